@@ -1,0 +1,37 @@
+enable_testing()
+include(GoogleTest)
+
+paxhaven_objects(test_support LAYER test FOLDER tests/support)
+target_include_directories(test_support PUBLIC tests)
+
+file(GLOB game_test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} tests/*)
+list(REMOVE_ITEM game_test_folders tests/engine tests/platform tests/support)
+
+paxhaven_program(engine-tests LAYER test FOLDER tests/engine tests/platform
+    LINK ${LOWER_LAYERS} test_support GTest::gtest_main)
+if(game_test_folders)
+    paxhaven_program(game-tests LAYER test FOLDER ${game_test_folders} LINK ${GAME} test_support GTest::gtest_main)
+endif()
+foreach(program engine-tests game-tests)
+    if(TARGET ${program})
+        gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            PROPERTIES LABELS unit TIMEOUT 120)
+    endif()
+endforeach()
+
+paxhaven_program(paxhaven-bench FOLDER bench LINK ${GAME} benchmark::benchmark_main)
+
+if(TARGET paxhaven-check)
+    add_test(NAME content COMMAND paxhaven-check)
+    set_tests_properties(content PROPERTIES LABELS content)
+endif()
+
+# Scripts named long_*.play take several game days and are left out under the sanitizers.
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${play_scripts})
+    cmake_path(GET script STEM name)
+    if(NOT (PAXHAVEN_SANITIZERS AND name MATCHES "^long_"))
+        add_test(NAME play.${name} COMMAND paxhaven-play ${script} --out ${CMAKE_BINARY_DIR}/play/${name})
+        set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
+    endif()
+endforeach()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace paxhaven {
+
+/// Where content is read from. The folders are found from the running program, wherever it was started.
+class ContentFolders {
+public:
+    /// The checkout that the program was built in.
+    static const std::filesystem::path& Project();
+    /// The authored content.
+    static std::filesystem::path Source();
+    /// What the build made from it.
+    static std::filesystem::path Baked();
+
+    /// Puts another folder in front of these two until the statics are reset. Tests bring their fixtures this way.
+    static void AddOverlay(std::filesystem::path folder);
+    /// Every folder, in the order in which they are searched.
+    static std::vector<std::filesystem::path> All();
+    /// The first file of that relative path, such as "ui/theme.asset.yaml".
+    static std::optional<std::filesystem::path> Find(std::string_view relativePath);
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json_fwd.h"
+
+namespace paxhaven {
+
+/// Something is wrong in a content file. The message starts with "file:line: " when the place is known.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    /// An error at a value of a live YamlDocument.
+    ContentError(const Json& where, std::string_view message);
+};
+
+/// A YAML file read into JSON values, each of which remembers its line.
+///
+/// Unquoted `true`, `false`, `null`, `~` and decimal numbers get their types; everything else is text.
+class YamlDocument {
+public:
+    /// Both throw ContentError.
+    static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file);
+    static std::shared_ptr<const YamlDocument> Parse(std::string_view text, std::string name);
+
+    ~YamlDocument();
+
+    const Json& Root() const { return *_root; }
+    const std::string& Name() const { return _name; }
+
+    /// "file:line" for a value inside a live document (not a copy of one), else an empty text.
+    static std::string LocationOf(const Json& value);
+
+private:
+    YamlDocument(std::string_view text, std::string name);
+
+    std::string _name;
+    std::unique_ptr<Json> _root;
+    std::vector<const Json*> _values;
+};
+
+}  // namespace paxhaven
