@@ -17,6 +17,7 @@ endfunction()
 paxhaven_layer(engine "${PAXHAVEN_ENGINE_FLAGS}" cmake/precompiled.h)
 paxhaven_layer(game "${PAXHAVEN_GAME_FLAGS}" cmake/precompiled.h)
 paxhaven_layer(test "${PAXHAVEN_TEST_FLAGS}" cmake/precompiled.h <gtest/gtest.h>)
+target_link_libraries(test_flags INTERFACE GTest::gtest)
 
 function(paxhaven_add_sources target layer)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
