@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace paxhaven {
+
+/// The system's clipboard while the game has a window, otherwise one of its own.
+class Clipboard {
+public:
+    static std::string Text();
+    static void SetText(std::string_view text);
+};
+
+/// The player's web browser and mail program.
+class Browser {
+public:
+    /// Opens an http, https or mailto address. Anything else could start a local program, and is refused with a
+    /// warning. A game without a window only remembers the address.
+    static void OpenUrl(std::string_view url);
+    /// Empty until an address was opened.
+    static const std::string& LastUrl();
+};
+
+/// Hands the clipboard and the browser over to the system. The window loop calls it once it has a window.
+void ConnectDesktop();
+
+}  // namespace paxhaven
