@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/color32.h"
+
+namespace paxhaven {
+
+/// A picture in memory. Row 0 is the top one.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {});
+
+    /// Reads the bytes of a PNG, JPEG or SVG file. Nothing if they are none of these.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Draws an SVG as large as fits `size`, keeping its proportions. A zero side is unlimited.
+    static std::optional<Bitmap> DecodeSvg(std::string_view text, Vector2Int size);
+    static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    /// The magenta chequerboard that stands in for a picture that could not be read.
+    static Bitmap Missing();
+
+    std::string EncodePng() const;
+    /// Makes the folder if need be. Throws if the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vector2Int Size() const { return {_width, _height}; }
+    bool IsEmpty() const { return _pixels.empty(); }
+    std::span<Color32> Pixels() { return _pixels; }
+    std::span<const Color32> Pixels() const { return _pixels; }
+    /// Unchecked.
+    Color32& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+    const Color32& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+
+    /// Filters smoothly, up or down. Transparent pixels do not darken their neighbours.
+    Bitmap Resized(int width, int height) const;
+    /// What lies outside this picture is transparent.
+    Bitmap Cropped(int x, int y, int width, int height) const;
+    /// Replaces pixels with those of `source`, whose top left corner goes to (x, y). Clips.
+    void Paste(const Bitmap& source, int x, int y);
+    /// Like Paste, but lays `source` over what is there.
+    void Blend(const Bitmap& source, int x, int y);
+    void FlipVertically();
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Color32> _pixels;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/gl_texture.h"
+
+namespace paxhaven {
+
+/// A surface to draw on instead of the window, with colour, depth and stencil.
+class GlTarget {
+public:
+    /// Makes it the surface that is drawn on, and covers it with the viewport. The content is lost when the size or
+    /// the number of samples changes.
+    void Bind(Vector2Int size, int samples = 1);
+    /// Replaces the pixels of a single-sampled target of the same size with this one's, smoothed.
+    void ResolveInto(GlTarget& other);
+
+    /// Of a single-sampled target.
+    GlTexture& Picture() { return _picture; }
+    /// Of a single-sampled target. What was drawn is taken to have premultiplied alpha.
+    Bitmap Read();
+
+private:
+    void Allocate();
+
+    GlHandle _framebuffer{GlHandle::Kind::Framebuffer};
+    GlHandle _colorSamples{GlHandle::Kind::Renderbuffer};
+    GlHandle _depth{GlHandle::Kind::Renderbuffer};
+    GlTexture _picture;
+    Vector2Int _size;
+    int _samples = 0;
+};
+
+}  // namespace paxhaven

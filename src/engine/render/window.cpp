@@ -1,0 +1,126 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/render/screen.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr Vector2Int kSmallestSize{640, 360};
+/// Leaves room for the title bar.
+constexpr float kLargestShareOfDisplay = 0.92F;
+
+// The context outlives a restart of the game, so these are no Statics.
+Window* current = nullptr;
+std::uint32_t contextsMade = 0;
+
+Vector2Int FitToDisplay(Vector2Int size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+    const Vector2 room = Vector2(usable.w, usable.h) * kLargestShareOfDisplay / Vector2(size);
+    return Vector2(size) * std::min({room.x, room.y, 1.0F});
+}
+
+/// With no display SDL falls back on a driver that shows nothing, which helps only those who asked for it.
+bool FellBackOnInvisibleDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
+    if (current) throw GraphicsError("A window is already open.");
+    if (_offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads this window's events, so an interrupt must not be turned into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GraphicsError(fmt::format("No display is available: {}", SDL_GetError()));
+    if (FellBackOnInvisibleDriver()) {
+        Close();
+        throw GraphicsError("No display is available.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    const Vector2Int size = _offscreen ? kSmallestSize : FitToDisplay(options.size);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        const std::string message = fmt::format("Cannot open a window with OpenGL ES 3.0: {}", SDL_GetError());
+        Close();
+        throw GraphicsError(message);
+    }
+
+    SDL_SetWindowMinimumSize(_window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(_offscreen ? 0 : 1);
+    current = this;
+    ++contextsMade;
+    UpdateScreen();
+}
+
+Window::~Window() {
+    current = nullptr;
+    Close();
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Current() {
+    return current;
+}
+
+void Window::EnsureContext() {
+    // `current` holds it from here on. It is never closed: the driver may be gone before the destructors at exit run.
+    if (!current) new Window({.offscreen = true});
+}
+
+std::uint32_t Window::ContextId() {
+    return current ? contextsMade : 0;
+}
+
+void Window::UpdateScreen() const {
+    if (_offscreen) return;
+    Vector2Int pixels;
+    Vector2Int points;
+    SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    Screen::SetSize(pixels);
+    Screen::SetDpi(Screen::kDefaultDpi * static_cast<float>(Screen::Width()) /
+                   static_cast<float>(std::max(points.x, 1)));
+}
+
+Vector2 Window::ToScreen(Vector2 point) const {
+    Vector2Int points;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    const Vector2 share = point / Vector2(glm::max(points, 1));
+    return Vector2(share.x, 1 - share.y) * Vector2(Screen::Size());
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace paxhaven {
+
+/// There is no display, or it cannot draw with OpenGL ES 3.0. The message is fit for the player.
+class GraphicsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title;
+    /// In points. Shrunk to fit the display.
+    Vector2Int size{1600, 900};
+    bool fullscreen = false;
+    /// Needs no display and leaves Screen alone. Such a window only provides a context to capture pictures with.
+    bool offscreen = false;
+};
+
+/// A resizable, high-DPI window with vsync, and its OpenGL context. There is at most one at a time.
+class Window {
+public:
+    /// Starts SDL's video and event subsystems. Throws GraphicsError.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static Window* Current();
+    /// Unless a window is open, opens an offscreen one that lasts until the process ends. Throws GraphicsError.
+    static void EnsureContext();
+    /// Differs for every context that the process has had; 0 while there is none.
+    static std::uint32_t ContextId();
+
+    bool IsOffscreen() const { return _offscreen; }
+    /// Copies the window's size and density to Screen. Call it once the frame's events have been read.
+    void UpdateScreen() const;
+    /// From a position in a mouse event (points, from the top left) to Screen's pixels.
+    Vector2 ToScreen(Vector2 point) const;
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    /// Shows what has been drawn, and waits for the display.
+    void Present();
+
+    SDL_Window* Handle() const { return _window; }
+
+private:
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _offscreen;
+};
+
+}  // namespace paxhaven
