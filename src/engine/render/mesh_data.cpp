@@ -30,8 +30,8 @@ void AddSquare(MeshData& mesh, Vector3 center, Vector3 normal, Vector3 up) {
 
 MeshData MeshData::Cube() {
     MeshData mesh;
-    for (const Vector3 side : {kRight, -kRight, kForward, -kForward}) AddSquare(mesh, side / 2.0F, side, kUp);
-    for (const Vector3 side : {kUp, -kUp}) AddSquare(mesh, side / 2.0F, side, kForward);
+    for (const Vector3& side : {kRight, -kRight, kForward, -kForward}) AddSquare(mesh, side / 2.0F, side, kUp);
+    for (const Vector3& side : {kUp, -kUp}) AddSquare(mesh, side / 2.0F, side, kForward);
     return mesh;
 }
 
@@ -65,7 +65,7 @@ void MeshData::AddTriangle(Vector3 a, Vector3 b, Vector3 c, const MeshVertex& su
 void MeshData::AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, const MeshVertex& surface) {
     AddFan(*this, std::array{a, b, c, d}, glm::cross(c - a, d - b), surface);
     auto vertex = vertices.end() - 4;
-    for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) (vertex++)->uv = uv;
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) (vertex++)->uv = uv;
 }
 
 void MeshData::Append(const MeshData& other, const Matrix4& matrix) {
