@@ -47,7 +47,8 @@ void Log::Write(LogType type, std::string_view message) {
     if (!IsEnabled(type)) return;
     Listeners& listeners = TheListeners();
     const std::scoped_lock lock(listeners.mutex);
-    if (consoleOutput) std::fputs(fmt::format("{}{}\n", PrefixOf(type), message).c_str(), stderr);
+    const char* lineEnd = message.ends_with('\n') ? "" : "\n";
+    if (consoleOutput) std::fputs(fmt::format("{}{}{}", PrefixOf(type), message, lineEnd).c_str(), stderr);
 
     const LogEntry entry{type, std::string(message)};
     for (LogListener* listener : std::vector(listeners.all)) {

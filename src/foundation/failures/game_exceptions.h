@@ -1,0 +1,70 @@
+#pragma once
+
+#include "foundation/failures/custom_exception.h"
+#include "foundation/failures/debug_utils.h"
+
+namespace paxhaven {
+
+/// A broken invariant of the game, which keeps the call stack of its creation.
+struct GameException : CustomException {
+    explicit GameException(std::string_view message, std::exception_ptr inner = {});
+};
+
+/// Declares a failure that adds only its name, by which the crash reporter groups issues.
+#define GAME_EXCEPTION(Name)                \
+    struct Name final : GameException {     \
+        using GameException::GameException; \
+    }
+
+GAME_EXCEPTION(AddingNullAirportExceptionCustomException);
+GAME_EXCEPTION(AdsLeftCustomException);
+GAME_EXCEPTION(AircraftListDuplicateCustomException);
+GAME_EXCEPTION(AnalyticsException);
+GAME_EXCEPTION(AppVersionException);
+GAME_EXCEPTION(BackToTheFutureCustomException);
+GAME_EXCEPTION(BuildableWearViewCustomException);
+GAME_EXCEPTION(ContractNotCompletedException);
+GAME_EXCEPTION(ContractNotFoundException);
+GAME_EXCEPTION(CouldNotSaveFlightPerformanceException);
+GAME_EXCEPTION(CurrencyNotFoundCustomException);
+GAME_EXCEPTION(DequeueEmptyVehicleException);
+GAME_EXCEPTION(DuplicateFlightException);
+GAME_EXCEPTION(EmptyUpgradeException);
+GAME_EXCEPTION(FacebookAuthException);
+GAME_EXCEPTION(FunnelAlreadyAddedException);
+GAME_EXCEPTION(FunnelAlreadySkippedException);
+GAME_EXCEPTION(FunnelFailedToSkipException);
+GAME_EXCEPTION(GameInitializationErrorCustomException);
+GAME_EXCEPTION(InvalidAirlineContractCustomException);
+GAME_EXCEPTION(NewGridIndexOutOfBoundException);
+GAME_EXCEPTION(NoAnalyticsFoundForOperation);
+GAME_EXCEPTION(NoOpenEquipmentException);
+GAME_EXCEPTION(NoPathPushbackCustomException);
+GAME_EXCEPTION(NoPathTrajectoryCustomException);
+GAME_EXCEPTION(PathfindingIndexOutOfBoundsException);
+GAME_EXCEPTION(PilotNullCustomException);
+GAME_EXCEPTION(PushbackHookPointCustomException);
+GAME_EXCEPTION(RampWithNoDeskCustomException);
+GAME_EXCEPTION(RemoteAssetLoadException);
+GAME_EXCEPTION(RemoteLiveryException);
+GAME_EXCEPTION(SetBuildableZoneVisibilityCustomException);
+GAME_EXCEPTION(ShowAdUnknownErrorException);
+GAME_EXCEPTION(TelemetryTestException);
+GAME_EXCEPTION(TimeIssueException);
+GAME_EXCEPTION(UnknownGameInitException);
+GAME_EXCEPTION(UpdateAccessibilityForNearbyEquipmentsCustomException);
+GAME_EXCEPTION(UpdateVehicleStatusCustomException);
+
+// TODO(simulation): add Create(passenger), whose message lists the passenger's flight, spawn time and flags.
+GAME_EXCEPTION(MissingAircraftInPaxException);
+
+struct FlightPerformanceException final : CustomException {
+    using CustomException::CustomException;
+};
+
+struct BuildableSkinPickerMissingEquippedException final : CustomException {
+    explicit BuildableSkinPickerMissingEquippedException(std::string_view skinId, std::exception_ptr inner = {},
+                                                         std::optional<std::string> stackTrace = {});
+};
+
+}  // namespace paxhaven
