@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/math.h"
+
+namespace paxhaven {
+
+enum class DrawStage {
+    /// Once for each camera, after its meshes. The depth buffer holds what is opaque.
+    World,
+    /// Once for each frame, over every camera's picture. The stencil buffer is cleared.
+    Overlay,
+};
+
+struct DrawContext {
+    /// Of the surface that is bound, in pixels.
+    Vector2Int size;
+    /// From the world to clip space. In the overlay the world is Screen's pixels, from the bottom left.
+    Matrix4 viewProjection{1};
+    /// One bit for each layer that the camera sees.
+    std::uint32_t layers = ~0U;
+};
+
+/// A namespace-scope object through which another module draws into the frame.
+///
+/// On entry blending is on, for premultiplied alpha; culling, scissor, stencil and depth writes are off; the depth
+/// test is on in the World stage only. The callback may leave any of these changed.
+class DrawHook {
+public:
+    using Callback = std::function<void(const DrawContext&)>;
+
+    DrawHook(DrawStage stage, Callback callback);
+
+    static void Run(DrawStage stage, const DrawContext& context);
+};
+
+}  // namespace paxhaven
