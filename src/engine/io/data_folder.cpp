@@ -1,0 +1,81 @@
+#include "engine/io/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/io/file.h"
+#include "engine/io/preferences.h"
+
+namespace paxhaven {
+namespace {
+
+namespace fs = std::filesystem;
+
+const DataFolder* innermost = nullptr;
+
+const DataFolder& Innermost() {
+    if (!innermost) throw std::logic_error("No data folder is open");
+    return *innermost;
+}
+
+[[noreturn]] void FailToWrite(const fs::path& folder, std::error_code error) {
+    throw IoError(fmt::format("Cannot write to the folder {}: {}", folder.string(), error.message()));
+}
+
+void CreateWritable(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) FailToWrite(folder, error);
+    if (access(folder.c_str(), W_OK) != 0) FailToWrite(folder, {errno, std::generic_category()});
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const fs::path& folder, const fs::path& services)
+    : _path(fs::absolute(folder)),
+      _services(services.empty() ? _path / "services" : fs::absolute(services)),
+      _outer(innermost) {
+    CreateWritable(_path);
+    CreateWritable(_services);
+
+    // The system releases the lock when the process ends, so a crash leaves nothing stale behind.
+    _lockFile = open((_path / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFile < 0) FailToWrite(_path, {errno, std::generic_category()});
+    if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lockFile);
+        throw IoError(fmt::format("The game is already running with the data folder {}", _path.string()));
+    }
+    Preferences::Unload();
+    innermost = this;
+}
+
+DataFolder::~DataFolder() {
+    Preferences::Unload();
+    innermost = _outer;
+    close(_lockFile);
+}
+
+fs::path DataFolder::Default() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "paxhaven";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/paxhaven";
+}
+
+bool DataFolder::IsOpen() {
+    return innermost != nullptr;
+}
+
+const fs::path& DataFolder::Path() {
+    return Innermost()._path;
+}
+
+const fs::path& DataFolder::ServicesPath() {
+    return Innermost()._services;
+}
+
+}  // namespace paxhaven

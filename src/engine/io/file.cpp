@@ -1,0 +1,74 @@
+#include "engine/io/file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace paxhaven {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
+    throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+}
+
+}  // namespace
+
+std::optional<std::string> TryReadFile(const fs::path& file) {
+    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
+    if (!stream) return {};
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
+        bytes.append(block.data(), count);
+    }
+    if (std::ferror(stream.get())) return {};
+    return bytes;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::optional<std::string> bytes = TryReadFile(file);
+    if (!bytes) Fail("read", file);
+    return std::move(*bytes);
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+
+    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    const File stream(std::fopen(draft.c_str(), "wbe"), std::fclose);
+    if (!stream) Fail("write", file);
+    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
+    if (!written || std::rename(draft.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        fs::remove(draft, ignored);
+        Fail("write", file, error);
+    }
+}
+
+std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos) return {};
+    const fs::path path = fs::path(relative).lexically_normal();
+    if (path.empty() || path.is_absolute() || *path.begin() == "..") return {};
+    return folder / path;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "paxhaven-XXXXXX";
+    if (!mkdtemp(name.data())) Fail("create", name);
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,110 @@
+#include "engine/io/preferences.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+
+namespace paxhaven {
+namespace {
+
+class Store {
+public:
+    Store() {
+        if (!DataFolder::IsOpen()) return;
+        _file = DataFolder::Path() / "preferences.json";
+        if (!std::filesystem::exists(_file)) return;
+        _values = Json::parse(TryReadFile(_file).value_or(""), nullptr, false);
+        if (!_values.is_object()) SetDamagedFileAside();
+    }
+    ~Store() { Save(); }
+
+    const Json* Find(std::string_view key) const {
+        const auto found = _values.find(key);
+        return found == _values.end() ? nullptr : &*found;
+    }
+    void Set(std::string_view key, Json value) {
+        // JSON takes 1 and 1.0 for equal.
+        const Json* old = Find(key);
+        if (old && *old == value && old->is_number_float() == value.is_number_float()) return;
+        _values[std::string(key)] = std::move(value);
+        _changed = true;
+    }
+    void Delete(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
+    void Clear() {
+        _values.clear();
+        _changed = true;
+    }
+
+    void Save() {
+        if (!std::exchange(_changed, false) || _file.empty()) return;
+        RunGuarded([&] { WriteFileAtomically(_file, _values.dump(2, ' ', false, Json::error_handler_t::replace)); });
+    }
+
+private:
+    void SetDamagedFileAside() {
+        _values = Json::object();
+        const std::string aside = _file.string() + ".damaged";
+        std::error_code ignored;
+        std::filesystem::rename(_file, aside, ignored);
+        Log::Warning("The preferences were damaged and have been reset. The old file is " + aside);
+    }
+
+    std::filesystem::path _file;
+    Json _values = Json::object();
+    bool _changed = false;
+};
+
+Static<Store> store;
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) {
+    return store->Find(key) != nullptr;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    const Json* value = store->Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json* value = store->Find(key);
+    return value && value->is_number_integer() ? value->get<int>() : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const Json* value = store->Find(key);
+    return value && value->is_number_float() ? value->get<float>() : fallback;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    store->Set(key, value);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    store->Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    store->Set(key, value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    store->Delete(key);
+}
+
+void Preferences::DeleteAll() {
+    store->Clear();
+}
+
+void Preferences::Save() {
+    if (store.IsCreated()) store->Save();
+}
+
+void Preferences::Unload() {
+    store.Drop();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace paxhaven {
+
+/// The device's memory, in bytes. A figure that the system does not give is 0.
+struct SystemMemory {
+    std::int64_t total = 0;
+    /// What could still be used without swapping.
+    std::int64_t available = 0;
+    /// What this process holds.
+    std::int64_t usedByGame = 0;
+
+    static SystemMemory Read();
+
+    /// The device is short of memory when less than this is available.
+    std::int64_t LowThreshold() const { return total / 32; }
+    bool IsLow() const { return available < LowThreshold(); }
+};
+
+}  // namespace paxhaven

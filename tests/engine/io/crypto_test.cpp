@@ -1,0 +1,33 @@
+#include "engine/io/crypto.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/encoding.h"
+
+namespace paxhaven {
+namespace {
+
+TEST(Crypto, AgreesWithOtherImplementations) {
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+    const std::string key(32, 'K');
+    const std::string vector(16, 'V');
+    const std::string cipher = AesEncrypt("hello", key, vector);
+    EXPECT_EQ(ToBase64(cipher), "vBysnr+eXcZ06QPhL1qgSA==");
+    EXPECT_EQ(AesDecrypt(cipher, key, vector), "hello");
+    EXPECT_FALSE(AesDecrypt(cipher.substr(1), key, vector));
+    EXPECT_THROW(AesEncrypt("hello", "short", vector), std::invalid_argument);
+}
+
+TEST(Encoding, AnyBytesSurviveBase64AndUrls) {
+    for (int length = 0; length < 5; ++length) {
+        const std::string bytes = SecureRandomBytes(length) + std::string(length % 2, '\0');
+        EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes);
+        EXPECT_EQ(UnescapeUrl(EscapeUrl(bytes)), bytes);
+    }
+    for (const char* bad : {"abc", "ab=c", "a*bc", "===="}) EXPECT_FALSE(FromBase64(bad)) << bad;
+    EXPECT_EQ(EscapeUrl("a+b/=& é"), "a%2Bb%2F%3D%26%20%C3%A9");
+}
+
+}  // namespace
+}  // namespace paxhaven
