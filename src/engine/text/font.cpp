@@ -35,6 +35,40 @@ GlyphImage ImageOf(FT_GlyphSlot slot) {
     return image;
 }
 
+/// Collects the contours that FreeType walks through.
+struct ContourPen {
+    float unit;
+    int curveSteps;
+    std::vector<std::vector<Vector2>> contours;
+
+    Vector2 Place(const FT_Vector* point) const { return Vector2(point->x, point->y) * unit; }
+
+    static int MoveTo(const FT_Vector* to, void* self) {
+        static_cast<ContourPen*>(self)->contours.emplace_back();
+        return LineTo(to, self);
+    }
+    static int LineTo(const FT_Vector* to, void* self) {
+        auto& pen = *static_cast<ContourPen*>(self);
+        pen.contours.back().push_back(pen.Place(to));
+        return 0;
+    }
+    /// Takes the control points and the end of a curve of any degree.
+    template <class... Points>
+    static int CurveTo(Points... points, void* self) {
+        auto& pen = *static_cast<ContourPen*>(self);
+        const std::array controls{pen.contours.back().back(), pen.Place(points)...};
+        for (int step = 1; step <= pen.curveSteps; ++step) {
+            auto blend = controls;
+            for (std::size_t left = blend.size() - 1; left > 0; --left) {
+                for (std::size_t i = 0; i < left; ++i)
+                    blend[i] = glm::mix(blend[i], blend[i + 1], static_cast<float>(step) / pen.curveSteps);
+            }
+            pen.contours.back().push_back(blend[0]);
+        }
+        return 0;
+    }
+};
+
 }  // namespace
 
 struct Font::Handles {
@@ -132,6 +166,18 @@ GlyphImage Font::DistanceField(std::uint32_t glyph, int pixelsPerEm, int spread)
     const bool made =
         FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
     return made ? ImageOf(slot) : GlyphImage{};
+}
+
+std::vector<std::vector<Vector2>> Font::Outline(std::uint32_t glyph, int curveSteps) const {
+    if (FT_Load_Glyph(_handles->face, glyph, FT_LOAD_NO_SCALE) != 0) return {};
+    using Point = const FT_Vector*;
+    const FT_Outline_Funcs steps{ContourPen::MoveTo, ContourPen::LineTo, ContourPen::CurveTo<Point, Point>,
+                                 ContourPen::CurveTo<Point, Point, Point>};
+    ContourPen pen{1.0F / _handles->face->units_per_EM, curveSteps};
+    FT_Outline_Decompose(&_handles->face->glyph->outline, &steps, &pen);
+    // FreeType ends each contour on its first point.
+    for (auto& contour : pen.contours) contour.pop_back();
+    return std::move(pen.contours);
 }
 
 }  // namespace paxhaven

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace paxhaven {
 
 /// `Fallback` supplies the scripts and symbols that the others lack.
@@ -59,6 +61,8 @@ public:
     GlyphImage Rasterize(std::uint32_t glyph, float pixelsPerEm, float shift) const;
     /// Distance to the outline: 128 on it, 255 at `spread` pixels inside and 0 as far outside.
     GlyphImage DistanceField(std::uint32_t glyph, int pixelsPerEm, int spread) const;
+    /// The closed contours, in ems from the pen position. Each curve becomes `curveSteps` straight edges.
+    std::vector<std::vector<Vector2>> Outline(std::uint32_t glyph, int curveSteps) const;
 
 private:
     explicit Font(const char* file);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/art/recipe/geometry.h"
+#include "engine/core/json_fwd.h"
+
+namespace paxhaven {
+
+class YamlDocument;
+
+/// Values for a recipe's parameters, written as they would be in the recipe: "12", "#1668D8", "A4".
+using ModelParameters = std::map<std::string, std::string>;
+
+/// The body of a model, a moving part of it, or an anchor, which has no geometry.
+struct ModelNode {
+    std::string name;
+    /// The index of an earlier node; -1 for the body, which comes first.
+    int parent = -1;
+    Vector3 position;
+    Quaternion rotation{1, 0, 0, 0};
+    Geometry geometry;
+};
+
+/// Builds models from their `*.model.yaml` recipes, reading each file once. Everything throws ContentError.
+class RecipeBook {
+public:
+    /// `path` is relative to the content folders and has no extension: "art/vehicles/fuel_truck".
+    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {});
+
+    /// `usedAt` is where a missing file is reported.
+    const Json& Recipe(std::string_view path, const Json* usedAt = nullptr);
+    const Json& Palette();
+
+private:
+    const Json& Read(const std::string& file, const Json* usedAt);
+
+    std::map<std::string, std::shared_ptr<const YamlDocument>> _documents;
+};
+
+/// Reads a mapping of plain values. Throws ContentError.
+ModelParameters ReadModelParameters(const Json& mapping);
+
+/// The whole model in its rest pose.
+Geometry Flatten(const std::vector<ModelNode>& nodes);
+
+}  // namespace paxhaven

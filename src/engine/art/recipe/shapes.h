@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/art/recipe/fields.h"
+#include "engine/art/recipe/geometry.h"
+
+namespace paxhaven {
+
+/// Builds the shape that a part of a model recipe names (`box`, `lathe`, `text`...), in the part's own space.
+/// Nothing if it names none. `mirrored` says that it will be seen in a mirror, which lettering makes up for.
+std::optional<Geometry> BuildShape(Fields& part, const Paint& paint, bool mirrored);
+
+}  // namespace paxhaven

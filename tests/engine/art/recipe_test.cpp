@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/art/recipe/recipe_book.h"
+#include "engine/core/statics.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
+#include "engine/io/yaml.h"
+
+namespace paxhaven {
+namespace {
+
+/// Negative if the faces look inward; unreliable if the surface is not closed.
+float VolumeOf(const Geometry& geometry) {
+    float volume = 0;
+    for (const auto& face : geometry.faces)
+        volume += glm::dot(face.corners[0], glm::cross(face.corners[1], face.corners[2])) / 6;
+    return volume;
+}
+
+float AreaFacing(const Geometry& geometry, Vector3 direction, Color color) {
+    float area = 0;
+    for (const auto& [corners, normals, paint] : geometry.faces) {
+        if (paint.color == color)
+            area +=
+                std::max(glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), direction) / 2, 0.0F);
+    }
+    return area;
+}
+
+class ModelRecipe : public testing::Test {
+protected:
+    ModelRecipe() { ContentFolders::AddOverlay(_folder.Path()); }
+    ~ModelRecipe() override { ResetStatics(); }
+
+    void Write(const std::string& name, std::string_view text) {
+        WriteFileAtomically(_folder.Path() / (name + ".model.yaml"), text);
+    }
+    std::vector<ModelNode> Build(std::string_view text, const ModelParameters& parameters = {}) {
+        Write("test", text);
+        return RecipeBook().Build("test", parameters);
+    }
+    Geometry Part(std::string_view part) { return Flatten(Build(fmt::format("parts: [{{ {} }}]", part))); }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(ModelRecipe, SolidsAreClosedAndFaceOutwardHoweverTheyAreWrittenOrMirrored) {
+    const struct {
+        const char* part;
+        float volume;
+    } cases[] = {
+        {"box: [1, 2, 3], at: [5, 6, 7]", 6},
+        {"box: 2, taper: 0", 8 / 3.0F},
+        {"box: 1, mirror: xz, at: [3, 3], rotate: 30", 4},
+        {"box: 1, scale: [-2, 1, 1], repeat: { count: 3, step: [4, 0] }", 6},
+        {"cylinder: [1, 3], sides: 4, axis: x, at: [1, 2, 3]", 6},
+        {"lathe: [[0, 3], [1, 0]], sides: 4, axis: z, at: [1, 2, 3]", 2},
+        {"loft: [[2, 2, 1, 0], [-1, 2, 1, 5]], sides: 4, square: 1", 6},
+        {"extrude: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], depth: 2, at: [1, 2, 3]", 6},
+        {"extrude: [[0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [0, 0]], depth: 2, axis: x", 6},
+        {"beam: [[1, 0, 0], [1, 3, 4]], radius: 1, sides: 4", 10},
+    };
+    for (const auto& [part, volume] : cases) EXPECT_NEAR(VolumeOf(Part(part)), volume, 1e-3) << part;
+}
+
+TEST_F(ModelRecipe, FlatShapesFaceUpAndKeepTheirHolesAndGaps) {
+    EXPECT_NEAR(AreaFacing(Part("rect: 4, outline: 1"), kUp, Color::White()), 25 - 9, 1e-3);
+    EXPECT_NEAR(AreaFacing(Part("line: [[0, 0], [5, 0], [10, 0]], width: 2, dash: [3, 1]"), kUp, Color::White()), 16,
+                1e-3);
+    const Geometry letter = Part("text: O, size: 10");
+    ASSERT_FALSE(letter.faces.empty());
+    for (const auto& face : letter.faces)
+        EXPECT_GT(glm::length(face.corners[0] + face.corners[1] + face.corners[2]) / 3, 2);
+}
+
+TEST_F(ModelRecipe, DecalsAreClippedToTheSurfaceAndLetteringReadsFromBothSides) {
+    const Geometry striped = Part("box: 2, onSides: [{ rect: [9, 0.5], at: [0, 1], color: '#000' }]");
+    EXPECT_NEAR(AreaFacing(striped, kRight, Color::Black()), 1, 1e-3);
+    EXPECT_NEAR(AreaFacing(striped, -kRight, Color::Black()), 1, 1e-3);
+
+    // The top of an L is at the reader's left: towards the back on the right side, towards the front on the left.
+    int checked = 0;
+    for (const auto& face : Part("box: 2, onSides: [{ text: L, at: [0, 1], color: '#000' }]").faces) {
+        for (const Vector3& corner : face.corners) {
+            if (face.paint.color != Color::Black() || corner.y < 1.4F) continue;
+            EXPECT_LT(corner.z * corner.x, 0);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ModelRecipe, ParametersPassThroughUseAndExtendsAndFormulasSeeTheOverrides) {
+    Write("base",
+          "params: { size: 1, twice: size * 2, glass: glass }\nparts: [{ box: [size, twice, 1], color: glass }]");
+    Write("child", "extends: base\nparams: { size: 2 }");
+    EXPECT_NEAR(VolumeOf(Flatten(RecipeBook().Build("child"))), 8, 1e-3);
+    EXPECT_EQ(RecipeBook().Build("child")[0].geometry.faces[0].paint.color, Color::FromHex("#8FD0E8"));
+
+    const Geometry used =
+        Flatten(Build("params: { size: 0, tint: red }\n"
+                      "parts: [{ use: child, with: { size: 'size > 1 ? 1 + size * -(1 - 2) : 9', glass: tint } }]",
+                      {{"size", "2"}, {"tint", "#000000"}}));
+    EXPECT_NEAR(VolumeOf(used), 18, 1e-3);
+    EXPECT_EQ(used.faces[0].paint.color, Color::Black());
+}
+
+TEST_F(ModelRecipe, AMirroredMovingPartGetsItsOwnPivotAndCarriesItsAnchors) {
+    const auto nodes = Build(R"(parts:
+      - { name: "Door{side}", mirror: x, at: [2, 1, 0], scale: 2, parts: [{ box: 1, at: [1, 0] }, { anchor: Handle, at: [1, 0] }] })");
+    ASSERT_EQ(nodes.size(), 5U);
+    EXPECT_EQ(nodes[3].name, "DoorLeft");
+    EXPECT_EQ(nodes[3].position, Vector3(-2, 1, 0));
+    EXPECT_EQ(nodes[3].geometry.ToMesh(false).CalculateBounds(), Bounds::FromMinMax({-3, 0, -1}, {-1, 2, 1}));
+    EXPECT_EQ(nodes[4].parent, 3);
+    EXPECT_EQ(nodes[4].position, Vector3(-2, 0, 0));
+}
+
+TEST_F(ModelRecipe, AMistakeIsReportedWithItsFileAndLine) {
+    Write("other", "parts: [{ box: 1 }]");
+    const struct {
+        const char *part, *message;
+    } cases[] = {
+        {"box: 1, colour: red", "'colour' means nothing"},
+        {"box: 1, color: puce", "Unknown name 'puce'"},
+        {"box: [1, 2]", "Expected 3 numbers"},
+        {"box: 1 / 0", "No finite result"},
+        {"box: (1 + 2", "Missing ')'"},
+        {"cube: 1", "needs a shape"},
+        {"icon: not_an_icon", "has no 'not_an_icon'"},
+        {"use: nowhere", "no file nowhere.model.yaml"},
+        {"use: test", "uses itself"},
+        {"use: other, with: { size: 1 }", "no parameter 'size'"},
+        {"anchor: Seat, repeat: { count: 2 }", "already a part named 'Seat'"},
+    };
+    for (const auto& [part, message] : cases) {
+        try {
+            Build(fmt::format("parts:\n  - {{ box: 1 }}\n  - {{ {} }}", part));
+            ADD_FAILURE() << part;
+        } catch (const ContentError& error) {
+            const std::string_view text = error.what();
+            EXPECT_NE(text.find("test.model.yaml:3:"), text.npos) << text;
+            EXPECT_NE(text.find(message), text.npos) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
