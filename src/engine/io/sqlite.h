@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace paxhaven {
+
+/// A failed SQLite call.
+class SQLiteError : public std::runtime_error {
+public:
+    SQLiteError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+
+    /// SQLite's result code.
+    int Code() const { return _code; }
+    /// The file is not a database, or its pages are corrupt.
+    bool IsDamagedFile() const;
+
+private:
+    int _code;
+};
+
+/// A forward-only cursor over one prepared statement. It may outlive its connection.
+class SQLiteDataReader {
+public:
+    /// In SQLite's own numbering.
+    enum class FieldType { Integer = 1, Real, Text, Blob, Null };
+
+    /// Steps to the next row; false once the statement has ended.
+    bool Read();
+    void Close() { _statement.reset(); }
+    bool IsClosed() const { return !_statement; }
+
+    int FieldCount() const;
+    std::string_view GetName(int column) const;
+    FieldType GetFieldType(int column) const;
+    std::int64_t GetInteger(int column) const;
+    double GetReal(int column) const;
+    /// Valid until the next Read.
+    std::string_view GetText(int column) const;
+
+private:
+    friend class SQLiteConnection;
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    explicit SQLiteDataReader(sqlite3_stmt* statement) : _statement(statement) {}
+
+    std::unique_ptr<sqlite3_stmt, Finalizer> _statement;
+};
+
+/// One open SQLite file. Every failure is thrown as an SQLiteError, also the use of a closed connection.
+class SQLiteConnection {
+public:
+    /// Creates the file when it is missing. A statement that meets a lock retries for a second.
+    explicit SQLiteConnection(const std::filesystem::path& path);
+
+    /// An open transaction is rolled back.
+    void Close() { _handle.reset(); }
+    bool IsOpen() const { return _handle != nullptr; }
+
+    /// Prepares the first statement of the text.
+    SQLiteDataReader ExecuteReader(std::string_view statement);
+    /// Runs the first statement of the text to its end.
+    void Execute(std::string_view statement);
+
+    /// The rows changed by the last completed INSERT, UPDATE or DELETE.
+    int Changes() const;
+    bool IsInTransaction() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* handle) const;
+    };
+
+    std::unique_ptr<sqlite3, Closer> _handle;
+};
+
+}  // namespace paxhaven
