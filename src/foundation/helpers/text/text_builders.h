@@ -1,0 +1,29 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paxhaven::Utils {
+
+/// Both add the tag of an inline sprite. With a `tint` of 1 the sprite takes the text's colour.
+std::string PrependSprite(std::string_view value, int spriteIndex, std::string_view separator = {}, int tint = 0);
+std::string AppendSprite(std::string_view value, int spriteIndex, std::string_view separator = {}, int tint = 0);
+/// The money icon, then "1,234.50" whatever the culture.
+std::string DisplayDollarValue(double value);
+/// A whole amount is abbreviated instead, and must not turn into a double unnoticed.
+std::string DisplayDollarValue(std::integral auto value) = delete;
+// TODO(ui): define it, with an AbbreviationMode, as the money icon before AbbreviationUtility::Format.
+
+/// "A, B or C".
+std::string JoinWithLocalizedOr(const std::vector<std::string>& items);
+/// "CheckIn Desk" gives "Check In Desk".
+std::string AddSpacesBeforeCapitalLetter(std::string_view text);
+
+/// Whether the message of a failed request says that there is no network.
+bool HasNoInternet(std::string_view exceptionMessage);
+/// Takes either sign for the decimal point. Throws FormatError.
+double ParseFromCommaOrPoint(std::string_view text);
+
+}  // namespace paxhaven::Utils
