@@ -1,9 +1,8 @@
 #include "engine/text/rich_text.h"
 
-#include <unicode/utf8.h>
-
 #include <charconv>
 
+#include "engine/core/strings.h"
 #include "engine/text/font.h"
 
 namespace paxhaven {
@@ -11,13 +10,6 @@ namespace {
 
 constexpr std::size_t kLongestTag = 128;
 constexpr float kLargestSize = 1000;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    return lower;
-}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -41,6 +33,7 @@ public:
 
     RichText Parse(std::string_view source, bool readTags) && {
         _text.characters.reserve(source.size());
+        if (!IsValidUtf8(source)) Report("invalid UTF-8");
         for (std::size_t at = 0; at < source.size();) {
             if (readTags && source[at] == '<') {
                 const std::string_view ahead = source.substr(at + 1, kLongestTag);
@@ -50,10 +43,7 @@ public:
                     continue;
                 }
             }
-            UChar32 code = 0;
-            U8_NEXT(source.data(), at, source.size(), code);
-            if (code < 0) Report("invalid UTF-8");
-            if (code != '\r') Append(code < 0 ? 0xFFFD : code);
+            if (const char32_t code = NextCodePoint(source, at); code != '\r') Append(code);
         }
         return std::move(_text);
     }
@@ -62,7 +52,7 @@ private:
     /// False if the tag is to be shown as text.
     bool ReadTag(std::string_view tag) {
         if (tag.starts_with(' ')) return false;
-        const std::string lower = Lower(tag);
+        const std::string lower = ToLowerAscii(tag);
         std::string_view rest = lower;
         const bool closing = rest.starts_with('/');
         rest.remove_prefix(closing);
@@ -183,7 +173,7 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
         {"silver", "#C0C0C0"},  {"teal", "#008080"},   {"white", "#FFFFFF"},  {"yellow", "#FFFF00"},
         {"clear", "#00000000"},
     };
-    const std::string lower = Lower(text);
+    const std::string lower = ToLowerAscii(text);
     for (const auto& [name, hex] : kNames)
         if (name == lower) return Color::FromHex(hex);
     return std::nullopt;

@@ -1,0 +1,5 @@
+#include "ui.glsl"
+
+vec4 Effect(vec4 color) {
+    return color;
+}

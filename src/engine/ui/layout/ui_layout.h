@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace paxhaven {
+
+/// Sizes and places rectangles on demand: once before a frame is drawn, and only where something has changed.
+/// Widths are settled first, so that a height may depend on them. Inactive objects wait until they are active.
+class UiLayout {
+public:
+    /// Has the outermost layout that the rectangle is a part of done again.
+    static void MarkDirty(RectTransform& rect);
+    /// Lays out the rectangle, and all else that is pending, before it returns.
+    static void RebuildNow(SceneNode rect);
+    static void RebuildPending();
+    /// What the rectangle asks for as things stand.
+    static LayoutSize Measure(RectTransform& rect, int axis);
+    /// How many layouts have been done since the start.
+    static int RebuildCount();
+
+    /// For a group: what a child asked for in the layout that is under way, with its margins.
+    static LayoutSize MeasuredChild(const RectTransform& child, int axis);
+    /// For a group: whether the child has a size of its own, which stretching must leave alone.
+    static bool HasOwnSize(const RectTransform& child, int axis);
+
+private:
+    static void Rebuild(RectTransform& root);
+    static void Arrange(RectTransform& rect, int axis);
+};
+
+/// Has a say in the size of its own rectangle.
+class LayoutRule : public UiBehaviour {
+    REFLECTED(LayoutRule, UiBehaviour);
+
+public:
+    /// May change what the content asks for.
+    virtual void Measure(int /*axis*/, LayoutSize& /*size*/) const {}
+    /// May resize the rectangle. It is not called while a layout group does that.
+    virtual void Fit(int /*axis*/, const LayoutSize& /*size*/) {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class Field, class Value>
+    void Change(Field& field, const Value& value) {
+        if (field == value) return;
+        field = value;
+        UiLayout::MarkDirty(GetRectTransform());
+    }
+};
+
+}  // namespace paxhaven
