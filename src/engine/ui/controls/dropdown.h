@@ -34,7 +34,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowCaption();
+    void Choose(int index);
     void PlaceList();
 
     std::vector<std::string> _options;

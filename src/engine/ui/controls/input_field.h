@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class FrameHook;
 class Text;
 
 /// One line of text that the player edits. A press gives it the keyboard; Enter, Escape or a press elsewhere ends
@@ -13,8 +14,8 @@ class InputField : public Selectable, public IDragHandler {
     REFLECTED(InputField, Selectable);
 
 public:
-    /// Whether any field has the keyboard.
-    static bool IsAnyFocused();
+    /// The field that has the keyboard, if any.
+    static Ref<InputField> Focused();
 
     const std::string& GetText() const { return _text; }
     /// The content type and the limit bind the player's typing, not these two.
@@ -42,6 +43,7 @@ public:
     const Event<std::string>& OnEndEdit() const { return _onEndEdit; }
 
     void OnPointerDown(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnDeselect() override { DeactivateInputField(); }
 
@@ -50,6 +52,8 @@ protected:
     void OnDisable() override;
 
 private:
+    static const FrameHook keyboardHook;
+
     void Set(std::string_view text, bool notify);
     void ReadKeyboard();
     void ShowText();
@@ -72,7 +76,6 @@ private:
     std::string _textBeforeEdit;
     bool _focused = false;
     double _blinkStart = 0;
-    Subscription _keyboard;
 };
 
 }  // namespace paxhaven

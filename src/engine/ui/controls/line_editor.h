@@ -18,7 +18,7 @@ public:
     int characterLimit = 0;
 
     const std::string& Value() const { return _value; }
-    /// Keeps only what the content type and the limit allow, and puts the caret at the end.
+    /// Takes any text, and puts the caret at the end.
     void SetValue(std::string_view value);
     int Length() const;
 

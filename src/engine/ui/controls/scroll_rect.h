@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "engine/ui/events/pointer_event.h"
+#include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
 
-class RectTransform;
 class Scrollbar;
 
 /// What happens at the ends of the content: nothing, a pull that springs back, or a stop.
@@ -14,14 +13,12 @@ ENUM(MovementType, Unrestricted, Elastic, Clamped);
 
 /// Moves its content behind a viewport, by dragging with inertia, by the wheel and by scroll bars. It works in the
 /// late update. A drag across its only axis goes to the scroll rect around it, if that one runs that way.
-class ScrollRect : public Behaviour, public IDragHandler, public IScrollHandler {
-    REFLECTED(ScrollRect, Behaviour);
+class ScrollRect : public UiBehaviour, public IDragHandler, public IScrollHandler {
+    REFLECTED(ScrollRect, UiBehaviour);
 
 public:
-    using RequiredTransform = RectTransform;
-
     const Ref<RectTransform>& Content() const { return _content; }
-    void SetContent(Ref<RectTransform> content);
+    void SetContent(Ref<RectTransform> content) { _content = std::move(content); }
     /// Its own rectangle unless it was given another.
     Ref<RectTransform> Viewport() const;
     /// A bar is hidden while there is nothing to scroll.
@@ -72,15 +69,17 @@ protected:
 private:
     bool ScrollsOn(int axis) const { return axis == 0 ? _horizontal : _vertical; }
     /// Both in the viewport's space. Content smaller than the viewport counts as filling it, around its pivot.
-    Rect ViewBounds() const;
+    Rect ViewBounds() const { return Viewport()->GetRect(); }
     Rect ContentBounds() const;
     /// The move that would bring the content back within its limits after a move by `shift`.
     Vector2 Correction(Vector2 shift = {}) const;
     float NormalizedOn(int axis) const;
     void SetNormalizedOn(int axis, float position);
     void MoveContentTo(Vector2 position);
+    Vector2 PointerInView(const PointerEvent& event) const;
     void Coast(float seconds);
     void UpdateScrollbar(const Ref<Scrollbar>& bar, int axis) const;
+    Ref<ScrollRect> OuterRunningOn(int axis) const;
     bool HandOver(PointerEvent& event);
 
     Ref<RectTransform> _content;
@@ -101,9 +100,11 @@ private:
     /// What the wheel has asked for and the content has not moved yet.
     Vector2 _wheelDistance;
     bool _dragging = false;
+    int _dragPointer = 0;
     Vector2 _pointerStartPosition, _contentStartPosition;
     Vector2 _lastPosition;
     Rect _lastView, _lastContent;
+    CompositeDisposable _barListeners;
 };
 
 }  // namespace paxhaven

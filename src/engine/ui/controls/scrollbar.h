@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/controls/track_direction.h"
+#include "engine/ui/controls/track.h"
 
 namespace paxhaven {
 
@@ -31,7 +31,6 @@ protected:
 private:
     float HandleLength() const;
     float HandleStart() const;
-    float TrackFraction(Vector2 screenPoint) const;
     void PlaceHandle();
 
     float _value = 0;

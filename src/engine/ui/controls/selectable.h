@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "engine/ui/events/pointer_event.h"
+#include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
 
-class CanvasGroup;
-class Graphic;
-class RectTransform;
+class SoundEvent;
 
 /// What a control's target graphic is multiplied by in each state.
 struct ColorBlock {
@@ -23,17 +21,15 @@ struct ColorBlock {
 /// The base of the controls: it can be switched off, takes the selection when pressed and reacts to the pointer.
 /// One that is not interactable still takes presses and clicks, and so do the other handlers on its object.
 /// A subclass that overrides a callback calls the base's.
-class Selectable : public Behaviour,
+class Selectable : public UiBehaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public ISelectHandler {
-    REFLECTED(Selectable, Behaviour);
+    REFLECTED(Selectable, UiBehaviour);
 
 public:
-    using RequiredTransform = RectTransform;
-
     /// Its own switch.
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
@@ -61,8 +57,6 @@ private:
     struct Look {
         Color tint = Color::White();
         float scale = 1, opacity = 1;
-
-        bool operator==(const Look&) const = default;
     };
 
     Look WantedLook() const;
@@ -76,7 +70,7 @@ private:
     Ref<Transform> _face;
     float _pressedScale = 0.95F;
     Ref<CanvasGroup> _dimmedWhenDisabled;
-    std::string _sound;
+    Ref<SoundEvent> _sound;
 
     bool _hovered = false;
     bool _pressed = false;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/controls/track_direction.h"
+#include "engine/ui/controls/track.h"
 
 namespace paxhaven {
 
 /// A value between two limits. It sets the anchors of its fill and its handle within their parents.
-/// One that is not interactable serves as a gauge.
 class Slider : public Selectable, public IDragHandler {
     REFLECTED(Slider, Selectable);
 

@@ -39,8 +39,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ToggleGroup;
+
     void Set(bool isOn, bool notify);
     void JoinGroup();
+    void Slide();
     void Show(float onAmount);
 
     bool _isOn = false;
@@ -78,6 +81,8 @@ protected:
 
 private:
     friend class Toggle;
+
+    void SwitchOffAllBut(const Toggle* kept, bool notify);
 
     bool _allowSwitchOff = false;
     std::vector<Ref<Toggle>> _toggles;

@@ -9,6 +9,7 @@ namespace paxhaven {
 class EventSystem {
 public:
     /// The objects whose graphics take a touch at that point of the screen, foremost first.
+    /// `Canvas::SetRaycasts` takes a whole canvas out.
     static std::vector<Ref<SceneObject>> RaycastAll(Vector2 screenPoint);
     /// The foremost of them, if any.
     static Ref<SceneObject> Raycast(Vector2 screenPoint);
