@@ -16,6 +16,8 @@ set(PAXHAVEN_SANITIZERS "" CACHE STRING "Comma-separated sanitizers")
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # std::stable_sort of libstdc++ 12 calls its own deprecated internals.
 add_compile_options(-Wno-deprecated-declarations)
+# Reflection takes the offsets of fields in classes with virtual functions, which both compilers support.
+add_compile_options(-Wno-invalid-offsetof)
 add_link_options(-fuse-ld=mold)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -1,0 +1,330 @@
+#include "engine/assets/prefab_loader.h"
+
+#include "engine/assets/content_check.h"
+#include "engine/assets/content_index.h"
+#include "engine/assets/content_reader.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/scene/hierarchy_builder.h"
+#include "engine/scene/transform.h"
+
+namespace paxhaven {
+namespace {
+
+const std::string& TextOf(const Json& json) {
+    if (!json.is_string()) json::Fail(json, "expected a text");
+    return json.get_ref<const std::string&>();
+}
+
+const Json& MapOf(const Json& json) {
+    if (!json.is_object()) json::Fail(json, "expected a map");
+    return json;
+}
+
+/// The text before and after the first separator; the second is empty when there is none.
+std::pair<std::string, std::string> SplitAt(const std::string& text, char separator) {
+    const std::size_t at = text.find(separator);
+    return {text.substr(0, at), at == std::string::npos ? "" : text.substr(at + 1)};
+}
+
+bool IsStructureKey(std::string_view key) {
+    constexpr std::string_view kKeys[] = {"use",     "id",   "name",     "components", "children", "overrides",
+                                          "exposes", "slot", "abstract", "labels",     "key"};
+    return std::ranges::count(kKeys, key) > 0;
+}
+
+/// Builds in two passes, first every object and component and then every field, so that references may point anywhere.
+class PrefabLoader final : private ContentReader {
+public:
+    explicit PrefabLoader(Scene& scene) : _scene(scene) {}
+
+    void LoadPrefab(ContentEntry& entry) {
+        SceneObject& root = HierarchyBuilder::Create({}, _scene, nullptr);
+        // It can be referred to before it is filled, so prefabs may refer to each other.
+        entry.loaded = AnyRef(&root);
+        ApplyPrefab(entry, root);
+        FillFields();
+    }
+
+    void LoadScene(const Json& description) {
+        IdScope& scope = _scopes.emplace_back();
+        ReportingFaults(description, _scene.Name(), [&] {
+            for (const auto& [key, value] : MapOf(description).items()) {
+                if (key != "children") json::Fail(value, "a scene has only 'children'");
+                AddChildren(value, nullptr, scope);
+            }
+        });
+        FillFields();
+    }
+
+private:
+    /// The ids of one use of one file.
+    struct IdScope {
+        Ref<SceneObject> root;
+        std::map<std::string, Ref<SceneObject>> ids;
+    };
+
+    struct NodeInfo {
+        /// Of the prefabs that this object is the root of, the outermost last.
+        std::vector<const IdScope*> innerScopes;
+        std::map<std::string, Ref<Component>> labelledComponents;
+        std::map<std::string, std::pair<Ref<SceneObject>, std::string>> exposed;
+        Ref<SceneObject> slot;
+        bool hasOwnLayer = false;
+    };
+
+    struct PendingField {
+        /// A component, or a scene object whose components are to be searched for the key.
+        Ref<Object> target;
+        std::string key;
+        const Json* value;
+        const IdScope* scope;
+        /// The object at whose description it was written.
+        Ref<SceneObject> self;
+    };
+
+    void ApplyPrefab(const ContentEntry& entry, SceneObject& object) {
+        IdScope& scope = _scopes.emplace_back(IdScope{.root = &object});
+        _openPrefabs.push_back(&entry);
+        Apply(*entry.description, object, scope, entry.path.substr(entry.path.rfind('/') + 1));
+        _openPrefabs.pop_back();
+        _nodes[&object].innerScopes.push_back(&scope);
+    }
+
+    void Apply(const Json& node, SceneObject& object, IdScope& scope, const std::string& fileName = {}) {
+        const auto with = [&](std::string_view key, auto step) {
+            if (const Json* value = json::Find(node, key)) ReportingFaults(*value, key, [&] { step(*value); });
+        };
+
+        with("use", [&](const Json& address) {
+            const ContentEntry& used = FindUsedEntry(address, true);
+            if (std::ranges::count(_openPrefabs, &used) > 0) json::Fail(address, "these prefabs use each other");
+            ApplyPrefab(used, object);
+        });
+        with("id", [&](const Json& id) {
+            if (!scope.ids.emplace(TextOf(id), &object).second) json::Fail(id, "this id is taken");
+            object.SetName(TextOf(id));
+        });
+        if (!fileName.empty()) object.SetName(fileName);
+        with("name", [&](const Json& name) { object.SetName(TextOf(name)); });
+
+        with("components", [&](const Json& components) {
+            for (const auto& [name, fields] : MapOf(components).items()) {
+                ReportingFaults(fields, name, [&] { ApplyComponent(name, fields, object, scope); });
+            }
+        });
+        for (const auto& [key, value] : node.items()) {
+            if (!IsStructureKey(key)) AddLooseField(object, key, {.value = &value, .scope = &scope, .self = &object});
+        }
+        with("overrides", [&](const Json& overrides) {
+            for (const auto& [path, changes] : MapOf(overrides).items()) {
+                ReportingFaults(changes, path, [&] { ApplyOverride(Descend(object, path, changes), changes, scope); });
+            }
+        });
+        with("children", [&](const Json& children) {
+            const Ref<SceneObject> slot = _nodes[&object].slot;
+            AddChildren(children, slot ? slot.Get() : &object, scope);
+        });
+
+        with("slot", [&](const Json& id) { _nodes[&object].slot = &Locate(TextOf(id), scope, object, id); });
+        with("exposes", [&](const Json& exposes) {
+            for (const auto& [key, destination] : MapOf(exposes).items()) {
+                const auto [id, innerKey] = SplitAt(TextOf(destination), '.');
+                _nodes[&object].exposed[key] = {&Locate(id, scope, object, destination),
+                                                innerKey.empty() ? key : innerKey};
+            }
+        });
+    }
+
+    void AddChildren(const Json& children, SceneObject* parent, IdScope& scope) {
+        json::ForEachItem(children, [&](const Json& child) {
+            Apply(MapOf(child), HierarchyBuilder::Create("Object", _scene, parent), scope);
+        });
+    }
+
+    void ApplyOverride(SceneObject& object, const Json& changes, IdScope& scope) {
+        if (changes == "remove") return DestroyImmediate(&object);
+        const std::string name = object.Name();
+        Apply(MapOf(changes), object, scope);
+        if (!changes.contains("name")) object.SetName(name);
+    }
+
+    void ApplyComponent(const std::string& name, const Json& fields, SceneObject& object, const IdScope& scope) {
+        const auto [className, label] = SplitAt(name, '#');
+        const TypeInfo& type = detail::ClassToCreate(Json(className), nullptr);
+        Component* component = ExistingComponent(object, type, label);
+        if (fields == "remove") {
+            if (!component) json::Fail(fields, "there is no such component to remove");
+            return DestroyImmediate(component);
+        }
+
+        if (const Json* replaced = json::Find(fields, "replaces")) {
+            component = &ReplaceComponent(object, *replaced, type);
+        } else if (!component) {
+            component = &HierarchyBuilder::Attach(object, type);
+        }
+        if (!label.empty()) _nodes[&object].labelledComponents[label] = component;
+        NoteAuthored(*component, fields);
+        if (fields.is_null()) return;
+        for (const auto& [key, value] : MapOf(fields).items()) {
+            if (key == "replaces") continue;
+            // The transform may yet give way to one of another class, so it is looked up late.
+            Object* target = component == &object.GetTransform() ? static_cast<Object*>(&object) : component;
+            _fields.push_back({target, key, &value, &scope, &object});
+        }
+    }
+
+    /// The one with that label; else the one without a label of that class or, failing that, of a subclass.
+    Component* ExistingComponent(const SceneObject& object, const TypeInfo& type, const std::string& label) {
+        auto& labelled = _nodes[&object].labelledComponents;
+        if (!label.empty()) return labelled[label].Get();
+        Component* found = nullptr;
+        for (Component* component : object.Components()) {
+            if (std::ranges::any_of(labelled, [&](const auto& entry) { return entry.second == component; })) continue;
+            if (&component->GetType() == &type) return component;
+            if (!found && component->GetType().IsA(type)) found = component;
+        }
+        return found;
+    }
+
+    Component& ReplaceComponent(SceneObject& object, const Json& name, const TypeInfo& type) {
+        const Ref<Component> replaced = ExistingComponent(object, detail::ClassToCreate(name, nullptr), {});
+        if (!replaced) json::Fail(name, "there is no such component to replace");
+        Component& replacement = HierarchyBuilder::Replace(*replaced, type);
+        for (PendingField& field : _fields) {
+            if (field.target == replaced) field.target = &replacement;
+        }
+        return replacement;
+    }
+
+    void AddLooseField(SceneObject& object, const std::string& key, PendingField field) {
+        NodeInfo& info = _nodes[&object];
+        if (const auto exposed = info.exposed.find(key); exposed != info.exposed.end()) {
+            const auto& [inner, innerKey] = exposed->second;
+            if (inner != &object || innerKey != key) {
+                if (inner) AddLooseField(*inner, innerKey, std::move(field));
+                return;
+            }
+        }
+        info.hasOwnLayer |= key == "layer";
+        field.target = &object;
+        field.key = key;
+        _fields.push_back(std::move(field));
+    }
+
+    void FillFields() {
+        for (const PendingField& field : _fields) {
+            if (!field.target) continue;
+            _filling = &field;
+            const Ref<SceneObject> object = field.target.As<SceneObject>();
+            object ? FillLooseField(*object, field) : Fill(*field.target, field.key, *field.value);
+        }
+        for (const auto& [object, info] : _nodes) {
+            if (object->IsAlive() && info.hasOwnLayer) PassLayerDown(*object);
+        }
+    }
+
+    void FillLooseField(SceneObject& object, const PendingField& field) {
+        const auto takes = [&](Object* part) { return TryFill(*part, field.key, *field.value); };
+        if (takes(&object) || std::ranges::any_of(object.Components(), takes)) return;
+        ReportingFaults(*field.value, object.Path(), [&] {
+            json::Fail(*field.value, fmt::format("no component here has a field '{}'", field.key));
+        });
+    }
+
+    void PassLayerDown(const SceneObject& object) const {
+        for (SceneObject* child : object.Children()) {
+            if (const auto info = _nodes.find(child); info != _nodes.end() && info->second.hasOwnLayer) continue;
+            child->SetLayer(object.GetLayer());
+            PassLayerDown(*child);
+        }
+    }
+
+    Object* Resolve(const Json& reference, const ObjectFilter& wanted) override {
+        if (!reference.is_string() || !TextOf(reference).starts_with('$'))
+            return ContentReader::Resolve(reference, wanted);
+        const auto [path, label] = SplitAt(TextOf(reference).substr(1), '#');
+        // An object that a user of this prefab removed leaves the field empty; the check says if it was needed.
+        const auto id = _filling->scope->ids.find(SplitAt(path, '/').first);
+        if (id != _filling->scope->ids.end() && !id->second) return nullptr;
+        SceneObject& object = Locate(path, *_filling->scope, *_filling->self, reference);
+
+        if (label.empty()) {
+            if (wanted.accepts(&object)) return &object;
+            const auto found = std::ranges::find_if(object.Components(), wanted.accepts);
+            if (found != object.Components().end()) return *found;
+        } else if (Component* component = _nodes[&object].labelledComponents[label].Get(); wanted.accepts(component)) {
+            return component;
+        }
+        json::Fail(reference, fmt::format("{} has no {}", TextOf(reference), TypeNameOf(wanted.id)));
+    }
+
+    /// Follows "id/child/child" from where it was written.
+    SceneObject& Locate(const std::string& path, const IdScope& scope, SceneObject& self, const Json& where) {
+        const auto [first, rest] = SplitAt(path, '/');
+        SceneObject* start = nullptr;
+        if (first == "self") {
+            start = &self;
+        } else if (first == "parent") {
+            start = self.Parent();
+        } else if (first == "root") {
+            start = scope.root.Get();
+        } else if (const auto found = scope.ids.find(first); found != scope.ids.end()) {
+            start = found->second.Get();
+        } else if (scope.root) {
+            start = InnerId(*scope.root, first, &scope);
+        }
+        if (!start) json::Fail(where, fmt::format("there is no object '{}'", first));
+        return rest.empty() ? *start : Descend(*start, rest, where);
+    }
+
+    SceneObject& Descend(SceneObject& start, const std::string& path, const Json& where) {
+        SceneObject* object = &start;
+        for (const std::string& step : Split(path, '/')) {
+            SceneObject* next = InnerId(*object, step);
+            if (!next) next = object->Find(step).Get();
+            if (!next) json::Fail(where, fmt::format("there is no '{}' in {}", step, object->Path()));
+            object = next;
+        }
+        return *object;
+    }
+
+    /// An id of the prefabs that `object` is the root of; with `within`, only of those that this file builds on.
+    SceneObject* InnerId(const SceneObject& object, const std::string& id, const IdScope* within = nullptr) {
+        SceneObject* found = nullptr;
+        for (const IdScope* scope : _nodes[&object].innerScopes) {
+            if (scope == within) break;
+            if (const auto entry = scope->ids.find(id); entry != scope->ids.end()) found = entry->second.Get();
+        }
+        return found;
+    }
+
+    Scene& _scene;
+    std::deque<IdScope> _scopes;
+    std::unordered_map<const SceneObject*, NodeInfo> _nodes;
+    std::vector<PendingField> _fields;
+    std::vector<const ContentEntry*> _openPrefabs;
+    const PendingField* _filling = nullptr;
+};
+
+}  // namespace
+
+void BuildPrefab(ContentEntry& entry) {
+    PrefabLoader(HierarchyBuilder::Templates()).LoadPrefab(entry);
+}
+
+void BuildScene(const Json& description, Scene& scene) {
+    PrefabLoader(scene).LoadScene(description);
+}
+
+const ContentEntry& FindUsedEntry(const Json& address, bool isPrefab) {
+    for (const auto find : {&ContentIndex::AtPath, &ContentIndex::WithKey}) {
+        for (const ContentEntry* entry : find(TextOf(address))) {
+            if (entry->isPrefab == isPrefab) return *entry;
+        }
+    }
+    json::Fail(address, fmt::format("there is no {} called '{}'", isPrefab ? "prefab" : "asset", TextOf(address)));
+}
+
+}  // namespace paxhaven

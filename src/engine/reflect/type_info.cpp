@@ -1,0 +1,270 @@
+#include "engine/reflect/type_info.h"
+
+#include <cxxabi.h>
+
+#include <map>
+#include <mutex>
+#include <typeindex>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/reflect/contexts.h"
+
+namespace paxhaven {
+namespace {
+
+struct Registry {
+    std::recursive_mutex mutex;
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byId;
+    /// Null for a short name that several classes have. Made anew after a registration.
+    std::unordered_map<std::string_view, const TypeInfo*> byName;
+    std::map<std::pair<const TypeInfo*, std::type_index>, std::optional<std::ptrdiff_t>> castOffsets;
+};
+
+Registry& TheRegistry() {
+    static auto* registry = new Registry;
+    return *registry;
+}
+
+const TypeInfo* NearestOrNull(const std::type_info& id) {
+    if (const TypeInfo* type = TypeInfo::Find(id)) return type;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&id)) {
+        return NearestOrNull(*single->__base_type);
+    }
+    if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&id)) {
+        for (const auto& base : std::span(several->__base_info, several->__base_count)) {
+            if (const TypeInfo* type = NearestOrNull(*base.__base_type)) return type;
+        }
+    }
+    return nullptr;
+}
+
+char* Bytes(const void* address) {
+    return static_cast<char*>(const_cast<void*>(address));
+}
+
+}  // namespace
+
+/// Visits the class and then each base, with its part of the object, until the visitor says true.
+template <class Visitor>
+bool TypeInfo::AnyInChain(const void* object, Visitor visit) const {
+    char* self = Bytes(object);
+    for (const TypeInfo* type = this; type; type = type->Base()) {
+        if (visit(*type, self)) return true;
+        if (type->_traits.toBase) self = Bytes(type->_traits.toBase(self));
+    }
+    return false;
+}
+
+const TypeInfo& TypeInfo::Register(const Traits& traits, std::string_view name) {
+    Registry& registry = TheRegistry();
+    const std::scoped_lock lock(registry.mutex);
+    registry.byName.clear();
+    std::unique_ptr<TypeInfo>& type = registry.byId[traits.id];
+    if (!type) {
+        type.reset(new TypeInfo(traits, TypeNameOf(traits.id)));
+        TypeBuilder builder(*type);
+        traits.describe(builder);
+    }
+    if (!name.empty()) type->_fullName = name;
+    return *type;
+}
+
+const TypeInfo* TypeInfo::Find(std::string_view name) {
+    Registry& registry = TheRegistry();
+    const std::scoped_lock lock(registry.mutex);
+    if (registry.byName.empty()) {
+        for (const auto& [id, type] : registry.byId) {
+            const auto [entry, isFirst] = registry.byName.emplace(type->Name(), type.get());
+            if (!isFirst) entry->second = nullptr;
+        }
+        for (const auto& [id, type] : registry.byId) registry.byName[type->FullName()] = type.get();
+    }
+    const auto found = registry.byName.find(name);
+    return found == registry.byName.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeInfo::Find(const std::type_info& id) {
+    Registry& registry = TheRegistry();
+    const std::scoped_lock lock(registry.mutex);
+    const auto found = registry.byId.find(id);
+    return found == registry.byId.end() ? nullptr : found->second.get();
+}
+
+const TypeInfo& TypeInfo::NearestTo(const std::type_info& id) {
+    if (const TypeInfo* type = NearestOrNull(id)) return *type;
+    throw InvalidOperationError(TypeNameOf(id) + " is not reflected");
+}
+
+std::vector<const TypeInfo*> TypeInfo::All() {
+    Registry& registry = TheRegistry();
+    const std::scoped_lock lock(registry.mutex);
+    std::vector<const TypeInfo*> types;
+    for (const auto& [id, type] : registry.byId) types.push_back(type.get());
+    std::ranges::sort(types, {}, &TypeInfo::FullName);
+    return types;
+}
+
+std::string_view TypeInfo::Name() const {
+    const std::size_t scope = _fullName.rfind("::", _fullName.find('<'));
+    return std::string_view(_fullName).substr(scope == std::string::npos ? 0 : scope + 2);
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    return this == &other || (Base() && Base()->IsA(other));
+}
+
+const TypeInfo* TypeInfo::RequiredTransform() const {
+    if (_traits.requiredTransform) return &_traits.requiredTransform();
+    return Base() ? Base()->RequiredTransform() : nullptr;
+}
+
+std::vector<BoundField> TypeInfo::Fields(const void* object) const {
+    std::vector<BoundField> fields;
+    AnyInChain(object, [&](const TypeInfo& type, char* self) {
+        for (const FieldInfo& field : type._fields) fields.push_back({&field, self + field.offset});
+        return false;
+    });
+    return fields;
+}
+
+std::vector<const FieldInfo*> TypeInfo::Fields() const {
+    std::vector<const FieldInfo*> fields;
+    for (const TypeInfo* type = this; type; type = type->Base()) {
+        for (const FieldInfo& field : type->_fields) fields.push_back(&field);
+    }
+    return fields;
+}
+
+BoundField TypeInfo::FindField(const void* object, std::string_view name, bool ignoreCase) const {
+    BoundField found;
+    AnyInChain(object, [&](const TypeInfo& type, char* self) {
+        const auto field = std::ranges::find_if(type._fields, [&](const FieldInfo& candidate) {
+            return ignoreCase ? EqualsIgnoreCase(candidate.name, name) : candidate.name == name;
+        });
+        if (field != type._fields.end()) found = {&*field, self + field->offset};
+        return static_cast<bool>(found);
+    });
+    return found;
+}
+
+BoundMethod TypeInfo::FindMethod(const void* object, std::string_view name) const {
+    BoundMethod found;
+    AnyInChain(object, [&](const TypeInfo& type, char* self) {
+        const auto method = std::ranges::find(type._methods, name, &MethodInfo::name);
+        if (method != type._methods.end()) found = {&*method, self};
+        return static_cast<bool>(found);
+    });
+    return found;
+}
+
+Object* TypeInfo::CreateObject() const {
+    if (!_traits.createObject) throw InvalidOperationError(_fullName + " cannot be created by its name");
+    return _traits.createObject();
+}
+
+std::shared_ptr<void> TypeInfo::CreateShared() const {
+    if (!_traits.createShared) throw InvalidOperationError(_fullName + " cannot be created as a record");
+    return _traits.createShared();
+}
+
+void* TypeInfo::CastWith(void* object, const std::type_info& target, Catcher catcher) const {
+    if (target == Id()) return object;
+    if (!_traits.throwPointer) return nullptr;
+    // Catching a thrown pointer is the only conversion that C++ offers between types known at different places.
+    // It is slow, but the distance that it finds holds for every instance.
+    Registry& registry = TheRegistry();
+    const std::scoped_lock lock(registry.mutex);
+    const auto [entry, isNew] = registry.castOffsets.try_emplace({this, target});
+    if (isNew) {
+        if (void* converted = catcher(_traits.throwPointer, object)) entry->second = Bytes(converted) - Bytes(object);
+    }
+    return entry->second ? Bytes(object) + *entry->second : nullptr;
+}
+
+void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const {
+    if (!json.is_object()) json::Fail(json, fmt::format("expected the fields of {}", _fullName));
+    for (const auto& [key, value] : json.items()) {
+        if (ReadMember(object, key, value, context) || key == "type" || !context.IsStrict()) continue;
+        json::Fail(value, fmt::format("{} has no field '{}'", _fullName, key));
+    }
+    if (_traits.onFieldsRead) _traits.onFieldsRead(object);
+}
+
+bool TypeInfo::ReadMember(void* object, std::string_view key, const Json& json, ReadContext& context) const {
+    BoundField field = FindField(object, key);
+    if (!field && context.IsStrict()) {
+        if (const BoundMethod setter = FindMethod(object, key); setter && setter->shorthand && setter->parameter) {
+            const std::shared_ptr<void> argument = setter->makeArgument();
+            setter->parameter->read(argument.get(), json, context);
+            setter->invoke(setter.address, argument.get());
+            return true;
+        }
+    }
+    if (!field) field = context.IsStrict() ? FindField(object, fmt::format("_{}", key)) : FindField(object, key, true);
+    if (field) field->type->read(field.address, json, context);
+    return static_cast<bool>(field);
+}
+
+void TypeInfo::Write(const void* object, Json& json, const JsonOptions& options) const {
+    json = Json::object();
+    for (const BoundField& field : Fields(object)) {
+        Json value;
+        field->type->write(field.address, value, options);
+        if (!value.is_null() || !options.omitNulls) json[std::string(field->name)] = std::move(value);
+    }
+}
+
+void TypeInfo::Copy(void* to, const void* from, const CopyContext& context) const {
+    for (const FieldInfo& field : _fields)
+        field.type->copy(Bytes(to) + field.offset, Bytes(from) + field.offset, context);
+    if (const TypeInfo* base = Base()) base->Copy(_traits.toBase(to), _traits.toBase(Bytes(from)), context);
+    if (_traits.onFieldsRead) _traits.onFieldsRead(to);
+}
+
+void TypeInfo::Check(const void* object, ContentCheck& check) const {
+    for (const BoundField& field : Fields(object)) {
+        ContentCheck inField = check.InField(field->name);
+        field->type->check(field.address, inField, !field->optional);
+    }
+    if (_traits.checkContent) _traits.checkContent(object, check);
+}
+
+TypeBuilder& TypeBuilder::Field(const char* name, const ValueType& type, std::size_t offset) {
+    _type._fields.push_back({.name = name, .column = name, .type = &type, .offset = offset});
+    return *this;
+}
+
+TypeBuilder& TypeBuilder::Method(const char* name, MethodInfo method) {
+    _type._methods.emplace_back(method).name = name;
+    return *this;
+}
+
+TypeBuilder& TypeBuilder::Optional() {
+    _type._fields.back().optional = true;
+    return *this;
+}
+
+TypeBuilder& TypeBuilder::Untrimmed() {
+    _type._fields.back().untrimmed = true;
+    return *this;
+}
+
+TypeBuilder& TypeBuilder::Column(const char* column) {
+    _type._fields.back().column = column;
+    return *this;
+}
+
+TypeBuilder& TypeBuilder::Key(const char* key) {
+    _type._fields.back().name = key;
+    return *this;
+}
+
+TypeBuilder& TypeBuilder::Shorthand(const char* key) {
+    _type._methods.back().name = key;
+    _type._methods.back().shorthand = true;
+    return *this;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,125 @@
+#include "engine/tasks/threads.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr std::size_t kMostWorkers = 6;
+
+const std::thread::id mainThreadId = std::this_thread::get_id();
+
+struct Mailbox {
+    std::mutex mutex;
+    std::deque<std::function<void()>> actions;
+
+    std::function<void()> Take() {
+        const std::scoped_lock lock(mutex);
+        if (actions.empty()) return {};
+        const ScopeExit pop([this] { actions.pop_front(); });
+        return std::move(actions.front());
+    }
+};
+
+Mailbox& TheMailbox() {
+    static auto* mailbox = new Mailbox;
+    return *mailbox;
+}
+
+/// Each job returns the action that finishes it on the main thread.
+class Workers {
+public:
+    using Job = std::function<std::function<void()>()>;
+
+    void Add(Job job) {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(job));
+        if (++_unfinished > _threads.size() && _threads.size() < kMostWorkers) {
+            _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+        _changed.notify_all();
+    }
+
+    void WaitUntilIdle() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _unfinished == 0; });
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            MainThread::Post(job());
+            job = nullptr;
+            lock.lock();
+            --_unfinished;
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<Job> _jobs;
+    std::size_t _unfinished = 0;
+    std::vector<std::jthread> _threads;
+};
+
+Workers& TheWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+}  // namespace
+
+bool MainThread::IsCurrent() {
+    return std::this_thread::get_id() == mainThreadId;
+}
+
+void MainThread::Post(std::function<void()> action) {
+    if (!action) return;
+    const std::scoped_lock lock(TheMailbox().mutex);
+    TheMailbox().actions.push_back(std::move(action));
+}
+
+void MainThread::RunPosted() {
+    while (const auto action = TheMailbox().Take()) RunGuarded(action);
+}
+
+void MainThread::DropPosted() {
+    while (TheMailbox().Take()) {
+    }
+}
+
+void ThreadPool::WaitUntilIdle() {
+    TheWorkers().WaitUntilIdle();
+}
+
+stream::Source ThreadPool::RunUntyped(std::function<stream::Box()> work) {
+    return [work = std::move(work)](const stream::SinkPtr& out) {
+        // The worker holds the sink weakly, so that it is never the one to destroy it.
+        out->Add(Subscription(Action([out] {})));
+        TheWorkers().Add([work, weak = std::weak_ptr(out)]() -> std::function<void()> {
+            stream::Box result;
+            Error error;
+            try {
+                result = work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            return [weak, result = std::move(result), error = std::move(error)] {
+                if (const stream::SinkPtr sink = weak.lock())
+                    (error ? stream::Throw(error) : stream::Return(result))(sink);
+            };
+        });
+    };
+}
+
+}  // namespace paxhaven

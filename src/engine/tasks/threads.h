@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/reactive/observable.h"
+
+namespace paxhaven {
+
+/// The thread that runs the frames. Everything in the game belongs to it.
+class MainThread {
+public:
+    static bool IsCurrent();
+    /// From any thread. The action runs early in the next frame, or in the same pass when posted from one of them.
+    static void Post(std::function<void()> action);
+
+private:
+    friend class Engine;
+
+    static void RunPosted();
+    static void DropPosted();
+};
+
+/// Workers for what would stall a frame: downloads, decoding, archives.
+class ThreadPool {
+public:
+    /// At each subscription, runs `work` on a worker and delivers its result or failure on a later frame.
+    /// `work` touches plain data only: no Ref, Function, stream or Static.
+    template <class Work>
+    static auto Run(Work work) {
+        using Returned = decltype(work());
+        using Result = std::conditional_t<std::is_void_v<Returned>, Unit, Returned>;
+        return Observable<Result>(RunUntyped([work = std::move(work)]() mutable {
+            if constexpr (std::is_void_v<Returned>) {
+                work();
+                return stream::Adopt(new Unit(), &stream::Delete<Unit>);
+            } else {
+                return stream::Adopt(new Result(work()), &stream::Delete<Result>);
+            }
+        }));
+    }
+
+    /// Blocks until no work is left. Called between frames, it makes a game repeatable.
+    static void WaitUntilIdle();
+
+private:
+    static stream::Source RunUntyped(std::function<stream::Box()> work);
+};
+
+}  // namespace paxhaven
