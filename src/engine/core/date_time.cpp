@@ -1,7 +1,6 @@
 #include "engine/core/date_time.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -44,11 +43,6 @@ TimeSpan ZoneOffset(DateTime reading, bool readingIsLocal) {
 }
 
 }  // namespace
-
-std::string_view EnglishNameOf(DayOfWeek day) {
-    constexpr std::array kNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    return kNames.at(static_cast<std::size_t>(day));
-}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : _kind(kind) {
     const bool dayExists =

@@ -3,16 +3,13 @@
 #include <compare>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "engine/core/enum.h"
 #include "engine/core/time_span.h"
 
 namespace paxhaven {
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
-
-/// The day's English name, whatever the language.
-std::string_view EnglishNameOf(DayOfWeek day);
+ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 /// Which clock a date was read from. Conversions take Unspecified for the device's local time.
 enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };

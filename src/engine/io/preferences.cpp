@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
@@ -57,6 +58,7 @@ private:
 };
 
 Static<Store> store;
+const FrameHook saveChanges(FramePhase::EndOfFrame, Preferences::Save);
 
 }  // namespace
 

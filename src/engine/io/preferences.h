@@ -8,7 +8,7 @@ namespace paxhaven {
 /// Small device-local values, kept in "preferences.json" in the data folder (only in memory while none is open).
 /// A key holds one value; reading it as another type gives the fallback. Main thread only.
 ///
-/// Changes are saved by the end of the next frame. A damaged file is set aside and the preferences start empty.
+/// Changes are saved at the end of the frame. A damaged file is set aside and the preferences start empty.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);

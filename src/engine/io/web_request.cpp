@@ -37,6 +37,8 @@ public:
         curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        // Cancelling must not stall the frame until a name look-up ends.
+        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(_easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
@@ -64,6 +66,7 @@ public:
         }
         const CURLMsg* ended = curl_multi_info_read(_multi, &count);
         if (!ended) return {};
+        if (ended->data.result == CURLE_COULDNT_RESOLVE_HOST) return HttpResponse::Offline();
         if (ended->data.result != CURLE_OK)
             return HttpResponse::ConnectionFailure(curl_easy_strerror(ended->data.result));
 

@@ -27,6 +27,8 @@ struct HttpResponse {
 
     static HttpResponse WithStatus(int statusCode, std::string body = {});
     static HttpResponse ConnectionFailure(std::string error);
+    /// What a device without a network gets. The game recognises it by its text.
+    static HttpResponse Offline() { return ConnectionFailure("Cannot resolve destination host"); }
 };
 
 /// One request under way, to be polled each frame. It has no time limit; destroying it cancels it. It speaks HTTP,

@@ -30,7 +30,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Anything that can be formatted: a number, flag, text, date, duration, or an object with a ToString method.
+/// Anything that can be formatted: a number, flag, text, date, duration, ENUM or object with a ToString method, or an
+/// optional one of these.
 class FormatArgument {
 public:
     using Value = std::variant<std::string, bool, std::int64_t, float, double, DateTime, TimeSpan>;
@@ -43,6 +44,8 @@ public:
             _value = static_cast<std::int64_t>(value);
         } else if constexpr (std::convertible_to<const T&, std::string_view>) {
             _value = std::string(std::string_view(value));
+        } else if constexpr (NamedEnum<T>) {
+            _value = ToString(value);
         } else if constexpr (requires { value.ToString(); }) {
             *this = value.ToString();
         } else if constexpr (requires { value.has_value(); }) {

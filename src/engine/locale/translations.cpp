@@ -6,6 +6,7 @@
 #include "engine/io/file.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/right_to_left.h"
+#include "engine/reactive/subject.h"
 
 namespace paxhaven {
 namespace {
@@ -40,6 +41,7 @@ struct State {
 };
 
 Static<State> state;
+Static<Subject<>> changed;
 
 /// Null when there is none, as with the next two.
 const Language* FirstEnabledLanguage() {
@@ -109,8 +111,18 @@ bool Translations::IsRightToLeft() {
 }
 
 void Translations::SetCurrentLanguage(std::string_view name) {
+    const Language* before = LanguageInUse();
     state->chosenLanguage = name;
     ApplyChosenCulture();
+    if (LanguageInUse() != before) Refresh();
+}
+
+Observable<Unit> Translations::Changed() {
+    return *changed;
+}
+
+void Translations::Refresh() {
+    changed->Trigger();
 }
 
 std::optional<std::string> Translations::Find(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/locale/translation_table.h"
+#include "engine/reactive/observable.h"
 
 namespace paxhaven {
 
@@ -32,6 +33,10 @@ public:
     static std::optional<std::string> Find(std::string_view key);
     /// Like Find, but warns and falls back to the default language, then to the key itself.
     static std::string Translate(std::string_view key);
+
+    /// Speaks when shown texts should be translated again: at a change of language and at each Refresh.
+    static Observable<Unit> Changed();
+    static void Refresh();
 
     /// What is wrong in the content's files, one line each: a refused file, or a key given twice.
     static std::vector<std::string> CheckContent();
