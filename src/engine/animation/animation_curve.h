@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/reflect/codec.h"
+
 namespace paxhaven {
 
 /// The tangents are slopes, in value per unit of time. An infinite one holds the value until the next key.
@@ -36,5 +38,9 @@ public:
 private:
     std::vector<Keyframe> _keys;
 };
+
+/// A number, `[[time, value], ...]` joined by straight lines, `{smooth: [[time, value], ...]}`, or
+/// `[[time, value, inTangent, outTangent], ...]`.
+DECLARE_CODEC(AnimationCurve, Other);
 
 }  // namespace paxhaven

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/reflect/codec.h"
 
 namespace paxhaven {
 
@@ -38,5 +39,8 @@ private:
     std::vector<GradientKey> _keys;
     GradientMode _mode = GradientMode::Blend;
 };
+
+/// A colour, a list of evenly spread colours, `[[time, colour], ...]`, or `{fixed: such a list}`.
+DECLARE_CODEC(Gradient, Other);
 
 }  // namespace paxhaven

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/reflect/codec.h"
 
 namespace paxhaven {
 
@@ -57,5 +58,8 @@ private:
     /// The distance from the start at each sample.
     std::vector<float> _lengths;
 };
+
+/// A list of knots, or `{closed: such a list}`. A knot is `[x, y, z]` or `{position: ..., tangent: ...}`.
+DECLARE_CODEC(Spline, Other);
 
 }  // namespace paxhaven

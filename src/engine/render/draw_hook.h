@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 #include "engine/core/math.h"
+#include "engine/scene/layer.h"
 
 namespace paxhaven {
 
@@ -19,8 +19,8 @@ struct DrawContext {
     Vector2Int size;
     /// From the world to clip space. In the overlay the world is Screen's pixels, from the bottom left.
     Matrix4 viewProjection{1};
-    /// One bit for each layer that the camera sees.
-    std::uint32_t layers = ~0U;
+    /// Those that the camera sees.
+    LayerMask layers = LayerMask::All();
 };
 
 /// A namespace-scope object through which another module draws into the frame.

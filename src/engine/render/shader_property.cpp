@@ -20,6 +20,9 @@ NameTable& Table() {
 }  // namespace
 
 ShaderProperty::ShaderProperty(std::string_view name) {
+    if (name == "_MainTexture") name = "_MainTex";
+    if (name == "_BaseColor" || name == "_MainColor") name = "_Color";
+
     NameTable& table = Table();
     const std::scoped_lock lock(table.mutex);
     auto found = table.ids.find(name);

@@ -6,6 +6,8 @@
 namespace paxhaven {
 
 /// The name of a shader value, such as "_Wear", made cheap to compare. Keep one as a constant where it is used often.
+///
+/// "_MainTexture" is another name for "_MainTex", and "_BaseColor" and "_MainColor" are others for "_Color".
 class ShaderProperty {
 public:
     ShaderProperty(std::string_view name);

@@ -53,6 +53,25 @@ void Attach(GLuint program, GLenum stage, const std::string& path, const std::st
     if (!compiled) throw std::runtime_error(fmt::format("{}: {}", path, log.data()));
 }
 
+std::vector<GlProgram::NamedValue> NamedValuesOf(GLuint program) {
+    constexpr std::array<GLenum, 5> kTypeByComponents{GL_SAMPLER_2D, GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3,
+                                                      GL_FLOAT_VEC4};
+    std::vector<GlProgram::NamedValue> values;
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, name.size(), nullptr, &size, &type, name.data());
+        const auto known = std::ranges::find(kTypeByComponents, type);
+        if (name[0] != '_' || known == kTypeByComponents.end()) continue;
+        values.push_back({name.data(), glGetUniformLocation(program, name.data()),
+                          static_cast<int>(known - kTypeByComponents.begin())});
+    }
+    return values;
+}
+
 }  // namespace
 
 GlProgram::GlProgram(std::string vertexPath, std::string fragmentPath, std::string prologue)
@@ -80,6 +99,7 @@ void GlProgram::Link() {
         glGetProgramInfoLog(program, log.size(), nullptr, log.data());
         throw std::runtime_error(fmt::format("{} with {}: {}", _vertexPath, _fragmentPath, log.data()));
     }
+    _namedValues = NamedValuesOf(program);
     _linked = true;
 }
 

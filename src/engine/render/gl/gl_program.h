@@ -3,9 +3,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/gl/gl_handle.h"
+#include "engine/render/shader_property.h"
 
 namespace paxhaven {
 
@@ -15,6 +17,14 @@ namespace paxhaven {
 /// their own folder or from engine/shaders.
 class GlProgram {
 public:
+    /// A uniform whose name starts with an underscore, and so takes its value from ShaderValues.
+    struct NamedValue {
+        ShaderProperty property;
+        int location;
+        /// 0 for a texture.
+        int components;
+    };
+
     /// Paths such as "engine/shaders/lit.vert". `prologue` goes in front of both, for `#define`s.
     GlProgram(std::string vertexPath, std::string fragmentPath, std::string prologue = {});
 
@@ -31,6 +41,8 @@ public:
     void Set(std::string_view uniform, const Matrix4& value);
     /// -1 for a uniform that the program does not have.
     int Location(std::string_view uniform);
+    /// Known once the program has been used.
+    const std::vector<NamedValue>& NamedValues() const { return _namedValues; }
     unsigned Name() { return _handle.Name(); }
 
 private:
@@ -42,6 +54,7 @@ private:
     GlHandle _handle{GlHandle::Kind::Program};
     bool _linked = false;
     std::map<std::string, int, std::less<>> _locations;
+    std::vector<NamedValue> _namedValues;
 };
 
 }  // namespace paxhaven

@@ -25,10 +25,12 @@ void GlTarget::Allocate() {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     };
 
-    attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (samples > 0) {
+        attach(_depthSamples, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
         attach(_colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
+        _depth.Upload(_size, GlTexture::Format::DepthStencil, nullptr, {.smooth = false});
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depth.Name(), 0);
         _picture.Upload(_size, GlTexture::Format::Rgba, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.Name(), 0);
     }
@@ -38,10 +40,11 @@ void GlTarget::Allocate() {
     }
 }
 
-void GlTarget::ResolveInto(GlTarget& other) {
+void GlTarget::ResolveInto(GlTarget& other, Channel channel) {
     other.Bind(_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y,
+                      channel == Channel::Color ? GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap GlTarget::Read() {

@@ -8,14 +8,20 @@ namespace paxhaven {
 /// A surface to draw on instead of the window, with colour, depth and stencil.
 class GlTarget {
 public:
+    enum class Channel { Color, Depth };
+
     /// Makes it the surface that is drawn on, and covers it with the viewport. The content is lost when the size or
     /// the number of samples changes.
     void Bind(Vector2Int size, int samples = 1);
+    void Rebind() { Bind(_size, _samples); }
+    Vector2Int Size() const { return _size; }
     /// Replaces the pixels of a single-sampled target of the same size with this one's, smoothed.
-    void ResolveInto(GlTarget& other);
+    void ResolveInto(GlTarget& other, Channel channel = Channel::Color);
 
     /// Of a single-sampled target.
     GlTexture& Picture() { return _picture; }
+    /// Of a single-sampled target.
+    void BindDepth(int textureUnit) { _depth.Bind(textureUnit); }
     /// Of a single-sampled target. What was drawn is taken to have premultiplied alpha.
     Bitmap Read();
 
@@ -24,8 +30,9 @@ private:
 
     GlHandle _framebuffer{GlHandle::Kind::Framebuffer};
     GlHandle _colorSamples{GlHandle::Kind::Renderbuffer};
-    GlHandle _depth{GlHandle::Kind::Renderbuffer};
+    GlHandle _depthSamples{GlHandle::Kind::Renderbuffer};
     GlTexture _picture;
+    GlTexture _depth;
     Vector2Int _size;
     int _samples = 0;
 };

@@ -15,7 +15,7 @@ struct GlSampling {
 class GlTexture {
 public:
     /// Red has one byte to a pixel, for glyphs.
-    enum class Format { Rgba, Red };
+    enum class Format { Rgba, Red, DepthStencil };
 
     /// False before the first upload, and once the context has been replaced.
     bool IsUploaded() const { return _handle.Exists(); }

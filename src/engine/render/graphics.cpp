@@ -1,0 +1,103 @@
+#include "engine/render/graphics.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/scheduler.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_hook.h"
+#include "engine/render/draw_statistics.h"
+#include "engine/render/gl/gl_state.h"
+#include "engine/render/lights.h"
+#include "engine/render/pipeline/scene_painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+
+namespace paxhaven {
+namespace {
+
+/// A shader's clock starts again after this many seconds, before a float would make its motion jerky.
+constexpr double kShaderClockPeriod = 3600;
+
+Static<ScenePainter> painter;
+Static<DrawList> drawList;
+
+const FrameHook drawToWindow(FramePhase::Draw, [] {
+    if (Window::Current() && !Window::Current()->IsOffscreen()) Graphics::DrawFrame(nullptr);
+});
+
+Lighting CurrentLighting() {
+    Lighting lighting;
+    if (const Ref<SunLight> sun = SunLight::Current()) lighting = {sun->GetAtmosphere(), sun->Shine()};
+    Lamp::CollectPools(lighting.lamps);
+    return lighting;
+}
+
+bool HidesEarlierCameras(const Ref<Camera>& camera) {
+    return !camera->TargetTexture() && (!camera->Background() || camera->Background()->a >= 1);
+}
+
+GlTarget BlankTarget(Vector2Int size) {
+    Window::EnsureContext();
+    GlTarget target;
+    target.Bind(size);
+    GlClear(Color::Clear());
+    return target;
+}
+
+}  // namespace
+
+void Graphics::DrawFrame(GlTarget* destination) {
+    DrawStatistics::Current() = {};
+    const Vector2Int size = Screen::Size();
+    BindDestination(destination, size);
+    GlClear(Color::Black());
+
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (const Ref<RenderTexture>& texture = (*camera)->TargetTexture()) {
+            texture->Target().Bind(texture->Size());
+            GlClear(Color::Clear());
+            Draw(**camera, texture->Size(), &texture->Target());
+        } else if (std::none_of(camera + 1, cameras.end(), HidesEarlierCameras)) {
+            Draw(**camera, size, destination);
+        }
+    }
+
+    BindDestination(destination, size);
+    const Vector2 corner = size;
+    DrawHook::Run(DrawStage::Overlay, {size, glm::ortho(0.0F, corner.x, 0.0F, corner.y)});
+}
+
+void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination) {
+    Shot shot{camera.GetView(), size, camera.CullingMask(), camera.Background(),
+              static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod))};
+    shot.view.aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    drawList->Clear();
+    Renderer::SubmitAll(*drawList, shot.view, shot.layers);
+    painter->Paint(*drawList, shot, CurrentLighting(), *camera._buffers, destination);
+}
+
+Bitmap Graphics::CaptureFrame() {
+    GlTarget target = BlankTarget(Screen::Size());
+    DrawFrame(&target);
+    return target.Read();
+}
+
+Bitmap Graphics::Capture(Camera& camera, Vector2Int size) {
+    GlTarget target = BlankTarget(size);
+    Draw(camera, size, &target);
+    return target.Read();
+}
+
+Bitmap Graphics::Capture(DrawList& list, const Shot& shot, const Lighting& lighting) {
+    GlTarget target = BlankTarget(shot.size);
+    ShotBuffers buffers;
+    painter->Paint(list, shot, lighting, buffers, &target);
+    return target.Read();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace paxhaven {
+
+class Camera;
+class DrawList;
+class GlTarget;
+struct Lighting;
+struct Shot;
+
+/// Draws frames. While a window is open, the frame's Draw phase fills it and the window's loop presents it.
+/// The captures open an offscreen context if there is none, and throw GraphicsError if they cannot.
+class Graphics {
+public:
+    /// Draws what the screen would show now: every camera, then the interface. It is opaque and of Screen's size.
+    static Bitmap CaptureFrame();
+    /// What one camera sees, enabled or not, at any size and without the overlay.
+    static Bitmap Capture(Camera& camera, Vector2Int size);
+    /// A picture of meshes that are in no scene.
+    static Bitmap Capture(DrawList& list, const Shot& shot, const Lighting& lighting);
+
+    /// Needs a context. Null is the window.
+    static void DrawFrame(GlTarget* destination);
+
+private:
+    static void Draw(Camera& camera, Vector2Int size, GlTarget* destination);
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,77 @@
+#include "engine/render/mesh.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/statics.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/pipeline/mesh_instance.h"
+
+namespace paxhaven {
+namespace {
+
+using enum GlAttribute::Type;
+constexpr GlAttribute kLayout[] = {
+    {0, 3, Float, offsetof(MeshVertex, position)}, {1, 3, Float, offsetof(MeshVertex, normal)},
+    {2, 2, Float, offsetof(MeshVertex, uv)},       {3, 4, UnitByte, offsetof(MeshVertex, color)},
+    {4, 4, Byte, offsetof(MeshVertex, paint)},     {5, 2, Float, offsetof(MeshVertex, swing)},
+};
+
+float HipHeightOf(const MeshData& data) {
+    float lowest = 0;
+    for (const MeshVertex& vertex : data.vertices) {
+        if (vertex.swing != 0 && (lowest == 0 || vertex.swingPivot < lowest)) lowest = vertex.swingPivot;
+    }
+    return lowest;
+}
+
+Ref<Asset> LoadShape(const std::string& address) {
+    const std::pair<std::string_view, MeshData (*)()> makers[] = {{"engine/meshes/cube", &MeshData::Cube},
+                                                                  {"engine/meshes/quad", &MeshData::Quad},
+                                                                  {"engine/meshes/plane", &MeshData::Plane}};
+    for (const auto& [name, make] : makers) {
+        if (name == address) return Assets::Create<Mesh>(address, make());
+    }
+    return nullptr;
+}
+
+const AssetLoader shapeLoader(typeid(Mesh), &LoadShape);
+
+struct Shapes {
+    Ref<Mesh> cube = Assets::Load<Mesh>("engine/meshes/cube");
+    Ref<Mesh> quad = Assets::Load<Mesh>("engine/meshes/quad");
+    Ref<Mesh> plane = Assets::Load<Mesh>("engine/meshes/plane");
+};
+Static<Shapes> shapes;
+
+}  // namespace
+
+REFLECT(Mesh);
+
+const Ref<Mesh>& Mesh::Cube() {
+    return shapes->cube;
+}
+
+const Ref<Mesh>& Mesh::Quad() {
+    return shapes->quad;
+}
+
+const Ref<Mesh>& Mesh::Plane() {
+    return shapes->plane;
+}
+
+void Mesh::SetData(MeshData data) {
+    if (!data.IsEmpty() && std::ranges::max(data.indices) >= data.vertices.size())
+        throw std::out_of_range("A triangle uses a vertex that the mesh does not have");
+    _data = std::move(data);
+    _bounds = _data.CalculateBounds();
+    _hipHeight = HipHeightOf(_data);
+    _changed = true;
+}
+
+void Mesh::Draw(GlProgram& program, std::span<const MeshInstance> instances) {
+    if (std::exchange(_changed, false) || !_uploaded.IsUploaded())
+        _uploaded.Upload<MeshVertex>(_data.vertices, _data.indices, kLayout);
+    program.Set("uHipHeight", _hipHeight);
+    _uploaded.DrawInstances(std::as_bytes(instances), sizeof(MeshInstance), MeshInstance::Layout());
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/asset.h"
+#include "engine/render/gl/gl_geometry.h"
+#include "engine/render/mesh_data.h"
+
+namespace paxhaven {
+
+class GlProgram;
+struct MeshInstance;
+
+/// Triangles for drawing with. They stay readable, and are sent to the GPU when they are first drawn.
+class Mesh final : public Asset {
+    REFLECTED(Mesh, Asset);
+
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) { SetData(std::move(data)); }
+
+    /// Shared meshes of MeshData's shapes. Content names them "engine/meshes/cube" and so on.
+    static const Ref<Mesh>& Cube();
+    static const Ref<Mesh>& Quad();
+    static const Ref<Mesh>& Plane();
+
+    const MeshData& Data() const { return _data; }
+    /// Throws if an index is out of range.
+    void SetData(MeshData data);
+    const Bounds& GetBounds() const { return _bounds; }
+
+    /// With a program in use whose vertex shader is mesh.vert.
+    void Draw(GlProgram& program, std::span<const MeshInstance> instances);
+
+private:
+    MeshData _data;
+    Bounds _bounds;
+    /// The lowest pivot of any limb, or 0 if it has none.
+    float _hipHeight = 0;
+    GlGeometry _uploaded;
+    bool _changed = false;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,30 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/pipeline/draw_list.h"
+
+namespace paxhaven {
+namespace {
+
+/// Spreads consecutive ids evenly over 0..1.
+float PhaseOf(std::uint64_t id) {
+    constexpr double kGoldenRatio = 0.6180339887498949;
+    const double turns = static_cast<double>(id) * kGoldenRatio;
+    return static_cast<float>(turns - std::floor(turns));
+}
+
+}  // namespace
+
+REFLECT(MeshRenderer, OPTIONAL(_mesh), _castsShadow);
+
+Bounds MeshRenderer::GetBounds() const {
+    return (_mesh ? _mesh->GetBounds() : Bounds()).Transformed(GetTransform().LocalToWorld());
+}
+
+void MeshRenderer::Submit(DrawList& list, const View&) {
+    if (!_mesh) return;
+    list.Add(*_mesh, MaterialOr("engine/materials/lit"), Values(), GetTransform().LocalToWorld(), _castsShadow,
+             PhaseOf(InstanceId()));
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace paxhaven {
+
+class Mesh;
+
+/// Draws a mesh at its object. All renderers of one mesh and material are drawn at once.
+class MeshRenderer final : public Renderer {
+    REFLECTED(MeshRenderer, Renderer);
+
+public:
+    const Ref<Mesh>& GetMesh() const { return _mesh; }
+    void SetMesh(Ref<Mesh> mesh) { _mesh = std::move(mesh); }
+    /// A transparent material never casts one.
+    void SetCastsShadow(bool casts) { _castsShadow = casts; }
+
+    Bounds GetBounds() const override;
+
+private:
+    void Submit(DrawList& list, const View& view) override;
+
+    Ref<Mesh> _mesh;
+    bool _castsShadow = true;
+};
+
+}  // namespace paxhaven

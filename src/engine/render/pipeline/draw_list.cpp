@@ -1,0 +1,128 @@
+#include "engine/render/pipeline/draw_list.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace paxhaven {
+namespace {
+
+std::uintptr_t Address(const void* pointer) {
+    return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
+bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
+    return std::ranges::all_of(other.Entries(), [&](const ShaderValues::Entry& entry) {
+        if (MeshInstance::Holds(entry.property)) return true;
+        const ShaderValues::Entry* own = values.Find(entry.property);
+        return own && *own == entry;
+    });
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    _items.clear();
+    _instances.clear();
+    _overrides.clear();
+}
+
+void DrawList::Add(Mesh& mesh, Material& material, const ShaderValues& values, const Matrix4& matrix, bool castsShadow,
+                   float phase) {
+    MeshInstance& instance = AddGroup(mesh, material, values, mesh.GetBounds().Transformed(matrix), 1).front();
+    instance.SetMatrix(matrix);
+    instance.motion.w = phase;
+    _items.back().castsShadow = castsShadow && !material.IsTransparent();
+    _items.back().batch.mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+}
+
+std::span<MeshInstance> DrawList::AddGroup(Mesh& mesh, Material& material, const ShaderValues& values,
+                                           const Bounds& bounds, std::size_t count) {
+    MeshInstance instance = MeshInstance::Default();
+    instance.Take(material.Values());
+    const ShaderValues* overrides = instance.Take(values) ? nullptr : Shared(values);
+    _items.push_back({{&mesh, &material, overrides, false, _instances.size(), count}, bounds, false});
+    _instances.insert(_instances.end(), count, instance);
+    return std::span(_instances).last(count);
+}
+
+const ShaderValues* DrawList::Shared(const ShaderValues& values) {
+    for (const ShaderValues* known : _overrides) {
+        if (HasUniformsOf(*known, values) && HasUniformsOf(values, *known)) return known;
+    }
+    return _overrides.emplace_back(&values);
+}
+
+void DrawList::BatchVisible(const View& view, DrawBatches& result) {
+    const Frustum frustum(view.ViewProjection());
+    const Vector3 forward = view.Forward();
+    _keys.clear();
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        const auto& [batch, bounds, castsShadow] = _items[i];
+        if (!frustum.Touches(bounds)) continue;
+        const bool transparent = batch.material->IsTransparent();
+        _keys.push_back({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
+                         Address(batch.material), Address(batch.mesh), batch.mirrored, Address(batch.overrides), i});
+    }
+    Merge(result);
+}
+
+void DrawList::BatchShadowCasters(const Frustum& frustum, DrawBatches& result) {
+    _keys.clear();
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        const auto& [batch, bounds, castsShadow] = _items[i];
+        if (castsShadow && frustum.Touches(bounds))
+            _keys.push_back({.material = Address(batch.material), .mesh = Address(batch.mesh), .item = i});
+    }
+    Merge(result);
+}
+
+void DrawList::Merge(DrawBatches& result) {
+    std::ranges::sort(_keys);
+    result.batches.clear();
+    result.instances.clear();
+    const auto drawOf = [](const Key& key) { return std::tie(key.material, key.mesh, key.mirrored, key.overrides); };
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        const DrawBatch& item = _items[_keys[i].item].batch;
+        if (i == 0 || drawOf(_keys[i]) != drawOf(_keys[i - 1]))
+            result.batches.push_back(
+                {item.mesh, item.material, item.overrides, item.mirrored, result.instances.size(), 0});
+        const auto instances = std::span(_instances).subspan(item.firstInstance, item.instanceCount);
+        result.instances.insert(result.instances.end(), instances.begin(), instances.end());
+        result.batches.back().instanceCount += instances.size();
+    }
+}
+
+std::optional<Vector2> DrawList::VisibleHeights(const View& view) const {
+    const Frustum frustum(view.ViewProjection());
+    std::optional<Vector2> heights;
+    for (const Item& item : _items) {
+        if (item.batch.material->IsTransparent() || !frustum.Touches(item.bounds)) continue;
+        const Vector2 own(item.bounds.Min().y, item.bounds.Max().y);
+        heights = heights ? Vector2(std::min(heights->x, own.x), std::max(heights->y, own.y)) : own;
+    }
+    return heights;
+}
+
+float DrawList::Clearance(const View& view) const {
+    const Frustum frustum(view.ViewProjection());
+    std::optional<float> nearest;
+    for (const Item& item : _items) {
+        const float distance =
+            glm::distance(view.position, glm::clamp(view.position, item.bounds.Min(), item.bounds.Max()));
+        if ((!nearest || distance < *nearest) && frustum.Touches(item.bounds)) nearest = distance;
+    }
+    return nearest.value_or(0);
+}
+
+std::optional<Bounds> DrawList::CasterBounds(const Matrix4& transform) const {
+    std::optional<Bounds> all;
+    for (const Item& item : _items) {
+        if (!item.castsShadow) continue;
+        const Bounds own = item.bounds.Transformed(transform);
+        if (!all) all = own;
+        all->Encapsulate(own);
+    }
+    return all;
+}
+
+}  // namespace paxhaven

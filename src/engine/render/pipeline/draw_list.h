@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/pipeline/mesh_instance.h"
+#include "engine/render/view.h"
+
+namespace paxhaven {
+
+class Material;
+class Mesh;
+
+/// One mesh in one material, and all the copies of it that are drawn at once.
+struct DrawBatch {
+    Mesh* mesh;
+    Material* material;
+    /// A renderer's values if some of them do not fit in an instance, else null.
+    const ShaderValues* overrides;
+    bool mirrored;
+    std::size_t firstInstance;
+    std::size_t instanceCount;
+};
+
+struct DrawBatches {
+    std::vector<DrawBatch> batches;
+    std::vector<MeshInstance> instances;
+
+    std::span<const MeshInstance> InstancesOf(const DrawBatch& batch) const {
+        return std::span(instances).subspan(batch.firstInstance, batch.instanceCount);
+    }
+};
+
+/// Everything that a camera might draw in a frame, and its culling and batching. Needs no context.
+/// What is added must stay alive and unchanged until the list is cleared.
+class DrawList {
+public:
+    void Clear();
+
+    /// `phase`, from 0 to 1, keeps figures from walking in step.
+    void Add(Mesh& mesh, Material& material, const ShaderValues& values, const Matrix4& matrix, bool castsShadow,
+             float phase = 0);
+    /// Adds copies that are culled and sorted as one and cast no shadow. Fill in their matrices before adding more.
+    std::span<MeshInstance> AddGroup(Mesh& mesh, Material& material, const ShaderValues& values, const Bounds& bounds,
+                                     std::size_t count);
+
+    /// What is in view, in the order of drawing: the opaque, then the transparent from back to front.
+    void BatchVisible(const View& view, DrawBatches& result);
+    void BatchShadowCasters(const Frustum& frustum, DrawBatches& result);
+    /// The heights between which the solid things in view lie, lowest first.
+    std::optional<Vector2> VisibleHeights(const View& view) const;
+    /// How far the nearest thing in view is from the camera; 0 if nothing is in view.
+    float Clearance(const View& view) const;
+    /// The box around everything that casts a shadow, once it is transformed.
+    std::optional<Bounds> CasterBounds(const Matrix4& transform) const;
+
+private:
+    struct Item {
+        DrawBatch batch;
+        Bounds bounds;
+        bool castsShadow;
+    };
+    /// Sorts as the items are drawn.
+    struct Key {
+        bool transparent;
+        int order;
+        float nearness;
+        std::uintptr_t material;
+        std::uintptr_t mesh;
+        bool mirrored;
+        std::uintptr_t overrides;
+        std::size_t item;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
+    const ShaderValues* Shared(const ShaderValues& values);
+    void Merge(DrawBatches& result);
+
+    std::vector<Item> _items;
+    std::vector<MeshInstance> _instances;
+    std::vector<const ShaderValues*> _overrides;
+    std::vector<Key> _keys;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,165 @@
+#include "engine/render/pipeline/scene_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/draw_hook.h"
+#include "engine/render/gl/gl_state.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kShadowUnit = 14;
+constexpr int kLampUnit = 15;
+constexpr float kGamma = 2.2F;
+/// What a sun of intensity 1 adds to a surface that faces it.
+constexpr float kSunScale = 0.85F;
+constexpr float kGlowScale = 2;
+
+Vector3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+Vector3 Linear(const Color& color) {
+    return glm::pow(glm::max(Rgb(color), 0.0F), Vector3(kGamma));
+}
+
+/// Somewhat more texels than the picture has pixels across.
+int ShadowTexelsFor(Vector2Int size) {
+    const int longest = std::max(size.x, size.y);
+    return longest > 1400 ? 3072 : longest > 600 ? 2048 : 1024;
+}
+
+/// Depth is only as precise as the near plane is far, and paint on the ground lies millimetres above it. Half of the
+/// empty space is left for what the hooks draw.
+float FarthestNearClip(const DrawList& list, const View& view) {
+    if (view.orthographicSize > 0) return view.nearClip;
+    const float depthPerDistance = glm::dot(view.RayThrough({0, 0}).direction, view.Forward());
+    return std::max(view.nearClip, list.Clearance(view) * depthPerDistance / 2);
+}
+
+/// Gives the program in use what frame.glsl declares.
+void ShareFrame(GlProgram& program, const Shot& shot, const Lighting& lighting) {
+    const Atmosphere& air = lighting.atmosphere;
+    const Vector3 toSun = -Normalized(lighting.sun.direction);
+    const Vector3 sun = Linear(lighting.sun.color) * std::max(lighting.sun.intensity, 0.0F) * kSunScale;
+    const Vector3 ambient = Linear(air.ambient);
+    const Vector3 daylight = glm::pow(glm::min(ambient + sun * 0.75F, 1.0F), Vector3(0.65F));
+    const bool hazy = air.hazeEnd > air.hazeStart;
+
+    program.Set("uViewProjection", shot.view.ViewProjection());
+    program.Set("uEye", shot.view.position);
+    program.Set("uTime", shot.time);
+    program.Set("uToSun", toSun);
+    program.Set("uSun", sun);
+    program.Set("uAmbient", ambient);
+    program.Set("uHazeColor", Rgb(air.haze) * daylight);
+    program.Set("uSkyColor", Rgb(air.sky) * daylight);
+    program.Set("uHaze", hazy ? Vector3(air.hazeStart, 1 / (air.hazeEnd - air.hazeStart), air.hazeDensity) : Vector3());
+}
+
+}  // namespace
+
+void BindDestination(GlTarget* destination, Vector2Int size) {
+    if (destination) return destination->Bind(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, ShotBuffers& buffers,
+                         GlTarget* destination) {
+    shot.view.nearClip = FarthestNearClip(list, shot.view);
+    const ViewFootprint footprint(shot.view, list.VisibleHeights(shot.view).value_or(Vector2()));
+    _shadows.Draw(list, footprint, lighting.sun, shot.time, ShadowTexelsFor(shot.size));
+    _lamps.Draw(lighting.lamps, footprint);
+
+    // The glow travels in the alpha channel, which only an opaque picture can spare.
+    const bool opaque = !shot.background || shot.background->a >= 1;
+    const float glow = opaque ? ShaderValues::Global().GetFloat("_Emission") * lighting.atmosphere.glow : 0;
+
+    buffers.samples.Bind(shot.size, kSamples);
+    GlClear(shot.background.value_or(Color::Black()));
+    if (!shot.background) DrawSky(shot, lighting);
+    list.BatchVisible(shot.view, _visible);
+    const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);
+    DrawMeshes({_visible.batches.begin(), transparent}, shot, lighting, glow > 0);
+    _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion);
+    DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
+    DrawHook::Run(DrawStage::World, {shot.size, shot.view.ViewProjection(), shot.layers});
+
+    GlState{}.Apply();
+    buffers.samples.ResolveInto(buffers.picture);
+    if (glow > 0) SpreadGlow(shot.size, buffers);
+
+    BindDestination(destination, shot.size);
+    if (!_composite.Use()) return;
+    GlState{.blend = !opaque}.Apply();
+    (glow > 0 ? buffers.glow.front() : buffers.picture).Picture().Bind(1);
+    buffers.picture.Picture().Bind(0);
+    _composite.Set("uPicture", 0);
+    _composite.Set("uGlow", 1);
+    _composite.Set("uGlowStrength", glow * kGlowScale);
+    _quad->Draw();
+}
+
+void ScenePainter::DrawSky(const Shot& shot, const Lighting& lighting) {
+    if (!_sky.Use()) return;
+    View fromOrigin = shot.view;
+    fromOrigin.position = {};
+    GlState{}.Apply();
+    ShareFrame(_sky, shot, lighting);
+    _sky.Set("uClipToWorld", glm::inverse(fromOrigin.ViewProjection()));
+    _sky.Set("_Greyscale", ShaderValues::Global().GetFloat("_Greyscale"));
+    _quad->Draw();
+}
+
+void ScenePainter::DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting,
+                              bool glows) {
+    const GlProgram* inUse = nullptr;
+    for (const DrawBatch& batch : batches) {
+        Material& material = *batch.material;
+        GlProgram& program = ProgramFor(material.Shader());
+        if (&program != inUse) {
+            if (!program.Use()) continue;
+            inUse = &program;
+            ShareFrame(program, shot, lighting);
+            _shadows.Share(program, kShadowUnit);
+            _lamps.Share(program, kLampUnit);
+            program.Set("uGlowInAlpha", glows ? 1.0F : 0.0F);
+        }
+        GlState state = material.State();
+        state.mirrored = batch.mirrored;
+        state.Apply();
+        program.Set("uBlend", static_cast<int>(material.GetBlend()));
+        material.Apply(program, batch.overrides);
+        batch.mesh->Draw(program, _visible.InstancesOf(batch));
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ScenePainter::SpreadGlow(Vector2Int size, ShotBuffers& buffers) {
+    if (!_glow.Use()) return;
+    const auto blur = [&](GlTarget& source, int level) {
+        const Vector2Int levelSize = glm::max(size / (2 << level), 1);
+        buffers.glow[level].Bind(levelSize);
+        source.Picture().Bind(0);
+        _glow.Set("uPick", &source == &buffers.picture ? 1.0F : 0.0F);
+        _glow.Set("uStep", 1.0F / Vector2(levelSize));
+        _quad->Draw();
+    };
+
+    // Down through ever smaller pictures, then back up, adding each to the next larger.
+    const int levels = static_cast<int>(buffers.glow.size());
+    for (int level = 0; level < levels; ++level) blur(level == 0 ? buffers.picture : buffers.glow[level - 1], level);
+    GlState{.blend = true}.Apply();
+    for (int level = levels - 2; level >= 0; --level) blur(buffers.glow[level + 1], level);
+}
+
+GlProgram& ScenePainter::ProgramFor(const std::string& shader) {
+    if (const auto known = _meshPrograms.find(shader); known != _meshPrograms.end()) return known->second;
+    return _meshPrograms.try_emplace(shader, "engine/shaders/mesh.vert", shader + ".frag").first->second;
+}
+
+}  // namespace paxhaven

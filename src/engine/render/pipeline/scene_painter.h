@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/lighting.h"
+#include "engine/render/pipeline/lamp_map.h"
+#include "engine/render/pipeline/occlusion.h"
+#include "engine/render/pipeline/shadow_map.h"
+#include "engine/scene/layer.h"
+
+namespace paxhaven {
+
+/// How one camera's picture is to be made.
+struct Shot {
+    View view;
+    Vector2Int size;
+    LayerMask layers = LayerMask::All();
+    /// Nothing for the sky.
+    std::optional<Color> background;
+    /// Seconds, for whatever moves in a shader.
+    float time = 0;
+};
+
+/// The surfaces on which a camera's picture is built up. Each camera keeps its own, as their sizes differ.
+struct ShotBuffers {
+    GlTarget samples;
+    GlTarget picture;
+    GlTarget occlusion;
+    /// Each half the size of the one before.
+    std::array<GlTarget, 4> glow;
+};
+
+/// Turns a draw list into a picture: shadows, lamplight, sky, meshes, smoothed edges and the glow of lights.
+class ScenePainter {
+public:
+    /// Lays the picture over what `destination` holds; null is the window. Leaves it bound.
+    void Paint(DrawList& list, Shot shot, const Lighting& lighting, ShotBuffers& buffers, GlTarget* destination);
+
+private:
+    void DrawSky(const Shot& shot, const Lighting& lighting);
+    void DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting, bool glows);
+    void SpreadGlow(Vector2Int size, ShotBuffers& buffers);
+    GlProgram& ProgramFor(const std::string& shader);
+
+    ShadowMap _shadows;
+    LampMap _lamps;
+    Occlusion _occlusion;
+    DrawBatches _visible;
+    ScreenQuad _quad;
+    GlProgram _sky{"engine/shaders/screen.vert", "engine/shaders/sky.frag"};
+    GlProgram _glow{"engine/shaders/screen.vert", "engine/shaders/glow.frag"};
+    GlProgram _composite{"engine/shaders/screen.vert", "engine/shaders/composite.frag"};
+    std::map<std::string, GlProgram> _meshPrograms;
+};
+
+/// Binds a target, or the window for null.
+void BindDestination(GlTarget* destination, Vector2Int size);
+
+}  // namespace paxhaven

@@ -1,0 +1,81 @@
+#include "engine/render/pipeline/shadow_map.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/draw_statistics.h"
+#include "engine/render/gl/gl_state.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace paxhaven {
+namespace {
+
+/// Keeps a surface from shading itself where the soft edge samples its neighbourhood.
+constexpr float kDepthOffset = 1.5F;
+constexpr float kDepthMargin = 1;
+
+}  // namespace
+
+void ShadowMap::Draw(DrawList& list, const ViewFootprint& footprint, const Sunlight& sun, float time, int texels) {
+    Bind(texels);
+    _parameters = Vector4(0);
+    if (sun.shadowStrength <= 0) return;
+
+    const Matrix4 toSunSpace = glm::mat4_cast(glm::inverse(LookRotation(sun.direction)));
+    const auto seen = footprint.BoundsIn(toSunSpace);
+    const auto casters = list.CasterBounds(toSunSpace);
+    if (!seen || !casters) return;
+    const Vector2 min = glm::max(seen->Min(), casters->Min());
+    const Vector2 max = glm::min(seen->Max(), casters->Max());
+    if (min.x >= max.x || min.y >= max.y || !_program.Use()) return;
+
+    const Rect area = SteadySquareAround(Rect::FromMinMax(min, max), texels);
+    const Matrix4 projection = glm::orthoLH_NO(area.x, area.Max().x, area.y, area.Max().y,
+                                               casters->Min().z - kDepthMargin, casters->Max().z + kDepthMargin) *
+                               toSunSpace;
+    const float texel = 1 / static_cast<float>(texels);
+    _worldToMap = Compose(Vector3(0.5F), Quaternion(1, 0, 0, 0), Vector3(0.5F)) * projection;
+    _parameters = {sun.shadowStrength, texel, area.width * texel, footprint.Reach()};
+
+    GlState{.depthTest = true, .depthWrite = true, .depthOffset = kDepthOffset}.Apply();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _program.Set("uViewProjection", projection);
+    _program.Set("uTime", time);
+    list.BatchShadowCasters(Frustum(projection), _casters);
+    for (const DrawBatch& batch : _casters.batches) {
+        batch.material->Apply(_program, batch.overrides);
+        batch.mesh->Draw(_program, _casters.InstancesOf(batch));
+        ++DrawStatistics::Current().shadowDrawCalls;
+    }
+}
+
+void ShadowMap::Bind(int texels) {
+    const bool fits = _framebuffer.Exists() && texels == _texels;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glViewport(0, 0, texels, texels);
+    if (fits) return;
+
+    _texels = texels;
+    glBindTexture(GL_TEXTURE_2D, _depth.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, texels, texels, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Name(), 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+}
+
+void ShadowMap::Share(GlProgram& program, int textureUnit) {
+    glActiveTexture(GL_TEXTURE0 + textureUnit);
+    glBindTexture(GL_TEXTURE_2D, _depth.Name());
+    program.Set("uShadowMap", textureUnit);
+    program.Set("uShadowMatrix", _worldToMap);
+    program.Set("uShadow", _parameters);
+}
+
+}  // namespace paxhaven

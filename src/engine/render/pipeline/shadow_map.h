@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/lighting.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/view_footprint.h"
+
+namespace paxhaven {
+
+/// The depth of the world as the sun sees it, over what a camera sees.
+class ShadowMap {
+public:
+    /// Leaves its own surface bound.
+    void Draw(DrawList& list, const ViewFootprint& footprint, const Sunlight& sun, float time, int texels);
+    /// Gives the program in use what lighting.glsl needs.
+    void Share(GlProgram& program, int textureUnit);
+
+private:
+    void Bind(int texels);
+
+    GlProgram _program{"engine/shaders/mesh.vert", "engine/shaders/shadow.frag"};
+    GlHandle _framebuffer{GlHandle::Kind::Framebuffer};
+    GlHandle _depth{GlHandle::Kind::Texture};
+    int _texels = 0;
+    DrawBatches _casters;
+    Matrix4 _worldToMap{1};
+    Vector4 _parameters;
+};
+
+}  // namespace paxhaven

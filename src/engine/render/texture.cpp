@@ -1,0 +1,73 @@
+#include "engine/render/texture.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/io/content_folders.h"
+
+namespace paxhaven {
+namespace {
+
+Static<GlTexture> white;
+Static<GlTexture> transparent;
+
+void BindPlain(GlTexture& texture, Color32 color, int unit) {
+    const bool uploaded = texture.IsUploaded();
+    texture.Bind(unit);
+    if (!uploaded) texture.Upload({1, 1}, GlTexture::Format::Rgba, &color);
+}
+
+Bitmap ForTheGpu(Bitmap bitmap) {
+    bitmap.FlipVertically();
+    for (Color32& pixel : bitmap.Pixels()) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    return bitmap;
+}
+
+Ref<Asset> LoadPicture(const std::string& address) {
+    for (const char* ending : {".png", ".jpg", ".jpeg", ".svg"}) {
+        const auto file = ContentFolders::Find(address + ending);
+        if (!file) continue;
+        std::optional<Bitmap> bitmap = Bitmap::Load(*file);
+        if (!bitmap) Log::Error(fmt::format("{}{} is not a picture", address, ending));
+        return Assets::Create<Texture>(address, bitmap ? std::move(*bitmap) : Bitmap::Missing());
+    }
+    return nullptr;
+}
+
+const AssetLoader pictureLoader(typeid(Texture), &LoadPicture);
+
+}  // namespace
+
+REFLECT(Texture);
+REFLECT(RenderTexture, _size);
+
+void Texture::BindOrWhite(const Ref<Texture>& texture, int unit) {
+    if (texture) return texture->Bind(unit);
+    BindPlain(*white, Color32::White(), unit);
+}
+
+void Texture::SetBitmap(Bitmap bitmap) {
+    _bitmap = std::move(bitmap);
+    _changed = true;
+}
+
+void Texture::SetSampling(GlSampling sampling) {
+    _sampling = sampling;
+    _changed = true;
+}
+
+void Texture::Bind(int unit) {
+    if (_bitmap.IsEmpty()) return BindPlain(*transparent, {}, unit);
+    const bool stale = std::exchange(_changed, false) || !_uploaded.IsUploaded();
+    _uploaded.Bind(unit);
+    if (stale) _uploaded.Upload(Size(), GlTexture::Format::Rgba, ForTheGpu(_bitmap).Pixels().data(), _sampling);
+}
+
+void RenderTexture::Bind(int unit) {
+    if (!_target.Picture().IsUploaded()) return BindPlain(*transparent, {}, unit);
+    _target.Picture().Bind(unit);
+}
+
+}  // namespace paxhaven

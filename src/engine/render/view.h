@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace paxhaven {
+
+/// Where the world is seen from, and through what lens. Viewport points run from (0, 0) at the bottom left to (1, 1).
+struct View {
+    Vector3 position;
+    Quaternion rotation{1, 0, 0, 0};
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// If above 0 the view is orthographic, and this is half its height.
+    float orthographicSize = 0;
+    float nearClip = 1;
+    float farClip = 2000;
+    float aspect = 1;
+
+    Vector3 Forward() const { return rotation * kForward; }
+    Matrix4 Projection() const;
+    Matrix4 ViewProjection() const;
+
+    /// The z of a viewport point is its distance in front of the camera, negative behind it.
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector3 ViewportToWorld(Vector3 point) const;
+    /// Starts on the near plane.
+    Ray RayThrough(Vector2 viewportPoint) const;
+
+private:
+    /// Of what is seen at that distance.
+    Vector2 HalfSizeAt(float depth) const;
+};
+
+/// The six planes around what a matrix projects into clip space.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& viewProjection);
+
+    /// May be true of a box that lies just outside a corner, but is never false of one that is inside.
+    bool Touches(const Bounds& bounds) const;
+
+private:
+    std::array<Vector4, 6> _planes;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,209 @@
+#include "engine/assets/assets.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_statistics.h"
+#include "engine/render/figure_pose.h"
+#include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+int Difference(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+/// Looks straight down on 20 x 20 units around the origin.
+class Drawing : public EngineTest {
+protected:
+    /// `objects` are the lines of a list of children.
+    void Show(const std::string& objects) {
+        WriteContent("view.prefab.yaml", R"(
+children:
+- position: [0, 50, 0]
+  rotation: [90, 0, 0]
+  components: { Camera: { _orthographicSize: 10, _farClipPlane: 100, _background: "#000000" } }
+)" + objects);
+        _root = Instantiate(Assets::Load<SceneObject>("view"));
+        Capture();
+    }
+    void Capture() { _picture = Graphics::Capture(*Camera::Main(), {100, 100}); }
+    Color32 At(float x, float z) const { return _picture.At(ToInt(50 + x * 5), ToInt(50 - z * 5)); }
+
+    Ref<SceneObject> _root;
+    Bitmap _picture;
+};
+
+TEST_F(Drawing, SunlitGroundShowsItsOwnColourAndABlockShadesIt) {
+    Show(R"(
+- { use: engine/lighting/day, rotation: [50, 90, 0] }
+- { scale: 20, components: { MeshRenderer: { _mesh: engine/meshes/plane, _values: { _Color: "#8CC06B" } } } }
+- { position: [0, 3, 0], scale: [2, 6, 4], components: { MeshRenderer: { _mesh: engine/meshes/cube } } }
+)");
+    EXPECT_LE(Difference(At(-6, 0), {0x8C, 0xC0, 0x6B, 255}), 6);
+    EXPECT_LT(At(4, 0).g, At(-6, 0).g - 35);
+    EXPECT_EQ(At(8, 0), At(-6, 0));
+}
+
+TEST_F(Drawing, LampsLightTheGroundAtNightOnly) {
+    Show(R"(
+- use: engine/lighting/night
+- { scale: 20, components: { MeshRenderer: { _mesh: engine/meshes/plane } } }
+- { position: [5, 8, 5], components: { Lamp: { _range: 4 } } }
+)");
+    EXPECT_GT(At(5, 5).r, At(5, -5).r + 80);
+
+    ShaderValues::Global().SetFloat("_Emission", 0);
+    Capture();
+    EXPECT_EQ(At(5, 5), At(5, -5));
+}
+
+TEST_F(Drawing, TransparentThingsBlendFromBackToFront) {
+    Show(R"(
+- position: [0, 2, 0]
+  scale: 8
+  components:
+    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/overlay, _values: { _Color: "#FF0000 0.5" } }
+- scale: 16
+  components:
+    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/overlay, _values: { _Color: "#0000FF" } }
+)");
+    EXPECT_LE(Difference(At(0, 0), {128, 0, 128, 255}), 1);
+    EXPECT_EQ(At(6, 0), kBlue);
+}
+
+TEST_F(Drawing, OnlyEnabledRenderersOnTheCamerasLayersShowEvenWhenMirrored) {
+    Show(R"(
+- name: Tile
+  layer: Roofs
+  scale: [-4, 1, 4]
+  components:
+    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _Color: "#FF0000" } }
+)");
+    EXPECT_EQ(At(0, 0), kRed);
+
+    Camera::Main()->SetCullingMask(~LayerMask{"Roofs"});
+    Capture();
+    EXPECT_EQ(At(0, 0), kBlack);
+
+    Camera::Main()->SetCullingMask(LayerMask::All());
+    _root->Find("Tile")->SetActive(false);
+    Capture();
+    EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(Drawing, ARendererCanOptOutOfTheGlobalGreyMode) {
+    ShaderValues::Global().SetFloat("_Greyscale", 1);
+    Show(R"(
+- position: [-5, 0, 0]
+  components:
+    MeshRenderer: { _mesh: engine/meshes/cube, _material: engine/materials/unlit, _values: { _Color: "#FF0000" } }
+- position: [5, 0, 0]
+  components:
+    MeshRenderer:
+      _mesh: engine/meshes/cube
+      _material: engine/materials/unlit
+      _values: { _Color: "#FF0000", _GreyscaleMultiplier: 0 }
+)");
+    EXPECT_LE(Difference(At(-5, 0), {76, 76, 76, 255}), 1);
+    EXPECT_EQ(At(5, 0), kRed);
+}
+
+TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
+    Bitmap flag(8, 8, kBlue);
+    flag.Paste(Bitmap(8, 4, kGreen), 0, 0);
+    WriteContent("flag.png", flag.EncodePng());
+    WriteContent("torn.png", "not a picture");
+    Show(R"(
+- scale: 20
+  components:
+    MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _MainTex: flag } }
+)");
+    EXPECT_EQ(At(0, 5), kGreen);
+    EXPECT_EQ(At(0, -5), kBlue);
+
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Assets::Load<Texture>("torn")->GetBitmap(), Bitmap::Missing());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShows) {
+    Show(R"(
+- name: Monitor
+  scale: 20
+  components: { MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit } }
+- name: Feed
+  components: { Camera: { _background: "#00FF00", _cullingMask: [], _targetTexture: { type: RenderTexture, _size: 16 } } }
+)");
+    const Ref<Camera> feed = _root->Find("Feed")->GetComponent<Camera>();
+    _root->Find("Monitor")->GetComponent<Renderer>()->Values().SetTexture("_MainTexture", feed->TargetTexture());
+
+    const Bitmap frame = Graphics::CaptureFrame();
+    EXPECT_NE(Camera::Main(), feed);
+    EXPECT_EQ(frame.At(frame.Width() / 2, frame.Height() / 2), kGreen);
+}
+
+TEST_F(Drawing, LinesAndParticlesShowWhereTheyAre) {
+    Show(R"(
+- components: { LineRenderer: { _points: [[-8, 0, 5], [0, 0, 5], [0, 0, 9]], _width: 1, _values: { _Color: "#FF0000" } } }
+- position: [5, 0, -5]
+  components:
+    ParticleSystem:
+      _material: engine/materials/dot
+      _settings: { bursts: [{ count: 1 }], lifetime: 1, size: [3, 4], colors: ["#0000FF"] }
+)");
+    RunFrames(2);
+    Capture();
+    EXPECT_EQ(At(-4, 5), kRed);
+    EXPECT_EQ(At(0, 7), kRed);
+    EXPECT_EQ(At(-4, 7), kBlack);
+    EXPECT_EQ(At(5, -5), kBlue);
+
+    RunFor(TimeSpan::FromSeconds(1.5));
+    Capture();
+    EXPECT_EQ(At(5, -5), kBlack);
+    EXPECT_FALSE(_root->GetComponentInChildren<ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(Drawing, ACrowdWalksInOneDrawAndThoseOutOfViewCostNothing) {
+    Show("");
+    MeshData leg = MeshData::Cube();
+    for (MeshVertex& vertex : leg.vertices) std::tie(vertex.swing, vertex.swingPivot) = std::pair(30.0F, 1.0F);
+    const Ref<Mesh> mesh = Assets::Create<Mesh>("leg", leg);
+    const auto addFigures = [&](int count, float x) {
+        for (int i = 0; i < count; ++i) {
+            const auto figure = SceneObject::Create("Figure")->AddComponent<MeshRenderer>();
+            figure->SetMesh(mesh);
+            figure->GetTransform().SetPosition({x + Random::Range(-5.0F, 5.0F), 0, Random::Range(-5.0F, 5.0F)});
+            figure->Values().SetPaint(1, {Random::Value(), 0, 0, 1});
+            SetFigurePose(figure->Values(), FigurePose::Walking, Random::Range(0.8F, 1.2F));
+        }
+        DrawStatistics::Current() = {};
+        Capture();
+        return DrawStatistics::Current();
+    };
+
+    const DrawStatistics one = addFigures(1, 0);
+    const Bitmap before = _picture;
+    RunFor(TimeSpan::FromSeconds(0.3));
+    Capture();
+    EXPECT_NE(_picture, before);
+
+    const DrawStatistics crowd = addFigures(1999, 0);
+    EXPECT_EQ(crowd.drawCalls, one.drawCalls);
+    EXPECT_EQ(crowd.triangles - one.triangles, 1999U * 12 * 2);
+    EXPECT_EQ(addFigures(100, 1000).triangles, crowd.triangles);
+}
+
+}  // namespace
+}  // namespace paxhaven
