@@ -1,0 +1,167 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
+#include "engine/core/strings.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/event.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+class Tariff final : public Asset {
+    REFLECTED(Tariff, Asset);
+
+public:
+    int price = 0, tax = 0;
+    Ref<Tariff> next;
+
+private:
+    void CheckContent(ContentCheck& check) const override { check.Require(price >= 0, "the price is negative"); }
+};
+REFLECT(Tariff, price, tax, OPTIONAL(next));
+
+class Sign : public Behaviour {
+    REFLECTED(Sign, Behaviour);
+
+public:
+    void Show(std::string text) { _text = std::move(text); }
+
+    std::string _text;
+};
+REFLECT(Sign, _text, METHOD(Show));
+
+class LitSign final : public Sign {
+    REFLECTED(LitSign, Sign);
+};
+REFLECT(LitSign);
+
+class Kiosk final : public Behaviour {
+    REFLECTED(Kiosk, Behaviour);
+
+public:
+    struct Shelf {
+        REFLECTED(Shelf) REFLECT_HERE(place);
+        Ref<Transform> place;
+    };
+
+    Ref<Sign> _sign;
+    Ref<Tariff> _tariff;
+    std::vector<Shelf> _shelves;
+    Event<std::string> _onSold;
+    std::string seenAtCreation;
+
+private:
+    void OnCreate() override { seenAtCreation = _sign->GetSceneObject().Path() + ":" + _sign->_text; }
+};
+REFLECT(Kiosk, _sign, OPTIONAL(_tariff), _shelves, _onSold);
+
+class Content : public EngineTest {
+protected:
+    Content() {
+        WriteContent("t/tariffs.assets.yaml", R"(
+type: Tariff
+labels: [tariff]
+day: { price: 4, tax: 1, next: night, labels: [cheap] }
+night: { use: day, price: 9, next: t/tariffs/day }
+)");
+        WriteContent("t/kiosk.prefab.yaml", R"(
+components:
+  Kiosk:
+    _sign: $sign
+    _tariff: day
+    _shelves: [{ place: $shelf }]
+    _onSold: [$sign.Show, { call: $shelf.SetActive, with: false }]
+exposes: { title: sign.text }
+slot: shelf
+children:
+  - { id: sign, components: { Sign: { _text: Open } } }
+  - { id: shelf, position: [0, 1, 0] }
+  - { name: Awning }
+)");
+    }
+};
+
+TEST_F(Content, AnAssetIsOneInstanceFoundByPathKeyOrLabels) {
+    const Ref<Tariff> day = Assets::Load<Tariff>("t/tariffs/day");
+    EXPECT_EQ(Assets::Load<Tariff>("day"), day);
+    EXPECT_EQ(day->next->next, day);
+    EXPECT_EQ(std::pair(day->next->price, day->next->tax), std::pair(9, 1));
+    EXPECT_EQ(Assets::LoadAll<Tariff>({"tariff", "cheap"}), std::vector{day});
+    EXPECT_EQ(Assets::LoadAllOfType<Tariff>().size(), 2U);
+    EXPECT_FALSE(Assets::Find<Tariff>("night", {"cheap"}));
+}
+
+TEST_F(Content, ACopyIsParentedAndPointsIntoItselfBeforeItIsCreated) {
+    const Ref<Kiosk> prefab = Assets::Load<Kiosk>("t/kiosk");
+    const Ref<Kiosk> kiosk = Instantiate(prefab, SceneObject::Create("Hall"));
+    EXPECT_EQ(kiosk->seenAtCreation, "Hall/kiosk/sign:Open");
+    EXPECT_EQ(prefab->seenAtCreation, "");
+    EXPECT_EQ(kiosk->_tariff, prefab->_tariff);
+    EXPECT_EQ(kiosk->_shelves.at(0).place->Position(), Vector3(0, 1, 0));
+
+    kiosk->_onSold.Invoke("Sold out");
+    EXPECT_EQ(kiosk->_sign->_text, "Sold out");
+    EXPECT_FALSE(kiosk->_shelves.at(0).place->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(prefab->_sign->_text, "Open");
+}
+
+TEST_F(Content, PrefabsNestAndOverride) {
+    WriteContent("t/mall.prefab.yaml", R"(
+layer: Shops
+children:
+  - use: t/kiosk
+    id: first
+    title: Papers
+    components: { Kiosk: { _tariff: { price: 2 } } }
+    overrides: { Awning: remove, sign: { components: { LitSign: { replaces: Sign } } } }
+    children: [{ name: Stock }]
+  - use: kiosk
+    id: second
+    components: { Kiosk: { _sign: $first/sign } }
+)");
+    const Ref<SceneObject> mall = Instantiate(Assets::Load<SceneObject>("t/mall"));
+    const std::vector<Ref<Kiosk>> kiosks = mall->GetComponentsInChildren<Kiosk>();
+    ASSERT_EQ(kiosks.size(), 2U);
+    EXPECT_EQ(kiosks[1]->seenAtCreation, "mall/first/sign:Papers");
+    EXPECT_TRUE(kiosks[0]->_sign.Is<LitSign>());
+    EXPECT_EQ(std::pair(kiosks[0]->_tariff->price, kiosks[1]->_tariff->price), std::pair(2, 4));
+    EXPECT_EQ(mall->Find("first/shelf/Stock")->GetLayer().Name(), "Shops");
+    EXPECT_FALSE(mall->Find("first/Awning"));
+    EXPECT_TRUE(mall->Find("second/Awning"));
+}
+
+TEST_F(Content, TheCheckNamesFileLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: { Kiosc: {} }", "no single class called 'Kiosc'"},
+        {"components: { Sign: { _txet: a } }", "Sign has no field '_txet'"},
+        {"components: { Kiosk: {} }", "(Kiosk)._sign: a required reference is missing"},
+        {"components: { Kiosk: { _sign: $nobody } }", "there is no object 'nobody' (in Kiosk._sign)"},
+        {"components: { Kiosk: { _tariff: noon } }", "there is no Tariff called 'noon'"},
+        {"components: { Kiosk: { _tariff: { price: -1 } } }", "the price is negative"},
+        {"components: { Kiosk: { _onSold: $self.Close } }", "'$self.Close' is not a method"},
+        {"position: [1, two, 3]", "expected a number"},
+        {"colour: red", "no component here has a field 'colour'"},
+        {"use: bad9", "these prefabs use each other"},
+        {"children: }", ""},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        WriteContent(fmt::format("t/bad{}.prefab.yaml", i), fmt::format("name: Bad\n{}\n", cases[i].first));
+    }
+    Log::SetConsoleOutput(false);
+    const std::vector<std::string> faults = CheckAllContent();
+    Log::SetConsoleOutput(true);
+    TakeErrors();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string place = fmt::format("t/bad{}.prefab.yaml:2: ", i);
+        EXPECT_TRUE(std::ranges::any_of(faults, [&](const std::string& fault) {
+            return Contains(fault, place) && Contains(fault, cases[i].second);
+        })) << cases[i].first;
+    }
+    EXPECT_FALSE(std::ranges::any_of(faults, [](const std::string& fault) { return Contains(fault, "t/kiosk"); }));
+    EXPECT_EQ(std::ranges::count(UnusedClasses(), "LitSign"), 1);
+    EXPECT_EQ(std::ranges::count(UnusedClasses(), "Kiosk"), 0);
+}
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/date_time.h"
+#include "engine/io/yaml.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/reflect/reflect.h"
+
+namespace paxhaven {
+namespace {
+
+ENUM(CrateSize, Small, Large = 5);
+
+struct IWeighed {
+    virtual ~IWeighed() = default;
+    virtual int Weight() const = 0;
+};
+
+struct Stamped {
+    REFLECTED(Stamped);
+    virtual ~Stamped() = default;
+
+    DateTime at;
+};
+REFLECT(Stamped, COLUMN(at, "stamp"));
+
+struct Crate : Stamped, IWeighed {
+    REFLECTED(Crate, Stamped);
+    int Weight() const override { return count.Value() * 10; }
+
+    CrateSize size = CrateSize::Small;
+    ReactiveProperty<int> count{1};
+    float ratio = 0.1F;
+    std::optional<std::string> note;
+    std::map<int, TimeSpan> waits;
+    std::vector<Ptr<IWeighed>> inside;
+};
+REFLECT(Crate, size, count, ratio, OPTIONAL(KEY(note, "remark")), waits, inside);
+
+TEST(Reflection, WritesOwnFieldsBeforeTheBasesAndReadsThemBack) {
+    const std::string text = R"({"size":"Large","count":3,"ratio":0.1,"remark":"a\"b","waits":{"2":"01:30:00"},)"
+                             R"("inside":[],"at":"2026-03-02T09:00:00Z"})";
+    EXPECT_EQ(ToJson(FromJson<Crate>(text)), text);
+    EXPECT_EQ(TypeOf<Crate>().Fields().back()->column, "stamp");
+}
+
+TEST(Reflection, ReadsOutsideJsonLeniently) {
+    const auto crate = FromJson<Crate>(R"({"SIZE":5,"count":"4","ratio":null,"remark":12,"unknown":[1]})");
+    EXPECT_EQ(crate.size, CrateSize::Large);
+    EXPECT_EQ(crate.count.Value(), 4);
+    EXPECT_EQ(crate.ratio, 0.1F);
+    EXPECT_EQ(crate.note, "12");
+}
+
+TEST(Reflection, CreatesTheNamedClassBehindAnInterface) {
+    const auto crate = FromJson<Crate>(R"({"inside":[{"type":"Crate","count":2},"Crate"]})");
+    ASSERT_EQ(crate.inside.size(), 2U);
+    EXPECT_EQ(crate.inside[0]->Weight() + crate.inside[1]->Weight(), 30);
+}
+
+TEST(Reflection, RefusesWhatDoesNotFit) {
+    for (const char* text : {"{", "[]", R"({"count":"many"})", R"({"count":3000000000})", R"({"size":"Huge"})",
+                             R"({"inside":["Stamped"]})", R"({"inside":[{"type":"Nothing"}]})"}) {
+        EXPECT_THROW(FromJson<Crate>(text), ContentError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,203 @@
+#include "engine/core/statics.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+Static<std::vector<std::string>> calls;
+
+/// Notes each callback as "object.callback", and misbehaves in the one that it is told to.
+class LifeProbe final : public Behaviour {
+    REFLECTED(LifeProbe, Behaviour);
+
+public:
+    std::string destroyIn, throwIn, deactivateIn;
+
+private:
+    void Note(const std::string& callback) {
+        calls->push_back(GetSceneObject().Name() + "." + callback);
+        if (callback == destroyIn) DestroyImmediate(&GetSceneObject());
+        if (callback == deactivateIn) GetSceneObject().SetActive(false);
+        if (callback == throwIn) Ref<Transform>()->Position();
+    }
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+    void OnApplicationQuit() override { Note("quit"); }
+};
+
+REFLECT(LifeProbe, destroyIn, throwIn, deactivateIn);
+
+class Lifecycle : public EngineTest {
+protected:
+    static std::string TakeCalls() { return Join(std::exchange(*calls, {}), " "); }
+
+    /// An inactive object with a probe.
+    static Ref<LifeProbe> Asleep(std::string name, SceneNode parent = {}) {
+        const Ref<SceneObject> object = SceneObject::Create(std::move(name), parent);
+        object->SetActive(false);
+        return object->AddComponent<LifeProbe>();
+    }
+    static Ref<LifeProbe> Awake(std::string name, SceneNode parent = {}) {
+        return SceneObject::Create(std::move(name), parent)->AddComponent<LifeProbe>();
+    }
+};
+
+TEST_F(Lifecycle, CallbacksComeInHierarchyOrderStageByStage) {
+    const Ref<LifeProbe> a = Asleep("a");
+    const Ref<LifeProbe> b = Awake("b", a);
+    EXPECT_EQ(TakeCalls(), "");
+
+    a->GetSceneObject().SetActive(true);
+    EXPECT_EQ(TakeCalls(), "a.create b.create a.enable b.enable");
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.start b.start a.update b.update a.late b.late");
+
+    b->SetEnabled(false);
+    Destroy(&a->GetSceneObject());
+    EXPECT_TRUE(a);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "b.disable a.update a.late a.disable a.destroy b.destroy");
+    EXPECT_FALSE(a || b);
+    EXPECT_THROW(a->Enabled(), NullReferenceError);
+}
+
+TEST_F(Lifecycle, AnObjectMayDestroyItselfInAnyCallback) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"create", "a.create a.destroy"},
+        {"enable", "a.create a.enable a.disable a.destroy"},
+        {"start", "a.create a.enable a.start a.disable a.destroy"},
+        {"update", "a.create a.enable a.start a.update a.disable a.destroy"},
+        {"disable", "a.create a.enable a.start a.update a.late a.disable a.destroy"},
+        {"destroy", "a.create a.enable a.start a.update a.late a.disable a.destroy"},
+    };
+    for (const auto& [callback, expected] : cases) {
+        const Ref<LifeProbe> probe = Asleep("a");
+        const Ref<SceneObject> object = &probe->GetSceneObject();
+        probe->destroyIn = callback;
+        object->SetActive(true);
+        RunFrames();
+        DestroyImmediate(probe);
+        RunFrames();
+        EXPECT_EQ(TakeCalls(), expected) << callback;
+        EXPECT_FALSE(object) << callback;
+    }
+}
+
+TEST_F(Lifecycle, DeactivatingInCreationKeepsTheRestAsleep) {
+    const Ref<LifeProbe> a = Asleep("a");
+    Awake("b", a);
+    a->deactivateIn = "create";
+    a->GetSceneObject().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.create");
+    a->GetSceneObject().SetActive(true);
+    EXPECT_EQ(TakeCalls(), "b.create a.enable b.enable");
+}
+
+TEST_F(Lifecycle, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {
+    const Ref<LifeProbe> a = Awake("a", SceneObject::Create("top"));
+    Awake("b");
+    a->throwIn = "update";
+    TakeCalls();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.start b.start a.update b.update a.late b.late");
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(Contains(errors[0], "top/a (LifeProbe)")) << errors[0];
+}
+
+TEST_F(Lifecycle, SubscriptionsEndWithTheirOwnersActivity) {
+    const Ref<LifeProbe> probe = Awake("a");
+    const Subject<> subject;
+
+    subject.Subscribe().AddToOnDisable(probe);
+    probe->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(subject.HasObservers());
+    subject.Subscribe().AddToOnDisable(probe);
+    EXPECT_FALSE(subject.HasObservers()) << "the owner is not running";
+
+    probe->GetSceneObject().SetActive(true);
+    subject.Subscribe().AddToOnDisable(probe);
+    probe->SetEnabled(false);
+    EXPECT_TRUE(subject.HasObservers()) << "disabling only the component is noticed a frame later";
+    RunFrames();
+    EXPECT_FALSE(subject.HasObservers());
+
+    subject.Subscribe().AddTo(probe);
+    probe->GetSceneObject().SetActive(false);
+    EXPECT_TRUE(subject.HasObservers());
+    DestroyImmediate(probe);
+    EXPECT_FALSE(subject.HasObservers());
+}
+
+TEST_F(Lifecycle, QuittingLosesTheFocusFirst) {
+    std::vector<std::string> heard;
+    Awake("a");
+    TakeCalls();
+    Engine::Quitting().Subscribe([&] { heard = *calls; }).Detach();
+    Engine::Quit();
+    EXPECT_EQ(Join(heard, " "), "a.blur a.quit");
+}
+
+TEST_F(Lifecycle, ScenesLoadInRequestOrderAndKeptObjectsOutliveThem) {
+    WriteContent("One.scene.yaml",
+                 "children: [{name: a, components: {LifeProbe: {}}}, {name: b, components: {LifeProbe: {}}}]");
+    WriteContent("x/Two.scene.yaml", "children: [{name: c, components: {LifeProbe: {}}}]");
+    SceneManager::LoadAsync("One");
+    SceneManager::LoadAsync("Two").Subscribe([] { calls->push_back("done"); }).Detach();
+    EXPECT_EQ(TakeCalls(), "");
+    RunFrames();
+    EXPECT_TRUE(TakeCalls().starts_with("a.create b.create a.enable b.enable a.start"));
+    RunFrames();
+    EXPECT_TRUE(TakeCalls().starts_with("c.create c.enable done c.start"));
+
+    const Ref<LifeProbe> first = FindObjectOfType<LifeProbe>();
+    SceneManager::KeepAcrossLoads(first);
+    SceneManager::Load("Two", LoadSceneMode::Single);
+    EXPECT_EQ(TakeCalls(), "b.disable b.destroy c.disable c.destroy c.create c.enable");
+    EXPECT_TRUE(first);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Two");
+}
+
+TEST_F(Lifecycle, TransformsFollowTheirParentsAndCanKeepTheirPlace) {
+    const Ref<SceneObject> parent = SceneObject::Create("parent");
+    const Ref<SceneObject> child = SceneObject::Create("child", parent);
+    child->GetTransform().SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child->GetTransform().Position(), Vector3(0, 0, 1));
+
+    parent->GetTransform().SetPositionAndRotation({10, 0, 0}, FromEuler({0, 90, 0}));
+    parent->GetTransform().SetLocalScale(Vector3(2));
+    EXPECT_LT(glm::distance(child->GetTransform().Position(), Vector3(12, 0, 0)), 1e-5F);
+
+    child->SetParent(nullptr);
+    EXPECT_LT(glm::distance(child->GetTransform().LocalPosition(), Vector3(12, 0, 0)), 1e-5F);
+    EXPECT_NEAR(child->GetTransform().EulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(child->GetTransform().LocalScale(), Vector3(2));
+
+    parent->SetParent(child);
+    EXPECT_THROW(child->SetParent(parent), InvalidOperationError);
+}
+
+TEST_F(Lifecycle, ALongFrameIsClampedAndSplitIntoFixedSteps) {
+    int steps = 0;
+    Scheduler::EveryFrames(1, FramePhase::FixedUpdate, [&] { ++steps; }).Detach();
+    RunFrames(1, 30);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25F);
+    EXPECT_EQ(steps, 12);
+}
+
+}  // namespace
+}  // namespace paxhaven

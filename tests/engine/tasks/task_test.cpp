@@ -1,0 +1,84 @@
+#include "engine/tasks/task.h"
+
+#include "engine/reactive/timers.h"
+#include "engine/scene/behaviour.h"
+#include "engine/tasks/threads.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+using Tasks = EngineTest;
+
+class Walker final : public Behaviour {
+    REFLECTED(Walker, Behaviour);
+
+public:
+    Task<> Walk(int* steps, int destroyAt) {
+        const ScopeExit unwound([steps] { *steps += 100; });
+        for (;;) {
+            if (++*steps == destroyAt) DestroyImmediate(&GetSceneObject());
+            co_await NextFrame();
+        }
+    }
+};
+
+REFLECT(Walker);
+
+Task<int> Doubled(int value, double seconds) {
+    co_await DelaySeconds(seconds);
+    if (value < 0) throw std::invalid_argument("negative");
+    co_return value * 2;
+}
+
+Task<> Store(int value, double seconds, int* result) {
+    try {
+        *result = co_await Doubled(value, seconds);
+    } catch (const std::invalid_argument&) {
+        *result = -1;
+    }
+}
+
+TEST_F(Tasks, RunAtOnceAndPassOnResultsAndFailures) {
+    int now = 0, later = 0, failed = 0, cancelled = 0;
+    Store(1, 0, &now).Detach();
+    Store(2, 1, &later).Detach();
+    Store(-2, 1, &failed).Detach();
+    Store(3, 1, &cancelled).Dispose();
+    EXPECT_EQ(std::tuple(now, later), std::tuple(2, 0));
+    RunFrames(60);
+    EXPECT_EQ(std::tuple(later, failed, cancelled), std::tuple(4, -1, 0));
+}
+
+TEST_F(Tasks, AFailureThatNobodyAwaitsIsLogged) {
+    Doubled(-1, 0).Detach();
+    Doubled(-1, 0.01).Detach();
+    RunFrames(2);
+    EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+TEST_F(Tasks, ARoutineMayDestroyItsOwner) {
+    for (const bool owned : {true, false}) {
+        int steps = 0;
+        const Ref<Walker> walker = SceneObject::Create("walker")->AddComponent<Walker>();
+        owned ? walker->Walk(&steps, 3).AddTo(walker) : walker->Walk(&steps, 3).Detach();
+        RunFrames(6);
+        EXPECT_EQ(steps, 103) << owned;
+    }
+}
+
+TEST_F(Tasks, WorkRunsOnAWorkerAndLandsOnTheMainThread) {
+    std::optional<std::pair<bool, bool>> onMain;
+    ThreadPool::Run([] {
+        return MainThread::IsCurrent();
+    }).Subscribe([&](bool workOnMain) {
+          onMain = {workOnMain, MainThread::IsCurrent()};
+      }).Detach();
+    ThreadPool::WaitUntilIdle();
+    EXPECT_FALSE(onMain);
+    RunFrames();
+    EXPECT_EQ(onMain, std::pair(false, true));
+}
+
+}  // namespace
+}  // namespace paxhaven
