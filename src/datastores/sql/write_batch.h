@@ -1,0 +1,55 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/subscription.h"
+
+namespace paxhaven {
+class SQLiteConnection;
+}
+
+namespace paxhaven::sql {
+
+/// Gathers the writes of one frame in one transaction, so that the disk is synced once and the file never holds half
+/// of a frame.
+class WriteBatch {
+public:
+    using FailureHandler = std::function<void(const std::exception_ptr&)>;
+
+    WriteBatch(SQLiteConnection& connection, FailureHandler onFailure);
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+    /// Opens the transaction for a write, and commits it for a statement that cannot run inside one. Throws when a
+    /// lock keeps it open.
+    void BeforeStatement(std::string_view statement);
+    /// A full disk can make SQLite roll back the whole transaction along with the statement that failed.
+    void AfterFailure(const std::exception_ptr& error);
+
+    /// True when the file holds every write made so far.
+    bool Commit();
+    bool IsOpen() const { return _open; }
+    bool HasLostWrites() const { return _hasLostWrites; }
+
+    /// Runs when a frame has ended.
+    static void CommitAll();
+
+private:
+    void Open();
+    void Close();
+
+    SQLiteConnection& _connection;
+    FailureHandler _onFailure;
+    Subscription _focus;
+    /// No frame ends while the game is away, and it may never come back, so nothing is held back then.
+    bool _away;
+    bool _open = false;
+    /// The earlier writes of this frame are gone, so its later ones must not be committed alone.
+    bool _incomplete = false;
+    bool _hasLostWrites = false;
+};
+
+}  // namespace paxhaven::sql

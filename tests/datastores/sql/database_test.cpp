@@ -1,0 +1,209 @@
+#include "datastores/sql/database.h"
+
+#include <fstream>
+#include <thread>
+
+#include "datastores/outcome.h"
+#include "datastores/sql/observables.h"
+#include "engine/scene/engine.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+using Numbers = std::vector<int>;
+
+class DatabaseTest : public EngineTest {
+protected:
+    DatabaseTest() { database->Write("CREATE TABLE t (n INTEGER UNIQUE, note TEXT)"); }
+
+    int Insert(int number) { return database->Write(Database::InsertInto("t").Columns({"n"}).AddValues({number})); }
+    Numbers Seen() { return database->Read<int>("SELECT n FROM t ORDER BY n"); }
+    /// What another process would find in the file.
+    Numbers OnDisk() { return Database(path).Read<int>("SELECT n FROM t ORDER BY n"); }
+    bool HasForeignKeys() { return database->ReadOne<bool>("PRAGMA foreign_keys").value(); }
+
+    const std::filesystem::path path = TempFolder() / "test.db";
+    std::unique_ptr<Database> database = Database::Open(path, 3);
+};
+
+TEST_F(DatabaseTest, OpeningStampsTheVersionAndReportsTheOneItFound) {
+    EXPECT_TRUE(database->CreatedWhenOpened());
+    EXPECT_EQ(database->Version(), 3);
+    EXPECT_TRUE(HasForeignKeys());
+
+    database = Database::Open(path, 5);
+    EXPECT_FALSE(database->CreatedWhenOpened());
+    EXPECT_EQ(database->Version(), 3);
+    EXPECT_EQ(Database::Open(path, 5)->Version(), 5);
+
+    database->Drop();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    database->SetLoggingLevel(LoggingLevel::OFF);
+    EXPECT_THROW(Seen(), SQLiteError);
+    EXPECT_THROW(Database::Open(TempFolder() / "missing/test.db", 0), SQLiteError);
+}
+
+TEST_F(DatabaseTest, ADamagedFileIsKeptByOpenAndReplacedOnlyOnRequest) {
+    Insert(1);
+    database.reset();
+    EXPECT_FALSE(Database::OpenOrRebuild(path, 3)->CreatedWhenOpened());
+
+    // First a page of the table, then the header.
+    for (const int offset : {4096, 0}) {
+        std::fstream(path, std::ios::in | std::ios::out).seekp(offset) << std::string(64, 'x');
+        if (offset == 0) EXPECT_THROW(Database::Open(path, 3), SQLiteError);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_TRUE(Database::OpenOrRebuild(path, 3)->CreatedWhenOpened()) << offset;
+    }
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(DatabaseTest, AStreamRunsAtEachSubscriptionAndEndsAtTheFirstFailure) {
+    const std::string script = "INSERT INTO t (note) VALUES ('a'), ('b'); DELETE FROM gone; DELETE FROM t";
+    const auto write = ToWriteObservable(script, *database);
+    EXPECT_EQ(database->ReadOne<int>("SELECT COUNT(*) FROM t"), 0);
+
+    const Outcome first(write);
+    EXPECT_EQ(first.values, Numbers{2});
+    EXPECT_EQ(first.error, "no such table: gone (query: " + script + ")");
+    EXPECT_FALSE(TakeErrors().empty());
+
+    database->SetLoggingLevel(LoggingLevel::OFF);
+    const Outcome second(write);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    const Outcome read(ToReadObservable<int>("SELECT COUNT(*) FROM t; SELECT 7", *database));
+    EXPECT_EQ(read.values, (Numbers{4, 7}));
+    EXPECT_TRUE(read.completed);
+
+    database.reset();
+    EXPECT_TRUE(Outcome(write).error.starts_with("The database is closed"));
+}
+
+TEST_F(DatabaseTest, AnEmptyInsertIsSkippedOnlyOnRequest) {
+    EXPECT_EQ(Outcome(ToWriteObservable(Database::InsertInto("t").IgnoreIfValuesAreNullOrEmpty(), *database)).values,
+              Numbers{0});
+    EXPECT_EQ(database->Write(Database::InsertInto("t").IgnoreIfValuesAreNullOrEmpty()), 0);
+    EXPECT_EQ(database->Write(Database::InsertInto("t")), 1);
+}
+
+TEST_F(DatabaseTest, AStreamSubscribedOnAnotherThreadRunsOnTheMainOne) {
+    std::optional<Outcome<int>> outcome;
+    std::thread([&] { outcome.emplace(ToWriteObservable("INSERT INTO t (n) VALUES (1)", *database)); }).join();
+    EXPECT_EQ(Seen(), Numbers{});
+    RunFrames(1);
+    EXPECT_EQ(Seen(), Numbers{1});
+    EXPECT_TRUE(outcome->completed);
+}
+
+TEST_F(DatabaseTest, DroppingColumnsKeepsTheRowsAndAFailedAttemptChangesNothing) {
+    Insert(1);
+    const auto keep = [](const sql::Column& column) {
+        return Database::AlterTable("t").DropColumns(Database::CreateTable("t", {column}));
+    };
+    EXPECT_THROW(database->Write(keep({"note", TypeAffinity::Text, sql::kNotNull})), SQLiteError);
+    EXPECT_TRUE(HasForeignKeys());
+    EXPECT_EQ(database->ReadOne<int>("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 1);
+    Insert(2);
+    EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
+
+    database->Write(keep({"n", TypeAffinity::Integer}));
+    const auto columns = database->Read<sql::ColumnDefinition>(Database::TableInfo("t"));
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_EQ(columns[0].Name(), "n");
+    EXPECT_EQ(columns[0].Type(), TypeAffinity::Integer);
+    EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(DatabaseTest, AFailedTransactionUndoesOnlyItsOwnWrites) {
+    database->BatchWritesPerFrame();
+    Insert(1);
+    const auto failing = [this] {
+        Insert(9);
+        Insert(1);
+    };
+    EXPECT_THROW(database->InTransaction(failing), SQLiteError);
+    database->InTransaction([&] {
+        Insert(2);
+        EXPECT_THROW(database->InTransaction(failing), SQLiteError);
+        Insert(3);
+    });
+    EXPECT_EQ(OnDisk(), (Numbers{1, 2, 3}));
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(DatabaseTest, BatchedWritesReachTheFileTogether) {
+    database->BatchWritesPerFrame();
+    const std::function<void()> commits[] = {
+        [] { RunFrames(1); },
+        [this] { EXPECT_TRUE(database->Commit()); },
+        [this] { database->DisableForeignKeys(); },
+        [this] { database->Write("VACUUM"); },
+        [this] { database->Write("BEGIN TRANSACTION; ROLLBACK"); },
+        [this] { database.reset(); },
+    };
+    Numbers expected;
+    for (const auto& commit : commits) {
+        const int number = static_cast<int>(expected.size());
+        Insert(number);
+        EXPECT_THROW(Insert(number), SQLiteError);
+        EXPECT_EQ(Seen().back(), number);
+        EXPECT_EQ(OnDisk(), expected);
+        commit();
+        expected.push_back(number);
+        EXPECT_EQ(OnDisk(), expected);
+    }
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(DatabaseTest, NothingIsLeftPendingWhileTheGameIsAway) {
+    database->BatchWritesPerFrame();
+    Insert(1);
+    Engine::SetFocus(false);
+    EXPECT_EQ(OnDisk(), Numbers{1});
+    Insert(2);
+    Engine::SetFocus(true);
+    Insert(3);
+    EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
+}
+
+TEST_F(DatabaseTest, ACommitThatMeetsALockIsReportedAndTriedAgain) {
+    int failures = 0;
+    database->Write("PRAGMA busy_timeout = 0");
+    database->BatchWritesPerFrame([&](const std::exception_ptr&) { ++failures; });
+    Insert(1);
+    {
+        Database reader(path);
+        reader.Write("BEGIN; SELECT * FROM t");
+        EXPECT_FALSE(database->Commit());
+        EXPECT_THROW(database->DisableForeignKeys(), std::runtime_error);
+        EXPECT_EQ(failures, 2);
+    }
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), Numbers{1});
+    EXPECT_TRUE(database->Commit());
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+TEST_F(DatabaseTest, AFullDiskLosesAFrameAsAWholeAndSaysSo) {
+    int failures = 0;
+    database->Write("PRAGMA max_page_count = 4");
+    database->BatchWritesPerFrame([&](const std::exception_ptr&) { ++failures; });
+    Insert(1);
+    EXPECT_THROW(database->Write({"INSERT INTO t (note) VALUES (?)", std::string(50'000, 'x')}), SQLiteError);
+    Insert(2);
+    RunFrames(1);
+    EXPECT_EQ(OnDisk(), Numbers{});
+    EXPECT_EQ(failures, 1);
+
+    Insert(3);
+    EXPECT_FALSE(database->Commit());
+    EXPECT_TRUE(database->HasLostWrites());
+    EXPECT_EQ(OnDisk(), Numbers{3});
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+}  // namespace
+}  // namespace paxhaven
