@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 
 namespace paxhaven {
 
-enum class NavMeshPathStatus { Complete, Partial, Invalid };
+ENUM(NavMeshPathStatus, Complete, Partial, Invalid);
 
 /// A way across the navigation mesh. It is a plain value, so one path can be kept and given to many agents.
 struct NavMeshPath {

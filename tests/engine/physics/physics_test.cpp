@@ -1,0 +1,81 @@
+#include "engine/physics/physics.h"
+
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+class Colliders : public EngineTest {
+protected:
+    template <class Shape = BoxCollider>
+    static Ref<Shape> Make(const std::string& name, Vector3 position) {
+        const Ref<SceneObject> object = SceneObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        return object->AddComponent<Shape>();
+    }
+
+    Ref<BoxCollider> MakeDoorway() {
+        const Ref<BoxCollider> doorway = Make("Doorway", {});
+        doorway->SetIsTrigger(true);
+        const auto note = [this](const char* sign) {
+            return [this, sign](const Ref<Collider>& other) { notes += sign + other->GetSceneObject().Name(); };
+        };
+        doorway->OnTriggerEnter().Subscribe(note("+")).AddTo(doorway);
+        doorway->OnTriggerStay().Subscribe(note("=")).AddTo(doorway);
+        doorway->OnTriggerExit().Subscribe(note("-")).AddTo(doorway);
+        return doorway;
+    }
+
+    std::string notes;
+};
+
+TEST_F(Colliders, ARayFindsTheNearestOnItsLayersWhereTheyAreNow) {
+    const auto ground = Make("Ground", {0, -0.5F, 0});
+    ground->GetSceneObject().SetLayer(Layer("Ground"));
+    ground->GetSceneObject().SetTag("Apron");
+    const auto ball = Make<SphereCollider>("Ball", {0, 3, 0});
+    ball->GetTransform().SetLocalScale(Vector3(2));
+    const Ray down{{0, 10, 0}, {0, -7, 0}};
+
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(down);
+    ASSERT_EQ(hits.size(), 2U);
+    EXPECT_FLOAT_EQ(hits[0].distance, 6);
+    EXPECT_EQ(hits[1].normal, kUp);
+    EXPECT_EQ(Physics::Raycast(down, 100, {"Ground"}).value().Tag(), "Apron");
+    EXPECT_FALSE(Physics::Raycast(down, 5));
+
+    ball->SetEnabled(false);
+    ground->GetTransform().SetPosition({0.6F, -0.5F, 0});
+    EXPECT_FALSE(Physics::Raycast(down));
+    ground->GetTransform().SetEulerAngles({0, 45, 0});
+    EXPECT_TRUE(Physics::Raycast(down));
+}
+
+TEST_F(Colliders, EveryEnterHasItsExitHoweverTheOtherLeaves) {
+    MakeDoorway();
+    const auto a = Make("A", {}), b = Make("B", {}), c = Make("C", {});
+    Make("Far", {0, 2, 0});
+    RunFrames(1);
+    a->GetTransform().SetPosition({3, 0, 0});
+    b->GetSceneObject().SetActive(false);
+    RunFrames(1);
+    DestroyImmediate(&c->GetSceneObject());
+    RunFrames(1);
+    EXPECT_EQ(notes, "+A+B+C-B-A=C-C");
+}
+
+TEST_F(Colliders, AListenerMayDestroyTheTriggerAndThoseInIt) {
+    const auto doorway = MakeDoorway();
+    const auto a = Make("A", {}), b = Make("B", {});
+    doorway->OnTriggerEnter()
+        .Subscribe([=](const Ref<Collider>&) {
+            DestroyImmediate(&b->GetSceneObject());
+            DestroyImmediate(&doorway->GetSceneObject());
+        })
+        .AddTo(a);
+    RunFrames(2);
+    EXPECT_EQ(notes, "+A-A");
+}
+
+}  // namespace
+}  // namespace paxhaven
