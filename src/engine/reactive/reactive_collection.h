@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ptr.h"
 #include "engine/reactive/subject.h"
 
 namespace paxhaven {
@@ -96,6 +97,12 @@ public:
         return Observable<int>::Defer([this] { return _counted.StartWith(Count()); });
     }
 
+    /// For a stream or a timer that may outlive it.
+    Weak<const ReactiveCollection> WeakSelf() const {
+        if (!_self) _self.reset(this, [](const ReactiveCollection*) {});
+        return _self;
+    }
+
 private:
     T Extract(int index) {
         T item = std::move(_items.at(index));
@@ -109,6 +116,7 @@ private:
     Subject<CollectionMoveEvent<T>> _moved;
     Subject<Unit> _reset;
     Subject<int> _counted;
+    mutable std::shared_ptr<const ReactiveCollection> _self;
 };
 
 }  // namespace paxhaven

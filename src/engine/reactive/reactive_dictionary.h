@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "engine/core/ptr.h"
 #include "engine/reactive/subject.h"
 
 namespace paxhaven {
@@ -71,12 +72,19 @@ public:
         return Observable<int>::Defer([this] { return _counted.StartWith(Count()); });
     }
 
+    /// For a stream or a timer that may outlive it.
+    Weak<const ReactiveDictionary> WeakSelf() const {
+        if (!_self) _self.reset(this, [](const ReactiveDictionary*) {});
+        return _self;
+    }
+
 private:
     OrderedMap<K, V> _items;
     Subject<DictionaryItemEvent<K, V>> _added, _removed;
     Subject<DictionaryReplaceEvent<K, V>> _replaced;
     Subject<Unit> _reset;
     Subject<int> _counted;
+    mutable std::shared_ptr<const ReactiveDictionary> _self;
 };
 
 }  // namespace paxhaven

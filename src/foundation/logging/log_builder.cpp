@@ -1,6 +1,6 @@
 #include "foundation/logging/log_builder.h"
 
-#include "foundation/logging/log_table.h"
+#include "foundation/logging/logs_settings.h"
 
 namespace paxhaven {
 namespace {
@@ -16,7 +16,7 @@ LogDisplayability FlagOf(LogType level) {
 
 /// The settings, if they show this level of the category.
 std::shared_ptr<const LogTable> TableShowing(std::string_view key, LogType level) {
-    auto table = LogTable::Current();
+    auto table = LogsSettings::Table();
     if (!table) {
         Log::Error("Can't log without a _logsSettings asset.");
         return nullptr;
@@ -74,7 +74,7 @@ void LogLine::Write(std::string_view message) const {
     const auto table = TableShowing(_key, _level);
     if (!table) return;
 
-    if (_level == LogType::Exception) return Log::Exception(_exception);
+    if (_level == LogType::Exception) return Log::Exception(_exception, _context ? _context->Path() : "");
     Log::Write(_level, fmt::format("[{}]{}{}{}\n", table->Find(_key)->TagName, table->Constants().Introduce, _message,
                                    message));
 }

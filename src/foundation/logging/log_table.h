@@ -6,36 +6,31 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
 /// The levels that a category shows. Only the release flags are consulted, and a line reaches any other level only
 /// through the default one: error lines need both DefaultRelease and ErrorRelease.
-enum class LogDisplayability {
-    Default = 1,
-    DefaultRelease = 4,
-    Warning = 8,
-    WarningRelease = 16,
-    Error = 32,
-    ErrorRelease = 64,
-    Exception = 128,
-    ExceptionRelease = 256,
-};
+FLAGS_ENUM(LogDisplayability, Default = 1, DefaultRelease = 4, Warning = 8, WarningRelease = 16, Error = 32,
+           ErrorRelease = 64, Exception = 128, ExceptionRelease = 256);
 
-constexpr LogDisplayability operator|(LogDisplayability a, LogDisplayability b) {
-    return static_cast<LogDisplayability>(static_cast<int>(a) | static_cast<int>(b));
-}
 constexpr bool HasFlagFast(LogDisplayability flags, LogDisplayability flag) {
     return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
 
 struct LogConstants {
+    REFLECTED(LogConstants);
+
     std::string Introduce = ": ";
     std::string Separate = " | ";
 };
 
 struct LogConfig {
+    REFLECTED(LogConfig);
+
     std::string Key;
     std::string TagName;
     Color TagColor = Color::White();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+/// Base of a developer's component. In the game it removes itself at the end of its first frame.
+class DevelopmentOnlyScript : public Behaviour {
+    REFLECTED(DevelopmentOnlyScript, Behaviour);
+
+protected:
+    void OnCreate() override;
+};
+
+/// Marks a developer's object. In the game it is destroyed, children included, the moment it wakes.
+class DevelopmentOnlySceneObject : public Behaviour {
+    REFLECTED(DevelopmentOnlySceneObject, Behaviour);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace paxhaven
