@@ -5,6 +5,7 @@
 #include "engine/io/content_folders.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/locale/translations.h"
 #include "engine/scene/engine.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     Log::SetConsoleOutput(false);
     for (const std::string& folder : overlays) ContentFolders::AddOverlay(std::filesystem::absolute(folder));
 
-    const std::vector<std::string> faults = CheckAllContent();
+    std::vector<std::string> faults = Translations::CheckContent();
+    std::ranges::move(CheckAllContent(), std::back_inserter(faults));
     for (const std::string& fault : faults) fmt::print("{}\n", fault);
     if (listUnused) {
         for (const std::string& name : UnusedClasses()) fmt::print("unused: {}\n", name);

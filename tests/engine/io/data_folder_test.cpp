@@ -6,6 +6,7 @@
 #include "engine/io/file.h"
 #include "engine/io/log_file.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/engine.h"
 
 namespace paxhaven {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(DataFolderTest, PreferencesComeBackWithTheirTypes) {
     EXPECT_EQ(Preferences::GetFloat("volume"), 1);
     EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(DataFolderTest, PreferencesAreReplacedWholeAtTheEndOfTheFrame) {
+    const DataFolder folder(_path);
+    Preferences::SetString("name", "old");
+    Engine::RunFrame(0);
+    // A second name for the file shows whether it is written in place.
+    std::filesystem::create_hard_link(_path / "preferences.json", _path / "before");
+    Preferences::SetString("name", "new");
+    Engine::RunFrame(0);
+    EXPECT_NE(ReadFile(_path / "preferences.json").find("new"), std::string::npos);
+    EXPECT_NE(ReadFile(_path / "before").find("old"), std::string::npos);
 }
 
 TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {

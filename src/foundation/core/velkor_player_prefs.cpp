@@ -1,0 +1,42 @@
+#include "foundation/core/velkor_player_prefs.h"
+
+#include "app/config/buildable_category.h"
+#include "engine/core/strings.h"
+#include "engine/io/preferences.h"
+#include "services/ads/ad_origin.h"
+
+namespace paxhaven {
+namespace {
+
+std::string AdKey(std::string_view prefix, AdOrigin origin, std::optional<int> airportId) {
+    const std::string name = ToLowerAscii(ToString(origin));
+    return airportId ? fmt::format("{}_{}_{}", prefix, *airportId, name) : fmt::format("{}_{}", prefix, name);
+}
+
+}  // namespace
+
+std::string VelkorPlayerPrefs::GetBuilderSkinPlayerPrefKey(std::string_view buildableConfigurationId) {
+    return fmt::format("{}_{}", BuilderSkinKeyPrefix, buildableConfigurationId);
+}
+
+std::string VelkorPlayerPrefs::GetAdPlayedCountPrefKey(AdOrigin origin, std::optional<int> airportId) {
+    return AdKey(AdPlayedPrefix, origin, airportId);
+}
+
+std::string VelkorPlayerPrefs::GetAdRefreshTimePrefKey(AdOrigin origin, std::optional<int> airportId) {
+    return AdKey(AdRefreshTimePrefix, origin, airportId);
+}
+
+void VelkorPlayerPrefs::DeleteAll() {
+    for (const char* key : {FirstSession, RateMyAppKey, FuelOrderKey, GarbageCleanOrderKey, FirstSessionDate,
+                            OptinPopupSeen, "LastAuthentication", "SimulationLaunchMinutes"}) {
+        Preferences::DeleteKey(key);
+    }
+    // TODO(services): VelkorAdManager::ClearPlayerPrefs.
+    // TODO(airport): AudioSettings::ClearPrefs.
+    // TODO(tutorial): FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs.
+    for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));
+    // TODO(live-events): delete the event-passenger counter of every airline that has one.
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "engine/core/math.h"
+
+namespace paxhaven {
+
+class Transform;
+
+namespace RectUtils {
+
+/// Low-low, low-high, high-high, high-low.
+using Corners = std::array<Vector2, 4>;
+
+Rect GetRect(Vector2 center, Vector2 size);
+/// A rectangle's low edges are inside it and its high edges outside, so none contains itself.
+bool IsContaining(Rect container, Rect content);
+/// They overlap or one contains the other. Sharing an edge is not enough.
+bool AreColliding(Rect a, Rect b);
+inline bool Collides(Rect a, Rect b) {
+    return AreColliding(a, b);
+}
+
+Corners GetLocalCorners(Rect rect);
+/// For a rectangle on the transform's ground plane: y stands for z, before and after.
+Corners GetWorldCorners(Rect localRect, const Transform& transform);
+/// For a rectangle in the transform's xy plane.
+Corners GetScreenCorners(Rect localRect, const Transform& transform);
+/// With no points, the minimum is the largest float and the maximum the lowest.
+std::pair<Vector2, Vector2> GetMinMax(std::span<const Vector2> points);
+
+/// The smallest upright rectangles around those corners.
+Rect ToWorldRect(Rect localRect, const Transform& transform);
+Rect ToScreenRect(Rect localRect, const Transform& transform);
+
+}  // namespace RectUtils
+
+}  // namespace paxhaven

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/reactive/reactive_property.h"
+
+namespace paxhaven {
+
+/// The player's name, and the running totals of the current airport.
+class PlayerData {
+public:
+    static constexpr char UserNamePlayerPrefKey[] = "Username";
+    static constexpr char DefaultUsername[] = "Default";
+
+    /// Kept in the preferences, so it outlasts the save.
+    static std::string UserName();
+    static void SetUserName(std::string_view name);
+
+    // TODO(save): Initialize, Restore, FeatureRows and GetFeatureRow, over the totals and used-feature tables.
+    // TODO(simulation): OnUpgrade, which broadcasts the upgrade on the event bus and then on OnUpgradePurchased.
+
+    ReadOnlyReactiveProperty<std::int64_t> TotalPaxCount() const { return _totalPaxCount; }
+    ReadOnlyReactiveProperty<std::int64_t> BoardedPaxCount() const { return _boardedPaxCount; }
+    /// The seats that departing flights offered.
+    std::int64_t TheoreticalBoardedPaxCount() const { return _theoreticalBoardedPaxCount; }
+    int FlightsCommercialCount() const { return _flightsCommercialCount; }
+    int FlightsGeneralAviationCount() const { return _flightsGeneralAviationCount; }
+
+    /// These do not write the save.
+    void SetTotalPaxCount(std::int64_t value) { _totalPaxCount.SetValue(value); }
+    void SetTotalBoardedPaxCount(std::int64_t value) { _boardedPaxCount.SetValue(value); }
+    void SetOnDepartureTotalPaxCount(std::int64_t value) { _theoreticalBoardedPaxCount = value; }
+    void SetCommercialFlightsCount(int value) { _flightsCommercialCount = value; }
+    void SetGeneralAviationFlightsCount(int value) { _flightsGeneralAviationCount = value; }
+
+    /// These do, except during the catch-up, which saves its totals at its end.
+    void IncreaseTotalPaxCount(std::int64_t amount);
+    void IncreaseTotalBoardedPaxCount(std::int64_t amount);
+    void IncreaseOnDepartureTotalPaxCount(std::int64_t amount);
+    void IncreaseCommercialFlightsCount(int amount);
+    void IncreaseGeneralAviationFlightsCount(int amount);
+
+private:
+    ReactiveProperty<std::int64_t> _totalPaxCount, _boardedPaxCount;
+    std::int64_t _theoreticalBoardedPaxCount = 0;
+    int _flightsCommercialCount = 0, _flightsGeneralAviationCount = 0;
+};
+
+}  // namespace paxhaven

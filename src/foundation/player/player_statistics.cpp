@@ -1,0 +1,22 @@
+#include "foundation/player/player_statistics.h"
+
+#include "engine/core/date_time.h"
+
+namespace paxhaven {
+
+REFLECT(PlayerStatistics);
+
+ConnectionRecord PlayerStatistics::CountConnection(ConnectionRecord saved) {
+    const DateTime now = WallClock::UtcNow();
+    const DateTime previousDay = DateTime::FromUnixSeconds(saved.LastConnectionTime).ToLocalTime().Date();
+    if (const int daysSince = (now.ToLocalTime().Date() - previousDay).Days(); daysSince > 0) {
+        ++saved.Days;
+        saved.ConsecutiveDays = daysSince == 1 ? saved.ConsecutiveDays + 1 : 1;
+    }
+    saved.LastConnectionTime = now.ToUnixSeconds();
+    _connectionDays.SetValue(saved.Days);
+    _consecutiveConnectionDays.SetValue(saved.ConsecutiveDays);
+    return saved;
+}
+
+}  // namespace paxhaven
