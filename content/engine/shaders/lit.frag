@@ -23,8 +23,8 @@ vec3 Weathered(vec3 albedo, vec3 normal) {
         float tufts = (Clouds(vPosition.xz * 0.55) - 0.5) * (1.0 - smoothstep(0.1, 0.5, length(fwidth(vPosition.xz))));
         float shift = patches - 0.5 + tufts * mix(0.2, 0.6, green);
         albedo *= 1.0 + _Mottle * shift * mix(vec3(0.6), vec3(1.7, 1.1, 0.8), green);
-        float cover = smoothstep(patches - 0.1, patches + 0.1, snow * 1.2 - 0.1);
-        albedo = mix(albedo, kSnow, 0.92 * cover * smoothstep(0.5, 0.8, normal.y));
+        float cover = smoothstep(-0.03, 0.03, snow * 1.4 - 0.2 - patches - tufts * 0.3);
+        albedo = mix(albedo, kSnow * (0.98 + 0.08 * shift), 0.92 * cover * smoothstep(0.5, 0.8, normal.y));
     }
     if (_Wear > 0.0) {
         float stains = smoothstep(0.35, 0.75, Clouds((vPosition.xz + vPosition.y) * 0.6));

@@ -83,6 +83,20 @@ TEST_F(Drawing, TransparentThingsBlendFromBackToFront) {
     EXPECT_EQ(At(6, 0), kBlue);
 }
 
+TEST_F(Drawing, PaintJustAboveTheGroundStaysWholeFromFarAway) {
+    Show(R"(
+- position: [0, 700, -700]
+  rotation: [45, 0, 0]
+  components: { Camera: { _fieldOfView: 10, _nearClipPlane: 0.3 } }
+- position: [0, 0.004, 0]
+  scale: 500
+  components: { MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _Color: "#FF0000" } } }
+- scale: 900
+  components: { MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit } }
+)");
+    EXPECT_EQ(_picture, Bitmap(100, 100, kRed));
+}
+
 TEST_F(Drawing, OnlyEnabledRenderersOnTheCamerasLayersShowEvenWhenMirrored) {
     Show(R"(
 - name: Tile
