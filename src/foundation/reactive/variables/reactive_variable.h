@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class BoxCollider;
 class SceneObject;
 class Transform;
 
@@ -41,6 +42,7 @@ using FloatReactiveVariable = ReactiveVariable<float>;
 using IntReactiveVariable = ReactiveVariable<int>;
 using LongReactiveVariable = ReactiveVariable<std::int64_t>;
 using StringReactiveVariable = ReactiveVariable<std::string>;
+using BoxColliderReactiveVariable = ReactiveVariable<Ref<BoxCollider>>;
 using SceneObjectReactiveVariable = ReactiveVariable<Ref<SceneObject>>;
 using TransformReactiveVariable = ReactiveVariable<Ref<Transform>>;
 

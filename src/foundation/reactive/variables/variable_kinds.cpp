@@ -1,5 +1,6 @@
 // The names by which content knows the common kinds of variable.
 
+#include "engine/physics/collider.h"
 #include "foundation/reactive/variables/listener_variable.h"
 #include "foundation/reactive/variables/reactive_event.h"
 #include "foundation/reactive/variables/registerers.h"
@@ -13,6 +14,7 @@ REGISTER_TYPE("FloatReactiveVariable", FloatReactiveVariable);
 REGISTER_TYPE("IntReactiveVariable", IntReactiveVariable);
 REGISTER_TYPE("LongReactiveVariable", LongReactiveVariable);
 REGISTER_TYPE("StringReactiveVariable", StringReactiveVariable);
+REGISTER_TYPE("BoxColliderReactiveVariable", BoxColliderReactiveVariable);
 REGISTER_TYPE("SceneObjectReactiveVariable", SceneObjectReactiveVariable);
 REGISTER_TYPE("TransformReactiveVariable", TransformReactiveVariable);
 

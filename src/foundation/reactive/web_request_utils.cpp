@@ -1,0 +1,25 @@
+#include "foundation/reactive/web_request_utils.h"
+
+#include "engine/io/http.h"
+#include "engine/reactive/subject.h"
+#include "foundation/failures/custom_exception.h"
+#include "foundation/logging/package_logs.h"
+
+namespace paxhaven {
+
+Observable<std::string> WebRequestUtils::Post(std::string endpoint, std::string body, std::string_view contentType) {
+    const ReplaySubject<HttpResponse> answer;
+    Http::Post(std::move(endpoint), std::move(body), contentType)
+        .Subscribe([answer](const HttpResponse& response) { answer.OnNext(response); })
+        .Detach();
+    return answer.Take(1).Select([](const HttpResponse& response) {
+        if (response.Result != WebRequestResult::Success) {
+            stream::Logs::WebRequest.Error().Write(response.Body);
+            throw EngineWebRequestException(response.Error, response.StatusCode, static_cast<int>(response.Result));
+        }
+        stream::Logs::WebRequest.Write(response.Body);
+        return response.Body;
+    });
+}
+
+}  // namespace paxhaven
