@@ -67,7 +67,7 @@ TEST_F(DatabaseTest, AStreamRunsAtEachSubscriptionAndEndsAtTheFirstFailure) {
     const Outcome first(write);
     EXPECT_EQ(first.values, Numbers{2});
     EXPECT_EQ(first.error, "no such table: gone (query: " + script + ")");
-    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(TakeErrors().size(), 1u);
 
     database->SetLoggingLevel(LoggingLevel::OFF);
     const Outcome second(write);

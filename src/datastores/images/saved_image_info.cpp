@@ -1,0 +1,39 @@
+#include "datastores/images/saved_image_info.h"
+
+#include "engine/core/strings.h"
+#include "engine/io/encoding.h"
+#include "engine/io/uri.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr int kTailLength = 16;
+
+/// The length is counted in UTF-16 units, as in the file names of existing caches.
+std::string TailOf(std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
+    std::u32string tail;
+    int room = kTailLength;
+    for (auto character = characters.rbegin(); character != characters.rend() && room > 0; ++character) {
+        room -= *character > 0xFFFF ? 2 : 1;
+        tail.insert(tail.begin(), room < 0 ? kReplacementCharacter : *character);
+    }
+    return EncodeUtf8(tail);
+}
+
+}  // namespace
+
+std::string SavedImageInfo::Name() const {
+    const std::string path = Uri(Url).AbsolutePath();
+    return path.size() < 2 ? path : path.substr(path.rfind('/', path.size() - 2) + 1);
+}
+
+std::string ToStorageKey(std::string_view url) {
+    const Uri uri(url);
+    std::string path = UnescapeUrl(uri.AbsolutePath());
+    std::ranges::replace_if(path, [](char character) { return character == '/' || character == '\0'; }, '_');
+    return fmt::format("{}_{}", StableHash(uri.ToString()), TailOf(TrimStart(path, "_")));
+}
+
+}  // namespace paxhaven
