@@ -11,7 +11,7 @@ class Texture;
 /// A picture for the interface: a rectangle of a texture.
 ///
 /// Its address is a name in any sheet ("SP_Icon_Add"), a sheet and a name ("A_UI_Icons/SP_Icon_Add"), or the address
-/// of a texture, which it then covers.
+/// of a texture, which it then covers. An asset `{ type: Sprite, _sameAs: address }` gives one a key and labels.
 class Sprite final : public Asset {
     REFLECTED(Sprite, Asset);
 
@@ -29,6 +29,7 @@ public:
         bool white = false;
     };
 
+    Sprite() = default;
     /// The whole texture.
     explicit Sprite(Ref<Texture> texture);
     Sprite(Ref<Texture> texture, const Cut& cut);
@@ -49,6 +50,9 @@ public:
     bool IsWhite() const { return _cut.white; }
 
 private:
+    void OnLoad() override;
+
+    Ref<Sprite> _sameAs;
     Ref<Texture> _texture;
     Cut _cut;
 };

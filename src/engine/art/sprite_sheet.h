@@ -18,6 +18,9 @@ public:
     /// The names of the sheets that have this label, in order.
     static std::vector<std::string> NamesWithLabel(std::string_view label);
 
+    /// By a name in any sheet, or by "sheet/name". Empty when there is none.
+    static Ref<Sprite> FindSprite(std::string_view address);
+
     /// Empty when the sheet has no such sprite.
     Ref<Sprite> GetSprite(std::string_view name) const;
     std::vector<std::string> SpriteNames() const;

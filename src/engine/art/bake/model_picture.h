@@ -2,6 +2,8 @@
 
 #include "engine/art/recipe/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/lighting.h"
+#include "engine/render/view.h"
 
 namespace paxhaven {
 
@@ -13,6 +15,10 @@ struct PictureOptions {
     float zoom = 1;
     bool night = false;
 };
+
+/// The view that has all the points in the picture.
+View ViewOf(std::span<const Vector3> points, const PictureOptions& options);
+Lighting PictureLighting(const PictureOptions& options);
 
 /// Renders a model on a transparent background, in the game's light. Opens an offscreen context if need be.
 Bitmap TakePicture(const Geometry& model, const PictureOptions& options);

@@ -154,6 +154,14 @@ Geometry Geometry::Projected(const Geometry& decals, const Matrix4& view) const 
     return result;
 }
 
+Bounds Geometry::CalculateBounds() const {
+    Bounds bounds{faces.empty() ? Vector3() : faces.front().corners[0], {}};
+    for (const Face& face : faces) {
+        for (const Vector3& corner : face.corners) bounds.Encapsulate(corner);
+    }
+    return bounds;
+}
+
 MeshData Geometry::ToMesh(bool translucent) const {
     // Faces that share a vertex were made one after the other, so a short look back finds nearly all of them.
     constexpr size_t kLookBack = 48;

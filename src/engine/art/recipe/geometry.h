@@ -50,6 +50,8 @@ struct Geometry {
     /// `view` turns this geometry so that the side to be painted faces up.
     Geometry Projected(const Geometry& decals, const Matrix4& view) const;
 
+    /// An empty box at the origin if there are no faces.
+    Bounds CalculateBounds() const;
     /// The solid faces, or else the see-through ones.
     MeshData ToMesh(bool translucent) const;
 };

@@ -69,9 +69,16 @@ private:
         return *parts;
     }
 
-    static void Override(const Json& arguments, Scope& scope, const Scope& home) {
-        const Fields given(arguments, home);
-        for (const auto& [name, value] : given.Source().items()) {
+    void Override(const Json& arguments, Scope& scope, const Scope& home) {
+        Fields given(arguments, home);
+        const Json* preset = given.Find("preset");
+        if (preset) Bind(Fields(_book.Preset(home.Text(*preset), preset), scope).Source(), scope, scope);
+        Bind(arguments, scope, home, preset);
+    }
+
+    static void Bind(const Json& values, Scope& scope, const Scope& home, const Json* except = nullptr) {
+        for (const auto& [name, value] : values.items()) {
+            if (&value == except) continue;
             if (!scope.Binds(name)) throw ContentError(value, fmt::format("The recipe has no parameter '{}'", name));
             scope.Bind(name, value, home);
         }
@@ -210,6 +217,10 @@ std::vector<ModelNode> RecipeBook::Build(std::string_view path, const ModelParam
 
 const Json& RecipeBook::Recipe(std::string_view path, const Json* usedAt) {
     return Read(fmt::format("{}.model.yaml", path), usedAt);
+}
+
+const Json& RecipeBook::Preset(std::string_view path, const Json* usedAt) {
+    return Read(fmt::format("{}.preset.yaml", path), usedAt);
 }
 
 const Json& RecipeBook::Palette() {

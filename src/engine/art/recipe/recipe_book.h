@@ -6,15 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/art/model_parameters.h"
 #include "engine/art/recipe/geometry.h"
 #include "engine/core/json_fwd.h"
 
 namespace paxhaven {
 
 class YamlDocument;
-
-/// Values for a recipe's parameters, written as they would be in the recipe: "12", "#1668D8", "A4".
-using ModelParameters = std::map<std::string, std::string>;
 
 /// The body of a model, a moving part of it, or an anchor, which has no geometry.
 struct ModelNode {
@@ -34,6 +32,7 @@ public:
 
     /// `usedAt` is where a missing file is reported.
     const Json& Recipe(std::string_view path, const Json* usedAt = nullptr);
+    const Json& Preset(std::string_view path, const Json* usedAt = nullptr);
     const Json& Palette();
 
 private:

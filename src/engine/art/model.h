@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/art/model_parameters.h"
+#include "engine/assets/asset.h"
+
+namespace paxhaven {
+
+class Mesh;
+
+/// A map of plain values.
+DECLARE_CODEC(ModelParameters, Other);
+
+/// The meshes and anchors of a recipe, built when they are first asked for. Its address is the recipe's path, such as
+/// "art/vehicles/fuel_truck". Content may also write `{ type: Model, _recipe: path, _with: { length: 12 } }`.
+class Model final : public Asset {
+    REFLECTED(Model, Asset);
+
+public:
+    /// The body, which comes first, a moving part or an anchor.
+    struct Part {
+        std::string name;
+        /// The index of an earlier part; -1 for the body.
+        int parent = -1;
+        Vector3 position;
+        Quaternion rotation{1, 0, 0, 0};
+        /// Either may be empty.
+        Ref<Mesh> solid, glass;
+    };
+
+    Model() = default;
+    Model(std::string recipe, ModelParameters parameters) : _recipe(std::move(recipe)), _with(std::move(parameters)) {}
+
+    /// The same model with some parameters changed. Equal requests give the same asset, so they are drawn at once.
+    Ref<Model> With(const ModelParameters& changes) const;
+
+    /// A faulty recipe is logged once and gives a magenta cube.
+    const std::vector<Part>& Parts() const;
+    /// In its rest pose.
+    Bounds GetBounds() const;
+
+    void CheckContent(ContentCheck& check) const override;
+
+private:
+    std::string _recipe;
+    ModelParameters _with;
+    mutable std::vector<Part> _parts;
+    mutable Bounds _bounds;
+};
+
+/// A colour of `art/palette.yaml`, or a formula such as "shirts(3)". Throws ContentError.
+Color PaletteColor(std::string_view formula);
+
+}  // namespace paxhaven

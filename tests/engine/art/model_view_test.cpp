@@ -1,0 +1,87 @@
+#include "engine/art/model_view.h"
+
+#include "engine/art/figure.h"
+#include "engine/assets/assets.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+class Models : public EngineTest {
+protected:
+    Models() {
+        WriteContent("crane.model.yaml", R"(
+params: { height: 4, cabin: true }
+parts:
+  - { box: [1, height, 1] }
+  - { if: cabin, box: 1, color: "alpha(glass, 0.5)" }
+  - name: Jib
+    at: [0, height, 0]
+    rotate: 90
+    parts: [{ box: [1, 1, 6] }, { anchor: Hook, at: [0, 0, 3] }]
+)");
+    }
+
+    Ref<ModelView> Spawn(const std::string& name, std::string_view prefab) {
+        WriteContent(name + ".prefab.yaml", prefab);
+        return Instantiate(Assets::Load<ModelView>(name));
+    }
+};
+
+TEST_F(Models, AnAuthoredChildTakesThePlaceOfItsPartAndFollowsAChangeOfParameters) {
+    const Ref<ModelView> view = Spawn("site", R"(
+components: { ModelView: { _model: crane, _with: { height: 7 } } }
+children: [{ name: Jib, children: [{ name: Hook, children: [{ name: Load }] }] }]
+)");
+    const Ref<SceneObject> load = view->GetSceneObject().Find("Jib/Hook/Load");
+    EXPECT_LT(glm::distance(load->GetTransform().Position(), Vector3(3, 7, 0)), 1e-4F);
+    EXPECT_FALSE(view->FindPart("Jib/Hook/Load"));
+    ASSERT_EQ(view->Renderers().size(), 3U);
+    const Ref<MeshRenderer> glass = view->Renderers()[1];
+    EXPECT_TRUE(glass->GetMaterial()->IsTransparent());
+
+    view->SetParameters({{"height", "2"}, {"cabin", "false"}});
+    EXPECT_LT(glm::distance(load->GetTransform().Position(), Vector3(3, 2, 0)), 1e-4F);
+    EXPECT_FALSE(glass->GetMesh());
+}
+
+TEST_F(Models, CopiesAndEqualRequestsShareTheirMeshesAndAPresetYieldsToItsNeighbours) {
+    WriteContent("tall.preset.yaml", "{ height: 9, cabin: false }");
+    const Ref<ModelView> view = Spawn("site", "components: { ModelView: { _model: crane, _with: { preset: tall } } }");
+    const Ref<ModelView> copy = Instantiate(view);
+    EXPECT_EQ(copy->GetSceneObject().ChildCount(), 1);
+    EXPECT_EQ(copy->Renderers().at(1)->GetMesh(), view->Renderers().at(1)->GetMesh());
+    EXPECT_FLOAT_EQ(view->GetModel()->GetBounds().Max().y, 10);
+
+    const Ref<Model> lower = view->GetModel()->With({{"height", "3"}});
+    EXPECT_FLOAT_EQ(lower->GetBounds().Max().y, 4);
+    EXPECT_FALSE(lower->Parts().front().glass);
+}
+
+TEST_F(Models, AFaultyRecipeIsLoggedOnceAndShowsAMarker) {
+    const Ref<ModelView> view = Spawn("site", "components: { ModelView: { _model: crane, _with: { hieght: 7 } } }");
+    Instantiate(view);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_TRUE(view->Renderers().at(0)->GetMesh());
+}
+
+TEST_F(Models, ACrowdWearsManyColoursOnFewMeshes) {
+    std::set<Mesh*> meshes;
+    std::set<std::string> outfits;
+    for (int person = 0; person < 200; ++person) {
+        const Ref<Figure> figure = SceneObject::Create("Passenger")->AddComponent<Figure>();
+        figure->SetPerson(person);
+        figure->SetHasLuggage(person % 2 == 0);
+        const Ref<MeshRenderer> renderer = figure->GetComponent<MeshRenderer>();
+        meshes.insert(renderer->GetMesh().Get());
+        outfits.insert(renderer->Values().GetColor("_Paint1").ToHex() + renderer->Values().GetColor("_Paint2").ToHex());
+    }
+    EXPECT_EQ(meshes.size(), 12U);
+    EXPECT_GT(outfits.size(), 50U);
+}
+
+}  // namespace
+}  // namespace paxhaven
