@@ -17,7 +17,7 @@ protected:
 params: { height: 4, cabin: true }
 parts:
   - { box: [1, height, 1] }
-  - { if: cabin, box: 1, color: "alpha(glass, 0.5)" }
+  - { if: cabin, box: 1, color: 'alpha(glass, 0.5)' }
   - name: Jib
     at: [0, height, 0]
     rotate: 90
@@ -59,6 +59,13 @@ TEST_F(Models, CopiesAndEqualRequestsShareTheirMeshesAndAPresetYieldsToItsNeighb
     const Ref<Model> lower = view->GetModel()->With({{"height", "3"}});
     EXPECT_FLOAT_EQ(lower->GetBounds().Max().y, 4);
     EXPECT_FALSE(lower->Parts().front().glass);
+}
+
+TEST_F(Models, StillCopiesBecomeOneBody) {
+    WriteContent("yard.model.yaml", "parts: [{ use: crane, still: true, repeat: { count: 3, step: [0, 9] } }]");
+    const Ref<Model> yard = Assets::Load<Model>("yard");
+    EXPECT_EQ(yard->Parts().size(), 1U);
+    EXPECT_NEAR(yard->GetBounds().Max().x, 3, 1e-4F);
 }
 
 TEST_F(Models, AFaultyRecipeIsLoggedOnceAndShowsAMarker) {

@@ -34,6 +34,8 @@ struct Setting {
     Matrix4 matrix{1};
     Paint paint;
     int nesting = 0;
+    /// Scenery: what would move is part of what it stands on, and has no anchors.
+    bool still = false;
 
     bool Mirrored() const { return glm::determinant(glm::mat3(matrix)) < 0; }
 };
@@ -135,6 +137,7 @@ private:
         Place(fields, setting);
         ReadPaint(fields, setting.paint);
         if (const Json* name = fields.Find("name")) OpenNode(*name, scope, setting);
+        setting.still |= fields.Flag("still");
 
         if (const Json* anchor = fields.Find("anchor")) {
             OpenNode(*anchor, scope, setting);
@@ -174,13 +177,14 @@ private:
 
     /// A node is only moved and turned: scale and mirroring stay behind in the setting, for its geometry.
     void OpenNode(const Json& name, const Scope& scope, Setting& setting) {
+        if (setting.still) return;
         ModelNode node{.name = scope.Text(name),
                        .parent = static_cast<int>(setting.node),
                        .position = Vector3(setting.matrix[3]),
                        .rotation = LookRotation(Vector3(setting.matrix[2]), Vector3(setting.matrix[1]))};
         if (std::ranges::any_of(
                 _nodes, [&](const ModelNode& other) { return other.parent == node.parent && other.name == node.name; }))
-            throw ContentError(name, fmt::format("There is already a part named '{}'", node.name));
+            throw ContentError(name, fmt::format("There is already a part named '{}'; name the copies or make them still", node.name));
         setting.matrix = glm::inverse(Compose(node.position, node.rotation, Vector3(1))) * setting.matrix;
         setting.node = _nodes.size();
         _nodes.push_back(std::move(node));
