@@ -37,8 +37,9 @@ vec3 Shade(vec3 albedo, vec3 normal, float gloss) {
     // Cool from above and warm from the ground, and a little stronger from one side so that shaded walls differ.
     vec3 ambient = uAmbient * mix(vec3(0.76, 0.68, 0.56), vec3(1.0), normal.y * 0.5 + 0.5);
     ambient *= 1.0 + 0.14 * dot(normal.xz, vec2(0.6, -0.8));
-    vec3 light = ambient + uSun * max(facing, 0.0) * sunlit;
-    light += Lamplight(normal) * max(1.0 - light, 0.1);
+    vec3 direct = uSun * max(facing, 0.0);
+    // Lamps fill only the room that the sky leaves, so they never burn out, and shadows still show under them.
+    vec3 light = ambient + direct * sunlit + Lamplight(normal) * max(1.0 - ambient - direct, 0.1);
     // Colours fade in moonlight, and come back under a lamp.
     albedo = mix(albedo, vec3(Luma(albedo)), 0.4 * clamp(_Emission - Luma(light) * 2.0, 0.0, 1.0));
     vec3 color = albedo * ToSrgb(light);
