@@ -3,6 +3,7 @@
 #include "engine/art/recipe/recipe_book.h"
 #include "engine/art/recipe/scope.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -12,6 +13,8 @@
 
 namespace paxhaven {
 namespace {
+
+constexpr std::string_view kSuffix = ".model.yaml";
 
 Static<RecipeBook> book;
 Static<std::map<std::pair<std::string, ModelParameters>, Ref<Model>>> variants;
@@ -23,10 +26,23 @@ Ref<Model> Variant(const std::string& recipe, const ModelParameters& parameters)
 }
 
 Ref<Asset> LoadModel(const std::string& address) {
-    return ContentFolders::Find(address + ".model.yaml") ? Variant(address, {}) : nullptr;
+    return ContentFolders::Find(address + std::string(kSuffix)) ? Variant(address, {}) : nullptr;
 }
 
 const AssetLoader modelLoader(typeid(Model), &LoadModel);
+
+/// Also those that only code asks for.
+void BuildEveryRecipe() {
+    for (const std::filesystem::path& folder : ContentFolders::All()) {
+        std::error_code noFolder;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
+            const std::string path = file.path().lexically_relative(folder).generic_string();
+            if (path.ends_with(kSuffix)) Variant(path.substr(0, path.size() - kSuffix.size()), {})->Parts();
+        }
+    }
+}
+
+const ContentRule recipesBuild(&BuildEveryRecipe);
 
 Ref<Mesh> MeshOf(const std::string& name, MeshData data) {
     return data.IsEmpty() ? nullptr : Assets::Create<Mesh>(name, std::move(data));
@@ -63,7 +79,8 @@ const std::vector<Model::Part>& Model::Parts() const {
         const std::vector<ModelNode> nodes = book->Build(_recipe, _with);
         for (const ModelNode& node : nodes) {
             _parts.push_back({node.name, node.parent, node.position, node.rotation,
-                              MeshOf(_recipe, node.geometry.ToMesh(false)), MeshOf(_recipe, node.geometry.ToMesh(true))});
+                              MeshOf(_recipe, node.geometry.ToMesh(false)),
+                              MeshOf(_recipe, node.geometry.ToMesh(true))});
         }
         _bounds = Flatten(nodes).CalculateBounds();
     } catch (const ContentError& error) {
