@@ -1,5 +1,9 @@
+#include "engine/animation/shader_tweens.h"
 #include "engine/animation/transform_tweens.h"
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -98,6 +102,17 @@ TEST_F(Tweens, APunchEndsWhereItBeganAndATurnTakesTheShortWay) {
     EXPECT_NEAR(transform.EulerAngles().y, 10, 0.01);
     Pass(0.5);
     EXPECT_EQ(transform.LocalScale(), Vector3(1));
+}
+
+TEST_F(Tweens, ARendererStartsFromItsMaterialAndLeavesItAlone) {
+    const Ref<Material> material = Assets::Create<Material>("Shared");
+    material->Values().SetFloat("_Wear", 0.5F);
+    const Ref<MeshRenderer> renderer = Box()->AddComponent<MeshRenderer>();
+    renderer->SetMaterial(material);
+    TweenFloat(renderer, "_Wear", 1, 1).SetEase(Ease::Linear);
+    Pass(0.5);
+    EXPECT_NEAR(renderer->Values().GetFloat("_Wear"), 0.75, 1e-4);
+    EXPECT_EQ(material->Values().GetFloat("_Wear"), 0.5F);
 }
 
 TEST_F(Tweens, AnObjectMayBeDestroyedInsideItsOwnTween) {
