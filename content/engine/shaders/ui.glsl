@@ -3,6 +3,7 @@
 uniform sampler2D uGlyphs;
 uniform sampler2D uPictures[6];
 uniform float uFieldSpread;
+uniform float uCovers;  // 0 adds light instead
 uniform float uTime;  // unscaled seconds
 
 in vec4 vColor;
@@ -12,7 +13,7 @@ flat in vec4 vModes;
 flat in vec4 vShape;
 flat in float vBlur;
 flat in vec4 vClip;
-flat in vec4 vMask;
+flat in vec3 vMask;
 
 out vec4 oColor;
 
@@ -96,5 +97,5 @@ void main() {
     if (any(lessThan(vPlace.xy, vClip.xy)) || any(greaterThan(vPlace.xy, vClip.zw))) color = vec4(0.0);
 
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vModes.w / 255.0);
-    oColor = color;
+    oColor = vec4(color.rgb, color.a * uCovers);
 }

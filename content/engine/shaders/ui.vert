@@ -8,7 +8,7 @@ layout(location = 4) in vec4 aShape;   // half size, radius, stroke
 layout(location = 5) in float aBlur;
 layout(location = 6) in vec4 aClip;
 layout(location = 7) in vec2 aMaskPoint;
-layout(location = 8) in vec4 aMask;
+layout(location = 8) in vec3 aMask;
 
 out vec4 vColor;
 out vec4 vPoints;
@@ -17,7 +17,7 @@ flat out vec4 vModes;
 flat out vec4 vShape;
 flat out float vBlur;
 flat out vec4 vClip;
-flat out vec4 vMask;
+flat out vec3 vMask;
 
 void main() {
     gl_Position = uCanvasToClip * vec4(aPosition, 1.0);

@@ -56,6 +56,7 @@ private:
     bool _raycasts = true;
     bool _alwaysOnTop = false;
     float _scaleFactor = 1;
+    bool _coversScreen = false;
 };
 
 /// Scales a root canvas so that it is at least as wide and as high as the size that its screens are laid out for.

@@ -47,6 +47,8 @@ struct RectPlacement {
     std::array<std::optional<float>, 2> size;
     Vector2 offset{0};
     Insets margin;
+    /// What offset and margin have added to the position.
+    Vector2 shift{0};
 };
 
 }  // namespace paxhaven

@@ -41,6 +41,7 @@ public:
     void SetVerticesDirty() { _meshIsStale = true; }
     /// The mesh, filled again if it is out of date. `pixelsPerUnit` is 0 unless it stands square on the screen.
     const UiMesh& UpdateMesh(float pixelsPerUnit = 0);
+    const UiMesh& GetMesh() const { return _mesh; }
     /// Differs from its last value whenever the mesh does.
     std::uint32_t MeshVersion() const { return _meshVersion; }
     /// Whether its origin should be moved onto a pixel, for sharp edges.

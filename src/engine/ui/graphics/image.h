@@ -55,6 +55,8 @@ protected:
 
 private:
     bool HasShape() const { return _radius > 0 || _border > 0 || _stroke > 0; }
+    /// A bar keeps its ends, where a picture is cut off.
+    bool FillsByShrinking() const;
     ImagePatch PatchOver(const Rect& rect) const;
     Rect FilledPart(const Rect& rect) const;
     void AddShadow(UiMesh& mesh, const Rect& rect) const;

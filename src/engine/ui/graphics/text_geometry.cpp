@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/text_geometry.h"
 
+#include "engine/art/sprite.h"
+#include "engine/core/statics.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphics/image_geometry.h"
@@ -7,7 +9,7 @@
 namespace paxhaven {
 namespace {
 
-/// Larger glyphs look as good from a distance field, and their bitmaps would crowd the atlas.
+/// Larger glyphs look as good from a distance field, and their bitmaps would crowd the atlas->
 constexpr float kLargestBitmap = 96;
 constexpr float kItalicSlant = 0.18F;
 // In ems.
@@ -15,10 +17,12 @@ constexpr float kRuleThickness = 0.07F;
 constexpr float kUnderlineHeight = -0.16F;
 constexpr float kStrikeHeight = 0.27F;
 
-void AddBitmapGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float pixelsPerUnit, GlyphAtlas& atlas) {
+Static<GlyphAtlas> atlas;
+
+void AddBitmapGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float pixelsPerUnit) {
     const float steps = std::round(glyph.position.x * pixelsPerUnit * GlyphAtlas::kSubpixelSteps);
     const Vector2 pen(std::floor(steps / GlyphAtlas::kSubpixelSteps), std::round(glyph.position.y * pixelsPerUnit));
-    const AtlasGlyph image = atlas.Bitmap(glyph.typeface, glyph.glyph, glyph.size * pixelsPerUnit,
+    const AtlasGlyph image = atlas->Bitmap(glyph.typeface, glyph.glyph, glyph.size * pixelsPerUnit,
                                           ToInt(steps - pen.x * GlyphAtlas::kSubpixelSteps));
     if (image.bounds.width == 0) return;
     mesh.AddRect(
@@ -26,8 +30,8 @@ void AddBitmapGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float p
         image.uv, {.color = Color32::From(color), .paint = UiPaint::Glyph});
 }
 
-void AddFieldGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float outline, bool italic, GlyphAtlas& atlas) {
-    const AtlasGlyph image = atlas.DistanceField(glyph.typeface, glyph.glyph);
+void AddFieldGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float outline, bool italic) {
+    const AtlasGlyph image = atlas->DistanceField(glyph.typeface, glyph.glyph);
     if (image.bounds.width == 0) return;
     const float scale = glyph.size / GlyphAtlas::kFieldPixelsPerEm;
     const float growth = std::min(outline / scale, GlyphAtlas::kFieldSpread - 2.0F);
@@ -49,14 +53,29 @@ void AddRule(UiMesh& mesh, const PlacedGlyph& glyph, float height, Color color, 
                  {.color = Color32::From(color), .paint = UiPaint::Plain});
 }
 
-void AddSprite(UiMesh& mesh, const PlacedGlyph& glyph, const InlinePicture& picture, Color color) {
-    mesh.AddRect(FitInside({glyph.position.x, glyph.position.y, glyph.size, glyph.size}, picture.size), picture.uv,
-                 {.color = Color32::From(color), .texture = picture.texture});
+void AddSprite(UiMesh& mesh, const PlacedGlyph& glyph, const RichCharacter& character, Color color) {
+    const Ref<Sprite> sprite = Sprite::ForText(character.sprite);
+    if (!character.tinted && !sprite->IsWhite()) color = Color::White().WithAlpha(color.a);
+    mesh.AddRect(FitInside({glyph.position.x, glyph.position.y, glyph.size, glyph.size}, sprite->Size()), sprite->Uv(),
+                 {.color = Color32::From(color), .texture = mesh.UseTexture(sprite->GetTexture())});
 }
 
 }  // namespace
 
-void AddText(UiMesh& mesh, const TextLayout& layout, const TextLook& look, GlyphAtlas& atlas) {
+GlyphAtlas& SharedGlyphAtlas() {
+    return *atlas;
+}
+
+void AddGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float pixelsPerUnit) {
+    const float pixels = glyph.size * pixelsPerUnit;
+    if (pixels > 0 && pixels <= kLargestBitmap) {
+        AddBitmapGlyph(mesh, glyph, color, pixelsPerUnit);
+    } else {
+        AddFieldGlyph(mesh, glyph, color, 0, false);
+    }
+}
+
+void AddText(UiMesh& mesh, const TextLayout& layout, const TextLook& look) {
     const auto isShown = [&](const PlacedGlyph& glyph) {
         return glyph.character < look.visibleCharacters && glyph.size > 0;
     };
@@ -65,7 +84,7 @@ void AddText(UiMesh& mesh, const TextLayout& layout, const TextLook& look, Glyph
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
         if (!outlined || !isShown(glyph) || glyph.isSprite) continue;
         AddFieldGlyph(mesh, glyph, look.outlineColor.WithAlpha(look.outlineColor.a * look.color.a), look.outlineWidth,
-                      layout.Characters()[glyph.character].style.italic, atlas);
+                      layout.Characters()[glyph.character].style.italic);
     }
 
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
@@ -74,15 +93,13 @@ void AddText(UiMesh& mesh, const TextLayout& layout, const TextLook& look, Glyph
         const CharacterStyle& style = character.style;
         const Color color = style.color ? style.color->WithAlpha(style.color->a * look.color.a) : look.color;
         if (glyph.isSprite) {
-            AddSprite(mesh, glyph, look.findSprite(character.sprite),
-                      character.tinted ? color : Color::White().WithAlpha(color.a));
+            AddSprite(mesh, glyph, character, color);
             continue;
         }
-        const float pixels = glyph.size * look.pixelsPerUnit;
-        if (pixels > 0 && pixels <= kLargestBitmap && !outlined && !style.italic) {
-            AddBitmapGlyph(mesh, glyph, color, look.pixelsPerUnit, atlas);
+        if (outlined || style.italic) {
+            AddFieldGlyph(mesh, glyph, color, 0, style.italic);
         } else {
-            AddFieldGlyph(mesh, glyph, color, 0, style.italic, atlas);
+            AddGlyph(mesh, glyph, color, look.pixelsPerUnit);
         }
         if (style.underline) AddRule(mesh, glyph, kUnderlineHeight, color, look.pixelsPerUnit);
         if (style.strikethrough) AddRule(mesh, glyph, kStrikeHeight, color, look.pixelsPerUnit);

@@ -5,6 +5,13 @@ namespace paxhaven {
 void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
+    textures.clear();
+}
+
+std::uint8_t UiMesh::UseTexture(const Ref<Texture>& texture) {
+    const std::size_t index = std::ranges::find(textures, texture) - textures.begin();
+    if (index == textures.size() && index < kMostTextures) textures.push_back(texture);
+    return static_cast<std::uint8_t>(index);
 }
 
 void UiMesh::AddVertex(Vector2 position, Color color, Vector2 uv) {
@@ -48,6 +55,11 @@ void UiMesh::AddLine(Vector2 from, Vector2 to, float thickness, Color color) {
                       .shape = shape};
     }
     AddQuad(corners);
+}
+
+Rect TransformedRect(const Rect& rect, const Matrix4& matrix) {
+    const Bounds bounds = Bounds{Vector3(rect.Center(), 0), Vector3(glm::abs(rect.Size()) / 2.0F, 0)}.Transformed(matrix);
+    return Rect::FromMinMax(bounds.Min(), bounds.Max());
 }
 
 }  // namespace paxhaven

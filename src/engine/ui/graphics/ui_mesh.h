@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/render/color32.h"
 
 namespace paxhaven {
+
+class Texture;
 
 /// What a triangle's colour is multiplied by. The interface's shader has the same numbers.
 enum class UiPaint : std::uint8_t {
@@ -37,7 +40,7 @@ struct UiVertex {
     Color32 color = Color32::White();
     Vector2 uv;
     UiPaint paint = UiPaint::Picture;
-    /// Which of the graphic's textures a Picture shows; 0 is its main one.
+    /// Which of the mesh's textures a Picture shows. Where there is none, it is Plain.
     std::uint8_t texture = 0;
     /// Shadows and borders keep their colour under a gradient.
     bool isDecoration = false;
@@ -50,9 +53,15 @@ struct UiVertex {
 struct UiMesh {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// At most kMostTextures.
+    std::vector<Ref<Texture>> textures;
+
+    static constexpr std::size_t kMostTextures = 5;
 
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     void Clear();
+    /// The number by which a vertex names the texture.
+    std::uint8_t UseTexture(const Ref<Texture>& texture);
 
     void AddVertex(Vector2 position, Color color, Vector2 uv = {});
     void AddTriangle(int a, int b, int c);
@@ -71,5 +80,8 @@ inline constexpr std::array<Vector2, 4> kUnitCorners{{{0, 0}, {0, 1}, {1, 1}, {1
 inline Vector2 PointIn(const Rect& rect, Vector2 fractions) {
     return rect.Min() + rect.Size() * fractions;
 }
+
+/// The upright rectangle around one that is transformed.
+Rect TransformedRect(const Rect& rect, const Matrix4& matrix);
 
 }  // namespace paxhaven

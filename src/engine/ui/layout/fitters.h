@@ -20,7 +20,7 @@ private:
     bool _fitHeight = false;
 };
 
-ENUM(AspectMode, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent);
+ENUM(AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent);
 
 /// Keeps a rectangle's width divided by its height at one ratio.
 class AspectRatioFitter final : public LayoutRule {

@@ -19,9 +19,9 @@ public:
     void SetPreferredHeight(float height) { Change(_preferredHeight, height); }
     void SetMaxWidth(float width) { Change(_maxWidth, width); }
     void SetMaxHeight(float height) { Change(_maxHeight, height); }
-    bool HasPreferredSize(int axis) const { return (axis == 0 ? _preferredWidth : _preferredHeight) >= 0; }
 
     void Measure(int axis, LayoutSize& size) const override;
+    bool FixesSize(int axis) const override { return (axis == 0 ? _preferredWidth : _preferredHeight) >= 0; }
 
 private:
     float _minWidth = -1, _minHeight = -1;

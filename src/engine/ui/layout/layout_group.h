@@ -5,7 +5,7 @@
 namespace paxhaven {
 
 /// Sizes and places its active children, except those that ignore the layout.
-class LayoutGroup : public UiBehaviour {
+class LayoutGroup : public LayoutBehaviour {
     REFLECTED(LayoutGroup, UiBehaviour);
 
 public:
@@ -32,23 +32,18 @@ protected:
     bool Stretches(int axis) const { return _align.Stretches(axis); }
     /// How much of the spare room goes before the children, from the left or the top.
     float Lead(int axis, float spare) const;
+    /// What a child asks for; nothing if a listener has destroyed it meanwhile.
+    static LayoutSize WishOf(const Ref<RectTransform>& child, int axis);
     /// `inset` is from the left or top of the room; `size` includes the child's margins.
     void PlaceChild(const Ref<RectTransform>& child, int axis, float inset, float size) const;
-
-    template <class Field, class Value>
-    void Change(Field& field, const Value& value) {
-        if (field == value) return;
-        field = value;
-        UiLayout::MarkDirty(GetRectTransform());
-    }
 
 private:
     friend class UiLayout;
 
     /// Finds the groups whose children were switched on or off.
     static void MarkChangedGroups();
-    /// True when the list has changed.
-    bool GatherChildren();
+    /// Marks the layout dirty when the list has changed.
+    void GatherChildren();
 
     Insets _padding;
     Anchor _align;
@@ -71,6 +66,8 @@ protected:
 private:
     LayoutSize MeasureChildren(int axis) override;
     void ArrangeChildren(int axis, float room) override;
+    void ArrangeAcross(int axis, float room);
+    void GatherWishes(int axis);
     float Gaps() const;
 
     int _axis;

@@ -13,7 +13,7 @@ public:
     /// Lays out the rectangle, and all else that is pending, before it returns.
     static void RebuildNow(SceneNode rect);
     static void RebuildPending();
-    /// What the rectangle asks for as things stand.
+    /// What the rectangle's content asks for as things stand.
     static LayoutSize Measure(RectTransform& rect, int axis);
     /// How many layouts have been done since the start.
     static int RebuildCount();
@@ -24,30 +24,43 @@ public:
     static bool HasOwnSize(const RectTransform& child, int axis);
 
 private:
+    friend class RectTransform;
+
+    static RectTransform& RootOf(RectTransform& rect);
+    static void OnResized(RectTransform& rect);
     static void Rebuild(RectTransform& root);
+    static LayoutSize Wish(RectTransform& child, int axis);
     static void Arrange(RectTransform& rect, int axis);
 };
 
-/// Has a say in the size of its own rectangle.
-class LayoutRule : public UiBehaviour {
-    REFLECTED(LayoutRule, UiBehaviour);
-
-public:
-    /// May change what the content asks for.
-    virtual void Measure(int /*axis*/, LayoutSize& /*size*/) const {}
-    /// May resize the rectangle. It is not called while a layout group does that.
-    virtual void Fit(int /*axis*/, const LayoutSize& /*size*/) {}
-
+/// A component whose fields a layout depends on.
+class LayoutBehaviour : public UiBehaviour {
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
     template <class Field, class Value>
     void Change(Field& field, const Value& value) {
         if (field == value) return;
         field = value;
         UiLayout::MarkDirty(GetRectTransform());
     }
+};
+
+/// Has a say in the size of its own rectangle.
+class LayoutRule : public LayoutBehaviour {
+    REFLECTED(LayoutRule, UiBehaviour);
+
+public:
+    /// May change what the content asks for.
+    virtual void Measure(int /*axis*/, LayoutSize& /*size*/) const {}
+    /// Whether a group must not stretch the rectangle.
+    virtual bool FixesSize(int /*axis*/) const { return false; }
+    /// May resize the rectangle. It is not called while a layout group does that.
+    virtual void Fit(int /*axis*/, const LayoutSize& /*size*/) {}
+
+protected:
+    LayoutRule() = default;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace paxhaven

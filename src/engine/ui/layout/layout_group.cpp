@@ -1,0 +1,154 @@
+#include "engine/ui/layout/layout_group.h"
+
+#include <numeric>
+
+#include "engine/core/statics.h"
+
+namespace paxhaven {
+namespace {
+
+/// Keeps rounding from costing a grid its last column.
+constexpr float kTolerance = 0.01F;
+
+Static<std::vector<LayoutGroup*>> enabledGroups;
+
+}  // namespace
+
+REFLECT(LayoutGroup, _padding, _align, _reversed);
+REFLECT(LineLayoutGroup, _spacing);
+REFLECT(LayoutRow);
+REFLECT(LayoutColumn);
+REFLECT(LayoutGrid, _cellSize, _spacing, _columns, _rows);
+
+void LayoutGroup::OnEnable() {
+    GetRectTransform().Parts().layout = this;
+    enabledGroups->push_back(this);
+    UiLayout::MarkDirty(GetRectTransform());
+}
+
+void LayoutGroup::OnDisable() {
+    GetRectTransform().Parts().layout = nullptr;
+    std::erase(*enabledGroups, this);
+    UiLayout::MarkDirty(GetRectTransform());
+}
+
+void LayoutGroup::MarkChangedGroups() {
+    for (LayoutGroup* group : *enabledGroups) group->GatherChildren();
+}
+
+void LayoutGroup::GatherChildren() {
+    const std::vector<SceneObject*>& objects = GetSceneObject().Children();
+    std::size_t count = 0;
+    bool changed = false;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const SceneObject* object = objects[_reversed ? objects.size() - 1 - i : i];
+        RectTransform* child = object->ActiveSelf() ? dynamic_cast<RectTransform*>(&object->GetTransform()) : nullptr;
+        if (!child || child->IgnoresLayout()) continue;
+        if (count == _children.size()) _children.emplace_back();
+        if (_children[count].Get() != child) {
+            _children[count] = child;
+            changed = true;
+        }
+        ++count;
+    }
+    if (changed || count != _children.size()) UiLayout::MarkDirty(GetRectTransform());
+    _children.resize(count);
+}
+
+float LayoutGroup::Lead(int axis, float spare) const {
+    return spare * (axis == 0 ? _align.min.x : 1 - _align.max.y);
+}
+
+LayoutSize LayoutGroup::WishOf(const Ref<RectTransform>& child, int axis) {
+    return child ? UiLayout::MeasuredChild(*child, axis) : LayoutSize();
+}
+
+void LayoutGroup::PlaceChild(const Ref<RectTransform>& child, int axis, float inset, float size) const {
+    if (!child) return;
+    const Insets& margin = child->Margin();
+    const float lead = axis == 0 ? _padding.left + margin.left : _padding.top + margin.top;
+    child->Drive(axis, inset + lead, std::max(size - margin.Total()[axis], 0.0F));
+}
+
+float LineLayoutGroup::Gaps() const {
+    return Children().empty() ? 0 : _spacing * static_cast<float>(Children().size() - 1);
+}
+
+void LineLayoutGroup::GatherWishes(int axis) {
+    _wishes.clear();
+    for (const Ref<RectTransform>& child : Children()) {
+        LayoutSize& wish = _wishes.emplace_back(WishOf(child, axis));
+        if (Stretches(axis) && wish.grow == 0 && child && !UiLayout::HasOwnSize(*child, axis)) wish.grow = 1;
+    }
+}
+
+LayoutSize LineLayoutGroup::MeasureChildren(int axis) {
+    GatherWishes(axis);
+    LayoutSize size;
+    if (axis == _axis) {
+        size = SumOf(_wishes);
+        return {size.min + Gaps(), size.preferred + Gaps()};
+    }
+    for (const LayoutSize& wish : _wishes) size = {std::max(size.min, wish.min), std::max(size.preferred, wish.preferred)};
+    return size;
+}
+
+void LineLayoutGroup::ArrangeChildren(int axis, float room) {
+    if (axis != _axis) return ArrangeAcross(axis, room);
+    GatherWishes(axis);
+    _sizes.resize(_wishes.size());
+    ShareRoom(_wishes, room - Gaps(), _sizes);
+    float inset = Lead(axis, room - Gaps() - std::accumulate(_sizes.begin(), _sizes.end(), 0.0F));
+    for (std::size_t i = 0; i < std::min(_sizes.size(), Children().size()); ++i) {
+        PlaceChild(Children()[i], axis, inset, _sizes[i]);
+        inset += _sizes[i] + _spacing;
+    }
+}
+
+void LineLayoutGroup::ArrangeAcross(int axis, float room) {
+    for (std::size_t i = 0; i < Children().size(); ++i) {
+        const Ref<RectTransform>& child = Children()[i];
+        if (!child) continue;
+        const LayoutSize wish = WishOf(child, axis);
+        // A divider or a bar has no content to take a size from.
+        const bool isEmpty = wish.preferred == child->Margin().Total()[axis];
+        const bool fills = (Stretches(axis) || isEmpty) && !UiLayout::HasOwnSize(*child, axis);
+        const float size = fills ? room : std::max(wish.min, std::min(wish.preferred, room));
+        PlaceChild(child, axis, Stretches(axis) ? (room - size) / 2 : Lead(axis, room - size), size);
+    }
+}
+
+Vector2Int LayoutGrid::Counts() const {
+    const int cells = static_cast<int>(Children().size());
+    const auto linesOf = [&](int length) { return (cells + length - 1) / length; };
+    if (_rows > 0) return {linesOf(_rows), _rows};
+    const float room = GetRectTransform().Size().x - Padding().Total().x + _spacing.x + kTolerance;
+    const int fitting = std::clamp(FloorToInt(room / (_cellSize.x + _spacing.x)), 1, 1 << 16);
+    const int columns = _columns > 0 ? _columns : fitting;
+    return {columns, linesOf(columns)};
+}
+
+float LayoutGrid::Extent(int axis, int count) const {
+    return count > 0 ? static_cast<float>(count) * (_cellSize[axis] + _spacing[axis]) - _spacing[axis] : 0;
+}
+
+LayoutSize LayoutGrid::MeasureChildren(int axis) {
+    const int cells = static_cast<int>(Children().size());
+    if (axis == 0 && _columns <= 0 && _rows <= 0) return {Extent(0, std::min(cells, 1)), Extent(0, cells)};
+    const float extent = Extent(axis, std::min(Counts()[axis], cells));
+    return {extent, extent};
+}
+
+void LayoutGrid::ArrangeChildren(int axis, float room) {
+    const Vector2Int counts = Counts();
+    const int used = std::min(counts[axis], static_cast<int>(Children().size()));
+    const float gap = _spacing[axis];
+    const float cell = Stretches(axis) ? (room + gap) / static_cast<float>(counts[axis]) - gap : _cellSize[axis];
+    const float lead = Lead(axis, room - Extent(axis, used));
+    for (int i = 0; i < std::ssize(Children()); ++i) {
+        const Vector2Int place = _rows > 0 ? Vector2Int(i / _rows, i % _rows) : Vector2Int(i % counts.x, i / counts.x);
+        PlaceChild(Children()[i], axis, lead + static_cast<float>(place[axis]) * (cell + gap), cell);
+    }
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,136 @@
+#include "engine/ui/layout/ui_layout.h"
+
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout_group.h"
+
+namespace paxhaven {
+namespace {
+
+/// Layouts that keep resizing each other go on in the next frame.
+constexpr int kMostRounds = 32;
+
+struct Work {
+    std::vector<Ref<RectTransform>> pending;
+    std::vector<Ref<RectTransform>> thisRound;
+    const RectTransform* current = nullptr;
+    int rebuildCount = 0;
+};
+Static<Work> work;
+
+}  // namespace
+
+REFLECT(LayoutRule);
+
+RectTransform& UiLayout::RootOf(RectTransform& rect) {
+    RectTransform* parent = rect.ParentRect();
+    return parent && parent->_parts.layout && !rect._ignoreLayout ? RootOf(*parent) : rect;
+}
+
+void UiLayout::MarkDirty(RectTransform& rect) {
+    if (!rect.GetSceneObject().ActiveInHierarchy()) return;
+    RectTransform& root = RootOf(rect);
+    const bool hasLayout = root._parts.layout || !root._parts.rules.empty() || root._fits[0] || root._fits[1];
+    if (hasLayout && !std::exchange(root._awaitsLayout, true)) work->pending.emplace_back(&root);
+}
+
+void UiLayout::OnResized(RectTransform& rect) {
+    if (&RootOf(rect) != work->current) MarkDirty(rect);
+}
+
+void UiLayout::RebuildNow(SceneNode node) {
+    if (RectTransform* rect = RectTransform::Of(node)) MarkDirty(*rect);
+    RebuildPending();
+}
+
+void UiLayout::RebuildPending() {
+    // A listener may ask from within a layout. What it marked is done when that one has ended.
+    if (work->current) return;
+    for (int round = 0; round < kMostRounds; ++round) {
+        LayoutGroup::MarkChangedGroups();
+        if (work->pending.empty()) return;
+        work->thisRound.swap(work->pending);
+        for (const Ref<RectTransform>& rect : work->thisRound) {
+            if (!rect) continue;
+            rect->_awaitsLayout = false;
+            if (!rect->GetSceneObject().ActiveInHierarchy()) continue;
+            RectTransform& root = RootOf(*rect);
+            if (root._awaitsLayout) continue;
+            work->current = &root;
+            RunGuarded([&] { Rebuild(root); }, "layout");
+            work->current = nullptr;
+        }
+        work->thisRound.clear();
+    }
+}
+
+int UiLayout::RebuildCount() {
+    return work->rebuildCount;
+}
+
+void UiLayout::Rebuild(RectTransform& root) {
+    ++work->rebuildCount;
+    for (int axis : {0, 1}) {
+        const LayoutSize size = Measure(root, axis);
+        if (root._fits[axis] && !root._anchors.Stretches(axis)) root.DriveSize(axis, size.preferred);
+        for (std::size_t i = 0; i < root._parts.rules.size(); ++i) root._parts.rules[i]->Fit(axis, size);
+        Arrange(root, axis);
+    }
+}
+
+LayoutSize UiLayout::Measure(RectTransform& rect, int axis) {
+    LayoutSize size;
+    if (LayoutGroup* group = rect._parts.layout) {
+        group->GatherChildren();
+        for (const Ref<RectTransform>& child : group->_children) child->_measured[axis] = Wish(*child, axis);
+        size = group->MeasureChildren(axis);
+        size.min += group->_padding.Total()[axis];
+        size.preferred += group->_padding.Total()[axis];
+    } else if (rect._parts.graphic) {
+        size = rect._parts.graphic->Measure(axis);
+    }
+    for (const LayoutRule* rule : rect._parts.rules) rule->Measure(axis, size);
+    return size;
+}
+
+LayoutSize UiLayout::Wish(RectTransform& child, int axis) {
+    const std::optional<float> own = child._placement.size[axis];
+    // A group is measured in any case, for the sake of its children.
+    LayoutSize size = own && !child._parts.layout ? LayoutSize() : Measure(child, axis);
+    if (own) {
+        size = {*own, *own};
+        for (const LayoutRule* rule : child._parts.rules) rule->Measure(axis, size);
+    }
+    const float margins = child.Margin().Total()[axis];
+    return {size.min + margins, size.preferred + margins, child._grow};
+}
+
+LayoutSize UiLayout::MeasuredChild(const RectTransform& child, int axis) {
+    return child._measured[axis];
+}
+
+bool UiLayout::HasOwnSize(const RectTransform& child, int axis) {
+    return child._placement.size[axis] ||
+           std::ranges::any_of(child._parts.rules, [&](const LayoutRule* rule) { return rule->FixesSize(axis); });
+}
+
+void UiLayout::Arrange(RectTransform& rect, int axis) {
+    LayoutGroup* group = rect._parts.layout;
+    if (!group) return;
+    group->ArrangeChildren(axis, rect.Size()[axis] - group->_padding.Total()[axis]);
+    for (std::size_t i = 0; i < group->_children.size(); ++i)
+        if (RectTransform* child = group->_children[i].Get()) Arrange(*child, axis);
+}
+
+void LayoutRule::OnEnable() {
+    GetRectTransform().Parts().rules.push_back(this);
+    UiLayout::MarkDirty(GetRectTransform());
+}
+
+void LayoutRule::OnDisable() {
+    std::erase(GetRectTransform().Parts().rules, this);
+    UiLayout::MarkDirty(GetRectTransform());
+}
+
+}  // namespace paxhaven

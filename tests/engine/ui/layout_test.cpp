@@ -1,0 +1,150 @@
+#include "engine/locale/translations.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
+#include "ui_test.h"
+
+namespace paxhaven {
+namespace {
+
+using UiLayoutTest = UiTest;
+
+TEST_F(UiLayoutTest, ContentPlacesARectangleWhateverTheOrderOfItsKeys) {
+    const struct {
+        const char* keys;
+        Rect expected;
+    } cases[] = {
+        {"active: true", {0, 0, 1920, 1080}},
+        {"margin: [10, 20, 30, 40]", {10, 40, 1880, 1020}},
+        {"size: [200, 100]", {860, 490, 200, 100}},
+        {"height: 100", {0, 490, 1920, 100}},
+        {"anchor: top-right, size: [200, 100], margin: 24", {1696, 956, 200, 100}},
+        {"margin: 24, size: [200, 100], anchor: top-right", {1696, 956, 200, 100}},
+        {"anchor: bottom-stretch, height: 80, margin: [16, 8]", {16, 8, 1888, 80}},
+        {"pivot: center, anchor: top-left, size: 40, offset: [100, -100]", {80, 960, 40, 40}},
+        {"position: [5, 7, 0], size: 40", {945, 527, 40, 40}},
+        {"anchor: [0.5, 0, 1, 0.5], margin: { left: 10 }", {970, 0, 950, 540}},
+        {"components: { AspectRatioFitter: { aspectRatio: 1 } }", {420, 0, 1080, 1080}},
+    };
+    for (const auto& [keys, expected] : cases) {
+        Show(std::string("- { name: A, ") + keys + " }");
+        EXPECT_TRUE(IsAt("A", expected)) << keys;
+    }
+}
+
+TEST_F(UiLayoutTest, TheCanvasFollowsTheScreenAndItsSafeArea) {
+    Show(R"(
+- name: Safe
+  components: { SafeAreaFitter: {} }
+  children: [{ name: Corner, anchor: top-left, size: 100 }])");
+    int resizes = 0;
+    const Subscription listening = Get("Safe")->SizeChanged().Subscribe([&](Unit) { ++resizes; });
+
+    Screen::SetSize({960, 720});
+    RunFrames();
+    EXPECT_EQ(Get("Safe")->Size(), Vector2(1920, 1440));
+    EXPECT_EQ(resizes, 1);
+    EXPECT_TRUE(IsAt("Safe/Corner", {0, 670, 50, 50}));
+
+    Screen::SetSafeArea(Rect{60, 0, 900, 720});
+    RunFrames();
+    EXPECT_TRUE(IsAt("Safe/Corner", {60, 670, 50, 50}));
+    EXPECT_EQ(Get("Safe/Corner")->ScreenToLocal({70, 700}).value_or(Vector2(0)).y, -40);
+
+    Get("Safe/Corner")->SetPosition({200, 300, 0});
+    EXPECT_TRUE(IsAt("Safe/Corner", {200, 250, 50, 50}));
+}
+
+TEST_F(UiLayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
+    Show(R"(
+- name: Row
+  anchor: bottom-left
+  size: [1000, 100]
+  components: { LayoutRow: { padding: 10, spacing: 20 } }
+  children:
+    - { name: Fixed, size: [100, 40] }
+    - { name: One, grow: 1 }
+    - { name: Badge, ignoreLayout: true, anchor: bottom-left, size: 8 }
+    - { name: Three, grow: 3, height: 20 })");
+    EXPECT_TRUE(IsAt("Row/Fixed", {10, 30, 100, 40}));
+    EXPECT_TRUE(IsAt("Row/One", {130, 10, 210, 80}));
+    EXPECT_TRUE(IsAt("Row/Three", {360, 40, 630, 20}));
+    EXPECT_TRUE(IsAt("Row/Badge", {0, 0, 8, 8}));
+
+    _root->Find("Row/One")->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
+
+    Get("Row/Fixed")->SetSizeDelta({300, 40});
+    _root->Find("Row/Fixed")->SetAsLastSibling();
+    UiLayout::RebuildNow(Get("Row"));
+    EXPECT_TRUE(IsAt("Row/Fixed", {690, 30, 300, 40}));
+
+    DestroyImmediate(_root->Find("Row/Fixed"));
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {10, 40, 980, 20}));
+}
+
+TEST_F(UiLayoutTest, AGridWrapsAtItsWidthAndTakesTheHeightItNeeds) {
+    Show(R"(
+- name: Grid
+  anchor: bottom-left
+  width: 330
+  components: { LayoutGrid: { cellSize: [100, 50], spacing: 10 } }
+  children: [{ name: A }, { name: B }, { name: C }, { name: D }])");
+    EXPECT_TRUE(IsAt("Grid", {0, 0, 330, 110}));
+    EXPECT_TRUE(IsAt("Grid/C", {220, 60, 100, 50}));
+    EXPECT_TRUE(IsAt("Grid/D", {0, 0, 100, 50}));
+}
+
+TEST_F(UiLayoutTest, NestedLayoutsGrowWithTheirTextInOnePassAndThenRest) {
+    Show(R"(
+- name: Card
+  anchor: top-left
+  width: 400
+  components: { LayoutColumn: { padding: 16 } }
+  children:
+    - name: Line
+      components: { LayoutRow: {} }
+      children:
+        - { name: Icon, size: 24 }
+        - { name: Words, components: { Text: { text: Short } } })");
+    const Ref<Text> words = Get<Text>("Card/Line/Words");
+    EXPECT_EQ(Get("Card")->Size().y, 32 + 32);
+
+    const int before = UiLayout::RebuildCount();
+    words->SetText("A much longer sentence, which has to wrap twice in a card as narrow as this.");
+    RunFrames();
+    EXPECT_EQ(words->GetRectTransform().Size().x, 400 - 32 - 24);
+    EXPECT_EQ(words->Arranged().LineCount(), 3);
+    EXPECT_FALSE(words->Arranged().Overflows());
+    EXPECT_EQ(Get("Card")->Size().y, 32 + words->PreferredHeight());
+
+    words->SetText(std::string(words->GetText()));
+    RunFrames(3);
+    EXPECT_EQ(UiLayout::RebuildCount(), before + 1);
+}
+
+TEST_F(UiLayoutTest, AKeyedTextFollowsTheTranslationsUntilCodeSetsIt) {
+    WriteContent("locale/zz_test.csv", "Key;English [en]\ntest.hello;Hello\n");
+    Show("- { name: A, components: { Text: { textKey: test.hello } } }");
+    const Ref<Text> text = Get<Text>("A");
+    EXPECT_EQ(text->GetText(), "Hello");
+
+    Translations::ImportCsv("Key;English [en]\ntest.hello;Welcome\n", ImportMode::Merge);
+    Translations::Refresh();
+    EXPECT_EQ(text->GetText(), "Welcome");
+
+    text->SetText("Gate 4");
+    Translations::Refresh();
+    EXPECT_EQ(text->GetText(), "Gate 4");
+}
+
+TEST_F(UiLayoutTest, TheContentCheckFindsUnknownKeysAndStyles) {
+    WriteContent("bad.prefab.yaml", "components: { Text: { textKey: no.such.key, style: enormous } }");
+    ContentCheck check("bad");
+    Assets::Load<Text>("bad")->CheckContent(check);
+    EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+}  // namespace
+}  // namespace paxhaven
