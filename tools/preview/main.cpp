@@ -8,7 +8,6 @@
 namespace paxhaven::preview {
 namespace {
 
-constexpr Color32 kBackdrop{132, 150, 172, 255};
 constexpr Vector2Int kSingleSize{1600, 900}, kTileSize{600, 450};
 
 /// Lays pictures of one size out in rows.
@@ -33,7 +32,9 @@ int Run(int argc, char** argv) {
     app.add_option("--size", size, "Of each picture: 800x600")->delimiter('x')->check(CLI::Range(16, 4096));
     app.add_option("--view", view, "Degrees around and above: 40,28")->delimiter(',');
     app.add_option("--zoom", options.zoom, "At 1 the subject just fits")->check(CLI::PositiveNumber);
-    app.add_option("--content", overlays, "Another content folder")->check(CLI::ExistingDirectory)->allow_extra_args(false);
+    app.add_option("--content", overlays, "Another content folder")
+        ->check(CLI::ExistingDirectory)
+        ->allow_extra_args(false);
     app.add_flag("--night", options.night, "With the lights on");
     app.add_flag("--transparent", transparent, "With no backdrop");
     CLI11_PARSE(app, argc, argv);
@@ -55,9 +56,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace paxhaven::preview
 
-int main(int argc, char** argv) try {
-    return paxhaven::preview::Run(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return paxhaven::preview::Run(argc, argv); } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
 
 namespace paxhaven::preview {
 namespace {
@@ -33,7 +34,8 @@ Bitmap DrawModel(const std::vector<std::string>& words, const PictureOptions& op
     }
     const Geometry geometry = Flatten(RecipeBook().Build(words.front(), parameters));
     const Vector3 size = geometry.CalculateBounds().Size();
-    fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", words.front(), geometry.faces.size(), size.x, size.y, size.z);
+    fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", words.front(), geometry.faces.size(), size.x, size.y,
+               size.z);
     return TakePicture(geometry, options);
 }
 
@@ -49,20 +51,32 @@ std::vector<Vector3> CornersOfRenderers(const SceneObject& object) {
 
 Ref<Camera> AddCamera() {
     Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-    camera->SetBackground(Color{0.52F, 0.59F, 0.67F, 1});
+    camera->SetBackground(kBackdrop.ToColor());
     return camera;
 }
 
-Bitmap DrawPrefab(const Ref<SceneObject>& prefab, const PictureOptions& options) {
-    const Ref<Camera> camera = AddCamera();
-    Instantiate(Assets::Load<SceneObject>(options.night ? "engine/lighting/night" : "engine/lighting/day"));
+Bitmap DrawWorldPrefab(const Ref<SceneObject>& prefab, const PictureOptions& options) {
+    Instantiate(Assets::Load<SceneObject>(options.night ? "engine/lighting/night" : "engine/lighting/day"), {},
+                LookRotation(PictureLighting(options).sun.direction, kUp));
     const Ref<SceneObject> object = Instantiate(prefab);
     object->SetActive(true);
+
     const View view = ViewOf(CornersOfRenderers(*object), options);
+    const Ref<Camera> camera = AddCamera();
     camera->GetTransform().SetPositionAndRotation(view.position, view.rotation);
     camera->SetFieldOfView(view.fieldOfView);
     camera->SetNearClipPlane(view.nearClip);
     camera->SetFarClipPlane(view.farClip);
+    return CaptureSettled();
+}
+
+Bitmap DrawInterfacePrefab(const Ref<SceneObject>& prefab, const PictureOptions& options) {
+    AddCamera();
+    const Ref<SceneObject> screen = SceneObject::Create("Screen");
+    screen->AddComponent<Canvas>();
+    const Ref<CanvasScaler> scaler = screen->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution(scaler->ReferenceResolution() / options.zoom);
+    Instantiate(prefab, screen)->SetActive(true);
     return CaptureSettled();
 }
 
@@ -95,7 +109,9 @@ Bitmap PictureOf(const std::string& subject, const PictureOptions& options) {
         SceneManager::Load(subject);
         return CaptureSettled();
     }
-    if (const auto prefab = Assets::Find<SceneObject>(subject)) return DrawPrefab(prefab, options);
+    if (const auto prefab = Assets::Find<SceneObject>(subject))
+        return prefab->GetComponent<RectTransform>() ? DrawInterfacePrefab(prefab, options)
+                                                     : DrawWorldPrefab(prefab, options);
     if (const auto sheet = Assets::Find<SpriteSheet>(subject)) {
         std::vector<Ref<Sprite>> sprites;
         for (const std::string& name : sheet->SpriteNames()) sprites.push_back(sheet->GetSprite(name));
