@@ -1,0 +1,76 @@
+#include "datastores/badges/notification_badge_tree_element.h"
+#include "datastores/badges/notification_badge_view.h"
+#include "datastores/badges/path_holders.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/graphics/text.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+struct TestBadgeItem final : Behaviour, INotificationBadgePathHolder, INotificationBadgePathListHolder {
+    REFLECTED(TestBadgeItem, Behaviour);
+
+    ReadOnlyReactiveProperty<std::optional<std::string>> BadgePath() const override { return path; }
+    ReadOnlyReactiveProperty<std::vector<std::string>> PathList() const override { return paths; }
+
+    ReactiveProperty<std::optional<std::string>> path;
+    ReactiveProperty<std::vector<std::string>> paths;
+};
+REFLECT(TestBadgeItem);
+
+class BadgeViewTest : public EngineTest {
+protected:
+    BadgeViewTest() {
+        WriteContent("test/news.asset.yaml", R"(
+type: NotificationBadgeTreeElement
+_storage: { type: NotificationBadgeDatabaseStorage, _tableName: news }
+)");
+        for (const char* field : {"CumulativeCount", "ItemPath", "MultipleItemPath"}) {
+            WriteContent(fmt::format("test/{}.prefab.yaml", field), fmt::format(R"(
+components:
+  NotificationBadgeView: {{ _element: test/news, _text: $dot, _childView: $dot, _listeningField: {} }}
+children:
+  - {{ id: dot, components: {{ Text: {{}} }} }}
+)",
+                                                                                field));
+        }
+        news = Assets::Load<NotificationBadgeTreeElement>("test/news");
+        news->AddOrUpdate("a/x", 2);
+        news->AddOrUpdate("b/y", 1);
+    }
+
+    static Ref<SceneObject> NewBadge(const std::string& field, SceneNode parent) {
+        return Instantiate(Assets::Load<SceneObject>("test/" + field), parent);
+    }
+    static std::string Shown(const Ref<SceneObject>& badge) {
+        const auto text = badge->GetComponentInChildren<Text>();
+        return text ? text->GetText() : "hidden";
+    }
+
+    Ref<NotificationBadgeTreeElement> news;
+    const Ref<TestBadgeItem> item = SceneObject::Create("Item")->AddComponent<TestBadgeItem>();
+};
+
+TEST_F(BadgeViewTest, FollowsTheWholeCountOnePathOrSeveral) {
+    const auto whole = NewBadge("CumulativeCount", item), one = NewBadge("ItemPath", item),
+               several = NewBadge("MultipleItemPath", item);
+    const auto shown = [&] { return fmt::format("{} {} {}", Shown(whole), Shown(one), Shown(several)); };
+    EXPECT_EQ(shown(), "3 hidden hidden");
+
+    item->path.SetValue("a/x");
+    item->paths.SetValue({"a/x", "b/y", "c"});
+    EXPECT_EQ(shown(), "3 2 3");
+
+    item->path.SetValue("b");
+    news->AddOrUpdate("a/x", 5);
+    EXPECT_EQ(shown(), "6 1 6");
+}
+
+TEST_F(BadgeViewTest, WithoutAPathHolderItComplainsAndHides) {
+    EXPECT_EQ(Shown(NewBadge("ItemPath", nullptr)), "hidden");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace paxhaven

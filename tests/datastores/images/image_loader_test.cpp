@@ -1,0 +1,206 @@
+#include "datastores/images/image_loader.h"
+
+#include <thread>
+
+#include "datastores/images/image_storage.h"
+#include "datastores/images/texture_containers.h"
+#include "datastores/outcome.h"
+#include "datastores/sql/database.h"
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "engine/io/file.h"
+#include "engine/io/web_request.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr int kPictureWidth = 6;
+
+class ImageLoaderTest : public EngineTest {
+protected:
+    ImageLoaderTest() { Start(); }
+
+    std::string Answer(const std::string& request) {
+        ++requests;
+        if (Contains(request, "/refused")) return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+        const std::string body = Contains(request, "/text") ? "no picture" : picture;
+        const std::size_t promised = body.size() + (Contains(request, "/cut") ? 100 : 0);
+        return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", promised, body);
+    }
+
+    void Start(int concurrentDownloads = 5) { ImageStorage::Instance().Init(path, concurrentDownloads, 1); }
+    Ref<RawImage> NewImage() {
+        const auto image = SceneObject::Create("Picture")->AddComponent<RawImage>();
+        image->SetTexture(own);
+        ToTextureContainer(image);
+        return image;
+    }
+    Observable<bool> Show(const std::string& file, const Ref<RawImage>& image) {
+        return ImageLoader::Load(server.Url(file)).Into(image->GetComponent<TextureContainer>());
+    }
+    template <class T>
+    void Finish(const Outcome<T>& outcome) {
+        for (int frame = 0; frame < 5000 && !outcome.HasEnded(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            RunFrames(1);
+        }
+        ASSERT_TRUE(outcome.HasEnded());
+    }
+    SavedImageInfo Cache(const std::string& file) {
+        const Outcome outcome(ImageStorage::Instance().LoadImageInfo(server.Url(file)));
+        Finish(outcome);
+        RunFrames(1);
+        return outcome.values.at(0).value();
+    }
+    int Rows() { return Database(path).ReadOne<int>("SELECT COUNT(*) FROM saved_image_data").value(); }
+
+    const std::filesystem::path path = TempFolder() / "Images.db";
+    const std::string picture = Bitmap(kPictureWidth, 4).EncodePng();
+    const Ref<Texture> own = Assets::Create<Texture>("own", Bitmap(1, 1));
+    std::atomic<int> requests = 0;
+    LoopbackServer server{[this](const std::string& request) { return Answer(request); }};
+};
+
+TEST(ImageKey, IsAHashAndTheEndOfThePathAndStaysInItsFolder) {
+    EXPECT_TRUE(ToStorageKey("https://a.example/images/airlines/logo_big.png?v=1").ends_with("_nes_logo_big.png"));
+    EXPECT_NE(ToStorageKey("https://a.example/a.png?v=1"), ToStorageKey("https://a.example/a.png?v=2"));
+    EXPECT_FALSE(Contains(ToStorageKey("https://a.example/a%2F..%2F..%2Fb"), "/"));
+    EXPECT_THROW(ToStorageKey("images/a.png"), std::invalid_argument);
+}
+
+TEST_F(ImageLoaderTest, TwoImagesShareOneDownloadAndOneTextureUntilBothLetGo) {
+    const auto first = NewImage(), second = NewImage();
+    const Outcome one(Show("/it's.png", first)), two(Show("/it's.png", second));
+    Finish(two);
+    EXPECT_EQ(one.values, std::vector{true});
+    const Ref<Texture> shown = first->GetTexture();
+    EXPECT_EQ(shown->Width(), kPictureWidth);
+    EXPECT_EQ(second->GetTexture(), shown);
+
+    DestroyImmediate(&first->GetSceneObject());
+    RunFrames(2);
+    DestroyImmediate(&second->GetSceneObject());
+    EXPECT_TRUE(shown);
+    RunFrames(2);
+    EXPECT_FALSE(shown);
+
+    Start();
+    const auto later = NewImage();
+    Finish(Outcome(Show("/it's.png", later)));
+    EXPECT_EQ(later->GetTexture()->Width(), kPictureWidth);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ImageLoaderTest, ABadAnswerIsTriedThreeTimesShowsTheErrorImageAndLeavesNothingCached) {
+    const auto broken = Assets::Create<Texture>("broken", Bitmap(2, 2));
+    for (const char* file : {"/refused", "/cut", "/text"}) {
+        requests = 0;
+        const auto image = NewImage();
+        const Outcome outcome(ImageLoader::Load(server.Url(file)).Error(broken).Into(ToTextureContainer(image)));
+        Finish(outcome);
+        EXPECT_FALSE(outcome.completed) << file;
+        EXPECT_EQ(requests, 3) << file;
+        EXPECT_EQ(image->GetTexture(), broken) << file;
+        EXPECT_EQ(Rows(), 0) << file;
+        EXPECT_FALSE(std::filesystem::exists(TempFolder() / "ILImages" / ToStorageKey(server.Url(file))));
+    }
+}
+
+TEST_F(ImageLoaderTest, AFileThatCannotBeSavedFailsTheDownloadAndOneThatIsGoneIsFetchedAgain) {
+    WriteFileAtomically(TempFolder() / "ILImages", "in the folder's way");
+    const Outcome unsaved(ImageStorage::Instance().LoadImageInfo(server.Url("/a.png")));
+    Finish(unsaved);
+    EXPECT_FALSE(unsaved.completed);
+    EXPECT_EQ(Rows(), 0);
+
+    std::filesystem::remove(TempFolder() / "ILImages");
+    std::filesystem::remove(Cache("/a.png").LocalPath);
+    const Outcome again(Show("/a.png", NewImage()));
+    Finish(again);
+    EXPECT_TRUE(again.completed);
+    EXPECT_EQ(requests, 3);
+}
+
+TEST_F(ImageLoaderTest, DownloadsWaitTheirTurnAndLeavingStopsOneAndRestoresTheImage) {
+    Start(1);
+    std::set<std::string> asked;
+    WebRequest::ServeScheme("slow", [&asked](const HttpRequest& request) {
+        asked.insert(request.Url);
+        return HttpResponse();
+    });
+    const auto waiting = Assets::Create<Texture>("waiting", Bitmap(2, 2));
+    const auto image = NewImage();
+    Outcome first(ImageLoader::Load("slow://host/1").PlaceHolder(waiting).Into(ToTextureContainer(image)));
+    const Outcome second(ImageStorage::Instance().LoadImageInfo("slow://host/2"));
+    RunFrames(5);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(image->GetTexture(), waiting);
+
+    first.subscription.Dispose();
+    EXPECT_EQ(image->GetTexture(), own);
+    RunFrames(5);
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(ImageLoaderTest, ANewLoadReplacesTheLastOne) {
+    const auto image = NewImage();
+    const auto container = ToTextureContainer(image);
+    const Outcome replaced(Show("/refused", image));
+    Finish(Outcome(Show("/a.png", image)));
+    EXPECT_FALSE(replaced.HasEnded());
+
+    const Outcome keeping(ImageLoader::Load(server.Url("/b.png")).NoRestoringToInitialState().Into(container));
+    EXPECT_EQ(image->GetTexture()->Name(), "a.png");
+    Finish(keeping);
+
+    const auto fallback = Assets::Create<Texture>("fallback", Bitmap(2, 2));
+    EXPECT_TRUE(Outcome(ImageLoader::Load("").Fallback(fallback).Into(container)).completed);
+    EXPECT_EQ(image->GetTexture(), own);
+    EXPECT_TRUE(Outcome(ImageLoader::Load(std::nullopt).Fallback(fallback).Into(container)).completed);
+    EXPECT_EQ(image->GetTexture(), fallback);
+    EXPECT_FALSE(Outcome(ImageLoader::Load("").Into(container)).completed);
+    EXPECT_FALSE(image->Enabled());
+}
+
+TEST_F(ImageLoaderTest, ImagesNotAskedForSinceTheThresholdAreClearedOut) {
+    const SavedImageInfo unused = Cache("/unused.png");
+    Cache("/used.png");
+    WallClock::Advance(TimeSpan::FromDays(10));
+    Cache("/used.png");
+    WallClock::Advance(TimeSpan::FromDays(6));
+    EXPECT_EQ(ImageStorage::Instance().ClearUnusedImages(TimeSpan::FromDays(15)),
+              std::vector<std::string>{"unused.png"});
+    EXPECT_FALSE(std::filesystem::exists(unused.LocalPath));
+
+    const Outcome update(ImageStorage::Instance().UpdateImageIfNecessary(server.Url("/used.png"), WallClock::UtcNow()));
+    Finish(update);
+    EXPECT_EQ(update.values, std::vector{true});
+}
+
+TEST_F(ImageLoaderTest, ADatabaseThatIsDamagedOutdatedOrHalfMadeStartsAfresh) {
+    const std::function<void()> faults[] = {
+        [this] { WriteFileAtomically(path, std::string(5000, 'x')); },
+        [this] { Database::Open(path, 2); },
+        [this] {
+            Database::Drop(path);
+            Database::Open(path, 1);
+        },
+    };
+    Cache("/a.png");
+    for (const auto& fault : faults) {
+        ImageStorage::Instance().Dispose();
+        fault();
+        Start();
+        TakeErrors();
+        EXPECT_EQ(Rows(), 0);
+        Cache("/a.png");
+        EXPECT_EQ(Rows(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
