@@ -46,7 +46,7 @@ public:
     /// These two are in units of the interface.
     Vector2 Size() const;
     Vector4 Border() const { return _cut.border / _cut.density; }
-    /// It has no colour of its own, so in a text it always takes the text's.
+    /// It has no colour of its own, so in a text it takes the text's.
     bool IsWhite() const { return _cut.white; }
 
 private:

@@ -129,7 +129,6 @@ private:
         if (!index || *index < 0) return false;
         RichCharacter& character = Append(RichCharacter::kObject);
         character.sprite = *index;
-        character.tinted = NextWord(rest) == "tint" && NextWord(rest) != "0";
         return true;
     }
 

@@ -27,10 +27,8 @@ struct RichCharacter {
 
     char32_t code = 0;
     CharacterStyle style;
-    /// The index of an inline sprite, or -1.
+    /// The index of an inline sprite, or -1. A white one takes the colour of the text, whatever its tag says.
     int sprite = -1;
-    /// Whether the sprite takes the colour of the text.
-    bool tinted = false;
     /// A glyph of the icon font, or 0.
     std::uint32_t icon = 0;
 };

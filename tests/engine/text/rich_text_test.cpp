@@ -13,17 +13,14 @@ TEST(RichText, ReadsEveryFormOfTheSpriteTag) {
     const struct {
         const char* source;
         int index;
-        bool tinted;
     } cases[] = {
-        {"<sprite=34>", 34, false},       {"<sprite=20 tint=1>", 20, true},  {"<sprite=4 tint=0>", 4, false},
-        {"<sprite=0, tint=0>", 0, false}, {"<sprite=25, tint=1>", 25, true}, {"<SPRITE=25>", 25, false},
-        {"<sprite=12, tint>", 12, true},
+        {"<sprite=34>", 34},         {"<sprite=20 tint=1>", 20}, {"<sprite=4 tint=0>", 4},  {"<sprite=0, tint=0>", 0},
+        {"<sprite=25, tint=1>", 25}, {"<SPRITE=25>", 25},        {"<sprite=12, tint>", 12},
     };
-    for (const auto& [source, index, tinted] : cases) {
+    for (const auto& [source, index] : cases) {
         const RichText text = ParseRichText(source);
         ASSERT_EQ(text.characters.size(), 1U) << source;
         EXPECT_EQ(text.characters[0].sprite, index) << source;
-        EXPECT_EQ(text.characters[0].tinted, tinted) << source;
         EXPECT_EQ(text.problem, "");
     }
 }

@@ -23,7 +23,7 @@ void AddBitmapGlyph(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float p
     const float steps = std::round(glyph.position.x * pixelsPerUnit * GlyphAtlas::kSubpixelSteps);
     const Vector2 pen(std::floor(steps / GlyphAtlas::kSubpixelSteps), std::round(glyph.position.y * pixelsPerUnit));
     const AtlasGlyph image = atlas->Bitmap(glyph.typeface, glyph.glyph, glyph.size * pixelsPerUnit,
-                                          ToInt(steps - pen.x * GlyphAtlas::kSubpixelSteps));
+                                           ToInt(steps - pen.x * GlyphAtlas::kSubpixelSteps));
     if (image.bounds.width == 0) return;
     mesh.AddRect(
         Rect::FromMinMax((pen + image.bounds.Min()) / pixelsPerUnit, (pen + image.bounds.Max()) / pixelsPerUnit),
@@ -55,7 +55,8 @@ void AddRule(UiMesh& mesh, const PlacedGlyph& glyph, float height, Color color, 
 
 void AddSprite(UiMesh& mesh, const PlacedGlyph& glyph, const RichCharacter& character, Color color) {
     const Ref<Sprite> sprite = Sprite::ForText(character.sprite);
-    if (!character.tinted && !sprite->IsWhite()) color = Color::White().WithAlpha(color.a);
+    // Prices ask for a tint, which in dark text would turn their coin into a blot.
+    if (!sprite->IsWhite()) color = Color::White().WithAlpha(color.a);
     mesh.AddRect(FitInside({glyph.position.x, glyph.position.y, glyph.size, glyph.size}, sprite->Size()), sprite->Uv(),
                  {.color = Color32::From(color), .texture = mesh.UseTexture(sprite->GetTexture())});
 }
