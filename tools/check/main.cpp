@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     using namespace paxhaven;
 
-    CLI::App app("Loads all of the game's content and reports what is wrong with it.");
+    CLI::App app("Loads the content of the game and of its play scripts, and reports what is wrong with it.");
     bool listUnused = false;
     std::vector<std::string> overlays;
     app.add_flag("--unused", listUnused, "Also list the classes that no content and no code creates");
@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     const TemporaryFolder scratch;
     const DataFolder data(scratch.Path());
     Log::SetConsoleOutput(false);
+    ContentFolders::AddOverlay(ContentFolders::Project() / "tests/play/content");
     for (const std::string& folder : overlays) ContentFolders::AddOverlay(std::filesystem::absolute(folder));
 
     std::vector<std::string> faults = Translations::CheckContent();

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 
 namespace paxhaven {
@@ -129,6 +130,8 @@ struct Devices {
 };
 
 Static<Devices> devices;
+
+const FrameHook readHook(FramePhase::Input, &Input::BeginFrame, -100);
 
 }  // namespace
 

@@ -1,0 +1,95 @@
+#include "engine/application/application.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+#include "engine/application/window_events.h"
+#include "engine/audio/audio.h"
+#include "engine/input/desktop.h"
+#include "engine/input/input.h"
+#include "engine/render/window.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+
+namespace paxhaven {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Keeps a display without vsync from spinning.
+constexpr auto kShortestFrame = std::chrono::milliseconds(4);
+constexpr int kLargestScreenSide = 8192;
+
+std::vector<void (*)()>& StartHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+void Handle(const SDL_Event& event, const Window& window) {
+    if (event.type == SDL_QUIT) Engine::RequestQuit();
+    if (auto input = ToInputEvent(event, window)) Input::Push(std::move(*input));
+}
+
+void RunFrames(Window& window) {
+    Clock::time_point lastFrame = Clock::now();
+    while (!Engine::IsQuitRequested()) {
+        SDL_Event event;
+        if (!Engine::HasFocus() && SDL_WaitEvent(&event)) Handle(event, window);
+        while (SDL_PollEvent(&event)) Handle(event, window);
+
+        // Only a minimised game is away: behind another window the airport stays open.
+        const bool minimised = (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (minimised == Engine::HasFocus()) Engine::SetFocus(!minimised);
+        if (minimised) continue;
+
+        window.UpdateScreen();
+        const Clock::time_point now = Clock::now();
+        Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), true);
+        window.Present();
+        std::this_thread::sleep_until(now + kShortestFrame);
+    }
+}
+
+std::optional<int> ParseScreenSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (end != text.data() + text.size() || side < 1 || side > kLargestScreenSide) return std::nullopt;
+    return side;
+}
+
+}  // namespace
+
+StartHook::StartHook(void (*callback)()) {
+    StartHooks().push_back(callback);
+}
+
+void Application::Start(std::string_view scene) {
+    for (const auto hook : StartHooks()) hook();
+    SceneManager::Load(std::string(scene));
+}
+
+void Application::Run(const WindowOptions& options) {
+    // Input tells fingers from the mouse by itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Window window(options);
+    const ScopeExit quit(&Engine::Quit);
+    window.UpdateScreen();
+    ConnectDesktop();
+    Audio::OpenDevice();
+    Start();
+    RunFrames(window);
+}
+
+Vector2Int ParseScreenSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const auto width = ParseScreenSide(text.substr(0, cross));
+    const auto height = cross == std::string_view::npos ? std::nullopt : ParseScreenSide(text.substr(cross + 1));
+    if (!width || !height) throw std::invalid_argument(fmt::format("'{}' is not a size such as 1600x900", text));
+    return {*width, *height};
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/application/application.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/log_file.h"
+#include "engine/io/version.h"
+#include "engine/render/window.h"
+
+int main(int argc, char** argv) try {
+    using namespace paxhaven;
+
+    std::filesystem::path dataFolder, servicesFolder;
+    std::string size = "1600x900";
+    WindowOptions window{.title = "Paxhaven"};
+
+    CLI::App app("Paxhaven: build an airport and keep it flying.");
+    app.set_version_flag("--version", "Paxhaven " + Version::OfGame().ToString());
+    app.add_option("--data-dir", dataFolder, "Where the save is kept (default: the user's data folder)")
+        ->type_name("DIR");
+    app.add_option("--services-dir", servicesFolder, "The local services' state (default: inside the data folder)")
+        ->type_name("DIR");
+    app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
+    app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    CLI11_PARSE(app, argc, argv);
+    window.size = ParseScreenSize(size);
+
+    const DataFolder data(dataFolder.empty() ? DataFolder::Default() : dataFolder, servicesFolder);
+    const LogFile log(DataFolder::Path());
+    Application::Run(window);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "paxhaven: {}\n", error.what());
+    return 1;
+}

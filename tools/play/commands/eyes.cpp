@@ -1,0 +1,93 @@
+// Looking at the screen.
+
+#include "engine/core/strings.h"
+#include "engine/render/screen.h"
+#include "engine/ui/controls/toggle.h"
+#include "play/command.h"
+#include "play/target.h"
+
+namespace paxhaven::play {
+namespace {
+
+/// Whether a text on the screen contains the words, within the object after `in` if there is one.
+bool IsTextShown(const std::string& words, Arguments& arguments) {
+    const Ref<SceneObject> scope = arguments.Accept("in") ? Target(arguments).Object() : nullptr;
+    return std::ranges::any_of(ActiveObjects(), [&](const Ref<SceneObject>& object) {
+        return (!scope || object->IsChildOf(scope)) && Contains(TextOf(*object).value_or(""), words) &&
+               ShownAt(*object);
+    });
+}
+
+void ExpectText(Player&, Arguments& arguments) {
+    const std::string words = arguments.Text();
+    if (!IsTextShown(words, arguments)) throw Failure(fmt::format("no text on the screen says \"{}\"", words));
+}
+
+void ExpectNoText(Player&, Arguments& arguments) {
+    const std::string words = arguments.Text();
+    if (IsTextShown(words, arguments)) throw Failure(fmt::format("a text on the screen says \"{}\"", words));
+}
+
+template <class Control>
+Ref<Control> ControlAt(const Target& target) {
+    const Ref<Control> control = target.Object()->GetComponentInParent<Control>();
+    if (!control) throw Failure(fmt::format("{} is no {}", target.Name(), TypeNameOf(typeid(Control))));
+    return control;
+}
+
+bool IsInState(const Target& target, const std::string& state) {
+    if (state == "shown" || state == "hidden") return target.Shown().empty() == (state == "hidden");
+    if (state == "on" || state == "off") return ControlAt<Toggle>(target)->IsOn() == (state == "on");
+    if (state == "enabled" || state == "disabled")
+        return ControlAt<Selectable>(target)->IsInteractable() == (state == "enabled");
+    throw Failure(fmt::format("expected shown, hidden, enabled, disabled, on or off, not '{}'", state));
+}
+
+void Expect(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const std::string state = arguments.Text();
+    if (!IsInState(target, state)) throw Failure(fmt::format("{} is not {}", target.Name(), state));
+}
+
+void WaitFor(Player& player, Arguments& arguments) {
+    const Target target(arguments);
+    const bool hidden = arguments.Accept("hidden");
+    const TimeSpan limit = arguments.Empty() ? TimeSpan::FromSeconds(30) : arguments.Duration();
+    if (!player.RunUntil([&] { return target.Shown().empty() == hidden; }, limit))
+        throw Failure(fmt::format("{} did not {}", target.Name(), hidden ? "go" : "show"));
+}
+
+void Screenshot(Player& player, Arguments& arguments) {
+    fmt::print("{}\n", player.Screenshot(arguments.Text()).string());
+}
+
+void Dump(Player&, Arguments& arguments) {
+    const Ref<SceneObject> scope = arguments.Empty() ? nullptr : Target(arguments).Object();
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        const std::string text = TextOf(*object).value_or("");
+        if ((scope && !object->IsChildOf(scope)) || (text.empty() && !IsControl(*object))) continue;
+        const std::optional<Vector2> point = ShownAt(*object);
+        if (!point) continue;
+
+        std::string line = fmt::format("{:4.0f},{:<4.0f} {}", point->x, Screen::Height() - point->y, object->Path());
+        if (!text.empty()) line += fmt::format("  \"{}\"", text);
+        if (const Ref<Toggle> toggle = object->GetComponent<Toggle>()) line += toggle->IsOn() ? "  [on]" : "  [off]";
+        if (IsControl(*object)) {
+            const std::string obstacle = Obstacle(*object, *point);
+            line += fmt::format("  [{}]", obstacle.empty() ? "tappable" : obstacle);
+        }
+        fmt::print("{}\n", line);
+    }
+}
+
+const Command commands[] = {
+    {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
+    {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
+    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on or off", Expect},
+    {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
+    {"screenshot", "NAME", "Writes NAME.png", Screenshot},
+    {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},
+};
+
+}  // namespace
+}  // namespace paxhaven::play

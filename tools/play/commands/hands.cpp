@@ -1,0 +1,125 @@
+// Touches, the wheel and the keyboard.
+
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "play/command.h"
+#include "play/gestures.h"
+#include "play/target.h"
+
+namespace paxhaven::play {
+namespace {
+
+/// Nobody taps faster than a window opens.
+void Settle(Player& player) {
+    player.RunFor(TimeSpan::FromSeconds(0.4));
+}
+
+Vector2 PointOrMiddle(Arguments& arguments) {
+    return arguments.Accept("at") ? Target(arguments).Point() : Vector2(Screen::Size()) / 2.0F;
+}
+
+void TapTarget(Player& player, Arguments& arguments) {
+    const bool anyway = arguments.Accept("anyway");
+    const Target target(arguments);
+    Tap(player, anyway ? target.Point() : target.TouchPoint());
+    Settle(player);
+}
+
+void Hold(Player& player, Arguments& arguments) {
+    const Vector2 point = Target(arguments).TouchPoint();
+    Tap(player, point, arguments.Empty() ? TimeSpan::FromSeconds(1) : arguments.Duration());
+    Settle(player);
+}
+
+void DragTarget(Player& player, Arguments& arguments) {
+    Stroke stroke{.from = Target(arguments).TouchPoint()};
+    if (arguments.Accept("by")) {
+        const double right = arguments.Number(), down = arguments.Number();
+        stroke.to = stroke.from + Vector2(right, -down);
+    } else {
+        arguments.Accept("to");
+        stroke.to = Target(arguments).Point();
+    }
+    if (arguments.Accept("hold")) stroke.before = arguments.Duration();
+    if (arguments.Accept("over")) stroke.moving = arguments.Duration();
+    if (arguments.Accept("flick")) stroke.after = TimeSpan::Zero();
+    Drag(player, stroke);
+    Settle(player);
+}
+
+void PinchScreen(Player& player, Arguments& arguments) {
+    const auto factor = static_cast<float>(arguments.Number());
+    if (factor <= 0) throw Failure("the factor must be above 0");
+    Pinch(player, PointOrMiddle(arguments), factor);
+    Settle(player);
+}
+
+void Wheel(Player& player, Arguments& arguments) {
+    const auto notches = static_cast<float>(arguments.Number());
+    TurnWheel(player, PointOrMiddle(arguments), notches);
+    Settle(player);
+}
+
+void ScrollTo(Player& player, Arguments& arguments) {
+    const Target target(arguments);
+    const Ref<SceneObject> list = arguments.Accept("within") ? Target(arguments).Object()
+                                  : target.Matches().empty() ? target.Object()
+                                                             : target.Matches().front();
+    const Ref<ScrollRect> scroll = list->GetComponentInParent<ScrollRect>();
+    if (!scroll) throw Failure(list->Path() + " is in no scroll view");
+
+    // Onward first, then back, a third of the view at a time. A recycling list makes its rows on the way.
+    const Rect view = scroll->Viewport()->WorldRect();
+    const Vector2 step = (scroll->Vertical() ? Vector2(0, view.height) : Vector2(-view.width, 0)) / 3.0F;
+    for (const float way : {1.0F, -1.0F}) {
+        for (Vector2 before(NAN); !(glm::distance(before, scroll->NormalizedPosition()) < 1e-4F);) {
+            if (!target.Shown().empty()) return;
+            before = scroll->NormalizedPosition();
+            Drag(player, {view.Center(), view.Center() + step * way});
+            player.RunFor(TimeSpan::FromSeconds(1));
+        }
+    }
+    target.Object();
+}
+
+void Type(Player& player, Arguments& arguments) {
+    if (!InputField::Focused()) throw Failure("no text field has the keyboard: tap one first");
+    Input::Push(TextEntered{arguments.Text()});
+    player.RunFrames(2);
+}
+
+void PressKeys(Player& player, Arguments& arguments) {
+    std::vector<Key> keys;
+    for (const std::string& name : Split(arguments.Text(), '+')) {
+        const std::optional<Key> key = KeyNamed(name);
+        if (!key) throw Failure(fmt::format("there is no key '{}'", name));
+        keys.push_back(*key);
+    }
+    for (const Key key : keys) Input::Push(KeyChanged{key, true});
+    player.RunFor(arguments.Empty() ? TimeSpan::FromMilliseconds(50) : arguments.Duration());
+    for (const Key key : keys) Input::Push(KeyChanged{key, false});
+    Settle(player);
+}
+
+void Back(Player& player, Arguments&) {
+    PressKey(player, Key::Escape);
+    Settle(player);
+}
+
+const Command commands[] = {
+    {"tap", "[anyway] TARGET", "Taps it; 'anyway' even if it is covered or disabled", TapTarget},
+    {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
+    {"drag", "TARGET (to TARGET | by X Y)", "Then optionally: hold DURATION, over DURATION, flick", DragTarget},
+    {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
+    {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
+    {"scroll-to", "TARGET [within LIST]", "Drags a list until the target shows", ScrollTo},
+    {"type", "TEXT", "Types into the field that has the keyboard", Type},
+    {"key", "NAME[+NAME] [DURATION]", "Presses keys, such as Enter or Control+A", PressKeys},
+    {"back", "", "Presses the back key", Back},
+};
+
+}  // namespace
+}  // namespace paxhaven::play

@@ -1,0 +1,69 @@
+// A player without a plan, to find what breaks.
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/controls/input_field.h"
+#include "play/command.h"
+#include "play/gestures.h"
+#include "play/target.h"
+
+namespace paxhaven::play {
+namespace {
+
+class Monkey {
+public:
+    explicit Monkey(Player& player) : _player(player) {}
+
+    void Act() {
+        const int roll = _random.Range(0, 100);
+        if (InputField::Focused() && roll < 50) {
+            constexpr std::array kTexts = {"7", "-1", "99999999999", "Zoë's <b>", " "};
+            Input::Push(TextEntered{kTexts[_random.Range(0, std::ssize(kTexts))]});
+        } else if (roll < 65) {
+            Tap(_player, OnControl());
+        } else if (roll < 73) {
+            Tap(_player, Anywhere());
+        } else if (roll < 77) {
+            Tap(_player, OnControl(), TimeSpan::FromSeconds(1));
+        } else if (roll < 89) {
+            Drag(_player, {.from = roll % 2 ? OnControl() : Anywhere(), .to = Anywhere(), .after = {}});
+        } else if (roll < 92) {
+            const Vector2 center = Anywhere();
+            Pinch(_player, center, _random.Range(0.4F, 2.5F));
+        } else if (roll < 94) {
+            const Vector2 point = Anywhere();
+            TurnWheel(_player, point, _random.Range(-4.0F, 4.0F));
+        } else {
+            PressKey(_player, Key::Escape);
+        }
+        // Often too soon for an animation to end, which is where the faults are.
+        _player.RunFrames(_random.Range(1, 30));
+    }
+
+private:
+    Vector2 Anywhere() { return Vector2{_random.Value(), _random.Value()} * Vector2(Screen::Size()); }
+
+    Vector2 OnControl() {
+        std::vector<Vector2> points;
+        for (const Ref<SceneObject>& object : ActiveObjects()) {
+            const std::optional<Vector2> point = IsControl(*object) ? ShownAt(*object) : std::nullopt;
+            if (point && Obstacle(*object, *point).empty()) points.push_back(*point);
+        }
+        return points.empty() ? Anywhere() : points[_random.Range(0, std::ssize(points))];
+    }
+
+    Player& _player;
+    /// Its own, because the game reseeds the shared one.
+    RandomGenerator _random;
+};
+
+void RunMonkey(Player& player, Arguments& arguments) {
+    Monkey monkey(player);
+    for (int left = arguments.Integer(); left > 0; --left) monkey.Act();
+}
+
+const Command monkey("monkey", "N", "Makes N random gestures, mostly on live controls", RunMonkey);
+
+}  // namespace
+}  // namespace paxhaven::play

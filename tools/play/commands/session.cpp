@@ -1,0 +1,61 @@
+// Starting and stopping the game, and letting time pass.
+
+#include "engine/application/application.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "play/command.h"
+
+namespace paxhaven::play {
+namespace {
+
+void UseScene(Player& player, Arguments& arguments) {
+    player.Quit();
+    player.UseScene(arguments.Text());
+}
+
+void Resize(Player& player, Arguments& arguments) {
+    Screen::SetSize(ParseScreenSize(arguments.Text()));
+    if (player.IsRunning()) player.RunFrames(3);
+}
+
+void Restart(Player& player, Arguments& arguments) {
+    player.Quit();
+    if (arguments.Accept("after")) player.StayAway(arguments.Duration());
+    player.Start();
+}
+
+void RunFrames(Player& player, Arguments& arguments) {
+    player.RunFrames(arguments.Integer());
+}
+
+void Wait(Player& player, Arguments& arguments) {
+    player.RunFor(arguments.Duration());
+}
+
+void Advance(Player& player, Arguments& arguments) {
+    player.RunFor(arguments.Duration(), Time::kMaximumDeltaTime);
+}
+
+void StayAway(Player& player, Arguments& arguments) {
+    player.StayAway(arguments.Duration());
+}
+
+void ExpectError(Player& player, Arguments& arguments) {
+    player.ExpectError(arguments.Text());
+}
+
+const Command commands[] = {
+    {"scene", "NAME", "Starts from that scene, with the content beside the script", UseScene, Command::Needs::Nothing},
+    {"size", "WxH", "Resizes the screen", Resize, Command::Needs::Nothing},
+    {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
+    {"frames", "N", "Runs that many frames", RunFrames},
+    {"wait", "DURATION", "Plays on at 60 frames a second", Wait},
+    // TODO(simulation): count the duration of `advance` on the airport's clock.
+    {"advance", "DURATION", "Lets game time pass, in the longest frames possible", Advance},
+    {"away", "DURATION", "Minimises the game for that much real time", StayAway},
+    {"expect-error", "TEXT", "Announces an error that the game must log", ExpectError, Command::Needs::Nothing},
+    // TODO(app): add `wait-ready`, which runs frames until the game is ready.
+};
+
+}  // namespace
+}  // namespace paxhaven::play

@@ -1,0 +1,55 @@
+#include "play/gestures.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+
+namespace paxhaven::play {
+namespace {
+
+using Change = FingerChanged::Change;
+
+/// One finger for each stroke, all in the rhythm of the first.
+void Perform(Player& player, const std::vector<Stroke>& strokes) {
+    const auto report = [&](Change change, float progress) {
+        for (int finger = 0; finger < std::ssize(strokes); ++finger)
+            Input::Push(FingerChanged{finger, change, Lerp(strokes[finger].from, strokes[finger].to, progress)});
+        player.RunFrame();
+    };
+    const Stroke& rhythm = strokes.front();
+    report(Change::Down, 0);
+    player.RunFor(rhythm.before);
+    const int steps = CeilToInt(rhythm.moving.TotalSeconds() / Player::kFrameSeconds);
+    for (int step = 1; step <= steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
+    player.RunFor(rhythm.after);
+    report(Change::Up, 1);
+}
+
+}  // namespace
+
+void Tap(Player& player, Vector2 point, TimeSpan held) {
+    Perform(player, {{.from = point, .to = point, .before = held, .moving = {}, .after = {}}});
+}
+
+void Drag(Player& player, const Stroke& stroke) {
+    Perform(player, {stroke});
+}
+
+void Pinch(Player& player, Vector2 center, float factor) {
+    const Vector2 reach(0.15F * Screen::Height() / std::max(factor, 1.0F), 0);
+    Perform(player, {{center - reach, center - reach * factor}, {center + reach, center + reach * factor}});
+}
+
+void TurnWheel(Player& player, Vector2 point, float notches) {
+    Input::Push(MouseMoved{point});
+    Input::Push(WheelTurned{{0, notches}});
+    player.RunFrame();
+}
+
+void PressKey(Player& player, Key key) {
+    for (const bool down : {true, false}) {
+        Input::Push(KeyChanged{key, down});
+        player.RunFrame();
+    }
+}
+
+}  // namespace paxhaven::play

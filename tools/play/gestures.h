@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/input/key.h"
+#include "play/player.h"
+
+// What a player's hands do, sent down the same road as a real device's events. Points are those of Screen.
+
+namespace paxhaven::play {
+
+struct Stroke {
+    Vector2 from, to;
+    /// At rest before the movement, the movement itself, and at rest after it. With no rest after, it is a flick.
+    TimeSpan before = TimeSpan::Zero();
+    TimeSpan moving = TimeSpan::FromSeconds(0.3);
+    TimeSpan after = TimeSpan::FromSeconds(0.3);
+};
+
+void Tap(Player& player, Vector2 point, TimeSpan held = TimeSpan::FromMilliseconds(50));
+void Drag(Player& player, const Stroke& stroke);
+/// Two fingers move until they are `factor` times as far apart.
+void Pinch(Player& player, Vector2 center, float factor);
+/// Leaves the mouse there. Positive notches are away from the player.
+void TurnWheel(Player& player, Vector2 point, float notches);
+void PressKey(Player& player, Key key);
+
+}  // namespace paxhaven::play

@@ -1,0 +1,102 @@
+#include "play/player.h"
+
+#include "engine/application/application.h"
+#include "engine/core/date_time.h"
+#include "engine/core/strings.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/engine.h"
+#include "engine/tasks/threads.h"
+#include "play/script.h"
+
+namespace paxhaven::play {
+
+Player::Player(std::filesystem::path scriptFolder, std::filesystem::path outputFolder)
+    : _scriptFolder(std::move(scriptFolder)),
+      _outputFolder(std::move(outputFolder)),
+      _listener([this](const LogEntry& entry) { Hear(entry); }) {}
+
+Player::~Player() {
+    Quit();
+}
+
+void Player::Start() {
+    _running = true;
+    _secondsAway = 0;
+    if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
+    Application::Start(_scene.empty() ? Application::kFirstScene : _scene);
+    RunFrames(2);
+}
+
+void Player::Quit() {
+    if (std::exchange(_running, false)) Engine::Quit();
+}
+
+void Player::RunFrame(double seconds) {
+    ThreadPool::WaitUntilIdle();
+    WallClock::Advance(TimeSpan::FromTicks(ToInt64(seconds * TimeSpan::kTicksPerSecond)));
+    Engine::RunFrame(seconds + std::exchange(_secondsAway, 0));
+    ThrowIfErrorLogged();
+}
+
+void Player::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) RunFrame();
+}
+
+void Player::RunFor(TimeSpan span, double frameSeconds) {
+    static_cast<void>(RunUntil([] { return false; }, span, frameSeconds));
+}
+
+bool Player::RunUntil(const Function<bool()>& condition, TimeSpan limit, double frameSeconds) {
+    constexpr double kNegligible = 1e-6;
+    for (double left = limit.TotalSeconds(); !condition(); left -= frameSeconds) {
+        if (left < kNegligible) return false;
+        RunFrame(std::min(left, frameSeconds));
+    }
+    return true;
+}
+
+void Player::StayAway(TimeSpan span) {
+    if (_running) Engine::SetFocus(false);
+    WallClock::Advance(span);
+    if (!_running) return;
+    _secondsAway = span.TotalSeconds();
+    Engine::SetFocus(true);
+    RunFrame();
+}
+
+std::filesystem::path Player::Screenshot(const std::string& name) const {
+    const auto file = PathInside(_outputFolder, name + ".png");
+    if (!file) throw Failure(fmt::format("'{}' is not a name inside the output folder", name));
+    std::filesystem::create_directories(file->parent_path());
+    Graphics::CaptureFrame().SavePng(*file);
+    return *file;
+}
+
+void Player::ExpectError(std::string text) {
+    const std::scoped_lock lock(_errorsMutex);
+    _expectedErrors.push_back({std::move(text)});
+}
+
+void Player::ThrowIfErrorLogged() {
+    const std::scoped_lock lock(_errorsMutex);
+    if (!_firstError.empty()) throw Failure("the game logged an error: " + _firstError);
+}
+
+void Player::ThrowIfErrorMissing() {
+    const std::scoped_lock lock(_errorsMutex);
+    for (const ExpectedError& expected : _expectedErrors)
+        if (!expected.seen) throw Failure(fmt::format("the game never logged the error \"{}\"", expected.text));
+}
+
+void Player::Hear(const LogEntry& entry) {
+    if (entry.type == LogType::Warning || entry.type == LogType::Log) return;
+    const std::scoped_lock lock(_errorsMutex);
+    bool announced = false;
+    for (ExpectedError& expected : _expectedErrors)
+        if (Contains(entry.message, expected.text)) announced = expected.seen = true;
+    if (!announced && _firstError.empty()) _firstError = fmt::format("\"{}\"", entry.message);
+}
+
+}  // namespace paxhaven::play

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/function.h"
+#include "engine/core/log.h"
+#include "engine/core/time_span.h"
+
+namespace paxhaven::play {
+
+/// Runs the game without a display, on a simulated clock. Whatever runs frames throws a Failure once the game has
+/// logged an error that the script did not announce.
+class Player {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    Player(std::filesystem::path scriptFolder, std::filesystem::path outputFolder);
+    /// Quits the game.
+    ~Player();
+
+    /// From the next start on: begins with that scene, and also reads the folder "content" beside the script.
+    void UseScene(std::string name) { _scene = std::move(name); }
+    bool IsRunning() const { return _running; }
+    void Start();
+    /// As when the window is closed.
+    void Quit();
+
+    void RunFrame(double seconds = kFrameSeconds);
+    void RunFrames(int count);
+    void RunFor(TimeSpan span, double frameSeconds = kFrameSeconds);
+    /// False if the time runs out first.
+    [[nodiscard]] bool RunUntil(const Function<bool()>& condition, TimeSpan limit, double frameSeconds = kFrameSeconds);
+    /// Moves the wall clock while the game is minimised or closed.
+    void StayAway(TimeSpan span);
+
+    /// Writes NAME.png into the output folder, and gives its path.
+    std::filesystem::path Screenshot(const std::string& name) const;
+
+    /// From now on, errors that contain this text are let through. At least one has to come.
+    void ExpectError(std::string text);
+    void ThrowIfErrorLogged();
+    void ThrowIfErrorMissing();
+
+private:
+    struct ExpectedError {
+        std::string text;
+        bool seen = false;
+    };
+
+    void Hear(const LogEntry& entry);
+
+    std::filesystem::path _scriptFolder, _outputFolder;
+    std::string _scene;
+    bool _running = false;
+    double _secondsAway = 0;
+
+    /// Workers write to the log too.
+    std::mutex _errorsMutex;
+    std::vector<ExpectedError> _expectedErrors;
+    std::string _firstError;
+    LogListener _listener;
+};
+
+}  // namespace paxhaven::play
