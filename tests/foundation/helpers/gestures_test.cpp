@@ -17,6 +17,20 @@ protected:
     PointerEvent pointer;
 };
 
+TEST_F(GesturesTest, OnlyALoneTapIsReported) {
+    listeners.Add(Inputs::ObserveTapDown().Subscribe([this] { heard += 't'; }));
+    for (const int taps : {1, 2}) {
+        for (int i = 0; i < taps; ++i) {
+            Input::Push(FingerChanged{1, FingerChanged::Change::Down, {5, 5}});
+            Input::Push(FingerChanged{1, FingerChanged::Change::Up, {5, 5}});
+            RunFrames(3);
+        }
+        heard += '.';
+        RunFrames(10);
+    }
+    EXPECT_EQ(heard, ".t.");
+}
+
 TEST_F(GesturesTest, AHoldEitherSucceedsOrStopsEarly) {
     const auto hold = SceneObject::Create("Hold")->AddComponent<ActOnHold>();
     hold->SetAction([&] { heard += '!'; });

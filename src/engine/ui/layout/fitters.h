@@ -6,7 +6,7 @@ namespace paxhaven {
 
 /// Gives a rectangle the size of its content, for as long as it is enabled. Content seldom needs it: an anchored
 /// rectangle with no size does the same.
-class ContentSizeFitter final : public LayoutRule {
+class ContentSizeFitter : public LayoutRule {
     REFLECTED(ContentSizeFitter, LayoutRule);
 
 public:
