@@ -1,7 +1,9 @@
+#include "datastores/badges/database_manager.h"
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "datastores/badges/notification_badge_view.h"
 #include "datastores/badges/path_holders.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "support/engine_test.h"
 
@@ -30,11 +32,14 @@ _storage: { type: NotificationBadgeDatabaseStorage, _tableName: news }
             WriteContent(fmt::format("test/{}.prefab.yaml", field), fmt::format(R"(
 components:
   NotificationBadgeView: {{ _element: test/news, _text: $dot, _childView: $dot, _listeningField: {} }}
+  Button: {{}}
+  NotificationBadgeSetLeafsFromNodeSeenButton: {{ _element: test/news }}
 children:
   - {{ id: dot, components: {{ Text: {{}} }} }}
 )",
                                                                                 field));
         }
+        DatabaseManager::Instance().Init(TempFolder() / "badges.db", item.Get(), LoggingLevel::ERROR);
         news = Assets::Load<NotificationBadgeTreeElement>("test/news");
         news->AddOrUpdate("a/x", 2);
         news->AddOrUpdate("b/y", 1);
@@ -65,6 +70,9 @@ TEST_F(BadgeViewTest, FollowsTheWholeCountOnePathOrSeveral) {
     item->path.SetValue("b");
     news->AddOrUpdate("a/x", 5);
     EXPECT_EQ(shown(), "6 1 6");
+
+    one->GetComponent<Button>()->OnClick().Invoke();
+    EXPECT_EQ(shown(), "5 hidden 5");
 }
 
 TEST_F(BadgeViewTest, WithoutAPathHolderItComplainsAndHides) {
