@@ -8,6 +8,7 @@ namespace paxhaven {
 namespace {
 
 constexpr float kLeastShrink = 0.75F;
+constexpr float kSmallestLegible = 22;
 
 Typeface TypefaceOf(FontWeight weight) {
     return std::array{Typeface::Regular, Typeface::SemiBold, Typeface::Bold}[static_cast<int>(weight)];
@@ -98,14 +99,14 @@ const TextLayout& Text::Arranged() const {
     const Rect rect = GetRectTransform().GetRect();
     TextLayout& layout = Shaped();
     if (std::exchange(_arrangedIn, rect) == rect) return layout;
-    const bool shrinks = _overflow == TextOverflow::Shrink;
+    const float least = _minFontSize.value_or(std::max(FontSize() * kLeastShrink, kSmallestLegible));
     layout.Arrange({.rect = rect,
                     .alignment = {_align.Stretches(0) ? 0 : _align.min.x, _align.max.y},
                     .justify = _align.Stretches(0),
                     .wrap = _wrap,
                     .ellipsis = _overflow != TextOverflow::Spill,
                     .maxLines = _maxLines,
-                    .minSize = shrinks ? _minFontSize.value_or(FontSize() * kLeastShrink) : 0});
+                    .minSize = _overflow == TextOverflow::Shrink && least < FontSize() ? least : 0});
     return layout;
 }
 

@@ -80,7 +80,7 @@ private:
     bool _richText = true;
     bool _wrap = true;
     TextOverflow _overflow = TextOverflow::Shrink;
-    /// By default three quarters of its size.
+    /// By default three quarters of its size, but not under 22.
     std::optional<float> _minFontSize;
     int _maxLines = 0;
     float _outline = 0;
