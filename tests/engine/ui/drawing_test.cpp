@@ -106,10 +106,23 @@ TEST_F(UiDrawingTest, ShapesFillsAndMasksCoverTheRightPixels) {
     const struct {
         int x, y;
         const char* color;
-    } pixels[] = {{50, 50, "900"},  {5, 5, "000"},    {110, 50, "000"}, {75, 245, "090"},  {25, 245, "000"},
-                  {75, 195, "000"}, {400, 50, "009"}, {381, 50, "999"}, {450, 50, "000"}, {430, 220, "333"},
-                  {390, 220, "000"}};
+    } pixels[] = {{50, 50, "900"},  {5, 5, "000"},     {110, 50, "000"}, {75, 245, "090"},
+                  {25, 245, "000"}, {75, 195, "000"},  {400, 50, "009"}, {381, 50, "999"},
+                  {450, 50, "000"}, {430, 220, "333"}, {390, 220, "000"}};
     for (const auto& [x, y, color] : pixels) EXPECT_EQ(ColorAt(frame, x, y), color) << x << ", " << y;
+}
+
+TEST_F(UiDrawingTest, EdgesThatMeetInTheLayoutMeetOnTheScreenAtAnyScale) {
+    Screen::SetSize({256, 192});
+    Show(R"(
+- { components: { Image: { color: black } } }
+- anchor: top-left
+  margin: 34
+  size: [803, 500]
+  components: { Image: { color: white, radius: 1 } }
+  children: [{ components: { Image: { color: black, radius: 1 } } }])");
+    const Bitmap frame = Graphics::CaptureFrame();
+    for (int x = 0; x < frame.Width(); ++x) EXPECT_EQ(ColorAt(frame, x, 160), "000") << x;
 }
 
 TEST_F(UiDrawingTest, ACanvasInTheWorldIsSeenAndHitThroughTheCamera) {

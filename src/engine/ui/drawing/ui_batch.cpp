@@ -62,7 +62,8 @@ bool UiBatch::Restamp(std::span<const ShownGraphic> graphics) {
     for (const ShownGraphic& shown : graphics) {
         if (!(shown.alpha > 0)) continue;
         Graphic& graphic = *shown.graphic;
-        graphic.UpdateMesh(PixelsPerUnit(shown));
+        const Vector2 origin = graphic.GetTransform().Position();
+        graphic.UpdateMesh(PixelsPerUnit(shown), origin - glm::floor(origin + 0.5F));
         Stamp stamp{graphic.InstanceId(), graphic.MeshVersion(), graphic.GetTransform().Version(),
                     shown.alpha,          shown.greyness,        shown.clip};
         if (shown.mask) {
@@ -124,7 +125,8 @@ void UiBatch::Add(const ShownGraphic& shown, const MaskShape& maskShape) {
         out.paint = vertex.paint == UiPaint::Picture && out.slot == kNoSlot ? UiPaint::Plain : vertex.paint;
         if (shown.mask) {
             out.maskPoint = Vector2(MultiplyPoint(worldToMask, out.position)) - maskShape.rect.Center();
-            if (maskTexture) out.maskPoint = PointIn(maskShape.sprite->Uv(), out.maskPoint / maskShape.rect.Size() + 0.5F);
+            if (maskTexture)
+                out.maskPoint = PointIn(maskShape.sprite->Uv(), out.maskPoint / maskShape.rect.Size() + 0.5F);
         }
         _vertices.push_back(out);
     }

@@ -15,7 +15,8 @@ void Graphic::SetMaterial(Ref<Material> material) {
     ChangeLook(_material, material);
 }
 
-const UiMesh& Graphic::UpdateMesh(float pixelsPerUnit) {
+const UiMesh& Graphic::UpdateMesh(float pixelsPerUnit, Vector2 subpixel) {
+    if (std::exchange(_subpixel, subpixel) != subpixel && _meshUsesSubpixel) SetVerticesDirty();
     ChangeLook(_meshRect, GetRectTransform().GetRect());
     ChangeLook(_pixelsPerUnit, pixelsPerUnit);
     ChangeLook(_atlasGeneration, SharedGlyphAtlas().Generation());
@@ -31,6 +32,16 @@ const UiMesh& Graphic::UpdateMesh(float pixelsPerUnit) {
     }
     ApplyGradientAndTint();
     return _mesh;
+}
+
+Rect Graphic::SnappedToPixels(const Rect& rect) {
+    if (_pixelsPerUnit == 0) return rect;
+    _meshUsesSubpixel = true;
+    // A little over a half, or an edge that lies just between two pixels would go either way by chance.
+    constexpr float kRounding = 0.51F;
+    const auto snap = [&](Vector2 point) { return glm::floor(point * _pixelsPerUnit + _subpixel + kRounding); };
+    const Vector2 corner = snap(rect.Min());
+    return Rect::FromMinMax(corner / _pixelsPerUnit, glm::max(snap(rect.Max()), corner + 1.0F) / _pixelsPerUnit);
 }
 
 void Graphic::ApplyGradientAndTint() {

@@ -40,7 +40,8 @@ public:
 
     void SetVerticesDirty() { _meshIsStale = true; }
     /// The mesh, filled again if it is out of date. `pixelsPerUnit` is 0 unless it stands square on the screen.
-    const UiMesh& UpdateMesh(float pixelsPerUnit = 0);
+    /// `subpixel` is then how far its origin really lies from the pixel that it is drawn at.
+    const UiMesh& UpdateMesh(float pixelsPerUnit = 0, Vector2 subpixel = Vector2(0));
     const UiMesh& GetMesh() const { return _mesh; }
     /// Differs from its last value whenever the mesh does.
     std::uint32_t MeshVersion() const { return _meshVersion; }
@@ -61,6 +62,8 @@ protected:
     virtual Color DefaultColor() const { return Color::White(); }
     /// Of the mesh being filled: see UpdateMesh.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// Moves each edge to the nearest pixel, so that edges which meet in the layout meet on the screen.
+    Rect SnappedToPixels(const Rect& rect);
     /// Call it when Measure would answer differently.
     void SetLayoutDirty();
 
@@ -89,6 +92,8 @@ private:
     UiMesh _mesh;
     Rect _meshRect;
     float _pixelsPerUnit = 0;
+    Vector2 _subpixel{0};
+    bool _meshUsesSubpixel = false;
     int _atlasGeneration = 0;
     std::uint32_t _meshVersion = 0;
     bool _meshIsStale = true;

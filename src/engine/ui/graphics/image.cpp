@@ -70,10 +70,7 @@ void Image::OnPopulateMesh(UiMesh& mesh) {
     Rect rect = PictureRect();
     if (!(rect.width > 0 && rect.height > 0 && _fillAmount > 0)) return;
     if (FillsByShrinking()) rect = FilledPart(rect);
-    if (const float pixels = PixelsPerUnit(); pixels > 0) {
-        const Vector2 corner = glm::round(rect.Min() * pixels);
-        rect = Rect::FromMinMax(corner / pixels, glm::max(glm::round(rect.Max() * pixels), corner + 1.0F) / pixels);
-    }
+    rect = SnappedToPixels(rect);
     if (ShownSprite()) mesh.UseTexture(ShownSprite()->GetTexture());
 
     if (_shadow > 0) AddShadow(mesh, rect);
@@ -111,11 +108,11 @@ Rect Image::FilledPart(const Rect& rect) const {
 ImagePatch Image::PatchOver(const Rect& rect) const {
     const float radius = std::min({_radius, rect.width / 2, rect.height / 2});
     const Rect shape = ShapeRect(rect, _corners, radius + _border);
-    return {.rect = rect,
-            .uv = ShownSprite() ? ShownSprite()->Uv() : Rect{0, 0, 1, 1},
-            .look = {.color = Color32::From(GetColor()),
-                     .shape = {shape.Size() / 2.0F, HasShape() ? radius : -1, _stroke}},
-            .shapeCenter = shape.Center()};
+    return {
+        .rect = rect,
+        .uv = ShownSprite() ? ShownSprite()->Uv() : Rect{0, 0, 1, 1},
+        .look = {.color = Color32::From(GetColor()), .shape = {shape.Size() / 2.0F, HasShape() ? radius : -1, _stroke}},
+        .shapeCenter = shape.Center()};
 }
 
 void Image::AddShadow(UiMesh& mesh, const Rect& rect) const {

@@ -46,7 +46,7 @@ public:
     /// The rectangle that the picture covers, in its own space.
     Rect PictureRect() const;
     bool IsSliced() const;
-    bool SnapsToPixels() const override { return HasShape() || !_icon.empty(); }
+    bool SnapsToPixels() const override { return true; }
     LayoutSize Measure(int axis) override;
     void CheckContent(ContentCheck& check) const override;
 
