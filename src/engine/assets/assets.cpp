@@ -93,7 +93,11 @@ std::vector<Object*> Assets::LoadObjects(const TypeInfo& type) {
     std::vector<Object*> found;
     for (ContentEntry* entry : ContentIndex::All()) {
         const TypeInfo* declared = nullptr;
-        ReportingFaults(*entry->description, entry->path, [&] { declared = AssetStore::ClassOf(*entry); });
+        try {
+            declared = AssetStore::ClassOf(*entry);
+        } catch (const ContentError&) {
+            // A class that this program lacks is not the one wanted. The content check reports a misspelt one.
+        }
         if (Object* object = declared && declared->IsA(type) ? AssetStore::Load(*entry) : nullptr)
             found.push_back(object);
     }

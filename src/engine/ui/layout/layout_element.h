@@ -4,7 +4,7 @@
 
 namespace paxhaven {
 
-/// Limits or replaces the size that a rectangle asks for. A negative value says nothing.
+/// Limits or replaces the size that a rectangle asks for; a group may still stretch it. A negative value says nothing.
 class LayoutElement final : public LayoutRule {
     REFLECTED(LayoutElement, LayoutRule);
 
@@ -21,7 +21,6 @@ public:
     void SetMaxHeight(float height) { Change(_maxHeight, height); }
 
     void Measure(int axis, LayoutSize& size) const override;
-    bool FixesSize(int axis) const override { return (axis == 0 ? _preferredWidth : _preferredHeight) >= 0; }
 
 private:
     float _minWidth = -1, _minHeight = -1;

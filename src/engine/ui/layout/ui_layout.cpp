@@ -111,8 +111,7 @@ LayoutSize UiLayout::MeasuredChild(const RectTransform& child, int axis) {
 }
 
 bool UiLayout::HasOwnSize(const RectTransform& child, int axis) {
-    return child._placement.size[axis] ||
-           std::ranges::any_of(child._parts.rules, [&](const LayoutRule* rule) { return rule->FixesSize(axis); });
+    return child._placement.size[axis].has_value();
 }
 
 void UiLayout::Arrange(RectTransform& rect, int axis) {

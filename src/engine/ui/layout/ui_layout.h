@@ -51,8 +51,6 @@ class LayoutRule : public LayoutBehaviour {
 public:
     /// May change what the content asks for.
     virtual void Measure(int /*axis*/, LayoutSize& /*size*/) const {}
-    /// Whether a group must not stretch the rectangle.
-    virtual bool FixesSize(int /*axis*/) const { return false; }
     /// May resize the rectangle. It is not called while a layout group does that.
     virtual void Fit(int /*axis*/, const LayoutSize& /*size*/) {}
 
