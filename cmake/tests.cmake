@@ -35,3 +35,13 @@ foreach(script ${play_scripts})
         set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
     endif()
 endforeach()
+
+# The scripted player must refuse each of these, for the reason that its first line gives.
+file(GLOB refused_scripts CONFIGURE_DEPENDS tests/play/*.refused)
+foreach(script ${refused_scripts})
+    cmake_path(GET script STEM name)
+    file(STRINGS ${script} reason LIMIT_COUNT 1)
+    string(REPLACE "# " "failed: " reason "${reason}")
+    add_test(NAME play.refused.${name} COMMAND paxhaven-play ${script} --out ${CMAKE_BINARY_DIR}/play/${name})
+    set_tests_properties(play.refused.${name} PROPERTIES LABELS play PASS_REGULAR_EXPRESSION "${reason}")
+endforeach()

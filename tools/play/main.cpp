@@ -21,7 +21,6 @@ std::string ListCommands() {
 
 /// Every script meets the same machine at the same moment.
 void SimulateMachine(std::int64_t seed, Vector2Int screenSize) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LC_ALL", "en_US.UTF-8", 1);
     WallClock::SetTimeZone("UTC");
     WallClock::Simulate(DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc));

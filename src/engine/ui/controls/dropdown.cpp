@@ -80,7 +80,8 @@ void Dropdown::Choose(int index) {
 void Dropdown::PlaceList() {
     UiLayout::RebuildPending();
     const Ref<ScrollRect> scroll = _list->GetComponentInChildren<ScrollRect>();
-    const float height = std::min(scroll->Content()->GetRect().height, _maxListHeight);
+    const float frame = _list->Size().y - scroll->Viewport()->Size().y;
+    const float height = std::min(scroll->Content()->Size().y + frame, _maxListHeight);
 
     const bool below = GetTransform().TransformPoint({0, GetRectTransform().GetRect().y - height, 0}).y > 0;
     const float edge = below ? 0 : 1;

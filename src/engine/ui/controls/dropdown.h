@@ -44,7 +44,7 @@ private:
     Ref<RectTransform> _list;
     /// Inactive, in that scroll rect's content. It is copied for each option.
     Ref<Toggle> _itemTemplate;
-    float _maxListHeight = 440;
+    float _maxListHeight = 460;
     Event<int> _onValueChanged;
 
     std::vector<Ref<Toggle>> _items;

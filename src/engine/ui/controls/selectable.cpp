@@ -11,7 +11,7 @@ namespace paxhaven {
 namespace {
 
 constexpr float kFadeSeconds = 0.08F;
-constexpr float kDisabledOpacity = 0.45F;
+constexpr float kDisabledOpacity = 0.6F;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void Selectable::PlaySound() const {
 }
 
 Selectable::Look Selectable::WantedLook() const {
-    if (!_interactable) return {.tint = _colors.disabledColor, .opacity = kDisabledOpacity};
+    if (!_interactable) return {.tint = _colors.disabledColor, .dimness = 1};
     if (IsPressed()) return {.tint = _colors.pressedColor, .scale = _pressedScale};
     return {.tint = _hovered && IsInteractable() ? _colors.highlightedColor : _colors.normalColor};
 }
@@ -85,16 +85,19 @@ void Selectable::FadeToWantedLook() {
     _fade =
         Scheduler::EveryFrames(1, FramePhase::Animation, [this, from = _look, to = WantedLook(), t = 0.0F]() mutable {
             t += Time::UnscaledDeltaTime() / kFadeSeconds;
-            Show({Lerp(from.tint, to.tint, t), Lerp(from.scale, to.scale, t), Lerp(from.opacity, to.opacity, t)});
+            Show({Lerp(from.tint, to.tint, t), Lerp(from.scale, to.scale, t), Lerp(from.dimness, to.dimness, t)});
             if (t >= 1) _fade.Dispose();
         });
 }
 
 void Selectable::Show(const Look& look) {
-    _look = look;
+    const float dimnessBefore = std::exchange(_look, look).dimness;
     if (_targetGraphic) _targetGraphic->SetTint(look.tint);
     if (_face) _face->SetLocalScale(Vector3(look.scale, look.scale, 1));
-    if (_dimmedWhenDisabled) _dimmedWhenDisabled->SetAlpha(look.opacity);
+    if (_dimmedWhenDisabled && look.dimness != dimnessBefore) {
+        _dimmedWhenDisabled->SetAlpha(Lerp(1.0F, kDisabledOpacity, look.dimness));
+        _dimmedWhenDisabled->SetGreyness(look.dimness);
+    }
 }
 
 }  // namespace paxhaven

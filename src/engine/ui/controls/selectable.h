@@ -56,7 +56,7 @@ protected:
 private:
     struct Look {
         Color tint = Color::White();
-        float scale = 1, opacity = 1;
+        float scale = 1, dimness = 0;
     };
 
     Look WantedLook() const;
