@@ -12,6 +12,9 @@
 namespace paxhaven::play {
 namespace {
 
+/// Some lists have no end.
+constexpr int kMostDrags = 300;
+
 /// Nobody taps faster than a window opens.
 void Settle(Player& player) {
     player.RunFor(TimeSpan::FromSeconds(0.4));
@@ -75,11 +78,11 @@ void ScrollTo(Player& player, Arguments& arguments) {
     const Rect view = scroll->Viewport()->WorldRect();
     const Vector2 step = (scroll->Vertical() ? Vector2(0, view.height) : Vector2(-view.width, 0)) / 3.0F;
     for (const float way : {1.0F, -1.0F}) {
-        for (Vector2 before(NAN); !(glm::distance(before, scroll->NormalizedPosition()) < 1e-4F);) {
-            if (!target.Shown().empty()) return;
-            before = scroll->NormalizedPosition();
+        for (int drags = 0; drags < kMostDrags && target.Shown().empty(); ++drags) {
+            const Vector2 before = scroll->NormalizedPosition();
             Drag(player, {view.Center(), view.Center() + step * way});
             player.RunFor(TimeSpan::FromSeconds(1));
+            if (glm::distance(before, scroll->NormalizedPosition()) < 1e-4F) break;
         }
     }
     target.Object();

@@ -11,7 +11,7 @@ namespace paxhaven {
 namespace {
 
 constexpr float kFadeSeconds = 0.08F;
-constexpr float kDisabledOpacity = 0.6F;
+constexpr float kDisabledOpacity = 0.7F;
 
 }  // namespace
 
