@@ -1,6 +1,6 @@
 #include "foundation/core/velkor_player_prefs.h"
 
-#include "app/config/buildable_category.h"
+#include "app/config/buildables/buildable_category.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
 #include "services/ads/ad_origin.h"

@@ -1,4 +1,4 @@
-#include "app/config/speed_up_info.h"
+#include "app/config/settings/speed_up_info.h"
 
 #include <gtest/gtest.h>
 

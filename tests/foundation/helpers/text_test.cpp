@@ -1,4 +1,4 @@
-#include "app/config/vehicle_type.h"
+#include "app/config/equipment/vehicle_type.h"
 #include "engine/locale/translations.h"
 #include "foundation/helpers/collections/enums.h"
 #include "foundation/helpers/text/display_names.h"

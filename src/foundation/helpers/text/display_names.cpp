@@ -1,6 +1,6 @@
 #include "foundation/helpers/text/display_names.h"
 
-#include "app/config/vehicle_type.h"
+#include "app/config/equipment/vehicle_type.h"
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "simulation/passengers/area.h"

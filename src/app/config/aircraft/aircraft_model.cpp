@@ -1,0 +1,50 @@
+#include "app/config/aircraft/aircraft_model.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "engine/locale/translations.h"
+
+namespace paxhaven {
+
+REFLECT(AircraftModelHookPoint, _hookPosition, _hookOrientation);
+REFLECT(IAircraftModel, _name, _length, _haulType, _engineType, _aircraftTemplateReference, _sideviewSpriteId, _fuel);
+REFLECT(AircraftModel, _pax, _minDisembarkationDuration, _maxDisembarkationDuration, _minRewardPerPax, _maxRewardPerPax,
+        _minRewardPerTakeOff, _maxRewardPerTakeOff, _needsStairTruck, _needsBeltLoader, _catering, _fuelTruckHookPoint,
+        _cateringTruckHookPoint, _inspectionCarHookPoint, _stairTruckHookPoint, _pushbackTruckHookPoint,
+        _luggageCartHookPoint, _beltLoaderHookPoint, _cabinCleaningTruckHookPoint, _maxAltitude, _maxSpeed, _maxRange,
+        _descriptionKey);
+REFLECT(GeneralAviationAircraftModel, _parkingMinDuration, _parkingMaxDuration);
+
+std::string AircraftModel::Description() const {
+    return Translations::Translate(_descriptionKey);
+}
+
+Ref<CommercialAircraftTypeInfo> AircraftModel::GetAircraftType() const {
+    return Airport::Current()->GetCommercialAircraftTypeInfo(GetHaulType());
+}
+
+Ref<GeneralAviationAircraftTypeInfo> GeneralAviationAircraftModel::GetAircraftType() const {
+    const Ref<GeneralAviationAircraftTypeInfo>& type = Airport::Current()->GetGeneralAviationAircraftTypeInfo();
+    return type ? type : _aircraftType;
+}
+
+bool AircraftModelExtensions::IsDefaultModel(const AircraftModel& model, const Airline& airline) {
+    return static_cast<bool>(FindById(airline.DefaultAircraftModels(), model.Id()));
+}
+
+bool AircraftModelExtensions::IsDefaultInAirline(const AircraftModel& model, const Airline& airline) {
+    return std::ranges::any_of(airline.DefaultAircraftModels(), [&](const AnyRef& each) { return each == &model; });
+}
+
+bool AircraftModelExtensions::IsAircraftAvailableInAirport(const AircraftModel& model,
+                                                           const std::vector<Ref<Airline>>& airlines) {
+    for (const Ref<Airline>& airline : airlines) {
+        for (const CommercialAircraftModelProbability& entry : airline->AircraftModelProbabilities()) {
+            if (entry.GetAircraftModel()->Id() == model.Id()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace paxhaven

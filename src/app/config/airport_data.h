@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/config/aircraft/haul_type.h"
+#include "app/config/server_updatable_config.h"
+
+namespace paxhaven {
+
+class AiAircraftTrafficInfo;
+class AiAircraftTrafficManagerInfo;
+class BuildableConfiguration;
+class BuilderConfig;
+class CommercialAircraftTypeInfo;
+class CompositeBuildableConfigurationList;
+class DefaultBuildableList;
+class FlightDestination;
+class GeneralAviationAircraftTypeInfo;
+class PlayerCameraInfo;
+class Service;
+
+class AirportDataId final : public Asset {
+    REFLECTED(AirportDataId, Asset);
+
+public:
+    int DatabaseId() const { return _databaseId; }
+
+private:
+    int _databaseId = 0;
+};
+
+class HaulTypeAircraftTypeInfoPair {
+    REFLECTED(HaulTypeAircraftTypeInfoPair);
+
+public:
+    HaulType GetHaulType() const { return _haulType; }
+    const Ref<CommercialAircraftTypeInfo>& AircraftTypeInfo() const { return _aircraftTypeInfo; }
+
+private:
+    HaulType _haulType{};
+    Ref<CommercialAircraftTypeInfo> _aircraftTypeInfo;
+};
+
+/// One airport: the root of everything that differs from airport to airport.
+class AirportData final : public ServerUpdatableConfig {
+    REFLECTED(AirportData, ServerUpdatableConfig);
+
+public:
+    const std::string& SceneName() const { return _sceneName; }
+    const std::string& DescriptionKey() const { return _descriptionKey; }
+    const Ref<FlightDestination>& Location() const { return _location; }
+    const Ref<Sprite>& Miniature() const { return _miniature; }
+    std::int64_t UnlockCurrencyCost() const { return _unlockCurrencyCost; }
+    const Ref<CompositeBuildableConfigurationList>& AvailableBuildables() const { return _availableBuildables; }
+    const Ref<DefaultBuildableList>& DefaultBuildables() const { return _defaultBuildables; }
+    const Ref<DefaultBuildableList>& FunnelBuildables() const { return _funnelBuildables; }
+    const Ref<BuilderConfig>& GetBuilderConfig() const { return _builderConfig; }
+    const std::vector<HaulType>& HaulTypes() const { return _haulTypes; }
+    const Ref<GeneralAviationAircraftTypeInfo>& GetGeneralAviationAircraftTypeInfo() const {
+        return _generalAviationAircraftInfo;
+    }
+    const Ref<AiAircraftTrafficInfo>& GeneralAviationTrafficInfo() const { return _generalAviationTrafficInfo; }
+    const Ref<AiAircraftTrafficManagerInfo>& TrafficManagerInfo() const { return _trafficManagerInfo; }
+    const std::vector<Ref<Service>>& Services() const { return _services; }
+    const Ref<PlayerCameraInfo>& GetPlayerCameraInfo() const { return _playerCameraInfo; }
+    bool EventInProgress() const { return _eventInProgress; }
+    /// It is only announced on the hub, with the pictures and texts that follow.
+    bool IsPromotional() const { return _isPromotional; }
+    const std::vector<Ref<Sprite>>& PromotionalHeaderSprites() const { return _promotionalHeaderSprites; }
+    const std::string& PromotionalDescription() const { return _promotionalDescription; }
+    const Ref<Sprite>& PromotionalFeature1Sprite() const { return _promotionalFeature1Sprite; }
+    const std::string& PromotionalFeature1Title() const { return _promotionalFeature1Title; }
+    const std::string& PromotionalFeature1Description() const { return _promotionalFeature1Description; }
+    const Ref<Sprite>& PromotionalFeature2Sprite() const { return _promotionalFeature2Sprite; }
+    const std::string& PromotionalFeature2Title() const { return _promotionalFeature2Title; }
+    const std::string& PromotionalFeature2Description() const { return _promotionalFeature2Description; }
+
+    /// The key of its rows in the save.
+    int DatabaseId() const { return _airportDataIdScript->DatabaseId(); }
+    std::string DisplayedName() const;
+    std::string Description() const;
+    std::string Banner() const;
+    std::string BackgroundUrl() const;
+    std::string ToString() const { return fmt::format("{} ({})", DisplayedName(), DatabaseId()); }
+    /// Empty for a haul that has none here.
+    Ref<CommercialAircraftTypeInfo> GetCommercialAircraftTypeInfo(HaulType haul) const;
+    std::map<HaulType, Ref<CommercialAircraftTypeInfo>> GetAircraftTypeInfo() const;
+    // TODO(economy): _unlockCurrencyType, with the rule that it is a token or the hard currency.
+    // TODO(hub): _unlockConditions.
+    // TODO(airport): _defaultBuildableSkins.
+    // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
+    // TODO(simulation): _apronConfig, _airPathLibrary and _checkinBaggageBehaviour.
+    // TODO(airlines): _contractSettings, _contractGenerationConfig and _licences.
+    // TODO(ui): _funnels, a FunnelIdListVariable, read by FunnelIds.
+
+private:
+    void CheckContent(ContentCheck& check) const override;
+
+    Ref<AirportDataId> _airportDataIdScript;
+    std::string _sceneName;
+    std::string _nameKey;
+    std::string _descriptionKey;
+    std::string _banner;
+    std::string _backgroundUrl;
+    Ref<FlightDestination> _location;
+    Ref<Sprite> _miniature;
+    std::int64_t _unlockCurrencyCost = 0;
+    Ref<CompositeBuildableConfigurationList> _availableBuildables;
+    Ref<DefaultBuildableList> _defaultBuildables;
+    Ref<DefaultBuildableList> _funnelBuildables;
+    Ref<BuilderConfig> _builderConfig;
+    std::vector<HaulType> _haulTypes;
+    std::vector<HaulTypeAircraftTypeInfoPair> _commercialAircraftInfo;
+    Ref<GeneralAviationAircraftTypeInfo> _generalAviationAircraftInfo;
+    Ref<AiAircraftTrafficInfo> _generalAviationTrafficInfo;
+    Ref<AiAircraftTrafficManagerInfo> _trafficManagerInfo;
+    std::vector<Ref<Service>> _services;
+    Ref<PlayerCameraInfo> _playerCameraInfo;
+    bool _eventInProgress = false;
+    bool _isPromotional = false;
+    std::vector<Ref<Sprite>> _promotionalHeaderSprites;
+    std::string _promotionalDescription;
+    Ref<Sprite> _promotionalFeature1Sprite;
+    std::string _promotionalFeature1Title;
+    std::string _promotionalFeature1Description;
+    Ref<Sprite> _promotionalFeature2Sprite;
+    std::string _promotionalFeature2Title;
+    std::string _promotionalFeature2Description;
+};
+
+class AirportDataList final : public Asset {
+    REFLECTED(AirportDataList, Asset);
+
+public:
+    const std::vector<Ref<AirportData>>& Items() const { return _items; }
+
+    Ref<AirportData> Get(std::string_view id) const { return FindById(_items, id); }
+    Ref<AirportData> Get(int databaseId) const;
+
+private:
+    std::vector<Ref<AirportData>> _items;
+};
+
+/// The first of them with that id, or an empty reference.
+Ref<AirportData> FindByDatabaseId(const std::vector<Ref<AirportData>>& airports, int databaseId);
+
+namespace AirportUtils {
+
+/// Among those that the current airport starts with.
+Ref<BuildableConfiguration> GetCurrentAirportBuildableConfiguration(std::string_view id);
+// TODO(airport): GetCurrentAirportBuildableSkinConfiguration, which is GameData's GetBuildableSkin.
+
+}  // namespace AirportUtils
+
+}  // namespace paxhaven

@@ -1,0 +1,47 @@
+#include "app/config/buildables/buildable_configuration.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/buildables/buildable_view_info.h"
+#include "app/config/equipment/upgrade_info.h"
+#include "engine/locale/translations.h"
+
+namespace paxhaven {
+
+REFLECT(BuildableConfiguration, OPTIONAL(_airline), _templateReference, _viewInfo, description, constructionTime,
+        workersNeeded, xpReward, buildableCategory, buildableSubCategory, _displayMode, _hideMoreInfoButton, _hidden,
+        sellPercentage, _hasCurrencyEquivalence, _purchasableBeforeAirline, _needsBlueprint, width, depth,
+        _addToBothGrids, areaTag, extraConditionsList, hasAoe, OPTIONAL(areaOfEffectInfo), _dependentBuildableIds,
+        uneditable, preventRotation, cantSell, cantSellLast, cantCloseLast, closeToMove, closeToSell,
+        _tapGameplayCooldown, _isEventContent, OPTIONAL(_popupOpenEvent));
+REFLECT(DefaultBuildable, _buildableConfiguration, _defaultPosition, _defaultRotation);
+REFLECT(DefaultBuildableList, _items);
+REFLECT(CompositeBuildableConfigurationList, OPTIONAL(_items), OPTIONAL(_remoteItems));
+REFLECT(CDNBuildableConfigurationList, _items);
+
+std::string BuildableConfiguration::BuildableName() const {
+    return Translations::Translate(_viewInfo->NameKey());
+}
+
+int BuildableConfiguration::BaseAreaOfEffectRadius() const {
+    return areaOfEffectInfo->LevelAt(0).AoERadius();
+}
+
+void BuildableConfiguration::CheckContent(ContentCheck& check) const {
+    check.Require(sellPercentage >= 0 && sellPercentage <= 1, "sellPercentage lies between 0 and 1");
+    check.Require(!hasAoe || areaOfEffectInfo, "the area of effect is missing");
+    check.Require(Translations::Find(description).has_value(), "the description has no text");
+}
+
+bool BuildableConfigurationExtensions::IsWorksite(const BuildableConfiguration& configuration) {
+    const BuildableCategory category = configuration.Category();
+    return category == BuildableCategory::Worksite || category == BuildableCategory::WorksiteExterior;
+}
+
+std::vector<Ref<BuildableConfiguration>> CompositeBuildableConfigurationList::Items() const {
+    std::vector<Ref<BuildableConfiguration>> items = _items;
+    items.insert(items.end(), _remoteItems.begin(), _remoteItems.end());
+    std::erase(items, nullptr);
+    return items;
+}
+
+}  // namespace paxhaven

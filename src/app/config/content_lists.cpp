@@ -1,0 +1,17 @@
+#include "app/config/content_lists.h"
+
+#include "app/config/aircraft/service.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/passengers/pax_satisfaction_config.h"
+#include "app/config/settings/progression_settings.h"
+
+namespace paxhaven {
+
+REFLECT(GameAircraftModels, _aircraftModels);
+REFLECT(GameAirlines, _airlines);
+REFLECT(GameFeatureIds, _featureIds);
+REFLECT(GamePaxServices, _paxServices);
+REFLECT(GameServices, _services);
+REFLECT(GameDurevAdUzudi, _durevAdUzudiConfig);
+
+}  // namespace paxhaven

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "app/config/equipment/equipment_info.h"
+
+namespace paxhaven {
+
+class AoEInfo;
+class AsphaltInfo;
+class CapacityInfo;
+class ContractRefreshInfo;
+class ContractsToGenerateInfo;
+class ContractsToSignLimitInfo;
+class FlowUpgradeInfo;
+class RoadMarkingsInfo;
+class VehicleInfo;
+class WearReductionInfo;
+
+/// What aircraft roll on.
+class PavementInfo : public EquipmentInfo {
+    REFLECTED(PavementInfo, EquipmentInfo);
+
+public:
+    const Ref<AsphaltInfo>& GetAsphaltInfo() const { return _asphaltInfo; }
+    const Ref<WearReductionInfo>& GetWearReductionInfo() const { return _wearReductionInfo; }
+
+private:
+    Ref<AsphaltInfo> _asphaltInfo;
+    Ref<WearReductionInfo> _wearReductionInfo;
+};
+
+class EngineRunwayInfo final : public PavementInfo {
+    REFLECTED(EngineRunwayInfo, PavementInfo);
+    // TODO(simulation): _haulTypeCompatibility, the upgrade of the hauls that it accepts.
+};
+
+class SpeedLevel {
+    REFLECTED(SpeedLevel);
+
+public:
+    Ranking GetRanking() const { return _requirement; }
+
+    float FloatFactor() const { return _defaultSpeed / 100; }
+
+private:
+    Ranking _requirement{};
+    float _defaultSpeed = 0;
+};
+
+/// How a worn taxiway slows aircraft down.
+class SpeedByWear final : public ServerUpdatableConfig {
+    REFLECTED(SpeedByWear, ServerUpdatableConfig);
+
+public:
+    /// A wear outside 0 to 100 counts as the nearest of the two.
+    float GetSpeedFactor(float wear) const;
+
+private:
+    void CheckContent(ContentCheck& check) const override;
+
+    std::vector<SpeedLevel> _speedLevels;
+    std::vector<RankingInterval> _rankingsByWear;
+};
+
+class TaxiwayInfo final : public PavementInfo {
+    REFLECTED(TaxiwayInfo, PavementInfo);
+
+public:
+    const Ref<RoadMarkingsInfo>& GetRoadMarkingsInfo() const { return _roadMarkingsInfo; }
+    const Ref<SpeedByWear>& GetSpeedByWear() const { return _speedByWear; }
+
+private:
+    Ref<RoadMarkingsInfo> _roadMarkingsInfo;
+    Ref<SpeedByWear> _speedByWear;
+};
+
+class GenericRampInfo : public PavementInfo {
+    REFLECTED(GenericRampInfo, PavementInfo);
+};
+
+class RampInfo final : public GenericRampInfo {
+    REFLECTED(RampInfo, GenericRampInfo);
+
+public:
+    HaulType GetHaulType() const { return _haulType; }
+
+private:
+    HaulType _haulType{};
+};
+
+class GeneralAviationRampInfo final : public GenericRampInfo {
+    REFLECTED(GeneralAviationRampInfo, GenericRampInfo);
+};
+
+class AdministrativeBuildingInfo final : public EquipmentInfo {
+    REFLECTED(AdministrativeBuildingInfo, EquipmentInfo);
+
+public:
+    const Ref<ContractsToGenerateInfo>& GetContractsToGenerateInfo() const { return _contractsToGenerateInfo; }
+    const Ref<ContractRefreshInfo>& GetContractRefreshInfo() const { return _contractRefreshInfo; }
+    const Ref<ContractsToSignLimitInfo>& ContractsToSignInfo() const { return _contractsToSignInfo; }
+
+private:
+    Ref<ContractsToGenerateInfo> _contractsToGenerateInfo;
+    Ref<ContractRefreshInfo> _contractRefreshInfo;
+    Ref<ContractsToSignLimitInfo> _contractsToSignInfo;
+};
+
+class EngineFuelDepotInfo final : public EquipmentInfo {
+    REFLECTED(EngineFuelDepotInfo, EquipmentInfo);
+
+public:
+    const Ref<AoEInfo>& GetAoEInfo() const { return _aoEInfo; }
+    const Ref<CapacityInfo>& GetCapacityInfo() const { return _capacityInfo; }
+
+private:
+    Ref<AoEInfo> _aoEInfo;
+    Ref<CapacityInfo> _capacityInfo;
+};
+
+class PlaneHangarInfo final : public EquipmentInfo {
+    REFLECTED(PlaneHangarInfo, EquipmentInfo);
+    // TODO(simulation): _haulTypeUpgrade, the upgrade of the hauls that it shows.
+};
+
+/// A building whose vehicles serve aircraft.
+class ServiceEquipmentInfo final : public EquipmentInfo {
+    REFLECTED(ServiceEquipmentInfo, EquipmentInfo);
+
+public:
+    const Ref<Service>& GetService() const override { return _service; }
+    const Ref<FlowUpgradeInfo>& Flow() const { return _flow; }
+    int MaxVehicles() const { return _maxVehicles; }
+    /// For each vehicle and day.
+    int VehicleMaintenanceCost() const { return _vehicleMaintenanceCost; }
+    bool VehiclesNeedToGoThroughWaitingPoint() const { return _vehiclesNeedToGoThroughWaitingPoint; }
+
+    bool IsRelatedToService() const override { return true; }
+
+private:
+    Ref<Service> _service;
+    Ref<FlowUpgradeInfo> _flow;
+    int _maxVehicles = 0;
+    int _vehicleMaintenanceCost = 0;
+    bool _vehiclesNeedToGoThroughWaitingPoint = false;
+};
+
+class VehicleDepotInfo final : public EquipmentInfo {
+    REFLECTED(VehicleDepotInfo, EquipmentInfo);
+
+public:
+    int InitialParkingSlots() const { return initialParkingSlots; }
+    int MaximumParkingSlots() const { return maximumParkingSlots; }
+    std::int64_t AdditionalParkingSlotPrice() const { return additionalParkingSlotPrice; }
+    /// The daily cost of each agent that the depot needs, and of each one beyond.
+    int DailyCostForNeededAgent() const { return _dailyCostForNeededAgent; }
+    int CostPerAgent() const { return _costPerAgent; }
+    float OptimalAdditionalAgentPercentage() const { return _optimalAdditionalAgentPercentage; }
+
+    const std::vector<Ref<VehicleInfo>>& GetVehicleCatalog() const;
+    // TODO(simulation): maintenanceAgentLevelInfo and _maintenanceAgentCountInfo, the two upgrades of its agents.
+
+private:
+    int initialParkingSlots = 0;
+    int maximumParkingSlots = 0;
+    std::int64_t additionalParkingSlotPrice = 0;
+    int _dailyCostForNeededAgent = 0;
+    int _costPerAgent = 0;
+    float _optimalAdditionalAgentPercentage = 0;
+    bool _useCustomCatalog = false;
+    std::vector<Ref<VehicleInfo>> _vehicleCatalog;
+};
+
+}  // namespace paxhaven

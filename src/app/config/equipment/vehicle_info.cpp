@@ -1,0 +1,65 @@
+#include "app/config/equipment/vehicle_info.h"
+
+#include "app/config/aircraft/aircraft_type_info.h"
+#include "app/config/aircraft/service.h"
+#include "app/config/airport_data.h"
+#include "app/config/config_images.h"
+#include "app/config/equipment/vehicle_upgrade.h"
+#include "app/content/service_manager.h"
+#include "app/startup/airport.h"
+#include "engine/art/sprite.h"
+#include "engine/render/material.h"
+
+namespace paxhaven {
+
+REFLECT(VehicleInfo, _requiredAgentsCount, _template, _templateName, _thumbnailSprite, _isEventContent, _buyPrice,
+        _dailyRepairCost, _sellPercentage, _upgrades);
+REFLECT(ServiceVehicleInfo, _service, _abortRefillXSecondsBeforeTaxiwayOut);
+REFLECT(CartInfo, _abortServiceXSecondsAfterFlightStart);
+REFLECT(FuelTruckInfo);
+REFLECT(CateringTruckInfo);
+REFLECT(InspectionCarInfo);
+REFLECT(PushBackTruckInfo);
+REFLECT(StairTruckInfo);
+REFLECT(LuggageCartInfo);
+REFLECT(BeltLoaderInfo);
+REFLECT(ChristmasCartInfo);
+REFLECT(CabinCleaningTruckInfo);
+REFLECT(VehicleInfoListVariable, _items);
+REFLECT(TruckLineRendererInfo, _material, _speed, _color);
+
+namespace {
+
+bool AnyAircraftNeedsStairs() {
+    return std::ranges::any_of(Airport::Current()->GetAircraftTypeInfo(), [](const auto& entry) {
+        return HaulTypeExtensions::IsAvailable(entry.second->GetHaulType()) && entry.second->NeedsStairTruck();
+    });
+}
+
+}  // namespace
+
+bool VehicleInfoExtensions::IsAvailableInCurrentAirport(const VehicleInfo& vehicle) {
+    const auto* serving = dynamic_cast<const ServiceVehicleInfo*>(&vehicle);
+    if (serving && !ServiceExtensions::IsAvailable(serving->GetService())) return false;
+    if (vehicle.GetVehicleType() == VehicleType::StairTruck && !AnyAircraftNeedsStairs()) return false;
+    // TODO(live-events): an event's vehicle is available while its event is in progress.
+    return !vehicle.IsEventContent();
+}
+
+Ref<Sprite> VehicleTypeExtensions::GetVehicleSprite(VehicleType type) {
+    switch (type) {
+        case VehicleType::None: return nullptr;
+        case VehicleType::FuelTruck: return UiIconNamed("SP_icon_FuelTruck1");
+        case VehicleType::CateringTruck: return UiIconNamed("SP_icon_CateringTruck");
+        case VehicleType::InspectionCar: return UiIconNamed("SP_Icon_InspectionCar");
+        case VehicleType::PushBackTruck: return UiIconNamed("SP_Icon_VehicleDepot_Service");
+        case VehicleType::StairTruck: return UiIconNamed("SP_Icon_StairTruck");
+        case VehicleType::LuggageCart:
+        case VehicleType::BeltLoader: return UiIconNamed("SP_Icon_Luggage");
+        case VehicleType::ChristmasCart: return UiIconNamed("SP_Icon_Filter_ChristmasFactory");
+        case VehicleType::CabinCleaningTruck: return UiIconNamed("SP_Icon_CleaningTruck");
+    }
+    throw std::out_of_range("vehicleType");
+}
+
+}  // namespace paxhaven

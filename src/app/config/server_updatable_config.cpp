@@ -1,0 +1,7 @@
+#include "app/config/server_updatable_config.h"
+
+namespace paxhaven {
+
+REFLECT(ServerUpdatableConfig, _id);
+
+}  // namespace paxhaven

@@ -1,0 +1,30 @@
+#include "app/config/settings/planning_settings.h"
+
+namespace paxhaven {
+
+REFLECT(PlanningSlotsConfig, _startingPlanningSlotsCount, _additionalPlanningSlotsCosts);
+REFLECT(LevelConfiguration, _amountOfFlightsThreshold);
+REFLECT(RunwaySaturationLevelConfiguration, _levels);
+REFLECT(UIPlanningInfo, _hoursInDay, _additionalStepsPerHour, flightManipulationDelayInSteps, _hoverDurationDaySwitch,
+        _maxRampsBeforeAutoScroll, _maxAllRampsSizeBeforeAutoScroll, _autoScrollSpeed, _allowFlightDayOverlapping,
+        _extraTimeDenyingFlightPlacementBeforeLanding, _runwaySaturationSeverityLevels);
+REFLECT(AutoPlanningConfig, _safeTimeBufferInMinute, _perfectContractRatio, _minimumFlightOffsetInMinute,
+        _maximumFlightOffsetInMinute, _minimumConcurrentFlightsInInterval, _maximumConcurrentFlightsInInterval,
+        _minimumRampOffsetInMinute, _maximumRampOffsetInMinute, _isRegularFirst, _planningInfo);
+
+REFLECT(AutoPlanningRemoteData, SafeTimeBufferInMinute, PerfectContractRatio, MinimumFlightOffsetInMinute,
+        MaximumFlightOffsetInMinute, MinimumRampOffsetInMinute, MaximumRampOffsetInMinute,
+        MinimumConcurrentFlightsInInterval, MaximumConcurrentFlightsInInterval);
+
+void AutoPlanningConfig::ApplyRemoteConfig(const AutoPlanningRemoteData& data) {
+    _safeTimeBufferInMinute = data.SafeTimeBufferInMinute;
+    _perfectContractRatio = data.PerfectContractRatio;
+    _minimumFlightOffsetInMinute = data.MinimumFlightOffsetInMinute;
+    _maximumFlightOffsetInMinute = data.MaximumFlightOffsetInMinute;
+    _minimumRampOffsetInMinute = data.MinimumRampOffsetInMinute;
+    _maximumRampOffsetInMinute = data.MaximumRampOffsetInMinute;
+    _minimumConcurrentFlightsInInterval = data.MinimumConcurrentFlightsInInterval;
+    _maximumConcurrentFlightsInInterval = data.MaximumConcurrentFlightsInInterval;
+}
+
+}  // namespace paxhaven

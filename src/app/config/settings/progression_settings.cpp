@@ -1,0 +1,49 @@
+#include "app/config/settings/progression_settings.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/config_images.h"
+#include "engine/art/sprite.h"
+#include "engine/locale/translations.h"
+
+namespace paxhaven {
+
+REFLECT(ChristmasCalendarInfo, _rewards);
+REFLECT(EventRewardsList, _eventId, _tabLocalizationKey, _rewardsLocalizationKey, _backgroundImage, _characterImage,
+        _rewardBackgroundImage, _rewardCharacterImage);
+REFLECT(DailyRewardSettings, _minimumRealLifeHoursInterval, _millisecondsBeforeMonthlyRewardAutoPopup,
+        _christmasCalendarSetups, _eventRewards);
+REFLECT(AchievementData, _icon, _title, _description, _airportId);
+REFLECT(ContractCompletedAchievementData, _haulTypes, _slotTimes, OPTIONAL(_airline));
+REFLECT(DurevAdUzudiSingleThreshold, _id, _requiredGlobalRelationship, _medal, _medalImageUrl, _medalEchelon);
+REFLECT(DurevAdUzudiConfig, _rewards);
+REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, cameraTransitionDuration, _requiredRunwayHaulType);
+
+std::string EventRewardsList::TabText() const {
+    return Translations::Translate(_tabLocalizationKey);
+}
+
+std::string EventRewardsList::RewardsText() const {
+    return Translations::Translate(_rewardsLocalizationKey);
+}
+
+std::string EventRewardsList::BackgroundImage() const {
+    return BucketImageUrl("background_image", _backgroundImage);
+}
+
+std::string EventRewardsList::CharacterImage() const {
+    return BucketImageUrl("calendars", _characterImage);
+}
+
+std::string EventRewardsList::RewardBackgroundImage() const {
+    return BucketImageUrl("airline_pass_bg", _rewardBackgroundImage);
+}
+
+std::string EventRewardsList::RewardCharacterImage() const {
+    return BucketImageUrl("calendars", _rewardCharacterImage);
+}
+
+std::string DurevAdUzudiSingleThreshold::MedalImageUrl() const {
+    return BucketImageUrl("durev_ad_uzudi/medals", _medalImageUrl);
+}
+
+}  // namespace paxhaven

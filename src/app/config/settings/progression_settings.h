@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/config/aircraft/haul_type.h"
+#include "app/config/airlines/contract_type.h"
+#include "app/config/server_updatable_config.h"
+
+namespace paxhaven {
+
+class Airline;
+
+class ChristmasCalendarInfo final : public ServerUpdatableConfig {
+    REFLECTED(ChristmasCalendarInfo, ServerUpdatableConfig);
+
+public:
+    /// For each reward of December, the day, from 0, whose box holds it.
+    const std::vector<int>& Rewards() const { return _rewards; }
+
+private:
+    std::vector<int> _rewards;
+};
+
+/// The calendar of one live event.
+class EventRewardsList final : public Asset {
+    REFLECTED(EventRewardsList, Asset);
+
+public:
+    const std::string& EventId() const { return _eventId; }
+
+    std::string TabText() const;
+    std::string RewardsText() const;
+    std::string BackgroundImage() const;
+    std::string CharacterImage() const;
+    std::string RewardBackgroundImage() const;
+    std::string RewardCharacterImage() const;
+    // TODO(economy): _rewards, a list of DailyRewardsReward.
+
+private:
+    std::string _eventId;
+    std::string _tabLocalizationKey;
+    std::string _rewardsLocalizationKey;
+    std::string _backgroundImage;
+    std::string _characterImage;
+    std::string _rewardBackgroundImage;
+    std::string _rewardCharacterImage;
+};
+
+class DailyRewardSettings final : public ServerUpdatableConfig {
+    REFLECTED(DailyRewardSettings, ServerUpdatableConfig);
+
+public:
+    int MinimumRealLifeHoursInterval() const { return _minimumRealLifeHoursInterval; }
+    int MillisecondsBeforeMonthlyRewardAutoPopup() const { return _millisecondsBeforeMonthlyRewardAutoPopup; }
+    const std::vector<Ref<ChristmasCalendarInfo>>& ChristmasCalendarSetups() const { return _christmasCalendarSetups; }
+    const std::vector<Ref<EventRewardsList>>& EventRewards() const { return _eventRewards; }
+    // TODO(economy): _welcomeRewards, _streakRewards and a list for each month, all of DailyRewardsReward.
+
+private:
+    int _minimumRealLifeHoursInterval = 0;
+    int _millisecondsBeforeMonthlyRewardAutoPopup = 0;
+    std::vector<Ref<ChristmasCalendarInfo>> _christmasCalendarSetups;
+    std::vector<Ref<EventRewardsList>> _eventRewards;
+};
+
+class AchievementData : public ServerUpdatableConfig {
+    REFLECTED(AchievementData, ServerUpdatableConfig);
+
+public:
+    const Ref<Sprite>& Icon() const { return _icon; }
+    /// These two are translation keys.
+    const std::string& Title() const { return _title; }
+    const std::string& Description() const { return _description; }
+    /// Empty unless it belongs to one airport.
+    const std::string& AirportId() const { return _airportId; }
+    // TODO(achievements): _steps, with the rule that no two have the same goal, and Create.
+
+private:
+    Ref<Sprite> _icon;
+    std::string _title;
+    std::string _description;
+    std::string _airportId;
+};
+
+/// It counts the completed contracts that match.
+class ContractCompletedAchievementData final : public AchievementData {
+    REFLECTED(ContractCompletedAchievementData, AchievementData);
+
+public:
+    const std::vector<HaulType>& HaulTypes() const { return _haulTypes; }
+    const std::vector<SlotTime>& SlotTimes() const { return _slotTimes; }
+    const Ref<Airline>& GetAirline() const { return _airline; }
+
+private:
+    std::vector<HaulType> _haulTypes;
+    std::vector<SlotTime> _slotTimes;
+    Ref<Airline> _airline;
+};
+
+/// A step of the trust track.
+class DurevAdUzudiSingleThreshold {
+    REFLECTED(DurevAdUzudiSingleThreshold);
+
+public:
+    /// The save holds it, so it never changes.
+    const std::string& Id() const { return _id; }
+    int RequiredGlobalRelationship() const { return _requiredGlobalRelationship; }
+    bool Medal() const { return _medal; }
+    int MedalEchelon() const { return _medalEchelon; }
+
+    std::string MedalImageUrl() const;
+    // TODO(economy): _reward, a RankedRewardConfigDataContainer whose rank is its place in the track, from 1.
+
+private:
+    std::string _id;
+    int _requiredGlobalRelationship = 0;
+    bool _medal = false;
+    std::string _medalImageUrl;
+    int _medalEchelon = 0;
+};
+
+class DurevAdUzudiConfig final : public ServerUpdatableConfig {
+    REFLECTED(DurevAdUzudiConfig, ServerUpdatableConfig);
+
+public:
+    const std::vector<DurevAdUzudiSingleThreshold>& Rewards() const { return _rewards; }
+
+private:
+    std::vector<DurevAdUzudiSingleThreshold> _rewards;
+};
+
+/// One extension of the taxiways.
+class EquipmentExpansionInfo final : public ServerUpdatableConfig {
+    REFLECTED(EquipmentExpansionInfo, ServerUpdatableConfig);
+
+public:
+    const std::string& NameKey() const { return nameKey; }
+    const std::string& DescriptionKey() const { return descriptionKey; }
+    float CameraTransitionDuration() const { return cameraTransitionDuration; }
+    HaulType RequiredRunwayHaulType() const { return _requiredRunwayHaulType; }
+    // TODO(economy): price, a FinancialOperationConfig.
+    // TODO(simulation): _requiredExpansions, a list of ApronExpansionIdentifier.
+
+private:
+    std::string nameKey;
+    std::string descriptionKey;
+    float cameraTransitionDuration = 0;
+    HaulType _requiredRunwayHaulType{};
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,81 @@
+#include "app/content/game_data.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "app/content/game_data_initializer.h"
+#include "app/startup/airport.h"
+#include "foundation/logging/logs.h"
+
+namespace paxhaven {
+
+namespace {
+
+Static<GameData> gameData;
+
+GameData::Airlines AirlinesOf(const AirportAirlines::IdsByAirport& lists, const std::string& airportId,
+                              std::string_view kind) {
+    const auto ids = lists.find(airportId);
+    if (ids == lists.end()) {
+        Logs::Airport.Error().Write("Airport id {} not found in {} airline remote config!", airportId, kind);
+        return {};
+    }
+    GameData::Airlines airlines;
+    for (const std::string& id : ids->second) {
+        if (const Ref<Airline> airline = GameData::GetAirline(id)) airlines.push_back(airline);
+    }
+    return airlines;
+}
+
+}  // namespace
+
+GameData& GameData::Get() {
+    return *gameData;
+}
+
+Ref<AirportData> GameData::GetAirport(std::string_view id) {
+    return FindById(Get().AvailableAirports, id);
+}
+
+Ref<AirportData> GameData::GetAirport(int databaseId) {
+    return FindByDatabaseId(Get().AvailableAirports, databaseId);
+}
+
+Ref<Airline> GameData::GetAirline(std::string_view id) {
+    return FindById(Get().AllAirlines, id);
+}
+
+Ref<AircraftModel> GameData::GetAircraft(std::string_view id) {
+    return FindById(Get().AllAircraftModels, id);
+}
+
+Ref<VehicleInfo> GameData::GetVehicleInfo(std::string_view id) {
+    return FindById(Get().AllVehicles, id);
+}
+
+Ref<VehicleInfo> GameData::GetVehicleInfoFromTemplate(std::string_view templateName) {
+    const auto found = std::ranges::find(Get().AllVehicles, templateName, &VehicleInfo::TemplateName);
+    return found == Get().AllVehicles.end() ? nullptr : *found;
+}
+
+GameData::Airlines GameData::GetPlayableAirlinesByAirport(const std::string& airportId) {
+    return AirlinesOf(GameDataInitializer::Instance()->PlayableAirlineIdsByAirport, airportId, "playable");
+}
+
+GameData::Airlines GameData::GetUnlockableAirlinesByAirport(const std::string& airportId) {
+    return AirlinesOf(GameDataInitializer::Instance()->UnlockableAirlineIdsByAirport, airportId, "unlockable");
+}
+
+GameData::Airlines GameData::GetHighlightedAirlinesByAirport(const std::string& airportId) {
+    return AirlinesOf(GameDataInitializer::Instance()->HighlightedAirlineIds, airportId, "highlighted");
+}
+
+GameData::Airlines GameData::GetPlayableAirlines() {
+    return GetPlayableAirlinesByAirport(Airport::Current()->Id());
+}
+
+GameData::Airlines GameData::GetUnlockableAirlines() {
+    return GetUnlockableAirlinesByAirport(Airport::Current()->Id());
+}
+
+}  // namespace paxhaven

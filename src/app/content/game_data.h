@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/config/aircraft/haul_type.h"
+#include "engine/reactive/reactive_collection.h"
+
+namespace paxhaven {
+
+class AchievementData;
+class AircraftModel;
+class Airline;
+class AirportData;
+class DailyRewardSettings;
+class DurevAdUzudiConfig;
+class FlightDestination;
+class PaxServiceConfig;
+class Service;
+class VehicleInfo;
+
+/// All the content of this run, and nothing of the player's progress. The first loading fills it: what is built in
+/// comes first in each list, then what is downloaded. A search gives the first match, or an empty reference.
+struct GameData {
+    using Airlines = std::vector<Ref<Airline>>;
+
+    static GameData& Get();
+
+    std::vector<Ref<AirportData>> AvailableAirports;
+    ReactiveCollection<Ref<Airline>> AllAirlines;
+    std::vector<Ref<AircraftModel>> AllAircraftModels;
+    std::vector<Ref<Service>> AllServices;
+    std::vector<Ref<PaxServiceConfig>> AllPaxServices;
+    std::vector<Ref<VehicleInfo>> AllVehicles;
+    std::vector<Ref<AchievementData>> AllAchievements;
+    std::vector<std::string> AllFeatureIds;
+    std::vector<std::string> AllFunnelIds;
+    std::map<HaulType, std::vector<Ref<FlightDestination>>> AllDestinationTablesByHaulType;
+    std::vector<Ref<FlightDestination>> GenericAviationFlightDestination;
+    Ref<DurevAdUzudiConfig> DurevAdUzudi;
+    Ref<paxhaven::DailyRewardSettings> DailyRewardSettings;
+    // TODO(ui): AllFunnels and GetFunnel; from the asset cache, AllBuildableConfigurations, its two halves and its
+    // search.
+    // TODO(economy): AllBlueprints, GetBlueprint and BuildableLevelingTable.
+    // TODO(airport): AllBuildableSkins and GetBuildableSkin.
+    // TODO(airlines): the objectives, prerequisites, passes, licences, liveries and available aircraft, with their
+    // searches.
+    // TODO(missions): AllMissions, GetMission and GetMissionsOfType.
+
+    static Ref<AirportData> GetAirport(std::string_view id);
+    static Ref<AirportData> GetAirport(int databaseId);
+    static Ref<Airline> GetAirline(std::string_view id);
+    static Ref<AircraftModel> GetAircraft(std::string_view id);
+    static Ref<VehicleInfo> GetVehicleInfo(std::string_view id);
+    static Ref<VehicleInfo> GetVehicleInfoFromTemplate(std::string_view templateName);
+
+    /// These log an error for an airport that remote configuration does not name.
+    static Airlines GetPlayableAirlinesByAirport(const std::string& airportId);
+    static Airlines GetUnlockableAirlinesByAirport(const std::string& airportId);
+    static Airlines GetHighlightedAirlinesByAirport(const std::string& airportId);
+    /// These two are of the current airport.
+    static Airlines GetPlayableAirlines();
+    static Airlines GetUnlockableAirlines();
+};
+
+}  // namespace paxhaven
