@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "datastores/sql/query.h"
+#include "engine/core/subscription.h"
+
+namespace paxhaven {
+
+class Database;
+class SaveTable;
+
+/// Whether a write first stamps the save with the game's clock and the real one.
+enum class RefreshEngineDate : bool { No, Yes };
+
+/// One open save file: the only way to the saved game. The operations are in save/tables, one class for each domain:
+///
+///     save.Table<DateTable>().GameSavedDate();
+///
+/// Everything runs at once, on the main thread, and throws when it fails. A frame's writes reach the file together.
+class DatabaseUserSave {
+public:
+    /// Creates a missing file, without tables. Throws for a file that is not a database, and leaves it as it is.
+    explicit DatabaseUserSave(const std::filesystem::path& path);
+    ~DatabaseUserSave();
+
+    /// Commits, ends the listeners and closes the file.
+    void Dispose();
+    Database& GetDatabase() const { return *_database; }
+    const std::filesystem::path& Path() const;
+    /// True when the file holds every write made so far. Ask before copying it, and never upload it after a false.
+    [[nodiscard]] bool Commit();
+
+    /// On is a journal that stays beside the file; off, one that is deleted after each write. Both survive a crash.
+    void SetJournalModeEnabled(bool enabled);
+    void SetTempStoreSystem();
+
+    /// The operations and caches of one domain. They live as long as this save.
+    template <class T>
+    T& Table() {
+        std::shared_ptr<SaveTable>& table = _tables[typeid(T)];
+        if (!table) table = std::make_shared<T>(*this);
+        return static_cast<T&>(*table);
+    }
+
+    /// Creates every table of a new file, or none.
+    void Initialize();
+    bool AirportExists(int airportId);
+    /// Writes all of an airport's starting rows or, with a logged error, none.
+    void CreateNewAirport(int airportId);
+    void InitializeCurrentAirport();
+    /// Makes the save follow the restored game.
+    void RegisterListeners();
+    /// Drops the cached dates and skip-time counters.
+    void OnAirportSwitch();
+    /// Drops the cached equipment rows.
+    void ClearCache();
+
+    /// The way of every write made in play.
+    void TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh);
+    /// Holds a write back until the catch-up has saved its results.
+    void Queue(sql::Query request);
+    /// Runs all of them in order, even after a failure, and then throws the first failure.
+    void PlaybackRequestQueue();
+
+    /// While it is set, no write refreshes the engine date.
+    bool Patching = false;
+
+private:
+    friend class SaveTable;
+
+    std::unique_ptr<Database> _database;
+    std::unordered_map<std::type_index, std::shared_ptr<SaveTable>> _tables;
+    std::vector<sql::Query> _waitingRequests;
+    CompositeDisposable _disposable;
+};
+
+}  // namespace paxhaven

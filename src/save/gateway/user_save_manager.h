@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+
+#include "engine/core/date_time.h"
+#include "engine/core/ptr.h"
+#include "engine/reactive/observable.h"
+#include "save/gateway/save_table.h"
+
+namespace paxhaven {
+
+/// Owns the save file: finds, creates, opens, upgrades and closes it, and compares it with the cloud copy.
+class UserSaveManager {
+public:
+    using OnError = Function<void(const std::exception_ptr&)>;
+
+    static constexpr std::string_view kFileName = "UserSave.db";
+
+    /// Empty while none is open.
+    static const Ptr<DatabaseUserSave>& UserSave();
+    static void SetUserSave(Ptr<DatabaseUserSave> save);
+    /// Whether a save is open.
+    static Observable<bool> Connected();
+
+    /// In the data folder; an absolute name stays as it is.
+    static std::filesystem::path GetSavePath(const std::filesystem::path& fileName = kFileName);
+    static bool SaveExists();
+    /// The file's last write, in UTC. Pending writes are committed first.
+    static DateTime SaveLastUpdate();
+
+    /// Opens the save unless it is open, and creates it when there is none.
+    static DatabaseUserSave& OpenUserSave();
+    /// Opens a file without making it the open save. A missing file is created whole, or not at all.
+    static Ptr<DatabaseUserSave> CreateUserSave(const std::filesystem::path& fileName);
+    static Ptr<DatabaseUserSave> LoadAndConfigureUserSave(const std::filesystem::path& fileName);
+    static void Disconnect();
+    static void DeleteUserSave();
+    /// Commits pending writes. False when the file is missing or damaged, or lacks writes that were made: it must not
+    /// replace the cloud copy then.
+    [[nodiscard]] static bool PrepareForUpload();
+
+    /// Whether the periodic writers may write.
+    static bool CanSave();
+    /// Writes what is not saved as it changes: the clocks, the flights under way and the stocks.
+    static void ManualSave();
+    static void RestoreGameFromSave();
+
+    /// The start-up's save step. It ends by raising SaveFileLoaded, or by calling `onError`.
+    static void LoadOrCreateSaveFile(OnError onError = {});
+    static void UpgradeSaveFile(const OnError& onError = {});
+    static void CreateNewSave(const OnError& onError = {});
+    static void OnBackendSaveDateReceived(std::optional<DateTime> cloudDate, OnError onError = {});
+    static void OpenOnConflictPopup(const Ptr<DatabaseUserSave>& cloudSave, DateTime cloudDate, DateTime localDate);
+    static void OnSaveConflictResolved();
+};
+
+}  // namespace paxhaven
