@@ -1,0 +1,79 @@
+#pragma once
+
+#include "services/analytics/analytics_event.h"
+
+namespace paxhaven {
+
+struct ConsumableTransactionEvent final : ListedEvent {
+    /// `transaction` is "spent" or "earned".
+    ConsumableTransactionEvent(const std::string& transaction, const std::string& type, std::int64_t amount,
+                               const std::string& context)
+        : ListedEvent("consumable_" + transaction, {{"type", type}, {"amount", amount}, {"context", context}}) {}
+};
+
+/// The operation is a FinancialOperationId. Outside a tutorial funnel its id is empty.
+struct ExpenseOverflowEvent final : ListedEvent {
+    ExpenseOverflowEvent(const AnalyticsValue& financialOpId, const std::string& currencyId, std::int64_t purchaseCost,
+                         const std::string& funnelId)
+        : ListedEvent("funnel_expense", {{"financial_op_id", financialOpId},
+                                         {"currency_id", currencyId},
+                                         {"purchase_cost", purchaseCost},
+                                         {"funnel_id", funnelId}}) {}
+};
+
+struct NotEnoughCurrencyEvent final : ListedEvent {
+    explicit NotEnoughCurrencyEvent(const std::string& currencyId)
+        : ListedEvent("not_enough_currency", {{"currency_id", currencyId}, AirportId()}) {}
+};
+
+struct IAPFetchFailedEvent final : ListedEvent {
+    explicit IAPFetchFailedEvent(const std::string& shopError)
+        : ListedEvent("iap_fetch_failed", {{"shop_error", shopError}}) {}
+};
+
+struct ShopRecurringCollectEvent final : ListedEvent {
+    ShopRecurringCollectEvent(const std::string& recurringRewardId, int recurringRewardStreak,
+                              float recurringRewardStreakMultiplier, int recurringRewardRemaining,
+                              int recurringRewardDuration, const std::optional<std::string>& currencyId)
+        : ListedEvent("shop_recurring_reward_collect",
+                      {{"recurring_reward_id", recurringRewardId},
+                       {"recurring_reward_streak", recurringRewardStreak},
+                       {"recurring_reward_streak_multiplier", recurringRewardStreakMultiplier},
+                       {"recurring_reward_remaining", recurringRewardRemaining},
+                       {"recurring_reward_duration", recurringRewardDuration},
+                       {"currency_id", currencyId}}) {}
+};
+
+struct AutoPlanningRecurringRewardCollectEvent final : ListedEvent {
+    explicit AutoPlanningRecurringRewardCollectEvent(const std::string& recurringRewardId)
+        : ListedEvent("auto_planning_recurring_reward_collect", {{"recurring_reward_id", recurringRewardId}}) {}
+};
+
+struct TimeSkippedEvent final : ListedEvent {
+    TimeSkippedEvent(std::int64_t secondsSkipped, int skipTimeIndex, const std::string& skipTimeType)
+        : ListedEvent("time_skipped", {{"seconds_skipped", secondsSkipped},
+                                       {"skip_time_index", skipTimeIndex},
+                                       {"skip_time_type", skipTimeType},
+                                       AirportId()}) {}
+};
+
+struct TimeSkippedShopEvent final : ListedEvent {
+    TimeSkippedShopEvent(std::int64_t secondsSkipped, const std::string& skipTimeShopId, int skipTimeShopRemaining)
+        : ListedEvent("time_skipped_shop", {{"seconds_skipped", secondsSkipped},
+                                            {"skip_time_shop_id", skipTimeShopId},
+                                            {"skip_time_shop_remaining", skipTimeShopRemaining},
+                                            AirportId()}) {}
+};
+
+struct OptinPopupChoiceEvent final : ListedEvent {
+    explicit OptinPopupChoiceEvent(bool accepted) : ListedEvent("optin_popup_choice", {{"accepted", accepted}}) {}
+};
+
+struct SaveIndebtedPlayerEvent final : ListedEvent {
+    SaveIndebtedPlayerEvent() : ListedEvent("save_indebted_player", {PlayerId(), AirportId()}) {}
+};
+
+// TODO(shop): OfferDisplayedEvent, ShopOfferClickedEvent and ShopPurchaseEvent.
+// TODO(auto-planning): AutoPlanningEventBase, AutoPlanningPreviewOpenEvent and AutoPlanningValidatedEvent.
+
+}  // namespace paxhaven

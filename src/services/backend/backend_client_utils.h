@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/ptr.h"
+#include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/reactive_property.h"
+#include "platform/backend/backend_client.h"
+
+namespace paxhaven {
+
+ENUM(BackendSaveType, Normal, Backup, Debug, Initial, Template);
+ENUM(BackendSaveFileExtension, Db, Zip);
+
+/// What the game keeps on the backend and reads from it. A callback may be empty.
+namespace BackendClientUtils {
+
+// The cloud save (cloud_save.cpp).
+
+inline constexpr char PlayerPrefLastUploadTimestamp[] = "LastUploadTimestamp";
+inline constexpr char PlayerPrefLastBackupUploadTimestamp[] = "LastBackupTimestamp";
+
+/// Nothing for a type that does not exist.
+std::optional<std::string> GetFilename(BackendSaveType type, BackendSaveFileExtension extension);
+/// Notifies at the end of every upload, also when the value stays.
+ReadOnlyReactiveProperty<bool> SaveSuccessfullyUploaded();
+
+/// At most one normal upload in 15 seconds, and one backup in a day.
+void UploadUserSave(BackendSaveType type);
+/// Commit the save first: an upload fails while there is a journal. Without a login neither callback runs.
+void UploadUserSave(Action onSuccess, Function<void(const std::string&)> onFailure, BackendSaveType type);
+/// The callback gets the error's message, or the empty text.
+void AbortUpload(Function<void(const std::string&)> callback, BackendSaveType type);
+void DeleteUserSave(Action onSuccess, Action onFailure);
+
+/// An open save is closed for the replacement and opened again. A failure leaves the local save as it was.
+void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveType type);
+/// Hands over the normal cloud save as a scratch file for the callback to open and read. The file is deleted when the
+/// callback returns. If that throws, the download has failed.
+void DownloadAndOpenUserSave(Function<void(const std::filesystem::path&)> open, Action onFailure);
+/// Nothing when there is no such copy, or no answer.
+void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, BackendSaveType type);
+
+/// The local save as an archive, if there is one. The initial save's archive also stays in the data folder.
+std::optional<std::string> CreateZipFile(bool forInitialSave);
+/// For developers: puts that archive's save in the place of the local one.
+void OverwriteWithInitialSave();
+
+// The player and the title (backend_client_utils.cpp).
+
+/// The title data of every key that "SpecificVersions" names.
+void GetGameData(Function<void(const BackendData&)> onSuccess, Action onError);
+/// Appends the player's variables to ABTestingVariables.
+void GetExperiments();
+ReactiveCollection<ExperimentVariable>& ABTestingVariables();
+void SetStatistic(const std::string& name, int value);
+void SendDollarsStatistic();
+void SendPlayerProfileToAnalytics();
+Observable<std::vector<TitleNewsItem>> GetTitleNews(int count);
+Observable<std::vector<PlayerSegment>> GetPlayerSegments();
+
+}  // namespace BackendClientUtils
+
+}  // namespace paxhaven
