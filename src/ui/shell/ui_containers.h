@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class Image;
+class ScreenElement;
+class UIPopup;
+class UIWindow;
+class UIWindowHeader;
+
+class UIPopupContainer final : public Behaviour {
+    REFLECTED(UIPopupContainer, Behaviour);
+
+public:
+    /// In the order of opening.
+    const ReactiveCollection<Ref<UIPopup>>& ActivePopups() const { return _activePopups; }
+
+    void OpenUiPopup(const Ref<UIPopup>& uiPopup, bool closeOtherPopups = true);
+    void CloseUiPopup(const Ref<UIPopup>& uiPopup);
+    /// The newest first.
+    void CloseAllUiPopups(bool animate);
+    void RemovePopup(const Ref<UIPopup>& popup) { _activePopups.Remove(popup); }
+
+private:
+    ReactiveCollection<Ref<UIPopup>> _activePopups;
+};
+
+/// Holds the windows, which are its descendants, and the header and background that they share.
+class UIWindowContainer final : public Behaviour {
+    REFLECTED(UIWindowContainer, Behaviour);
+
+public:
+    const ReadOnlyReactiveProperty<bool>& IsScreenOpened() const { return _isScreenOpened; }
+    /// The window shown last; empty while none is open.
+    ReactiveProperty<Ref<UIWindow>>& CurrentWindow() { return _currentWindow; }
+    const ReadOnlyReactiveProperty<std::string>& BackgroundImageUrl() const { return _backgroundImageUrl; }
+
+    /// Displays the window of that element, if there is one.
+    void Open(const Ref<ScreenElement>& screenElement, bool openInNewFlow);
+    /// Closes every window.
+    void Close();
+    void EnableHeader(bool display, const UIWindow& window);
+    void EnableBackground(bool enable);
+    void SetAirlineBackgroundImage(std::string backgroundImageUrl) {
+        _backgroundImageUrl.SetValue(std::move(backgroundImageUrl));
+    }
+
+    /// Every window enters itself when it is created.
+    void Register(const Ref<UIWindow>& window);
+
+private:
+    void OnCreate() override;
+    void SetOpened(bool visible);
+    void ChangeBackgroundImage(const std::string& name);
+
+    Ref<SceneObject> _background;
+    Ref<Image> _backgroundImage;
+    Ref<UIWindowHeader> _windowHeader;
+    std::vector<Ref<UIWindow>> _screens;
+    Subject<> _visibilityChanged;
+    ReactiveProperty<bool> _isScreenOpened;
+    ReactiveProperty<Ref<UIWindow>> _currentWindow;
+    ReactiveProperty<std::string> _backgroundImageUrl;
+    Subscription _backgroundLoad;
+};
+
+}  // namespace paxhaven

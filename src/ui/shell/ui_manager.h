@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/reactive_property.h"
+#include "foundation/core/behaviour_singleton.h"
+#include "foundation/reactive/variables/reactive_event.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+
+class Canvas;
+class GenericFeedbackPopup;
+class RectTransform;
+class ScreenElement;
+class ScreenStack;
+class Sprite;
+class Text;
+class UIPopup;
+class UIPopupContainer;
+class UIWindowContainer;
+
+ENUM(HomepageMode, Default, Hygiene);
+ENUM(CameraView, None, Interior, Exterior);
+
+/// The root of an airport's interface. It reaches every window and popup, and puts the homepage (the HUD) back on
+/// the screen stack whenever nothing else is open.
+class UIManager final : public BehaviourSingleton<UIManager> {
+    REFLECTED(UIManager, BehaviourSingleton);
+
+public:
+    const Ref<ScreenStack>& GetScreenStack() const { return _screenStack; }
+    const Ref<ScreenElement>& HomePageElement() const { return _homepageElement; }
+    const Ref<ScreenElement>& OptinPopupElement() const { return _optinPopupElement; }
+    const Ref<UIWindowContainer>& GetUIWindowContainer() const { return _uiWindowContainer; }
+    const Ref<UIPopupContainer>& GetUIPopupContainer() const { return _uiPopupContainer; }
+    Vector3 GlobalScale() const;
+
+    // Windows and popups.
+
+    /// The window or popup of that class, wherever it lies under the manager: `Get<UIPlanning>()->Display(false)`.
+    template <class TScreen>
+    Ref<TScreen> Get() const {
+        AnyRef& known = _screensByType[typeid(TScreen)];
+        if (!known) known = GetComponentInChildren<TScreen>(Inactive::Include);
+        return dynamic_cast<TScreen*>(known.GetObject());
+    }
+
+    ReadOnlyReactiveProperty<bool> IsScreenOpened() const;
+    bool IsPopupOpened() const;
+    const ReactiveCollection<Ref<UIPopup>>& OpenedPopups() const;
+
+    void OpenScreen(const Ref<ScreenElement>& screenElement, bool openInNewFlow = false);
+    /// A message that fades by itself and leaves the popups open. With an action it has a button.
+    void OpenGenericFeedbackPopup(const std::string& feedbackText, const Ref<Sprite>& feedbackIcon = {},
+                                  Action buttonAction = {});
+    void OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
+                                  Action buttonAction = {});
+    // TODO(economy): the openers of the three finance windows.
+    // TODO(airport): the openers of the builder, maintenance, passenger and screenshot windows, of the management list,
+    // and of the popups of buildables, repairs, aircraft and passengers.
+    // TODO(airlines): the openers of the airline, contract, track record and flights monitor windows, and of their
+    // popups.
+    // TODO(planning): the openers of the planning, its side panel and the passenger density.
+    // TODO(missions): the openers of the three mission windows and of the daily reward popup.
+    // TODO(achievements): OpenAchievementsScreen.
+    // TODO(live-events): OpenSantaSleighRewardPopup.
+
+    void CloseAllUiPopups(bool fromSkipTime = false, bool animate = false);
+    void CloseAll();
+    void QuitScreenToHomepage();
+
+    // The homepage.
+
+    const ReadOnlyReactiveProperty<HomepageMode>& CurrentHomepageMode() const { return _homepageMode; }
+    /// Tells the homepage which of the two views it serves.
+    void NavigateToHomepage();
+    bool MustDisplayHomepage() const;
+    void ForceOpenHomepage(bool isWindowOpen);
+    void DisplayHomepage();
+    void HideHomepage();
+    void ToggleHomepageCanvas();
+    void OnHygieneModeOpened();
+    void OnHygieneModeClosed();
+
+    void HideTopHomepageButtons(float duration);
+    void ShowTopHomepageButtons(float duration);
+    void HideBottomHomepageButtons(float duration);
+    void ShowBottomHomepageButtons(float duration);
+    /// Each counter takes the place of the date.
+    void ShowDeliverersCount(int amount) { ShowCounter(_deliverersCountTransform, _deliverersCountText, amount); }
+    void ShowWorkersCount(int amount) { ShowCounter(_workersCountTransform, _workersCountText, amount); }
+    void HideDeliverersCount() { HideCounter(_deliverersCountTransform); }
+    void HideWorkersCount() { HideCounter(_workersCountTransform); }
+    void EnableBrokenContractIcon(bool enable);
+    void ToggleHygieneModeButtonVisibility(bool visible);
+
+    // The view of the airport.
+
+    const ReadOnlyReactiveProperty<bool>& IsExteriorView() const { return _isExteriorView; }
+    static CameraView GetCameraView();
+    /// Closes everything, and gives the camera's move; the homepage comes back at its end.
+    Tween SwitchGameView();
+    /// The bubbles over buildings, vehicles and passengers, and their canvas.
+    void ShowUiElements(bool show);
+    const Ref<Canvas>& UiElementCanvas() const { return _uiElementCanvas; }
+
+    static const ReadOnlyReactiveProperty<bool>& IsGreyMode();
+    static void ActivateGlobalGreyMode(bool enable);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void GameViewHasChanged();
+    void ShowCounter(const Ref<RectTransform>& panel, const Ref<Text>& label, int amount);
+    void HideCounter(const Ref<RectTransform>& panel);
+
+    Ref<ScreenStack> _screenStack;
+    Ref<ScreenElement> _homepageElement, _optinPopupElement;
+    ScreenLayer _homepageLayer = ScreenLayer::Background;
+    Ref<UIWindowContainer> _uiWindowContainer;
+    Ref<UIPopupContainer> _uiPopupContainer;
+    Ref<Canvas> _uiElementCanvas;
+    Ref<RectTransform> _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform;
+    Ref<RectTransform> _deliverersCountTransform, _workersCountTransform;
+    Ref<Text> _deliverersCountText, _workersCountText;
+    Ref<SceneObject> planningNotificationIcon, _hygieneModeButton;
+    Ref<ReactiveEvent<>> _switchToInterior, _switchToExterior;
+
+    ReactiveProperty<HomepageMode> _homepageMode;
+    ReactiveProperty<bool> _isExteriorView{true};
+    bool _isSwitchingView = false;
+    mutable std::unordered_map<std::type_index, AnyRef> _screensByType;
+};
+
+}  // namespace paxhaven
