@@ -124,3 +124,8 @@ void Window::Present() {
 }
 
 }  // namespace paxhaven
+
+/// Read by the leak checker: the software renderer loses a few blocks of its own in every context that draws.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\n";
+}
