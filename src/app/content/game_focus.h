@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class GameFocusManager final : public BehaviourSingleton<GameFocusManager> {
+    REFLECTED(GameFocusManager, BehaviourSingleton);
+
+public:
+    /// True from a loss of the focus during play until the time away has been replayed.
+    static bool GameIsPaused();
+    static void SetGameIsPaused(bool paused);
+
+private:
+    void OnApplicationFocus(bool hasFocus) override;
+};
+
+/// Hears of the focus and of quitting, but only while the game is ready.
+class GameFocusBehaviour : public Behaviour {
+    REFLECTED(GameFocusBehaviour, Behaviour);
+
+    void OnApplicationFocus(bool hasFocus) final;
+    void OnApplicationQuit() final;
+
+    virtual void OnFocusChanged(bool hasFocus) = 0;
+    virtual void OnQuitting() {}
+};
+
+}  // namespace paxhaven

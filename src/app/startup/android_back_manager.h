@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/reactive/observable.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+/// Turns the back key into closing the top screen. While it is not Enabled, the key does nothing.
+class AndroidBackManager final : public BehaviourSingleton<AndroidBackManager> {
+    REFLECTED(AndroidBackManager, BehaviourSingleton);
+
+public:
+    /// The key was pressed with nothing open but the homepage.
+    static Observable<Unit> OnCloseLast();
+
+private:
+    void Update() override;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/startup/loading_step.h"
+#include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/tasks/task.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class AirportData;
+
+/// From 0 to 2: the download of the content fills the first half.
+class FirstLoadingProgress {
+public:
+    void Report(float progress) { _progress.SetValue(progress); }
+    ReadOnlyReactiveProperty<float> Progress() const { return _progress; }
+
+private:
+    ReactiveProperty<float> _progress;
+};
+
+/// Takes the game from the loading scene to a playable airport. Whatever stops it ends up in the Error of
+/// GameInitializationStatus. Each load of the loading scene has a new one.
+class FirstLoadingManager final : public BehaviourSingleton<FirstLoadingManager> {
+    REFLECTED(FirstLoadingManager, BehaviourSingleton);
+
+public:
+    /// In seconds.
+    static constexpr float LoginTimeout = 10;
+
+    /// The first start. Its chains run side by side, and meet at the start-up flags.
+    void StartLoading();
+    /// Every later load, with the save open.
+    void Load(const Ref<AirportData>& airport);
+
+    /// Ends the login step, whether or not the player is logged in.
+    void OnBackendLoginCompleted();
+    void RetryBackendLogin();
+
+    void StartLoadingStep(LoadingStep step);
+    void EndLoadingStep(LoadingStep step) { _state.Remove(step); }
+    /// The steps under way, in the order they began.
+    const ReactiveCollection<LoadingStep>& State() const { return _state; }
+    FirstLoadingProgress& LoadingProgress() { return _loadingProgress; }
+    ReadOnlyReactiveProperty<bool> LoginCompleted() const { return _loginCompleted; }
+
+private:
+    void Run(const Task<>& chain);
+    Task<> LoadSaveFile();
+    Task<> LoadLastAirport();
+    Task<> LoadAirport(Ref<AirportData> airport);
+    Task<> LoadGameFromSave();
+    void OnGameStateLoaded();
+    void RunSimulation();
+
+    FirstLoadingProgress _loadingProgress;
+    ReactiveProperty<bool> _loginCompleted;
+    ReactiveCollection<LoadingStep> _state;
+};
+
+}  // namespace paxhaven

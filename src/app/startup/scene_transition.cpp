@@ -1,0 +1,45 @@
+#include "app/startup/scene_transition.h"
+
+#include "engine/core/time.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+
+namespace paxhaven {
+
+REFLECT(SceneTransition, _image, _duration);
+
+void SceneTransition::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    if (IsAlive()) Show(0);
+}
+
+Observable<Unit> SceneTransition::Play(float start, float end) {
+    _elapsedTime = 0;
+    _startPercent = start;
+    _endPercent = end;
+    _image->SetEnabled(true);
+    _image->SetRaycastTarget(true);
+    _isPlaying.SetValueAndForceNotify(true);
+    _disposable = EveryUpdate().TakeUntilDestroy(this).Subscribe([this] { Advance(); });
+    return _isPlaying.WhereFalse().Take(1).AsUnit();
+}
+
+void SceneTransition::Advance() {
+    const float progress = _startPercent + std::clamp(_elapsedTime / _duration, 0.0F, 1.0F);
+    _elapsedTime += Time::DeltaTime();
+    if (_elapsedTime < _duration && progress < _endPercent) return Show(progress);
+
+    Show(_endPercent);
+    _image->SetRaycastTarget(false);
+    // Last, as a listener may begin the next transition.
+    _disposable.Dispose();
+    _isPlaying.SetValue(false);
+}
+
+void SceneTransition::Show(float progress) {
+    _image->Values().SetFloat("_Loading", progress);
+    _image->SetEnabled(_isPlaying.Value() && progress < 1);
+}
+
+}  // namespace paxhaven
