@@ -6,6 +6,9 @@
 #include "app/config/settings/game_engine_info.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/content/game_data.h"
+#include "app/content/remote_assets_initializer.h"
+#include "app/startup/loading_step.h"
+#include "app/config/airport_data.h"
 #include "app/startup/game_initialization_status.h"
 
 namespace paxhaven {
@@ -14,6 +17,18 @@ REFLECT(GameDataInitializer, _allAirlines, _allAircraftModels, _allServices, _al
         _generalAviationDestinations, _allPaxServices, _durevAdUzudi, _vehicles, _availableFunnelIds, _remoteAirlines,
         _remoteAirports, _autoPlanningConfig);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
+
+Task<> GameDataInitializer::Initialize() {
+    // TODO(analytics): send "content_loading_start" and, at the end, "content_loading_end".
+    LoadConfiguration();
+    co_await ToLoadingStep(RemoteAssetsInitializer::Instance()->ObserveInitialized(), LoadingStep::LoadingRemoteContent);
+    // TODO(services): wait for a valid version, and download the remote content in place of this line.
+    GameData::Get().AvailableAirports = Assets::LoadAllOfType<AirportData>();
+    // TODO(ui): preload the sprite sheets; load the buildables, the achievements and the licences.
+    FilterAvailableAirlines();
+    GameInitializationStatus::ContentLoaded().SetValue(true);
+    // TODO(airport): append the skins of every buildable configuration to AllBuildableSkins.
+}
 
 void GameDataInitializer::LoadConfiguration() const {
     GameData& data = GameData::Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/content/airport_airlines.h"
+#include "engine/tasks/task.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "foundation/reactive/variables/listener_variable.h"
 
@@ -36,7 +37,8 @@ public:
 
     /// Puts what is built into the game into GameData, and raises ConfigurationLoaded.
     void LoadConfiguration() const;
-    // TODO(app): Initialize, which loads the configuration, the remote content and the initial assets.
+    /// Loads the configuration, the remote content and the initial assets, and raises ContentLoaded.
+    Task<> Initialize();
 
 private:
     int _minimumVersionForced = 0;

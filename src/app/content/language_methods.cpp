@@ -89,7 +89,7 @@ std::string LanguageMethods::NormalizeLanguageCode(std::string_view code) {
 
 Observable<std::string> LocalizationLoader::DownloadLocalizationCsvObservable(const std::string& url) {
     return Http::Get(url).SelectMany([](const HttpResponse& response) {
-        if (!response.Succeeded()) throw std::runtime_error(response.Error);
+        if (response.Result != WebRequestResult::Success) throw std::runtime_error(response.Error);
         if (!response.Body.empty()) return Observable<std::string>::Return(response.Body);
         Logs::Localization.Warning().Write("Localization file is empty.");
         return Observable<std::string>::Empty();
@@ -99,7 +99,7 @@ Observable<std::string> LocalizationLoader::DownloadLocalizationCsvObservable(co
 void LocalizationLoader::ApplyLocalizationFromCsv(const std::string& csv) {
     if (csv.empty()) return Logs::Localization.Warning().Write("CSV content is empty. Nothing to apply.");
     if (const auto failure = Translations::ImportCsv(csv, ImportMode::Merge, CsvSeparator)) {
-        return Logs::Localization.Exception().Write("{}", *failure);
+        return Logs::Localization.Exception(std::make_exception_ptr(std::runtime_error(*failure))).Write();
     }
     Translations::Refresh();
 }

@@ -1,6 +1,7 @@
 #include "app/startup/airport.h"
 
 #include "app/config/airport_data.h"
+#include "app/startup/game_master.h"
 #include "engine/core/statics.h"
 
 namespace paxhaven {
@@ -12,8 +13,9 @@ Static<ReactiveProperty<Ref<AirportData>>> loadedAirport;
 }  // namespace
 
 Ref<AirportData> Airport::Current() {
-    // TODO(app): fall back on the GameMaster's GetLastPlayedAirport.
-    return Loaded();
+    if (Ref<AirportData> loaded = Loaded()) return loaded;
+    const Ref<GameMaster>& master = GameMaster::Instance();
+    return master ? master->GetLastPlayedAirport() : nullptr;
 }
 
 ReactiveProperty<Ref<AirportData>>& Airport::Property() {

@@ -82,23 +82,25 @@ void FirstLoadingManager::StartLoadingStep(LoadingStep step) {
     if (!_state.Contains(step)) _state.Add(step);
 }
 
-void FirstLoadingManager::Run(const Task<>& chain) {
+void FirstLoadingManager::Run(Task<> chain) {
     chain.AsObservable().Subscribe([] {}, &StopWith).AddTo(this);
-    chain.Share().AddTo(this);
+    chain.AddTo(this);
 }
 
 void FirstLoadingManager::StartLoading() {
     // TODO(services): log in, and fetch the remote configuration and the translations.
     OnBackendLoginCompleted();
-    GameDataInitializer::Instance()->Initialize();
+    Run(GameDataInitializer::Instance()->Initialize());
     Run(LoadSaveFile());
     Run(LoadLastAirport());
     Run(LoadGameFromSave());
+    Run(FinishLoading());
 }
 
 void FirstLoadingManager::Load(const Ref<AirportData>& airport) {
     Run(LoadAirport(airport));
     Run(LoadGameFromSave());
+    Run(FinishLoading());
 }
 
 void FirstLoadingManager::RetryBackendLogin() {
@@ -160,6 +162,10 @@ Task<> FirstLoadingManager::LoadGameFromSave() {
     } catch (...) {
         throw SaveLoadFailedException(std::current_exception());
     }
+}
+
+Task<> FirstLoadingManager::FinishLoading() {
+    co_await Status::ObserveGameStateLoaded();
     OnGameStateLoaded();
 }
 

@@ -46,11 +46,12 @@ public:
     ReadOnlyReactiveProperty<bool> LoginCompleted() const { return _loginCompleted; }
 
 private:
-    void Run(const Task<>& chain);
+    void Run(Task<> chain);
     Task<> LoadSaveFile();
     Task<> LoadLastAirport();
     Task<> LoadAirport(Ref<AirportData> airport);
     Task<> LoadGameFromSave();
+    Task<> FinishLoading();
     void OnGameStateLoaded();
     void RunSimulation();
 

@@ -32,12 +32,12 @@ void LoadingWheel::Play() {
     ResetToInvisible(_circleImage);
     TweenAlpha(_circleImage, 1, kAppearSeconds);
     const auto turn = [circle = _circleImage](float angle) { circle->GetTransform().SetLocalEulerAngles({0, 0, angle}); };
-    Tween::Value(_circleImage, 0.0F, -360.0F, kTurnSeconds, turn).SetEase(Ease::Linear).SetLoops(-1);
+    Tween::Value(_circleImage, 0.0F, -360.0F, kTurnSeconds, turn).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
 
     if (!_loadingText) return;
     ResetToInvisible(_loadingText);
     TweenAlpha(_loadingText, 0.5F, kAppearSeconds).OnComplete([text = _loadingText] {
-        TweenAlpha(text, 1, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
+        TweenAlpha(text, 1, kPulseSeconds).SetLoops(Tween::kEndless, LoopType::Yoyo);
     });
 }
 

@@ -1,5 +1,6 @@
 // Starting and stopping the game, and letting time pass.
 
+#include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -40,6 +41,15 @@ void StayAway(Player& player, Arguments& arguments) {
     player.StayAway(arguments.Duration());
 }
 
+void WaitReady(Player& player, Arguments&) {
+    using Status = GameInitializationStatus;
+    const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
+    if (!player.RunUntil(isOver, TimeSpan::FromSeconds(60))) throw Failure("the game is still loading");
+    if (!Status::GameReady().Value()) throw Failure("the start-up failed: " + Describe(Status::Error().Value()));
+    // What waited for the game has its first frames.
+    player.RunFrames(3);
+}
+
 void ExpectError(Player& player, Arguments& arguments) {
     player.ExpectError(arguments.Text());
 }
@@ -54,7 +64,7 @@ const Command commands[] = {
     {"advance", "DURATION", "Lets game time pass, in the longest frames possible", Advance},
     {"away", "DURATION", "Minimises the game for that much real time", StayAway},
     {"expect-error", "TEXT", "Announces an error that the game must log", ExpectError, Command::Needs::Nothing},
-    // TODO(app): add `wait-ready`, which runs frames until the game is ready.
+    {"wait-ready", "", "Plays until the airport is loaded", WaitReady},
 };
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "app/startup/loading_config_selector.h"
+
+#include "datastores/images/image_loader.h"
+#include "datastores/images/image_storage.h"
+#include "datastores/images/texture_containers.h"
+#include "engine/art/sprite.h"
+#include "engine/core/strings.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/collections/lists.h"
+
+namespace paxhaven {
+
+namespace {
+
+std::filesystem::path ConfigFile() {
+    return DataFolder::Path() / "LoadingConfig.json";
+}
+
+std::optional<LoadingConfig> BestOf(std::string_view json) {
+    return LoadingConfigSelector::ChooseBestLoadingConfig(FromJson<std::vector<LoadingConfig>>(json));
+}
+
+std::optional<LoadingConfig> StoredConfig() {
+    try {
+        return BestOf(ReadFile(ConfigFile()));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// One item at once, then the others in turn, round and round in a shuffled order.
+template <class T>
+Observable<T> CyclicIntervalObservable(std::vector<T> items, int seconds) {
+    if (items.size() < 2) return Observable<T>::From(std::move(items));
+    Utils::Shuffle(items);
+    return Interval(TimeSpan::FromSeconds(seconds)).StartWith({}).Select([items, next = std::size_t(0)]() mutable {
+        return items[next++ % items.size()];
+    });
+}
+
+}  // namespace
+
+REFLECT(LoadingConfig, startDate, endDate, tipUpdateInterval, backgroundUpdateInterval, backgrounds, texts);
+REFLECT(LoadingConfigSelector, _backgroundImage, _defaultBackgroundImages, _defaultBackgroundUpdateInterval,
+        _loadingText, _defaultTipUpdateInterval, _defaultLoadingTextKeys);
+
+std::optional<LoadingConfig> LoadingConfigSelector::ChooseBestLoadingConfig(const std::vector<LoadingConfig>& configs) {
+    const DateTime now = WallClock::UtcNow();
+    std::optional<LoadingConfig> best;
+    for (const LoadingConfig& config : configs) {
+        const bool isValid = config.startDate.value_or(now) <= now && (!config.endDate || now < *config.endDate);
+        if (isValid && (!best || config.startDate > best->startDate)) best = config;
+    }
+    return best;
+}
+
+void LoadingConfigSelector::OnStart() {
+    if (const auto stored = StoredConfig()) {
+        Use(*stored);
+    } else {
+        UseDefaultConfig();
+    }
+    // TODO(services): run UpdateConfiguration on each remote "loading_config".
+}
+
+void LoadingConfigSelector::UpdateConfiguration(const std::string& json) {
+    try {
+        if (TryReadFile(ConfigFile()) != json) WriteFileAtomically(ConfigFile(), json);
+        const std::optional<LoadingConfig> best = BestOf(json);
+        if (!best) return;
+        if (!_currentConfig || (_currentConfig->startDate && best->startDate > _currentConfig->startDate)) Use(*best);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Incorrect loading background configuration! Error: {}", error.what()));
+        UseDefaultConfig();
+    }
+}
+
+void LoadingConfigSelector::Use(const LoadingConfig& config) {
+    _currentConfig = config;
+    UpdateTipFromConfig(config.texts, config.tipUpdateInterval);
+    const int interval =
+        config.backgroundUpdateInterval >= 1 ? config.backgroundUpdateInterval : _defaultBackgroundUpdateInterval;
+    if (config.backgrounds.empty()) return ShowDefaultBackground(interval);
+    StartUpdatingBackgroundCyclically(config.backgrounds, interval);
+}
+
+void LoadingConfigSelector::UseDefaultConfig() {
+    Use({});
+    _currentConfig.reset();
+}
+
+void LoadingConfigSelector::UpdateTipFromConfig(std::vector<std::string> keys, int interval) {
+    std::erase_if(keys, IsBlank);
+    if (keys.empty()) keys = _defaultLoadingTextKeys;
+    _tipUpdateDisposable =
+        CyclicIntervalObservable(std::move(keys), interval >= 1 ? interval : _defaultTipUpdateInterval)
+            .TakeUntilDestroy(this)
+            .Subscribe([this](const std::string& key) { _loadingText->SetTextKey(TipLocalizationBasePath + key); });
+}
+
+void LoadingConfigSelector::ShowDefaultBackground(int interval) {
+    const auto show = [this](const Ref<Sprite>& sprite) {
+        _backgroundImage->SetOverrideSprite(nullptr);
+        _backgroundImage->SetSprite(sprite);
+    };
+    _backgroundUpdateDisposable =
+        CyclicIntervalObservable(_defaultBackgroundImages, interval).TakeUntilDestroy(this).Subscribe(show);
+}
+
+void LoadingConfigSelector::StartUpdatingBackgroundCyclically(const std::vector<std::string>& urls, int interval) {
+    // The built-in picture stays while one is on its way, and in place of one that cannot be had.
+    const auto load = [this, fallback = _backgroundImage->GetSprite()](const std::string& url) {
+        const auto intent = ImageLoader::Load(url).Error(fallback).NoRestoringToInitialState();
+        return intent.Into(ToTextureContainer(_backgroundImage)).CatchIgnore();
+    };
+    _backgroundUpdateDisposable = ImageStorage::Instance()
+                                      .Ready()
+                                      .WhereTrueOnce()
+                                      .ContinueWith(CyclicIntervalObservable(urls, interval))
+                                      .SelectSwitch(load)
+                                      .TakeUntilDestroy(this)
+                                      .Subscribe();
+}
+
+}  // namespace paxhaven
