@@ -1,5 +1,5 @@
 // A slanted curtain that is drawn across the screen: closed when _Loading is 0.5, open at 0 and at 1.
-#include "engine/shaders/ui.glsl"
+#include "ui.glsl"
 
 uniform float _Loading;
 

@@ -37,7 +37,7 @@ std::optional<LoadingConfig> StoredConfig() {
 template <class T>
 Observable<T> CyclicIntervalObservable(std::vector<T> items, int seconds) {
     if (items.size() < 2) return Observable<T>::From(std::move(items));
-    Utils::Shuffle(items);
+    Lists::Shuffle(items);
     return Interval(TimeSpan::FromSeconds(seconds)).StartWith({}).Select([items, next = std::size_t(0)]() mutable {
         return items[next++ % items.size()];
     });
