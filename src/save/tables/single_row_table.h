@@ -1,0 +1,31 @@
+#pragma once
+
+#include "save/gateway/save_table.h"
+
+namespace paxhaven {
+
+/// The base of the tables that are one row of counters. Each is read from the file once.
+class SingleRowTable : public SaveTable {
+public:
+    SingleRowTable(DatabaseUserSave& save, const char* tableName) : SaveTable(save), _tableName(tableName) {}
+
+protected:
+    struct Counter {
+        const char* Column;
+        std::int64_t StartingValue = 0;
+        bool Nullable = false;
+    };
+
+    void CreateWith(std::initializer_list<Counter> counters);
+    /// Both throw when the row is missing.
+    std::int64_t Get(const char* column);
+    int GetInt(const char* column) { return static_cast<int>(Get(column)); }
+    void Set(const char* column, std::int64_t value, RefreshEngineDate refresh);
+    void ForgetCounters() { _cache.clear(); }
+
+private:
+    const char* _tableName;
+    std::unordered_map<std::string_view, std::int64_t> _cache;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "save/gateway/save_table.h"
+#include "save/tables/single_row_table.h"
+
+namespace paxhaven {
+
+struct SkipTimeShopRow {
+    REFLECTED(SkipTimeShopRow);
+
+    std::string Id;
+    /// The game seconds that one use skips.
+    int Duration = 0;
+    int Remaining = 0;
+    int Order = 0;
+};
+
+/// The time skips used since the last reset, and those bought in the shop.
+class SkipTimeTable final : public SingleRowTable {
+public:
+    explicit SkipTimeTable(DatabaseUserSave& save) : SingleRowTable(save, "skip_time") {}
+
+    void CreateAndInitSkipTimeTable() { CreateWith({{kFree}, {kAd}, {kPaid}, {kResetDate}}); }
+
+    int SkipTimeCounterFree() { return GetInt(kFree); }
+    int SkipTimeCounterAd() { return GetInt(kAd); }
+    int SkipTimeCounterPaid() { return GetInt(kPaid); }
+    /// The real time at which the counters go back to 0; 0 while no cooldown runs.
+    std::int64_t SkipTimeResetDate() { return Get(kResetDate); }
+
+    void UpdateSkipTimeCounterFree(int count) { Set(kFree, count, RefreshEngineDate::No); }
+    void UpdateSkipTimeCounterAd(int count) { Set(kAd, count, RefreshEngineDate::No); }
+    void UpdateSkipTimeCounterPaid(int count) { Set(kPaid, count, RefreshEngineDate::No); }
+    void UpdateSkipTimeResetTime(std::int64_t timestamp) { Set(kResetDate, timestamp, RefreshEngineDate::No); }
+
+    void CreateSkipTimeShopTable();
+    /// A row with no use left is deleted.
+    void AddOrUpdateSkipTimeShop(const SkipTimeShopRow& row);
+    std::vector<SkipTimeShopRow> FetchSkipTimeShop() const;
+
+    void OnAirportSwitch() override { ForgetCounters(); }
+
+private:
+    static constexpr char kFree[] = "counter";
+    static constexpr char kAd[] = "counter_ad";
+    static constexpr char kPaid[] = "counter_paid";
+    static constexpr char kResetDate[] = "irl_reset_date";
+};
+
+}  // namespace paxhaven
