@@ -4,9 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ptr.h"
 #include "engine/reactive/reactive_property.h"
 
 namespace paxhaven {
+
+class DatabaseUserSave;
+class UsedFeature;
+struct TotalsRow;
 
 /// The player's name, and the running totals of the current airport.
 class PlayerData {
@@ -18,7 +23,15 @@ public:
     static std::string UserName();
     static void SetUserName(std::string_view name);
 
-    // TODO(save): Initialize, Restore, FeatureRows and GetFeatureRow, over the totals and used-feature tables.
+    /// For a new game: adds a row for each of the content's features to the open save.
+    void Initialize();
+    /// Features that the save does not know yet are added to it, unused.
+    void Restore(DatabaseUserSave& save);
+
+    const std::vector<Ptr<UsedFeature>>& FeatureRows() const { return _featureRows; }
+    /// Empty for an unknown id.
+    Ptr<UsedFeature> GetFeatureRow(std::string_view featureId) const;
+
     // TODO(simulation): OnUpgrade, which broadcasts the upgrade on the event bus and then on OnUpgradePurchased.
 
     ReadOnlyReactiveProperty<std::int64_t> TotalPaxCount() const { return _totalPaxCount; }
@@ -43,6 +56,10 @@ public:
     void IncreaseGeneralAviationFlightsCount(int amount);
 
 private:
+    void SetTotals(const TotalsRow& totals);
+    void RestoreFeatureRows(DatabaseUserSave& save);
+
+    std::vector<Ptr<UsedFeature>> _featureRows;
     ReactiveProperty<std::int64_t> _totalPaxCount, _boardedPaxCount;
     std::int64_t _theoreticalBoardedPaxCount = 0;
     int _flightsCommercialCount = 0, _flightsGeneralAviationCount = 0;

@@ -1,10 +1,23 @@
 #include "foundation/player/player_statistics.h"
 
+#include "app/startup/game_initialization_status.h"
 #include "engine/core/date_time.h"
+#include "engine/reflect/reflect.h"
+#include "save/tables/player_statistics_table.h"
 
 namespace paxhaven {
 
 REFLECT(PlayerStatistics);
+
+void PlayerStatistics::OnCreate() {
+    GameInitializationStatus::ObserveGameReady()
+        .Subscribe([this] {
+            PlayerStatisticsTable& table = Saved<PlayerStatisticsTable>();
+            table.SaveConnection(CountConnection(
+                {table.RestoreConnectionDays(), table.RestoreConsecutiveDays(), table.RestoreLastConnectionTime()}));
+        })
+        .AddTo(this);
+}
 
 ConnectionRecord PlayerStatistics::CountConnection(ConnectionRecord saved) {
     const DateTime now = WallClock::UtcNow();

@@ -25,9 +25,10 @@ public:
 
     /// Counts this start of the game, and gives what the save is to keep from now on.
     [[nodiscard]] ConnectionRecord CountConnection(ConnectionRecord saved);
-    // TODO(save): when the game is ready, pass the player_statistics rows through CountConnection.
 
 private:
+    void OnCreate() override;
+
     ReactiveProperty<int> _connectionDays, _consecutiveConnectionDays;
 };
 

@@ -1,0 +1,126 @@
+#include "save/gateway/database_user_save.h"
+
+#include "app/config/settings/planning_settings.h"
+#include "app/startup/airport.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
+#include "save/gateway/database_utils.h"
+#include "save/player.h"
+#include "save/tables/date_table.h"
+#include "save/tables/progress_table.h"
+#include "simulation/core/game_date.h"
+
+namespace paxhaven {
+
+namespace {
+
+GAME_EXCEPTION(SaveCommitFailedException);
+
+void WhilePatching(DatabaseUserSave& save, const std::function<void()>& writes) {
+    const bool wasPatching = std::exchange(save.Patching, true);
+    const Subscription restore([&] { save.Patching = wasPatching; });
+    save.GetDatabase().InTransaction(writes);
+}
+
+}  // namespace
+
+DatabaseUserSave::DatabaseUserSave(const std::filesystem::path& path) : _database(Database::Open(path, 0)) {
+    // Each failure is logged. One report is enough, as a full disk fails at every frame.
+    _database->BatchWritesPerFrame([reported = false](const std::exception_ptr& error) mutable {
+        if (std::exchange(reported, true)) return;
+        DebugUtils::Report<SaveCommitFailedException>("The save could not be written.", error);
+    });
+}
+
+DatabaseUserSave::~DatabaseUserSave() = default;
+
+void DatabaseUserSave::Dispose() {
+    _disposable.Dispose();
+    _database->Dispose();
+}
+
+const std::filesystem::path& DatabaseUserSave::Path() const {
+    return _database->Path();
+}
+
+bool DatabaseUserSave::Commit() {
+    return _database->Commit();
+}
+
+void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
+    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "DELETE"));
+}
+
+void DatabaseUserSave::SetTempStoreSystem() {
+    _database->Write(sql::Pragma("temp_store", "MEMORY"));
+}
+
+bool DatabaseUserSave::AirportExists(int airportId) {
+    return Table<DateTable>().IrlSavedDateForAirport(airportId) != 0;
+}
+
+void DatabaseUserSave::CreateNewAirport(int airportId) {
+    RunGuarded([&] {
+        WhilePatching(*this, [&] {
+            // TODO(airlines): pass the date of the next contract generation.
+            // TODO(missions): pass the time of the last daily refresh.
+            Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds());
+            // TODO(economy): InitPlayerCurrencies, InitPlayerConsumables.
+            Table<TotalsTable>().UpdateSavedPax(airportId);
+            // TODO(save): the fuel order, the garbage order, the workers.
+            Table<SatisfactionTable>().InitSatisfactionTable(airportId);
+            // TODO(save): the airport row.
+        });
+    });
+}
+
+void DatabaseUserSave::InitializeCurrentAirport() {
+    WhilePatching(*this, [&] {
+        // TODO(simulation): GlobalUpgradeManager::Initialize, then its Save.
+        // TODO(airlines): PlayerAirlineManager::HarmonizeCommonValues.
+        const int slots = Player::Instance()->GetPlanningSlotsConfig()->StartingPlanningSlotsCount();
+        Table<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots,
+                                                                 std::to_string(slots));
+        // TODO(save): flag the airport as initialised, licence 0.
+    });
+}
+
+void DatabaseUserSave::RegisterListeners() {
+    // TODO(simulation): FinancialOperationTable::AddDailyIncome at each change of the game day.
+    // TODO(economy): the inventory listeners.
+    // TODO(achievements): save each achievement as it changes.
+    // TODO(hangar): save each livery objective as it changes.
+    // TODO(missions): save the licence screens as they change.
+}
+
+void DatabaseUserSave::OnAirportSwitch() {
+    for (const auto& [type, table] : _tables) table->OnAirportSwitch();
+}
+
+void DatabaseUserSave::ClearCache() {
+    for (const auto& [type, table] : _tables) table->ClearCache();
+}
+
+void DatabaseUserSave::TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh) {
+    // TODO(simulation): while LightSimulation runs and has not authorised saving, log its warning as an error.
+    if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching) Table<DateTable>().UpdateEngineDate();
+    _database->Write(request);
+}
+
+void DatabaseUserSave::Queue(sql::Query request) {
+    _waitingRequests.push_back(std::move(request));
+}
+
+void DatabaseUserSave::PlaybackRequestQueue() {
+    std::exception_ptr firstFailure;
+    for (const sql::Query& request : std::exchange(_waitingRequests, {})) {
+        try {
+            _database->Write(request);
+        } catch (...) {
+            if (!firstFailure) firstFailure = std::current_exception();
+        }
+    }
+    if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,178 @@
+#include "save/gateway/user_save_manager.h"
+
+#include "app/startup/game_initialization_status.h"
+#include "datastores/sql/database.h"
+#include "engine/core/statics.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
+#include "engine/locale/format.h"
+#include "foundation/core/velkor_player_prefs.h"
+#include "save/migrations/save_migration_manager.h"
+#include "save/tables/date_table.h"
+#include "save/tables/upgrades_done_table.h"
+#include "services/remote/application_utils.h"
+
+namespace paxhaven {
+
+namespace {
+
+struct State {
+    Ptr<DatabaseUserSave> UserSave;
+    ReactiveProperty<bool> Connected;
+    /// The save that was closed last lacks some of its writes.
+    bool ClosedIncomplete = false;
+};
+Static<State> state;
+
+void ReportFailure(std::string_view operation, const UserSaveManager::OnError& onError) {
+    const std::exception_ptr error = std::current_exception();
+    Log::Error(fmt::format("[UserSaveManager] {} failed: {}", operation, Describe(error)));
+    if (onError) onError(error);
+}
+
+bool IsSound(DatabaseUserSave& save) {
+    return save.Commit() && save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok" &&
+           save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
+}
+
+}  // namespace
+
+const Ptr<DatabaseUserSave>& UserSaveManager::UserSave() {
+    return state->UserSave;
+}
+
+void UserSaveManager::SetUserSave(Ptr<DatabaseUserSave> save) {
+    state->UserSave = std::move(save);
+}
+
+Observable<bool> UserSaveManager::Connected() {
+    return state->Connected;
+}
+
+std::filesystem::path UserSaveManager::GetSavePath(const std::filesystem::path& fileName) {
+    return DataFolder::Path() / fileName;
+}
+
+bool UserSaveManager::SaveExists() {
+    return std::filesystem::exists(GetSavePath());
+}
+
+DateTime UserSaveManager::SaveLastUpdate() {
+    if (UserSave()) static_cast<void>(UserSave()->Commit());
+    const auto written = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(GetSavePath()));
+    return DateTime::FromUnixMilliseconds(
+        std::chrono::duration_cast<std::chrono::milliseconds>(written.time_since_epoch()).count());
+}
+
+DatabaseUserSave& UserSaveManager::OpenUserSave() {
+    if (!UserSave()) SetUserSave(CreateUserSave(kFileName));
+    state->ClosedIncomplete = false;
+    state->Connected.SetValue(true);
+    return *UserSave();
+}
+
+Ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::filesystem::path& fileName) {
+    const std::filesystem::path path = GetSavePath(fileName);
+    if (std::filesystem::exists(path)) return LoadAndConfigureUserSave(fileName);
+    try {
+        Ptr<DatabaseUserSave> save = LoadAndConfigureUserSave(fileName);
+        save->GetDatabase().InTransaction([&] {
+            save->Initialize();
+            SaveMigrationManager::SetAllMigrationsDone(*save);
+        });
+        return save;
+    } catch (...) {
+        Database::Drop(path);
+        throw;
+    }
+}
+
+Ptr<DatabaseUserSave> UserSaveManager::LoadAndConfigureUserSave(const std::filesystem::path& fileName) {
+    auto save = Make<DatabaseUserSave>(GetSavePath(fileName));
+    save->GetDatabase().SetLoggingLevel(LoggingLevel::VERBOSE);
+    save->SetJournalModeEnabled(false);
+    save->SetTempStoreSystem();
+    return save;
+}
+
+void UserSaveManager::Disconnect() {
+    if (const Ptr<DatabaseUserSave> save = std::exchange(state->UserSave, nullptr)) {
+        state->ClosedIncomplete = !save->Commit();
+        save->Dispose();
+    }
+    state->Connected.SetValue(false);
+}
+
+void UserSaveManager::DeleteUserSave() {
+    if (!SaveExists()) {
+        Log::Info("[UserSaveManager] No local save to delete");
+        return;
+    }
+    Disconnect();
+    Database::Drop(GetSavePath());
+    Log::Info("[UserSaveManager] User save successfully deleted!");
+    // TODO(tutorial): NotificationBadgeDatabaseInitializer::DeleteDatabase.
+}
+
+bool UserSaveManager::PrepareForUpload() {
+    try {
+        if (UserSave()) return IsSound(*UserSave());
+        return SaveExists() && !state->ClosedIncomplete && IsSound(*LoadAndConfigureUserSave(kFileName));
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool UserSaveManager::CanSave() {
+    // TODO(simulation): not while LightSimulation or GameCatchUp runs.
+    return GameInitializationStatus::GameReady().Value();
+}
+
+void UserSaveManager::ManualSave() {
+    Saved<DateTable>().UpdateEngineDate();
+    // TODO(simulation): the current flights, then the changed fuel depots, shops, catering and cleaning buildings.
+}
+
+void UserSaveManager::RestoreGameFromSave() {
+    // TODO(economy): progress, currencies.
+    // TODO(airlines): the global satisfaction, from SatisfactionTable::FetchSatisfaction.
+    // TODO(economy): consumables.
+}
+
+void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
+    try {
+        DatabaseUserSave& save = OpenUserSave();
+        UpgradesDoneTable& upgrades = save.Table<UpgradesDoneTable>();
+        if (!upgrades.UpgradesDoneTableExists()) {
+            save.GetDatabase().InTransaction([&] {
+                upgrades.CreateUpgradesDoneTable();
+                upgrades.UpdateUpgradesDoneTableWithVersionSystem();
+            });
+        }
+        const UpgradesDone done = upgrades.GetDatabaseUpgradesDone();
+        // TODO(services): if (done.HasUnknown) ApplicationUtils::DisplayForceUpdatePopup();
+        SaveMigrationManager::PerformMissingMigrations(save, done.Migrations);
+    } catch (...) {
+        ReportFailure("UpgradeSaveFile", onError);
+        return;
+    }
+    GameInitializationStatus::SaveFileLoaded().SetValue(true);
+}
+
+void UserSaveManager::CreateNewSave(const OnError& onError) {
+    try {
+        OpenUserSave();
+    } catch (...) {
+        ReportFailure("CreateNewSave", onError);
+        return;
+    }
+    Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 1);
+    Preferences::SetString(VelkorPlayerPrefs::FirstSessionDate, ToInvariantText(WallClock::UtcNow()));
+    GameInitializationStatus::SaveFileLoaded().SetValue(true);
+}
+
+void UserSaveManager::OnSaveConflictResolved() {
+    UpgradeSaveFile();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,46 @@
+#include "save/migrations/save_migration_manager.h"
+
+#include "datastores/sql/database.h"
+#include "save/tables/upgrades_done_table.h"
+
+namespace paxhaven::SaveMigrationManager {
+
+namespace {
+
+/// These switch foreign keys or vacuum, which cannot be done inside a transaction.
+bool OpensItsOwnTransaction(MigrationId id) {
+    return id == MigrationId::DeleteDestinationColumns || id == MigrationId::RemoveForeignKeys;
+}
+
+}  // namespace
+
+std::vector<MigrationId> AllMigrations() {
+    return EnumValues<MigrationId>();
+}
+
+void SetAllMigrationsDone(DatabaseUserSave& save) {
+    for (const MigrationId id : AllMigrations()) save.Table<UpgradesDoneTable>().AddUpgradeDone(id);
+}
+
+void DoUpgrade(DatabaseUserSave&, MigrationId migrationId) {
+    switch (migrationId) {
+        case MigrationId::InventoryTable:
+        case MigrationId::AddUnlockConditionInExistingAirline: return;
+        // TODO(migrations): the step of every other id.
+        default: throw std::out_of_range("migrationId has no step: " + ToString(migrationId));
+    }
+}
+
+void PerformMissingMigrations(DatabaseUserSave& save, const std::vector<MigrationId>& done, const Step& step) {
+    for (const MigrationId id : AllMigrations()) {
+        if (std::ranges::find(done, id) != done.end()) continue;
+        const bool outside = OpensItsOwnTransaction(id);
+        if (outside) step(save, id);
+        save.GetDatabase().InTransaction([&] {
+            if (!outside) step(save, id);
+            save.Table<UpgradesDoneTable>().AddUpgradeDone(id);
+        });
+    }
+}
+
+}  // namespace paxhaven::SaveMigrationManager

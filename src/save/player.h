@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class AirportWorthInfo;
+class DatabaseUserSave;
+class PlanningSlotsConfig;
+class PlayerData;
+class PlayerStatistics;
+
+/// Stands for the player in the game scene: their data, their inventory and the tools and settings of their side.
+class Player final : public BehaviourSingleton<Player> {
+    REFLECTED(Player, BehaviourSingleton);
+
+public:
+    /// Each new Player starts it afresh.
+    static PlayerData& Data();
+    static Ref<PlayerStatistics> Statistics();
+    const Ref<AirportWorthInfo>& GetAirportWorthInfo() const { return _airportWorthInfo; }
+    const Ref<PlanningSlotsConfig>& GetPlanningSlotsConfig() const { return _planningSlotsConfig; }
+
+    /// For a new game.
+    static void Initialize();
+    static void Restore(DatabaseUserSave& userSave);
+
+private:
+    void OnCreate() override;
+
+    // TODO(missions): _missionSettings, handed to the MissionManager on creation.
+    // TODO(airport): _playerCamera and _buildablePlacer.
+    // TODO(airlines): _relationshipInfo, handed to the PlayerAirlineManager on creation.
+    Ref<AirportWorthInfo> _airportWorthInfo;
+    Ref<PlanningSlotsConfig> _planningSlotsConfig;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,72 @@
+#include "save/tables/upgrades_done_table.h"
+
+#include "save/gateway/database_utils.h"
+
+namespace paxhaven {
+
+using enum TypeAffinity;
+
+namespace {
+
+constexpr char kTable[] = "upgrades_done";
+
+constexpr int kFirstLegacyVersion = 2;
+constexpr MigrationId kLegacyMigrations[] = {
+    MigrationId::FlightWear,
+    MigrationId::PlayerContractTableHiddenType,
+    MigrationId::DailyCustomers,
+    MigrationId::ShopUncollectedGains,
+    MigrationId::BuildableIds,
+    MigrationId::Worksites,
+    MigrationId::TemporaryWorkers,
+    MigrationId::InventoryTable,
+    MigrationId::MigrateCurrencyTable,
+    MigrationId::VehicleDepotAndInspection,
+    MigrationId::AircraftUnlock,
+    MigrationId::AddBuildableSkinInventory,
+    MigrationId::AddBuildableSkinColumn,
+    MigrationId::AircraftUnlock,
+    MigrationId::MigrateSeatPackages,
+    MigrationId::RunwayAsphalt,
+    MigrationId::DervansMistake,
+};
+
+}  // namespace
+
+void UpgradesDoneTable::CreateUpgradesDoneTable() {
+    Db().Write(Database::CreateTable(kTable, {{"name", Text, sql::kNotNull}}));
+}
+
+bool UpgradesDoneTable::UpgradesDoneTableExists() const {
+    try {
+        return DatabaseUtils::HasColumn(Db(), kTable, "name");
+    } catch (const SQLiteError&) {
+        return false;
+    }
+}
+
+void UpgradesDoneTable::AddUpgradeDone(MigrationId migrationId) {
+    Db().Write(Database::InsertInto(kTable).Columns({"name"}).AddValues({migrationId}));
+}
+
+UpgradesDone UpgradesDoneTable::GetDatabaseUpgradesDone() const {
+    UpgradesDone done;
+    for (const std::string& name : Db().Read<std::string>(Database::Select({"name"}).From(kTable))) {
+        if (const auto id = ParseEnum<MigrationId>(name); id && ToString(*id) == name) {
+            done.Migrations.push_back(*id);
+        } else {
+            done.HasUnknown = true;
+        }
+    }
+    return done;
+}
+
+void UpgradesDoneTable::UpdateUpgradesDoneTableWithVersionSystem() {
+    const int storedVersion = Db().ReadOne<int>("SELECT version FROM system").value_or(0);
+    int version = kFirstLegacyVersion;
+    for (const MigrationId migration : kLegacyMigrations) {
+        if (version++ <= storedVersion) AddUpgradeDone(migration);
+    }
+}
+
+}  // namespace paxhaven
