@@ -1,0 +1,112 @@
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/layout/ui_layout.h"
+#include "foundation/helpers/geometry/screen_rects.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "ui/framework/navigation/logs.h"
+#include "ui/framework/navigation/tooltips/tooltip_closers.h"
+#include "ui/framework/navigation/tooltips/tooltip_placement.h"
+#include "ui/framework/navigation/ui_utils.h"
+
+namespace paxhaven {
+
+REFLECT(TooltipRootBehaviour, OPTIONAL(_tooltipRectTransform), OPTIONAL(_tooltipTail));
+REFLECT(TooltipCanvas, _tooltipConfig);
+
+void TooltipRootBehaviour::SetModel(const Ptr<ITooltip>& model) {
+    if (model) GetSceneObject().GetOrAddComponent<ModelHolder>()->SetModel(model);
+}
+
+void TooltipCanvas::OnEnable() {
+    TooltipManager::Instance()
+        .GetTooltipViewModel()
+        .Subscribe(
+            [this](const Ptr<ITooltip>& shown) { Canvases::SetActive(GetComponent<CanvasGroup>(), shown != nullptr); })
+        .AddToOnDisable(this);
+}
+
+void TooltipCanvas::OnStart() {
+    TooltipManager::Instance().Setup(this, _tooltipConfig);
+}
+
+void TooltipCanvas::OnDestroy() {
+    TooltipManager::Drop();
+}
+
+void TooltipManager::Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipConfig>& configBinder) {
+    _tooltipCanvas = canvas;
+    _configBinder = configBinder;
+}
+
+void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source) {
+    if (!viewModel || !RectTransform::Of(source)) {
+        return pintora::Logs::Tooltip.Warning().Write("Invalid tooltip with viewModel: {} and source: {}",
+                                                      viewModel ? viewModel->TooltipElement.Name() : "",
+                                                      source.Get() ? source.Get()->Name() : "");
+    }
+    CloseActive();
+    _currentTooltip = PanelOf(viewModel->TooltipElement);
+    if (!_currentTooltip) return;
+
+    const Ref<TooltipRootBehaviour> root = _currentTooltip->GetComponent<TooltipRootBehaviour>();
+    root->SetModel(viewModel);
+    _currentTooltip->SetActive(true);
+
+    // One closer serves every source: a second one on a reused panel would close it unheard.
+    const auto closer = _currentTooltip->GetOrAddComponent<TooltipScrollRectCloser>();
+    closer->SetScrollRect(source.Get()->GetComponentInParent<ScrollRect>());
+    _close = closer->OnClose().Take(1).Subscribe([this] {
+        _currentTooltip = nullptr;
+        _tooltipViewModel.SetValue(nullptr);
+    });
+
+    UiLayout::RebuildNow(_currentTooltip);
+    RepositionTooltip(*root, *viewModel, RectExtensions::ToScreenSpaceRect(*RectTransform::Of(source)));
+    _tooltipViewModel.SetValue(viewModel);
+}
+
+Ref<SceneObject> TooltipManager::PanelOf(BoxedEnum kind) {
+    Ref<SceneObject>& panel = _instantiatedLookUp[kind];
+    if (panel) return panel;
+    if (const Ref<SceneObject> prefab = _configBinder->GetTemplateFromConfig(kind))
+        return panel = Instantiate(prefab, _tooltipCanvas);
+    pintora::Logs::Tooltip.Error().Write("No config found for element {}.", kind.Name());
+    return {};
+}
+
+void TooltipManager::RepositionTooltip(const TooltipRootBehaviour& root, const ITooltip& viewModel, Rect source) {
+    using namespace TooltipPlacementUtils;
+    RectTransform& panel = root.RootRectTransform();
+    RepositionToolTipNextToSource(panel, viewModel.Alignment, source,
+                                  *_tooltipCanvas->GetComponentInParent<CanvasScaler>());
+    if (viewModel.HideOutsideBounds && !RectTransformExtensions::IsInBounds(panel, viewModel.BoundingRect)) {
+        pintora::Logs::Tooltip.Write("{} not displayed because outside of bounds (hideOutsideBounds enabled).",
+                                     _currentTooltip->Name());
+        return ForceClose();
+    }
+    RectTransformExtensions::MoveInBounds(panel, viewModel.BoundingRect);
+    const Ref<RectTransform>& tail = root.TailRectTransform();
+    if (tail) RotateTail(*tail, panel, source);
+    ApplyExtraMargin(panel, viewModel.ExtraMargin, source, viewModel.Alignment);
+    if (tail) RepositionTail(*tail, panel, source);
+}
+
+void TooltipManager::CloseActive() {
+    if (_currentTooltip) _currentTooltip->GetComponent<TooltipScrollRectCloser>()->Close();
+}
+
+void TooltipManager::ForceClose() {
+    if (_currentTooltip) _currentTooltip->SetActive(false);
+    _currentTooltip = nullptr;
+}
+
+void TooltipManager::Dispose() {
+    for (const auto& [kind, panel] : _instantiatedLookUp) Destroy(panel);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/asset.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/core/singleton.h"
+#include "ui/framework/navigation/tooltips/tooltip_view_model.h"
+
+namespace paxhaven {
+
+class CanvasScaler;
+struct ITooltipCloser;
+
+struct ITooltipConfig {
+    virtual ~ITooltipConfig() = default;
+    virtual Ref<SceneObject> GetTemplateFromConfig(BoxedEnum element) const = 0;
+};
+
+/// The panel of each kind of tooltip. A subclass says `REFLECTED(Name, ATooltipConfigAsset)`.
+template <NamedEnum Kind>
+class ATooltipConfigAsset : public Asset, public ITooltipConfig {
+    REFLECTED(ATooltipConfigAsset, Asset) REFLECT_HERE(_configs);
+
+public:
+    Ref<SceneObject> GetTemplateFromConfig(BoxedEnum element) const override { return GetTemplate(element.As<Kind>()); }
+    Ref<SceneObject> GetTemplate(Kind element) const {
+        const auto found = std::ranges::find(_configs, element, &TooltipConfig::Element);
+        return found == _configs.end() ? nullptr : found->Template;
+    }
+
+private:
+    struct TooltipConfig {
+        REFLECTED(TooltipConfig) REFLECT_HERE(Element, Template);
+        Kind Element{};
+        Ref<SceneObject> Template;
+    };
+
+    std::vector<TooltipConfig> _configs;
+};
+
+/// On the root of every tooltip's panel.
+class TooltipRootBehaviour final : public UiBehaviour {
+    REFLECTED(TooltipRootBehaviour, UiBehaviour);
+
+public:
+    RectTransform& RootRectTransform() const {
+        return _tooltipRectTransform ? *_tooltipRectTransform : GetRectTransform();
+    }
+    const Ref<RectTransform>& TailRectTransform() const { return _tooltipTail; }
+    void SetModel(const Ptr<ITooltip>& model);
+
+private:
+    Ref<RectTransform> _tooltipRectTransform;
+    Ref<RectTransform> _tooltipTail;
+};
+
+/// Holds the panels, and shows while one of them does. The manager lives as long as this.
+class TooltipCanvas final : public UiBehaviour {
+    REFLECTED(TooltipCanvas, UiBehaviour);
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Ref<ITooltipConfig> _tooltipConfig;
+};
+
+/// Shows one tooltip at a time, on one reused panel for each kind.
+class TooltipManager final : public Singleton<TooltipManager> {
+public:
+    /// The tooltip that shows, if any.
+    const ReadOnlyReactiveProperty<Ptr<ITooltip>>& GetTooltipViewModel() const { return _tooltipViewModel; }
+    void Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipConfig>& configBinder);
+    void Show(const Ptr<ITooltip>& viewModel, SceneNode source);
+    void CloseActive();
+    /// Hides the panel and tells nobody.
+    void ForceClose();
+    void Dispose();
+
+private:
+    Ref<SceneObject> PanelOf(BoxedEnum kind);
+    void RepositionTooltip(const TooltipRootBehaviour& root, const ITooltip& viewModel, Rect source);
+
+    std::map<BoxedEnum, Ref<SceneObject>> _instantiatedLookUp;
+    ReactiveProperty<Ptr<ITooltip>> _tooltipViewModel;
+    Ref<ITooltipConfig> _configBinder;
+    Ref<TooltipCanvas> _tooltipCanvas;
+    Ref<SceneObject> _currentTooltip;
+    Subscription _close;
+};
+
+}  // namespace paxhaven

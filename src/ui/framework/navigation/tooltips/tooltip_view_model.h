@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ptr.h"
+#include "foundation/reactive/models/view_model.h"
+#include "ui/framework/navigation/boxed_enum.h"
+
+namespace paxhaven {
+
+ENUM(TooltipAlignment, None = -1, HorizontalAuto = 1, VerticalAuto, Right, Left, Top, Bottom);
+
+bool IsHorizontal(TooltipAlignment alignment);
+bool IsVertical(TooltipAlignment alignment);
+
+namespace TooltipConstants {
+inline constexpr TooltipAlignment DefaultAlignment = TooltipAlignment::VerticalAuto;
+Rect FullScreenBound();
+}  // namespace TooltipConstants
+
+/// VIEW_MODEL for a tooltip's record, which must also be copied as its own class.
+#define TOOLTIP_MODEL(Name)                                                \
+    ::paxhaven::Ptr<::paxhaven::TooltipViewModel> Clone() const override { \
+        return ::paxhaven::Make<Name>(*this);                              \
+    }                                                                      \
+    VIEW_MODEL(Name)
+
+/// Which tooltip to show, and where. A subclass adds what the panel shows, and says TOOLTIP_MODEL.
+struct TooltipViewModel : ViewModel {
+    VIEW_MODEL(TooltipViewModel);
+
+    explicit TooltipViewModel(BoxedEnum element = {}) : TooltipElement(element) {}
+    virtual Ptr<TooltipViewModel> Clone() const { return Make<TooltipViewModel>(*this); }
+
+    TooltipAlignment Alignment = TooltipConstants::DefaultAlignment;
+    /// These two are in pixels.
+    Rect BoundingRect = TooltipConstants::FullScreenBound();
+    Vector2 ExtraMargin{0};
+    bool HideOutsideBounds = false;
+    /// The kind, which chooses the panel.
+    BoxedEnum TooltipElement;
+};
+
+using ITooltip = TooltipViewModel;
+
+/// A model that carries the tooltip of what it describes.
+struct ITooltipContainer {
+    Ptr<TooltipViewModel> Tooltip;
+
+    bool operator==(const ITooltipContainer&) const = default;
+};
+
+}  // namespace paxhaven
