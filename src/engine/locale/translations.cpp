@@ -38,6 +38,8 @@ struct State {
 
     TranslationTable table;
     std::string chosenLanguage;
+    /// By language and key.
+    std::set<std::pair<std::string, std::string>> reportedMissing;
 };
 
 Static<State> state;
@@ -131,11 +133,13 @@ std::optional<std::string> Translations::Find(std::string_view key) {
 
 std::string Translations::Translate(std::string_view key) {
     if (std::optional<std::string> text = Find(key)) return std::move(*text);
-    Log::Warning(fmt::format("Couldnt find translation for key : {}", key));
+    const bool isNews = state->reportedMissing.emplace(CurrentLanguage(), key).second;
+    if (isNews) Log::Warning(fmt::format("Couldnt find translation for key : {}", key));
     const Language* fallback = FirstEnabledLanguage();
     if (!fallback) return {};
     std::string text = FindIn(fallback, key).value_or(std::string(key));
-    Log::Warning(fmt::format("Look in default language. New translation : {}, in :{}", text, fallback->name));
+    if (isNews)
+        Log::Warning(fmt::format("Look in default language. New translation : {}, in :{}", text, fallback->name));
     return text;
 }
 

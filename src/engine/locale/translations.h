@@ -31,7 +31,7 @@ public:
 
     /// The text in the current language, ready to be shown; nothing when it is missing or empty.
     static std::optional<std::string> Find(std::string_view key);
-    /// Like Find, but warns and falls back to the default language, then to the key itself.
+    /// Like Find, but warns, once, and falls back to the default language, then to the key itself.
     static std::string Translate(std::string_view key);
 
     /// Speaks when shown texts should be translated again: at a change of language and at each Refresh.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/event.h"
+#include "ui/framework/binding/tweens/tween_animation.h"
+
+namespace paxhaven {
+
+/// What becomes of a running animation.
+ENUM(DisableBehaviour, None, KillAndReset, Complete);
+
+/// Plays one animation asset on one object.
+class TweenAnimationHolder : public Behaviour {
+    REFLECTED(TweenAnimationHolder, Behaviour);
+
+public:
+    const Ref<ATweenAnimationScriptable>& Animation() const { return _animation; }
+    Ref<SceneObject> Target() const { return _target.IsSet() ? _target : &GetSceneObject(); }
+
+    /// From the start, also while it is playing.
+    void Play();
+    void Stop(bool complete) { std::exchange(_activeTween, {}).Kill(complete); }
+    /// Puts the target back as it was before the last play.
+    void ResetState();
+
+protected:
+    void OnDisable() override;
+    void ApplyBehaviour(DisableBehaviour behaviour);
+
+private:
+    Ref<SceneObject> _target;
+    Ref<ATweenAnimationScriptable> _animation;
+    bool _resetStateOnPlay = true;
+    DisableBehaviour _disableBehaviour = DisableBehaviour::KillAndReset;
+    Event<> _onAnimationStarted, _onAnimationCompleted;
+    Tween _activeTween;
+    Action _resetAction;
+};
+
+/// Plays at each click of its object's Button.
+class ButtonTweenAnimationHolder final : public TweenAnimationHolder {
+    REFLECTED(ButtonTweenAnimationHolder, TweenAnimationHolder);
+
+    void OnCreate() override;
+};
+
+class PlayOnEnableTweenAnimationHolder final : public TweenAnimationHolder {
+    REFLECTED(PlayOnEnableTweenAnimationHolder, TweenAnimationHolder);
+
+    void OnEnable() override { Play(); }
+};
+
+}  // namespace paxhaven

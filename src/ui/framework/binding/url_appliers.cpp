@@ -1,0 +1,53 @@
+#include "ui/framework/binding/url_appliers.h"
+
+#include "datastores/images/image_loader.h"
+#include "datastores/images/texture_containers.h"
+#include "engine/art/sprite.h"
+#include "engine/render/material.h"
+
+namespace paxhaven {
+
+REFLECT(ImagesViewFlowScriptable, OPTIONAL(_placeholderSprite), OPTIONAL(_errorSprite),
+        OPTIONAL(_placeholderAnimationShader));
+REFLECT(UrlApplier);
+REFLECT(ImageFromURLApplier, OPTIONAL(_flowImages), _skipResetToInitPhase);
+REFLECT(RawImageFromURLApplier);
+
+ImageLoadingIntent ImageFlow(const ImageLoadingIntent& intent, const Ref<ImagesViewFlowScriptable>& flow) {
+    if (!flow) return intent;
+    return intent.PlaceHolder(flow->_placeholderSprite, flow->_placeholderAnimationShader).Error(flow->_errorSprite);
+}
+
+void UrlApplier::OnDisable() {
+    SelectorApplier::OnDisable();
+    if (!_applyOnEnable) return;
+    _load.Dispose();
+    _url.clear();
+}
+
+ImageLoadingIntent UrlApplier::IntentFor(const std::string& url) const {
+    return ImageLoader::Load(url);
+}
+
+void UrlApplier::ApplyDataOnView(const std::optional<std::string>& url) {
+    if (!url || url->empty()) return View()->SetEnabled(false);
+    if (*url == _url) return;
+    _url = *url;
+    _load.Dispose();
+    _load = IntentFor(_url).Into(_container).CatchIgnore().Subscribe();
+}
+
+void ImageFromURLApplier::OnCreate() {
+    _container = ToTextureContainer(GetComponent<Image>());
+}
+
+ImageLoadingIntent ImageFromURLApplier::IntentFor(const std::string& url) const {
+    const ImageLoadingIntent intent = ImageFlow(UrlApplier::IntentFor(url), _flowImages);
+    return _skipResetToInitPhase ? intent.NoRestoringToInitialState() : intent;
+}
+
+void RawImageFromURLApplier::OnCreate() {
+    _container = ToTextureContainer(GetComponent<RawImage>());
+}
+
+}  // namespace paxhaven

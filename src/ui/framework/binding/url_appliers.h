@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "ui/framework/binding/applier.h"
+
+namespace paxhaven {
+
+class ImageLoadingIntent;
+
+/// What a remote image shows while it loads, and when it cannot.
+class ImagesViewFlowScriptable final : public Asset {
+    REFLECTED(ImagesViewFlowScriptable, Asset);
+    friend ImageLoadingIntent ImageFlow(const ImageLoadingIntent& intent, const Ref<ImagesViewFlowScriptable>& flow);
+
+    Ref<Sprite> _placeholderSprite, _errorSprite;
+    Ref<Material> _placeholderAnimationShader;
+};
+
+/// With no flow, the intent as it is.
+ImageLoadingIntent ImageFlow(const ImageLoadingIntent& intent, const Ref<ImagesViewFlowScriptable>& flow);
+
+class TextureContainer;
+
+/// Shows the picture at the model's address, and loads an address only once in a row.
+class UrlApplier : public SelectorApplier<std::optional<std::string>, Graphic> {
+    REFLECTED(UrlApplier, SelectorApplier);
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override { _load.Dispose(); }
+    virtual ImageLoadingIntent IntentFor(const std::string& url) const;
+
+    Ref<TextureContainer> _container;
+
+private:
+    void ApplyDataOnView(const std::optional<std::string>& url) override;
+
+    std::string _url;
+    Subscription _load;
+};
+
+class ImageFromURLApplier final : public UrlApplier {
+    REFLECTED(ImageFromURLApplier, UrlApplier);
+
+    void OnCreate() override;
+    ImageLoadingIntent IntentFor(const std::string& url) const override;
+
+    Ref<ImagesViewFlowScriptable> _flowImages;
+    /// The last picture stays until the next one is there.
+    bool _skipResetToInitPhase = false;
+};
+
+class RawImageFromURLApplier final : public UrlApplier {
+    REFLECTED(RawImageFromURLApplier, UrlApplier);
+
+    void OnCreate() override;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,99 @@
+#include "engine/core/log.h"
+#include "engine/io/web_request.h"
+#include "engine/ui/ui_test.h"
+#include "ui/framework/binding/appliers.h"
+#include "ui/framework/binding/tweens/trigger_holders.h"
+#include "ui/framework/localisation/remote_localization_loader.h"
+
+namespace paxhaven {
+namespace {
+
+struct BoundCard : ViewModel, IDelayedAnimationTrigger<int> {
+    LocalizedString Title;
+    Action Pick;
+};
+SELECTOR(StringSelector, BoundCard, Title);
+SELECTOR(EngineActionSelector, BoundCard, Pick);
+REGISTER_TYPE("BoundCardAnimation", DelayedPlayOnTriggerTweenAnimationHolder<int>);
+
+using BindingTest = UiTest;
+
+TEST_F(BindingTest, AppliersFollowTheModelAndSwitchOffWithoutAValue) {
+    Show(R"(
+- name: Card
+  components:
+    ModelHolder: {}
+    Text: {}
+    Button: {}
+    TextApplier: { _selector: BoundCard_Title }
+    ButtonEngineActionApplier: { _selector: BoundCard_Pick_GeneratedSelector })");
+    EXPECT_FALSE(Get<Text>("Card")->Enabled());
+    std::string picked;
+    for (const std::string title : {"first", "", "last"}) {
+        BoundCard card;
+        card.Title = LocalizedString::FromText(title);
+        card.Pick = [&picked, title] { picked += title; };
+        Get<ModelHolder>("Card")->SetModel(card);
+        EXPECT_TRUE(Get<Text>("Card")->Enabled());
+        EXPECT_EQ(Get<Text>("Card")->GetText(), title);
+    }
+    Get<Button>("Card")->OnClick().Invoke();
+    EXPECT_EQ(picked, "last");
+    Get<ModelHolder>("Card")->SetModel(BoundCard());
+    EXPECT_FALSE(Get<Text>("Card")->Enabled());
+}
+
+TEST_F(BindingTest, ATriggerPlaysAfterItsDelayAndAnotherPutsTheTargetBack) {
+    Show(R"(
+- name: Card
+  components:
+    ModelHolder: {}
+    BoundCardAnimation:
+      _trigger: 1
+      _animation:
+        type: SequenceTweenAnimationScriptable
+        _animations:
+          - { type: UniformScaleTweenAnimationScriptable, _value: 2, _duration: 0.1 }
+          - { type: ScaleTweenAnimationScriptable, _value: 3, _duration: 0.1 })");
+    const struct {
+        int trigger, frames;
+        float scale;
+    } steps[] = {{1, 25, 1}, {1, 25, 1}, {1, 60, 3}, {2, 0, 1}};
+    for (const auto& [trigger, frames, scale] : steps) {
+        BoundCard card;
+        card.Trigger = trigger;
+        card.AnimationDelayInSeconds = 0.5F;
+        Get<ModelHolder>("Card")->SetModel(card);
+        RunFrames(frames);
+        EXPECT_FLOAT_EQ(Get("Card")->LocalScale().x, scale);
+    }
+}
+
+TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
+    const LocalizedString text = LocalizedString::FromKey("Test/Gate").Replace("#GATE", "#N").Replace("#N", "7");
+    std::string log;
+    const LogListener listener([&](const LogEntry& entry) { log += entry.message; });
+    const auto download = [&](const std::string& csv) {
+        log.clear();
+        WebRequest::ServeScheme("texts", [csv](const HttpRequest&) { return HttpResponse::WithStatus(200, csv); });
+        int values = 0;
+        const auto request =
+            RemoteLocalizationLoader::DownloadAndApply("texts://all", ImportMode::Merge).Subscribe([&] { ++values; });
+        RunFrames(3);
+        return values;
+    };
+    EXPECT_EQ(text.ToString(), "Test/Gate");
+    log.clear();
+    EXPECT_EQ(text.ToString(), "Test/Gate");
+    EXPECT_EQ(log, "") << "a missing key is logged once";
+
+    EXPECT_EQ(download("Key;English\nTest/Gate;Gate #GATE\n"), 1);
+    EXPECT_EQ(download(" \n"), 0);
+    EXPECT_EQ(download("Term;English\nTest/Gate;Door\n"), 1);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(log.find("successfully"), std::string::npos);
+    EXPECT_EQ(text.ToString(), "Gate 7");
+}
+
+}  // namespace
+}  // namespace paxhaven

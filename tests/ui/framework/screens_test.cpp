@@ -1,0 +1,169 @@
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_test.h"
+#include "ui/framework/navigation/animation/animator_component.h"
+#include "ui/framework/navigation/input/input_blocker.h"
+#include "ui/framework/navigation/relayn.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/skeleton.h"
+#include "ui/framework/navigation/tooltips/tooltip_placement.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+namespace {
+
+class ScreensTest : public UiTest {
+protected:
+    ScreensTest() {
+        WriteContent("t.assets.yaml", R"(
+type: ScreenElement
+stack: { type: ScreenStack }
+A: { _stack: t/stack }
+B: { _stack: t/stack }
+C: { _stack: t/stack }
+AB: { type: CompositeScreenElement, _stack: t/stack, _screenElements: [t/A, t/B] })");
+        a = Assets::Load<ScreenElement>("t/A"), b = Assets::Load<ScreenElement>("t/B"),
+        c = Assets::Load<ScreenElement>("t/C");
+    }
+    std::string Open() const {
+        return Join(a->Stack()->Elements(), "", [](const ElementInformation& entry) { return entry.Screen->Name(); });
+    }
+    bool Shows(std::string_view path) const { return Get<Canvas>(path)->Enabled(); }
+
+    Ref<ScreenElement> a, b, c;
+};
+
+TEST_F(ScreensTest, ReplacingStaysWithinTheCurrentFlow) {
+    a->Open(ScreenLayer::Window);
+    b->OpenInNewFlow(ScreenLayer::Popup);
+    c->Replace(ScreenLayer::Window);
+    EXPECT_EQ(Open(), "ABC");
+    a->Open(ScreenLayer::Popup);
+    EXPECT_EQ(Open(), "A");
+    b->Open(ScreenLayer::Popup);
+    b->Replace(ScreenLayer::Window);
+    EXPECT_EQ(Open(), "B") << "a screen that moves down stays open";
+    EXPECT_TRUE(b->IsInStack().Value());
+}
+
+TEST_F(ScreensTest, ThePopFunctionMayRefuseOrOpenAnotherScreen) {
+    a->Open(ScreenLayer::Window, [] { return false; });
+    b->Open(ScreenLayer::Popup, [this] { return c->Open(ScreenLayer::Popup), true; });
+    EXPECT_EQ(a->Stack()->PopLast(), PopLastResult::Successful);
+    EXPECT_EQ(Open(), "AC");
+    c->Close();
+    EXPECT_EQ(a->Stack()->PopLast(), PopLastResult::NotAllowed);
+}
+
+TEST_F(ScreensTest, ALayerHidesThoseWhoseBitsItHas) {
+    using enum ScreenLayer;
+    const auto both = Assets::Load<ScreenElement>("t/AB")->IsVisible();
+    const struct {
+        ScreenLayer below, above;
+        bool visible;
+    } cases[] = {
+        {Background, Window, false}, {Window, Popup, true}, {Popup, FullScreen, false}, {FullScreen, Window, true}};
+    for (const auto& [below, above, visible] : cases) {
+        a->Open(below);
+        c->Open(above);
+        RunFrames(2);
+        EXPECT_EQ(a->IsVisible().Value(), visible) << ToString(above);
+        EXPECT_EQ(both.Value(), visible);
+        a->Close();
+    }
+}
+
+TEST_F(ScreensTest, AnimatedScreensShowUntilTheirAnimationEnds) {
+    Show(
+        "- { use: ui/kit/popup_screen, name: A, element: t/A }\n- { use: ui/kit/popup_screen, name: B, element: t/B }");
+    a->Open(ScreenLayer::Popup);
+    b->Open(ScreenLayer::Popup, {}, true);
+    RunFrames(6);
+    EXPECT_TRUE(Shows("A") && Shows("B"));
+    RunFrames(10);
+    EXPECT_TRUE(!Shows("A") && Shows("B"));
+    b->Close();
+    RunFrames(6);
+    EXPECT_TRUE(Shows("A") && Shows("B"));
+    RunFrames(10);
+    EXPECT_FALSE(Shows("B"));
+    b->Open(ScreenLayer::Popup);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("B"));
+    EXPECT_EQ(Get("B/frame")->LocalScale().x, 1) << "the closing leaves no trace";
+}
+
+TEST_F(ScreensTest, ATooltipOpensTowardsTheMiddleOfTheScreen) {
+    Show("- { name: Tip, size: [200, 100] }");
+    using enum TooltipAlignment;
+    const struct {
+        TooltipAlignment alignment;
+        Rect source, expected;
+    } cases[] = {{HorizontalAuto, {1000, 500, 40, 40}, {788, 470, 200, 100}},
+                 {HorizontalAuto, {940, 500, 40, 40}, {992, 470, 200, 100}},
+                 {VerticalAuto, {500, 600, 40, 40}, {420, 480, 200, 100}},
+                 {VerticalAuto, {500, 520, 40, 40}, {420, 580, 200, 100}}};
+    for (const auto& [alignment, source, expected] : cases) {
+        TooltipPlacementUtils::RepositionToolTipNextToSource(*Get("Tip"), alignment, source,
+                                                             *_root->GetComponent<CanvasScaler>());
+        TooltipPlacementUtils::ApplyExtraMargin(*Get("Tip"), {10, 20}, source, alignment);
+        EXPECT_TRUE(IsAt("Tip", expected));
+    }
+}
+
+TEST_F(ScreensTest, ASkeletonCoversItsWidgetsLessTheirPadding) {
+    Show(R"(
+- name: Row
+  components: { SkeletonRootView: {} }
+  children:
+    - name: Title
+      size: [100, 40]
+      components:
+        SkeletonElementView: { _padding: [4, 1, 2, 3], _config: { type: SkeletonElementConfig, _color: line } })");
+    Get<SkeletonRootView>("Row")->Status().SetVisible(true);
+    EXPECT_TRUE(IsAt("Row/[Skeleton] Layer 0/[Skeleton] Title", {914, 523, 94, 36}));
+    Get<SkeletonRootView>("Row")->Status().SetVisible(false);
+    RunFrames();
+    EXPECT_EQ(_root->Find("Row")->ChildCount(), 1);
+}
+
+TEST_F(ScreensTest, TwoPopupsNeverShareABlocker) {
+    Show(
+        "- { name: A, components: { Canvas: {}, InputBlockerHandler: {} } }\n"
+        "- { name: B, active: false, components: { Canvas: {}, InputBlockerHandler: {} } }");
+    _root->Find("A")->SetActive(false);
+    _root->Find("B")->SetActive(true);
+    _root->Find("A")->SetActive(true);
+    _root->Find("B")->SetActive(false);
+    EXPECT_EQ(_root->GetComponentsInChildren<InputBlocker>().size(), 1U);
+}
+
+TEST_F(ScreensTest, QueuedInformationRunsOneAtATimeByPriority) {
+    std::string ran;
+    ReactiveProperty<bool> showing, atHome;
+    RelaynScheduler& scheduler = RelaynScheduler::Instance();
+    const auto add = [&](char name, int priority, RelaynStatus status) {
+        const auto run = [&, name] {
+            ran += name;
+            showing.SetValue(true);
+            return showing.AsObservable();
+        };
+        scheduler.Register({run, priority, RelaynState().Add([status] { return status; })});
+    };
+    using enum RelaynStatus;
+    add('a', 1, Ready), add('b', 5, Ready), add('c', 5, Ready), add('d', 9, NotReady), add('e', 9, Expired);
+    const Subscription triggers = scheduler.SubscribeToTriggers(atHome);
+    RunFrames(20);
+    EXPECT_EQ(ran, "");
+    atHome.SetValue(true);
+    for (const char* expected : {"c", "cb", "cba", "cba"}) {
+        RunFrames(20);
+        EXPECT_EQ(ran, expected);
+        showing.SetValue(false);
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
