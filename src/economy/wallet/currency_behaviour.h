@@ -15,4 +15,7 @@ public:
     virtual std::int64_t Execute(FinancialOperation& operation, std::string_view packName) const = 0;
 };
 
+/// Whether a live event that has a token is running.
+bool AreEventTokensEarned();
+
 }  // namespace paxhaven

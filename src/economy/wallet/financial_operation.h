@@ -24,6 +24,14 @@ struct FinancialOperation {
     static FinancialOperation FromCurrencyOperation(const CurrencyOperationInfo& amount, FinancialOperationId id,
                                                     FinancialOperationCategory category);
 
+    /// Its row in the current airport.
+    FinancialOperationRow Save() const;
+
+    /// The name of its analytics event, and the keys of that event's parameters.
+    std::string GetEventName() const;
+    std::string GetEventAmountName() const;
+    std::string GetEventTypeName() const { return GetEventName() + "_type"; }
+    std::string GetEventPackName() const;
     void SendAnalytics(std::string_view packName) const;
 
     FinancialOperationId Id{};
@@ -35,6 +43,10 @@ struct FinancialOperation {
     std::int64_t Date = 0;
     /// The player sees it as a floating amount.
     bool Notify = false;
+
+private:
+    std::string_view EventPrefix() const;
+    std::string_view EventDirection() const { return Value > 0 ? "earned" : "spent"; }
 };
 
 }  // namespace paxhaven

@@ -14,7 +14,7 @@ Static<std::optional<GameDate>> current;
 }  // namespace
 
 GameDate& GameDate::Current() {
-    if (!*current) current->emplace(Assets::Load<DateInfo>("GameStartDate")->StartDate());
+    if (!*current) current->emplace(Assets::Load<DateInfo>("DateInfo")->StartDate());
     return **current;
 }
 

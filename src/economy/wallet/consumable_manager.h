@@ -1,0 +1,41 @@
+#pragma once
+
+#include "economy/wallet/consumable.h"
+#include "engine/core/ordered_map.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+struct ConsumableRow;
+
+class ConsumableManager final : public BehaviourSingleton<ConsumableManager> {
+    REFLECTED(ConsumableManager, BehaviourSingleton);
+
+public:
+    /// Puts every consumable at its initial amount.
+    void Initialize();
+    /// Skips the rows of unknown consumables.
+    void Restore(const std::vector<ConsumableRow>& rows);
+
+    /// By id.
+    static const OrderedMap<std::string, Ptr<Consumable>>& Consumables();
+    /// These two are empty when there is none.
+    static Ptr<Consumable> GetConsumable(const std::string& id);
+    static Ref<ConsumableInfo> GetInfo(const std::string& id);
+    /// Logs an error unless there is exactly one of that kind.
+    static Ptr<Consumable> GetConsumable(ConsumableType type);
+    static std::int64_t GetAmount(ConsumableType type) { return GetConsumable(type)->Amount(); }
+
+    static void Grant(ConsumableType type, std::int64_t amount, ConsumableTransactionContext context,
+                      bool sendAnalytics = true);
+    /// Takes all of it or, when there is not enough, nothing.
+    static void Consume(ConsumableType type, int amount, ConsumableTransactionContext context,
+                        bool sendAnalytics = true);
+
+private:
+    void OnCreate() override;
+
+    std::vector<Ref<ConsumableInfo>> _currencyInfos;
+};
+
+}  // namespace paxhaven
