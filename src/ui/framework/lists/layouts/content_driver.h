@@ -1,0 +1,15 @@
+#pragma once
+
+namespace paxhaven {
+
+class Layout;
+
+namespace ContentDriver {
+
+/// Anchors the content of a layout's scroll rect as the layout's arithmetic needs it, and lets it scroll on the
+/// expanding axis alone.
+void UpdateContent(const Layout& layout);
+
+}  // namespace ContentDriver
+
+}  // namespace paxhaven
