@@ -2,7 +2,7 @@
 
 #include "engine/reactive/timers.h"
 #include "ui/framework/lists/recycler_view.h"
-#include "ANIMATOR_H"
+#include "ui/framework/navigation/animation/animator_component.h"
 
 namespace paxhaven {
 namespace {
@@ -22,7 +22,7 @@ void RectTransformSizeWatcher::Initialize(Ref<RecyclerView> recyclerView) {
     animator->StateProperty()
         .Subscribe([this](const auto& state) {
             const auto& [type, event] = state;
-            _isAnimated = event == AnimationEvent::Start;
+            _isAnimated = event == AnimationEvent::Start || event == AnimationEvent::Running;
             if (event == AnimationEvent::End && type != AnimationType::Closing) OnSizeChanged();
         })
         .AddTo(this);
@@ -35,7 +35,8 @@ void RectTransformSizeWatcher::OnSizeChanged() {
         const float size = GetRectTransform().Size()[axis];
         if (std::abs(size - _knownSize[axis]) <= kDeltaSizeChange) continue;
         _knownSize[axis] = size;
-        const float delay = axis == layout->FixedAxis() ? _throttleTimeRecomputeLayout : _throttleTimeRecomputeVisibleElements;
+        const float delay =
+            axis == layout->FixedAxis() ? _throttleTimeRecomputeLayout : _throttleTimeRecomputeVisibleElements;
         _pendingRefresh[axis] = DelaySeconds(delay, TimeBase::Unscaled).Subscribe([layout] {
             if (layout) layout->SetDirty();
         });

@@ -8,6 +8,8 @@
 
 namespace paxhaven {
 
+struct ViewTypeItem;
+
 /// An item as its row gets it. A plain value is shared as a copy.
 template <class T>
 AnyModel ToAnyModel(const T& item) {
@@ -62,7 +64,9 @@ public:
     Observable<Unit> ReplaceObservable(ItemList<T> list, ReplacingMode mode = ReplacingMode::Queue) {
         return paxhaven::ReplaceObservable(_items, std::move(list.items), true, Comparer(), mode);
     }
-    void ReplaceImmediate(ItemList<T> list) { paxhaven::ReplaceImmediate(_items, std::move(list.items), true, Comparer()); }
+    void ReplaceImmediate(ItemList<T> list) {
+        paxhaven::ReplaceImmediate(_items, std::move(list.items), true, Comparer());
+    }
 
     AnyModel GetItemAt(int position) const override { return ModelOf(_items[position]); }
     void OnBindViewHolder(ViewHolder& holder, int position) override { holder.Bind(GetItemAt(position)); }
@@ -83,7 +87,7 @@ protected:
     }
 
 private:
-    static constexpr bool kHasViewType = std::is_same_v<T, struct ViewTypeItem>;
+    static constexpr bool kHasViewType = std::is_same_v<T, ViewTypeItem>;
 
     static AnyModel ModelOf(const T& item) {
         if constexpr (kHasViewType) {
@@ -100,7 +104,9 @@ private:
             return stream::AreEqual(a, b);
         }
     }
-    ItemComparer<T> Comparer() const { return HasStableIds() ? CreateDiffUtilCallbacks() : ItemComparer<T>{&AreEqual, {}}; }
+    ItemComparer<T> Comparer() const {
+        return HasStableIds() ? CreateDiffUtilCallbacks() : ItemComparer<T>{&AreEqual, {}};
+    }
 
     ReactiveCollection<T> _items;
 };
@@ -108,7 +114,8 @@ private:
 /// An item of a list with several kinds of row.
 struct ViewTypeItem {
     /// `viewType` is a number or an enumeration.
-    ViewTypeItem(auto viewType, AnyModel item) : ViewType(static_cast<std::uint32_t>(viewType)), Item(std::move(item)) {}
+    ViewTypeItem(auto viewType, AnyModel item)
+        : ViewType(static_cast<std::uint32_t>(viewType)), Item(std::move(item)) {}
     /// Asks the model, which must be an IViewType.
     template <std::convertible_to<AnyModel> Model>
     ViewTypeItem(Model model) : Item(std::move(model)) {

@@ -4,7 +4,7 @@
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/lists/list_item.h"
 #include "ui/framework/lists/view_type.h"
-#include "SKELETON_H"
+#include "ui/framework/navigation/skeleton.h"
 
 namespace paxhaven {
 

@@ -17,7 +17,7 @@ namespace paxhaven {
 namespace {
 
 RandomGenerator GeneratorForToday(std::string_view subject) {
-    return RandomGenerator(StableHash(FormatInvariant("{0:d} {1}", DateTime::Today(), subject)));
+    return RandomGenerator(StableHash(FormatInvariant("{0:d} {1}", WallClock::Today(), subject)));
 }
 
 Observable<int> SeedsOf(const Component& component) {
@@ -62,7 +62,9 @@ std::string MockText::ValueFor(int seed) const {
 }
 
 void MockTextPosition::OnEnable() {
-    SeedsOf(*this).Subscribe([this](int seed) { GetComponent<Text>()->SetText(std::to_string(seed)); }).AddToOnDisable(this);
+    SeedsOf(*this)
+        .Subscribe([this](int seed) { GetComponent<Text>()->SetText(std::to_string(seed)); })
+        .AddToOnDisable(this);
 }
 
 void MockScrollToAction::Scroll() {

@@ -1,6 +1,6 @@
 #include "ui/framework/lists/scrolling/recycler_view_scroll_rect.h"
 
-#include "ANIMATOR_H"
+#include "ui/framework/navigation/animation/animator_component.h"
 
 namespace paxhaven {
 

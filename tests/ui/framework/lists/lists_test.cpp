@@ -1,0 +1,234 @@
+#include "engine/ui/ui_test.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "ui/framework/lists/adapted_view.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/scroll_reaching_extremity.h"
+
+namespace paxhaven {
+
+struct SampleItem final : ViewModel, IStableId, IViewType {
+    VIEW_MODEL(SampleItem);
+
+    SampleItem(int id, int version = 0, std::uint32_t kind = 0) : Id(id), Version(version), Kind(kind) {}
+    std::string StableId() const override { return std::to_string(Id); }
+    std::uint32_t GetViewType() const override { return Kind; }
+
+    int Id, Version;
+    std::uint32_t Kind;
+};
+
+class SampleItemAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(SampleItemAdapter, MultipleViewTypeAdapter);
+
+public:
+    std::vector<int> bound;
+
+private:
+    bool HasStableIds() const override { return true; }
+    TemplateMap GetViewHolderByType() const override { return {{0, _plain}, {1, _fitted}}; }
+    void OnBindViewHolder(ViewHolder& holder, int position) override {
+        bound.push_back(GetItemAt(position).Get<SampleItem>()->Id);
+        MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
+    }
+
+    Ref<ViewHolder> _plain, _fitted;
+};
+REFLECT(SampleItemAdapter, _plain, _fitted);
+
+class SampleNumberAdapter final : public SingleViewTypeAdapter<int> {
+    REFLECTED(SampleNumberAdapter, SingleViewTypeAdapter);
+};
+REFLECT(SampleNumberAdapter);
+
+namespace {
+
+/// A list of 400 by 500 in the bottom left corner. Its plain rows are 100 by 100, and 16 apart.
+class ListsTest : public UiTest {
+protected:
+    void Open(int count, const std::string& layout = "LinearLayout: {}", const std::string& kit = "list") {
+        Show("  - { use: ui/kit/" + kit + ", name: List, anchor: bottom-left, size: [400, 500], components: { " +
+             layout + R"(,
+      SampleItemAdapter: { _plain: $plain, _fitted: $fitted } }, children: [
+      { id: plain, active: false, size: 100, components: { ModelHolder: {}, ReactiveViewHolder: {} } },
+      { id: fitted, active: false, anchor: top, children: [{ height: 250 }],
+        components: { LayoutColumn: {}, ModelHolder: {}, ReactiveViewHolder: { _hasFixedSize: false } } }] }
+)");
+        _list = Get<RecyclerView>("List");
+        _adapter = Get<SampleItemAdapter>("List");
+        _items.clear();
+        for (int id = 0; id < count; ++id) _items.emplace_back(id);
+        _adapter->ReplaceImmediate(_items);
+        RunFrames(2);
+    }
+    void Apply() {
+        _adapter->bound.clear();
+        _adapter->Replace(_items);
+        RunFrames();
+    }
+    Rect PlaceOf(int position) const {
+        return _list->GetViewHolderForAdapterPosition(position)->GetRectTransform().WorldRect();
+    }
+    float Offset() const { return _list->GetLayout().ScrollOffset(); }
+    std::pair<int, int> Visible() const { return _list->GetScroller().VisiblePositionBounds().Value(); }
+
+    Ref<RecyclerView> _list;
+    Ref<SampleItemAdapter> _adapter;
+    std::vector<SampleItem> _items;
+};
+
+TEST_F(ListsTest, EachLayoutPutsTheFifthItemInItsPlace) {
+    const struct {
+        const char* kit;
+        const char* layout;
+        Rect expected;
+    } cases[] = {
+        {"list", "LinearLayout: { _paddingOffset: [10, 20, 30, 0] }", {10, -84, 360, 100}},
+        {"list", "LinearLayout: { _expandingDirection: Start }", {0, 464, 400, 100}},
+        {"list",
+         "LinearLayout: { _expandingAxisAlignment: Center, _spacing: 0, _childSizeControl: None, "
+         "_childAlignmentOnFixedAxis: End }",
+         {300, 0, 100, 100}},
+        {"list_horizontal", "LinearLayout: { _spacing: -10 }", {360, 0, 100, 500}},
+        {"list_grid", "GridLayout: { _paddingOffset: [34, 0] }", {150, 284, 100, 100}},
+    };
+    for (const auto& [kit, layout, expected] : cases) {
+        Open(30, layout, kit);
+        EXPECT_EQ(PlaceOf(4), expected) << layout;
+    }
+}
+
+TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
+    Open(10'000);
+    EXPECT_EQ(_list->GetLayout().ExpandingSize().Value(), 1'159'984);
+    for (int step = 1; step <= 20; ++step) {
+        _list->GetLayout().SetScrollOffset(116.0F * static_cast<float>(step));
+        RunFrames();
+        ASSERT_EQ(Visible(), std::pair(step, step + 4));
+    }
+    _list->ScrollToPosition(99'999);
+    RunFrames();
+    EXPECT_EQ(PlaceOf(9'999).y, 0);
+    EXPECT_LE(Get("List/viewport/content")->GetSceneObject().ChildCount(), 7);
+}
+
+TEST_F(ListsTest, AReplacementBindsOnlyWhatChangedAndHoldsTheViewStill) {
+    Open(100);
+    _list->ScrollToPosition(50);
+    RunFrames();
+    const Ref<ViewHolder> row = _list->GetViewHolderForAdapterPosition(51);
+
+    _items[51].Version = 1;
+    std::rotate(_items.begin() + 10, _items.begin() + 11, _items.end());
+    _items.erase(_items.begin(), _items.begin() + 3);
+    _items.insert(_items.begin(), SampleItem(500));
+    Apply();
+    EXPECT_EQ(_adapter->bound, std::vector{51});
+    EXPECT_EQ(row->AdapterPosition(), 48);
+    EXPECT_EQ(row->StableId(), "51");
+    EXPECT_EQ(row->GetComponent<ModelHolder>()->Model().Get<SampleItem>()->Version, 1);
+    EXPECT_EQ(PlaceOf(48).y, 284);
+
+    _items.clear();
+    Apply();
+    EXPECT_EQ(Visible(), std::pair(-1, -1));
+}
+
+TEST_F(ListsTest, ARowThatSizesItselfPushesTheOthersInTheSameFrame) {
+    Open(0);
+    _items = {{0, 0, 1}, {1}, {2}, {3}, {4}};
+    Apply();
+    EXPECT_EQ(PlaceOf(0), (Rect{0, 250, 400, 250}));
+    EXPECT_EQ(PlaceOf(1).y, 134);
+}
+
+TEST_F(ListsTest, AnItemWithoutATemplateIsLoggedAndTheRestIsShown) {
+    Open(2);
+    _items.emplace(_items.begin(), 9, 0, 7);
+    Apply();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(Visible(), std::pair(1, 2));
+}
+
+TEST_F(ListsTest, AnAnimationReachesItsTargetUnlessAJumpEndsIt) {
+    Open(100);
+    Scroller& scroller = _list->GetScroller();
+    int arrivals = 0;
+    const auto animate = [&](int position) {
+        return scroller.AnimateToCenteredPosition(position, 0, 1).Subscribe([] {}, Action([&] { ++arrivals; }));
+    };
+
+    Subscription animation = animate(10);
+    RunFrames(30);
+    EXPECT_EQ(scroller.State().Value(), ScrollState::Programmatic);
+    EXPECT_NEAR(Offset(), 480, 30);
+    RunFrames(33);
+    EXPECT_EQ(Offset(), 960);
+    EXPECT_EQ(scroller.State().Value(), ScrollState::Idle);
+
+    animation = animate(80);
+    RunFrames(5);
+    scroller.JumpToPosition(2, 8);
+    RunFrames(70);
+    EXPECT_EQ(Offset(), 240);
+    EXPECT_EQ(arrivals, 1);
+
+    animation = animate(80);
+    DestroyImmediate(_root);
+    RunFrames(2);
+}
+
+TEST_F(ListsTest, ListenersHearOfUpdatesVisibilityAndTheEnd) {
+    Open(20);
+    int fullyVisible = 0, ends = 0, later = 0;
+    const Subscription visibility = _list->ViewHolderVisibilityChange().Subscribe(
+        [&](const Ref<ViewHolder>&, bool on) { fullyVisible += on ? 1 : -1; });
+    _list->Pagination().ScrollReachingEnd.SetCallback([&] { ++ends; });
+    EXPECT_EQ(fullyVisible, 4);
+
+    _list->AddPostUpdateViewsCall([&] {
+        _list->GetLayout().SetScrollOffset(1450);
+        _list->AddPostUpdateViewsCall([&] { ++later; });
+    });
+    _list->SetViewsDirty();
+    RunFrames();
+    EXPECT_EQ(Visible(), std::pair(12, 16));
+    EXPECT_EQ(std::tuple(fullyVisible, ends, later), std::tuple(3, 1, 0));
+
+    _adapter->Clear();
+    _list->Pagination().Mute();
+    RunFrames();
+    EXPECT_EQ(std::tuple(fullyVisible, ends, later), std::tuple(0, 1, 1));
+}
+
+TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
+    Show(R"(  - name: List
+    components: { AdaptedView: { _layoutTransform: $self }, SampleNumberAdapter: { _itemViewHolder: $row } }
+  - { id: row, active: false, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
+)");
+    const auto adapter = Get<SampleNumberAdapter>("List");
+    const auto shown = [&] {
+        std::vector<int> numbers;
+        for (const auto& holder : adapter->GetComponentsInChildren<ModelHolder>())
+            numbers.push_back(*holder->Model().Get<int>());
+        return numbers;
+    };
+    RunFrames();
+    adapter->ReplaceImmediate({1, 2, 3, 4, 5});
+    adapter->ReplaceImmediate({2, 3, 9, 5, 1});
+    EXPECT_EQ(shown(), (std::vector{2, 3, 9, 5, 1}));
+
+    MultipleViewTypeViewHolderPool& pool = Get<AdaptedView>("List")->Pool();
+    adapter->Clear();
+    RunFrames();
+    EXPECT_EQ(adapter->GetSceneObject().ChildCount(), 3);
+    pool.ClearPool(3);
+    const Subscription preload = pool.PreloadAllAsync(9, 1).Subscribe();
+    for (const int spare : {1, 2, 3, 3}) {
+        RunFrames();
+        EXPECT_EQ(pool.CountSpare(0), spare);
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
