@@ -69,6 +69,31 @@ TEST_F(BindingTest, ATriggerPlaysAfterItsDelayAndAnotherPutsTheTargetBack) {
     }
 }
 
+TEST_F(BindingTest, ARestartedTweenStartsFromTheFirstState) {
+    const struct {
+        const char* animation;
+        Function<float()> read;
+        float start, end;
+    } cases[] = {
+        {"MoveTweenAnimationScriptable, _value: [5, 9, 0], _axisConstraint: X",
+         [&] { return Get("A")->Position().x + Get("A")->Position().y; }, 1500, 1505},
+        {"RotationZTweenAnimationScriptable, _value: 90", [&] { return Get("A")->EulerAngles().z; }, 0, 90},
+        {"AlphaTweenAnimationScriptable, _value: 0.25", [&] { return Get<Image>("A")->GetColor().a; }, 1, 0.25F},
+        {"GradientColorTweenAnimationScriptable, _value: [white, '#000000']",
+         [&] { return Get<Image>("A")->GetColor().r; }, 1, 0}};
+    for (const auto& [animation, read, start, end] : cases) {
+        Show(std::string(
+                 "- { name: A, components: { Image: {}, PlayOnEnableTweenAnimationHolder: { _animation: { type: ") +
+             animation + " } } } }");
+        RunFrames(30);
+        Get<TweenAnimationHolder>("A")->Play();
+        RunFrames(70);
+        EXPECT_NEAR(read(), end, 0.01) << animation;
+        _root->Find("A")->SetActive(false);
+        EXPECT_NEAR(read(), start, 0.01) << animation;
+    }
+}
+
 TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
     const LocalizedString text = LocalizedString::FromKey("Test/Gate").Replace("#GATE", "#N").Replace("#N", "7");
     std::string log;

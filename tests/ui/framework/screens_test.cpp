@@ -2,13 +2,17 @@
 #include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/navigation/animation/animator_component.h"
+#include "ui/framework/navigation/input/canvas_activator.h"
 #include "ui/framework/navigation/input/input_blocker.h"
+#include "ui/framework/navigation/reactive_components.h"
 #include "ui/framework/navigation/relayn.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/skeleton.h"
 #include "ui/framework/navigation/tooltips/tooltip_placement.h"
+#include "ui/framework/navigation/type_writer_effect.h"
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
@@ -138,6 +142,60 @@ TEST_F(ScreensTest, TwoPopupsNeverShareABlocker) {
     _root->Find("A")->SetActive(true);
     _root->Find("B")->SetActive(false);
     EXPECT_EQ(_root->GetComponentsInChildren<InputBlocker>().size(), 1U);
+}
+
+class RestingBehaviour final : public Behaviour, public ICanvasEnableListener {
+    REFLECTED(RestingBehaviour, Behaviour);
+};
+REFLECT(RestingBehaviour);
+
+TEST_F(ScreensTest, AHiddenCanvasWakesOnlyTheListenersThatItPutToRest) {
+    Show("- { name: A, components: { Canvas: {}, CanvasActivator: {} } }");
+    const auto on = _root->Find("A")->AddComponent<RestingBehaviour>(),
+               off = _root->Find("A")->AddComponent<RestingBehaviour>();
+    off->SetEnabled(false);
+    for (const bool shown : {false, true}) {
+        Get<Canvas>("A")->SetEnabled(shown);
+        RunFrames();
+        EXPECT_EQ(on->Enabled(), shown);
+        EXPECT_FALSE(off->Enabled());
+    }
+}
+
+struct CountingDisplay final : ComponentWithReactiveCollection<int> {
+    REFLECTED(CountingDisplay, ComponentWithReactiveCollection);
+
+    DisposableLifecycleMode DisposeLifecycle() const override { return DisposableLifecycleMode::EnableDisable; }
+    const ReactiveCollection<int>& CollectionToObserve() override { return items; }
+    void UpdateComponent(const ReactiveCollection<int>& all) override { counts += std::to_string(all.Count()); }
+
+    ReactiveCollection<int> items;
+    std::string counts;
+};
+REFLECT(CountingDisplay);
+
+TEST_F(ScreensTest, ACollectionDisplayFollowsTheCountWhileItIsEnabled) {
+    const Ref<SceneObject> object = SceneObject::Create("Display");
+    const auto display = object->AddComponent<CountingDisplay>();
+    display->items.Add(1);
+    display->items.Set(0, 2);
+    object->SetActive(false);
+    display->items.Add(3);
+    display->items.Add(4);
+    object->SetActive(true);
+    EXPECT_EQ(display->counts, "013");
+}
+
+TEST_F(ScreensTest, TheTypewriterCountsLettersNotTagsOrBytes) {
+    Show("- { name: Line, components: { Text: {}, TypeWriterEffect: {} } }");
+    int ends = 0;
+    const Subscription listener = Get<TypeWriterEffect>("Line")->TextFullyDisplayed.Subscribe([&] { ++ends; });
+    Get<TypeWriterEffect>("Line")->StartTextPlay("<b>été</b>");
+    RunFrames(25);
+    EXPECT_EQ(Get<Text>("Line")->MaxVisibleCharacters(), 3);
+    EXPECT_EQ(ends, 0);
+    RunFrames(7);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(ScreensTest, QueuedInformationRunsOneAtATimeByPriority) {
