@@ -1,0 +1,118 @@
+#include <set>
+
+#include "engine/application/application.h"
+#include "engine/assets/content_index.h"
+#include "engine/core/json.h"
+#include "engine/core/statics.h"
+#include "engine/core/strings.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/web_request.h"
+#include "platform/local_service.h"
+#include "platform/remote/content_bucket.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr std::string_view kAddress = "bucket://content";
+
+/// Serves content/remote. The engine reads those files where they lie, so a download only notes what the device has.
+class LocalBucket final : public IContentBucket, LocalService {
+public:
+    LocalBucket() : LocalService("bucket") {}
+
+    Observable<Unit> Initialize(std::string bucketId, std::string badgeName) override {
+        return Answer("Initialize", [=, this] {
+            _release = bucketId + '/' + badgeName;
+            return Unit();
+        });
+    }
+
+    Observable<std::vector<std::string>> CheckForCatalogUpdates() override {
+        return Answer("CheckForCatalogUpdates", [this] {
+            return ReadState().value("catalogue", Json()) == _release ? std::vector<std::string>()
+                                                                      : std::vector{_release};
+        });
+    }
+
+    Observable<Unit> UpdateCatalogs(std::vector<std::string>) override {
+        return Answer("UpdateCatalogs", [this] {
+            WriteState({{"catalogue", _release}});
+            return Unit();
+        });
+    }
+
+    bool KnowsKey(const std::string& key) const override { return !EntriesOf({key}).empty(); }
+
+    Observable<DownloadStatus> DownloadDependencies(std::vector<std::string> keys) override {
+        return Observable<DownloadStatus>::Defer([=, this] {
+            Json state = ReadState();
+            std::int64_t total = 0;
+            for (const ContentEntry* entry : EntriesOf(keys)) {
+                const std::int64_t size = std::ssize(entry->description->dump());
+                Json& held = state["downloaded"][entry->path];
+                if (held != size) total += size;
+                held = size;
+            }
+            const auto finish = [=, this] {
+                if (total > 0) WriteState(state);
+                return DownloadStatus{total, total};
+            };
+            return Answer("Download", finish).StartWith({0, total});
+        });
+    }
+
+    std::string UrlOf(std::string_view path) const override { return fmt::format("{}{}", kAddress, path); }
+
+    HttpResponse Serve(const std::string& url) const {
+        switch (ConditionOf("Get")) {
+            case ServiceCondition::Hang: return {};
+            case ServiceCondition::Offline: return HttpResponse::Offline();
+            case ServiceCondition::Fail: return HttpResponse::WithStatus(503);
+            case ServiceCondition::Ok: break;
+        }
+        if (!url.starts_with(kAddress)) return HttpResponse::WithStatus(404);
+        const std::string path = UnescapeUrl(Split(url.substr(kAddress.size()), '?').front());
+        for (const std::filesystem::path& folder : ContentFolders::All()) {
+            const auto file = PathInside(folder / "remote", TrimStart(path, "/"));
+            if (const auto bytes = file ? TryReadFile(*file) : std::nullopt)
+                return HttpResponse::WithStatus(200, *bytes);
+        }
+        return HttpResponse::WithStatus(404);
+    }
+
+private:
+    static std::vector<const ContentEntry*> EntriesOf(const std::vector<std::string>& keys) {
+        std::vector<const ContentEntry*> entries;
+        for (const ContentEntry* entry : ContentIndex::All()) {
+            const auto names = [&](const std::string& key) {
+                return entry->key == key || std::ranges::count(entry->labels, key);
+            };
+            if (entry->path.starts_with("remote/") && std::ranges::any_of(keys, names)) entries.push_back(entry);
+        }
+        return entries;
+    }
+
+    std::string _release;
+};
+
+Static<LocalBucket> bucket;
+
+void ServeFiles() {
+    WebRequest::ServeScheme("bucket", [](const HttpRequest& request) { return bucket->Serve(request.Url); });
+}
+
+// Content may hold an address of the bucket before any code has asked for it.
+const StartHook serveFromTheStart(&ServeFiles);
+
+}  // namespace
+
+IContentBucket& IContentBucket::Instance() {
+    if (!bucket.IsCreated()) ServeFiles();
+    return *bucket;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,72 @@
+#include "platform/remote/remote_config_service.h"
+
+#include "engine/core/json.h"
+#include "engine/core/ptr.h"
+#include "engine/core/statics.h"
+#include "engine/locale/parse.h"
+#include "platform/local_service.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// Serves content/remote/config.yaml, and config_<type>.yaml for another type. All airports get the same values.
+class LocalRemoteConfig final : public IRemoteConfigService, LocalService {
+public:
+    LocalRemoteConfig() : LocalService("config") {}
+
+    Observable<Unit> Initialize(std::string) override {
+        return Answer("Initialize", [] { return Unit(); });
+    }
+
+    bool IsSignedIn() const override { return _signedIn; }
+
+    Observable<Unit> SignInAnonymously() override {
+        return Answer("SignIn", [this] {
+            _signedIn = true;
+            return Unit();
+        });
+    }
+
+    Observable<Unit> Fetch(AppAttributes, std::string configType) override {
+        return Answer("Fetch", [=, this] {
+            const Json keys = ReadPublished(configType.empty() ? "config.yaml" : "config_" + configType + ".yaml");
+            for (const auto& [key, value] : keys.items()) {
+                _config->Set(key, value.is_string() ? value.get<std::string>() : value.dump());
+            }
+            return Unit();
+        });
+    }
+
+    Ptr<RuntimeConfig> AppConfig() const override { return _config; }
+
+private:
+    bool _signedIn = false;
+    Ptr<RuntimeConfig> _config = Make<RuntimeConfig>();
+};
+
+Static<LocalRemoteConfig> service;
+
+}  // namespace
+
+IRemoteConfigService& IRemoteConfigService::Instance() {
+    return *service;
+}
+
+std::string RuntimeConfig::GetJson(const std::string& key, std::string fallback) const {
+    return GetString(key, std::move(fallback));
+}
+
+std::string RuntimeConfig::GetString(const std::string& key, std::string fallback) const {
+    return HasKey(key) ? _values.at(key) : std::move(fallback);
+}
+
+int RuntimeConfig::GetInt(const std::string& key, int fallback) const {
+    return ParseInt(GetString(key)).value_or(fallback);
+}
+
+bool RuntimeConfig::GetBool(const std::string& key, bool fallback) const {
+    return ParseBool(GetString(key)).value_or(fallback);
+}
+
+}  // namespace paxhaven

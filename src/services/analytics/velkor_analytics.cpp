@@ -1,0 +1,99 @@
+#include "services/analytics/velkor_analytics.h"
+
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/strings.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/device/app_version.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
+#include "foundation/logging/logs.h"
+#include "platform/analytics/telemetry.h"
+#include "services/backend/backend_manager.h"
+
+namespace paxhaven {
+
+REFLECT(AnalyticsInfo, _logEverythingToBackend);
+
+namespace {
+
+Static<bool> logEverythingToBackend;
+
+void WhenTrue(const Observable<bool>& flag, Action action) {
+    flag.WhereTrueOnce().Subscribe([action] { RunGuarded(action, "analytics"); }).Detach();
+}
+
+void AddMandatoryParameters(AnalyticsParameters& parameters, bool includeAirportId) {
+    // TODO(economy): "player_level", when the level manager exists.
+    parameters.push_back({"game_version", std::to_string(Utils::ApplicationVersionAsInteger())});
+    if (includeAirportId && Airport::Current()) parameters.push_back({"current_airport_id", Airport::Current()->Id()});
+}
+
+void AddCurrencies([[maybe_unused]] AnalyticsParameters& parameters) {
+    // TODO(economy): "player_dollars" and "player_hc".
+}
+
+void LogDebugEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    const auto toText = [](const AnalyticsParameter& each) {
+        return fmt::format("({}, {})", each.Name, each.Value.Text());
+    };
+    Logs::Analytics.Write("{} {}{}", name, parameters.empty() ? "" : " - ", Join(parameters, " | ", toText));
+}
+
+void LogTelemetryEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    WhenTrue(GameInitializationStatus::TelemetryInitialized(),
+             [=] { ITelemetry::Instance().LogEvent(name, parameters); });
+}
+
+void LogBackendEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    IBackendClient& client = IBackendClient::Instance();
+    if (!client.IsLoggedIn()) {
+        Log::Error("The backend client is not logged in");
+        return LogTelemetryEvent("backend_not_logged_in", {});
+    }
+    try {
+        BackendUtils::Send(client.WritePlayerEvent(name, parameters), &BackendManager::OnBackendRequestSuccess,
+                           &BackendManager::OnBackendRequestError);
+    } catch (...) {
+        DebugUtils::Report<AnalyticsException>("Error sending Analytics", std::current_exception());
+    }
+}
+
+void Dispatch(const std::string& name, bool mandatoryOnBackend, const AnalyticsParameters& parameters) {
+    WhenTrue(GameInitializationStatus::TelemetryInitialized(), [=] {
+        LogDebugEvent(name, parameters);
+        LogTelemetryEvent(name, parameters);
+    });
+    if (mandatoryOnBackend || *logEverythingToBackend) {
+        WhenTrue(BackendManager::LoggedIn(), [=] { LogBackendEvent(name, parameters); });
+    }
+}
+
+}  // namespace
+
+void VelkorAnalytics::Initialize(const AnalyticsInfo& config) {
+    *logEverythingToBackend = config.LogEverythingToBackend();
+}
+
+void VelkorAnalytics::LogEvent(const AnalyticsEvent& event, bool includeAirportId) {
+    AnalyticsParameters parameters = event.FormatParameters();
+    AddMandatoryParameters(parameters, includeAirportId);
+    if (event.WithPlayerCurrencies()) AddCurrencies(parameters);
+    Dispatch(event.EventName(), event.SendToBackend(), parameters);
+}
+
+void VelkorAnalytics::LogEvent(const std::string& eventName, bool mandatoryOnBackend, bool withPlayerCurrencies,
+                               AnalyticsParameters parameters) {
+    AddMandatoryParameters(parameters, false);
+    if (withPlayerCurrencies) AddCurrencies(parameters);
+    Dispatch(eventName, mandatoryOnBackend, parameters);
+}
+
+void VelkorAnalytics::LogGameScreenOpened(const std::string& screenId) {
+    LogEvent("gamescreen_opened", false, false, {{"game_screen_id", screenId}});
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,102 @@
+#include "services/backend/backend_client_utils.h"
+
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/statics.h"
+#include "engine/io/preferences.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/codec.h"
+#include "engine/tasks/task.h"
+#include "services/analytics/events/account_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr char kDataVersion[] = "DataVersion";
+constexpr char kSpecificVersions[] = "SpecificVersions";
+
+Static<ReactiveCollection<ExperimentVariable>> abTestingVariables;
+
+/// The data is not kept between runs, so every key counts as changed.
+Task<BackendData> ReadTitleData() {
+    IBackendClient& client = IBackendClient::Instance();
+    Preferences::DeleteKey(kDataVersion);
+    Preferences::DeleteKey(kSpecificVersions);
+    const std::string version = (co_await client.GetTitleData({kDataVersion})).at(kDataVersion);
+    Log::Info("New DataVersion!");
+    const std::string versions = (co_await client.GetTitleData({kSpecificVersions})).at(kSpecificVersions);
+
+    std::vector<std::string> keys;
+    for (const auto& entry : FromJson<OrderedMap<std::string, int>>(versions)) keys.push_back(entry.first);
+    Log::Info(fmt::format("Number of data changes: {}", keys.size()));
+    BackendData data;
+    if (!keys.empty()) {
+        data = co_await client.GetTitleData(keys);
+        Preferences::SetString(kSpecificVersions, versions);
+    }
+    Preferences::SetString(kDataVersion, version);
+    co_return data;
+}
+
+void LogProfile(const BackendProfile& profile) {
+    if (!profile.Created || !profile.Origination || profile.CountryCodes.empty() || profile.CountryCodes.back().empty())
+        return;
+    VelkorAnalytics::LogEvent(BackendInformationsEvent(profile.Created->ToUnixSeconds(), *profile.Origination,
+                                                       profile.CountryCodes.back(), Translations::CurrentLanguage(),
+                                                       profile.TotalValueToDateInUsd.value_or(0)));
+}
+
+}  // namespace
+
+void BackendClientUtils::GetGameData(Function<void(const BackendData&)> onSuccess, Action onError) {
+    const auto onData = [=](const BackendData& data) {
+        if (onSuccess) onSuccess(data);
+        BackendManager::OnBackendRequestSuccess();
+    };
+    BackendUtils::Send(ReadTitleData().ToObservable(), onData, [=](const BackendError& error) {
+        if (onError) onError();
+        BackendManager::OnBackendRequestError(error);
+    });
+}
+
+ReactiveCollection<ExperimentVariable>& BackendClientUtils::ABTestingVariables() {
+    return *abTestingVariables;
+}
+
+void BackendClientUtils::GetExperiments() {
+    if (!BackendManager::LoggedIn().Value()) return Log::Error("Backend error: must be logged in to call this method");
+    const auto append = [](const std::vector<ExperimentVariable>& variables) {
+        for (const ExperimentVariable& variable : variables) abTestingVariables->Add(variable);
+        BackendManager::OnBackendRequestSuccess();
+    };
+    BackendUtils::Send(IBackendClient::Instance().GetTreatmentAssignment(), append,
+                       &BackendManager::OnBackendRequestError);
+}
+
+void BackendClientUtils::SetStatistic(const std::string& name, int value) {
+    BackendUtils::Send(
+        IBackendClient::Instance().UpdateStatistic(name, value), [] {},
+        [](const BackendError& error) { Log::Error("Backend failed to set statistic: " + error.Report); });
+}
+
+void BackendClientUtils::SendDollarsStatistic() {
+    // TODO(economy): "CurrentDollarsThousands".
+}
+
+void BackendClientUtils::SendPlayerProfileToAnalytics() {
+    BackendUtils::Send(IBackendClient::Instance().GetPlayerProfile(), &LogProfile,
+                       [](const BackendError& error) { Log::Error("GetPlayerProfile Error: " + error.Message); });
+}
+
+Observable<std::vector<TitleNewsItem>> BackendClientUtils::GetTitleNews(int count) {
+    return IBackendClient::Instance().GetTitleNews(count);
+}
+
+Observable<std::vector<PlayerSegment>> BackendClientUtils::GetPlayerSegments() {
+    return IBackendClient::Instance().GetPlayerSegments();
+}
+
+}  // namespace paxhaven

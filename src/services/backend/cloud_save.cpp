@@ -1,0 +1,266 @@
+#include "engine/core/guid.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/io/preferences.h"
+#include "engine/io/zip.h"
+#include "engine/locale/parse.h"
+#include "engine/tasks/task.h"
+#include "foundation/helpers/time/times.h"
+#include "save/gateway/user_save_manager.h"
+#include "services/analytics/events/account_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_manager.h"
+
+namespace paxhaven {
+
+namespace BackendClientUtils {
+namespace {
+
+namespace fs = std::filesystem;
+using enum BackendSaveFileExtension;
+using OnText = Function<void(const std::string&)>;
+
+constexpr int kUploadPauseSeconds = 15;
+
+struct UploadOutcome {
+    ReactiveProperty<bool> succeeded{true};
+};
+
+Static<UploadOutcome> lastUpload;
+
+void Run(const Action& action) {
+    if (action) action();
+}
+
+fs::path JournalPath() {
+    return UserSaveManager::GetSavePath() += "-journal";
+}
+
+fs::path InitialArchivePath() {
+    return DataFolder::Path() / *GetFilename(BackendSaveType::Initial, Zip);
+}
+
+std::string CloudName(BackendSaveType type) {
+    return GetFilename(type, type == BackendSaveType::Template ? Db : Zip).value();
+}
+
+bool HappenedWithin(const char* key, int seconds) {
+    const auto last = ParseInt64(Preferences::GetString(key));
+    return last && Times::GetCurrentIrlTimestamp() - seconds < *last;
+}
+
+void StampNow(const char* key) {
+    Preferences::SetString(key, std::to_string(Times::GetCurrentIrlTimestamp()));
+}
+
+std::string BytesToUpload(BackendSaveType type) {
+    if (type == BackendSaveType::Initial) return ReadFile(DataFolder::Path() / *GetFilename(type, Db));
+    // An open save's journal goes away with the commit; any other means that the file is half written.
+    const bool crashed = !UserSaveManager::UserSave() && fs::exists(JournalPath());
+    if (crashed || !UserSaveManager::PrepareForUpload() || fs::exists(JournalPath())) {
+        throw IoError("The local save is missing or not whole, so it is not uploaded");
+    }
+    return type == BackendSaveType::Template ? ReadFile(UserSaveManager::GetSavePath()) : CreateZipFile(false).value();
+}
+
+Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
+    IBackendClient& client = IBackendClient::Instance();
+    const std::string name = CloudName(type);
+    bool isBackendStep = false;
+    try {
+        const std::string bytes = BytesToUpload(type);
+        co_await client.AbortFileUpload(name).CatchIgnore();
+        BackendUtils::Log("AbortUpload done");
+        isBackendStep = true;
+        const std::string url = co_await client.InitiateFileUpload(name);
+        BackendUtils::Log("InitiateFileUploads done");
+        isBackendStep = false;
+        co_await client.PutFile(url, bytes);
+        BackendUtils::Log("SimplePutCall done");
+        isBackendStep = true;
+        co_await client.FinalizeFileUpload(name);
+    } catch (...) {
+        const BackendError error = BackendUtils::ErrorOf(std::current_exception());
+        isBackendStep ? BackendManager::OnBackendRequestError(error) : BackendUtils::LogError(error);
+        lastUpload->succeeded.SetValueAndForceNotify(false);
+        co_return AbortUpload(onFailure, type);
+    }
+    BackendUtils::Log("Save uploaded successfully");
+    if (type == BackendSaveType::Backup) StampNow(PlayerPrefLastBackupUploadTimestamp);
+    Run(onSuccess);
+    lastUpload->succeeded.SetValueAndForceNotify(true);
+    BackendManager::OnBackendRequestSuccess();
+}
+
+/// By its header, and by whether it has all the pages that the header counts.
+bool IsWholeDatabase(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.size() < 100 || !bytes.starts_with("SQLite format 3\0"sv)) return false;
+    const auto number = [&](int offset, int size) {
+        std::uint64_t value = 0;
+        for (const char byte : bytes.substr(offset, size)) value = value << 8 | static_cast<unsigned char>(byte);
+        return value;
+    };
+    const std::uint64_t pageSize = number(16, 2) == 1 ? 65'536 : number(16, 2);
+    return pageSize >= 512 && bytes.size() >= pageSize * number(28, 4);
+}
+
+/// The first fitting entry of an archive, in a file of the data folder whose name the archive has no say in.
+class ScratchSave {
+public:
+    ScratchSave(std::string_view archive, bool (*fits)(const ZipEntry&)) {
+        const std::vector<ZipEntry> entries = ReadZip(archive);
+        const auto entry = std::ranges::find_if(entries, fits);
+        if (entry == entries.end() || !IsWholeDatabase(entry->bytes))
+            throw IoError("No database file found inside the ZIP!");
+        WriteFileAtomically(path, entry->bytes);
+    }
+    ScratchSave(const ScratchSave&) = delete;
+
+    ~ScratchSave() {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+
+    const fs::path path = DataFolder::Path() / (NewGuid() + ".db");
+};
+
+void ReplaceLocalSave(std::string_view archive) {
+    const ScratchSave scratch(archive, [](const ZipEntry& entry) { return entry.name == UserSaveManager::kFileName; });
+    const bool wasOpen = static_cast<bool>(UserSaveManager::UserSave());
+    if (wasOpen) UserSaveManager::Disconnect();
+    // SQLite would apply the old save's journal to the new file.
+    std::error_code failure;
+    fs::remove(JournalPath(), failure);
+    if (!failure) fs::rename(scratch.path, UserSaveManager::GetSavePath(), failure);
+    if (wasOpen) UserSaveManager::OpenUserSave();
+    if (failure) throw IoError("The save could not be replaced: " + failure.message());
+}
+
+Task<> DownloadAndReplace(Action onSuccess, Action onFailure, BackendSaveType type) {
+    IBackendClient& client = IBackendClient::Instance();
+    const double start = Time::RealtimeSinceStartup();
+    const auto elapsed = [start] { return static_cast<int>((Time::RealtimeSinceStartup() - start) * 1000); };
+    const auto fail = [&](const std::string& reason) {
+        VelkorAnalytics::LogEvent(BackendSaveDownloadFailedEvent(elapsed(), reason));
+        Run(onFailure);
+    };
+    Log::Info("PlayerId: " + BackendManager::PlayerEntityId());
+    Log::Info("EntityType: " + BackendManager::PlayerEntityType());
+    bool listed = false, found = false;
+    try {
+        const auto files = co_await client.GetFiles();
+        listed = true;
+        const auto file = files.find(GetFilename(type, Zip).value());
+        found = file != files.end();
+        if (found) ReplaceLocalSave(co_await client.GetFile(file->second.DownloadUrl));
+    } catch (...) {
+        const BackendError error = BackendUtils::ErrorOf(std::current_exception());
+        listed ? BackendUtils::LogError(error) : BackendManager::OnBackendRequestError(error);
+        co_return fail(error.Message);
+    }
+    if (!found) co_return fail("File not found");
+    BackendUtils::Log("Save successfully downloaded");
+    VelkorAnalytics::LogEvent(BackendSaveDownloadSuccessEvent(elapsed()), false);
+    Run(onSuccess);
+}
+
+Task<> DownloadAndOpen(Function<void(const fs::path&)> open, Action onFailure) {
+    IBackendClient& client = IBackendClient::Instance();
+    const std::string name = CloudName(BackendSaveType::Normal);
+    Log::Info(fmt::format("Downloading save: {}, PlayerId: {}, EntityType: {}", name, BackendManager::PlayerEntityId(),
+                          BackendManager::PlayerEntityType()));
+    std::string whatFailed = "Failed to retrieve files metadata: ";
+    try {
+        const auto files = co_await client.GetFiles();
+        whatFailed = "Failed to download save: ";
+        if (files.contains(name)) {
+            const ScratchSave scratch(co_await client.GetFile(files.at(name).DownloadUrl),
+                                      [](const ZipEntry& entry) { return entry.name.ends_with(".db"); });
+            Log::Info("Save downloaded to " + scratch.path.string());
+            co_return open(scratch.path);
+        }
+        Log::Warning("Save file not found on Backend");
+    } catch (...) {
+        Log::Error(whatFailed + BackendUtils::ErrorOf(std::current_exception()).Message);
+    }
+    Run(onFailure);
+}
+
+}  // namespace
+
+std::optional<std::string> GetFilename(BackendSaveType type, BackendSaveFileExtension extension) {
+    constexpr const char* kBaseNames[] = {"UserSave", "UserSaveBackup", "UserSaveDebug", "UserSaveInitial", "UserSave"};
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= std::size(kBaseNames)) return std::nullopt;
+    return std::string(kBaseNames[index]) + (extension == Db ? ".db" : ".zip");
+}
+
+ReadOnlyReactiveProperty<bool> SaveSuccessfullyUploaded() {
+    return lastUpload->succeeded;
+}
+
+void UploadUserSave(BackendSaveType type) {
+    if (type == BackendSaveType::Normal && HappenedWithin(PlayerPrefLastUploadTimestamp, kUploadPauseSeconds)) return;
+    if (type != BackendSaveType::Backup) return UploadUserSave({}, {}, type);
+    if (HappenedWithin(PlayerPrefLastBackupUploadTimestamp, Times::OneDayInSeconds)) return;
+    UploadUserSave([] { UploadUserSave({}, {}, BackendSaveType::Backup); }, {}, BackendSaveType::Normal);
+}
+
+void UploadUserSave(Action onSuccess, OnText onFailure, BackendSaveType type) {
+    if (!IBackendClient::Instance().IsLoggedIn()) return Log::Error("Backend Error - Not logged in");
+    if (type == BackendSaveType::Normal) StampNow(PlayerPrefLastUploadTimestamp);
+    BackendUtils::Log("Uploading user's save");
+    Upload(onSuccess, onFailure, type).Detach();
+}
+
+void AbortUpload(OnText callback, BackendSaveType type) {
+    if (!callback) callback = [](const std::string&) {};
+    BackendUtils::Send(
+        IBackendClient::Instance().AbortFileUpload(CloudName(type)), [=] { callback(""); },
+        [=](const BackendError& error) { callback(error.Message); });
+}
+
+void DeleteUserSave(Action onSuccess, Action onFailure) {
+    const auto remove = [=](const std::string&) {
+        BackendUtils::Send(
+            IBackendClient::Instance().DeleteFile(CloudName(BackendSaveType::Normal)), [=] { Run(onSuccess); },
+            [=](const BackendError&) { Run(onFailure); });
+    };
+    AbortUpload(remove, BackendSaveType::Normal);
+}
+
+void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveType type) {
+    DownloadAndReplace(onSuccess, onFailure, type).Detach();
+}
+
+void DownloadAndOpenUserSave(Function<void(const fs::path&)> open, Action onFailure) {
+    DownloadAndOpen(open, onFailure).Detach();
+}
+
+void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, BackendSaveType type) {
+    const auto onFiles = [=](const std::map<std::string, BackendFile>& files) {
+        const auto file = files.find(GetFilename(type, Zip).value());
+        callback(file == files.end() ? std::nullopt : std::optional(file->second.LastModified));
+    };
+    BackendUtils::Send(IBackendClient::Instance().GetFiles(), onFiles, [=](const BackendError&) { callback({}); });
+}
+
+std::optional<std::string> CreateZipFile(bool forInitialSave) {
+    auto save = TryReadFile(UserSaveManager::GetSavePath());
+    if (!save) return std::nullopt;
+    std::string archive = CreateZip({{std::string(UserSaveManager::kFileName), std::move(*save)}});
+    if (forInitialSave) WriteFileAtomically(InitialArchivePath(), archive);
+    return archive;
+}
+
+void OverwriteWithInitialSave() {
+    ReplaceLocalSave(ReadFile(InitialArchivePath()));
+}
+
+}  // namespace BackendClientUtils
+
+}  // namespace paxhaven
