@@ -36,8 +36,8 @@ void RecyclerView::SetUp() {
     };
     _pool = Make<MultipleViewTypeViewHolderPool>(_adapter, create, _initialPoolSizeByViewType, _maxPoolSizeByViewType);
 
-    _scroller = Make<Scroller>(_layout, Scroller::Settings{_smoothScrollCurve, _velocityThresholdFactor,
-                                                           _forceKeepGraphicRaycasterEnabled});
+    _scroller = Make<Scroller>(
+        _layout, Scroller::Settings{_smoothScrollCurve, _velocityThresholdFactor, _forceKeepGraphicRaycasterEnabled});
     _scroller->DirtyThreshold().Subscribe([this] { SetViewsDirty(); }).AddTo(this);
     _pagination = Make<ScrollReachingExtremity>(_layout);
     const Observable<bool> scrolling = _scroller->IsDragging().Merge(_scroller->OnProgrammaticScroll());
@@ -56,8 +56,9 @@ Ref<Adapter> RecyclerView::FindAdapter() const {
 
     const LogLine error = ordane::Logs::RecyclerView.Error();
     if (adapters.empty()) {
-        error.Write("No {}Adapter was found on the RecyclerView ({}). The RecyclerView need an Adapter in order to work.",
-                    hasAny ? "valid " : "", GetSceneObject().Name());
+        error.Write(
+            "No {}Adapter was found on the RecyclerView ({}). The RecyclerView need an Adapter in order to work.",
+            hasAny ? "valid " : "", GetSceneObject().Name());
     } else {
         error.Write(
             "Several adapters were found ({}) on the RecyclerView ({}). The RecyclerView need a single Adapter in "
@@ -132,7 +133,7 @@ void RecyclerView::NotifyChanged() {
 }
 
 void RecyclerView::NotifyItemRangeChanged(int positionStart, int itemCount) {
-    _layout->OnItemsChanged(positionStart, itemCount);
+    _layout->OnItemsChanged(positionStart, itemCount, _adapterPositionForCurrentScroll);
     SetViewsDirty();
 }
 

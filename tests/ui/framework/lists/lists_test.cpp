@@ -142,6 +142,44 @@ TEST_F(ListsTest, ARowThatSizesItselfPushesTheOthersInTheSameFrame) {
     EXPECT_EQ(PlaceOf(1).y, 134);
 }
 
+TEST_F(ListsTest, RowsFollowANewViewTypeAndANewSizeOfTheList) {
+    Open(20);
+    _adapter->Set(0, SampleItem(0, 0, 1));
+    RunFrames();
+    EXPECT_EQ(PlaceOf(1).y, 134);
+
+    _adapter->Set(0, SampleItem(0));
+    Get("List")->SetSize({600, 1000});
+    RunFrames(10);
+    EXPECT_EQ(PlaceOf(8), (Rect{0, -28, 600, 100}));
+}
+
+TEST_F(ListsTest, ARangeRemovedAroundTheViewLeavesItAtTheCut) {
+    Open(100, "LinearLayout: { _paddingOffset: [0, 40] }");
+    _list->GetScroller().JumpToCenteredPosition(52);
+    RunFrames();
+    EXPECT_EQ(PlaceOf(52).y, 200);
+
+    _list->ScrollToPosition(50);
+    RunFrames();
+    _adapter->AttachToDataObservable(nullptr);
+    for (int i = 0; i < 20; ++i) _adapter->RemoveAt(49);
+    _adapter->AttachToDataObservable(_list);
+    _adapter->NotifyItemRangeRemoved(49, 20);
+    RunFrames();
+    EXPECT_EQ(Offset(), 48 * 116);
+}
+
+TEST_F(ListsTest, ItemsThatChangedUnannouncedAreShownAtTheNextUpdate) {
+    Open(20);
+    _adapter->AttachToDataObservable(nullptr);
+    _adapter->ReplaceImmediate({SampleItem(7), SampleItem(8)});
+    _list->SetViewsDirty();
+    RunFrames();
+    EXPECT_EQ(Visible(), std::pair(0, 1));
+    EXPECT_EQ(_list->GetLastVisibleViewHolder()->StableId(), "8");
+}
+
 TEST_F(ListsTest, AnItemWithoutATemplateIsLoggedAndTheRestIsShown) {
     Open(2);
     _items.emplace(_items.begin(), 9, 0, 7);

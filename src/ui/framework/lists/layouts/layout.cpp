@@ -34,7 +34,8 @@ float Layout::LeadingEdge() const {
 }
 
 void Layout::SetPadding(int left, int right, int top, int bottom) {
-    _paddingOffset = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right), static_cast<float>(bottom)};
+    _paddingOffset = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                      static_cast<float>(bottom)};
     SetDirty();
 }
 
@@ -204,7 +205,9 @@ void Layout::OnItemsRemoved(int position, int count, int& first) {
         first -= passed;
     }
     UpdateSizeOnRemoval(position, count);
-    Renumber([=](int old) { return old < position ? old : old < position + count ? ViewHolder::NoPosition : old - count; });
+    Renumber([=](int old) {
+        return old < position ? old : old < position + count ? ViewHolder::NoPosition : old - count;
+    });
 }
 
 void Layout::OnItemsMoved(int from, int to, int& first) {
@@ -222,12 +225,13 @@ void Layout::OnItemsMoved(int from, int to, int& first) {
     });
 }
 
-void Layout::OnItemsChanged(int position, int count) {
+void Layout::OnItemsChanged(int position, int count, int first) {
     for (int i = std::max(position, 0); i < std::min(position + count, ItemCount()); ++i) {
         const Ref<ViewHolder> holder = GetViewHolderForAdapterPosition(i);
         if (holder) holder->MarkDataInvalid();
-        // The item may be of another view type now. A row that sizes itself reports when it is bound.
-        if ((!holder || holder->HasFixedSize()) && UpdateSizeOnResize(i, GetPreferredSize(i))) InvalidatePlaces();
+        // A row that sizes itself reports when it is bound, unless the item now needs another kind of row.
+        if (holder && !holder->HasFixedSize() && holder->GetViewType() == _adapter->GetItemViewType(i)) continue;
+        OnItemSizeChanged(i, Vector2(GetPreferredSize(i)), first);
     }
 }
 

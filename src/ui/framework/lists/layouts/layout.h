@@ -95,7 +95,7 @@ public:
     void OnItemsInserted(int position, int count, int& first);
     void OnItemsRemoved(int position, int count, int& first);
     void OnItemsMoved(int from, int to, int& first);
-    void OnItemsChanged(int position, int count);
+    void OnItemsChanged(int position, int count, int first);
     /// Whether the change was large enough to count.
     bool OnItemSizeChanged(int position, Vector2 size, int first);
     void Clear();
@@ -128,7 +128,9 @@ protected:
     float GetPreferredSize(int position) const;
     const Insets& Padding() const { return _paddingOffset; }
     /// The padding before the first item.
-    float PaddingOffset() const { return (LeadingEdge() == 0 ? Padding().Before() : Padding().After())[ExpandingAxis()]; }
+    float PaddingOffset() const {
+        return (LeadingEdge() == 0 ? Padding().Before() : Padding().After())[ExpandingAxis()];
+    }
     /// 1 when offsets grow with the coordinates of the content, else -1.
     float OffsetSign() const { return 1 - 2 * LeadingEdge(); }
 
