@@ -49,8 +49,8 @@ void RecreateTable(Database& database, const std::string& tableName, const std::
 }
 
 bool HasColumn(Database& database, const std::string& tableName, std::string_view columnName) {
-    return std::ranges::any_of(database.Read<sql::ColumnDefinition>(Database::TableInfo(tableName)),
-                               [&](const sql::ColumnDefinition& column) { return column.Name() == columnName; });
+    const auto names = database.Read<std::string>({"SELECT name FROM pragma_table_info(?)", tableName});
+    return std::ranges::find(names, sql::ColumnName::EscapeName(columnName), sql::ColumnName::EscapeName) != names.end();
 }
 
 void AddColumnIfNotExists(Database& database, const std::string& tableName, const sql::Column& column) {

@@ -1,0 +1,184 @@
+#include "save/gateway_test.h"
+
+#include "save/gateway/database_utils.h"
+#include "save/tables/currency_table.h"
+#include "save/tables/daily_reward_table.h"
+#include "save/tables/date_table.h"
+#include "save/tables/inventory_table.h"
+#include "save/tables/player_statistics_table.h"
+#include "save/tables/progress_table.h"
+#include "save/tables/reward_table.h"
+#include "save/tables/shop_history_table.h"
+#include "save/tables/skip_time_table.h"
+#include "simulation/core/game_date.h"
+
+namespace paxhaven {
+namespace {
+
+class Gateway : public GatewayTest {
+protected:
+    Gateway() { Enter(1); }
+
+    static void Reopen() {
+        UserSaveManager::Disconnect();
+        UserSaveManager::OpenUserSave();
+    }
+};
+
+TEST_F(Gateway, ANewSaveHasItsStartingRowsAndAnAirportGetsItsOwnOnce) {
+    Enter(1);
+    EXPECT_EQ(Rows("SELECT * FROM skip_time"), Texts{"0|0|0|0"});
+    EXPECT_EQ(Rows("SELECT * FROM daily_rewards"), Texts{"0|0|0|0|-1|0"});
+    EXPECT_EQ(Rows("SELECT * FROM store_ads"), Texts{"unclaimed_luggage_ad_collected|0"});
+    EXPECT_EQ(Rows("SELECT value FROM player_statistics"), (Texts{"1", "1", "1772442000", "1"}));
+    EXPECT_EQ(Saved<PlayerProgressTable>().GetPlayerLevel(), 1);
+    for (const std::string table : {"date", "totals", "satisfaction"}) {
+        EXPECT_EQ(Rows("SELECT airport_id FROM " + table), Texts{"1"}) << table;
+    }
+    EXPECT_TRUE(OpenedSave().AirportExists(1));
+    EXPECT_FALSE(OpenedSave().AirportExists(2));
+}
+
+TEST_F(Gateway, AnAirportWhoseRowsCannotAllBeWrittenDoesNotExist) {
+    Db().Write("DROP TABLE satisfaction");
+    OpenedSave().CreateNewAirport(2);
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_FALSE(OpenedSave().AirportExists(2));
+    EXPECT_FALSE(OpenedSave().Patching);
+}
+
+TEST_F(Gateway, WritesStampTheClocksUnlessPatchingOrLoading) {
+    const auto savedAfterAWrite = [](std::int64_t gameDate) {
+        GameDate::Current().Set(gameDate);
+        Saved<TotalsTable>().UpdateTotalPax(gameDate);
+        return Saved<DateTable>().GameSavedDateForAirport(1);
+    };
+    const std::int64_t start = Saved<DateTable>().GameSavedDate();
+    EXPECT_EQ(savedAfterAWrite(start + 10), start + 10);
+    OpenedSave().Patching = true;
+    EXPECT_EQ(savedAfterAWrite(start + 20), start + 10);
+
+    Reopen();
+    EXPECT_EQ(savedAfterAWrite(start + 30), start + 10);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(Saved<TotalsTable>().FetchTotalsFromSave()->TotalPaxCount, start + 30);
+    GameInitializationStatus::GameStateLoaded().SetValue(true);
+    EXPECT_EQ(savedAfterAWrite(start + 40), start + 40);
+}
+
+TEST_F(Gateway, TheGameDateNeverGoesBackAndANewAirportStartsAtTheLatest) {
+    DateTable& dates = Saved<DateTable>();
+    const std::int64_t later = dates.GameSavedDate() + 500;
+    dates.AdvanceGameDate(later, false);
+    dates.AdvanceGameDate(later - 1, true);
+    EXPECT_TRUE(TakeErrors().empty());
+    dates.AdvanceGameDate(later - 1, false);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+
+    WallClock::Advance(TimeSpan::FromSeconds(5));
+    Enter(2);
+    EXPECT_EQ(dates.GameDateForAllAirports(), (DateTable::AirportDates{{1, later}, {2, later}}));
+    EXPECT_EQ(dates.IrlSavedDate(), dates.IrlSavedDateForAirport(1) + 5);
+    EXPECT_EQ(dates.GetAirportWithHighestIrlDate(), 2);
+    EXPECT_THROW(dates.GameSavedDateForAirport(3), InvalidOperationError);
+}
+
+TEST_F(Gateway, QueuedWritesRunInOrderAndOneFailureLosesNoOther) {
+    OpenedSave().Queue("UPDATE totals SET total_pax = 3");
+    OpenedSave().Queue("UPDATE nowhere SET x = 1");
+    OpenedSave().Queue("UPDATE totals SET total_pax = total_pax * 2");
+    EXPECT_EQ(Rows("SELECT total_pax FROM totals"), Texts{"0"});
+    EXPECT_THROW(OpenedSave().PlaybackRequestQueue(), SQLiteError);
+    TakeErrors();
+    OpenedSave().PlaybackRequestQueue();
+    EXPECT_EQ(Rows("SELECT total_pax FROM totals"), Texts{"6"});
+}
+
+TEST_F(Gateway, AmountsAreKeptByAirportOrShared) {
+    CurrencyTable& table = Saved<CurrencyTable>();
+    Db().Write("DELETE FROM currency; DELETE FROM consumable");
+    for (const int airport : {1, 2, 2, 3}) {
+        table.InitPlayerCurrencies({{"cash", 99, airport}, {"gold", 99, {}}});
+        Saved<ConsumableTable>().InitPlayerConsumables({{"token", 4, {}}});
+    }
+    table.UpdateCurrency({"cash", 50, 1});
+    table.UpdatePlayerCurrencies({{"cash", 70, 2}, {"gold", 10, {}}});
+    table.AddCurrencyToOtherAirports("cash", 100, 2);
+    table.AddCurrencyToOtherAirports("gold", 100, 2);
+    Saved<ConsumableTable>().UpdateConsumable({"token", 3, {}});
+
+    EXPECT_EQ(Rows("SELECT * FROM currency"), (Texts{"cash|150|1", "gold|10|", "cash|70|2", "cash|100|3"}));
+    EXPECT_EQ(Rows("SELECT * FROM consumable"), Texts{"token|3|"});
+    EXPECT_EQ(table.FetchCurrencies().size(), 2U);
+    EXPECT_EQ(table.RequestAmountForAirport("cash", 2), 70);
+
+    Db().Write("ALTER TABLE currency DROP COLUMN airport_id");
+    EXPECT_EQ(table.GetCurrencies(), (std::map<std::string, std::int64_t>{{"cash", 150}, {"gold", 10}}));
+}
+
+TEST_F(Gateway, ChangesInOneAirportLeaveTheOthersAlone) {
+    for (const int airport : {1, 2}) {
+        Enter(airport);
+        for (const int count : {5, airport}) {
+            Saved<InventoryTable>().UpdateInventoryItem(BuildableItemSave{{"bench"}, count, airport});
+            Saved<InventoryTable>().UpdateInventoryItem(BlueprintItemSave{{"tower"}, count < 5});
+            Saved<RewardTable>().UpdateRewards("chest", airport, {{"Experience", "chest", "", count, true, airport}});
+            Saved<GlobalDataTable>().UpdateGlobalDataAirportSpecific("slots", std::to_string(count));
+            Saved<SatisfactionTable>().UpdateSatisfaction(airport, 45.5F * static_cast<float>(count));
+        }
+    }
+    Saved<InventoryTable>().DeleteInventoryItemForCurrentAirport("bench", BuildableItemSave::DatabaseTableName);
+
+    EXPECT_TRUE(Saved<InventoryTable>().FetchBuildableInventoryContent().empty());
+    EXPECT_EQ(Rows("SELECT * FROM buildable_inventory"), Texts{"bench|1|1"});
+    EXPECT_EQ(Rows("SELECT * FROM blueprint_inventory"), Texts{"tower|true"});
+    EXPECT_EQ(Rows("SELECT * FROM reward"), (Texts{"chest|true|Experience|1||1", "chest|true|Experience|2||2"}));
+    EXPECT_EQ(Rows("SELECT * FROM global_data_airport_specific"), (Texts{"slots|1|1", "slots|2|2"}));
+    EXPECT_FLOAT_EQ(Saved<SatisfactionTable>().GetGlobalSatisfactionForAirport(1), 0.455F);
+}
+
+TEST_F(Gateway, CountersCalendarsAndShopRowsOutlastTheFileBeingClosed) {
+    Saved<DailyRewardTable>().SetMonthlyRewardsObtained(3);
+    Saved<DailyRewardAdsTable>().AddDayWatchedMonthly(2);
+    Saved<DailyRewardAdsTable>().AddDayWatchedEvent(9);
+    Saved<ChristmasCalendarTable>().InitializeChristmasRewards(3);
+    Saved<ChristmasCalendarTable>().SetRewardOpened(2);
+    Saved<SkipTimeTable>().UpdateSkipTimeCounterAd(2);
+    for (const SkipTimeShopRow& row : {SkipTimeShopRow{"a", 60, 3, 1}, {"b", 90, 1, 2}, {"a", 60, 0, 1}}) {
+        Saved<SkipTimeTable>().AddOrUpdateSkipTimeShop(row);
+    }
+    Saved<ShopHistoryTable>().AddShopEventItem(StoreEventRow{"pack", 7, StoreEventRow::StoreEventType::FirstView, 2}.ToShopEventData());
+    Saved<RewardTable>().AddNewRecurringReward({.Id = "pass", .TotalRewards = 7});
+    Saved<RewardTable>().UpdateRecurringReward({"pass", 1, 99, 2, 14});
+    Saved<PlayerStatisticsTable>().SetLastAirportVisited(2);
+    Reopen();
+
+    EXPECT_EQ(Saved<DailyRewardTable>().MonthlyRewardsObtained(), 3);
+    EXPECT_EQ(Saved<SkipTimeTable>().SkipTimeCounterAd(), 2);
+    EXPECT_EQ(Saved<PlayerStatisticsTable>().GetLastAirportVisited(), 2);
+    EXPECT_EQ(Rows("SELECT * FROM christmas_calendar"), (Texts{"1|false", "2|True", "3|false"}));
+    EXPECT_EQ(Rows("SELECT * FROM skip_time_shop"), Texts{"b|90|1|2"});
+    EXPECT_EQ(Rows("SELECT * FROM shop_history"), Texts{"pack|7|10|2"});
+    EXPECT_EQ(Saved<ShopHistoryTable>().FetchShopHistoryFromSave().at(0).Type, ShopEventType::FirstView);
+    EXPECT_EQ(Rows("SELECT * FROM recurring_reward"), Texts{"pass|1|14|2|99"});
+
+    DailyRewardAdsTable& ads = Saved<DailyRewardAdsTable>();
+    ads.AddDayWatchedMonthly(5);
+    EXPECT_EQ(ads.AdDaysWatchedMonthly().Items(), (std::vector{2, 5}));
+    ads.DailyRewardsAdsNewMonth();
+    EXPECT_TRUE(ads.AdDaysWatchedMonthly().IsEmpty());
+    EXPECT_TRUE(Rows("SELECT * FROM daily_reward_ads").empty());
+    EXPECT_EQ(ads.AdDaysWatchedEvent().Items(), std::vector{9});
+}
+
+TEST_F(Gateway, AnOlderTableIsReshapedWithItsRows) {
+    Db().Write("CREATE TABLE t (hidden INTEGER); INSERT INTO t VALUES (1)");
+    DatabaseUtils::RecreateTable(Db(), "t", [] { Db().Write("CREATE TABLE t (hidden TEXT)"); });
+    for (const int value : {4, 5}) {
+        DatabaseUtils::AddColumnIfNotExists(Db(), "t", sql::Column("wear", TypeAffinity::Integer).Default(value));
+    }
+    EXPECT_EQ(Rows("SELECT typeof(hidden), wear FROM t"), Texts{"text|4"});
+}
+
+}  // namespace
+}  // namespace paxhaven
