@@ -1,10 +1,63 @@
+#include "datastores/sql/database.h"
+#include "engine/io/file.h"
 #include "save/gateway/user_save_manager.h"
+#include "services/backend/backend_manager.h"
+#include "services/service_popups.h"
+
+// The part of UserSaveManager that decides between the local file and the cloud copy.
 
 namespace paxhaven {
 
+namespace {
+
+/// A game that is killed while it creates its save leaves a database without tables.
+void DiscardEmptyFile() {
+    if (UserSaveManager::UserSave() || !UserSaveManager::SaveExists()) return;
+    try {
+        Database file(UserSaveManager::GetSavePath());
+        if (file.ReadOne<int>("SELECT COUNT(*) FROM sqlite_master") == 0) file.Drop();
+    } catch (const SQLiteError&) {
+        // A damaged file is kept. Loading it reports the failure.
+    }
+}
+
+/// A new game would later be uploaded over the cloud copy, so it only starts when there is known to be none.
+void DownloadOrCreateSave(const UserSaveManager::OnError& onError) {
+    BackendClientUtils::DownloadAndReplaceUserSave(
+        [=] { UserSaveManager::UpgradeSaveFile(onError); },
+        [=] { ServicePopups::OfferRetry("Save/Download/Failed", [=] { DownloadOrCreateSave(onError); }); },
+        BackendSaveType::Normal, [=] { UserSaveManager::CreateNewSave(onError); });
+}
+
+}  // namespace
+
 void UserSaveManager::LoadOrCreateSaveFile(OnError onError) {
-    // TODO(services): ask the cloud first.
-    SaveExists() ? UpgradeSaveFile(onError) : CreateNewSave(onError);
+    DiscardEmptyFile();
+    if (!SaveExists()) {
+        BackendClientUtils::AbortUpload([=](const std::string&) { DownloadOrCreateSave(onError); }, BackendSaveType::Normal);
+    } else if (BackendManager::LoggedIn().Value() && !BackendManager::Instance()->BackendSaveDateTime()) {
+        BackendClientUtils::GetBackendSaveDateTime(
+            [=](std::optional<DateTime> cloudDate) { OnBackendSaveDateReceived(cloudDate, onError); }, BackendSaveType::Normal);
+    }
+}
+
+void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDate, OnError onError) {
+    BackendManager::Instance()->SetSaveDateTime(cloudDate.value_or(WallClock::UtcNow()));
+    const DateTime localDate = SaveLastUpdate();
+    if (!cloudDate || localDate >= *cloudDate) return UpgradeSaveFile(onError);
+
+    // Going on with the local file would upload it over the newer copy, so this is an error that can be retried.
+    const auto onFailure = [=] {
+        BackendManager::Instance()->SetSaveDateTime({});
+        if (onError) onError(std::make_exception_ptr(IoError("The newer cloud save could not be compared.")));
+    };
+    BackendClientUtils::DownloadAndOpenUserSave(
+        [=](const std::filesystem::path& file) { OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate); },
+        onFailure);
+}
+
+void UserSaveManager::OpenOnConflictPopup(const Ptr<DatabaseUserSave>&, DateTime, DateTime) {
+    // TODO(services): publish a ConflictSaveModel of both saves in BackendManager::SaveConflict.
 }
 
 }  // namespace paxhaven

@@ -150,7 +150,7 @@ void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
             });
         }
         const UpgradesDone done = upgrades.GetDatabaseUpgradesDone();
-        // TODO(services): if (done.HasUnknown) ApplicationUtils::DisplayForceUpdatePopup();
+        if (done.HasUnknown) ApplicationUtils::DisplayForceUpdatePopup();
         SaveMigrationManager::PerformMissingMigrations(save, done.Migrations);
     } catch (...) {
         ReportFailure("UpgradeSaveFile", onError);

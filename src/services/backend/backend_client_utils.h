@@ -34,7 +34,8 @@ void AbortUpload(Function<void(const std::string&)> callback, BackendSaveType ty
 void DeleteUserSave(Action onSuccess, Action onFailure);
 
 /// An open save is closed for the replacement and opened again. A failure leaves the local save as it was.
-void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveType type);
+/// `onNotFound`, if given, takes the place of `onFailure` when the backend answers that it has no such copy.
+void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveType type, Action onNotFound = {});
 /// Hands over the normal cloud save as a scratch file for the callback to open and read. The file is deleted when the
 /// callback returns. If that throws, the download has failed.
 void DownloadAndOpenUserSave(Function<void(const std::filesystem::path&)> open, Action onFailure);

@@ -140,13 +140,13 @@ void ReplaceLocalSave(std::string_view archive) {
     if (failure) throw IoError("The save could not be replaced: " + failure.message());
 }
 
-Task<> DownloadAndReplace(Action onSuccess, Action onFailure, BackendSaveType type) {
+Task<> DownloadAndReplace(Action onSuccess, Action onFailure, BackendSaveType type, Action onNotFound) {
     IBackendClient& client = IBackendClient::Instance();
     const double start = Time::RealtimeSinceStartup();
     const auto elapsed = [start] { return static_cast<int>((Time::RealtimeSinceStartup() - start) * 1000); };
-    const auto fail = [&](const std::string& reason) {
+    const auto fail = [&](const std::string& reason, const Action& callback) {
         VelkorAnalytics::LogEvent(BackendSaveDownloadFailedEvent(elapsed(), reason));
-        Run(onFailure);
+        Run(callback);
     };
     Log::Info("PlayerId: " + BackendManager::PlayerEntityId());
     Log::Info("EntityType: " + BackendManager::PlayerEntityType());
@@ -160,9 +160,9 @@ Task<> DownloadAndReplace(Action onSuccess, Action onFailure, BackendSaveType ty
     } catch (...) {
         const BackendError error = BackendUtils::ErrorOf(std::current_exception());
         listed ? BackendUtils::LogError(error) : BackendManager::OnBackendRequestError(error);
-        co_return fail(error.Message);
+        co_return fail(error.Message, onFailure);
     }
-    if (!found) co_return fail("File not found");
+    if (!found) co_return fail("File not found", onNotFound);
     BackendUtils::Log("Save successfully downloaded");
     VelkorAnalytics::LogEvent(BackendSaveDownloadSuccessEvent(elapsed()), false);
     Run(onSuccess);
@@ -233,8 +233,8 @@ void DeleteUserSave(Action onSuccess, Action onFailure) {
     AbortUpload(remove, BackendSaveType::Normal);
 }
 
-void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveType type) {
-    DownloadAndReplace(onSuccess, onFailure, type).Detach();
+void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveType type, Action onNotFound) {
+    DownloadAndReplace(onSuccess, onFailure, type, onNotFound ? onNotFound : onFailure).Detach();
 }
 
 void DownloadAndOpenUserSave(Function<void(const fs::path&)> open, Action onFailure) {

@@ -1,0 +1,19 @@
+#include "save/gateway/save_upload_cron.h"
+
+#include "app/config/settings/game_engine_info.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "services/backend/backend_client_utils.h"
+
+namespace paxhaven {
+
+REFLECT(SaveUploadCron, _config);
+
+void SaveUploadCron::OnCreate() {
+    // TODO(simulation): upload a Backup each time LightSimulation stops running.
+    Interval(TimeSpan::FromSeconds(_config->UploadIntervalInSeconds()), TimeBase::Unscaled)
+        .Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Normal); })
+        .AddTo(this);
+}
+
+}  // namespace paxhaven

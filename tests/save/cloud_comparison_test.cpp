@@ -1,0 +1,92 @@
+#include "engine/scene/scene.h"
+#include "platform/local_service.h"
+#include "save/gateway_test.h"
+#include "save/tables/progress_table.h"
+#include "services/backend/backend_manager.h"
+
+namespace paxhaven {
+namespace {
+
+class SaveAndCloud : public GatewayTest {
+protected:
+    SaveAndCloud() { LogIn(); }
+    ~SaveAndCloud() override { LocalService::SetCondition("all", ServiceCondition::Ok); }
+
+    static void LogIn() {
+        Instantiate(Assets::Load<BackendManager>("services/services"));
+        BackendManager::LoginManager().Login();
+        RunFrames(20);
+    }
+
+    /// Leaves the game restarted, with level 7 in the cloud and level 3 in the local file.
+    void PlayOnTwoDevices() {
+        UserSaveManager::OpenUserSave();
+        Saved<PlayerProgressTable>().UpdatePlayerProgress({.Level = 7});
+        BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+        RunFrames(20);
+        Saved<PlayerProgressTable>().UpdatePlayerProgress({.Level = 3});
+        Restart();
+        LogIn();
+    }
+
+    static void DateLocalFile(int hoursFromNow) {
+        const std::chrono::sys_seconds date{std::chrono::seconds(WallClock::UtcNow().AddHours(hoursFromNow).ToUnixSeconds())};
+        std::filesystem::last_write_time(UserSaveManager::GetSavePath(), std::chrono::file_clock::from_sys(date));
+    }
+
+    /// The level of the save that was loaded, or 0 when none was.
+    int Start() {
+        UserSaveManager::LoadOrCreateSaveFile([this](const std::exception_ptr&) { ++_failures; });
+        RunFrames(20);
+        return GameInitializationStatus::SaveFileLoaded().Value() ? Saved<PlayerProgressTable>().GetPlayerLevel() : 0;
+    }
+
+    int _failures = 0;
+};
+
+TEST_F(SaveAndCloud, WithNoSaveAnywhereANewGameStarts) {
+    EXPECT_EQ(Start(), 1);
+}
+
+TEST_F(SaveAndCloud, ADownloadThatFailsStartsNoNewGame) {
+    PlayOnTwoDevices();
+    UserSaveManager::DeleteUserSave();
+    for (const char* request : {"backend/GetFiles", "backend/GetFile"}) {
+        LocalService::SetCondition(request, ServiceCondition::Fail);
+        EXPECT_EQ(Start(), 0) << request;
+        EXPECT_FALSE(UserSaveManager::SaveExists()) << request;
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+    }
+    TakeErrors();
+    EXPECT_EQ(Start(), 7);
+}
+
+TEST_F(SaveAndCloud, TheEmptyFileOfAKilledCreationCountsAsNoSave) {
+    PlayOnTwoDevices();
+    WriteFileAtomically(UserSaveManager::GetSavePath(), "");
+    EXPECT_EQ(Start(), 7);
+}
+
+TEST_F(SaveAndCloud, ANewerLocalFileWins) {
+    PlayOnTwoDevices();
+    DateLocalFile(1);
+    EXPECT_EQ(Start(), 3);
+}
+
+TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoice) {
+    PlayOnTwoDevices();
+    DateLocalFile(-1);
+    LocalService::SetCondition("backend/GetFile", ServiceCondition::Fail);
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(_failures, 1);
+    TakeErrors();
+
+    LocalService::SetCondition("all", ServiceCondition::Ok);
+    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(_failures, 1);
+    UserSaveManager::OnSaveConflictResolved();
+    EXPECT_EQ(Saved<PlayerProgressTable>().GetPlayerLevel(), 3);
+}
+
+}  // namespace
+}  // namespace paxhaven
