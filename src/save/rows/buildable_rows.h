@@ -11,8 +11,8 @@
 
 namespace paxhaven {
 
-struct SceneObjectRow : DatabaseRow {
-    REFLECTED(SceneObjectRow, DatabaseRow);
+struct SceneObjectRow {
+    REFLECTED(SceneObjectRow);
 
     Vector3 GetPosition() const { return {PositionX, PositionY, PositionZ}; }
     Quaternion GetRotation() const { return FromEuler({RotationX, RotationY, RotationZ}); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "save/gateway/database_row.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
@@ -30,8 +30,8 @@ struct FlightRow {
 
 /// What an aircraft in play had taken from the airport's stocks when the game was saved, so that the catch-up does not
 /// serve it twice. The loads of the trucks on their way to it count as taken.
-struct CurrentFlightStateRow : DatabaseRow {
-    REFLECTED(CurrentFlightStateRow, DatabaseRow);
+struct CurrentFlightStateRow {
+    REFLECTED(CurrentFlightStateRow);
 
     std::string FlightId;
     std::int64_t FuelProcessStartTime = 0;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "save/gateway/database_row.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
 /// One of the liveries among which an airline's aircraft model picks while it is in random mode.
-struct PlayerAircraftMultipleLiveryByAirlineRow : DatabaseRow {
-    REFLECTED(PlayerAircraftMultipleLiveryByAirlineRow, DatabaseRow);
+struct PlayerAircraftMultipleLiveryByAirlineRow {
+    REFLECTED(PlayerAircraftMultipleLiveryByAirlineRow);
 
     bool IsSameLivery(std::string_view airlineId, std::string_view liveryId) const {
         return AirlineId == airlineId && LiveryId == liveryId;
@@ -21,8 +21,8 @@ struct PlayerAircraftMultipleLiveryByAirlineRow : DatabaseRow {
 };
 
 /// The livery assigned to an airline's aircraft model. It stays assigned while random mode is on.
-struct PlayerAircraftLiveryByAirlineRow : DatabaseRow {
-    REFLECTED(PlayerAircraftLiveryByAirlineRow, DatabaseRow);
+struct PlayerAircraftLiveryByAirlineRow {
+    REFLECTED(PlayerAircraftLiveryByAirlineRow);
 
     std::string AirlineId;
     std::string AircraftId;
@@ -30,8 +30,8 @@ struct PlayerAircraftLiveryByAirlineRow : DatabaseRow {
     bool RandomMode = false;
 };
 
-struct LiveryObjectiveRow : DatabaseRow {
-    REFLECTED(LiveryObjectiveRow, DatabaseRow);
+struct LiveryObjectiveRow {
+    REFLECTED(LiveryObjectiveRow);
 
     std::string Id;
     /// The reward.

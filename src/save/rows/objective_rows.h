@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/date_time.h"
-#include "save/gateway/database_row.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
 /// The saved progress of a tracker.
-struct ObjectiveRow : DatabaseRow {
-    REFLECTED(ObjectiveRow, DatabaseRow);
+struct ObjectiveRow {
+    REFLECTED(ObjectiveRow);
 
     /// The id of its configuration.
     std::string ObjectiveId;
@@ -61,8 +61,8 @@ struct MissionRow : ObjectiveRow {
     int AirportId = 0;
 };
 
-struct AchievementStepRow : DatabaseRow {
-    REFLECTED(AchievementStepRow, DatabaseRow);
+struct AchievementStepRow {
+    REFLECTED(AchievementStepRow);
 
     /// Nothing for a step that is not completed, or whose date cannot be read.
     std::optional<DateTime> CompletionDate() const;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/reactive/reactive_property.h"
-#include "save/gateway/database_row.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
 /// An airport always has one order of each kind; a quantity of 0 means that none is running. Times are real time.
-struct ServiceOrderRow : DatabaseRow {
-    REFLECTED(ServiceOrderRow, DatabaseRow);
+struct ServiceOrderRow {
+    REFLECTED(ServiceOrderRow);
 
     std::int64_t DeliveryTime() const { return OriginalDeliveryTime - TimeReduction; }
 

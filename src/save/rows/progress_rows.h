@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/enum.h"
-#include "save/gateway/database_row.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
@@ -18,22 +18,22 @@ struct AirportRow {
 /// Stored as its number.
 ENUM(LicenceState, Locked, Unlocked, Obtained, Lost);
 
-struct LicenceScreenLicenceRow : DatabaseRow {
-    REFLECTED(LicenceScreenLicenceRow, DatabaseRow);
+struct LicenceScreenLicenceRow {
+    REFLECTED(LicenceScreenLicenceRow);
 
     std::string Id;
     LicenceState State = LicenceState::Locked;
 };
 
-struct FunnelRow : DatabaseRow {
-    REFLECTED(FunnelRow, DatabaseRow);
+struct FunnelRow {
+    REFLECTED(FunnelRow);
 
     std::string FunnelId;
     bool Completed = false;
 };
 
-struct SkippedFunnelRow : DatabaseRow {
-    REFLECTED(SkippedFunnelRow, DatabaseRow);
+struct SkippedFunnelRow {
+    REFLECTED(SkippedFunnelRow);
 
     std::string SkippedFunnelId;
     std::string SkippedBlockId;
@@ -41,8 +41,8 @@ struct SkippedFunnelRow : DatabaseRow {
     std::string SkippedBlockAfterDuration;
 };
 
-struct LiveEventRow : DatabaseRow {
-    REFLECTED(LiveEventRow, DatabaseRow);
+struct LiveEventRow {
+    REFLECTED(LiveEventRow);
 
     std::string Id;
     bool Active = false;

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "save/gateway/database_row.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
 /// One bought level of an upgrade. The rows of the earlier levels stay.
-struct UpgradeRow : DatabaseRow {
-    REFLECTED(UpgradeRow, DatabaseRow);
+struct UpgradeRow {
+    REFLECTED(UpgradeRow);
 
     std::string UpgradeId;
     /// Counted from 1.
@@ -31,8 +31,8 @@ struct GlobalUpgradeRow : UpgradeRow {
     int AirportId = 0;
 };
 
-struct EquipmentExpansionRow : DatabaseRow {
-    REFLECTED(EquipmentExpansionRow, DatabaseRow);
+struct EquipmentExpansionRow {
+    REFLECTED(EquipmentExpansionRow);
 
     std::string ExpansionId;
     std::string BuildableUid;
