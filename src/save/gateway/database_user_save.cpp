@@ -6,8 +6,11 @@
 #include "foundation/failures/game_exceptions.h"
 #include "save/gateway/database_utils.h"
 #include "save/player.h"
+#include "save/tables/airport_tables.h"
 #include "save/tables/date_table.h"
 #include "save/tables/progress_table.h"
+#include "save/tables/service_order_tables.h"
+#include "save/tables/vehicle_tables.h"
 #include "simulation/core/game_date.h"
 
 namespace paxhaven {
@@ -67,9 +70,11 @@ void DatabaseUserSave::CreateNewAirport(int airportId) {
             Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds());
             // TODO(economy): InitPlayerCurrencies, InitPlayerConsumables.
             Table<TotalsTable>().UpdateSavedPax(airportId);
-            // TODO(save): the fuel order, the garbage order, the workers.
+            Table<ServiceOrderTables>().AddFuelOrder(airportId);
+            Table<ServiceOrderTables>().AddGarbageCleanOrder(airportId);
+            Table<WorkerTables>().UpdateWorkersTable(airportId);
             Table<SatisfactionTable>().InitSatisfactionTable(airportId);
-            // TODO(save): the airport row.
+            Table<AirportTables>().AddAvailableAirport(airportId, false);
         });
     });
 }
@@ -81,7 +86,9 @@ void DatabaseUserSave::InitializeCurrentAirport() {
         const int slots = Player::Instance()->GetPlanningSlotsConfig()->StartingPlanningSlotsCount();
         Table<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots,
                                                                  std::to_string(slots));
-        // TODO(save): flag the airport as initialised, licence 0.
+        const int airportId = DatabaseUtils::CurrentAirportId();
+        Table<AirportTables>().SetAirportInitialized(airportId, true);
+        Table<AirportTables>().SetAirportLicense(airportId, 0);
     });
 }
 

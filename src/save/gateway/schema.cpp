@@ -1,17 +1,30 @@
 #include "datastores/sql/database.h"
 #include "save/gateway/save_table.h"
+#include "save/tables/airline_tables.h"
+#include "save/tables/airport_tables.h"
+#include "save/tables/buildable_tables.h"
+#include "save/tables/contract_tables.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/daily_reward_table.h"
 #include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
+#include "save/tables/flight_performance_tables.h"
+#include "save/tables/flight_tables.h"
+#include "save/tables/funnel_tables.h"
 #include "save/tables/inventory_table.h"
+#include "save/tables/livery_tables.h"
+#include "save/tables/mission_tables.h"
+#include "save/tables/objective_tables.h"
 #include "save/tables/player_statistics_table.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/reward_table.h"
+#include "save/tables/service_order_tables.h"
 #include "save/tables/shop_history_table.h"
 #include "save/tables/skip_time_table.h"
+#include "save/tables/upgrade_tables.h"
 #include "save/tables/upgrades_done_table.h"
 #include "save/tables/used_feature_table.h"
+#include "save/tables/vehicle_tables.h"
 
 namespace paxhaven {
 
@@ -19,18 +32,39 @@ void DatabaseUserSave::Initialize() {
     _database->InTransaction([&] {
         Table<DateTable>().CreateDateTable();
         Table<CurrencyTable>().CreateCurrencyTable();
-
-        // TODO(save): global_upgrade, the buildable tables, equipment_upgrade, equipment_expansion, vehicle.
-
-        // TODO(save): player_contract, contract, delay, its prerequisites, services and objectives, flight.
+        Table<UpgradeTables>().CreateGlobalUpgradeTable();
+        Table<BuildableTables>().CreateBuildableTables();
+        Table<UpgradeTables>().CreateEquipmentUpgradeTable();
+        Table<UpgradeTables>().CreateEquipmentExpansionTable();
+        Table<VehicleTable>().CreateVehicleTable();
+        Table<ContractTables>().CreatePlayerContractTable();
+        Table<ContractTables>().CreateContractInfoTable();
+        Table<ContractTables>().CreateContractDelaysTable();
+        Table<ContractTables>().CreateContractPrerequisitesTable();
+        Table<ContractTables>().CreateContractServicesTable();
+        Table<ObjectiveTables>().CreateContractObjectiveInfoTable();
+        Table<FlightTable>().CreateFlightTable();
 
         Table<SatisfactionTable>().CreateSatisfactionTable();
-
-        // TODO(save): player_airline, the two objective tables, the flight performance tables, funnel.
+        Table<AirlineTables>().CreatePlayerAirlineTable();
+        Table<ObjectiveTables>().CreatePlayerContractObjectiveTable();
+        Table<ObjectiveTables>().CreateAirlineUnlockObjectiveTable();
+        Table<FlightPerformanceTables>().CreateFlightPerformanceTable();
+        Table<FlightPerformanceTables>().CreateFlightPerformanceObjectiveCompletionsTable();
+        Table<FlightPerformanceTables>().CreateFlightPerformanceServiceSatisfactionTable();
+        Table<FlightPerformanceTables>().CreateFlightPerformancePaxThoughtTable();
+        Table<FlightPerformanceTables>().CreateFlightPerformancePaxSpendingTable();
+        Table<FlightPerformanceTables>().CreateFlightPerformancePaxNeedsTable();
+        Table<FunnelTables>().CreateFunnelTable();
 
         Table<FinancialOperationTable>().CreateFinancialOperationTable();
-
-        // TODO(save): current_flight, the missions, fuel_order, garbage_clean_order, workers, temporary_workers.
+        Table<CurrentFlightTable>().CreateCurrentFlightTable();
+        Table<MissionTables>().CreateActiveMissionTable();
+        Table<MissionTables>().CreateCompletedMissionTable();
+        Table<ServiceOrderTables>().CreateFuelOrderTable();
+        Table<ServiceOrderTables>().CreateGarbageCleanOrderTable();
+        Table<WorkerTables>().CreateWorkersTable();
+        Table<WorkerTables>().CreateTemporaryWorkersTable();
 
         Table<TotalsTable>().CreateTotalsTable();
         Table<GlobalDataTable>().CreateAndInitGlobalDataAirportSpecificTable();
@@ -40,21 +74,30 @@ void DatabaseUserSave::Initialize() {
         Table<UpgradesDoneTable>().CreateUpgradesDoneTable();
         Table<InventoryTable>().CreateInventoryTables();
         Table<ShopHistoryTable>().CreateStoreHistoryTable();
+        Table<AirlineTables>().CreateAirlinePassRewardTable();
         Table<SkipTimeTable>().CreateAndInitSkipTimeTable();
         Table<DailyRewardTable>().CreateAndInitDailyRewardsTable();
         Table<PlayerProgressTable>().CreatePlayerProgressTable();
+        Table<EventTables>().CreateLiveEventTable();
         Table<ChristmasCalendarTable>().CreateChristmasCalendarTable();
+        Table<AchievementTable>().CreateAchievementTable();
         Table<DailyRewardAdsTable>().CreateAndInitDailyRewardAdsTable();
+        Table<LiveryTables>().CreateAircraftLiveryByAirlineTable();
+        Table<LiveryTables>().CreateAircraftMultipleLiveryByAirlineTable();
+        Table<LiveryTables>().CreateLiveryObjectiveTable();
         Table<PlayerStatisticsTable>().CreateAndInitStatisticsTable();
         Table<StoreAdsTable>().CreateAndInitStoreAdsTable();
         Table<ShopHistoryTable>().CreateShopHistoryTable();
+        Table<DurevAdUzudiTable>().CreateAndInitDurevAdUzudiTable();
+        Table<AirportTables>().CreateAirportsTable();
+        Table<AirportTables>().CreateAirportLicenseTable();
+        Table<AirportTables>().CreateLicenceScreenTable();
+        Table<FunnelTables>().CreateSkippedFunnelsTable();
         Table<ConsumableTable>().CreateConsumableTable();
         Table<RewardTable>().CreateRecurringRewardTable();
         Table<RewardTable>().CreateRecurringRewardGlobalTable();
+        Table<EventTables>().CreateAirlineEventTable();
         Table<SkipTimeTable>().CreateSkipTimeShopTable();
-
-        // TODO(save): airline_pass_reward, live_event, achievements, the livery tables, durev_ad_uzudi, airport,
-        // airport_license, licence_screen, skipped_funnels, airline_event.
     });
 }
 

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/rewards/reward_type.h"
-#include "save/rows/stored_name.h"
+#include "engine/reflect/reflected.h"
 
 namespace paxhaven {
 
@@ -37,7 +36,8 @@ struct AirlinePassRewardRow {
     std::string AirlinePassId;
     /// The pass's id, "_RANK_" and the rank.
     std::string RewardId;
-    StoredName<paxhaven::RewardType> RewardType;
+    /// The name of a RewardType.
+    std::string RewardType;
 };
 
 }  // namespace paxhaven

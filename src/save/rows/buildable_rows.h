@@ -75,37 +75,69 @@ struct ServiceEquipmentRow : EquipmentRow {
 
 struct GenericRampRow : EquipmentRow {};
 
-struct SeatPackageRow : BuildableRow { static constexpr char kTable[] = "seat_package"; };
+struct SeatPackageRow : BuildableRow {
+    static constexpr char kTable[] = "seat_package";
+};
 
-struct DecorationRow : BuildableRow { static constexpr char kTable[] = "decoration"; };
+struct DecorationRow : BuildableRow {
+    static constexpr char kTable[] = "decoration";
+};
 
-struct WorksiteRow : EquipmentRow { static constexpr char kTable[] = "worksite"; };
+struct WorksiteRow : EquipmentRow {
+    static constexpr char kTable[] = "worksite";
+};
 
-struct CheckInDeskRow : EquipmentRow { static constexpr char kTable[] = "checkin_desk"; };
+struct CheckInDeskRow : EquipmentRow {
+    static constexpr char kTable[] = "checkin_desk";
+};
 
-struct SecurityGateRow : EquipmentRow { static constexpr char kTable[] = "security_gate"; };
+struct SecurityGateRow : EquipmentRow {
+    static constexpr char kTable[] = "security_gate";
+};
 
-struct PoliceControlRow : EquipmentRow { static constexpr char kTable[] = "police_control"; };
+struct PoliceControlRow : EquipmentRow {
+    static constexpr char kTable[] = "police_control";
+};
 
-struct TaxiwayRow : EquipmentRow { static constexpr char kTable[] = "taxiway"; };
+struct TaxiwayRow : EquipmentRow {
+    static constexpr char kTable[] = "taxiway";
+};
 
-struct RunwayRow : EquipmentRow { static constexpr char kTable[] = "runway"; };
+struct RunwayRow : EquipmentRow {
+    static constexpr char kTable[] = "runway";
+};
 
-struct ATCRow : EquipmentRow { static constexpr char kTable[] = "atc"; };
+struct ATCRow : EquipmentRow {
+    static constexpr char kTable[] = "atc";
+};
 
-struct AdministrativeBuildingRow : EquipmentRow { static constexpr char kTable[] = "administrative_building"; };
+struct AdministrativeBuildingRow : EquipmentRow {
+    static constexpr char kTable[] = "administrative_building";
+};
 
-struct PlaneHangarRow : EquipmentRow { static constexpr char kTable[] = "plane_hangar"; };
+struct PlaneHangarRow : EquipmentRow {
+    static constexpr char kTable[] = "plane_hangar";
+};
 
-struct PAXServiceRow : EquipmentRow { static constexpr char kTable[] = "pax_service"; };
+struct PAXServiceRow : EquipmentRow {
+    static constexpr char kTable[] = "pax_service";
+};
 
-struct BaggageCarouselRow : EquipmentRow { static constexpr char kTable[] = "baggage_carousel"; };
+struct BaggageCarouselRow : EquipmentRow {
+    static constexpr char kTable[] = "baggage_carousel";
+};
 
-struct GeneralAviationRampRow : GenericRampRow { static constexpr char kTable[] = "general_aviation_ramp"; };
+struct GeneralAviationRampRow : GenericRampRow {
+    static constexpr char kTable[] = "general_aviation_ramp";
+};
 
-struct FuelStationRow : ServiceEquipmentRow { static constexpr char kTable[] = "fuel_station"; };
+struct FuelStationRow : ServiceEquipmentRow {
+    static constexpr char kTable[] = "fuel_station";
+};
 
-struct InspectionBuildingRow : ServiceEquipmentRow { static constexpr char kTable[] = "inspection_building"; };
+struct InspectionBuildingRow : ServiceEquipmentRow {
+    static constexpr char kTable[] = "inspection_building";
+};
 
 struct BoardingDeskRow : EquipmentRow {
     REFLECTED(BoardingDeskRow, EquipmentRow);

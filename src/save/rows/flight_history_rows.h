@@ -12,7 +12,8 @@ struct FlightPerformanceObjectiveCompletionRow {
 
     FlightPerformanceObjectiveCompletionRow() = default;
     /// Clamps the completion between 0 and 1.
-    FlightPerformanceObjectiveCompletionRow(std::string flightId, std::string objectiveId, float completion, float rawValue);
+    FlightPerformanceObjectiveCompletionRow(std::string flightId, std::string objectiveId, float completion,
+                                            float rawValue);
 
     std::string FlightId;
     std::string ObjectiveId;

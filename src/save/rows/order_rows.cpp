@@ -6,7 +6,8 @@
 
 namespace paxhaven {
 
-REFLECT(ServiceOrderRow, COLUMN(OriginalDeliveryTime, "delivery_time"), COLUMN(TimeReduction, "time_reduction"), COLUMN(AirportId, "airport_id"));
+REFLECT(ServiceOrderRow, COLUMN(OriginalDeliveryTime, "delivery_time"), COLUMN(TimeReduction, "time_reduction"),
+        COLUMN(AirportId, "airport_id"));
 REFLECT(FuelOrderRow, COLUMN(FuelQuantity, "fuel_quantity"));
 REFLECT(GarbageCleanOrderRow, COLUMN(GarbageCleanQuantity, "garbage_clean_quantity"));
 
@@ -19,11 +20,14 @@ void FuelOrderRow::SpeedUpDelivery(std::int64_t seconds) {
 }
 
 std::string FuelOrderRow::ToString() const {
-    return Format("- Fuel quantity: {0} | Delivery time: {1:g}", FuelQuantity, DateTime::FromUnixSeconds(DeliveryTime()));
+    return Format("- Fuel quantity: {0} | Delivery time: {1:g}", FuelQuantity,
+                  DateTime::FromUnixSeconds(DeliveryTime()));
 }
 
 GarbageCleanOrderRow::GarbageCleanOrderRow(int quantity, std::int64_t deliveryTime, int airportId)
-    : ServiceOrderRow{.OriginalDeliveryTime = deliveryTime, .AirportId = airportId}, GarbageCleanQuantity(quantity), ReactiveDeliveryTime(deliveryTime) {}
+    : ServiceOrderRow{.OriginalDeliveryTime = deliveryTime, .AirportId = airportId},
+      GarbageCleanQuantity(quantity),
+      ReactiveDeliveryTime(deliveryTime) {}
 
 void GarbageCleanOrderRow::SpeedUpDelivery(std::int64_t seconds) {
     TimeReduction += seconds;
@@ -32,7 +36,8 @@ void GarbageCleanOrderRow::SpeedUpDelivery(std::int64_t seconds) {
 }
 
 std::string GarbageCleanOrderRow::ToString() const {
-    return Format("- Garbage clean quantity: {0} | Delivery time: {1:g}", GarbageCleanQuantity, DateTime::FromUnixSeconds(DeliveryTime()));
+    return Format("- Garbage clean quantity: {0} | Delivery time: {1:g}", GarbageCleanQuantity,
+                  DateTime::FromUnixSeconds(DeliveryTime()));
 }
 
 }  // namespace paxhaven

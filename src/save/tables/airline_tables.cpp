@@ -35,15 +35,31 @@ sql::Select Highest(const char* column, const std::string& airlineId) {
 }  // namespace
 
 void AirlineTables::CreatePlayerAirlineTable() {
-    auto table = Database::CreateTable(kAirline, {{"airline_id", kText, kNotNull}, {"relationship", kInteger}, {"relationship_all_time_high", kInteger}, {"active", kText}, {"unlocked", kText}, {"contract_count", kInteger}, {"successful_contract_count", kInteger}, {"failed_contract_count", kInteger}, {"airline_pass_experience", kInteger}, {"total_pax", kInteger}, {"average_pax_satisfaction", kReal}, {"total_flights", kInteger}, {"favorite_airline", kText}, {"airport_id", kInteger, kNotNull}, {"extra_segments", kInteger}});
+    auto table = Database::CreateTable(kAirline, {{"airline_id", kText, kNotNull},
+                                                  {"relationship", kInteger},
+                                                  {"relationship_all_time_high", kInteger},
+                                                  {"active", kText},
+                                                  {"unlocked", kText},
+                                                  {"contract_count", kInteger},
+                                                  {"successful_contract_count", kInteger},
+                                                  {"failed_contract_count", kInteger},
+                                                  {"airline_pass_experience", kInteger},
+                                                  {"total_pax", kInteger},
+                                                  {"average_pax_satisfaction", kReal},
+                                                  {"total_flights", kInteger},
+                                                  {"favorite_airline", kText},
+                                                  {"airport_id", kInteger, kNotNull},
+                                                  {"extra_segments", kInteger}});
     Db().Write(table.PrimaryKey({"airline_id", "airport_id"}));
 }
 
 void AirlineTables::CreateAirlinePassRewardTable() {
-    Db().Write(Database::CreateTable(kPassReward, {{"airline_pass_id", kText, kNotNull}, {"reward_id", kText}, {"reward_type", kText}}));
+    Db().Write(Database::CreateTable(
+        kPassReward, {{"airline_pass_id", kText, kNotNull}, {"reward_id", kText}, {"reward_type", kText}}));
 }
 
-void AirlineTables::AddAirlines(const std::vector<PlayerAirlineRow>& airlines, const std::vector<AirlineObjectiveRow>& unlockObjectives) {
+void AirlineTables::AddAirlines(const std::vector<PlayerAirlineRow>& airlines,
+                                const std::vector<AirlineObjectiveRow>& unlockObjectives) {
     Request(InsertRows(kAirline, airlines));
     _save.Table<ObjectiveTables>().UpdateSavedAirlineUnlockObjectives(unlockObjectives);
 }
@@ -57,11 +73,18 @@ void AirlineTables::UpdateAirlines(const std::vector<PlayerAirlineRow>& airlines
 }
 
 void AirlineTables::UpdateAirlineAfterContractCompletion(const PlayerAirlineRow& airline) {
-    Request(ChangeHere(airline).Set("relationship", airline.Relationship).Set("relationship_all_time_high", airline.RelationshipAllTimeHigh).Set("successful_contract_count", airline.SuccessfulContractCount).Set("failed_contract_count", airline.FailedContractCount));
+    Request(ChangeHere(airline)
+                .Set("relationship", airline.Relationship)
+                .Set("relationship_all_time_high", airline.RelationshipAllTimeHigh)
+                .Set("successful_contract_count", airline.SuccessfulContractCount)
+                .Set("failed_contract_count", airline.FailedContractCount));
 }
 
 void AirlineTables::UpdateAirlinePaxAndFlightInfo(const PlayerAirlineRow& airline) {
-    Request(ChangeHere(airline).Set("total_pax", airline.TotalPax).Set("average_pax_satisfaction", airline.AveragePaxSatisfaction).Set("total_flights", airline.TotalFlights));
+    Request(ChangeHere(airline)
+                .Set("total_pax", airline.TotalPax)
+                .Set("average_pax_satisfaction", airline.AveragePaxSatisfaction)
+                .Set("total_flights", airline.TotalFlights));
 }
 
 void AirlineTables::FavoriteAirline(const PlayerAirlineRow& airline) {
@@ -137,7 +160,8 @@ void AirlineTables::UpdateAirlinePassReward(const AirlinePassRewardRow& collecte
 }
 
 std::vector<AirlinePassRewardRow> AirlineTables::FetchAirlinePassCollectedRewards(const std::string& passId) {
-    return Db().Read<AirlinePassRewardRow>(SelectRows<AirlinePassRewardRow>(kPassReward).Where("airline_pass_id = ?", passId));
+    return Db().Read<AirlinePassRewardRow>(
+        SelectRows<AirlinePassRewardRow>(kPassReward).Where("airline_pass_id = ?", passId));
 }
 
 }  // namespace paxhaven

@@ -17,7 +17,8 @@ public:
     void CreateAirlinePassRewardTable();
 
     /// Throws, and adds nothing, when one of them is already saved.
-    void AddAirlines(const std::vector<PlayerAirlineRow>& airlines, const std::vector<AirlineObjectiveRow>& unlockObjectives);
+    void AddAirlines(const std::vector<PlayerAirlineRow>& airlines,
+                     const std::vector<AirlineObjectiveRow>& unlockObjectives);
     /// Leaves out those that are already saved.
     void AddNewAirlinesInDatabase(const std::vector<PlayerAirlineRow>& airlines);
     void UpdateAirlines(const std::vector<PlayerAirlineRow>& airlines);

@@ -26,12 +26,14 @@ sql::Select TrustValues(DurevAdUzudiType type) {
 }  // namespace
 
 void AirportTables::CreateAirportsTable() {
-    Db().Write(Database::CreateTable(kAirport, {{"airport_id", kInteger, kUnique | kNotNull}, {"initialized", kText, kNotNull}}));
+    Db().Write(Database::CreateTable(kAirport,
+                                     {{"airport_id", kInteger, kUnique | kNotNull}, {"initialized", kText, kNotNull}}));
 }
 
 void AirportTables::AddAvailableAirport(int airportId, bool initialized) {
     if (IsAirportUnlocked(airportId)) return;
-    Db().Write(Database::InsertInto(kAirport).Columns({"airport_id", "initialized"}).AddValues({airportId, initialized}));
+    Db().Write(
+        Database::InsertInto(kAirport).Columns({"airport_id", "initialized"}).AddValues({airportId, initialized}));
 }
 
 void AirportTables::SetAirportInitialized(int airportId, bool initialized) {
@@ -53,7 +55,8 @@ std::vector<AirportRow> AirportTables::FetchUnlockedAirports() {
 }
 
 void AirportTables::CreateAirportLicenseTable() {
-    Db().Write(Database::CreateTable(kAirportLicense, {{"license", kInteger}, {"airport_id", kInteger, kPrimaryKey | kUnique | kNotNull}}));
+    Db().Write(Database::CreateTable(
+        kAirportLicense, {{"license", kInteger}, {"airport_id", kInteger, kPrimaryKey | kUnique | kNotNull}}));
 }
 
 void AirportTables::SetAirportLicense(int airportId, int license) {
@@ -61,7 +64,8 @@ void AirportTables::SetAirportLicense(int airportId, int license) {
 }
 
 void AirportTables::CreateLicenceScreenTable() {
-    Db().Write(Database::CreateTable(kLicenceScreen, {{"id", kText, kNotNull}, {"state", kText, kNotNull}}).PrimaryKey({"id"}));
+    Db().Write(Database::CreateTable(kLicenceScreen, {{"id", kText, kNotNull}, {"state", kText, kNotNull}})
+                   .PrimaryKey({"id"}));
 }
 
 void AirportTables::UpdateLicenceScreenLicence(const LicenceScreenLicenceRow& licence) {
@@ -78,7 +82,9 @@ void DurevAdUzudiTable::CreateAndInitDurevAdUzudiTable() {
 }
 
 void DurevAdUzudiTable::DurevAdUzudiUpdateMaximumGlobalRelationship(int globalRelationship) {
-    Request(Database::Update(kTrustTrack).Set("value", globalRelationship).Where("type = ?", DurevAdUzudiType::MaximumGlobalRelationship));
+    Request(Database::Update(kTrustTrack)
+                .Set("value", globalRelationship)
+                .Where("type = ?", DurevAdUzudiType::MaximumGlobalRelationship));
 }
 
 int DurevAdUzudiTable::DurevAdUzudiFetchMaximumGlobalRelationship() {

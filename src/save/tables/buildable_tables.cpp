@@ -10,7 +10,30 @@ using namespace statements;
 namespace {
 
 constexpr std::string_view kTableNames[] = {
-    SeatPackageRow::kTable, DecorationRow::kTable, WorksiteRow::kTable, CheckInDeskRow::kTable, SecurityGateRow::kTable, PoliceControlRow::kTable, BoardingDeskRow::kTable, RampRow::kTable, GeneralAviationRampRow::kTable, TaxiwayRow::kTable, RunwayRow::kTable, ShopRow::kTable, FuelStationRow::kTable, FuelDepotRow::kTable, CateringBuildingRow::kTable, InspectionBuildingRow::kTable, ATCRow::kTable, AdministrativeBuildingRow::kTable, PlaneHangarRow::kTable, VehicleDepotRow::kTable, PAXServiceRow::kTable, BaggageCarouselRow::kTable, ChristmasFactoryRow::kTable, CabinCleaningBuildingRow::kTable,
+    SeatPackageRow::kTable,
+    DecorationRow::kTable,
+    WorksiteRow::kTable,
+    CheckInDeskRow::kTable,
+    SecurityGateRow::kTable,
+    PoliceControlRow::kTable,
+    BoardingDeskRow::kTable,
+    RampRow::kTable,
+    GeneralAviationRampRow::kTable,
+    TaxiwayRow::kTable,
+    RunwayRow::kTable,
+    ShopRow::kTable,
+    FuelStationRow::kTable,
+    FuelDepotRow::kTable,
+    CateringBuildingRow::kTable,
+    InspectionBuildingRow::kTable,
+    ATCRow::kTable,
+    AdministrativeBuildingRow::kTable,
+    PlaneHangarRow::kTable,
+    VehicleDepotRow::kTable,
+    PAXServiceRow::kTable,
+    BaggageCarouselRow::kTable,
+    ChristmasFactoryRow::kTable,
+    CabinCleaningBuildingRow::kTable,
 };
 
 /// The columns that only some kinds have, in their order in each table.
@@ -40,7 +63,11 @@ constexpr struct {
 };
 
 sql::CreateTable WithEquipmentState(sql::CreateTable table) {
-    return table.AddColumns({{"wear_percentage", kReal}, {"wear_resistance", kInteger}, {"closed", kText}, {"closed_date", kInteger}, {"performance_ranking", kText}});
+    return table.AddColumns({{"wear_percentage", kReal},
+                             {"wear_resistance", kInteger},
+                             {"closed", kText},
+                             {"closed_date", kInteger},
+                             {"performance_ranking", kText}});
 }
 
 sql::Update Change(std::string_view table, const std::string& uid) {
@@ -48,7 +75,10 @@ sql::Update Change(std::string_view table, const std::string& uid) {
 }
 
 sql::Update Activation(std::string_view table, const BuildableRow& row) {
-    return Change(table, row.UID).Set("activation_game_date", row.ActivationDate).Set("builder_status", row.BuilderStatus.Value()).Set("default_buildable", row.IsDefaultBuildable);
+    return Change(table, row.UID)
+        .Set("activation_game_date", row.ActivationDate)
+        .Set("builder_status", row.BuilderStatus.Value())
+        .Set("default_buildable", row.IsDefaultBuildable);
 }
 
 template <class Row>
@@ -65,7 +95,22 @@ std::span<const std::string_view> BuildableTables::TableNames() {
 }
 
 sql::CreateTable BuildableTables::CreateBuildableTable(std::string_view table) {
-    return Database::CreateTable(table, {{"buildable_uid", kText, kPrimaryKey | kUnique | kNotNull}, {"prefab_id", kText, kNotNull}, {"skin_id", kText}, {"position_x", kReal}, {"position_y", kReal}, {"position_z", kReal}, {"rotation_x", kReal}, {"rotation_y", kReal}, {"rotation_z", kReal}, {"construction_irl_start_time", kInteger}, {"construction_irl_end_time", kInteger}, {"activation_game_date", kInteger}, {"default_buildable", kText}, {"builder_status", kText}, {"stashed", kText, kNotNull}, {"stashed_date", kInteger}});
+    return Database::CreateTable(table, {{"buildable_uid", kText, kPrimaryKey | kUnique | kNotNull},
+                                         {"prefab_id", kText, kNotNull},
+                                         {"skin_id", kText},
+                                         {"position_x", kReal},
+                                         {"position_y", kReal},
+                                         {"position_z", kReal},
+                                         {"rotation_x", kReal},
+                                         {"rotation_y", kReal},
+                                         {"rotation_z", kReal},
+                                         {"construction_irl_start_time", kInteger},
+                                         {"construction_irl_end_time", kInteger},
+                                         {"activation_game_date", kInteger},
+                                         {"default_buildable", kText},
+                                         {"builder_status", kText},
+                                         {"stashed", kText, kNotNull},
+                                         {"stashed_date", kInteger}});
 }
 
 sql::CreateTable BuildableTables::CreateEquipmentTable(std::string_view table) {
@@ -77,7 +122,8 @@ sql::CreateTable BuildableTables::CreateEquipmentTableWithoutIndex(std::string_v
 }
 
 sql::CreateTable BuildableTables::Definition(std::string_view table) {
-    if (std::ranges::count(kTableNames, table) == 0) throw std::invalid_argument(fmt::format("{} is not a table of buildables.", table));
+    if (std::ranges::count(kTableNames, table) == 0)
+        throw std::invalid_argument(fmt::format("{} is not a table of buildables.", table));
     const bool isEquipment = table != SeatPackageRow::kTable && table != DecorationRow::kTable;
     sql::CreateTable definition = isEquipment ? CreateEquipmentTable(table) : CreateBuildableTable(table);
     for (const auto& column : kColumnsOfKinds) {
@@ -110,7 +156,13 @@ void BuildableTables::ActivateBuildable(std::string_view table, const BuildableR
 }
 
 void BuildableTables::ActivateEquipment(std::string_view table, const EquipmentRow& row) {
-    Request(Activation(table, row).Set("closed", row.Closed).Set("closed_date", row.ClosedToggleDate).Set("wear_percentage", row.WearPercentage).Set("wear_resistance", row.WearResistance).Set("performance_ranking", row.PerformanceRating.Text).Set("equipment_index", row.Index));
+    Request(Activation(table, row)
+                .Set("closed", row.Closed)
+                .Set("closed_date", row.ClosedToggleDate)
+                .Set("wear_percentage", row.WearPercentage)
+                .Set("wear_resistance", row.WearResistance)
+                .Set("performance_ranking", row.PerformanceRating.Text)
+                .Set("equipment_index", row.Index));
 }
 
 void BuildableTables::SaveBuilderStatus(std::string_view table, Uid uid, BuilderStatus status) {
@@ -118,7 +170,9 @@ void BuildableTables::SaveBuilderStatus(std::string_view table, Uid uid, Builder
 }
 
 void BuildableTables::SetConstructionTimes(std::string_view table, const BuildableRow& row) {
-    Db().Write(Change(table, row.UID).Set("construction_irl_end_time", row.ConstructionIrlEndTime).Set("construction_irl_start_time", row.ConstructionIrlStartTime));
+    Db().Write(Change(table, row.UID)
+                   .Set("construction_irl_end_time", row.ConstructionIrlEndTime)
+                   .Set("construction_irl_start_time", row.ConstructionIrlStartTime));
 }
 
 void BuildableTables::SetConstructionEndTime(std::string_view table, Uid uid, std::int64_t irlEndTime) {
@@ -130,7 +184,14 @@ void BuildableTables::UpdateSkin(std::string_view table, Uid uid, const std::str
 }
 
 void BuildableTables::MoveBuildable(std::string_view table, const BuildableRow& row, RefreshEngineDate refresh) {
-    Request(Change(table, row.UID).Set("position_x", row.PositionX).Set("position_y", row.PositionY).Set("position_z", row.PositionZ).Set("rotation_x", row.RotationX).Set("rotation_y", row.RotationY).Set("rotation_z", row.RotationZ), refresh);
+    Request(Change(table, row.UID)
+                .Set("position_x", row.PositionX)
+                .Set("position_y", row.PositionY)
+                .Set("position_z", row.PositionZ)
+                .Set("rotation_x", row.RotationX)
+                .Set("rotation_y", row.RotationY)
+                .Set("rotation_z", row.RotationZ),
+            refresh);
 }
 
 void BuildableTables::SetStashed(std::string_view table, Uid uid, bool stashed) {
@@ -175,7 +236,11 @@ void BuildableTables::UpdateRampID(Uid ramp, int number) {
 }
 
 void BuildableTables::UpdateShop(const ShopRow& row) {
-    Request(Change(ShopRow::kTable, row.UID).Set("rent_earnings", row.RentEarnings).Set("cash_earned", row.TotalCashEarned).Set("daily_customers", row.DailyCustomers).Set("uncollected_ingame_sales", row.UncollectedEarnings));
+    Request(Change(ShopRow::kTable, row.UID)
+                .Set("rent_earnings", row.RentEarnings)
+                .Set("cash_earned", row.TotalCashEarned)
+                .Set("daily_customers", row.DailyCustomers)
+                .Set("uncollected_ingame_sales", row.UncollectedEarnings));
 }
 
 void BuildableTables::UpdateShopRent(const ShopRow& row) {
@@ -228,7 +293,8 @@ sql::Select BuildableTables::Stashed(sql::Select select) {
 OrderedMap<std::string, std::vector<BuildableRow>> BuildableTables::FetchAllBuildablesInConstruction() {
     OrderedMap<std::string, std::vector<BuildableRow>> byTable;
     for (const std::string_view table : kTableNames) {
-        byTable[std::string(table)] = Read<BuildableRow>(SelectRows<BuildableRow>(table).Where("builder_status = ?", BuilderStatus::BeingConstructed));
+        byTable[std::string(table)] = Read<BuildableRow>(
+            SelectRows<BuildableRow>(table).Where("builder_status = ?", BuilderStatus::BeingConstructed));
     }
     return byTable;
 }

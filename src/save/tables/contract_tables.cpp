@@ -23,12 +23,18 @@ sql::Update Change(const PlayerContractRow& contract) {
 }
 
 sql::Update Ending(const PlayerContractRow& contract) {
-    return Change(contract).Set("relationship", contract.Relationship).Set("relationship_change", contract.RelationshipChange).Set("cancelled_flights_count", contract.CancelledFlightsCount).Set("end_datetime", contract.EndDate).Set("state", contract.State.Value().Text);
+    return Change(contract)
+        .Set("relationship", contract.Relationship)
+        .Set("relationship_change", contract.RelationshipChange)
+        .Set("cancelled_flights_count", contract.CancelledFlightsCount)
+        .Set("end_datetime", contract.EndDate)
+        .Set("state", contract.State.Value().Text);
 }
 
 template <class Row>
 std::vector<Row> ReadForCurrentAirport(Database& database, const char* table) {
-    return database.Read<Row>(OfContractsIn(CurrentAirportId(), table, SelectRows<Row>(table)).OrderBy(fmt::format("{}.rowid", table)));
+    return database.Read<Row>(
+        OfContractsIn(CurrentAirportId(), table, SelectRows<Row>(table)).OrderBy(fmt::format("{}.rowid", table)));
 }
 
 /// One list of all the contracts, end to end.
@@ -42,22 +48,51 @@ std::vector<Row> Gather(const std::vector<ContractInfoRow>& contracts, std::vect
 }
 
 template <class Row>
-void ReadDetails(Database& database, const char* table, std::vector<ContractInfoRow>& contracts, std::vector<Row> ContractInfoRow::* list) {
-    AttachChildren(contracts, &ContractInfoRow::ContractId, list, ReadForCurrentAirport<Row>(database, table), &Row::ContractId);
+void ReadDetails(Database& database, const char* table, std::vector<ContractInfoRow>& contracts,
+                 std::vector<Row> ContractInfoRow::* list) {
+    AttachChildren(contracts, &ContractInfoRow::ContractId, list, ReadForCurrentAirport<Row>(database, table),
+                   &Row::ContractId);
 }
 
 sql::Delete Orphans(const char* table, const char* parent) {
-    return Database::Delete(table).Where(fmt::format("EXISTS (SELECT 1 FROM {0}) AND contract_id NOT IN (SELECT contract_id FROM {0})", parent));
+    return Database::Delete(table).Where(
+        fmt::format("EXISTS (SELECT 1 FROM {0}) AND contract_id NOT IN (SELECT contract_id FROM {0})", parent));
 }
 
 }  // namespace
 
 void ContractTables::CreatePlayerContractTable() {
-    Db().Write(Database::CreateTable(kPlayerContract, {{"contract_id", kText, kPrimaryKey | kNotNull}, {"completed", kText}, {"cancelled", kText}, {"flight_score_sum", kInteger}, {"relationship", kInteger}, {"relationship_change", kInteger}, {"completed_flights_count", kInteger}, {"cancelled_flights_count", kInteger}, {"hidden", kText}, {"end_datetime", kInteger}, {"completion_status", kText}, {"reward_collected", kText}, {"state", kText}}));
+    Db().Write(Database::CreateTable(kPlayerContract, {{"contract_id", kText, kPrimaryKey | kNotNull},
+                                                       {"completed", kText},
+                                                       {"cancelled", kText},
+                                                       {"flight_score_sum", kInteger},
+                                                       {"relationship", kInteger},
+                                                       {"relationship_change", kInteger},
+                                                       {"completed_flights_count", kInteger},
+                                                       {"cancelled_flights_count", kInteger},
+                                                       {"hidden", kText},
+                                                       {"end_datetime", kInteger},
+                                                       {"completion_status", kText},
+                                                       {"reward_collected", kText},
+                                                       {"state", kText}}));
 }
 
 void ContractTables::CreateContractInfoTable() {
-    Db().Write(Database::CreateTable(kContract, {{"contract_id", kText, kPrimaryKey | kNotNull}, {"game_id", kText, kNotNull}, {"airline_id", kText, kNotNull}, {"contract_type", kText, kNotNull}, {"aircraft_model", kText, kNotNull}, {"slot_time", kText, kNotNull}, {"flight_count", kInteger, kNotNull}, {"duration", kInteger, kNotNull}, {"payment_per_takeoff", kInteger, kNotNull}, {"payment_per_pax", kInteger, kNotNull}, {"payment_signing", kInteger, kNotNull}, {"difficulty", kInteger}, {"is_new_model", kText}, {"show_tooltip", kText}, {"airport_id", kText}}));
+    Db().Write(Database::CreateTable(kContract, {{"contract_id", kText, kPrimaryKey | kNotNull},
+                                                 {"game_id", kText, kNotNull},
+                                                 {"airline_id", kText, kNotNull},
+                                                 {"contract_type", kText, kNotNull},
+                                                 {"aircraft_model", kText, kNotNull},
+                                                 {"slot_time", kText, kNotNull},
+                                                 {"flight_count", kInteger, kNotNull},
+                                                 {"duration", kInteger, kNotNull},
+                                                 {"payment_per_takeoff", kInteger, kNotNull},
+                                                 {"payment_per_pax", kInteger, kNotNull},
+                                                 {"payment_signing", kInteger, kNotNull},
+                                                 {"difficulty", kInteger},
+                                                 {"is_new_model", kText},
+                                                 {"show_tooltip", kText},
+                                                 {"airport_id", kText}}));
 }
 
 void ContractTables::CreateContractDelaysTable() {
@@ -65,14 +100,16 @@ void ContractTables::CreateContractDelaysTable() {
 }
 
 void ContractTables::CreateContractPrerequisitesTable() {
-    Db().Write(Database::CreateTable(kPrerequisite, {{"contract_id", kText}, {"prerequisite_id", kText}, {"prerequisite_value", kInteger}}));
+    Db().Write(Database::CreateTable(
+        kPrerequisite, {{"contract_id", kText}, {"prerequisite_id", kText}, {"prerequisite_value", kInteger}}));
 }
 
 void ContractTables::CreateContractServicesTable() {
     Db().Write(Database::CreateTable(kService, {{"contract_id", kText}, {"service_id", kText}}));
 }
 
-void ContractTables::AddGeneratedContractsToSave(const std::vector<ContractInfoRow>& contracts, RefreshEngineDate refresh) {
+void ContractTables::AddGeneratedContractsToSave(const std::vector<ContractInfoRow>& contracts,
+                                                 RefreshEngineDate refresh) {
     try {
         Request(InsertRows(kContract, contracts), refresh);
         Db().Write(InsertRows(kPrerequisite, Gather(contracts, &ContractInfoRow::ContractPrerequisites)));
@@ -94,8 +131,10 @@ void ContractTables::UpdateToolTip(const std::string& contractId, bool showToolt
     Request(Database::Update(kContract).Set("show_tooltip", showTooltip).Where("contract_id = ?", contractId));
 }
 
-std::vector<ContractInfoRow> ContractTables::RequestContractInfoFromSave(std::optional<int> airportId, bool withDetails) {
-    auto contracts = Db().Read<ContractInfoRow>(SelectRows<ContractInfoRow>(kContract).Where(airportId ? InAirport(*airportId) : sql::Where()));
+std::vector<ContractInfoRow> ContractTables::RequestContractInfoFromSave(std::optional<int> airportId,
+                                                                         bool withDetails) {
+    auto contracts = Db().Read<ContractInfoRow>(
+        SelectRows<ContractInfoRow>(kContract).Where(airportId ? InAirport(*airportId) : sql::Where()));
     if (withDetails) {
         ReadDetails(Db(), kObjective, contracts, &ContractInfoRow::Objectives);
         ReadDetails(Db(), kPrerequisite, contracts, &ContractInfoRow::ContractPrerequisites);
@@ -104,13 +143,15 @@ std::vector<ContractInfoRow> ContractTables::RequestContractInfoFromSave(std::op
     return contracts;
 }
 
-std::vector<ContractInfoRow> ContractTables::ListContractsWithSpecificService(std::optional<int> airportId, const std::string& serviceId) {
+std::vector<ContractInfoRow> ContractTables::ListContractsWithSpecificService(std::optional<int> airportId,
+                                                                              const std::string& serviceId) {
     sql::Where condition("contract_id IN (SELECT contract_id FROM contract_service WHERE service_id = ?)", serviceId);
     if (airportId) condition.And(InAirport(*airportId));
     return Db().Read<ContractInfoRow>(SelectRows<ContractInfoRow>(kContract).Where(condition));
 }
 
-void ContractTables::AddPlayerContracts(const std::vector<PlayerContractRow>& contracts, const std::vector<ContractObjectiveRow>& objectives) {
+void ContractTables::AddPlayerContracts(const std::vector<PlayerContractRow>& contracts,
+                                        const std::vector<ContractObjectiveRow>& objectives) {
     Request(InsertRows(kPlayerContract, contracts));
     Db().Write(InsertRows(kPlayerObjective, objectives));
 }
@@ -132,7 +173,10 @@ void ContractTables::HideContract(const PlayerContractRow& contract) {
 }
 
 void ContractTables::UpdateContractAfterFlight(const PlayerContractRow& contract) {
-    Request(Change(contract).Set("flight_score_sum", contract.FlightScoreSum).Set("cancelled_flights_count", contract.CancelledFlightsCount).Set("completed_flights_count", contract.CompletedFlightsCount));
+    Request(Change(contract)
+                .Set("flight_score_sum", contract.FlightScoreSum)
+                .Set("cancelled_flights_count", contract.CancelledFlightsCount)
+                .Set("completed_flights_count", contract.CompletedFlightsCount));
 }
 
 void ContractTables::SaveContractEnd(const PlayerContractRow& contract) {
@@ -150,13 +194,15 @@ void ContractTables::UpdateContractReward(const PlayerContractRow& contract) {
 std::vector<PlayerContractRow> ContractTables::RequestPlayerContractsFromSave(bool includeDetails) {
     auto contracts = ReadForCurrentAirport<PlayerContractRow>(Db(), kPlayerContract);
     if (includeDetails) {
-        AttachChildren(contracts, &PlayerContractRow::ContractId, &PlayerContractRow::Delays, RequestContractDelaysFromSave(), &ContractDelayRow::ContractId);
+        AttachChildren(contracts, &PlayerContractRow::ContractId, &PlayerContractRow::Delays,
+                       RequestContractDelaysFromSave(), &ContractDelayRow::ContractId);
     }
     return contracts;
 }
 
 int ContractTables::CountOngoingContractsForAirport(int airportId) {
-    return *Db().ReadOne<int>(OfContractsIn(airportId, kPlayerContract, CountRows(kPlayerContract)).And("state = ?", contracts::ContractState::InProgress));
+    return *Db().ReadOne<int>(OfContractsIn(airportId, kPlayerContract, CountRows(kPlayerContract))
+                                  .And("state = ?", contracts::ContractState::InProgress));
 }
 
 void ContractTables::SaveDelays(const std::vector<ContractDelayRow>& delays) {

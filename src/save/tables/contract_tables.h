@@ -18,17 +18,20 @@ public:
     void CreateContractServicesTable();
 
     /// With their three lists. The first generation of a game must not refresh the date.
-    void AddGeneratedContractsToSave(const std::vector<ContractInfoRow>& contracts, RefreshEngineDate refresh = RefreshEngineDate::Yes);
+    void AddGeneratedContractsToSave(const std::vector<ContractInfoRow>& contracts,
+                                     RefreshEngineDate refresh = RefreshEngineDate::Yes);
     void RemoveAvailableContracts(const std::vector<std::string>& contractIds);
     void UpdateToolTip(const std::string& contractId, bool showTooltip);
     /// No airport id means every airport. Only the contracts of the current airport get details.
     std::vector<ContractInfoRow> RequestContractInfoFromSave(std::optional<int> airportId, bool withDetails);
-    std::vector<ContractInfoRow> ListContractsWithSpecificService(std::optional<int> airportId, const std::string& serviceId);
+    std::vector<ContractInfoRow> ListContractsWithSpecificService(std::optional<int> airportId,
+                                                                  const std::string& serviceId);
 
     void AddPlayerContract(const PlayerContractRow& contract, const std::vector<ContractObjectiveRow>& objectives) {
         AddPlayerContracts({contract}, objectives);
     }
-    void AddPlayerContracts(const std::vector<PlayerContractRow>& contracts, const std::vector<ContractObjectiveRow>& objectives);
+    void AddPlayerContracts(const std::vector<PlayerContractRow>& contracts,
+                            const std::vector<ContractObjectiveRow>& objectives);
     void UpdateContracts(const std::vector<PlayerContractRow>& contracts);
     void CompleteContract(const PlayerContractRow& contract);
     /// Marks it as cancelled; its row stays.

@@ -22,7 +22,8 @@ class [[nodiscard]] FetchWatch {
 public:
     explicit FetchWatch(const std::string& read) : _name("FlightPerformanceOperation " + read) {
         StopwatchManager::StartWatch(_name);
-        Logs::Performances.Write("FlightPerformanceOperation total calls for {}: {}", read, ++(*callsCountByMethod)[read]);
+        Logs::Performances.Write("FlightPerformanceOperation total calls for {}: {}", read,
+                                 ++(*callsCountByMethod)[read]);
     }
     ~FetchWatch() { StopwatchManager::StopWatch(_name); }
 
@@ -35,7 +36,8 @@ class Average {
 public:
     /// The term is raw SQL.
     Average(Database& database, std::string_view table, std::string_view term, const sql::Where& condition) {
-        std::tie(_sum, _count) = *database.ReadOne<std::pair<double, int>>(fmt::format("SELECT TOTAL({0}), COUNT({0}) FROM {1} WHERE {2}", term, table, condition.Text()));
+        std::tie(_sum, _count) = *database.ReadOne<std::pair<double, int>>(
+            fmt::format("SELECT TOTAL({0}), COUNT({0}) FROM {1} WHERE {2}", term, table, condition.Text()));
     }
 
     void Add(double value) {
@@ -68,7 +70,8 @@ const std::map<std::string, int>& FlightPerformanceQueries::CallsCountByMethod()
     return *callsCountByMethod;
 }
 
-std::vector<FlightPerformanceRow> FlightPerformanceQueries::GetFlightPerformances(const std::string& contractId, bool withDetails) {
+std::vector<FlightPerformanceRow> FlightPerformanceQueries::GetFlightPerformances(const std::string& contractId,
+                                                                                  bool withDetails) {
     const FetchWatch watch("ListFlightPerformancesByContractId");
     auto flights = Db().Read<FlightPerformanceRow>(SelectFlights().Where(OfContract(contractId)));
     for (const auto& flight : Waiting().Flights) {
@@ -78,7 +81,8 @@ std::vector<FlightPerformanceRow> FlightPerformanceQueries::GetFlightPerformance
     return flights;
 }
 
-std::optional<FlightPerformanceRow> FlightPerformanceQueries::GetFlightPerformanceByFlightId(const std::string& flightId, bool withDetails) {
+std::optional<FlightPerformanceRow> FlightPerformanceQueries::GetFlightPerformanceByFlightId(
+    const std::string& flightId, bool withDetails) {
     const FetchWatch watch("GetFlightPerformancesByFlightId");
     auto found = Db().ReadOne<FlightPerformanceRow>(SelectFlights().Where("flight_id = ?", flightId));
     for (const auto& flight : Waiting().Flights) {
@@ -88,16 +92,19 @@ std::optional<FlightPerformanceRow> FlightPerformanceQueries::GetFlightPerforman
     return found;
 }
 
-std::vector<std::string> FlightPerformanceQueries::ListFlightPerformanceFlightIdsByContractId(const std::string& contractId) {
+std::vector<std::string> FlightPerformanceQueries::ListFlightPerformanceFlightIdsByContractId(
+    const std::string& contractId) {
     const FetchWatch watch("ListFlightPerformanceFlightIdsByContractId");
-    Ids ids = Db().Read<std::string>(Database::Select({"flight_id"}).From(Tables::kFlights).Where(OfContract(contractId)));
+    Ids ids =
+        Db().Read<std::string>(Database::Select({"flight_id"}).From(Tables::kFlights).Where(OfContract(contractId)));
     for (const auto& flight : Waiting().Flights) {
         if (flight->ContractId == contractId) ids.push_back(flight->FlightId);
     }
     return ids;
 }
 
-int FlightPerformanceQueries::CountFlightPerformances(const std::string& contractId, std::optional<float> minTotalSatisfaction) {
+int FlightPerformanceQueries::CountFlightPerformances(const std::string& contractId,
+                                                      std::optional<float> minTotalSatisfaction) {
     const FetchWatch watch("CountFlightPerformances");
     sql::Select select = CountRows(Tables::kFlights);
     if (!contractId.empty()) select.And(OfContract(contractId));
@@ -130,7 +137,8 @@ std::vector<std::string> FlightPerformanceQueries::DistinctFlightPerformanceCont
     return ids;
 }
 
-float FlightPerformanceQueries::GetAverageForFlightPerformanceObjective(const std::string& contractId, const std::string& objectiveId) {
+float FlightPerformanceQueries::GetAverageForFlightPerformanceObjective(const std::string& contractId,
+                                                                        const std::string& objectiveId) {
     const FetchWatch watch("GetAverageForFlightPerformanceObjective");
     sql::Where stored("flight_id IN (SELECT flight_id FROM flight WHERE contract_id = ?)", contractId);
     if (!objectiveId.empty()) stored.And("objective_id = ?", objectiveId);
@@ -148,7 +156,8 @@ float FlightPerformanceQueries::GetAverageForFlightPerformanceObjective(const st
 float FlightPerformanceQueries::GetAverageWearForFlightPerformanceByContractId(const std::string& contractId) {
     const FetchWatch watch("GetAverageWearForFlightPerformanceByContractId");
     constexpr auto kLeftOut = FlightCompletionStatus::Cancelled;
-    Average average(Db(), Tables::kFlights, "(runway_wear + taxiway_wear + ramp_wear) / 3", OfContract(contractId).And("flight_completion_status <> ?", kLeftOut));
+    Average average(Db(), Tables::kFlights, "(runway_wear + taxiway_wear + ramp_wear) / 3",
+                    OfContract(contractId).And("flight_completion_status <> ?", kLeftOut));
     for (const auto& flight : Waiting().Flights) {
         if (flight->ContractId != contractId || flight->CompletionStatus == kLeftOut) continue;
         average.Add((flight->RunwayWear + flight->TaxiwayWear + flight->RampWear) / 3);
@@ -156,25 +165,34 @@ float FlightPerformanceQueries::GetAverageWearForFlightPerformanceByContractId(c
     return average.Value();
 }
 
-std::vector<FlightPerformanceRow> FlightPerformanceQueries::ListFlightPerformancesForDateInterval(std::int64_t start, std::int64_t end, bool withDetails) {
+std::vector<FlightPerformanceRow> FlightPerformanceQueries::ListFlightPerformancesForDateInterval(std::int64_t start,
+                                                                                                  std::int64_t end,
+                                                                                                  bool withDetails) {
     const FetchWatch watch("ListFlightPerformancesForDateInterval");
-    auto flights = Db().Read<FlightPerformanceRow>(SelectFlights().Where("theoretical_landing_start_time BETWEEN ? AND ?", start, end));
+    auto flights = Db().Read<FlightPerformanceRow>(
+        SelectFlights().Where("theoretical_landing_start_time BETWEEN ? AND ?", start, end));
     if (withDetails) RestoreFlightPerformanceObjectiveCompletions(flights);
     return flights;
 }
 
-std::vector<std::pair<std::string, FlightCompletionStatus>> FlightPerformanceQueries::GetCompletionStatusFromFlights(std::int64_t start, std::int64_t end) {
-    return Db().Read<std::pair<std::string, FlightCompletionStatus>>(Database::Select({"flight_id", "flight_completion_status"}).From(Tables::kFlights).Where("theoretical_landing_start_time >= ? AND theoretical_takeoff_end_time <= ?", start, end));
+std::vector<std::pair<std::string, FlightCompletionStatus>> FlightPerformanceQueries::GetCompletionStatusFromFlights(
+    std::int64_t start, std::int64_t end) {
+    return Db().Read<std::pair<std::string, FlightCompletionStatus>>(
+        Database::Select({"flight_id", "flight_completion_status"})
+            .From(Tables::kFlights)
+            .Where("theoretical_landing_start_time >= ? AND theoretical_takeoff_end_time <= ?", start, end));
 }
 
-std::vector<PaxOverviewFlight> FlightPerformanceQueries::SelectPaxOverviewData(const std::optional<Ids>& contractIds, std::int64_t after) {
+std::vector<PaxOverviewFlight> FlightPerformanceQueries::SelectPaxOverviewData(const std::optional<Ids>& contractIds,
+                                                                               std::int64_t after) {
     sql::Select select = OfCurrentAirportsFlights(Tables::kFlights, SelectRows<PaxOverviewFlight>(Tables::kFlights));
     select.And("theoretical_landing_start_time > ?", after);
     if (contractIds) select.And("contract.contract_id IN ?", SqlValue::List(*contractIds));
     return Db().Read<PaxOverviewFlight>(select);
 }
 
-std::vector<FlightPerformanceObjectiveCompletionRow> FlightPerformanceQueries::FetchFlightPerformanceObjectiveCompletionsFromSave(const Ids& flightIds) {
+std::vector<FlightPerformanceObjectiveCompletionRow>
+FlightPerformanceQueries::FetchFlightPerformanceObjectiveCompletionsFromSave(const Ids& flightIds) {
     return ReadOfFlights<FlightPerformanceObjectiveCompletionRow>(Db(), Tables::kObjectiveCompletions, flightIds);
 }
 

@@ -34,12 +34,15 @@ public:
     // These see only the file.
 
     /// By planned landing, both ends included.
-    std::vector<FlightPerformanceRow> ListFlightPerformancesForDateInterval(std::int64_t start, std::int64_t end, bool withDetails);
+    std::vector<FlightPerformanceRow> ListFlightPerformancesForDateInterval(std::int64_t start, std::int64_t end,
+                                                                            bool withDetails);
     /// The flights whose whole planned visit lies in the interval.
-    std::vector<std::pair<std::string, FlightCompletionStatus>> GetCompletionStatusFromFlights(std::int64_t start, std::int64_t end);
+    std::vector<std::pair<std::string, FlightCompletionStatus>> GetCompletionStatusFromFlights(std::int64_t start,
+                                                                                               std::int64_t end);
     /// The current airport's flights planned to land after the date. No list means every contract.
     std::vector<PaxOverviewFlight> SelectPaxOverviewData(const std::optional<Ids>& contractIds, std::int64_t after);
-    std::vector<FlightPerformanceObjectiveCompletionRow> FetchFlightPerformanceObjectiveCompletionsFromSave(const Ids& flightIds);
+    std::vector<FlightPerformanceObjectiveCompletionRow> FetchFlightPerformanceObjectiveCompletionsFromSave(
+        const Ids& flightIds);
     void RestoreFlightPerformanceObjectiveCompletions(std::span<FlightPerformanceRow> flights);
     std::vector<FlightPerformancePaxSpendingRow> SelectPaxSpendings(const Ids& flightIds);
     std::vector<FlightPerformancePaxThoughtRow> SelectPaxThoughts(const Ids& flightIds);

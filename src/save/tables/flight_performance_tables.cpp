@@ -21,7 +21,8 @@ void AddPlaceholders(WaitingFlightPerformances& rows, const std::string& flightI
 
 void WaitingFlightPerformances::Add(const Ptr<FlightPerformanceRow>& flight) {
     for (const auto& completion : flight->ObjectiveCompletions) {
-        ObjectiveCompletions.emplace_back(flight->FlightId, completion.ObjectiveId, completion.Completion, completion.RawCompletionValue);
+        ObjectiveCompletions.emplace_back(flight->FlightId, completion.ObjectiveId, completion.Completion,
+                                          completion.RawCompletionValue);
     }
     for (const auto& [service, average] : flight->AverageSatisfactionByTag) {
         if (!service.empty()) ServiceSatisfactions.push_back({flight->FlightId, service, average});
@@ -33,27 +34,89 @@ void WaitingFlightPerformances::Add(const Ptr<FlightPerformanceRow>& flight) {
 }
 
 void FlightPerformanceTables::CreateFlightPerformanceTable() {
-    Db().Write(Database::CreateTable(kFlights, {{"flight_id", kText, kPrimaryKey | kUnique | kNotNull}, {"contract_id", kText, kNotNull}, {"flight_number", kInteger}, {"ramp_name", kText}, {"arrival_delay", kInteger}, {"ground_delay", kInteger}, {"departure_delay", kInteger}, {"delivered_fuel", kReal}, {"delivered_catering", kInteger}, {"delivered_inspection", kInteger}, {"delivered_luggage_unload", kInteger}, {"delivered_luggage_load", kInteger}, {"delivered_cabin_cleaning", kInteger}, {"fuel_percentage", kReal}, {"catering_percentage", kReal}, {"inspection_percentage", kReal}, {"luggage_unload_percentage", kReal}, {"luggage_load_percentage", kReal}, {"cabin_cleaning_percentage", kReal}, {"aircraft_fuel_capacity", kInteger}, {"aircraft_catering_capacity", kInteger}, {"aircraft_luggages", kInteger}, {"taxiway_wear", kReal}, {"runway_wear", kReal}, {"ramp_wear", kReal}, {"debarked_pax", kInteger}, {"police_controlled_pax", kInteger}, {"embarked_pax", kInteger}, {"security_gated_pax", kInteger}, {"boarding_desked_pax", kInteger}, {"check_in_desked_pax", kInteger}, {"theoretical_landing_start_time", kInteger}, {"theoretical_takeoff_end_time", kInteger}, {"theoretical_disembarking_start_time", kInteger}, {"theoretical_disembarking_end_time", kInteger}, {"disembarking_start_time", kInteger}, {"disembarking_end_time", kInteger}, {"flight_completion_status", kText}, {"contract_break_cancelled_flights", kInteger}, {"contract_break_penalty", kInteger}, {"total_earnings", kInteger}, {"pax_satisfaction_density", kReal}, {"pax_satisfaction_pathfinding", kReal}, {"pax_satisfaction_speed", kReal}, {"pax_satisfaction_total", kReal}, {"cancel_reason", kText}, {"gifts_percentage", kReal}, {"delivered_gifts", kInteger}, {"aircraft_gifts", kInteger}, {"aircraft_garbage", kInteger}}));
+    Db().Write(Database::CreateTable(kFlights, {{"flight_id", kText, kPrimaryKey | kUnique | kNotNull},
+                                                {"contract_id", kText, kNotNull},
+                                                {"flight_number", kInteger},
+                                                {"ramp_name", kText},
+                                                {"arrival_delay", kInteger},
+                                                {"ground_delay", kInteger},
+                                                {"departure_delay", kInteger},
+                                                {"delivered_fuel", kReal},
+                                                {"delivered_catering", kInteger},
+                                                {"delivered_inspection", kInteger},
+                                                {"delivered_luggage_unload", kInteger},
+                                                {"delivered_luggage_load", kInteger},
+                                                {"delivered_cabin_cleaning", kInteger},
+                                                {"fuel_percentage", kReal},
+                                                {"catering_percentage", kReal},
+                                                {"inspection_percentage", kReal},
+                                                {"luggage_unload_percentage", kReal},
+                                                {"luggage_load_percentage", kReal},
+                                                {"cabin_cleaning_percentage", kReal},
+                                                {"aircraft_fuel_capacity", kInteger},
+                                                {"aircraft_catering_capacity", kInteger},
+                                                {"aircraft_luggages", kInteger},
+                                                {"taxiway_wear", kReal},
+                                                {"runway_wear", kReal},
+                                                {"ramp_wear", kReal},
+                                                {"debarked_pax", kInteger},
+                                                {"police_controlled_pax", kInteger},
+                                                {"embarked_pax", kInteger},
+                                                {"security_gated_pax", kInteger},
+                                                {"boarding_desked_pax", kInteger},
+                                                {"check_in_desked_pax", kInteger},
+                                                {"theoretical_landing_start_time", kInteger},
+                                                {"theoretical_takeoff_end_time", kInteger},
+                                                {"theoretical_disembarking_start_time", kInteger},
+                                                {"theoretical_disembarking_end_time", kInteger},
+                                                {"disembarking_start_time", kInteger},
+                                                {"disembarking_end_time", kInteger},
+                                                {"flight_completion_status", kText},
+                                                {"contract_break_cancelled_flights", kInteger},
+                                                {"contract_break_penalty", kInteger},
+                                                {"total_earnings", kInteger},
+                                                {"pax_satisfaction_density", kReal},
+                                                {"pax_satisfaction_pathfinding", kReal},
+                                                {"pax_satisfaction_speed", kReal},
+                                                {"pax_satisfaction_total", kReal},
+                                                {"cancel_reason", kText},
+                                                {"gifts_percentage", kReal},
+                                                {"delivered_gifts", kInteger},
+                                                {"aircraft_gifts", kInteger},
+                                                {"aircraft_garbage", kInteger}}));
 }
 
 void FlightPerformanceTables::CreateFlightPerformanceObjectiveCompletionsTable() {
-    Db().Write(Database::CreateTable(kObjectiveCompletions, {{"flight_id", kText, kNotNull}, {"objective_id", kText, kNotNull}, {"objective_completion", kReal}, {"objective_progression_json", kText}}));
+    Db().Write(Database::CreateTable(kObjectiveCompletions, {{"flight_id", kText, kNotNull},
+                                                             {"objective_id", kText, kNotNull},
+                                                             {"objective_completion", kReal},
+                                                             {"objective_progression_json", kText}}));
 }
 
 void FlightPerformanceTables::CreateFlightPerformanceServiceSatisfactionTable() {
-    Db().Write(Database::CreateTable(kServiceSatisfactions, {{"flight_id", kText, kNotNull}, {"service_tag", kText, kNotNull}, {"average_pax_satisfaction", kReal}}));
+    Db().Write(Database::CreateTable(
+        kServiceSatisfactions,
+        {{"flight_id", kText, kNotNull}, {"service_tag", kText, kNotNull}, {"average_pax_satisfaction", kReal}}));
 }
 
 void FlightPerformanceTables::CreateFlightPerformancePaxThoughtTable() {
-    Db().Write(Database::CreateTable(kPaxThoughts, {{"flight_id", kText, kNotNull}, {"thought_target", kText, kNotNull}, {"thought_area", kText, kNotNull}, {"thought_satisfaction", kText, kNotNull}, {"thought_count", kInteger, kNotNull}}));
+    Db().Write(Database::CreateTable(kPaxThoughts, {{"flight_id", kText, kNotNull},
+                                                    {"thought_target", kText, kNotNull},
+                                                    {"thought_area", kText, kNotNull},
+                                                    {"thought_satisfaction", kText, kNotNull},
+                                                    {"thought_count", kInteger, kNotNull}}));
 }
 
 void FlightPerformanceTables::CreateFlightPerformancePaxSpendingTable() {
-    Db().Write(Database::CreateTable(kPaxSpendings, {{"flight_id", kText, kNotNull}, {"service_tag", kText, kNotNull}, {"service_amount", kInteger, kNotNull}}));
+    Db().Write(Database::CreateTable(
+        kPaxSpendings,
+        {{"flight_id", kText, kNotNull}, {"service_tag", kText, kNotNull}, {"service_amount", kInteger, kNotNull}}));
 }
 
 void FlightPerformanceTables::CreateFlightPerformancePaxNeedsTable() {
-    Db().Write(Database::CreateTable(kPaxNeeds, {{"flight_id", kText, kNotNull}, {"service_tag", kText, kNotNull}, {"service_score", kReal, kNotNull}}));
+    Db().Write(Database::CreateTable(
+        kPaxNeeds,
+        {{"flight_id", kText, kNotNull}, {"service_tag", kText, kNotNull}, {"service_score", kReal, kNotNull}}));
 }
 
 void FlightPerformanceTables::AddFlightPerformance(const Ptr<FlightPerformanceRow>& flight) {

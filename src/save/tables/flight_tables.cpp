@@ -21,20 +21,34 @@ sql::Where GetFlightSelectWhereString(const FlightFilter& filter) {
     if (!filter.ContractIds.empty()) condition.And("flight.contract_id IN ?", SqlValue::List(filter.ContractIds));
     if (filter.MinDate) condition.And("flight.start_datetime >= ?", filter.MinDate);
     if (filter.MaxDate) condition.And("flight.start_datetime <= ?", filter.MaxDate);
-    condition.And(filter.Type == FetchFlightsType::PAXFlights ? "flight.flight_id NOT GLOB 'general*'" : "flight.flight_id GLOB 'general*'");
+    condition.And(filter.Type == FetchFlightsType::PAXFlights ? "flight.flight_id NOT GLOB 'general*'"
+                                                              : "flight.flight_id GLOB 'general*'");
     if (filter.Cancelled) condition.And("flight.cancelled = ?", *filter.Cancelled ? "true" : "false");
     return condition;
 }
 
 sql::Select Filtered(const sql::Select& select, const FlightFilter& filter) {
-    const InnerJoinData toAirport = filter.Type == FetchFlightsType::PAXFlights ? InnerJoinData{kFlight, "contract_id", "contract", "contract_id"} : InnerJoinData{kFlight, "ramp_uid", "general_aviation_ramp", "buildable_uid"};
+    const InnerJoinData toAirport = filter.Type == FetchFlightsType::PAXFlights
+                                        ? InnerJoinData{kFlight, "contract_id", "contract", "contract_id"}
+                                        : InnerJoinData{kFlight, "ramp_uid", "general_aviation_ramp", "buildable_uid"};
     return FromCurrentAirportFromDifferentTable(select, {toAirport}).And(GetFlightSelectWhereString(filter));
 }
 
 }  // namespace
 
 sql::CreateTable FlightTable::GetCreateFlightTableDefinition() {
-    return Database::CreateTable(kFlight, {{"flight_id", kText, kPrimaryKey | kUnique | kNotNull}, {"contract_id", kText}, {"ramp_uid", kText}, {"start_datetime", kInteger}, {"landing_air_path", kText}, {"real_start_time", kInteger}, {"real_end_time", kInteger}, {"cancelled", kText}, {"runway_wear", kReal}, {"taxiway_wear", kReal}, {"ramp_wear", kReal}, {"livery_id", kText}});
+    return Database::CreateTable(kFlight, {{"flight_id", kText, kPrimaryKey | kUnique | kNotNull},
+                                           {"contract_id", kText},
+                                           {"ramp_uid", kText},
+                                           {"start_datetime", kInteger},
+                                           {"landing_air_path", kText},
+                                           {"real_start_time", kInteger},
+                                           {"real_end_time", kInteger},
+                                           {"cancelled", kText},
+                                           {"runway_wear", kReal},
+                                           {"taxiway_wear", kReal},
+                                           {"ramp_wear", kReal},
+                                           {"livery_id", kText}});
 }
 
 void FlightTable::CreateFlightTable() {
@@ -62,16 +76,22 @@ void FlightTable::UpdateRealEndTime(const FlightRow& flight) {
 }
 
 void FlightTable::UpdateWears(const FlightRow& flight) {
-    Request(Change(flight).Set("runway_wear", flight.RunwayWear).Set("taxiway_wear", flight.TaxiwayWear).Set("ramp_wear", flight.RampWear));
+    Request(Change(flight)
+                .Set("runway_wear", flight.RunwayWear)
+                .Set("taxiway_wear", flight.TaxiwayWear)
+                .Set("ramp_wear", flight.RampWear));
 }
 
 std::vector<FlightRow> FlightTable::FetchFlightsFromSave(const FlightFilter& filter) {
-    auto columns = Database::Select({"flight_id", "flight.contract_id", "ramp_uid", "start_datetime", "real_start_time", "real_end_time", "cancelled", "runway_wear", "taxiway_wear", "ramp_wear", "landing_air_path"});
+    auto columns = Database::Select({"flight_id", "flight.contract_id", "ramp_uid", "start_datetime", "real_start_time",
+                                     "real_end_time", "cancelled", "runway_wear", "taxiway_wear", "ramp_wear",
+                                     "landing_air_path"});
     return Db().Read<FlightRow>(Filtered(columns.From(kFlight), filter));
 }
 
 std::vector<std::string> FlightTable::FetchFlightIdsFromSave(const FlightFilter& filter) {
-    return Db().Read<std::string>(Filtered(Database::Select({"flight_id"}).From(kFlight), filter).OrderBy("start_datetime"));
+    return Db().Read<std::string>(
+        Filtered(Database::Select({"flight_id"}).From(kFlight), filter).OrderBy("start_datetime"));
 }
 
 int FlightTable::CountFlightsFromSave(const FlightFilter& filter) {
@@ -83,16 +103,27 @@ std::optional<std::string> FlightTable::LiveryFlightFromSave(const std::string& 
 }
 
 void CurrentFlightTable::CreateCurrentFlightTable() {
-    Db().Write(Database::CreateTable(kCurrentFlight, {{"flight_id", kText, kPrimaryKey | kUnique | kNotNull}, {"withdrawn_fuel", kReal}, {"withdrawn_meals", kReal}, {"fuel_process_start_time", kInteger}, {"catering_process_start_time", kInteger}, {"withdrawn_gifts", kReal}, {"christmas_service_process_start_time", kInteger}, {"garbage_given", kReal}}));
+    Db().Write(Database::CreateTable(kCurrentFlight, {{"flight_id", kText, kPrimaryKey | kUnique | kNotNull},
+                                                      {"withdrawn_fuel", kReal},
+                                                      {"withdrawn_meals", kReal},
+                                                      {"fuel_process_start_time", kInteger},
+                                                      {"catering_process_start_time", kInteger},
+                                                      {"withdrawn_gifts", kReal},
+                                                      {"christmas_service_process_start_time", kInteger},
+                                                      {"garbage_given", kReal}}));
 }
 
 void CurrentFlightTable::UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& aircraftInPlay) {
-    Db().Write(Database::Delete(kCurrentFlight).Where("NOT EXISTS (SELECT 1 FROM flight INNER JOIN contract USING (contract_id) " "WHERE flight.flight_id = current_flight.flight_id AND contract.airport_id <> ?)", CurrentAirportId()));
+    Db().Write(Database::Delete(kCurrentFlight)
+                   .Where("NOT EXISTS (SELECT 1 FROM flight INNER JOIN contract USING (contract_id) "
+                          "WHERE flight.flight_id = current_flight.flight_id AND contract.airport_id <> ?)",
+                          CurrentAirportId()));
     Db().Write(InsertRows(kCurrentFlight, aircraftInPlay).OrReplace());
 }
 
 std::vector<CurrentFlightStateRow> CurrentFlightTable::FetchCurrentFlightsFromSave() {
-    return Db().Read<CurrentFlightStateRow>(OfCurrentAirportsFlights(kCurrentFlight, SelectRows<CurrentFlightStateRow>(kCurrentFlight)));
+    return Db().Read<CurrentFlightStateRow>(
+        OfCurrentAirportsFlights(kCurrentFlight, SelectRows<CurrentFlightStateRow>(kCurrentFlight)));
 }
 
 }  // namespace paxhaven

@@ -26,7 +26,8 @@ sql::Select ActiveIds(const char* table) {
 }  // namespace
 
 void FunnelTables::CreateFunnelTable() {
-    Db().Write(Database::CreateTable(kFunnel, {{"funnel_id", kText, kPrimaryKey | kUnique | kNotNull}, {"completed", kText}}));
+    Db().Write(
+        Database::CreateTable(kFunnel, {{"funnel_id", kText, kPrimaryKey | kUnique | kNotNull}, {"completed", kText}}));
 }
 
 void FunnelTables::AddFunnelToTable(const std::string& funnelId, bool completed, RefreshEngineDate refresh) {
@@ -39,10 +40,13 @@ std::vector<std::string> FunnelTables::FetchCompletedFunnelsFromSave() {
 }
 
 void FunnelTables::CreateSkippedFunnelsTable() {
-    Db().Write(Database::CreateTable(kSkipped, {{"skipped_funnel_id", kText, kPrimaryKey | kUnique | kNotNull}, {"skipped_block_id", kText}, {"skipped_block_after_duration", kText}}));
+    Db().Write(Database::CreateTable(kSkipped, {{"skipped_funnel_id", kText, kPrimaryKey | kUnique | kNotNull},
+                                                {"skipped_block_id", kText},
+                                                {"skipped_block_after_duration", kText}}));
 }
 
-void FunnelTables::AddSkippedFunnelToTable(const std::string& funnelId, const std::string& blockId, TimeSpan spentInBlock, RefreshEngineDate refresh) {
+void FunnelTables::AddSkippedFunnelToTable(const std::string& funnelId, const std::string& blockId,
+                                           TimeSpan spentInBlock, RefreshEngineDate refresh) {
     const SkippedFunnelRow row{funnelId, blockId, ToInvariantText(spentInBlock, R"(hh\:mm\:ss)")};
     Request(Database::InsertInto(kSkipped).Entity(row), refresh);
 }

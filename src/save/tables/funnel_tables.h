@@ -16,7 +16,8 @@ public:
     std::vector<std::string> FetchCompletedFunnelsFromSave();
 
     void CreateSkippedFunnelsTable();
-    void AddSkippedFunnelToTable(const std::string& funnelId, const std::string& blockId, TimeSpan spentInBlock, RefreshEngineDate refresh);
+    void AddSkippedFunnelToTable(const std::string& funnelId, const std::string& blockId, TimeSpan spentInBlock,
+                                 RefreshEngineDate refresh);
     std::vector<std::string> FetchSkippedFunnelsFromSave();
 };
 

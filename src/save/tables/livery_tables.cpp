@@ -13,7 +13,9 @@ constexpr char kRandom[] = "aircraft_multiple_livery_by_airline_directory";
 constexpr char kObjective[] = "livery_objective";
 
 sql::CreateTable Directory(const char* table) {
-    return Database::CreateTable(table, {{"airline_id", kText, kNotNull}, {"aircraft_model_id", kText, kNotNull}, {"livery_id", kText, kNotNull}});
+    return Database::CreateTable(
+        table,
+        {{"airline_id", kText, kNotNull}, {"aircraft_model_id", kText, kNotNull}, {"livery_id", kText, kNotNull}});
 }
 
 sql::Where OfPair(const std::string& airlineId, const std::string& aircraftId) {
@@ -31,7 +33,9 @@ sql::Query DeleteOldest(const char* table, const sql::Where& condition) {
 }  // namespace
 
 void LiveryTables::CreateAircraftLiveryByAirlineTable() {
-    Db().Write(Directory(kAssigned).AddColumn({"random_mode", kText, kNotNull}).PrimaryKey({"airline_id", "aircraft_model_id"}));
+    Db().Write(Directory(kAssigned)
+                   .AddColumn({"random_mode", kText, kNotNull})
+                   .PrimaryKey({"airline_id", "aircraft_model_id"}));
 }
 
 void LiveryTables::InitAircraftLiveryByAirlineDatabase(const std::vector<AssignedRow>& rows) {
@@ -62,12 +66,15 @@ std::vector<LiveryTables::AssignedRow> LiveryTables::RequestPlayerAircraftLivery
     return Db().Read<AssignedRow>(SelectRows<AssignedRow>(kAssigned));
 }
 
-std::optional<std::string> LiveryTables::GetAircraftLiveryByAirline(const std::string& airlineId, const std::string& aircraftId) {
-    return Db().ReadOne<std::string>(Database::Select({"livery_id"}).From(kAssigned).Where(OfPair(airlineId, aircraftId)).Limit(1));
+std::optional<std::string> LiveryTables::GetAircraftLiveryByAirline(const std::string& airlineId,
+                                                                    const std::string& aircraftId) {
+    return Db().ReadOne<std::string>(
+        Database::Select({"livery_id"}).From(kAssigned).Where(OfPair(airlineId, aircraftId)).Limit(1));
 }
 
 std::vector<std::string> LiveryTables::GetAircraftListPerAirline(const std::string& airlineId) {
-    return Db().Read<std::string>(Database::Select({"aircraft_model_id"}).From(kAssigned).Where("airline_id = ?", airlineId));
+    return Db().Read<std::string>(
+        Database::Select({"aircraft_model_id"}).From(kAssigned).Where("airline_id = ?", airlineId));
 }
 
 void LiveryTables::CreateAircraftMultipleLiveryByAirlineTable() {
@@ -94,12 +101,18 @@ std::vector<LiveryTables::RandomRow> LiveryTables::RequestPlayerAircraftMultiple
     return Db().Read<RandomRow>(SelectRows<RandomRow>(kRandom));
 }
 
-std::vector<std::string> LiveryTables::GetAircraftMultipleLiveryByAirline(const std::string& airlineId, const std::string& aircraftId) {
+std::vector<std::string> LiveryTables::GetAircraftMultipleLiveryByAirline(const std::string& airlineId,
+                                                                          const std::string& aircraftId) {
     return Db().Read<std::string>(Database::Select({"livery_id"}).From(kRandom).Where(OfPair(airlineId, aircraftId)));
 }
 
 void LiveryTables::CreateLiveryObjectiveTable() {
-    auto table = Database::CreateTable(kObjective, {{"id", kText, kNotNull}, {"livery_id", kText, kNotNull}, {"progress", kInteger, kNotNull}, {"collected_count", kInteger, kNotNull}, {"skipped_count", kInteger, kNotNull}, {"collected", kText, kNotNull}});
+    auto table = Database::CreateTable(kObjective, {{"id", kText, kNotNull},
+                                                    {"livery_id", kText, kNotNull},
+                                                    {"progress", kInteger, kNotNull},
+                                                    {"collected_count", kInteger, kNotNull},
+                                                    {"skipped_count", kInteger, kNotNull},
+                                                    {"collected", kText, kNotNull}});
     Db().Write(table.PrimaryKey({"id", "livery_id"}));
 }
 

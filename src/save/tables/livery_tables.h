@@ -33,7 +33,8 @@ public:
     void RemoveAircraftLiveryFromMultipleDirectory(const RandomRow& row);
     int GetCountMultipleLiveryAirline(const RandomRow& row);
     std::vector<RandomRow> RequestPlayerAircraftMultipleLiveryByAirlineFromSave();
-    std::vector<std::string> GetAircraftMultipleLiveryByAirline(const std::string& airlineId, const std::string& aircraftId);
+    std::vector<std::string> GetAircraftMultipleLiveryByAirline(const std::string& airlineId,
+                                                                const std::string& aircraftId);
 
     void CreateLiveryObjectiveTable();
     /// Those that are already saved keep their progress.

@@ -27,7 +27,11 @@ sql::Where Is(const MissionKey& mission) {
 }  // namespace
 
 void AchievementTable::CreateAchievementTable() {
-    auto table = Database::CreateTable(kAchievements, {{"id", kText, kNotNull}, {"objective", kInteger, kNotNull}, {"progress", kInteger, kNotNull}, {"collected", kText, kNotNull}, {"completion_date", kText}});
+    auto table = Database::CreateTable(kAchievements, {{"id", kText, kNotNull},
+                                                       {"objective", kInteger, kNotNull},
+                                                       {"progress", kInteger, kNotNull},
+                                                       {"collected", kText, kNotNull},
+                                                       {"completion_date", kText}});
     Db().Write(table.PrimaryKey({"id", "objective"}));
 }
 
@@ -40,7 +44,13 @@ std::vector<AchievementStepRow> AchievementTable::FetchAchievements() {
 }
 
 void MissionTables::CreateActiveMissionTable() {
-    auto table = Database::CreateTable(kActive, {{"objective_id", kText, kNotNull}, {"start_datetime", kInteger, kNotNull}, {"progress", kReal}, {"reward_collected", kText}, {"completed", kText}, {"start_datetime_irl", kInteger}, {"airport_id", kText}});
+    auto table = Database::CreateTable(kActive, {{"objective_id", kText, kNotNull},
+                                                 {"start_datetime", kInteger, kNotNull},
+                                                 {"progress", kReal},
+                                                 {"reward_collected", kText},
+                                                 {"completed", kText},
+                                                 {"start_datetime_irl", kInteger},
+                                                 {"airport_id", kText}});
     Db().Write(table.PrimaryKey({"objective_id", "airport_id"}));
 }
 
@@ -54,7 +64,12 @@ void MissionTables::UpdateMissions(const std::vector<MissionRow>& missions) {
 }
 
 void MissionTables::UpdateActiveMissionProgress(const MissionRow& mission) {
-    Request(Database::Update(kActive).Set("progress", mission.Progress).Set("reward_collected", mission.RewardCollected).Set("completed", mission.Completed).Where(Is(mission.Key())), OnceGameIsReady());
+    Request(Database::Update(kActive)
+                .Set("progress", mission.Progress)
+                .Set("reward_collected", mission.RewardCollected)
+                .Set("completed", mission.Completed)
+                .Where(Is(mission.Key())),
+            OnceGameIsReady());
 }
 
 void MissionTables::RemoveActiveMissions(const std::vector<MissionKey>& missions) {
@@ -70,7 +85,9 @@ std::vector<MissionRow> MissionTables::FetchActiveEventMissions() {
 }
 
 void MissionTables::AddCompletedMission(const MissionRow& mission) {
-    Request(Database::Replace(kCompleted).Columns({"objective_id", "airport_id"}).AddValues({mission.ObjectiveId, mission.AirportId}));
+    Request(Database::Replace(kCompleted)
+                .Columns({"objective_id", "airport_id"})
+                .AddValues({mission.ObjectiveId, mission.AirportId}));
 }
 
 void MissionTables::RemoveCompletedMissions(const std::vector<MissionKey>& missions) {
@@ -78,7 +95,8 @@ void MissionTables::RemoveCompletedMissions(const std::vector<MissionKey>& missi
 }
 
 std::vector<std::string> MissionTables::FetchCompletedMissions() {
-    return Db().Read<std::string>(Database::Select({"objective_id"}).From(kCompleted).Where(OfEventsOrCurrentAirport()));
+    return Db().Read<std::string>(
+        Database::Select({"objective_id"}).From(kCompleted).Where(OfEventsOrCurrentAirport()));
 }
 
 std::vector<std::string> MissionTables::FetchCompletedEventMissions() {

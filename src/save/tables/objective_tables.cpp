@@ -18,7 +18,10 @@ sql::CreateTable CreateObjectiveTable(const char* table) {
 }
 
 sql::Update SetProgress(const char* table, const ObjectiveRow& objective) {
-    return Database::Update(table).Set("progress", objective.Progress).Set("completed", objective.Completed).Where("objective_id = ?", objective.ObjectiveId);
+    return Database::Update(table)
+        .Set("progress", objective.Progress)
+        .Set("completed", objective.Completed)
+        .Where("objective_id = ?", objective.ObjectiveId);
 }
 
 sql::Select SelectAirlineObjectives() {
@@ -36,7 +39,8 @@ void ObjectiveTables::CreatePlayerContractObjectiveTable() {
 }
 
 void ObjectiveTables::CreateContractObjectiveInfoTable() {
-    Db().Write(Database::CreateTable("contract_objective", {{"objective_id", kText, kNotNull}, {"contract_id", kText}, {"goal", kReal}}));
+    Db().Write(Database::CreateTable("contract_objective",
+                                     {{"objective_id", kText, kNotNull}, {"contract_id", kText}, {"goal", kReal}}));
 }
 
 void ObjectiveTables::AddAirlineUnlockObjective(AirlineObjectiveRow objective) {
@@ -55,7 +59,9 @@ void ObjectiveTables::UpdateSavedAirlineUnlockObjectives(const std::vector<Airli
 }
 
 void ObjectiveTables::UpdateAirlineObjectiveProgress(const AirlineObjectiveRow& objective) {
-    Request(SetProgress(kAirlineObjective, objective).And("airline_id = ?", objective.AirlineId).And(InCurrentAirport()), OnceGameIsReady());
+    Request(
+        SetProgress(kAirlineObjective, objective).And("airline_id = ?", objective.AirlineId).And(InCurrentAirport()),
+        OnceGameIsReady());
 }
 
 std::vector<AirlineObjectiveRow> ObjectiveTables::RequestAllAirlineUnlockObjectivesFromSave() {
@@ -67,11 +73,14 @@ std::vector<AirlineObjectiveRow> ObjectiveTables::RequestAirlineUnlockObjectives
 }
 
 std::vector<AirlineObjectiveRow> ObjectiveTables::RequestAirlineUnlockObjectivesFromSave(const std::string& airlineId) {
-    return Db().Read<AirlineObjectiveRow>(SelectAirlineObjectives().Where(InCurrentAirport()).And("airline_id = ?", airlineId));
+    return Db().Read<AirlineObjectiveRow>(
+        SelectAirlineObjectives().Where(InCurrentAirport()).And("airline_id = ?", airlineId));
 }
 
-std::optional<AirlineObjectiveRow> ObjectiveTables::RequestAirlineUnlockObjectiveFromSaveForAirport(const std::string& objectiveId, int airportId) {
-    return Db().ReadOne<AirlineObjectiveRow>(SelectAirlineObjectives().Where(InAirport(airportId)).And("objective_id = ?", objectiveId));
+std::optional<AirlineObjectiveRow> ObjectiveTables::RequestAirlineUnlockObjectiveFromSaveForAirport(
+    const std::string& objectiveId, int airportId) {
+    return Db().ReadOne<AirlineObjectiveRow>(
+        SelectAirlineObjectives().Where(InAirport(airportId)).And("objective_id = ?", objectiveId));
 }
 
 void ObjectiveTables::UpdateContractObjectiveProgress(const ContractObjectiveRow& objective) {
@@ -79,7 +88,8 @@ void ObjectiveTables::UpdateContractObjectiveProgress(const ContractObjectiveRow
 }
 
 std::vector<ContractObjectiveRow> ObjectiveTables::RequestPlayerContractObjectivesFromSave() {
-    return Db().Read<ContractObjectiveRow>(OfContractsIn(CurrentAirportId(), kContractObjective, SelectRows<ContractObjectiveRow>(kContractObjective)));
+    return Db().Read<ContractObjectiveRow>(
+        OfContractsIn(CurrentAirportId(), kContractObjective, SelectRows<ContractObjectiveRow>(kContractObjective)));
 }
 
 }  // namespace paxhaven

@@ -25,7 +25,8 @@ public:
     std::vector<AirlineObjectiveRow> RequestAirlineUnlockObjectivesFromSaveForAirport(int airportId);
     /// Of the current airport.
     std::vector<AirlineObjectiveRow> RequestAirlineUnlockObjectivesFromSave(const std::string& airlineId);
-    std::optional<AirlineObjectiveRow> RequestAirlineUnlockObjectiveFromSaveForAirport(const std::string& objectiveId, int airportId);
+    std::optional<AirlineObjectiveRow> RequestAirlineUnlockObjectiveFromSaveForAirport(const std::string& objectiveId,
+                                                                                       int airportId);
 
     void UpdateContractObjectiveProgress(const ContractObjectiveRow& objective);
     /// Of the current airport.

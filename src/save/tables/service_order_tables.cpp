@@ -12,7 +12,9 @@ constexpr char kFuel[] = "fuel_order";
 constexpr char kGarbage[] = "garbage_clean_order";
 
 sql::CreateTable OrderTable(const char* table, const char* quantityColumn) {
-    return Database::CreateTable(table, {{"delivery_time", kInteger}, {quantityColumn, kInteger}, {"time_reduction", kInteger}, {"airport_id", kText}});
+    return Database::CreateTable(
+        table,
+        {{"delivery_time", kInteger}, {quantityColumn, kInteger}, {"time_reduction", kInteger}, {"airport_id", kText}});
 }
 
 sql::Update SetTimeReduction(const char* table, const ServiceOrderRow& order) {
@@ -43,7 +45,8 @@ void ServiceOrderTables::UpdateCurrentFuelOrderTimeReduction(const FuelOrderRow&
 }
 
 std::optional<FuelOrderRow> ServiceOrderTables::FetchFuelOrderFromSave(std::optional<int> airportId) {
-    return Db().ReadOne<FuelOrderRow>(SelectRows<FuelOrderRow>(kFuel).Where(InCurrentOrSpecificAirport(airportId)).Limit(1));
+    return Db().ReadOne<FuelOrderRow>(
+        SelectRows<FuelOrderRow>(kFuel).Where(InCurrentOrSpecificAirport(airportId)).Limit(1));
 }
 
 std::vector<FuelOrderRow> ServiceOrderTables::FetchFuelOrderFromSaveForAllAirports() {
@@ -68,7 +71,8 @@ void ServiceOrderTables::UpdateCurrentGarbageCleanOrderTimeReduction(const Garba
 }
 
 std::optional<GarbageCleanOrderRow> ServiceOrderTables::FetchGarbageCleanOrderFromSave(std::optional<int> airportId) {
-    return Db().ReadOne<GarbageCleanOrderRow>(SelectRows<GarbageCleanOrderRow>(kGarbage).Where(InCurrentOrSpecificAirport(airportId)).Limit(1));
+    return Db().ReadOne<GarbageCleanOrderRow>(
+        SelectRows<GarbageCleanOrderRow>(kGarbage).Where(InCurrentOrSpecificAirport(airportId)).Limit(1));
 }
 
 std::vector<GarbageCleanOrderRow> ServiceOrderTables::FetchGarbageCleanOrderFromSaveForAllAirports() {

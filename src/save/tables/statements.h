@@ -38,21 +38,25 @@ inline sql::Where IsTrue(std::string_view column) {
 
 /// For a table with a contract_id. Narrow the result with `And`.
 inline sql::Select OfContractsIn(int airportId, std::string_view table, const sql::Select& select) {
-    return FromSpecificAirportFromDifferentTable(select, {{std::string(table), "contract_id", "contract", "contract_id"}}, airportId);
+    return FromSpecificAirportFromDifferentTable(
+        select, {{std::string(table), "contract_id", "contract", "contract_id"}}, airportId);
 }
 
 /// For a table with a flight_id: the commercial flights of the current airport. Narrow the result with `And`.
 inline sql::Select OfCurrentAirportsFlights(std::string_view table, const sql::Select& select) {
-    return FromCurrentAirportFromDifferentTable(select, {{std::string(table), "flight_id", "flight", "flight_id"}, {"flight", "contract_id", "contract", "contract_id"}});
+    return FromCurrentAirportFromDifferentTable(select, {{std::string(table), "flight_id", "flight", "flight_id"},
+                                                         {"flight", "contract_id", "contract", "contract_id"}});
 }
 
 /// Gives each parent a copy of the children that have its key, in their order.
 template <class Parent, class Child>
-void AttachChildren(std::vector<Parent>& parents, std::string Parent::* key, std::vector<Child> Parent::* list, const std::vector<Child>& children, std::string Child::* parentKey) {
+void AttachChildren(std::vector<Parent>& parents, std::string Parent::* key, std::vector<Child> Parent::* list,
+                    const std::vector<Child>& children, std::string Child::* parentKey) {
     std::unordered_map<std::string_view, Parent*> byKey;
     for (Parent& parent : parents) byKey[parent.*key] = &parent;
     for (const Child& child : children) {
-        if (const auto found = byKey.find(child.*parentKey); found != byKey.end()) (found->second->*list).push_back(child);
+        if (const auto found = byKey.find(child.*parentKey); found != byKey.end())
+            (found->second->*list).push_back(child);
     }
 }
 

@@ -15,15 +15,23 @@ constexpr char kExpansion[] = "equipment_expansion";
 }  // namespace
 
 void UpgradeTables::CreateEquipmentUpgradeTable() {
-    Db().Write(Database::CreateTable(kEquipmentUpgrade, {{"buildable_uid", kText, kNotNull}, {"upgrade_id", kText, kNotNull}, {"timestamp", kInteger, kNotNull}, {"level", kInteger, kNotNull}}));
+    Db().Write(Database::CreateTable(kEquipmentUpgrade, {{"buildable_uid", kText, kNotNull},
+                                                         {"upgrade_id", kText, kNotNull},
+                                                         {"timestamp", kInteger, kNotNull},
+                                                         {"level", kInteger, kNotNull}}));
 }
 
 void UpgradeTables::CreateGlobalUpgradeTable() {
-    Db().Write(Database::CreateTable(kGlobalUpgrade, {{"upgrade_id", kText, kNotNull}, {"timestamp", kInteger, kNotNull}, {"level", kInteger, kNotNull}, {"airport_id", kText}}));
+    Db().Write(Database::CreateTable(kGlobalUpgrade, {{"upgrade_id", kText, kNotNull},
+                                                      {"timestamp", kInteger, kNotNull},
+                                                      {"level", kInteger, kNotNull},
+                                                      {"airport_id", kText}}));
 }
 
 void UpgradeTables::CreateEquipmentExpansionTable() {
-    Db().Write(Database::CreateTable(kExpansion, {{"buildable_uid", kText, kNotNull}, {"equipment_expansion_id", kText, kNotNull}, {"unlock_date", kText, kNotNull}}));
+    Db().Write(Database::CreateTable(kExpansion, {{"buildable_uid", kText, kNotNull},
+                                                  {"equipment_expansion_id", kText, kNotNull},
+                                                  {"unlock_date", kText, kNotNull}}));
 }
 
 void UpgradeTables::AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& rows) {
@@ -34,8 +42,11 @@ std::vector<EquipmentUpgradeRow> UpgradeTables::RequestEquipmentUpgrades() {
     return Db().Read<EquipmentUpgradeRow>(SelectRows<EquipmentUpgradeRow>(kEquipmentUpgrade));
 }
 
-std::vector<EquipmentUpgradeRow> UpgradeTables::RequestEquipmentUpgrades(int level, const std::vector<std::string>& upgradeIds) {
-    return Db().Read<EquipmentUpgradeRow>(SelectRows<EquipmentUpgradeRow>(kEquipmentUpgrade).Where("level = ? AND upgrade_id IN ?", level, SqlValue::List(upgradeIds)));
+std::vector<EquipmentUpgradeRow> UpgradeTables::RequestEquipmentUpgrades(int level,
+                                                                         const std::vector<std::string>& upgradeIds) {
+    return Db().Read<EquipmentUpgradeRow>(
+        SelectRows<EquipmentUpgradeRow>(kEquipmentUpgrade)
+            .Where("level = ? AND upgrade_id IN ?", level, SqlValue::List(upgradeIds)));
 }
 
 int UpgradeTables::CountEquipmentUpgrades(const std::string& upgradeId, int level) {
@@ -59,7 +70,11 @@ std::vector<EquipmentExpansionRow> UpgradeTables::RequestEquipmentExpansions() {
 }
 
 std::vector<std::string> UpgradeTables::FetchUnlockedExpansions() {
-    return Db().Read<std::string>(Database::Select({"equipment_expansion_id"}).From(kExpansion).Where("buildable_uid = (SELECT buildable_uid FROM taxiway WHERE airport_id = ? LIMIT 1)", CurrentAirportId()));
+    return Db().Read<std::string>(
+        Database::Select({"equipment_expansion_id"})
+            .From(kExpansion)
+            .Where("buildable_uid = (SELECT buildable_uid FROM taxiway WHERE airport_id = ? LIMIT 1)",
+                   CurrentAirportId()));
 }
 
 }  // namespace paxhaven

@@ -19,7 +19,12 @@ sql::Update Change(const VehicleRow& row) {
 }  // namespace
 
 void VehicleTable::CreateVehicleTable() {
-    Db().Write(Database::CreateTable(kVehicle, {{"vehicle_id", kText, kPrimaryKey | kUnique | kNotNull}, {"vehicle_type", kText}, {"creation_time", kInteger}, {"associated_vehicle_depot", kText}, {"assigned_service_equipment", kText}, {"assigned_agents", kInteger}}));
+    Db().Write(Database::CreateTable(kVehicle, {{"vehicle_id", kText, kPrimaryKey | kUnique | kNotNull},
+                                                {"vehicle_type", kText},
+                                                {"creation_time", kInteger},
+                                                {"associated_vehicle_depot", kText},
+                                                {"assigned_service_equipment", kText},
+                                                {"assigned_agents", kInteger}}));
 }
 
 void VehicleTable::AddVehicles(const std::vector<VehicleRow>& rows) {
@@ -45,28 +50,37 @@ void VehicleTable::UpdateAssignedServiceEquipment(const VehicleRow& row) {
 std::vector<VehicleRow> VehicleTable::FetchVehiclesFromSave(const std::string& depotUid) {
     sql::Select all = SelectRows<VehicleRow>(kVehicle);
     if (!depotUid.empty()) return Db().Read<VehicleRow>(all.Where("associated_vehicle_depot = ?", depotUid));
-    return Db().Read<VehicleRow>(FromCurrentAirportFromDifferentTable(all, {{kVehicle, "associated_vehicle_depot", "vehicle_depot", "buildable_uid"}}));
+    return Db().Read<VehicleRow>(FromCurrentAirportFromDifferentTable(
+        all, {{kVehicle, "associated_vehicle_depot", "vehicle_depot", "buildable_uid"}}));
 }
 
 void WorkerTables::CreateWorkersTable() {
-    Db().Write(Database::CreateTable(kWorkers, {{"additional_interior_worker_count", kInteger}, {"additional_exterior_worker_count", kInteger}, {"airport_id", kInteger, kNotNull}}));
+    Db().Write(Database::CreateTable(kWorkers, {{"additional_interior_worker_count", kInteger},
+                                                {"additional_exterior_worker_count", kInteger},
+                                                {"airport_id", kInteger, kNotNull}}));
 }
 
 void WorkerTables::CreateTemporaryWorkersTable() {
-    Db().Write(Database::CreateTable(kTemporaryWorkers, {{"temporary_worker_type", kText}, {"temporary_worker_expiration_date", kInteger}, {"airport_id", kInteger, kNotNull}}));
+    Db().Write(Database::CreateTable(kTemporaryWorkers, {{"temporary_worker_type", kText},
+                                                         {"temporary_worker_expiration_date", kInteger},
+                                                         {"airport_id", kInteger, kNotNull}}));
 }
 
 void WorkerTables::UpdateWorkersTable(int airportId) {
     if (FetchWorkersFromSaveForAirport(airportId)) return;
-    Db().Write(Database::InsertInto(kWorkers).Columns({"additional_interior_worker_count", "additional_exterior_worker_count", "airport_id"}).AddValues({0, 0, airportId}));
+    Db().Write(Database::InsertInto(kWorkers)
+                   .Columns({"additional_interior_worker_count", "additional_exterior_worker_count", "airport_id"})
+                   .AddValues({0, 0, airportId}));
 }
 
 void WorkerTables::SetInsideWorkers(int additionalCount) {
-    Request(Database::Update(kWorkers).Set("additional_interior_worker_count", additionalCount).Where(InCurrentAirport()));
+    Request(
+        Database::Update(kWorkers).Set("additional_interior_worker_count", additionalCount).Where(InCurrentAirport()));
 }
 
 void WorkerTables::SetOutsideWorkers(int additionalCount) {
-    Request(Database::Update(kWorkers).Set("additional_exterior_worker_count", additionalCount).Where(InCurrentAirport()));
+    Request(
+        Database::Update(kWorkers).Set("additional_exterior_worker_count", additionalCount).Where(InCurrentAirport()));
 }
 
 std::optional<WorkersRow> WorkerTables::FetchWorkersFromSaveForAirport(int airportId) {
