@@ -27,6 +27,13 @@ TEST_F(TablesTest, EveryKindOfBuildableHasItsColumns) {
     }
     Place<SeatPackageRow>("seats");
     Place<FuelStationRow>("station");
+    auto station = Place<FuelStationRow>("second station");
+    station.AssignedTruckCount = 2;
+    station.BuilderStatus = BuilderStatus::Active;
+    Saved<BuildableTables>().UpdateTruckCount(station.kTable, station);
+    Saved<BuildableTables>().ActivateBuildable(station.kTable, station);
+    EXPECT_EQ(Rows("SELECT assigned_truck_count, builder_status FROM fuel_station"),
+              (Texts{"0|BeingConstructed", "2|Active"}));
     Place<InspectionBuildingRow>("inspection", 2);
     auto& buildables = Saved<BuildableTables>();
     const auto building = buildables.FetchAllBuildablesInConstruction();
@@ -50,7 +57,11 @@ TEST_F(TablesTest, EveryKindOfBuildableHasItsColumns) {
     buildables.UpdateCurrentGarbage(Place<CabinCleaningBuildingRow>("garbage").UID, 4.5f);
     buildables.UpdateParkingSlotsUnlockedCount(Place<VehicleDepotRow>("depot").UID, 5);
     buildables.UpdateMaintenanceAgentCount("depot", 6);
-    EXPECT_EQ(Rows("SELECT ramp_id, current_fuel, currrent_meals, current_gifts, current_garbage, parking_slots_unlocked, " "maintenance_agents_assigned FROM ramp, fuel_depot, catering_building, christmas_factory, " "cabin_cleaning_building, vehicle_depot"), Texts{"4|1.5|2.5|3.5|4.5|5|6"});
+    EXPECT_EQ(
+        Rows("SELECT ramp_id, current_fuel, currrent_meals, current_gifts, current_garbage, parking_slots_unlocked, "
+             "maintenance_agents_assigned FROM ramp, fuel_depot, catering_building, christmas_factory, "
+             "cabin_cleaning_building, vehicle_depot"),
+        Texts{"4|1.5|2.5|3.5|4.5|5|6"});
 }
 
 TEST_F(TablesTest, ABuildablesWritesChangeOnlyItsRow) {
@@ -80,7 +91,11 @@ TEST_F(TablesTest, ABuildablesWritesChangeOnlyItsRow) {
     buildables.UpdateShopDailyCustomers(shop);
     buildables.UpdateUncollectedEarnings("shop", 11);
     buildables.SaveBuilderStatus("shop", "other", BuilderStatus::Inactive);
-    EXPECT_EQ(Rows("SELECT builder_status, equipment_index, closed, performance_ranking, wear_percentage, wear_resistance, " "construction_irl_start_time, construction_irl_end_time, skin_id, cash_earned, rent_earnings, " "daily_customers, uncollected_ingame_sales FROM shop"), (Texts{"Inactive|0|false||0|0|0|0||0|0|0|0", "Active|3|True|APlus|0.25|7|10|20|blue|5000000000|8|9|11"}));
+    EXPECT_EQ(
+        Rows("SELECT builder_status, equipment_index, closed, performance_ranking, wear_percentage, wear_resistance, "
+             "construction_irl_start_time, construction_irl_end_time, skin_id, cash_earned, rent_earnings, "
+             "daily_customers, uncollected_ingame_sales FROM shop"),
+        (Texts{"Inactive|0|false||0|0|0|0||0|0|0|0", "Active|3|True|APlus|0.25|7|10|20|blue|5000000000|8|9|11"}));
     buildables.RemoveBuildable("shop", "other");
     EXPECT_EQ(Rows("SELECT buildable_uid FROM shop"), Texts{"shop"});
 }
@@ -136,7 +151,8 @@ TEST_F(TablesTest, VehiclesAndWorkersBelongToOneAirport) {
     workers.UpdateWorkersTable(1);
     EXPECT_EQ(Rows("SELECT * FROM workers"), (Texts{"0|0|2", "3|4|1"}));
     EXPECT_EQ(workers.FetchWorkersFromSave()->AdditionalExteriorWorkerCount, 4);
-    workers.AddTemporaryWorkers({{"TemporaryInterior", 50, 1}, {"TemporaryExterior", 70, 2}, {"TemporaryExterior", 60, 1}});
+    workers.AddTemporaryWorkers(
+        {{"TemporaryInterior", 50, 1}, {"TemporaryExterior", 70, 2}, {"TemporaryExterior", 60, 1}});
     workers.RemoveTemporaryWorker(50);
     EXPECT_EQ(workers.FetchTemporaryWorkersFromSave().at(0).ExpirationDate, 60);
 }
@@ -157,6 +173,8 @@ TEST_F(TablesTest, AnOrderThatIsSpedUpArrivesEarlier) {
     EXPECT_EQ(garbage.ReactiveDeliveryTime.Value(), 1995);
     EXPECT_EQ(Rows("SELECT * FROM garbage_clean_order"), (Texts{"0|0|0|2", "2000|7|5|1"}));
     EXPECT_FALSE(orders.FetchGarbageCleanOrderFromSave(9));
+    EXPECT_EQ(orders.FetchFuelOrderFromSaveForAllAirports().size(), 2u);
+    EXPECT_EQ(orders.FetchGarbageCleanOrderFromSaveForAllAirports().at(1).GarbageCleanQuantity, 7);
 }
 
 TEST_F(TablesTest, AirportsLicencesAndTheTrustTrack) {
@@ -167,6 +185,9 @@ TEST_F(TablesTest, AirportsLicencesAndTheTrustTrack) {
     EXPECT_FALSE(airports.IsAirportInitialized(2));
     EXPECT_THROW(airports.IsAirportInitialized(3), InvalidOperationError);
     EXPECT_EQ(airports.FetchUnlockedAirports().size(), 2u);
+    Db().Write("INSERT INTO airport_license VALUES (0, 1)");
+    airports.SetAirportLicense(1, 3);
+    EXPECT_EQ(Rows("SELECT * FROM airport_license"), Texts{"3|1"});
 
     airports.UpdateLicenceScreenLicence({"fuel", LicenceState::Unlocked});
     airports.UpdateLicenceScreenLicence({"fuel", LicenceState::Obtained});

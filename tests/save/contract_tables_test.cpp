@@ -11,10 +11,21 @@ namespace {
 
 TEST_F(TablesTest, AGeneratedContractKeepsItsDetailsUntilItIsRemoved) {
     auto& tables = Saved<ContractTables>();
-    tables.AddGeneratedContractsToSave({{.ContractId = "c", .GameId = "AB-1", .AirlineId = "ab", .ContractType = ContractType::Regular, .AircraftModelName = "Jet", .SlotTime = SlotTime::PM, .PaymentPerPax = 12.5f, .AirportId = 1, .NecessaryServices = {{"c", "fuel"}}, .ContractPrerequisites = {{"c", "ramps", 2}}, .Objectives = {{"punctual", "c", 0.5f}}}});
+    tables.AddGeneratedContractsToSave({{.ContractId = "c",
+                                         .GameId = "AB-1",
+                                         .AirlineId = "ab",
+                                         .ContractType = ContractType::Regular,
+                                         .AircraftModelName = "Jet",
+                                         .SlotTime = SlotTime::PM,
+                                         .PaymentPerPax = 12.5f,
+                                         .AirportId = 1,
+                                         .NecessaryServices = {{"c", "fuel"}},
+                                         .ContractPrerequisites = {{"c", "ramps", 2}},
+                                         .Objectives = {{"punctual", "c", 0.5f}}}});
     AddContract("abroad", 2);
     tables.UpdateToolTip("c", true);
-    EXPECT_EQ(Rows("SELECT contract_type, aircraft_model, payment_per_pax, show_tooltip FROM contract LIMIT 1"), Texts{"Jet|Regular|12.5|True"});
+    EXPECT_EQ(Rows("SELECT contract_type, aircraft_model, payment_per_pax, show_tooltip FROM contract LIMIT 1"),
+              Texts{"Jet|Regular|12.5|True"});
     const ContractInfoRow read = tables.RequestContractInfoFromSave(1, true).at(0);
     EXPECT_EQ(read.ContractType.Value(), ContractType::Regular);
     EXPECT_EQ(read.NecessaryServices.at(0).ServiceId, "fuel");
@@ -25,7 +36,9 @@ TEST_F(TablesTest, AGeneratedContractKeepsItsDetailsUntilItIsRemoved) {
     EXPECT_TRUE(tables.ListContractsWithSpecificService(2, "fuel").empty());
 
     tables.RemoveAvailableContracts({"c"});
-    EXPECT_EQ(Rows("SELECT contract_id FROM contract UNION SELECT contract_id FROM contract_service UNION " "SELECT contract_id FROM contract_objective UNION SELECT contract_id FROM contract_prerequisite"), Texts{"abroad"});
+    EXPECT_EQ(Rows("SELECT contract_id FROM contract UNION SELECT contract_id FROM contract_service UNION "
+                   "SELECT contract_id FROM contract_objective UNION SELECT contract_id FROM contract_prerequisite"),
+              Texts{"abroad"});
 }
 
 TEST_F(TablesTest, ASignedContractFromSigningToItsReward) {
@@ -55,12 +68,19 @@ TEST_F(TablesTest, ASignedContractFromSigningToItsReward) {
     tables.UpdateContractReward(contract);
     tables.HideContract(contract);
     tables.DeleteContract({.ContractId = "abroad"});
-    EXPECT_EQ(Rows("SELECT * FROM player_contract"), (Texts{"c|True|false|0|0|0|2|0|True|99|Good|True|Succeeded", "abroad|false|True|0|0|0|0|0|false|0||false|InProgress"}));
+    EXPECT_EQ(Rows("SELECT * FROM player_contract"), (Texts{"c|True|false|0|0|0|2|0|True|99|Good|True|Succeeded",
+                                                            "abroad|false|True|0|0|0|0|0|false|0||false|InProgress"}));
     EXPECT_EQ(tables.CountOngoingContractsForAirport(1), 0);
     const auto read = tables.RequestPlayerContractsFromSave(true);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].State.Value(), contracts::ContractState::Succeeded);
     EXPECT_EQ(read[0].Delays.at(1).Delay, 10);
+
+    tables.UpdateContracts({{.ContractId = "c", .FlightScoreSum = 7}});
+    tables.SaveContractEnd(contract);
+    tables.CompleteContract(contract);
+    EXPECT_EQ(Rows("SELECT * FROM player_contract WHERE contract_id = 'c'"),
+              Texts{"c|True|false|7|0|0|0|0|false|99|Good|false|Succeeded"});
 }
 
 TEST_F(TablesTest, FlightsAreChosenByTypeAirportAndFilter) {
@@ -68,10 +88,12 @@ TEST_F(TablesTest, FlightsAreChosenByTypeAirportAndFilter) {
     AddContract("c", 1);
     AddContract("d", 1);
     AddContract("abroad", 2);
-    Db().Write("INSERT INTO general_aviation_ramp (buildable_uid, prefab_id, stashed, airport_id) VALUES ('ga', 'p', '', 1)");
+    Db().Write(
+        "INSERT INTO general_aviation_ramp (buildable_uid, prefab_id, stashed, airport_id) VALUES ('ga', 'p', '', 1)");
     FlightRow late{.FlightId = "late", .RampId = "r", .ContractId = "c", .LandingStartTime = 30, .LiveryId = "red"};
     flights.AddFlights({late, {"early", "r", "c", 10}, {"far", "r", "abroad", 10}, {"general_1", "ga", "", 10}});
-    flights.UpdateFlights({{.FlightId = "off", .RampId = "s", .ContractId = "d", .LandingStartTime = 20, .IsCancelled = true}});
+    flights.UpdateFlights(
+        {{.FlightId = "off", .RampId = "s", .ContractId = "d", .LandingStartTime = 20, .IsCancelled = true}});
     const std::pair<FlightFilter, Texts> cases[] = {
         {{}, {"early", "off", "late"}},
         {{.Type = FetchFlightsType::GeneralAviationFlights}, {"general_1"}},
@@ -114,7 +136,13 @@ TEST_F(TablesTest, AircraftInPlaySurviveAVisitToAnotherAirport) {
 
 Ptr<FlightPerformanceRow> Fly(const std::string& id, float score, FlightCompletionStatus status) {
     Saved<FlightTable>().AddFlight({id, "r", "c"});
-    auto flight = Make<FlightPerformanceRow>(FlightPerformanceRow{.FlightId = id, .ContractId = "c", .RunwayWear = score, .EmbarkedPAX = 100, .CompletionStatus = status, .TheoreticalLandingStartTime = 10, .AveragePaxSatisfactionTotal = score});
+    auto flight = Make<FlightPerformanceRow>(FlightPerformanceRow{.FlightId = id,
+                                                                  .ContractId = "c",
+                                                                  .RunwayWear = score,
+                                                                  .EmbarkedPAX = 100,
+                                                                  .CompletionStatus = status,
+                                                                  .TheoreticalLandingStartTime = 10,
+                                                                  .AveragePaxSatisfactionTotal = score});
     flight->SetObjectiveCompletions({{"", "punctual", score, 7.5f}, {"", "full", 3, 3}});
     Saved<FlightPerformanceTables>().AddFlightPerformance(flight);
     return flight;
@@ -150,7 +178,9 @@ TEST_F(TablesTest, TheFlightHistoryIsTheSameWhetherFlightsWaitOrAreStored) {
     }
     // Only the flight that was saved at once got placeholders.
     const Texts ids{"a", "b"};
-    EXPECT_EQ(history.SelectPaxThoughts(ids).size() + history.SelectPaxNeeds(ids).size() + history.SelectPaxSpendings(ids).size(), 3u);
+    EXPECT_EQ(history.SelectPaxThoughts(ids).size() + history.SelectPaxNeeds(ids).size() +
+                  history.SelectPaxSpendings(ids).size(),
+              3u);
     EXPECT_EQ(history.GetCompletionStatusFromFlights(10, 10).at(0).second, Good);
     EXPECT_EQ(history.ListFlightPerformancesForDateInterval(10, 10, false).size(), 3u);
     EXPECT_EQ(history.SelectPaxOverviewData({}, 9).size(), 3u);

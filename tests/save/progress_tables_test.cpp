@@ -30,13 +30,19 @@ TEST_F(TablesTest, AnAirlinesPassIsSharedAndTheRestIsPerAirport) {
     airlines.UpdateAirlinePassExperience(airline);
     airlines.UpdateAirlinePassExtraSegments(airline);
     airlines.AddNewAirlinesInDatabase({{.AirlineId = "ab", .AirportId = 1}});
-    EXPECT_EQ(Rows("SELECT * FROM player_airline"), (Texts{"ab|1|2|True|True|3|4|5|6|7|0.5|8|True|1|9", "ab|0|0|false|true|0|0|0|6|0|0|0|false|2|9"}));
+    EXPECT_EQ(Rows("SELECT * FROM player_airline"),
+              (Texts{"ab|1|2|True|True|3|4|5|6|7|0.5|8|True|1|9", "ab|0|0|false|true|0|0|0|6|0|0|0|false|2|9"}));
     EXPECT_EQ(airlines.CountAirlineUnlocks(false).at("ab"), 2);
     EXPECT_EQ(airlines.CountAirlineUnlocks(true).at("ab"), 11);
     EXPECT_EQ(airlines.CountSignedContractsForAirline("ab"), 3);
     EXPECT_EQ(airlines.CountTotalFlightsForAirport(1), 8);
     EXPECT_EQ(airlines.GetAirlinePassExperience("unknown"), 0);
     EXPECT_EQ(airlines.RequestAirlineForAirport("ab", 1)->TotalPax, 7);
+    airlines.UpdateAirlines({{.AirlineId = "ab", .AirportId = 2}, {.AirlineId = "cd", .AirportId = 2}});
+    airlines.UpdateAirlinePassExperience("cd", 50);
+    EXPECT_EQ(airlines.RequestAirlinesForAllAirports().size(), 3u);
+    EXPECT_EQ(airlines.RequestAirlineForAllAirports("cd").at(0).PassExperience, 50);
+    EXPECT_EQ(objectives.RequestAllAirlineUnlockObjectivesFromSave().size(), 1u);
 
     airlines.UpdateAirlinePassReward({"pass", "pass_RANK_12"});
     EXPECT_EQ(airlines.FetchAirlinePassCollectedRewards("pass").at(0).RewardId, "pass_RANK_12");
@@ -56,6 +62,11 @@ TEST_F(TablesTest, APairHasOneAssignedLiveryAndManyRandomOnes) {
     for (const char* livery : {"red", "blue", "red"}) liveries.AddAircraftLivery({"ab", "jet", livery});
     liveries.RemoveAircraftLiveryFromMultipleDirectory({"ab", "jet", "red"});
     EXPECT_EQ(liveries.GetAircraftMultipleLiveryByAirline("ab", "jet"), (Texts{"blue", "red"}));
+    liveries.InitAircraftMultipleLiveryByAirlineDatabase({{"ab", "jet", "red"}});
+    EXPECT_EQ(liveries.GetCountMultipleLiveryAirline({"ab", "jet", "red"}), 2);
+    EXPECT_EQ(liveries.RequestPlayerAircraftMultipleLiveryByAirlineFromSave().size(), 3u);
+    liveries.RemoveAircraftLiveryFromDirectory({"ab", "jet", "green"});
+    EXPECT_FALSE(liveries.GetAircraftLiveryByAirline("ab", "jet"));
 
     liveries.UpdateLiveryObjective({"fly", "gold", 2.5f});
     liveries.CreateNewLiveryObjective({{"fly", "gold"}});
@@ -64,7 +75,8 @@ TEST_F(TablesTest, APairHasOneAssignedLiveryAndManyRandomOnes) {
 
 TEST_F(TablesTest, RemovingMissionsLeavesThoseOfOtherAirports) {
     auto& missions = Saved<MissionTables>();
-    const MissionRow here{{"build"}, false, 1, 2, 1}, abroad{{"build"}, false, 1, 2, 2}, event{{"party"}, false, 1, 2, -1};
+    const MissionRow here{{"build"}, false, 1, 2, 1}, abroad{{"build"}, false, 1, 2, 2},
+        event{{"party"}, false, 1, 2, -1};
     missions.UpdateMissions({here, abroad, event});
     for (const MissionRow& mission : {here, abroad, event}) missions.AddCompletedMission(mission);
     missions.UpdateActiveMissionProgress({{"party", 3, true}, true, 1, 2, -1});
@@ -85,7 +97,8 @@ TEST_F(TablesTest, AnAchievementsDatesAreStoredInUniversalTime) {
     first.SetCompletionDate(DateTime(2024, 3, 5, 15, 7, 9));
     Saved<AchievementTable>().UpdateAchievement({{"pax", 10, 1}});
     Saved<AchievementTable>().UpdateAchievement({first, {"pax", 20, 12.5f}});
-    EXPECT_EQ(Rows("SELECT * FROM achievements"), (Texts{"pax|10|12.5|false|2024-03-05T14:07:09Z", "pax|20|12.5|false|"}));
+    EXPECT_EQ(Rows("SELECT * FROM achievements"),
+              (Texts{"pax|10|12.5|false|2024-03-05T14:07:09Z", "pax|20|12.5|false|"}));
     const auto steps = Saved<AchievementTable>().FetchAchievements();
     EXPECT_EQ(steps.at(0).CompletionDate(), DateTime::Utc(2024, 3, 5, 14, 7, 9));
     EXPECT_FALSE(steps.at(1).CompletionDate());

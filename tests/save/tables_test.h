@@ -14,7 +14,8 @@ protected:
 
     /// A generated contract with nothing but its id and airport.
     static void AddContract(const std::string& id, int airportId) {
-        Db().Write({"INSERT INTO contract VALUES (?, 'g', 'a', 'm', 'Charter', 'AM', 1, 0, 0, 0, 0, 0, '', '', ?)", id, airportId});
+        Db().Write({"INSERT INTO contract VALUES (?, 'g', 'a', 'm', 'Charter', 'AM', 1, 0, 0, 0, 0, 0, '', '', ?)", id,
+                    airportId});
     }
 };
 

@@ -10,6 +10,8 @@
 #include "foundation/core/velkor_player_prefs.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/service_settings.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/airport_tables.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/events/ad_events.h"
 #include "services/analytics/events/airport_events.h"
@@ -51,8 +53,12 @@ AnalyticsValue Dollars() {
 }
 
 AnalyticsValue UnlockedAirports() {
-    // TODO(save): the ids of the unlocked airports, joined with commas.
-    return {};
+    if (!UserSaveManager::UserSave()) return {};
+    std::vector<std::string> ids;
+    for (const AirportRow& row : Saved<AirportTables>().FetchUnlockedAirports()) {
+        if (const Ref<AirportData> airport = GameData::GetAirport(row.AirportId)) ids.push_back(airport->Id());
+    }
+    return fmt::format("{}", fmt::join(ids, ","));
 }
 
 double RoundTo(double value, double scale) {
