@@ -16,8 +16,8 @@ namespace paxhaven {
 REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
-        OPTIONAL(_miniature), _unlockCurrencyCost, _availableBuildables, _defaultBuildables, _funnelBuildables,
-        _builderConfig, _haulTypes, _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo),
+        OPTIONAL(_miniature), _unlockCurrencyCost, _unlockCurrencyType, _availableBuildables, _defaultBuildables,
+        _funnelBuildables, _builderConfig, _haulTypes, _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo),
         _generalAviationTrafficInfo, _trafficManagerInfo, _services, _playerCameraInfo, _eventInProgress,
         _isPromotional, _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
         _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
@@ -55,6 +55,9 @@ void AirportData::CheckContent(ContentCheck& check) const {
     check.Require(Id().ends_with("_airport"), "an airport's id ends with \"_airport\"");
     check.Require(DatabaseId() >= 0 && DatabaseId() < 100, "an airport's database id has at most two digits");
     check.Require(GetAircraftTypeInfo().size() == _commercialAircraftInfo.size(), "a haul has two aircraft types");
+    constexpr std::array kRefused = {CurrencyType::None, CurrencyType::Dollar, CurrencyType::Euro, CurrencyType::Ad};
+    check.Require(std::ranges::count(kRefused, _unlockCurrencyType) == 0,
+                  "an airport is unlocked with tokens or the hard currency");
 }
 
 Ref<AirportData> AirportDataList::Get(int databaseId) const {

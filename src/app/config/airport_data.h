@@ -2,6 +2,7 @@
 
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/server_updatable_config.h"
+#include "economy/wallet/currency_type.h"
 
 namespace paxhaven {
 
@@ -83,7 +84,7 @@ public:
     /// Empty for a haul that has none here.
     Ref<CommercialAircraftTypeInfo> GetCommercialAircraftTypeInfo(HaulType haul) const;
     std::map<HaulType, Ref<CommercialAircraftTypeInfo>> GetAircraftTypeInfo() const;
-    // TODO(economy): _unlockCurrencyType, with the rule that it is a token or the hard currency.
+    CurrencyType UnlockCurrencyType() const { return _unlockCurrencyType; }
     // TODO(hub): _unlockConditions.
     // TODO(airport): _defaultBuildableSkins.
     // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
@@ -103,6 +104,7 @@ private:
     Ref<FlightDestination> _location;
     Ref<Sprite> _miniature;
     std::int64_t _unlockCurrencyCost = 0;
+    CurrencyType _unlockCurrencyType = CurrencyType::AirportToken;
     Ref<CompositeBuildableConfigurationList> _availableBuildables;
     Ref<DefaultBuildableList> _defaultBuildables;
     Ref<DefaultBuildableList> _funnelBuildables;

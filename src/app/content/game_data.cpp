@@ -5,6 +5,7 @@
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
+#include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
 
 namespace paxhaven {
@@ -47,6 +48,10 @@ Ref<Airline> GameData::GetAirline(std::string_view id) {
 
 Ref<AircraftModel> GameData::GetAircraft(std::string_view id) {
     return FindById(Get().AllAircraftModels, id);
+}
+
+Ref<Blueprint> GameData::GetBlueprint(std::string_view id) {
+    return FindById(Get().AllBlueprints, id);
 }
 
 Ref<VehicleInfo> GameData::GetVehicleInfo(std::string_view id) {

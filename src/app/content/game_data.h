@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/aircraft/haul_type.h"
+#include "economy/wallet/buildable_leveling.h"
 #include "engine/reactive/reactive_collection.h"
 
 namespace paxhaven {
@@ -9,6 +10,7 @@ class AchievementData;
 class AircraftModel;
 class Airline;
 class AirportData;
+class Blueprint;
 class DailyRewardSettings;
 class DurevAdUzudiConfig;
 class FlightDestination;
@@ -30,6 +32,9 @@ struct GameData {
     std::vector<Ref<PaxServiceConfig>> AllPaxServices;
     std::vector<Ref<VehicleInfo>> AllVehicles;
     std::vector<Ref<AchievementData>> AllAchievements;
+    std::vector<Ref<Blueprint>> AllBlueprints;
+    // TODO(simulation): fill it with the levelling data of every buildable once the content is loaded.
+    BuildableLevelRewardTable BuildableLevelingTable;
     std::vector<std::string> AllFeatureIds;
     std::vector<std::string> AllFunnelIds;
     std::map<HaulType, std::vector<Ref<FlightDestination>>> AllDestinationTablesByHaulType;
@@ -38,7 +43,6 @@ struct GameData {
     Ref<paxhaven::DailyRewardSettings> DailyRewardSettings;
     // TODO(ui): AllFunnels and GetFunnel; from the asset cache, AllBuildableConfigurations, its two halves and its
     // search.
-    // TODO(economy): AllBlueprints, GetBlueprint and BuildableLevelingTable.
     // TODO(airport): AllBuildableSkins and GetBuildableSkin.
     // TODO(airlines): the objectives, prerequisites, passes, licences, liveries and available aircraft, with their
     // searches.
@@ -48,6 +52,7 @@ struct GameData {
     static Ref<AirportData> GetAirport(int databaseId);
     static Ref<Airline> GetAirline(std::string_view id);
     static Ref<AircraftModel> GetAircraft(std::string_view id);
+    static Ref<Blueprint> GetBlueprint(std::string_view id);
     static Ref<VehicleInfo> GetVehicleInfo(std::string_view id);
     static Ref<VehicleInfo> GetVehicleInfoFromTemplate(std::string_view templateName);
 

@@ -1,27 +1,29 @@
 #include "app/content/game_data_initializer.h"
 
 #include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
 #include "app/config/content_lists.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/config/settings/game_engine_info.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/content/game_data.h"
 #include "app/content/remote_assets_initializer.h"
-#include "app/startup/loading_step.h"
-#include "app/config/airport_data.h"
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/loading_step.h"
+#include "economy/inventory/blueprint.h"
 
 namespace paxhaven {
 
 REFLECT(GameDataInitializer, _allAirlines, _allAircraftModels, _allServices, _allFeatureIds, _allDestinations,
-        _generalAviationDestinations, _allPaxServices, _durevAdUzudi, _vehicles, _availableFunnelIds, _remoteAirlines,
-        _remoteAirports, _autoPlanningConfig);
+        _generalAviationDestinations, _allPaxServices, _allBlueprints, _durevAdUzudi, _vehicles, _availableFunnelIds,
+        _remoteAirlines, _remoteAirports, _autoPlanningConfig);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
 
 Task<> GameDataInitializer::Initialize() {
     // TODO(analytics): send "content_loading_start" and, at the end, "content_loading_end".
     LoadConfiguration();
-    co_await ToLoadingStep(RemoteAssetsInitializer::Instance()->ObserveInitialized(), LoadingStep::LoadingRemoteContent);
+    co_await ToLoadingStep(RemoteAssetsInitializer::Instance()->ObserveInitialized(),
+                           LoadingStep::LoadingRemoteContent);
     // TODO(services): wait for a valid version, and download the remote content in place of this line.
     GameData::Get().AvailableAirports = Assets::LoadAllOfType<AirportData>();
     // TODO(ui): preload the sprite sheets; load the buildables, the achievements and the licences.
@@ -46,7 +48,7 @@ void GameDataInitializer::LoadConfiguration() const {
     data.GenericAviationFlightDestination = _generalAviationDestinations->GeneralAviationDestinations();
     // TODO(airlines): the passes, objectives and prerequisites.
     // TODO(missions): the missions.
-    // TODO(economy): the blueprints.
+    data.AllBlueprints = _allBlueprints->Blueprints();
     // TODO(ui): the funnels.
     GameInitializationStatus::ConfigurationLoaded().SetValue(true);
 }

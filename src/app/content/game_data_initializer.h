@@ -12,6 +12,7 @@ class AutoPlanningConfig;
 class FlightDestinationListVariable;
 class GameAircraftModels;
 class GameAirlines;
+class GameBlueprints;
 class GameDurevAdUzudi;
 class GameFeatureIds;
 class GameGeneralAviationFlightDestinations;
@@ -51,6 +52,7 @@ private:
     Ref<FlightDestinationListVariable> _allDestinations;
     Ref<GameGeneralAviationFlightDestinations> _generalAviationDestinations;
     Ref<GamePaxServices> _allPaxServices;
+    Ref<GameBlueprints> _allBlueprints;
     Ref<GameDurevAdUzudi> _durevAdUzudi;
     Ref<VehicleInfoListVariable> _vehicles;
     Ref<tools::StringListVariable> _availableFunnelIds;

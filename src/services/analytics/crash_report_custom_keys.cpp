@@ -2,6 +2,7 @@
 
 #include "app/content/language_methods.h"
 #include "app/startup/game_initialization_status.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/render/screen.h"
@@ -32,7 +33,8 @@ void CrashReportCustomKeys::SetScreenKey(const std::string& screenId) {
 }
 
 void CrashReportCustomKeys::SetPlayerLevelKey() {
-    // TODO(economy): "PlayerLevel".
+    if (const auto& player = PlayerLevelManager::Instance())
+        SetCustomKey("PlayerLevel", std::to_string(player->CurrentLevel()));
 }
 
 void CrashReportCustomKeys::SetCurrentBuildableKey(const std::string& id) {

@@ -3,6 +3,8 @@
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
@@ -27,13 +29,16 @@ void WhenTrue(const Observable<bool>& flag, Action action) {
 }
 
 void AddMandatoryParameters(AnalyticsParameters& parameters, bool includeAirportId) {
-    // TODO(economy): "player_level", when the level manager exists.
+    if (const auto& player = PlayerLevelManager::Instance())
+        parameters.push_back({"player_level", player->CurrentLevel()});
     parameters.push_back({"game_version", std::to_string(Utils::ApplicationVersionAsInteger())});
     if (includeAirportId && Airport::Current()) parameters.push_back({"current_airport_id", Airport::Current()->Id()});
 }
 
-void AddCurrencies([[maybe_unused]] AnalyticsParameters& parameters) {
-    // TODO(economy): "player_dollars" and "player_hc".
+void AddCurrencies(AnalyticsParameters& parameters) {
+    if (CurrencyManager::Currencies().Count() == 0) return;
+    parameters.push_back({"player_dollars", CurrencyManager::GetAmount(CurrencyType::Dollar)});
+    parameters.push_back({"player_hc", CurrencyManager::GetAmount(CurrencyType::HardCurrency)});
 }
 
 void LogDebugEvent(const std::string& name, const AnalyticsParameters& parameters) {

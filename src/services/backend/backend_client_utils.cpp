@@ -1,5 +1,6 @@
 #include "services/backend/backend_client_utils.h"
 
+#include "economy/wallet/currency_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/statics.h"
@@ -83,7 +84,8 @@ void BackendClientUtils::SetStatistic(const std::string& name, int value) {
 }
 
 void BackendClientUtils::SendDollarsStatistic() {
-    // TODO(economy): "CurrentDollarsThousands".
+    SetStatistic("CurrentDollarsThousands",
+                 ToInt(static_cast<double>(CurrencyManager::GetAmount(CurrencyType::Dollar) / 1000)));
 }
 
 void BackendClientUtils::SendPlayerProfileToAnalytics() {

@@ -5,6 +5,7 @@
 #include "app/content/game_data.h"
 #include "app/startup/first_loading_text.h"
 #include "devtools/profiler/embedded_profiler.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
@@ -123,13 +124,14 @@ Task<> LoadNewAirport(Keys keys) {
 }
 
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
-    // TODO(economy): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
+    // TODO(rewards): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
     // TODO(airlines): add what is labelled "AirlinePassData", "LiveryData" and "ContractObjectiveData" to GameData.
     // TODO(airport): once the content is loaded, give each "BuildableSkin" to its buildable.
     // TODO(missions): add the missions labelled "Mission" and "Event".
-    // TODO(economy): CurrencyManager::SetRemoteCurrency for each currency labelled "Configuration".
+    for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
+        CurrencyManager::SetRemoteCurrency(currency);
     // TODO(achievements): add what is labelled "Achievement".
     // TODO(rewards): after the skins and the liveries, take the first "DailyRewardData".
 }

@@ -5,6 +5,7 @@
 #include "app/config/config_images.h"
 #include "app/config/passengers/passenger_info.h"
 #include "app/content/game_data.h"
+#include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
 
@@ -18,15 +19,16 @@ REFLECT(AirlineContractPrerequisiteParameters, _variableMin, _variableMax, _mini
         _minimumAirlineRelationship);
 REFLECT(Airline, _name, _shortId, _color, _airlineDescription, _backgroundImage, _spriteId, _longBanner, _shortBanner,
         _ringBanner, _unlockBackgroundImage, _airlineProfileBanner, _countsForDurevAdUzudi, _unlockPriceFirstAirport,
-        _unlockPriceSubsequentAirports, _unlockExperienceReward, _firstContractSignedExperienceReward, _haulTypes,
-        _aircraftModelProbabilities, _defaultAircraftModels, _passengerVisual, _paxSatisfaction, _baseValue,
-        _worthRelationshipThreshold, _flightDestinations, _contractTypeProbabilities, _slotTimeProbabilities,
-        _airlineServiceUnlockValues, _rewardPerTakeoffAndPaxFactor, _rewardOnSignFactor, _penaltyFactorMax,
-        _penaltyFactor, _satisfactionFactor, _satisfactionFactorMax, _worstRankingThreshold, _perfectContractThreshold,
-        _perfectContractTokensMultiplier, _minFlightsPerContractRegular, _maxFlightsPerContractRegular,
-        _flightCountDeltaRegular, _minFlightsPerContractCharter, _maxFlightsPerContractCharter,
-        _flightCountDeltaCharter, _minContractObjectives, _maxContractObjectives, _airlineContractObjectiveParameters,
-        _minContractPrerequisites, _maxContractPrerequisites, _airlineContractPrerequisiteParameters);
+        _unlockPriceSubsequentAirports, _unlockCurrencyFirstAirport, _unlockCurrencySubsequentAirports,
+        _unlockExperienceReward, _firstContractSignedExperienceReward, _haulTypes, _aircraftModelProbabilities,
+        _defaultAircraftModels, _passengerVisual, _paxSatisfaction, _baseValue, _worthRelationshipThreshold,
+        _flightDestinations, _contractTypeProbabilities, _slotTimeProbabilities, _airlineServiceUnlockValues,
+        _rewardPerTakeoffAndPaxFactor, _rewardOnSignFactor, _penaltyFactorMax, _penaltyFactor, _satisfactionFactor,
+        _satisfactionFactorMax, _worstRankingThreshold, _perfectContractThreshold, _perfectContractTokensMultiplier,
+        _minFlightsPerContractRegular, _maxFlightsPerContractRegular, _flightCountDeltaRegular,
+        _minFlightsPerContractCharter, _maxFlightsPerContractCharter, _flightCountDeltaCharter, _minContractObjectives,
+        _maxContractObjectives, _airlineContractObjectiveParameters, _minContractPrerequisites,
+        _maxContractPrerequisites, _airlineContractPrerequisiteParameters);
 REFLECT(AirlinesList, _items);
 
 namespace {

@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class AirlinePaxSatisfaction;
+class CurrencyInfo;
 class PassengerVisualInfo;
 class Service;
 
@@ -169,7 +170,8 @@ public:
     bool HasLongHaul() const { return HasHaulType(HaulType::LongHaul); }
     /// Its own destinations, and the game's for each haul in which it has none.
     DestinationTable DestinationTableByHaulType() const;
-    // TODO(economy): _unlockCurrencyFirstAirport and _unlockCurrencySubsequentAirports, each a CurrencyInfo.
+    const Ref<CurrencyInfo>& UnlockCurrencyFirstAirport() const { return _unlockCurrencyFirstAirport; }
+    const Ref<CurrencyInfo>& UnlockCurrencySubsequentAirports() const { return _unlockCurrencySubsequentAirports; }
     // TODO(airlines): _unlockConditionsFirstAirport, _unlockConditionsSubsequentAirports and UnlockConditionsAll.
     // TODO(live-events): _eventUnlockConditionsAirports.
 
@@ -190,6 +192,8 @@ private:
     bool _countsForDurevAdUzudi = true;
     std::int64_t _unlockPriceFirstAirport = 0;
     std::int64_t _unlockPriceSubsequentAirports = 0;
+    Ref<CurrencyInfo> _unlockCurrencyFirstAirport;
+    Ref<CurrencyInfo> _unlockCurrencySubsequentAirports;
     int _unlockExperienceReward = 0;
     int _firstContractSignedExperienceReward = 0;
     HaulTypeFlags _haulTypes{};

@@ -3,6 +3,9 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/upgrade_info.h"
+#include "app/content/game_data.h"
+#include "economy/inventory/blueprint.h"
+#include "economy/wallet/buildable_leveling.h"
 #include "engine/locale/translations.h"
 
 namespace paxhaven {
@@ -12,7 +15,8 @@ REFLECT(BuildableConfiguration, OPTIONAL(_airline), _templateReference, _viewInf
         sellPercentage, _hasCurrencyEquivalence, _purchasableBeforeAirline, _needsBlueprint, width, depth,
         _addToBothGrids, areaTag, extraConditionsList, hasAoe, OPTIONAL(areaOfEffectInfo), _dependentBuildableIds,
         uneditable, preventRotation, cantSell, cantSellLast, cantCloseLast, closeToMove, closeToSell,
-        _tapGameplayCooldown, _isEventContent, OPTIONAL(_popupOpenEvent));
+        _tapGameplayCooldown, _isEventContent, OPTIONAL(_popupOpenEvent), _price, OPTIONAL(_currencyEquivalence),
+        OPTIONAL(_levelingData), OPTIONAL(_blueprint));
 REFLECT(DefaultBuildable, _buildableConfiguration, _defaultPosition, _defaultRotation);
 REFLECT(DefaultBuildableList, _items);
 REFLECT(CompositeBuildableConfigurationList, OPTIONAL(_items), OPTIONAL(_remoteItems));
@@ -26,7 +30,17 @@ int BuildableConfiguration::BaseAreaOfEffectRadius() const {
     return areaOfEffectInfo->LevelAt(0).AoERadius();
 }
 
+const Ptr<BuildableLeveling>& BuildableConfiguration::GetBuildableLeveling() const {
+    if (!_buildableLeveling) {
+        _buildableLeveling = _levelingData ? Make<BuildableLeveling>(*_levelingData)
+                                           : GameData::Get().BuildableLevelingTable.GetLeveling(Id());
+    }
+    return _buildableLeveling;
+}
+
 void BuildableConfiguration::CheckContent(ContentCheck& check) const {
+    check.Require(!_needsBlueprint || _blueprint, "the blueprint is missing");
+    check.Require(!_hasCurrencyEquivalence || _currencyEquivalence.Currency(), "the currency equivalence is missing");
     check.Require(sellPercentage >= 0 && sellPercentage <= 1, "sellPercentage lies between 0 and 1");
     check.Require(!hasAoe || areaOfEffectInfo, "the area of effect is missing");
     check.Require(Translations::Find(description).has_value(), "the description has no text");

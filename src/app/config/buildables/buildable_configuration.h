@@ -2,6 +2,7 @@
 
 #include "app/config/buildables/buildable_category.h"
 #include "app/config/server_updatable_config.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "foundation/assets/asset_reference_cached.h"
 #include "foundation/reactive/variables/reactive_event.h"
 
@@ -9,6 +10,9 @@ namespace paxhaven {
 
 class Airline;
 class AoEInfo;
+class Blueprint;
+class BuildableLeveling;
+class BuildableLevelingData;
 class BuildableViewInfo;
 
 ENUM(PlacementExtraCondition, NextToWalls, FaceAreaEntry, FaceAreaExit, StickToWallsWithOrientation, StickToTaxiway);
@@ -64,7 +68,14 @@ public:
     bool IsInterior() const { return EnumHelper::IsInteriorCategory(buildableCategory); }
     bool CanRotate() const { return !preventRotation; }
     int BaseAreaOfEffectRadius() const;
-    // TODO(economy): _price, _currencyEquivalence, _levelingData, _blueprint and BuildableLeveling.
+    const FinancialOperationConfig& Price() const { return _price; }
+    /// Ask HasCurrencyEquivalence first.
+    const CurrencyOperationInfo& CurrencyEquivalence() const { return _currencyEquivalence; }
+    /// These two may be empty.
+    const Ref<BuildableLevelingData>& LevelingData() const { return _levelingData; }
+    const Ref<Blueprint>& GetBlueprint() const { return _blueprint; }
+    /// From its own levelling data, else from GameData's table.
+    const Ptr<BuildableLeveling>& GetBuildableLeveling() const;
     // TODO(airport): GetBuildable, ShowWorkersInBuilder and DefaultMiniature.
     // TODO(live-events): _event.
 
@@ -105,6 +116,11 @@ private:
     double _tapGameplayCooldown = 0;
     bool _isEventContent = false;
     Ref<ReactiveEvent<>> _popupOpenEvent;
+    FinancialOperationConfig _price;
+    CurrencyOperationInfo _currencyEquivalence;
+    Ref<BuildableLevelingData> _levelingData;
+    Ref<Blueprint> _blueprint;
+    mutable Ptr<BuildableLeveling> _buildableLeveling;
 };
 
 namespace BuildableConfigurationExtensions {

@@ -6,10 +6,10 @@
 namespace paxhaven {
 
 REFLECT(PAXServiceInfo, _paxLimit, _maxUsagesPerPax, _paxServices);
-REFLECT(ShopInfo, _attractiveness, _tilesCount, _staffCount, _costByStaff);
+REFLECT(ShopInfo, _attractiveness, _tilesCount, _staffCount, _costByStaff, _incomeByPax);
 REFLECT(EngineSeatPackageInfo, _paxServices, _timeToSit, _attractiveness, _maxUsagesPerPax);
 REFLECT(BuildableToSpawn, _buildableInfo, _position, _rotation);
-REFLECT(EngineWorksiteInfo, _extensionType, _unlockLevel, _currencyAmount, _deliveryTimer, _deliveryAmount,
-        OPTIONAL(linkedToWorksite), prerequisiteWorksites, buildablesToSpawn);
+REFLECT(EngineWorksiteInfo, _extensionType, _unlockLevel, _currencyAmount, _currencyType, _deliveryTimer,
+        _deliveryAmount, OPTIONAL(linkedToWorksite), prerequisiteWorksites, buildablesToSpawn);
 
 }  // namespace paxhaven

@@ -2,6 +2,8 @@
 
 #include "app/config/equipment/equipment_info.h"
 #include "app/content/airport_extension.h"
+#include "economy/wallet/currency_operation_info.h"
+#include "economy/wallet/currency_type.h"
 
 namespace paxhaven {
 
@@ -35,13 +37,14 @@ public:
     int CostByStaff() const { return _costByStaff; }
 
     int StaffCharge() const { return _staffCount * _costByStaff; }
-    // TODO(economy): _incomeByPax, a FinancialOperationConfig.
+    const FinancialOperationConfig& IncomeByPax() const { return _incomeByPax; }
 
 private:
     float _attractiveness = 0;
     int _tilesCount = 0;
     int _staffCount = 0;
     int _costByStaff = 0;
+    FinancialOperationConfig _incomeByPax;
 };
 
 class EngineSeatPackageInfo final : public EngineBuildableInfo {
@@ -89,12 +92,13 @@ public:
     const Ref<EngineWorksiteInfo>& LinkedToWorksite() const { return linkedToWorksite; }
     const std::vector<Ref<EngineWorksiteInfo>>& Prerequisites() const { return prerequisiteWorksites; }
     const std::vector<BuildableToSpawn>& BuildablesToSpawn() const { return buildablesToSpawn; }
-    // TODO(economy): _currencyType.
+    CurrencyType GetCurrencyType() const { return _currencyType; }
 
 private:
     GameEngineExtensionEnum _extensionType{};
     int _unlockLevel = 0;
     int _currencyAmount = 0;
+    CurrencyType _currencyType{};
     int _deliveryTimer = 0;
     int _deliveryAmount = 0;
     Ref<EngineWorksiteInfo> linkedToWorksite;

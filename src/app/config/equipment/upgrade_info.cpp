@@ -5,7 +5,7 @@
 
 namespace paxhaven {
 
-REFLECT(UpgradeLevel, _modelSprite, _additionalDailyCost);
+REFLECT(UpgradeLevel, _modelSprite, _additionalDailyCost, OPTIONAL(_purchasePrice));
 REFLECT(UpgradeInfo, _titleKey, _descriptionKey, _upgradeDescriptionKey);
 REFLECT(AoEUpgradeLevel, _aoeRadius);
 REFLECT(AsphaltUpgradeLevel, _speedBonus, _resistanceBonus);

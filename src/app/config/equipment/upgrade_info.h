@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/server_updatable_config.h"
+#include "economy/wallet/currency_operation_info.h"
 
 namespace paxhaven {
 
@@ -17,12 +18,13 @@ public:
     virtual ~UpgradeLevel() = default;
     /// The value as the player reads it.
     virtual std::string GetFormattedValue() const = 0;
-    // TODO(economy): _purchasePrice, a CurrencyOperationInfo.
+    const CurrencyOperationInfo& PurchasePrice() const { return _purchasePrice; }
     // TODO(airlines): _upgradeSkin, an optional BuildableSkin.
 
 private:
     std::string _modelSprite;
     std::int64_t _additionalDailyCost = 0;
+    CurrencyOperationInfo _purchasePrice;
 };
 
 /// One upgradable property of an equipment or of the fleet.

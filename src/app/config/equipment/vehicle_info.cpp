@@ -13,7 +13,7 @@
 namespace paxhaven {
 
 REFLECT(VehicleInfo, _requiredAgentsCount, _template, _templateName, _thumbnailSprite, _isEventContent, _buyPrice,
-        _dailyRepairCost, _sellPercentage, _upgrades);
+        _dailyRepairCost, _sellPercentage, _financialOperationCategory, _upgrades);
 REFLECT(ServiceVehicleInfo, _service, _abortRefillXSecondsBeforeTaxiwayOut);
 REFLECT(CartInfo, _abortServiceXSecondsAfterFlightStart);
 REFLECT(FuelTruckInfo);

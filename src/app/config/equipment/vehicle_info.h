@@ -2,6 +2,7 @@
 
 #include "app/config/equipment/vehicle_type.h"
 #include "app/config/server_updatable_config.h"
+#include "economy/wallet/financial_operation_id.h"
 #include "engine/assets/assets.h"
 
 namespace paxhaven {
@@ -28,7 +29,7 @@ public:
     virtual VehicleType GetVehicleType() const = 0;
     const Ref<VehicleUpgrade>& GetVehicleStats(int level) const { return _upgrades.at(level); }
     int SellingPrice() const { return RoundToInt(_sellPercentage * static_cast<float>(_buyPrice)); }
-    // TODO(economy): _financialOperationCategory.
+    FinancialOperationCategory GetFinancialOperationCategory() const { return _financialOperationCategory; }
     // TODO(simulation): GetUpgradeLevel, and GetDailyRepairCost, which adds the daily costs of the levels bought.
     // TODO(live-events): _event.
 
@@ -41,6 +42,7 @@ private:
     std::int64_t _buyPrice = 0;
     std::int64_t _dailyRepairCost = 0;
     float _sellPercentage = 0;
+    FinancialOperationCategory _financialOperationCategory{};
     std::vector<Ref<VehicleUpgrade>> _upgrades;
 };
 

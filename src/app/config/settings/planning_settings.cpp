@@ -1,24 +1,27 @@
 #include "app/config/settings/planning_settings.h"
 
+#include "economy/wallet/currency_info.h"
+
 namespace paxhaven {
 
-REFLECT(PlanningSlotsConfig, _startingPlanningSlotsCount, _additionalPlanningSlotsCosts);
+REFLECT(PlanningSlotsConfig, _startingPlanningSlotsCount, _additionalPlanningSlotsCosts, _currency);
 REFLECT(LevelConfiguration, _amountOfFlightsThreshold);
 REFLECT(RunwaySaturationLevelConfiguration, _levels);
 REFLECT(UIPlanningInfo, _hoursInDay, _additionalStepsPerHour, flightManipulationDelayInSteps, _hoverDurationDaySwitch,
         _maxRampsBeforeAutoScroll, _maxAllRampsSizeBeforeAutoScroll, _autoScrollSpeed, _allowFlightDayOverlapping,
         _extraTimeDenyingFlightPlacementBeforeLanding, _runwaySaturationSeverityLevels);
-REFLECT(AutoPlanningConfig, _safeTimeBufferInMinute, _perfectContractRatio, _minimumFlightOffsetInMinute,
+REFLECT(AutoPlanningConfig, _safeTimeBufferInMinute, _perfectContractRatio, _currencyType, _minimumFlightOffsetInMinute,
         _maximumFlightOffsetInMinute, _minimumConcurrentFlightsInInterval, _maximumConcurrentFlightsInInterval,
         _minimumRampOffsetInMinute, _maximumRampOffsetInMinute, _isRegularFirst, _planningInfo);
 
-REFLECT(AutoPlanningRemoteData, SafeTimeBufferInMinute, PerfectContractRatio, MinimumFlightOffsetInMinute,
+REFLECT(AutoPlanningRemoteData, SafeTimeBufferInMinute, PerfectContractRatio, CurrencyType, MinimumFlightOffsetInMinute,
         MaximumFlightOffsetInMinute, MinimumRampOffsetInMinute, MaximumRampOffsetInMinute,
         MinimumConcurrentFlightsInInterval, MaximumConcurrentFlightsInInterval);
 
 void AutoPlanningConfig::ApplyRemoteConfig(const AutoPlanningRemoteData& data) {
     _safeTimeBufferInMinute = data.SafeTimeBufferInMinute;
     _perfectContractRatio = data.PerfectContractRatio;
+    _currencyType = data.CurrencyType;
     _minimumFlightOffsetInMinute = data.MinimumFlightOffsetInMinute;
     _maximumFlightOffsetInMinute = data.MaximumFlightOffsetInMinute;
     _minimumRampOffsetInMinute = data.MinimumRampOffsetInMinute;

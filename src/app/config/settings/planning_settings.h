@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/config/server_updatable_config.h"
+#include "economy/wallet/currency_type.h"
 
 namespace paxhaven {
+
+class CurrencyInfo;
 
 /// How many contracts can wait in the planning.
 class PlanningSlotsConfig final : public ServerUpdatableConfig {
@@ -15,11 +18,12 @@ public:
     int TotalContractSlotsCount() const {
         return _startingPlanningSlotsCount + static_cast<int>(_additionalPlanningSlotsCosts.size());
     }
-    // TODO(economy): _currency, a CurrencyInfo.
+    const Ref<CurrencyInfo>& GetCurrency() const { return _currency; }
 
 private:
     int _startingPlanningSlotsCount = 0;
     std::vector<int> _additionalPlanningSlotsCosts;
+    Ref<CurrencyInfo> _currency;
 };
 
 class LevelConfiguration {
@@ -85,7 +89,7 @@ struct AutoPlanningRemoteData {
 
     int SafeTimeBufferInMinute = 0;
     float PerfectContractRatio = 0;
-    // TODO(economy): CurrencyType, here and in AutoPlanningConfig, where it is AirlineToken by default.
+    paxhaven::CurrencyType CurrencyType{};
     int MinimumFlightOffsetInMinute = 0, MaximumFlightOffsetInMinute = 0;
     int MinimumRampOffsetInMinute = 0, MaximumRampOffsetInMinute = 0;
     int MinimumConcurrentFlightsInInterval = 0, MaximumConcurrentFlightsInInterval = 0;
@@ -100,6 +104,7 @@ public:
     int SafeTimeBufferInMinute() const { return _safeTimeBufferInMinute; }
     /// The price, as a share of what the placed contracts would pay if flown perfectly.
     float PerfectContractRatio() const { return _perfectContractRatio; }
+    CurrencyType GetCurrencyType() const { return _currencyType; }
     int MinimumFlightOffsetInMinute() const { return _minimumFlightOffsetInMinute; }
     int MaximumFlightOffsetInMinute() const { return _maximumFlightOffsetInMinute; }
     int MinimumConcurrentFlightsInInterval() const { return _minimumConcurrentFlightsInInterval; }
@@ -115,6 +120,7 @@ public:
 private:
     int _safeTimeBufferInMinute = 6;
     float _perfectContractRatio = 0.8F;
+    CurrencyType _currencyType = CurrencyType::AirlineToken;
     int _minimumFlightOffsetInMinute = 10;
     int _maximumFlightOffsetInMinute = 60;
     int _minimumConcurrentFlightsInInterval = 1;

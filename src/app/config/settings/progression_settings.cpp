@@ -9,14 +9,20 @@ namespace paxhaven {
 
 REFLECT(ChristmasCalendarInfo, _rewards);
 REFLECT(EventRewardsList, _eventId, _tabLocalizationKey, _rewardsLocalizationKey, _backgroundImage, _characterImage,
-        _rewardBackgroundImage, _rewardCharacterImage);
+        _rewardBackgroundImage, _rewardCharacterImage, _rewards);
 REFLECT(DailyRewardSettings, _minimumRealLifeHoursInterval, _millisecondsBeforeMonthlyRewardAutoPopup,
-        _christmasCalendarSetups, _eventRewards);
+        _christmasCalendarSetups, _eventRewards, _welcomeRewards, _streakRewards, _januaryRewards, _februaryRewards,
+        _marchRewards, _aprilRewards, _mayRewards, _juneRewards, _julyRewards, _augustRewards, _septemberRewards,
+        _octoberRewards, _novemberRewards, _decemberRewards);
 REFLECT(AchievementData, _icon, _title, _description, _airportId);
 REFLECT(ContractCompletedAchievementData, _haulTypes, _slotTimes, OPTIONAL(_airline));
-REFLECT(DurevAdUzudiSingleThreshold, _id, _requiredGlobalRelationship, _medal, _medalImageUrl, _medalEchelon);
+REFLECT(DurevAdUzudiSingleThreshold, _id, _requiredGlobalRelationship, _medal, _medalImageUrl, _medalEchelon, _reward);
 REFLECT(DurevAdUzudiConfig, _rewards);
-REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, cameraTransitionDuration, _requiredRunwayHaulType);
+REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, price, cameraTransitionDuration, _requiredRunwayHaulType);
+
+void DurevAdUzudiConfig::OnLoad() {
+    for (int rank = 1; DurevAdUzudiSingleThreshold & threshold : _rewards) threshold._reward.SetRank(rank++);
+}
 
 std::string EventRewardsList::TabText() const {
     return Translations::Translate(_tabLocalizationKey);

@@ -3,6 +3,7 @@
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/airlines/contract_type.h"
 #include "app/config/server_updatable_config.h"
+#include "economy/rewards/reward_config.h"
 
 namespace paxhaven {
 
@@ -32,7 +33,7 @@ public:
     std::string CharacterImage() const;
     std::string RewardBackgroundImage() const;
     std::string RewardCharacterImage() const;
-    // TODO(economy): _rewards, a list of DailyRewardsReward.
+    const std::vector<DailyRewardsReward>& Rewards() const { return _rewards; }
 
 private:
     std::string _eventId;
@@ -42,6 +43,7 @@ private:
     std::string _characterImage;
     std::string _rewardBackgroundImage;
     std::string _rewardCharacterImage;
+    std::vector<DailyRewardsReward> _rewards;
 };
 
 class DailyRewardSettings final : public ServerUpdatableConfig {
@@ -52,13 +54,21 @@ public:
     int MillisecondsBeforeMonthlyRewardAutoPopup() const { return _millisecondsBeforeMonthlyRewardAutoPopup; }
     const std::vector<Ref<ChristmasCalendarInfo>>& ChristmasCalendarSetups() const { return _christmasCalendarSetups; }
     const std::vector<Ref<EventRewardsList>>& EventRewards() const { return _eventRewards; }
-    // TODO(economy): _welcomeRewards, _streakRewards and a list for each month, all of DailyRewardsReward.
+    const std::vector<DailyRewardsReward>& WelcomeRewards() const { return _welcomeRewards; }
+    const std::vector<DailyRewardsReward>& StreakRewards() const { return _streakRewards; }
+    /// Those of the Christmas calendar. The other months have no calendar.
+    const std::vector<DailyRewardsReward>& DecemberRewards() const { return _decemberRewards; }
 
 private:
     int _minimumRealLifeHoursInterval = 0;
     int _millisecondsBeforeMonthlyRewardAutoPopup = 0;
     std::vector<Ref<ChristmasCalendarInfo>> _christmasCalendarSetups;
     std::vector<Ref<EventRewardsList>> _eventRewards;
+    std::vector<DailyRewardsReward> _welcomeRewards;
+    std::vector<DailyRewardsReward> _streakRewards;
+    std::vector<DailyRewardsReward> _januaryRewards, _februaryRewards, _marchRewards, _aprilRewards, _mayRewards,
+        _juneRewards, _julyRewards, _augustRewards, _septemberRewards, _octoberRewards, _novemberRewards,
+        _decemberRewards;
 };
 
 class AchievementData : public ServerUpdatableConfig {
@@ -107,7 +117,8 @@ public:
     int MedalEchelon() const { return _medalEchelon; }
 
     std::string MedalImageUrl() const;
-    // TODO(economy): _reward, a RankedRewardConfigDataContainer whose rank is its place in the track, from 1.
+    /// Its rank is its place in the track, from 1.
+    const RankedRewardConfigDataContainer& GetReward() const { return _reward; }
 
 private:
     std::string _id;
@@ -115,6 +126,9 @@ private:
     bool _medal = false;
     std::string _medalImageUrl;
     int _medalEchelon = 0;
+    RankedRewardConfigDataContainer _reward;
+
+    friend class DurevAdUzudiConfig;
 };
 
 class DurevAdUzudiConfig final : public ServerUpdatableConfig {
@@ -124,6 +138,8 @@ public:
     const std::vector<DurevAdUzudiSingleThreshold>& Rewards() const { return _rewards; }
 
 private:
+    void OnLoad() override;
+
     std::vector<DurevAdUzudiSingleThreshold> _rewards;
 };
 
@@ -136,12 +152,13 @@ public:
     const std::string& DescriptionKey() const { return descriptionKey; }
     float CameraTransitionDuration() const { return cameraTransitionDuration; }
     HaulType RequiredRunwayHaulType() const { return _requiredRunwayHaulType; }
-    // TODO(economy): price, a FinancialOperationConfig.
+    const FinancialOperationConfig& Price() const { return price; }
     // TODO(simulation): _requiredExpansions, a list of ApronExpansionIdentifier.
 
 private:
     std::string nameKey;
     std::string descriptionKey;
+    FinancialOperationConfig price;
     float cameraTransitionDuration = 0;
     HaulType _requiredRunwayHaulType{};
 };

@@ -2,6 +2,7 @@
 
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
@@ -48,8 +49,7 @@ AnalyticsValue SimulationTime() {
 }
 
 AnalyticsValue Dollars() {
-    // TODO(economy): the amount of dollars.
-    return {};
+    return CurrencyManager::GetAmount(CurrencyType::Dollar);
 }
 
 AnalyticsValue UnlockedAirports() {

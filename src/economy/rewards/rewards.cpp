@@ -1,0 +1,284 @@
+#include "economy/rewards/rewards.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "app/content/game_data.h"
+#include "economy/inventory/blueprint.h"
+#include "economy/inventory/player_inventory.h"
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/art/sprite_sheet.h"
+#include "engine/core/log.h"
+#include "engine/locale/translations.h"
+#include "foundation/helpers/text/display_names.h"
+#include "save/tables/reward_table.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+
+namespace paxhaven {
+
+REFLECT(ExperienceReward, _amount);
+REFLECT(CurrencyReward, _currency, _amount);
+REFLECT(InsideWorkerReward, _amount);
+REFLECT(OutsideWorkerReward, _amount);
+REFLECT(BuildableReward, _buildable, _amount);
+REFLECT(FLCurrencyRewardInfo, _flRewardId, _currency, _amount);
+
+namespace {
+
+/// How the grants of one origin are recorded.
+struct Recording {
+    FinancialOperationId operation;
+    ConsumableTransactionContext context;
+};
+
+Recording RecordingOf(RewardOrigin origin) {
+    using Id = FinancialOperationId;
+    using Context = ConsumableTransactionContext;
+    switch (origin) {
+        case RewardOrigin::Mission: return {Id::MissionReward, Context::MissionReward};
+        case RewardOrigin::LevelUp: return {Id::LevelReward, Context::LevelReward};
+        case RewardOrigin::FTUE: return {Id::FunnelReward, Context::FunnelReward};
+        case RewardOrigin::AirlinePass: return {Id::AirlinePassReward, Context::AirlinePassReward};
+        case RewardOrigin::Calendar: return {Id::CalendarDailyReward, Context::CalendarDailyReward};
+        case RewardOrigin::Achievement: return {Id::AchievementReward, Context::AchievementReward};
+        case RewardOrigin::DurevAdUzudi: return {Id::DurevAdUzudiReward, Context::DurevAdUzudiReward};
+        case RewardOrigin::LiveryObjective: return {Id::LiveryObjectiveReward, Context::LiveryObjectiveReward};
+        case RewardOrigin::RecurringReward: return {Id::RecurringReward, Context::RecurringReward};
+    }
+    Log::Error("Unknown origin for reward: " + ToString(origin));
+    return {Id::MissionReward, Context::Reward};
+}
+
+std::int64_t WithStreak(std::int64_t amount, float streak) {
+    return ToInt64(static_cast<float>(amount) * streak);
+}
+
+int ToCount(std::int64_t amount) {
+    return ToInt(static_cast<double>(amount));
+}
+
+}  // namespace
+
+Ref<Sprite> ExperienceReward::GetRewardSprite() const {
+    return SpriteSheet::FindSprite("A_UI_Common/SP_Common_Xp");
+}
+
+void ExperienceReward::CollectStreak(RewardOrigin, float streak) {
+    PlayerLevelManager::Instance()->GrantExperience(WithStreak(_amount, streak));
+}
+
+void ExperienceReward::Grant(RewardOrigin) const {
+    PlayerLevelManager::Instance()->GrantExperience(_amount);
+}
+
+void ExperienceReward::RestoreData(const RewardRow& row) {
+    _amount = ToCount(row.Amount);
+}
+
+std::optional<int> ExperienceReward::TextSprite() const {
+    return TextIconSheet::Experience;
+}
+
+Ref<ICurrencyInfo> CurrencyReward::GetCurrency() const {
+    return _currency;
+}
+
+std::string CurrencyReward::GetRewardId() const {
+    return _currency->Id();
+}
+
+std::string CurrencyReward::FullName() const {
+    return _currency->Name();
+}
+
+Ref<Sprite> CurrencyReward::GetRewardSprite() const {
+    return _currency->Icon();
+}
+
+void CurrencyReward::CollectStreak(RewardOrigin origin, float streak) {
+    CurrencyReward(WithStreak(_amount, streak), _currency).Grant(origin);
+}
+
+std::optional<FinancialOperation> CurrencyReward::ToFinancialOperation(FinancialOperationId id, bool notify) const {
+    return FinancialOperation(id, _currency, _amount, FinancialOperationCategory::Default, notify);
+}
+
+void CurrencyReward::Grant(RewardOrigin origin) const {
+    CurrencyManager::AddAmount(*ToFinancialOperation(RecordingOf(origin).operation, false));
+}
+
+void CurrencyReward::RestoreData(const RewardRow& row) {
+    _currency = CurrencyManager::GetInfo(row.CurrencyId);
+    _amount = row.Amount;
+}
+
+std::optional<int> CurrencyReward::TextSprite() const {
+    switch (_currency->Type()) {
+        case CurrencyType::Dollar: return TextIconSheet::Dollar;
+        case CurrencyType::HardCurrency: return TextIconSheet::HardCurrency;
+        case CurrencyType::AirlineToken: return TextIconSheet::AirlineToken;
+        case CurrencyType::ConstructToken: return TextIconSheet::ConstructToken;
+        case CurrencyType::Event: return TextIconSheet::EventToken;
+        case CurrencyType::Ad: return TextIconSheet::Ad;
+        case CurrencyType::AirportToken: return TextIconSheet::AirportToken;
+        default: return std::nullopt;
+    }
+}
+
+Ref<Sprite> InsideWorkerReward::GetRewardSprite() const {
+    return SpriteSheet::FindSprite("A_UI_BigIcons/SP_BigIcon_Delivery");
+}
+
+void InsideWorkerReward::Grant(RewardOrigin) const {
+    // TODO(airport): BuilderEngine's AddInsideWorkers for an amount above 0; its hub form for the DurevAdUzudi origin.
+}
+
+void InsideWorkerReward::RestoreData(const RewardRow& row) {
+    _amount = row.Amount;
+}
+
+std::optional<int> InsideWorkerReward::TextSprite() const {
+    return TextIconSheet::Delivery;
+}
+
+Ref<Sprite> OutsideWorkerReward::GetRewardSprite() const {
+    return SpriteSheet::FindSprite("A_UI_BigIcons/SP_BigIcon_Worker");
+}
+
+void OutsideWorkerReward::Grant(RewardOrigin) const {
+    // TODO(airport): BuilderEngine's AddOutsideWorkers for an amount above 0; its hub form for the DurevAdUzudi origin.
+}
+
+void OutsideWorkerReward::RestoreData(const RewardRow& row) {
+    _amount = row.Amount;
+}
+
+std::optional<int> OutsideWorkerReward::TextSprite() const {
+    return TextIconSheet::Worker;
+}
+
+std::string BuildableReward::GetRewardId() const {
+    return _buildable->Id();
+}
+
+std::string BuildableReward::FullName() const {
+    return _buildable->BuildableName();
+}
+
+void BuildableReward::Grant(RewardOrigin) const {
+    PlayerInventory::Get().Buildables->Add(*_buildable, ToCount(_amount));
+}
+
+void BuildableReward::RestoreData(const RewardRow& row) {
+    // TODO(ui): _buildable is GameData's GetBuildableConfiguration of the row's CurrencyId.
+    _amount = row.Amount;
+}
+
+std::optional<int> BuildableReward::TextSprite() const {
+    return TextIconSheet::Buildable;
+}
+
+std::string BlueprintReward::GetRewardId() const {
+    return _blueprint->Id();
+}
+
+std::string BlueprintReward::FullName() const {
+    return _blueprint->BuildableName();
+}
+
+void BlueprintReward::Grant(RewardOrigin) const {
+    PlayerInventory::Get().Blueprints->Add(*_blueprint);
+}
+
+void BlueprintReward::RestoreData(const RewardRow& row) {
+    _blueprint = GameData::GetBlueprint(row.CurrencyId);
+}
+
+std::optional<int> BlueprintReward::TextSprite() const {
+    return TextIconSheet::Blueprint;
+}
+
+Ref<ICurrencyInfo> FLCurrencyReward::GetCurrency() const {
+    return _reward->GetCurrencyInfo();
+}
+
+std::string FLCurrencyReward::GetRewardId() const {
+    return GetCurrency()->Id();
+}
+
+Ref<Sprite> FLCurrencyReward::GetRewardSprite() const {
+    return GetCurrency()->Icon();
+}
+
+void FLCurrencyReward::Grant(RewardOrigin) const {
+    // TODO(live-events): send it to the other game through the CrossEventRequester.
+}
+
+std::optional<int> FLCurrencyReward::TextSprite() const {
+    switch (_reward->GetCurrencyInfo()->Type()) {
+        case FLCurrencyType::FLTravelCard: return TextIconSheet::FLTravelCard;
+        case FLCurrencyType::FLCoin: return TextIconSheet::FLCoin;
+        default: return std::nullopt;
+    }
+}
+
+std::string AirlineReward::GetRewardId() const {
+    return _airline->Id();
+}
+
+std::string AirlineReward::FullName() const {
+    return _airline->BaseName();
+}
+
+void AirlineReward::Grant(RewardOrigin) const {
+    // TODO(airlines): unlock the player's airline of that id in the current airport.
+}
+
+void AirlineReward::RestoreData(const RewardRow& row) {
+    _airline = GameData::GetAirline(row.CurrencyId);
+}
+
+std::string VehicleReward::GetRewardId() const {
+    return _vehicle->Id();
+}
+
+std::string VehicleReward::FullName() const {
+    return Translations::Translate(Utils::GetNameKey(_vehicle->GetVehicleType()));
+}
+
+std::string VehicleReward::FullAmount() const {
+    return _minimumLevel < 2 ? Reward::FullAmount() : fmt::format("{} (lvl {})", _amount, _minimumLevel);
+}
+
+Ref<Sprite> VehicleReward::GetRewardSprite() const {
+    return _vehicle->ThumbnailSprite();
+}
+
+void VehicleReward::Grant(RewardOrigin) const {
+    PlayerInventory::Get().Vehicles->Add(*_vehicle, ToCount(_amount));
+    // TODO(simulation): from a minimum level of 2, raise the airport-wide upgrade to it, or to its last level.
+}
+
+void VehicleReward::RestoreData(const RewardRow& row) {
+    _vehicle = GameData::GetVehicleInfo(row.CurrencyId);
+    _amount = row.Amount;
+}
+
+std::string ConsumableReward::GetRewardId() const {
+    return _consumableInfo->Id();
+}
+
+void ConsumableReward::Grant(RewardOrigin origin) const {
+    const ConsumableType type = _consumableInfo->Type();
+    const std::int64_t stock = origin == RewardOrigin::RecurringReward ? ConsumableManager::GetAmount(type) : 0;
+    if (_amount > stock) ConsumableManager::Grant(type, _amount - stock, RecordingOf(origin).context);
+}
+
+void ConsumableReward::RestoreData(const RewardRow& row) {
+    _consumableInfo = ConsumableManager::GetInfo(row.CurrencyId);
+    _amount = row.Amount;
+}
+
+}  // namespace paxhaven

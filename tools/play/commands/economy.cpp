@@ -1,0 +1,51 @@
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "play/command.h"
+
+namespace paxhaven::play {
+
+namespace {
+
+CurrencyType NextCurrency(Arguments& arguments) {
+    const std::string name = arguments.Text();
+    const auto type = ParseEnum<CurrencyType>(name);
+    if (!type) throw Failure("no currency is called " + name);
+    return *type;
+}
+
+void Grant(Player&, Arguments& arguments) {
+    const int amount = arguments.Integer();
+    if (arguments.Accept("xp")) {
+        PlayerLevelManager::Instance()->GrantExperience(amount);
+    } else {
+        CurrencyManager::AddAmount({FinancialOperationId::BusinessAngelBank, NextCurrency(arguments), amount,
+                                    FinancialOperationCategory::Default, true});
+    }
+}
+
+void Spend(Player&, Arguments& arguments) {
+    const int amount = arguments.Integer();
+    FinancialOperationUtils::TryExecute(
+        {FinancialOperationId::Upgrade, NextCurrency(arguments), amount, FinancialOperationCategory::Default, true});
+}
+
+void ExpectBalance(Player&, Arguments& arguments) {
+    const int expected = arguments.Integer();
+    const std::int64_t balance = arguments.Accept("xp") ? PlayerLevelManager::Instance()->CurrentExperience()
+                                                        : CurrencyManager::GetAmount(NextCurrency(arguments));
+    if (balance != expected) throw Failure(fmt::format("the balance is {}", balance));
+}
+
+void ExpectLevel(Player&, Arguments& arguments) {
+    const int level = PlayerLevelManager::Instance()->CurrentLevel();
+    if (level != arguments.Integer()) throw Failure(fmt::format("the level is {}", level));
+}
+
+const Command grant("grant", "N CURRENCY|xp", "Gives the player money or experience", Grant);
+const Command spend("spend", "N CURRENCY", "Pays that much, if the player can afford it", Spend);
+const Command expectBalance("expect-balance", "N CURRENCY|xp", "The player has exactly that much", ExpectBalance);
+const Command expectLevel("expect-level", "N", "The player is at that level", ExpectLevel);
+
+}  // namespace
+
+}  // namespace paxhaven::play
