@@ -5,12 +5,13 @@
 #include "engine/io/log_file.h"
 #include "engine/io/version.h"
 #include "engine/render/window.h"
+#include "platform/links/app_links.h"
 
 int main(int argc, char** argv) try {
     using namespace paxhaven;
 
     std::filesystem::path dataFolder, servicesFolder;
-    std::string size = "1600x900";
+    std::string size = "1600x900", link;
     WindowOptions window{.title = "Paxhaven"};
 
     CLI::App app("Paxhaven: build an airport and keep it flying.");
@@ -21,7 +22,9 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    app.add_option("link", link, "A deep link, such as pxh://shop");
     CLI11_PARSE(app, argc, argv);
+    AppLinks::SetLaunchLink(link);
     window.size = ParseScreenSize(size);
 
     const DataFolder data(dataFolder.empty() ? DataFolder::Default() : dataFolder, servicesFolder);

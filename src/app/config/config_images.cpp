@@ -2,6 +2,7 @@
 
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
+#include "platform/remote/content_bucket.h"
 
 namespace paxhaven {
 
@@ -11,8 +12,7 @@ Ref<Sprite> UiIconNamed(std::string_view name) {
 }
 
 std::string BucketImageUrl(std::string_view folder, std::string_view file) {
-    // TODO(services): put the content bucket's address in front.
-    return fmt::format("/images/{}/{}", folder, file);
+    return IContentBucket::Instance().UrlOf(fmt::format("/images/{}/{}", folder, file));
 }
 
 }  // namespace paxhaven

@@ -3,6 +3,7 @@
 #include "engine/tasks/task.h"
 #include "foundation/failures/custom_exception.h"
 #include "foundation/logging/package_logs.h"
+#include "platform/remote/content_bucket.h"
 
 namespace paxhaven {
 namespace {
@@ -21,6 +22,12 @@ Task<Ref<SceneObject>> InstantiateNextFrame(AssetReference<> reference, Ref<Scen
 Observable<Ref<SceneObject>> RemoteAssetUtils::InstantiateAsync(AssetReference<> reference, SceneNode parent) {
     return Observable<Ref<SceneObject>>::Defer([reference = std::move(reference), parent = Ref(parent.Get())] {
         return InstantiateNextFrame(reference, parent).ToObservable();
+    });
+}
+
+Observable<float> RemoteAssetUtils::Download(std::string key) {
+    return IContentBucket::Instance().DownloadDependencies({std::move(key)}).Select([](const DownloadStatus& status) {
+        return status.Percent();
     });
 }
 

@@ -30,7 +30,8 @@ public:
     /// The copy is made even if the subscriber has left, but not if the parent is gone: that fails the stream.
     static Observable<Ref<SceneObject>> InstantiateAsync(AssetReference<> reference, SceneNode parent = {});
 
-    // TODO(services): add Download(bundle key), a stream of progress from 0 to 1, over the content bucket.
+    /// Fetches what that key or label needs from the content bucket. Gives the progress, from 0 to 1.
+    static Observable<float> Download(std::string key);
 
 private:
     template <class T>

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
 #include "services/ads/ad_origin.h"
+#include "services/ads/velkor_ad_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -32,7 +33,7 @@ void VelkorPlayerPrefs::DeleteAll() {
                             OptinPopupSeen, "LastAuthentication", "SimulationLaunchMinutes"}) {
         Preferences::DeleteKey(key);
     }
-    // TODO(services): VelkorAdManager::ClearPlayerPrefs.
+    VelkorAdManager::ClearPlayerPrefs();
     // TODO(airport): AudioSettings::ClearPrefs.
     // TODO(tutorial): FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs.
     for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));

@@ -7,17 +7,21 @@
 #include <memory>
 
 #include <fmt/format.h>
+#include "engine/core/log.h"
+#include "foundation/failures/custom_exception.h"
+#include "platform/analytics/telemetry.h"
+#include "platform/backend/backend_client.h"
 
 namespace paxhaven {
 
 std::string DebugUtils::CreateDebugMessage(std::string_view reason) {
-    // TODO(services): take both ids from the backend client.
-    const std::string playerId, entityId;
-    return fmt::format("---- Debug sent ----\nReason: {}\nBackendId: {} / EntityId: {}", reason, playerId, entityId);
+    const LoginResult& login = IBackendClient::Instance().CurrentLogin();
+    return fmt::format("---- Debug sent ----\nReason: {}\nBackendId: {} / EntityId: {}", reason, login.PlayerId,
+                       login.EntityId);
 }
 
-void DebugUtils::ReportIssue([[maybe_unused]] const CustomException& issue) {
-    // TODO(analytics): record the issue in the crash reporter as non-fatal.
+void DebugUtils::ReportIssue(const CustomException& issue) {
+    ITelemetry::Instance().RecordNonFatal(TypeNameOf(typeid(issue)), issue.what());
 }
 
 std::string DebugUtils::CurrentStackTrace() {

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/reactive/timers.h"
 #include "foundation/logging/logs.h"
+#include "services/backend/backend_manager.h"
 
 namespace paxhaven {
 
@@ -10,7 +11,10 @@ REFLECT(TimeManager);
 
 void TimeManager::OnStart() {
     _utcOffset = WallClock::UtcOffsetAt(WallClock::UtcNow());
-    // TODO(services): once the BackendManager is first connected, RequestServerTime with its get-time request.
+    BackendManager::Connected()
+        .WhereTrueOnce()
+        .Subscribe([this] { RequestServerTime(IBackendClient::Instance().GetTime()); })
+        .AddTo(this);
 }
 
 DateTime TimeManager::EstimatedServerTimeUtc() const {

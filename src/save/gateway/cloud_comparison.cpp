@@ -5,6 +5,7 @@
 #include "services/service_popups.h"
 
 // The part of UserSaveManager that decides between the local file and the cloud copy.
+#include "services/signin/conflict_save_model.h"
 
 namespace paxhaven {
 
@@ -34,10 +35,12 @@ void DownloadOrCreateSave(const UserSaveManager::OnError& onError) {
 void UserSaveManager::LoadOrCreateSaveFile(OnError onError) {
     DiscardEmptyFile();
     if (!SaveExists()) {
-        BackendClientUtils::AbortUpload([=](const std::string&) { DownloadOrCreateSave(onError); }, BackendSaveType::Normal);
+        BackendClientUtils::AbortUpload([=](const std::string&) { DownloadOrCreateSave(onError); },
+                                        BackendSaveType::Normal);
     } else if (BackendManager::LoggedIn().Value() && !BackendManager::Instance()->BackendSaveDateTime()) {
         BackendClientUtils::GetBackendSaveDateTime(
-            [=](std::optional<DateTime> cloudDate) { OnBackendSaveDateReceived(cloudDate, onError); }, BackendSaveType::Normal);
+            [=](std::optional<DateTime> cloudDate) { OnBackendSaveDateReceived(cloudDate, onError); },
+            BackendSaveType::Normal);
     }
 }
 
@@ -52,12 +55,17 @@ void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDat
         if (onError) onError(std::make_exception_ptr(IoError("The newer cloud save could not be compared.")));
     };
     BackendClientUtils::DownloadAndOpenUserSave(
-        [=](const std::filesystem::path& file) { OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate); },
+        [=](const std::filesystem::path& file) {
+            OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate);
+        },
         onFailure);
 }
 
-void UserSaveManager::OpenOnConflictPopup(const Ptr<DatabaseUserSave>&, DateTime, DateTime) {
-    // TODO(services): publish a ConflictSaveModel of both saves in BackendManager::SaveConflict.
+void UserSaveManager::OpenOnConflictPopup(const Ptr<DatabaseUserSave>& cloudSave, DateTime cloudDate,
+                                          DateTime localDate) {
+    const Ptr<DatabaseUserSave> localSave = LoadAndConfigureUserSave(kFileName);
+    BackendManager::Instance()->SaveConflict().SetValue(
+        Make<ConflictSaveModel>(*cloudSave, cloudDate, *localSave, localDate));
 }
 
 }  // namespace paxhaven

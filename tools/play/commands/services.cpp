@@ -1,6 +1,10 @@
+#include "app/config/settings/game_engine_info.h"
+#include "engine/assets/assets.h"
 #include "platform/local_service.h"
 #include "play/command.h"
+#include "play/player.h"
 #include "play/script.h"
+#include "services/ads/velkor_ad_manager.h"
 
 namespace paxhaven::play {
 
@@ -13,6 +17,13 @@ void Service(Player&, Arguments& arguments) {
     LocalService::SetCondition(target, *condition);
 }
 
+void StartAds(Player& player, Arguments&) {
+    AdsManager::InitializeAds(Assets::Load<BrellixAdsConfig>("BrellixAdsConfig")).Subscribe().Detach();
+    VelkorAdManager::Init(Assets::Load<AdConfig>("AdConfig"));
+    player.RunFrames(3);
+}
+
+const Command startAds("start-ads", "", "Starts the ads in a scene that has no first loading", StartAds);
 const Command service("service", "NAME[/REQUEST] ok|fail|hang|offline",
                       "How a local service, or all, answers from now on", Service, Command::Needs::Nothing);
 

@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+#include <fstream>
+
+#include "app/content/game_data.h"
+#include "app/content/game_data_initializer.h"
+#include "app/content/remote_assets_initializer.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/in_game_loading.h"
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "engine/input/desktop.h"
+#include "engine/io/http.h"
+#include "engine/io/preferences.h"
+#include "engine/io/zip.h"
+#include "engine/scene/engine.h"
+#include "foundation/failures/startup_exceptions.h"
+#include "platform/links/app_links.h"
+#include "platform/local_service.h"
+#include "platform/remote/content_bucket.h"
+#include "save/gateway/user_save_manager.h"
+#include "services/ads/velkor_ad_manager.h"
+#include "services/analytics/events/screen_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_manager.h"
+#include "services/links/application_link_manager.h"
+#include "services/remote/content_delivery_network.h"
+#include "services/remote/remote_config_manager.h"
+#include "services/signin/velkor_auth.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+
+namespace {
+
+namespace fs = std::filesystem;
+using enum ServiceCondition;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class Services : public EngineTest {
+protected:
+    Services() { LogIn(); }
+
+    static void LogIn() {
+        Instantiate(Assets::Load<SceneObject>("services/services"));
+        BackendManager::LoginManager().Login();
+        RunFrames(5);
+    }
+
+    static std::string MakeSave() {
+        UserSaveManager::OpenUserSave();
+        UserSaveManager::Disconnect();
+        return Save();
+    }
+
+    static std::string Save() { return ReadFile(UserSaveManager::GetSavePath()); }
+    static fs::path Journal() { return DataFolder::Path() / "UserSave.db-journal"; }
+
+    static std::optional<bool> Outcome(const Function<void(Action, Action)>& start) {
+        const auto outcome = Make<std::optional<bool>>();
+        start([=] { *outcome = true; }, [=] { *outcome = false; });
+        RunFrames(10);
+        return *outcome;
+    }
+
+    static std::optional<bool> Upload() {
+        return Outcome([](Action yes, Action no) {
+            BackendClientUtils::UploadUserSave(yes, [=](const std::string&) { no(); }, BackendSaveType::Normal);
+        });
+    }
+
+    static std::optional<bool> Download() {
+        return Outcome([](Action yes, Action no) {
+            BackendClientUtils::DownloadAndReplaceUserSave(yes, no, BackendSaveType::Normal);
+        });
+    }
+
+    static void PutInCloud(const std::string& bytes) {
+        IBackendClient& client = IBackendClient::Instance();
+        client.InitiateFileUpload("UserSave.zip")
+            .ContinueWith([&](const std::string& url) { return client.PutFile(url, bytes); })
+            .ContinueWith(client.FinalizeFileUpload("UserSave.zip"))
+            .Subscribe()
+            .Detach();
+        RunFrames(5);
+    }
+
+    std::string _log;
+    LogListener _recorder{[this](const LogEntry& entry) { _log += entry.message + '\n'; }};
+};
+
+TEST_F(Services, ASaveTravelsToAnotherDataFolderAndLeavesNoJournalThere) {
+    const std::string original = MakeSave();
+    EXPECT_EQ(Upload(), true);
+    const fs::path services = DataFolder::ServicesPath();
+    Engine::Reset();
+
+    const DataFolder other(TempFolder() / "other", services);
+    WriteFileAtomically(UserSaveManager::GetSavePath(), "old");
+    WriteFileAtomically(Journal(), "left by a crash");
+    LogIn();
+    EXPECT_EQ(Upload(), false);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(Download(), true);
+    EXPECT_TRUE(Save() == original);
+    EXPECT_FALSE(fs::exists(Journal()));
+    Engine::Reset();
+}
+
+TEST_F(Services, ABadArchiveTouchesNothing) {
+    const std::string save = MakeSave();
+    const std::string good = CreateZip({{"UserSave.db", save}});
+    for (const std::string& archive :
+         {good.substr(0, good.size() / 2), std::string("foreign"), CreateZip({{"../evil.db", save}}),
+          CreateZip({{"UserSave.db", "text"}}), CreateZip({{"UserSave.db", save.substr(0, 5000)}})}) {
+        PutInCloud(archive);
+        EXPECT_EQ(Download(), false);
+        EXPECT_TRUE(Save() == save);
+        EXPECT_EQ(TakeErrors().size(), 1U);
+    }
+
+    PutInCloud(CreateZip({{"../evil.db", save}}));
+    fs::path opened;
+    BackendClientUtils::DownloadAndOpenUserSave([&](const fs::path& file) { opened = file; }, {});
+    RunFrames(5);
+    EXPECT_EQ(opened.parent_path(), DataFolder::Path());
+    EXPECT_FALSE(fs::exists(opened) || fs::exists(DataFolder::Path() / "../evil.db"));
+}
+
+TEST_F(Services, AnUploadThatFailsAtAnyStepLeavesNoCloudCopy) {
+    MakeSave();
+    for (const std::string request : {"InitiateFileUpload", "PutFile", "FinalizeFileUpload"}) {
+        LocalService::SetCondition("backend/" + request, Offline);
+        EXPECT_EQ(Upload(), false) << request;
+        EXPECT_FALSE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
+        LocalService::SetCondition("all", Ok);
+        EXPECT_EQ(Download(), false) << request;
+    }
+    LocalService::SetCondition("backend", Hang);
+    EXPECT_EQ(Upload(), std::nullopt);
+    EXPECT_EQ(TakeErrors().size(), 3U);
+}
+
+TEST_F(Services, AForcedReplacementWithoutADownloadFailsAndKeepsTheSavesDate) {
+    MakeSave();
+    const auto date = fs::last_write_time(UserSaveManager::GetSavePath());
+    for (const ServiceCondition reset : {Ok, Fail}) {
+        IBackendClient::Instance().UpdateUserData("ForceUpdate", "TRUE").Subscribe().Detach();
+        LocalService::SetCondition("backend/UpdateUserData", reset);
+        BackendPlayerData data;
+        data.RequestPlayerData();
+        RunFrames(10);
+        EXPECT_EQ(data.UserDataCallFinished().Value(), std::pair(true, false));
+        EXPECT_TRUE(fs::last_write_time(UserSaveManager::GetSavePath()) == date);
+    }
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(Services, AMalformedRemoteKeyKeepsItsBuiltInValueAndTheContentStillLoads) {
+    WriteContent("remote/config.yaml",
+                 "{ remote_airports: '{oops', remote_airlines: { _items: [a] }, minimum_version_forced: 7 }");
+    Instantiate(Assets::Load<SceneObject>("app/game_data"));
+    WriteContent("remote_assets.prefab.yaml", "components: { RemoteAssetsInitializer: {} }");
+    Instantiate(Assets::Load<SceneObject>("remote_assets"));
+    const Task<> fetch = RemoteConfigManager::RetrieveRemoteConfig();
+    RunFrames(10);
+    const auto game = GameDataInitializer::Instance();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("remote_airports")));
+    EXPECT_EQ(game->RemoteAirlines()->Items(), std::vector<std::string>{"a"});
+    EXPECT_EQ(game->MinimumVersionForced(), 7);
+    EXPECT_TRUE(fetch.IsCompleted());
+
+    const auto update = ContentDeliveryNetwork::UpdateAllContent({}, game->RemoteAirports()->Items());
+    std::string failure;
+    LocalService::SetCondition("bucket/Download", Offline);
+    update.Subscribe([] {}, [&](const Error& error) { failure = MessageOf(error); }).Detach();
+    RunFrames(10);
+    EXPECT_EQ(failure, "CDN content download failed");
+    LocalService::SetCondition("bucket", Ok);
+    update.Subscribe().Detach();
+    RunFrames(10);
+    EXPECT_TRUE(GameData::GetAirport("faro_airport"));
+}
+
+TEST_F(Services, TheBucketServesOnlyItsOwnFiles) {
+    std::vector<int> statuses;
+    for (const char* path : {"/title.yaml", "/%2E%2E/locale/base.csv"}) {
+        Http::Get(IContentBucket::Instance().UrlOf(path))
+            .Subscribe([&](const HttpResponse& response) { statuses.push_back(response.StatusCode); })
+            .Detach();
+        RunFrames(3);
+    }
+    EXPECT_EQ(statuses, (std::vector{200, 404}));
+}
+
+TEST_F(Services, EventsWaitInOrderForTheTelemetry) {
+    GameInitializationStatus::TelemetryInitialized().SetValue(false);
+    VelkorAnalytics::LogEvent("first", false, false, {{"flag", true}, {"share", 0.1F}});
+    VelkorAnalytics::LogEvent(RateMyAppEvent("StoreLink"));
+    const auto written = [] { return TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or(""); };
+    EXPECT_EQ(written(), "");
+    GameInitializationStatus::TelemetryInitialized().SetValue(true);
+    EXPECT_THAT(written(), testing::ContainsRegex(R"("flag","True".*"share","0.1".*store_link)"));
+}
+
+TEST_F(Services, AClaimedAccountIsAConflictAndKeepingTheSaveMovesTheLink) {
+    MakeSave();
+    const std::string player = BackendManager::PlayerBackendId().Value();
+    IBackendClient::Instance().Login({IdentityProvider::Facebook, "local-player"}, true).Subscribe().Detach();
+    BackendManager::LoginManager().Login();
+    VelkorAuth::SignInAndLinkWithFacebook();
+    RunFrames(10);
+    EXPECT_TRUE(VelkorAuth::AccountConflict().Value());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+
+    VelkorAuth::FacebookAuthKeepLocalSave();
+    RunFrames(10);
+    EXPECT_FALSE(InGameLoading::InProgress().Value());
+    Restart();
+    LogIn();
+    EXPECT_EQ(Auth::Instance().CurrentAuthentication().Value(), AuthenticationPlatform::Facebook);
+    EXPECT_EQ(BackendManager::PlayerBackendId().Value(), player);
+    EXPECT_THAT(_log, Not(HasSubstr("local-player.")));
+}
+
+TEST_F(Services, OnlyTheAnswerToOurOwnBrowserRequestIsUsedAndItsCodeIsNeverLogged) {
+    VelkorAuth::LaunchGoogleBrowserAuth();
+    const std::string state = Split(Browser::LastUrl(), "&state=").at(1);
+    for (const std::string& query :
+         std::vector<std::string>{"code=SECRET", "code=SECRET&state=x", "codex=SECRET&state=" + state}) {
+        VelkorAuth::RetrieveTokenFromWebView("pxh://auth?" + query);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("null or empty"))) << query;
+    }
+    VelkorAuth::RetrieveTokenFromWebView("pxh://auth?code=SECRET&state=" + state);
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("AccountNotFound")));
+
+    for (const char* link : {"pxh://shop?a=&code=SECRET%20", "shop?code=SECRET", "pxh://x?a=SECRET&a=2"})
+        AppLinks::Activate(link);
+    const auto latest = ApplicationLinkManager::Instance()->LatestDeepLinkDataReceived();
+    EXPECT_EQ(latest->Root, "shop");
+    EXPECT_EQ(latest->Parameters, (BackendData{{"code", "SECRET%20"}}));
+    EXPECT_EQ(TakeErrors().size(), 3U);
+    EXPECT_THAT(_log, Not(HasSubstr("SECRET")));
+}
+
+TEST_F(Services, AnAdThatCannotLoadIsTriedAgainAfterTwoAndFourSeconds) {
+    LocalService::SetCondition("ads", Offline);
+    bool failed = false;
+    AdsManager::ShowAd(Assets::Load<AdUnit>("RewardedAd"), 15, 3)
+        .Subscribe([] {}, [&](const Error&) { failed = true; })
+        .Detach();
+    RunFor(TimeSpan::FromSeconds(5.9));
+    EXPECT_FALSE(failed);
+    RunFor(TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(TakeErrors().size(), 3U);
+}
+
+TEST_F(Services, AnAdSlotOutlastsARestartAndRefillsAfterItsCooldown) {
+    WriteContent("slot.asset.yaml", "{ type: AdData, maxCount: 1, CooldownDuration: 60 }");
+    const auto slot = [] { return VelkorAdManager::Register(Assets::Load<AdData>("slot"), AdOrigin::SkipTime); };
+    slot()->OnPlay();
+    Restart();
+    EXPECT_FALSE(slot()->CanPlay());
+    RunFor(TimeSpan::FromSeconds(61), 0.25);
+    EXPECT_TRUE(slot()->CanPlay());
+}
+
+}  // namespace
+
+}  // namespace paxhaven
