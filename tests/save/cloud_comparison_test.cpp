@@ -3,6 +3,7 @@
 #include "save/gateway_test.h"
 #include "save/tables/progress_table.h"
 #include "services/backend/backend_manager.h"
+#include "services/signin/conflict_save_model.h"
 
 namespace paxhaven {
 namespace {
@@ -30,7 +31,8 @@ protected:
     }
 
     static void DateLocalFile(int hoursFromNow) {
-        const std::chrono::sys_seconds date{std::chrono::seconds(WallClock::UtcNow().AddHours(hoursFromNow).ToUnixSeconds())};
+        const std::chrono::sys_seconds date{
+            std::chrono::seconds(WallClock::UtcNow().AddHours(hoursFromNow).ToUnixSeconds())};
         std::filesystem::last_write_time(UserSaveManager::GetSavePath(), std::chrono::file_clock::from_sys(date));
     }
 
@@ -75,6 +77,8 @@ TEST_F(SaveAndCloud, ANewerLocalFileWins) {
 
 TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoice) {
     PlayOnTwoDevices();
+    WriteContent("levels.prefab.yaml", "components: { PlayerLevelManager: { settings: PlayerLevelSettings } }");
+    Instantiate(Assets::Load<SceneObject>("levels"));
     DateLocalFile(-1);
     LocalService::SetCondition("backend/GetFile", ServiceCondition::Fail);
     EXPECT_EQ(Start(), 0);
@@ -84,7 +88,9 @@ TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoice) {
     LocalService::SetCondition("all", ServiceCondition::Ok);
     EXPECT_EQ(Start(), 0);
     EXPECT_EQ(_failures, 1);
-    UserSaveManager::OnSaveConflictResolved();
+    const Ptr<ConflictSaveModel> conflict = BackendManager::Instance()->SaveConflict().Value();
+    EXPECT_EQ(conflict->BackendSave.PlayerLevel, 7);
+    conflict->LocalSave.SelectSave();
     EXPECT_EQ(Saved<PlayerProgressTable>().GetPlayerLevel(), 3);
 }
 
