@@ -19,14 +19,13 @@ SaveModel::SaveModel(std::string titleKey, DateTime date, DatabaseUserSave& save
     PlayerExperienceNext = static_cast<int>(levels.GetXpFromLevel(progress.Level + 1) - start);
     PlayerExperienceProgressRatio = progress.LevelProgressRation;
 
-    const std::vector<CurrencyRow> rows = save.Table<CurrencyTable>().FetchCurrencies();
+    auto amounts = save.Table<CurrencyTable>().GetCurrencies();
     using enum CurrencyType;
     for (const auto& [type, id] : {std::pair{AirportToken, "airport_token"},
                                    {HardCurrency, "hard_currency"},
                                    {AirlineToken, "airline_token"},
                                    {ConstructToken, "construct_token"}}) {
-        const auto row = std::ranges::find(rows, std::string(id), &CurrencyRow::Id);
-        CurrencyAmount[type] = row == rows.end() ? 0 : static_cast<double>(row->Value);
+        CurrencyAmount[type] = static_cast<double>(amounts[id]);
     }
 }
 
