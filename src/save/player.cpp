@@ -5,6 +5,8 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/player/player_data.h"
 #include "foundation/player/player_statistics.h"
+#include "economy/inventory/player_inventory.h"
+#include "save/tables/inventory_table.h"
 
 namespace paxhaven {
 
@@ -22,6 +24,10 @@ Ref<PlayerStatistics> Player::Statistics() {
     return Instance()->GetComponent<PlayerStatistics>();
 }
 
+PlayerInventory& Player::Inventory() {
+    return PlayerInventory::Get();
+}
+
 void Player::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (Instance().Get() != this) return;
@@ -30,10 +36,23 @@ void Player::OnCreate() {
 
 void Player::Initialize() {
     Data().Initialize();
+    Inventory().Clear();
 }
 
 void Player::Restore(DatabaseUserSave& userSave) {
     Data().Restore(userSave);
+    RestoreInventory();
+}
+
+void Player::RestoreInventory() {
+    const InventoryTable& table = Saved<InventoryTable>();
+    PlayerInventory& inventory = Inventory();
+    inventory.Buildables->Restore(table.FetchBuildableInventoryContent());
+    inventory.Blueprints->Restore(table.FetchInventoryContent<BlueprintItemSave>());
+    inventory.BuildableSkins->Restore(table.FetchInventoryContent<BuildableSkinItemSave>());
+    inventory.Aircraft->Restore(table.FetchInventoryContent<AircraftItemSave>());
+    inventory.AircraftLiveries->Restore(table.FetchInventoryContent<AircraftLiveryItemSave>());
+    inventory.Vehicles->Restore(table.FetchVehicleInventoryContent());
 }
 
 }  // namespace paxhaven

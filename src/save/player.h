@@ -8,6 +8,8 @@ class AirportWorthInfo;
 class DatabaseUserSave;
 class PlanningSlotsConfig;
 class PlayerData;
+class PlayerInventory;
+class PlayerSegments;
 class PlayerStatistics;
 
 /// Stands for the player in the game scene: their data, their inventory and the tools and settings of their side.
@@ -18,12 +20,15 @@ public:
     /// Each new Player starts it afresh.
     static PlayerData& Data();
     static Ref<PlayerStatistics> Statistics();
+    static PlayerInventory& Inventory();
+    static const Ref<PlayerSegments>& Segments() { return Instance()->_segments; }
     const Ref<AirportWorthInfo>& GetAirportWorthInfo() const { return _airportWorthInfo; }
     const Ref<PlanningSlotsConfig>& GetPlanningSlotsConfig() const { return _planningSlotsConfig; }
 
     /// For a new game.
     static void Initialize();
     static void Restore(DatabaseUserSave& userSave);
+    static void RestoreInventory();
 
 private:
     void OnCreate() override;
@@ -33,6 +38,7 @@ private:
     // TODO(airlines): _relationshipInfo, handed to the PlayerAirlineManager on creation.
     Ref<AirportWorthInfo> _airportWorthInfo;
     Ref<PlanningSlotsConfig> _planningSlotsConfig;
+    Ref<PlayerSegments> _segments;
 };
 
 }  // namespace paxhaven

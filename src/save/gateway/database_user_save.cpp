@@ -2,12 +2,17 @@
 
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/airport.h"
+#include "economy/inventory/player_inventory.h"
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "save/gateway/database_utils.h"
 #include "save/player.h"
 #include "save/tables/airport_tables.h"
+#include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/inventory_table.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
 #include "save/tables/vehicle_tables.h"
@@ -23,6 +28,26 @@ void WhilePatching(DatabaseUserSave& save, const std::function<void()>& writes) 
     const bool wasPatching = std::exchange(save.Patching, true);
     const Subscription restore([&] { save.Patching = wasPatching; });
     save.GetDatabase().InTransaction(writes);
+}
+
+std::optional<int> OwnerOf(bool shared, int airportId) {
+    return shared ? std::nullopt : std::optional(airportId);
+}
+
+std::vector<CurrencyRow> StartingCurrencies(int airportId) {
+    std::vector<CurrencyRow> rows;
+    for (const auto& [id, currency] : CurrencyManager::Currencies()) {
+        rows.push_back({id, 0, OwnerOf(currency->Info()->Shared(), airportId)});
+    }
+    return rows;
+}
+
+std::vector<ConsumableRow> StartingConsumables(int airportId) {
+    std::vector<ConsumableRow> rows;
+    for (const auto& [id, consumable] : ConsumableManager::Consumables()) {
+        rows.push_back({id, consumable->Info()->InitialAmount(), OwnerOf(consumable->Info()->Shared(), airportId)});
+    }
+    return rows;
 }
 
 }  // namespace
@@ -68,7 +93,8 @@ void DatabaseUserSave::CreateNewAirport(int airportId) {
             // TODO(airlines): pass the date of the next contract generation.
             // TODO(missions): pass the time of the last daily refresh.
             Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds());
-            // TODO(economy): InitPlayerCurrencies, InitPlayerConsumables.
+            Table<CurrencyTable>().InitPlayerCurrencies(StartingCurrencies(airportId));
+            Table<ConsumableTable>().InitPlayerConsumables(StartingConsumables(airportId));
             Table<TotalsTable>().UpdateSavedPax(airportId);
             Table<ServiceOrderTables>().AddFuelOrder(airportId);
             Table<ServiceOrderTables>().AddGarbageCleanOrder(airportId);
@@ -94,7 +120,7 @@ void DatabaseUserSave::InitializeCurrentAirport() {
 
 void DatabaseUserSave::RegisterListeners() {
     // TODO(simulation): FinancialOperationTable::AddDailyIncome at each change of the game day.
-    // TODO(economy): the inventory listeners.
+    Table<InventoryTable>().RegisterInventoryListeners(PlayerInventory::Get());
     // TODO(achievements): save each achievement as it changes.
     // TODO(hangar): save each livery objective as it changes.
     // TODO(missions): save the licence screens as they change.

@@ -11,6 +11,11 @@
 #include "save/tables/date_table.h"
 #include "save/tables/upgrades_done_table.h"
 #include "services/remote/application_utils.h"
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "save/tables/currency_table.h"
+#include "save/tables/progress_table.h"
 
 namespace paxhaven {
 
@@ -134,9 +139,10 @@ void UserSaveManager::ManualSave() {
 }
 
 void UserSaveManager::RestoreGameFromSave() {
-    // TODO(economy): progress, currencies.
+    PlayerLevelManager::Instance()->Restore(Saved<PlayerProgressTable>().FetchPlayerProgress());
+    CurrencyManager::Restore(Saved<CurrencyTable>().FetchCurrencies());
     // TODO(airlines): the global satisfaction, from SatisfactionTable::FetchSatisfaction.
-    // TODO(economy): consumables.
+    ConsumableManager::Instance()->Restore(Saved<ConsumableTable>().FetchConsumables());
 }
 
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {

@@ -2,6 +2,7 @@
 
 #include "app/startup/airport.h"
 #include "save/gateway/database_utils.h"
+#include "economy/inventory/player_inventory.h"
 
 namespace paxhaven {
 
@@ -87,6 +88,25 @@ INSTANTIATE_FOR(BuildableSkinItemSave);
 INSTANTIATE_FOR(AircraftItemSave);
 INSTANTIATE_FOR(AircraftLiveryItemSave);
 INSTANTIATE_FOR(VehicleItemSave);
+
+void InventoryTable::RegisterInventoryListeners(const PlayerInventory& inventory) {
+    const auto follow = [this]<class Record>(const Inventory<Record>& items) {
+        Listeners().Add(items.OnUpdate().Subscribe([this](const Record& item) { UpdateInventoryItem(item); }));
+        Listeners().Add(items.OnDelete().Subscribe([this](const std::string& id) {
+            if constexpr (requires { &Record::AirportId; }) {
+                DeleteInventoryItemForCurrentAirport(id, Record::DatabaseTableName);
+            } else {
+                DeleteInventoryItem(id, Record::DatabaseTableName);
+            }
+        }));
+    };
+    follow(*inventory.Buildables);
+    follow(*inventory.Blueprints);
+    follow(*inventory.BuildableSkins);
+    follow(*inventory.Aircraft);
+    follow(*inventory.AircraftLiveries);
+    follow(*inventory.Vehicles);
+}
 
 std::vector<BuildableItemSave> InventoryTable::FetchBuildableInventoryContent() const {
     return Db().Read<BuildableItemSave>(

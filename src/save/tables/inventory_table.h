@@ -4,6 +4,8 @@
 
 namespace paxhaven {
 
+class PlayerInventory;
+
 /// Each kind of item has a record and a table of its own.
 struct InventoryItemSave {
     REFLECTED(InventoryItemSave);
@@ -78,6 +80,9 @@ public:
     void CreateAircraftInventoryTable();
     void CreateAircraftLiveryInventoryTable();
     void CreateVehicleInventoryTable();
+
+    /// From now on every change of an item is written.
+    void RegisterInventoryListeners(const PlayerInventory& inventory);
 
     /// These two take any of the six records.
     template <std::derived_from<InventoryItemSave> Record>

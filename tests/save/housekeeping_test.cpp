@@ -1,0 +1,112 @@
+#include "save/gateway/housekeeping.h"
+
+#include "save/gateway_test.h"
+#include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr std::int64_t kDay = 86'400;
+constexpr std::int64_t kJanuary = 1'893'456'000;  // 2030
+constexpr std::int64_t kFebruary = kJanuary + 31 * kDay;
+constexpr std::int64_t kMarch = kFebruary + 28 * kDay;
+
+class SaveHousekeeping : public GatewayTest {
+protected:
+    SaveHousekeeping() { Enter(1); }
+
+    static FinancialOperationTable& Finance() { return Saved<FinancialOperationTable>(); }
+    static void Add(const char* operation, std::int64_t date, std::int64_t value, int airport = 1) {
+        Finance().AddFinancialOperation({operation, "cash", date, value, "Default", airport});
+    }
+    static Texts History() {
+        return Rows(fmt::format("SELECT operation_id, date - {}, value, airport_id FROM financial_operation", kJanuary));
+    }
+
+    /// A row with those values, and 0 wherever else the table requires one.
+    static void Insert(const std::string& table, std::map<std::string, SqlValue> values) {
+        for (const auto& name : Db().Read<std::string>({"SELECT name FROM pragma_table_info(?) WHERE \"notnull\"", table})) {
+            values.emplace(name, 0);
+        }
+        Texts columns;
+        std::vector<SqlValue> row;
+        for (const auto& [column, value] : values) {
+            columns.push_back(column);
+            row.push_back(value);
+        }
+        Db().Write({fmt::format("INSERT INTO {} ({}) VALUES ?", table, fmt::join(columns, ",")), SqlValue::List(row)});
+    }
+};
+
+TEST_F(SaveHousekeeping, OldOperationsFoldByMonthAndSignOnceAndOnlyInThisAirport) {
+    Add("Repairs", kFebruary + 5, 1);
+    Add("ShopSales", kJanuary + 5, 10);
+    Add("ShopSales", kJanuary + 6, -4);
+    Add("ShopSales", kFebruary - 1, 20);
+    Add("ShopSales", kJanuary + 7, 500, 2);
+    Add("ShopSales", kMarch, 7);
+    const Texts folded = {"ShopSales|7|500|2", "ShopSales|5097600|7|1", "ShopSales|0|30|1", "Repairs|2678400|1|1", "ShopSales|0|-4|1"};
+
+    Finance().AggregateFinancialOperations(kMarch + 9 * kDay);
+    EXPECT_EQ(History(), folded);
+    Finance().AggregateFinancialOperations(kMarch + 20 * kDay);
+    EXPECT_EQ(History(), folded);
+    EXPECT_EQ(Saved<DateTable>().FinancialOperationsArchivingMonth(), kMarch);
+    EXPECT_EQ(Finance().SelectFinancialOperationsRow(kJanuary).size(), 2U);
+    EXPECT_EQ(Finance().SumFinancialOperationValues({"ShopSales", "Repairs"}), 534);
+}
+
+TEST_F(SaveHousekeeping, AFoldingThatFailsLosesNoHistory) {
+    Add("ShopSales", kJanuary + 5, 10);
+    Add("ShopSales", kJanuary + 6, 10);
+    Db().Write("ALTER TABLE financial_operation ADD COLUMN refuses_sums CHECK (value < 15)");
+    EXPECT_THROW(Finance().AggregateFinancialOperations(kMarch), SQLiteError);
+    TakeErrors();
+    EXPECT_EQ(History(), (Texts{"ShopSales|5|10|1", "ShopSales|6|10|1"}));
+    EXPECT_EQ(Saved<DateTable>().FinancialOperationsArchivingMonth(), 0);
+}
+
+TEST_F(SaveHousekeeping, TheDailyIncomeIsThatOfTheDayThatHasJustEnded) {
+    EXPECT_EQ(Finance().FetchMaxDailyIncomeFromSave(), 0);
+    Add("ShopSales", kJanuary, 1);
+    Add("ShopSales", kJanuary + 1, 300);
+    Add("Repairs", kJanuary + kDay, -20);
+    Add("ShopSales", kJanuary + kDay + 1, 4000);
+    Add("ShopSales", kJanuary + 9, 50'000, 2);
+    Finance().AddDailyIncome(kJanuary + kDay + 2);
+    EXPECT_EQ(Finance().FetchMaxDailyIncomeFromSave(), 280);
+}
+
+TEST_F(SaveHousekeeping, OldContractsAndFlightsGoAndUnfinishedOnesStay) {
+    const std::int64_t now = kMarch + 10 * kDay;
+    Saved<DateTable>().ForceSetGameDate(now);
+    const std::pair<const char*, std::int64_t> contracts[] = {{"old", now - 30 * kDay - 1}, {"recent", now - 30 * kDay}, {"running", 0}};
+    for (const auto& [id, end] : contracts) {
+        Insert("contract", {{"contract_id", id}});
+        Insert("player_contract", {{"contract_id", id}, {"end_datetime", end}});
+    }
+    const struct {
+        const char *id, *contract;
+        std::int64_t end;
+    } flights[] = {
+        {"a", "old", now},
+        {"b", "recent", kMarch - 1},
+        {"c", "running", 0},
+        {"d", "running", kMarch},
+        {"general_aviation_ramp1", "none", now - 15 * kDay - 1},
+        {"general_aviation_ramp2", "none", now - 15 * kDay},
+    };
+    for (const auto& [id, contract, end] : flights) {
+        Insert("flight", {{"flight_id", id}, {"contract_id", contract}, {"real_end_time", end}});
+        Insert("flight_performance_pax_spending", {{"flight_id", id}});
+    }
+
+    Housekeeping::RemoveOldData(OpenedSave(), 30);
+    EXPECT_EQ(Rows("SELECT contract_id FROM contract ORDER BY 1"), (Texts{"recent", "running"}));
+    EXPECT_EQ(Rows("SELECT flight_id FROM flight ORDER BY 1"), (Texts{"b", "c", "d", "general_aviation_ramp2"}));
+    EXPECT_EQ(Rows("SELECT flight_id FROM flight_performance_pax_spending ORDER BY 1"), (Texts{"c", "d"}));
+}
+
+}  // namespace
+}  // namespace paxhaven
