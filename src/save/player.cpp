@@ -2,11 +2,13 @@
 
 #include "app/config/settings/game_engine_info.h"
 #include "app/config/settings/planning_settings.h"
+#include "economy/inventory/player_inventory.h"
+#include "engine/assets/assets.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/player/player_data.h"
 #include "foundation/player/player_statistics.h"
-#include "economy/inventory/player_inventory.h"
 #include "save/tables/inventory_table.h"
+#include "services/backend/player_segments.h"
 
 namespace paxhaven {
 
@@ -26,6 +28,10 @@ Ref<PlayerStatistics> Player::Statistics() {
 
 PlayerInventory& Player::Inventory() {
     return PlayerInventory::Get();
+}
+
+Ref<PlayerSegments> Player::Segments() {
+    return Assets::Load<PlayerSegments>("services/PlayerSegments");
 }
 
 void Player::OnCreate() {

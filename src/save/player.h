@@ -21,7 +21,7 @@ public:
     static PlayerData& Data();
     static Ref<PlayerStatistics> Statistics();
     static PlayerInventory& Inventory();
-    static const Ref<PlayerSegments>& Segments() { return Instance()->_segments; }
+    static Ref<PlayerSegments> Segments();
     const Ref<AirportWorthInfo>& GetAirportWorthInfo() const { return _airportWorthInfo; }
     const Ref<PlanningSlotsConfig>& GetPlanningSlotsConfig() const { return _planningSlotsConfig; }
 
@@ -38,7 +38,6 @@ private:
     // TODO(airlines): _relationshipInfo, handed to the PlayerAirlineManager on creation.
     Ref<AirportWorthInfo> _airportWorthInfo;
     Ref<PlanningSlotsConfig> _planningSlotsConfig;
-    Ref<PlayerSegments> _segments;
 };
 
 }  // namespace paxhaven

@@ -1,6 +1,10 @@
 #include "save/gateway_test.h"
 
+#include "economy/inventory/player_inventory.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/scene/scene.h"
 #include "save/gateway/database_utils.h"
+#include "save/player.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/daily_reward_table.h"
 #include "save/tables/date_table.h"
@@ -147,7 +151,8 @@ TEST_F(Gateway, CountersCalendarsAndShopRowsOutlastTheFileBeingClosed) {
     for (const SkipTimeShopRow& row : {SkipTimeShopRow{"a", 60, 3, 1}, {"b", 90, 1, 2}, {"a", 60, 0, 1}}) {
         Saved<SkipTimeTable>().AddOrUpdateSkipTimeShop(row);
     }
-    Saved<ShopHistoryTable>().AddShopEventItem(StoreEventRow{"pack", 7, StoreEventRow::StoreEventType::FirstView, 2}.ToShopEventData());
+    Saved<ShopHistoryTable>().AddShopEventItem(
+        StoreEventRow{"pack", 7, StoreEventRow::StoreEventType::FirstView, 2}.ToShopEventData());
     Saved<RewardTable>().AddNewRecurringReward({.Id = "pass", .TotalRewards = 7});
     Saved<RewardTable>().UpdateRecurringReward({"pass", 1, 99, 2, 14});
     Saved<PlayerStatisticsTable>().SetLastAirportVisited(2);
@@ -169,6 +174,25 @@ TEST_F(Gateway, CountersCalendarsAndShopRowsOutlastTheFileBeingClosed) {
     EXPECT_TRUE(ads.AdDaysWatchedMonthly().IsEmpty());
     EXPECT_TRUE(Rows("SELECT * FROM daily_reward_ads").empty());
     EXPECT_EQ(ads.AdDaysWatchedEvent().Items(), std::vector{9});
+}
+
+TEST_F(Gateway, TheWalletAndTheInventoryComeBackFromTheSave) {
+    Instantiate(Assets::Load<SceneObject>("economy/managers"));
+    Enter(2);
+    OpenedSave().RegisterListeners();
+    const Ref<CurrencyInfo> anyItem = CurrencyManager::GetInfo(CurrencyType::Dollar);
+    Player::Inventory().Buildables->Add(*anyItem, 3);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 1234);
+
+    Player::Inventory().Clear();
+    CurrencyManager::GetCurrency(CurrencyType::Dollar)->SetValue(0);
+    Player::Restore(OpenedSave());
+    UserSaveManager::RestoreGameFromSave();
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 1234);
+    EXPECT_EQ(Player::Inventory().Buildables->Count(*anyItem), 3);
+
+    Player::Inventory().Buildables->Remove(*anyItem, 3);
+    EXPECT_TRUE(Rows("SELECT * FROM buildable_inventory").empty());
 }
 
 TEST_F(Gateway, AnOlderTableIsReshapedWithItsRows) {

@@ -30,14 +30,10 @@ void WhilePatching(DatabaseUserSave& save, const std::function<void()>& writes) 
     save.GetDatabase().InTransaction(writes);
 }
 
-std::optional<int> OwnerOf(bool shared, int airportId) {
-    return shared ? std::nullopt : std::optional(airportId);
-}
-
 std::vector<CurrencyRow> StartingCurrencies(int airportId) {
     std::vector<CurrencyRow> rows;
     for (const auto& [id, currency] : CurrencyManager::Currencies()) {
-        rows.push_back({id, 0, OwnerOf(currency->Info()->Shared(), airportId)});
+        rows.push_back(currency->Save(airportId));
     }
     return rows;
 }
@@ -45,7 +41,7 @@ std::vector<CurrencyRow> StartingCurrencies(int airportId) {
 std::vector<ConsumableRow> StartingConsumables(int airportId) {
     std::vector<ConsumableRow> rows;
     for (const auto& [id, consumable] : ConsumableManager::Consumables()) {
-        rows.push_back({id, consumable->Info()->InitialAmount(), OwnerOf(consumable->Info()->Shared(), airportId)});
+        rows.push_back(consumable->Init(airportId));
     }
     return rows;
 }

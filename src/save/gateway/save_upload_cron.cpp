@@ -1,6 +1,7 @@
 #include "save/gateway/save_upload_cron.h"
 
 #include "app/config/settings/game_engine_info.h"
+#include "app/startup/game_initialization_status.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "services/backend/backend_client_utils.h"
@@ -12,6 +13,8 @@ REFLECT(SaveUploadCron, _config);
 void SaveUploadCron::OnCreate() {
     // TODO(simulation): upload a Backup each time LightSimulation stops running.
     Interval(TimeSpan::FromSeconds(_config->UploadIntervalInSeconds()), TimeBase::Unscaled)
+        // Until then the cloud copy may be the one that the player wants.
+        .Where([] { return GameInitializationStatus::SaveFileLoaded().Value(); })
         .Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Normal); })
         .AddTo(this);
 }
