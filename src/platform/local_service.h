@@ -5,7 +5,7 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/json_fwd.h"
-#include "engine/reactive/observable.h"
+#include "engine/reactive/timers.h"
 
 namespace paxhaven {
 
@@ -57,6 +57,13 @@ protected:
     static void AppendRecord(const std::filesystem::path& file, Json record);
     /// A YAML file of content/remote. Throws when it is missing or unreadable.
     static Json ReadPublished(const std::string& file);
+
+    /// The same for a request that, without a network, is answered from what the device holds.
+    template <class Work>
+    auto AnswerEvenOffline(std::string request, Work work) const {
+        const bool isOffline = ConditionOf(request) == ServiceCondition::Offline;
+        return isOffline ? NextFrame().Select(work) : Answer(std::move(request), work);
+    }
 
 private:
     std::string _name;

@@ -75,19 +75,22 @@ TEST_F(SaveAndCloud, ANewerLocalFileWins) {
     EXPECT_EQ(Start(), 3);
 }
 
+TEST_F(SaveAndCloud, ANewerCopyThatCannotBeFetchedLeavesTheLocalFileInPlayButNotUploaded) {
+    PlayOnTwoDevices();
+    DateLocalFile(-1);
+    LocalService::SetCondition("backend/GetFile", ServiceCondition::Fail);
+    EXPECT_EQ(Start(), 3);
+    EXPECT_FALSE(UserSaveManager::PrepareForUpload());
+    TakeErrors();
+}
+
 TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoice) {
     PlayOnTwoDevices();
     WriteContent("levels.prefab.yaml", "components: { PlayerLevelManager: { settings: PlayerLevelSettings } }");
     Instantiate(Assets::Load<SceneObject>("levels"));
     DateLocalFile(-1);
-    LocalService::SetCondition("backend/GetFile", ServiceCondition::Fail);
     EXPECT_EQ(Start(), 0);
-    EXPECT_EQ(_failures, 1);
-    TakeErrors();
-
-    LocalService::SetCondition("all", ServiceCondition::Ok);
-    EXPECT_EQ(Start(), 0);
-    EXPECT_EQ(_failures, 1);
+    EXPECT_EQ(_failures, 0);
     const Ptr<ConflictSaveModel> conflict = BackendManager::Instance()->SaveConflict().Value();
     EXPECT_EQ(conflict->BackendSave.PlayerLevel, 7);
     conflict->LocalSave.SelectSave();

@@ -11,6 +11,12 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/loading_step.h"
 #include "economy/inventory/blueprint.h"
+#include "foundation/failures/startup_exceptions.h"
+#include "services/analytics/events/loading_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/remote/content_delivery_network.h"
+#include "ui/shell/assets/game_asset_cache.h"
+#include "ui/shell/assets/sprite_loader.h"
 
 namespace paxhaven {
 
@@ -19,17 +25,34 @@ REFLECT(GameDataInitializer, _allAirlines, _allAircraftModels, _allServices, _al
         _remoteAirlines, _remoteAirports, _autoPlanningConfig);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
 
+namespace {
+
+/// A download may take as long as it likes, but not stand still.
+Observable<Unit> FailWhenDownloadStalls() {
+    return ContentDeliveryNetwork::DownloadedBytes().Throttle(TimeSpan::FromSeconds(30)).SelectMany([] {
+        return Observable<Unit>::Throw(
+            CDNContentDownloadFailedException(std::make_exception_ptr(TimeoutError("The download has stalled"))));
+    });
+}
+
+}  // namespace
+
 Task<> GameDataInitializer::Initialize() {
-    // TODO(analytics): send "content_loading_start" and, at the end, "content_loading_end".
+    using Status = GameInitializationStatus;
+    VelkorAnalytics::LogEvent(CrashReportEvent("content_loading_start"), false);
     LoadConfiguration();
-    co_await ToLoadingStep(RemoteAssetsInitializer::Instance()->ObserveInitialized(),
-                           LoadingStep::LoadingRemoteContent);
-    // TODO(services): wait for a valid version, and download the remote content in place of this line.
-    GameData::Get().AvailableAirports = Assets::LoadAllOfType<AirportData>();
-    // TODO(ui): preload the sprite sheets; load the buildables, the achievements and the licences.
+    const auto mayDownload =
+        RemoteAssetsInitializer::Instance()->ObserveInitialized().ContinueWith(Status::ObserveValidAppVersion());
+    co_await ToLoadingStep(mayDownload, LoadingStep::LoadingRemoteContent);
+    const auto download = ContentDeliveryNetwork::UpdateAllContent(_remoteAirlines->Items(), _remoteAirports->Items());
+    co_await ToLoadingStep(download.Amb(FailWhenDownloadStalls()), LoadingStep::LoadingRemoteContent);
+    // TODO(ui): preload the sprite sheets, and load the buildables.
+    // TODO(achievements): load the achievements, then the licences, each as its loading step.
+
     FilterAvailableAirlines();
-    GameInitializationStatus::ContentLoaded().SetValue(true);
+    Status::ContentLoaded().SetValue(true);
     // TODO(airport): append the skins of every buildable configuration to AllBuildableSkins.
+    VelkorAnalytics::LogEvent(CrashReportEvent("content_loading_end"));
 }
 
 void GameDataInitializer::LoadConfiguration() const {

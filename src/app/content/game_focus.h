@@ -28,4 +28,21 @@ class GameFocusBehaviour : public Behaviour {
     virtual void OnQuitting() {}
 };
 
+class UnfocusSaver final : public GameFocusBehaviour {
+    REFLECTED(UnfocusSaver, GameFocusBehaviour);
+
+    void OnFocusChanged(bool hasFocus) override;
+    void OnQuitting() override;
+};
+
+class UnfocusAnalyticsSender final : public GameFocusBehaviour {
+    REFLECTED(UnfocusAnalyticsSender, GameFocusBehaviour);
+
+    void OnFocusChanged(bool hasFocus) override;
+    void OnQuitting() override;
+};
+
+// TODO(simulation): SimulationOnFocusManager, which replays the time away when the focus comes back.
+// TODO(live-events): WebRequestsOnFocusManager, which sends the cross-game event's requests then.
+
 }  // namespace paxhaven

@@ -10,6 +10,8 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/logging/logs.h"
+#include "services/analytics/events/screen_events.h"
+#include "services/analytics/velkor_analytics.h"
 
 namespace paxhaven {
 
@@ -24,6 +26,12 @@ std::optional<std::string> FindEnabledLanguage(std::string Language::* field, st
     return std::nullopt;
 }
 
+void Store(const std::string& language, LanguageOrigin origin) {
+    const std::string previous = Preferences::GetString(LanguageMethods::LanguagePlayerPref);
+    Preferences::SetString(LanguageMethods::LanguagePlayerPref, language);
+    if (language != previous) VelkorAnalytics::LogEvent(LanguageChangedEvent(previous, origin));
+}
+
 }  // namespace
 
 REFLECT(LocalizationHelper);
@@ -33,8 +41,7 @@ void LanguageMethods::SetDefaultLanguage(bool force) {
     if (ShouldSetLanguage(force)) {
         std::optional<std::string> language = FindEnabledLanguage(&Language::name, GetDeviceLocale());
         if (!language) language = TryGetLanguageFromDeviceCode();
-        // TODO(analytics): when it differs from the stored one, send LanguageChangedEvent with the origin System.
-        Preferences::SetString(LanguagePlayerPref, language.value_or(English));
+        Store(language.value_or(English), LanguageOrigin::System);
     }
     Translations::SetCurrentLanguage(Preferences::GetString(LanguagePlayerPref));
 }
@@ -44,9 +51,8 @@ bool LanguageMethods::ShouldSetLanguage(bool force) {
 }
 
 void LanguageMethods::ChangeLanguage(const std::string& language) {
-    // TODO(analytics): when it differs from the stored one, send LanguageChangedEvent with the origin Settings.
     Translations::SetCurrentLanguage(language);
-    Preferences::SetString(LanguagePlayerPref, language);
+    Store(language, LanguageOrigin::Settings);
     languageChanged->OnNext(Translations::CurrentLanguageCode());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/enum.h"
 #include "engine/reactive/observable.h"
 #include "engine/scene/behaviour.h"
 
 namespace paxhaven {
+
+ENUM(LanguageOrigin, None = 0, System = 10, Settings = 20);
 
 /// The choice of language. A language goes by its English name.
 class LanguageMethods {

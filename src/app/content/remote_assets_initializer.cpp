@@ -1,6 +1,10 @@
 #include "app/content/remote_assets_initializer.h"
 
+#include "app/startup/game_initialization_status.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/failures/startup_exceptions.h"
+#include "platform/remote/content_bucket.h"
+#include "services/remote/remote_config_manager.h"
 
 namespace paxhaven {
 
@@ -10,8 +14,13 @@ REFLECT(RemoteAssetsRuntimeActivator);
 void RemoteAssetsInitializer::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
-    // TODO(services): choose the bucket and the badge.
-    _initialized.SetValue(true);
+    const auto onFailure = [](const Error& error) {
+        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(CDNInitializationFailedException(error)));
+    };
+    IContentBucket::Instance()
+        .Initialize(RemoteAssetsRuntimeConfig::BucketId(), RemoteAssetsRuntimeConfig::BadgeName())
+        .Subscribe([this] { _initialized.SetValue(true); }, onFailure)
+        .AddTo(this);
 }
 
 void RemoteAssetsRuntimeActivator::OnCreate() {

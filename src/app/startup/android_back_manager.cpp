@@ -4,6 +4,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/input/inputs.h"
+#include "ui/framework/navigation/screen_element.h"
 
 namespace paxhaven {
 
@@ -13,14 +14,20 @@ Static<Subject<Unit>> closeLast;
 
 }  // namespace
 
-REFLECT(AndroidBackManager);
+REFLECT(AndroidBackManager, _stack, _homepage);
 
 Observable<Unit> AndroidBackManager::OnCloseLast() {
     return *closeLast;
 }
 
 void AndroidBackManager::Update() {
-    // TODO(ui): close the top screen.
+    if (!Inputs::EscapePressed() || InGameLoading::InProgress().Value()) return;
+    const auto& screens = _stack->Elements();
+    if (screens.Count() == 1 && screens[0].Screen == _homepage) {
+        closeLast->Trigger();
+    } else {
+        _stack->PopLast();
+    }
 }
 
 }  // namespace paxhaven

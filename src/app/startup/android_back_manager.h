@@ -5,6 +5,9 @@
 
 namespace paxhaven {
 
+class ScreenElement;
+class ScreenStack;
+
 /// Turns the back key into closing the top screen. While it is not Enabled, the key does nothing.
 class AndroidBackManager final : public BehaviourSingleton<AndroidBackManager> {
     REFLECTED(AndroidBackManager, BehaviourSingleton);
@@ -15,6 +18,9 @@ public:
 
 private:
     void Update() override;
+
+    Ref<ScreenStack> _stack;
+    Ref<ScreenElement> _homepage;
 };
 
 }  // namespace paxhaven

@@ -3,20 +3,35 @@
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
+#include "app/content/language_methods.h"
 #include "app/content/remote_assets_initializer.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "app/startup/scene_utils.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/io/preferences.h"
+#include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/core/velkor_player_prefs.h"
+#include "foundation/device/app_version.h"
 #include "foundation/failures/startup_exceptions.h"
+#include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
+#include "save/gateway/user_save_manager.h"
 #include "save/loading/load_save.h"
+#include "services/analytics/crash_report_custom_keys.h"
+#include "services/analytics/events/loading_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_manager.h"
+#include "services/remote/remote_config_manager.h"
+#include "services/signin/facebook_manager.h"
+#include "ui/feedback/popups/generic_popup_models.h"
+#include "ui/framework/navigation/relayn.h"
 
 namespace paxhaven {
 
@@ -25,10 +40,49 @@ namespace {
 using Status = GameInitializationStatus;
 
 constexpr float kLoggedInProgress = 1.25F, kRestoringProgress = 1.5F, kRestoredProgress = 1.75F;
+const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
+
+const StartHook appRuntimeInitializer([] {
+    VelkorAnalytics::LogEvent(AppStartedEvent(), false);
+    Log::SetFilter(LogType::Error);
+});
 
 void StopWith(const Error& error) {
     Log::Exception(error, "Start-up");
     Status::Error().SetValue(error);
+}
+
+/// No answer of a server is waited for longer than the login's.
+Observable<Unit> InTime(const Observable<Unit>& request) {
+    return request.Timeout(TimeSpan::FromSeconds(FirstLoadingManager::LoginTimeout));
+}
+
+bool IsTimeout(const Error& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TimeoutError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Observable<Unit> GetBackendUserDataObservable() {
+    if (!BackendManager::LoggedIn().Value()) return Observable<Unit>::Return();
+    BackendManager::PlayerData().RequestPlayerData();
+    BackendClientUtils::GetExperiments();
+    BackendClientUtils::SetStatistic("ClientVersion", Utils::ApplicationVersionAsInteger());
+    return BackendManager::PlayerData()
+        .UserDataCallFinished()
+        .Where([](bool finished, bool) { return finished; })
+        .Take(1)
+        .AsUnit();
+}
+
+/// It is over, or it waits for the player.
+bool HasSaveStepAnswered() {
+    return Status::SaveFileLoaded().Value() || Status::Error().Value() ||
+           BackendManager::Instance()->SaveConflict().Value();
 }
 
 void NoteTime(std::string_view key) {
@@ -36,13 +90,13 @@ void NoteTime(std::string_view key) {
 }
 
 void OnFirstLoadingStart() {
-    // TODO(ui): clear the queue of notices that follow a load.
+    RelaynScheduler::Instance().Clear();
     Status::AirportSceneLoaded().SetValue(false);
     Status::GameStateLoaded().SetValue(false);
     Status::GameReady().SetValue(false);
     Status::AirlineEventReadyToLoad().SetValue(false);
     NoteTime(VelkorPlayerPrefs::LoadingStartTime);
-    // TODO(analytics): send "loading_started".
+    VelkorAnalytics::LogEvent(LoadingStartedEvent());
 }
 
 Task<> LoadScene(std::string name) {
@@ -65,8 +119,11 @@ void OnSimulationCompleted() {
         StopWith(std::make_exception_ptr(SceneUnloadFailedException(SceneNames::Loading, error)));
     };
     // The loading manager goes with its scene, so the master waits.
-    SceneManager::UnloadAsync(SceneNames::Loading).Subscribe([] { TagGameAsReady(); }, onFailure).AddTo(GameMaster::Instance());
-    // TODO(analytics): send "loading_completed" and "game_started".
+    SceneManager::UnloadAsync(SceneNames::Loading)
+        .Subscribe([] { TagGameAsReady(); }, onFailure)
+        .AddTo(GameMaster::Instance());
+    VelkorAnalytics::LogEvent(LoadingCompletedEvent());
+    VelkorAnalytics::LogEvent(GameStartedEvent());
 }
 
 }  // namespace
@@ -88,8 +145,9 @@ void FirstLoadingManager::Run(Task<> chain) {
 }
 
 void FirstLoadingManager::StartLoading() {
-    // TODO(services): log in, and fetch the remote configuration and the translations.
-    OnBackendLoginCompleted();
+    LoginToBackend(FacebookManager::Instance().Initialized().WhereTrueOnce().AsUnit());
+    Run(InitializeEngineServicesAndRemoteConfig());
+    ApplyRemoteTranslations();
     Run(GameDataInitializer::Instance()->Initialize());
     Run(LoadSaveFile());
     Run(LoadLastAirport());
@@ -104,20 +162,92 @@ void FirstLoadingManager::Load(const Ref<AirportData>& airport) {
 }
 
 void FirstLoadingManager::RetryBackendLogin() {
-    // TODO(services): log in again.
+    LoginToBackend(Observable<Unit>::Return());
+}
+
+void FirstLoadingManager::LoginToBackend(const Observable<Unit>& start) {
+    BackendLogin& backend = BackendManager::LoginManager();
+    const auto login = Observable<Unit>::Create([this, &backend](const Observer<Unit>& observer) {
+        Subscription outcome = backend.LoginSubject().GetObservable().Subscribe(
+            [observer] { observer.Finish({}); }, [observer](const Error& error) { observer.OnError(error); });
+        StartLoadingStep(LoadingStep::ConnectingToBackend);
+        try {
+            backend.Login();
+        } catch (...) {
+            observer.OnError(std::current_exception());
+        }
+        return outcome;
+    });
+    InTime(start.ContinueWith(login))
+        .Subscribe([this] { OnBackendLoginCompleted(); }, [this](const Error& error) { OnLoginError(error); })
+        .AddTo(this);
+}
+
+void FirstLoadingManager::OnLoginError(const Error& error) {
+    Logs::Backend.Error().Write("OnLoginError: {}", Describe(error));
+    EndLoadingStep(LoadingStep::ConnectingToBackend);
+    if (IsTimeout(error) || Utils::HasNoInternet(MessageOf(error))) return OnBackendLoginCompleted();
+    Status::Error().SetValue(std::make_exception_ptr(BackendLoginFailedException(error)));
 }
 
 void FirstLoadingManager::OnBackendLoginCompleted() {
     EndLoadingStep(LoadingStep::ConnectingToBackend);
+    StartLoadingStep(LoadingStep::RetrievingUserData);
     _loadingProgress.Report(kLoggedInProgress);
-    // TODO(services): ask for the user's data.
+    CrashReportCustomKeys::SendBasicUserInfoToTelemetry();
+
+    const auto onFinished = [this] {
+        EndLoadingStep(LoadingStep::RetrievingUserData);
+        _userDataSettled.SetValue(true);
+    };
+    InTime(GetBackendUserDataObservable()).CatchIgnore().Subscribe([] {}, onFinished).AddTo(this);
     _loginCompleted.SetValue(true);
 }
 
+Task<> FirstLoadingManager::InitializeEngineServicesAndRemoteConfig() {
+    // A first start has nothing to go on offline. Held back here, the content waits with it for the player's retry.
+    if (!UserSaveManager::SaveExists()) co_await BackendManager::LoggedIn().WhereTrueOnce();
+    StartLoadingStep(LoadingStep::ConnectingToGameServices);
+    try {
+        co_await InTime(GameServicesInitialization::Initialize().ToObservable().ContinueWith(
+            [] { return GameServiceAuthentication::Authenticate(); }));
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The game services are out of reach: {}", error.what()));
+    }
+    co_await InTime(RemoteConfigManager::RetrieveRemoteConfig().ToObservable());
+    EndLoadingStep(LoadingStep::ConnectingToGameServices);
+}
+
+void FirstLoadingManager::ApplyRemoteTranslations() {
+    const auto onFailure = [](const Error& error) {
+        Logs::Localization.Error().Write("Download localization csv failed. Error: {} ", MessageOf(error));
+    };
+    RemoteConfigManager::LocalizationUrlSubject()
+        .Where([](const std::string& url) { return !url.empty(); })
+        .SelectMany(&LocalizationLoader::DownloadLocalizationCsvObservable)
+        .Subscribe(&LocalizationLoader::ApplyLocalizationFromCsv, onFailure)
+        .AddTo(this);
+}
+
 Task<> FirstLoadingManager::LoadSaveFile() {
+    const auto onError = [](const Error& error) {
+        Status::Error().SetValue(std::make_exception_ptr(SaveLoadFailedException(error)));
+    };
+    co_await _userDataSettled.WhereTrueOnce();
+    while (!BackendManager::LoggedIn().Value() && !UserSaveManager::SaveExists()) {
+        // A new game would later overwrite whatever the cloud holds of this player.
+        _userDataSettled.SetValue(false);
+        OfferLoginRetry();
+        co_await _userDataSettled.WhereTrueOnce();
+    }
     co_await Status::ObserveContentLoaded();
-    // TODO(save): open or create the save.
-    Status::SaveFileLoaded().SetValue(true);
+    if (!BackendManager::LoggedIn().Value()) co_return UserSaveManager::OpenWithoutCloudComparison(onError);
+    UserSaveManager::LoadOrCreateSaveFile(onError);
+    co_await WaitUntil(&HasSaveStepAnswered).Timeout(kLongestSaveTransfer).CatchIgnore(onError);
+}
+
+void FirstLoadingManager::OfferLoginRetry() {
+    // TODO(ui): offer RetryBackendLogin in a popup.
 }
 
 Task<> FirstLoadingManager::LoadLastAirport() {
@@ -138,9 +268,9 @@ Task<> FirstLoadingManager::LoadAirport(Ref<AirportData> airport) {
     OnFirstLoadingStart();
     StartLoadingStep(LoadingStep::LoadingAirport);
     try {
-        // TODO(services): fetch the airport's remote configuration.
+        co_await InTime(RemoteConfigManager::RetrieveAirportRemoteConfig(airport->Id()).ToObservable());
         co_await LoadScene(SceneNames::Gameplay);
-        // TODO(analytics): send "scene_loading_start" and, once it is loaded, "scene_loading_end".
+        VelkorAnalytics::LogEvent(SceneCrashReportEvent("scene_loading_start", scene));
         if (scene.empty()) Logs::Loading.Error().Write("Invalid airport scene name");
         co_await SceneManager::LoadAsync(scene);
     } catch (...) {
@@ -148,12 +278,12 @@ Task<> FirstLoadingManager::LoadAirport(Ref<AirportData> airport) {
         throw SceneLoadFailedException(scene, std::current_exception());
     }
     EndLoadingStep(LoadingStep::LoadingAirport);
+    VelkorAnalytics::LogEvent(SceneCrashReportEvent("scene_loading_end", scene));
     VelkorSceneUtils::SetActiveScene(scene);
     Status::AirportSceneLoaded().SetValue(true);
 }
 
 Task<> FirstLoadingManager::LoadGameFromSave() {
-    co_await Status::ObserveContentLoaded();
     co_await Status::ObserveAirportLoaded();
     _loadingProgress.Report(kRestoringProgress);
     co_await NextFrame();
@@ -174,7 +304,11 @@ void FirstLoadingManager::OnGameStateLoaded() {
     // TODO(rewards): initialise the daily rewards.
     ServiceManager::Instance()->Initialize(*Airport::Current(), GameData::Get().AllServices);
     // TODO(airlines): initialise the contract generation.
-    // TODO(analytics): give the crash reporter the player's level.
+    CrashReportCustomKeys::SetPlayerLevelKey();
+    const auto sendLevel = [level = PlayerLevelManager::Instance()->CurrentLevel()] {
+        BackendClientUtils::SetStatistic("ClientLevel", level);
+    };
+    BackendManager::LoggedIn().WhereTrueOnce().Subscribe(sendLevel).AddTo(this);
     // TODO(achievements): start the listeners of the achievements, then of the livery objectives and the licences.
     NoteTime(VelkorPlayerPrefs::LoadingEndTime);
     NoteTime(VelkorPlayerPrefs::SimulationStartTime);

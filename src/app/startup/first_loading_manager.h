@@ -47,7 +47,13 @@ public:
 
 private:
     void Run(Task<> chain);
+    /// Logs in once `start` has ended.
+    void LoginToBackend(const Observable<Unit>& start);
+    void OnLoginError(const Error& error);
+    Task<> InitializeEngineServicesAndRemoteConfig();
+    void ApplyRemoteTranslations();
     Task<> LoadSaveFile();
+    void OfferLoginRetry();
     Task<> LoadLastAirport();
     Task<> LoadAirport(Ref<AirportData> airport);
     Task<> LoadGameFromSave();
@@ -57,6 +63,8 @@ private:
 
     FirstLoadingProgress _loadingProgress;
     ReactiveProperty<bool> _loginCompleted;
+    /// The backend has had its say on the player's data, or has had the time to.
+    ReactiveProperty<bool> _userDataSettled;
     ReactiveCollection<LoadingStep> _state;
 };
 

@@ -5,10 +5,58 @@
 #include "app/startup/airport.h"
 #include "app/startup/first_loading_manager.h"
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/in_game_loading.h"
+#include "app/startup/scene_transition.h"
 #include "app/startup/scene_utils.h"
+#include "datastores/sql/database.h"
+#include "economy/wallet/financial_operation_id.h"
+#include "engine/io/preferences.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/core/velkor_player_prefs.h"
+#include "foundation/logging/logs.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/financial_operation_table.h"
+#include "save/tables/player_statistics_table.h"
+#include "services/backend/backend_manager.h"
+#include "services/remote/application_utils.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/navigation/screen_stack_extensions.h"
 
 namespace paxhaven {
+
+namespace {
+
+using Status = GameInitializationStatus;
+using VelkorSceneUtils::IsSceneLoaded;
+
+constexpr float kCovered = SceneTransition::kCovered;
+
+Observable<Unit> PlayTransition(float start, float end) {
+    const Ref<SceneTransition> transition = SceneTransition::Instance();
+    return transition ? transition->Play(start, end) : Observable<Unit>::Return();
+}
+
+void UnloadIfLoaded(const std::string& scene) {
+    if (IsSceneLoaded(scene)) static_cast<void>(SceneManager::UnloadAsync(scene));
+}
+
+bool RequireAirport(const Ref<AirportData>& airport) {
+    if (!airport) Logs::Loading.Error().Write("Trying to load null airport");
+    return static_cast<bool>(airport);
+}
+
+/// Tells whether it is gone.
+Observable<bool> DeleteCloudSave() {
+    return Observable<bool>::Create([](const Observer<bool>& observer) {
+               BackendClientUtils::DeleteUserSave([observer] { observer.Finish(true); },
+                                                  [observer] { observer.Finish(false); });
+           })
+        .Timeout(TimeSpan::FromSeconds(FirstLoadingManager::LoginTimeout))
+        .Catch([] { return Observable<bool>::Return(false); });
+}
+
+}  // namespace
 
 REFLECT(GameMaster, _initialAirportId, _useLoadingBuffer, _loadingBuffer, _unloadAirportOnPlanetHub);
 
@@ -17,13 +65,34 @@ void GameMaster::OnCreate() {
     if (IsAlive()) LoadAll().AddTo(this);
 }
 
-void GameMaster::OnDestroy() {}
+void GameMaster::OnDestroy() {
+    if (Instance().Get() != this) return;
+    DropAll();
+    UserSaveManager::Disconnect();
+}
 
 Task<> GameMaster::LoadAll() {
-    static_cast<void>(SceneManager::LoadAsync(SceneNames::Dependencies));
+    const Observable<Unit> dependencies = SceneManager::LoadAsync(SceneNames::Dependencies);
     co_await SceneManager::LoadAsync(SceneNames::Loading);
-    FirstLoadingManager::Instance()->StartLoading();
+    try {
+        co_await dependencies;
+        FirstLoadingManager::Instance()->StartLoading();
+    } catch (...) {
+        Status::Error().SetValue(std::current_exception());
+        throw;
+    }
     VelkorSceneUtils::SetActiveScene(SceneNames::Loading);
+}
+
+void GameMaster::Then(Task<> task, Action next) {
+    task.AsObservable()
+        .Subscribe(
+            [next] {
+                if (next) next();
+            },
+            [this](const Error& error) { Log::Exception(error, Path()); })
+        .AddTo(this);
+    task.AddTo(this);
 }
 
 ReadOnlyReactiveProperty<Ref<AirportData>> GameMaster::LoadedAirport() const {
@@ -36,11 +105,182 @@ Ref<AirportData> GameMaster::InitialAirport() const {
 }
 
 Ref<AirportData> GameMaster::GetLastPlayedAirport() const {
+    if (!Status::SaveFileLoaded().Value() || !UserSaveManager::UserSave()) return InitialAirport();
+    const std::optional<int> id = Saved<PlayerStatisticsTable>().GetLastAirportVisited();
+    if (!id) return InitialAirport();
+    if (Ref<AirportData> airport = GameData::GetAirport(*id)) return airport;
+    Logs::Loading.Error().Write("Unknown airport database id: {}", *id);
     return InitialAirport();
 }
 
 void GameMaster::SetLoadedAirport(const Ref<AirportData>& airport) {
     Airport::Property().SetValue(airport);
+    if (UserSaveManager::UserSave()) Saved<PlayerStatisticsTable>().SetLastAirportVisited(airport->DatabaseId());
+}
+
+void GameMaster::LoadAirport(int databaseId) {
+    LoadAirport(GameData::GetAirport(databaseId));
+}
+
+void GameMaster::LoadAirport(const Ref<AirportData>& airport) {
+    if (!RequireAirport(airport)) return;
+    UnloadHub();
+    if (!UserSaveManager::UserSave()) {
+        return Logs::Loading.Error().Write(
+            "Please ensure a save file has been created and opened before loading an airport.");
+    }
+    EnterAirport(airport).AddTo(this);
+}
+
+Task<> GameMaster::EnterAirport(Ref<AirportData> airport) {
+    // Lowered now, or whatever reacts to the change of airport would take the game for ready.
+    Status::GameReady().SetValue(false);
+    const Observable<Unit> loadingScene = VelkorSceneUtils::LoadSceneAsync(SceneNames::Loading);
+    UnloadIfLoaded(_loadingBuffer.SceneName);
+    SetLoadedAirport(airport);
+    co_await loadingScene;
+
+    // Opened anew, the save no longer listens to the last airport.
+    if (!UserSaveManager::UserSave()->GetDatabase().CreatedWhenOpened()) {
+        UserSaveManager::Disconnect();
+        UserSaveManager::OpenUserSave();
+    }
+    Status::SaveFileLoaded().SetValue(true);
+    VelkorSceneUtils::SetActiveScene(SceneNames::Loading);
+    FirstLoadingManager::Instance()->Load(airport);
+}
+
+void GameMaster::UnloadAirport(Action onCompleted, bool fadeTransition) {
+    Then(LeaveAirport(fadeTransition), std::move(onCompleted));
+}
+
+Task<> GameMaster::LeaveAirport(bool fadeTransition) {
+    if (!IsSceneLoaded(SceneNames::Gameplay)) co_return;
+    VelkorSceneUtils::SetActiveScene(SceneNames::Master);
+    const Ref<AirportData> airport = Airport::Loaded();
+    if (fadeTransition) co_await PlayTransition(0, kCovered);
+
+    Status::AirportSceneLoaded().SetValue(false);
+    if (Status::SaveFileLoaded().Value()) UserSaveManager::ManualSave();
+    UnloadHangar();
+    co_await SceneManager::UnloadAsync(SceneNames::Gameplay);
+    if (airport) co_await SceneManager::UnloadAsync(airport->SceneName());
+    if (_useLoadingBuffer) co_await _loadingBuffer.LoadSceneAsync(LoadSceneMode::Additive);
+
+    // TODO(ui): clear the screen stack.
+    Airport::Property().SetValue(nullptr);
+    DropAll();
+}
+
+void GameMaster::DropAll() {
+    // TODO(airlines): drop the player's contract and livery managers.
+    // TODO(live-events): drop the event passenger manager.
+    // TODO(shop): drop the shop manager's state.
+    // TODO(simulation): drop the global upgrades and the simulation's registry; on destruction, the catch-up too.
+    // TODO(missions): drop the missions.
+    // TODO(services): drop the rewarded-ad slots.
+    // TODO(airport): drop the builder engine.
+    if (const auto& save = UserSaveManager::UserSave()) save->ClearCache();
+}
+
+void GameMaster::Reload(const Ref<AirportData>& airport) {
+    if (!RequireAirport(airport)) return;
+    if (!Airport::Loaded()) return LoadAirport(airport);
+    UnloadAirport([this, airport] { LoadAirport(airport); }, true);
+}
+
+void GameMaster::LoadLastAirportVisited(bool fadeTransition) {
+    UnloadAirport([this] { LoadAirport(GetLastPlayedAirport()); }, fadeTransition);
+}
+
+void GameMaster::ResetSave(const Ref<AirportData>& airport) {
+    StartOver(airport).AddTo(this);
+}
+
+Task<> GameMaster::StartOver(Ref<AirportData> airport) {
+    const int boughtHardCurrency = Saved<FinancialOperationTable>().SumFinancialOperationValues(
+        {ToString(FinancialOperationId::HardCurrencyShopPurchase)});
+    co_await LeaveAirport(false);
+    const bool cloudIsEmpty = co_await DeleteCloudSave();
+
+    Status::SaveFileLoaded().SetValue(false);
+    ApplicationUtils::DeleteLocalSaveAndCache();
+    Preferences::SetInt(VelkorPlayerPrefs::HardCurrencyKey, boughtHardCurrency);
+    // TODO(shop): drop the purchase history.
+    if (cloudIsEmpty) {
+        BackendManager::Instance()->SetSaveDateTime({});
+        LoadSaveAfterConnected(airport);
+    } else {
+        // The usual way would download the old game again.
+        UserSaveManager::CreateNewSave();
+        LoadAirportOnceSaveIsOpen(airport);
+    }
+}
+
+void GameMaster::LoadSaveAfterConnected(const Ref<AirportData>& airport) {
+    UserSaveManager::LoadOrCreateSaveFile();
+    LoadAirportOnceSaveIsOpen(airport);
+}
+
+void GameMaster::LoadAirportOnceSaveIsOpen(const Ref<AirportData>& airport) {
+    const auto load = [this, airport] {
+        InGameLoading::Hide(InGameLoadingIds::ResetSave);
+        LoadAirport(airport ? airport : InitialAirport());
+    };
+    Status::ObserveSaveFileLoaded().Subscribe(load).AddTo(this);
+}
+
+void GameMaster::LoadSaveAfterImpersonate() {
+    Status::SaveFileLoaded().SetValue(false);
+    BackendManager::Instance()->SetSaveDateTime({});
+    UserSaveManager::LoadOrCreateSaveFile();
+    const auto load = [this] {
+        LoadLastAirportVisited(false);
+        InGameLoading::Hide(InGameLoadingIds::ResetSave);
+    };
+    UserSaveManager::Connected().WhereTrueOnce().Subscribe(load).AddTo(this);
+}
+
+void GameMaster::NavigateToPlanetHub(bool selectCurrentAirline, const Ref<Airline>& airline) {
+    const Action loadHub = [=, this] { LoadPlanetHub(selectCurrentAirline, airline); };
+    // The screen is covered by then: a second fade would lift the curtain only to draw it again.
+    const auto leave = [=, this] { _unloadAirportOnPlanetHub ? UnloadAirport(loadHub, false) : loadHub(); };
+    PlayTransition(0, kCovered).Subscribe(leave).AddTo(this);
+}
+
+void GameMaster::LoadPlanetHub(bool /*selectCurrentAirline*/, const Ref<Airline>& /*airline*/) {
+    const auto onLoaded = [this] {
+        // TODO(hub): give the hub's controller the airline to select and the flag.
+        VelkorSceneUtils::SetActiveScene(SceneNames::PlanetHub);
+        static_cast<void>(PlayTransition(kCovered, 1));
+        _planetHubLoaded.SetValue(true);
+    };
+    VelkorSceneUtils::LoadSceneAsync(SceneNames::PlanetHub).Subscribe(onLoaded).AddTo(this);
+}
+
+void GameMaster::UnloadPlanetHub(Action onCompleted) {
+    Then(LeavePlanetHub(), std::move(onCompleted));
+}
+
+Task<> GameMaster::LeavePlanetHub() {
+    if (!IsSceneLoaded(SceneNames::PlanetHub)) co_return;
+    UnloadIfLoaded(SceneNames::PlanetHub);
+    co_await VelkorSceneUtils::LoadSceneAsync(SceneNames::Loading);
+    co_await NextFrame();
+    // TODO(ui): clear the screen stack.
+    _planetHubLoaded.SetValue(false);
+}
+
+void GameMaster::LoadHub() {
+    static_cast<void>(VelkorSceneUtils::LoadSceneAsync(SceneNames::DeveloperHub));
+}
+
+void GameMaster::UnloadHub() {
+    UnloadIfLoaded(SceneNames::DeveloperHub);
+}
+
+void GameMaster::UnloadHangar() {
+    UnloadIfLoaded(SceneNames::PlaneHangar);
 }
 
 }  // namespace paxhaven

@@ -9,6 +9,7 @@ namespace paxhaven {
 
 class Airline;
 class AirportData;
+class ScreenStack;
 
 /// Lives in the first scene and outlasts every other: it starts the game, and makes every later change of scene.
 class GameMaster final : public BehaviourSingleton<GameMaster> {
@@ -57,9 +58,12 @@ private:
     Task<> EnterAirport(Ref<AirportData> airport);
     Task<> LeaveAirport(bool fadeTransition);
     Task<> StartOver(Ref<AirportData> airport);
-    void Then(const Task<>& task, Action next);
+    Task<> LeavePlanetHub();
+    void LoadAirportOnceSaveIsOpen(const Ref<AirportData>& airport);
+    void Then(Task<> task, Action next);
 
     std::string _initialAirportId;
+    Ref<ScreenStack> _screenStack;
     bool _useLoadingBuffer = true;
     SceneReference _loadingBuffer;
     bool _unloadAirportOnPlanetHub = true;

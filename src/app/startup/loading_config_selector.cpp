@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/collections/lists.h"
+#include "services/remote/remote_config_manager.h"
 
 namespace paxhaven {
 
@@ -65,7 +66,10 @@ void LoadingConfigSelector::OnStart() {
     } else {
         UseDefaultConfig();
     }
-    // TODO(services): run UpdateConfiguration on each remote "loading_config".
+    RemoteConfigManager::LoadingConfigUpdatedSubject()
+        // A configuration without the key gives an empty object.
+        .Subscribe([this](const std::string& json) { UpdateConfiguration(json == "{}" ? "[]" : json); })
+        .AddTo(this);
 }
 
 void LoadingConfigSelector::UpdateConfiguration(const std::string& json) {

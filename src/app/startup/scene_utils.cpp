@@ -1,5 +1,7 @@
 #include "app/startup/scene_utils.h"
 
+#include "save/player.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -22,8 +24,9 @@ Observable<Unit> VelkorSceneUtils::UnloadSceneAsync(const std::string& name, Act
     return WithCallbacks(SceneManager::UnloadAsync(name), std::move(onStart), std::move(onEnd));
 }
 
-void VelkorSceneUtils::SetMainSceneEnable(bool /*enable*/) {
-    // TODO(ui): show or hide the UI manager's elements, and the player's object.
+void VelkorSceneUtils::SetMainSceneEnable(bool enable) {
+    // TODO(ui): show or hide the UI manager's elements.
+    if (const auto& player = Player::Instance()) player->GetSceneObject().SetActive(enable);
 }
 
 void VelkorSceneUtils::SetActiveScene(std::string_view name) {

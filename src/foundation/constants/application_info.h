@@ -8,6 +8,7 @@ namespace paxhaven {
 struct ApplicationInfo {
     static constexpr char Domain[] = "org.paxhaven.game";
     static constexpr char AppStoreId[] = "1000000000";
+    static constexpr char SupportAddress[] = "support@paxhaven.example";
     static constexpr char DiscordUrl[] = "https://community.paxhaven.example/invite";
 
     static std::string AndroidStoreUrl() { return std::string("https://store.paxhaven.example/details?id=") + Domain; }

@@ -25,14 +25,14 @@ public:
     LocalBucket() : LocalService("bucket") {}
 
     Observable<Unit> Initialize(std::string bucketId, std::string badgeName) override {
-        return Answer("Initialize", [=, this] {
+        return AnswerEvenOffline("Initialize", [=, this] {
             _release = bucketId + '/' + badgeName;
             return Unit();
         });
     }
 
     Observable<std::vector<std::string>> CheckForCatalogUpdates() override {
-        return Answer("CheckForCatalogUpdates", [this] {
+        return AnswerEvenOffline("CheckForCatalogUpdates", [this] {
             return ReadState().value("catalogue", Json()) == _release ? std::vector<std::string>()
                                                                       : std::vector{_release};
         });
@@ -61,7 +61,8 @@ public:
                 if (total > 0) WriteState(state);
                 return DownloadStatus{total, total};
             };
-            return Answer("Download", finish).StartWith({0, total});
+            return (total == 0 ? AnswerEvenOffline("Download", finish) : Answer("Download", finish))
+                .StartWith({0, total});
         });
     }
 

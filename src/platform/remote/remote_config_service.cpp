@@ -29,7 +29,7 @@ public:
     }
 
     Observable<Unit> Fetch(AppAttributes, std::string configType) override {
-        return Answer("Fetch", [=, this] {
+        return AnswerEvenOffline("Fetch", [=, this] {
             const Json keys = ReadPublished(configType.empty() ? "config.yaml" : "config_" + configType + ".yaml");
             for (const auto& [key, value] : keys.items()) {
                 _config->Set(key, value.is_string() ? value.get<std::string>() : value.dump());

@@ -49,10 +49,9 @@ void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDat
     const DateTime localDate = SaveLastUpdate();
     if (!cloudDate || localDate >= *cloudDate) return UpgradeSaveFile(onError);
 
-    // Going on with the local file would upload it over the newer copy, so this is an error that can be retried.
     const auto onFailure = [=] {
         BackendManager::Instance()->SetSaveDateTime({});
-        if (onError) onError(std::make_exception_ptr(IoError("The newer cloud save could not be compared.")));
+        OpenWithoutCloudComparison(onError);
     };
     BackendClientUtils::DownloadAndOpenUserSave(
         [=](const std::filesystem::path& file) {

@@ -2,20 +2,21 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "datastores/sql/database.h"
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/format.h"
 #include "foundation/core/velkor_player_prefs.h"
+#include "foundation/failures/startup_exceptions.h"
 #include "save/migrations/save_migration_manager.h"
+#include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
 #include "services/remote/application_utils.h"
-#include "economy/wallet/consumable_manager.h"
-#include "economy/wallet/currency_manager.h"
-#include "economy/wallet/player_level_manager.h"
-#include "save/tables/currency_table.h"
-#include "save/tables/progress_table.h"
 
 namespace paxhaven {
 
@@ -26,6 +27,8 @@ struct State {
     ReactiveProperty<bool> Connected;
     /// The save that was closed last lacks some of its writes.
     bool ClosedIncomplete = false;
+    /// The cloud may hold a newer game than this one.
+    bool CloudIsUnknown = false;
 };
 Static<State> state;
 
@@ -115,11 +118,13 @@ void UserSaveManager::DeleteUserSave() {
     }
     Disconnect();
     Database::Drop(GetSavePath());
+    state->CloudIsUnknown = false;
     Log::Info("[UserSaveManager] User save successfully deleted!");
     // TODO(tutorial): NotificationBadgeDatabaseInitializer::DeleteDatabase.
 }
 
 bool UserSaveManager::PrepareForUpload() {
+    if (state->CloudIsUnknown) return false;
     try {
         if (UserSave()) return IsSound(*UserSave());
         return SaveExists() && !state->ClosedIncomplete && IsSound(*LoadAndConfigureUserSave(kFileName));
@@ -165,6 +170,11 @@ void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     GameInitializationStatus::SaveFileLoaded().SetValue(true);
 }
 
+void UserSaveManager::OpenWithoutCloudComparison(const OnError& onError) {
+    state->CloudIsUnknown = true;
+    UpgradeSaveFile(onError);
+}
+
 void UserSaveManager::CreateNewSave(const OnError& onError) {
     try {
         OpenUserSave();
@@ -178,7 +188,9 @@ void UserSaveManager::CreateNewSave(const OnError& onError) {
 }
 
 void UserSaveManager::OnSaveConflictResolved() {
-    UpgradeSaveFile();
+    UpgradeSaveFile([](const std::exception_ptr& error) {
+        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(SaveLoadFailedException(error)));
+    });
 }
 
 }  // namespace paxhaven

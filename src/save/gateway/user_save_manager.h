@@ -49,6 +49,8 @@ public:
     /// The start-up's save step. It ends by raising SaveFileLoaded, or by calling `onError`.
     static void LoadOrCreateSaveFile(OnError onError = {});
     static void UpgradeSaveFile(const OnError& onError = {});
+    /// The save step when the cloud is out of reach. The save is then not uploaded for the rest of the run.
+    static void OpenWithoutCloudComparison(const OnError& onError);
     static void CreateNewSave(const OnError& onError = {});
     static void OnBackendSaveDateReceived(std::optional<DateTime> cloudDate, OnError onError = {});
     static void OpenOnConflictPopup(const Ptr<DatabaseUserSave>& cloudSave, DateTime cloudDate, DateTime localDate);

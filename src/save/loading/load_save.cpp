@@ -1,15 +1,155 @@
 #include "save/loading/load_save.h"
 
+#include "app/config/airport_data.h"
+#include "app/config/settings/game_engine_info.h"
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
+#include "devtools/profiler/embedded_profiler.h"
+#include "devtools/profiler/profiler_sample_names.h"
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/io/preferences.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/core/player_pref.h"
+#include "foundation/core/velkor_player_prefs.h"
+#include "foundation/device/anr_manager.h"
+#include "save/gateway/database_utils.h"
+#include "save/gateway/housekeeping.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/player.h"
+#include "save/tables/airport_tables.h"
+#include "save/tables/currency_table.h"
+#include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
+#include "services/analytics/events/airport_events.h"
+#include "services/analytics/events/loading_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/core/game_date.h"
 
 namespace paxhaven {
 
-REFLECT(LoadSave, _enableLogs);
+namespace {
+
+void Measured(std::string_view measure, const Action& restore) {
+    EmbeddedProfiler::StartMeasure(measure);
+    restore();
+    EmbeddedProfiler::StopMeasure(measure);
+    ANRManager::CheckAndWaitIfNeeded().Detach();
+}
+
+void RestoreDates(DatabaseUserSave& save) {
+    GameDate::Current().Set(save.Table<DateTable>().GameSavedDate());
+    // TODO(missions): restore the date of the last daily refresh.
+}
+
+/// Gives back the hard currency that was bought before the save was reset.
+void RestorePremiumCurrencies() {
+    if (!Preferences::HasKey(VelkorPlayerPrefs::HardCurrencyKey)) return;
+    const int amount = Preferences::GetInt(VelkorPlayerPrefs::HardCurrencyKey);
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, amount);
+    // Recorded as a purchase, so that the next reset counts it again.
+    Saved<FinancialOperationTable>().AddFinancialOperation(
+        FinancialOperation(FinancialOperationId::HardCurrencyShopPurchase, CurrencyType::HardCurrency, amount,
+                           FinancialOperationCategory::Default, true)
+            .Save());
+    Preferences::DeleteKey(VelkorPlayerPrefs::HardCurrencyKey);
+}
+
+void FinalizeLoad(DatabaseUserSave& save) {
+    VelkorAnalytics::LogEvent(CrashReportEvent("save_loading_end"));
+    save.RegisterListeners();
+    GameInitializationStatus::GameStateLoaded().SetValue(true);
+    // TODO(airlines): finalise the load of the player's contracts.
+}
+
+}  // namespace
+
+REFLECT(LoadSave, _enableLogs, _gameEngineInfo);
 
 void LoadSave::Load() {
-    // TODO(save): start a new game, or restore the saved one.
-    GameInitializationStatus::GameStateLoaded().SetValue(true);
+    EmbeddedProfiler::StartMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);
+    VelkorAnalytics::LogEvent(CrashReportEvent("save_loading_start"));
+    DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+    if (PlayerPrefsUtils::GetBool(VelkorPlayerPrefs::FirstSession)) {
+        NewGame(save);
+    } else {
+        LoadLocalSave(save);
+    }
+    PlayerPrefsUtils::SetBool(VelkorPlayerPrefs::FirstSession, false);
+    EmbeddedProfiler::StopMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);
+    FinalizeLoad(save);
+}
+
+void LoadSave::NewGame(DatabaseUserSave& save) const {
+    Log("Creating new save file...");
+    const Ref<AirportData> airport = GameMaster::Instance()->InitialAirport();
+    // After a reset of the save, the wallet and the clock are still the old game's.
+    for (const auto& [id, currency] : CurrencyManager::Currencies())
+        currency->SetValue(currency->Info()->InitialValue());
+    ConsumableManager::Instance()->Initialize();
+    save.CreateNewAirport(airport->DatabaseId());
+    save.Table<AirportTables>().SetAirportInitialized(airport->DatabaseId(), true);
+    // The rows start at 0, and a balance that never changed would come back as that.
+    std::vector<CurrencyRow> balances;
+    for (const auto& [id, currency] : CurrencyManager::Currencies()) balances.push_back(currency->Save());
+    save.Table<CurrencyTable>().UpdatePlayerCurrencies(balances);
+    GameDate::Current().Set(save.Table<DateTable>().GameSavedDateForAirport(airport->DatabaseId()));
+    // TODO(airport): add the airport's default buildables.
+    // TODO(airlines): reset the player's airlines and create the default ones; initialise the liveries and contracts.
+    // TODO(simulation): initialise and save the global upgrades.
+    Player::Initialize();
+    // TODO(missions): initialise the missions.
+    // TODO(achievements): initialise the achievements, the livery objectives and the licences.
+    PlayerLevelManager::Instance()->Initialize();
+    // TODO(rewards): initialise the recurring rewards, for a new save.
+    RestorePremiumCurrencies();
+    VelkorAnalytics::LogEvent(AirportUnlockedEvent(airport->Id(), "default_airport"));
+    Log("New save file successfully created!");
+}
+
+void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
+    save.OnAirportSwitch();
+    const int airportId = DatabaseUtils::CurrentAirportId();
+    AirportTables& airports = save.Table<AirportTables>();
+    const bool airportExists = save.AirportExists(airportId) && airports.IsAirportUnlocked(airportId);
+    if (!airportExists) save.CreateNewAirport(airportId);
+    const bool isFresh = !airportExists || !airports.IsAirportInitialized(airportId);
+    if (isFresh) save.InitializeCurrentAirport();
+
+    PatchSave(save);
+    Housekeeping::RemoveOldData(save, _gameEngineInfo->GameDataToKeepInTycoonDays());
+    LoadSavedGame(save);
+    // TODO(airport): when it is fresh, add the default buildables and start the missions, with Patching raised.
+}
+
+void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
+    namespace names = ProfilerSampleNames;
+    Log("Loading existing save file...");
+    // TODO(tutorial): restore the funnels; an unfinished mandatory one holds the initial airport at speed 0.
+    ANRManager::RestartTimer();
+    Measured(names::LoadSaveDates, [&] { RestoreDates(save); });
+    Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
+    // TODO(airlines): restore the player's airlines, then the contracts on offer.
+    // TODO(airport): restore the builder engine's workers.
+    // TODO(simulation): restore the global upgrades.
+    // TODO(airport): load the buildables.
+    Measured(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
+    // TODO(shop): restore the shop's history.
+    // TODO(simulation): restore the fuel and garbage orders.
+    // TODO(airlines): restore the player's contracts.
+    // TODO(missions): restore the missions.
+    // TODO(airlines): restore the liveries, then initialise and restore their objectives.
+    // TODO(achievements): initialise and restore the achievements.
+    // TODO(rewards): initialise and restore the recurring rewards.
+    // TODO(achievements): initialise and restore the licences.
+    // TODO(simulation): restore the time skips, and initialise their reset.
+    ANRManager::StopTimer();
+    Log("Save file successfully loaded!");
+}
+
+void LoadSave::Log(std::string_view message) const {
+    if (_enableLogs) paxhaven::Log::Info(fmt::format("[LoadSave] {}", message));
 }
 
 }  // namespace paxhaven

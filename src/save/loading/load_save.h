@@ -5,6 +5,7 @@
 namespace paxhaven {
 
 class DatabaseUserSave;
+class GameEngineInfo;
 
 /// Turns the open save into the running game of the airport that is being loaded.
 class LoadSave final : public BehaviourSingleton<LoadSave> {
@@ -14,10 +15,17 @@ public:
     /// Runs within one frame, and ends by raising GameStateLoaded. A step that fails throws, and the flag stays down.
     void Load();
 
+    /// Repairs what an earlier run may have left inconsistent in the current airport.
+    static void PatchSave(DatabaseUserSave& save);
+
 private:
+    void NewGame(DatabaseUserSave& save) const;
+    void LoadLocalSave(DatabaseUserSave& save) const;
+    void LoadSavedGame(DatabaseUserSave& save) const;
     void Log(std::string_view message) const;
 
     bool _enableLogs = false;
+    Ref<GameEngineInfo> _gameEngineInfo;
 };
 
 }  // namespace paxhaven

@@ -78,7 +78,7 @@ void UpdateLoginInfoAndDownloadSave(const LoginResult& result, Action onSuccess)
     const auto onDownloaded = [=] {
         onSuccess();
         GameInitializationStatus::SaveFileLoaded().SetValue(false);
-        // TODO(app): GameMaster::LoadLastAirportVisited, without a fade.
+        GameMaster::Instance()->LoadLastAirportVisited(false);
     };
     BackendManager::DownloadAndReplaceSaveWithBackendSave(onDownloaded, BackendSaveType::Normal);
 }

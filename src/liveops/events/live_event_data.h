@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/config/server_updatable_config.h"
+#include "foundation/reactive/variables/listener_variable.h"
+#include "foundation/reactive/variables/scriptable_action.h"
+
+namespace paxhaven {
+
+class EventCurrencyInfo;
+class LiveEvent;
+class Sprite;
+
+/// Something that an event does to the game when it starts or ends.
+using LiveEventAction = ScriptableActionOf<LiveEvent>;
+
+/// What an event does. When it runs is up to the remote configuration.
+class LiveEventData final : public ServerUpdatableConfig {
+    REFLECTED(LiveEventData, ServerUpdatableConfig);
+
+public:
+    using Actions = std::vector<Ref<LiveEventAction>>;
+
+    const std::string& EventName() const { return _eventName; }
+    const Actions& StartActions() const { return _startActions; }
+    const Actions& EndActions() const { return _endActions; }
+    const Ref<EventCurrencyInfo>& GetEventCurrencyInfo() const { return _eventCurrencyInfo; }
+    const Ref<Sprite>& HomepageEventMissionsButtonIcon() const { return _homepageEventMissionsButtonIcon; }
+    const std::string& EventMissionsBackgroundURL() const { return _eventMissionsBackgroundURL; }
+    const std::string& ShopCategoryBackgroundURL() const { return _shopCategoryBackgroundURL; }
+    const Ref<Sprite>& ShopCategoryBackgroundIcon() const { return _shopCategoryBackgroundIcon; }
+
+    /// Whether it is the main event right now.
+    bool IsInProgress() const;
+
+private:
+    std::string _eventName;
+    Actions _startActions, _endActions;
+    Ref<EventCurrencyInfo> _eventCurrencyInfo;
+    Ref<Sprite> _homepageEventMissionsButtonIcon;
+    std::string _eventMissionsBackgroundURL, _shopCategoryBackgroundURL;
+    Ref<Sprite> _shopCategoryBackgroundIcon;
+};
+
+using LiveEventDataList = tools::ListVariable<Ref<LiveEventData>>;
+
+/// Turns the event tokens that are left into money.
+class ConvertEventTokenLiveEventAction final : public LiveEventAction {
+    REFLECTED(ConvertEventTokenLiveEventAction, LiveEventAction);
+
+public:
+    void Execute(const LiveEvent& event) override;
+};
+
+class SetEventTokenAmountLiveEventAction final : public LiveEventAction {
+    REFLECTED(SetEventTokenAmountLiveEventAction, LiveEventAction);
+
+public:
+    NESTED_ENUM(Mode, FromJson, CustomAmount);
+
+    void Execute(const LiveEvent& event) override;
+
+private:
+    Mode _mode = Mode::FromJson;
+    std::int64_t _amount = 0;
+};
+
+// TODO(live-events): SetBuildableEventSkinAction, RemoveBuildableEventSkinAction and RemoveChristmasEquipmentsAction,
+// which act on the airport's buildables.
+
+}  // namespace paxhaven

@@ -1,0 +1,200 @@
+#include "liveops/events/live_event_manager.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
+#include "app/content/game_data_initializer.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/logging/logs.h"
+#include "save/tables/funnel_tables.h"
+#include "services/remote/remote_config_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+using Ids = LiveEventManager::Ids;
+using Status = GameInitializationStatus;
+
+bool Has(const Ids& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void AddOnce(Ids& ids, const std::string& id) {
+    if (!Has(ids, id)) ids.push_back(id);
+}
+
+bool IsMain(const LiveEvent& event) {
+    return event.Type() == "main";
+}
+
+}  // namespace
+
+REFLECT(LiveEventManager, _allEvents);
+REFLECT(LiveEventHasToken);
+REFLECT(LiveEventOnly);
+
+void LiveEventManager::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    if (IsAlive()) FollowStartUp().AddTo(this);
+}
+
+Task<> LiveEventManager::FollowStartUp() {
+    const Ptr<RuntimeConfig> config = co_await RemoteConfigManager::ObserveRemoteConfigRetrieved().Take(1);
+    co_await Status::ObserveGameStateLoaded();
+    try {
+        ReadEventList(config->GetJson(GameEventsRemoteConfigKey, "[]"));
+        _savedEventsIds = GetActiveLiveEventIds();
+    } catch (const std::runtime_error& error) {
+        // The saved events are left alone: a list that cannot be read has withdrawn none of them.
+        Logs::LiveEvent.Error().Write("{} is malformed: {}", GameEventsRemoteConfigKey, error.what());
+    }
+    InitializeLiveEvents();
+    Status::LiveEventConfigFetched().SetValue(true);
+
+    co_await Status::ObserveGameReady();
+    // TODO(simulation): wait until the catch-up is not running.
+    EndPassedMainEvents();
+    InitializeMainEventMissions();
+    Status::LiveEventInitialized().SetValue(true);
+}
+
+void LiveEventManager::ReadEventList(const std::string& json) {
+    for (const LiveEventJsonData& entry : FromJson<std::vector<LiveEventJsonData>>(json)) {
+        if (std::ranges::any_of(_eventList, [&](const auto& event) { return event->Id() == entry.id; })) {
+            Logs::LiveEvent.Error().Write("Two events have the id {}", entry.id);
+        } else {
+            _eventList.push_back(LiveEvent::FromRemoteConfig(entry, GetLiveEventDefinitionById(entry.mainEventId)));
+        }
+    }
+}
+
+void LiveEventManager::InitializeLiveEvents() {
+    for (const Ptr<LiveEvent>& event : _eventList) {
+        if (!event->HasStarted()) continue;
+        if (IsMain(*event)) {
+            if (!event->IsValid() || event->HasReachedEndDate()) continue;
+            if (event->IsValidAppVersion()) {
+                Run(event);
+            } else {
+                Logs::LiveEvent.Error().Write("Current app version is older than live event's minimum version!");
+            }
+        } else if (event->Type() == "secondary") {
+            if (!event->HasReachedEndDate() && event->IsValidAppVersion()) Run(event);
+        } else {
+            Logs::LiveEvent.Error().Write("Events must be of type main or secondary! {} has type: {}", event->Id(),
+                                          event->Type());
+        }
+    }
+}
+
+void LiveEventManager::Run(const Ptr<LiveEvent>& event) {
+    AddAirlinesForEvent(*event);
+    if (IsMain(*event)) {
+        _mainEvent.SetValueAndForceNotify(event);
+    } else {
+        _secondaryEvents.Add(event);
+    }
+    event->ObserveTimerEndReached().Subscribe([this](const Ptr<LiveEvent>& ended) { OnTimeIsUp(ended); }).AddTo(this);
+}
+
+void LiveEventManager::OnTimeIsUp(const Ptr<LiveEvent>& event) {
+    _onEventEnded.OnNext(event);
+    if (_mainEvent.Value() == event) _mainEvent.SetValueAndForceNotify(nullptr);
+    _secondaryEvents.Remove(event);
+    RemoveEventAirlines(*event);
+}
+
+void LiveEventManager::EndPassedMainEvents() {
+    for (const std::string& id : _savedEventsIds) {
+        const auto isCurrent = [&](const Ptr<LiveEvent>& event) {
+            return event->MainEventId() == id && event->IsValid() && !event->HasReachedEndDate();
+        };
+        if (std::ranges::any_of(_eventList, isCurrent)) continue;
+        const ScopeExit forget([&] { Saved<EventTables>().RemoveActiveEvent(id); });
+        if (const Ref<LiveEventData> definition = GetLiveEventDefinitionById(id)) {
+            // TODO(missions): complete the current Event missions.
+            LiveEvent::FromConfig(definition)->OnEventEnd();
+        }
+    }
+}
+
+void LiveEventManager::InitializeMainEventMissions() {
+    for (const Ptr<LiveEvent>& event : _eventList) {
+        const bool isRunning = IsMain(*event) && event->IsValid() && event->HasStarted() &&
+                               !event->HasReachedEndDate() && event->IsValidAppVersion();
+        if (!isRunning || Has(GetActiveLiveEventIds(), event->MainEventId())) continue;
+        // Written only now, so that a start-up that stops halfway cannot cost the event its start.
+        Saved<EventTables>().AddActiveEvent(event->MainEventId(), true);
+        event->OnEventStart();
+    }
+}
+
+void LiveEventManager::AddAirlinesForEvent(const LiveEvent& event) {
+    AirportAirlines& airlines = *GameDataInitializer::Instance();
+    for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports) {
+        const Ids ownAirlines = airlines.GetBaseUnlockableAirlineIds(airport->Id());
+        for (const std::string& id : event.AllAirlinesForAirport(airport->Id())) {
+            if (!GameData::GetAirline(id)) continue;
+            if (!Has(ownAirlines, id)) AddOnce(_eventAirlinesByAirport[airport->Id()], id);
+            AddOnce(airlines.UnlockableAirlineIdsByAirport[airport->Id()], id);
+            AddOnce(airlines.PlayableAirlineIdsByAirport[airport->Id()], id);
+        }
+    }
+}
+
+void LiveEventManager::RemoveEventAirlines(const LiveEvent& event) {
+    for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports) {
+        for (const std::string& id : event.AllAirlinesForAirport(airport->Id())) {
+            GameDataInitializer::Instance()->RemoveAirlineFromList(airport->Id(), id);
+            std::erase(_eventAirlinesByAirport[airport->Id()], id);
+        }
+    }
+}
+
+std::vector<Ptr<LiveEvent>> LiveEventManager::GetEvents() const {
+    std::vector<Ptr<LiveEvent>> events = _secondaryEvents.ToList();
+    if (IsMainEventActive()) events.insert(events.begin(), _mainEvent.Value());
+    return events;
+}
+
+Ref<LiveEventData> LiveEventManager::GetLiveEventDefinitionById(std::string_view id) const {
+    return id.empty() ? nullptr : FindById(EventDefinitions(), id);
+}
+
+Ids LiveEventManager::GetEventAirlinesForAirport(const std::string& airportId) const {
+    const auto found = _eventAirlinesByAirport.find(airportId);
+    return found == _eventAirlinesByAirport.end() ? Ids() : found->second;
+}
+
+Ids LiveEventManager::GetActiveLiveEventIds() {
+    return Saved<EventTables>().FetchActiveLiveEventIds();
+}
+
+bool LiveOpsUtils::IsPlayable(const Airline& airline) {
+    return static_cast<bool>(FindById(GameData::GetPlayableAirlines(), airline.Id()));
+}
+
+bool LiveOpsUtils::IsTemporary(const Airline& airline) {
+    return std::ranges::any_of(LiveEventManager::Instance()->GetEvents(), [&](const Ptr<LiveEvent>& event) {
+        return event->ContainsAirlineForCurrentAirport(airline.Id());
+    });
+}
+
+void LiveEventHasToken::OnEnable() {
+    const Ref<LiveEventManager> events = LiveEventManager::Instance();
+    const auto show = [this, events] { GetSceneObject().SetActive(events->MainEventWithTokenInProgress()); };
+    events->MainEvent().Subscribe(show).AddToOnDisable(this);
+}
+
+void LiveEventOnly::OnCreate() {
+    const auto show = [this](const Ptr<LiveEvent>& event) { GetSceneObject().SetActive(static_cast<bool>(event)); };
+    LiveEventManager::Instance()->MainEvent().Subscribe(show).AddTo(this);
+}
+
+void LiveEventOnly::OnEnable() {
+    if (!LiveEventManager::Instance()->IsMainEventActive()) GetSceneObject().SetActive(false);
+}
+
+}  // namespace paxhaven

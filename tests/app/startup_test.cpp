@@ -1,0 +1,170 @@
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
+#include "app/startup/in_game_loading.h"
+#include "app/startup/loading_config_selector.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/application/application.h"
+#include "engine/reflect/reflect.h"
+#include "liveops/airports/airports_holder.h"
+#include "liveops/events/live_event_manager.h"
+#include "platform/local_service.h"
+#include "platform/remote/remote_config_service.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/loading/load_save.h"
+#include "save/tables/buildable_tables.h"
+#include "save/tables/financial_operation_table.h"
+#include "services/backend/backend_client_utils.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+using Status = GameInitializationStatus;
+
+class StartUp : public EngineTest {
+protected:
+    ~StartUp() override { LocalService::SetCondition("all", ServiceCondition::Ok); }
+
+    static void RunUntilReady() {
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
+            RunFrames();
+    }
+
+    /// `events` stands in for the remote list of live events.
+    static void Boot(const std::string& events = {}) {
+        Application::Start();
+        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+        if (!events.empty())
+            IRemoteConfigService::Instance().AppConfig()->Set(LiveEventManager::GameEventsRemoteConfigKey, events);
+        RunUntilReady();
+        ASSERT_TRUE(Status::GameReady().Value());
+    }
+
+    void Reboot(const std::string& events = {}) {
+        Restart();
+        Boot(events);
+    }
+
+    static std::int64_t Amount(CurrencyType type) { return CurrencyManager::GetAmount(type); }
+
+    static void AwaitNextLoad() {
+        for (int frame = 0; frame < 600 && Status::GameReady().Value(); ++frame) RunFrames();
+        RunUntilReady();
+        ASSERT_TRUE(Status::GameReady().Value());
+    }
+};
+
+TEST_F(StartUp, AnUntouchedStartingBalanceSurvivesAReloadAndARestart) {
+    Boot();
+    const std::int64_t dollars = Amount(CurrencyType::Dollar);
+    ASSERT_GT(dollars, 0);
+    EXPECT_TRUE(AirportsHolder::Instance()->IsAirportUnlocked("faro_airport"));
+
+    GameMaster::Instance()->Reload();
+    AwaitNextLoad();
+    EXPECT_EQ(Amount(CurrencyType::Dollar), dollars);
+    Reboot();
+    EXPECT_EQ(Amount(CurrencyType::Dollar), dollars);
+}
+
+TEST_F(StartUp, AResetKeepsWhatWasBoughtAtEveryAirportEvenIfTheCloudCopyStays) {
+    Boot();
+    const std::int64_t dollars = Amount(CurrencyType::Dollar);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 7);
+    for (const int airport : {1, 2}) {
+        Saved<FinancialOperationTable>().AddFinancialOperation({.OperationId = "HardCurrencyShopPurchase",
+                                                                .CurrencyId = "hard_currency",
+                                                                .Date = 1,
+                                                                .Value = 300 * airport,
+                                                                .Category = "Default",
+                                                                .AirportId = airport});
+    }
+    BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+    RunFrames(30);
+    LocalService::SetCondition("backend/DeleteFile", ServiceCondition::Fail);
+
+    for (int reset = 0; reset < 2; ++reset) {
+        GameMaster::Instance()->ResetSave();
+        AwaitNextLoad();
+        EXPECT_EQ(Amount(CurrencyType::Dollar), dollars);
+        EXPECT_EQ(Amount(CurrencyType::HardCurrency), 900);
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+    }
+    TakeErrors();
+}
+
+TEST_F(StartUp, AServiceThatNeverAnswersEndsOnAnError) {
+    LocalService::SetCondition("config", ServiceCondition::Hang);
+    Application::Start();
+    RunUntilReady();
+    EXPECT_TRUE(Status::Error().Value());
+    TakeErrors();
+}
+
+TEST_F(StartUp, AMainEventStartsOnceAndEndsOnce) {
+    WriteContent("liveops/live_events.asset.yaml", R"(
+type: LiveEventDataList
+_items:
+  - type: LiveEventData
+    _id: spring
+    _startActions: [{ type: SetEventTokenAmountLiveEventAction }]
+    _endActions: [{ type: SetEventTokenAmountLiveEventAction, _mode: CustomAmount, _amount: 3 }]
+)");
+    const std::string entry = R"([{"type": "main", "id": "a", "mainEventId": "spring", "initialTokenAmount": 50,
+                                   "startDate": "2026-03-01T00:00:00Z")";
+    const std::string endless = entry + "}]", passed = entry + R"(, "endDate": "2026-03-02T00:00:00Z"}])";
+    Boot(endless);
+    EXPECT_TRUE(LiveEventManager::Instance()->MainEventInProgress());
+    EXPECT_EQ(Amount(CurrencyType::Event), 50);
+
+    const struct {
+        const std::string& events;
+        std::int64_t tokens;
+    } launches[] = {{endless, 10}, {endless, 10}, {passed, 3}, {passed, 10}};
+    for (const auto& [events, tokens] : launches) {
+        CurrencyManager::SetAmount(CurrencyType::Event, 10);
+        Reboot(events);
+        EXPECT_EQ(Amount(CurrencyType::Event), tokens) << events;
+    }
+}
+
+TEST_F(StartUp, ALoadKeepsTheFirstWorksiteOfEachKind) {
+    Boot();
+    for (const char* uid : {"a1", "a2", "b1"}) {
+        WorksiteRow row;
+        row.UID = uid;
+        row.TemplateId = std::string(1, uid[0]);
+        row.AirportId = 1;
+        Saved<BuildableTables>().AddBuildable(row);
+    }
+    Reboot();
+    std::string kept;
+    for (const WorksiteRow& row : Saved<BuildableTables>().FetchBuildables<WorksiteRow>(false)) kept += row.UID;
+    EXPECT_EQ(kept, "a1b1");
+}
+
+TEST_F(StartUp, TheLoadingConfigThatStartedLastWins) {
+    const auto best = LoadingConfigSelector::ChooseBestLoadingConfig(FromJson<std::vector<LoadingConfig>>(R"([
+        {"texts": ["undated"]},
+        {"texts": ["older"], "startDate": "2026-01-01T00:00:00Z"},
+        {"texts": ["newer"], "startDate": "2026-02-01T00:00:00Z"},
+        {"texts": ["over"], "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-03-02T09:00:00Z"},
+        {"texts": ["coming"], "startDate": "2026-04-01T00:00:00Z"}])"));
+    EXPECT_EQ(best.value().texts.at(0), "newer");
+}
+
+TEST_F(StartUp, TheOverlayStaysUntilItsLastUserIsDone) {
+    InGameLoading::Show(InGameLoadingIds::Shop, "buying");
+    InGameLoading::Show(InGameLoadingIds::Auth, "signing in");
+    InGameLoading::Show(InGameLoadingIds::Auth, "downloading");
+    InGameLoading::Hide(InGameLoadingIds::Shop);
+    InGameLoading::Hide(InGameLoadingIds::Coupon);
+    EXPECT_EQ(InGameLoading::Text().Value(), "downloading");
+    InGameLoading::Hide(InGameLoadingIds::Auth);
+    EXPECT_FALSE(InGameLoading::InProgress().Value());
+}
+
+}  // namespace
+}  // namespace paxhaven
