@@ -14,8 +14,11 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/loading/load_save.h"
 #include "save/tables/buildable_tables.h"
+#include "save/tables/contract_tables.h"
 #include "save/tables/financial_operation_table.h"
+#include "save/tables/flight_tables.h"
 #include "services/backend/backend_client_utils.h"
+#include "simulation/core/game_date.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -143,6 +146,36 @@ TEST_F(StartUp, ALoadKeepsTheFirstWorksiteOfEachKind) {
     std::string kept;
     for (const WorksiteRow& row : Saved<BuildableTables>().FetchBuildables<WorksiteRow>(false)) kept += row.UID;
     EXPECT_EQ(kept, "a1b1");
+}
+
+TEST_F(StartUp, ALoadEndsAContractWhoseFlightsAreDoneAndMovesTheDatePastThem) {
+    Boot();
+    const std::int64_t takeOff = GameDate::Now() + 500;
+    for (const int flightCount : {1, 2}) {
+        ContractInfoRow info;
+        info.ContractId = std::to_string(flightCount);
+        info.ContractType = ContractType::Charter;
+        info.FlightCount = flightCount;
+        info.AirportId = 1;
+        info.GameId = info.AirlineId = info.AircraftModelName = "any";
+        info.SlotTime = SlotTime::AM;
+        PlayerContractRow contract;
+        contract.ContractId = info.ContractId;
+        contract.CompletedFlightsCount = 1;
+        Saved<ContractTables>().AddGeneratedContractsToSave({info});
+        Saved<ContractTables>().AddPlayerContract(contract, {});
+        Saved<FlightTable>().AddFlight({.FlightId = "flown" + info.ContractId,
+                                        .RampId = "ramp",
+                                        .ContractId = info.ContractId,
+                                        .RealEndTime = takeOff});
+        Saved<FlightTable>().AddFlight(
+            {.FlightId = "open" + info.ContractId, .RampId = "ramp", .ContractId = info.ContractId});
+    }
+    Reboot();
+    EXPECT_EQ(TakeErrors().size(), 2U);
+    EXPECT_EQ(Saved<ContractTables>().CountOngoingContractsForAirport(1), 1);
+    EXPECT_EQ(Saved<FlightTable>().CountFlightsFromSave({}), 3);
+    EXPECT_EQ(GameDate::Now(), takeOff);
 }
 
 TEST_F(StartUp, TheLoadingConfigThatStartedLastWins) {

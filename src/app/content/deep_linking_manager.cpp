@@ -5,9 +5,19 @@
 #include "engine/core/strings.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/text/strings.h"
+#include "platform/links/app_links.h"
 #include "services/links/application_link_manager.h"
+#include "services/signin/velkor_auth.h"
 
 namespace paxhaven {
+
+namespace {
+
+void RetrieveGoogleTokenIfNeeded(const std::string& url) {
+    if (!url.empty() && VelkorAuth::NewGoogleTokenNeededThroughWebView()) VelkorAuth::RetrieveTokenFromWebView(url);
+}
+
+}  // namespace
 
 REFLECT(DeepLinkReceiver);
 REFLECT(DeepLinkingManager);
@@ -26,6 +36,7 @@ bool DeepLinkReceiver::IsValid(const ApplicationDeepLinkData& link) const {
 void DeepLinkingManager::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
+    AppLinks::Activated().StartWith(AppLinks::LaunchLink()).Subscribe(&RetrieveGoogleTokenIfNeeded).AddTo(this);
     GameInitializationStatus::ObserveGameReady().Subscribe([this] { OnGameReady(); }).AddTo(this);
 }
 

@@ -18,6 +18,7 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/player_statistics_table.h"
+#include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/remote/application_utils.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -178,7 +179,7 @@ void GameMaster::DropAll() {
     // TODO(shop): drop the shop manager's state.
     // TODO(simulation): drop the global upgrades and the simulation's registry; on destruction, the catch-up too.
     // TODO(missions): drop the missions.
-    // TODO(services): drop the rewarded-ad slots.
+    VelkorAdManager::Drop();
     // TODO(airport): drop the builder engine.
     if (const auto& save = UserSaveManager::UserSave()) save->ClearCache();
 }
