@@ -27,7 +27,6 @@ protected:
     virtual void OnGameReady() {}
 };
 
-// TODO(ui): GameReadyBehaviourSingletonBinder, which is enabled while one of its screens is in the stack.
 // TODO(shop): IAPReadyBehaviour, which waits for the store.
 
 /// Keeps its object inactive until the game is ready.

@@ -10,7 +10,6 @@
 namespace paxhaven {
 
 class Canvas;
-class GenericFeedbackPopup;
 class RectTransform;
 class ScreenElement;
 class ScreenStack;
@@ -101,6 +100,7 @@ public:
     static CameraView GetCameraView();
     /// Closes everything, and gives the camera's move; the homepage comes back at its end.
     Tween SwitchGameView();
+    bool IsSwitchingView() const { return _isSwitchingView; }
     /// The bubbles over buildings, vehicles and passengers, and their canvas.
     void ShowUiElements(bool show);
     const Ref<Canvas>& UiElementCanvas() const { return _uiElementCanvas; }
@@ -110,7 +110,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
     void GameViewHasChanged();
     void ShowCounter(const Ref<RectTransform>& panel, const Ref<Text>& label, int amount);
     void HideCounter(const Ref<RectTransform>& panel);

@@ -2,6 +2,7 @@
 
 #include "app/config/server_updatable_config.h"
 #include "economy/wallet/currency_type.h"
+#include "ui/shell/screen_config.h"
 
 namespace paxhaven {
 
@@ -47,8 +48,8 @@ private:
     std::vector<LevelConfiguration> _levels;
 };
 
-class UIPlanningInfo final : public ServerUpdatableConfig {
-    REFLECTED(UIPlanningInfo, ServerUpdatableConfig);
+class UIPlanningInfo final : public WindowConfig {
+    REFLECTED(UIPlanningInfo, WindowConfig);
 
 public:
     int HoursInPlanningDay() const { return _hoursInDay; }
@@ -68,7 +69,6 @@ public:
         return _runwaySaturationSeverityLevels.Levels();
     }
     int StepSizeInMinutes() const { return _additionalStepsPerHour == 0 ? 0 : 60 / _additionalStepsPerHour; }
-    // TODO(ui): derive from WindowConfig.
 
 private:
     int _hoursInDay = 0;

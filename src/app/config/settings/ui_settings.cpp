@@ -5,7 +5,7 @@
 
 namespace paxhaven {
 
-REFLECT(MicroUIConfig, _microMessageAnimationDuration, _microMessageDisplayTime, _microInfoAnimationDuration,
+REFLECT(MicroUIConfig, _microMessageAnimationDuration, _microMessageDisplayTime, _errorMicroMessageDisplayTime, _microInfoAnimationDuration,
         _microInfoDisplayTime, _microInfoMaxSimultaneous, _microInfoElementsBeforeAccelerating,
         _microInfoDisplayTimeSum, _microInfoBuilderAnimationDuration, _microInfoBuilderDisplayTime);
 REFLECT(AircraftPopupTimerStyle, _iconPath, _titleKey, _showSteps, _type);

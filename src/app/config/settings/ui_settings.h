@@ -13,6 +13,7 @@ class MicroUIConfig final : public ServerUpdatableConfig {
 public:
     float MicroMessageAnimationDuration() const { return _microMessageAnimationDuration; }
     float MicroMessageDisplayTime() const { return _microMessageDisplayTime; }
+    float ErrorMicroMessageDisplayTime() const { return _errorMicroMessageDisplayTime; }
     float MicroInfoAnimationDuration() const { return _microInfoAnimationDuration; }
     float MicroInfoDisplayTime() const { return _microInfoDisplayTime; }
     int MicroInfoMaxSimultaneous() const { return _microInfoMaxSimultaneous; }
@@ -25,6 +26,7 @@ public:
 private:
     float _microMessageAnimationDuration = 0;
     float _microMessageDisplayTime = 0;
+    float _errorMicroMessageDisplayTime = 0;
     float _microInfoAnimationDuration = 0;
     float _microInfoDisplayTime = 0;
     int _microInfoMaxSimultaneous = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/config/settings/ui_settings.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -103,6 +105,19 @@ Subscription SubscribeToClick(const Ref<Button>& button, Function<Observable<Uni
                          .CatchIgnore([](const Error& error) { Log::Exception(error); })
                          .Finally([=] { setInteractable(true); });
     return button->OnClick().SelectMany([run] { return run; }).Subscribe();
+}
+
+void UserInterfaceUtils::SetButtonStyle(const Button& button, const UIButtonStyle& style) {
+    const Ref<Image> image = button.TargetGraphic().As<Image>();
+    if (!image) return;
+    image->SetSprite(style.ButtonSprite());
+    image->SetColor(style.ButtonColor());
+}
+
+void UserInterfaceUtils::SetButtonState(const Button& button, const Ref<Text>& text, const Ref<Image>& icon, const UIButtonStyle& style) {
+    SetButtonStyle(button, style);
+    if (icon) icon->SetColor(style.ButtonTextColor());
+    if (text) text->SetColor(style.ButtonTextColor());
 }
 
 }  // namespace paxhaven

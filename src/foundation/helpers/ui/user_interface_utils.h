@@ -8,11 +8,13 @@ namespace paxhaven {
 
 class Button;
 class CanvasGroup;
+class Image;
 class RectTransform;
 class ScrollRect;
 class Sprite;
 class Text;
 class Texture;
+class UIButtonStyle;
 
 namespace UserInterfaceUtils {
 
@@ -38,7 +40,11 @@ void ScrollToTop(ScrollRect& scrollRect);
 void ScrollToBottom(ScrollRect& scrollRect);
 
 // TODO(planning): add GetTimeSlotColor(SlotTime), which picks among Colors::TimeSlot*.
-// TODO(ui): add SetButtonStyle and SetButtonState, which apply a UIButtonStyle.
+/// Gives the button's image, if it has one, the style's sprite and colour.
+void SetButtonStyle(const Button& button, const UIButtonStyle& style);
+/// The same, and the text and the icon, either of which may be empty, take the style's text colour.
+void SetButtonState(const Button& button, const Ref<Text>& text, const Ref<Image>& icon, const UIButtonStyle& style);
+
 // TODO(tutorial): add InitializeFunnelInfoIfNeeded, which gives a row's IFunnelUIComponents their index and element id.
 
 /// Both ends are included.

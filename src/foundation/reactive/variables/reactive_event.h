@@ -18,6 +18,4 @@ private:
     Subject<T> _subject;
 };
 
-// TODO(ui): declare ScreenEvent, the ReactiveEvent of a screen's configuration, beside that class.
-
 }  // namespace paxhaven

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/assets/assets.h"
-#include "engine/tasks/task.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -26,7 +25,7 @@ public:
 };
 
 /// The toast that callers fill themselves: a title with an icon, an error, or movements of money.
-/// A new message does not put off the hiding of an earlier one, and lines of money add up until then.
+/// A new message replaces the one that shows, and stays for its own full time.
 class MicroMessageUI final : public BehaviourSingleton<MicroMessageUI> {
     REFLECTED(MicroMessageUI, BehaviourSingleton);
 
@@ -41,8 +40,7 @@ public:
                         bool forceNegative);
 
 private:
-    void Display(const std::string& title);
-    Task<> ShowThenHide();
+    void Display(const std::string& title, const Ref<Sprite>& icon);
 
     Ref<CanvasGroup> _group;
     Ref<Image> _icon;
@@ -53,6 +51,7 @@ private:
     Ref<MicroUIConfig> _config;
     std::vector<Ref<MicroMessageCurrency>> _currentCurrencies;
     bool _error = false;
+    Subscription _showing;
 };
 
 /// The toast whose button takes the player somewhere.
@@ -67,14 +66,13 @@ public:
 
 private:
     void OnButtonClick(const Ref<RedirectionAction>& redirectionAction);
-    Task<> ShowThenHide();
 
     Ref<CanvasGroup> _group;
     Ref<Text> _title, _buttonText;
     Ref<Image> _icon;
     Ref<Button> _button;
     Ref<MicroUIConfig> _config;
-    Subscription _click;
+    Subscription _click, _showing;
 };
 
 /// Answers a tap on its object with a toast.

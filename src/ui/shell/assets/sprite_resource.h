@@ -50,5 +50,7 @@ private:
 
 /// Loads a remote picture into an image for as long as that lives. A failure is logged.
 void ShowRemoteImage(const Ref<Image>& image, const std::string& url);
+/// Sets the sprite of an image that may be showing a remote picture, which would hide it.
+void SetLocalSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);
 
 }  // namespace paxhaven

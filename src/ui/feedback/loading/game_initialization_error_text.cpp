@@ -1,0 +1,96 @@
+#include "ui/feedback/loading/game_initialization_error_text.h"
+
+#include "app/startup/game_initialization_status.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
+#include "foundation/failures/startup_exceptions.h"
+#include "foundation/helpers/text/text_builders.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr auto Translate = Translations::Translate;
+
+/// Every cause of the failure, outermost first.
+std::string DescribeCauses(const Error& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ChainedException& chained) {
+        if (const Error& inner = chained.InnerException()) return Describe(inner) + "\n" + DescribeCauses(inner);
+    } catch (...) {
+    }
+    return {};
+}
+
+std::string ExceptionTypeName(const Error& error) {
+    return Split(Describe(error), ": ").front();
+}
+
+const char* NetworkKey(const std::string& causes) {
+    if (Utils::HasNoInternet(causes)) return "Error/NoInternet";
+    if (Contains(causes, "ResponseCode : 404, Method : GET")) return "Error/CDNContentDoesNotExist";
+    if (Contains(causes, "ResponseCode : 502, Method : GET")) return "Error/ServerUnavailable";
+    return nullptr;
+}
+
+struct Diagnosis {
+    /// For the player; nothing when the kind of failure is unknown.
+    std::optional<std::string> text;
+    std::string debugDescription;
+};
+
+Diagnosis Diagnose(const Error& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CDNCatalogFetchFailedException&) {
+        return {Translate("Error/CDNCatalogFetchFailed"), "CDN catalog fetch failed"};
+    } catch (const CDNCatalogUpdateFailedException&) {
+        return {Translate("Error/CDNCatalogUpdateFailed"), "CDN catalog update failed"};
+    } catch (const CDNDownloadSizeFetchFailedException&) {
+        return {Translate("Error/CDNDownloadSizeFetchFailed"), "CDN download size fetch failed"};
+    } catch (const CDNContentDownloadFailedException&) {
+        return {Translate("Error/CDNContentDownloadFailed"), "CDN content download failed"};
+    } catch (const BackendLoginFailedException&) {
+        return {Translate("Error/BackendLoginFailed"), "Backend login failed"};
+    } catch (const SaveLoadFailedException&) {
+        return {Translate("Error/SaveLoadFailed"), "Save/Load failed"};
+    } catch (const SceneLoadFailedException& failure) {
+        return {ReplaceAll(Translate("Error/SceneLoadFailed"), "#SCENE", failure.SceneName), fmt::format("Scene load failed for scene '{}'", failure.SceneName)};
+    } catch (const SceneUnloadFailedException& failure) {
+        return {failure.SceneName == "LoadingScene" ? std::optional(Translate("Error/SceneUnloadFailed")) : std::nullopt, fmt::format("Scene unload failed for scene '{}'", failure.SceneName)};
+    } catch (...) {
+        return {std::nullopt, fmt::format("Unknown exception type: {}. Details: {}", ExceptionTypeName(error), Describe(error))};
+    }
+}
+
+}  // namespace
+
+REFLECT(GameInitializationErrorText, _message, _panel);
+
+Observable<Error> GameInitializationErrorText::PropertyToObserve() { return GameInitializationStatus::Error(); }
+
+void GameInitializationErrorText::UpdateComponent(const Error& error) {
+    if (!error) return;
+    _message->SetText(GetErrorMessage(error));
+    _panel->SetActive(true);
+}
+
+std::string GameInitializationErrorText::GetErrorMessage(const Error& error) {
+    const std::string causes = DescribeCauses(error);
+    Log::Error("message: " + MessageOf(error));
+    Log::Error("innerExceptionAsString: " + causes);
+    if (const char* key = NetworkKey(causes)) return Translate(key);
+
+    const Diagnosis diagnosis = Diagnose(error);
+    DebugUtils::Report<GameInitializationErrorCustomException>(diagnosis.debugDescription, error);
+    if (diagnosis.text) return *diagnosis.text;
+    DebugUtils::ReportIssue(UnknownGameInitException(fmt::format("Exception of type {} was unknown", ExceptionTypeName(error)), error));
+    return MessageOf(error);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,69 @@
+#include "ui/feedback/redirections/redirection_action.h"
+
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "ui/feedback/popups/generic_popup_models.h"
+#include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(RedirectionAction);
+
+/// With a view other than None, it also switches to that.
+class NavigateToHomepageRedirectionAction final : public RedirectionAction {
+    REFLECTED(NavigateToHomepageRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        const Ref<UIManager> manager = UIManager::Instance();
+        manager->QuitScreenToHomepage();
+        if (_view == CameraView::None || _view == UIManager::GetCameraView()) return;
+        NextFrame().Subscribe([manager] { manager->SwitchGameView(); }).AddTo(manager);
+    }
+
+    CameraView _view = CameraView::None;
+};
+REFLECT(NavigateToHomepageRedirectionAction, _view);
+
+/// Without a screen it leads to the homepage.
+class OpenScreenRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenScreenRedirectionAction, RedirectionAction);
+
+    void Execute() override { _screen ? UIManager::Instance()->OpenScreen(_screen) : UIManager::Instance()->QuitScreenToHomepage(); }
+
+    Ref<ScreenElement> _screen;
+};
+REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
+
+// TODO(airport): the redirections to the builder, one of its items, a new ramp and a buildable's popup.
+// TODO(airlines): the redirections to an airline's profile and to a haul type of the licence screen.
+// TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
+// TODO(achievements): GoToAchievementRedirectionAction.
+// TODO(shop): OpenShopRedirectionAction.
+// TODO(progression): the redirections to the player's profile and the trust track.
+
+class RedirectionActionButton final : public BaseButton {
+    REFLECTED(RedirectionActionButton, BaseButton);
+
+    void OnClick() override { _redirectionAction->Execute(); }
+
+    Ref<RedirectionAction> _redirectionAction;
+};
+REFLECT(RedirectionActionButton, _redirectionAction);
+
+/// Closes a generic popup first.
+class CloseAndRedirectButton final : public BaseButton {
+    REFLECTED(CloseAndRedirectButton, BaseButton);
+
+    void OnClick() override {
+        _popupModelReactiveVariable->Close();
+        if (_redirectionAction) _redirectionAction->Execute();
+    }
+
+    Ref<RedirectionAction> _redirectionAction;
+    Ref<GenericPopupModelReactiveVariable> _popupModelReactiveVariable;
+};
+REFLECT(CloseAndRedirectButton, OPTIONAL(_redirectionAction), _popupModelReactiveVariable);
+
+}  // namespace paxhaven

@@ -1,0 +1,89 @@
+#include "ui/shell/assets/game_asset_cache.h"
+
+#include "app/config/buildables/buildable_configuration.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/statics.h"
+#include "engine/core/strings.h"
+#include "engine/reactive/timers.h"
+#include "engine/scene/scene.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
+#include "foundation/logging/logs.h"
+
+namespace paxhaven {
+
+namespace {
+
+struct CachedBuildable {
+    Ref<BuildableConfiguration> configuration;
+    AssetReference<> prefab;
+};
+
+Static<OrderedMap<std::string, CachedBuildable>> buildablesById;
+
+/// `failure` opens the line that is logged when nothing could be loaded.
+void AddLabelled(const std::string& label, const std::string& failure) {
+    const Assets::Labels labels{"BuildableConfiguration", label};
+    try {
+        for (const auto& configuration : Assets::LoadAll<BuildableConfiguration>(labels))
+            GameAssetCache::AddBuildableAsset(configuration, configuration->TemplateReference());
+    } catch (const std::exception& error) {
+        Logs::RemoteAssets.Error().Write("{} (Keys: {}): {}", failure, Join(labels, ","), error.what());
+    }
+}
+
+}  // namespace
+
+Task<> GameAssetCache::LoadBuildables() {
+    co_await NextFrame();
+    AddLabelled("Default", "Failed to load default buildables");
+    if (buildablesById->empty())
+        Logs::RemoteAssets.Warning().Write("Loading BuildableConfiguration,Default resulted in empty result.");
+}
+
+Task<> GameAssetCache::AddAirlineBuildables(std::vector<std::string> keys) {
+    for (const std::string& key : keys) {
+        co_await NextFrame();
+        AddLabelled(key, "Failed to load buildables for airline " + key);
+    }
+}
+
+bool GameAssetCache::AddBuildableAsset(const Ref<BuildableConfiguration>& configuration, const AssetReference<>& assetReference) {
+    try {
+        const std::string& id = configuration->Id();
+        if (buildablesById->contains(id)) throw std::invalid_argument("The buildable " + id + " is cached already.");
+        buildablesById->emplace(id, CachedBuildable{configuration, assetReference});
+        // TODO(economy): append the blueprint of one that needs it to GameData's AllBlueprints.
+        return true;
+    } catch (const std::exception& error) {
+        DebugUtils::Report<RemoteAssetLoadException>("Exception on GameAssetCache.AddBuildableAsset with asset " + assetReference.Address(), std::current_exception());
+        Logs::RemoteAssets.Error().Write(error.what());
+        return false;
+    }
+}
+
+Ref<BuildableConfiguration> GameAssetCache::GetBuildableConfiguration(const std::string& id) {
+    if (buildablesById->contains(id)) return buildablesById->at(id).configuration;
+    Logs::RemoteAssets.Error().Write("Cannot find buildable config with id {}", id);
+    return nullptr;
+}
+
+std::vector<Ref<BuildableConfiguration>> GameAssetCache::GetBuildableConfigurations() {
+    std::vector<Ref<BuildableConfiguration>> editable;
+    for (const auto& [id, cached] : *buildablesById) {
+        if (!cached.configuration->Uneditable()) editable.push_back(cached.configuration);
+    }
+    return editable;
+}
+
+Ref<SceneObject> GameAssetCache::InstantiateBuildable(const std::string& id) {
+    if (buildablesById->contains(id)) return Instantiate(buildablesById->at(id).prefab.Load());
+    Logs::Buildable.Error().Write("{} buildable not found.", id);
+    return nullptr;
+}
+
+Ref<SceneObject> GameAssetCache::InstantiateTruck(const AssetReference<>& templateReference, SceneNode parent) {
+    return Instantiate(templateReference.Load(), parent);
+}
+
+}  // namespace paxhaven

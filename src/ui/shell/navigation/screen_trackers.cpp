@@ -1,0 +1,58 @@
+#include "engine/reflect/reflect.h"
+#include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/navigation/game_screen.h"
+
+namespace paxhaven {
+
+// What prefabs use to drive a GameScreen that is no window or popup. No code calls them.
+
+/// Follows a screen element with the GameScreen of its object.
+class GameScreenObserver final : public Behaviour {
+    REFLECTED(GameScreenObserver, Behaviour);
+
+    void OnStart() override {
+        _screenElement->IsInStack().Subscribe([this](bool inStack) { GetComponent<GameScreen>()->SetOpened(inStack); }).AddTo(this);
+    }
+
+    Ref<ScreenElement> _screenElement;
+};
+REFLECT(GameScreenObserver, _screenElement);
+
+class OpenScreenTrackerButton final : public BaseButton {
+    REFLECTED(OpenScreenTrackerButton, BaseButton);
+
+    void OnClick() override { _gameScreen->Open(); }
+    void OnDestroy() override {
+        if (_gameScreen) _gameScreen->Close();
+    }
+
+    Ref<GameScreen> _gameScreen;
+};
+REFLECT(OpenScreenTrackerButton, _gameScreen);
+
+class OpenScreenTrackerCustomEnable final : public Behaviour {
+    REFLECTED(OpenScreenTrackerCustomEnable, Behaviour);
+
+    void OnEnable() override { _gameScreen->Open(); }
+    void OnDisable() override {
+        if (_gameScreen) _gameScreen->Close();
+    }
+
+    Ref<GameScreen> _gameScreen;
+};
+REFLECT(OpenScreenTrackerCustomEnable, _gameScreen);
+
+class OpenScreenTrackerToggle final : public BaseToggle {
+    REFLECTED(OpenScreenTrackerToggle, BaseToggle);
+
+    void OnValueChanged(bool on) override { _gameScreen->SetOpened(on); }
+
+    Ref<GameScreen> _gameScreen;
+};
+REFLECT(OpenScreenTrackerToggle, _gameScreen);
+
+// TODO(hud): OpenScreenTrackerCustomToggle and OpenScreenTrackerTabGroup, over CustomToggle.
+// TODO(rewards): OpenScreenCalendarState, which follows the state of a calendar's item.
+
+}  // namespace paxhaven

@@ -1,0 +1,65 @@
+#include "ui/shell/post_load/relayn_state_factory.h"
+
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/core/date_time.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/reactive/collection_streams.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+RelaynStatus ReadyIf(bool ready) { return ready ? RelaynStatus::Ready : RelaynStatus::NotReady; }
+
+bool IsOnTop(const Ref<ScreenElement>& element) {
+    if (!element) return false;
+    const auto& entries = element->Stack()->Elements().Items();
+    return !entries.empty() && entries.back().Screen == element;
+}
+
+}  // namespace
+
+RelaynState RelaynStateFactory::ExpiredFromTimeSpan(TimeSpan span, RelaynState state) {
+    return state.Add([due = WallClock::UtcNow() + span] { return WallClock::UtcNow() > due ? RelaynStatus::Expired : RelaynStatus::Ready; });
+}
+
+RelaynState RelaynStateFactory::ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements, RelaynState state) {
+    return state.Add([elements] { return ReadyIf(std::ranges::any_of(elements, [](const auto& element) { return element->IsVisible().Value(); })); });
+}
+
+RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, RelaynState state) {
+    return state.Add([element] { return ReadyIf(IsOnTop(element)); });
+}
+
+RelaynState RelaynStateFactory::ReadyWhenHomepageOnTop(RelaynState state) {
+    return state.Add([] { return ReadyIf(UIManager::Instance() && IsOnTop(UIManager::Instance()->HomePageElement())); });
+}
+
+/// Has the queue served at every change of the screen stack, once its target has been on top. Of two with one target,
+/// the later destroys the object of the earlier.
+class RelaynTrigger final : public GameReadyBehaviour {
+    REFLECTED(RelaynTrigger, GameReadyBehaviour);
+
+    void OnGameReady() override {
+        const Ref<RelaynTrigger> previous = std::exchange((*_activeInstances)[_target], this);
+        if (previous && previous != this) DestroyImmediate(&previous->GetSceneObject());
+        RelaynScheduler::Instance().SubscribeToTriggers(TriggerReady()).AddTo(this);
+    }
+
+    Observable<bool> TriggerReady() const {
+        // TODO(simulation): false while the catch-up runs.
+        return ObserveCollectionChanges(_screenStack->Elements()).AsUnit()
+            .SkipWhile([target = _target] { return !IsOnTop(target); })
+            .Select([] { return !UIManager::Instance() || !UIManager::Instance()->IsSwitchingView(); });
+    }
+
+    static inline Static<std::map<Ref<ScreenElement>, Ref<RelaynTrigger>>> _activeInstances;
+    Ref<ScreenStack> _screenStack;
+    Ref<ScreenElement> _target;
+};
+REFLECT(RelaynTrigger, _screenStack, _target);
+
+}  // namespace paxhaven

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/core/time_span.h"
+#include "ui/framework/navigation/relayn.h"
+
+namespace paxhaven {
+
+class ScreenElement;
+class ScreenStack;
+
+/// Of what waits to be shown after a load, the highest goes first.
+struct RelaynPriority {
+    static constexpr int ReconnectionPopup = 10;
+    static constexpr int RecurringReward = 50;
+    static constexpr int DailyReward = 100;
+    static constexpr int WordOfTheDay = 1000;
+    static constexpr int ClassicFunnel = 1995;
+    static constexpr int DeepLinkRedirection = 2000;
+    static constexpr int CheckpointFunnel = 2000;
+    static constexpr int MandatoryFunnel = 2000;
+    static constexpr int PendingTransaction = 10000;
+};
+
+struct RelaynExpirationTimeSpan {
+    static inline const TimeSpan WordOfTheDay = TimeSpan::FromSeconds(30);
+    static inline const TimeSpan ReconnectionPopup = TimeSpan::FromMinutes(5);
+};
+
+/// The conditions under which an entry may be shown. Each function adds one to a state, by default to a new one.
+namespace RelaynStateFactory {
+
+/// The span counts from this call.
+RelaynState ExpiredFromTimeSpan(TimeSpan span, RelaynState state = {});
+/// Any one of them will do.
+RelaynState ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements, RelaynState state = {});
+RelaynState ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, RelaynState state = {});
+/// Never ready outside an airport.
+RelaynState ReadyWhenHomepageOnTop(RelaynState state = {});
+// TODO(live-events): WhenWordOfTheDayIsReady.
+
+}
+
+}  // namespace paxhaven

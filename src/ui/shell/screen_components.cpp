@@ -1,0 +1,122 @@
+#include "ui/shell/screen_components.h"
+
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_event.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_screen.h"
+#include "ui/widgets/fold_button.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr float kEntranceSeconds = 0.2F;
+constexpr float kPanelSlideSeconds = 0.3F;
+constexpr float kPanelFadeSeconds = 0.15F;
+
+Static<ReactiveProperty<bool>> panelOpened;
+Static<Tween> panelSlide;
+
+}  // namespace
+
+REFLECT(PopupInstantiator, _screenElement, _popupTemplate);
+REFLECT(ScreenEntrance, _frame, _fromScale, _fromOffset, OPTIONAL(_entranceSound));
+REFLECT(RemoteAssetUIWindow, _windowTemplate, _instantiateOnAwake, _preloadDependencies, METHOD(ShowWindow), METHOD(HideWindow));
+REFLECT(UISidePanel, _sliderPanel, _sliderArrow, _childParent, _group, _sliderButton);
+REFLECT(UIElement);
+REFLECT(CanvasUIElement, OPTIONAL(canvas));
+
+void PopupInstantiator::OnCreate() {
+    _screenElement->IsInStack().Subscribe([this](bool inStack) { inStack ? InstantiatePopup() : DestroyPopup(); }).AddTo(this);
+    // A popup that another one covers is out of sight.
+    _screenElement->IsVisible()
+        .Subscribe([this](bool visible) {
+            if (const auto canvas = _uiPopup ? _uiPopup->GetComponent<Canvas>() : nullptr) canvas->SetEnabled(visible);
+        })
+        .AddTo(this);
+}
+
+void PopupInstantiator::InstantiatePopup() {
+    DestroyPopup();
+    GetSceneObject().SetAsLastSibling();
+    _uiPopup = Instantiate(_popupTemplate.Load(), this);
+}
+
+void PopupInstantiator::DestroyPopup() { Destroy(std::exchange(_uiPopup, nullptr)); }
+
+void ScreenEntrance::LateUpdate() {
+    const bool inSight = Canvas::Shows(this);
+    if (!std::exchange(_wasInSight, inSight) && inSight) Play();
+}
+
+void ScreenEntrance::Play() {
+    Tween::KillAll(this, true);
+    const auto show = [this, group = GetSceneObject().GetOrAddComponent<CanvasGroup>(), rest = _frame->AnchoredPosition()](float progress) {
+        group->SetAlpha(progress);
+        _frame->SetLocalScale(Vector3(Lerp(_fromScale, 1.0F, progress)));
+        _frame->SetAnchoredPosition(rest + _fromOffset * (1 - progress));
+    };
+    show(0);
+    Tween::Value(this, 0, 1, kEntranceSeconds, show).SetEase(Ease::OutCubic).SetUnscaledTime();
+    Audio::PlayOneShot(_entranceSound.Address());
+}
+
+void RemoteAssetUIWindow::OnCreate() {
+    if (_instantiateOnAwake) {
+        GetOrCreateWindow()->GetComponent<Canvas>()->SetEnabled(false);
+    } else if (_preloadDependencies) {
+        _windowTemplate.Load();
+    }
+}
+
+Ref<UIWindow> RemoteAssetUIWindow::GetOrCreateWindow() {
+    if (!_window) _window = Instantiate(_windowTemplate.Load(), this);
+    return _window;
+}
+
+void RemoteAssetUIWindow::ShowWindow() { GetOrCreateWindow()->GetComponent<Canvas>()->SetEnabled(true); }
+
+void RemoteAssetUIWindow::HideWindow() {
+    if (_window) Destroy(&std::exchange(_window, nullptr)->GetSceneObject());
+}
+
+const ReadOnlyReactiveProperty<bool>& UISidePanel::PanelOpened() { return *panelOpened; }
+
+void UISidePanel::OnStart() { _sliderButton->GetButton()->OnClick().Subscribe([this] { Toggle(); }).AddTo(this); }
+
+void UISidePanel::Open() {
+    if (panelOpened->Value() || panelSlide->IsActive()) return;
+    Slide(true);
+    panelSlide->OnComplete([] { panelOpened->SetValue(true); });
+}
+
+void UISidePanel::Close() {
+    if (!panelOpened->Value()) return;
+    panelOpened->SetValue(false);
+    Slide(false);
+}
+
+void UISidePanel::Slide(bool open) {
+    TweenAlpha(_group, open ? 1 : 0, kPanelFadeSeconds);
+    _group->SetInteractable(open);
+    *panelSlide = TweenAnchoredPosition(_sliderPanel, {open ? 0 : -_sliderPanel->Size().x, 0}, kPanelSlideSeconds).SetAxis(AxisConstraint::X).SetEase(Ease::InQuad);
+    TweenLocalRotate(_sliderArrow, {0, 0, open ? 90 : 270}, kPanelSlideSeconds);
+    _sliderButton->SetFolded(!open);
+}
+
+void UISidePanel::ResetScrollView() { _childParent->SetAnchoredPosition({_childParent->AnchoredPosition().x, 0}); }
+
+void CanvasUIElement::SetVisible(bool visible) {
+    UIElement::SetVisible(visible);
+    if (canvas) canvas->SetEnabled(visible);
+}
+
+bool CanvasUIElement::IsVisible() const { return canvas && canvas->Enabled(); }
+
+}  // namespace paxhaven

@@ -1,0 +1,105 @@
+#include "ui/shell/ui_containers.h"
+
+#include "app/config/config_images.h"
+#include "datastores/images/image_loader.h"
+#include "datastores/images/texture_containers.h"
+#include "engine/core/log.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
+#include "ui/shell/window_header.h"
+
+namespace paxhaven {
+
+REFLECT(UIPopupContainer);
+REFLECT(UIWindowContainer, _background, _backgroundImage, _windowHeader, METHOD(Close));
+
+void UIPopupContainer::OpenUiPopup(const Ref<UIPopup>& uiPopup, bool closeOtherPopups) {
+    if (closeOtherPopups) CloseAllUiPopups(true);
+    uiPopup->Open();
+    _activePopups.Add(uiPopup);
+}
+
+void UIPopupContainer::CloseUiPopup(const Ref<UIPopup>& uiPopup) {
+    if (uiPopup) uiPopup->Close();
+    RemovePopup(uiPopup);
+}
+
+void UIPopupContainer::CloseAllUiPopups(bool /*animate*/) {
+    const std::vector<Ref<UIPopup>> popups = _activePopups.ToList();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) CloseUiPopup(*popup);
+    // TODO(airport): close the management list, animated or not.
+    _activePopups.Clear();
+}
+
+void UIWindowContainer::OnCreate() {
+    // Throttled, so that one window can follow another without the homepage in between.
+    _visibilityChanged.ThrottleToEndOfFrame()
+        .Subscribe([this] {
+            SetOpened(std::ranges::any_of(_screens, [](const auto& window) { return window && window->IsVisible().Value(); }));
+        })
+        .AddTo(this);
+    // TODO(live-events): while an event runs, "window_config_event_missions" shows the event's missions background.
+    _currentWindow.NotNull()
+        .Subscribe([this](const Ref<UIWindow>& window) {
+            _backgroundImageUrl.SetValueAndForceNotify(window->GetWindowConfig()->BackgroundImageUrl());
+        })
+        .AddTo(this);
+    _backgroundImageUrl.ThrottleToEndOfFrame().Subscribe([this](const std::string& name) { ChangeBackgroundImage(name); }).AddTo(this);
+}
+
+void UIWindowContainer::Register(const Ref<UIWindow>& window) {
+    _screens.push_back(window);
+    window->IsVisible().Subscribe([changed = _visibilityChanged] { changed.Trigger(); }).AddTo(window);
+}
+
+void UIWindowContainer::Open(const Ref<ScreenElement>& screenElement, bool openInNewFlow) {
+    const auto found = std::ranges::find_if(_screens, [&](const Ref<UIWindow>& window) {
+        return window && window->Element()->Name() == screenElement->Name();
+    });
+    if (found != _screens.end()) (*found)->Display(openInNewFlow);
+}
+
+void UIWindowContainer::Close() {
+    for (const Ref<UIWindow>& window : std::vector(_screens)) {
+        if (window) window->CloseElement();
+    }
+    _windowHeader->Enable(false);
+    _currentWindow.SetValue(nullptr);
+}
+
+void UIWindowContainer::EnableHeader(bool display, const UIWindow& window) {
+    _windowHeader->Enable(display);
+    _windowHeader->UpdateHeaderForWindow(window);
+}
+
+void UIWindowContainer::EnableBackground(bool enable) { _background->SetActive(enable); }
+
+void UIWindowContainer::SetOpened(bool visible) {
+    if (visible == _isScreenOpened.Value()) return;
+    if (visible) return _isScreenOpened.SetValue(true);
+
+    Log::Info("[UIWindowContainer] Quit to homepage");
+    _windowHeader->Enable(false);
+    EnableBackground(false);
+    _currentWindow.SetValue(nullptr);
+    _isScreenOpened.SetValue(false);
+    UIManager::Instance()->NavigateToHomepage();
+}
+
+void UIWindowContainer::ChangeBackgroundImage(const std::string& name) {
+    _backgroundLoad.Dispose();
+    _backgroundImage->SetEnabled(false);
+    if (name.empty()) return;
+
+    const std::string url = BucketImageUrl("background_image", name);
+    _backgroundLoad = ImageLoader::Load(url).NoRestoringToInitialState().Into(ToTextureContainer(_backgroundImage))
+        .Subscribe([this] { _backgroundImage->SetEnabled(true); }, [this, url](const Error&) {
+            _backgroundImage->SetEnabled(false);
+            Log::Error(fmt::format("Url {} does not exist. Falling back on default image", url));
+        });
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/framework/navigation/base_button.h"
+
+namespace paxhaven {
+
+class HeaderButton;
+class Image;
+class ScreenStack;
+class Sprite;
+class Text;
+class UIButtonSelector;
+class UIWindow;
+
+/// The bar that the windows share: the open one's icon and title, and the tabs that lead to its relatives.
+class UIWindowHeader final : public Behaviour {
+    REFLECTED(UIWindowHeader, Behaviour);
+
+public:
+    void Enable(bool enable);
+    void UpdateHeaderForWindow(const UIWindow& window);
+    void UpdateHeaderButtons(const Ref<HeaderButton>& associatedButton, const std::vector<Ref<HeaderButton>>& headerButtonsToShow);
+    void UpdateCurrentScreenIcon(const Ref<Sprite>& icon);
+
+private:
+    /// Every HeaderButton under it is a tab. It is as wide as those that show.
+    Ref<SceneObject> _tabStrip;
+    Ref<Image> _currentScreenImage;
+    Ref<Text> _title;
+    Ref<UIButtonSelector> _buttonStyleSelector;
+};
+
+/// Does what the back key does, after closing the listed screens.
+class BackButton final : public BaseButton {
+    REFLECTED(BackButton, BaseButton);
+
+    void OnClick() override;
+
+    Ref<ScreenStack> _screenStack;
+    std::vector<Ref<ScreenElement>> _screenElementsToCloseOnBack;
+};
+
+/// An arrow while there is a window to go back to, else a cross.
+class BackButtonView final : public Behaviour {
+    REFLECTED(BackButtonView, Behaviour);
+
+    void OnCreate() override;
+
+    Ref<ScreenStack> _screenStack;
+    Ref<Image> _image;
+    Ref<Sprite> _closeSprite, _backSprite;
+};
+
+}  // namespace paxhaven

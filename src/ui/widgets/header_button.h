@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace paxhaven {
+
+class UIButtonSelector;
+
+/// A tab of a header, on a Button.
+class HeaderButton : public UiBehaviour {
+    REFLECTED(HeaderButton, UiBehaviour);
+
+public:
+    /// Replaces what a click does, which at first is to select it.
+    void SetCallback(Action action);
+    /// Its own selector, if it has one, wins.
+    void InitializeButtonStyles(const Ref<UIButtonSelector>& selector) { _selector = selector; }
+    float GetButtonWidth() const { return GetRectTransform().SizeDelta().x; }
+    /// Shows or hides its object.
+    virtual void SetShown(bool shown);
+    void SetSelected(bool selected);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<UIButtonSelector> _customButtonSelector, _selector;
+    Subscription _buttonDisposable;
+};
+
+}  // namespace paxhaven
