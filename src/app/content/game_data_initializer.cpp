@@ -46,7 +46,8 @@ Task<> GameDataInitializer::Initialize() {
     co_await ToLoadingStep(mayDownload, LoadingStep::LoadingRemoteContent);
     const auto download = ContentDeliveryNetwork::UpdateAllContent(_remoteAirlines->Items(), _remoteAirports->Items());
     co_await ToLoadingStep(download.Amb(FailWhenDownloadStalls()), LoadingStep::LoadingRemoteContent);
-    // TODO(ui): preload the sprite sheets, and load the buildables.
+    co_await SpriteLoader::PreloadSheets();
+    co_await ToLoadingStep(GameAssetCache::LoadBuildables().ToObservable(), LoadingStep::LoadingBuildables);
     // TODO(achievements): load the achievements, then the licences, each as its loading step.
 
     FilterAvailableAirlines();

@@ -82,7 +82,8 @@ Observable<Unit> GetBackendUserDataObservable() {
 /// It is over, or it waits for the player.
 bool HasSaveStepAnswered() {
     return Status::SaveFileLoaded().Value() || Status::Error().Value() ||
-           BackendManager::Instance()->SaveConflict().Value();
+           BackendManager::Instance()->SaveConflict().Value() ||
+           GenericPopupScriptablesCollection::Instance()->WarningPopup()->Value();
 }
 
 void NoteTime(std::string_view key) {
@@ -247,7 +248,14 @@ Task<> FirstLoadingManager::LoadSaveFile() {
 }
 
 void FirstLoadingManager::OfferLoginRetry() {
-    // TODO(ui): offer RetryBackendLogin in a popup.
+    const auto popup = GenericPopupScriptablesCollection::Instance()->BlockingPopup();
+    const Action retry = [popup, self = Ref(this)] {
+        popup->Close();
+        self->RetryBackendLogin();
+    };
+    popup->SetValue(Make<GenericBlockingPopupModel>(
+        Translations::Translate("Loading/Offline/Title"), Translations::Translate("Loading/Offline/Description"),
+        Translations::Translate("BaseTranslation/Retry"), retry, AssetReference<Sprite>(), true));
 }
 
 Task<> FirstLoadingManager::LoadLastAirport() {

@@ -59,7 +59,7 @@ Observable<bool> DeleteCloudSave() {
 
 }  // namespace
 
-REFLECT(GameMaster, _initialAirportId, _useLoadingBuffer, _loadingBuffer, _unloadAirportOnPlanetHub);
+REFLECT(GameMaster, _initialAirportId, _screenStack, _useLoadingBuffer, _loadingBuffer, _unloadAirportOnPlanetHub);
 
 void GameMaster::OnCreate() {
     BehaviourSingleton::OnCreate();
@@ -168,7 +168,7 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
     if (airport) co_await SceneManager::UnloadAsync(airport->SceneName());
     if (_useLoadingBuffer) co_await _loadingBuffer.LoadSceneAsync(LoadSceneMode::Additive);
 
-    // TODO(ui): clear the screen stack.
+    ScreenStackExtensions::Clear(*_screenStack);
     Airport::Property().SetValue(nullptr);
     DropAll();
 }
@@ -268,7 +268,7 @@ Task<> GameMaster::LeavePlanetHub() {
     UnloadIfLoaded(SceneNames::PlanetHub);
     co_await VelkorSceneUtils::LoadSceneAsync(SceneNames::Loading);
     co_await NextFrame();
-    // TODO(ui): clear the screen stack.
+    ScreenStackExtensions::Clear(*_screenStack);
     _planetHubLoaded.SetValue(false);
 }
 

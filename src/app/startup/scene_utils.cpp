@@ -25,7 +25,7 @@ Observable<Unit> VelkorSceneUtils::UnloadSceneAsync(const std::string& name, Act
 }
 
 void VelkorSceneUtils::SetMainSceneEnable(bool enable) {
-    // TODO(ui): show or hide the UI manager's elements.
+    if (const auto& ui = UIManager::Instance()) ui->ShowUiElements(enable);
     if (const auto& player = Player::Instance()) player->GetSceneObject().SetActive(enable);
 }
 
