@@ -2,6 +2,8 @@
 
 #include "app/startup/in_game_loading.h"
 #include "engine/locale/translations.h"
+#include "ui/feedback/popups/generic_popup_models.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -13,12 +15,22 @@ void ServicePopups::HideBusy() {
     InGameLoading::Hide(InGameLoadingIds::Auth);
 }
 
-void ServicePopups::ShowFeedback([[maybe_unused]] const std::string& text) {
-    // TODO(ui): open the feedback popup.
+void ServicePopups::ShowFeedback(const std::string& text) {
+    if (const auto& ui = UIManager::Instance()) ui->OpenGenericFeedbackPopup(text);
 }
 
-void ServicePopups::OfferRetry([[maybe_unused]] const std::string& keys, [[maybe_unused]] Action retry) {
-    // TODO(ui): the warning popup with the keys' "/Short" and "/Long" texts and a retry button.
+void ServicePopups::OfferRetry(const std::string& keys, Action retry) {
+    const auto& popups = GenericPopupScriptablesCollection::Instance();
+    popups->ChoicePopup()->Close();
+    const Action close = popups->WarningPopup()->CloseAction();
+    const auto closeAndRetry = [=] {
+        close();
+        retry();
+    };
+    popups->WarningPopup()->SetValue(Make<GenericWarningPopupModel>(
+        Translations::Translate(keys + "/Short"),
+        Translations::Translate(keys + "/Long") + ' ' + Translations::Translate("Save/Failed/Retry"),
+        Translations::Translate("BaseTranslation/Retry"), closeAndRetry, close, true));
 }
 
 }  // namespace paxhaven

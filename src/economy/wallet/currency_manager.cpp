@@ -10,6 +10,7 @@
 #include "save/tables/financial_operation_table.h"
 #include "services/analytics/events/economy_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "ui/feedback/messages/micro_message_opener.h"
 
 namespace paxhaven {
 
@@ -101,9 +102,9 @@ Ref<CurrencyInfo> CurrencyManager::GetInfo(const std::string& id) {
     return InfoOf(GetCurrency(id));
 }
 
-bool CurrencyManager::CanAfford(const Currency& currency, std::int64_t amount, [[maybe_unused]] bool notify) {
+bool CurrencyManager::CanAfford(const Currency& currency, std::int64_t amount, bool notify) {
     if (amount <= 0 || currency.Value() >= amount) return true;
-    // TODO(ui): if (notify) MicroMessageOpener::OpenNotEnoughCurrencyMicroMessage(*currency.Info()).
+    if (notify) MicroMessageOpener::OpenNotEnoughCurrencyMicroMessage(*currency.Info());
     return false;
 }
 

@@ -77,10 +77,16 @@ void BackendClientUtils::GetExperiments() {
                        &BackendManager::OnBackendRequestError);
 }
 
-void BackendClientUtils::SetStatistic(const std::string& name, int value) {
+void BackendClientUtils::SetStatistic(const std::string& name, int value, Function<void(bool)> onDone) {
     BackendUtils::Send(
-        IBackendClient::Instance().UpdateStatistic(name, value), [] {},
-        [](const BackendError& error) { Log::Error("Backend failed to set statistic: " + error.Report); });
+        IBackendClient::Instance().UpdateStatistic(name, value),
+        [onDone] {
+            if (onDone) onDone(true);
+        },
+        [onDone](const BackendError& error) {
+            Log::Error("Backend failed to set statistic: " + error.Report);
+            if (onDone) onDone(false);
+        });
 }
 
 void BackendClientUtils::SendDollarsStatistic() {

@@ -54,7 +54,8 @@ void GetGameData(Function<void(const BackendData&)> onSuccess, Action onError);
 /// Appends the player's variables to ABTestingVariables.
 void GetExperiments();
 ReactiveCollection<ExperimentVariable>& ABTestingVariables();
-void SetStatistic(const std::string& name, int value);
+/// `onDone` learns whether the backend took it.
+void SetStatistic(const std::string& name, int value, Function<void(bool)> onDone = {});
 void SendDollarsStatistic();
 void SendPlayerProfileToAnalytics();
 Observable<std::vector<TitleNewsItem>> GetTitleNews(int count);

@@ -1,11 +1,14 @@
 #include "services/remote/application_utils.h"
 
 #include "app/startup/game_initialization_status.h"
+#include "engine/art/sprite.h"
 #include "engine/input/desktop.h"
+#include "engine/locale/translations.h"
 #include "engine/scene/engine.h"
 #include "foundation/constants/application_info.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "save/gateway/user_save_manager.h"
+#include "ui/feedback/popups/generic_popup_models.h"
 
 namespace paxhaven {
 
@@ -30,12 +33,24 @@ void ApplicationUtils::NavigateToDiscordServer() {
     Browser::OpenUrl(ApplicationInfo::DiscordUrl);
 }
 
-void ApplicationUtils::DisplayForceUpdatePopup([[maybe_unused]] Ref<Sprite> popupIcon) {
-    // TODO(ui): the blocking popup "Popup/Downgraded/Forced".
+void ApplicationUtils::DisplayForceUpdatePopup(Ref<Sprite> popupIcon) {
+    const AssetReference<Sprite> icon(popupIcon ? popupIcon->Path() : "");
+    GenericPopupScriptablesCollection::Instance()->BlockingPopup()->SetValue(Make<GenericBlockingPopupModel>(
+        Translations::Translate("Popup/Downgraded/Forced/Title"),
+        Translations::Translate("Popup/Downgraded/Forced/Description"), Translations::Translate("BaseTranslation/Ok"),
+        &NavigateToStorePage, icon, true));
 }
 
 void ApplicationUtils::DisplayRecommendUpdatePopup() {
-    // TODO(ui): the warning popup "Popup/Downgraded/Recommended".
+    const auto popup = GenericPopupScriptablesCollection::Instance()->WarningPopup();
+    const auto close = [popup] {
+        GameInitializationStatus::AppVersionValid().SetValue(AppVersionValidity::Valid);
+        popup->Close();
+    };
+    popup->SetValue(Make<GenericWarningPopupModel>(Translations::Translate("Popup/Downgraded/Recommended/Title"),
+                                                   Translations::Translate("Popup/Downgraded/Recommended/Description"),
+                                                   Translations::Translate("BaseTranslation/Ok"), &NavigateToStorePage,
+                                                   close));
 }
 
 }  // namespace paxhaven

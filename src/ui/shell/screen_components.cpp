@@ -4,6 +4,7 @@
 #include "engine/animation/ui_tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
+#include "engine/core/statics.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -27,13 +28,16 @@ Static<Tween> panelSlide;
 
 REFLECT(PopupInstantiator, _screenElement, _popupTemplate);
 REFLECT(ScreenEntrance, _frame, _fromScale, _fromOffset, OPTIONAL(_entranceSound));
-REFLECT(RemoteAssetUIWindow, _windowTemplate, _instantiateOnAwake, _preloadDependencies, METHOD(ShowWindow), METHOD(HideWindow));
+REFLECT(RemoteAssetUIWindow, _windowTemplate, _instantiateOnAwake, _preloadDependencies, METHOD(ShowWindow),
+        METHOD(HideWindow));
 REFLECT(UISidePanel, _sliderPanel, _sliderArrow, _childParent, _group, _sliderButton);
 REFLECT(UIElement);
 REFLECT(CanvasUIElement, OPTIONAL(canvas));
 
 void PopupInstantiator::OnCreate() {
-    _screenElement->IsInStack().Subscribe([this](bool inStack) { inStack ? InstantiatePopup() : DestroyPopup(); }).AddTo(this);
+    _screenElement->IsInStack()
+        .Subscribe([this](bool inStack) { inStack ? InstantiatePopup() : DestroyPopup(); })
+        .AddTo(this);
     // A popup that another one covers is out of sight.
     _screenElement->IsVisible()
         .Subscribe([this](bool visible) {
@@ -48,7 +52,9 @@ void PopupInstantiator::InstantiatePopup() {
     _uiPopup = Instantiate(_popupTemplate.Load(), this);
 }
 
-void PopupInstantiator::DestroyPopup() { Destroy(std::exchange(_uiPopup, nullptr)); }
+void PopupInstantiator::DestroyPopup() {
+    Destroy(std::exchange(_uiPopup, nullptr));
+}
 
 void ScreenEntrance::LateUpdate() {
     const bool inSight = Canvas::Shows(this);
@@ -57,7 +63,8 @@ void ScreenEntrance::LateUpdate() {
 
 void ScreenEntrance::Play() {
     Tween::KillAll(this, true);
-    const auto show = [this, group = GetSceneObject().GetOrAddComponent<CanvasGroup>(), rest = _frame->AnchoredPosition()](float progress) {
+    const auto show = [this, group = GetSceneObject().GetOrAddComponent<CanvasGroup>(),
+                       rest = _frame->AnchoredPosition()](float progress) {
         group->SetAlpha(progress);
         _frame->SetLocalScale(Vector3(Lerp(_fromScale, 1.0F, progress)));
         _frame->SetAnchoredPosition(rest + _fromOffset * (1 - progress));
@@ -80,15 +87,21 @@ Ref<UIWindow> RemoteAssetUIWindow::GetOrCreateWindow() {
     return _window;
 }
 
-void RemoteAssetUIWindow::ShowWindow() { GetOrCreateWindow()->GetComponent<Canvas>()->SetEnabled(true); }
+void RemoteAssetUIWindow::ShowWindow() {
+    GetOrCreateWindow()->GetComponent<Canvas>()->SetEnabled(true);
+}
 
 void RemoteAssetUIWindow::HideWindow() {
     if (_window) Destroy(&std::exchange(_window, nullptr)->GetSceneObject());
 }
 
-const ReadOnlyReactiveProperty<bool>& UISidePanel::PanelOpened() { return *panelOpened; }
+const ReadOnlyReactiveProperty<bool>& UISidePanel::PanelOpened() {
+    return *panelOpened;
+}
 
-void UISidePanel::OnStart() { _sliderButton->GetButton()->OnClick().Subscribe([this] { Toggle(); }).AddTo(this); }
+void UISidePanel::OnStart() {
+    _sliderButton->GetButton()->OnClick().Subscribe([this] { Toggle(); }).AddTo(this);
+}
 
 void UISidePanel::Open() {
     if (panelOpened->Value() || panelSlide->IsActive()) return;
@@ -105,18 +118,24 @@ void UISidePanel::Close() {
 void UISidePanel::Slide(bool open) {
     TweenAlpha(_group, open ? 1 : 0, kPanelFadeSeconds);
     _group->SetInteractable(open);
-    *panelSlide = TweenAnchoredPosition(_sliderPanel, {open ? 0 : -_sliderPanel->Size().x, 0}, kPanelSlideSeconds).SetAxis(AxisConstraint::X).SetEase(Ease::InQuad);
+    *panelSlide = TweenAnchoredPosition(_sliderPanel, {open ? 0 : -_sliderPanel->Size().x, 0}, kPanelSlideSeconds)
+                      .SetAxis(AxisConstraint::X)
+                      .SetEase(Ease::InQuad);
     TweenLocalRotate(_sliderArrow, {0, 0, open ? 90 : 270}, kPanelSlideSeconds);
     _sliderButton->SetFolded(!open);
 }
 
-void UISidePanel::ResetScrollView() { _childParent->SetAnchoredPosition({_childParent->AnchoredPosition().x, 0}); }
+void UISidePanel::ResetScrollView() {
+    _childParent->SetAnchoredPosition({_childParent->AnchoredPosition().x, 0});
+}
 
 void CanvasUIElement::SetVisible(bool visible) {
     UIElement::SetVisible(visible);
     if (canvas) canvas->SetEnabled(visible);
 }
 
-bool CanvasUIElement::IsVisible() const { return canvas && canvas->Enabled(); }
+bool CanvasUIElement::IsVisible() const {
+    return canvas && canvas->Enabled();
+}
 
 }  // namespace paxhaven

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/events/ad_events.h"
+#include "services/analytics/events/economy_events.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/remote/application_utils.h"
