@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+enum class AbbreviationMode;
 class CurrencyInfo;
 
 /// An amount of one currency: a price, a gain or a rate.
@@ -19,7 +20,8 @@ public:
     const Ref<CurrencyInfo>& Currency() const { return _currency; }
     std::int64_t Value() const { return _value; }
     void ChangeValue(std::int64_t value) { _value = value; }
-    // TODO(ui): Format, which is the currency's sprite tag and then the abbreviated amount.
+    /// The currency's picture, then the abbreviated amount.
+    std::string Format(AbbreviationMode mode) const;
 
 private:
     Ref<CurrencyInfo> _currency;

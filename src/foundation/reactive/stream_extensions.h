@@ -20,8 +20,6 @@ Observable<bool> ToBoolean(const Items& items, Check check, bool defaultIfEmpty)
     return streams.empty() ? Observable<bool>::Return(defaultIfEmpty) : All(streams);
 }
 
-// TODO(tutorial): add AndNoFunnelIsInProgress(stream), over the funnel manager's in-progress flag.
-
 /// Either action may be empty.
 Subscription SubscribeWithTwoActions(const Observable<bool>& source, Action onTrue, Action onFalse);
 Subscription WhereTrueOnceSubscribe(const Observable<bool>& source, Action action);

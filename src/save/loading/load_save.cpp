@@ -14,6 +14,7 @@
 #include "foundation/core/player_pref.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/device/anr_manager.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/housekeeping.h"
 #include "save/gateway/user_save_manager.h"
@@ -126,7 +127,9 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     namespace names = ProfilerSampleNames;
     Log("Loading existing save file...");
-    // TODO(tutorial): restore the funnels; an unfinished mandatory one holds the initial airport at speed 0.
+    Measured(names::LoadSaveFunnel, [&] { FunnelManager::Instance()->Restore(save); });
+    // TODO(tutorial): an unfinished mandatory funnel lowers MandatoryFunnelsDone and holds the first airport at speed
+    // 0.
     ANRManager::RestartTimer();
     Measured(names::LoadSaveDates, [&] { RestoreDates(save); });
     Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });

@@ -4,6 +4,7 @@
 #include "engine/locale/format.h"
 #include "engine/locale/parse.h"
 #include "engine/locale/translations.h"
+#include "ui/widgets/abbreviation_utility.h"
 
 namespace paxhaven::Utils {
 namespace {
@@ -18,6 +19,10 @@ std::string PrependSprite(std::string_view value, int spriteIndex, std::string_v
 
 std::string AppendSprite(std::string_view value, int spriteIndex, std::string_view separator, int tint) {
     return fmt::format("{}{}<sprite={}, tint={}>", value, separator, spriteIndex, tint);
+}
+
+std::string DisplayDollarValue(std::int64_t value, AbbreviationMode mode) {
+    return PrependSprite(AbbreviationUtility::Format(value, mode), kMoneySprite);
 }
 
 std::string DisplayDollarValue(double value) {

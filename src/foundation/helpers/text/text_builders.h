@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace paxhaven {
+enum class AbbreviationMode;
+}
+
 namespace paxhaven::Utils {
 
 /// Both add the tag of an inline sprite. With a `tint` of 1 the sprite takes the text's colour.
@@ -12,9 +16,11 @@ std::string PrependSprite(std::string_view value, int spriteIndex, std::string_v
 std::string AppendSprite(std::string_view value, int spriteIndex, std::string_view separator = {}, int tint = 0);
 /// The money icon, then "1,234.50" whatever the culture.
 std::string DisplayDollarValue(double value);
-/// A whole amount is abbreviated instead, and must not turn into a double unnoticed.
-std::string DisplayDollarValue(std::integral auto value) = delete;
-// TODO(ui): define it, with an AbbreviationMode, as the money icon before AbbreviationUtility::Format.
+/// A whole amount is abbreviated instead.
+std::string DisplayDollarValue(std::int64_t value, AbbreviationMode mode = {});
+inline std::string DisplayDollarValue(int value, AbbreviationMode mode = {}) {
+    return DisplayDollarValue(std::int64_t{value}, mode);
+}
 
 /// "A, B or C".
 std::string JoinWithLocalizedOr(const std::vector<std::string>& items);
