@@ -228,7 +228,10 @@ void TypeInfo::Check(const void* object, ContentCheck& check) const {
         ContentCheck inField = check.InField(field->name);
         field->type->check(field.address, inField, !field->optional);
     }
-    if (_traits.checkContent) _traits.checkContent(object, check);
+    AnyInChain(object, [&](const TypeInfo& type, char* self) {
+        if (type._traits.checkContent) type._traits.checkContent(self, check);
+        return false;
+    });
 }
 
 TypeBuilder& TypeBuilder::Field(const char* name, const ValueType& type, std::size_t offset) {

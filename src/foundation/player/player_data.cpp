@@ -2,9 +2,12 @@
 
 #include "app/content/game_data.h"
 #include "engine/io/preferences.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/used_feature_table.h"
+#include "simulation/upgrades/upgrade.h"
 
 namespace paxhaven {
 
@@ -83,6 +86,15 @@ void PlayerData::IncreaseCommercialFlightsCount(int amount) {
 void PlayerData::IncreaseGeneralAviationFlightsCount(int amount) {
     _flightsGeneralAviationCount += amount;
     if (SavesEachChange()) Saved<TotalsTable>().UpdateGeneralAviationFlights(_flightsGeneralAviationCount);
+}
+
+void PlayerData::OnUpgrade(const UpgradePurchaseInfo& purchase) const {
+    Messenger::Broadcast(MessengerEvents::EquipmentUpgradedByPlayer, *purchase.upgradeInfo, purchase.level);
+    _upgradePurchased.OnNext(purchase);
+}
+
+Observable<UpgradePurchaseInfo> PlayerData::OnUpgradePurchased() const {
+    return _upgradePurchased;
 }
 
 }  // namespace paxhaven

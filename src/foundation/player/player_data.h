@@ -6,12 +6,14 @@
 
 #include "engine/core/ptr.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
 
 namespace paxhaven {
 
 class DatabaseUserSave;
 class UsedFeature;
 struct TotalsRow;
+struct UpgradePurchaseInfo;
 
 /// The player's name, and the running totals of the current airport.
 class PlayerData {
@@ -32,7 +34,9 @@ public:
     /// Empty for an unknown id.
     Ptr<UsedFeature> GetFeatureRow(std::string_view featureId) const;
 
-    // TODO(simulation): OnUpgrade, which broadcasts the upgrade on the event bus and then on OnUpgradePurchased.
+    /// Tells the event bus of it, then OnUpgradePurchased.
+    void OnUpgrade(const UpgradePurchaseInfo& purchase) const;
+    Observable<UpgradePurchaseInfo> OnUpgradePurchased() const;
 
     ReadOnlyReactiveProperty<std::int64_t> TotalPaxCount() const { return _totalPaxCount; }
     ReadOnlyReactiveProperty<std::int64_t> BoardedPaxCount() const { return _boardedPaxCount; }
@@ -59,6 +63,7 @@ private:
     void SetTotals(const TotalsRow& totals);
     void RestoreFeatureRows(DatabaseUserSave& save);
 
+    Subject<UpgradePurchaseInfo> _upgradePurchased;
     std::vector<Ptr<UsedFeature>> _featureRows;
     ReactiveProperty<std::int64_t> _totalPaxCount, _boardedPaxCount;
     std::int64_t _theoreticalBoardedPaxCount = 0;

@@ -4,11 +4,12 @@
 #include "app/config/equipment/upgrade_info.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data.h"
+#include "simulation/upgrades/upgrade_effects.h"
 
 namespace paxhaven {
 
 REFLECT(PavementInfo, _asphaltInfo, _wearReductionInfo);
-REFLECT(EngineRunwayInfo);
+REFLECT(EngineRunwayInfo, _haulTypeCompatibility);
 REFLECT(SpeedLevel, _requirement, _defaultSpeed);
 REFLECT(SpeedByWear, _speedLevels, _rankingsByWear);
 REFLECT(TaxiwayInfo, _roadMarkingsInfo, _speedByWear);
@@ -17,11 +18,12 @@ REFLECT(RampInfo, _haulType);
 REFLECT(GeneralAviationRampInfo);
 REFLECT(AdministrativeBuildingInfo, _contractsToGenerateInfo, _contractRefreshInfo, _contractsToSignInfo);
 REFLECT(EngineFuelDepotInfo, _aoEInfo, _capacityInfo);
-REFLECT(PlaneHangarInfo);
+REFLECT(PlaneHangarInfo, _haulTypeUpgrade);
 REFLECT(ServiceEquipmentInfo, _service, OPTIONAL(_flow), _maxVehicles, _vehicleMaintenanceCost,
         _vehiclesNeedToGoThroughWaitingPoint);
-REFLECT(VehicleDepotInfo, initialParkingSlots, maximumParkingSlots, additionalParkingSlotPrice,
-        _dailyCostForNeededAgent, _costPerAgent, _optimalAdditionalAgentPercentage, _useCustomCatalog, _vehicleCatalog);
+REFLECT(VehicleDepotInfo, maintenanceAgentLevelInfo, _maintenanceAgentCountInfo, initialParkingSlots,
+        maximumParkingSlots, additionalParkingSlotPrice, _dailyCostForNeededAgent, _costPerAgent,
+        _optimalAdditionalAgentPercentage, _useCustomCatalog, _vehicleCatalog);
 
 float SpeedByWear::GetSpeedFactor(float wear) const {
     const Ranking ranking = RankingIn(_rankingsByWear, wear > 0 ? std::min(wear, 100.0F) : 0);

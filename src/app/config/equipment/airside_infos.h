@@ -11,6 +11,10 @@ class ContractRefreshInfo;
 class ContractsToGenerateInfo;
 class ContractsToSignLimitInfo;
 class FlowUpgradeInfo;
+class HaulTypeCompatibilityInfo;
+class MaintenanceAgentCountInfo;
+class MaintenanceAgentLevelInfo;
+class PlaneHangarHaulTypeUpgradeInfo;
 class RoadMarkingsInfo;
 class VehicleInfo;
 class WearReductionInfo;
@@ -30,7 +34,12 @@ private:
 
 class EngineRunwayInfo final : public PavementInfo {
     REFLECTED(EngineRunwayInfo, PavementInfo);
-    // TODO(simulation): _haulTypeCompatibility, the upgrade of the hauls that it accepts.
+
+public:
+    const Ref<HaulTypeCompatibilityInfo>& HaulTypeCompatibility() const { return _haulTypeCompatibility; }
+
+private:
+    Ref<HaulTypeCompatibilityInfo> _haulTypeCompatibility;
 };
 
 class SpeedLevel {
@@ -119,7 +128,12 @@ private:
 
 class PlaneHangarInfo final : public EquipmentInfo {
     REFLECTED(PlaneHangarInfo, EquipmentInfo);
-    // TODO(simulation): _haulTypeUpgrade, the upgrade of the hauls that it shows.
+
+public:
+    const Ref<PlaneHangarHaulTypeUpgradeInfo>& HaulTypeUpgrade() const { return _haulTypeUpgrade; }
+
+private:
+    Ref<PlaneHangarHaulTypeUpgradeInfo> _haulTypeUpgrade;
 };
 
 /// A building whose vehicles serve aircraft.
@@ -157,9 +171,12 @@ public:
     float OptimalAdditionalAgentPercentage() const { return _optimalAdditionalAgentPercentage; }
 
     const std::vector<Ref<VehicleInfo>>& GetVehicleCatalog() const;
-    // TODO(simulation): maintenanceAgentLevelInfo and _maintenanceAgentCountInfo, the two upgrades of its agents.
+    const Ref<MaintenanceAgentLevelInfo>& GetMaintenanceAgentLevelInfo() const { return maintenanceAgentLevelInfo; }
+    const Ref<MaintenanceAgentCountInfo>& GetMaintenanceAgentCountInfo() const { return _maintenanceAgentCountInfo; }
 
 private:
+    Ref<MaintenanceAgentLevelInfo> maintenanceAgentLevelInfo;
+    Ref<MaintenanceAgentCountInfo> _maintenanceAgentCountInfo;
     int initialParkingSlots = 0;
     int maximumParkingSlots = 0;
     std::int64_t additionalParkingSlotPrice = 0;

@@ -1,0 +1,30 @@
+#include "simulation/equipment/engine_desks.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_buildings.h"
+
+namespace paxhaven {
+
+REFLECT(EngineDesk);
+REFLECT(EngineCheckInDesk, _luggageEntryPoints, _luggageExitPoints);
+REFLECT(EngineSecurityGate);
+REFLECT(EnginePoliceControl);
+REFLECT(EngineBoardingDesk);
+
+void EngineCheckInDesk::UpdateAccessibility() {
+    const auto& entries = SimulationEngineData::Instance().EngineEntries;
+    const auto entrance = std::ranges::find_if(entries, &EngineEntry::IsEntryPoint);
+    SetAccessible(
+        entrance != entries.end() &&
+        NavMesh::CalculatePath((*entrance)->Position(), FirstWaitingPointPosition()->Position()).IsComplete());
+}
+
+void EngineCheckInDesk::CheckContent(ContentCheck& check) const {
+    const bool takesLuggage = HasEngineBuildableInfo() && !GetEquipmentInfo().CannotUseWithLuggage();
+    check.Require(
+        !takesLuggage || std::min(_luggageEntryPoints.size(), _luggageExitPoints.size()) >= ActionPoints().size(),
+        "each action point needs its two luggage points");
+}
+
+}  // namespace paxhaven

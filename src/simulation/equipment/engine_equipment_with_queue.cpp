@@ -1,0 +1,167 @@
+#include "simulation/equipment/engine_equipment_with_queue.h"
+
+#include "app/config/passengers/passenger_info.h"
+#include "engine/locale/format.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_desks.h"
+
+namespace paxhaven {
+
+namespace {
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+}
+
+}  // namespace
+
+REFLECT(EngineEquipmentWithQueue, _waitingPoints, _actionPoints, _exitPoints, _warpToActionPoint, _queueInfo);
+
+const Ref<Transform>& EngineEquipmentWithQueue::FirstWaitingPointPosition() const {
+    return _waitingPoints.empty() ? EntryPoint() : _waitingPoints.front().Point();
+}
+
+int EngineEquipmentWithQueue::WaitingPassengers() const {
+    std::size_t count = 0;
+    for (const WaitingPoint& point : _waitingPoints) count += point.WaitingPassengers.size();
+    return static_cast<int>(count);
+}
+
+int EngineEquipmentWithQueue::GetPassengerIndexInWaitingPassengers(const QueueingPassenger& passenger) const {
+    const auto& line =
+        passenger.CurrentWaitingPoint ? passenger.CurrentWaitingPoint->WaitingPassengers : _waitingPassengers;
+    const auto found = std::ranges::find(line, &passenger);
+    return found == line.end() ? -1 : static_cast<int>(found - line.begin());
+}
+
+bool EngineEquipmentWithQueue::WaitingPassengerShouldStop(const QueueingPassenger& passenger,
+                                                          float remainingDistance) const {
+    return remainingDistance < _queueInfo->DistanceMaxToWaitingPoint() && QueueIsAlreadyFull() &&
+           std::ranges::count(_waitingPassengers, &passenger) == 0;
+}
+
+bool EngineEquipmentWithQueue::PassengerInWaitingPointMustStop(const QueueingPassenger& passenger,
+                                                               float remainingDistance, float tolerance) const {
+    const auto place = static_cast<float>(GetPassengerIndexInWaitingPassengers(passenger));
+    return remainingDistance - _queueInfo->MinimumDistanceBetweenPassengersAtWaitingPoint() * place < tolerance;
+}
+
+void EngineEquipmentWithQueue::AssignPassengerToBestWaitingPoint(QueueingPassenger& passenger) {
+    const auto best = std::ranges::min_element(_waitingPoints, {}, [](const WaitingPoint& point) {
+        return std::pair(point.WaitingPassengers.size(), point.OccupiedUntil);
+    });
+    passenger.CurrentWaitingPoint = &_waitingPoints.at(best - _waitingPoints.begin());
+    passenger.CurrentWaitingPoint->WaitingPassengers.push_back(&passenger);
+}
+
+void EngineEquipmentWithQueue::RemovePassengerFromWaitingPoint(QueueingPassenger& passenger) {
+    if (WaitingPoint* point = std::exchange(passenger.CurrentWaitingPoint, nullptr))
+        std::erase(point->WaitingPassengers, &passenger);
+}
+
+EnginePassengerActionPoint& EngineEquipmentWithQueue::GetBestActionPoint(const WaitingPoint& waitingPoint) {
+    if (_waitingPoints.size() > 1) return _actionPoints.at(&waitingPoint - _waitingPoints.data());
+    const auto best = std::ranges::min_element(
+        _actionPoints, {}, [](const ActionPoint& point) { return std::pair(point.IsOccupied, point.OccupiedUntil); });
+    return _actionPoints.at(best - _actionPoints.begin());
+}
+
+void EngineEquipmentWithQueue::RemovePassengerFromActionPoint(QueueingPassenger& passenger) {
+    if (ActionPoint* point = std::exchange(passenger.CurrentActionPoint, nullptr)) point->IsOccupied = false;
+}
+
+const EnginePassengerEquipmentExitPoint* EngineEquipmentWithQueue::GetBestExitPoint(
+    const ActionPoint& actionPoint) const {
+    if (_exitPoints.empty()) return nullptr;
+    return &_exitPoints.at((&actionPoint - _actionPoints.data()) * _exitPoints.size() / _actionPoints.size());
+}
+
+int EngineEquipmentWithQueue::TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
+    float seconds = 1 / PAXSpeed(time) * 60;
+    if (passenger && passenger->HasLuggage) seconds += seconds * GetEquipmentInfo().SpeedModifierWithLuggage();
+    return ToInt(seconds);
+}
+
+std::string EngineEquipmentWithQueue::GetFormattedSpeed() const {
+    return Format("{0} {1}/h", PAXSpeed(GameDate::Now()) * 60, "<sprite=11 tint=1>");
+}
+
+void EngineEquipmentWithQueue::SetAverageValues() {
+    if (_actionPoints.empty()) return;
+    const Ref<PassengerInfo> walking = Assets::Load<PassengerInfo>("PassengerInfo");
+    const float speed = (walking->MinimumSpeed() + walking->MaximumSpeed()) * 0.5F;
+
+    float distances = 0;
+    for (std::size_t i = 0; i < _actionPoints.size(); ++i) {
+        const bool hasOwnLine = _waitingPoints.size() == _actionPoints.size();
+        distances += FlatDistance(hasOwnLine ? _waitingPoints[i].Position() : FirstWaitingPointPosition()->Position(),
+                                  _actionPoints[i].Position());
+    }
+    _distanceToActionPoint = distances / static_cast<float>(_actionPoints.size());
+    _distanceToExitPoint =
+        _exitPoints.empty() ? 0 : FlatDistance(_actionPoints[0].Position(), _exitPoints[0].Position());
+
+    // Its positions serve side by side.
+    const int serving = TimeAtActionPoint(GameDate::Now()) / static_cast<int>(_actionPoints.size());
+    _timePerPassenger = serving + RoundToInt(_distanceToActionPoint / speed);
+    _fullProcessTime = _processTime = RoundToInt(_distanceToExitPoint / speed + static_cast<float>(_timePerPassenger));
+    if (!EntryPoint() || _waitingPoints.empty()) return;
+
+    float approaches = 0;
+    for (const WaitingPoint& point : _waitingPoints)
+        approaches += FlatDistance(point.Position(), EntryPoint()->Position()) / speed;
+    _fullProcessTime += ToInt(approaches / static_cast<float>(_waitingPoints.size()));
+}
+
+void EngineEquipmentWithQueue::SetupForSimulation() {
+    SetAverageValues();
+    _otherEquipmentsDensityCoefficient.emplace();
+    for (const Ptr<EngineBuildable>& other : SimulationEngineData::Instance().EngineBuildables) {
+        if (!other.Is<EngineDesk>() || other->UID() == UID()) continue;
+        const Vector3 offset = other->Position() - Position();
+        const float weight = 1 / (glm::dot(offset, offset) / 6);
+        if (weight > 0.1F)
+            _otherEquipmentsDensityCoefficient->emplace_back(other.As<EngineEquipmentWithQueue>(), weight);
+    }
+}
+
+int EngineEquipmentWithQueue::GetQueueFromWaitingTime(std::int64_t timeAtEntryPoint) const {
+    if (LastFreedTime == 0 || _processTime == 0) return 0;
+    return std::max(
+        0, RoundToInt(static_cast<float>(LastFreedTime - timeAtEntryPoint) / static_cast<float>(_processTime)));
+}
+
+int EngineEquipmentWithQueue::GetDensityFromWaitingTime(std::int64_t timeAtEntryPoint, float scale) const {
+    if (!_otherEquipmentsDensityCoefficient) return 1;
+    const auto crowdAt = [&](const EngineEquipmentWithQueue& equipment) {
+        return static_cast<float>(
+            std::min(MaxPaxPerEquipmentForDensityCalculations, equipment.GetQueueFromWaitingTime(timeAtEntryPoint)));
+    };
+    float crowd = crowdAt(*this) + 1;
+    for (const auto& [neighbour, weight] : *_otherEquipmentsDensityCoefficient) {
+        if (neighbour) crowd += weight * crowdAt(*neighbour.Lock());
+    }
+    return RoundToInt(crowd * scale);
+}
+
+void EngineEquipmentWithQueue::Reset() {
+    EngineEquipment::Reset();
+    _waitingPassengers.clear();
+    _currentPassengers.clear();
+    for (ActionPoint& point : _actionPoints) {
+        point.IsOccupied = false;
+        point.OccupiedUntil = 0;
+    }
+    for (WaitingPoint& point : _waitingPoints) {
+        point.WaitingPassengers.clear();
+        point.Equipment = this;
+        point.OccupiedUntil = 0;
+    }
+}
+
+void EngineEquipmentWithQueue::CheckContent(ContentCheck& check) const {
+    check.Require(!_waitingPoints.empty() && _actionPoints.size() >= _waitingPoints.size(),
+                  "a queue needs a waiting point, and an action point for each");
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,62 @@
+#include "simulation/upgrades/global_upgrade_manager.h"
+
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "save/gateway/database_user_save.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/upgrade_tables.h"
+
+namespace paxhaven {
+
+REFLECT(GlobalUpgradeManager, _levelInfos);
+
+const TruckLevelUpgradeLevel& EngineVehicleLevel::GetVehicleUpgradeInfo(std::int64_t time) const {
+    return static_cast<const TruckLevelUpgradeInfo&>(*Info()).LevelAt(GetUpgradeIndexAtTime(time));
+}
+
+std::vector<GlobalUpgradeRow> EngineVehicleLevel::Save() const {
+    std::vector<GlobalUpgradeRow> rows;
+    for (int index = 0; index < Level(); ++index) rows.push_back({RowOf(index), Airport::Current()->DatabaseId()});
+    return rows;
+}
+
+void EngineVehicleLevel::OnUpgradePerformed() {
+    // A kind that came after the save was made has no row for its first level yet.
+    const std::vector<GlobalUpgradeRow> rows = Save();
+    const auto saved =
+        std::ranges::count(Saved<UpgradeTables>().RequestGlobalUpgradesFromSave(), Id(), &UpgradeRow::UpgradeId);
+    if (saved < Level()) Saved<UpgradeTables>().AddGlobalUpgrades({rows.begin() + saved, rows.end()});
+    // TODO(analytics): the events of a rise of the fuel, catering, inspection and cleaning levels.
+}
+
+EngineVehicleLevel& GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType type) {
+    const auto found = Instance()->_levels.find(type);
+    if (found == Instance()->_levels.end())
+        throw InvalidOperationError("Vehicle upgrade not found for " + ToString(type));
+    return *found->second;
+}
+
+std::map<std::string, int> GlobalUpgradeManager::GlobalUpgrades() {
+    std::map<std::string, int> levels;
+    for (const auto& [type, level] : Instance()->_levels) levels[level->Id()] = level->Level();
+    return levels;
+}
+
+void GlobalUpgradeManager::Initialize() {
+    for (const auto& [type, info] : _levelInfos) _levels[type] = Make<EngineVehicleLevel>(info);
+}
+
+void GlobalUpgradeManager::Save() const {
+    for (const auto& [type, level] : _levels) Saved<UpgradeTables>().AddGlobalUpgrades(level->Save());
+}
+
+void GlobalUpgradeManager::Restore(DatabaseUserSave& save) {
+    Initialize();
+    std::map<std::string, std::vector<std::int64_t>> times;
+    for (const GlobalUpgradeRow& row : save.Table<UpgradeTables>().RequestGlobalUpgradesFromSave()) {
+        times[row.UpgradeId].push_back(row.Timestamp);
+    }
+    for (const auto& [type, level] : _levels) level->SetUpgradeTimes(times[level->Id()]);
+}
+
+}  // namespace paxhaven

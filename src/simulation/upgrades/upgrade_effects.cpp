@@ -1,0 +1,48 @@
+#include "simulation/upgrades/upgrade_effects.h"
+
+#include "engine/core/strings.h"
+#include "foundation/helpers/numbers/numbers.h"
+#include "services/analytics/events/airport_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
+
+namespace paxhaven {
+
+REFLECT(HaulTypeCompatibilityUpgradeLevel, _compatibleHaulTypes, _requiredExpansions);
+REFLECT(MaintenanceAgentCount, _agentMaxCount);
+REFLECT(MaintenanceAgentUpgradeLevel, reparationCostDiminishingFactor);
+REFLECT(PlaneHangarHaulTypeUpgradeLevel, _haulTypes);
+REFLECT(HaulTypeCompatibilityInfo);
+REFLECT(MaintenanceAgentCountInfo);
+REFLECT(MaintenanceAgentLevelInfo);
+REFLECT(PlaneHangarHaulTypeUpgradeInfo);
+
+std::string HaulTypeCompatibilityUpgradeLevel::GetFormattedValue() const {
+    return Join(_compatibleHaulTypes, ", ", &HaulTypeExtensions::ToLocalizedShortString);
+}
+
+std::string MaintenanceAgentUpgradeLevel::GetFormattedValue() const {
+    return Numbers::ToPercentageDisplay(reparationCostDiminishingFactor);
+}
+
+std::string PlaneHangarHaulTypeUpgradeLevel::GetFormattedValue() const {
+    return Join(_haulTypes, ", ", &HaulTypeExtensions::ToLocalizedShortString);
+}
+
+std::optional<std::string> EngineEquipmentWearReduction::DescribedValue(int index) const {
+    return Numbers::ToPercentageDisplay(LevelAt(index).ReductionPercentage());
+}
+
+bool EngineEquipmentHaulTypeCompatibility::TryUpgrade(FinancialOperationCategory category) {
+    if (IsLastUpgrade()) return false;
+    for (const std::string& expansion : LevelAt(Level()).RequiredExpansions()) {
+        // TODO(apron): name the missing expansion in the "Menus/PopupInfos/Taxiway/Expansion/Missing" message.
+        if (!SimulationEngineData::Instance().EngineTaxiways[0]->ExpansionIsUnlocked(expansion)) return false;
+    }
+    if (!UpgradeEffect::TryUpgrade(category)) return false;
+    VelkorAnalytics::LogEvent(RunwayExpansionEvent(ToString(GetHaulTypeCompatibilities().back())));
+    return true;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/config/equipment/vehicle_type.h"
+
+namespace paxhaven {
+
+/// A ground vehicle, as the buildings that house it see it.
+class IEngineVehicle {
+public:
+    virtual ~IEngineVehicle() = default;
+
+    virtual VehicleType GetVehicleType() const = 0;
+    virtual int RequiredAgentsCount() const = 0;
+    /// Whether it is free for a job.
+    virtual bool IsAvailable() const = 0;
+    virtual void OnAddToDepot() = 0;
+    virtual void OnRemoveFromDepot() = 0;
+    virtual void Reset() = 0;
+};
+
+}  // namespace paxhaven
