@@ -84,17 +84,31 @@ TEST_F(SaveAndCloud, ANewerCopyThatCannotBeFetchedLeavesTheLocalFileInPlayButNot
     TakeErrors();
 }
 
-TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoice) {
+TEST_F(SaveAndCloud, AnOlderLocalFileWaitsForThePlayersChoiceEvenAfterPlayWithoutTheCloud) {
     PlayOnTwoDevices();
+    DateLocalFile(-1);
+    for (int run = 0; run < 2; ++run) {
+        LocalService::SetCondition("backend/GetFiles", ServiceCondition::Fail);
+        EXPECT_EQ(Start(), 3);
+        EXPECT_FALSE(UserSaveManager::PrepareForUpload());
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+        Restart();
+        LogIn();
+        DateLocalFile(1);
+    }
     WriteContent("levels.prefab.yaml", "components: { PlayerLevelManager: { settings: PlayerLevelSettings } }");
     Instantiate(Assets::Load<SceneObject>("levels"));
-    DateLocalFile(-1);
     EXPECT_EQ(Start(), 0);
     EXPECT_EQ(_failures, 0);
     const Ptr<ConflictSaveModel> conflict = BackendManager::Instance()->SaveConflict().Value();
     EXPECT_EQ(conflict->BackendSave.PlayerLevel, 7);
     conflict->LocalSave.SelectSave();
     EXPECT_EQ(Saved<PlayerProgressTable>().GetPlayerLevel(), 3);
+
+    Restart();
+    LogIn();
+    DateLocalFile(1);
+    EXPECT_EQ(Start(), 3) << "the choice is asked for once";
 }
 
 }  // namespace

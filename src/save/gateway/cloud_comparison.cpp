@@ -1,11 +1,12 @@
 #include "datastores/sql/database.h"
 #include "engine/io/file.h"
+#include "save/gateway/uncompared_play.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/service_popups.h"
+#include "services/signin/conflict_save_model.h"
 
 // The part of UserSaveManager that decides between the local file and the cloud copy.
-#include "services/signin/conflict_save_model.h"
 
 namespace paxhaven {
 
@@ -40,14 +41,14 @@ void UserSaveManager::LoadOrCreateSaveFile(OnError onError) {
     } else if (BackendManager::LoggedIn().Value() && !BackendManager::Instance()->BackendSaveDateTime()) {
         BackendClientUtils::GetBackendSaveDateTime(
             [=](std::optional<DateTime> cloudDate) { OnBackendSaveDateReceived(cloudDate, onError); },
-            BackendSaveType::Normal);
+            [=] { OpenWithoutCloudComparison(onError); }, BackendSaveType::Normal);
     }
 }
 
 void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDate, OnError onError) {
     BackendManager::Instance()->SetSaveDateTime(cloudDate.value_or(WallClock::UtcNow()));
     const DateTime localDate = SaveLastUpdate();
-    if (!cloudDate || localDate >= *cloudDate) return UpgradeSaveFile(onError);
+    if (!cloudDate || UncomparedPlay::DateBefore().value_or(localDate) >= *cloudDate) return UpgradeSaveFile(onError);
 
     const auto onFailure = [=] {
         BackendManager::Instance()->SetSaveDateTime({});

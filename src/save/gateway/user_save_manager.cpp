@@ -11,6 +11,7 @@
 #include "engine/locale/format.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/failures/startup_exceptions.h"
+#include "save/gateway/uncompared_play.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
@@ -119,6 +120,7 @@ void UserSaveManager::DeleteUserSave() {
     Disconnect();
     Database::Drop(GetSavePath());
     state->CloudIsUnknown = false;
+    UncomparedPlay::Forget();
     Log::Info("[UserSaveManager] User save successfully deleted!");
     // TODO(tutorial): NotificationBadgeDatabaseInitializer::DeleteDatabase.
 }
@@ -167,11 +169,13 @@ void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
         ReportFailure("UpgradeSaveFile", onError);
         return;
     }
+    if (!state->CloudIsUnknown) UncomparedPlay::Forget();
     GameInitializationStatus::SaveFileLoaded().SetValue(true);
 }
 
 void UserSaveManager::OpenWithoutCloudComparison(const OnError& onError) {
     state->CloudIsUnknown = true;
+    if (SaveExists()) UncomparedPlay::Begin(SaveLastUpdate());
     UpgradeSaveFile(onError);
 }
 

@@ -39,8 +39,8 @@ void DownloadAndReplaceUserSave(Action onSuccess, Action onFailure, BackendSaveT
 /// Hands over the normal cloud save as a scratch file for the callback to open and read. The file is deleted when the
 /// callback returns. If that throws, the download has failed.
 void DownloadAndOpenUserSave(Function<void(const std::filesystem::path&)> open, Action onFailure);
-/// Nothing when there is no such copy, or no answer.
-void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, BackendSaveType type);
+/// Nothing when there is no such copy. A failed request runs `onFailure` instead.
+void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, Action onFailure, BackendSaveType type);
 
 /// The local save as an archive, if there is one. The initial save's archive also stays in the data folder.
 std::optional<std::string> CreateZipFile(bool forInitialSave);

@@ -241,12 +241,12 @@ void DownloadAndOpenUserSave(Function<void(const fs::path&)> open, Action onFail
     DownloadAndOpen(open, onFailure).Detach();
 }
 
-void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, BackendSaveType type) {
+void GetBackendSaveDateTime(Function<void(std::optional<DateTime>)> callback, Action onFailure, BackendSaveType type) {
     const auto onFiles = [=](const std::map<std::string, BackendFile>& files) {
         const auto file = files.find(GetFilename(type, Zip).value());
         callback(file == files.end() ? std::nullopt : std::optional(file->second.LastModified));
     };
-    BackendUtils::Send(IBackendClient::Instance().GetFiles(), onFiles, [=](const BackendError&) { callback({}); });
+    BackendUtils::Send(IBackendClient::Instance().GetFiles(), onFiles, [=](const BackendError&) { Run(onFailure); });
 }
 
 std::optional<std::string> CreateZipFile(bool forInitialSave) {

@@ -1,0 +1,25 @@
+#include "save/gateway/uncompared_play.h"
+
+#include "engine/io/preferences.h"
+#include "engine/locale/parse.h"
+
+namespace paxhaven::UncomparedPlay {
+
+constexpr const char* kKey = "SaveDateBeforeUncomparedPlay";
+
+void Begin(DateTime fileDate) {
+    if (DateBefore()) return;
+    Preferences::SetString(kKey, std::to_string(fileDate.ToUnixSeconds()));
+    Preferences::Save();
+}
+
+std::optional<DateTime> DateBefore() {
+    const auto seconds = ParseInt64(Preferences::GetString(kKey));
+    return seconds ? std::optional(DateTime::FromUnixSeconds(*seconds)) : std::nullopt;
+}
+
+void Forget() {
+    if (DateBefore()) Preferences::DeleteKey(kKey);
+}
+
+}  // namespace paxhaven::UncomparedPlay
