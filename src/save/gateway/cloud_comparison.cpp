@@ -48,7 +48,8 @@ void UserSaveManager::LoadOrCreateSaveFile(OnError onError) {
 void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDate, OnError onError) {
     BackendManager::Instance()->SetSaveDateTime(cloudDate.value_or(WallClock::UtcNow()));
     const DateTime localDate = SaveLastUpdate();
-    if (!cloudDate || UncomparedPlay::DateBefore().value_or(localDate) >= *cloudDate) return UpgradeSaveFile(onError);
+    const DateTime comparedDate = std::min(localDate, UncomparedPlay::DateBefore().value_or(localDate));
+    if (!cloudDate || comparedDate >= *cloudDate) return UpgradeSaveFile(onError);
 
     const auto onFailure = [=] {
         BackendManager::Instance()->SetSaveDateTime({});

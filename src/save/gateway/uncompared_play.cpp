@@ -9,13 +9,13 @@ constexpr const char* kKey = "SaveDateBeforeUncomparedPlay";
 
 void Begin(DateTime fileDate) {
     if (DateBefore()) return;
-    Preferences::SetString(kKey, std::to_string(fileDate.ToUnixSeconds()));
+    Preferences::SetString(kKey, std::to_string(fileDate.ToUnixMilliseconds()));
     Preferences::Save();
 }
 
 std::optional<DateTime> DateBefore() {
-    const auto seconds = ParseInt64(Preferences::GetString(kKey));
-    return seconds ? std::optional(DateTime::FromUnixSeconds(*seconds)) : std::nullopt;
+    const auto milliseconds = ParseInt64(Preferences::GetString(kKey));
+    return milliseconds ? std::optional(DateTime::FromUnixMilliseconds(*milliseconds)) : std::nullopt;
 }
 
 void Forget() {
