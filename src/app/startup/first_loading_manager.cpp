@@ -32,6 +32,8 @@
 #include "services/signin/facebook_manager.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/relayn.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_actions_manager.h"
 
 namespace paxhaven {
 
@@ -110,7 +112,7 @@ Task<> LoadScene(std::string name) {
 
 void TagGameAsReady() {
     // TODO(analytics): send the daily events that are due.
-    // TODO(simulation): clear the engine's actions that are done.
+    GameEngine::ActionsManager().ClearAlreadyDoneGameEngineActions();
     // TODO(live-events): queue the notice of the word of the day.
     Status::GameReady().SetValue(true);
 }

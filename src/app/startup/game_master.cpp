@@ -23,6 +23,7 @@
 #include "services/remote/application_utils.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
+#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 
@@ -177,7 +178,8 @@ void GameMaster::DropAll() {
     // TODO(airlines): drop the player's contract and livery managers.
     // TODO(live-events): drop the event passenger manager.
     // TODO(shop): drop the shop manager's state.
-    // TODO(simulation): drop the global upgrades and the simulation's registry; on destruction, the catch-up too.
+    SimulationEngine::Drop();
+    // TODO(catch-up): on destruction, drop the catch-up too.
     // TODO(missions): drop the missions.
     VelkorAdManager::Drop();
     // TODO(airport): drop the builder engine.

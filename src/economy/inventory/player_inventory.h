@@ -85,6 +85,4 @@ public:
 };
 
 // TODO(airlines): LiveryExtensions and SkinExtensions, which ask these inventories about a Livery.
-// TODO(simulation): UpgradePurchaseInfo, the record of an upgrade that the player bought.
-
 }  // namespace paxhaven

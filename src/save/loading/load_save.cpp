@@ -27,6 +27,7 @@
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_date.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
@@ -98,7 +99,8 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     GameDate::Current().Set(save.Table<DateTable>().GameSavedDateForAirport(airport->DatabaseId()));
     // TODO(airport): add the airport's default buildables.
     // TODO(airlines): reset the player's airlines and create the default ones; initialise the liveries and contracts.
-    // TODO(simulation): initialise and save the global upgrades.
+    GlobalUpgradeManager::Instance()->Initialize();
+    GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
     // TODO(missions): initialise the missions.
     // TODO(achievements): initialise the achievements, the livery objectives and the licences.
@@ -135,7 +137,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
     // TODO(airlines): restore the player's airlines, then the contracts on offer.
     // TODO(airport): restore the builder engine's workers.
-    // TODO(simulation): restore the global upgrades.
+    GlobalUpgradeManager::Instance()->Restore(save);
     // TODO(airport): load the buildables.
     Measured(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
     // TODO(shop): restore the shop's history.

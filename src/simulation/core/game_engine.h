@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/core/behaviour_singleton.h"
+#include "simulation/core/game_date.h"
+
+namespace paxhaven {
+
+class AirportEntryPoint;
+class GameEngineActionsManager;
+class GameEngineInfo;
+class GameEngineTimeManager;
+class RuntimeConfig;
+class SimulationEngineInfo;
+
+/// The way into the running airport. Its managers are the other components of its object.
+class GameEngine final : public BehaviourSingleton<GameEngine> {
+    REFLECTED(GameEngine, BehaviourSingleton);
+
+public:
+    static constexpr char SkipTimeRemoteConfigKey[] = "skip_time";
+    static constexpr char SavingIndebtedPlayersConfigKey[] = "saving_indebted_players";
+
+    /// Game seconds in a real second. At 0 the clock stands still.
+    static int Speed();
+    static int DefaultSpeed();
+    static void UpdateGameSpeed(int speed);
+    static Observable<int> GameSpeedChanged();
+    /// The game seconds that this frame covers.
+    static float DeltaTime();
+    /// The game time, in whole Unix seconds.
+    static std::int64_t GetTime() { return GameDate::Now(); }
+
+    static GameEngineInfo& GameEngineConfig();
+    static const SimulationEngineInfo& SimulationEngineConfig();
+    static GameEngineTimeManager& TimeManager();
+    static GameEngineActionsManager& ActionsManager();
+
+    const std::vector<Ref<AirportEntryPoint>>& AirportEntryPoints() const { return airportEntryPoints; }
+    void RegisterAirportEntryPoint(AirportEntryPoint& entryPoint);
+
+    // TODO(aircraft): AircraftList, ResetAircraftList and GetAircraftFromRamp.
+    // TODO(passengers): Passengers, kept in step with the engine's, their speeds, and the PaxDensityManager.
+    // TODO(vehicles): the GameEngineGlobalVehicleManager, the searches for a free vehicle, and VehicleHelpers.
+    // TODO(catch-up): ResetGame, and the operations that replay or skip time.
+
+private:
+    void OnCreate() override;
+    void OnFetchCompleted(const RuntimeConfig& config);
+
+    Ref<GameEngineInfo> gameEngineConfig;
+    Ref<SimulationEngineInfo> simulationEngineConfig;
+    std::vector<Ref<AirportEntryPoint>> airportEntryPoints;
+};
+
+}  // namespace paxhaven

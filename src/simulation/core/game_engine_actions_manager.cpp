@@ -1,0 +1,51 @@
+#include "simulation/core/game_engine_actions_manager.h"
+
+#include "simulation/core/game_date.h"
+
+namespace paxhaven {
+
+namespace {
+
+bool IsDue(const Ptr<GameEngineAction>& action) {
+    return action->TimeToExecute <= GameDate::Now();
+}
+
+}  // namespace
+
+REFLECT(GameEngineActionsManager);
+
+void GameEngineActionsManager::AddGameEngineAction(GameEngineAction action) {
+    if (action.TimeToExecute >= GameDate::Now()) _actions.push_back(Make<GameEngineAction>(std::move(action)));
+}
+
+bool GameEngineActionsManager::RemoveAction(std::string_view actionTypeId) {
+    const auto found = std::ranges::find(_actions, actionTypeId, &GameEngineAction::ActionTypeId);
+    if (found == _actions.end()) return false;
+    _actions.erase(found);
+    return true;
+}
+
+void GameEngineActionsManager::ClearAlreadyDoneGameEngineActions() {
+    std::erase_if(_actions, IsDue);
+}
+
+void GameEngineActionsManager::SubscribeToGameDate() {
+    _clock = GameDate::Current().Date().SkipFirst().Subscribe([this] { ExecuteNextActionIfNeeded(); });
+}
+
+void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
+    // TODO(catch-up): not while the light simulation runs.
+    std::vector<Ptr<GameEngineAction>> due;
+    std::ranges::copy_if(_actions, std::back_inserter(due), IsDue);
+    // At one moment, an airliner lands before a light aircraft.
+    std::ranges::stable_sort(due, {}, [](const auto& action) { return std::pair(action->TimeToExecute, action->Type); });
+    for (const Ptr<GameEngineAction>& action : due) {
+        if (const std::optional<std::int64_t> retry = action->ActionToExecute()) {
+            action->TimeToExecute = *retry;
+        } else {
+            std::erase(_actions, action);
+        }
+    }
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/core/date_time.h"
+#include "engine/reactive/subject.h"
+
+namespace paxhaven {
+
+/// Runs the game's clock once the game is ready, and has the daily costs paid at 23:59.
+class GameEngineTimeManager final : public GameReadyBehaviour {
+    REFLECTED(GameEngineTimeManager, GameReadyBehaviour);
+
+public:
+    /// Each fires at the first frame, then once in every frame in which its number has changed; the day first.
+    Observable<Unit> DayChanged() const { return _dayChanged; }
+    Observable<Unit> HourChanged() const { return _hourChanged; }
+    /// When the clock will reach that date, at the default speed.
+    static DateTime GetIrlDateTime(DateTime gameDate, DateTimeKind kind);
+
+    ReactiveProperty<bool> SkippingTime;
+    // TODO(catch-up): SetGameDate, GetNewDateForAirport and SkipTime. The clock stands still during a replay, and
+    // afterwards takes the day and the hour over without telling anyone.
+
+private:
+    void OnGameReady() override { _isRunning = true; }
+    void Update() override;
+
+    Subject<> _dayChanged, _hourChanged;
+    std::int64_t _currentDay = 0, _currentHour = 0;
+    bool _isRunning = false;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,77 @@
+#include "simulation/core/simulation_engine.h"
+
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/micro_info.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
+#include "simulation/equipment/engine_pax_services.h"
+#include "simulation/equipment/engine_service_equipment.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr std::int64_t kDay = 86'400;
+
+/// Gives what was paid, as a negative amount.
+std::int64_t ProcessEquipmentDailyCost(const EngineEquipment& equipment, std::int64_t time) {
+    if (!PlayerLevelManager::Instance()->ShouldApplyDailyCost()) return 0;
+    const std::string shortage = ReplaceAll(Translations::Translate("Logs/FinancialOperations/EquipmentDailyCosts"), "#EQUIPMENT", equipment.UID());
+    std::int64_t paid = 0;
+    for (FinancialOperation& operation : equipment.DailyCostFinancialOperations(time)) {
+        CurrencyManager::Pay(operation, shortage, false);
+        paid += operation.Value;
+    }
+    return paid;
+}
+
+void StartShopsNextDay(EngineShop& shop, std::int64_t time) {
+    CurrencyManager::Earn({FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar), shop.RentEarnings(), FinancialOperationCategory::Default, time, false});
+    shop.OnNewDay();
+    if (!shop.SimulationShopPurchases.contains(time)) return;
+    shop.DailyCashEarned.SetValue(shop.SimulationShopPurchases[time]);
+    shop.DailyCustomers.SetValue(shop.SimulationShopPurchasesCount[time]);
+}
+
+}  // namespace
+
+void SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify) {
+    std::int64_t costs = 0, rents = 0;
+    for (const Ptr<EngineEquipment>& equipment : GetEngineBuildablesOfType<EngineEquipment>()) {
+        const bool closedAllDay = equipment->Closed.Value() && time / kDay > equipment->ClosedToggleDate / kDay;
+        if (closedAllDay || equipment->TotalDailyCost() == 0) continue;
+        costs += ProcessEquipmentDailyCost(*equipment, time);
+        if (const Ptr<EngineShop> shop = equipment.As<EngineShop>()) {
+            rents += shop->RentEarnings();
+            StartShopsNextDay(*shop, time);
+        }
+    }
+    if (!notify) return;
+    const Ref<CurrencyInfo> dollar = CurrencyManager::GetInfo(CurrencyType::Dollar);
+    MicroInfoManager::Notify(dollar, costs, "SP_Icon_DailyCost");
+    MicroInfoManager::Notify(dollar, rents, "SP_Icon_IncomeRent");
+    MicroInfoManager::Notify(dollar, rents, "SP_Icon_IncomePAX");
+}
+
+void SimulationEngine::RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate) {
+    for (const auto& building : Data().EngineCateringBuildings) building->Refill(static_cast<float>(currentDate - lastDate));
+}
+
+void SimulationEngine::EmptyCabinCleaningBuildings(std::int64_t lastDate, std::int64_t currentDate) {
+    for (const auto& building : Data().EngineCabinCleaningBuildings) building->AutoClean(static_cast<float>(currentDate - lastDate));
+}
+
+void SimulationEngine::SaveEquipmentsWear() {
+    for (const Ptr<EngineEquipment>& equipment : GetEngineBuildablesOfType<EngineEquipment>()) {
+        if (!equipment->CanWearOut()) continue;
+        equipment->SaveCurrentWear();
+        equipment->SaveCurrentWearResistance();
+    }
+}
+
+void SimulationEngine::ResetEquipments() {
+    for (const Ptr<EngineBuildable>& buildable : Data().EngineBuildables.ToList()) buildable->Reset();
+}
+
+}  // namespace paxhaven

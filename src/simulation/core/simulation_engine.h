@@ -1,0 +1,36 @@
+#pragma once
+
+#include "simulation/core/simulation_engine_data.h"
+
+namespace paxhaven {
+
+/// What is done to all of the airport's equipment at once. Times are game times.
+class SimulationEngine {
+public:
+    static SimulationEngineData& Data() { return SimulationEngineData::Instance(); }
+
+    template <class Kind>
+    static std::vector<Ptr<Kind>> GetEngineBuildablesOfType() {
+        std::vector<Ptr<Kind>> found;
+        for (const Ptr<EngineBuildable>& buildable : Data().EngineBuildables) {
+            if (Ptr<Kind> twin = buildable.As<Kind>()) found.push_back(std::move(twin));
+        }
+        return found;
+    }
+
+    /// Takes the money even if the player has none. With `notify`, the totals are shown.
+    static void PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify);
+    static void RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate);
+    static void EmptyCabinCleaningBuildings(std::int64_t lastDate, std::int64_t currentDate);
+    static void SaveEquipmentsWear();
+    static void ResetEquipments();
+    /// Empties the registry, when the airport is left.
+    static void Drop() { SimulationEngineData::Drop(); }
+
+    // TODO(aircraft): the lists of aircraft and flights; a drop also ends the runway reservations.
+    // TODO(passengers): the list of passengers and its count around a place; a removed seat sends its passenger away.
+    // TODO(vehicles): the usable vehicles of each kind, their reset, and FindVehicleForAircraftService.
+    // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.
+};
+
+}  // namespace paxhaven
