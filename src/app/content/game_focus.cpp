@@ -49,7 +49,7 @@ void UnfocusSaver::OnFocusChanged(bool hasFocus) {
 }
 
 void UnfocusSaver::OnQuitting() {
-    // TODO(simulation): do not save while the catch-up runs.
+    // TODO(catch-up): do not save while the catch-up runs.
     if (Airport::Loaded()) UserSaveManager::ManualSave();
 }
 

@@ -42,7 +42,7 @@ class UnfocusAnalyticsSender final : public GameFocusBehaviour {
     void OnQuitting() override;
 };
 
-// TODO(simulation): SimulationOnFocusManager, which replays the time away when the focus comes back.
+// TODO(catch-up): SimulationOnFocusManager, which replays the time away when the focus comes back.
 // TODO(live-events): WebRequestsOnFocusManager, which sends the cross-game event's requests then.
 
 }  // namespace paxhaven

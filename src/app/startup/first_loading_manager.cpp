@@ -30,10 +30,10 @@
 #include "services/backend/backend_manager.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/signin/facebook_manager.h"
-#include "ui/feedback/popups/generic_popup_models.h"
-#include "ui/framework/navigation/relayn.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
+#include "ui/feedback/popups/generic_popup_models.h"
+#include "ui/framework/navigation/relayn.h"
 
 namespace paxhaven {
 
@@ -328,7 +328,7 @@ void FirstLoadingManager::OnGameStateLoaded() {
 }
 
 void FirstLoadingManager::RunSimulation() {
-    // TODO(simulation): unless the save is new or a mandatory funnel is unfinished, start the RunningSimulation step,
+    // TODO(catch-up): unless the save is new or a mandatory funnel is unfinished, start the RunningSimulation step,
     // set the date, clear the runway reservations and run the catch-up, which ends with OnSimulationCompleted and the
     // wallet publishing its amounts again.
     OnSimulationCompleted();

@@ -34,14 +34,16 @@ void FirstLoadingText::OnCreate() {
     if (!IsAlive()) return;
     using Change = CollectionItemEvent<LoadingStep>;
     const ReactiveCollection<LoadingStep>& steps = FirstLoadingManager::Instance()->State();
-    const auto add = [this](const Change& step) { _loadingTexts.Add(_loadingInfo->GetLocalizedLoadingStepText(step.Value)); };
+    const auto add = [this](const Change& step) {
+        _loadingTexts.Add(_loadingInfo->GetLocalizedLoadingStepText(step.Value));
+    };
     // By place rather than by text: a downloaded translation may have changed the text meanwhile.
     const auto remove = [this](const Change& step) {
         if (step.Index < _loadingTexts.Count()) _loadingTexts.RemoveAt(step.Index);
     };
     steps.ObserveAdd().Subscribe(add).AddTo(this);
     steps.ObserveRemove().Subscribe(remove).AddTo(this);
-    // TODO(simulation): from the RunningSimulation step on, show the catch-up's status text alone.
+    // TODO(catch-up): from the RunningSimulation step on, show the catch-up's status text alone.
 }
 
 }  // namespace paxhaven

@@ -2,6 +2,7 @@
 
 #include "app/startup/game_master.h"
 #include "engine/reflect/reflect.h"
+#include "simulation/core/game_engine.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
 
@@ -11,7 +12,7 @@ REFLECT(GameplaySceneController, _homepage);
 
 void GameplaySceneController::OnEnable() {
     const auto onHubChanged = [this](bool isLoaded) {
-        // TODO(simulation): set the game's speed to 0 while the hub is loaded, and back to the default afterwards.
+        GameEngine::UpdateGameSpeed(isLoaded ? 0 : GameEngine::DefaultSpeed());
         if (!isLoaded) _homepage->Open(ScreenLayer::FullScreen);
     };
     GameMaster::Instance()->PlanetHubLoaded().SkipFirst().Subscribe(onHubChanged).AddToOnDisable(this);

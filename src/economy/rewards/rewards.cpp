@@ -14,6 +14,7 @@
 #include "engine/locale/translations.h"
 #include "foundation/helpers/text/display_names.h"
 #include "save/tables/reward_table.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 
 namespace paxhaven {
@@ -258,7 +259,8 @@ Ref<Sprite> VehicleReward::GetRewardSprite() const {
 
 void VehicleReward::Grant(RewardOrigin) const {
     PlayerInventory::Get().Vehicles->Add(*_vehicle, ToCount(_amount));
-    // TODO(simulation): from a minimum level of 2, raise the airport-wide upgrade to it, or to its last level.
+    if (_minimumLevel >= 2)
+        GlobalUpgradeManager::FindEngineVehicleUpgrade(_vehicle->GetVehicleType()).ForceUpgrade(_minimumLevel);
 }
 
 void VehicleReward::RestoreData(const RewardRow& row) {

@@ -9,7 +9,7 @@ REFLECT(ConsumableInfo, _type, _shared, _initialAmount);
 
 void Consumable::SetAmount(std::int64_t amount) {
     _amount = std::max<std::int64_t>(amount, 0);
-    // TODO(simulation): write nothing while the catch-up runs.
+    // TODO(catch-up): write nothing while the catch-up runs.
     Saved<ConsumableTable>().UpdateConsumable(Save());
 }
 

@@ -135,7 +135,7 @@ std::int64_t CurrencyManager::ConvertToDollar(const CurrencyOperationInfo& amoun
 std::int64_t CurrencyManager::SetAmount(Currency& currency, std::int64_t value) {
     const std::int64_t old = currency.Value();
     currency.SetValue(value);
-    // TODO(simulation): write nothing while the catch-up runs.
+    // TODO(catch-up): write nothing while the catch-up runs.
     Saved<CurrencyTable>().UpdateCurrency(currency.Save());
     return Saturating::Abs(Saturating::Subtract(currency.Value(), old));
 }
@@ -224,7 +224,7 @@ bool CurrencyManager::Pay(FinancialOperation& operation, std::string_view notEno
     }
     ReportIfOverdrawn(operation);
     RemoveAmount(operation.Currency, operation.Value);
-    // TODO(simulation): while the catch-up runs, add the value to its result's Loss.
+    // TODO(catch-up): while the catch-up runs, add the value to its result's Loss.
     operation.Value = -Saturating::Abs(operation.Value);
     SaveOperation(operation);
     return true;
@@ -233,11 +233,11 @@ bool CurrencyManager::Pay(FinancialOperation& operation, std::string_view notEno
 void CurrencyManager::Earn(const FinancialOperation& operation, std::string_view packName) {
     AddAmount(CurrencyType::Dollar, operation.Value);
     SaveOperation(operation, packName);
-    // TODO(simulation): while the catch-up runs, add the value to its result's Income.
+    // TODO(catch-up): while the catch-up runs, add the value to its result's Income.
 }
 
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, std::string_view packName) {
-    // TODO(simulation): while the catch-up runs, only append it to its result's NewFinancialOperations.
+    // TODO(catch-up): while the catch-up runs, only append it to its result's NewFinancialOperations.
     Saved<FinancialOperationTable>().AddFinancialOperation(operation.Save());
     if (operation.Notify) MicroInfoManager::Notify(operation);
     operation.SendAnalytics(packName);

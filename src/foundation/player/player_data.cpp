@@ -14,7 +14,7 @@ namespace paxhaven {
 namespace {
 
 bool SavesEachChange() {
-    // TODO(simulation): not while LightSimulation runs.
+    // TODO(catch-up): not while LightSimulation runs.
     return UserSaveManager::UserSave() != nullptr;
 }
 

@@ -54,7 +54,7 @@ Task<> LiveEventManager::FollowStartUp() {
     Status::LiveEventConfigFetched().SetValue(true);
 
     co_await Status::ObserveGameReady();
-    // TODO(simulation): wait until the catch-up is not running.
+    // TODO(catch-up): wait until the catch-up is not running.
     EndPassedMainEvents();
     InitializeMainEventMissions();
     Status::LiveEventInitialized().SetValue(true);

@@ -17,6 +17,7 @@
 #include "save/tables/service_order_tables.h"
 #include "save/tables/vehicle_tables.h"
 #include "simulation/core/game_date.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
@@ -103,7 +104,8 @@ void DatabaseUserSave::CreateNewAirport(int airportId) {
 
 void DatabaseUserSave::InitializeCurrentAirport() {
     WhilePatching(*this, [&] {
-        // TODO(simulation): GlobalUpgradeManager::Initialize, then its Save.
+        GlobalUpgradeManager::Instance()->Initialize();
+        GlobalUpgradeManager::Instance()->Save();
         // TODO(airlines): PlayerAirlineManager::HarmonizeCommonValues.
         const int slots = Player::Instance()->GetPlanningSlotsConfig()->StartingPlanningSlotsCount();
         Table<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots,
@@ -115,7 +117,6 @@ void DatabaseUserSave::InitializeCurrentAirport() {
 }
 
 void DatabaseUserSave::RegisterListeners() {
-    // TODO(simulation): FinancialOperationTable::AddDailyIncome at each change of the game day.
     Table<InventoryTable>().RegisterInventoryListeners(PlayerInventory::Get());
     // TODO(achievements): save each achievement as it changes.
     // TODO(hangar): save each livery objective as it changes.
@@ -131,7 +132,7 @@ void DatabaseUserSave::ClearCache() {
 }
 
 void DatabaseUserSave::TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh) {
-    // TODO(simulation): while LightSimulation runs and has not authorised saving, log its warning as an error.
+    // TODO(catch-up): while LightSimulation runs and has not authorised saving, log its warning as an error.
     if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching) Table<DateTable>().UpdateEngineDate();
     _database->Write(request);
 }

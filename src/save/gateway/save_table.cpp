@@ -5,7 +5,7 @@
 namespace paxhaven {
 
 void SaveTable::RequestOrQueue(const sql::Query& request, RefreshEngineDate refresh) const {
-    // TODO(simulation): while LightSimulation runs, Queue it instead.
+    // TODO(catch-up): while LightSimulation runs, Queue it instead.
     Request(request, refresh);
 }
 

@@ -11,7 +11,7 @@ namespace paxhaven {
 REFLECT(SaveUploadCron, _config);
 
 void SaveUploadCron::OnCreate() {
-    // TODO(simulation): upload a Backup each time LightSimulation stops running.
+    // TODO(catch-up): upload a Backup each time LightSimulation stops running.
     Interval(TimeSpan::FromSeconds(_config->UploadIntervalInSeconds()), TimeBase::Unscaled)
         // Until then the cloud copy may be the one that the player wants.
         .Where([] { return GameInitializationStatus::SaveFileLoaded().Value(); })

@@ -136,7 +136,7 @@ bool UserSaveManager::PrepareForUpload() {
 }
 
 bool UserSaveManager::CanSave() {
-    // TODO(simulation): not while LightSimulation or GameCatchUp runs.
+    // TODO(catch-up): not while LightSimulation or GameCatchUp runs.
     return GameInitializationStatus::GameReady().Value();
 }
 

@@ -148,7 +148,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(achievements): initialise and restore the achievements.
     // TODO(rewards): initialise and restore the recurring rewards.
     // TODO(achievements): initialise and restore the licences.
-    // TODO(simulation): restore the time skips, and initialise their reset.
+    // TODO(catch-up): restore the time skips, and initialise their reset.
     ANRManager::StopTimer();
     Log("Save file successfully loaded!");
 }

@@ -89,7 +89,7 @@ void DateTable::UpdateEngineDate() {
             "UPDATE method should be called during the Save Loading process");
         return;
     }
-    // TODO(simulation): refuse with an error while there is no GameEngine, and pass its SkippingTime.
+    // TODO(catch-up): pass whether time is being skipped.
     AdvanceGameDate(GameDate::Now(), false);
 }
 

@@ -31,7 +31,7 @@ void FunnelTables::CreateFunnelTable() {
 }
 
 void FunnelTables::AddFunnelToTable(const std::string& funnelId, bool completed, RefreshEngineDate refresh) {
-    // TODO(simulation): during the catch-up, log that the funnel is queued.
+    // TODO(catch-up): during the catch-up, log that the funnel is queued.
     RequestOrQueue(Database::InsertInto(kFunnel).Entity(FunnelRow{funnelId, completed}), refresh);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/reactive/subject.h"
+#include "platform/remote/remote_config_service.h"
 #include "services/remote/remote_config_manager.h"
-#include "services/remote/runtime_config.h"
 #include "simulation/core/airport_entry_point.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
@@ -47,14 +47,17 @@ REFLECT(GameEngine, gameEngineConfig, simulationEngineConfig);
 void GameEngine::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
-    RemoteConfigManager::ObserveRemoteConfigRetrieved().Subscribe([this](const Ptr<RuntimeConfig>& config) { OnFetchCompleted(*config); }).AddTo(this);
+    RemoteConfigManager::ObserveRemoteConfigRetrieved()
+        .Subscribe([this](const Ptr<RuntimeConfig>& config) { OnFetchCompleted(*config); })
+        .AddTo(this);
     UpdateGameSpeed(DefaultSpeed());
 }
 
 void GameEngine::OnFetchCompleted(const RuntimeConfig& config) {
     // TODO(catch-up): hand the RemoteSettings of SkipTimeRemoteConfigKey to the SkipTimeManager.
     RemoteConfigManager::SkipTimeConfigFetched().SetValue(true);
-    const auto rescue = RemoteSettings<SavingIndebtedPlayersInfo>(config, SavingIndebtedPlayersConfigKey, "Incorrect saving indebted players remote config!");
+    const auto rescue = RemoteSettings<SavingIndebtedPlayersInfo>(config, SavingIndebtedPlayersConfigKey,
+                                                                  "Incorrect saving indebted players remote config!");
     if (rescue) gameEngineConfig->UpdateSavingIndebtedPlayersConfig(rescue);
     RemoteConfigManager::SavingIndebtedPlayersConfigFetched().SetValue(true);
 }

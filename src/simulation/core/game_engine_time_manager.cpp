@@ -1,5 +1,7 @@
 #include "simulation/core/game_engine_time_manager.h"
 
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/financial_operation_table.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 
@@ -25,6 +27,7 @@ void GameEngineTimeManager::Update() {
     for (std::int64_t due = before / kDay * kDay + kPaymentTime; due <= now; due += kDay) {
         if (due > before) SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(due, true);
     }
+    if (now / kDay != before / kDay) Saved<FinancialOperationTable>().AddDailyIncome(now);
     if (std::exchange(_currentDay, now / kDay) != now / kDay) _dayChanged.Trigger();
     if (std::exchange(_currentHour, now / kHour) != now / kHour) _hourChanged.Trigger();
 }
@@ -32,7 +35,8 @@ void GameEngineTimeManager::Update() {
 DateTime GameEngineTimeManager::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {
     if (GameEngine::DefaultSpeed() == 0) return DateTime::MinValue();
     const double ahead = (gameDate - GameDate::Current().Date().Value()).TotalSeconds();
-    return (kind == DateTimeKind::Utc ? WallClock::UtcNow() : WallClock::Now()).AddSeconds(ahead / GameEngine::DefaultSpeed());
+    return (kind == DateTimeKind::Utc ? WallClock::UtcNow() : WallClock::Now())
+        .AddSeconds(ahead / GameEngine::DefaultSpeed());
 }
 
 }  // namespace paxhaven

@@ -4,10 +4,16 @@
 
 namespace paxhaven {
 
-REFLECT(SimulationEngineInfo, SimulationThreshold, _simulationLimits, NotificationXSecondsBeforeSimulationLimit, CatchUpSpeedMultiplier, EmptyDaysBeforeTurnOff, MaxAircraftCountComputedPerFrame, MaximumPaxPerSimulation, AverageDeviceMemory, TaxiwayTotallySaturatedThreshold, ConsideredTaxiwaySaturationThreshold, SaturationCoefficient1, SaturationCoefficient2, GeneralAviationFlightDefaultDelay, AtcSaturationImpactMultiplier, LightGASimulationEndTimeDelta, LightGASimulationIntervalBetweenSchedules, LightGASimulationCoefficient1, LightGASimulationCoefficient2, LightGASimulationCoefficient3);
+REFLECT(SimulationEngineInfo, SimulationThreshold, _simulationLimits, NotificationXSecondsBeforeSimulationLimit,
+        CatchUpSpeedMultiplier, EmptyDaysBeforeTurnOff, MaxAircraftCountComputedPerFrame, MaximumPaxPerSimulation,
+        AverageDeviceMemory, TaxiwayTotallySaturatedThreshold, ConsideredTaxiwaySaturationThreshold,
+        SaturationCoefficient1, SaturationCoefficient2, GeneralAviationFlightDefaultDelay,
+        AtcSaturationImpactMultiplier, LightGASimulationEndTimeDelta, LightGASimulationIntervalBetweenSchedules,
+        LightGASimulationCoefficient1, LightGASimulationCoefficient2, LightGASimulationCoefficient3);
 
 std::int64_t SimulationEngineInfo::SimulationDurationLimit() const {
-    const int level = std::min(PlayerLevelManager::Instance()->CurrentLevel().Value(), static_cast<int>(_simulationLimits.size()));
+    const int level =
+        std::min(PlayerLevelManager::Instance()->CurrentLevel(), static_cast<int>(_simulationLimits.size()));
     return _simulationLimits.at(std::max(level, 1) - 1);
 }
 

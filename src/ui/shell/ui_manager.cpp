@@ -24,59 +24,79 @@ Static<ReactiveProperty<bool>> isGreyMode;
 void SlideBar(const Ref<RectTransform>& bar, float screens, float duration) {
     const float height = Canvas::Of(bar)->Root().GetRectTransform().Size().y;
     Tween::KillAll(bar);
-    TweenAnchoredPosition(bar, {0, screens * height}, duration).SetAxis(AxisConstraint::Y).SetEase(Ease::Linear).SetSnapping();
+    TweenAnchoredPosition(bar, {0, screens * height}, duration)
+        .SetAxis(AxisConstraint::Y)
+        .SetEase(Ease::Linear)
+        .SetSnapping();
 }
 
 }  // namespace
 
-REFLECT(UIManager, _screenStack, _homepageElement, _optinPopupElement, _homepageLayer, _uiWindowContainer, _uiPopupContainer, _uiElementCanvas,
-        _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform, _deliverersCountTransform, _deliverersCountText, _workersCountTransform, _workersCountText,
-        OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior, _switchToExterior, METHOD(QuitScreenToHomepage));
+REFLECT(UIManager, _screenStack, _homepageElement, _optinPopupElement, _homepageLayer, _uiWindowContainer,
+        _uiPopupContainer, _uiElementCanvas, _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform,
+        _deliverersCountTransform, _deliverersCountText, _workersCountTransform, _workersCountText,
+        OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior, _switchToExterior,
+        METHOD(QuitScreenToHomepage));
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
     // TODO(airport): slide the bottom bar out while the builder shows, and call ForceOpenHomepage with its visibility.
     IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
-    OpenedPopups().ObserveRemove().SkipWhile([this] { return !OpenedPopups().IsEmpty(); })
-        .Subscribe([this] { ForceOpenHomepage(false); }).AddTo(this);
+    OpenedPopups()
+        .ObserveRemove()
+        .SkipWhile([this] { return !OpenedPopups().IsEmpty(); })
+        .Subscribe([this] { ForceOpenHomepage(false); })
+        .AddTo(this);
     // A screen that is in neither container, such as a question left over from the loading, may be the last to go.
-    _screenStack->Elements().ObserveRemove()
-        .Where([this](const auto& removed) { return removed.Value.Screen != _homepageElement && !_homepageElement->IsVisible().Value(); })
+    _screenStack->Elements()
+        .ObserveRemove()
+        .Where([this](const auto& removed) {
+            return removed.Value.Screen != _homepageElement && !_homepageElement->IsVisible().Value();
+        })
         .ThrottleToEndOfFrame()
         .Subscribe([this] { ForceOpenHomepage(IsScreenOpened().Value()); })
         .AddTo(this);
     NavigateToHomepage();
-    // TODO(live-events): when an event with airlines here ends outside a tutorial, hide the airline profile and unlock windows.
+    // TODO(live-events): when an event with airlines here ends outside a tutorial, hide the airline profile and unlock
+    // windows.
 }
 
-Vector3 UIManager::GlobalScale() const { return GetTransform().LossyScale(); }
+Vector3 UIManager::GlobalScale() const {
+    return GetTransform().LossyScale();
+}
 
-ReadOnlyReactiveProperty<bool> UIManager::IsScreenOpened() const { return _uiWindowContainer->IsScreenOpened(); }
+ReadOnlyReactiveProperty<bool> UIManager::IsScreenOpened() const {
+    return _uiWindowContainer->IsScreenOpened();
+}
 
 bool UIManager::IsPopupOpened() const {
-    // TODO(simulation): also true while the skip-time panel is not closed.
+    // TODO(catch-up): also true while the skip-time panel is not closed.
     return !OpenedPopups().IsEmpty();
 }
 
-const ReactiveCollection<Ref<UIPopup>>& UIManager::OpenedPopups() const { return _uiPopupContainer->ActivePopups(); }
+const ReactiveCollection<Ref<UIPopup>>& UIManager::OpenedPopups() const {
+    return _uiPopupContainer->ActivePopups();
+}
 
 void UIManager::OpenScreen(const Ref<ScreenElement>& screenElement, bool openInNewFlow) {
     _uiWindowContainer->Open(screenElement, openInNewFlow);
 }
 
-void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const Ref<Sprite>& feedbackIcon, Action buttonAction) {
+void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const Ref<Sprite>& feedbackIcon,
+                                         Action buttonAction) {
     Get<GenericFeedbackPopup>()->SetContent(feedbackText, feedbackIcon, buttonAction);
     Get<GenericFeedbackPopup>()->Open();
 }
 
-void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl, Action buttonAction) {
+void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
+                                         Action buttonAction) {
     Get<GenericFeedbackPopup>()->SetContent(feedbackText, feedbackIconUrl, buttonAction);
     Get<GenericFeedbackPopup>()->Open();
 }
 
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/, bool animate) {
     _uiPopupContainer->CloseAllUiPopups(animate);
-    // TODO(simulation): unless it comes from there, close the skip-time panel.
+    // TODO(catch-up): unless it comes from there, close the skip-time panel.
 }
 
 void UIManager::CloseAll() {
@@ -89,7 +109,9 @@ void UIManager::QuitScreenToHomepage() {
     _uiWindowContainer->Close();
 }
 
-void UIManager::NavigateToHomepage() { (_isExteriorView.Value() ? _switchToExterior : _switchToInterior)->Raise(); }
+void UIManager::NavigateToHomepage() {
+    (_isExteriorView.Value() ? _switchToExterior : _switchToInterior)->Raise();
+}
 
 bool UIManager::MustDisplayHomepage() const {
     if (!Player::Instance()) return false;
@@ -104,7 +126,8 @@ void UIManager::ForceOpenHomepage(bool isWindowOpen) {
 
 void UIManager::DisplayHomepage() {
     if (_homepageMode.Value() == HomepageMode::Default) {
-        for (const auto& bar : {_topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform}) bar->GetSceneObject().SetActive(true);
+        for (const auto& bar : {_topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform})
+            bar->GetSceneObject().SetActive(true);
     }
     // Visibility lags: one that was closed in this frame still reads as visible.
     if (!_homepageElement->IsVisible().Value() || !_homepageElement->IsInStack().Value()) {
@@ -117,11 +140,14 @@ void UIManager::HideHomepage() {
     if (_homepageElement->IsVisible().Value()) _homepageElement->Close();
 }
 
-void UIManager::ToggleHomepageCanvas() { _homepageElement->IsVisible().Value() ? HideHomepage() : DisplayHomepage(); }
+void UIManager::ToggleHomepageCanvas() {
+    _homepageElement->IsVisible().Value() ? HideHomepage() : DisplayHomepage();
+}
 
 void UIManager::OnHygieneModeOpened() {
     _homepageMode.SetValue(HomepageMode::Hygiene);
-    // TODO(airport): show the terminal's hygiene in its panel, put the buildables in the hygiene state and show their bubbles.
+    // TODO(airport): show the terminal's hygiene in its panel, put the buildables in the hygiene state and show their
+    // bubbles.
     CloseAllUiPopups(false, true);
 }
 
@@ -132,13 +158,21 @@ void UIManager::OnHygieneModeClosed() {
     DisplayHomepage();
 }
 
-void UIManager::HideTopHomepageButtons(float duration) { SlideBar(_topButtonsTransform, 1, duration); }
+void UIManager::HideTopHomepageButtons(float duration) {
+    SlideBar(_topButtonsTransform, 1, duration);
+}
 
-void UIManager::ShowTopHomepageButtons(float duration) { SlideBar(_topButtonsTransform, 0, duration); }
+void UIManager::ShowTopHomepageButtons(float duration) {
+    SlideBar(_topButtonsTransform, 0, duration);
+}
 
-void UIManager::HideBottomHomepageButtons(float duration) { SlideBar(_bottomButtonsTransform, -1, duration); }
+void UIManager::HideBottomHomepageButtons(float duration) {
+    SlideBar(_bottomButtonsTransform, -1, duration);
+}
 
-void UIManager::ShowBottomHomepageButtons(float duration) { SlideBar(_bottomButtonsTransform, 0, duration); }
+void UIManager::ShowBottomHomepageButtons(float duration) {
+    SlideBar(_bottomButtonsTransform, 0, duration);
+}
 
 void UIManager::ShowCounter(const Ref<RectTransform>& panel, const Ref<Text>& label, int amount) {
     _fpsAnDatePanelTransform->GetSceneObject().SetActive(false);
@@ -160,7 +194,9 @@ void UIManager::ToggleHygieneModeButtonVisibility(bool visible) {
     if (_hygieneModeButton) _hygieneModeButton->SetActive(visible);
 }
 
-CameraView UIManager::GetCameraView() { return Instance()->_isExteriorView.Value() ? CameraView::Exterior : CameraView::Interior; }
+CameraView UIManager::GetCameraView() {
+    return Instance()->_isExteriorView.Value() ? CameraView::Exterior : CameraView::Interior;
+}
 
 Tween UIManager::SwitchGameView() {
     _isSwitchingView = true;
@@ -170,7 +206,8 @@ Tween UIManager::SwitchGameView() {
     if (IsScreenOpened().Value() || IsPopupOpened()) CloseAll();
     NavigateToHomepage();
     // TODO(airport): clear the selected object, and return the camera's transition, which broadcasts its own end.
-    return Tween::DelayedCall(this, kViewSwitchSeconds, [] { Messenger::Broadcast(MessengerEvents::ViewChangedByPlayer); });
+    return Tween::DelayedCall(this, kViewSwitchSeconds,
+                              [] { Messenger::Broadcast(MessengerEvents::ViewChangedByPlayer); });
 }
 
 void UIManager::GameViewHasChanged() {
@@ -179,9 +216,13 @@ void UIManager::GameViewHasChanged() {
     ShowUiElements(true);
 }
 
-void UIManager::ShowUiElements(bool show) { _uiElementCanvas->SetEnabled(show); }
+void UIManager::ShowUiElements(bool show) {
+    _uiElementCanvas->SetEnabled(show);
+}
 
-const ReadOnlyReactiveProperty<bool>& UIManager::IsGreyMode() { return *isGreyMode; }
+const ReadOnlyReactiveProperty<bool>& UIManager::IsGreyMode() {
+    return *isGreyMode;
+}
 
 void UIManager::ActivateGlobalGreyMode(bool enable) {
     ShaderValues::Global().SetFloat(ShaderProperty("_Greyscale"), enable ? 1 : 0);

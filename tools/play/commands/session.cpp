@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "play/command.h"
+#include "simulation/core/game_engine.h"
 
 namespace paxhaven::play {
 namespace {
@@ -34,7 +35,9 @@ void Wait(Player& player, Arguments& arguments) {
 }
 
 void Advance(Player& player, Arguments& arguments) {
-    player.RunFor(arguments.Duration(), Time::kMaximumDeltaTime);
+    // Without an airport, or with its clock stopped, there are only the seconds of the frames.
+    const int speed = std::max(1, GameEngine::Speed());
+    player.RunFor(TimeSpan::FromTicks(arguments.Duration().Ticks() / speed), Time::kMaximumDeltaTime);
 }
 
 void StayAway(Player& player, Arguments& arguments) {
@@ -60,7 +63,6 @@ const Command commands[] = {
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},
-    // TODO(simulation): count the duration of `advance` on the airport's clock.
     {"advance", "DURATION", "Lets game time pass, in the longest frames possible", Advance},
     {"away", "DURATION", "Minimises the game for that much real time", StayAway},
     {"expect-error", "TEXT", "Announces an error that the game must log", ExpectError, Command::Needs::Nothing},

@@ -9,6 +9,7 @@
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
 #include "engine/render/material.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
@@ -37,6 +38,11 @@ bool AnyAircraftNeedsStairs() {
 }
 
 }  // namespace
+
+std::int64_t VehicleInfo::GetDailyRepairCost() const {
+    return _dailyRepairCost +
+           GlobalUpgradeManager::FindEngineVehicleUpgrade(GetVehicleType()).GetAdditionalDailyCosts();
+}
 
 bool VehicleInfoExtensions::IsAvailableInCurrentAirport(const VehicleInfo& vehicle) {
     const auto* serving = dynamic_cast<const ServiceVehicleInfo*>(&vehicle);

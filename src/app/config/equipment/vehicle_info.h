@@ -30,7 +30,8 @@ public:
     const Ref<VehicleUpgrade>& GetVehicleStats(int level) const { return _upgrades.at(level); }
     int SellingPrice() const { return RoundToInt(_sellPercentage * static_cast<float>(_buyPrice)); }
     FinancialOperationCategory GetFinancialOperationCategory() const { return _financialOperationCategory; }
-    // TODO(simulation): GetUpgradeLevel, and GetDailyRepairCost, which adds the daily costs of the levels bought.
+    /// With the daily costs of the levels bought for its kind.
+    std::int64_t GetDailyRepairCost() const;
     // TODO(live-events): _event.
 
 private:

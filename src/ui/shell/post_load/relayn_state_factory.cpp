@@ -12,7 +12,9 @@ namespace paxhaven {
 
 namespace {
 
-RelaynStatus ReadyIf(bool ready) { return ready ? RelaynStatus::Ready : RelaynStatus::NotReady; }
+RelaynStatus ReadyIf(bool ready) {
+    return ready ? RelaynStatus::Ready : RelaynStatus::NotReady;
+}
 
 bool IsOnTop(const Ref<ScreenElement>& element) {
     if (!element) return false;
@@ -23,11 +25,16 @@ bool IsOnTop(const Ref<ScreenElement>& element) {
 }  // namespace
 
 RelaynState RelaynStateFactory::ExpiredFromTimeSpan(TimeSpan span, RelaynState state) {
-    return state.Add([due = WallClock::UtcNow() + span] { return WallClock::UtcNow() > due ? RelaynStatus::Expired : RelaynStatus::Ready; });
+    return state.Add([due = WallClock::UtcNow() + span] {
+        return WallClock::UtcNow() > due ? RelaynStatus::Expired : RelaynStatus::Ready;
+    });
 }
 
-RelaynState RelaynStateFactory::ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements, RelaynState state) {
-    return state.Add([elements] { return ReadyIf(std::ranges::any_of(elements, [](const auto& element) { return element->IsVisible().Value(); })); });
+RelaynState RelaynStateFactory::ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> elements,
+                                                                  RelaynState state) {
+    return state.Add([elements] {
+        return ReadyIf(std::ranges::any_of(elements, [](const auto& element) { return element->IsVisible().Value(); }));
+    });
 }
 
 RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, RelaynState state) {
@@ -35,7 +42,8 @@ RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(const Ref<ScreenElem
 }
 
 RelaynState RelaynStateFactory::ReadyWhenHomepageOnTop(RelaynState state) {
-    return state.Add([] { return ReadyIf(UIManager::Instance() && IsOnTop(UIManager::Instance()->HomePageElement())); });
+    return state.Add(
+        [] { return ReadyIf(UIManager::Instance() && IsOnTop(UIManager::Instance()->HomePageElement())); });
 }
 
 /// Has the queue served at every change of the screen stack, once its target has been on top. Of two with one target,
@@ -50,8 +58,9 @@ class RelaynTrigger final : public GameReadyBehaviour {
     }
 
     Observable<bool> TriggerReady() const {
-        // TODO(simulation): false while the catch-up runs.
-        return ObserveCollectionChanges(_screenStack->Elements()).AsUnit()
+        // TODO(catch-up): false while the catch-up runs.
+        return ObserveCollectionChanges(_screenStack->Elements())
+            .AsUnit()
             .SkipWhile([target = _target] { return !IsOnTop(target); })
             .Select([] { return !UIManager::Instance() || !UIManager::Instance()->IsSwitchingView(); });
     }
