@@ -1,0 +1,77 @@
+#include "ui/rewards/reward_detail.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/config_images.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "economy/rewards/reward.h"
+#include "economy/wallet/currency_info.h"
+#include "engine/art/sprite.h"
+#include "engine/core/strings.h"
+#include "engine/locale/format.h"
+#include "engine/locale/translations.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/display_names.h"
+#include "foundation/helpers/time/times.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr auto& Translate = Translations::Translate;
+
+}  // namespace
+
+REFLECT(UIRewardDetail, _title, _description, _icon, OPTIONAL(_temporaryDisplay));
+
+void UIRewardDetail::Init(const std::string& title, const std::string& description, const Ref<Sprite>& icon, bool isTemporary) {
+    _title->SetText(title);
+    _description->SetText(description);
+    _icon->SetSprite(icon);
+    if (_temporaryDisplay) _temporaryDisplay->SetActive(isTemporary);
+}
+
+void UIRewardDetail::InitCurrency(const CurrencyInfo& currency, std::int64_t count) {
+    Init(currency.Name(), ToText(count, "n0"), currency.Icon());
+}
+
+void UIRewardDetail::InitExperience(const Reward& experience, std::int64_t count) {
+    Init(Translate("BaseTranslation/Experience"), ToText(count, "n0"), experience.GetRewardSprite());
+}
+
+void UIRewardDetail::InitWorker(bool isDeliverer, bool isTemporary, int count, TimeSpan duration) {
+    std::string description = fmt::format("{} <sprite={} tint=1>", count, isDeliverer ? 20 : 21);
+    if (isTemporary) {
+        description = ReplaceAll(Translate("IAP/PurchaseDone/Description/TempDetail"), "#COUNT", description);
+        description = ReplaceAll(description, "#TIME", Utils::FormatTime(duration, true));
+    }
+    const std::string title = fmt::format("IAP/PurchaseDone/Title/{}{}", isTemporary ? "Temp" : "Perm", isDeliverer ? "Deliverer" : "Worker");
+    Init(Translate(title), description, UiIconNamed(isDeliverer ? "SP_Icon_Delivery" : "SP_Icon_Worker1"), isTemporary);
+}
+
+void UIRewardDetail::InitBuildable(const BuildableConfiguration& buildable) {
+    Init(EnumHelper::ToLocalizedString(buildable.Category()), buildable.BuildableName(), UiIconNamed("SP_Icon_Category_" + ToString(buildable.Category())));
+}
+
+void UIRewardDetail::InitAirline(const Airline& airline) {
+    Init(Translate("Menus/AirlineUnlock/Title"), airline.BaseName(), UiIconNamed("SP_Icon_AirlinesUnlock"));
+}
+
+void UIRewardDetail::InitAirlinePassRank(const Airline& airline, int amount) {
+    Init(Translate("Menus/Shop/AirlinePassRanks"), fmt::format("+{}", amount), airline.GetLogoSmall());
+}
+
+void UIRewardDetail::InitAirlinePassExtraSegment(const Airline& airline, int amount) {
+    Init("SEGMENT", fmt::format("+{}", amount), airline.GetLogoSmall());
+}
+
+void UIRewardDetail::InitTerminalExpansion() {
+    Init(Translate("Popup/Shop/ExtensionMain"), Translate("Config/Buildables/Expansion"), UiIconNamed("SP_Icon_TerminalExpansion"));
+}
+
+void UIRewardDetail::InitVehicle(const VehicleInfo& vehicle) {
+    Init(Translate(Utils::GetNameKey(vehicle.GetVehicleType())), {}, vehicle.ThumbnailSprite());
+}
+
+}  // namespace paxhaven
