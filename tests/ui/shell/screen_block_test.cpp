@@ -16,7 +16,7 @@ TEST_F(ScreenBlocks, AWindowUnlocksWithTheLevelOrWhenItsLockIsGone) {
 
     blocks->SetScreenBlockByLevel(R"({"window_config_default": 2})");
     EXPECT_FALSE(unlocked.Value());
-    PlayerLevelManager::Instance()->AddExperience(100);
+    PlayerLevelManager::Instance()->GrantExperience(100);
     EXPECT_TRUE(unlocked.Value());
 
     blocks->SetScreenBlockByLevel(R"({"window_config_default": 9})");
