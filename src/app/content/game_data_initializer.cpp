@@ -73,7 +73,7 @@ void GameDataInitializer::LoadConfiguration() const {
     // TODO(airlines): the passes, objectives and prerequisites.
     // TODO(missions): the missions.
     data.AllBlueprints = _allBlueprints->Blueprints();
-    // TODO(ui): the funnels.
+    // TODO(tutorial): the funnels.
     GameInitializationStatus::ConfigurationLoaded().SetValue(true);
 }
 

@@ -18,6 +18,7 @@
 #include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
 #include "services/remote/application_utils.h"
+#include "progression/badges/notification_badge_database_initializer.h"
 
 namespace paxhaven {
 
@@ -122,7 +123,7 @@ void UserSaveManager::DeleteUserSave() {
     state->CloudIsUnknown = false;
     UncomparedPlay::Forget();
     Log::Info("[UserSaveManager] User save successfully deleted!");
-    // TODO(tutorial): NotificationBadgeDatabaseInitializer::DeleteDatabase.
+    NotificationBadgeDatabaseInitializer::DeleteDatabase();
 }
 
 bool UserSaveManager::PrepareForUpload() {

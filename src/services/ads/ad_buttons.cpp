@@ -1,6 +1,7 @@
 #include "services/ads/ad_buttons.h"
 
 #include "economy/wallet/currency_manager.h"
+#include "ui/widgets/buttons.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas_group.h"
@@ -55,8 +56,11 @@ Ref<Button> ShowRewardedAdButton::GetButton() const {
 }
 
 void ShowRewardedAdButton::OnCreate() {
-    // TODO(ui): be the callback of the object's BooleanButton, which sounds a refusal.
-    GetButton()->OnClick().Subscribe([this] { OnClick(); }).AddTo(this);
+    if (const auto sounding = GetComponent<BooleanButton>()) {
+        sounding->SetCallback([this] { return OnClick(); });
+    } else {
+        GetButton()->OnClick().Subscribe([this] { OnClick(); }).AddTo(this);
+    }
     Initialize();
 }
 

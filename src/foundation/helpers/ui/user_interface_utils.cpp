@@ -13,6 +13,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/input/inputs.h"
+#include "progression/tutorial/funnel_ui_components.h"
 
 namespace paxhaven {
 namespace UserInterfaceUtils {
@@ -112,6 +113,13 @@ void UserInterfaceUtils::SetButtonStyle(const Button& button, const UIButtonStyl
     if (!image) return;
     image->SetSprite(style.ButtonSprite());
     image->SetColor(style.ButtonColor());
+}
+
+void UserInterfaceUtils::InitializeFunnelInfoIfNeeded(const Component& row, int index, const std::string& elementId) {
+for (const auto& wrapper : row.GetComponentsInChildren<FunnelUIComponent>()) {
+wrapper->PositionInList = index;
+wrapper->ElementIdInList = elementId;
+}
 }
 
 void UserInterfaceUtils::SetButtonState(const Button& button, const Ref<Text>& text, const Ref<Image>& icon, const UIButtonStyle& style) {

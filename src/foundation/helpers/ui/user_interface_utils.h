@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class Button;
+class Component;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -45,7 +46,8 @@ void SetButtonStyle(const Button& button, const UIButtonStyle& style);
 /// The same, and the text and the icon, either of which may be empty, take the style's text colour.
 void SetButtonState(const Button& button, const Ref<Text>& text, const Ref<Image>& icon, const UIButtonStyle& style);
 
-// TODO(tutorial): add InitializeFunnelInfoIfNeeded, which gives a row's IFunnelUIComponents their index and element id.
+/// Tells the tutorial's wrappers in a row which row it is.
+void InitializeFunnelInfoIfNeeded(const Component& row, int index, const std::string& elementId);
 
 /// Both ends are included.
 template <class T>

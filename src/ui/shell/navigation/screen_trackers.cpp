@@ -2,6 +2,7 @@
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/navigation/game_screen.h"
+#include "ui/widgets/custom_toggle.h"
 
 namespace paxhaven {
 
@@ -52,7 +53,27 @@ class OpenScreenTrackerToggle final : public BaseToggle {
 };
 REFLECT(OpenScreenTrackerToggle, _gameScreen);
 
-// TODO(hud): OpenScreenTrackerCustomToggle and OpenScreenTrackerTabGroup, over CustomToggle.
+class OpenScreenTrackerCustomToggle final : public Behaviour {
+REFLECTED(OpenScreenTrackerCustomToggle, Behaviour);
+
+void OnCreate() override { GetComponent<CustomToggle>()->OnValueChanged().Subscribe([this](bool on) { _gameScreen->SetOpened(on); }).AddTo(this); }
+
+Ref<GameScreen> _gameScreen;
+};
+REFLECT(OpenScreenTrackerCustomToggle, _gameScreen);
+
+/// The default tab is selected without a change, so it is reported here whenever its screen opens on it.
+class OpenScreenTrackerTabGroup final : public Behaviour {
+REFLECTED(OpenScreenTrackerTabGroup, Behaviour);
+
+void OnCreate() override { _element->IsInStack().WhereTrue().Subscribe([this] { if (_firstTab->Selected()) _firstScreenTab->Open(); }).AddTo(this); }
+
+Ref<ScreenElement> _element;
+Ref<CustomToggle> _firstTab;
+Ref<GameScreen> _firstScreenTab;
+};
+REFLECT(OpenScreenTrackerTabGroup, _element, _firstTab, _firstScreenTab);
+
 // TODO(rewards): OpenScreenCalendarState, which follows the state of a calendar's item.
 
 }  // namespace paxhaven

@@ -1,0 +1,64 @@
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "engine/locale/format.h"
+#include "engine/reactive/timers.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/helpers/numbers/numbers.h"
+#include "foundation/player/player_data.h"
+#include "save/player.h"
+#include "simulation/core/game_date.h"
+#include "ui/framework/localisation/localized_string.h"
+#include "ui/framework/navigation/reactive_components.h"
+
+namespace paxhaven {
+
+// Labels that each follow one value of the game.
+
+class AirportNameView final : public Behaviour {
+    REFLECTED(AirportNameView, Behaviour);
+
+    void OnEnable() override {
+        Airport::Property().Subscribe([this](const Ref<AirportData>& airport) { GetComponent<Text>()->SetText(airport ? airport->DisplayedName() : ""); }).AddToOnDisable(this);
+    }
+};
+REFLECT(AirportNameView);
+
+class TimeDisplay final : public Text2DDisplayWithReactiveProperty<std::int64_t> {
+    REFLECTED(TimeDisplay, ReactiveComponent);
+
+    Observable<std::int64_t> PropertyToObserve() override { return ObserveEveryValueChanged(&GameDate::Now); }
+
+    void UpdateComponent(const std::int64_t&) override {
+        const DateTime date = GameDate::Current().Date().Value();
+        GetText()->SetText(LocalizedString::FromKey("BaseTranslation/Time/TimeDisplay")
+            .Replace("#DAY", Translations::Translate(Format("BaseTranslation/Time/DayOfWeek/{0}", date.GetDayOfWeek())))
+            .Replace("#TIME", ToText(date, "HH:mm:ss")));
+    }
+};
+REFLECT(TimeDisplay);
+
+class PAXDisplay final : public Text2DDisplayWithReactiveProperty<std::int64_t> {
+    REFLECTED(PAXDisplay, ReactiveComponent);
+
+    Observable<std::int64_t> PropertyToObserve() override { return Player::Data().TotalPaxCount(); }
+    void UpdateComponent(const std::int64_t& count) override { GetText()->SetText(Numbers::FormatNumberWithSeparator(count)); }
+};
+REFLECT(PAXDisplay);
+
+class BoardingRateDisplay final : public Text2DDisplayWithReactiveProperty<std::int64_t> {
+    REFLECTED(BoardingRateDisplay, ReactiveComponent);
+
+    Observable<std::int64_t> PropertyToObserve() override { return Player::Data().BoardedPaxCount(); }
+
+    void UpdateComponent(const std::int64_t& boarded) override {
+        const std::int64_t expected = Player::Data().TheoreticalBoardedPaxCount();
+        GetText()->SetText(boarded < 1 || expected < 1 ? "-" : Numbers::ToPercentageDisplay(static_cast<float>(boarded) / static_cast<float>(expected)));
+    }
+};
+REFLECT(BoardingRateDisplay);
+
+// TODO(airlines): SatisfactionDisplay and PAXSatisfactionDisplay, in the HUD's `gauges`; RelationshipTotalAmountTextView, UIAirlineUnlockRequirement.
+// TODO(simulation): SimulationStateDisplay, SimulationIsRunningDisplay, AircraftSimulatedCountDisplay and SimulationRunningActivator.
+
+}  // namespace paxhaven

@@ -1,0 +1,104 @@
+#include "ui/hud/ui_currency.h"
+
+#include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/helpers/numbers/numbers.h"
+#include "foundation/reactive/variables/reactive_event.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/navigation/screen_stack_extensions.h"
+#include "ui/shell/screen_config.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+
+REFLECT(UICurrency, _currency, _currencyIcon, _amountText);
+
+void UICurrency::UpdateIcon(const Ref<Sprite>& sprite) { _currencyIcon->SetSprite(sprite); }
+
+void UICurrency::OnCreate() {
+    UpdateIcon(_currency->Icon());
+    DelaySubscription = true;
+    ReactiveComponent::OnCreate();
+}
+
+Observable<std::int64_t> UICurrency::PropertyToObserve() {
+    // A load may replace the wallet's entries, and a language the separators.
+    return GameInitializationStatus::GameStateLoaded().AsUnit().Merge(Translations::Changed()).SelectSwitch([this] {
+        return CurrencyManager::GetCurrency(_currency->Type())->CurrentValue().AsObservable();
+    });
+}
+
+void UICurrency::UpdateComponent(const std::int64_t& value) {
+    // TODO(simulation): keep the text while the catch-up runs.
+    _amountText->SetText(Numbers::FormatNumberWithSeparator(value));
+}
+
+/// The counters below it. The homepage has one list, and the windows and popups share another.
+class UICurrencyList : public Behaviour {
+    REFLECTED(UICurrencyList, Behaviour);
+
+protected:
+    UICurrencyList() = default;
+
+    void SetVisible(bool visible) { GetSceneObject().SetActive(visible); }
+    Observable<int> OpenedScreenCount() const {
+        return ScreenStackExtensions::OpenedScreenCount(_screenStack, {ScreenLayer::SubWindow, ScreenLayer::Window, ScreenLayer::Popup});
+    }
+
+private:
+    Ref<ScreenStack> _screenStack;
+};
+REFLECT(UICurrencyList, _screenStack);
+
+/// Shows the currencies that the topmost screen asks for.
+class UIScreenCurrencyList final : public UICurrencyList {
+    REFLECTED(UIScreenCurrencyList, UICurrencyList);
+
+    void OnStart() override {
+        const Ref<UIManager>& ui = UIManager::Instance();
+        OpenedScreenCount().DistinctUntilChanged().AsUnit().ThrottleToEndOfFrame()
+            .Merge(ui->OpenedPopups().ObserveCountChanged().AsUnit())
+            .Merge(ui->GetUIWindowContainer()->CurrentWindow().AsUnit())
+            .Subscribe([this] { Refresh(); })
+            .AddTo(this);
+    }
+
+    static Ref<ScreenConfig> TopmostConfig() {
+        const Ref<UIManager>& ui = UIManager::Instance();
+        if (!ui) return nullptr;
+        Ref<UIScreen> screen = ui->GetUIWindowContainer()->CurrentWindow().Value();
+        for (const Ref<UIPopup>& popup : ui->OpenedPopups()) screen = popup;
+        return screen ? screen->GetScreenConfig() : nullptr;
+    }
+
+    void Refresh() {
+        const Ref<ScreenConfig> config = TopmostConfig();
+        SetVisible(static_cast<bool>(config));
+        if (!config) return;
+        for (const Ref<UICurrency>& counter : GetComponentsInChildren<UICurrency>(Inactive::Include))
+            counter->GetSceneObject().SetActive(std::ranges::count(config->Currencies(), counter->GetCurrency()) > 0);
+    }
+};
+REFLECT(UIScreenCurrencyList);
+
+/// Makes way for a screen that shows currencies of its own.
+class UIHomepageCurrencyList final : public UICurrencyList {
+    REFLECTED(UIHomepageCurrencyList, UICurrencyList);
+
+    void OnStart() override {
+        OpenedScreenCount().Subscribe([this](int count) { if (count == 0) SetVisible(true); }).AddTo(this);
+        _screenOpenEvent->OnRaise().Subscribe([this](const Ref<ScreenConfig>& config) {
+            if (!config->Currencies().empty()) SetVisible(false);
+        }).AddTo(this);
+    }
+
+    Ref<ScreenEvent> _screenOpenEvent;
+};
+REFLECT(UIHomepageCurrencyList, _screenOpenEvent);
+
+}  // namespace paxhaven

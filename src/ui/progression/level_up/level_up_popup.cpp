@@ -1,0 +1,98 @@
+#include "ui/progression/level_up/level_up_popup.h"
+
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/rewards/reward_ui.h"
+#include "economy/rewards/rewards.h"
+#include "economy/wallet/currency_info.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/core/time.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/text.h"
+#include "ui/framework/localisation/localized_string.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/level_up/level_up_popup_animation.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+
+REFLECT(LevelUpPopupConfiguration, _dismissDelay);
+REGISTER_TYPE("LevelUpPopupReference", LevelUpPopupReference);
+REFLECT(LevelUpPopup, _config, _runtimeReference, _animation, _subTitle, _levelDisplay, _rewardUITemplate, _rewardContainer, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked));
+
+void LevelUpPopup::OnCreate() {
+    Close();
+    GameInitializationStatus::ObserveGameStateLoaded().Subscribe([this] { Initialize(); }).AddTo(this);
+}
+
+void LevelUpPopup::Initialize() {
+    _runtimeReference->SetValue(this);
+    _level = PlayerLevelManager::Instance()->CurrentLevel();
+    PlayerLevelManager::Instance()->ObserverLevel().SkipFirst().Subscribe([this](int level) { Open(level); }).AddTo(this);
+}
+
+void LevelUpPopup::Open(int level) {
+    const int first = std::exchange(_level, level) + 1;
+    // First, so that nothing that goes wrong on the screen can cost the player a reward.
+    PlayerLevelManager::Instance()->CollectRewards(first, level);
+
+    _levelDisplay->SetText(std::to_string(level));
+    _subTitle->SetText(LocalizedString::FromKey("UI/LevelUp/Title").Replace("#LEVEL", std::to_string(level)));
+    for (SceneObject* item : std::vector(_rewardContainer->Children())) DestroyImmediate(item);
+    DisplayCurrencyRewards(first, level);
+    DisplayWorkerRewards(first, level);
+    DisplayBuildableRewards(first, level);
+
+    _element->Open(ScreenLayer::Popup);
+    _lastTimeOpened = Time::UnscaledNow();
+    _audioEvent->Play();
+    _animation->LaunchAnimation();
+}
+
+void LevelUpPopup::Close() { _element->Close(); }
+
+void LevelUpPopup::OnBackgroundButtonClicked() {
+    if (Time::UnscaledNow() - _lastTimeOpened > _config->DismissDelay()) Close();
+}
+
+template <class Kind>
+Ref<Kind> LevelUpPopup::CreateSingleReward() {
+    return Instantiate(_rewardUITemplate, _rewardContainer)->Initialize<Kind>();
+}
+
+void LevelUpPopup::DisplayCurrencyRewards(int first, int last) {
+    for (int level = first; level <= last; ++level) {
+        const PlayerLevelRewardItem* item = PlayerLevelManager::Instance()->GetCurrencyRewards(level);
+        if (!item) continue;
+        std::vector<Ptr<CurrencyReward>> rewards = item->CurrencyRewards();
+        std::ranges::stable_sort(rewards, {}, [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
+        for (const auto& reward : rewards) CreateSingleReward<CurrencyRewardUI>()->Refresh(*reward);
+    }
+}
+
+void LevelUpPopup::DisplayWorkerRewards(int first, int last) {
+    std::int64_t inside = 0;
+    std::int64_t outside = 0;
+    for (int level = first; level <= last; ++level) {
+        const PlayerLevelWorkerRewardItem* item = PlayerLevelManager::Instance()->GetWorkerRewards(level);
+        if (item && item->InsideWorkerRewards()) inside += item->InsideWorkerRewards()->Amount();
+        if (item && item->OutsideWorkerRewards()) outside += item->OutsideWorkerRewards()->Amount();
+    }
+    if (inside > 0) CreateSingleReward<WorkerRewardUI>()->ShowInsideWorkersReward(inside);
+    if (outside > 0) CreateSingleReward<WorkerRewardUI>()->ShowOutsideWorkersReward(outside);
+}
+
+void LevelUpPopup::DisplayBuildableRewards(int first, int last) {
+    const BuildableLevelRewardTable& table = GameData::Get().BuildableLevelingTable;
+    for (int level = first; level <= last; ++level) {
+        for (const auto& buildable : table.GetBuildableUnlocked(level, true)) CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, 0);
+    }
+    for (int level = first; level <= last; ++level) {
+        for (const auto& [buildable, amount] : table.GetBuildLimitIncrements(level, true)) CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, amount);
+    }
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/config/server_updatable_config.h"
+#include "engine/scene/behaviour.h"
+#include "foundation/reactive/variables/listener_variable.h"
+
+namespace paxhaven {
+
+class LevelUpPopup;
+class LevelUpPopupAnimation;
+class RewardUI;
+class ScreenElement;
+class SoundEmitter;
+class Text;
+
+class LevelUpPopupConfiguration final : public ServerUpdatableConfig {
+    REFLECTED(LevelUpPopupConfiguration, ServerUpdatableConfig);
+
+public:
+    /// For so many seconds a tap on the background does not close the popup.
+    float DismissDelay() const { return _dismissDelay; }
+
+private:
+    float _dismissDelay = 0;
+};
+
+using LevelUpPopupReference = tools::Variable<Ref<LevelUpPopup>>;
+
+/// Celebrates a new level. Its opening is the only place where the rewards of levels are granted.
+class LevelUpPopup final : public Behaviour {
+    REFLECTED(LevelUpPopup, Behaviour);
+
+public:
+    const Ref<ScreenElement>& Element() const { return _element; }
+    void Close();
+
+private:
+    void OnCreate() override;
+    void Initialize();
+    void Open(int level);
+    void OnBackgroundButtonClicked();
+    /// Both levels are included.
+    void DisplayCurrencyRewards(int first, int last);
+    void DisplayWorkerRewards(int first, int last);
+    void DisplayBuildableRewards(int first, int last);
+    template <class Kind>
+    Ref<Kind> CreateSingleReward();
+
+    Ref<LevelUpPopupConfiguration> _config;
+    Ref<LevelUpPopupReference> _runtimeReference;
+    Ref<LevelUpPopupAnimation> _animation;
+    Ref<Text> _subTitle, _levelDisplay;
+    Ref<RewardUI> _rewardUITemplate;
+    Ref<SceneObject> _rewardContainer;
+    Ref<SoundEmitter> _audioEvent;
+    Ref<ScreenElement> _element;
+
+    /// The last level that was shown.
+    int _level = 0;
+    double _lastTimeOpened = 0;
+};
+
+}  // namespace paxhaven

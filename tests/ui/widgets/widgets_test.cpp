@@ -1,0 +1,139 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/ui_test.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "progression/tutorial/funnel_ui_references.h"
+#include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/custom_toggle.h"
+#include "ui/widgets/incremental_button.h"
+#include "ui/widgets/reactive_collection_helper.h"
+
+namespace paxhaven {
+
+namespace {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, AmountsAreAbbreviatedWithHalvesToEven) {
+    WriteContent("AbbreviationUtilitySettings.asset.yaml", R"(
+type: AbbreviationUtilitySettings
+abbrevations: [{ Threshold: 1000, Short: K }, { Threshold: 1000000, Short: M }])");
+    const struct { std::int64_t number; int decimals; const char* format; const char* expected; } cases[] = {
+        {999, 2, "{0}{1}", "999"}, {1250, 2, "{0}{1}", "1.25<size=+0>K"}, {1250, 1, "{0}{1}", "1.2<size=+0>K"},
+        {-2500000, 2, "{0}{1}", "-2.5<size=+0>M"}, {1500, 2, "{0}{2}", "1,500"},
+    };
+    for (const auto& [number, decimals, format, expected] : cases)
+        EXPECT_EQ(AbbreviationUtility::Format(number, AbbreviationMode::Short, decimals, format), expected);
+}
+
+TEST_F(WidgetsTest, AGroupKeepsOneToggleSelected) {
+    Show(R"(
+- name: Group
+  components: { CustomToggleGroup: { _firstSelected: $a } }
+  children:
+    - { id: a, components: { Image: {}, CustomToggle: { _image: $self } } }
+    - { id: b, components: { Image: {}, CustomToggle: { _image: $self } } })");
+    const auto a = Get<CustomToggle>("Group/a");
+    const auto b = Get<CustomToggle>("Group/b");
+    EXPECT_TRUE(a->Selected());
+    PointerEvent click;
+    b->OnPointerClick(click);
+    b->OnPointerClick(click);
+    EXPECT_FALSE(a->Selected());
+    EXPECT_TRUE(b->Selected());
+    a->SetInteractable(false);
+    a->SetSelected(true, true);
+    EXPECT_TRUE(b->Selected());
+}
+
+TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {
+    Show(R"(
+- name: Plus
+  components:
+    Button: {}
+    IncrementalButton:
+      _settings:
+        type: IncrementalButtonSettings
+        _setToMaxOnLastThreshold: true
+        _thresholds: [{ HoldTime: 0.5, IncrementValue: 1 }, { HoldTime: 1, IncrementValue: 10 }])");
+    const auto button = Get<IncrementalButton>("Plus");
+    button->SetMax(99);
+    std::vector<float> steps;
+    button->OnIncrement().Merge(button->OnMaxReached()).Subscribe([&](float step) { steps.push_back(step); }).AddTo(button);
+    PointerEvent press;
+    button->OnPointerDown(press);
+    RunFrames(300);
+    EXPECT_EQ(steps, (std::vector<float>{1, 1, 1, 10, 10, 99}));
+}
+
+TEST_F(WidgetsTest, AContainerFollowsTheNextChildAfterOneThatDiedInMidResize) {
+    Show(R"(
+- name: Box
+  size: 10
+  components: { ApplySizeFromChildBehaviour: { _axis: All } }
+  children: [{ name: First, size: 100 }, { name: Second, size: 50 }])");
+    Get("Box/First")->SetSizeDelta({140, 100});
+    EXPECT_EQ(Get("Box")->Size(), Vector2(140, 100));
+    DestroyImmediate(&Get("Box/First")->GetSceneObject());
+    RunFrames(3);
+    Get("Box/Second")->SetSizeDelta({60, 70});
+    EXPECT_EQ(Get("Box")->Size(), Vector2(60, 70));
+}
+
+TEST_F(WidgetsTest, ASeparatorFoldsItsCategoryThroughItsViews) {
+    Show(R"(
+- name: Separator
+  components:
+    ModelHolder: {}
+    Button: {}
+    ButtonActionView: {}
+    FoldableCategory: { _separatorModelHolder: $self, _elementsToHide: [$row], _foldedByDefault: true }
+    RectTransformSizeDualStateApplier: { _selector: IFoldElement_IsFolded, _sizeOnTrue: 10, _sizeOnFalse: 90 }
+- { id: row })");
+    for (const bool folded : {true, false, true}) {
+        EXPECT_EQ(Get("row")->GetSceneObject().ActiveSelf(), !folded);
+        EXPECT_EQ(Get("Separator")->SizeDelta().x, folded ? 10 : 90);
+        Get<Button>("Separator")->OnClick().Invoke();
+    }
+}
+
+TEST_F(WidgetsTest, ATutorialLocksAndHearsOnlyTheRowsThatItMeans) {
+    WriteContent("Row.asset.yaml", "type: FunnelUISelectableReference");
+    Show(R"(
+- { name: AB, components: { Button: {}, FunnelUIButton: { _reference: Row } } }
+- { name: ABC, components: { Button: {}, FunnelUIButton: { _reference: Row } } })");
+    for (const char* id : {"AB", "ABC"}) UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*Get(id), 0, id);
+    const auto row = Assets::Load<FunnelUISelectableReference>("Row");
+    row->IsAListElement = true;
+    row->ListSelectionType = ListSelectionType::ExactId;
+    row->ElementIdInList = "AB";
+    row->Interactable.SetValue(false);
+    EXPECT_FALSE(Get<Button>("AB")->Interactable());
+    EXPECT_TRUE(Get<Button>("ABC")->Interactable());
+
+    int clicks = 0;
+    row->ButtonClicked.Subscribe([&] { ++clicks; }).AddTo(Get("AB"));
+    Get<Button>("ABC")->OnClick().Invoke();
+    row->ListSelectionType = ListSelectionType::IdContains;
+    Get<Button>("ABC")->OnClick().Invoke();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(ReactiveCollectionHelper, AMatchingItemThatLeavesEndsTheStreamsSoFar) {
+using Item = Ptr<ReactiveProperty<int>>;
+const Item a = Make<ReactiveProperty<int>>(1), b = Make<ReactiveProperty<int>>(2), other = Make<ReactiveProperty<int>>(-1);
+ReactiveCollection<Item> items;
+items.Add(a);
+items.Add(other);
+std::vector<int> seen;
+const Subscription watching = ReactiveCollectionHelper::ObserveItemPropertyIfExists(items, [](const Item& item) { return item->Value() > 0; }, [](const Item& item) { return item->AsObservable(); }).Subscribe([&](int value) { seen.push_back(value); });
+items.Add(b);
+items.Remove(other);
+b->SetValue(3);
+items.Remove(a);
+b->SetValue(4);
+EXPECT_EQ(seen, (std::vector{1, 2, 3}));
+}
+
+}  // namespace
+
+}  // namespace paxhaven

@@ -1,0 +1,28 @@
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "play/command.h"
+#include "play/player.h"
+#include "play/script.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven::play {
+
+namespace {
+
+void Add(Player& player, Arguments& arguments) {
+    const auto prefab = Assets::Load<SceneObject>(arguments.Text());
+    if (arguments.Text() != "to") throw Failure("expected: to");
+    const std::string path = "/" + arguments.Text();
+    for (const auto& parent : UIManager::Instance()->GetComponentsInChildren<Transform>(Inactive::Include)) {
+        if (!parent->GetSceneObject().Path().ends_with(path)) continue;
+        Instantiate(prefab, parent);
+        return player.RunFrames(1);
+    }
+    throw Failure("the airport's interface has no such object");
+}
+
+const Command add("add", "PREFAB to PATH", "Puts a prefab into the airport's interface", Add);
+
+}  // namespace
+
+}  // namespace paxhaven::play
