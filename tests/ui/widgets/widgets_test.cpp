@@ -14,12 +14,17 @@ namespace {
 using WidgetsTest = UiTest;
 
 TEST_F(WidgetsTest, AmountsAreAbbreviatedWithHalvesToEven) {
-    WriteContent("AbbreviationUtilitySettings.asset.yaml", R"(
-type: AbbreviationUtilitySettings
-abbrevations: [{ Threshold: 1000, Short: K }, { Threshold: 1000000, Short: M }])");
-    const struct { std::int64_t number; int decimals; const char* format; const char* expected; } cases[] = {
-        {999, 2, "{0}{1}", "999"}, {1250, 2, "{0}{1}", "1.25<size=+0>K"}, {1250, 1, "{0}{1}", "1.2<size=+0>K"},
-        {-2500000, 2, "{0}{1}", "-2.5<size=+0>M"}, {1500, 2, "{0}{2}", "1,500"},
+    const struct {
+        std::int64_t number;
+        int decimals;
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {999, 2, "{0}{1}", "999"},
+        {1250, 2, "{0}{1}", "1.25<size=+0>K"},
+        {1250, 1, "{0}{1}", "1.2<size=+0>K"},
+        {-2500000, 2, "{0}{1}", "-2.5<size=+0>M"},
+        {1500, 2, "{0}{2}", "1,500"},
     };
     for (const auto& [number, decimals, format, expected] : cases)
         EXPECT_EQ(AbbreviationUtility::Format(number, AbbreviationMode::Short, decimals, format), expected);
@@ -58,7 +63,10 @@ TEST_F(WidgetsTest, AHeldButtonSpeedsUpAndEndsAtItsMaximum) {
     const auto button = Get<IncrementalButton>("Plus");
     button->SetMax(99);
     std::vector<float> steps;
-    button->OnIncrement().Merge(button->OnMaxReached()).Subscribe([&](float step) { steps.push_back(step); }).AddTo(button);
+    button->OnIncrement()
+        .Merge(button->OnMaxReached())
+        .Subscribe([&](float step) { steps.push_back(step); })
+        .AddTo(button);
     PointerEvent press;
     button->OnPointerDown(press);
     RunFrames(300);
@@ -119,19 +127,23 @@ TEST_F(WidgetsTest, ATutorialLocksAndHearsOnlyTheRowsThatItMeans) {
 }
 
 TEST(ReactiveCollectionHelper, AMatchingItemThatLeavesEndsTheStreamsSoFar) {
-using Item = Ptr<ReactiveProperty<int>>;
-const Item a = Make<ReactiveProperty<int>>(1), b = Make<ReactiveProperty<int>>(2), other = Make<ReactiveProperty<int>>(-1);
-ReactiveCollection<Item> items;
-items.Add(a);
-items.Add(other);
-std::vector<int> seen;
-const Subscription watching = ReactiveCollectionHelper::ObserveItemPropertyIfExists(items, [](const Item& item) { return item->Value() > 0; }, [](const Item& item) { return item->AsObservable(); }).Subscribe([&](int value) { seen.push_back(value); });
-items.Add(b);
-items.Remove(other);
-b->SetValue(3);
-items.Remove(a);
-b->SetValue(4);
-EXPECT_EQ(seen, (std::vector{1, 2, 3}));
+    using Item = Ptr<ReactiveProperty<int>>;
+    const Item a = Make<ReactiveProperty<int>>(1), b = Make<ReactiveProperty<int>>(2),
+               other = Make<ReactiveProperty<int>>(-1);
+    ReactiveCollection<Item> items;
+    items.Add(a);
+    items.Add(other);
+    std::vector<int> seen;
+    const Subscription watching = ReactiveCollectionHelper::ObserveItemPropertyIfExists(
+                                      items, [](const Item& item) { return item->Value() > 0; },
+                                      [](const Item& item) { return item->AsObservable(); })
+                                      .Subscribe([&](int value) { seen.push_back(value); });
+    items.Add(b);
+    items.Remove(other);
+    b->SetValue(3);
+    items.Remove(a);
+    b->SetValue(4);
+    EXPECT_EQ(seen, (std::vector{1, 2, 3}));
 }
 
 }  // namespace

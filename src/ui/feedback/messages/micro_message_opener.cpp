@@ -1,8 +1,8 @@
 #include "ui/feedback/messages/micro_message_opener.h"
 
+#include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/config_images.h"
-#include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/core/statics.h"
@@ -24,46 +24,65 @@ void OpenStaffMessage(std::string title, std::string_view icon) {
 
 }  // namespace
 
-ReactiveProperty<Ptr<MicroMessageData>>& MicroMessageOpener::GenericFeedbackMicroMessage() { return *pendingMessage; }
+ReactiveProperty<Ptr<MicroMessageData>>& MicroMessageOpener::GenericFeedbackMicroMessage() {
+    return *pendingMessage;
+}
 
-void MicroMessageOpener::OpenGenericFeedbackMicroMessage(std::string title, std::string buttonText, Ref<Sprite> sprite, Action action) {
+void MicroMessageOpener::OpenGenericFeedbackMicroMessage(std::string title, std::string buttonText, Ref<Sprite> sprite,
+                                                         Action action) {
     pendingMessage->SetValue(Make<MicroMessageData>(std::move(title), std::move(buttonText), sprite, action));
 }
 
 void MicroMessageOpener::OpenAirlineNotAvailableInAirportFeedbackMicroMessage(std::string_view airlineName) {
-    OpenGenericFeedbackMicroMessage(ReplaceAll(Translations::Translate("GenericFeedback/AirlineNotAvailableInAirport"), "#AIRLINE", airlineName));
+    OpenGenericFeedbackMicroMessage(
+        ReplaceAll(Translations::Translate("GenericFeedback/AirlineNotAvailableInAirport"), "#AIRLINE", airlineName));
 }
 
 void MicroMessageOpener::OpenAirlineRequiredFeedbackMicroMessage(Action action) {
-    OpenGenericFeedbackMicroMessage(Translations::Translate("GenericFeedback/AirlineRequired"), Translations::Translate("GenericFeedback/ButtonText/LetsGo"), {}, action);
+    OpenGenericFeedbackMicroMessage(Translations::Translate("GenericFeedback/AirlineRequired"),
+                                    Translations::Translate("GenericFeedback/ButtonText/LetsGo"), {}, action);
 }
 
 void MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(std::string title, Ref<Sprite> sprite, Action action) {
-    OpenGenericFeedbackMicroMessage(std::move(title), Translations::Translate("GenericFeedback/ButtonText/GetMore"), sprite, action);
+    OpenGenericFeedbackMicroMessage(std::move(title), Translations::Translate("GenericFeedback/ButtonText/GetMore"),
+                                    sprite, action);
 }
 
-void MicroMessageOpener::OpenNoAdsAvailableFeedbackMicroMessage(std::string buttonText, Ref<Sprite> sprite, Action action) {
-    OpenGenericFeedbackMicroMessage(Translations::Translate("FloatingText/Ads/NoAdsLeft"), std::move(buttonText), sprite, action);
+void MicroMessageOpener::OpenNoAdsAvailableFeedbackMicroMessage(std::string buttonText, Ref<Sprite> sprite,
+                                                                Action action) {
+    OpenGenericFeedbackMicroMessage(Translations::Translate("FloatingText/Ads/NoAdsLeft"), std::move(buttonText),
+                                    sprite, action);
 }
 
 void MicroMessageOpener::OpenNotEnoughCurrencyMicroMessage(const CurrencyInfo& currencyInfo) {
     const std::string text = Translations::Translate("GenericFeedback/NotEnoughCurrency/Currencies");
     // TODO(shop): give it the action that opens the shop at the currency's category.
-    OpenGetMoreFeedbackMicroMessage(ReplaceAll(text, "#VARIABLES", currencyInfo.Name() + "s"), currencyInfo.Icon(), {});
+    OpenGetMoreFeedbackMicroMessage(ReplaceAll(text, "#VARIABLES", currencyInfo.Name()), currencyInfo.Icon(), {});
     VelkorAnalytics::LogEvent(NotEnoughCurrencyEvent(currencyInfo.Id()));
 }
 
-void MicroMessageOpener::OpenInsufficientWorkersFeedbackMicroMessage(const BuildableConfiguration& buildable, int totalWorkers) {
+void MicroMessageOpener::OpenInsufficientWorkersFeedbackMicroMessage(const BuildableConfiguration& buildable,
+                                                                     int totalWorkers) {
     const bool inside = buildable.IsInterior();
-    OpenStaffMessage(Translations::Translate(inside ? "GenericFeedback/NotEnoughWorker/Deliverers" : "GenericFeedback/NotEnoughWorker/Workers"), inside ? "SP_Icon_Delivery" : "SP_Icon_Worker3");
-    VelkorAnalytics::LogEvent("builder_element_not_enough_workers", false, false, {{"element_id", buildable.Id()}, {"workers_amount", totalWorkers}, {"airport_id", Airport::Current()->Id()}});
+    OpenStaffMessage(Translations::Translate(inside ? "GenericFeedback/NotEnoughWorker/Deliverers"
+                                                    : "GenericFeedback/NotEnoughWorker/Workers"),
+                     inside ? "SP_Icon_Delivery" : "SP_Icon_Worker3");
+    VelkorAnalytics::LogEvent(
+        "builder_element_not_enough_workers", false, false,
+        {{"element_id", buildable.Id()}, {"workers_amount", totalWorkers}, {"airport_id", Airport::Current()->Id()}});
 }
 
-void MicroMessageOpener::OpenUnavailableWorkersFeedbackMicroMessage(const BuildableConfiguration& buildable, int workersCurrentlyUsed, int totalWorkers) {
+void MicroMessageOpener::OpenUnavailableWorkersFeedbackMicroMessage(const BuildableConfiguration& buildable,
+                                                                    int workersCurrentlyUsed, int totalWorkers) {
     const bool inside = buildable.IsInterior();
-    const std::string text = Translations::Translate(inside ? "GenericFeedback/AllBusy/Delivers" : "GenericFeedback/AllBusy/Workers");
-    OpenStaffMessage(ReplaceAll(text, "#VARIABLES", fmt::format("{}/{}", workersCurrentlyUsed, totalWorkers)), inside ? "SP_Icon_Delivery" : "SP_Icon_Worker1");
-    VelkorAnalytics::LogEvent("builder_element_workers_not_available", false, false, {{"element_id", buildable.Id()}, {"workers_available", totalWorkers - workersCurrentlyUsed}, {"airport_id", Airport::Current()->Id()}});
+    const std::string text =
+        Translations::Translate(inside ? "GenericFeedback/AllBusy/Delivers" : "GenericFeedback/AllBusy/Workers");
+    OpenStaffMessage(ReplaceAll(text, "#VARIABLES", fmt::format("{}/{}", workersCurrentlyUsed, totalWorkers)),
+                     inside ? "SP_Icon_Delivery" : "SP_Icon_Worker1");
+    VelkorAnalytics::LogEvent("builder_element_workers_not_available", false, false,
+                              {{"element_id", buildable.Id()},
+                               {"workers_available", totalWorkers - workersCurrentlyUsed},
+                               {"airport_id", Airport::Current()->Id()}});
 }
 
 }  // namespace paxhaven
