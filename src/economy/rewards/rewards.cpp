@@ -15,6 +15,7 @@
 #include "foundation/helpers/text/display_names.h"
 #include "save/tables/reward_table.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 
 namespace paxhaven {
@@ -173,7 +174,7 @@ void BuildableReward::Grant(RewardOrigin) const {
 }
 
 void BuildableReward::RestoreData(const RewardRow& row) {
-    // TODO(ui): _buildable is GameData's GetBuildableConfiguration of the row's CurrencyId.
+    _buildable = GameAssetCache::GetBuildableConfiguration(row.CurrencyId);
     _amount = row.Amount;
 }
 

@@ -1,12 +1,13 @@
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "engine/locale/format.h"
-#include "engine/reactive/timers.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/player/player_data.h"
 #include "save/player.h"
+#include "services/backend/backend_manager.h"
 #include "simulation/core/game_date.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/reactive_components.h"
@@ -19,7 +20,11 @@ class AirportNameView final : public Behaviour {
     REFLECTED(AirportNameView, Behaviour);
 
     void OnEnable() override {
-        Airport::Property().Subscribe([this](const Ref<AirportData>& airport) { GetComponent<Text>()->SetText(airport ? airport->DisplayedName() : ""); }).AddToOnDisable(this);
+        Airport::Property()
+            .Subscribe([this](const Ref<AirportData>& airport) {
+                GetComponent<Text>()->SetText(airport ? airport->DisplayedName() : "");
+            })
+            .AddToOnDisable(this);
     }
 };
 REFLECT(AirportNameView);
@@ -32,8 +37,9 @@ class TimeDisplay final : public Text2DDisplayWithReactiveProperty<std::int64_t>
     void UpdateComponent(const std::int64_t&) override {
         const DateTime date = GameDate::Current().Date().Value();
         GetText()->SetText(LocalizedString::FromKey("BaseTranslation/Time/TimeDisplay")
-            .Replace("#DAY", Translations::Translate(Format("BaseTranslation/Time/DayOfWeek/{0}", date.GetDayOfWeek())))
-            .Replace("#TIME", ToText(date, "HH:mm:ss")));
+                               .Replace("#DAY", Translations::Translate(
+                                                    Format("BaseTranslation/Time/DayOfWeek/{0}", date.GetDayOfWeek())))
+                               .Replace("#TIME", ToText(date, "HH:mm:ss")));
     }
 };
 REFLECT(TimeDisplay);
@@ -42,7 +48,9 @@ class PAXDisplay final : public Text2DDisplayWithReactiveProperty<std::int64_t> 
     REFLECTED(PAXDisplay, ReactiveComponent);
 
     Observable<std::int64_t> PropertyToObserve() override { return Player::Data().TotalPaxCount(); }
-    void UpdateComponent(const std::int64_t& count) override { GetText()->SetText(Numbers::FormatNumberWithSeparator(count)); }
+    void UpdateComponent(const std::int64_t& count) override {
+        GetText()->SetText(Numbers::FormatNumberWithSeparator(count));
+    }
 };
 REFLECT(PAXDisplay);
 
@@ -53,12 +61,28 @@ class BoardingRateDisplay final : public Text2DDisplayWithReactiveProperty<std::
 
     void UpdateComponent(const std::int64_t& boarded) override {
         const std::int64_t expected = Player::Data().TheoreticalBoardedPaxCount();
-        GetText()->SetText(boarded < 1 || expected < 1 ? "-" : Numbers::ToPercentageDisplay(static_cast<float>(boarded) / static_cast<float>(expected)));
+        GetText()->SetText(boarded < 1 || expected < 1 ? "-"
+                                                       : Numbers::ToPercentageDisplay(static_cast<float>(boarded) /
+                                                                                      static_cast<float>(expected)));
     }
 };
 REFLECT(BoardingRateDisplay);
 
-// TODO(airlines): SatisfactionDisplay and PAXSatisfactionDisplay, in the HUD's `gauges`; RelationshipTotalAmountTextView, UIAirlineUnlockRequirement.
-// TODO(simulation): SimulationStateDisplay, SimulationIsRunningDisplay, AircraftSimulatedCountDisplay and SimulationRunningActivator.
+class UIPlayerIdText final : public Text2DDisplayWithReactiveProperty<std::string> {
+    REFLECTED(UIPlayerIdText, ReactiveComponent);
+
+    Observable<std::string> PropertyToObserve() override { return BackendManager::PlayerBackendId(); }
+    void UpdateComponent(const std::string& id) override {
+        GetText()->SetText(Format("{0}: {1}", Translations::Translate("Menus/Settings/PlayerID"), id));
+    }
+};
+REFLECT(UIPlayerIdText);
+
+// TODO(planning): UIAircraftFleetDetail, in the passenger density's footer.
+// TODO(devtools): FramerateDisplay, RateDisplay and PlayerExperienceDisplayDebug.
+// TODO(airlines): SatisfactionDisplay and PAXSatisfactionDisplay, in the HUD's `gauges`;
+// RelationshipTotalAmountTextView, UIAirlineUnlockRequirement.
+// TODO(simulation): SimulationStateDisplay, SimulationIsRunningDisplay, AircraftSimulatedCountDisplay and
+// SimulationRunningActivator.
 
 }  // namespace paxhaven

@@ -83,4 +83,11 @@ void BaseVisibilitySetter::OnStart() {
         .AddTo(this);
 }
 
+class DestroyOnDisable final : public Behaviour {
+    REFLECTED(DestroyOnDisable, Behaviour);
+
+    void OnDisable() override { Destroy(&GetSceneObject()); }
+};
+REFLECT(DestroyOnDisable);
+
 }  // namespace paxhaven

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/config/server_updatable_config.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+struct FTUEDialogPage {
+    REFLECTED(FTUEDialogPage);
+
+    void TapEvent() const { Tapped.Trigger(); }
+    /// Fires when the page may be turned, counted from the moment it is read.
+    Observable<Unit> GetCompletionObservable() const;
+
+    /// A translation key.
+    std::string Text;
+    // TODO(tutorial): Character, who speaks.
+    bool HideAvatar = false;
+    bool NeedsTapToPass = true;
+    /// A tap may cut it short.
+    bool Skippable = false;
+    float WaitDurationAfterDisplay = 0;
+    ReactiveProperty<bool> Read;
+    Subject<> Tapped;
+};
+
+struct FTUEDialog {
+    REFLECTED(FTUEDialog);
+
+    std::vector<Ptr<FTUEDialogPage>> Pages;
+};
+
+class FunnelDialogInfo final : public ServerUpdatableConfig {
+    REFLECTED(FunnelDialogInfo, ServerUpdatableConfig);
+
+public:
+    FTUEDialog Dialog;
+};
+
+/// Shows a page through the TextFadeDisplayEffect of its object, and marks it as read.
+class UIDialog final : public Behaviour {
+    REFLECTED(UIDialog, Behaviour);
+
+public:
+    void StartDialogPlay(const Ptr<FTUEDialogPage>& page);
+    void Reset();
+};
+
+}  // namespace paxhaven
