@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/content/airport_extension.h"
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class Buildable;
+
+/// Only the zones of an area's own equipment snap.
+ENUM(BuildableZoneType, EquipmentOfTheArea, Ornament);
+ENUM(BuildableZoneWallOrientation, None, Forward, Back, Left, Right);
+
+/// A strip of floor that shows while a fitting buildable is placed.
+struct BuildableZone {
+    BuildableZoneType Type{};
+    /// Has the zone's renderer and its tagged collider.
+    Ref<SceneObject> BuildableZoneObject;
+    /// The names of their classes.
+    std::vector<std::string> AllowedBuildables;
+    bool ShowGreenArea = true;
+    BuildableZoneWallOrientation WallOrientation{};
+    /// The snap line runs through the middle of the zone, along X unless this is set.
+    bool SnapOnAxisZ = false;
+    Bounds BuildableZoneBounds{};
+    Vector3 SnapPoint{0};
+    std::vector<Vector3> SlotPoints;
+    /// It stays hidden until this is unlocked.
+    GameEngineExtensionEnum RequiredExtension{};
+
+    /// Takes the snap line from where the object is now.
+    void SetSnapPoint();
+    /// Side by side, from the low end of the line.
+    void SetSlotPoints(float slotWidth, int count);
+};
+
+struct BuilderAreaGroundObject {
+    GameEngineExtensionEnum RequiredExtension{};
+    Bounds Extent{};
+};
+
+/// The part of the airport in which the buildables of one area tag stand. Its object has that tag, and is at its
+/// centre.
+class BuilderArea final : public Behaviour {
+    REFLECTED(BuilderArea, Behaviour);
+
+public:
+    struct Snap {
+        Vector3 Position, EulerAngles;
+    };
+
+    /// In the loaded airport; empty if it has none.
+    static Ref<BuilderArea> Find(std::string_view areaTag);
+
+    void Initialize(Ref<Transform> entryPoint, Ref<Transform> exitPoint, std::vector<BuilderAreaGroundObject> grounds,
+                    std::vector<BuildableZone> zones);
+
+    const std::string& AreaTag() const { return GetSceneObject().Tag(); }
+    const Ref<Transform>& AreaEntryPoint() const { return _areaEntryPoint; }
+    const Ref<Transform>& AreaExitPoint() const { return _areaExitPoint; }
+    Transform& CenterPoint() const { return GetTransform(); }
+    /// Its floor, with the extensions that are unlocked.
+    Bounds AreaBounds() const;
+    const std::vector<BuildableZone>& BuildableZones() const { return _buildableZones; }
+
+    /// One-slot zones, each for the buildable at the same index. Those that it has already are skipped.
+    void AddBuildableZones(BuildableZoneType zoneType, const std::vector<Ref<SceneObject>>& zoneObjects,
+                           const std::vector<Ref<Buildable>>& allowedBuildables);
+    void RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zoneObjects);
+    void ShowBuildableZones(BuildableZoneType zoneType, const Buildable& buildable);
+    void HideBuildableZones(BuildableZoneType zoneType);
+
+    /// Where the first of a buildable's snap rays to cross a snap line puts it.
+    std::optional<Snap> SnapInArea(std::span<const Ray> snapRays) const;
+    /// The point itself in a zone without slots.
+    static Vector3 GetClosestSlotPosition(const BuildableZone& zone, Vector3 point);
+    static Vector3 GetWallOrientation(BuildableZoneWallOrientation orientation);
+
+private:
+    static bool IsUnlocked(GameEngineExtensionEnum extension);
+
+    Ref<Transform> _areaEntryPoint, _areaExitPoint;
+    std::vector<BuilderAreaGroundObject> _grounds;
+    std::vector<BuildableZone> _buildableZones;
+};
+
+}  // namespace paxhaven

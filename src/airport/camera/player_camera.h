@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/animation/tween.h"
+#include "engine/reactive/reactive_property.h"
+
+namespace paxhaven {
+
+class Buildable;
+class Camera;
+class CameraRig;
+class DeviceCamera;
+class EditorCamera;
+class FocusableSceneObject;
+
+/// The player's view of the airport. Its object carries the main camera.
+class PlayerCamera final : public GameReadyBehaviourSingleton<PlayerCamera> {
+    REFLECTED(PlayerCamera, BehaviourSingleton);
+
+public:
+    PlayerCamera();
+    ~PlayerCamera() override;
+
+    const Ref<Camera>& MainCamera() const { return _camera; }
+    /// These two are there once the game is ready.
+    DeviceCamera& Device() const { return *_device; }
+    const CameraRig& Rig() const { return *_rig; }
+
+    /// Both give an empty tween while a switch is playing. Players switch with UIManager::SwitchGameView.
+    Tween SwitchCameraToInteriorView(float duration, float startDelay);
+    Tween SwitchCameraToExteriorView(float duration, float startDelay);
+    const ReadOnlyReactiveProperty<bool>& IsSwitchingView() const { return _isSwitchingView; }
+
+    /// Glides until the point is in the middle of the view, unless it is near the middle already.
+    void MoveCameraToTarget(Vector3 target);
+    /// Switches the view first if it has to.
+    void MoveToBuildable(const Buildable& buildable);
+    /// The camera stays frozen afterwards.
+    Tween MoveCameraToExpansionFocusPoint(Vector3 target, float duration);
+    /// Backs away by `factor` metres a frame.
+    void ZoomOutCameraBy(float factor, float duration);
+
+    /// Glides towards `target` until the middle of the view is on ground of that tag, and calls `spawn` with the spot.
+    /// With no tag it goes all the way.
+    void BuilderTransitionToSpecificArea(Vector3 target, std::string areaTag, Function<void(Vector3)> spawn);
+    /// Ends such a transition at once.
+    void SpawnCurrentBuildableFromFTUE(Vector3 position);
+    void FreezePlayerCameraActions(bool freeze) { _freezeCameraUpdate = freeze; }
+
+    void SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance);
+    /// Brings it to the middle of the view, if it is the one being followed.
+    void CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable);
+
+private:
+    struct Move {
+        Vector3 Target;
+        float TimeLeft, SmoothTime;
+        Vector3 Velocity{0};
+    };
+    struct WaitingBuildable {
+        Vector3 Target;
+        std::string AreaTag;
+        Function<void(Vector3)> Spawn;
+    };
+
+    void OnGameReady() override;
+    void Update() override;
+    Tween SwitchView(bool toExterior, float duration, float startDelay);
+    void Follow();
+    void Glide();
+    bool TrySpawn();
+
+    Ref<Camera> _camera;
+    Ptr<CameraRig> _rig;
+    Ptr<DeviceCamera> _device;
+    Ptr<EditorCamera> _editor;
+    ReactiveProperty<bool> _isSwitchingView;
+    bool _freezeCameraUpdate = false;
+    std::optional<Move> _move;
+    std::optional<WaitingBuildable> _buildableToSpawn;
+    float _zoomOutStep = 0, _zoomOutTimeLeft = 0;
+    Ref<FocusableSceneObject> _selectableToFollow;
+    Vector3 _targetObjectFollowOffset{0};
+    float _followFadeSeconds = 0;
+};
+
+}  // namespace paxhaven

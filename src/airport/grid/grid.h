@@ -1,0 +1,88 @@
+#pragma once
+
+#include "airport/grid/engine_grid.h"
+#include "engine/core/ptr.h"
+#include "engine/core/ref.h"
+
+namespace paxhaven {
+
+class Buildable;
+
+/// Where a ray meets the level plane at that height, even behind its origin. A level ray gives its origin.
+Vector3 PointAtHeight(const Ray& ray, float height);
+
+/// Where buildables stand. Sizes are in metres, and `isRotated` says that width and depth have changed places.
+class Grid {
+public:
+    /// `snapCoefficient` is the number of cells in one step of a drag.
+    Grid(Ptr<EngineGrid> engineGrid, int snapCoefficient)
+        : _engineGrid(std::move(engineGrid)), _snapCoefficient(snapCoefficient) {}
+
+    EngineGrid& GetEngineGrid() const { return *_engineGrid; }
+    /// Where the ray meets the plane of the grid.
+    Vector3 PointOnPlane(const Ray& ray) const { return PointAtHeight(ray, _engineGrid->Origin().y); }
+    Vector3 GetWorldPosition(int x, int z) const { return _engineGrid->GetWorldPosition({x, z}); }
+    /// The centre of the point's cell.
+    Vector3 ConvertPointToGridCoordinates(Vector3 point) const;
+    /// Rounds down to a step of a drag.
+    Vector3 GetNearestCellOnGrid(Vector3 position) const;
+    bool PositionIsOnGrid(Vector3 position) const { return _engineGrid->GetCell(position) != nullptr; }
+    /// Throws outside the grid.
+    bool CellIsOccupied(Vector3 position) const { return _engineGrid->CellIsOccupied(position); }
+    bool CellIsOnGridAndOccupied(const Ray& cursorRay) const;
+
+    /// Whether the footprint is free and within the grid. The kind of floor plays no part.
+    bool BuildableIsPlaceable(Vector3 position, bool isRotated, int width, int depth) const;
+    /// The nearest position at which such a footprint stays on the grid.
+    Vector3 ClampToGrid(Vector3 position, bool isRotated, int width, int depth) const;
+
+    /// Both take the footprint from where the buildable is now: remove it before it moves or turns.
+    void AddBuildableToGrid(Buildable& buildable, bool isRotated, int width, int depth);
+    void RemoveBuildableFromGrid(Buildable& buildable, bool isRotated, int width, int depth);
+    Vector3 ClampBuildableToGrid(const Buildable& buildable) const;
+
+    Ref<Buildable> GetBuildableAtCell(Vector2Int cell) const;
+    Ref<Buildable> RayCastInsideBuildable(const Ray& cursorRay) const;
+    bool WorksiteOccupyPosition(Vector3 position) const;
+
+    /// A buildable is in the area when one of its corners is. Outlines those that depend on the source.
+    void ShowBuildablesInAreaOfEffect(const Buildable& source, Vector3 position, int aoeRadius);
+    bool BuildablesInAoEContains(const Buildable& source, const Buildable& other, Vector3 position,
+                                 int aoeRadius) const;
+
+    /// A piece of taxiway: its centre, and its size along X and Z. What lies outside the grid is ignored.
+    struct Block {
+        Vector3 Position;
+        Vector2 Size;
+    };
+    void AddTaxiwayBlockToGrid(const Block& block);
+    /// For each block, the first buildable under it that can be moved and is not listed yet.
+    std::vector<Ref<Buildable>> GetObstaclesOnGrid(std::span<const Block> blocks) const;
+
+private:
+    /// Both ends are included.
+    struct Corners {
+        Vector2Int First, Last;
+    };
+    struct Placed {
+        Ref<Buildable> Item;
+        Corners Cells;
+    };
+
+    Vector2Int HalfCells(Vector2Int size) const { return size / (2 * _engineGrid->CellSize()); }
+    std::vector<Vector2Int> CellsFrom(Vector2Int first, Vector2Int count) const;
+    std::vector<Vector2Int> Footprint(Vector3 position, Vector2Int size) const;
+    std::vector<Ref<Buildable>> BuildablesInAoE(const Buildable& source, Vector3 position, int aoeRadius) const;
+
+    Ptr<EngineGrid> _engineGrid;
+    int _snapCoefficient;
+    std::vector<Placed> _buildableCorners;
+    std::vector<Ref<Buildable>> _previousDependentBuildablesInAoE;
+};
+
+/// The size along X and Z of a footprint.
+inline Vector2Int FootprintSize(bool isRotated, int width, int depth) {
+    return isRotated ? Vector2Int(depth, width) : Vector2Int(width, depth);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
+
+namespace paxhaven {
+
+class Material;
+class MeshRenderer;
+
+/// A flat guide on the ground. It is a child of the object that it is made for, and goes with it.
+class GroundVisual {
+public:
+    const Ref<MeshRenderer>& GetMeshRenderer() const { return _meshRenderer; }
+    void Enable(bool show);
+
+protected:
+    GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material);
+
+    Ref<MeshRenderer> _meshRenderer;
+};
+
+class AreaOfEffectVisual final : public GroundVisual {
+public:
+    AreaOfEffectVisual(Vector2Int radius, SceneNode parent, std::string_view resourceName = "M_Aoe");
+    void UpdateRadius(Vector2Int radius);
+};
+
+/// The footprint of a buildable that is being placed.
+class BuildableSurfaceVisual final : public GroundVisual {
+public:
+    BuildableSurfaceVisual(int width, int depth, SceneNode parent);
+    void UpdatePlaceableFeedback(bool canPlace);
+};
+
+/// The lines of the grid around a buildable that is being placed.
+class BuildableGridVisual final : public GroundVisual {
+public:
+    BuildableGridVisual(bool isInterior, int buildingWidth, int buildingDepth, SceneNode parent);
+};
+
+/// A place beside a taxiway for a general-aviation ramp.
+class GeneralAviationSnapPointVisual final : public GroundVisual {
+public:
+    GeneralAviationSnapPointVisual(Vector3 position, Vector2Int size, SceneNode parent, Ref<Material> material);
+};
+
+}  // namespace paxhaven
