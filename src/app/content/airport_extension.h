@@ -8,6 +8,4 @@ namespace paxhaven {
 ENUM(GameEngineExtensionEnum, None, TerminalExtension1, FaroTerminalExtension1, FaroTerminalExtension2,
      MadeiraTerminalExtensionG2, MadeiraTerminalExtensionF2, MadeiraTerminalExtensionF3);
 
-// TODO(simulation): AirportExtensionManager, which unlocks each extension that has no worksite left.
-
 }  // namespace paxhaven

@@ -33,7 +33,6 @@ struct GameData {
     std::vector<Ref<VehicleInfo>> AllVehicles;
     std::vector<Ref<AchievementData>> AllAchievements;
     std::vector<Ref<Blueprint>> AllBlueprints;
-    // TODO(simulation): fill it with the levelling data of every buildable once the content is loaded.
     BuildableLevelRewardTable BuildableLevelingTable;
     std::vector<std::string> AllFeatureIds;
     std::vector<std::string> AllFunnelIds;

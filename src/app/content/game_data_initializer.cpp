@@ -17,6 +17,7 @@
 #include "services/remote/content_delivery_network.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
+#include "app/config/buildables/buildable_configuration.h"
 
 namespace paxhaven {
 
@@ -35,6 +36,14 @@ Observable<Unit> FailWhenDownloadStalls() {
     });
 }
 
+void FillBuildableLevelingTable() {
+    BuildableLevelRewardTable table;
+    for (const auto& configuration : GameAssetCache::GetBuildableConfigurations()) {
+        if (configuration->LevelingData()) table.Add(*configuration->LevelingData());
+    }
+    GameData::Get().BuildableLevelingTable = std::move(table);
+}
+
 }  // namespace
 
 Task<> GameDataInitializer::Initialize() {
@@ -51,6 +60,7 @@ Task<> GameDataInitializer::Initialize() {
     // TODO(achievements): load the achievements, then the licences, each as its loading step.
 
     FilterAvailableAirlines();
+    FillBuildableLevelingTable();
     Status::ContentLoaded().SetValue(true);
     // TODO(airport): append the skins of every buildable configuration to AllBuildableSkins.
     VelkorAnalytics::LogEvent(CrashReportEvent("content_loading_end"));

@@ -25,12 +25,6 @@ namespace {
 
 GAME_EXCEPTION(SaveCommitFailedException);
 
-void WhilePatching(DatabaseUserSave& save, const std::function<void()>& writes) {
-    const bool wasPatching = std::exchange(save.Patching, true);
-    const Subscription restore([&] { save.Patching = wasPatching; });
-    save.GetDatabase().InTransaction(writes);
-}
-
 std::vector<CurrencyRow> StartingCurrencies(int airportId) {
     std::vector<CurrencyRow> rows;
     for (const auto& [id, currency] : CurrencyManager::Currencies()) {
@@ -84,9 +78,15 @@ bool DatabaseUserSave::AirportExists(int airportId) {
     return Table<DateTable>().IrlSavedDateForAirport(airportId) != 0;
 }
 
+void DatabaseUserSave::WhilePatching(const Action& writes) {
+    const bool wasPatching = std::exchange(Patching, true);
+    const Subscription restore([&] { Patching = wasPatching; });
+    GetDatabase().InTransaction(writes);
+}
+
 void DatabaseUserSave::CreateNewAirport(int airportId) {
     RunGuarded([&] {
-        WhilePatching(*this, [&] {
+        WhilePatching([&] {
             // TODO(airlines): pass the date of the next contract generation.
             // TODO(missions): pass the time of the last daily refresh.
             Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds());
@@ -103,7 +103,7 @@ void DatabaseUserSave::CreateNewAirport(int airportId) {
 }
 
 void DatabaseUserSave::InitializeCurrentAirport() {
-    WhilePatching(*this, [&] {
+    WhilePatching([&] {
         GlobalUpgradeManager::Instance()->Initialize();
         GlobalUpgradeManager::Instance()->Save();
         // TODO(airlines): PlayerAirlineManager::HarmonizeCommonValues.

@@ -69,6 +69,8 @@ public:
 
     /// While it is set, no write refreshes the engine date.
     bool Patching = false;
+    /// Makes the writes with Patching set, all or none.
+    void WhilePatching(const Action& writes);
 
 private:
     friend class SaveTable;

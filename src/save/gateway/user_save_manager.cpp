@@ -19,6 +19,7 @@
 #include "save/tables/upgrades_done_table.h"
 #include "services/remote/application_utils.h"
 #include "progression/badges/notification_badge_database_initializer.h"
+#include "save/tables/buildable_tables.h"
 
 namespace paxhaven {
 
@@ -143,7 +144,12 @@ bool UserSaveManager::CanSave() {
 
 void UserSaveManager::ManualSave() {
     Saved<DateTable>().UpdateEngineDate();
-    // TODO(simulation): the current flights, then the changed fuel depots, shops, catering and cleaning buildings.
+    // TODO(aircraft): the current flights.
+    BuildableTables& buildables = Saved<BuildableTables>();
+    buildables.UpdateFuelForTaggedDepots();
+    buildables.UpdateUncollectedEarningsForTaggedShops();
+    buildables.UpdateMealsForCateringBuildingsNeeded();
+    buildables.UpdateGarbageForCabinCleaningBuildingsNeeded();
 }
 
 void UserSaveManager::RestoreGameFromSave() {

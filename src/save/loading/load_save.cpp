@@ -28,6 +28,11 @@
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_date.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/content/game_data.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/orders/player_order_data.h"
 
 namespace paxhaven {
 
@@ -56,6 +61,12 @@ void RestorePremiumCurrencies() {
                            FinancialOperationCategory::Default, true)
             .Save());
     Preferences::DeleteKey(VelkorPlayerPrefs::HardCurrencyKey);
+}
+
+void AddDefaultBuildables(DatabaseUserSave& save, int airportId) {
+    // TODO(grounds): drop this test once the first airport lists its buildings, so that an empty list is an error.
+    if (GameData::GetAirport(airportId)->DefaultBuildables()->Items().empty()) return;
+    save.WhilePatching([=] { GameEngine::BuildableManager().AddDefaultBuildablesToGame(airportId); });
 }
 
 void FinalizeLoad(DatabaseUserSave& save) {
@@ -97,7 +108,8 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     for (const auto& [id, currency] : CurrencyManager::Currencies()) balances.push_back(currency->Save());
     save.Table<CurrencyTable>().UpdatePlayerCurrencies(balances);
     GameDate::Current().Set(save.Table<DateTable>().GameSavedDateForAirport(airport->DatabaseId()));
-    // TODO(airport): add the airport's default buildables.
+    AddDefaultBuildables(save, airport->DatabaseId());
+    PlayerOrderData::Restore(save);
     // TODO(airlines): reset the player's airlines and create the default ones; initialise the liveries and contracts.
     GlobalUpgradeManager::Instance()->Initialize();
     GlobalUpgradeManager::Instance()->Save();
@@ -123,7 +135,8 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
     PatchSave(save);
     Housekeeping::RemoveOldData(save, _gameEngineInfo->GameDataToKeepInTycoonDays());
     LoadSavedGame(save);
-    // TODO(airport): when it is fresh, add the default buildables and start the missions, with Patching raised.
+    if (isFresh) AddDefaultBuildables(save, airportId);
+    // TODO(missions): when it is fresh, start the missions, with Patching raised.
 }
 
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
@@ -138,10 +151,10 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(airlines): restore the player's airlines, then the contracts on offer.
     // TODO(airport): restore the builder engine's workers.
     GlobalUpgradeManager::Instance()->Restore(save);
-    // TODO(airport): load the buildables.
+    Measured(names::LoadSaveLoadBuildablesFromSave, [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
     Measured(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
     // TODO(shop): restore the shop's history.
-    // TODO(simulation): restore the fuel and garbage orders.
+    Measured(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     // TODO(airlines): restore the player's contracts.
     // TODO(missions): restore the missions.
     // TODO(airlines): restore the liveries, then initialise and restore their objectives.

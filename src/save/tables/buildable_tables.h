@@ -65,7 +65,13 @@ public:
     void UpdateCurrentMeals(Uid building, float meals);
     void UpdateCurrentGifts(Uid factory, float gifts);
     void UpdateCurrentGarbage(Uid building, float garbage);
-    // TODO(simulation): the five batches (UpdateFuelForTaggedDepots, ...) that call these for the flagged twins.
+
+    /// These write what has changed in the simulation's buildings since the last call.
+    void UpdateUncollectedEarningsForTaggedShops();
+    void UpdateFuelForTaggedDepots();
+    void UpdateMealsForCateringBuildingsNeeded();
+    void UpdateGiftsForChristmasFactoriesNeeded();
+    void UpdateGarbageForCabinCleaningBuildingsNeeded();
 
     /// No airport id means the current airport.
     template <class Row>

@@ -12,6 +12,7 @@
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/core/simulation_engine_info.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 
 namespace paxhaven {
 
@@ -97,6 +98,10 @@ GameEngineTimeManager& GameEngine::TimeManager() {
 
 GameEngineActionsManager& GameEngine::ActionsManager() {
     return *Instance()->GetComponent<GameEngineActionsManager>();
+}
+
+GameEngineBuildableManager& GameEngine::BuildableManager() {
+    return *Instance()->GetComponent<GameEngineBuildableManager>();
 }
 
 void GameEngine::RegisterAirportEntryPoint(AirportEntryPoint& entryPoint) {

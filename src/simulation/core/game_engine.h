@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class AirportEntryPoint;
 class GameEngineActionsManager;
+class GameEngineBuildableManager;
 class GameEngineInfo;
 class GameEngineTimeManager;
 class RuntimeConfig;
@@ -34,6 +35,7 @@ public:
     static const SimulationEngineInfo& SimulationEngineConfig();
     static GameEngineTimeManager& TimeManager();
     static GameEngineActionsManager& ActionsManager();
+    static GameEngineBuildableManager& BuildableManager();
 
     const std::vector<Ref<AirportEntryPoint>>& AirportEntryPoints() const { return airportEntryPoints; }
     void RegisterAirportEntryPoint(AirportEntryPoint& entryPoint);

@@ -4,16 +4,9 @@
 #include "engine/locale/format.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_desks.h"
+#include "simulation/utils/pathfinding.h"
 
 namespace paxhaven {
-
-namespace {
-
-float FlatDistance(Vector3 a, Vector3 b) {
-    return glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
-}
-
-}  // namespace
 
 REFLECT(EngineEquipmentWithQueue, _waitingPoints, _actionPoints, _exitPoints, _warpToActionPoint, _queueInfo);
 
@@ -94,12 +87,12 @@ void EngineEquipmentWithQueue::SetAverageValues() {
     float distances = 0;
     for (std::size_t i = 0; i < _actionPoints.size(); ++i) {
         const bool hasOwnLine = _waitingPoints.size() == _actionPoints.size();
-        distances += FlatDistance(hasOwnLine ? _waitingPoints[i].Position() : FirstWaitingPointPosition()->Position(),
+        distances += Pathfinding::FlatDistanceTo(hasOwnLine ? _waitingPoints[i].Position() : FirstWaitingPointPosition()->Position(),
                                   _actionPoints[i].Position());
     }
     _distanceToActionPoint = distances / static_cast<float>(_actionPoints.size());
     _distanceToExitPoint =
-        _exitPoints.empty() ? 0 : FlatDistance(_actionPoints[0].Position(), _exitPoints[0].Position());
+        _exitPoints.empty() ? 0 : Pathfinding::FlatDistanceTo(_actionPoints[0].Position(), _exitPoints[0].Position());
 
     // Its positions serve side by side.
     const int serving = TimeAtActionPoint(GameDate::Now()) / static_cast<int>(_actionPoints.size());
@@ -109,7 +102,7 @@ void EngineEquipmentWithQueue::SetAverageValues() {
 
     float approaches = 0;
     for (const WaitingPoint& point : _waitingPoints)
-        approaches += FlatDistance(point.Position(), EntryPoint()->Position()) / speed;
+        approaches += Pathfinding::FlatDistanceTo(point.Position(), EntryPoint()->Position()) / speed;
     _fullProcessTime += ToInt(approaches / static_cast<float>(_waitingPoints.size()));
 }
 

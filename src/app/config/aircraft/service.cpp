@@ -8,6 +8,7 @@
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "foundation/constants/service_ids.h"
+#include "simulation/orders/order_delivery_manager.h"
 
 namespace paxhaven {
 
@@ -46,6 +47,14 @@ std::string Service::GetRequirementText(const AircraftModel& model, int relation
     const std::string text = ReplaceAll(Translations::Translate("Config/Services/Requirement"), "#SPRITE",
                                         fmt::format("<sprite={} tint=1>", IconAtlasKey()));
     return ReplaceAll(text, "#VALUE", ToText(GetServiceRequirement(model, relationship), "n0"));
+}
+
+int FuelService::FuelPricePerDrop() {
+    return OrderDeliveryManager::Instance()->FuelSettings().RefuelPricePerFuelUnit();
+}
+
+int CabinCleaningService::GarbageCleanPricePerUnit() {
+    return OrderDeliveryManager::Instance()->CabinCleaningSettings().PricePerGarbageUnit();
 }
 
 }  // namespace paxhaven

@@ -41,7 +41,7 @@ class FuelService final : public Service {
 public:
     ServiceType Type() const override { return ServiceType::Fuel; }
     int IconAtlasKey() const override { return 3; }
-    // TODO(airport): FuelPricePerDrop, from the fuel settings of the order delivery manager.
+    static int FuelPricePerDrop();
 };
 
 class CateringService final : public Service {
@@ -115,7 +115,7 @@ public:
 
     ServiceType Type() const override { return ServiceType::CabinCleaning; }
     int IconAtlasKey() const override { return 59; }
-    // TODO(airport): GarbageCleanPricePerUnit, from the cleaning settings of the order delivery manager.
+    static int GarbageCleanPricePerUnit();
 
 private:
     Ref<CapacityInfo> _capacity;

@@ -1,0 +1,124 @@
+#include "simulation/core/game_engine_buildable_manager.h"
+
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/startup/airport.h"
+#include "engine/core/log.h"
+#include "engine/reflect/reflect.h"
+#include "simulation/equipment/engine_equipment.h"
+
+namespace paxhaven {
+
+namespace {
+
+using Placed = GameEngineBuildableManager::Placed;
+
+std::string NameOf(const Placed& buildable) {
+    const Ref<Component> component = buildable.As<Component>();
+    return component ? component->GetSceneObject().Name() : "A destroyed buildable";
+}
+
+bool IsClosedEquipment(const Placed& buildable) {
+    const Ptr<EngineEquipment> equipment = buildable->EngineTwin().As<EngineEquipment>();
+    return equipment && equipment->Closed.Value();
+}
+
+std::vector<Placed> OnSide(std::vector<Placed> buildables, bool interior) {
+    std::erase_if(buildables, [=](const Placed& buildable) { return buildable->IsInterior() != interior; });
+    return buildables;
+}
+
+}  // namespace
+
+REFLECT(GameEngineBuildableManager, _infrastructureHolder);
+
+void GameEngineBuildableManager::AddNewBuildable(const Placed& buildable) {
+    if (std::ranges::count(_filed, buildable) > 0) return;
+    _filed.push_back(buildable);
+    TellKindLists(buildable, true);
+    _buildables.Add(buildable);
+}
+
+void GameEngineBuildableManager::RemoveBuildable(Placed buildable) {
+    if (std::erase(_filed, buildable) == 0) return;
+    TellKindLists(buildable, false);
+    _buildables.Remove(buildable);
+    Log::Info(fmt::format("{} removed from All Buildable list, size : {}", NameOf(buildable), _buildables.Count()));
+}
+
+void GameEngineBuildableManager::TellKindLists(const Placed& buildable, bool isFiled) const {
+    // A copy, because a listener may ask for a new list, which knows of this change already.
+    const auto lists = _kindLists;
+    for (const auto& [kind, list] : lists) list.follow(buildable, isFiled);
+}
+
+void GameEngineBuildableManager::AddInactiveBuildable(const Placed& buildable) {
+    if (_inactiveBuildables.Contains(buildable)) {
+        Log::Error(NameOf(buildable) + " already exists in the Inactive Buildable List !");
+        return;
+    }
+    _inactiveBuildables.Add(buildable);
+}
+
+bool GameEngineBuildableManager::IsOwnedByPlayer(const Placed& buildable) const {
+    return _buildables.Contains(buildable) || _inactiveBuildables.Contains(buildable);
+}
+
+Placed GameEngineBuildableManager::GetActiveBuildable(std::string_view uid) const {
+    const auto found = std::ranges::find_if(_buildables, [&](const Placed& each) { return each->UID() == uid; });
+    return found == _buildables.end() ? nullptr : *found;
+}
+
+int GameEngineBuildableManager::GetActiveBuildableCount(std::string_view buildableId, bool includeClosed) const {
+    return static_cast<int>(std::ranges::count_if(_buildables, [&](const Placed& each) {
+        return each->BuildableId() == buildableId && (includeClosed || !IsClosedEquipment(each));
+    }));
+}
+
+int GameEngineBuildableManager::GetInactiveBuildableCount(std::string_view buildableId) const {
+    return static_cast<int>(std::ranges::count_if(_inactiveBuildables, [&](const Placed& each) { return each->BuildableId() == buildableId; }));
+}
+
+int GameEngineBuildableManager::GetBuildableCount(std::string_view buildableId) const {
+    return GetActiveBuildableCount(buildableId, true) + GetInactiveBuildableCount(buildableId);
+}
+
+std::vector<Placed> GameEngineBuildableManager::GetOwnedBuildables() const {
+    std::vector<Placed> owned = _buildables.ToList();
+    owned.insert(owned.end(), _inactiveBuildables.begin(), _inactiveBuildables.end());
+    return owned;
+}
+
+std::vector<Placed> GameEngineBuildableManager::GetInteriorBuildables() const {
+    return OnSide(GetOwnedBuildables(), true);
+}
+
+std::vector<Placed> GameEngineBuildableManager::GetExteriorBuildables() const {
+    return OnSide(GetOwnedBuildables(), false);
+}
+
+Ref<BuilderArea> GameEngineBuildableManager::GetBuilderArea(const std::string& areaTag) const {
+    const auto found = _builderAreasByTag.find(areaTag);
+    return found == _builderAreasByTag.end() ? nullptr : found->second;
+}
+
+void GameEngineBuildableManager::RegisterBuilderArea(const Ref<BuilderArea>& area, const std::string& areaTag) {
+    _builderAreasByTag.emplace(areaTag, area);
+    if (areaTag == "BoardingArea") _gateArea = area;
+    _builderAreas.Add(area);
+}
+
+std::vector<Ref<BuildableConfiguration>> GameEngineBuildableManager::GetAllWorksites() {
+    std::vector<Ref<BuildableConfiguration>> worksites;
+    for (const DefaultBuildable& entry : Airport::Current()->DefaultBuildables()->Items()) {
+        if (BuildableConfigurationExtensions::IsWorksite(*entry.Configuration()))
+            worksites.push_back(entry.Configuration());
+    }
+    return worksites;
+}
+
+Ref<BuildableConfiguration> GameEngineBuildableManager::GetWorksite(std::string_view worksiteId) {
+    return FindById(GetAllWorksites(), worksiteId);
+}
+
+}  // namespace paxhaven

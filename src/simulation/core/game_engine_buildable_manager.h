@@ -1,0 +1,116 @@
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "engine/reactive/reactive_collection.h"
+#include "engine/scene/behaviour.h"
+#include "simulation/core/placed_buildable.h"
+
+namespace paxhaven {
+
+class BuildableConfiguration;
+class BuildableToSpawn;
+class BuilderArea;
+class DatabaseUserSave;
+class DefaultBuildableList;
+
+/// Knows every building that stands in the loaded airport, and creates those that the player does not place.
+/// Lists are in the order of filing; a search gives the first match, or an empty reference.
+class GameEngineBuildableManager final : public Behaviour {
+    REFLECTED(GameEngineBuildableManager, Behaviour);
+
+public:
+    using Placed = Ref<IPlacedBuildable>;
+
+    /// Those that work.
+    const ReactiveCollection<Placed>& Buildables() const { return _buildables; }
+    /// Those of one class among them: `All<Ramp>()`. It changes just before Buildables does.
+    template <class Kind>
+    const ReactiveCollection<Ref<Kind>>& All();
+    /// Those under construction or waiting to be opened.
+    const ReactiveCollection<Placed>& InactiveBuildables() const { return _inactiveBuildables; }
+    // TODO(buildables): WaitingPoints, the seats of All<SeatPackage>; StashBuildable, which is Stash, then Dismantle.
+    // TODO(builder): start the BuilderEngine on creation, run its CheckBuildingTimers each frame; ToggleHygieneState.
+
+    /// Filing a working one twice, or removing one that is not filed, does nothing.
+    void AddNewBuildable(const Placed& buildable);
+    void RemoveBuildable(Placed buildable);
+    void AddInactiveBuildable(const Placed& buildable);
+    void RemoveInactiveBuildable(Placed buildable) { _inactiveBuildables.Remove(buildable); }
+    bool IsOwnedByPlayer(const Placed& buildable) const;
+
+    Placed GetActiveBuildable(std::string_view uid) const;
+    int GetActiveBuildableCount(std::string_view buildableId, bool includeClosed) const;
+    int GetInactiveBuildableCount(std::string_view buildableId) const;
+    int GetBuildableCount(std::string_view buildableId) const;
+    /// These three list the working ones first.
+    std::vector<Placed> GetOwnedBuildables() const;
+    std::vector<Placed> GetInteriorBuildables() const;
+    std::vector<Placed> GetExteriorBuildables() const;
+
+    const ReactiveCollection<Ref<BuilderArea>>& BuilderAreas() const { return _builderAreas; }
+    /// The boarding area that registered last.
+    const Ref<BuilderArea>& GateArea() const { return _gateArea; }
+    Ref<BuilderArea> GetBuilderArea(const std::string& areaTag) const;
+    void RegisterBuilderArea(const Ref<BuilderArea>& area, const std::string& areaTag);
+
+    /// Those that the current airport starts with, cleared or not.
+    static std::vector<Ref<BuildableConfiguration>> GetAllWorksites();
+    static Ref<BuildableConfiguration> GetWorksite(std::string_view worksiteId);
+
+    /// Restores all of the current airport's that are not stashed, and writes nothing.
+    void LoadBuildablesFromSave(DatabaseUserSave& save);
+    /// These create working buildings, and save them.
+    void AddDefaultBuildablesToGame(int airportId);
+    void AddFunnelBuildablesToGame(int airportId);
+    Placed SpawnBuildable(const BuildableToSpawn& entry);
+    Placed SpawnBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles);
+
+private:
+    struct KindList {
+        std::shared_ptr<void> items;
+        Function<void(const Placed&, bool isFiled)> follow;
+    };
+
+    void TellKindLists(const Placed& buildable, bool isFiled) const;
+
+    template <class... Rows>
+    void LoadBuildableTypesFromSave(DatabaseUserSave& save);
+    void LoadBuildableFromSave(const BuildableRow& row);
+    void AddAirportList(int airportId, bool isFunnel);
+    Placed AddBuildableToGame(const std::string& buildableId, Vector3 position, Quaternion rotation, BuilderStatus status);
+    Placed AddWorkingBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles, bool isDefault);
+
+    Ref<Transform> _infrastructureHolder;
+    /// Ahead of _buildables during a change, so that a kind's list that a listener asks for starts right.
+    std::vector<Placed> _filed;
+    std::map<std::type_index, KindList> _kindLists;
+    ReactiveCollection<Placed> _buildables, _inactiveBuildables;
+    ReactiveCollection<Ref<BuilderArea>> _builderAreas;
+    std::map<std::string, Ref<BuilderArea>> _builderAreasByTag;
+    Ref<BuilderArea> _gateArea;
+};
+
+template <class Kind>
+const ReactiveCollection<Ref<Kind>>& GameEngineBuildableManager::All() {
+    using Items = ReactiveCollection<Ref<Kind>>;
+    KindList& list = _kindLists[typeid(Kind)];
+    if (!list.items) {
+        const auto items = std::make_shared<Items>();
+        list.items = items;
+        list.follow = [items](const Placed& buildable, bool isFiled) {
+            if (isFiled) {
+                if (const Ref<Kind> item = buildable.As<Kind>()) items->Add(item);
+                return;
+            }
+            // By identity, because a destroyed one has no class any more.
+            const auto found = std::ranges::find(*items, buildable.InstanceId(), &AnyRef::InstanceId);
+            if (found != items->end()) items->RemoveAt(static_cast<int>(found - items->begin()));
+        };
+        for (const Placed& buildable : _filed) list.follow(buildable, true);
+    }
+    return *static_cast<const Items*>(list.items.get());
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,37 @@
+// Putting buildings into the airport without the builder, and counting them.
+
+#include "play/command.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/shell/assets/game_asset_cache.h"
+
+namespace paxhaven::play {
+namespace {
+
+std::string NextBuildableId(Arguments& arguments) {
+    std::string id = arguments.Text();
+    if (!GameAssetCache::GetBuildableConfiguration(id)) throw Failure("there is no buildable " + id);
+    return id;
+}
+
+void GrantBuildable(Player&, Arguments& arguments) {
+    const std::string id = NextBuildableId(arguments);
+    Vector3 position;
+    for (int axis = 0; axis < 3; ++axis) position[axis] = static_cast<float>(arguments.Number());
+    const float heading = arguments.Accept("turn") ? static_cast<float>(arguments.Number()) : 0;
+    GameEngine::BuildableManager().SpawnBuildable(id, position, {0, heading, 0});
+}
+
+void ExpectCount(Player&, Arguments& arguments) {
+    const std::string id = NextBuildableId(arguments);
+    const int count = GameEngine::BuildableManager().GetBuildableCount(id);
+    if (count != arguments.Integer()) throw Failure(fmt::format("there are {}", count));
+}
+
+const Command commands[] = {
+    {"grant-buildable", "ID X Y Z [turn DEGREES]", "Puts a working building there, for free", GrantBuildable},
+    {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
+};
+
+}  // namespace
+}  // namespace paxhaven::play
