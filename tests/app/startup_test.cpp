@@ -146,6 +146,8 @@ TEST_F(StartUp, ALoadKeepsTheFirstWorksiteOfEachKind) {
     std::string kept;
     for (const WorksiteRow& row : Saved<BuildableTables>().FetchBuildables<WorksiteRow>(false)) kept += row.UID;
     EXPECT_EQ(kept, "a1b1");
+    // Two lines for each of the two, which are of no known kind and are skipped.
+    EXPECT_EQ(TakeErrors().size(), 4U);
 }
 
 TEST_F(StartUp, ALoadEndsAContractWhoseFlightsAreDoneAndMovesTheDatePastThem) {

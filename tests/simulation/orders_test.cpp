@@ -1,12 +1,12 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/reflect/reflect.h"
+#include "running_game_test.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/orders/player_order_data.h"
-#include "running_game_test.h"
 
 namespace paxhaven {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(Orders, AnOrderIsPaidOnceOutlastsARestartAndArrivesOnTime) {
 
 TEST_F(Orders, AStockThatChangesIsSavedWithinItsPeriod) {
     CateringBuildingRow row;
-    row.UID = "kitchen";
+    row.UID = row.TemplateId = "kitchen";
     row.AirportId = 1;
     row.BuilderStatus = BuilderStatus::Active;
     Saved<BuildableTables>().AddBuildable(row);
