@@ -1,0 +1,73 @@
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/reflect/reflect.h"
+#include "running_game_test.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_actions_manager.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_buildings.h"
+#include "engine/scene/scene.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr std::int64_t kDay = 86'400;
+
+struct Tower final : Behaviour {
+    REFLECTED(Tower, Behaviour);
+
+    Ptr<EngineATC> twin;
+};
+
+REFLECT(Tower, twin);
+
+class Clock : public RunningGameTest {};
+
+TEST_F(Clock, DailyCostsArePaidOnceEvenByAFrameThatStepsOverTheMinute) {
+    WriteContent("test/tower.prefab.yaml", "components: { Tower: { twin: { engineBuildableInfo: { type: EquipmentInfo, baseDailyCost: 100 } } } }");
+    Boot();
+    SimulationEngineData::Drop();
+    const Ptr<EngineATC> tower = Instantiate(Assets::Load<SceneObject>("test/tower"))->GetComponent<Tower>()->twin;
+    SimulationEngineData::Instance().AddNewEngineBuildable(tower);
+    std::int64_t midnight = GameDate::Now() / kDay * kDay;
+    const auto paidAroundNextMidnight = [&](int startsBefore, int speed) {
+        const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
+        GameDate::Current().Set((midnight += kDay) - startsBefore);
+        GameEngine::UpdateGameSpeed(speed);
+        RunFrames(40, 0.25);
+        return dollars - CurrencyManager::GetAmount(CurrencyType::Dollar);
+    };
+
+    EXPECT_EQ(paidAroundNextMidnight(70, 12), 0) << "the first levels are free";
+    PlayerLevelManager::Instance()->GrantExperience(10'000);
+    EXPECT_EQ(paidAroundNextMidnight(70, 12), 100);
+    EXPECT_EQ(paidAroundNextMidnight(70, 1200), 100) << "five minutes in a frame";
+    EXPECT_EQ(paidAroundNextMidnight(30, 12), 0) << "a jump into the minute is the replay's to pay";
+    tower->Closed.SetValue(true);
+    tower->ClosedToggleDate = midnight + 3600;
+    EXPECT_EQ(paidAroundNextMidnight(70, 12), 100) << "closed that day";
+    EXPECT_EQ(paidAroundNextMidnight(70, 12), 0) << "closed the day before";
+}
+
+TEST_F(Clock, DueActionsRunInTheOrderOfTheirTimesAndMayAskForAnotherTurn) {
+    Boot();
+    const std::int64_t now = GameDate::Now();
+    std::string ran;
+    const auto add = [&](char name, int in, std::optional<std::int64_t> retry = {}) {
+        GameEngine::ActionsManager().AddGameEngineAction({ActionType::TriggerPassengerArrival, {name}, now + in, [&ran, name, retry] {
+            ran += name;
+            return retry > GameDate::Now() ? retry : std::nullopt;
+        }});
+    };
+    add('b', 2, now + 60);
+    add('a', 1);
+    add('x', -1);
+    RunFrames(4, 0.25);
+    EXPECT_EQ(ran, "ab");
+    RunFrames(40, 0.25);
+    EXPECT_EQ(ran, "abb");
+}
+
+}  // namespace
+}  // namespace paxhaven
