@@ -55,7 +55,7 @@ GAME_EXCEPTION(UnknownGameInitException);
 GAME_EXCEPTION(UpdateAccessibilityForNearbyEquipmentsCustomException);
 GAME_EXCEPTION(UpdateVehicleStatusCustomException);
 
-// TODO(simulation): add Create(passenger), whose message lists the passenger's flight, spawn time and flags.
+// TODO(passengers): add Create(passenger), whose message lists the passenger's flight, spawn time and flags.
 GAME_EXCEPTION(MissingAircraftInPaxException);
 
 struct FlightPerformanceException final : CustomException {

@@ -1,7 +1,10 @@
 #include "app/config/settings/speed_up_info.h"
 
+#include "app/config/settings/game_engine_info.h"
 #include "engine/core/math.h"
 #include "engine/reflect/reflect.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "simulation/core/game_engine.h"
 
 namespace paxhaven {
 
@@ -30,6 +33,10 @@ int SpeedUpInfo::CostFor(double secondsLeft) const {
         return RoundToInt(slope * static_cast<float>(secondsLeft - from.seconds) + static_cast<float>(from.cost));
     }
     return _speedUpCostForLongerDurations;
+}
+
+int Utils::GetSpeedUpCost(double secondsLeft) {
+    return FunnelManager::IsInProgress() ? 0 : GameEngine::GameEngineConfig().GetSpeedUpInfo().CostFor(secondsLeft);
 }
 
 }  // namespace paxhaven

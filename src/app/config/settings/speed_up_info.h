@@ -26,6 +26,11 @@ private:
     int _speedUpCostForLongerDurations = 600;
 };
 
-// TODO(simulation): Utils::GetSpeedUpCost, which is CostFor of the GameEngine's prices, and 0 during a tutorial funnel.
+namespace Utils {
+
+/// At the running airport's prices. Free during a tutorial funnel.
+int GetSpeedUpCost(double secondsLeft);
+
+}  // namespace Utils
 
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #include "foundation/helpers/text/text_builders.h"
 
+#include "foundation/constants/errors.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/parse.h"
@@ -48,8 +49,8 @@ std::string AddSpacesBeforeCapitalLetter(std::string_view text) {
 }
 
 bool HasNoInternet(std::string_view exceptionMessage) {
-    return Contains(exceptionMessage, "Cannot resolve destination host") ||
-           Contains(exceptionMessage, "No Internet Connection");
+    return Contains(exceptionMessage, Errors::NoInternetAndroid) ||
+           Contains(exceptionMessage, Errors::NoInternetiOS);
 }
 
 double ParseFromCommaOrPoint(std::string_view text) {

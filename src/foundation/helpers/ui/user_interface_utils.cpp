@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/config/airlines/contract_type.h"
 #include "app/config/settings/ui_settings.h"
+#include "foundation/constants/colors.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
@@ -58,6 +60,17 @@ bool ContainsCursorWithOffsetInRange(const RectTransform& rect, float dx, float 
     const Vector3 cursor = rect.InverseTransformPoint({Inputs::CursorPosition(), 0});
     const Vector2 min = rect.GetRect().Min(), max = rect.GetRect().Max();
     return min.x < cursor.x + dx && cursor.x < max.x && min.y < cursor.y + dy && cursor.y - dy < max.y;
+}
+
+Color GetTimeSlotColor(SlotTime slotTime) {
+    switch (slotTime) {
+        case SlotTime::EAM: return Colors::TimeSlotEam;
+        case SlotTime::AM: return Colors::TimeSlotAm;
+        case SlotTime::AN: return Colors::TimeSlotAn;
+        case SlotTime::PM: return Colors::TimeSlotPm;
+        case SlotTime::ALL: return Colors::TimeSlotAll;
+    }
+    throw std::out_of_range("slotTime");
 }
 
 void ScrollToTop(ScrollRect& scrollRect) {

@@ -16,6 +16,8 @@ class Sprite;
 class Text;
 class Texture;
 class UIButtonStyle;
+struct Color;
+enum class SlotTime;
 
 namespace UserInterfaceUtils {
 
@@ -40,7 +42,9 @@ bool ContainsCursorWithOffsetInRange(const RectTransform& rect, float dx, float 
 void ScrollToTop(ScrollRect& scrollRect);
 void ScrollToBottom(ScrollRect& scrollRect);
 
-// TODO(planning): add GetTimeSlotColor(SlotTime), which picks among Colors::TimeSlot*.
+/// Throws std::out_of_range for a value that is no slot.
+Color GetTimeSlotColor(SlotTime slotTime);
+
 /// Gives the button's image, if it has one, the style's sprite and colour.
 void SetButtonStyle(const Button& button, const UIButtonStyle& style);
 /// The same, and the text and the icon, either of which may be empty, take the style's text colour.
