@@ -16,7 +16,6 @@ class Sprite;
 class Text;
 class Texture;
 class UIButtonStyle;
-struct Color;
 enum class SlotTime;
 
 namespace UserInterfaceUtils {
