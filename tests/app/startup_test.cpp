@@ -1,12 +1,20 @@
 #include "app/config/airport_data.h"
+#include "app/config/equipment/upgrade_info.h"
+#include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "app/startup/in_game_loading.h"
 #include "app/startup/loading_config_selector.h"
+#include "economy/rewards/reward_ui.h"
+#include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
+#include "engine/assets/assets.h"
+#include "engine/io/preferences.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/events/live_event_manager.h"
 #include "platform/local_service.h"
@@ -18,8 +26,11 @@
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_tables.h"
 #include "services/backend/backend_client_utils.h"
+#include "services/backend/backend_manager.h"
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/level_up/level_up_popup.h"
 
 namespace paxhaven {
 namespace {
@@ -131,6 +142,55 @@ _items:
         Reboot(events);
         EXPECT_EQ(Amount(CurrencyType::Event), tokens) << events;
     }
+}
+
+TEST_F(StartUp, TokensAndEventLevelsCountOnlyWhileTheirEventRuns) {
+    WriteContent("liveops/live_events.asset.yaml", "{ type: LiveEventDataList, _items: [test/spring] }");
+    WriteContent("test/spring.asset.yaml", R"(
+type: LiveEventData
+id: spring
+eventCurrencyInfo: { spriteAtlasIndex: 41, icon: SP_Icon_Gift, offerBigIcon: SP_Icon_Gift }
+)");
+    WriteContent("test/radius.asset.yaml", R"(
+{ type: AoEInfo, liveEventData: test/spring, upgradeLevels: [{ aoeRadius: 1 }], eventUpgradeLevels: [{ aoeRadius: 2 }] }
+)");
+    const std::string entry = R"([{"type": "main", "mainEventId": "spring", "startDate": "2026-03-01T00:00:00Z")";
+    const struct {
+        std::string events;
+        int tokens, sprite, radius;
+    } launches[] = {{"[]", 0, 33, 1}, {entry + R"(, "tokenDisabled": true}])", 0, 41, 2}, {entry + "}]", 5, 41, 2}};
+    for (const auto& [events, tokens, sprite, radius] : launches) {
+        Reboot(events);
+        const Ref<CurrencyInfo> token = CurrencyManager::GetInfo(CurrencyType::Event);
+        CurrencyReward(5, token).Collect(RewardOrigin::Mission);
+        EXPECT_EQ(Amount(CurrencyType::Event), tokens) << events;
+        EXPECT_EQ(token->SpriteAtlasIndex(), sprite) << events;
+        EXPECT_EQ(Assets::Load<AoEInfo>("test/radius")->LevelAt(0).AoERadius(), radius) << events;
+    }
+}
+
+TEST_F(StartUp, ACloudSaveIsNotTakenForTheNewGameThatAnEarlierStartLeftUnfinished) {
+    Boot();
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 7);
+    BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+    RunFrames(30);
+    Preferences::SetInt("first_session", 1);
+    BackendManager::Instance()->DownloadAndReplaceSaveWithBackendSave({}, BackendSaveType::Normal);
+    RunFrames(30);
+    Reboot();
+    EXPECT_EQ(Amount(CurrencyType::Dollar), 7);
+}
+
+TEST_F(StartUp, ALevelThatUnlocksABuildableShowsItsCard) {
+    WriteContent("test/statue.asset.yaml",
+                 "{ type: BuildableLevelingData, unlockLevel: 2, priority: -99, buildable: { id: test_statue } }");
+    Boot();
+    GameData::Get().BuildableLevelingTable.Add(*Assets::Load<BuildableLevelingData>("test/statue"));
+    PlayerLevelManager::Instance()->GrantExperience(100);
+    RunFrames(30);
+    const Ref<LevelUpPopup> popup = FindObjectOfType<LevelUpPopup>(Inactive::Include);
+    EXPECT_TRUE(popup->Element()->IsInStack().Value());
+    EXPECT_FALSE(popup->GetComponentsInChildren<BuildableRewardUI>().empty());
 }
 
 TEST_F(StartUp, ALoadKeepsTheFirstWorksiteOfEachKind) {

@@ -90,7 +90,7 @@ public:
     // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
     // TODO(simulation): _apronConfig, _airPathLibrary and _checkinBaggageBehaviour.
     // TODO(airlines): _contractSettings, _contractGenerationConfig and _licences.
-    // TODO(ui): _funnels, a FunnelIdListVariable, read by FunnelIds.
+    // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 
 private:
     void CheckContent(ContentCheck& check) const override;

@@ -2,11 +2,13 @@
 
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
 #include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
+#include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
 
@@ -26,6 +28,12 @@ GameData::Airlines AirlinesOf(const AirportAirlines::IdsByAirport& lists, const 
         if (const Ref<Airline> airline = GameData::GetAirline(id)) airlines.push_back(airline);
     }
     return airlines;
+}
+
+GameData::Buildables EquipmentsOf(bool interior) {
+    GameData::Buildables buildables = GameData::AllBuildableConfigurations();
+    std::erase_if(buildables, [=](const auto& each) { return each->IsInterior() != interior; });
+    return buildables;
 }
 
 }  // namespace
@@ -61,6 +69,18 @@ Ref<VehicleInfo> GameData::GetVehicleInfo(std::string_view id) {
 Ref<VehicleInfo> GameData::GetVehicleInfoFromTemplate(std::string_view templateName) {
     const auto found = std::ranges::find(Get().AllVehicles, templateName, &VehicleInfo::TemplateName);
     return found == Get().AllVehicles.end() ? nullptr : *found;
+}
+
+GameData::Buildables GameData::AllBuildableConfigurations() {
+    return GameAssetCache::GetBuildableConfigurations();
+}
+
+GameData::Buildables GameData::InsideEquipments() {
+    return EquipmentsOf(true);
+}
+
+GameData::Buildables GameData::OutsideEquipments() {
+    return EquipmentsOf(false);
 }
 
 GameData::Airlines GameData::GetPlayableAirlinesByAirport(const std::string& airportId) {

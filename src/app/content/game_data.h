@@ -11,6 +11,7 @@ class AircraftModel;
 class Airline;
 class AirportData;
 class Blueprint;
+class BuildableConfiguration;
 class DailyRewardSettings;
 class DurevAdUzudiConfig;
 class FlightDestination;
@@ -22,6 +23,7 @@ class VehicleInfo;
 /// comes first in each list, then what is downloaded. A search gives the first match, or an empty reference.
 struct GameData {
     using Airlines = std::vector<Ref<Airline>>;
+    using Buildables = std::vector<Ref<BuildableConfiguration>>;
 
     static GameData& Get();
 
@@ -40,8 +42,7 @@ struct GameData {
     std::vector<Ref<FlightDestination>> GenericAviationFlightDestination;
     Ref<DurevAdUzudiConfig> DurevAdUzudi;
     Ref<paxhaven::DailyRewardSettings> DailyRewardSettings;
-    // TODO(ui): AllFunnels and GetFunnel; from the asset cache, AllBuildableConfigurations, its two halves and its
-    // search.
+    // TODO(tutorial): AllFunnels and GetFunnel.
     // TODO(airport): AllBuildableSkins and GetBuildableSkin.
     // TODO(airlines): the objectives, prerequisites, passes, licences, liveries and available aircraft, with their
     // searches.
@@ -54,6 +55,11 @@ struct GameData {
     static Ref<Blueprint> GetBlueprint(std::string_view id);
     static Ref<VehicleInfo> GetVehicleInfo(std::string_view id);
     static Ref<VehicleInfo> GetVehicleInfoFromTemplate(std::string_view templateName);
+
+    /// Those that the player may edit: all of them, those of the terminal, and the others.
+    static Buildables AllBuildableConfigurations();
+    static Buildables InsideEquipments();
+    static Buildables OutsideEquipments();
 
     /// These log an error for an airport that remote configuration does not name.
     static Airlines GetPlayableAirlinesByAirport(const std::string& airportId);

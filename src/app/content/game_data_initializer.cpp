@@ -2,6 +2,7 @@
 
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/content_lists.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/config/settings/game_engine_info.h"
@@ -17,7 +18,6 @@
 #include "services/remote/content_delivery_network.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
-#include "app/config/buildables/buildable_configuration.h"
 
 namespace paxhaven {
 
@@ -59,6 +59,8 @@ Task<> GameDataInitializer::Initialize() {
     co_await ToLoadingStep(GameAssetCache::LoadBuildables().ToObservable(), LoadingStep::LoadingBuildables);
     // TODO(achievements): load the achievements, then the licences, each as its loading step.
 
+    // The remote configuration may have replaced them since.
+    GameData::Get().AllFunnelIds = _availableFunnelIds->Items();
     FilterAvailableAirlines();
     FillBuildableLevelingTable();
     Status::ContentLoaded().SetValue(true);

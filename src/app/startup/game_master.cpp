@@ -21,9 +21,9 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/remote/application_utils.h"
+#include "simulation/core/simulation_engine.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
-#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 
@@ -209,9 +209,9 @@ Task<> GameMaster::StartOver(Ref<AirportData> airport) {
     Status::SaveFileLoaded().SetValue(false);
     ApplicationUtils::DeleteLocalSaveAndCache();
     Preferences::SetInt(VelkorPlayerPrefs::HardCurrencyKey, boughtHardCurrency);
+    BackendManager::Instance()->SetSaveDateTime({});
     // TODO(shop): drop the purchase history.
     if (cloudIsEmpty) {
-        BackendManager::Instance()->SetSaveDateTime({});
         LoadSaveAfterConnected(airport);
     } else {
         // The usual way would download the old game again.

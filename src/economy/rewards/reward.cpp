@@ -51,7 +51,7 @@ RewardRow Reward::Save() const {
     const bool isOnlyAnAmount = Type() == Experience || Type() == InsideWorker || Type() == OutsideWorker;
     return {.Type = ToString(Type()),
             .CollectionId = CollectionId,
-            .CurrencyId = isOnlyAnAmount ? "" : GetRewardId(),
+            .CurrencyId = isOnlyAnAmount ? "" : SavedId(),
             .Amount = Amount(),
             .Collected = IsCollected.Value(),
             .AirportId = DatabaseUtils::CurrentAirportId()};

@@ -51,6 +51,8 @@ public:
 protected:
     virtual void Grant(RewardOrigin origin) const = 0;
     virtual Ptr<Reward> Clone() const = 0;
+    /// What its row names.
+    virtual std::string SavedId() const { return GetRewardId(); }
     virtual void RestoreData(const RewardRow&) {}
     /// The number of its picture in a text.
     virtual std::optional<int> TextSprite() const { return std::nullopt; }

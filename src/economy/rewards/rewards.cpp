@@ -2,6 +2,7 @@
 
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/config_images.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data.h"
 #include "economy/inventory/blueprint.h"
@@ -35,7 +36,7 @@ struct Recording {
     ConsumableTransactionContext context;
 };
 
-Recording RecordingOf(RewardOrigin origin) {
+Recording RecordingOf(RewardOrigin origin, std::string_view kind) {
     using Id = FinancialOperationId;
     using Context = ConsumableTransactionContext;
     switch (origin) {
@@ -49,7 +50,7 @@ Recording RecordingOf(RewardOrigin origin) {
         case RewardOrigin::LiveryObjective: return {Id::LiveryObjectiveReward, Context::LiveryObjectiveReward};
         case RewardOrigin::RecurringReward: return {Id::RecurringReward, Context::RecurringReward};
     }
-    Log::Error("Unknown origin for reward: " + ToString(origin));
+    Log::Error(fmt::format("Unknown origin for {} reward: {}", kind, static_cast<int>(origin)));
     return {Id::MissionReward, Context::Reward};
 }
 
@@ -108,7 +109,7 @@ std::optional<FinancialOperation> CurrencyReward::ToFinancialOperation(Financial
 }
 
 void CurrencyReward::Grant(RewardOrigin origin) const {
-    CurrencyManager::AddAmount(*ToFinancialOperation(RecordingOf(origin).operation, false));
+    CurrencyManager::AddAmount(*ToFinancialOperation(RecordingOf(origin, "currency").operation, false));
 }
 
 void CurrencyReward::RestoreData(const RewardRow& row) {
@@ -169,6 +170,11 @@ std::string BuildableReward::FullName() const {
     return _buildable->BuildableName();
 }
 
+Ref<Sprite> BuildableReward::GetRewardSprite() const {
+    // TODO(airport): the initial miniature in the current airport, here and for a blueprint.
+    return UiIconNamed("SP_Icon_Category_" + ToString(_buildable->Category()));
+}
+
 void BuildableReward::Grant(RewardOrigin) const {
     PlayerInventory::Get().Buildables->Add(*_buildable, ToCount(_amount));
 }
@@ -188,6 +194,10 @@ std::string BlueprintReward::GetRewardId() const {
 
 std::string BlueprintReward::FullName() const {
     return _blueprint->BuildableName();
+}
+
+Ref<Sprite> BlueprintReward::GetRewardSprite() const {
+    return UiIconNamed("SP_Icon_Blueprint");
 }
 
 void BlueprintReward::Grant(RewardOrigin) const {
@@ -276,7 +286,7 @@ std::string ConsumableReward::GetRewardId() const {
 void ConsumableReward::Grant(RewardOrigin origin) const {
     const ConsumableType type = _consumableInfo->Type();
     const std::int64_t stock = origin == RewardOrigin::RecurringReward ? ConsumableManager::GetAmount(type) : 0;
-    if (_amount > stock) ConsumableManager::Grant(type, _amount - stock, RecordingOf(origin).context);
+    if (_amount > stock) ConsumableManager::Grant(type, _amount - stock, RecordingOf(origin, "consumable").context);
 }
 
 void ConsumableReward::RestoreData(const RewardRow& row) {

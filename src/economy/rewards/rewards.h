@@ -109,7 +109,7 @@ public:
     std::string GetRewardId() const override;
     std::int64_t Amount() const override { return _amount; }
     std::string FullName() const override;
-    // TODO(airport): GetRewardSprite, here and for a blueprint: the initial miniature in the current airport.
+    Ref<Sprite> GetRewardSprite() const override;
 
 private:
     void Grant(RewardOrigin origin) const override;
@@ -125,6 +125,7 @@ public:
     explicit BlueprintReward(const Ref<Blueprint>& blueprint = {}) : _blueprint(blueprint) {}
 
     const Ref<Blueprint>& GetBlueprint() const { return _blueprint; }
+    Ref<Sprite> GetRewardSprite() const override;
 
     std::string GetRewardId() const override;
     std::string FullName() const override;
@@ -171,6 +172,7 @@ public:
 private:
     void Grant(RewardOrigin origin) const override;
     std::optional<int> TextSprite() const override;
+    std::string SavedId() const override { return _reward->Id(); }
 
     Ref<FLCurrencyRewardInfo> _reward;
 };

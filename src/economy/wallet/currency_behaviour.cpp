@@ -2,6 +2,7 @@
 
 #include "economy/wallet/currency_manager.h"
 #include "engine/locale/translations.h"
+#include "liveops/events/live_event_manager.h"
 
 namespace paxhaven {
 
@@ -51,8 +52,8 @@ REFLECT(AddEventTokenBehaviour);
 REFLECT(RemoveEventTokenBehaviour);
 
 bool AreEventTokensEarned() {
-    // TODO(live-events): true while a main event with a token is in progress.
-    return false;
+    const Ref<LiveEventManager> events = LiveEventManager::Instance();
+    return events && events->MainEventWithTokenInProgress();
 }
 
 }  // namespace paxhaven

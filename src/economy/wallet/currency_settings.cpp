@@ -1,6 +1,7 @@
 #include "economy/wallet/currency_settings.h"
 
 #include "economy/wallet/currency_manager.h"
+#include "liveops/events/live_event_manager.h"
 
 namespace paxhaven {
 
@@ -18,6 +19,16 @@ Ref<CurrencyInfo> CurrencySettings::GetCurrencyWithId(std::string_view id) const
 
 void CurrencyManagerInitializer::OnCreate() {
     CurrencyManager::Initialize(_currencySettings);
+}
+
+void CurrencyManagerInitializer::OnStart() {
+    const Ref<LiveEventManager> events = LiveEventManager::Instance();
+    if (!events) return;
+    const auto dressToken = [events](const Ptr<LiveEvent>& event) {
+        if (!events->MainEventInProgress()) return;
+        if (const auto& token = event->Data()->GetEventCurrencyInfo()) CurrencyManager::UpdateEventCurrency(*token);
+    };
+    events->MainEvent().Subscribe(dressToken).AddTo(this);
 }
 
 }  // namespace paxhaven

@@ -27,7 +27,8 @@ class CurrencyManagerInitializer final : public Behaviour {
     REFLECTED(CurrencyManagerInitializer, Behaviour);
 
     void OnCreate() override;
-    // TODO(live-events): from OnStart, call UpdateEventCurrency with the token of each main event that runs.
+    /// The event token takes the looks of each main event that runs.
+    void OnStart() override;
 
     Ref<CurrencySettings> _currencySettings;
 };

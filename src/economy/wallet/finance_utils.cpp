@@ -1,5 +1,6 @@
 #include "economy/wallet/finance_utils.h"
 
+#include "app/config/settings/ui_settings.h"
 #include "engine/core/log.h"
 #include "save/tables/financial_operation_table.h"
 #include "simulation/core/game_date.h"
@@ -15,6 +16,14 @@ FinancialOperationId CurrencyExtension::ToFinancialOperationId(CurrencyType type
         case CurrencyType::Event:
         case CurrencyType::AirportToken: return FinancialOperationId::TokensShopPurchase;
         default: throw std::out_of_range("currencyType");
+    }
+}
+
+ShopOfferCategory CurrencyExtension::ToShopOfferCategory(CurrencyType type) {
+    switch (ToFinancialOperationId(type)) {
+        case FinancialOperationId::SoftCurrencyShopPurchase: return ShopOfferCategory::Dollars;
+        case FinancialOperationId::HardCurrencyShopPurchase: return ShopOfferCategory::RazOriri;
+        default: return ShopOfferCategory::Tokens;
     }
 }
 

@@ -5,10 +5,13 @@
 
 namespace paxhaven {
 
+enum class ShopOfferCategory;
+
 namespace CurrencyExtension {
 /// The operation of buying that currency in the shop. Throws std::out_of_range for a kind that has no balance.
 FinancialOperationId ToFinancialOperationId(CurrencyType type);
-// TODO(shop): ToShopOfferCategory.
+/// Where the shop sells it. Throws likewise.
+ShopOfferCategory ToShopOfferCategory(CurrencyType type);
 }  // namespace CurrencyExtension
 
 namespace FinancialOperationUtils {

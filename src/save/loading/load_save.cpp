@@ -1,7 +1,9 @@
 #include "save/loading/load_save.h"
 
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/game_engine_info.h"
+#include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -27,12 +29,10 @@
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_date.h"
-#include "simulation/upgrades/global_upgrade_manager.h"
-#include "app/config/buildables/buildable_configuration.h"
-#include "app/content/game_data.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/orders/player_order_data.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
@@ -150,8 +150,9 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
     // TODO(airlines): restore the player's airlines, then the contracts on offer.
     // TODO(airport): restore the builder engine's workers.
-    GlobalUpgradeManager::Instance()->Restore(save);
-    Measured(names::LoadSaveLoadBuildablesFromSave, [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
+    Measured(names::LoadSaveGlobalUpgradesManager, [&] { GlobalUpgradeManager::Instance()->Restore(save); });
+    Measured(names::LoadSaveLoadBuildablesFromSave,
+             [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
     Measured(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
     // TODO(shop): restore the shop's history.
     Measured(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });

@@ -8,6 +8,7 @@
 #include "engine/io/zip.h"
 #include "engine/locale/parse.h"
 #include "engine/tasks/task.h"
+#include "foundation/core/velkor_player_prefs.h"
 #include "foundation/helpers/time/times.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/analytics/events/account_events.h"
@@ -138,6 +139,8 @@ void ReplaceLocalSave(std::string_view archive) {
     if (!failure) fs::rename(scratch.path, UserSaveManager::GetSavePath(), failure);
     if (wasOpen) UserSaveManager::OpenUserSave();
     if (failure) throw IoError("The save could not be replaced: " + failure.message());
+    // A first start that never got to its game must not begin one over this save.
+    Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 0);
 }
 
 Task<> DownloadAndReplace(Action onSuccess, Action onFailure, BackendSaveType type, Action onNotFound) {

@@ -15,6 +15,7 @@
 #include "foundation/logging/logs.h"
 #include "platform/remote/content_bucket.h"
 #include "services/remote/remote_config_manager.h"
+#include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
 
@@ -109,7 +110,7 @@ Task<> LoadNewAirlinesAndBuildables(Keys keys) {
             airlines.Contains(airline) ? LogDuplicate("Airline", airline->Name()) : airlines.Add(airline);
         }
     }
-    // TODO(ui): GameAssetCache::AddAirlineBuildables with these keys.
+    co_await GameAssetCache::AddAirlineBuildables(keys);
 }
 
 Task<> LoadNewAirport(Keys keys) {

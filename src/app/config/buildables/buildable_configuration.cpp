@@ -7,6 +7,7 @@
 #include "economy/inventory/blueprint.h"
 #include "economy/wallet/buildable_leveling.h"
 #include "engine/locale/translations.h"
+#include "liveops/events/live_event_data.h"
 
 namespace paxhaven {
 
@@ -15,8 +16,8 @@ REFLECT(BuildableConfiguration, OPTIONAL(_airline), _templateReference, _viewInf
         sellPercentage, _hasCurrencyEquivalence, _purchasableBeforeAirline, _needsBlueprint, width, depth,
         _addToBothGrids, areaTag, extraConditionsList, hasAoe, OPTIONAL(areaOfEffectInfo), _dependentBuildableIds,
         uneditable, preventRotation, cantSell, cantSellLast, cantCloseLast, closeToMove, closeToSell,
-        _tapGameplayCooldown, _isEventContent, OPTIONAL(_popupOpenEvent), _price, OPTIONAL(_currencyEquivalence),
-        OPTIONAL(_levelingData), OPTIONAL(_blueprint));
+        _tapGameplayCooldown, _isEventContent, OPTIONAL(_event), OPTIONAL(_popupOpenEvent), _price,
+        OPTIONAL(_currencyEquivalence), OPTIONAL(_levelingData), OPTIONAL(_blueprint));
 REFLECT(DefaultBuildable, _buildableConfiguration, _defaultPosition, _defaultRotation);
 REFLECT(DefaultBuildableList, _items);
 REFLECT(CompositeBuildableConfigurationList, OPTIONAL(_items), OPTIONAL(_remoteItems));

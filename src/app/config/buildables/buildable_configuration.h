@@ -14,6 +14,7 @@ class Blueprint;
 class BuildableLeveling;
 class BuildableLevelingData;
 class BuildableViewInfo;
+class LiveEventData;
 
 ENUM(PlacementExtraCondition, NextToWalls, FaceAreaEntry, FaceAreaExit, StickToWallsWithOrientation, StickToTaxiway);
 
@@ -62,6 +63,7 @@ public:
     /// Game minutes from one collection to the next.
     double TapGameplayCooldown() const { return _tapGameplayCooldown; }
     bool IsEventContent() const { return _isEventContent; }
+    const Ref<LiveEventData>& Event() const { return _event; }
     const Ref<ReactiveEvent<>>& PopupOpenEvent() const { return _popupOpenEvent; }
 
     std::string BuildableName() const;
@@ -77,7 +79,6 @@ public:
     /// From its own levelling data, else from GameData's table.
     const Ptr<BuildableLeveling>& GetBuildableLeveling() const;
     // TODO(airport): GetBuildable, ShowWorkersInBuilder and DefaultMiniature.
-    // TODO(live-events): _event.
 
 private:
     void CheckContent(ContentCheck& check) const override;
@@ -115,6 +116,7 @@ private:
     bool closeToSell = false;
     double _tapGameplayCooldown = 0;
     bool _isEventContent = false;
+    Ref<LiveEventData> _event;
     Ref<ReactiveEvent<>> _popupOpenEvent;
     FinancialOperationConfig _price;
     CurrencyOperationInfo _currencyEquivalence;

@@ -2,11 +2,12 @@
 
 #include "app/config/equipment/vehicle_upgrade.h"
 #include "engine/locale/format.h"
+#include "liveops/events/live_event_data.h"
 
 namespace paxhaven {
 
 REFLECT(UpgradeLevel, _modelSprite, _additionalDailyCost, OPTIONAL(_purchasePrice));
-REFLECT(UpgradeInfo, _titleKey, _descriptionKey, _upgradeDescriptionKey);
+REFLECT(UpgradeInfo, _titleKey, _descriptionKey, _upgradeDescriptionKey, OPTIONAL(_liveEventData));
 REFLECT(AoEUpgradeLevel, _aoeRadius);
 REFLECT(AsphaltUpgradeLevel, _speedBonus, _resistanceBonus);
 REFLECT(CapacityUpgradeLevel, _capacity);
@@ -35,6 +36,10 @@ REFLECT(TimerUpgradeInfo);
 REFLECT(TruckCountUpgradeInfo);
 REFLECT(TruckLevelUpgradeInfo);
 REFLECT(WearReductionInfo);
+
+bool UpgradeInfo::IsEventInProgress() const {
+    return _liveEventData && _liveEventData->IsInProgress();
+}
 
 std::string CapacityUpgradeLevel::GetFormattedValue() const {
     return ToText(_capacity, "n0");

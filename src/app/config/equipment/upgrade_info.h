@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class LiveEventData;
 class VehicleUpgrade;
 
 /// One step of an upgrade: what it costs, and the value that it gives.
@@ -40,6 +41,9 @@ public:
     /// Throws for an index out of range.
     virtual const UpgradeLevel& LevelAt(int index) const = 0;
 
+protected:
+    bool IsEventInProgress() const;
+
 private:
     void CheckContent(ContentCheck& check) const override {
         check.Require(LevelCount() > 0, "an upgrade needs a level");
@@ -48,25 +52,26 @@ private:
     std::string _titleKey;
     std::string _descriptionKey;
     std::string _upgradeDescriptionKey;
+    Ref<LiveEventData> _liveEventData;
 };
 
 template <class Level>
 class UpgradeInfoOf : public UpgradeInfo {
-    REFLECTED(UpgradeInfoOf, UpgradeInfo) REFLECT_HERE(_upgradeLevels);
+    REFLECTED(UpgradeInfoOf, UpgradeInfo) REFLECT_HERE(_upgradeLevels, _eventUpgradeLevels);
 
 public:
     using LevelType = Level;
 
-    /// In the order of purchase.
+    /// In the order of purchase. While its event runs they are the event's, if those are as many.
     const std::vector<Level>& UpgradeLevels() const {
-        // TODO(live-events): give _eventUpgradeLevels instead while _liveEventData runs, if there are as many.
-        return _upgradeLevels;
+        return _eventUpgradeLevels.size() == _upgradeLevels.size() && IsEventInProgress() ? _eventUpgradeLevels
+                                                                                          : _upgradeLevels;
     }
     int LevelCount() const final { return static_cast<int>(UpgradeLevels().size()); }
     const Level& LevelAt(int index) const final { return UpgradeLevels().at(index); }
 
 private:
-    std::vector<Level> _upgradeLevels;
+    std::vector<Level> _upgradeLevels, _eventUpgradeLevels;
 };
 
 ENUM(FlowType, FixedTimeInSeconds, UnitPerSeconds);

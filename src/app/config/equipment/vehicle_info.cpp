@@ -9,12 +9,13 @@
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
 #include "engine/render/material.h"
+#include "liveops/events/live_event_data.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
-REFLECT(VehicleInfo, _requiredAgentsCount, _template, _templateName, _thumbnailSprite, _isEventContent, _buyPrice,
-        _dailyRepairCost, _sellPercentage, _financialOperationCategory, _upgrades);
+REFLECT(VehicleInfo, _requiredAgentsCount, _template, _templateName, _thumbnailSprite, _isEventContent,
+        OPTIONAL(_event), _buyPrice, _dailyRepairCost, _sellPercentage, _financialOperationCategory, _upgrades);
 REFLECT(ServiceVehicleInfo, _service, _abortRefillXSecondsBeforeTaxiwayOut);
 REFLECT(CartInfo, _abortServiceXSecondsAfterFlightStart);
 REFLECT(FuelTruckInfo);
@@ -48,8 +49,7 @@ bool VehicleInfoExtensions::IsAvailableInCurrentAirport(const VehicleInfo& vehic
     const auto* serving = dynamic_cast<const ServiceVehicleInfo*>(&vehicle);
     if (serving && !ServiceExtensions::IsAvailable(serving->GetService())) return false;
     if (vehicle.GetVehicleType() == VehicleType::StairTruck && !AnyAircraftNeedsStairs()) return false;
-    // TODO(live-events): an event's vehicle is available while its event is in progress.
-    return !vehicle.IsEventContent();
+    return !vehicle.IsEventContent() || (vehicle.Event() && vehicle.Event()->IsInProgress());
 }
 
 Ref<Sprite> VehicleTypeExtensions::GetVehicleSprite(VehicleType type) {

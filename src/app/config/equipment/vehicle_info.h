@@ -7,6 +7,7 @@
 
 namespace paxhaven {
 
+class LiveEventData;
 class Material;
 class Service;
 class Sprite;
@@ -22,6 +23,7 @@ public:
     const std::string& TemplateName() const { return _templateName; }
     const Ref<Sprite>& ThumbnailSprite() const { return _thumbnailSprite; }
     bool IsEventContent() const { return _isEventContent; }
+    const Ref<LiveEventData>& Event() const { return _event; }
     std::int64_t BuyingPrice() const { return _buyPrice; }
     /// The statistics at each airport-wide level.
     const std::vector<Ref<VehicleUpgrade>>& Upgrades() const { return _upgrades; }
@@ -32,7 +34,6 @@ public:
     FinancialOperationCategory GetFinancialOperationCategory() const { return _financialOperationCategory; }
     /// With the daily costs of the levels bought for its kind.
     std::int64_t GetDailyRepairCost() const;
-    // TODO(live-events): _event.
 
 private:
     int _requiredAgentsCount = 0;
@@ -40,6 +41,7 @@ private:
     std::string _templateName;
     Ref<Sprite> _thumbnailSprite;
     bool _isEventContent = false;
+    Ref<LiveEventData> _event;
     std::int64_t _buyPrice = 0;
     std::int64_t _dailyRepairCost = 0;
     float _sellPercentage = 0;

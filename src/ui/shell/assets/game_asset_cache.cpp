@@ -1,6 +1,8 @@
 #include "ui/shell/assets/game_asset_cache.h"
 
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/content/game_data.h"
+#include "economy/inventory/blueprint.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
@@ -48,15 +50,18 @@ Task<> GameAssetCache::AddAirlineBuildables(std::vector<std::string> keys) {
     }
 }
 
-bool GameAssetCache::AddBuildableAsset(const Ref<BuildableConfiguration>& configuration, const AssetReference<>& assetReference) {
+bool GameAssetCache::AddBuildableAsset(const Ref<BuildableConfiguration>& configuration,
+                                       const AssetReference<>& assetReference) {
     try {
         const std::string& id = configuration->Id();
         if (buildablesById->contains(id)) throw std::invalid_argument("The buildable " + id + " is cached already.");
         buildablesById->emplace(id, CachedBuildable{configuration, assetReference});
-        // TODO(economy): append the blueprint of one that needs it to GameData's AllBlueprints.
+        if (configuration->NeedsBlueprint()) GameData::Get().AllBlueprints.push_back(configuration->GetBlueprint());
         return true;
     } catch (const std::exception& error) {
-        DebugUtils::Report<RemoteAssetLoadException>("Exception on GameAssetCache.AddBuildableAsset with asset " + assetReference.Address(), std::current_exception());
+        DebugUtils::Report<RemoteAssetLoadException>(
+            "Exception on GameAssetCache.AddBuildableAsset with asset " + assetReference.Address(),
+            std::current_exception());
         Logs::RemoteAssets.Error().Write(error.what());
         return false;
     }
