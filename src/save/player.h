@@ -34,7 +34,7 @@ private:
     void OnCreate() override;
 
     // TODO(missions): _missionSettings, handed to the MissionManager on creation.
-    // TODO(airport): _playerCamera and _buildablePlacer.
+    // TODO(builder): _buildablePlacer.
     // TODO(airlines): _relationshipInfo, handed to the PlayerAirlineManager on creation.
     Ref<AirportWorthInfo> _airportWorthInfo;
     Ref<PlanningSlotsConfig> _planningSlotsConfig;

@@ -5,8 +5,6 @@
 
 namespace paxhaven {
 
-class Buildable;
-
 /// Only the zones of an area's own equipment snap.
 ENUM(BuildableZoneType, EquipmentOfTheArea, Ornament);
 ENUM(BuildableZoneWallOrientation, None, Forward, Back, Left, Right);
@@ -16,9 +14,9 @@ struct BuildableZone {
     BuildableZoneType Type{};
     /// Has the zone's renderer and its tagged collider.
     Ref<SceneObject> BuildableZoneObject;
-    /// The names of their classes.
+    /// The names of their classes. With none, it allows all.
     std::vector<std::string> AllowedBuildables;
-    bool ShowGreenArea = true;
+    bool BoardingDeskSlot = false;
     BuildableZoneWallOrientation WallOrientation{};
     /// The snap line runs through the middle of the zone, along X unless this is set.
     bool SnapOnAxisZ = false;
@@ -63,11 +61,11 @@ public:
     Bounds AreaBounds() const;
     const std::vector<BuildableZone>& BuildableZones() const { return _buildableZones; }
 
-    /// One-slot zones, each for the buildable at the same index. Those that it has already are skipped.
-    void AddBuildableZones(BuildableZoneType zoneType, const std::vector<Ref<SceneObject>>& zoneObjects,
-                           const std::vector<Ref<Buildable>>& allowedBuildables);
+    /// A zone with one slot, for a boarding desk of that width. An object that it has already is skipped.
+    void AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, int deskWidth);
     void RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zoneObjects);
-    void ShowBuildableZones(BuildableZoneType zoneType, const Buildable& buildable);
+    /// Those that allow the buildable's class. The others are hidden.
+    void ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn = true);
     void HideBuildableZones(BuildableZoneType zoneType);
 
     /// Where the first of a buildable's snap rays to cross a snap line puts it.

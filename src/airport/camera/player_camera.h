@@ -6,7 +6,7 @@
 
 namespace paxhaven {
 
-class Buildable;
+class AirportLayout;
 class Camera;
 class CameraRig;
 class DeviceCamera;
@@ -26,7 +26,7 @@ public:
     DeviceCamera& Device() const { return *_device; }
     const CameraRig& Rig() const { return *_rig; }
 
-    /// Both give an empty tween while a switch is playing. Players switch with UIManager::SwitchGameView.
+    /// Either takes the place of a switch that is playing. Players switch with UIManager::SwitchGameView.
     Tween SwitchCameraToInteriorView(float duration, float startDelay);
     Tween SwitchCameraToExteriorView(float duration, float startDelay);
     const ReadOnlyReactiveProperty<bool>& IsSwitchingView() const { return _isSwitchingView; }
@@ -34,7 +34,7 @@ public:
     /// Glides until the point is in the middle of the view, unless it is near the middle already.
     void MoveCameraToTarget(Vector3 target);
     /// Switches the view first if it has to.
-    void MoveToBuildable(const Buildable& buildable);
+    void MoveToBuildable(Vector3 position, bool isInterior);
     /// The camera stays frozen afterwards.
     Tween MoveCameraToExpansionFocusPoint(Vector3 target, float duration);
     /// Backs away by `factor` metres a frame.
@@ -68,13 +68,15 @@ private:
     Tween SwitchView(bool toExterior, float duration, float startDelay);
     void Follow();
     void Glide();
-    bool TrySpawn();
+    void TrySpawn();
 
+    Ref<AirportLayout> _layout;
     Ref<Camera> _camera;
     Ptr<CameraRig> _rig;
     Ptr<DeviceCamera> _device;
     Ptr<EditorCamera> _editor;
     ReactiveProperty<bool> _isSwitchingView;
+    Tween _switchViewSequence;
     bool _freezeCameraUpdate = false;
     std::optional<Move> _move;
     std::optional<WaitingBuildable> _buildableToSpawn;

@@ -36,19 +36,15 @@ public:
     /// The nearest position at which such a footprint stays on the grid.
     Vector3 ClampToGrid(Vector3 position, bool isRotated, int width, int depth) const;
 
-    /// Both take the footprint from where the buildable is now: remove it before it moves or turns.
-    void AddBuildableToGrid(Buildable& buildable, bool isRotated, int width, int depth);
-    void RemoveBuildableFromGrid(Buildable& buildable, bool isRotated, int width, int depth);
-    Vector3 ClampBuildableToGrid(const Buildable& buildable) const;
+    /// Remove a buildable as it was added, before it moves or turns.
+    void AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth);
+    void RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth);
 
     Ref<Buildable> GetBuildableAtCell(Vector2Int cell) const;
     Ref<Buildable> RayCastInsideBuildable(const Ray& cursorRay) const;
-    bool WorksiteOccupyPosition(Vector3 position) const;
-
-    /// A buildable is in the area when one of its corners is. Outlines those that depend on the source.
-    void ShowBuildablesInAreaOfEffect(const Buildable& source, Vector3 position, int aoeRadius);
-    bool BuildablesInAoEContains(const Buildable& source, const Buildable& other, Vector3 position,
-                                 int aoeRadius) const;
+    /// Those that have a corner in the square around the source.
+    std::vector<Ref<Buildable>> BuildablesInAoE(const Ref<Buildable>& source, Vector3 position, int aoeRadius) const;
+    // TODO(builder): WorksiteOccupyPosition, and ShowBuildablesInAreaOfEffect, which outlines the dependent ones.
 
     /// A piece of taxiway: its centre, and its size along X and Z. What lies outside the grid is ignored.
     struct Block {
@@ -56,8 +52,7 @@ public:
         Vector2 Size;
     };
     void AddTaxiwayBlockToGrid(const Block& block);
-    /// For each block, the first buildable under it that can be moved and is not listed yet.
-    std::vector<Ref<Buildable>> GetObstaclesOnGrid(std::span<const Block> blocks) const;
+    // TODO(apron): GetObstaclesOnGrid: for each block, the first editable buildable under it.
 
 private:
     /// Both ends are included.
@@ -70,14 +65,11 @@ private:
     };
 
     Vector2Int HalfCells(Vector2Int size) const { return size / (2 * _engineGrid->CellSize()); }
-    std::vector<Vector2Int> CellsFrom(Vector2Int first, Vector2Int count) const;
     std::vector<Vector2Int> Footprint(Vector3 position, Vector2Int size) const;
-    std::vector<Ref<Buildable>> BuildablesInAoE(const Buildable& source, Vector3 position, int aoeRadius) const;
 
     Ptr<EngineGrid> _engineGrid;
     int _snapCoefficient;
     std::vector<Placed> _buildableCorners;
-    std::vector<Ref<Buildable>> _previousDependentBuildablesInAoE;
 };
 
 /// The size along X and Z of a footprint.

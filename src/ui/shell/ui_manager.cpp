@@ -1,5 +1,7 @@
 #include "ui/shell/ui_manager.h"
 
+#include "airport/camera/player_camera.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/shader_values.h"
@@ -205,9 +207,10 @@ Tween UIManager::SwitchGameView() {
     ShowUiElements(false);
     if (IsScreenOpened().Value() || IsPopupOpened()) CloseAll();
     NavigateToHomepage();
-    // TODO(airport): clear the selected object, and return the camera's transition, which broadcasts its own end.
-    return Tween::DelayedCall(this, kViewSwitchSeconds,
-                              [] { Messenger::Broadcast(MessengerEvents::ViewChangedByPlayer); });
+    SceneObjectFocuser::ClearSelection();
+    PlayerCamera& camera = *PlayerCamera::Instance();
+    return _isExteriorView.Value() ? camera.SwitchCameraToExteriorView(kViewSwitchSeconds, 0)
+                                   : camera.SwitchCameraToInteriorView(kViewSwitchSeconds, 0);
 }
 
 void UIManager::GameViewHasChanged() {

@@ -42,7 +42,6 @@ public:
     float MouseRotateSpeed() const { return mouseRotateSpeed; }
 
     bool NoControlsActivated() const { return !canPan && !canZoom && !canRotate; }
-    // TODO(airport): the buttons and axes of the mouse and keyboard controls.
 
 private:
     bool canPan = true;

@@ -1,0 +1,123 @@
+#include "airport/builder/builder_area.h"
+
+#include "airport/grid/grid_manager.h"
+#include "app/content/airport_extension_manager.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "foundation/helpers/geometry/ground_geometry.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr float kSnapRayLength = 4;
+
+bool Allows(const BuildableZone& zone, const Component& buildable) {
+    return zone.AllowedBuildables.empty() || std::ranges::count(zone.AllowedBuildables, buildable.GetType().Name()) > 0;
+}
+
+bool IsTaken(const BuildableZone& zone) {
+    return zone.BoardingDeskSlot && GridManager::TerminalGrid()->CellIsOccupied(zone.SnapPoint);
+}
+
+}  // namespace
+
+REFLECT(BuilderArea);
+
+void BuildableZone::SetSnapPoint() {
+    if (const auto renderer = BuildableZoneObject->GetComponent<MeshRenderer>()) BuildableZoneBounds = renderer->GetBounds();
+    SnapPoint = BuildableZoneObject->GetTransform().Position();
+}
+
+void BuildableZone::SetSlotPoints(float slotWidth, int count) {
+    SlotPoints.clear();
+    for (int slot = 0; slot < count; ++slot) {
+        SlotPoints.push_back(SnapPoint + kRight * (slotWidth * (static_cast<float>(slot) + 0.5F) - BuildableZoneBounds.extents.x));
+    }
+}
+
+Ref<BuilderArea> BuilderArea::Find(std::string_view areaTag) {
+    for (const Ref<BuilderArea>& area : FindObjectsOfType<BuilderArea>()) {
+        if (area->AreaTag() == areaTag) return area;
+    }
+    return {};
+}
+
+void BuilderArea::Initialize(Ref<Transform> entryPoint, Ref<Transform> exitPoint,
+                             std::vector<BuilderAreaGroundObject> grounds, std::vector<BuildableZone> zones) {
+    _areaEntryPoint = std::move(entryPoint);
+    _areaExitPoint = std::move(exitPoint);
+    _grounds = std::move(grounds);
+    _buildableZones = std::move(zones);
+}
+
+Bounds BuilderArea::AreaBounds() const {
+    Bounds bounds{CenterPoint().Position(), Vector3(0)};
+    for (const BuilderAreaGroundObject& ground : _grounds) {
+        if (IsUnlocked(ground.RequiredExtension)) bounds.Encapsulate(ground.Extent);
+    }
+    return bounds;
+}
+
+void BuilderArea::AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, int deskWidth) {
+    if (std::ranges::count(_buildableZones, zoneObject, &BuildableZone::BuildableZoneObject) > 0) return;
+    BuildableZone& zone = _buildableZones.emplace_back();
+    zone.BuildableZoneObject = zoneObject;
+    zone.AllowedBuildables = {"BoardingDesk"};
+    zone.BoardingDeskSlot = true;
+    zone.SetSnapPoint();
+    zone.SetSlotPoints(static_cast<float>(deskWidth), 1);
+}
+
+void BuilderArea::RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zoneObjects) {
+    std::erase_if(_buildableZones, [&](const BuildableZone& zone) {
+        return std::ranges::count(zoneObjects, zone.BuildableZoneObject) > 0;
+    });
+}
+
+void BuilderArea::ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn) {
+    for (const BuildableZone& zone : _buildableZones) {
+        if (zone.Type != zoneType) continue;
+        zone.BuildableZoneObject->SetActive(IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) && !IsTaken(zone));
+        if (const auto renderer = zone.BuildableZoneObject->GetComponentInChildren<MeshRenderer>()) renderer->SetEnabled(drawn);
+    }
+}
+
+void BuilderArea::HideBuildableZones(BuildableZoneType zoneType) {
+    for (const BuildableZone& zone : _buildableZones) {
+        if (zone.Type == zoneType) zone.BuildableZoneObject->SetActive(false);
+    }
+}
+
+std::optional<BuilderArea::Snap> BuilderArea::SnapInArea(std::span<const Ray> snapRays) const {
+    for (const BuildableZone& zone : _buildableZones) {
+        if (zone.Type != BuildableZoneType::EquipmentOfTheArea || !zone.BuildableZoneObject->ActiveSelf()) continue;
+        const Vector3 reach = zone.BuildableZoneBounds.extents * (zone.SnapOnAxisZ ? kForward : kRight);
+        for (const Ray& ray : snapRays) {
+            const auto crossing = Utils::LineSegmentsIntersection(zone.SnapPoint - reach, zone.SnapPoint + reach, ray.origin,
+                                                           ray.GetPoint(kSnapRayLength));
+            if (crossing) return Snap{GetClosestSlotPosition(zone, *crossing), GetWallOrientation(zone.WallOrientation)};
+        }
+    }
+    return std::nullopt;
+}
+
+Vector3 BuilderArea::GetClosestSlotPosition(const BuildableZone& zone, Vector3 point) {
+    if (zone.SlotPoints.empty()) return point;
+    return std::ranges::min(zone.SlotPoints, {}, [point](Vector3 slot) { return glm::distance(slot, point); });
+}
+
+Vector3 BuilderArea::GetWallOrientation(BuildableZoneWallOrientation orientation) {
+    switch (orientation) {
+    case BuildableZoneWallOrientation::Back: return {0, 180, 0};
+    case BuildableZoneWallOrientation::Left: return {0, 90, 0};
+    case BuildableZoneWallOrientation::Right: return {0, -90, 0};
+    default: return Vector3(0);
+    }
+}
+
+bool BuilderArea::IsUnlocked(GameEngineExtensionEnum extension) {
+    return extension == GameEngineExtensionEnum::None ||
+           AirportExtensionManager::Instance()->GetExtension(extension).Unlocked().Value();
+}
+
+}  // namespace paxhaven

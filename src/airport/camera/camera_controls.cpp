@@ -1,0 +1,105 @@
+#include "airport/camera/camera_controls.h"
+
+#include "airport/camera/camera_rig.h"
+#include "airport/camera/scene_object_focuser.h"
+#include "app/config/settings/camera_info.h"
+#include "engine/core/time.h"
+#include "engine/ui/events/event_system.h"
+#include "foundation/helpers/input/inputs.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+/// The speeds of gestures are for frames of this length. A gesture moves the camera as far at any frame rate.
+constexpr float kGestureFrame = 1.0F / 60;
+/// In pixels a frame. Less is the tremble of a resting finger.
+constexpr float kLeastPan = 2;
+constexpr float kTouchRotationMinimumAngle = 0.5F;
+constexpr float kTouchRotationMaximumAngle = 45;
+
+/// The player moves the camera, so it stops following and the popups close.
+void TakeOver() {
+    if (UIManager::Instance()->IsPopupOpened()) UIManager::Instance()->CloseAllUiPopups();
+    if (SceneObjectFocuser::ObjectSelected().Value()) SceneObjectFocuser::ClearSelection();
+}
+
+float KeyAxis(Key negative, Key positive) {
+    return static_cast<float>(Input::GetKey(positive)) - static_cast<float>(Input::GetKey(negative));
+}
+
+}  // namespace
+
+void DeviceCamera::DeviceCameraUpdate() {
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.size() != 2) _touchRotationVector.reset();
+    if (touches.empty()) {
+        _touchOverUi = false;
+        return SpringBack();
+    }
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began && Inputs::IsPointerOverUiElement(touch)) _touchOverUi = true;
+    }
+    if (_touchOverUi) return;
+    if (touches.size() == 1) OneFinger(touches[0]);
+    if (touches.size() == 2) TwoFingers(touches[0], touches[1]);
+}
+
+void DeviceCamera::OneFinger(const Touch& touch) {
+    // TODO(builder): hand the placer taps (under 0.2 s and 7 pixels a frame), holds, and drags that began on its buildable.
+    if (touch.phase != TouchPhase::Moved || glm::length(touch.deltaPosition) < kLeastPan) return;
+    TakeOver();
+    const PlayerCameraInfo& config = _rig->Config();
+    const float speed = CameraRig::IsExterior()
+                            ? config.DevicePanSpeedExterior() * Lerp(1.0F, 0.5F, _rig->ZoomPercentage())
+                            : config.DevicePanSpeedInterior() * Lerp(1.0F, 1.0F / 3, _rig->ZoomPercentage());
+    _rig->Pan(-touch.deltaPosition * speed * kGestureFrame);
+}
+
+void DeviceCamera::TwoFingers(const Touch& first, const Touch& second) {
+    const PlayerCameraInfo& config = _rig->Config();
+    const Vector2 span = second.position - first.position;
+    const float spread = glm::length(span) - glm::length(span - second.deltaPosition + first.deltaPosition);
+    if (spread != 0) {
+        TakeOver();
+        const bool exterior = CameraRig::IsExterior();
+        const float boost = exterior ? (spread > 0 ? 3.5F : 5) : 1;
+        _rig->Zoom(std::clamp(spread, -150.0F, 150.0F) * kGestureFrame * config.DeviceZoomSpeed() * boost,
+                   exterior ? config.ZoomInMaxValueExteriorOnDevice() - 20 : config.ZoomInMaxValueOnDevice());
+    }
+
+    if (!_touchRotationVector) _touchRotationVector = span;
+    const float angle = SignedAngle(Vector3(*_touchRotationVector, 0), Vector3(span, 0), kForward);
+    if (std::abs(angle) <= kTouchRotationMinimumAngle) return;
+    TakeOver();
+    _rig->Rotate(std::clamp(angle, -kTouchRotationMaximumAngle, kTouchRotationMaximumAngle) * kGestureFrame *
+                 config.DeviceRotateSpeed());
+    _touchRotationVector = span;
+}
+
+void DeviceCamera::SpringBack() {
+    const float below = _rig->ZoomThreshold() - _rig->Holder().Position().y;
+    if (below <= 0) return;
+    const float speed = _rig->Config().DeviceZoomSpeed() * (CameraRig::IsExterior() ? 200 : 40);
+    _rig->Zoom(-std::min(speed * Time::DeltaTime(), below / std::abs(_rig->Holder().Forward().y)), 0);
+}
+
+void EditorCamera::EditorCameraUpdate() {
+    const PlayerCameraInfo& config = _rig->Config();
+    const bool exterior = CameraRig::IsExterior();
+    const Vector2 keys(KeyAxis(Key::Left, Key::Right), KeyAxis(Key::Down, Key::Up));
+    const bool interfaceHasKeys = UIManager::Instance()->IsScreenOpened().Value() || UIManager::Instance()->IsPopupOpened();
+    if (config.CanPan() && keys != Vector2(0) && !interfaceHasKeys) {
+        TakeOver();
+        _rig->Pan(keys * Time::DeltaTime() * (exterior ? config.KeyboardPanSpeedExterior() : config.KeyboardPanSpeedInterior()));
+    }
+
+    const float notches = Input::Wheel().y, turn = Input::RightDrag().x;
+    if ((notches == 0 && turn == 0) || EventSystem::IsMouseOverUi()) return;
+    TakeOver();
+    const float notchLength = exterior ? config.EditorZoomSpeedExterior() : config.EditorZoomSpeedInterior();
+    if (config.CanZoom()) _rig->Zoom(notches * notchLength, _rig->ZoomThreshold());
+    if (config.CanRotate()) _rig->Rotate(turn * config.MouseRotateSpeed());
+}
+
+}  // namespace paxhaven

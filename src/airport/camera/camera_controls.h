@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/ptr.h"
+#include "engine/input/input.h"
+
+namespace paxhaven {
+
+class CameraRig;
+
+/// One finger, or the left mouse button, pans. Two fingers pinch and twist.
+class DeviceCamera {
+public:
+    explicit DeviceCamera(Ptr<CameraRig> rig) : _rig(std::move(rig)) {}
+
+    void DeviceCameraUpdate();
+
+private:
+    void OneFinger(const Touch& touch);
+    void TwoFingers(const Touch& first, const Touch& second);
+    void SpringBack();
+
+    Ptr<CameraRig> _rig;
+    bool _touchOverUi = false;
+    /// From the first finger to the second, at the last turn.
+    std::optional<Vector2> _touchRotationVector;
+};
+
+/// The wheel zooms, the right mouse button turns, and the arrow keys pan.
+class EditorCamera {
+public:
+    explicit EditorCamera(Ptr<CameraRig> rig) : _rig(std::move(rig)) {}
+
+    void EditorCameraUpdate();
+
+private:
+    Ptr<CameraRig> _rig;
+};
+
+}  // namespace paxhaven

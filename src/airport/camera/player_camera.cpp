@@ -1,0 +1,193 @@
+#include "airport/camera/player_camera.h"
+
+#include "airport/camera/camera_controls.h"
+#include "airport/camera/camera_rig.h"
+#include "airport/camera/scene_object_focuser.h"
+#include "airport/grid/grid.h"
+#include "airport/grounds/airport_layout.h"
+#include "app/config/airport_data.h"
+#include "app/config/settings/camera_info.h"
+#include "app/startup/airport.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "foundation/events/messenger_events.h"
+#include "progression/tutorial/game_interactions.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+// The share of the way to a followed object that is made up in a second.
+constexpr float kObjectFollowInsideSmoothness = 3;
+constexpr float kObjectFollowOutsideSmoothness = 6;
+constexpr float kFollowFadeSeconds = 2.4F;
+
+/// A critically damped spring.
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    const float omega = 2 / smoothTime, decay = std::exp(-omega * deltaTime);
+    const Vector3 offset = current - target, pull = (velocity + omega * offset) * deltaTime;
+    velocity = (velocity - omega * pull) * decay;
+    return target + (offset + pull) * decay;
+}
+
+}  // namespace
+
+REFLECT(PlayerCamera, _layout, _camera);
+
+PlayerCamera::PlayerCamera() = default;
+PlayerCamera::~PlayerCamera() = default;
+
+void PlayerCamera::OnGameReady() {
+    _rig = Make<CameraRig>(_camera, Airport::Current()->GetPlayerCameraInfo(), _layout);
+    _device = Make<DeviceCamera>(_rig);
+    _editor = Make<EditorCamera>(_rig);
+    GetTransform().SetPositionAndRotation(_rig->Config().StartingCameraPosition(), FromEuler(_rig->Config().StartingCameraRotation()));
+    UIManager::ActivateGlobalGreyMode(false);
+    SwitchCameraToExteriorView(0.7F, 1);
+    SceneObjectFocuser::ObjectSelected()
+        .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
+            _selectableToFollow = {};
+            if (selected) SetSelectableToFollow(*selected, selected->ViewportPosition(), selected->TargetZoomDistance());
+        })
+        .AddTo(this);
+}
+
+Tween PlayerCamera::SwitchCameraToInteriorView(float duration, float startDelay) {
+    return SwitchView(false, duration, startDelay);
+}
+
+Tween PlayerCamera::SwitchCameraToExteriorView(float duration, float startDelay) {
+    return SwitchView(true, duration, startDelay);
+}
+
+Tween PlayerCamera::SwitchView(bool toExterior, float duration, float startDelay) {
+    _move.reset();
+    _freezeCameraUpdate = true;
+    _switchViewSequence.Kill();
+    _isSwitchingView.SetValue(true);
+
+    const PlayerCameraInfo& config = _rig->Config();
+    const auto pick = [toExterior](int exterior, int interior) { return static_cast<float>(toExterior ? exterior : interior); };
+    const Vector3 fromLens(_camera->FieldOfView(), _camera->NearClipPlane(), _camera->FarClipPlane());
+    const Vector3 toLens(pick(config.CameraFieldOfViewExterior(), config.CameraFieldOfViewInterior()),
+                         pick(config.CameraClippingPlaneNearExterior(), config.CameraClippingPlaneNearInterior()),
+                         pick(config.CameraClippingPlaneFarExterior(), config.CameraClippingPlaneFarInterior()));
+    const auto setLens = [camera = _camera](Vector3 lens) {
+        camera->SetFieldOfView(lens.x);
+        camera->SetNearClipPlane(lens.y);
+        camera->SetFarClipPlane(lens.z);
+    };
+    const float turnDelay = toExterior ? 0 : startDelay;
+    _switchViewSequence =
+        Sequence::Create(this)
+            .Insert(startDelay, TweenMove(this, toExterior ? config.ExteriorCameraPosition() : config.InteriorCameraPosition(), duration))
+            .Insert(turnDelay, TweenRotate(this, toExterior ? config.ExteriorCameraRotation() : config.InteriorCameraRotation(), duration))
+            .Insert(turnDelay, Tween::To(this, [fromLens] { return fromLens; }, setLens, toLens, duration))
+            .OnComplete([this, isArrival = toExterior && startDelay > 0] {
+                _freezeCameraUpdate = false;
+                // What the player opened during the arrival stays open.
+ if (!isArrival) Messenger::Broadcast(MessengerEvents::ViewChangedByPlayer);
+ else if (const auto& ui = UIManager::Instance()) ui->ForceOpenHomepage(ui->IsScreenOpened().Value());
+                _isSwitchingView.SetValue(false);
+            });
+    return _switchViewSequence;
+}
+
+void PlayerCamera::MoveCameraToTarget(Vector3 target) {
+    const Vector3 seen = _camera->WorldToViewportPoint(target);
+    const bool isNearMiddle = seen.z > 0 && std::min(seen.x, seen.y) >= 0.35F && std::max(seen.x, seen.y) <= 0.65F;
+    if (!isNearMiddle) _move = Move{.Target = _rig->PositionToCenter(target), .TimeLeft = 0.5F, .SmoothTime = 0.2F};
+}
+
+void PlayerCamera::MoveToBuildable(Vector3 position, bool isInterior) {
+    if (isInterior == CameraRig::IsExterior()) {
+        UIManager::Instance()->SwitchGameView().OnComplete([this, position] { MoveCameraToTarget(position); });
+        return;
+    }
+    UIManager::Instance()->QuitScreenToHomepage();
+    MoveCameraToTarget(position);
+}
+
+Tween PlayerCamera::MoveCameraToExpansionFocusPoint(Vector3 target, float duration) {
+    _selectableToFollow = {};
+    _freezeCameraUpdate = true;
+    _move.reset();
+    return TweenMove(this, _rig->PositionToCenter(target), duration);
+}
+
+void PlayerCamera::ZoomOutCameraBy(float factor, float duration) {
+    _zoomOutStep = factor;
+    _zoomOutTimeLeft = duration;
+}
+
+void PlayerCamera::BuilderTransitionToSpecificArea(Vector3 target, std::string areaTag, Function<void(Vector3)> spawn) {
+    _buildableToSpawn = WaitingBuildable{target, std::move(areaTag), std::move(spawn)};
+    _move = Move{.Target = _rig->PositionToCenter(target), .TimeLeft = 1.5F, .SmoothTime = 0.25F};
+    TrySpawn();
+}
+
+void PlayerCamera::SpawnCurrentBuildableFromFTUE(Vector3 position) {
+    if (!_buildableToSpawn) return;
+    _move.reset();
+    std::exchange(_buildableToSpawn, std::nullopt)->Spawn(position);
+}
+
+void PlayerCamera::TrySpawn() {
+    const auto hit = Physics::Raycast(_camera->ViewportPointToRay(CameraRig::kViewportCenter), Physics::kAnyDistance, Layer("Ground"));
+    const bool arrived = glm::distance(GetTransform().Position(), _move->Target) < 1;
+    if (!arrived && !(hit && hit->Tag() == _buildableToSpawn->AreaTag)) return;
+    SpawnCurrentBuildableFromFTUE(hit ? hit->point : _buildableToSpawn->Target);
+}
+
+void PlayerCamera::SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance) {
+    _selectableToFollow = &selectable;
+    _followFadeSeconds = 0;
+    const Vector3 position = selectable.GetTransform().Position();
+    _targetObjectFollowOffset = _rig->PositionToFocus(position, distance, viewportPosition) - position;
+}
+
+void PlayerCamera::CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable) {
+    if (_selectableToFollow.Get() != &selectable) return;
+    SetSelectableToFollow(selectable, CameraRig::kViewportCenter, selectable.TargetZoomDistance());
+}
+
+void PlayerCamera::Update() {
+    if (!_rig || !UIManager::Instance()) return;
+    if (_zoomOutTimeLeft > 0) _zoomOutTimeLeft = _rig->ForcedZoomOut(_zoomOutStep) ? _zoomOutTimeLeft - Time::DeltaTime() : 0;
+    if (_freezeCameraUpdate) return;
+    // TODO(builder): the placer unselects everything when the cursor is released.
+    if (_selectableToFollow) Follow();
+    if (_move) {
+        Glide();
+    } else if (GameInteractions::CameraControlAuthorized()) {
+        _device->DeviceCameraUpdate();
+        _editor->EditorCameraUpdate();
+        GetTransform().SetPosition(_rig->ClampIntoBounds(GetTransform().Position()));
+    }
+    // TODO(world-items): refresh the warnings of buildables outside an area of effect.
+}
+
+void PlayerCamera::Follow() {
+    Vector3 wanted = _selectableToFollow->GetTransform().Position() + _targetObjectFollowOffset;
+    // Backing away along the line of sight keeps the object framed.
+    if (wanted.y < _rig->ZoomThreshold()) wanted = PointAtHeight({wanted, GetTransform().Forward()}, _rig->ZoomThreshold());
+    if (_selectableToFollow->FadingFollowSelectable().Value()) _followFadeSeconds += Time::DeltaTime();
+    const float rate = CameraRig::IsExterior()
+                           ? kObjectFollowOutsideSmoothness * (1 - Clamp01(_followFadeSeconds / kFollowFadeSeconds))
+                           : kObjectFollowInsideSmoothness;
+    GetTransform().SetPosition(Lerp(GetTransform().Position(), _rig->ClampIntoBounds(wanted), rate * Time::DeltaTime()));
+}
+
+void PlayerCamera::Glide() {
+    GetTransform().SetPosition(SmoothDamp(GetTransform().Position(), _move->Target, _move->Velocity, _move->SmoothTime, Time::DeltaTime()));
+    _move->TimeLeft -= Time::DeltaTime();
+    if (_buildableToSpawn) {
+        TrySpawn();
+    } else if (_move->TimeLeft <= 0) {
+        _move.reset();
+    }
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,116 @@
+#include "airport/grid/grid.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
+
+namespace paxhaven {
+namespace {
+
+bool IsConfigured(int width, int depth) {
+    if (width != 0 && depth != 0) return true;
+    Log::Error("Wrong buildable configuration: width and/or depth are not configured");
+    return false;
+}
+
+}  // namespace
+
+Vector3 PointAtHeight(const Ray& ray, float height) {
+    if (Approximately(ray.direction.y, 0)) return ray.origin;
+    return ray.GetPoint((height - ray.origin.y) / ray.direction.y);
+}
+
+Vector3 Grid::ConvertPointToGridCoordinates(Vector3 point) const {
+    return _engineGrid->GetWorldPosition(_engineGrid->GetXZ(point));
+}
+
+Vector3 Grid::GetNearestCellOnGrid(Vector3 position) const {
+    const auto step = static_cast<float>(_engineGrid->CellSize() * _snapCoefficient);
+    const Vector3 steps = glm::floor((position - _engineGrid->Origin()) / step);
+    return _engineGrid->Origin() + Vector3(steps.x, 0, steps.z) * step;
+}
+
+bool Grid::CellIsOnGridAndOccupied(const Ray& cursorRay) const {
+    const EngineGridCell* cell = _engineGrid->GetCell(PointOnPlane(cursorRay));
+    return cell && cell->Occupied;
+}
+
+bool Grid::BuildableIsPlaceable(Vector3 position, bool isRotated, int width, int depth) const {
+    if (!IsConfigured(width, depth)) return true;
+    return std::ranges::all_of(Footprint(position, FootprintSize(isRotated, width, depth)), [this](Vector2Int cell) {
+        return _engineGrid->Contains(cell) && !_engineGrid->CellIsOccupied(cell);
+    });
+}
+
+Vector3 Grid::ClampToGrid(Vector3 position, bool isRotated, int width, int depth) const {
+    const Vector2Int cell = _engineGrid->GetXZ(position);
+    const Vector2Int first = HalfCells(FootprintSize(isRotated, width, depth));
+    const Vector2Int last = _engineGrid->Size() - first;
+    const Vector2Int clamped = glm::min(glm::max(cell, first), last);
+    const Vector3 edge = _engineGrid->GetWorldPosition(clamped);
+    return {clamped.x == cell.x ? position.x : edge.x, position.y, clamped.y == cell.y ? position.z : edge.z};
+}
+
+void Grid::AddTaxiwayBlockToGrid(const Block& block) {
+    for (const Vector2Int& cell : Footprint(block.Position, {ToInt(block.Size.x), ToInt(block.Size.y)})) {
+        if (_engineGrid->Contains(cell)) _engineGrid->SetOccupied(cell, true);
+    }
+}
+
+void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth) {
+    if (!IsConfigured(width, depth)) return;
+    const Vector2Int size = FootprintSize(isRotated, width, depth);
+    try {
+        for (const Vector2Int& cell : Footprint(position, size)) _engineGrid->SetOccupied(cell, true);
+    } catch (const std::out_of_range&) {
+        return DebugUtils::Report<NewGridIndexOutOfBoundException>(
+            fmt::format("Buildable {} is outside the grid. Its position is ({}, {}, {}) and is it rotated? {}",
+                        buildable.GetObject()->Path(), position.x, position.y, position.z, isRotated ? "True" : "False"),
+            std::current_exception());
+    }
+    const Vector2Int center = _engineGrid->GetXZ(position);
+    std::erase_if(_buildableCorners, [&](const Placed& placed) { return placed.Item == buildable; });
+    _buildableCorners.push_back({buildable, {center - HalfCells(size), center + HalfCells(size)}});
+}
+
+void Grid::RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth) {
+    if (!IsConfigured(width, depth)) return;
+    for (const Vector2Int& cell : Footprint(position, FootprintSize(isRotated, width, depth))) {
+        _engineGrid->SetOccupied(cell, false);
+    }
+    std::erase_if(_buildableCorners, [&](const Placed& placed) { return placed.Item == buildable; });
+}
+
+Ref<Buildable> Grid::GetBuildableAtCell(Vector2Int cell) const {
+    for (const auto& [buildable, corners] : _buildableCorners) {
+        if (glm::clamp(cell, corners.First, corners.Last) == cell) return buildable;
+    }
+    return {};
+}
+
+Ref<Buildable> Grid::RayCastInsideBuildable(const Ray& cursorRay) const {
+    return GetBuildableAtCell(_engineGrid->GetXZ(PointOnPlane(cursorRay)));
+}
+
+std::vector<Ref<Buildable>> Grid::BuildablesInAoE(const Ref<Buildable>& source, Vector3 position, int aoeRadius) const {
+    const Vector2Int center = _engineGrid->GetXZ(position);
+    std::vector<Ref<Buildable>> found;
+    for (const auto& [buildable, corners] : _buildableCorners) {
+        const Vector2Int nearest = glm::min(glm::abs(corners.First - center), glm::abs(corners.Last - center));
+        if (buildable != source && std::max(nearest.x, nearest.y) < aoeRadius / 2) found.push_back(buildable);
+    }
+    return found;
+}
+
+std::vector<Vector2Int> Grid::Footprint(Vector3 position, Vector2Int size) const {
+    const Vector2Int first = _engineGrid->GetXZ(position) - HalfCells(size);
+    const Vector2Int count = size / _engineGrid->CellSize();
+    std::vector<Vector2Int> cells;
+    for (int x = 0; x < count.x; ++x) {
+        for (int z = 0; z < count.y; ++z) cells.push_back(first + Vector2Int(x, z));
+    }
+    return cells;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,67 @@
+#include "airport/grid/placement_visuals.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr Color kGreen{0.172F, 0.768F, 0.117F, 0.5F};
+constexpr Color kRed{1, 0.047F, 0.047F, 0.5F};
+
+// Lines in a metre.
+constexpr float kInteriorGridScale = 1;
+constexpr float kExteriorGridScale = 0.25F;
+
+Vector2 GridVisualSize(int width, int depth) {
+    constexpr int kPadding = 2, kMinSize = 2, kMaxSize = 1000;
+    return Vector2(static_cast<float>(std::clamp(std::max(width, depth) + kPadding, kMinSize, kMaxSize)));
+}
+
+}  // namespace
+
+GroundVisual::GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material) {
+    const Ref<SceneObject> object = SceneObject::Create(std::move(name), parent);
+    object->GetTransform().SetLocalPosition(kUp * lift);
+    object->GetTransform().SetLocalScale({size.x, 1, size.y});
+    _meshRenderer = object->AddComponent<MeshRenderer>();
+    _meshRenderer->SetMesh(Mesh::Plane());
+    _meshRenderer->SetMaterial(std::move(material));
+}
+
+void GroundVisual::Enable(bool show) {
+    if (_meshRenderer) _meshRenderer->SetEnabled(show);
+}
+
+AreaOfEffectVisual::AreaOfEffectVisual(Vector2Int radius, SceneNode parent, std::string_view resourceName)
+    : GroundVisual("# AOE Renderer", parent, radius, 0.18F, Assets::Find<Material>(resourceName)) {}
+
+void AreaOfEffectVisual::UpdateRadius(Vector2Int radius) {
+    if (!_meshRenderer) return Log::Error("Please create the AoE before updating its radius!");
+    _meshRenderer->GetTransform().SetLocalScale(Vector3(radius.x, 1, radius.y));
+}
+
+BuildableSurfaceVisual::BuildableSurfaceVisual(int width, int depth, SceneNode parent)
+    : GroundVisual("# Surface Renderer", parent, Vector2(width, depth), 0.2F,
+                   Assets::Load<Material>("M_BuildableSurface")) {}
+
+void BuildableSurfaceVisual::UpdatePlaceableFeedback(bool canPlace) {
+    _meshRenderer->Values().SetColor("_Color", canPlace ? kGreen : kRed);
+}
+
+BuildableGridVisual::BuildableGridVisual(bool isInterior, int buildingWidth, int buildingDepth, SceneNode parent)
+    : GroundVisual("# Grid Renderer", parent, GridVisualSize(buildingWidth, buildingDepth), 0.2F,
+                   Assets::Load<Material>("M_BuildableGrid")) {
+    _meshRenderer->Values().SetFloat("_GridScale", isInterior ? kInteriorGridScale : kExteriorGridScale);
+}
+
+GeneralAviationSnapPointVisual::GeneralAviationSnapPointVisual(Vector3 position, Vector2Int size, SceneNode parent,
+                                                               Ref<Material> material)
+    : GroundVisual("# GA slot visual Renderer", parent, size, 0, std::move(material)) {
+    _meshRenderer->GetTransform().SetPosition(position + kUp * 0.02F);
+}
+
+}  // namespace paxhaven

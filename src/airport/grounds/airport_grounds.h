@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class AirportLayout;
+class Material;
+struct BuildableZone;
+struct LayoutArea;
+struct LayoutFloor;
+struct LayoutWall;
+
+/// Builds an airport from its layout, under its own object at the origin.
+class AirportGrounds final : public Behaviour {
+    REFLECTED(AirportGrounds, Behaviour);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void BuildGrids() const;
+    void BuildWalkableFloor();
+    void BuildArea(const LayoutArea& area);
+    void BuildOrnamentArea();
+    BuildableZone BuildZone(const std::string& tag, const LayoutFloor& floor, float height);
+    void BuildWall(const LayoutWall& wall);
+
+    Ref<AirportLayout> _layout;
+    Ref<Material> _zoneMaterial;
+    /// Lifted off for the view inside.
+    Ref<SceneObject> _roof;
+};
+
+}  // namespace paxhaven
