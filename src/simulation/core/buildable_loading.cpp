@@ -42,9 +42,10 @@ void GameEngineBuildableManager::LoadBuildableTypesFromSave(DatabaseUserSave& sa
 void GameEngineBuildableManager::LoadBuildablesFromSave(DatabaseUserSave& save) {
     // A building looks for those it depends on as it is restored: a boarding desk for its ramp, say.
     LoadBuildableTypesFromSave<ATCRow, ShopRow, TaxiwayRow, RunwayRow, FuelDepotRow, DecorationRow, FuelStationRow,
-        SeatPackageRow, CheckInDeskRow, SecurityGateRow, PoliceControlRow, CateringBuildingRow, InspectionBuildingRow,
-        ChristmasFactoryRow, CabinCleaningBuildingRow, AdministrativeBuildingRow, RampRow, GeneralAviationRampRow,
-        BoardingDeskRow, VehicleDepotRow, WorksiteRow, PAXServiceRow, PlaneHangarRow, BaggageCarouselRow>(save);
+                               SeatPackageRow, CheckInDeskRow, SecurityGateRow, PoliceControlRow, CateringBuildingRow,
+                               InspectionBuildingRow, ChristmasFactoryRow, CabinCleaningBuildingRow,
+                               AdministrativeBuildingRow, RampRow, GeneralAviationRampRow, BoardingDeskRow,
+                               VehicleDepotRow, WorksiteRow, PAXServiceRow, PlaneHangarRow, BaggageCarouselRow>(save);
 }
 
 void GameEngineBuildableManager::LoadBuildableFromSave(const BuildableRow& row) {
@@ -52,7 +53,8 @@ void GameEngineBuildableManager::LoadBuildableFromSave(const BuildableRow& row) 
         Log::Error("Tried to load a building that is not in the building types: " + row.TemplateId);
         return;
     }
-    const Placed buildable = AddBuildableToGame(row.TemplateId, row.GetPosition(), row.GetRotation(), row.BuilderStatus.Value());
+    const Placed buildable =
+        AddBuildableToGame(row.TemplateId, row.GetPosition(), row.GetRotation(), row.BuilderStatus.Value());
     buildable->RestoreInfoFromSave(row);
     if (buildable->IsActive()) {
         buildable->AddToGameEngine();
@@ -84,7 +86,7 @@ void GameEngineBuildableManager::AddAirportList(int airportId, bool isFunnel) {
     for (const DefaultBuildable& entry : list->Items()) {
         AddWorkingBuildable(entry.Configuration()->Id(), entry.DefaultPosition(), entry.DefaultRotation(), true);
         // TODO(buildables): UpdateHygieneAdd(false) for a SeatPackage, a Shop or a PAXService.
-        // TODO(grounds): put one of the funnel on the builder grid of its side.
+        // TODO(buildables): put one of the funnel on the builder grid of its side.
     }
     // TODO(buildables): LinkToNewRamp the list's last BoardingDesk to its last Ramp, if it has both, then MoveInSave.
 }
@@ -93,13 +95,15 @@ Placed GameEngineBuildableManager::SpawnBuildable(const BuildableToSpawn& entry)
     return SpawnBuildable(entry.BuildableInfo()->Id(), entry.Position(), entry.Rotation());
 }
 
-Placed GameEngineBuildableManager::SpawnBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles) {
+Placed GameEngineBuildableManager::SpawnBuildable(const std::string& buildableId, Vector3 position,
+                                                  Vector3 eulerAngles) {
     const Placed buildable = AddWorkingBuildable(buildableId, position, eulerAngles, false);
-    // TODO(grounds): put it on the builder grid of its side; a Worksite then adds its construction obstacles.
+    // TODO(buildables): put it on the builder grid of its side; a Worksite then adds its construction obstacles.
     return buildable;
 }
 
-Placed GameEngineBuildableManager::AddWorkingBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles, bool isDefault) {
+Placed GameEngineBuildableManager::AddWorkingBuildable(const std::string& buildableId, Vector3 position,
+                                                       Vector3 eulerAngles, bool isDefault) {
     const Placed buildable = AddBuildableToGame(buildableId, position, FromEuler(eulerAngles), BuilderStatus::Active);
     buildable->SetAsDefaultBuildable(isDefault);
     // TODO(buildables): apply the default skin of the current airport.
@@ -111,7 +115,8 @@ Placed GameEngineBuildableManager::AddWorkingBuildable(const std::string& builda
     return buildable;
 }
 
-Placed GameEngineBuildableManager::AddBuildableToGame(const std::string& buildableId, Vector3 position, Quaternion rotation, BuilderStatus status) {
+Placed GameEngineBuildableManager::AddBuildableToGame(const std::string& buildableId, Vector3 position,
+                                                      Quaternion rotation, BuilderStatus status) {
     const Ref<SceneObject> object = GameAssetCache::InstantiateBuildable(buildableId);
     const Placed buildable = object->GetComponent<IPlacedBuildable>();
     object->SetParent(_infrastructureHolder);
