@@ -1,5 +1,6 @@
 #include "services/service_popups.h"
 
+#include "app/startup/game_initialization_status.h"
 #include "app/startup/in_game_loading.h"
 #include "engine/locale/translations.h"
 #include "ui/feedback/popups/generic_popup_models.h"
@@ -27,10 +28,12 @@ void ServicePopups::OfferRetry(const std::string& keys, Action retry) {
         close();
         retry();
     };
+    // Before there is a save to play, giving up would leave the loading screen standing.
+    const Action dismiss = GameInitializationStatus::SaveFileLoaded().Value() ? close : Action(closeAndRetry);
     popups->WarningPopup()->SetValue(Make<GenericWarningPopupModel>(
         Translations::Translate(keys + "/Short"),
         Translations::Translate(keys + "/Long") + ' ' + Translations::Translate("Save/Failed/Retry"),
-        Translations::Translate("BaseTranslation/Retry"), closeAndRetry, close, true));
+        Translations::Translate("BaseTranslation/Retry"), closeAndRetry, dismiss, true));
 }
 
 }  // namespace paxhaven

@@ -1,6 +1,8 @@
 #include "app/config/airport_data.h"
 #include "app/config/equipment/upgrade_info.h"
 #include "app/content/game_data.h"
+#include "app/content/game_data_initializer.h"
+#include "app/content/minimum_app_version_initializer.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
@@ -30,6 +32,7 @@
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
 #include "ui/progression/level_up/level_up_popup.h"
 
 namespace paxhaven {
@@ -115,6 +118,17 @@ TEST_F(StartUp, AServiceThatNeverAnswersEndsOnAnError) {
     RunUntilReady();
     EXPECT_TRUE(Status::Error().Value());
     TakeErrors();
+}
+
+TEST_F(StartUp, ARecommendedUpdateCanBeDeclinedWithTheBackKey) {
+    Boot();
+    GameDataInitializer::Instance()->SetMinimumVersionRecommended(99999);
+    FindObjectOfType<MinimumAppVersionInitializer>()->CheckMinimumVersion();
+    RunFrames(30);
+    ASSERT_EQ(Status::AppVersionValid().Value(), AppVersionValidity::Invalid);
+    Assets::Load<ScreenStack>("ScreenStack")->PopLast();
+    RunFrames(30);
+    EXPECT_EQ(Status::AppVersionValid().Value(), AppVersionValidity::Valid);
 }
 
 TEST_F(StartUp, AMainEventStartsOnceAndEndsOnce) {

@@ -31,10 +31,19 @@ void GenericPopupListener::OnStart() {
 
 void GenericPopupOpener::OnStart() {
     GenericPopupListener::OnStart();
-    // The back key, or a screen that closes below, takes the popup away. Its model must go too, or it could not be shown again.
-    _screenElement->IsInStack().SkipFirst().WhereFalse().ThrottleToEndOfFrame()
+    // The back key, or a screen that closes below, takes the popup away. Its model must go too, or it could not be
+    // shown again.
+    _screenElement->IsInStack()
+        .SkipFirst()
+        .WhereFalse()
+        .ThrottleToEndOfFrame()
         .Subscribe([this] {
-            if (!_screenElement->IsInStack().Value()) _model->Close();
+            if (_screenElement->IsInStack().Value()) return;
+            const auto dismissed = _model->Value();
+            _model->Close();
+            // Whoever waits for its close button must not wait for ever.
+            const auto* button = dynamic_cast<const IGenericPopupButtonClose*>(dismissed ? &*dismissed : nullptr);
+            if (button && button->CloseCallback) button->CloseCallback();
         })
         .AddTo(this);
 }
@@ -91,7 +100,9 @@ protected:
     void SetLabel(const std::string& text) { GetComponentInChildren<Text>()->SetText(text); }
     /// In place of that of an earlier model.
     void SetCallback(const Action& callback) {
-        _click = GetComponent<Button>()->OnClick().Subscribe([callback] { if (callback) callback(); });
+        _click = GetComponent<Button>()->OnClick().Subscribe([callback] {
+            if (callback) callback();
+        });
     }
 
 private:
@@ -138,9 +149,10 @@ class GenericPopupButtonConditionalToggle final : public GenericPopupButton {
         const auto& button = dynamic_cast<const IGenericPopupButtonConditionalToggle&>(model);
         SetLabel(button.ButtonConditionalToggleText);
         SetCallback(button.ButtonConditionalToggleCallback);
-        _typing = _requiredTextObject->OnValueChanged().Subscribe([this, required = button.ButtonConditionalToggleRequiredText](const std::string& typed) {
-            GetComponent<Button>()->SetInteractable(typed == required);
-        });
+        _typing = _requiredTextObject->OnValueChanged().Subscribe(
+            [this, required = button.ButtonConditionalToggleRequiredText](const std::string& typed) {
+                GetComponent<Button>()->SetInteractable(typed == required);
+            });
     }
 
     Ref<InputField> _requiredTextObject;
