@@ -1,5 +1,6 @@
 #include "save/player.h"
 
+#include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/settings/game_engine_info.h"
 #include "app/config/settings/planning_settings.h"
 #include "economy/inventory/player_inventory.h"
@@ -12,7 +13,7 @@
 
 namespace paxhaven {
 
-REFLECT(Player, _airportWorthInfo, _planningSlotsConfig);
+REFLECT(Player, _relationshipInfo, _airportWorthInfo, _planningSlotsConfig);
 
 namespace {
 Static<PlayerData> data;

@@ -4,6 +4,7 @@
 
 namespace paxhaven {
 
+class AirlineRelationshipInfo;
 class AirportWorthInfo;
 class DatabaseUserSave;
 class PlanningSlotsConfig;
@@ -22,6 +23,7 @@ public:
     static Ref<PlayerStatistics> Statistics();
     static PlayerInventory& Inventory();
     static Ref<PlayerSegments> Segments();
+    const Ref<AirlineRelationshipInfo>& RelationshipInfo() const { return _relationshipInfo; }
     const Ref<AirportWorthInfo>& GetAirportWorthInfo() const { return _airportWorthInfo; }
     const Ref<PlanningSlotsConfig>& GetPlanningSlotsConfig() const { return _planningSlotsConfig; }
 
@@ -35,7 +37,7 @@ private:
 
     // TODO(missions): _missionSettings, handed to the MissionManager on creation.
     // TODO(builder): _buildablePlacer.
-    // TODO(airlines): _relationshipInfo, handed to the PlayerAirlineManager on creation.
+    Ref<AirlineRelationshipInfo> _relationshipInfo;
     Ref<AirportWorthInfo> _airportWorthInfo;
     Ref<PlanningSlotsConfig> _planningSlotsConfig;
 };

@@ -4,10 +4,14 @@
 
 #include "airlines/flights/flight_completion_status.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/ptr.h"
 #include "save/rows/flight_history_rows.h"
 #include "save/rows/stored_name.h"
 
 namespace paxhaven {
+
+class CommercialFlight;
+struct FlightReport;
 
 /// The measured result of a commercial flight that has ended or was cancelled. It is also its own save row. Times and
 /// delays are in game seconds.
@@ -16,7 +20,24 @@ struct FlightPerformanceRow {
 
     /// Each replaces the completion of the same objective, or is added.
     void SetObjectiveCompletions(const std::vector<FlightPerformanceObjectiveCompletionRow>& completions);
-    // TODO(airlines): measure a flight, and SetCompletionStatus.
+    void UpdateObjectiveCompletion(const std::string& objectiveId, float completion, float rawCompletion) {
+        SetObjectiveCompletions({{FlightId, objectiveId, completion, rawCompletion}});
+    }
+
+    static Ptr<FlightPerformanceRow> OfFlownFlight(const CommercialFlight& flight, const FlightReport& report);
+    static Ptr<FlightPerformanceRow> OfCancelledFlight(const CommercialFlight& flight, FlightCancelReason reason);
+
+    /// These two also write the saved row, unless the catch-up still holds this record back.
+    void SetCompletionStatus(FlightCompletionStatus status);
+    void SetContractBreakInfo(int penalty, int cancelledFlights);
+
+    bool IsCancelled() const;
+    bool IsBreak() const;
+    std::int64_t GetTotalDelay() const { return ArrivalDelay + GroundDelay + DepartureDelay; }
+    float DisembarkationDuration() const { return static_cast<float>(DisembarkingEndTime - DisembarkingStartTime); }
+    float LuggagePercentage() const { return (LuggageUnloadPercentage + LuggageLoadPercentage) * 0.5F; }
+    /// The share that was delivered. An unknown id gives 0 and a logged error.
+    float ServicePercentage(const std::string& serviceId) const;
 
     std::string FlightId;
     std::string ContractId;

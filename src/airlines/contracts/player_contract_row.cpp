@@ -1,6 +1,19 @@
 #include "airlines/contracts/player_contract_row.h"
 
+#include "airlines/contracts/airline_standing.h"
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/performance_utils.h"
+#include "airlines/scoring/score_computers.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/content/service_manager.h"
+#include "app/startup/airport.h"
+#include "engine/core/strings.h"
 #include "engine/reflect/reflect.h"
+#include "save/tables/contract_tables.h"
+#include "save/tables/flight_performance_queries.h"
+#include "services/analytics/velkor_analytics.h"
 
 namespace paxhaven {
 
@@ -11,5 +24,162 @@ REFLECT(PlayerContractRow, COLUMN(ContractId, "contract_id"), COLUMN(Completed, 
         COLUMN(CancelledFlightsCount, "cancelled_flights_count"), COLUMN(EndDate, "end_datetime"),
         COLUMN(CompletionStatus, "completion_status"), COLUMN(RewardCollected, "reward_collected"),
         COLUMN(State, "state"));
+
+namespace {
+
+using contracts::ContractState;
+
+/// 0 without items.
+template <class Item, class Measure>
+float Mean(const std::vector<Item>& items, Measure measure) {
+    double sum = 0;
+    for (const Item& item : items) sum += static_cast<double>(std::invoke(measure, item));
+    return items.empty() ? 0 : static_cast<float>(sum / static_cast<double>(items.size()));
+}
+
+float Percent(float share) {
+    return static_cast<float>(RoundToInt(share * 100));
+}
+
+/// Ids that were graded well and badly, each as a JSON array.
+struct Verdicts {
+    void Add(const std::string& id, Ranking ranking) {
+        (RankingExtensions::IsSuccess(ranking) ? succeeded : failed).push_back('"' + id + '"');
+    }
+    static std::string Text(const std::vector<std::string>& ids) { return "[" + Join(ids, ",") + "]"; }
+
+    std::vector<std::string> succeeded, failed;
+};
+
+}  // namespace
+
+Ptr<PlayerContractRow> PlayerContractRow::Sign(const ContractInfo& contract) {
+    const auto row = Make<PlayerContractRow>();
+    row->ContractId = contract.Id();
+    row->Info = ContractManager::GetContract(contract.Id());
+    row->Relationship = AirlineStanding::Of(*contract.GetAirline()).Relationship;
+    return row;
+}
+
+const Ref<Airline>& PlayerContractRow::GetAirline() const {
+    return Info->GetAirline();
+}
+
+const Ref<AircraftModel>& PlayerContractRow::GetAircraftModel() const {
+    return Info->GetAircraftModel();
+}
+
+ServiceType PlayerContractRow::GetServiceType() const {
+    ServiceType types = ServiceType::None;
+    for (const std::string& id : Info->NecessaryServicesIds()) types |= ServiceManager::Instance()->Get(id)->Type();
+    return types;
+}
+
+void PlayerContractRow::AddDelay(std::int64_t delay) {
+    Delays.push_back({ContractId, std::max<std::int64_t>(delay, 0)});
+    // TODO(catch-up): while it runs, its result takes the delay in place of the save; so too the end, below.
+    Saved<ContractTables>().SaveDelay(Delays.back());
+}
+
+void PlayerContractRow::SaveContractEnd(bool isBreakdown, std::int64_t endDate, int relationship,
+                                        int relationshipChange, int cancelledFlightsCount) {
+    CancelledFlightsCount += cancelledFlightsCount;
+    Relationship = relationship;
+    RelationshipChange = relationshipChange;
+    EndDate = endDate;
+    State.SetValue(isBreakdown ? ContractState::Breakdown : ContractState::Succeeded);
+    Saved<ContractTables>().SaveContractEnd(*this);
+}
+
+void PlayerContractRow::ForceContractEnd(std::int64_t date) {
+    CompletionStatus = ContractStatus::Average;
+    EndDate = date;
+    State.SetValue(ContractState::Succeeded);
+}
+
+float PlayerContractRow::GetAverageWear() const {
+    return Saved<FlightPerformanceQueries>().GetAverageWearForFlightPerformanceByContractId(ContractId);
+}
+
+float PlayerContractRow::GetMandatoryCompletion() const {
+    return Saved<FlightPerformanceQueries>().GetAverageForFlightPerformanceObjective(ContractId);
+}
+
+float PlayerContractRow::GetAverageServices() const {
+    if (!Info->HasServices()) return 1;
+    return Mean(Info->NecessaryServicesIds(), [this](const std::string& id) { return GetAverageForService(id); });
+}
+
+float PlayerContractRow::GetAverageForService(const std::string& serviceId) const {
+    if (!Info->HasService(serviceId)) return 0;
+    return Mean(Saved<FlightPerformanceQueries>().GetFlightPerformances(ContractId, false),
+                [&](const FlightPerformanceRow& flight) { return flight.ServicePercentage(serviceId); });
+}
+
+float PlayerContractRow::GetAverageDelay() const {
+    return Mean(Delays, &ContractDelayRow::Delay);
+}
+
+std::string PlayerContractRow::GetCompletionStatusRanking(ContractStatus status, ContractState state) {
+    constexpr std::array kByStatus = {"F", "E", "D", "C", "B", "A", "APlus", "?"};
+    return state == ContractState::Breakdown ? "Breakdown" : kByStatus.at(static_cast<std::size_t>(status));
+}
+
+void PlayerContractRow::LogBreakdown() const {
+    AnalyticsParameters parameters = Info->GetBaseAnalyticsParameters();
+    parameters.push_back({"break_by", GetState() == ContractState::Breakdown ? "breakdown" : "player"});
+    parameters.push_back({"services", Join(Info->NecessaryServicesIds(), ", ")});
+    parameters.push_back({"airport_id", Airport::Current()->Id()});
+    parameters.push_back({"flight_completed", CompletedFlightsCount});
+    // TODO(fleet): "last_livery_id", the id of its Livery, here and at the end of the completion's parameters.
+    VelkorAnalytics::LogEvent("airlines_contract_breakdown", true, false, std::move(parameters));
+}
+
+AnalyticsParameters PlayerContractRow::GetAnalyticsParametersContractCompleted(
+    const std::vector<FlightPerformanceRow>& flights) const {
+    using namespace PerformanceUtils;
+    using Scores = ContractScoreComputer;
+    const auto mean = [&](auto points, const auto& setting) {
+        return static_cast<float>(
+            RoundToInt(Mean(flights, [&](const auto& flight) { return points(flight, setting); })));
+    };
+    Verdicts services, objectives;
+    for (const std::string& id : Info->NecessaryServicesIds())
+        services.Add(id, FromServiceAverage(GetAverageForService(id) * 100, *this));
+    for (const auto& [id, goal] : Info->Goals()) {
+        const float completion =
+            Saved<FlightPerformanceQueries>().GetAverageForFlightPerformanceObjective(ContractId, id);
+        objectives.Add(id, FromObjectiveCompletion(completion * 100, *this));
+    }
+    return {
+        {"airline_id", GetAirline()->Id()},
+        {"flight_type", Info->GetContractType()},
+        {"slot_time", Info->GetSlotTime()},
+        {"flight_amount", Info->GetTotalFlightCount()},
+        {"aircraft_type", Info->GetHaulType()},
+        {"aircraft_name", GetAircraftModel()->Name()},
+        {"objectives_score",
+         mean(Scores::CalculateObjectiveCompletion, ObjectiveScoreComputer::Instance()->Config().MaxScore())},
+        {"comfort_score", mean(Scores::CalculateComfort, ComfortScoreComputer::Instance()->Config().MaxScore())},
+        {"services_score",
+         mean(Scores::CalculateServiceCompletion, ServiceScoreComputer::Instance()->Config().MaxScore())},
+        {"timeliness_score", mean(Scores::CalculateTimeliness, TimelinessScoreComputer::Instance()->Config())},
+        {"flight_completed", CompletedFlightsCount},
+        {"objectives_ranking", FromObjectiveCompletion(Percent(GetMandatoryCompletion()), *this)},
+        {"comfort_ranking", FromComfortResults(Percent(1 - GetAverageWear()), *this)},
+        {"services_ranking",
+         Info->HasServices() ? ToString(FromServiceAverage(Percent(GetAverageServices()), *this)) : "-"},
+        {"timeliness_ranking", RankingExtensions::Convert(FromTimelinessResults(GetAverageDelay(), Cancelled, *this))},
+        {"overall_ranking", GetCompletionStatusRanking(GetCompletionStatus(), GetState())},
+        {"contract_id", ContractId},
+        {"relationship_level", PreviousRelationship()},
+        {"services_succeeded", Verdicts::Text(services.succeeded)},
+        {"services_failed", Verdicts::Text(services.failed)},
+        {"objectives_succeeded", Verdicts::Text(objectives.succeeded)},
+        {"objectives_failed", Verdicts::Text(objectives.failed)},
+        {"airport_id", Airport::Current()->Id()},
+        {"perfect_contract", GetCompletionStatus() == ContractStatus::Perfect},
+    };
+}
 
 }  // namespace paxhaven

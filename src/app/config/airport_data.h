@@ -12,6 +12,8 @@ class BuildableConfiguration;
 class BuilderConfig;
 class CommercialAircraftTypeInfo;
 class CompositeBuildableConfigurationList;
+class ContractGenerationConfig;
+class ContractSettings;
 class DefaultBuildableList;
 class FlightDestination;
 class GeneralAviationAircraftTypeInfo;
@@ -62,6 +64,8 @@ public:
     const Ref<AiAircraftTrafficManagerInfo>& TrafficManagerInfo() const { return _trafficManagerInfo; }
     const std::vector<Ref<Service>>& Services() const { return _services; }
     const Ref<PlayerCameraInfo>& GetPlayerCameraInfo() const { return _playerCameraInfo; }
+    const Ref<ContractSettings>& GetContractSettings() const { return _contractSettings; }
+    const Ref<ContractGenerationConfig>& GetContractGenerationConfig() const { return _contractGenerationConfig; }
     bool EventInProgress() const { return _eventInProgress; }
     /// It is only announced on the hub, with the pictures and texts that follow.
     bool IsPromotional() const { return _isPromotional; }
@@ -89,7 +93,7 @@ public:
     // TODO(airport): _defaultBuildableSkins.
     // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
     // TODO(simulation): _apronConfig, _airPathLibrary and _checkinBaggageBehaviour.
-    // TODO(airlines): _contractSettings, _contractGenerationConfig and _licences.
+    // TODO(airlines): _licences.
     // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 
 private:
@@ -116,6 +120,8 @@ private:
     Ref<AiAircraftTrafficManagerInfo> _trafficManagerInfo;
     std::vector<Ref<Service>> _services;
     Ref<PlayerCameraInfo> _playerCameraInfo;
+    Ref<ContractSettings> _contractSettings;
+    Ref<ContractGenerationConfig> _contractGenerationConfig;
     bool _eventInProgress = false;
     bool _isPromotional = false;
     std::vector<Ref<Sprite>> _promotionalHeaderSprites;

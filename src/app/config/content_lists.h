@@ -11,7 +11,7 @@ class PaxServiceConfig;
 class Service;
 
 // The authored lists from which GameData is filled.
-// TODO(airlines): GameAirlinePasses, GameContractObjectives, GameContractPrerequisites and GameLiveries.
+// TODO(airlines): GameAirlinePasses, GameContractObjectives and GameLiveries.
 // TODO(missions): GameMissions.
 
 class GameAircraftModels final : public ServerUpdatableConfig {

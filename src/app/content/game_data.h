@@ -12,6 +12,7 @@ class Airline;
 class AirportData;
 class Blueprint;
 class BuildableConfiguration;
+class ContractPrerequisite;
 class DailyRewardSettings;
 class DurevAdUzudiConfig;
 class FlightDestination;
@@ -35,6 +36,7 @@ struct GameData {
     std::vector<Ref<VehicleInfo>> AllVehicles;
     std::vector<Ref<AchievementData>> AllAchievements;
     std::vector<Ref<Blueprint>> AllBlueprints;
+    std::vector<Ref<ContractPrerequisite>> AllContractPrerequisites;
     BuildableLevelRewardTable BuildableLevelingTable;
     std::vector<std::string> AllFeatureIds;
     std::vector<std::string> AllFunnelIds;
@@ -44,7 +46,7 @@ struct GameData {
     Ref<paxhaven::DailyRewardSettings> DailyRewardSettings;
     // TODO(tutorial): AllFunnels and GetFunnel.
     // TODO(airport): AllBuildableSkins and GetBuildableSkin.
-    // TODO(airlines): the objectives, prerequisites, passes, licences, liveries and available aircraft, with their
+    // TODO(airlines): the objectives, passes, licences, liveries and available aircraft, with their
     // searches.
     // TODO(missions): AllMissions, GetMission and GetMissionsOfType.
 

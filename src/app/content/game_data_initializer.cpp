@@ -1,5 +1,6 @@
 #include "app/content/game_data_initializer.h"
 
+#include "airlines/contracts/contract_prerequisite.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -12,6 +13,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/loading_step.h"
 #include "economy/inventory/blueprint.h"
+#include "engine/assets/assets.h"
 #include "foundation/failures/startup_exceptions.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
@@ -82,7 +84,8 @@ void GameDataInitializer::LoadConfiguration() const {
     data.DurevAdUzudi = _durevAdUzudi->GetDurevAdUzudiConfig();
     data.AllDestinationTablesByHaulType = _allDestinations->Table();
     data.GenericAviationFlightDestination = _generalAviationDestinations->GeneralAviationDestinations();
-    // TODO(airlines): the passes, objectives and prerequisites.
+    data.AllContractPrerequisites = Assets::LoadAllOfType<ContractPrerequisite>();
+    // TODO(airlines): the passes and objectives.
     // TODO(missions): the missions.
     data.AllBlueprints = _allBlueprints->Blueprints();
     // TODO(tutorial): the funnels.

@@ -1,5 +1,6 @@
 #include "app/startup/first_loading_manager.h"
 
+#include "airlines/generation/contract_generation.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
@@ -313,7 +314,7 @@ void FirstLoadingManager::OnGameStateLoaded() {
     // TODO(airlines): initialise the player's airlines.
     // TODO(rewards): initialise the daily rewards.
     ServiceManager::Instance()->Initialize(*Airport::Current(), GameData::Get().AllServices);
-    // TODO(airlines): initialise the contract generation.
+    ContractGeneration::Instance()->Initialize();
     CrashReportCustomKeys::SetPlayerLevelKey();
     const auto sendLevel = [level = PlayerLevelManager::Instance()->CurrentLevel()] {
         BackendClientUtils::SetStatistic("ClientLevel", level);

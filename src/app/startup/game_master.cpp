@@ -1,5 +1,6 @@
 #include "app/startup/game_master.h"
 
+#include "airlines/contracts/player_contract_manager.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
@@ -175,7 +176,8 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
 }
 
 void GameMaster::DropAll() {
-    // TODO(airlines): drop the player's contract and livery managers.
+    PlayerContractManager::Drop();
+    // TODO(airlines): drop the player's livery manager.
     // TODO(live-events): drop the event passenger manager.
     // TODO(shop): drop the shop manager's state.
     SimulationEngine::Drop();

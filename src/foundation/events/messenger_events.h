@@ -17,7 +17,7 @@ class EnginePassenger;
 class EquipmentInfo;
 class IAircraftModel;
 class IEngineVehicle;
-class PlayerContractRow;
+struct PlayerContractRow;
 class Ramp;
 class UpgradeInfo;
 

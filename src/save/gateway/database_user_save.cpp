@@ -87,7 +87,6 @@ void DatabaseUserSave::WhilePatching(const Action& writes) {
 void DatabaseUserSave::CreateNewAirport(int airportId) {
     RunGuarded([&] {
         WhilePatching([&] {
-            // TODO(airlines): pass the date of the next contract generation.
             // TODO(missions): pass the time of the last daily refresh.
             Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds());
             Table<CurrencyTable>().InitPlayerCurrencies(StartingCurrencies(airportId));

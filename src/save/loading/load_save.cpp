@@ -1,5 +1,7 @@
 #include "save/loading/load_save.h"
 
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/game_engine_info.h"
@@ -73,7 +75,7 @@ void FinalizeLoad(DatabaseUserSave& save) {
     VelkorAnalytics::LogEvent(CrashReportEvent("save_loading_end"));
     save.RegisterListeners();
     GameInitializationStatus::GameStateLoaded().SetValue(true);
-    // TODO(airlines): finalise the load of the player's contracts.
+    PlayerContractManager::Instance().FinalizeLoad();
 }
 
 }  // namespace
@@ -110,7 +112,8 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     GameDate::Current().Set(save.Table<DateTable>().GameSavedDateForAirport(airport->DatabaseId()));
     AddDefaultBuildables(save, airport->DatabaseId());
     PlayerOrderData::Restore(save);
-    // TODO(airlines): reset the player's airlines and create the default ones; initialise the liveries and contracts.
+    // TODO(airlines): reset the player's airlines and create the default ones; initialise the liveries.
+    PlayerContractManager::Instance().Initialize();
     GlobalUpgradeManager::Instance()->Initialize();
     GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
@@ -148,7 +151,8 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     ANRManager::RestartTimer();
     Measured(names::LoadSaveDates, [&] { RestoreDates(save); });
     Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
-    // TODO(airlines): restore the player's airlines, then the contracts on offer.
+    // TODO(airlines): restore the player's airlines.
+    ContractManager::Instance()->Restore(save);
     // TODO(airport): restore the builder engine's workers.
     Measured(names::LoadSaveGlobalUpgradesManager, [&] { GlobalUpgradeManager::Instance()->Restore(save); });
     Measured(names::LoadSaveLoadBuildablesFromSave,
@@ -156,7 +160,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Measured(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
     // TODO(shop): restore the shop's history.
     Measured(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
-    // TODO(airlines): restore the player's contracts.
+    PlayerContractManager::Instance().Restore(save);
     // TODO(missions): restore the missions.
     // TODO(airlines): restore the liveries, then initialise and restore their objectives.
     // TODO(achievements): initialise and restore the achievements.

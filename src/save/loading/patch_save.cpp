@@ -30,10 +30,8 @@ void EndOverdueContracts(DatabaseUserSave& save, const std::vector<FlightRow>& f
 
         DebugUtils::ReportIssue(ContractNotCompletedException("(Patch) Contract should be completed but isn't, id: " +
                                                               contract.ContractId));
-        contract.State.SetValue(contracts::ContractState::Succeeded);
-        contract.CompletionStatus = ContractStatus::Average;
-        contract.EndDate = date;
-        // TODO(airlines): add it to the player's completed contracts.
+        // The restore that follows files it as completed.
+        contract.ForceContractEnd(date);
         table.ForceContractEnd(contract);
         for (const FlightRow& flight : flights) {
             if (flight.ContractId == contract.ContractId && flight.RealEndTime == 0)

@@ -54,7 +54,7 @@ struct ContractInfoRow {
     int FlightCount = 0;
     int RegularContractDurationInWeeks = 0;
     int PaymentPerTakeOff = 0;
-    float PaymentPerPax = 0;
+    double PaymentPerPax = 0;
     int PaymentSigning = 0;
     int Difficulty = 0;
     bool IsNewModel = false;

@@ -131,6 +131,13 @@ void FlightPerformanceTables::SetFlightCompletionStatus(FlightCompletionStatus s
     Request(Database::Update(kFlights).Set("flight_completion_status", status).Where("flight_id = ?", flightId));
 }
 
+void FlightPerformanceTables::SetContractBreakInfo(const FlightPerformanceRow& flight) {
+    Request(Database::Update(kFlights)
+                .Set("contract_break_penalty", flight.ContractBreakPenalty)
+                .Set("contract_break_cancelled_flights", flight.ContractBreakCancelledFlights)
+                .Where("flight_id = ?", flight.FlightId));
+}
+
 void FlightPerformanceTables::HoldBackFlightPerformances() {
     _holdsBack = true;
 }

@@ -40,9 +40,11 @@ public:
     /// of zeros for each passenger list that is empty.
     void AddFlightPerformance(const Ptr<FlightPerformanceRow>& flight);
     void SetFlightCompletionStatus(FlightCompletionStatus status, const std::string& flightId);
+    void SetContractBreakInfo(const FlightPerformanceRow& flight);
 
     /// For the start of the catch-up: from now on flights wait in memory, where the queries still find them.
     void HoldBackFlightPerformances();
+    bool HoldsBack() const { return _holdsBack; }
     /// For its end: writes the waiting flights as they are now, and holds no more back.
     void SaveFlightPerformances();
     const WaitingFlightPerformances& Waiting() const { return _waiting; }

@@ -25,6 +25,12 @@ bool GameEngineActionsManager::RemoveAction(std::string_view actionTypeId) {
     return true;
 }
 
+void GameEngineActionsManager::RemoveActions(ActionType type, std::string_view idPrefix) {
+    std::erase_if(_actions, [&](const auto& action) {
+        return action->Type == type && action->ActionTypeId.starts_with(idPrefix);
+    });
+}
+
 void GameEngineActionsManager::ClearAlreadyDoneGameEngineActions() {
     std::erase_if(_actions, IsDue);
 }
@@ -38,7 +44,8 @@ void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
     std::vector<Ptr<GameEngineAction>> due;
     std::ranges::copy_if(_actions, std::back_inserter(due), IsDue);
     // At one moment, an airliner lands before a light aircraft.
-    std::ranges::stable_sort(due, {}, [](const auto& action) { return std::pair(action->TimeToExecute, action->Type); });
+    std::ranges::stable_sort(due, {},
+                             [](const auto& action) { return std::pair(action->TimeToExecute, action->Type); });
     for (const Ptr<GameEngineAction>& action : due) {
         if (const std::optional<std::int64_t> retry = action->ActionToExecute()) {
             action->TimeToExecute = *retry;

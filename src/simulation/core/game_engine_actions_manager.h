@@ -28,6 +28,8 @@ public:
     void AddGameEngineAction(GameEngineAction action);
     /// Removes the first action about that flight, if there is one.
     bool RemoveAction(std::string_view actionTypeId);
+    /// Removes every action of that type whose id starts so.
+    void RemoveActions(ActionType type, std::string_view idPrefix);
     /// Drops the due actions without running them.
     void ClearAlreadyDoneGameEngineActions();
     // TODO(passengers): add and remove the action that starts the arrival of a flight's passengers.

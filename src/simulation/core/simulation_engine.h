@@ -27,7 +27,7 @@ public:
     /// Empties the registry, when the airport is left.
     static void Drop() { SimulationEngineData::Drop(); }
 
-    // TODO(aircraft): the lists of aircraft and flights; a drop also ends the runway reservations.
+    // TODO(aircraft): the list of aircraft; a drop also ends the runway reservations.
     // TODO(passengers): the list of passengers and its count around a place; a removed seat sends its passenger away.
     // TODO(vehicles): the usable vehicles of each kind, their reset, and FindVehicleForAircraftService.
     // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.

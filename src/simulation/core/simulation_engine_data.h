@@ -31,6 +31,7 @@ class EngineVehicleDepot;
 class EngineWorksite;
 class EngineBuildable;
 class EngineEntry;
+class IFlight;
 struct EnginePassengerWaitingPoint;
 
 /// Everything that takes part in the simulation of the loaded airport, in the order in which it joined.
@@ -68,6 +69,8 @@ public:
     /// Every seat.
     ReactiveCollection<Ptr<EnginePassengerWaitingPoint>> EngineWaitingPoints;
     ReactiveCollection<Ptr<EngineEntry>> EngineEntries;
+    /// Of all the ramps.
+    ReactiveCollection<Ptr<IFlight>> FlightList;
 
 private:
     template <class Change>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airlines/flights/ramp_planning.h"
 #include "app/config/equipment/airside_infos.h"
 #include "simulation/equipment/engine_equipment.h"
 
@@ -75,7 +76,6 @@ public:
     bool IsOnTaxilane() const { return _isOnTaxilane; }
     void SetSnappedToTaxilane(bool isOnTaxilane) { _isOnTaxilane = isOnTaxilane; }
     // TODO(apron): ApronChunk and InitApronChunk; a reset clears the aircraft that the chunk tracks.
-    // TODO(airlines): FlightSaves, the saved flights of this ramp.
 
 private:
     Ref<BezierCurve> _aircraftPathCurve, _pushbackCurve;
@@ -105,7 +105,7 @@ public:
     void InitEngineBoardingDesks(std::vector<Ptr<EngineBoardingDesk>> desks) { _boardingDesks = std::move(desks); }
     void AddBoardingDesk(Ptr<EngineBoardingDesk> desk) { _boardingDesks.push_back(std::move(desk)); }
     void RemoveBoardingDesk(const Ptr<EngineBoardingDesk>& desk) { std::erase(_boardingDesks, desk); }
-    // TODO(airlines): RampPlanning, which starts empty.
+    RampPlanning Planning;
 
 private:
     Ref<Transform> _cateringHookPoint, _inspectionHookPoint, _luggageCartHookPoint, _beltLoaderHookPoint;

@@ -1,8 +1,11 @@
 #include "simulation/equipment/engine_service_equipment.h"
 
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
 #include "app/config/aircraft/service.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/time/times.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/vehicles/engine_vehicle_interface.h"
 
@@ -61,8 +64,9 @@ void EngineCateringBuilding::CreateUpgrades() {
 }
 
 int EngineCateringBuilding::ComputeDailyOperatingServiceCosts() const {
-    // TODO(airlines): before rounding, add 86400 * the production speed * the contract generation's _mealBuyPrice.
-    return RoundToInt(ServiceOf<CateringService>(*this).StorageCostMultiplier() * CurrentStock().Capacity());
+    const float meals = Times::OneDayInSeconds * _production->GetProductionSpeed();
+    return RoundToInt(ServiceOf<CateringService>(*this).StorageCostMultiplier() * CurrentStock().Capacity() +
+                      meals * static_cast<float>(ContractGeneration::Config().MealBuyPrice()));
 }
 
 void EngineCabinCleaningBuilding::CreateUpgrades() {
@@ -73,9 +77,9 @@ void EngineCabinCleaningBuilding::CreateUpgrades() {
 }
 
 int EngineCabinCleaningBuilding::ComputeDailyOperatingServiceCosts() const {
-    // TODO(airlines): before rounding, add 86400 * the cleaning speed * the contract generation's
-    // _autoCleanPricePerUnit.
-    return RoundToInt(ServiceOf<CabinCleaningService>(*this).StorageCostMultiplier() * CurrentStock().Capacity());
+    const float cleaned = Times::OneDayInSeconds * _autoClean->GetProductionSpeed();
+    return RoundToInt(ServiceOf<CabinCleaningService>(*this).StorageCostMultiplier() * CurrentStock().Capacity() +
+                      cleaned * static_cast<float>(ContractGeneration::Config().AutoCleanPricePerUnit()));
 }
 
 void EngineChristmasFactory::CreateUpgrades() {

@@ -11,6 +11,8 @@ public:
 
     virtual VehicleType GetVehicleType() const = 0;
     virtual int RequiredAgentsCount() const = 0;
+    // TODO(vehicles): override it, to count the agents that are assigned.
+    virtual bool HasRequiredAgents() const { return RequiredAgentsCount() == 0; }
     /// Whether it is free for a job.
     virtual bool IsAvailable() const = 0;
     virtual void OnAddToDepot() = 0;

@@ -1,6 +1,10 @@
 #include "app/config/aircraft/service.h"
 
+#include "airlines/contracts/airline_standing.h"
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/config_images.h"
 #include "app/config/equipment/upgrade_info.h"
 #include "engine/core/log.h"
@@ -35,8 +39,17 @@ std::string Service::GetWarning() const {
     return Translations::Translate(_warningKey);
 }
 
-int Service::GetServiceRequirement(const AircraftModel& model, [[maybe_unused]] int relationship) const {
-    // TODO(airlines): fuel, catering, luggage and gifts, between the factors of the contract generation settings.
+int Service::GetServiceRequirement(const AircraftModel& model, int relationship) const {
+    const ContractGenerationConfig& config = ContractGeneration::Config();
+    const HaulType haul = model.GetHaulType();
+    const float t = InverseLerp(0, static_cast<float>(AirlineStanding::RelationshipInfo().MaxRelationship()),
+                                static_cast<float>(relationship));
+    if (Id() == ServiceIds::FuelServiceId) return RoundToInt(config.RefuelFactors(haul).Of(model.FuelCapacity(), t));
+    if (Id() == ServiceIds::CateringServiceId)
+        return RoundToInt(config.MealsPerPax(t) * static_cast<float>(model.Pax()));
+    if (Id() == ServiceIds::LuggageServiceId) return RoundToInt(config.LuggageFactors(haul).Of(model.Pax(), t));
+    if (Id() == ServiceIds::ChristmasServiceElvishId || Id() == ServiceIds::ChristmasServiceSantaId)
+        return RoundToInt(config.GiftFactors(haul).Of(model.Pax(), t));
     if (Id() == ServiceIds::CabinCleaningServiceId) return model.GarbageCapacity();
     if (Id() == ServiceIds::InspectionServiceId) return model.AircraftType()->InspectionDataAmount();
     Log::Error("Could not find service " + Id());

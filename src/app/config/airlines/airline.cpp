@@ -1,5 +1,6 @@
 #include "app/config/airlines/airline.h"
 
+#include "airlines/contracts/contract_info.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/config/config_images.h"
@@ -14,8 +15,8 @@ namespace paxhaven {
 REFLECT(AirlineContractTypeProbability, _contractType, _probability);
 REFLECT(AirlineSlotTimeProbability, _slotTime, _probability);
 REFLECT(AirlineServiceUnlockValue, _service, _minRelationship, _minLevel, _forcedLevel);
-REFLECT(AirlineContractObjectiveParameters, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
-REFLECT(AirlineContractPrerequisiteParameters, _variableMin, _variableMax, _minimumAirlineRank,
+REFLECT(AirlineContractObjectiveParameters, _objectiveId, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
+REFLECT(AirlineContractPrerequisiteParameters, _contractPrerequisite, _variableMin, _variableMax, _minimumAirlineRank,
         _minimumAirlineRelationship);
 REFLECT(Airline, _name, _shortId, _color, _airlineDescription, _backgroundImage, _spriteId, _longBanner, _shortBanner,
         _ringBanner, _unlockBackgroundImage, _airlineProfileBanner, _countsForDurevAdUzudi, _unlockPriceFirstAirport,
@@ -45,6 +46,14 @@ bool WeightsSumToOne(const std::vector<Entry>& entries) {
 }
 
 }  // namespace
+
+float AirlineContractObjectiveParameters::GetVariable(int relationship) const {
+    return Lerp(_variableMin, _variableMax, ContractInfo::GetRelationshipLerp(relationship));
+}
+
+int AirlineContractPrerequisiteParameters::GetVariable(int relationship) const {
+    return FloorToInt(Lerp(_variableMin, _variableMax, ContractInfo::GetRelationshipLerp(relationship)));
+}
 
 std::string Airline::LongBannerURL() const {
     return BannerUrl(_longBanner, "T_AirlineBanner_Placeholder_Long.png");

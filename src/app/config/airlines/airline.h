@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class AirlinePaxSatisfaction;
+class ContractPrerequisite;
 class CurrencyInfo;
 class PassengerVisualInfo;
 class Service;
@@ -62,9 +63,12 @@ public:
     float VariableMax() const { return _variableMax; }
     int RequiredRank() const { return _requiredRank; }
     bool IsAlwaysSelected() const { return _isAlwaysSelected; }
-    // TODO(airlines): _objective, a ContractObjectiveData, and GetVariable.
+    float GetVariable(int relationship) const;
+    // TODO(fleet): take the id from _objective, a reference to its ContractObjectiveData.
+    const std::string& ObjectiveId() const { return _objectiveId; }
 
 private:
+    std::string _objectiveId;
     float _variableMin = 0;
     float _variableMax = 0;
     int _requiredRank = 0;
@@ -80,9 +84,12 @@ public:
     float VariableMax() const { return _variableMax; }
     int MinimumAirlineRank() const { return _minimumAirlineRank; }
     int MinimumAirlineRelationship() const { return _minimumAirlineRelationship; }
-    // TODO(airlines): _contractPrerequisite and GetVariable, which rounds down.
+    const Ref<ContractPrerequisite>& GetContractPrerequisite() const { return _contractPrerequisite; }
+    /// Rounded down.
+    int GetVariable(int relationship) const;
 
 private:
+    Ref<ContractPrerequisite> _contractPrerequisite;
     float _variableMin = 0;
     float _variableMax = 0;
     int _minimumAirlineRank = 0;

@@ -1,4 +1,5 @@
 #include "app/config/airlines/contract_score_info.h"
+#include "airlines/contracts/contract_info.h"
 
 namespace paxhaven {
 
@@ -22,6 +23,14 @@ void TimelinessComputerInfo::CheckContent(ContentCheck& check) const {
 
 void FlightPenaltyInfo::CheckContent(ContentCheck& check) const {
     check.Require(RelationshipEffect() > 0, "_relationshipEffect must be positive");
+}
+
+int FlightPenaltyInfo::MaxScoreByContract(const ContractInfo& contract) const {
+    return MaxScore() - (contract.HasServices() ? 0 : ServiceCompletionScore());
+}
+
+int MasterContractScoreInfo::MaxScoreByContract(const ContractInfo& contract) const {
+    return MaxScore() - (contract.HasServices() ? 0 : _serviceComputer->MaxScore());
 }
 
 }  // namespace paxhaven

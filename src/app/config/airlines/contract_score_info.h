@@ -4,6 +4,8 @@
 
 namespace paxhaven {
 
+class ContractInfo;
+
 /// The most points that one part of a score can give.
 class ContractScoreInfo : public ServerUpdatableConfig {
     REFLECTED(ContractScoreInfo, ServerUpdatableConfig);
@@ -118,7 +120,8 @@ public:
     int MaxScore() const override {
         return ObjectiveCompletionScore() + ServiceCompletionScore() + TimelinessScore() + ComfortScore();
     }
-    // TODO(airlines): MaxScoreByContract, which leaves out the services for a contract that has none.
+    /// Without the services, for a contract that has none.
+    int MaxScoreByContract(const ContractInfo& contract) const;
 
 private:
     void CheckContent(ContentCheck& check) const override;
@@ -139,7 +142,8 @@ class MasterContractScoreInfo final : public ContractScoreInfo {
 
 public:
     int MaxScore() const override { return _contractCompletionScore; }
-    // TODO(airlines): MaxScoreByContract, which leaves out the services for a contract that has none.
+    /// Without the services, for a contract that has none.
+    int MaxScoreByContract(const ContractInfo& contract) const;
 
 private:
     int _contractCompletionScore = 2000;

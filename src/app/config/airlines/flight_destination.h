@@ -78,7 +78,6 @@ public:
     /// The same key always gives the same pair. With one destination every flight is a round trip; with none it throws.
     FlightDestinationData GetFlightDestination(std::string_view key, const FlightDestinations& destinations) const;
     FlightDestinationData GetFlightDestinationForGeneralAviation(std::string_view key) const;
-    // TODO(airlines): GetFlightDestinationForContract, whose key is the contract's id.
 
 private:
     Ref<GameGeneralAviationFlightDestinations> _generalAviationList;

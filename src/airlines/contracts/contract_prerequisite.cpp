@@ -1,0 +1,117 @@
+#include "airlines/contracts/contract_prerequisite.h"
+
+#include <set>
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/config_images.h"
+#include "app/config/equipment/upgrade_info.h"
+#include "engine/art/sprite.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
+#include "save/tables/upgrade_tables.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_desks.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/equipment/engine_vehicle_depot.h"
+#include "simulation/vehicles/engine_vehicle_interface.h"
+
+namespace paxhaven {
+
+REFLECT(ContractPrerequisiteCapacityCondition, _possibleEquipments);
+REFLECT(ContractPrerequisiteCheckInCapacityCondition);
+REFLECT(ContractPrerequisiteHaveEquipmentPaxSpeed, _buildable);
+REFLECT(ContractPrerequisiteOwnBuildablesInAreaCondition, _possibleBuildables);
+REFLECT(ContractPrerequisiteOwnBuildableOfLevelCondition, _possibleBuildables);
+REFLECT(ContractPrerequisiteUpgradeCondition, _possibleUpgrades, _buildableCount);
+REFLECT(ContractPrerequisite, _descriptionKey, _iconName);
+REFLECT(OwnBeltLoadersContractPrerequisite);
+REFLECT(OwnStairTrucksContractPrerequisite);
+REFLECT(RequiredPrerequisite, Prerequisite, Variable);
+REGISTER_TYPE("CheckInCapacityContractPrerequisite", CheckInCapacityContractPrerequisite);
+REGISTER_TYPE("EquipmentCapacityContractPrerequisite", EquipmentCapacityContractPrerequisite);
+REGISTER_TYPE("HaveBuildableWithUpgradePrerequisite", HaveBuildableWithUpgradePrerequisite);
+REGISTER_TYPE("HaveEquipmentPaxSpeedContractPrerequisite", HaveEquipmentPaxSpeedContractPrerequisite);
+REGISTER_TYPE("OwnBuildableOfLevelContractPrerequisite", OwnBuildableOfLevelContractPrerequisite);
+REGISTER_TYPE("OwnBuildablesInAreaContractPrerequisite", OwnBuildablesInAreaContractPrerequisite);
+
+namespace {
+
+template <class Kind>
+std::vector<Ptr<Kind>> Standing(const std::vector<Ref<BuildableConfiguration>>& configurations) {
+    std::vector<Ptr<Kind>> twins = SimulationEngine::GetEngineBuildablesOfType<Kind>();
+    std::erase_if(twins, [&](const Ptr<Kind>& twin) {
+        return !twin->HasEngineBuildableInfo() || !FindById(configurations, twin->Id());
+    });
+    return twins;
+}
+
+int CrewedVehicles(VehicleType type) {
+    int count = 0;
+    for (const Ptr<EngineVehicleDepot>& depot : SimulationEngine::Data().EngineVehicleDepots) {
+        for (const Ptr<IEngineVehicle>& vehicle : depot->VehiclesOf(type))
+            count += vehicle->HasRequiredAgents() ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool ContractPrerequisiteCapacityCondition::IsConditionFilled(int variable) const {
+    int capacity = 0;
+    for (const auto& equipment : Standing<EngineEquipmentWithQueue>(_possibleEquipments))
+        capacity += RoundToInt(equipment->PAXSpeed(GameDate::Now()) * 60);
+    return capacity >= variable;
+}
+
+bool ContractPrerequisiteCheckInCapacityCondition::IsConditionFilled(int variable) const {
+    int best = 0;
+    for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps) {
+        float speed = 0;
+        for (const Ptr<EngineBoardingDesk>& desk : ramp->BoardingDesks()) speed += desk->PAXSpeed(GameDate::Now());
+        best = std::max(best, RoundToInt(speed * 60));
+    }
+    return best >= variable;
+}
+
+bool ContractPrerequisiteHaveEquipmentPaxSpeed::IsConditionFilled(int variable) const {
+    float speed = 0;
+    for (const auto& equipment : Standing<EngineEquipmentWithQueue>({_buildable})) {
+        if (equipment->Closed.Value()) continue;
+        speed += equipment->PAXSpeed(GameDate::Now()) * 60 * static_cast<float>(equipment->ActionPoints().size());
+    }
+    return speed >= static_cast<float>(variable);
+}
+
+bool ContractPrerequisiteOwnBuildablesInAreaCondition::IsConditionFilled(int variable) const {
+    return std::ssize(Standing<EngineBuildable>(_possibleBuildables)) >= variable;
+}
+
+bool ContractPrerequisiteOwnBuildableOfLevelCondition::IsConditionFilled(int) const {
+    return !Standing<EngineBuildable>(_possibleBuildables).empty();
+}
+
+bool ContractPrerequisiteUpgradeCondition::IsConditionFilled(int variable) const {
+    std::vector<std::string> ids;
+    for (const Ref<UpgradeInfo>& upgrade : _possibleUpgrades) ids.push_back(upgrade->Id());
+    std::set<std::pair<std::string, std::string>> reached;
+    for (const EquipmentUpgradeRow& row : Saved<UpgradeTables>().RequestEquipmentUpgrades(variable, ids))
+        reached.emplace(row.BuildableUid, row.UpgradeId);
+    return std::ssize(reached) >= _buildableCount;
+}
+
+std::string ContractPrerequisite::GetDescription(int variable) const {
+    return ReplaceAll(Translations::Translate(_descriptionKey), "#VARIABLE", std::to_string(variable));
+}
+
+Ref<Sprite> ContractPrerequisite::GetIcon() const {
+    return UiIconNamed(_iconName);
+}
+
+bool OwnBeltLoadersContractPrerequisite::IsPrerequisiteFilled(int variable) const {
+    return CrewedVehicles(VehicleType::BeltLoader) >= variable;
+}
+
+bool OwnStairTrucksContractPrerequisite::IsPrerequisiteFilled(int variable) const {
+    return CrewedVehicles(VehicleType::StairTruck) >= variable;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,125 @@
+#include "airlines/contracts/player_contract_manager.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/generation/contract_generation_config.h"
+#include "app/config/settings/planning_settings.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "save/player.h"
+#include "save/tables/contract_tables.h"
+#include "save/tables/flight_performance_queries.h"
+#include "save/tables/progress_table.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_buildings.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// What is filed before that comes from the save.
+bool IsGameLoaded() {
+    // TODO(catch-up): while it runs, its result takes the contract in place of the save.
+    return GameInitializationStatus::GameStateLoaded().Value();
+}
+
+}  // namespace
+
+void PlayerContractManager::Initialize() {
+    if (_unlockedPlanningSlotsAmount == 0)
+        SetUnlockedPlanningSlots(Player::Instance()->GetPlanningSlotsConfig()->StartingPlanningSlotsCount());
+}
+
+void PlayerContractManager::Restore(DatabaseUserSave& userSave) {
+    const auto slots =
+        userSave.Table<GlobalDataTable>().RequestGlobalDataAirportSpecificFromSave(GlobalDataTable::kPlanningSlots);
+    if (slots && !IsBlank(*slots)) _unlockedPlanningSlotsAmount = std::stoi(*slots);
+
+    for (const PlayerContractRow& saved : userSave.Table<ContractTables>().RequestPlayerContractsFromSave(true)) {
+        const auto row = Make<PlayerContractRow>(saved);
+        row->Info = ContractManager::GetContract(row->ContractId);
+        // TODO(fleet): restore its objectives from their rows, and let those of a running contract listen.
+        _signed.Add(row->ContractId, row);
+        if (row->Completed) {
+            AddCompletedContract(row, row->GetState() == contracts::ContractState::Breakdown);
+        } else if (row->Cancelled) {
+            AddCancelledContract(row);
+        }
+    }
+}
+
+void PlayerContractManager::FinalizeLoad() {
+    const auto& buildings = SimulationEngineData::Instance().EngineAdministrativeBuildings;
+    _signedContractsLimit = buildings.IsEmpty()
+                                ? ContractManager::Settings().InitialSignedContractLimit()
+                                : buildings[0]->EngineContractSignLimitUpgrade()->GetContractSignLimit();
+    UpdateAveragePaxSatisfaction();
+    _flights = OnNewFlightPerformance.Subscribe([this] { UpdateAveragePaxSatisfaction(); });
+}
+
+int PlayerContractManager::SignedActiveContractsAmount() const {
+    int count = 0;
+    for (const auto& [id, row] : _signed) count += row->Completed || row->Cancelled ? 0 : 1;
+    return count;
+}
+
+std::vector<Ptr<PlayerContractRow>> PlayerContractManager::GetContractsInProgress(std::int64_t date) const {
+    std::vector<Ptr<PlayerContractRow>> running;
+    for (const auto& [id, row] : _signed) {
+        if (row->Completed ? date < row->EndDate : !row->Cancelled) running.push_back(row);
+    }
+    return running;
+}
+
+std::vector<FlightPerformanceRow> PlayerContractManager::GetContractFlightSaves(const std::string& contractId) {
+    return Saved<FlightPerformanceQueries>().GetFlightPerformances(contractId, true);
+}
+
+bool PlayerContractManager::AddSignedContract(const ContractInfo& contract) {
+    if (_signed.ContainsKey(contract.Id())) {
+        Log::Error("Contract " + contract.Id() + " is already signed!");
+        return false;
+    }
+    const Ptr<PlayerContractRow> row = PlayerContractRow::Sign(contract);
+    _signed.Add(row->ContractId, row);
+    // TODO(fleet): pass the rows of its objectives.
+    Saved<ContractTables>().AddPlayerContract(*row, {});
+    return true;
+}
+
+void PlayerContractManager::AddCancelledContract(const Ptr<PlayerContractRow>& contract) {
+    if (_cancelled.ContainsKey(contract->ContractId))
+        return Log::Error("Contract " + contract->ContractId + " was already deleted!");
+    contract->Cancelled = true;
+    _cancelled.Add(contract->ContractId, contract);
+    if (IsGameLoaded()) Saved<ContractTables>().DeleteContract(*contract);
+}
+
+void PlayerContractManager::AddCancelledContract(const ContractInfo& contract) {
+    const Ptr<PlayerContractRow> row = _signed[contract.Id()];
+    AddCancelledContract(row);
+    row->LogBreakdown();
+}
+
+void PlayerContractManager::AddCompletedContract(const Ptr<PlayerContractRow>& contract, bool failed) {
+    if (_completed.ContainsKey(contract->ContractId))
+        return Log::Error("Contract " + contract->ContractId + " was already completed!");
+    contract->Completed = true;
+    _completed.Add(contract->ContractId, contract);
+    if (IsGameLoaded()) Saved<ContractTables>().CompleteContract(*contract);
+    _onContractCompleted.OnNext(contract);
+    if (!failed && contract->CancelledFlightsCount == 0) _onContractCompletedWithoutIncident.Trigger();
+}
+
+void PlayerContractManager::SetUnlockedPlanningSlots(int count) {
+    _unlockedPlanningSlotsAmount = count;
+    Saved<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots, std::to_string(count));
+}
+
+void PlayerContractManager::UpdateAveragePaxSatisfaction() {
+    // TODO(airlines): once an airline has flown, the mean of each one's satisfaction over its total points, weighted by
+    // its flights.
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,84 @@
+#include "airlines/flights/ramp_planning.h"
+
+#include "airlines/flights/commercial_flight.h"
+#include "engine/core/log.h"
+#include "foundation/failures/game_exceptions.h"
+#include "foundation/logging/logs.h"
+#include "save/tables/flight_tables.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_actions_manager.h"
+#include "simulation/core/simulation_engine_data.h"
+
+namespace paxhaven {
+
+void RampPlanning::Restore(const std::vector<FlightRow>& rows) {
+    for (const FlightRow& row : rows) Append(Make<CommercialFlight>(row));
+}
+
+void RampPlanning::Append(const Ptr<CommercialFlight>& flight) {
+    _flights.Add(flight);
+    SimulationEngineData::Instance().FlightList.Add(flight);
+}
+
+void RampPlanning::AddFlightActionsToGameEngine() const {
+    for (const Ptr<CommercialFlight>& flight : _flights) {
+        if (flight->TheoreticalFinalApproachStartTime >= GameEngine::GetTime()) AddFlightActions(flight);
+    }
+}
+
+void RampPlanning::AddNewFlightsToPlanning(const std::vector<Ptr<CommercialFlight>>& newFlights) {
+    std::vector<FlightRow> rows;
+    for (const Ptr<CommercialFlight>& flight : newFlights) {
+        // TODO(fleet): its LiveryId, from the livery manager's SetLiveryByAirlineAndAircraft.
+        flight->IsCancelled = false;
+        Append(flight);
+        AddFlightActions(flight);
+        rows.push_back(flight->CreateFlightSave());
+    }
+    Saved<FlightTable>().AddFlights(rows);
+}
+
+void RampPlanning::UpdatePlanningFlight(const std::string& flightId, std::int64_t newStartTime) {
+    const auto found = std::ranges::find(_flights, flightId, &CommercialFlight::FlightId);
+    if (found == _flights.end())
+        return Log::Error("Couldn't Find Flight with ID " + flightId + " in the Ramp's Flights List !");
+    const Ptr<CommercialFlight> flight = *found;
+    RemoveFlightFromPlanning(flight);
+    flight->UpdateStartTime(newStartTime);
+    AddNewFlightsToPlanning({flight});
+    Logs::Planning.Write("Updated planning flight for {}", flightId);
+}
+
+void RampPlanning::RemoveFlightFromPlanning(Ptr<CommercialFlight> flight) {
+    if (!_flights.Contains(flight)) {
+        return DebugUtils::Report<DuplicateFlightException>(
+            "RemoveFlightFromPlanning but flight not found in ramp! Flight " + flight->FlightId());
+    }
+    // TODO(aircraft): FlightExtensions::CancelAndRemoveAssociatedPassengers, without a relationship update.
+    flight->IsCancelled = true;
+    SimulationEngineData::Instance().FlightList.Remove(flight);
+    _flights.Remove(flight);
+    DeleteFlightActions(*flight);
+    // TODO(catch-up): while it runs, its result takes the flight to delete.
+    Saved<FlightTable>().RemoveFlight(flight->FlightId());
+    Logs::Planning.Write("Removed flight {} from Planning ! Remaining count : {}", flight->FlightId(),
+                         _flights.Count());
+}
+
+void RampPlanning::RemoveContractFromPlanning(const std::string& contractId) {
+    const std::vector<Ptr<CommercialFlight>> flights = _flights.ToList();
+    for (auto flight = flights.rbegin(); flight != flights.rend(); ++flight) {
+        if ((*flight)->GetContractId() == contractId) RemoveFlightFromPlanning(*flight);
+    }
+}
+
+void RampPlanning::AddFlightActions([[maybe_unused]] const Ptr<CommercialFlight>& flight) {
+    // TODO(passengers): add the action that starts the arrival of its passengers.
+    // TODO(aircraft): reserve its landing on the first runway, at the later of its real and its planned landing start.
+}
+
+void RampPlanning::DeleteFlightActions(const CommercialFlight& flight) {
+    GameEngine::ActionsManager().RemoveActions(ActionType::TriggerPaxAircraftLanding, flight.FlightId());
+}
+
+}  // namespace paxhaven

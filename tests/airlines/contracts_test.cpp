@@ -1,0 +1,258 @@
+#include <set>
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/performance_utils.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
+#include "airlines/generation/contract_generator.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "airlines/scoring/flight_report.h"
+#include "airlines/scoring/score_computing.h"
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/application/application.h"
+#include "save/tables/flight_performance_queries.h"
+#include "save/tables/flight_tables.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+
+namespace {
+
+using Status = GameInitializationStatus;
+
+constexpr char kAirline[] = R"(
+test_jet: { type: AircraftModel, id: test_jet, name: TestJet, haulType: ShortHaul, pax: 100, fuel: 1000,
+            minRewardPerPax: 10, maxRewardPerPax: 20, minRewardPerTakeOff: 1250, maxRewardPerTakeOff: 2250 }
+test_liner: { use: test_jet, id: test_liner, name: TestLiner, haulType: MediumHaul }
+test_air:
+  type: Airline
+  id: test_air
+  shortId: TST
+  haulTypes: ShortAndMedium
+  paxSatisfaction: { pointsTotal: 100 }
+  defaultAircraftModels: [test_jet, test_liner]
+  aircraftModelProbabilities: [{ aircraftModel: test_jet, probability: 0.7 }, { aircraftModel: test_liner, probability: 0.3 }]
+  contractTypeProbabilities: [{ contractType: Charter, probability: 0.5 }, { contractType: Regular, probability: 0.5 }]
+  slotTimeProbabilities: [{ slotTime: AM, probability: 0.5 }, { slotTime: PM, probability: 0.5 }]
+  airlineServiceUnlockValues: [{ service: fuel_service }, { service: luggage_service, minLevel: 2 }]
+  flightCountDeltaRegular: 3
+  flightCountDeltaCharter: 3
+  minContractObjectives: 1
+  maxContractObjectives: 1
+  airlineContractObjectiveParameters:
+    - { objectiveId: sometimes }
+    - { objectiveId: always, isAlwaysSelected: true, variableMin: 10, variableMax: 20 }
+)";
+
+/// The real game, with one airline of known terms.
+class Contracts : public EngineTest {
+protected:
+    Contracts() {
+        WriteContent("test_airline.assets.yaml", kAirline);
+        Boot();
+    }
+
+    static void Boot() {
+        Application::Start();
+        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+        GameData::Get().AllAirlines.Add(TestAir());
+        for (const auto& model : TestAir()->DefaultAircraftModels()) GameData::Get().AllAircraftModels.push_back(model);
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
+        ASSERT_TRUE(Status::GameReady().Value());
+    }
+
+    void Reboot() {
+        Restart();
+        Boot();
+    }
+
+    static Ref<Airline> TestAir() { return Assets::Load<Airline>("test_air"); }
+    static ContractGeneration& Shop() { return *ContractGeneration::Instance(); }
+    static std::vector<Ptr<ContractInfo>> Offers() { return ContractManager::Instance()->GetAvailableContracts(); }
+    static PlayerContractManager& Signed() { return PlayerContractManager::Instance(); }
+
+    static Ptr<EngineRamp> AddRamp() {
+        const auto ramp = Make<EngineRamp>();
+        SimulationEngineData::Instance().EngineRamps.Add(ramp);
+        return ramp;
+    }
+
+    /// Signs a charter of four flights with fuel, and plans one each day.
+    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning) {
+        const auto contract =
+            Shop().GenerateContract(*ContractInfo::LoadFromSerializer({.ContractId = "charter",
+                                                                       .AirlineId = "test_air",
+                                                                       .ContractType = ContractType::Charter,
+                                                                       .AircraftModelName = "TestJet",
+                                                                       .SlotTime = SlotTime::ALL,
+                                                                       .FlightCount = 4,
+                                                                       .PaymentPerTakeOff = 500,
+                                                                       .PaymentPerPax = 7.25,
+                                                                       .PaymentSigning = 1000,
+                                                                       .NecessaryServices = {{"charter", "fuel"}}}));
+        Signed().AddSignedContract(*contract);
+        std::vector<Ptr<CommercialFlight>> flights;
+        for (int day = 1; day <= 4; ++day)
+            flights.push_back(Make<CommercialFlight>("ramp", contract, GameDate::Now() + day * 86'400));
+        planning.AddNewFlightsToPlanning(flights);
+        return flights;
+    }
+};
+
+TEST(ScoreComputing, TheLimitsOfEachStatusAreExact) {
+    using enum ContractStatus;
+    const std::pair<float, ContractStatus> cases[] = {{375, VeryPoor},  {376, Poor},   {500, Average},  {599, Average},
+                                                      {600, Good},      {750, Good},   {751, VeryGood}, {875, VeryGood},
+                                                      {949, Excellent}, {950, Perfect}};
+    for (const auto& [score, status] : cases)
+        EXPECT_EQ(ScoreComputing::GetContractStatus(0.9F, 0, score, 1000, 0.5), status) << score;
+    EXPECT_EQ(ScoreComputing::GetContractStatus(0.9F, -1, 1000, 1000, 0.5), VeryPoor);
+    EXPECT_EQ(ScoreComputing::CalculateComfort(0.25F, 0.25F, 0.25F, 10), 8);
+    EXPECT_EQ(ScoreComputing::PenaltyFactor(1, 2, 100, 5), 1.5);
+    EXPECT_EQ(ScoreComputing::PenaltyFactor(1, 2, 100, 50), 1);
+}
+
+TEST(FlightReport, OnlyBoardedPassengersThinkButAllSpend) {
+    PassengerReport boarded{.CountAsBoarded = true, .SpendingsByServiceTag = {{"food", 5}}};
+    for (const float value : {0.6F, 0.61F, 1.2F, 0.5F})
+        boarded.Emotions.push_back({PaxThoughtTarget::Density, Area::Gate, value});
+    PassengerReport late = boarded;
+    late.CountAsBoarded = false;
+    const FlightReport report{.Passengers = {boarded, late}, .SatisfactionBands = {0.3F, 0.6F, 1}};
+    FlightPerformanceRow row;
+    report.AggregatePaxThoughts(row);
+    report.AggregatePaxSpendings(row);
+
+    std::vector<std::pair<int, int>> counts;
+    for (const auto& thought : row.PaxThoughts) counts.emplace_back(thought.ThoughtSatisfaction, thought.ThoughtCount);
+    EXPECT_EQ(counts, (decltype(counts){{1, 2}, {2, 1}, {0, 1}}));
+    EXPECT_EQ(row.PaxSpendings.at(0).Amount, 10);
+}
+
+TEST_F(Contracts, PaymentsFollowTheRelationshipAndRoundAsAgreed) {
+    const AircraftModel& jet = *TestAir()->DefaultAircraftModels()[0];
+    EXPECT_EQ(ContractInfo::GetFlightReward(jet, -5, 1, 1, 1), 1200);
+    EXPECT_EQ(ContractInfo::GetFlightReward(jet, 50, 1, 1, 1), 1400);
+    EXPECT_EQ(ContractInfo::GetFlightReward(jet, 900, 1, 1, 1), 2200);
+    EXPECT_EQ(ContractInfo::GetPAXReward(jet, 0, 1.239, 1, 1), 12.3);
+    EXPECT_EQ(ContractInfo::GetPaymentAtContractSigning(7, jet, 1200, 12.3, 0.1, 1), 1700);
+    EXPECT_EQ(ContractGenerator::GetContractDuration(12, 1, 250, 0), 6);
+    EXPECT_EQ(ContractGenerator::GetContractDuration(12, 1, 500, 2), 12);
+    EXPECT_EQ(PerformanceUtils::GetMinimumRequiredRanking(0), Ranking::C);
+    EXPECT_EQ(PerformanceUtils::GetMinimumRequiredRanking(300), Ranking::B);
+}
+
+TEST_F(Contracts, AThousandDrawnContractsAreValidAndCanBePlanned) {
+    RampPlanning planning;
+    std::set<std::string> services;
+    for (int draw = 0; draw < 1000; ++draw) {
+        if (draw % 250 == 249) PlayerLevelManager::Instance()->GrantExperience(300);
+        const int relationship = draw / 2;
+        const auto contract = ContractGenerator::Generate(Shop().Config(), TestAir(), {relationship, 0});
+        ASSERT_TRUE(contract->GetTotalFlightCount() >= 1 && contract->GetTotalFlightCount() <= 10);
+        ASSERT_EQ(std::min(contract->FlightCount(), contract->RegularContractDurationInDays()), 1);
+        ASSERT_GT(contract->GetTotalProfitRounded(), contract->PaymentAtContractSigning());
+        ASSERT_EQ(contract->Goals().size(), 1U);
+        ASSERT_EQ(contract->Goals()[0].ObjectiveId, "always");
+        ASSERT_FALSE(draw < 249 && contract->HasService("luggage"));
+        const std::size_t prerequisites =
+            contract->IsOfHaulType(HaulType::ShortHaul) ? 0 : 2 + contract->HasService("luggage");
+        ASSERT_EQ(contract->ContractPrerequisites().size(), prerequisites);
+        services.insert(contract->NecessaryServicesIds().begin(), contract->NecessaryServicesIds().end());
+        planning.AddNewFlightsToPlanning(
+            {Make<CommercialFlight>(ToString(contract->GetHaulType()), contract, GameDate::Now() + 86'400)});
+    }
+    EXPECT_EQ(services, (std::set<std::string>{"fuel", "luggage"}));
+    EXPECT_EQ(planning.Flights().Count(), 1000);
+}
+
+TEST_F(Contracts, ARefreshReplacesTheOffersAndKeepsWhatIsSigned) {
+    ASSERT_EQ(Offers().size(), 8U);
+    EXPECT_EQ(Shop().AvailableContractIds().size(), 8667U - 8);
+    const ContractInfoRow before = Offers()[0]->Save();
+    Signed().AddSignedContract(*Offers()[0]);
+    ContractGeneration::RefreshContracts();
+    EXPECT_EQ(Offers().size(), 7U);
+
+    // A refresh that was bought survives a restart.
+    Shop().ResetContractRefreshCooldown();
+    EXPECT_EQ(Shop().GetNexRefreshRemainingTimeText(), "1h 0m 0s");
+    Reboot();
+    ASSERT_TRUE(ContractGeneration::CanGenerate().Value());
+    ContractGeneration::RefreshContracts();
+    Reboot();
+
+    EXPECT_FALSE(ContractGeneration::CanGenerate().Value());
+    EXPECT_EQ(Offers().size(), 6U);
+    EXPECT_EQ(Signed().UnlockedPlanningSlotsAmount(), 4);
+    const Ptr<ContractInfo> after = Signed().GetContractSaveById(before.ContractId)->Info;
+    EXPECT_TRUE(ContractManager::IsHidden(*after));
+    EXPECT_EQ(after->PaymentPerPax(), before.PaymentPerPax);
+    EXPECT_EQ(after->GetAircraftModel()->Name(), before.AircraftModelName);
+    EXPECT_EQ(after->ContractPrerequisites().size(), before.ContractPrerequisites.size());
+
+    RunFrames(61, 60);
+    EXPECT_TRUE(ContractGeneration::CanGenerate().Value());
+}
+
+TEST_F(Contracts, AMovedFlightKeepsItsIdAndItsOldTimeGetsAnother) {
+    RampPlanning planning;
+    const Ptr<CommercialFlight> moved = PlanCharter(planning)[0];
+    const std::int64_t time = moved->TheoreticalLandingStartTime;
+    planning.UpdatePlanningFlight(moved->FlightId(), time + 600);
+    const auto added = Make<CommercialFlight>("ramp", moved->GetContractInfo(), time);
+    planning.AddNewFlightsToPlanning({added});
+
+    EXPECT_EQ(moved->FlightId(), fmt::format("ramp_charter_{}", time));
+    EXPECT_EQ(added->FlightId(), fmt::format("ramp_charter_1_{}", time));
+    EXPECT_FALSE(moved->IsCancelled);
+    EXPECT_EQ(moved->TheoreticalTakeOffEndTime, time + 600 + 10'800);
+    EXPECT_EQ(moved->GetFlightNumberInContract(), 2);
+}
+
+TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheContract) {
+    const Ptr<EngineRamp> ramp = AddRamp();
+    const auto flights = PlanCharter(ramp->Planning);
+    CommercialFlight& first = *flights[0];
+    first.RealLandingStartTime = first.TheoreticalLandingStartTime + 90;
+    first.RampWear = 0.5F;
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    FlightPenaltyComputer& computer = *FlightPenaltyComputer::Instance();
+    computer.ProcessPenalty(first, {.Fuel = 0.5F, .Passengers = std::vector(100, passenger)});
+
+    // Services 250, objectives 500, timeliness 698 and comfort 250, where 0.7 * 2000 - 30 are needed.
+    EXPECT_EQ(Signed().GetContractSaveById("charter")->FlightScoreSum, 1698);
+    EXPECT_EQ(first.GetFlightCompletionStatus(), FlightCompletionStatus::Perfect);
+
+    // It now lacks 1042 points, and two perfect flights bring 800.
+    const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    computer.ProcessPenaltyForCancelledFlight(*flights[1], FlightCancelReason::NoStairTruck);
+    EXPECT_EQ(dollars - CurrencyManager::GetAmount(CurrencyType::Dollar), 700 + 4 * 500);
+    EXPECT_EQ(ramp->Planning.Flights().Count(), 2);
+    EXPECT_EQ(Saved<FlightTable>().CountFlightsFromSave({}), 2);
+
+    const FlightPerformanceRow saved =
+        *Saved<FlightPerformanceQueries>().GetFlightPerformanceByFlightId(flights[1]->FlightId(), false);
+    EXPECT_TRUE(saved.IsBreak() && saved.IsCancelled());
+    EXPECT_EQ(saved.ContractBreakPenalty, 2700);
+    EXPECT_EQ(saved.ContractBreakCancelledFlights, 2);
+
+    Reboot();
+    const Ptr<PlayerContractRow> contract = Signed().GetContractSaveById("charter");
+    EXPECT_EQ(contract->GetState(), contracts::ContractState::Breakdown);
+    EXPECT_EQ(contract->CancelledFlightsCount, 3);
+    EXPECT_EQ(contract->GetAverageDelay(), 90);
+    EXPECT_EQ(Signed().SignedActiveContractsAmount(), 0);
+}
+
+}  // namespace
+
+}  // namespace paxhaven
