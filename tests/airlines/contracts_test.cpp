@@ -17,6 +17,7 @@
 #include "engine/application/application.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
+#include "save/tables/upgrade_tables.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
@@ -32,6 +33,9 @@ constexpr char kAirline[] = R"(
 test_jet: { type: AircraftModel, id: test_jet, name: TestJet, haulType: ShortHaul, pax: 100, fuel: 1000,
             minRewardPerPax: 10, maxRewardPerPax: 20, minRewardPerTakeOff: 1250, maxRewardPerTakeOff: 2250 }
 test_liner: { use: test_jet, id: test_liner, name: TestLiner, haulType: MediumHaul }
+test_upgrade:
+  type: HaveBuildableWithUpgradePrerequisite
+  conditions: [{ buildableCount: 2, possibleUpgrades: [{ type: SpeedInfo, id: speed, upgradeLevels: [{ speedInMin: 1 }] }] }]
 test_air:
   type: Airline
   id: test_air
@@ -201,6 +205,19 @@ TEST_F(Contracts, ARefreshReplacesTheOffersAndKeepsWhatIsSigned) {
 
     RunFrames(61, 60);
     EXPECT_TRUE(ContractGeneration::CanGenerate().Value());
+}
+
+TEST_F(Contracts, AnUpgradePrerequisiteCountsEachBuildableOnce) {
+    const RequiredPrerequisite required{Assets::Load<ContractPrerequisite>("test_upgrade"), 3};
+    const auto reach = [](const char* uid, int level) {
+        Saved<UpgradeTables>().AddEquipmentUpgrades({{{"speed", level, 0}, uid}});
+    };
+    reach("a", 3);
+    reach("a", 3);
+    reach("b", 2);
+    EXPECT_FALSE(required.IsPrerequisiteFilled());
+    reach("b", 3);
+    EXPECT_TRUE(required.IsPrerequisiteFilled());
 }
 
 TEST_F(Contracts, AMovedFlightKeepsItsIdAndItsOldTimeGetsAnother) {

@@ -1,5 +1,7 @@
 #include "economy/rewards/contract_bonus_reward_settings.h"
 
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/player_contract_row.h"
 #include "app/config/airlines/airline.h"
 
 namespace paxhaven {
@@ -17,6 +19,12 @@ std::optional<ContractBonusRewardCollection> ContractBonusRewardSettings::GetRew
                                    [&](const RewardItem& each) { return each._relationship >= relationship; });
     return item->_rewards.Multiplied(type == ContractType::Charter ? _charterRewardMultiplier : 1)
         .Multiplied(airline.PerfectContractTokensMultiplier());
+}
+
+std::optional<ContractBonusRewardCollection> ContractBonusRewardSettings::GetRewards(
+    const PlayerContractRow& contract) const {
+    const ContractInfo& info = *contract.Info;
+    return GetRewards(info.GetHaulType(), info.GetContractType(), *info.GetAirline(), contract.PreviousRelationship());
 }
 
 }  // namespace paxhaven

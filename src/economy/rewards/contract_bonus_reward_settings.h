@@ -6,6 +6,8 @@
 
 namespace paxhaven {
 
+struct PlayerContractRow;
+
 /// What a perfect contract earns, by its haul and by the relationship with its airline.
 class ContractBonusRewardSettings final : public ServerUpdatableConfig {
     REFLECTED(ContractBonusRewardSettings, ServerUpdatableConfig);
@@ -31,7 +33,8 @@ public:
     /// A new collection, or nothing for a haul that has no bonus.
     std::optional<ContractBonusRewardCollection> GetRewards(HaulType haul, ContractType type, const Airline& airline,
                                                             int relationship) const;
-    // TODO(airlines): GetRewards of a player's contract, by its aircraft's haul and its PreviousRelationship.
+    /// By the relationship before the contract ended.
+    std::optional<ContractBonusRewardCollection> GetRewards(const PlayerContractRow& contract) const;
 
 private:
     std::vector<RewardTable> _rewardTables;
