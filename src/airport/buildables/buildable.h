@@ -255,6 +255,7 @@ private:
     std::vector<Ref<NavMeshObstacle>> _navMeshObstacles;
     Ptr<BuildableAnimations> _animations;
     Ptr<AreaOfEffectVisual> _aoeVisual;
+    std::vector<Ref<Buildable>> _outlinedDependents;
     Ptr<BuildableSurfaceVisual> _surfaceVisual;
     Ptr<BuildableGridVisual> _gridVisual;
     Subject<> _placed, _rotated, _pickedUp, _placementCancelled;

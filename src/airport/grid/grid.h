@@ -38,13 +38,13 @@ public:
 
     /// Remove a buildable as it was added, before it moves or turns.
     void AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth);
-    void RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth);
+    void RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width,
+                                 int depth);
 
     Ref<Buildable> GetBuildableAtCell(Vector2Int cell) const;
     Ref<Buildable> RayCastInsideBuildable(const Ray& cursorRay) const;
     /// Those that have a corner in the square around the source.
     std::vector<Ref<Buildable>> BuildablesInAoE(const Ref<Buildable>& source, Vector3 position, int aoeRadius) const;
-    // TODO(builder): WorksiteOccupyPosition, and ShowBuildablesInAreaOfEffect, which outlines the dependent ones.
 
     /// A piece of taxiway: its centre, and its size along X and Z. What lies outside the grid is ignored.
     struct Block {

@@ -1,6 +1,7 @@
 #include "app/config/airport_data.h"
 
 #include "airlines/generation/contract_generation_config.h"
+#include "airlines/liveries/buildable_skin.h"
 #include "app/config/aircraft/aircraft_flow_info.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/flight_destination.h"
@@ -18,11 +19,12 @@ REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
         OPTIONAL(_miniature), _unlockCurrencyCost, _unlockCurrencyType, _availableBuildables, _defaultBuildables,
-        _funnelBuildables, _builderConfig, _haulTypes, _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo),
-        _generalAviationTrafficInfo, _trafficManagerInfo, _services, _playerCameraInfo, _contractSettings,
-        _contractGenerationConfig, _eventInProgress, _isPromotional, _promotionalHeaderSprites, _promotionalDescription,
-        OPTIONAL(_promotionalFeature1Sprite), _promotionalFeature1Title, _promotionalFeature1Description,
-        OPTIONAL(_promotionalFeature2Sprite), _promotionalFeature2Title, _promotionalFeature2Description);
+        _funnelBuildables, _defaultBuildableSkins, _builderConfig, _haulTypes, _commercialAircraftInfo,
+        OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,
+        _playerCameraInfo, _contractSettings, _contractGenerationConfig, _eventInProgress, _isPromotional,
+        _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
+        _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
+        _promotionalFeature2Title, _promotionalFeature2Description);
 REFLECT(AirportDataList, _items);
 
 std::string AirportData::DisplayedName() const {

@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class BuildableSkin;
 class AiAircraftTrafficInfo;
 class AiAircraftTrafficManagerInfo;
 class BuildableConfiguration;
@@ -90,7 +91,8 @@ public:
     std::map<HaulType, Ref<CommercialAircraftTypeInfo>> GetAircraftTypeInfo() const;
     CurrencyType UnlockCurrencyType() const { return _unlockCurrencyType; }
     // TODO(hub): _unlockConditions.
-    // TODO(airport): _defaultBuildableSkins.
+    /// How the buildables look here, where that differs from their own default.
+    const std::vector<Ref<BuildableSkin>>& DefaultBuildableSkins() const { return _defaultBuildableSkins; }
     // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
     // TODO(simulation): _apronConfig, _airPathLibrary and _checkinBaggageBehaviour.
     // TODO(airlines): _licences.
@@ -112,6 +114,7 @@ private:
     Ref<CompositeBuildableConfigurationList> _availableBuildables;
     Ref<DefaultBuildableList> _defaultBuildables;
     Ref<DefaultBuildableList> _funnelBuildables;
+    std::vector<Ref<BuildableSkin>> _defaultBuildableSkins;
     Ref<BuilderConfig> _builderConfig;
     std::vector<HaulType> _haulTypes;
     std::vector<HaulTypeAircraftTypeInfoPair> _commercialAircraftInfo;
@@ -154,7 +157,6 @@ namespace AirportUtils {
 
 /// Among those that the current airport starts with.
 Ref<BuildableConfiguration> GetCurrentAirportBuildableConfiguration(std::string_view id);
-// TODO(airport): GetCurrentAirportBuildableSkinConfiguration, which is GameData's GetBuildableSkin.
 
 }  // namespace AirportUtils
 

@@ -12,7 +12,7 @@ namespace {
 
 bool HasWorksite(GameEngineExtensionEnum type) {
     return std::ranges::any_of(GameEngine::BuildableManager().GetOwnedBuildables(), [=](const auto& buildable) {
-        const Ptr<EngineBuildable> twin = buildable->EngineTwin();
+        const Ptr<EngineBuildable> twin = buildable->GetEngineBuildable();
         const Ptr<EngineWorksite> worksite = twin.As<EngineWorksite>();
         return worksite && worksite->ExtensionType() == type;
     });
@@ -32,9 +32,11 @@ void AirportExtensionManager::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
     for (const GameEngineExtensionInfo& extension : _extensions) {
-        extension.Unlocked().Subscribe([&extension](bool unlocked) {
-            if (unlocked) extension.UpdateObjectsOnUnlock();
-        }).AddTo(this);
+        extension.Unlocked()
+            .Subscribe([&extension](bool unlocked) {
+                if (unlocked) extension.UpdateObjectsOnUnlock();
+            })
+            .AddTo(this);
     }
     GameInitializationStatus::ObserveGameStateLoaded().Subscribe([this] { UnlockClearedExtensions(); }).AddTo(this);
 }

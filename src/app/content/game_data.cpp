@@ -1,8 +1,10 @@
 #include "app/content/game_data.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
@@ -101,6 +103,13 @@ GameData::Airlines GameData::GetPlayableAirlines() {
 
 GameData::Airlines GameData::GetUnlockableAirlines() {
     return GetUnlockableAirlinesByAirport(Airport::Current()->Id());
+}
+
+Ref<BuildableSkin> GameData::GetBuildableSkin(std::string_view id) {
+    for (const Ref<BuildableConfiguration>& buildable : GameAssetCache::GetBuildableConfigurations()) {
+        if (const Ref<BuildableSkin> skin = FindById(buildable->ViewInfo()->GetSkins(), id)) return skin;
+    }
+    return nullptr;
 }
 
 }  // namespace paxhaven

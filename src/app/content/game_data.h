@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class BuildableSkin;
 class AchievementData;
 class AircraftModel;
 class Airline;
@@ -45,7 +46,8 @@ struct GameData {
     Ref<DurevAdUzudiConfig> DurevAdUzudi;
     Ref<paxhaven::DailyRewardSettings> DailyRewardSettings;
     // TODO(tutorial): AllFunnels and GetFunnel.
-    // TODO(airport): AllBuildableSkins and GetBuildableSkin.
+    /// Among those of every buildable.
+    static Ref<BuildableSkin> GetBuildableSkin(std::string_view id);
     // TODO(airlines): the objectives, passes, licences, liveries and available aircraft, with their
     // searches.
     // TODO(missions): AllMissions, GetMission and GetMissionsOfType.

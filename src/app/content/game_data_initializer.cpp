@@ -66,7 +66,6 @@ Task<> GameDataInitializer::Initialize() {
     FilterAvailableAirlines();
     FillBuildableLevelingTable();
     Status::ContentLoaded().SetValue(true);
-    // TODO(airport): append the skins of every buildable configuration to AllBuildableSkins.
     VelkorAnalytics::LogEvent(CrashReportEvent("content_loading_end"));
 }
 

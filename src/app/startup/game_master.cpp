@@ -1,6 +1,7 @@
 #include "app/startup/game_master.h"
 
 #include "airlines/contracts/player_contract_manager.h"
+#include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
@@ -184,7 +185,7 @@ void GameMaster::DropAll() {
     // TODO(catch-up): on destruction, drop the catch-up too.
     // TODO(missions): drop the missions.
     VelkorAdManager::Drop();
-    // TODO(airport): drop the builder engine.
+    BuilderEngine::Drop();
     if (const auto& save = UserSaveManager::UserSave()) save->ClearCache();
 }
 

@@ -21,4 +21,8 @@ bool Blueprint::IsActivated() const {
     return PlayerInventory::Get().Blueprints->IsActivated(*this);
 }
 
+Ref<Sprite> Blueprint::GetMiniatureForCurrentAirport() const {
+    return _viewInfo->GetInitialMiniatureForCurrentAirport();
+}
+
 }  // namespace paxhaven

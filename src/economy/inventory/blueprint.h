@@ -4,6 +4,7 @@
 
 namespace paxhaven {
 
+class Sprite;
 class BuildableViewInfo;
 
 /// The right to build something that no level unlocks.
@@ -15,7 +16,7 @@ public:
     /// The player has it.
     bool IsUnlocked() const;
     bool IsActivated() const;
-    // TODO(airport): GetMiniatureForCurrentAirport and GetMiniatureForCurrentOrDefaultAirport, from the view info.
+    Ref<Sprite> GetMiniatureForCurrentAirport() const;
 
 private:
     Ref<BuildableViewInfo> _viewInfo;

@@ -1,5 +1,6 @@
 #include "economy/rewards/rewards.h"
 
+#include "airport/builder/builder_engine.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/config_images.h"
@@ -135,7 +136,7 @@ Ref<Sprite> InsideWorkerReward::GetRewardSprite() const {
 }
 
 void InsideWorkerReward::Grant(RewardOrigin) const {
-    // TODO(airport): BuilderEngine's AddInsideWorkers for an amount above 0; its hub form for the DurevAdUzudi origin.
+    if (_amount > 0) BuilderEngine::AddInsideWorkers(ToInt(_amount));
 }
 
 void InsideWorkerReward::RestoreData(const RewardRow& row) {
@@ -151,7 +152,7 @@ Ref<Sprite> OutsideWorkerReward::GetRewardSprite() const {
 }
 
 void OutsideWorkerReward::Grant(RewardOrigin) const {
-    // TODO(airport): BuilderEngine's AddOutsideWorkers for an amount above 0; its hub form for the DurevAdUzudi origin.
+    if (_amount > 0) BuilderEngine::AddOutsideWorkers(ToInt(_amount));
 }
 
 void OutsideWorkerReward::RestoreData(const RewardRow& row) {
@@ -171,8 +172,7 @@ std::string BuildableReward::FullName() const {
 }
 
 Ref<Sprite> BuildableReward::GetRewardSprite() const {
-    // TODO(airport): the initial miniature in the current airport, here and for a blueprint.
-    return UiIconNamed("SP_Icon_Category_" + ToString(_buildable->Category()));
+    return _buildable->DefaultMiniature();
 }
 
 void BuildableReward::Grant(RewardOrigin) const {
@@ -197,7 +197,7 @@ std::string BlueprintReward::FullName() const {
 }
 
 Ref<Sprite> BlueprintReward::GetRewardSprite() const {
-    return UiIconNamed("SP_Icon_Blueprint");
+    return _blueprint->GetMiniatureForCurrentAirport();
 }
 
 void BlueprintReward::Grant(RewardOrigin) const {

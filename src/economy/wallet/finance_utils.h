@@ -5,6 +5,8 @@
 
 namespace paxhaven {
 
+class Buildable;
+
 enum class ShopOfferCategory;
 
 namespace CurrencyExtension {
@@ -17,7 +19,7 @@ ShopOfferCategory ToShopOfferCategory(CurrencyType type);
 namespace FinancialOperationUtils {
 /// Logs an error for general aviation, which counts with the apron.
 FinancialOperationCategory HaulTypeToFinancialCategory(HaulType haul);
-// TODO(airport): BuildableFinancialCategory, by the buildable's class.
+FinancialOperationCategory BuildableFinancialCategory(const Buildable& buildable);
 }  // namespace FinancialOperationUtils
 
 /// The current airport's operations since the present period began. Periods are counted from Unix time 0, so a week

@@ -2,6 +2,7 @@
 
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/game_engine_info.h"
@@ -153,7 +154,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
     // TODO(airlines): restore the player's airlines.
     ContractManager::Instance()->Restore(save);
-    // TODO(airport): restore the builder engine's workers.
+    BuilderEngine::Restore(save);
     Measured(names::LoadSaveGlobalUpgradesManager, [&] { GlobalUpgradeManager::Instance()->Restore(save); });
     Measured(names::LoadSaveLoadBuildablesFromSave,
              [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });

@@ -1,7 +1,9 @@
 #include "services/remote/content_delivery_network.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "app/content/game_data.h"
 #include "app/startup/first_loading_text.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -129,7 +131,11 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
     // TODO(airlines): add what is labelled "AirlinePassData", "LiveryData" and "ContractObjectiveData" to GameData.
-    // TODO(airport): once the content is loaded, give each "BuildableSkin" to its buildable.
+    for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
+        skin->GetBuildableView()
+            ? skin->GetBuildableView()->AddRemoteSkin(skin)
+            : Logs::RemoteAssets.Error().Write("No buildable with id found in game data for skin '{}'", skin->Id());
+    }
     // TODO(missions): add the missions labelled "Mission" and "Event".
     for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
         CurrencyManager::SetRemoteCurrency(currency);

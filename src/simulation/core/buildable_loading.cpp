@@ -1,9 +1,12 @@
 // The half of the GameEngineBuildableManager that creates buildings.
 
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/terminal/desks.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/terminal_infos.h"
 #include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
 #include "engine/core/log.h"
 #include "foundation/device/anr_manager.h"
 #include "foundation/logging/logs.h"
@@ -16,8 +19,6 @@
 namespace paxhaven {
 
 namespace {
-
-using Placed = GameEngineBuildableManager::Placed;
 
 template <class Row>
 std::vector<Row> FetchStanding(BuildableTables& tables) {
@@ -53,9 +54,10 @@ void GameEngineBuildableManager::LoadBuildableFromSave(const BuildableRow& row) 
         Log::Error("Tried to load a building that is not in the building types: " + row.TemplateId);
         return;
     }
-    const Placed buildable =
+    const Ref<Buildable> buildable =
         AddBuildableToGame(row.TemplateId, row.GetPosition(), row.GetRotation(), row.BuilderStatus.Value());
     buildable->RestoreInfoFromSave(row);
+    buildable->AddToBuilderGrid();
     if (buildable->IsActive()) {
         buildable->AddToGameEngine();
     } else {
@@ -83,42 +85,47 @@ void GameEngineBuildableManager::AddAirportList(int airportId, bool isFunnel) {
         Logs::Airport.Error().Write("Airport {} has no {} buildables defined!", airportId, name);
         return;
     }
+    Ref<BoardingDesk> desk;
+    Ref<Ramp> ramp;
     for (const DefaultBuildable& entry : list->Items()) {
-        AddWorkingBuildable(entry.Configuration()->Id(), entry.DefaultPosition(), entry.DefaultRotation(), true);
-        // TODO(buildables): UpdateHygieneAdd(false) for a SeatPackage, a Shop or a PAXService.
-        // TODO(buildables): put one of the funnel on the builder grid of its side.
+        const Ref<Buildable> added =
+            AddWorkingBuildable(entry.Configuration()->Id(), entry.DefaultPosition(), entry.DefaultRotation(), true);
+        if (added.Is<BoardingDesk>()) desk = added.As<BoardingDesk>();
+        if (added.Is<Ramp>()) ramp = added.As<Ramp>();
     }
-    // TODO(buildables): LinkToNewRamp the list's last BoardingDesk to its last Ramp, if it has both, then MoveInSave.
+    if (desk && ramp) desk->LinkToNewRamp(ramp);
 }
 
-Placed GameEngineBuildableManager::SpawnBuildable(const BuildableToSpawn& entry) {
+Ref<Buildable> GameEngineBuildableManager::SpawnBuildable(const BuildableToSpawn& entry) {
     return SpawnBuildable(entry.BuildableInfo()->Id(), entry.Position(), entry.Rotation());
 }
 
-Placed GameEngineBuildableManager::SpawnBuildable(const std::string& buildableId, Vector3 position,
-                                                  Vector3 eulerAngles) {
-    const Placed buildable = AddWorkingBuildable(buildableId, position, eulerAngles, false);
-    // TODO(buildables): put it on the builder grid of its side; a Worksite then adds its construction obstacles.
-    return buildable;
+Ref<Buildable> GameEngineBuildableManager::SpawnBuildable(const std::string& buildableId, Vector3 position,
+                                                          Vector3 eulerAngles) {
+    return AddWorkingBuildable(buildableId, position, eulerAngles, false);
 }
 
-Placed GameEngineBuildableManager::AddWorkingBuildable(const std::string& buildableId, Vector3 position,
-                                                       Vector3 eulerAngles, bool isDefault) {
-    const Placed buildable = AddBuildableToGame(buildableId, position, FromEuler(eulerAngles), BuilderStatus::Active);
+Ref<Buildable> GameEngineBuildableManager::AddWorkingBuildable(const std::string& buildableId, Vector3 position,
+                                                               Vector3 eulerAngles, bool isDefault) {
+    const Ref<Buildable> buildable =
+        AddBuildableToGame(buildableId, position, FromEuler(eulerAngles), BuilderStatus::Active);
     buildable->SetAsDefaultBuildable(isDefault);
-    // TODO(buildables): apply the default skin of the current airport.
+    buildable->SetSkinAndApply(nullptr, false);
     buildable->SetActivationDate(GameDate::Now());
     buildable->Initialize();
-    // TODO(buildables): InitIndex, for an equipment.
+    buildable->AddToBuilderGrid();
     buildable->AddToGameEngine();
+    buildable->UpdateHygieneAdd(GameInitializationStatus::GameReady().Value());
     buildable->AddToSave();
+    // One that comes once the game runs has not shown its status yet.
+    buildable->SetBuilderStatus(BuilderStatus::Active, false);
     return buildable;
 }
 
-Placed GameEngineBuildableManager::AddBuildableToGame(const std::string& buildableId, Vector3 position,
-                                                      Quaternion rotation, BuilderStatus status) {
+Ref<Buildable> GameEngineBuildableManager::AddBuildableToGame(const std::string& buildableId, Vector3 position,
+                                                              Quaternion rotation, BuilderStatus status) {
     const Ref<SceneObject> object = GameAssetCache::InstantiateBuildable(buildableId);
-    const Placed buildable = object->GetComponent<IPlacedBuildable>();
+    const Ref<Buildable> buildable = object->GetComponent<Buildable>();
     object->SetParent(_infrastructureHolder);
     Transform& transform = object->GetTransform();
     transform.SetPosition(position);

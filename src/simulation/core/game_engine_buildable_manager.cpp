@@ -1,5 +1,6 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 
+#include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/startup/airport.h"
@@ -11,20 +12,17 @@ namespace paxhaven {
 
 namespace {
 
-using Placed = GameEngineBuildableManager::Placed;
-
-std::string NameOf(const Placed& buildable) {
-    const Ref<Component> component = buildable.As<Component>();
-    return component ? component->GetSceneObject().Name() : "A destroyed buildable";
+std::string NameOf(const Ref<Buildable>& buildable) {
+    return buildable ? buildable->GetSceneObject().Name() : "A destroyed buildable";
 }
 
-bool IsClosedEquipment(const Placed& buildable) {
-    const Ptr<EngineEquipment> equipment = buildable->EngineTwin().As<EngineEquipment>();
+bool IsClosedEquipment(const Ref<Buildable>& buildable) {
+    const Ptr<EngineEquipment> equipment = buildable->GetEngineBuildable().As<EngineEquipment>();
     return equipment && equipment->Closed.Value();
 }
 
-std::vector<Placed> OnSide(std::vector<Placed> buildables, bool interior) {
-    std::erase_if(buildables, [=](const Placed& buildable) { return buildable->IsInterior() != interior; });
+std::vector<Ref<Buildable>> OnSide(std::vector<Ref<Buildable>> buildables, bool interior) {
+    std::erase_if(buildables, [=](const Ref<Buildable>& buildable) { return buildable->IsInterior() != interior; });
     return buildables;
 }
 
@@ -32,27 +30,43 @@ std::vector<Placed> OnSide(std::vector<Placed> buildables, bool interior) {
 
 REFLECT(GameEngineBuildableManager, _infrastructureHolder);
 
-void GameEngineBuildableManager::AddNewBuildable(const Placed& buildable) {
+void GameEngineBuildableManager::OnCreate() {
+    BuilderEngine::InitializeBuilderEngine().AddTo(this);
+}
+
+void GameEngineBuildableManager::Update() {
+    BuilderEngine::CheckBuildingTimers();
+}
+
+void GameEngineBuildableManager::StashBuildable(const Ref<Buildable>& buildable) {
+    // A boarding desk follows its ramp into the stash even while it is under construction.
+    RemoveInactiveBuildable(buildable);
+    BuilderEngine::RemoveBuildableInConstruction(buildable);
+    buildable->Stash();
+    buildable->Dismantle();
+}
+
+void GameEngineBuildableManager::AddNewBuildable(const Ref<Buildable>& buildable) {
     if (std::ranges::count(_filed, buildable) > 0) return;
     _filed.push_back(buildable);
     TellKindLists(buildable, true);
     _buildables.Add(buildable);
 }
 
-void GameEngineBuildableManager::RemoveBuildable(Placed buildable) {
+void GameEngineBuildableManager::RemoveBuildable(Ref<Buildable> buildable) {
     if (std::erase(_filed, buildable) == 0) return;
     TellKindLists(buildable, false);
     _buildables.Remove(buildable);
     Log::Info(fmt::format("{} removed from All Buildable list, size : {}", NameOf(buildable), _buildables.Count()));
 }
 
-void GameEngineBuildableManager::TellKindLists(const Placed& buildable, bool isFiled) const {
+void GameEngineBuildableManager::TellKindLists(const Ref<Buildable>& buildable, bool isFiled) const {
     // A copy, because a listener may ask for a new list, which knows of this change already.
     const auto lists = _kindLists;
     for (const auto& [kind, list] : lists) list.follow(buildable, isFiled);
 }
 
-void GameEngineBuildableManager::AddInactiveBuildable(const Placed& buildable) {
+void GameEngineBuildableManager::AddInactiveBuildable(const Ref<Buildable>& buildable) {
     if (_inactiveBuildables.Contains(buildable)) {
         Log::Error(NameOf(buildable) + " already exists in the Inactive Buildable List !");
         return;
@@ -60,40 +74,42 @@ void GameEngineBuildableManager::AddInactiveBuildable(const Placed& buildable) {
     _inactiveBuildables.Add(buildable);
 }
 
-bool GameEngineBuildableManager::IsOwnedByPlayer(const Placed& buildable) const {
+bool GameEngineBuildableManager::IsOwnedByPlayer(const Ref<Buildable>& buildable) const {
     return _buildables.Contains(buildable) || _inactiveBuildables.Contains(buildable);
 }
 
-Placed GameEngineBuildableManager::GetActiveBuildable(std::string_view uid) const {
-    const auto found = std::ranges::find_if(_buildables, [&](const Placed& each) { return each->UID() == uid; });
+Ref<Buildable> GameEngineBuildableManager::GetActiveBuildable(std::string_view uid) const {
+    const auto found =
+        std::ranges::find_if(_buildables, [&](const Ref<Buildable>& each) { return each->UID() == uid; });
     return found == _buildables.end() ? nullptr : *found;
 }
 
 int GameEngineBuildableManager::GetActiveBuildableCount(std::string_view buildableId, bool includeClosed) const {
-    return static_cast<int>(std::ranges::count_if(_buildables, [&](const Placed& each) {
+    return static_cast<int>(std::ranges::count_if(_buildables, [&](const Ref<Buildable>& each) {
         return each->BuildableId() == buildableId && (includeClosed || !IsClosedEquipment(each));
     }));
 }
 
 int GameEngineBuildableManager::GetInactiveBuildableCount(std::string_view buildableId) const {
-    return static_cast<int>(std::ranges::count_if(_inactiveBuildables, [&](const Placed& each) { return each->BuildableId() == buildableId; }));
+    return static_cast<int>(std::ranges::count_if(
+        _inactiveBuildables, [&](const Ref<Buildable>& each) { return each->BuildableId() == buildableId; }));
 }
 
 int GameEngineBuildableManager::GetBuildableCount(std::string_view buildableId) const {
     return GetActiveBuildableCount(buildableId, true) + GetInactiveBuildableCount(buildableId);
 }
 
-std::vector<Placed> GameEngineBuildableManager::GetOwnedBuildables() const {
-    std::vector<Placed> owned = _buildables.ToList();
+std::vector<Ref<Buildable>> GameEngineBuildableManager::GetOwnedBuildables() const {
+    std::vector<Ref<Buildable>> owned = _buildables.ToList();
     owned.insert(owned.end(), _inactiveBuildables.begin(), _inactiveBuildables.end());
     return owned;
 }
 
-std::vector<Placed> GameEngineBuildableManager::GetInteriorBuildables() const {
+std::vector<Ref<Buildable>> GameEngineBuildableManager::GetInteriorBuildables() const {
     return OnSide(GetOwnedBuildables(), true);
 }
 
-std::vector<Placed> GameEngineBuildableManager::GetExteriorBuildables() const {
+std::vector<Ref<Buildable>> GameEngineBuildableManager::GetExteriorBuildables() const {
     return OnSide(GetOwnedBuildables(), false);
 }
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <typeindex>
 
+#include "airport/buildables/buildable.h"
 #include "engine/reactive/reactive_collection.h"
 #include "engine/scene/behaviour.h"
-#include "simulation/core/placed_buildable.h"
 
 namespace paxhaven {
 
@@ -21,33 +21,33 @@ class GameEngineBuildableManager final : public Behaviour {
     REFLECTED(GameEngineBuildableManager, Behaviour);
 
 public:
-    using Placed = Ref<IPlacedBuildable>;
-
     /// Those that work.
-    const ReactiveCollection<Placed>& Buildables() const { return _buildables; }
+    const ReactiveCollection<Ref<Buildable>>& Buildables() const { return _buildables; }
     /// Those of one class among them: `All<Ramp>()`. It changes just before Buildables does.
     template <class Kind>
     const ReactiveCollection<Ref<Kind>>& All();
     /// Those under construction or waiting to be opened.
-    const ReactiveCollection<Placed>& InactiveBuildables() const { return _inactiveBuildables; }
-    // TODO(buildables): WaitingPoints, the seats of All<SeatPackage>; StashBuildable, which is Stash, then Dismantle.
-    // TODO(builder): start the BuilderEngine on creation, run its CheckBuildingTimers each frame; ToggleHygieneState.
+    const ReactiveCollection<Ref<Buildable>>& InactiveBuildables() const { return _inactiveBuildables; }
+    // TODO(passengers): ToggleHygieneState.
 
     /// Filing a working one twice, or removing one that is not filed, does nothing.
-    void AddNewBuildable(const Placed& buildable);
-    void RemoveBuildable(Placed buildable);
-    void AddInactiveBuildable(const Placed& buildable);
-    void RemoveInactiveBuildable(Placed buildable) { _inactiveBuildables.Remove(buildable); }
-    bool IsOwnedByPlayer(const Placed& buildable) const;
+    void AddNewBuildable(const Ref<Buildable>& buildable);
+    void RemoveBuildable(Ref<Buildable> buildable);
+    void AddInactiveBuildable(const Ref<Buildable>& buildable);
+    void RemoveInactiveBuildable(Ref<Buildable> buildable) { _inactiveBuildables.Remove(buildable); }
+    /// Take it off the grid first.
+    void StashBuildable(const Ref<Buildable>& buildable);
 
-    Placed GetActiveBuildable(std::string_view uid) const;
+    bool IsOwnedByPlayer(const Ref<Buildable>& buildable) const;
+
+    Ref<Buildable> GetActiveBuildable(std::string_view uid) const;
     int GetActiveBuildableCount(std::string_view buildableId, bool includeClosed) const;
     int GetInactiveBuildableCount(std::string_view buildableId) const;
     int GetBuildableCount(std::string_view buildableId) const;
     /// These three list the working ones first.
-    std::vector<Placed> GetOwnedBuildables() const;
-    std::vector<Placed> GetInteriorBuildables() const;
-    std::vector<Placed> GetExteriorBuildables() const;
+    std::vector<Ref<Buildable>> GetOwnedBuildables() const;
+    std::vector<Ref<Buildable>> GetInteriorBuildables() const;
+    std::vector<Ref<Buildable>> GetExteriorBuildables() const;
 
     const ReactiveCollection<Ref<BuilderArea>>& BuilderAreas() const { return _builderAreas; }
     /// The boarding area that registered last.
@@ -64,29 +64,33 @@ public:
     /// These create working buildings, and save them.
     void AddDefaultBuildablesToGame(int airportId);
     void AddFunnelBuildablesToGame(int airportId);
-    Placed SpawnBuildable(const BuildableToSpawn& entry);
-    Placed SpawnBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles);
+    Ref<Buildable> SpawnBuildable(const BuildableToSpawn& entry);
+    Ref<Buildable> SpawnBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles);
 
 private:
     struct KindList {
         std::shared_ptr<void> items;
-        Function<void(const Placed&, bool isFiled)> follow;
+        Function<void(const Ref<Buildable>&, bool isFiled)> follow;
     };
 
-    void TellKindLists(const Placed& buildable, bool isFiled) const;
+    void OnCreate() override;
+    void Update() override;
+    void TellKindLists(const Ref<Buildable>& buildable, bool isFiled) const;
 
     template <class... Rows>
     void LoadBuildableTypesFromSave(DatabaseUserSave& save);
     void LoadBuildableFromSave(const BuildableRow& row);
     void AddAirportList(int airportId, bool isFunnel);
-    Placed AddBuildableToGame(const std::string& buildableId, Vector3 position, Quaternion rotation, BuilderStatus status);
-    Placed AddWorkingBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles, bool isDefault);
+    Ref<Buildable> AddBuildableToGame(const std::string& buildableId, Vector3 position, Quaternion rotation,
+                                      BuilderStatus status);
+    Ref<Buildable> AddWorkingBuildable(const std::string& buildableId, Vector3 position, Vector3 eulerAngles,
+                                       bool isDefault);
 
     Ref<Transform> _infrastructureHolder;
     /// Ahead of _buildables during a change, so that a kind's list that a listener asks for starts right.
-    std::vector<Placed> _filed;
+    std::vector<Ref<Buildable>> _filed;
     std::map<std::type_index, KindList> _kindLists;
-    ReactiveCollection<Placed> _buildables, _inactiveBuildables;
+    ReactiveCollection<Ref<Buildable>> _buildables, _inactiveBuildables;
     ReactiveCollection<Ref<BuilderArea>> _builderAreas;
     std::map<std::string, Ref<BuilderArea>> _builderAreasByTag;
     Ref<BuilderArea> _gateArea;
@@ -99,7 +103,7 @@ const ReactiveCollection<Ref<Kind>>& GameEngineBuildableManager::All() {
     if (!list.items) {
         const auto items = std::make_shared<Items>();
         list.items = items;
-        list.follow = [items](const Placed& buildable, bool isFiled) {
+        list.follow = [items](const Ref<Buildable>& buildable, bool isFiled) {
             if (isFiled) {
                 if (const Ref<Kind> item = buildable.As<Kind>()) items->Add(item);
                 return;
@@ -108,7 +112,7 @@ const ReactiveCollection<Ref<Kind>>& GameEngineBuildableManager::All() {
             const auto found = std::ranges::find(*items, buildable.InstanceId(), &AnyRef::InstanceId);
             if (found != items->end()) items->RemoveAt(static_cast<int>(found - items->begin()));
         };
-        for (const Placed& buildable : _filed) list.follow(buildable, true);
+        for (const Ref<Buildable>& buildable : _filed) list.follow(buildable, true);
     }
     return *static_cast<const Items*>(list.items.get());
 }

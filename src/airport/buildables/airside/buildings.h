@@ -30,10 +30,11 @@ public:
     Ref<Sprite> GetCurrentMiniature() const override;
     void Activate() override;
     void AddToGameEngine() override;
-    bool TrySell() override;
+    void Dismantle() override;
 
 private:
     void UpdateModel();
+    void UpdateSignLimit() const;
 
     CompositeDisposable _upgrades;
 };

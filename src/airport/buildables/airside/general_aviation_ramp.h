@@ -26,6 +26,7 @@ public:
     void PlaceBuildable() override;
     void SetClosed(bool closed, std::int64_t toggleDate) override;
     bool TrySell() override;
+    bool CanStash() override;
     void Select() override;
 
 private:

@@ -65,16 +65,16 @@ public:
     bool IsOperative() const override { return !_boardingDesks.empty(); }
     void Initialize() override;
     void RestoreInfoFromSave(const BuildableRow& row) override;
-    void Activate() override;
     void AddToGameEngine() override;
     void RemoveFromGameEngine() override;
     bool IsMovable() override;
-    bool TrySetClosed(bool closed, std::int64_t toggleDate) override;
     bool TrySell() override;
+    bool CanStash() override { return CheckCanSellOrClose() && GenericRamp::CanStash(); }
     void Stash() override;
     void Unstash() override;
 
 private:
+    bool CanClose() override { return CheckCanSellOrClose(); }
     void Sell() override;
     void FillOwnColumns(RampRow& row) const override;
     bool CheckCanSellOrClose() const;

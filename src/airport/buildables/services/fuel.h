@@ -38,9 +38,11 @@ public:
     void Activate() override;
     void AddToGameEngine() override;
     void InitializeForPlacement() override;
+    void OnPlacementCancelled() override;
     void PlaceBuildable() override;
     bool TrySetClosed(bool closed, std::int64_t toggleDate) override;
     bool TrySell() override;
+    void Stash() override;
     void Select() override;
     void UnselectBuildable() override;
 
@@ -72,9 +74,9 @@ public:
     void Activate() override;
     void AddToGameEngine() override;
     void InitializeForPlacement() override;
+    void OnPlacementCancelled() override;
     void PlaceBuildable() override;
-    bool TrySell() override;
-    void Stash() override;
+    void Dismantle() override;
     void Unstash() override;
     void Select() override;
     void UnselectBuildable() override;

@@ -60,8 +60,6 @@ public:
     void SetEngineEquipmentPositionAndRotation() final;
     bool TrySetClosed(bool closed, std::int64_t toggleDate) final;
     bool HasBusyTruck() const;
-    bool TrySell() override;
-    void Stash() override;
     void Unstash() override;
 
 protected:

@@ -61,7 +61,6 @@ public:
     void Activate() override;
     void RemoveFromGameEngine() override;
     bool IsMovable() override;
-    bool TrySetClosed(bool closed, std::int64_t toggleDate) override;
     void Stash() override;
 
 private:

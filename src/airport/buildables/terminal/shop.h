@@ -22,6 +22,7 @@ public:
 
     void RestoreInfoFromSave(const BuildableRow& row) override;
     bool TrySell() override;
+    void Dismantle() override;
     void Stash() override;
     void Select() override;
 

@@ -1,11 +1,13 @@
 #include "app/config/buildables/buildable_configuration.h"
 
+#include "airport/buildables/buildable.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/upgrade_info.h"
 #include "app/content/game_data.h"
 #include "economy/inventory/blueprint.h"
 #include "economy/wallet/buildable_leveling.h"
+#include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "liveops/events/live_event_data.h"
 
@@ -25,6 +27,16 @@ REFLECT(CDNBuildableConfigurationList, _items);
 
 std::string BuildableConfiguration::BuildableName() const {
     return Translations::Translate(_viewInfo->NameKey());
+}
+
+Ref<Buildable> BuildableConfiguration::GetBuildable() const {
+    const Ref<SceneObject> prefab = _templateReference.GetOrLoad();
+    if (!prefab) Log::Error("Could not find the template of buildable " + Id());
+    return prefab ? prefab->GetComponent<Buildable>() : nullptr;
+}
+
+Ref<Sprite> BuildableConfiguration::DefaultMiniature() const {
+    return _viewInfo->GetInitialMiniatureForCurrentAirport();
 }
 
 int BuildableConfiguration::BaseAreaOfEffectRadius() const {

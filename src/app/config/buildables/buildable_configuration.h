@@ -8,6 +8,8 @@
 
 namespace paxhaven {
 
+class Buildable;
+class Sprite;
 class Airline;
 class AoEInfo;
 class Blueprint;
@@ -78,7 +80,9 @@ public:
     const Ref<Blueprint>& GetBlueprint() const { return _blueprint; }
     /// From its own levelling data, else from GameData's table.
     const Ptr<BuildableLeveling>& GetBuildableLeveling() const;
-    // TODO(airport): GetBuildable, ShowWorkersInBuilder and DefaultMiniature.
+    /// The component of its prefab. Empty, with a logged error, when that is missing.
+    Ref<Buildable> GetBuildable() const;
+    Ref<Sprite> DefaultMiniature() const;
 
 private:
     void CheckContent(ContentCheck& check) const override;

@@ -1,12 +1,13 @@
 #include "app/config/equipment/upgrade_info.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "app/config/equipment/vehicle_upgrade.h"
 #include "engine/locale/format.h"
 #include "liveops/events/live_event_data.h"
 
 namespace paxhaven {
 
-REFLECT(UpgradeLevel, _modelSprite, _additionalDailyCost, OPTIONAL(_purchasePrice));
+REFLECT(UpgradeLevel, _modelSprite, OPTIONAL(_upgradeSkin), _additionalDailyCost, OPTIONAL(_purchasePrice));
 REFLECT(UpgradeInfo, _titleKey, _descriptionKey, _upgradeDescriptionKey, OPTIONAL(_liveEventData));
 REFLECT(AoEUpgradeLevel, _aoeRadius);
 REFLECT(AsphaltUpgradeLevel, _speedBonus, _resistanceBonus);

@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class BuildableSkin;
 class LiveEventData;
 class VehicleUpgrade;
 
@@ -20,10 +21,12 @@ public:
     /// The value as the player reads it.
     virtual std::string GetFormattedValue() const = 0;
     const CurrencyOperationInfo& PurchasePrice() const { return _purchasePrice; }
-    // TODO(airlines): _upgradeSkin, an optional BuildableSkin.
+    /// How its building looks from this level on. It may be empty.
+    const Ref<BuildableSkin>& UpgradeSkin() const { return _upgradeSkin; }
 
 private:
     std::string _modelSprite;
+    Ref<BuildableSkin> _upgradeSkin;
     std::int64_t _additionalDailyCost = 0;
     CurrencyOperationInfo _purchasePrice;
 };

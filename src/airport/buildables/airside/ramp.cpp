@@ -1,0 +1,226 @@
+#include "airport/buildables/airside/ramp.h"
+
+#include "airlines/flights/commercial_flight.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/builder/builder_area.h"
+#include "airport/camera/player_camera.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
+#include "foundation/helpers/ui/calendar.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/buildable_tables.h"
+#include "save/tables/flight_tables.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_desks.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "ui/shell/assets/game_asset_cache.h"
+
+namespace paxhaven {
+namespace {
+
+const ReactiveCollection<Ref<Ramp>>& Ramps() {
+    return GameEngine::BuildableManager().All<Ramp>();
+}
+
+Ref<BuilderArea> GateArea() {
+    return BuilderArea::Find("BoardingArea");
+}
+
+std::string NameOf(int rampId) {
+    return fmt::format("A{:02}", rampId);
+}
+
+}  // namespace
+
+REFLECT(GenericRamp);
+REFLECT(Ramp, _boardingDeskBuildableZones);
+
+EngineGenericRamp& GenericRamp::Twin() const {
+    return dynamic_cast<EngineGenericRamp&>(*GetEngineBuildable());
+}
+
+void GenericRamp::OnCreate() {
+    Equipment::OnCreate();
+    // TODO(apron): give the twin the chunk of its ApronChunkNavigationHolder.
+}
+
+void GenericRamp::Activate() {
+    Equipment::Activate();
+    // TODO(apron): rebuild the apron's navigation.
+}
+
+Ref<Ramp> Ramp::Find(std::string_view uid) {
+    return GameEngine::BuildableManager().GetActiveBuildable(uid).As<Ramp>();
+}
+
+void Ramp::SetRampID(int number) {
+    _rampID.SetValue(number);
+    Saved<BuildableTables>().UpdateRampID(UID(), number);
+}
+
+int Ramp::GetFirstAvailableRampID() const {
+    const std::vector<Ref<Buildable>> owned = GameEngine::BuildableManager().GetOwnedBuildables();
+    const auto isTaken = [&](int number) {
+        return std::ranges::any_of(owned, [&](const Ref<Buildable>& other) {
+            const Ramp* ramp = other.As<Ramp>().Get();
+            return ramp && ramp != this && ramp->_rampID.Value() == number;
+        });
+    };
+    if (!isTaken(Index())) return Index();
+    int number = 1;
+    while (isTaken(number)) ++number;
+    return number;
+}
+
+std::string Ramp::RampName() const {
+    return NameOf(_rampID.Value());
+}
+
+Observable<std::string> Ramp::ObserveRampNameChanged() const {
+    return _rampID.Where([](int number) { return number > 0; }).Select([](int number) { return NameOf(number); });
+}
+
+std::string Ramp::BuildableName() const {
+    return GenericRamp::BuildableName() + (IsActive() ? " " + RampName() : "");
+}
+
+HaulType Ramp::RampHaul() const {
+    return Twin().GetHaulType();
+}
+
+bool Ramp::HasActiveFlights() const {
+    return std::ranges::any_of(Twin().Planning.Flights(), [](const Ptr<CommercialFlight>& flight) {
+        return flight->TheoreticalTakeOffEndTime >= GameEngine::GetTime();
+    });
+}
+
+int Ramp::GetFlightsCount() const {
+    return Twin().Planning.Flights().Count();
+}
+
+void Ramp::RestorePlannedFlights() {
+    const DateTime lastWeek =
+        UserInterfaceUtils::GetPreviousWeekday(GameDate::Current().Date().Value(), DayOfWeek::Monday);
+    Twin().Planning.Restore(
+        Saved<FlightTable>().FetchFlightsFromSave({.RampUid = UID(), .MinDate = lastWeek.ToUnixSeconds()}));
+    Twin().Planning.AddFlightActionsToGameEngine();
+}
+
+void Ramp::AddBoardingDesk(const Ref<BoardingDesk>& desk) {
+    _boardingDesks.push_back(desk);
+    Twin().AddBoardingDesk(desk->GetEngineBuildable().As<EngineBoardingDesk>());
+    if (!IsActive()) SetBuilderStatus(BuilderStatus::Active, true);
+}
+
+void Ramp::RemoveBoardingDesk(const Ref<BoardingDesk>& desk) {
+    std::erase(_boardingDesks, desk);
+    Twin().RemoveBoardingDesk(desk->GetEngineBuildable().As<EngineBoardingDesk>());
+    Messenger::Broadcast(MessengerEvents::BoardingDeskUnlinkedByPlayer, *this);
+}
+
+void Ramp::StashAllBoardingDesks() {
+    if (_boardingDesks.empty()) return;
+    while (!_boardingDesks.empty()) {
+        const Ref<BoardingDesk> desk = _boardingDesks.back();
+        if (!desk->IsClosed()) desk->SetClosed(true, GameEngine::GetTime());
+        desk->RemoveFromBuilderGrid();
+        // This unlinks it.
+        GameEngine::BuildableManager().StashBuildable(desk);
+    }
+    Refuse("FloatingText/Equipment/MoveRampBoardingDesksStashed");
+}
+
+void Ramp::InitBuildableZone() {
+    if (RampHaul() == HaulType::GeneralAviation) throw std::out_of_range("RampHaul");
+    for (std::size_t zone = 0; zone < _boardingDeskBuildableZones.size(); ++zone) {
+        const bool isSimple = zone == 0 && RampHaul() != HaulType::LongHaul;
+        const auto desk =
+            GameAssetCache::GetBuildableConfiguration(isSimple ? BoardingDeskSimpleId : BoardingDeskDoubleId);
+        GateArea()->AddBoardingDeskZone(_boardingDeskBuildableZones[zone], desk->Width());
+    }
+}
+
+void Ramp::RemoveBuildableZone() {
+    GateArea()->RemoveBuildableZones(_boardingDeskBuildableZones);
+}
+
+void Ramp::UpdateBuildableZoneAfterRampMoved() {
+    RemoveBuildableZone();
+    InitBuildableZone();
+}
+
+Vector3 Ramp::GetCenterOfBuildableZone() const {
+    return _boardingDeskBuildableZones.at(0)->GetTransform().Position();
+}
+
+void Ramp::MoveCameraToRampBuildableZone() const {
+    PlayerCamera::Instance()->MoveCameraToTarget(GetCenterOfBuildableZone());
+}
+
+void Ramp::Initialize() {
+    GenericRamp::Initialize();
+    SetRampID(GetFirstAvailableRampID());
+}
+
+void Ramp::RestoreInfoFromSave(const BuildableRow& row) {
+    GenericRamp::RestoreInfoFromSave(row);
+    RestorePlannedFlights();
+    _rampID.SetValue(static_cast<const RampRow&>(row).RampID);
+}
+
+void Ramp::AddToGameEngine() {
+    GenericRamp::AddToGameEngine();
+    InitBuildableZone();
+    // TODO(apron): the airport's HaulRampOnAddToGameEngine.
+    // TODO(world-items): the texts of its name, hidden outside from PickedUp until Placed or PlacementCancelled, and
+    // InitBoardingGateText.
+}
+
+void Ramp::RemoveFromGameEngine() {
+    GenericRamp::RemoveFromGameEngine();
+    RemoveBuildableZone();
+}
+
+bool Ramp::IsMovable() {
+    if (!GenericRamp::IsMovable()) return false;
+    if (HasActiveFlights()) return Refuse("FloatingText/Equipment/MoveRampActiveFlightsError");
+    const bool desksAreBuilt = std::ranges::none_of(_boardingDesks, [](const Ref<BoardingDesk>& desk) {
+        const BuilderStatus status = desk->CurrentBuilderStatus().Value();
+        return status == BuilderStatus::BeingConstructed || status == BuilderStatus::ReadyToActivate;
+    });
+    return desksAreBuilt || Refuse("FloatingText/Equipment/MoveRampBoardingDeskInConstruction");
+}
+
+bool Ramp::CheckCanSellOrClose() const {
+    if (HasActiveFlights()) return Refuse("FloatingText/Equipment/RampHasActiveFlightsError");
+    const auto open = std::ranges::count_if(Ramps(), [](const Ref<Ramp>& ramp) { return !ramp->IsClosed(); });
+    return IsClosed() || open != 1 || Refuse("FloatingText/Equipment/LastRampError");
+}
+
+bool Ramp::TrySell() {
+    return CheckCanSellOrClose() && GenericRamp::TrySell();
+}
+
+void Ramp::Sell() {
+    StashAllBoardingDesks();
+    GenericRamp::Sell();
+}
+
+void Ramp::Stash() {
+    StashAllBoardingDesks();
+    GenericRamp::Stash();
+}
+
+void Ramp::Unstash() {
+    GenericRamp::Unstash();
+    SetRampID(GetFirstAvailableRampID());
+}
+
+void Ramp::FillOwnColumns(RampRow& row) const {
+    row.RampType = RampHaul();
+    row.RampID = _rampID.Value();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,213 @@
+// How a buildable looks, and what a tap on it does.
+#include "airlines/liveries/buildable_skin.h"
+#include "airport/buildables/buildable.h"
+#include "airport/buildables/views/buildable_animations.h"
+#include "airport/buildables/views/buildable_view.h"
+#include "airport/buildables/views/equipment_states.h"
+#include "airport/buildables/views/grey_scale_renderer.h"
+#include "airport/builder/builder_engine.h"
+#include "airport/grid/grid.h"
+#include "airport/grid/placement_visuals.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
+#include "engine/render/mesh_renderer.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/buildable_tables.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+BuildableViewController& Buildable::ViewController() const {
+    return *GetComponent<BuildableViewController>();
+}
+
+BuildableAnimations& Buildable::Animations() {
+    if (!_animations) _animations = Make<BuildableAnimations>(*this);
+    return *_animations;
+}
+
+Ref<GreyScaleRenderer> Buildable::GetGreyScaleRenderer() const {
+    const Ref<BuildableView> view = ViewController().View();
+    return view ? view->GetComponent<GreyScaleRenderer>() : nullptr;
+}
+
+Ref<EquipmentStateManager> Buildable::GetEquipmentStateManager() const {
+    const Ref<BuildableView> view = ViewController().View();
+    return view ? view->GetComponent<EquipmentStateManager>() : nullptr;
+}
+
+void Buildable::ShowStatus() {
+    BuildableAnimations& animations = Animations();
+    switch (_status.Value()) {
+        case BuilderStatus::None: return;
+        case BuilderStatus::Inactive: animations.KillReadyToActivateAnimation(); break;
+        case BuilderStatus::Active:
+            animations.KillReadyToActivateAnimation();
+            animations.LaunchActiveAnimation();
+            animations.LaunchOrStopArrowAnimation(false);
+            animations.SetConstructionSite(false);
+            EnableNavMeshObstacles(true);
+            break;
+        case BuilderStatus::BeingPlaced:
+            animations.LaunchBeingPlacedAnimation();
+            animations.LaunchOrStopArrowAnimation(true);
+            animations.SetConstructionSite(false);
+            EnableNavMeshObstacles(false);
+            break;
+        case BuilderStatus::BeingConstructed:
+            animations.LaunchActiveAnimation();
+            animations.LaunchOrStopArrowAnimation(false);
+            animations.SetConstructionSite(true);
+            EnableNavMeshObstacles(false);
+            AddConstructionNavMeshObstacles();
+            return;
+        case BuilderStatus::ReadyToActivate:
+            animations.SetConstructionSite(true);
+            BuilderEngine::RemoveBuildableInConstruction(this);
+            EnableNavMeshObstacles(false);
+            AddConstructionNavMeshObstacles();
+            animations.LaunchReadyToActivateAnimation();
+            break;
+    }
+    ShowConstructionTimer();
+}
+
+void Buildable::ShowConstructionTimer() {
+    // TODO(world-items): SetBuildableConstructionElement with its status and, while BeingConstructed, its time and
+    // fill.
+}
+
+void Buildable::Select() {
+    _selected.SetValue(true);
+    switch (_status.Value()) {
+        case BuilderStatus::Active:
+            if (_configuration->HasAoe()) ShowAreaOfEffect();
+            Animations().LaunchSelectionAnimation();
+            // TODO(builder): open the selection bar for it.
+            DisplayExpiringGreyModeInfoBubble(true);
+            if (const auto state = GetEquipmentStateManager()) state->Select();
+            break;
+        case BuilderStatus::ReadyToActivate: Activate(); break;
+        case BuilderStatus::BeingConstructed:
+            Animations().LaunchSelectionAnimation();
+            // TODO(popups): open the speed-up popup for it.
+            // TODO(world-items): HideBuildableFocusHint.
+            break;
+        default: break;
+    }
+}
+
+void Buildable::UnselectBuildable() {
+    _selected.SetValue(false);
+    ShowBuildableSelectionBounds(false);
+    if (_configuration->HasAoe()) HideAreaOfEffect();
+}
+
+Transform& Buildable::SelectionPoint() const {
+    return _alternateSelectionPoint ? *_alternateSelectionPoint : GetTransform();
+}
+
+Bounds Buildable::BuildableBounds() const {
+    Bounds bounds{GetTransform().Position(), Vector3(0)};
+    if (const auto tint = GetGreyScaleRenderer()) {
+        for (const Ref<MeshRenderer>& renderer : tint->MeshRenderers()) bounds.Encapsulate(renderer->GetBounds());
+    }
+    return bounds;
+}
+
+bool Buildable::EnableUiFeedback() const {
+    return UIManager::Instance()->IsExteriorView().Value() != IsInterior();
+}
+
+void Buildable::ShowBuildableSelectionBounds(bool show) {
+    ViewController().SelectedGround().SetActive(show);
+}
+
+void Buildable::SetGroundPreview(bool show) {
+    ViewController().UpdateGroundPreview(show);
+}
+
+int Buildable::AoeRadius() const {
+    return _configuration->BaseAreaOfEffectRadius();
+}
+
+void Buildable::ShowAreaOfEffect() {
+    const int radius = AoeRadius();
+    if (!_aoeVisual) _aoeVisual = Make<AreaOfEffectVisual>(Vector2Int(radius), this);
+    _aoeVisual->UpdateRadius(Vector2Int(radius));
+    _aoeVisual->Enable(true);
+
+    std::vector<Ref<Buildable>> dependents = AssociatedGrid()->BuildablesInAoE(this, GetTransform().Position(), radius);
+    std::erase_if(dependents, [this](const Ref<Buildable>& other) {
+        return std::ranges::count(_configuration->DependentBuildableIds(), other->BuildableId()) == 0;
+    });
+    for (const Ref<Buildable>& previous : std::exchange(_outlinedDependents, dependents)) {
+        if (previous) previous->HideAoeOutline();
+    }
+    for (const Ref<Buildable>& dependent : dependents) dependent->ShowAoeOutline();
+}
+
+void Buildable::HideAreaOfEffect() {
+    HideAoeOutline();
+}
+
+bool Buildable::AreaOfEffectContainsBuildable(const Ref<Buildable>& other) {
+    return _configuration->HasAoe() &&
+           std::ranges::count(AssociatedGrid()->BuildablesInAoE(this, GetTransform().Position(), AoeRadius()), other) >
+               0;
+}
+
+void Buildable::ShowAoeOutline() {
+    if (!_aoeVisual) _aoeVisual = Make<AreaOfEffectVisual>(Vector2Int(BuildableWidth(), BuildableDepth()) + 5, this);
+    _aoeVisual->Enable(true);
+}
+
+void Buildable::HideAoeOutline() {
+    if (_aoeVisual) _aoeVisual->Enable(false);
+}
+
+void Buildable::ShowPlacementSurfaceVisual() {
+    // Both are its children, so they turn with it.
+    if (!_surfaceVisual) _surfaceVisual = Make<BuildableSurfaceVisual>(BuildableWidth(), BuildableDepth(), this);
+    if (!_gridVisual) _gridVisual = Make<BuildableGridVisual>(IsInterior(), BuildableWidth(), BuildableDepth(), this);
+    _surfaceVisual->Enable(true);
+    _gridVisual->Enable(true);
+}
+
+void Buildable::HidePlacementSurfaceVisual() {
+    if (_surfaceVisual) _surfaceVisual->Enable(false);
+    if (_gridVisual) _gridVisual->Enable(false);
+}
+
+void Buildable::UpdateSurfaceVisual(bool canPlace) {
+    if (_surfaceVisual) _surfaceVisual->UpdatePlaceableFeedback(canPlace);
+}
+
+void Buildable::WarningFeedback(bool /*show*/, Color /*color*/) {
+    // TODO(world-items): UpdateAoeWarningElement.
+}
+
+void Buildable::DisplayGreyModeInfoBubble(bool /*show*/) {
+    // TODO(world-items): ShowGreyModeBuildableInfoBubble, unless it is a decoration.
+}
+
+void Buildable::DisplayExpiringGreyModeInfoBubble(bool /*show*/) {
+    // TODO(world-items): ShowGreyModeBuildableInfoBubble that removes itself, unless it is a decoration.
+}
+
+void Buildable::SetSkin(const Ref<BuildableSkin>& skin, bool save) {
+    _skin = skin ? skin : _configuration->ViewInfo()->GetDefaultSkinForCurrentAirport();
+    if (save) Saved<BuildableTables>().UpdateSkin(GetTableName(), _uid, _skin->Id());
+}
+
+void Buildable::SetSkinAndApply(const Ref<BuildableSkin>& skin, bool save) {
+    if (skin && _skin && ViewController().View() && skin->Id() == _skin->Id()) return;
+    SetSkin(skin, save);
+    ViewController().UpdateView(*_skin);
+}
+
+Ref<Sprite> Buildable::GetCurrentMiniature() const {
+    return _skin ? _skin->Miniature() : _configuration->DefaultMiniature();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,128 @@
+#include "airport/buildables/terminal/shop.h"
+
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/financial_operation.h"
+#include "engine/audio/audio.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/buildable_tables.h"
+#include "simulation/equipment/engine_pax_services.h"
+
+namespace paxhaven {
+namespace {
+
+bool IsLive() {
+    // TODO(catch-up): and no catch-up runs.
+    return UserSaveManager::UserSave() && GameInitializationStatus::GameReady().Value();
+}
+
+void Increase(ReactiveProperty<std::int64_t>& total, std::int64_t amount) {
+    total.SetValue(total.Value() + amount);
+}
+
+}  // namespace
+
+REFLECT(Shop);
+
+void Shop::OnCreate() {
+    EquipmentWithQueue::OnCreate();
+    // What a restore sets is no news, and one out of the stash is restored while the game is live.
+    const auto isNews = [this] { return IsLive() && IsActive() && !IsStashed(); };
+    Twin()
+        .DailyCustomers.Where(isNews)
+        .Subscribe([this](std::int64_t customers) { OnDailyCustomersChanged(customers); })
+        .AddTo(this);
+    Twin()
+        .TotalRentEarned.Where(isNews)
+        .Subscribe([this] { Saved<BuildableTables>().UpdateShopRent(SaveRow()); })
+        .AddTo(this);
+}
+
+int Shop::RentEarnings() const {
+    return Twin().RentEarnings();
+}
+
+void Shop::OnDailyCustomersChanged(std::int64_t customers) {
+    if (customers == 0) return Saved<BuildableTables>().UpdateShop(SaveRow());
+    if (!_collectTimer.IsActive() && !_readyToCollectGains) StartCollectTimer();
+    Increase(Twin().UncollectedEarnings, Twin().GetShopInfo().IncomeByPax().Value());
+    // TODO(world-items): in the interior view, DisplayNewEarning of 0 at its position.
+}
+
+void Shop::StartCollectTimer() {
+    _collectTimer = GameDate::Current()
+                        .ObserveGameDateIn(TimeSpan::FromMinutes(Configuration()->TapGameplayCooldown()))
+                        .Subscribe([this] { SetReadyToCollect(true); });
+}
+
+void Shop::SetReadyToCollect(bool ready) {
+    _readyToCollectGains = ready;
+    // TODO(world-items): ShopEarningsTapToCollect.
+}
+
+void Shop::CollectAccumulatedGains() {
+    constexpr float kGainsOnCollectBonusPercentage = 0.35F;
+    if (!_readyToCollectGains) return;
+    Audio::PlayOneShot("audio/ui/coins");
+    SetReadyToCollect(false);
+
+    EngineShop& shop = Twin();
+    const std::int64_t earnings = shop.UncollectedEarnings.Value();
+    const std::int64_t income = shop.GetShopInfo().IncomeByPax().Value();
+    const std::int64_t customers = income == 0 ? 0 : earnings / income;
+    const std::int64_t amount = earnings + ToInt64(kGainsOnCollectBonusPercentage * static_cast<float>(customers));
+    CurrencyManager::AddAmount(
+        {FinancialOperationId::ShopSales, CurrencyType::Dollar, amount, FinancialOperationCategory::Default, true});
+    // TODO(world-items): show the amount over it, in the builder's micro-information item.
+    Increase(shop.TotalCashEarned, amount);
+    Increase(shop.DailyCashEarned, amount);
+    shop.UncollectedEarnings.SetValue(0);
+    Saved<BuildableTables>().UpdateShop(SaveRow());
+    _onTap.OnNext(amount);
+}
+
+void Shop::RestoreInfoFromSave(const BuildableRow& saved) {
+    EquipmentWithQueue::RestoreInfoFromSave(saved);
+    const auto& row = static_cast<const ShopRow&>(saved);
+    EngineShop& shop = Twin();
+    shop.TotalCashEarned.SetValue(row.TotalCashEarned);
+    shop.TotalRentEarned.SetValue(row.RentEarnings);
+    shop.DailyCustomers.SetValue(row.DailyCustomers);
+    // Today's customers whose money is still in the till are counted when it is collected.
+    shop.DailyCashEarned.SetValue(std::max<std::int64_t>(
+        row.DailyCustomers * shop.GetShopInfo().IncomeByPax().Value() - row.UncollectedEarnings, 0));
+    shop.UncollectedEarnings.SetValue(row.UncollectedEarnings);
+    if (row.UncollectedEarnings > 0) StartCollectTimer();
+}
+
+bool Shop::TrySell() {
+    if (MustBeClosedToSell()) return Refuse("FloatingText/Equipment/NotClosedError");
+    return EquipmentWithQueue::TrySell();
+}
+
+void Shop::Dismantle() {
+    _collectTimer.Dispose();
+    SetReadyToCollect(false);
+    EquipmentWithQueue::Dismantle();
+}
+
+void Shop::Stash() {
+    CollectAccumulatedGains();
+    Saved<BuildableTables>().UpdateShop(SaveRow());
+    EquipmentWithQueue::Stash();
+}
+
+void Shop::Select() {
+    IsActive() && !IsClosed() && _readyToCollectGains ? CollectAccumulatedGains() : EquipmentWithQueue::Select();
+}
+
+void Shop::FillOwnColumns(ShopRow& row) const {
+    const EngineShop& shop = Twin();
+    row.TotalCashEarned = shop.TotalCashEarned.Value();
+    row.RentEarnings = shop.TotalRentEarned.Value();
+    row.DailyCustomers = shop.DailyCustomers.Value();
+    row.UncollectedEarnings = shop.UncollectedEarnings.Value();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/core/subscription.h"
+
+namespace paxhaven {
+
+class Buildable;
+
+/// The motions that show a buildable's status. Its buildable owns it.
+class BuildableAnimations {
+public:
+    explicit BuildableAnimations(Buildable& buildable) : _buildable(buildable) {}
+
+    /// Its view hovers, or drops into place.
+    void LaunchBeingPlacedAnimation();
+    void LaunchActiveAnimation();
+    void LaunchOrStopArrowAnimation(bool play);
+    /// The site shows in place of the view.
+    void SetConstructionSite(bool show);
+    void LaunchReadyToActivateAnimation();
+    void KillReadyToActivateAnimation();
+    void LaunchSelectionAnimation();
+    void MoveCameraToEquipment() const;
+    /// Marks it as standing in the way of an expansion.
+    void ObstacleAnimation(bool isObstacle);
+
+private:
+    Buildable& _buildable;
+    Tween _readyToActivate;
+    Subscription _constructionSite;
+};
+
+}  // namespace paxhaven
