@@ -1,0 +1,125 @@
+#pragma once
+
+#include "airport/buildables/buildable.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class BuildableConfiguration;
+class BuilderArea;
+
+/// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
+/// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.
+class BuildablePlacer final : public BehaviourSingleton<BuildablePlacer> {
+    REFLECTED(BuildablePlacer, BehaviourSingleton);
+
+public:
+    /// After each new buildable is put down.
+    static Observable<Unit> OnBuildablePlaced();
+    /// With the prefab, at the start of each placement from the catalogue.
+    Observable<Ref<Buildable>> OnConstructionRequest() const { return _constructionRequest; }
+
+    const ReadOnlyReactiveProperty<Ref<Buildable>>& CurrentBuildableBeingMoved() const { return _beingMoved; }
+    bool BuildableBeingPlaced() const { return static_cast<bool>(_beingMoved.Value()); }
+    const ReadOnlyReactiveProperty<bool>& EditModeOn() const { return _editModeOn; }
+    const ReadOnlyReactiveProperty<Vector3>& CurrentBuildablePositionReactive() const { return _position; }
+    /// Whether it may be put down where it is.
+    const ReadOnlyReactiveProperty<bool>& CanPlace() const { return _canPlace; }
+
+    /// Starts to place a copy of that prefab, or one out of the stash. An empty skin means the default.
+    void InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin);
+    /// Picks up one that stands. Ask IsMovable first.
+    void TriggerEditBuildableMode(const Ref<Buildable>& buildable);
+    void PlayerTouchMoveWithInfrastructure(const Ray& ray);
+    void RotateBuildableInDegrees(float degrees);
+    /// These two are for the tutorial, and neither clamp nor snap.
+    void RotateBuildableFromFTUE(float degrees);
+    void SetBuildablePlacePosition(Vector3 position);
+    void TryToPlaceCurrentBuildable();
+    /// Does nothing while it holds nothing.
+    void CancelPlacingBuildable();
+    bool TryStash(const Ref<Buildable>& buildable);
+    bool TryStashEditedBuildable() { return TryStash(_beingMoved.Value()); }
+
+    void PlayerTouchTap(const Ray& ray);
+    /// Every frame in which a finger rests.
+    void PlayerTouchHold(const Ray& ray);
+    void ResetHoveredEquipment();
+    bool PlayerCursorOverEquipment(const Ray& ray) const;
+    const ReadOnlyReactiveProperty<Ref<Buildable>>& CurrentBuildableSelected() const { return _selected; }
+    void SelectBuildable(const Ref<Buildable>& buildable);
+    void UnselectAll();
+    /// Only those that meet the condition can be selected, or only the newest of them, and none can be picked up.
+    void RestrictBuildableSelection(Function<bool(const Buildable&)> condition, bool isLastConstructed);
+    void UnrestrictedBuildableSelection() { RestrictBuildableSelection({}, false); }
+
+    static Vector3 ClampPositionInAreaBounds(Vector3 position, const Bounds& buildableBounds, const Bounds& areaBounds);
+    /// Tells the player that no more of that kind may be built.
+    static void SendLimitReachedFeedback(const BuildableConfiguration& kind);
+
+private:
+    /// How one that stood was found, for when its move is cancelled.
+    struct Origin {
+        Vector3 Position;
+        Quaternion Rotation;
+        BuilderStatus Status;
+    };
+
+    void OnStart() override;
+    Buildable& Held() const { return *_beingMoved.Value(); }
+    bool RequireHeld(std::string_view operation) const;
+    void SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable);
+    Ref<Buildable> CreateBuildable(const Buildable& model) const;
+    void SpawnEquipmentAnimation(Vector3 spawnPosition);
+    void BeginEditing();
+    void ShowZones(bool show) const;
+    void ShowGreyMode(bool show) const;
+
+    void SetPosition(Vector3 position);
+    Vector3 ClampIntoArea(Vector3 position) const;
+    /// Puts it on the grid at or near that point: in its area, and on a slot if one is near.
+    void Settle(Vector3 position);
+    void Snap();
+    void UpdateCanPlace();
+
+    bool TryPurchaseBuildable();
+    void PlaceBuildable();
+    void PlaceExistingBuildable();
+    void UpdateBuildableRelationships();
+    void ResetCurrentBuildable();
+    void EndEditing(bool backToCatalog);
+
+    bool CheckForAlwaysOnTop(const Ray& ray) const;
+    bool CheckForObjectSelected(const Ray& ray) const;
+    bool CheckForBuildableSelected(const Ray& ray);
+    bool PassesRestriction(const Ref<Buildable>& buildable) const;
+
+    LayerMask _layerSelectable, _alwaysOnTopLayer;
+
+    ReactiveProperty<Ref<Buildable>> _beingMoved, _selected;
+    ReactiveProperty<bool> _editModeOn, _canPlace;
+    ReactiveProperty<Vector3> _position;
+    Subject<Ref<Buildable>> _constructionRequest;
+    /// Empty for one that is new.
+    std::optional<Origin> _origin;
+    /// The floor under it, while it may be put down.
+    Ref<Transform> _areaObject;
+    /// Where it would be if neither grid nor slots held it.
+    Vector3 _dragPosition{0};
+    /// Decorations are placed one after another, each turned as the last was.
+    Quaternion _lastBuildableRotation{1, 0, 0, 0};
+
+    Ref<Buildable> _hoveredBuildable;
+    float _hoveredTimer = 0;
+    Function<bool(const Buildable&)> _conditionOnRestrictedEquipment;
+    bool _restrictedEquipmentMustBeLastConstructed = false;
+};
+
+/// Takes a tap before anything else does, if a collider of its own or below it is on the layer "AlwaysOnTop".
+class IRaycastCollisionHandler {
+public:
+    virtual ~IRaycastCollisionHandler() = default;
+    virtual void OnRaycastClick() = 0;
+};
+
+}  // namespace paxhaven

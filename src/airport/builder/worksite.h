@@ -1,0 +1,54 @@
+#pragma once
+
+#include "airport/buildables/buildable_kind.h"
+#include "airport/buildables/equipment.h"
+
+namespace paxhaven {
+
+class EngineWorksite;
+class EngineWorksiteInfo;
+struct WorksiteRow;
+
+ENUM(WorksiteUnavailableReason, LevelTooLow, PrerequisiteWorksiteStillExists);
+
+struct UnlockableState {
+    bool Unlockable() const { return !Reason; }
+
+    std::optional<WorksiteUnavailableReason> Reason;
+};
+
+/// An obstacle that the player pays to have cleared. Clearing it is a construction at whose end it is gone, and may
+/// open an extension or leave buildings behind.
+class Worksite final : public BuildableKind<EngineWorksite, WorksiteRow, Equipment> {
+    REFLECTED(Worksite, Equipment);
+
+public:
+    const EngineWorksiteInfo& WorksiteInfo() const;
+    bool IsExtension() const;
+    /// Those that are cleared together with it, for nothing.
+    std::vector<Ref<Worksite>> LinkedWorksites() const;
+    UnlockableState GetUnlockableState() const;
+    /// Checks, pays and starts.
+    void TryRemove();
+    /// Also starts the linked ones.
+    void StartRemove(bool skipConstructionTime, bool instantUnlock);
+
+    int ConstructionTime() const override;
+    int WorkersNeeded() const override;
+    void Initialize() override;
+    void RestoreInfoFromSave(const BuildableRow& row) override;
+    void Activate() override;
+    void Select() override;
+    void UnselectBuildable() override;
+    void SpeedUp() override;
+    void RemoveTimeFromSpeedUp(int seconds) override;
+
+private:
+    bool ShouldUpdateHygieneOnRemove() const override { return IsInterior(); }
+    /// Itself, then all that its links reach, each once.
+    std::vector<Ref<Worksite>> Group();
+    void FinishRemove();
+    void LogWorksiteRemoved(bool speedupDone) const;
+};
+
+}  // namespace paxhaven
