@@ -36,7 +36,8 @@ void FillAsset(Asset& asset, const Json& description, int depth = 0) {
     if (const ContentEntry* base = BaseOf(description, depth)) FillAsset(asset, *base->description, depth + 1);
     ContentReader reader;
     for (const auto& [key, value] : description.items()) {
-        if (key != "type" && key != "use" && key != "key" && key != "labels") reader.Fill(asset, key, value);
+        const bool isField = key != "type" && key != "use" && key != "key" && key != "labels" && key != "abstract";
+        if (isField) reader.Fill(asset, key, value);
     }
 }
 
