@@ -196,10 +196,7 @@ TEST_F(StartUp, ACloudSaveIsNotTakenForTheNewGameThatAnEarlierStartLeftUnfinishe
 }
 
 TEST_F(StartUp, ALevelThatUnlocksABuildableShowsItsCard) {
-    WriteContent("test/statue.asset.yaml",
-                 "{ type: BuildableLevelingData, unlockLevel: 2, priority: -99, buildable: { id: test_statue } }");
     Boot();
-    GameData::Get().BuildableLevelingTable.Add(*Assets::Load<BuildableLevelingData>("test/statue"));
     PlayerLevelManager::Instance()->GrantExperience(100);
     RunFrames(30);
     const Ref<LevelUpPopup> popup = FindObjectOfType<LevelUpPopup>(Inactive::Include);
