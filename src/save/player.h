@@ -36,7 +36,6 @@ private:
     void OnCreate() override;
 
     // TODO(missions): _missionSettings, handed to the MissionManager on creation.
-    // TODO(builder): _buildablePlacer.
     Ref<AirlineRelationshipInfo> _relationshipInfo;
     Ref<AirportWorthInfo> _airportWorthInfo;
     Ref<PlanningSlotsConfig> _planningSlotsConfig;

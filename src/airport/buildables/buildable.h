@@ -161,7 +161,7 @@ public:
     /// Takes it out of the game, and destroys it a moment later. Its row stays.
     virtual void Dismantle();
     bool IsBeingDestroyed() const { return _isBeingDestroyed; }
-    virtual bool CanStash() { return CanDismantle(); }
+    virtual bool CanStash();
     virtual void Stash();
     virtual void Unstash();
     bool IsStashed() const { return _isStashed; }
@@ -217,8 +217,8 @@ protected:
     virtual void ActivateInSave() const;
     virtual void Sell();
     void RemoveFromSave() const;
-    /// Starts the timer at `ConstructionTime`, and takes its workers.
-    void StartConstructionTimer();
+    /// Also takes its workers.
+    void StartConstructionTimer(int seconds);
     /// When the view rises from the ground, and when it is down again.
     virtual void OnLifted() {}
     virtual void OnLanded() {}

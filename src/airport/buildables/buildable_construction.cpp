@@ -24,7 +24,7 @@ namespace paxhaven {
 
 void Buildable::StartConstruction() {
     EnterConstruction();
-    ConstructionTime() == 0 ? Activate() : StartConstructionTimer();
+    ConstructionTime() == 0 ? Activate() : StartConstructionTimer(ConstructionTime());
     VelkorAnalytics::LogEvent(
         "element_built", true, false,
         {{"element_name", BuildableId()},
@@ -34,9 +34,9 @@ void Buildable::StartConstruction() {
     // TODO(world-items): show the builder's micro-information bubble over it.
 }
 
-void Buildable::StartConstructionTimer() {
+void Buildable::StartConstructionTimer(int seconds) {
     _constructionStart = WallClock::UtcNow();
-    _constructionEnd = _constructionStart.AddSeconds(ConstructionTime());
+    _constructionEnd = _constructionStart.AddSeconds(seconds);
     Saved<BuildableTables>().SetConstructionTimes(GetTableName(), Row());
     // TODO(notifications): tell the scheduler of the new end.
     BuilderEngine::AddBuildableInConstruction(this, false);
@@ -62,7 +62,7 @@ void Buildable::ResumeConstruction() {
 void Buildable::UpdateConstructionTimerFromSave(const BuildableRow& row) {
     _constructionStart = DateTime::FromUnixSeconds(row.ConstructionIrlStartTime);
     _constructionEnd = DateTime::FromUnixSeconds(row.ConstructionIrlEndTime);
-    if (row.BuilderStatus.Value() != BuilderStatus::BeingConstructed) return;
+    if (row.IsStashed || row.BuilderStatus.Value() != BuilderStatus::BeingConstructed) return;
     WallClock::UtcNow() > _constructionEnd ? SetBuilderStatus(BuilderStatus::ReadyToActivate, true)
                                            : ResumeConstruction();
 }
@@ -169,6 +169,10 @@ void Buildable::Dismantle() {
     HidePlacementSurfaceVisual();
     _isBeingDestroyed = true;
     Destroy(&GetSceneObject(), 0.3F);
+}
+
+bool Buildable::CanStash() {
+    return CanDismantle() || Refuse("FloatingText/Equipment/LastEquipmentError");
 }
 
 void Buildable::Stash() {

@@ -10,6 +10,7 @@
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/furniture.h"
 #include "airport/buildables/terminal/shop.h"
+#include "airport/builder/worksite.h"
 #include "economy/wallet/finance_utils.h"
 #include "engine/core/log.h"
 #include "save/gateway/user_save_manager.h"
@@ -85,6 +86,7 @@ KIND(PlaneHangar, Equipment);
 KIND(Runway, Equipment);
 KIND(Taxiway, Equipment);
 KIND(VehicleDepot, Equipment);
+KIND(Worksite, Equipment);
 KIND(BaggageCarousel, EquipmentWithQueue);
 KIND(BoardingDesk, EquipmentWithQueue);
 KIND(CheckInDesk, EquipmentWithQueue);
@@ -104,7 +106,8 @@ FinancialOperationCategory FinancialOperationUtils::BuildableFinancialCategory(c
     using Category = FinancialOperationCategory;
     if (IsAnyOf<ATC, GenericRamp, Runway, Taxiway>(buildable)) return Category::AirportApron;
     if (IsAnyOf<AdministrativeBuilding, PlaneHangar>(buildable)) return Category::Management;
-    if (IsAnyOf<BoardingDesk, CheckInDesk, PoliceControl, SecurityGate>(buildable)) return Category::TerminalEquipments;
+    if (IsAnyOf<BoardingDesk, CheckInDesk, PoliceControl, SecurityGate, Worksite>(buildable))
+        return Category::TerminalEquipments;
     if (IsAnyOf<Decoration, PAXService, SeatPackage, Shop>(buildable)) return Category::TerminalShops;
     if (IsAnyOf<VehicleDepot>(buildable)) return Category::VehicleDepot;
     if (IsAnyOf<FuelDepot, FuelStation>(buildable)) return Category::FuelService;

@@ -6,6 +6,7 @@
 #include "airport/buildables/views/equipment_states.h"
 #include "airport/buildables/views/grey_scale_renderer.h"
 #include "airport/builder/builder_engine.h"
+#include "airport/builder/selection/ui_buildable_selection.h"
 #include "airport/grid/grid.h"
 #include "airport/grid/placement_visuals.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -83,7 +84,7 @@ void Buildable::Select() {
         case BuilderStatus::Active:
             if (_configuration->HasAoe()) ShowAreaOfEffect();
             Animations().LaunchSelectionAnimation();
-            // TODO(builder): open the selection bar for it.
+            UIManager::Instance()->Get<UIBuildableSelection>()->OpenFor(this);
             DisplayExpiringGreyModeInfoBubble(true);
             if (const auto state = GetEquipmentStateManager()) state->Select();
             break;

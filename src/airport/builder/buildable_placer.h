@@ -71,6 +71,7 @@ private:
     void SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable);
     Ref<Buildable> CreateBuildable(const Buildable& model) const;
     void SpawnEquipmentAnimation(Vector3 spawnPosition);
+    bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();
     void ShowZones(bool show) const;
     void ShowGreyMode(bool show) const;
@@ -81,13 +82,14 @@ private:
     void Settle(Vector3 position);
     void Snap();
     void UpdateCanPlace();
+    void ShowVerdict(bool canPlace) const;
 
     bool TryPurchaseBuildable();
     void PlaceBuildable();
     void PlaceExistingBuildable();
     void UpdateBuildableRelationships();
     void ResetCurrentBuildable();
-    void EndEditing(bool backToCatalog);
+    void EndEditing() { _editModeOn.SetValue(false); }
 
     bool CheckForAlwaysOnTop(const Ray& ray) const;
     bool CheckForObjectSelected(const Ray& ray) const;
@@ -121,5 +123,16 @@ public:
     virtual ~IRaycastCollisionHandler() = default;
     virtual void OnRaycastClick() = 0;
 };
+
+/// A vehicle or an aircraft, on or above the object of its FocusableSceneObject. Anything else that can be focused is
+/// tapped only from inside.
+class IWorldSelectable {
+public:
+    virtual ~IWorldSelectable() = default;
+    /// Opens its popup, if the tutorial allows. False leaves the tap to the buildings.
+    virtual bool TrySelectByTap(bool isInteriorView) = 0;
+};
+// TODO(aircraft): an aircraft is an IWorldSelectable: outside only; a tap during its cooldown, a tooltip in the air.
+// TODO(vehicles): a vehicle is an IWorldSelectable.
 
 }  // namespace paxhaven

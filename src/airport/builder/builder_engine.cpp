@@ -24,6 +24,8 @@ using Constructions = BuilderEngine::Constructions;
 
 struct State {
     Constructions interior, exterior, decorations;
+    /// Those begun with more workers busy than there are. Their timers run, and they hold nobody.
+    Constructions unstaffed;
     /// Removals wait for the next check, because a timer that runs out asks for one in the middle of a walk.
     std::vector<Ref<Buildable>> toRemove;
     int additionalInside = 0, additionalOutside = 0;
@@ -33,7 +35,7 @@ struct State {
     float sinceLastCheck = 0;
     bool initialized = false;
 
-    std::array<Constructions*, 3> Lists() { return {&interior, &exterior, &decorations}; }
+    std::array<Constructions*, 4> Lists() { return {&interior, &exterior, &decorations, &unstaffed}; }
 };
 
 Static<State> state;
@@ -131,9 +133,11 @@ void BuilderEngine::AddBuildableInConstruction(const Ref<Buildable>& buildable, 
     if (buildable->IsDecoration()) {
         state->decorations.Add(buildable);
     } else if (buildable->IsInterior()) {
-        if (fromSave || TotalInteriorWorkersBusy() <= TotalInsideWorkers()) state->interior.Add(buildable);
-    } else if (fromSave || TotalExteriorWorkersBusy() <= TotalOutsideWorkers()) {
-        state->exterior.Add(buildable);
+        (fromSave || TotalInteriorWorkersBusy() <= TotalInsideWorkers() ? state->interior : state->unstaffed)
+            .Add(buildable);
+    } else {
+        (fromSave || TotalExteriorWorkersBusy() <= TotalOutsideWorkers() ? state->exterior : state->unstaffed)
+            .Add(buildable);
     }
     buildable->UpdateBuildableConstructionTimer();
 }

@@ -35,8 +35,6 @@ public:
 
     int ConstructionTime() const override;
     int WorkersNeeded() const override;
-    void Initialize() override;
-    void RestoreInfoFromSave(const BuildableRow& row) override;
     void Activate() override;
     void Select() override;
     void UnselectBuildable() override;

@@ -1,9 +1,12 @@
 #include "airport/camera/camera_controls.h"
 
+#include "airport/builder/buildable_placer.h"
 #include "airport/camera/camera_rig.h"
+#include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/settings/camera_info.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
 #include "foundation/helpers/input/inputs.h"
 #include "ui/shell/ui_manager.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr float kGestureFrame = 1.0F / 60;
 /// In pixels a frame. Less is the tremble of a resting finger.
 constexpr float kLeastPan = 2;
+/// A finger that strays more pixels, or stays longer, is no tap.
+constexpr float kTapSlop = 12, kTapSeconds = 0.2F;
 constexpr float kTouchRotationMinimumAngle = 0.5F;
 constexpr float kTouchRotationMaximumAngle = 45;
 
@@ -46,7 +51,31 @@ void DeviceCamera::DeviceCameraUpdate() {
 }
 
 void DeviceCamera::OneFinger(const Touch& touch) {
-    // TODO(builder): hand the placer taps (under 0.2 s and 7 pixels a frame), holds, and drags that began on its buildable.
+    BuildablePlacer& placer = *BuildablePlacer::Instance();
+    const Ray ray = PlayerCamera::Instance()->MainCamera()->ScreenPointToRay(touch.position);
+    if (touch.phase == TouchPhase::Began) {
+        _isTap = true;
+        _tapDetectionTimer = 0;
+        _touchStart = touch.position;
+        _touchOnBuildable = placer.PlayerCursorOverEquipment(ray);
+    }
+    if (glm::distance(touch.position, _touchStart) > kTapSlop) _isTap = false;
+    if (!_isTap || touch.IsLifted()) placer.ResetHoveredEquipment();
+
+    if (touch.IsLifted()) {
+        if (std::exchange(_isTap, false) && touch.phase == TouchPhase::Ended && _tapDetectionTimer < kTapSeconds)
+            placer.PlayerTouchTap(ray);
+    } else if (_isTap) {
+        if (_tapDetectionTimer > kTapSeconds) placer.PlayerTouchHold(ray);
+        _tapDetectionTimer += Time::DeltaTime();
+    } else if (_touchOnBuildable && placer.BuildableBeingPlaced()) {
+        placer.PlayerTouchMoveWithInfrastructure(ray);
+    } else {
+        Pan(touch);
+    }
+}
+
+void DeviceCamera::Pan(const Touch& touch) {
     if (touch.phase != TouchPhase::Moved || glm::length(touch.deltaPosition) < kLeastPan) return;
     TakeOver();
     const PlayerCameraInfo& config = _rig->Config();
@@ -57,6 +86,8 @@ void DeviceCamera::OneFinger(const Touch& touch) {
 }
 
 void DeviceCamera::TwoFingers(const Touch& first, const Touch& second) {
+    _isTap = _touchOnBuildable = false;
+    BuildablePlacer::Instance()->ResetHoveredEquipment();
     const PlayerCameraInfo& config = _rig->Config();
     const Vector2 span = second.position - first.position;
     const float spread = glm::length(span) - glm::length(span - second.deltaPosition + first.deltaPosition);
@@ -88,10 +119,12 @@ void EditorCamera::EditorCameraUpdate() {
     const PlayerCameraInfo& config = _rig->Config();
     const bool exterior = CameraRig::IsExterior();
     const Vector2 keys(KeyAxis(Key::Left, Key::Right), KeyAxis(Key::Down, Key::Up));
-    const bool interfaceHasKeys = UIManager::Instance()->IsScreenOpened().Value() || UIManager::Instance()->IsPopupOpened();
+    const bool interfaceHasKeys =
+        UIManager::Instance()->IsScreenOpened().Value() || UIManager::Instance()->IsPopupOpened();
     if (config.CanPan() && keys != Vector2(0) && !interfaceHasKeys) {
         TakeOver();
-        _rig->Pan(keys * Time::DeltaTime() * (exterior ? config.KeyboardPanSpeedExterior() : config.KeyboardPanSpeedInterior()));
+        _rig->Pan(keys * Time::DeltaTime() *
+                  (exterior ? config.KeyboardPanSpeedExterior() : config.KeyboardPanSpeedInterior()));
     }
 
     const float notches = Input::Wheel().y, turn = Input::RightDrag().x;

@@ -13,14 +13,21 @@ public:
     explicit DeviceCamera(Ptr<CameraRig> rig) : _rig(std::move(rig)) {}
 
     void DeviceCameraUpdate();
+    /// The finger that is down drags the placer's buildable from here on.
+    void BuildableBeingMoved() { _touchOnBuildable = true; }
 
 private:
     void OneFinger(const Touch& touch);
+    void Pan(const Touch& touch);
     void TwoFingers(const Touch& first, const Touch& second);
     void SpringBack();
 
     Ptr<CameraRig> _rig;
-    bool _touchOverUi = false;
+    bool _touchOverUi = false, _touchOnBuildable = false;
+    /// The finger has not moved since it came down, that many seconds ago.
+    bool _isTap = false;
+    float _tapDetectionTimer = 0;
+    Vector2 _touchStart{0};
     /// From the first finger to the second, at the last turn.
     std::optional<Vector2> _touchRotationVector;
 };

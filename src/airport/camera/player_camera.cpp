@@ -43,13 +43,15 @@ void PlayerCamera::OnGameReady() {
     _rig = Make<CameraRig>(_camera, Airport::Current()->GetPlayerCameraInfo(), _layout);
     _device = Make<DeviceCamera>(_rig);
     _editor = Make<EditorCamera>(_rig);
-    GetTransform().SetPositionAndRotation(_rig->Config().StartingCameraPosition(), FromEuler(_rig->Config().StartingCameraRotation()));
+    GetTransform().SetPositionAndRotation(_rig->Config().StartingCameraPosition(),
+                                          FromEuler(_rig->Config().StartingCameraRotation()));
     UIManager::ActivateGlobalGreyMode(false);
     SwitchCameraToExteriorView(0.7F, 1);
     SceneObjectFocuser::ObjectSelected()
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
             _selectableToFollow = {};
-            if (selected) SetSelectableToFollow(*selected, selected->ViewportPosition(), selected->TargetZoomDistance());
+            if (selected)
+                SetSelectableToFollow(*selected, selected->ViewportPosition(), selected->TargetZoomDistance());
         })
         .AddTo(this);
 }
@@ -69,7 +71,9 @@ Tween PlayerCamera::SwitchView(bool toExterior, float duration, float startDelay
     _isSwitchingView.SetValue(true);
 
     const PlayerCameraInfo& config = _rig->Config();
-    const auto pick = [toExterior](int exterior, int interior) { return static_cast<float>(toExterior ? exterior : interior); };
+    const auto pick = [toExterior](int exterior, int interior) {
+        return static_cast<float>(toExterior ? exterior : interior);
+    };
     const Vector3 fromLens(_camera->FieldOfView(), _camera->NearClipPlane(), _camera->FarClipPlane());
     const Vector3 toLens(pick(config.CameraFieldOfViewExterior(), config.CameraFieldOfViewInterior()),
                          pick(config.CameraClippingPlaneNearExterior(), config.CameraClippingPlaneNearInterior()),
@@ -82,14 +86,21 @@ Tween PlayerCamera::SwitchView(bool toExterior, float duration, float startDelay
     const float turnDelay = toExterior ? 0 : startDelay;
     _switchViewSequence =
         Sequence::Create(this)
-            .Insert(startDelay, TweenMove(this, toExterior ? config.ExteriorCameraPosition() : config.InteriorCameraPosition(), duration))
-            .Insert(turnDelay, TweenRotate(this, toExterior ? config.ExteriorCameraRotation() : config.InteriorCameraRotation(), duration))
-            .Insert(turnDelay, Tween::To(this, [fromLens] { return fromLens; }, setLens, toLens, duration))
+            .Insert(startDelay,
+                    TweenMove(this, toExterior ? config.ExteriorCameraPosition() : config.InteriorCameraPosition(),
+                              duration))
+            .Insert(turnDelay,
+                    TweenRotate(this, toExterior ? config.ExteriorCameraRotation() : config.InteriorCameraRotation(),
+                                duration))
+            .Insert(turnDelay, Tween::To(
+                                   this, [fromLens] { return fromLens; }, setLens, toLens, duration))
             .OnComplete([this, isArrival = toExterior && startDelay > 0] {
                 _freezeCameraUpdate = false;
                 // What the player opened during the arrival stays open.
- if (!isArrival) Messenger::Broadcast(MessengerEvents::ViewChangedByPlayer);
- else if (const auto& ui = UIManager::Instance()) ui->ForceOpenHomepage(ui->IsScreenOpened().Value());
+                if (!isArrival)
+                    Messenger::Broadcast(MessengerEvents::ViewChangedByPlayer);
+                else if (const auto& ui = UIManager::Instance())
+                    ui->ForceOpenHomepage(ui->IsScreenOpened().Value());
                 _isSwitchingView.SetValue(false);
             });
     return _switchViewSequence;
@@ -135,7 +146,8 @@ void PlayerCamera::SpawnCurrentBuildableFromFTUE(Vector3 position) {
 }
 
 void PlayerCamera::TrySpawn() {
-    const auto hit = Physics::Raycast(_camera->ViewportPointToRay(CameraRig::kViewportCenter), Physics::kAnyDistance, Layer("Ground"));
+    const auto hit = Physics::Raycast(_camera->ViewportPointToRay(CameraRig::kViewportCenter), Physics::kAnyDistance,
+                                      Layer("Ground"));
     const bool arrived = glm::distance(GetTransform().Position(), _move->Target) < 1;
     if (!arrived && !(hit && hit->Tag() == _buildableToSpawn->AreaTag)) return;
     SpawnCurrentBuildableFromFTUE(hit ? hit->point : _buildableToSpawn->Target);
@@ -155,9 +167,9 @@ void PlayerCamera::CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable
 
 void PlayerCamera::Update() {
     if (!_rig || !UIManager::Instance()) return;
-    if (_zoomOutTimeLeft > 0) _zoomOutTimeLeft = _rig->ForcedZoomOut(_zoomOutStep) ? _zoomOutTimeLeft - Time::DeltaTime() : 0;
+    if (_zoomOutTimeLeft > 0)
+        _zoomOutTimeLeft = _rig->ForcedZoomOut(_zoomOutStep) ? _zoomOutTimeLeft - Time::DeltaTime() : 0;
     if (_freezeCameraUpdate) return;
-    // TODO(builder): the placer unselects everything when the cursor is released.
     if (_selectableToFollow) Follow();
     if (_move) {
         Glide();
@@ -172,16 +184,19 @@ void PlayerCamera::Update() {
 void PlayerCamera::Follow() {
     Vector3 wanted = _selectableToFollow->GetTransform().Position() + _targetObjectFollowOffset;
     // Backing away along the line of sight keeps the object framed.
-    if (wanted.y < _rig->ZoomThreshold()) wanted = PointAtHeight({wanted, GetTransform().Forward()}, _rig->ZoomThreshold());
+    if (wanted.y < _rig->ZoomThreshold())
+        wanted = PointAtHeight({wanted, GetTransform().Forward()}, _rig->ZoomThreshold());
     if (_selectableToFollow->FadingFollowSelectable().Value()) _followFadeSeconds += Time::DeltaTime();
     const float rate = CameraRig::IsExterior()
                            ? kObjectFollowOutsideSmoothness * (1 - Clamp01(_followFadeSeconds / kFollowFadeSeconds))
                            : kObjectFollowInsideSmoothness;
-    GetTransform().SetPosition(Lerp(GetTransform().Position(), _rig->ClampIntoBounds(wanted), rate * Time::DeltaTime()));
+    GetTransform().SetPosition(
+        Lerp(GetTransform().Position(), _rig->ClampIntoBounds(wanted), rate * Time::DeltaTime()));
 }
 
 void PlayerCamera::Glide() {
-    GetTransform().SetPosition(SmoothDamp(GetTransform().Position(), _move->Target, _move->Velocity, _move->SmoothTime, Time::DeltaTime()));
+    GetTransform().SetPosition(
+        SmoothDamp(GetTransform().Position(), _move->Target, _move->Velocity, _move->SmoothTime, Time::DeltaTime()));
     _move->TimeLeft -= Time::DeltaTime();
     if (_buildableToSpawn) {
         TrySpawn();

@@ -35,6 +35,7 @@ public:
     void RemoveBuildable(Ref<Buildable> buildable);
     void AddInactiveBuildable(const Ref<Buildable>& buildable);
     void RemoveInactiveBuildable(Ref<Buildable> buildable) { _inactiveBuildables.Remove(buildable); }
+    const Ref<Transform>& InfrastructureHolder() const { return _infrastructureHolder; }
     /// Take it off the grid first.
     void StashBuildable(const Ref<Buildable>& buildable);
 

@@ -76,8 +76,11 @@ class OpenConnectionWarningButton final : public BaseButton {
     REFLECTED(OpenConnectionWarningButton, BaseButton);
 
     void OnStart() override {
-        GameInitializationStatus::ObserveGameReady().ContinueWith(BackendManager::Connected()).StartWith(true)
-            .Subscribe([this](bool connected) { GetSceneObject().SetActive(!connected); }).AddTo(this);
+        GameInitializationStatus::ObserveGameReady()
+            .ContinueWith(BackendManager::Connected())
+            .StartWith(true)
+            .Subscribe([this](bool connected) { GetSceneObject().SetActive(!connected); })
+            .AddTo(this);
     }
 
     void OnClick() override {
@@ -93,10 +96,13 @@ class SwitchViewButton final : public BaseButton {
     REFLECTED(SwitchViewButton, BaseButton);
 
     void OnStart() override {
-        UIManager::Instance()->IsExteriorView().Subscribe([this](bool outside) {
-            _insideImage->SetActive(outside);
-            _outsideImage->SetActive(!outside);
-        }).AddTo(this);
+        UIManager::Instance()
+            ->IsExteriorView()
+            .Subscribe([this](bool outside) {
+                _insideImage->SetActive(outside);
+                _outsideImage->SetActive(!outside);
+            })
+            .AddTo(this);
     }
 
     void OnClick() override { UIManager::Instance()->SwitchGameView(); }
@@ -110,10 +116,13 @@ class SwitchIconFromView final : public Behaviour {
     REFLECTED(SwitchIconFromView, Behaviour);
 
     void OnCreate() override {
-        UIManager::Instance()->IsExteriorView().Subscribe([this](bool outside) {
-            _insideImage->SetEnabled(!outside);
-            _outsideImage->SetEnabled(outside);
-        }).AddTo(this);
+        UIManager::Instance()
+            ->IsExteriorView()
+            .Subscribe([this](bool outside) {
+                _insideImage->SetEnabled(!outside);
+                _outsideImage->SetEnabled(outside);
+            })
+            .AddTo(this);
     }
 
     Ref<Image> _insideImage, _outsideImage;
@@ -125,7 +134,12 @@ class HomepageVisibilityView final : public Behaviour {
     REFLECTED(HomepageVisibilityView, Behaviour);
 
     void OnEnable() override {
-        UIManager::Instance()->IsExteriorView().Subscribe([this](bool outside) { Canvases::SetActive(GetComponent<CanvasGroup>(), outside == _visibleInExterior); }).AddToOnDisable(this);
+        UIManager::Instance()
+            ->IsExteriorView()
+            .Subscribe([this](bool outside) {
+                Canvases::SetActive(GetComponent<CanvasGroup>(), outside == _visibleInExterior);
+            })
+            .AddToOnDisable(this);
     }
 
     bool _visibleInExterior = false;
@@ -137,7 +151,7 @@ class TooltipConfigScriptable final : public ATooltipConfigAsset<TooltipType> {
 };
 REFLECT(TooltipConfigScriptable);
 
-// TODO(airport): the buttons that open and close the builder, and OpenHygieneModeButton with UIHygieneMode.
+// TODO(passengers): OpenHygieneModeButton with UIHygieneMode.
 // TODO(airlines): OpenAirlineProfileButton, and the contract shop's UIContractShopRefreshPanel with its buttons.
 // TODO(hub): OpenPlanetHubButton and BackToLastAirportButton.
 // TODO(hangar): the buttons of the hangar's tabs, and RandomLiveryTooltipButton.

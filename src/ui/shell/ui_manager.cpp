@@ -1,5 +1,7 @@
 #include "ui/shell/ui_manager.h"
 
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/animation/ui_tweens.h"
@@ -42,7 +44,6 @@ REFLECT(UIManager, _screenStack, _homepageElement, _optinPopupElement, _homepage
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
-    // TODO(airport): slide the bottom bar out while the builder shows, and call ForceOpenHomepage with its visibility.
     IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
     OpenedPopups()
         .ObserveRemove()
@@ -96,6 +97,16 @@ void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const 
     Get<GenericFeedbackPopup>()->Open();
 }
 
+void UIManager::OpenBuilderScreen() {
+    Get<UIBuilder>()->Display(false);
+}
+
+void UIManager::OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
+                                  const std::string& buildableId) {
+    OpenBuilderScreen();
+    Get<UIBuilder>()->Navigate(category, subCategory, buildableId);
+}
+
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/, bool animate) {
     _uiPopupContainer->CloseAllUiPopups(animate);
     // TODO(catch-up): unless it comes from there, close the skip-time panel.
@@ -107,7 +118,6 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::QuitScreenToHomepage() {
-    // TODO(airport): hide the builder first while it shows.
     _uiWindowContainer->Close();
 }
 
@@ -117,7 +127,7 @@ void UIManager::NavigateToHomepage() {
 
 bool UIManager::MustDisplayHomepage() const {
     if (!Player::Instance()) return false;
-    // TODO(airport): false while a building is being placed.
+    if (BuildablePlacer::Instance() && BuildablePlacer::Instance()->BuildableBeingPlaced()) return false;
     const int count = _screenStack->Elements().Count();
     return count == 0 || (count == 1 && _homepageElement->IsInStack().Value());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/buildables/buildable_category.h"
 #include "engine/animation/tween.h"
 #include "engine/reactive/reactive_collection.h"
 #include "engine/reactive/reactive_property.h"
@@ -55,8 +56,14 @@ public:
                                   Action buttonAction = {});
     void OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
                                   Action buttonAction = {});
+    void OpenBuilderScreen();
+    /// With an id, the catalogue also scrolls to that buildable.
+    void OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
+                           const std::string& buildableId = {});
+    void CloseBuilderScreen() { QuitScreenToHomepage(); }
+
     // TODO(economy): the openers of the three finance windows.
-    // TODO(airport): the openers of the builder, maintenance, passenger and screenshot windows, of the management list,
+    // TODO(airport): the openers of the maintenance, passenger and screenshot windows, of the management list,
     // and of the popups of buildables, repairs, aircraft and passengers.
     // TODO(airlines): the openers of the airline, contract, track record and flights monitor windows, and of their
     // popups.

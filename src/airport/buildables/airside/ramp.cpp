@@ -166,7 +166,7 @@ void Ramp::Initialize() {
 
 void Ramp::RestoreInfoFromSave(const BuildableRow& row) {
     GenericRamp::RestoreInfoFromSave(row);
-    RestorePlannedFlights();
+    if (!IsStashed()) RestorePlannedFlights();
     _rampID.SetValue(static_cast<const RampRow&>(row).RampID);
 }
 

@@ -44,6 +44,7 @@ bool EquipmentWithQueue::TrySell() {
 }
 
 bool EquipmentWithQueue::CanStash() {
+    if (IsUsed()) return Refuse(kUsedErrorKey);
     return Equipment::CanClose() && Equipment::CanStash();
 }
 

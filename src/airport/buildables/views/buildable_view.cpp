@@ -4,6 +4,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/views/equipment_states.h"
 #include "airport/buildables/views/grey_scale_renderer.h"
+#include "airport/builder/buildable_placer.h"
 #include "engine/art/model_view.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -78,7 +79,13 @@ void BuildableViewController::InitializeView() {
     const Ref<EquipmentStateManager> state = buildable->GetEquipmentStateManager();
     if (const auto twin = buildable->GetEngineBuildable(); twin && state)
         twin->Closed.Subscribe([state](bool closed) { state->SetBuildableStateVisual(closed); }).AddTo(_view);
-    // TODO(builder): CounterGreyMode at each change of the grey mode, while the placer holds one of its configuration.
+    UIManager::IsGreyMode()
+        .Subscribe([buildable](bool isGrey) {
+            const Ref<Buildable> held =
+                isGrey ? BuildablePlacer::Instance()->CurrentBuildableBeingMoved().Value() : nullptr;
+            buildable->GetGreyScaleRenderer()->CounterGreyMode(held && held->BuildableId() == buildable->BuildableId());
+        })
+        .AddTo(_view);
 }
 
 void BuildableViewController::InitializeGradualFill() const {

@@ -30,13 +30,15 @@ REFLECT(NavigateToHomepageRedirectionAction, _view);
 class OpenScreenRedirectionAction final : public RedirectionAction {
     REFLECTED(OpenScreenRedirectionAction, RedirectionAction);
 
-    void Execute() override { _screen ? UIManager::Instance()->OpenScreen(_screen) : UIManager::Instance()->QuitScreenToHomepage(); }
+    void Execute() override {
+        _screen ? UIManager::Instance()->OpenScreen(_screen) : UIManager::Instance()->QuitScreenToHomepage();
+    }
 
     Ref<ScreenElement> _screen;
 };
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
-// TODO(airport): the redirections to the builder, one of its items, a new ramp and a buildable's popup.
+// TODO(popups): OpenBuildableInfoPopupRedirectionAction.
 // TODO(airlines): the redirections to an airline's profile and to a haul type of the licence screen.
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
 // TODO(achievements): GoToAchievementRedirectionAction.

@@ -1,0 +1,343 @@
+// How a placement begins, is paid for and ends.
+#include "airport/builder/buildable_placer.h"
+
+#include "airlines/liveries/buildable_skin.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/airside/pavements.h"
+#include "airport/buildables/buildable_extensions.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/terminal/furniture.h"
+#include "airport/builder/builder_area.h"
+#include "airport/builder/builder_engine.h"
+#include "airport/camera/camera_controls.h"
+#include "airport/camera/player_camera.h"
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/equipment/equipment_info.h"
+#include "app/startup/airport.h"
+#include "economy/inventory/player_inventory.h"
+#include "economy/wallet/buildable_leveling.h"
+#include "economy/wallet/currency_behaviour.h"
+#include "economy/wallet/currency_info.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/finance_utils.h"
+#include "economy/wallet/financial_operation.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
+#include "foundation/events/messenger_events.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "save/rows/buildable_rows.h"
+#include "services/analytics/crash_report_custom_keys.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_buildable.h"
+#include "ui/feedback/messages/micro_message_opener.h"
+#include "ui/shell/assets/game_asset_cache.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+using BuildableExtensions::ExistInInventory;
+
+Static<Subject<>> buildablePlaced;
+
+void LogPurchase(const std::string& event, const Buildable& buildable) {
+    VelkorAnalytics::LogEvent(event, true, true,
+                              {{"element_id", buildable.BuildableId()}, {"airport_id", Airport::Current()->Id()}});
+}
+
+void LogInventory(const std::string& event, const BuildableConfiguration& kind) {
+    VelkorAnalytics::LogEvent(event, true, false,
+                              {{"buildable_name", kind.Id()},
+                               {"buildable_name_stocked_amount", PlayerInventory::Get().Buildables->Count(kind)},
+                               {"buildable_blueprint_possessed", BuildableExtensions::IsBlueprintUnlocked(kind)}});
+}
+
+bool IsOverLimit(const BuildableConfiguration& kind) {
+    return kind.GetBuildableLeveling()->GetCurrentBuildLimit() > 0 &&
+           BuildableExtensions::HasReachedConstructionLimit(kind);
+}
+
+}  // namespace
+
+REFLECT(BuildablePlacer, _layerSelectable, _alwaysOnTopLayer);
+
+Observable<Unit> BuildablePlacer::OnBuildablePlaced() {
+    return *buildablePlaced;
+}
+
+void BuildablePlacer::OnStart() {
+    Messenger::AddListener(MessengerEvents::BuildableSelectedToPlaceByPlayer, [this](Buildable& model,
+                                                                                     BuildableSkin* skin) {
+        InstantiateEquipmentOnGrid(&model, skin);
+    }).AddTo(this);
+    // An airport that is left in mid-placement must not leave the next one grey.
+    UIManager::ActivateGlobalGreyMode(false);
+}
+
+bool BuildablePlacer::RequireHeld(std::string_view operation) const {
+    if (!BuildableBeingPlaced())
+        Log::Error(fmt::format(
+            "{} called with null _currentBuildableToPlace or null _currentBuildableToPlaceSceneObject", operation));
+    return BuildableBeingPlaced();
+}
+
+void BuildablePlacer::SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable) {
+    _beingMoved.SetValue(buildable);
+    CrashReportCustomKeys::SetCurrentBuildableKey(buildable ? buildable->BuildableId() : "");
+}
+
+Ref<Buildable> BuildablePlacer::CreateBuildable(const Buildable& model) const {
+    const Ref<SceneObject> object = GameAssetCache::InstantiateBuildable(model.BuildableId());
+    if (!object) {
+        UIManager::Instance()->OpenGenericFeedbackPopup(
+            Translations::Translate("FloatingText/BuildablePlacer/EquipmentUnavailable"));
+        return nullptr;
+    }
+    object->SetParent(GameEngine::BuildableManager().InfrastructureHolder());
+    const Ref<Buildable> buildable = object->GetComponent<Buildable>();
+    if (!ExistInInventory(*model.Configuration())) return buildable;
+    Buildable::StashedRows rows = model.GetStashedBuildablesOfSameType();
+    std::erase_if(rows, [&](const Ptr<BuildableRow>& row) { return row->TemplateId != model.BuildableId(); });
+    if (!rows.empty()) buildable->RestoreInfoFromSave(*rows.back());
+    return buildable;
+}
+
+void BuildablePlacer::InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin) {
+    // It waits out of sight while the camera travels.
+    constexpr Vector3 kBackstage{0, -1000, 0};
+    if (BuildableBeingPlaced()) return;
+    _constructionRequest.OnNext(model);
+    const Ref<BuilderArea> area = model->AssociatedArea();
+    if (!area) return Log::Error("Area not found when trying to instantiate " + model->BuildableName());
+    const Ref<Buildable> buildable = CreateBuildable(*model);
+    if (!buildable) return;
+
+    Quaternion rotation = model->IsDecoration() ? _lastBuildableRotation : buildable->GetTransform().Rotation();
+    if (model->MustFaceEntryPoint()) rotation = area->AreaEntryPoint()->Rotation();
+    if (model->MustFaceExitPoint()) rotation = area->AreaExitPoint()->Rotation() * AngleAxis(180, kUp);
+    buildable->GetTransform().SetPositionAndRotation(kBackstage, rotation);
+    buildable->SetSkinAndApply(skin, true);
+    SetCurrentBuildableBeingMoved(buildable);
+    BeginEditing();
+
+    // A boarding desk has only its few zones to stand in, so the camera goes all the way to one that is free.
+    const auto& zones = area->BuildableZones();
+    const auto slot = std::ranges::find_if(zones, [](const BuildableZone& zone) {
+        return zone.BoardingDeskSlot && zone.BuildableZoneObject->ActiveSelf();
+    });
+    const bool toSlot = slot != zones.end();
+    PlayerCamera::Instance()->BuilderTransitionToSpecificArea(toSlot ? slot->SnapPoint : area->CenterPoint().Position(),
+                                                              toSlot ? "" : area->AreaTag(),
+                                                              [this, buildable](Vector3 spot) {
+                                                                  if (buildable && _beingMoved.Value() == buildable)
+                                                                      SpawnEquipmentAnimation(spot);
+                                                              });
+}
+
+void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
+    Held().InitializeForPlacement();
+    if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
+    Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
+    // TODO(world-items): ShowBuildableInteractiveMenu for it.
+}
+
+void BuildablePlacer::TriggerEditBuildableMode(const Ref<Buildable>& buildable) {
+    if (BuildableBeingPlaced()) return;
+    UIManager::Instance()->CloseAllUiPopups();
+    UnselectAll();
+    ResetHoveredEquipment();
+    if (buildable->CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate) buildable->Activate();
+    const Transform& place = buildable->GetTransform();
+    _origin = Origin{place.Position(), place.Rotation(), buildable->CurrentBuilderStatus().Value()};
+    SetCurrentBuildableBeingMoved(buildable);
+    // It leaves the grid first, so that the zone under it counts as free.
+    buildable->OnBeingMoved();
+    BeginEditing();
+    if (const auto ramp = buildable.As<GeneralAviationRamp>()) ramp->NextToTaxiway(_origin->Position);
+    SetBuildablePlacePosition(_origin->Position);
+    PlayerCamera::Instance()->Device().BuildableBeingMoved();
+    // TODO(world-items): ShowBuildableInteractiveMenu for it.
+}
+
+void BuildablePlacer::BeginEditing() {
+    ShowZones(true);
+    ShowGreyMode(true);
+    _editModeOn.SetValue(true);
+}
+
+void BuildablePlacer::ShowZones(bool show) const {
+    const Buildable& held = Held();
+    const auto type = StandsAnywhere() ? BuildableZoneType::Ornament : BuildableZoneType::EquipmentOfTheArea;
+    show ? held.AssociatedArea()->ShowBuildableZones(type, held, held.ShowBuildableZoneVisibility())
+         : held.AssociatedArea()->HideBuildableZones(type);
+}
+
+void BuildablePlacer::ShowGreyMode(bool show) const {
+    UIManager::ActivateGlobalGreyMode(show);
+    for (const Ref<Buildable>& other : GameEngine::BuildableManager().Buildables()) {
+        if (other->BuildableId() == Held().BuildableId())
+            other->DisplayGreyModeInfoBubble(show && other != _beingMoved.Value());
+    }
+}
+
+void BuildablePlacer::SendLimitReachedFeedback(const BuildableConfiguration& kind) {
+    UIManager::Instance()->OpenGenericFeedbackPopup(
+        ReplaceAll(Translations::Translate("FloatingText/BuildablePlacer/OverBuildableLimit"), "#COUNT",
+                   std::to_string(kind.GetBuildableLeveling()->GetCurrentBuildLimit())));
+}
+
+void BuildablePlacer::TryToPlaceCurrentBuildable() {
+    if (!RequireHeld("TryToPlaceCurrentBuildable") || !Held().IsBeingMoved()) return;
+    UpdateCanPlace();
+    if (!_canPlace.Value()) return;
+    const Ref<Buildable> buildable = _beingMoved.Value();
+    const BuildableConfiguration& kind = *buildable->Configuration();
+    Log::Info(fmt::format("Place {} on the Grid.", buildable->Path()));
+    if (_origin) {
+        PlaceExistingBuildable();
+        ResetCurrentBuildable();
+        return EndEditing();
+    }
+
+    if (IsOverLimit(kind)) return SendLimitReachedFeedback(kind);
+    const bool fromInventory = ExistInInventory(kind);
+    if (!fromInventory && !TryPurchaseBuildable()) {
+        buildable->PlacementFailed.Trigger();
+        return CancelPlacingBuildable();
+    }
+    PlaceBuildable();
+    if (fromInventory) LogInventory("buildable_unstocked_inventory", kind);
+    ResetCurrentBuildable();
+    if (buildable->IsDecoration() && (!fromInventory || ExistInInventory(kind)))
+        InstantiateEquipmentOnGrid(kind.GetBuildable(), buildable->GetSkin());
+    if (BuildableBeingPlaced()) return;
+    EndEditing();
+    if (FunnelManager::IsInProgress()) UIManager::Instance()->CloseBuilderScreen();
+}
+
+bool BuildablePlacer::TryPurchaseBuildable() {
+    const Buildable& buildable = Held();
+    const BuildableConfiguration& kind = *buildable.Configuration();
+    FinancialOperation purchase(kind.Price(), FinancialOperationUtils::BuildableFinancialCategory(buildable), true);
+    if (FunnelManager::IsInProgress()) return CurrencyManager::Pay(purchase, {}, false);
+
+    const int busy =
+        buildable.IsInterior() ? BuilderEngine::TotalInteriorWorkersBusy() : BuilderEngine::TotalExteriorWorkersBusy();
+    const int total =
+        buildable.IsInterior() ? BuilderEngine::TotalInsideWorkers() : BuilderEngine::TotalOutsideWorkers();
+    if (total < busy + kind.WorkersNeeded()) {
+        MicroMessageOpener::OpenUnavailableWorkersFeedbackMicroMessage(kind, busy, total);
+        return false;
+    }
+    const bool currencyIsInUse =
+        kind.Price().Currency()->GetCurrencyType() != CurrencyType::Event || AreEventTokensEarned();
+    if (!currencyIsInUse || !CurrencyManager::CanAfford(kind.Price(), true)) {
+        LogPurchase("builder_element_not_enough_currencies", buildable);
+        return false;
+    }
+    CurrencyManager::Remove(purchase);
+    return true;
+}
+
+void BuildablePlacer::PlaceBuildable() {
+    Buildable& buildable = Held();
+    buildable.AddToBuilderGrid();
+    UpdateBuildableRelationships();
+    const bool isOwned = ExistInInventory(*buildable.Configuration());
+    if (buildable.IsStashed()) {
+        buildable.MoveInSave();
+        buildable.Unstash();
+    } else {
+        buildable.Initialize();
+        buildable.AddToSave();
+        PlayerInventory::Get().Buildables->Remove(*buildable.Configuration());
+    }
+    if (isOwned) {
+        buildable.AddToGameEngine();
+        buildable.Activate();
+    } else {
+        buildable.AddInactiveToGameEngine();
+        buildable.StartConstruction();
+    }
+    buildable.PlaceBuildable();
+    buildablePlaced->Trigger();
+    LogPurchase("builder_element_purchased", buildable);
+}
+
+void BuildablePlacer::PlaceExistingBuildable() {
+    Buildable& buildable = Held();
+    buildable.AddToBuilderGrid();
+    buildable.SetBuilderStatus(_origin->Status, false);
+    if (const auto twin = buildable.GetEngineBuildable(); twin && twin->GetEngineBuildableInfo()->HygieneEffect())
+        buildable.UpdateHygieneAdd(true);
+    buildable.PlaceBuildable();
+    buildable.MoveInSave();
+    UpdateBuildableRelationships();
+}
+
+void BuildablePlacer::UpdateBuildableRelationships() {
+    const Ref<Buildable> buildable = _beingMoved.Value();
+    if (const auto ramp = buildable.As<Ramp>()) {
+        if (ramp->IsActive()) ramp->UpdateBuildableZoneAfterRampMoved();
+        ramp->StashAllBoardingDesks();
+    } else if (const auto seats = buildable.As<SeatPackage>()) {
+        seats->UpdateEngineSeatsPositions();
+    } else if (const auto desk = buildable.As<BoardingDesk>()) {
+        desk->UnlinkCurrentRamp();
+        desk->LinkToNewRamp(_areaObject->GetComponentInParent<Ramp>());
+    }
+}
+
+void BuildablePlacer::CancelPlacingBuildable() {
+    if (!BuildableBeingPlaced()) return;
+    const Ref<Buildable> buildable = _beingMoved.Value();
+    Log::Info(fmt::format("Cancel {}'s placement.", buildable->Path()));
+    buildable->OnPlacementCancelled();
+    if (_origin) {
+        if (const auto ramp = buildable.As<GeneralAviationRamp>()) ramp->NextToTaxiway(_origin->Position);
+        buildable->GetTransform().SetPositionAndRotation(_origin->Position, _origin->Rotation);
+        buildable->AddToBuilderGrid();
+        buildable->SetBuilderStatus(BuilderStatus::Active, true);
+        buildable->UpdateHygieneAdd(true);
+    } else {
+        Destroy(&buildable->GetSceneObject());
+    }
+    ResetCurrentBuildable();
+    _lastBuildableRotation = {1, 0, 0, 0};
+    EndEditing();
+}
+
+bool BuildablePlacer::TryStash(const Ref<Buildable>& buildable) {
+    if (buildable->IsBeingDestroyed() || !buildable->CanStash()) return false;
+    const Ref<Buildable> stashed = buildable;
+    if (stashed == _beingMoved.Value()) CancelPlacingBuildable();
+    stashed->RemoveFromBuilderGrid();
+    GameEngine::BuildableManager().StashBuildable(stashed);
+    LogInventory("buildable_stocked_inventory", *stashed->Configuration());
+    VelkorAnalytics::LogEvent(
+        "element_built", true, false,
+        {{"element_name", stashed->BuildableId()},
+         {"element_amount", GameEngine::BuildableManager().GetActiveBuildableCount(stashed->BuildableId(), true)},
+         {"active", "inventory"},
+         {"airport_id", Airport::Current()->Id()}});
+    return true;
+}
+
+void BuildablePlacer::ResetCurrentBuildable() {
+    Held().HidePlacementSurfaceVisual();
+    Held().ShowBuildableSelectionBounds(false);
+    ShowVerdict(true);
+    ShowZones(false);
+    ShowGreyMode(false);
+    if (const Ref<Taxiway> taxiway = Taxiway::First()) taxiway->DisplayGeneralAviationBuildableZones(false);
+    SetCurrentBuildableBeingMoved(nullptr);
+    _origin.reset();
+    // TODO(world-items): hide the confirm menu.
+    // TODO(passengers): ToggleHygieneState off.
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,112 @@
+// How the placer moves what it holds, and judges where it is.
+#include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/views/grey_scale_renderer.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/builder_area.h"
+#include "airport/grid/grid.h"
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/builder_config.h"
+#include "app/startup/airport.h"
+#include "engine/core/time.h"
+#include "foundation/helpers/numbers/numbers.h"
+
+namespace paxhaven {
+
+Vector3 BuildablePlacer::ClampPositionInAreaBounds(Vector3 position, const Bounds& buildableBounds,
+                                                   const Bounds& areaBounds) {
+    const Vector3 low = areaBounds.Min() + buildableBounds.extents, high = areaBounds.Max() - buildableBounds.extents;
+    return {Numbers::Clamp(position.x, low.x, high.x), position.y, Numbers::Clamp(position.z, low.z, high.z)};
+}
+
+Vector3 BuildablePlacer::ClampIntoArea(Vector3 position) const {
+    const Buildable& held = Held();
+    const Vector2 half =
+        Vector2(FootprintSize(held.IsPerpendicular(), held.BuildableWidth(), held.BuildableDepth())) / 2.0F;
+    if (!StandsAnywhere())
+        position =
+            ClampPositionInAreaBounds(position, {position, {half.x, 0, half.y}}, held.AssociatedArea()->AreaBounds());
+    return held.AssociatedGrid()->ClampToGrid(position, held.IsPerpendicular(), held.BuildableWidth(),
+                                              held.BuildableDepth());
+}
+
+void BuildablePlacer::SetPosition(Vector3 position) {
+    position.y = Held().HeightPlacement();
+    Held().GetTransform().SetPosition(position);
+    _position.SetValueAndForceNotify(position);
+}
+
+void BuildablePlacer::PlayerTouchMoveWithInfrastructure(const Ray& ray) {
+    constexpr float kExteriorSpeedFactor = 5;
+    if (!BuildableBeingPlaced() || !Held().IsBeingMoved() || ray.direction.y >= 0) return;
+    const float speed = Airport::Current()->GetBuilderConfig()->InfrastructureMoveTowardsFingerSpeed() *
+                        (Held().IsInterior() ? 1 : kExteriorSpeedFactor);
+    Settle(MoveTowards(_dragPosition, PointAtHeight(ray, Held().HeightPlacement()), speed * Time::DeltaTime()));
+}
+
+void BuildablePlacer::Settle(Vector3 position) {
+    const Grid& grid = *Held().AssociatedGrid();
+    _dragPosition = ClampIntoArea(position);
+    if (const auto ramp = _beingMoved.Value().As<GeneralAviationRamp>()) {
+        SetPosition(ramp->NextToTaxiway(_dragPosition) ? *ramp->SnapToTaxiway(grid) : _dragPosition);
+    } else {
+        SetPosition(ClampIntoArea(grid.GetNearestCellOnGrid(_dragPosition)));
+        if (Held().HasAnyCornerInsideBuildableZone()) Snap();
+    }
+    UpdateCanPlace();
+}
+
+void BuildablePlacer::Snap() {
+    const auto snap = Held().AssociatedArea()->SnapInArea(Held().GetSnapRays());
+    if (!snap) return;
+    if (Held().MustStickToWall()) Held().GetTransform().SetEulerAngles(snap->EulerAngles);
+    SetPosition(ClampIntoArea(snap->Position));
+}
+
+void BuildablePlacer::RotateBuildableInDegrees(float degrees) {
+    if (!RequireHeld("RotateBuildableInDegrees") || !Held().CanRotate()) return;
+    if (_beingMoved.Value().Is<GeneralAviationRamp>() && !Held().IsPerpendicular())
+        Held().GetTransform().SetEulerAngles({});
+    RotateBuildableFromFTUE(degrees);
+    SetBuildablePlacePosition(ClampIntoArea(Held().GetTransform().Position()));
+    Held().OnRotate();
+}
+
+void BuildablePlacer::RotateBuildableFromFTUE(float degrees) {
+    Transform& place = Held().GetTransform();
+    // Whole degrees keep many turns from drifting off the grid's axes.
+    place.SetEulerAngles(kUp * std::round(place.EulerAngles().y + degrees));
+    _lastBuildableRotation = place.Rotation();
+}
+
+void BuildablePlacer::SetBuildablePlacePosition(Vector3 position) {
+    if (!BuildableBeingPlaced()) return;
+    _dragPosition = position;
+    SetPosition(position);
+    UpdateCanPlace();
+}
+
+void BuildablePlacer::UpdateCanPlace() {
+    Buildable& held = Held();
+    held.ShowPlacementSurfaceVisual();
+    if (held.Configuration()->HasAoe()) held.ShowAreaOfEffect();
+    const auto [inArea, area] = held.IsInTheRightArea();
+    const bool canPlace =
+        inArea &&
+        held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
+                                                    held.BuildableWidth(), held.BuildableDepth()) &&
+        held.FulfillExtraPlacementConditions() &&
+        (!_beingMoved.Value().Is<BoardingDesk>() || area->GetComponentInParent<Ramp>());
+    _areaObject = canPlace ? area : nullptr;
+    ShowVerdict(canPlace);
+    _canPlace.SetValue(canPlace);
+    // TODO(world-items): UpdateBuildableInteractiveMenu.
+}
+
+void BuildablePlacer::ShowVerdict(bool canPlace) const {
+    Held().UpdateSurfaceVisual(canPlace);
+    Held().GetGreyScaleRenderer()->SetCanPlaceBuildableEffect(canPlace);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,143 @@
+// What a tap or a hold on the airport means.
+#include "airport/builder/buildable_placer.h"
+#include "airport/camera/scene_object_focuser.h"
+#include "airport/grid/grid_manager.h"
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/builder_config.h"
+#include "app/startup/airport.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "progression/tutorial/game_interactions.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr float kRaycastMaxDistance = 2000;
+
+bool IsInteriorView() {
+    return UIManager::GetCameraView() == CameraView::Interior;
+}
+
+bool IsInHygieneMode() {
+    return UIManager::Instance()->CurrentHomepageMode().Value() != HomepageMode::Default;
+}
+
+/// On the side in view: the one whose footprint the ray enters, else the one whose body it meets.
+Ref<Buildable> BuildableUnder(const Ray& ray) {
+    if (const Ref<Buildable> standing = GridManager::GetGrid(IsInteriorView())->RayCastInsideBuildable(ray))
+        return standing;
+    const auto hit = Physics::Raycast(ray, 2 * kRaycastMaxDistance, {"Equipment"});
+    const Ref<Buildable> met = hit ? hit->collider->GetComponentInParent<Buildable>() : nullptr;
+    return met && met->IsOnGrid() && met->IsInterior() == IsInteriorView() ? met : nullptr;
+}
+
+}  // namespace
+
+void BuildablePlacer::PlayerTouchTap(const Ray& ray) {
+    if (BuildableBeingPlaced() || IsInHygieneMode() || CheckForAlwaysOnTop(ray)) return;
+    const bool consumed = IsInteriorView() ? CheckForBuildableSelected(ray) || CheckForObjectSelected(ray)
+                                           : CheckForObjectSelected(ray) || CheckForBuildableSelected(ray);
+    if (consumed || !GameInteractions::EquipmentDeselectionAuthorized()) return;
+    UIManager::Instance()->CloseAllUiPopups();
+    UnselectAll();
+}
+
+bool BuildablePlacer::CheckForAlwaysOnTop(const Ray& ray) const {
+    const auto hit = Physics::Raycast(ray, kRaycastMaxDistance, _alwaysOnTopLayer);
+    if (!hit) return false;
+    const auto handler = hit->collider->GetComponentInParent<IRaycastCollisionHandler>();
+    handler ? handler->OnRaycastClick() : Log::Error("No IRaycastCollisionHandler found on a always on top selectable");
+    return static_cast<bool>(handler);
+}
+
+bool BuildablePlacer::CheckForObjectSelected(const Ray& ray) const {
+    // TODO(live-events): an event aircraft among the hits starts its game, during which every tap ends here.
+    const auto selectable = SceneObjectFocuser::FindClosestSelectableToClick(
+        Physics::RaycastAll(ray, kRaycastMaxDistance, _layerSelectable));
+    if (!selectable) return false;
+    const auto handler = selectable->GetComponentInParent<IWorldSelectable>();
+    if (handler ? !handler->TrySelectByTap(IsInteriorView()) : !IsInteriorView()) return false;
+    SceneObjectFocuser::SetObjectSelected(selectable);
+    return true;
+}
+
+bool BuildablePlacer::CheckForBuildableSelected(const Ray& ray) {
+    const Ref<Buildable> buildable = BuildableUnder(ray);
+    if (!buildable) return false;
+    SceneObjectFocuser::ClearSelection();
+    SelectBuildable(buildable);
+    return true;
+}
+
+void BuildablePlacer::SelectBuildable(const Ref<Buildable>& buildable) {
+    if (BuildableBeingPlaced() || !GameInteractions::BuildableSelectionAuthorized() || !PassesRestriction(buildable))
+        return;
+    if (_selected.Value() != buildable) UnselectAll();
+    _selected.SetValue(buildable);
+    buildable->Select();
+}
+
+bool BuildablePlacer::PassesRestriction(const Ref<Buildable>& buildable) const {
+    if (!_conditionOnRestrictedEquipment) return true;
+    std::vector<Ref<Buildable>> candidates = GameEngine::BuildableManager().GetOwnedBuildables();
+    std::erase_if(candidates, [this](const Ref<Buildable>& each) { return !_conditionOnRestrictedEquipment(*each); });
+    if (std::ranges::count(candidates, buildable) == 0) return false;
+    return !_restrictedEquipmentMustBeLastConstructed ||
+           buildable == std::ranges::max(candidates, {},
+                                         [](const Ref<Buildable>& each) { return each->ConstructionIrlStartTime(); });
+}
+
+void BuildablePlacer::RestrictBuildableSelection(Function<bool(const Buildable&)> condition, bool isLastConstructed) {
+    _conditionOnRestrictedEquipment = std::move(condition);
+    _restrictedEquipmentMustBeLastConstructed = isLastConstructed;
+}
+
+void BuildablePlacer::UnselectAll() {
+    if (const Ref<Buildable> selected = _selected.Value()) selected->UnselectBuildable();
+    _selected.SetValue(nullptr);
+}
+
+void BuildablePlacer::PlayerTouchHold(const Ray& ray) {
+    // TODO(live-events): nor during the game of an event aircraft.
+    if (BuildableBeingPlaced() || !GameInteractions::BuildableSelectionAuthorized() ||
+        _conditionOnRestrictedEquipment || IsInHygieneMode())
+        return;
+    const Ref<Buildable> buildable = BuildableUnder(ray);
+    if (!buildable) return ResetHoveredEquipment();
+    const BuilderStatus status = buildable->CurrentBuilderStatus().Value();
+    if (buildable->Configuration()->Uneditable() || status == BuilderStatus::BeingConstructed ||
+        status == BuilderStatus::ReadyToActivate)
+        return;
+    SceneObjectFocuser::ClearSelection();
+    if (buildable != _hoveredBuildable) {
+        ResetHoveredEquipment();
+        _hoveredBuildable = buildable;
+        return;
+    }
+    // One that refused has said why, and is not asked again in the same hold.
+    const float delay = Airport::Current()->GetBuilderConfig()->HoveredDelayBeforeInfrastructureEdit();
+    if (_hoveredTimer > 0 && _hoveredTimer >= delay) return;
+    _hoveredTimer += Time::DeltaTime();
+    // TODO(world-items): show the hold circle at its position, filled to _hoveredTimer / delay.
+    if (_hoveredTimer >= delay && buildable->IsMovable()) TriggerEditBuildableMode(buildable);
+}
+
+void BuildablePlacer::ResetHoveredEquipment() {
+    // TODO(world-items): hide the hold circle.
+    _hoveredBuildable = nullptr;
+    _hoveredTimer = 0;
+}
+
+bool BuildablePlacer::PlayerCursorOverEquipment(const Ray& ray) const {
+    if (!BuildableBeingPlaced()) return false;
+    const Buildable& held = Held();
+    const auto reach = static_cast<float>(std::max(held.BuildableWidth(), held.BuildableDepth()));
+    return glm::distance(held.GetTransform().Position(), PointAtHeight(ray, held.HeightPlacement())) <= reach;
+}
+
+}  // namespace paxhaven

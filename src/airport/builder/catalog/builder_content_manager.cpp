@@ -1,0 +1,130 @@
+#include "airport/builder/catalog/builder_content_manager.h"
+
+#include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/buildable_extensions.h"
+#include "airport/buildables/services/fuel.h"
+#include "app/config/aircraft/service.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/startup/airport.h"
+#include "economy/inventory/player_inventory.h"
+#include "economy/wallet/player_level_manager.h"
+#include "liveops/events/live_event_manager.h"
+#include "ui/shell/assets/game_asset_cache.h"
+
+namespace paxhaven {
+namespace {
+
+using namespace BuildableExtensions;
+using DisplayMode = BuildableConfiguration::BuilderDisplayMode;
+
+Static<Subject<>> contentRefreshed;
+
+bool IsOffered(ServiceType type) {
+    return std::ranges::any_of(Airport::Current()->Services(),
+                               [=](const Ref<Service>& service) { return service->Type() == type; });
+}
+
+bool FilterAirportContent(const BuildableConfiguration& kind) {
+    // TODO(airlines): an airline's buildable belongs here only if the player has that airline in this airport.
+    if (ExistInInventory(kind)) return true;
+    if (!kind.GetAirline() && !IsAvailableInCurrentAirport(kind)) return false;
+    // No other prefab has to be loaded.
+    if (kind.SubCategory() != BuildableSubCategory::Ramp && kind.SubCategory() != BuildableSubCategory::Fuel &&
+        kind.Category() != BuildableCategory::Service)
+        return true;
+
+    const Ref<Buildable> model = kind.GetBuildable();
+    if (const auto ramp = model.As<Ramp>()) return HaulTypeExtensions::IsAvailable(ramp->RampHaul());
+    if (model.Is<GeneralAviationRamp>()) return HaulTypeExtensions::IsAvailable(HaulType::GeneralAviation);
+    if (model.Is<FuelDepot>()) return IsOffered(ServiceType::Fuel);
+    const auto building = model.As<ServiceEquipment>();
+    return !building || IsOffered(building->GetService()->Type());
+}
+
+/// `byDisplayMode` is the answer when its display mode settles the matter.
+bool IsListed(const BuildableConfiguration& kind, std::optional<bool> byDisplayMode) {
+    const Ref<Airline>& airline = kind.GetAirline();
+    if (ExistInInventory(kind)) return true;
+    if (airline && !LiveOpsUtils::IsPlayable(*airline)) return false;
+    if (byDisplayMode) return *byDisplayMode;
+    return (kind.NeedsBlueprint() && IsBlueprintUnlocked(kind)) || !airline ||
+           BuilderContentManager::IsUnlocked(*airline);
+}
+
+bool IsAvailableInternal(const BuildableConfiguration& kind) {
+    return IsListed(kind, kind.DisplayMode() == DisplayMode::Featured || kind.DisplayMode() == DisplayMode::Hidden
+                              ? std::optional(true)
+                              : std::nullopt);
+}
+
+bool IsVisibleInternal(const BuildableConfiguration& kind) {
+    if (kind.DisplayMode() == DisplayMode::Featured) return IsListed(kind, true);
+    return IsListed(
+        kind, kind.DisplayMode() == DisplayMode::Hidden && !kind.CantSell() ? std::optional(false) : std::nullopt);
+}
+
+/// Of one that is visible.
+bool IsPurchasable(const BuildableConfiguration& kind) {
+    if (kind.CantSell() && !ExistInInventory(kind)) return false;
+    if (kind.NeedsBlueprint()) return IsBlueprintUnlocked(kind);
+    const bool awaitsAirline =
+        kind.GetAirline() && !BuilderContentManager::IsUnlocked(*kind.GetAirline()) && !kind.PurchasableBeforeAirline();
+    return !(kind.DisplayMode() == DisplayMode::Featured && awaitsAirline) && IsAvailableAtCurrentLevel(kind);
+}
+
+}  // namespace
+
+REFLECT(BuilderContentManager);
+
+Observable<Unit> BuilderContentManager::ObserveContentRefreshed() {
+    return *contentRefreshed;
+}
+
+bool BuilderContentManager::IsUnlocked(const Airline& /*airline*/) {
+    // TODO(airlines): IsUnlockedInCurrentAirport; the unlocking of an airline also rebuilds the lists.
+    return false;
+}
+
+void BuilderContentManager::OnGameReady() {
+    UpdateContent();
+    const PlayerInventory& inventory = PlayerInventory::Get();
+    inventory.Blueprints->OnUpdate()
+        .AsUnit()
+        .Merge(inventory.Blueprints->OnDelete().AsUnit())
+        .Merge(inventory.Buildables->OnUpdate().AsUnit())
+        .Merge(inventory.Buildables->OnDelete().AsUnit())
+        .Merge(PlayerLevelManager::Instance()->ObserverLevel().SkipFirst().AsUnit())
+        .ThrottleToEndOfFrame()
+        .Subscribe([this] { UpdateContent(); })
+        .AddTo(this);
+}
+
+void BuilderContentManager::UpdateContent() {
+    for (Kinds* list : {&_available, &_visible, &_constructable}) list->Clear();
+    const std::vector<Ref<BuildableConfiguration>> all = GameAssetCache::GetBuildableConfigurations();
+    for (const Ref<BuildableConfiguration>& kind : all) {
+        if (!FilterAirportContent(*kind)) continue;
+        if (IsAvailableInternal(*kind)) _available.Add(kind);
+        if (IsVisibleInternal(*kind)) _visible.Add(kind);
+    }
+    for (const Ref<BuildableConfiguration>& kind : _visible) {
+        if (IsPurchasable(*kind)) _constructable.Add(kind);
+    }
+    for (const Ref<BuildableConfiguration>& kind : all) {
+        if (ExistInInventory(*kind) && !IsConstructable(kind)) _constructable.Add(kind);
+    }
+    contentRefreshed->Trigger();
+}
+
+std::vector<Ref<Airline>> BuilderContentManager::GetCurrentAirlines() const {
+    std::vector<Ref<Airline>> airlines;
+    for (const Ref<BuildableConfiguration>& kind : _visible) {
+        if (kind->GetAirline() && std::ranges::count(airlines, kind->GetAirline()) == 0)
+            airlines.push_back(kind->GetAirline());
+    }
+    return airlines;
+}
+
+}  // namespace paxhaven

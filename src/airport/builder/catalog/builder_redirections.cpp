@@ -1,0 +1,70 @@
+// The ways into the catalogue. Content is all that names these classes.
+#include "airport/buildables/airside/ramp.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "engine/reactive/timers.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+/// Switches the view first if it has to. No tutorial starts meanwhile.
+void OpenBuilderIn(CameraView view, BuildableCategory category, BuildableSubCategory subCategory,
+                   const std::string& buildableId = {}) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (view == CameraView::None || view == UIManager::GetCameraView())
+        return ui->OpenBuilderScreen(category, subCategory, buildableId);
+    FunnelManager::Instance()->FreezeTriggers();
+    ui->SwitchGameView()
+        .OnCompleteAsObservable()
+        .ContinueWith(EndOfFrame())
+        .Finally([funnels = FunnelManager::Instance()] {
+            if (funnels) funnels->UnfreezeTriggers();
+        })
+        .Subscribe([=] { ui->OpenBuilderScreen(category, subCategory, buildableId); })
+        .AddTo(ui);
+}
+
+class OpenBuilderRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenBuilderRedirectionAction, RedirectionAction);
+
+    void Execute() override { OpenBuilderIn(_view, _categoryTab, _subCategoryFilter); }
+
+    CameraView _view{};
+    BuildableCategory _categoryTab{};
+    BuildableSubCategory _subCategoryFilter{};
+};
+
+class NavigateToBuilderItemRedirectionAction final : public RedirectionAction {
+    REFLECTED(NavigateToBuilderItemRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        OpenBuilderIn(_buildable->IsInterior() ? CameraView::Interior : CameraView::Exterior, _buildable->Category(),
+                      _buildable->SubCategory(), _buildable->Id());
+    }
+
+    Ref<BuildableConfiguration> _buildable;
+};
+
+/// A ramp that lacks a boarding desk comes before a new ramp.
+class BuildRampMissionRedirectionAction final : public RedirectionAction {
+    REFLECTED(BuildRampMissionRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        const bool allWork = std::ranges::all_of(GameEngine::BuildableManager().All<Ramp>(),
+                                                 [](const Ref<Ramp>& ramp) { return ramp->IsOperative(); });
+        allWork
+            ? OpenBuilderIn(CameraView::Exterior, BuildableCategory::Tarmac, BuildableSubCategory::Ramp)
+            : OpenBuilderIn(CameraView::Interior, BuildableCategory::TerminalService, BuildableSubCategory::Boarding);
+    }
+};
+
+REFLECT(OpenBuilderRedirectionAction, _view, _categoryTab, _subCategoryFilter);
+REFLECT(NavigateToBuilderItemRedirectionAction, _buildable);
+REFLECT(BuildRampMissionRedirectionAction);
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/config/buildables/buildable_category.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+
+class Airline;
+class BuildableConfiguration;
+class BuilderUIFilterButton;
+class Image;
+class NotificationBadgeTreeElement;
+class Text;
+class Toggle;
+class UIBuilderAdapter;
+class UIBuilderAnimations;
+
+/// The catalogue of the side that is in view. The category None stands for the airlines' own buildables.
+class UIBuilder final : public UIWindow {
+    REFLECTED(UIBuilder, UIWindow);
+
+public:
+    /// The next opening during a tutorial starts from the first category.
+    void ResetBuilderCategoriesOnNextOpen() { _resetCategoriesOnOpen = true; }
+    /// What the airport has of that sub-category, in a line. It may be empty.
+    static std::string ComputeSubCategoryDetails(BuildableSubCategory subCategory);
+
+    const ReadOnlyReactiveProperty<BuildableCategory>& CurrentCategory() const { return _currentCategory; }
+    void SelectCategory(BuildableCategory category, bool resetSubCategory);
+    void SelectSubCategory(BuildableSubCategory subCategory);
+    /// Without one of its own, the first.
+    void SelectAirlineCategory(Ref<Airline> airline);
+    void JumpToBuildable(const std::string& buildableId);
+    /// The three above in one, also while it is still opening. The id may be empty.
+    void Navigate(BuildableCategory category, BuildableSubCategory subCategory, const std::string& buildableId);
+    /// In the order of the cards.
+    std::vector<Ref<BuildableConfiguration>> ListedKinds() const;
+
+private:
+    template <class Key>
+    using Buttons = std::vector<std::pair<Key, Ref<BuilderUIFilterButton>>>;
+
+    void OnStart() override;
+    void OpenActions() override;
+    void CloseActions() override { MarkCategorySeen(); }
+    void CreateCategoryButtons();
+    void CreateSubCategoryButtons();
+    std::vector<Ref<Airline>> ListedAirlines() const;
+    void SelectAirline(const Ref<Airline>& airline);
+    void SetCategory(BuildableCategory category);
+    void MarkCategorySeen() const;
+    bool IsListed(const BuildableConfiguration& kind) const;
+    void UpdateViewList();
+    void UpdateWorkersCount();
+
+    Ref<BuilderUIFilterButton> _categoryButtonTemplate, _subCategoryButtonTemplate;
+    Ref<SceneObject> _categoryButtonHolder, _subCategoryButtonHolder, _emptyHint;
+    Ref<Text> _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount;
+    Ref<Image> _workersImage;
+    Ref<UIBuilderAnimations> _uiBuilderAnimations;
+    Ref<Toggle> _blueprintFilter;
+    Ref<UIBuilderAdapter> _adapter;
+    Ref<NotificationBadgeTreeElement> _badges;
+
+    ReactiveProperty<BuildableCategory> _currentCategory;
+    BuildableSubCategory _currentSubCategory{};
+    Ref<Airline> _currentAirline;
+    Buttons<BuildableCategory> _categoryButtons;
+    Buttons<BuildableSubCategory> _subCategoryButtons;
+    Buttons<Ref<Airline>> _airlineSubCategoryButtons;
+    /// The card to show at the next opening, if it is there.
+    std::string _pendingJump;
+    bool _resetCategoriesOnOpen = false;
+};
+
+}  // namespace paxhaven

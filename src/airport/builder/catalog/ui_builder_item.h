@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+
+namespace paxhaven {
+
+class Buildable;
+class BuildableSkin;
+class Image;
+class Text;
+class Toggle;
+
+/// Which parts of a card show.
+struct UIBuilderItemState final : Asset {
+    REFLECTED(UIBuilderItemState, Asset);
+
+    Color BackgroundColor;
+    /// From 0 to 1, for the miniature.
+    float Greyness = 0;
+    bool ShowMiniature = false, ShowDescription = false, ShowBuildableInfo = false, ShowAssociatedAirline = false;
+    bool ShowPrice = false, ShowConstructionLimit = false, ShowConstructionTime = false,
+         ShowConstructionWorkers = false;
+    bool ShowUnlockCondition = false, ShowUnlockButton = false, ShowMoreInfoButton = false;
+    // TODO(shop): ShowIAPRedirectionLocked and ShowIAPRedirectionAvailable, with the card's two buttons to the shop.
+    // TODO(hangar): ShowSkinDetailsButton, and the state of the card that heads the choice of a skin.
+};
+
+/// The card of one buildable in the catalogue. A tap on it starts a placement, or activates a blueprint.
+class UIBuilderItem final : public ViewHolder {
+    REFLECTED(UIBuilderItem, ViewHolder);
+
+public:
+    /// With the component of a prefab.
+    void SetBuildable(const Ref<Buildable>& model);
+    const Ref<Buildable>& GetBuildable() const { return _buildable; }
+    const Ref<BuildableSkin>& SelectedSkin() const { return _selectedSkin; }
+    void SetSelectedSkin(const Ref<BuildableSkin>& skin);
+
+private:
+    void OnCreate() override;
+    void BindData(const AnyModel& item) override;
+    void OnSelected();
+    const UIBuilderItemState& GetBuildableState() const;
+    void RefreshLayout();
+    void ShowCosts();
+    void ShowFigures();
+    /// False for one that serves passengers nothing.
+    bool ShowPaxSatisfaction();
+    std::string UnlockCondition() const;
+
+    Ref<UIBuilderItemState> _availableState, _lockedState, _blueprintLockedState, _blueprintUnlockableState,
+        _versoState, _iapLockedState, _iapAvailableState;
+    Ref<Image> _backgroundImage, _miniatureImage, _associatedAirlineImage;
+    Ref<Text> _name, _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit,
+        _unlockCondition, _hygiene;
+    Ref<Toggle> _infoToggle;
+    Ref<SceneObject> _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate;
+    std::vector<Ref<Image>> _paxServiceIcons;
+
+    Ref<Buildable> _buildable;
+    Ref<BuildableSkin> _selectedSkin;
+    bool _hasPaxSatisfaction = false;
+};
+
+class UIBuilderAdapter final : public SingleViewTypeAdapter<Ref<Buildable>> {
+    REFLECTED(UIBuilderAdapter, SingleViewTypeAdapter);
+
+public:
+    void SetContent(const std::vector<Ref<Buildable>>& models);
+    void Refresh();
+    /// Both bring a card into the middle. Only JumpTo complains of one that is not there.
+    void JumpTo(const std::string& buildableId);
+    bool ScrollTo(const std::string& buildableId);
+
+private:
+    void OnBindViewHolder(ViewHolder& holder, int position) override;
+    void StartListLoading();
+};
+
+}  // namespace paxhaven

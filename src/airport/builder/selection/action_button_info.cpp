@@ -1,0 +1,61 @@
+#include "airport/builder/selection/action_button_info.h"
+
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/worksite.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "engine/art/sprite.h"
+#include "engine/audio/sound_event.h"
+#include "engine/locale/translations.h"
+#include "progression/tutorial/funnel_ui_references.h"
+
+namespace paxhaven {
+namespace {
+
+class SellBuildableActionButtonInfo final : public BuildableActionButtonInfo {
+    REFLECTED(SellBuildableActionButtonInfo, BuildableActionButtonInfo);
+
+    void Execute(Buildable& buildable) const override { buildable.TrySell(); }
+};
+
+class StashBuildableActionButtonInfo final : public BuildableActionButtonInfo {
+    REFLECTED(StashBuildableActionButtonInfo, BuildableActionButtonInfo);
+
+    void Execute(Buildable& buildable) const override { BuildablePlacer::Instance()->TryStash(&buildable); }
+};
+
+class RemoveWorksiteActionButtonInfo final : public BuildableActionButtonInfo {
+    REFLECTED(RemoveWorksiteActionButtonInfo, BuildableActionButtonInfo);
+
+    bool IsEnabled(const Buildable& buildable) const override {
+        return dynamic_cast<const Worksite&>(buildable).GetUnlockableState().Unlockable();
+    }
+    void Execute(Buildable& buildable) const override { dynamic_cast<Worksite&>(buildable).TryRemove(); }
+};
+
+REFLECT(SellBuildableActionButtonInfo);
+REFLECT(StashBuildableActionButtonInfo);
+REFLECT(RemoveWorksiteActionButtonInfo);
+
+}  // namespace
+
+REFLECT(BuildableActionButtonInfo, OPTIONAL(_icon), _title, OPTIONAL(_funnelReference), OPTIONAL(_audioEvent),
+        _visualMode, _prefab, OPTIONAL(_lockedPrefab));
+REFLECT(BuildableSelectionActionButtonInfoTable, _byCategory, _bySubCategory, _byBuildable);
+
+std::string BuildableActionButtonInfo::Title() const {
+    return Translations::Translate(_title);
+}
+
+Ref<SceneObject> BuildableActionButtonInfo::GetVisual(const Buildable& buildable) const {
+    if (_visualMode == ButtonVisualMode::ConditionalTwoStates && !IsEnabled(buildable)) return _lockedPrefab;
+    if (_visualMode == ButtonVisualMode::ConditionalHidden && !IsEnabled(buildable)) return nullptr;
+    return _prefab;
+}
+
+auto BuildableSelectionActionButtonInfoTable::GetActions(const BuildableConfiguration& kind) const -> Actions {
+    if (_byBuildable.contains(kind.Id())) return _byBuildable.at(kind.Id());
+    if (_bySubCategory.contains(kind.SubCategory())) return _bySubCategory.at(kind.SubCategory());
+    return _byCategory.contains(kind.Category()) ? _byCategory.at(kind.Category()) : Actions();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,185 @@
+#include "airport/builder/selection/ui_buildable_selection.h"
+
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/selection/action_button_info.h"
+#include "airport/builder/worksite.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/equipment/terminal_infos.h"
+#include "engine/audio/audio.h"
+#include "engine/core/strings.h"
+#include "engine/locale/format.h"
+#include "engine/locale/translations.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "progression/tutorial/funnel_ui_components.h"
+#include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr float kSlideSeconds = 0.5F;
+
+/// Runs one action on the selected buildable, and closes the bar.
+class UIBuildableSelectionButton : public BaseButton {
+    REFLECTED(UIBuildableSelectionButton, BaseButton);
+
+public:
+    void Initialize(const Ref<Buildable>& buildable, const Ref<BuildableActionButtonInfo>& info) {
+        _buildable = buildable;
+        _info = info;
+        if (const auto hint = GetComponent<FunnelUIComponent>(); hint && info->FunnelReference())
+            hint->SetReference(info->FunnelReference());
+        GetButton()->SetInteractable(info->IsInteractable(*buildable));
+        Show(*buildable, *info);
+    }
+
+protected:
+    virtual void Show(const Buildable& buildable, const BuildableActionButtonInfo& info) = 0;
+
+private:
+    void OnClick() final {
+        // The bar goes first, because closing it would take with it whatever the action has opened.
+        GetComponentInParent<UIBuildableSelection>()->Close();
+        Audio::Play(_info->AudioEvent());
+        if (_buildable) _info->Execute(*_buildable);
+    }
+
+    Ref<Buildable> _buildable;
+    Ref<BuildableActionButtonInfo> _info;
+};
+
+class UIBuildableSelectionButtonSimple final : public UIBuildableSelectionButton {
+    REFLECTED(UIBuildableSelectionButtonSimple, UIBuildableSelectionButton);
+
+    void Show(const Buildable&, const BuildableActionButtonInfo& info) override {
+        _title->SetText(info.Title());
+        _icon->SetSprite(info.Icon());
+    }
+
+    Ref<Text> _title;
+    Ref<Image> _icon;
+};
+
+class UIWorksiteSelectionAvailableButton final : public UIBuildableSelectionButton {
+    REFLECTED(UIWorksiteSelectionAvailableButton, UIBuildableSelectionButton);
+
+    void Show(const Buildable& buildable, const BuildableActionButtonInfo&) override {
+        const auto& site = dynamic_cast<const Worksite&>(buildable);
+        _price->SetText(Format("{0} {1:n0}{2}",
+                               Translations::Translate(site.IsExtension() ? "BaseTranslation/BuyExpansion"
+                                                                          : "BaseTranslation/RemoveWorksite"),
+                               site.WorksiteInfo().CurrencyAmount(),
+                               TextIconSheet::GetCurrencySpriteTag(site.WorksiteInfo().GetCurrencyType())));
+        _workersNeeded->GetSceneObject().SetActive(site.WorkersNeeded() > 0);
+        _workersNeeded->SetText(Format("{0}{1}", site.WorkersNeeded(),
+                                       TextIconSheetExtensions::ToSpriteTag(
+                                           site.IsInterior() ? TextIconSheet::Deliverer : TextIconSheet::Worker)));
+    }
+
+    Ref<Text> _price, _workersNeeded;
+};
+
+class UIWorksiteSelectionUnavailableButton final : public UIBuildableSelectionButton {
+    REFLECTED(UIWorksiteSelectionUnavailableButton, UIBuildableSelectionButton);
+
+    void Show(const Buildable& buildable, const BuildableActionButtonInfo&) override {
+        const auto& site = dynamic_cast<const Worksite&>(buildable);
+        const bool needsLevel = site.GetUnlockableState().Reason == WorksiteUnavailableReason::LevelTooLow;
+        _title->SetText(
+            ReplaceAll(Translations::Translate(needsLevel ? "UI/BuilderUI/BuildableItem/Recto/LockedBuildable"
+                                                          : "GenericFeedback/PrerequisiteMissing/Worksite"),
+                       "#VALUE", std::to_string(site.WorksiteInfo().UnlockLevel())));
+        GetButton()->SetInteractable(false);
+    }
+
+    Ref<Text> _title;
+};
+
+/// Shows for as long as the placer holds something. Whatever closes or covers it cancels the placement.
+class UIBuilderEditMode final : public UIWindow {
+    REFLECTED(UIBuilderEditMode, UIWindow);
+
+    void OnStart() override {
+        BuildablePlacer& placer = *BuildablePlacer::Instance();
+        placer.EditModeOn()
+            .SkipFirst()
+            .Subscribe([this](bool isOn) {
+                isOn ? Display(false) : Element()->CloseOnlyThisScreenAndNotOtherScreensFromStack();
+            })
+            .AddTo(this);
+        placer.CurrentBuildableBeingMoved()
+            .NotNull()
+            .Subscribe([this](const Ref<Buildable>& held) {
+                _buildableName->SetText(held->BuildableName());
+                _stashButton->GetSceneObject().SetActive(!held->IsStashed() && !held->UID().empty());
+            })
+            .AddTo(this);
+        _stashButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->TryStashEditedBuildable(); }).AddTo(this);
+    }
+
+    void CloseActions() override {
+        if (const auto placer = BuildablePlacer::Instance(); placer && IsAlive()) placer->CancelPlacingBuildable();
+    }
+
+    Ref<Text> _buildableName;
+    Ref<Button> _stashButton;
+};
+
+REFLECT(UIBuildableSelectionButton);
+REFLECT(UIBuildableSelectionButtonSimple, _title, _icon);
+REFLECT(UIWorksiteSelectionAvailableButton, _price, _workersNeeded);
+REFLECT(UIWorksiteSelectionUnavailableButton, _title);
+REFLECT(UIBuilderEditMode, _buildableName, _stashButton);
+
+}  // namespace
+
+REFLECT(UIBuildableSelection, _actionButtonInfoTable, _buildableName, _buttonParent, _editModeButton);
+
+void UIBuildableSelection::OnCreate() {
+    UIPopup::OnCreate();
+    _editModeButton->OnClick().Subscribe([this] { Edit(); }).AddTo(this);
+}
+
+void UIBuildableSelection::OpenFor(const Ref<Buildable>& buildable) {
+    UIManager::Instance()->HideBottomHomepageButtons(kSlideSeconds);
+    SetContent(buildable);
+    Container()->OpenUiPopup(this);
+}
+
+void UIBuildableSelection::SetContent(const Ref<Buildable>& buildable) {
+    if (_selectedBuildable && _selectedBuildable != buildable) _selectedBuildable->DisplayGreyModeInfoBubble(false);
+    _selectedBuildable = buildable;
+    _buildableName->SetText(buildable->BuildableName());
+    for (SceneObject* button : std::vector(_buttonParent->Children())) DestroyImmediate(button);
+    for (const auto& action : _actionButtonInfoTable->GetActions(*buildable->Configuration())) {
+        if (const Ref<SceneObject> prefab = action->GetVisual(*buildable))
+            Instantiate(prefab, _buttonParent)
+                ->GetComponent<UIBuildableSelectionButton>()
+                ->Initialize(buildable, action);
+    }
+    _editModeButton->GetSceneObject().SetActive(!FunnelManager::IsInProgress() &&
+                                                !buildable->Configuration()->Uneditable() &&
+                                                buildable->IsConstructionFinished());
+}
+
+void UIBuildableSelection::Edit() {
+    const Ref<Buildable> buildable = _selectedBuildable;
+    if (buildable && !buildable->IsStashed() && buildable->IsMovable())
+        BuildablePlacer::Instance()->TriggerEditBuildableMode(buildable);
+}
+
+void UIBuildableSelection::CloseActions() {
+    UIManager::Instance()->ShowBottomHomepageButtons(kSlideSeconds);
+    if (!_selectedBuildable) return;
+    if (!_selectedBuildable->IsBeingMoved()) _selectedBuildable->UnselectBuildable();
+    _selectedBuildable->DisplayGreyModeInfoBubble(false);
+}
+
+}  // namespace paxhaven

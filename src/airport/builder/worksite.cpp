@@ -1,0 +1,151 @@
+#include "airport/builder/worksite.h"
+
+#include "airport/buildables/views/equipment_states.h"
+#include "airport/builder/builder_engine.h"
+#include "app/config/airport_data.h"
+#include "app/content/airport_extension_manager.h"
+#include "app/startup/airport.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/financial_operation.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/locale/translations.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_buildings.h"
+#include "ui/shell/assets/sprite_loader.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(Worksite);
+
+const EngineWorksiteInfo& Worksite::WorksiteInfo() const {
+    return Twin().WorksiteInfo();
+}
+
+bool Worksite::IsExtension() const {
+    return Twin().IsExtension();
+}
+
+int Worksite::ConstructionTime() const {
+    return WorksiteInfo().DeliveryTimer();
+}
+
+int Worksite::WorkersNeeded() const {
+    return WorksiteInfo().DeliveryAmount();
+}
+
+std::vector<Ref<Worksite>> Worksite::LinkedWorksites() const {
+    std::vector<Ref<Worksite>> linked;
+    for (const Ref<Buildable>& owned : GameEngine::BuildableManager().GetOwnedBuildables()) {
+        const Ref<Worksite> other = owned.As<Worksite>();
+        if (other && other->WorksiteInfo().LinkedToWorksite().Get() == &WorksiteInfo()) linked.push_back(other);
+    }
+    return linked;
+}
+
+std::vector<Ref<Worksite>> Worksite::Group() {
+    std::vector<Ref<Worksite>> group{this};
+    for (std::size_t next = 0; next < group.size(); ++next) {
+        for (const Ref<Worksite>& linked : group[next]->LinkedWorksites()) {
+            if (std::ranges::count(group, linked) == 0) group.push_back(linked);
+        }
+    }
+    return group;
+}
+
+UnlockableState Worksite::GetUnlockableState() const {
+    if (PlayerLevelManager::Instance()->CurrentLevel() < WorksiteInfo().UnlockLevel())
+        return {WorksiteUnavailableReason::LevelTooLow};
+    for (const Ref<Worksite>& standing : GameEngine::BuildableManager().All<Worksite>()) {
+        if (FindById(WorksiteInfo().Prerequisites(), standing->WorksiteInfo().Id()))
+            return {WorksiteUnavailableReason::PrerequisiteWorksiteStillExists};
+    }
+    return {};
+}
+
+void Worksite::TryRemove() {
+    const CurrencyType currency = WorksiteInfo().GetCurrencyType();
+    if (!IsActive() || !GetUnlockableState().Unlockable()) return;
+    if (currency != CurrencyType::HardCurrency && !BuilderEngine::CanAddBuildableInConstruction(*this)) return;
+    const FinancialOperation price(FinancialOperationId::BuildablePurchase, currency, WorksiteInfo().CurrencyAmount(),
+                                   FinancialOperationCategory::TerminalEquipments, true);
+    if (FinancialOperationUtils::TryExecute(price)) StartRemove(false, false);
+}
+
+void Worksite::StartRemove(bool skipConstructionTime, bool instantUnlock) {
+    if (instantUnlock || ConstructionTime() == 0) return Activate();
+    for (const Ref<Worksite>& site : Group()) {
+        if (!site->IsActive()) continue;
+        if (const auto state = site->GetEquipmentStateManager()) state->Construct(*site);
+        site->RemoveFromGameEngine();
+        site->AddInactiveToGameEngine();
+        site->SetBuilderStatus(BuilderStatus::BeingConstructed, true);
+        site->StartConstructionTimer(skipConstructionTime ? 0 : site->ConstructionTime());
+        // TODO(world-items): show the builder's micro-information bubble over it.
+    }
+}
+
+void Worksite::Activate() {
+    for (const Ref<Worksite>& site : Group()) site->FinishRemove();
+}
+
+void Worksite::FinishRemove() {
+    if (IsBeingDestroyed()) return;
+    // This takes its timer off the screen.
+    SetBuilderStatus(BuilderStatus::Inactive, false);
+    BuilderEngine::RemoveBuildableInConstruction(this);
+    if (const auto state = GetEquipmentStateManager()) state->Sell(*this);
+    RemoveFromSave();
+    RemoveInactiveFromGameEngine();
+    RemoveFromBuilderGrid();
+    Dismantle();
+    if (IsExtension()) AirportExtensionManager::Instance()->GetExtension(WorksiteInfo().ExtensionType()).SetUnlocked();
+    UIManager::Instance()->OpenGenericFeedbackPopup(
+        Translations::Translate("GenericFeedback/BuildableIsActivated/Worksite"),
+        SpriteLoader::LoadFromSheet("SP_Icon_Validate", SpriteLoader::SheetNames::Icons));
+    for (const BuildableToSpawn& entry : WorksiteInfo().BuildablesToSpawn())
+        GameEngine::BuildableManager().SpawnBuildable(entry);
+}
+
+void Worksite::Select() {
+    const BuilderStatus status = CurrentBuilderStatus().Value();
+    Buildable::Select();
+    if (status == BuilderStatus::ReadyToActivate) LogWorksiteRemoved(false);
+    if (status != BuilderStatus::Active) return;
+    UIManager& ui = *UIManager::Instance();
+    IsInterior() ? ui.ShowDeliverersCount(
+                       std::max(0, BuilderEngine::TotalInsideWorkers() - BuilderEngine::TotalInteriorWorkersBusy()))
+                 : ui.ShowWorkersCount(
+                       std::max(0, BuilderEngine::TotalOutsideWorkers() - BuilderEngine::TotalExteriorWorkersBusy()));
+}
+
+void Worksite::UnselectBuildable() {
+    Equipment::UnselectBuildable();
+    UIManager::Instance()->HideDeliverersCount();
+    UIManager::Instance()->HideWorkersCount();
+}
+
+void Worksite::SpeedUp() {
+    Equipment::SpeedUp();
+    if (IsBeingDestroyed()) LogWorksiteRemoved(true);
+}
+
+void Worksite::RemoveTimeFromSpeedUp(int seconds) {
+    for (const Ref<Worksite>& site : Group()) site->Equipment::RemoveTimeFromSpeedUp(seconds);
+}
+
+void Worksite::LogWorksiteRemoved(bool speedupDone) const {
+    int available = BuilderEngine::TotalInsideWorkers();
+    for (const Ref<Buildable>& site : BuilderEngine::InteriorBuildablesInConstruction())
+        available -= site ? site->WorkersNeeded() : 0;
+    VelkorAnalytics::LogEvent("worksite_removed", true, true,
+                              {{"worksite_id", BuildableId()},
+                               {"player_deliveres_amount", BuilderEngine::TotalInsideWorkers()},
+                               {"player_deliverers_available", available},
+                               {"speedup_done", speedupDone},
+                               {"airport_id", Airport::Current()->Id()}});
+}
+
+}  // namespace paxhaven
