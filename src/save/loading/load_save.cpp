@@ -4,9 +4,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
-#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/game_engine_info.h"
-#include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -67,8 +65,6 @@ void RestorePremiumCurrencies() {
 }
 
 void AddDefaultBuildables(DatabaseUserSave& save, int airportId) {
-    // TODO(grounds): drop this test once the first airport lists its buildings, so that an empty list is an error.
-    if (GameData::GetAirport(airportId)->DefaultBuildables()->Items().empty()) return;
     save.WhilePatching([=] { GameEngine::BuildableManager().AddDefaultBuildablesToGame(airportId); });
 }
 
