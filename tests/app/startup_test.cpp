@@ -215,7 +215,9 @@ TEST_F(StartUp, ALoadKeepsTheFirstWorksiteOfEachKind) {
     }
     Reboot();
     std::string kept;
-    for (const WorksiteRow& row : Saved<BuildableTables>().FetchBuildables<WorksiteRow>(false)) kept += row.UID;
+    for (const WorksiteRow& row : Saved<BuildableTables>().FetchBuildables<WorksiteRow>(false)) {
+        if (row.TemplateId.size() == 1) kept += row.UID;  // Not those of the airport itself.
+    }
     EXPECT_EQ(kept, "a1b1");
     // Two lines for each of the two, which are of no known kind and are skipped.
     EXPECT_EQ(TakeErrors().size(), 4U);
