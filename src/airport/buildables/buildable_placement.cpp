@@ -90,9 +90,12 @@ bool Buildable::MustStickToWall() const {
 }
 
 Buildable::AreaTest Buildable::IsInTheRightArea() const {
+    // A corner on the very seam of two floors must not be taken for standing on the other.
+    constexpr float kInset = 0.25F;
     Ref<Transform> area;
     for (const Vector3& corner : BoundingBox()->GetWorldCorners()) {
-        const auto hit = GroundUnder(corner);
+        const auto hit =
+            GroundUnder(corner + kInset * glm::sign(GetTransform().Position() - corner) * Vector3(1, 0, 1));
         if (!hit || hit->Tag() != EquipmentAreaTag() || (area && area != &hit->GetTransform())) return {};
         area = &hit->GetTransform();
     }

@@ -1,0 +1,120 @@
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/services/fuel.h"
+#include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/terminal/shop.h"
+#include "airport/building_test.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/buildable_tables.h"
+#include "simulation/core/game_date.h"
+#include "simulation/equipment/engine_pax_services.h"
+#include "simulation/equipment/engine_service_equipment.h"
+
+namespace paxhaven {
+namespace {
+
+using Buildables = BuildingTest;
+
+TEST_F(Buildables, EachComesBackAfterARestartAsItWasLeft) {
+    const auto census = [] {
+        std::set<std::string> lines;
+        for (const Ref<Buildable>& each : Manager().GetOwnedBuildables()) {
+            const Vector3 at = each->GetTransform().Position();
+            const Ref<Equipment> equipment = each.As<Equipment>();
+            lines.insert(fmt::format("{} {} {} {} {} {} {} {}", each->UID(), each->BuildableName(), at.x, at.z,
+                                     each->IsInverted(), each->IsOnGrid(), equipment ? equipment->Index() : 0,
+                                     equipment && equipment->IsClosed()));
+        }
+        return lines;
+    };
+    ASSERT_TRUE(Spawn<Equipment>("checkin_desk", {-12, 0, 46})->TrySetClosed(true, GameDate::Now()));
+    Find<Ramp>("ramp_short_haul")->SetRampID(7);
+    Find<Ramp>("ramp_short_haul")->SetWearPercentage(0.25F, true);
+    const auto before = census();
+
+    Reboot();
+    EXPECT_EQ(census(), before);
+    const Ref<Ramp> ramp = Find<Ramp>("ramp_short_haul");
+    EXPECT_EQ(ramp->WearPercentage(), 0.25F);
+    EXPECT_EQ(ramp->BoardingDesks(), std::vector{Find<BoardingDesk>("boarding_desk_simple")});
+}
+
+TEST_F(Buildables, ADeskIsSoldOnlyWhenClosedAndNeverTheLast) {
+    const Ref<Equipment> first = Find<Equipment>("checkin_desk");
+    EXPECT_FALSE(first->TrySetClosed(true, GameDate::Now()));
+    const Ref<Equipment> second = Spawn<Equipment>("checkin_desk", {-12, 0, 46});
+    EXPECT_EQ(second->Index(), 2);
+    EXPECT_FALSE(first->TrySell());
+    EXPECT_TRUE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(second->TrySetClosed(true, GameDate::Now()));
+
+    EXPECT_TRUE(first->TrySell());
+    EXPECT_FALSE(first->TrySell());
+    EXPECT_EQ(Spent(), -2000);
+    second->SetClosed(true, GameDate::Now());
+    EXPECT_FALSE(second->TrySell());
+    EXPECT_FALSE(Placer().TryStash(second));
+    Reboot();
+    EXPECT_EQ(Manager().GetBuildableCount("checkin_desk"), 1);
+}
+
+TEST_F(Buildables, ARepairCostsByTheWear) {
+    const Ref<Ramp> ramp = Find<Ramp>("ramp_short_haul");
+    EXPECT_FALSE(ramp->RepairEquipment());
+    ramp->SetWearPercentage(0.5F, true);
+    EXPECT_TRUE(ramp->RepairEquipment());
+    EXPECT_EQ(Spent(), 50 * 25);
+    EXPECT_EQ(ramp->WearPercentage(), 0);
+}
+
+TEST_F(Buildables, AShopsTillSurvivesARestartAndIsCountedOnce) {
+    Ref<Shop> shop = Spawn<Shop>("newsstand", {0, 0, 14});
+    for (int customer = 1; customer <= 20; ++customer) shop->Twin().DailyCustomers.SetValue(customer);
+    shop->CollectAccumulatedGains();
+    EXPECT_EQ(Spent(), 0);
+    Saved<BuildableTables>().UpdateShop(shop->SaveRow());
+
+    Reboot();
+    shop = Find<Shop>("newsstand");
+    GameDate::Current().AddSeconds(2 * 3600);
+    shop->Select();
+    shop->CollectAccumulatedGains();
+    constexpr int kWithBonus = 20 * 6 + 7;
+    EXPECT_EQ(Spent(), -kWithBonus);
+    EXPECT_EQ(shop->Twin().DailyCashEarned.Value(), kWithBonus);
+}
+
+TEST_F(Buildables, AStockIsKeptThroughTheStashAndARestart) {
+    const auto kitchen = Spawn<CateringBuilding>("catering_building", {140, -5, 8});
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {180, -5, -20});
+    kitchen->CurrentStock().Set(12);
+    depot->Twin().CurrentFuel().Set(345);
+    ASSERT_TRUE(Placer().TryStash(kitchen));
+    ASSERT_TRUE(Placer().TryStash(depot));
+
+    Reboot();
+    EXPECT_FALSE(Find("catering_building"));
+    EXPECT_EQ(Take("catering_building").As<CateringBuilding>()->CurrentStock().Value(), 12);
+    Placer().CancelPlacingBuildable();
+    EXPECT_EQ(Buy<FuelDepot>("fuel_depot", 180, -20)->Twin().CurrentFuel().Value(), 345);
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(Buildables, AFuelDepotSuppliesTheStationsInItsReachWhileItIsOpen) {
+    const auto near = Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    const auto far = Spawn<FuelStation>("fuel_station", {130, -5, 58});
+    const auto depot = Spawn<FuelDepot>("fuel_depot", {188, -5, -20});
+    RunFrames(2);
+    EXPECT_EQ(near->Twin().FuelDepots().Count(), 1);
+    EXPECT_EQ(far->Twin().FuelDepots().Count(), 0);
+
+    for (const bool closed : {true, false}) {
+        ASSERT_TRUE(depot->TrySetClosed(closed, GameDate::Now()));
+        EXPECT_EQ(near->Twin().FuelDepots().Count(), closed ? 0 : 1);
+    }
+    ASSERT_TRUE(depot->TrySell());
+    EXPECT_EQ(near->Twin().FuelDepots().Count(), 0);
+}
+
+}  // namespace
+}  // namespace paxhaven

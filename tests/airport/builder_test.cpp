@@ -1,0 +1,178 @@
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/buildable_extensions.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/builder/builder_engine.h"
+#include "airport/builder/catalog/builder_content_manager.h"
+#include "airport/builder/worksite.h"
+#include "airport/building_test.h"
+#include "economy/wallet/player_level_manager.h"
+
+namespace paxhaven {
+namespace {
+
+class Builder : public BuildingTest {
+protected:
+    static BuilderStatus StatusOf(std::string_view id) { return Find(id)->CurrentBuilderStatus().Value(); }
+
+    static void ReachLevel(int level) {
+        PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+        levels.SetExperience(levels.Settings()->GetXpFromLevel(level), false);
+        RunFrames(2);
+    }
+};
+
+TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
+    struct Case {
+        const char* id;
+        float x, z;
+        bool fits;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"checkin_desk", -18, 42, true},          // It touches the first desk.
+             {"checkin_desk", -19, 42, false},         // One row of cells overlaps.
+             {"checkin_desk", 900, 900, true},         // It stops in the corner of its hall.
+             {"newsstand", -74, 10, false},            // On a worksite.
+             {"plant", 60, 50, false},                 // Outside the walls.
+             {"boarding_desk_simple", -30, 5, false},  // No ramp is there.
+             {"ramp_short_haul", 20, -24, false},
+             {"ramp_short_haul", -24, -20, true},  // It snaps to the slot.
+             {"fuel_depot", 112, -20, false},
+             {"fuel_depot", 160, -20, true},
+         }) {
+        Take(test.id);
+        DragTo(test.x, test.z);
+        EXPECT_EQ(Placer().CanPlace().Value(), test.fits) << test.id << " at " << test.x;
+        if (!test.fits) Placer().TryToPlaceCurrentBuildable();
+        Placer().CancelPlacingBuildable();
+    }
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_TRUE(Manager().InactiveBuildables().IsEmpty());
+}
+
+TEST_F(Builder, APurchaseNeedsMoneyWorkersAndRoomUnderTheLimit) {
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 3999);
+    EXPECT_FALSE(Buy("checkin_desk", -12, 46));
+    CurrencyManager::SetAmount(CurrencyType::Dollar, kFortune);
+    EXPECT_TRUE(Buy("checkin_desk", -12, 46));
+    EXPECT_FALSE(Buy("checkin_desk", -4, 46));
+
+    ReachLevel(7);
+    const std::int64_t before = Spent();
+    EXPECT_TRUE(Buy("fuel_depot", 160, -20));
+    EXPECT_TRUE(Buy("catering_building", 190, -22));
+    EXPECT_FALSE(Buy("fuel_station", 162, 10));
+    BuilderEngine::AddTemporaryWorkers(WorkerType::TemporaryExterior, 2, 60);
+    EXPECT_TRUE(Buy("fuel_station", 162, 10));
+    EXPECT_EQ(Spent() - before, 12'000 + 24'000 + 10'000);
+    const int workers = BuilderEngine::TotalOutsideWorkers();
+    Wait(61);
+    EXPECT_EQ(BuilderEngine::TotalOutsideWorkers(), workers - 2);
+}
+
+TEST_F(Builder, AConstructionRunsOnThroughARestartAndWaitsToBeOpened) {
+    ASSERT_TRUE(Buy("ramp_short_haul", -20, -24));
+    Wait(30);
+    Reboot();
+    EXPECT_EQ(StatusOf("ramp_short_haul"), BuilderStatus::BeingConstructed);
+    EXPECT_EQ(BuilderEngine::TotalExteriorWorkersBusy(), 2);
+    Wait(50);
+    EXPECT_EQ(StatusOf("ramp_short_haul"), BuilderStatus::ReadyToActivate);
+
+    const std::int64_t experience = PlayerLevelManager::Instance()->CurrentExperience();
+    Find("ramp_short_haul")->Select();
+    Wait(0);
+    EXPECT_EQ(Manager().All<Ramp>().Count(), 2);
+    EXPECT_EQ(Find<Ramp>("ramp_short_haul")->RampID().Value(), 2);
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience() - experience, 42);
+    EXPECT_EQ(BuilderEngine::TotalExteriorWorkersBusy(), 0);
+}
+
+TEST_F(Builder, ASpeedUpIsPaidOnceAndOnlyByWhoCanAffordIt) {
+    const Ref<Buildable> ramp = Buy("ramp_short_haul", -20, -24);
+    const int cost = ramp->GetSpeedUpCost();
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, cost - 1);
+    EXPECT_FALSE(ramp->TrySpeedUp());
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 2 * cost);
+    EXPECT_TRUE(ramp->TrySpeedUp());
+    EXPECT_FALSE(ramp->TrySpeedUp());
+    Wait(100);
+    EXPECT_TRUE(ramp->IsActive());
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), cost);
+}
+
+TEST_F(Builder, AMoveFreesTheOldPlaceAndACancelledOneKeepsIt) {
+    const Ref<Buildable> seats = Find("seats");
+    for (const bool confirm : {false, true}) {
+        Placer().TriggerEditBuildableMode(seats);
+        DragTo(0, 12);
+        Placer().RotateBuildableInDegrees(90);
+        confirm ? Placer().TryToPlaceCurrentBuildable() : Placer().CancelPlacingBuildable();
+        EXPECT_TRUE(seats->IsActive());
+        EXPECT_EQ(static_cast<bool>(Buy("plant", 40, 8)), confirm);
+    }
+    Reboot();
+    EXPECT_EQ(Find("seats")->GetTransform().Position(), Vector3(0, 0, 12));
+    EXPECT_TRUE(Find("seats")->IsPerpendicular());
+}
+
+TEST_F(Builder, ADeskServesTheRampOfItsZoneAndIsStoredWhenThatMoves) {
+    const Ref<Ramp> ramp = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
+    EXPECT_FALSE(ramp->IsOperative());
+    const Ref<BoardingDesk> desk = Buy<BoardingDesk>("boarding_desk_simple", -9, 6);
+    ASSERT_TRUE(desk);
+    Wait(10);
+    desk->Select();
+    EXPECT_EQ(desk->GetRamp(), ramp);
+    EXPECT_TRUE(ramp->IsOperative());
+
+    Placer().TriggerEditBuildableMode(ramp);
+    DragTo(60, -24);
+    Placer().TryToPlaceCurrentBuildable();
+    EXPECT_FALSE(ramp->IsOperative());
+    EXPECT_TRUE(Buy("boarding_desk_simple", 70, 5));
+    EXPECT_TRUE(ramp->IsOperative());
+    EXPECT_EQ(Spent(), 3000);
+    EXPECT_FALSE(BuildableExtensions::ExistInInventory(*Kind("boarding_desk_simple")));
+}
+
+TEST_F(Builder, LinkedWorksitesAreClearedTogetherForGood) {
+    Find<Worksite>("west_land")->TryRemove();
+    EXPECT_EQ(StatusOf("west_land"), BuilderStatus::Active);
+    ReachLevel(10);
+    const std::int64_t before = Spent();
+    for (const char* id : {"far_west_land", "west_pier", "west_land", "west_land"}) Find<Worksite>(id)->TryRemove();
+    EXPECT_EQ(Spent() - before, 80'000);
+    EXPECT_EQ(StatusOf("west_pier"), BuilderStatus::BeingConstructed);
+
+    Wait(3600);
+    Find("west_land")->Select();
+    Reboot();
+    EXPECT_FALSE(Find("west_land"));
+    EXPECT_FALSE(Find("west_pier"));
+    EXPECT_TRUE(Buy("ramp_short_haul", -100, -24));
+    EXPECT_TRUE(Buy("plant", -100, 10));
+}
+
+TEST_F(Builder, AClearingBegunWithoutFreeWorkersStillEnds) {
+    ReachLevel(7);
+    ASSERT_TRUE(Buy("catering_building", 190, -22));
+    ASSERT_TRUE(Buy("ramp_short_haul", -20, -24));
+    Find<Worksite>("west_land")->StartRemove(false, false);
+    Find<Worksite>("scrubland")->StartRemove(false, false);
+    Wait(180);
+    EXPECT_EQ(StatusOf("scrubland"), BuilderStatus::ReadyToActivate);
+}
+
+TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {
+    const BuilderContentManager& catalogue = *BuilderContentManager::Instance();
+    EXPECT_TRUE(catalogue.Visible().Contains(Kind("fuel_depot")));
+    EXPECT_FALSE(catalogue.IsConstructable(Kind("fuel_depot")));
+    EXPECT_FALSE(catalogue.Visible().Contains(Kind("storeroom")));
+    ASSERT_TRUE(Placer().TryStash(Spawn("jeweller", {0, 0, 14})));
+    ReachLevel(4);
+    EXPECT_TRUE(catalogue.IsConstructable(Kind("fuel_depot")));
+    EXPECT_TRUE(catalogue.IsConstructable(Kind("jeweller")));
+}
+
+}  // namespace
+}  // namespace paxhaven
