@@ -1,0 +1,65 @@
+#include "airport/builder/maintenance/maintenance_items.h"
+
+#include "airport/buildables/terminal/equipment_with_queue.h"
+#include "airport/builder/maintenance/equipment_displays.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/text.h"
+#include "simulation/equipment/engine_pax_services.h"
+
+namespace paxhaven {
+
+REFLECT(UIMaintenanceItem, _equipmentName, _costPerDay, OPTIONAL(_performance), _normalLayout);
+REFLECT(UITerminalItem, _speed);
+REFLECT(UITerminalItemService);
+REFLECT(UITerminalItemDutyFree, _dailyCustomer, _attractiveness);
+
+Ref<Equipment> UIMaintenanceItem::GetEquipment() const {
+    return _buildable.As<Equipment>();
+}
+
+void UIMaintenanceItem::Initialize(const Ref<Buildable>& buildable) {
+    _following.Clear();
+    _buildable = buildable;
+    _equipmentName->SetText(buildable->BuildableName());
+    // TODO(world-items): SetBuildable of the construction overlay and of the locate button.
+    if (const Ref<Equipment> equipment = GetEquipment()) SetEquipment(*equipment);
+}
+
+void UIMaintenanceItem::SetEquipment(Equipment& equipment) {
+    const auto update = [this] {
+        if (_buildable) UpdateLayout(_buildable->CurrentBuilderStatus().Value());
+    };
+    equipment.CurrentBuilderStatus().Subscribe(update).AddTo(_following);
+    equipment.Twin().Closed.Subscribe(update).AddTo(_following);
+    if (_performance) _performance->SetInfo(equipment);
+    // TODO(world-items): Initialize the open/close switch.
+}
+
+void UIMaintenanceItem::UpdateLayout(BuilderStatus status) {
+    const bool isOperative = GetEquipment()->IsOperative();
+    const bool isNormal = (status == BuilderStatus::Active && isOperative) || status == BuilderStatus::Inactive;
+    _normalLayout->SetActive(isNormal);
+    // TODO(world-items): if isNormal, Clear and hide the overlay, else show and Refresh it. The mask is Validate when
+    // ReadyToActivate; else AddMissingEquipment unless BeingConstructed or operative; else Disabled when it is not
+    // normal, or Active and closed; else Normal.
+}
+
+void UITerminalItem::SetEquipment(Equipment& equipment) {
+    UIMaintenanceItem::SetEquipment(equipment);
+    if (const auto desk = GetBuildable().As<EquipmentWithQueue>()) _speed->SetText(desk->GetFormattedSpeed());
+}
+
+void UITerminalItemService::UpdateLayout(BuilderStatus status) {
+    UITerminalItem::UpdateLayout(status);
+    _costPerDay->DisplayCostPerDay(*GetEquipment());
+}
+
+void UITerminalItemDutyFree::UpdateLayout(BuilderStatus status) {
+    UITerminalItem::UpdateLayout(status);
+    const Ptr<EngineShop> shop = GetBuildable()->GetEngineBuildable().As<EngineShop>();
+    _attractiveness->SetText(shop ? shop->GetFormattedAttractiveness() : "");
+    _dailyCustomer->SetText(shop ? shop->GetFormattedDailyCustomers() : "");
+    if (shop) _costPerDay->DisplayRevenues(*shop);
+}
+
+}  // namespace paxhaven

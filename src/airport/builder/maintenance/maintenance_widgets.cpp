@@ -1,0 +1,47 @@
+#include "airport/builder/maintenance/maintenance_widgets.h"
+
+#include "airport/builder/maintenance/ui_terminal.h"
+#include "engine/art/sprite.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(OpenMaintenanceButton, _icon, _label, _airportIcon, _terminalIcon);
+REFLECT(UIAirportCategoryTab::TabVariantInfo, category, displayed, label);
+REFLECT(UIAirportCategoryTab, _canvasGroup, _label, _displayedByDefault, _variants);
+
+void OpenMaintenanceButton::OnStart() {
+    UIManager::Instance()->IsExteriorView().Subscribe([this] { Show(); }).AddTo(this);
+    Translations::Changed().Subscribe([this] { Show(); }).AddTo(this);
+}
+
+void OpenMaintenanceButton::Show() {
+    const bool isOutside = UIManager::Instance()->IsExteriorView().Value();
+    _icon->SetSprite(isOutside ? _airportIcon : _terminalIcon);
+    _label->SetText(Translations::Translate(isOutside ? "BaseTranslation/Airport" : "BaseTranslation/Terminal"));
+    // TODO(popups): outside, it stays interactable and OnClick displays UIAirport.
+    GetButton()->SetInteractable(!isOutside);
+}
+
+void OpenMaintenanceButton::OnClick() {
+    UIManager::Instance()->Get<UITerminal>()->Display(false);
+}
+
+void UIAirportCategoryTab::Refresh(AirportCategoryFilter currentCategory) {
+    const auto variant = std::ranges::find(_variants, currentCategory, &TabVariantInfo::category);
+    const bool hasVariant = variant != _variants.end();
+    if (hasVariant && !variant->label.empty()) _label->SetText(Translations::Translate(variant->label));
+    const bool displayed = hasVariant ? variant->displayed : _displayedByDefault;
+    _canvasGroup->GetSceneObject().SetActive(displayed);
+    _canvasGroup->SetAlpha(displayed ? 1 : 0);
+    _canvasGroup->SetInteractable(displayed);
+    _canvasGroup->SetBlocksRaycasts(displayed);
+}
+
+}  // namespace paxhaven
