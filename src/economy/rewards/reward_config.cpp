@@ -1,5 +1,6 @@
 #include "economy/rewards/reward_config.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/vehicle_info.h"
@@ -15,7 +16,7 @@ namespace paxhaven {
 REFLECT(RewardConfigData, _amount);
 REFLECT(RewardConfigDataContainer, _rewardType, _buildableReward, _experienceReward, _currencyReward,
         _insideWorkerReward, _outsideWorkerReward, _blueprintReward, _airlineReward, _flCurrencyReward, _vehicleReward,
-        _consumableReward);
+        _consumableReward, _buildableSkinReward);
 REFLECT(RankedRewardConfigDataContainer, _rank);
 REFLECT(DailyRewardsReward, _tier, _isEventReward);
 
@@ -45,6 +46,7 @@ Ptr<Reward> RewardConfigDataContainer::Build() const {
         case RewardType::OutsideWorker: return Make<OutsideWorkerReward>(_outsideWorkerReward._amount);
         case RewardType::Buildable: return Make<BuildableReward>(AmountOf(_buildableReward), AssetOf(_buildableReward));
         case RewardType::Blueprint: return Make<BlueprintReward>(AssetOf(_blueprintReward));
+        case RewardType::BuildableSkin: return Make<BuildableSkinReward>(AssetOf(_buildableSkinReward));
         case RewardType::FLCurrencyReward: return Make<FLCurrencyReward>(AssetOf(_flCurrencyReward));
         case RewardType::Airline: return Make<AirlineReward>(AssetOf(_airlineReward));
         case RewardType::Vehicle:

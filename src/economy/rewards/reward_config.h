@@ -8,6 +8,7 @@ namespace paxhaven {
 class Airline;
 class Blueprint;
 class BuildableConfiguration;
+class BuildableSkin;
 class ConsumableInfo;
 class FLCurrencyRewardInfo;
 class VehicleInfo;
@@ -57,6 +58,7 @@ private:
     std::optional<RewardAssetConfigData<BuildableConfiguration>> _buildableReward;
     std::optional<RewardAssetConfigData<CurrencyInfo>> _currencyReward;
     std::optional<RewardAssetConfigData<Blueprint>> _blueprintReward;
+    std::optional<RewardAssetConfigData<BuildableSkin>> _buildableSkinReward;
     std::optional<RewardAssetConfigData<Airline>> _airlineReward;
     std::optional<RewardAssetConfigData<FLCurrencyRewardInfo>> _flCurrencyReward;
     std::optional<RewardAssetConfigData<VehicleInfo>> _vehicleReward;

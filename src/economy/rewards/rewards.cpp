@@ -1,5 +1,6 @@
 #include "economy/rewards/rewards.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -210,6 +211,26 @@ void BlueprintReward::RestoreData(const RewardRow& row) {
 
 std::optional<int> BlueprintReward::TextSprite() const {
     return TextIconSheet::Blueprint;
+}
+
+std::string BuildableSkinReward::GetRewardId() const {
+    return _skin->Id();
+}
+
+std::string BuildableSkinReward::FullName() const {
+    return Translations::Translate(_skin->DisplayNameKey());
+}
+
+Ref<Sprite> BuildableSkinReward::GetRewardSprite() const {
+    return _skin->Miniature();
+}
+
+void BuildableSkinReward::Grant(RewardOrigin) const {
+    _skin->Unlock();
+}
+
+void BuildableSkinReward::RestoreData(const RewardRow& row) {
+    _skin = GameData::GetBuildableSkin(row.CurrencyId);
 }
 
 Ref<ICurrencyInfo> FLCurrencyReward::GetCurrency() const {

@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class Airline;
 class Blueprint;
+class BuildableSkin;
 class BuildableConfiguration;
 class ConsumableInfo;
 class FLCurrencyInfo;
@@ -139,7 +140,23 @@ private:
 };
 
 // TODO(airlines): AircraftModelReward and AircraftLiveryReward, here and in RewardConfigDataContainer.
-// TODO(airport): BuildableSkinReward, here and in RewardConfigDataContainer.
+
+class BuildableSkinReward final : public RewardOf<BuildableSkinReward, RewardType::BuildableSkin> {
+public:
+    explicit BuildableSkinReward(const Ref<BuildableSkin>& skin = {}) : _skin(skin) {}
+
+    const Ref<BuildableSkin>& GetSkin() const { return _skin; }
+    Ref<Sprite> GetRewardSprite() const override;
+
+    std::string GetRewardId() const override;
+    std::string FullName() const override;
+
+private:
+    void Grant(RewardOrigin origin) const override;
+    void RestoreData(const RewardRow& row) override;
+
+    Ref<BuildableSkin> _skin;
+};
 
 /// Something that is paid in the studio's other game.
 class FLCurrencyRewardInfo final : public ServerUpdatableConfig {

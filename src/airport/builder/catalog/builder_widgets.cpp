@@ -13,6 +13,7 @@ REFLECT(BuilderUIFilterButton, _face, _icon, OPTIONAL(_text), _normalColor, _sel
         _selectedContentColor);
 REFLECT(UIBuilderAnimations, _backgroundFade, _filtersCanvasGroup, _scrollRectTransform, _categoriesRectTransform,
         _filtersRectTransform, _animationDuration, _delay);
+REFLECT(HighlightButtonAnimation, _animatedPosition, _playAnimation);
 
 void BuilderUIFilterButton::SetButton(const Ref<Sprite>& icon, const std::string& text, bool isLogo, Action onClick) {
     _icon->SetSprite(icon);
@@ -46,6 +47,10 @@ Tween UIBuilderAnimations::Open(bool instant) {
         opening.Insert(_delay, TweenAlpha(group, 1, _animationDuration));
     }
     return _opening = opening;
+}
+
+void HighlightButtonAnimation::LateUpdate() {
+    if (_playAnimation) GetComponent<Image>()->Values().SetVector("_Position", _animatedPosition);
 }
 
 }  // namespace paxhaven

@@ -44,4 +44,18 @@ private:
     Tween _opening;
 };
 
+/// Hands the position that the object's animation moves to the material of its Image, as "_Position".
+class HighlightButtonAnimation final : public Behaviour {
+    REFLECTED(HighlightButtonAnimation, Behaviour);
+
+public:
+    void HighlightAnimation(bool playAnimation) { _playAnimation = playAnimation; }
+
+private:
+    void LateUpdate() override;
+
+    Vector4 _animatedPosition{0};
+    bool _playAnimation = false;
+};
+
 }  // namespace paxhaven
