@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/core/math.h"
 
 namespace paxhaven {
@@ -43,3 +45,11 @@ inline Vector3 IntersectWithHorizontalPlane(const Ray& ray, float planeHeight) {
 }  // namespace RayExtensions
 
 }  // namespace paxhaven
+
+/// "(1.00, 2.50, 0.00)", for the log.
+template <>
+struct fmt::formatter<paxhaven::Vector3> : fmt::formatter<std::string> {
+    auto format(const paxhaven::Vector3& v, format_context& context) const {
+        return fmt::format_to(context.out(), "({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z);
+    }
+};

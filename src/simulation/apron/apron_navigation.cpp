@@ -1,0 +1,55 @@
+#include "simulation/apron/apron_navigation.h"
+
+#include <algorithm>
+
+#include "foundation/helpers/geometry/vectors.h"
+#include "simulation/apron/aircraft_tracker.h"
+
+namespace paxhaven {
+
+std::vector<std::string> NavigationTags::GetNavigationTags(TaxiwayLinkType link) {
+    std::vector<std::string> tags;
+    if (link != TaxiwayLinkType::Out) tags.emplace_back(Arrival);
+    if (link != TaxiwayLinkType::In) tags.emplace_back(Departure);
+    return tags;
+}
+
+std::vector<std::string> NavigationTags::GetNavigationTags(HaulType haul, TaxiwayLinkType link) {
+    std::vector<std::string> tags = GetNavigationTags(link);
+    tags.insert(tags.begin(), GetNavigationTag(haul));
+    return tags;
+}
+
+void ApronNavigation::InitAircraftNavigation(std::vector<Ptr<ApronChunkNavigation>> chunks, Rect globalBounds) {
+    _chunks = std::move(chunks);
+    _connectivity.emplace(_chunks, globalBounds);
+    _aircraftNetwork.emplace(_chunks);
+}
+
+NavigationPath ApronNavigation::FindPath(const ApronChunkNavigation& from, const ApronChunkNavigation& to,
+                                         std::vector<std::string> tags) const {
+    return _aircraftNetwork ? _aircraftNetwork->FindPath(from, to, {std::move(tags)}) : NavigationPath();
+}
+
+std::pair<Ptr<ApronConnector>, Ptr<ApronChunkNavigation>> ApronNavigation::GetClosestConnector(Rect area) const {
+    if (!_connectivity) return {};
+    const std::vector<Ptr<ApronConnector>> found = _connectivity->Search(area);
+    const auto closest = std::ranges::min_element(found, {}, [&](const Ptr<ApronConnector>& connector) {
+        return glm::distance(area.Center(), VectorExtensions::To2D(_connectivity->GetParent(connector)->Position()));
+    });
+    if (closest == found.end()) return {};
+    return {*closest, _connectivity->GetParent(*closest)};
+}
+
+void ApronNavigation::Reset() const {
+    for (const Ptr<ApronChunkNavigation>& chunk : _chunks) ApronChunkAircraftTracker::ClearOn(*chunk);
+}
+
+void ApronNavigation::Clear() {
+    Reset();
+    _aircraftNetwork.reset();
+    _connectivity.reset();
+    _chunks.clear();
+}
+
+}  // namespace paxhaven
