@@ -1,5 +1,6 @@
 #include "simulation/core/simulation_engine.h"
 
+#include "airlines/flights/flight.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
@@ -17,7 +18,8 @@ constexpr std::int64_t kDay = 86'400;
 /// Gives what was paid, as a negative amount.
 std::int64_t ProcessEquipmentDailyCost(const EngineEquipment& equipment, std::int64_t time) {
     if (!PlayerLevelManager::Instance()->ShouldApplyDailyCost()) return 0;
-    const std::string shortage = ReplaceAll(Translations::Translate("Logs/FinancialOperations/EquipmentDailyCosts"), "#EQUIPMENT", equipment.UID());
+    const std::string shortage = ReplaceAll(Translations::Translate("Logs/FinancialOperations/EquipmentDailyCosts"),
+                                            "#EQUIPMENT", equipment.UID());
     std::int64_t paid = 0;
     for (FinancialOperation& operation : equipment.DailyCostFinancialOperations(time)) {
         CurrencyManager::Pay(operation, shortage, false);
@@ -27,7 +29,8 @@ std::int64_t ProcessEquipmentDailyCost(const EngineEquipment& equipment, std::in
 }
 
 void StartShopsNextDay(EngineShop& shop, std::int64_t time) {
-    CurrencyManager::Earn({FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar), shop.RentEarnings(), FinancialOperationCategory::Default, time, false});
+    CurrencyManager::Earn({FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar),
+                           shop.RentEarnings(), FinancialOperationCategory::Default, time, false});
     shop.OnNewDay();
     if (!shop.SimulationShopPurchases.contains(time)) return;
     shop.DailyCashEarned.SetValue(shop.SimulationShopPurchases[time]);
@@ -35,6 +38,10 @@ void StartShopsNextDay(EngineShop& shop, std::int64_t time) {
 }
 
 }  // namespace
+
+void SimulationEngine::ResetFlights() {
+    for (const Ptr<IFlight>& flight : FlightList()) flight->Reset();
+}
 
 void SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify) {
     std::int64_t costs = 0, rents = 0;
@@ -55,11 +62,13 @@ void SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t ti
 }
 
 void SimulationEngine::RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate) {
-    for (const auto& building : Data().EngineCateringBuildings) building->Refill(static_cast<float>(currentDate - lastDate));
+    for (const auto& building : Data().EngineCateringBuildings)
+        building->Refill(static_cast<float>(currentDate - lastDate));
 }
 
 void SimulationEngine::EmptyCabinCleaningBuildings(std::int64_t lastDate, std::int64_t currentDate) {
-    for (const auto& building : Data().EngineCabinCleaningBuildings) building->AutoClean(static_cast<float>(currentDate - lastDate));
+    for (const auto& building : Data().EngineCabinCleaningBuildings)
+        building->AutoClean(static_cast<float>(currentDate - lastDate));
 }
 
 void SimulationEngine::SaveEquipmentsWear() {

@@ -18,6 +18,14 @@ public:
         return found;
     }
 
+    static ReactiveCollection<Ptr<IEngineAircraft>>& EngineAircraftList() { return Data().EngineAircraftList; }
+    static ReactiveCollection<Ptr<IFlight>>& FlightList() { return Data().FlightList; }
+    static void AddAircraft(const Ptr<IEngineAircraft>& aircraft) { EngineAircraftList().Add(aircraft); }
+    static void RemoveAircraft(const Ptr<IEngineAircraft>& aircraft) { EngineAircraftList().Remove(aircraft); }
+    /// Empty when none of its flights is under way.
+    static Ptr<IEngineAircraft> GetContractCurrentAircraft(const std::string& contractId);
+    static void ResetFlights();
+
     /// Takes the money even if the player has none. With `notify`, the totals are shown.
     static void PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify);
     static void RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate);
@@ -27,7 +35,7 @@ public:
     /// Empties the registry, when the airport is left.
     static void Drop() { SimulationEngineData::Drop(); }
 
-    // TODO(aircraft): the list of aircraft; a drop also ends the runway reservations.
+    // TODO(aircraft): a drop also ends the runway reservations.
     // TODO(passengers): the list of passengers and its count around a place; a removed seat sends its passenger away.
     // TODO(vehicles): the usable vehicles of each kind, their reset, and FindVehicleForAircraftService.
     // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.

@@ -31,6 +31,7 @@ class EngineVehicleDepot;
 class EngineWorksite;
 class EngineBuildable;
 class EngineEntry;
+class IEngineAircraft;
 class IFlight;
 struct EnginePassengerWaitingPoint;
 
@@ -69,6 +70,8 @@ public:
     /// Every seat.
     ReactiveCollection<Ptr<EnginePassengerWaitingPoint>> EngineWaitingPoints;
     ReactiveCollection<Ptr<EngineEntry>> EngineEntries;
+    /// From the final approach to the end of the climb.
+    ReactiveCollection<Ptr<IEngineAircraft>> EngineAircraftList;
     /// Of all the ramps.
     ReactiveCollection<Ptr<IFlight>> FlightList;
 
