@@ -10,6 +10,7 @@ class GameEngineActionsManager;
 class GameEngineBuildableManager;
 class GameEngineInfo;
 class GameEngineTimeManager;
+class PaxDensityManager;
 class RuntimeConfig;
 class SimulationEngineInfo;
 
@@ -36,12 +37,12 @@ public:
     static GameEngineTimeManager& TimeManager();
     static GameEngineActionsManager& ActionsManager();
     static GameEngineBuildableManager& BuildableManager();
+    static PaxDensityManager& PAXDensityManager();
 
     const std::vector<Ref<AirportEntryPoint>>& AirportEntryPoints() const { return airportEntryPoints; }
     void RegisterAirportEntryPoint(AirportEntryPoint& entryPoint);
 
     // TODO(aircraft): AircraftList, ResetAircraftList and GetAircraftFromRamp.
-    // TODO(passengers): Passengers, kept in step with the engine's, their speeds, and the PaxDensityManager.
     // TODO(vehicles): the GameEngineGlobalVehicleManager, the searches for a free vehicle, and VehicleHelpers.
     // TODO(catch-up): ResetGame, and the operations that replay or skip time.
 

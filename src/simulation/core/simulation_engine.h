@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "simulation/core/simulation_engine_data.h"
 
 namespace paxhaven {
@@ -26,6 +27,14 @@ public:
     static Ptr<IEngineAircraft> GetContractCurrentAircraft(const std::string& contractId);
     static void ResetFlights();
 
+    static const ReactiveCollection<Ptr<EnginePassenger>>& EnginePassengers() { return Data().EnginePassengers; }
+    static void AddPassenger(const Ptr<EnginePassenger>& passenger);
+    static void RemovePassenger(const Ptr<EnginePassenger>& passenger);
+    /// Removes those of that flight who are still on their way to it, as having missed it.
+    static void DestroyDepartingPassengers(const IFlight& flight, std::int64_t time);
+    static void ResetPassengers();
+    static int PassengersCountAroundPosition(Vector3 position, float radius);
+
     /// Takes the money even if the player has none. With `notify`, the totals are shown.
     static void PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify);
     static void RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate);
@@ -36,7 +45,6 @@ public:
     static void Drop() { SimulationEngineData::Drop(); }
 
     // TODO(aircraft): a drop also ends the runway reservations.
-    // TODO(passengers): the list of passengers and its count around a place; a removed seat sends its passenger away.
     // TODO(vehicles): the usable vehicles of each kind, their reset, and FindVehicleForAircraftService.
     // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.
 };

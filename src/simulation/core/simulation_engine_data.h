@@ -31,6 +31,7 @@ class EngineVehicleDepot;
 class EngineWorksite;
 class EngineBuildable;
 class EngineEntry;
+class EnginePassenger;
 class IEngineAircraft;
 class IFlight;
 struct EnginePassengerWaitingPoint;
@@ -72,6 +73,8 @@ public:
     ReactiveCollection<Ptr<EngineEntry>> EngineEntries;
     /// From the final approach to the end of the climb.
     ReactiveCollection<Ptr<IEngineAircraft>> EngineAircraftList;
+    /// Those who walk the airport now.
+    ReactiveCollection<Ptr<EnginePassenger>> EnginePassengers;
     /// Of all the ramps.
     ReactiveCollection<Ptr<IFlight>> FlightList;
 

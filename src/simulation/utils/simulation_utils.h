@@ -3,13 +3,24 @@
 #include <cstdint>
 #include <string_view>
 
+#include "simulation/passengers/passenger_flow_computers.h"
+
 namespace paxhaven {
+
+class CommercialEngineAircraft;
 
 namespace SimulationUtils {
 
 /// Seeds the shared generator, so that the draws that follow are the same whenever the two texts are.
 void UpdateRandomSeed(std::string_view base, std::string_view key);
-// TODO(passengers): the flows of a commercial flight on departure and on arrival, and their computers.
+
+PassengerFlowComputerOnDeparture GetPassengerFlowComputerOnDeparture(const CommercialFlight& flight);
+PassengerFlow GetPassengerFlowOnDeparture(const CommercialFlight& flight, std::int64_t start, std::int64_t end);
+PassengerFlowComputerOnArrival GetPassengerFlowComputerOnArrival(const CommercialFlight& flight);
+/// A new passenger for each seat, due one after another from the aircraft's DisembarkationStartTime.
+EnginePassengerFlow GetPassengerFlowOnArrival(const Ptr<CommercialFlight>& flight,
+                                              const CommercialEngineAircraft& aircraft);
+
 // TODO(aircraft): FlightExtensions (a flight's needs of each service, its cancellation) and GameEstimation.
 
 }  // namespace SimulationUtils

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ptr.h"
+#include "engine/navigation/nav_mesh_path.h"
+
+namespace paxhaven {
+
+class NavMeshAgent;
+
+/// Where a passenger wants to go, and the shared path there, until its view hands them to the agent.
+class DestinationQuery {
+public:
+    Vector3 Destination() const { return _destination; }
+    bool UsePath() const { return static_cast<bool>(_nextPath); }
+    /// While it is set, the agent is off and the view slides straight to this start of the shared path.
+    const std::optional<Vector2>& MovingTowardsDestination() const { return _movingTowardsDestination; }
+    bool CurrentlyMovingTowards() const { return _movingTowardsDestination.has_value(); }
+
+    /// False when it is going there already.
+    bool ChangeDestination(Vector3 origin, Vector3 destination, bool useCache);
+    /// Has the next refresh find a way from wherever the agent is then.
+    void ForceNewComputation();
+    /// True when the agent got a new path, or must first slide to one.
+    bool RefreshAgent(NavMeshAgent& agent);
+    void AfterMoveTowards(NavMeshAgent& agent);
+
+private:
+    Vector3 _destination{0};
+    Ptr<const NavMeshPath> _nextPath;
+    std::optional<Vector2> _movingTowardsDestination;
+    bool _destinationChanged = false;
+};
+
+}  // namespace paxhaven

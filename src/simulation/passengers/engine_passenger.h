@@ -1,0 +1,247 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/reactive/reactive_dictionary.h"
+#include "simulation/equipment/passenger_points.h"
+#include "simulation/passengers/area.h"
+#include "simulation/passengers/destination_query.h"
+
+namespace paxhaven {
+
+class AirlinePaxSatisfaction;
+class CommercialEngineAircraft;
+class CommercialFlight;
+class EngineEntry;
+class EngineRamp;
+class EngineShop;
+class PassengerInfo;
+class PAXSatisfaction;
+class PAXServiceEngineEquipment;
+struct PAXSatisfactionRoll;
+enum class SatisfactionEvent;
+
+ENUM(PassengerState, Idle, Walking, Action, Sit);
+ENUM(EquipmentProcessStatus, None, GoingToEntryPoint, GoingToWaitingPoint, GoingToActionPoint, InProgress,
+     GoingToExitPoint, Done);
+ENUM(EventPassengerStatus, None, BaseReward, AdReward);
+
+/// A passenger's way through one queue. Times are game times, 0 until they have come.
+struct QueueVisit {
+    bool Is(EquipmentProcessStatus status) const { return Status.Value() == status; }
+    bool IsDone() const { return Is(EquipmentProcessStatus::Done); }
+    bool IsInProgress() const { return !Is(EquipmentProcessStatus::None) && !IsDone(); }
+    /// Whether it has not yet been called to an action point.
+    bool IsWaiting() const { return Status.Value() < EquipmentProcessStatus::GoingToActionPoint; }
+
+    /// Empty until it is chosen.
+    Ptr<EngineEquipmentWithQueue> Equipment;
+    ReactiveProperty<EquipmentProcessStatus> Status;
+    std::int64_t EntryTime = 0, GoToActionPointStartTime = 0, ActionStartTime = 0, LeavingActionPointTime = 0;
+    std::int64_t ExitTime = 0;
+};
+
+/// One passenger of one flight. It decides where to go and never moves itself: its view walks there and reports each
+/// new position. Its choices are seeded by its flight and its index, so a replay makes the same ones.
+class EnginePassenger final : public EngineObjectWithRotation,
+                              public QueueingPassenger,
+                              public std::enable_shared_from_this<EnginePassenger> {
+public:
+    /// Nearer than this, it has arrived.
+    static constexpr float DestinationDelta = 0.4F;
+    static constexpr int SecondsBeforeBoardingToGiveUpSearch = 300;
+
+    struct Ticket {
+        Ptr<CommercialFlight> Flight;
+        std::int64_t SpawnTime = 0;
+        bool OnDeparture = false;
+        int PassengerIndex = 0;
+        bool IsEventPassenger = false;
+        Vector3 Position{0};
+    };
+
+    /// Only for the PassengerGenerator, which calls Prepare next.
+    EnginePassenger(const PassengerInfo& info, const Ticket& ticket, bool hasLuggage, int uniqueId);
+    ~EnginePassenger() override;
+    /// A departing one joins its flight and chooses its check-in desk. Throws when the flight's ramp does not stand.
+    void Prepare();
+
+    const Ptr<CommercialFlight> Flight;
+    const int UniqueId, PassengerIndex;
+    const bool OnDeparture;
+    const std::int64_t SpawnTime;
+    /// In metres, degrees and game seconds.
+    float Speed = 0, AngularSpeed = 0, Acceleration = 0;
+
+    // Starting a journey.
+    void GoToCheckInDesk();
+    /// Puts it at the aircraft's door, and sends it to the terminal. The caller then adds it to the SimulationEngine.
+    void GoToRampFromAircraft(const Ptr<CommercialEngineAircraft>& aircraft);
+    /// It goes at once if it has nothing left to do at the gates, else when it has finished what it is at.
+    void CallForBoarding(const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t currentDate);
+    void InitOnDepartureLuggageProcessIfNeeded();
+    /// One step, from where its view stands.
+    void InGameSimulation(Vector3 newPosition);
+
+    // Ending it.
+    /// Takes it out of the simulation, and frees every place that it holds.
+    void DestroyPassenger(bool flightMissed);
+    void ClearCurrentlyUsedEquipments(std::int64_t currentDate);
+    /// Ends its waits and frees its places. The SimulationEngine calls it.
+    void LeaveEverything();
+    bool AircraftAlreadyLeftRamp(std::int64_t time) const;
+    bool DestroyPassengerIfAircraftLeft(std::int64_t time);
+    /// Lets go of its Satisfaction, once a catch-up has scored its flight.
+    void SimulationFlightProcessed();
+    bool NeedsDestroy = false, FlightMissed = false, CountAsBoarded = false;
+
+    // How far it has come.
+    QueueVisit CheckIn, SecurityGate, BoardingDesk, PoliceControl, Carousel;
+    bool PassedCheckInDesk() const { return CheckIn.IsDone(); }
+    bool PassedSecurityGate() const { return SecurityGate.IsDone(); }
+    bool PassedPoliceControl() const { return PoliceControl.IsDone(); }
+    bool LuggageProcessIsInProgress() const { return HasLuggage && PoliceControl.IsDone() && !Carousel.IsDone(); }
+    bool Shopping() const { return _shopping; }
+    const ReadOnlyReactiveProperty<bool>& PassedBoardingDesk() const { return _passedBoardingDesk; }
+    const ReadOnlyReactiveProperty<bool>& CarryingLuggage() const { return _carryingLuggage; }
+    std::int64_t RampExitTime = 0, BoardingTheoreticalStartTime = 0, BoardingRealStartTime = 0;
+    /// Seconds from the start of the boarding to its wave.
+    std::int64_t BoardingWaveDelay() const { return _boardingWaveDelay; }
+
+    const Ptr<PAXSatisfaction>& Satisfaction() const { return _satisfaction; }
+    /// Dollars, by the id of the passenger service.
+    const ReactiveDictionary<std::string, int>& SpendingsByServiceTag() const { return _spendingsByServiceTag; }
+    /// From 1 at `best` to 0 at `worst`, whichever is the greater.
+    static float GetExpectationSatisfaction(float best, float worst, float value);
+
+    bool IsEventPassenger() const { return _isEventPassenger; }
+    void InitializeEventPassengerStatus(bool isEventPassenger);
+    ReactiveProperty<EventPassengerStatus> EventStatus;
+
+    /// The seat that it walks to or sits on.
+    const Ptr<EnginePassengerWaitingPoint>& EngineWaitingPoint() const { return _seat; }
+    /// Gives its seat up. It looks for another in its next step.
+    void RemoveWaitingPoint();
+
+    // For its view.
+    PassengerState State = PassengerState::Idle;
+    paxhaven::DestinationQuery DestinationQuery;
+    bool NeedsWarp = false, NeedsRotationUpdate = false;
+    bool IsWalking() const { return State == PassengerState::Walking; }
+    bool IsStopped() const { return !IsWalking(); }
+    /// Along the ground, in a straight line.
+    float RemainingDistance() const;
+    /// The way from one precise point to the next is shared by all who walk it.
+    void ChangeDestination(Vector3 destination, bool isPrecisePoint);
+    void SetLastExactDestination(std::optional<Vector3> point) { _lastExactDestination = point; }
+    /// Its view calls it when the way to its destination stops short of it.
+    void OnDestinationUnreachable();
+    void UpdateRandomSeed(std::string_view key) const;
+
+    // TODO(catch-up): its replay, with TimeToGoTo, SetPassengerAtPositionAndGoingTo and LightSimulateWalkAround.
+
+private:
+    using Desks = std::vector<Ptr<EngineEquipmentWithQueue>>;
+
+    const AirlinePaxSatisfaction& Profile() const;
+    Ptr<EngineRamp> FindRamp() const;
+    Ptr<EngineEntry> ChooseEntry(bool exit) const;
+
+    // Walking: engine_passenger_movement.cpp.
+    bool HasArrived() const { return RemainingDistance() < DestinationDelta; }
+    void RampWarp(Vector3 warpPoint);
+    void Face(Quaternion rotation);
+    void WalkAround(Vector3 (*randomPosition)());
+    void WalkAroundInGateArea();
+    void WalkAroundInLuggageReclaimArea();
+
+    // Queues: engine_passenger_queues.cpp.
+    Desks DesksFor(const QueueVisit& visit) const;
+    void AffectEquipmentWithQueue(QueueVisit& visit, std::int64_t date);
+    void GoToEquipment(QueueVisit& visit, bool useCache);
+    void GoToNextStep(QueueVisit& visit, EquipmentProcessStatus status, Vector3 position);
+    void LeaveEquipment(QueueVisit& visit);
+    /// One step at a desk or a carousel. True in the step in which it is done with it.
+    bool EquipmentProcess(QueueVisit& visit);
+    void SwitchDeskIfUnusable(QueueVisit& visit);
+    void JoinBestLine(QueueVisit& visit, bool useCache = true);
+    bool TryTakeActionPoint(QueueVisit& visit);
+    void StartAction(QueueVisit& visit);
+    bool ActionIsOver(const QueueVisit& visit) const;
+    /// False when the equipment has no exit point to walk to.
+    bool LeaveActionPoint(QueueVisit& visit);
+    void OnExit(QueueVisit& visit);
+    std::optional<Area> AreaOf(const QueueVisit& visit) const;
+    void PrepareJudgements(Area area);
+    void SetDensitySatisfaction(Area area);
+    void UpdateSatisfaction(const QueueVisit& visit);
+    void SetHygieneSatisfaction();
+
+    // Departing: engine_passenger_departure.cpp.
+    void PrepareDeparture();
+    void DepartureProcess();
+    void OnCheckInCompleted();
+    void OnSecurityCompleted();
+    bool BoardingWasCalled() const { return static_cast<bool>(BoardingDesk.Equipment); }
+    void InitBoardingDeskProcess(std::int64_t boardingStartTime);
+    void DirectlyGoToBoardingDesk(std::int64_t now, bool fromSecurityGate);
+    void NotShoppingAnymore();
+    void OnBoardingCompleted();
+    void CountPassengerAsBoarded();
+    void CheckIfIsAtAircraft();
+
+    // At the gates: engine_passenger_gate.cpp.
+    void BeginGateProcess();
+    void ManageInGameGate();
+    bool HasTimeToShop(std::int64_t now) const;
+    void StopShopping();
+    void MakeNextServiceRoll(std::int64_t now);
+    bool LookForSuitableBuildable(std::int64_t now);
+    bool TryTakeSeat();
+    bool IsPreferred(const std::string& buildableId) const;
+    Ptr<EngineShop> ChooseBuildableToUse(std::vector<Ptr<EngineShop>> shops) const;
+    void BeginServiceProcess(const Ptr<PAXServiceEngineEquipment>& equipment);
+    void ServiceProcess(std::int64_t now);
+    void SeatProcess(std::int64_t now);
+    void ServiceEquipmentIsFull(std::int64_t now);
+    void MakePurchaseAndLeaveService(std::int64_t now);
+    void LeaveServiceWithoutPurchase();
+    void AddServiceEvent(SatisfactionEvent event, std::string buildableId = {}, float value = 0);
+    void SucceedCurrentServiceRoll(const std::string& buildableId);
+    void FailCurrentServiceRoll();
+    void ReinitServiceValues();
+    void AfterServiceRoll(bool success, std::int64_t now);
+
+    // Arriving: engine_passenger_arrival.cpp.
+    void ArrivalProcess();
+    void WarpInsideAirportIfNeeded();
+    void AfterPoliceControl();
+    void GoToCarousel();
+    void LuggageProcess();
+    void GiveUpLuggage();
+    void GoToExit();
+
+    std::string _randomSeedBaseString;
+    bool _isEventPassenger = false;
+    std::optional<Vector3> _lastExactDestination;
+    int _walkingRandomPositionIndex = 0;
+    Ptr<EngineRamp> _ramp;
+    Weak<CommercialEngineAircraft> _aircraft;
+    std::int64_t _boardingWaveDelay = 0;
+    ReactiveProperty<bool> _passedBoardingDesk, _carryingLuggage;
+    Ptr<PAXSatisfaction> _satisfaction;
+    Subscription _luggageWait;
+    /// Game times at which it judges the queue that it stands in; 0 for none.
+    std::int64_t _delayWarningTime = 0, _densityCheckTime = 0;
+
+    bool _shopping = false;
+    PAXSatisfactionRoll* _currentRoll = nullptr;
+    std::int64_t _giveUpSearchTime = 0, _nextSearchCheckTime = 0, _nextServiceRollTime = 0;
+    QueueVisit _service;
+    CompositeDisposable _serviceSubscriptions;
+    std::vector<std::string> _triedEquipments;
+    Ptr<EnginePassengerWaitingPoint> _seat;
+    ReactiveDictionary<std::string, int> _spendingsByServiceTag;
+};
+
+}  // namespace paxhaven

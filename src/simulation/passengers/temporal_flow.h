@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+
+#include "engine/core/ptr.h"
+
+namespace paxhaven {
+
+class EnginePassenger;
+
+/// Values, each at a game time. They stay in the order in which they were added until they are sorted.
+template <class T>
+class TemporalFlow {
+public:
+    struct Element {
+        std::int64_t Time = 0;
+        T Value;
+    };
+
+    int N() const { return static_cast<int>(Values.size()); }
+    const Element& Get(int index) const { return Values.at(static_cast<std::size_t>(index)); }
+    auto begin() const { return Values.begin(); }
+    auto end() const { return Values.end(); }
+
+    void Add(std::int64_t time, T value) { Values.push_back({time, std::move(value)}); }
+    void AddFlow(const TemporalFlow& other) { Values.insert(Values.end(), other.begin(), other.end()); }
+    void Sort() { std::ranges::stable_sort(Values, {}, &Element::Time); }
+
+    /// Whether the first value's time has come.
+    bool IsDue(std::int64_t now) const { return !Values.empty() && Values.front().Time <= now; }
+
+    std::deque<Element> Values;
+};
+
+using EnginePassengerFlow = TemporalFlow<Ptr<EnginePassenger>>;
+
+}  // namespace paxhaven
