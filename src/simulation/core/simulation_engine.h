@@ -1,9 +1,18 @@
 #pragma once
 
+#include "app/config/equipment/vehicle_type.h"
 #include "engine/core/math.h"
 #include "simulation/core/simulation_engine_data.h"
 
 namespace paxhaven {
+
+class EngineBeltLoader;
+class EngineLuggageCart;
+class EnginePushbackTruck;
+class EngineServiceVehicle;
+class EngineStairTruck;
+class EngineVehicle;
+class IEngineAircraft;
 
 /// What is done to all of the airport's equipment at once. Times are game times.
 class SimulationEngine {
@@ -45,8 +54,36 @@ public:
     static void Drop() { SimulationEngineData::Drop(); }
 
     // TODO(aircraft): a drop also ends the runway reservations.
-    // TODO(vehicles): the usable vehicles of each kind, their reset, and FindVehicleForAircraftService.
     // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.
+
+    // Vehicles: simulation/vehicles/vehicle_search.cpp.
+
+    /// These four list the depots' vehicles that have their agents. The airport's own pushback truck comes last.
+    static std::vector<Ptr<EnginePushbackTruck>> GetAllUsablePushbackTrucks();
+    static std::vector<Ptr<EngineStairTruck>> GetAllUsableStairTrucks();
+    static std::vector<Ptr<EngineLuggageCart>> GetAllUsableLuggageCarts();
+    static std::vector<Ptr<EngineBeltLoader>> GetAllUsableBeltLoaders();
+    /// Those of that kind that work for a building, building by building.
+    static std::vector<Ptr<EngineServiceVehicle>> GetServiceVehicles(VehicleType type);
+    static void SetDefaultPushbackTruck(const Ptr<EnginePushbackTruck>& truck);
+    /// Resets the usable vehicles that work for no building.
+    static void ResetGlobalTrucks();
+
+    /// A free vehicle, or else the one that is free soonest. With `beginProcess` it takes the aircraft on. When none
+    /// can serve an aircraft that wants the service, the aircraft is tagged with the reason.
+    template <class Kind>
+    static Ptr<Kind> FindVehicleForAircraftService(const Ptr<IEngineAircraft>& aircraft, std::int64_t currentDate,
+                                                   bool canUseService, const std::vector<Ptr<Kind>>& allVehicles,
+                                                   std::string_view serviceId, bool beginProcess) {
+        if (!canUseService) return nullptr;
+        return std::static_pointer_cast<Kind>(
+            FindVehicle(aircraft, currentDate, {allVehicles.begin(), allVehicles.end()}, serviceId, beginProcess));
+    }
+
+private:
+    static Ptr<EngineVehicle> FindVehicle(const Ptr<IEngineAircraft>& aircraft, std::int64_t currentDate,
+                                          const std::vector<Ptr<EngineVehicle>>& vehicles, std::string_view serviceId,
+                                          bool beginProcess);
 };
 
 }  // namespace paxhaven

@@ -21,8 +21,6 @@ PassengerFlowComputerOnArrival GetPassengerFlowComputerOnArrival(const Commercia
 EnginePassengerFlow GetPassengerFlowOnArrival(const Ptr<CommercialFlight>& flight,
                                               const CommercialEngineAircraft& aircraft);
 
-// TODO(aircraft): FlightExtensions (a flight's needs of each service, its cancellation) and GameEstimation.
-
 }  // namespace SimulationUtils
 
 namespace RandomUtils {

@@ -14,8 +14,7 @@ public:
 
     virtual VehicleType GetVehicleType() const = 0;
     virtual int RequiredAgentsCount() const = 0;
-    // TODO(vehicles): override it, to count the agents that are assigned.
-    virtual bool HasRequiredAgents() const { return RequiredAgentsCount() == 0; }
+    virtual bool HasRequiredAgents() const = 0;
     /// Whether it is free for a job.
     virtual bool IsAvailable() const = 0;
     /// Only a service vehicle gets one, and an empty one when it leaves. It reads its flow and its supplies from that
