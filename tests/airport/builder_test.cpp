@@ -1,3 +1,4 @@
+#include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/terminal/desks.h"
@@ -5,6 +6,7 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/wallet/player_level_manager.h"
 
 namespace paxhaven {
@@ -22,6 +24,7 @@ protected:
 };
 
 TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
+    Taxiway::First()->RefreshAfterChanges({{.Position = {-40, -5, -108}}}, {});
     struct Case {
         const char* id;
         float x, z;
@@ -35,7 +38,9 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
              {"plant", 60, 50, false},                 // Outside the walls.
              {"boarding_desk_simple", -30, 5, false},  // No ramp is there.
              {"ramp_short_haul", 20, -24, false},
-             {"ramp_short_haul", -24, -20, true},  // It snaps to the slot.
+             {"ramp_short_haul", -24, -20, true},         // It snaps to the slot.
+             {"ramp_general_aviation", -44, -104, true},  // It snaps to the taxiway.
+             {"ramp_general_aviation", -40, -190, false},
              {"fuel_depot", 112, -20, false},
              {"fuel_depot", 160, -20, true},
          }) {
@@ -161,6 +166,34 @@ TEST_F(Builder, AClearingBegunWithoutFreeWorkersStillEnds) {
     Find<Worksite>("scrubland")->StartRemove(false, false);
     Wait(180);
     EXPECT_EQ(StatusOf("scrubland"), BuilderStatus::ReadyToActivate);
+}
+
+TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {
+    ReachLevel(30);
+    Spawn("ramp_medium_haul", {-20, -5, -24});
+    const std::map<std::string, Vector2> freeSpots{
+        {"CheckInArea", {0, 48}},  {"SecurityArea", {0, 28}},  {"PoliceArea", {17, 28}},
+        {"BaggageArea", {26, 47}}, {"BoardingArea", {60, 10}}, {"AllAreas", {60, 10}},
+        {"RampArea", {60, -24}},   {"TarmacArea", {160, 0}},   {"GeneralAviationArea", {-40, -108}}};
+    Find("baggage_carousel")->RemoveFromBuilderGrid();
+    for (const Ref<BuildableConfiguration>& kind : BuilderContentManager::Instance()->Visible().ToList()) {
+        if (kind->Uneditable() || BuildableExtensions::HasReachedConstructionLimit(*kind)) continue;
+        SCOPED_TRACE(kind->Id());
+        const Vector2 spot = kind->GetBuildable().Is<BoardingDesk>()
+                                 ? Vector2(-30, 5)
+                                 : freeSpots.at(kind->GetBuildable()->EquipmentAreaTag());
+        PlayerInventory::Get().Buildables->Add(*kind);
+        for (const bool sell : {false, true}) {
+            const Ref<Buildable> built = Buy(kind->Id(), spot.x, spot.y);
+            EXPECT_TRUE(built);
+            if (!built) break;
+            built->Select();
+            if (const auto equipment = built.As<Equipment>()) equipment->SetClosed(true, GameEngine::GetTime());
+            Placer().TriggerEditBuildableMode(built);
+            Placer().TryToPlaceCurrentBuildable();
+            EXPECT_TRUE(sell ? built->TrySell() : Placer().TryStash(built));
+        }
+    }
 }
 
 TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {
