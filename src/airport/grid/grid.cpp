@@ -4,6 +4,8 @@
 #include "engine/core/object.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "airport/buildables/buildable.h"
 
 namespace paxhaven {
 namespace {
@@ -56,6 +58,20 @@ void Grid::AddTaxiwayBlockToGrid(const Block& block) {
     for (const Vector2Int& cell : Footprint(block.Position, {ToInt(block.Size.x), ToInt(block.Size.y)})) {
         if (_engineGrid->Contains(cell)) _engineGrid->SetOccupied(cell, true);
     }
+}
+
+std::vector<Ref<Buildable>> Grid::GetObstaclesOnGrid(const std::vector<Block>& blocks) const {
+    std::vector<Ref<Buildable>> obstacles;
+    for (const Block& block : blocks) {
+        for (const Vector2Int& cell : Footprint(block.Position, {ToInt(block.Size.x), ToInt(block.Size.y)})) {
+            if (!_engineGrid->Contains(cell) || !_engineGrid->CellIsOccupied(cell)) continue;
+            const Ref<Buildable> found = GetBuildableAtCell(cell);
+            if (!found || found->Configuration()->Uneditable() || std::ranges::count(obstacles, found) > 0) continue;
+            obstacles.push_back(found);
+            break;
+        }
+    }
+    return obstacles;
 }
 
 void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth) {

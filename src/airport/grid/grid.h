@@ -52,7 +52,8 @@ public:
         Vector2 Size;
     };
     void AddTaxiwayBlockToGrid(const Block& block);
-    // TODO(apron): GetObstaclesOnGrid: for each block, the first editable buildable under it.
+    /// For each block, the first editable buildable under it that is not listed yet.
+    std::vector<Ref<Buildable>> GetObstaclesOnGrid(const std::vector<Block>& blocks) const;
 
 private:
     /// Both ends are included.

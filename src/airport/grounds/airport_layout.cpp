@@ -14,7 +14,7 @@ bool IsMultiple(Vector2 point, float step) {
 REFLECT(LayoutFloor, extent, extension);
 REFLECT(LayoutArea, tag, inside, type, floors, OPTIONAL(model), with, allows, snaps, slotWidth, facing);
 REFLECT(LayoutWall, from, to, model, with);
-REFLECT(AirportLayout, terrain, cameraBounds, areas, walls, pavements, partitions);
+REFLECT(AirportLayout, terrain, cameraBounds, areas, walls, pavements, partitions, taxiways);
 
 Rect AirportLayout::TerminalExtent() const {
     Vector2 min(std::numeric_limits<float>::max()), max = -min;
@@ -28,6 +28,7 @@ Rect AirportLayout::TerminalExtent() const {
 void AirportLayout::CheckContent(ContentCheck& check) const {
     constexpr float kExteriorSnap = 4;
     check.Require(IsMultiple(terrain.Min(), kExteriorSnap), "the terrain starts on a multiple of 4");
+    taxiways.CheckLegs(check);
     std::vector<Rect> taken;
     for (const LayoutArea& area : areas) {
         check.Require(!area.floors.empty(), area.tag + " has no floor");

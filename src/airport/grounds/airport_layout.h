@@ -4,6 +4,7 @@
 #include "airport/grid/area_type.h"
 #include "engine/art/model_parameters.h"
 #include "engine/assets/asset.h"
+#include "airport/apron/taxiway_plan.h"
 
 namespace paxhaven {
 
@@ -51,7 +52,7 @@ struct LayoutWall {
     ModelParameters with;
 };
 
-/// The plan of an airport. Its floors, walls, grids, zones, colliders and navigation mesh all derive from it.
+/// The plan of an airport. Its floors, walls, grids, zones, colliders, navigation mesh and taxiways all derive from it.
 class AirportLayout final : public Asset {
     REFLECTED(AirportLayout, Asset);
 
@@ -69,6 +70,7 @@ public:
     std::vector<Rect> pavements;
     /// Passengers walk around these.
     std::vector<Rect> partitions;
+    TaxiwayPlan taxiways;
 
 private:
     void CheckContent(ContentCheck& check) const override;

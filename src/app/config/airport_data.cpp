@@ -12,6 +12,8 @@
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
+#include "simulation/apron/air_paths.h"
+#include "airport/apron/apron_config.h"
 
 namespace paxhaven {
 
@@ -24,7 +26,7 @@ REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey
         _playerCameraInfo, _contractSettings, _contractGenerationConfig, _eventInProgress, _isPromotional,
         _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
         _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
-        _promotionalFeature2Title, _promotionalFeature2Description);
+        _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig, _airPathLibrary);
 REFLECT(AirportDataList, _items);
 
 std::string AirportData::DisplayedName() const {

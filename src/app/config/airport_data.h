@@ -9,6 +9,8 @@ namespace paxhaven {
 class BuildableSkin;
 class AiAircraftTrafficInfo;
 class AiAircraftTrafficManagerInfo;
+class AirPathLibrary;
+class ApronConfig;
 class BuildableConfiguration;
 class BuilderConfig;
 class CommercialAircraftTypeInfo;
@@ -94,7 +96,9 @@ public:
     /// How the buildables look here, where that differs from their own default.
     const std::vector<Ref<BuildableSkin>>& DefaultBuildableSkins() const { return _defaultBuildableSkins; }
     // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
-    // TODO(simulation): _apronConfig, _airPathLibrary and _checkinBaggageBehaviour.
+    const Ref<ApronConfig>& GetApronConfig() const { return _apronConfig; }
+    const Ref<AirPathLibrary>& GetAirPathLibrary() const { return _airPathLibrary; }
+    // TODO(simulation): _checkinBaggageBehaviour.
     // TODO(airlines): _licences.
     // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 
@@ -112,6 +116,8 @@ private:
     std::int64_t _unlockCurrencyCost = 0;
     CurrencyType _unlockCurrencyType = CurrencyType::AirportToken;
     Ref<CompositeBuildableConfigurationList> _availableBuildables;
+    Ref<ApronConfig> _apronConfig;
+    Ref<AirPathLibrary> _airPathLibrary;
     Ref<DefaultBuildableList> _defaultBuildables;
     Ref<DefaultBuildableList> _funnelBuildables;
     std::vector<Ref<BuildableSkin>> _defaultBuildableSkins;

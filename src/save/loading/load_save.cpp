@@ -34,6 +34,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/orders/player_order_data.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "simulation/apron/apron_navigation.h"
 
 namespace paxhaven {
 
@@ -70,6 +71,7 @@ void AddDefaultBuildables(DatabaseUserSave& save, int airportId) {
 
 void FinalizeLoad(DatabaseUserSave& save) {
     VelkorAnalytics::LogEvent(CrashReportEvent("save_loading_end"));
+    ApronNavigation::RefreshTaxiway();
     save.RegisterListeners();
     GameInitializationStatus::GameStateLoaded().SetValue(true);
     PlayerContractManager::Instance().FinalizeLoad();

@@ -4,6 +4,10 @@
 
 #include "foundation/helpers/geometry/vectors.h"
 #include "simulation/apron/aircraft_tracker.h"
+#include "foundation/logging/logs.h"
+#include "app/startup/airport.h"
+#include "app/config/airport_data.h"
+#include "airport/apron/apron_constructor.h"
 
 namespace paxhaven {
 
@@ -50,6 +54,11 @@ void ApronNavigation::Clear() {
     _aircraftNetwork.reset();
     _connectivity.reset();
     _chunks.clear();
+}
+
+void ApronNavigation::RefreshTaxiway() {
+    Logs::AircraftNavigation.Write("Refresh Taxiway");
+    ApronConstructor::Instance()->Construct(*Airport::Current()->GetApronConfig());
 }
 
 }  // namespace paxhaven

@@ -35,7 +35,8 @@ public:
     /// Forgets which aircraft are on which chunks.
     void Reset() const;
     void Clear();
-    // TODO(apron): RefreshTaxiway, which has the ApronConstructor rebuild the apron; Clear also clears the constructor.
+    /// Builds the current airport's apron anew.
+    static void RefreshTaxiway();
 
 private:
     std::vector<Ptr<ApronChunkNavigation>> _chunks;

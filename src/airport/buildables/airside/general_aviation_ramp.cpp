@@ -3,6 +3,10 @@
 #include "airport/buildables/airside/pavements.h"
 #include "airport/grid/grid.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "app/startup/airport.h"
+#include "app/config/airport_data.h"
+#include "airport/buildables/airside/ramp_hooks.h"
+#include "airport/apron/apron_config.h"
 
 namespace paxhaven {
 namespace {
@@ -64,7 +68,7 @@ void GeneralAviationRamp::OnBeingMoved() {
 
 void GeneralAviationRamp::PlaceBuildable() {
     GenericRamp::PlaceBuildable();
-    // TODO(apron): the airport's GeneralAviationRampOnPlace.
+    Airport::Current()->GetApronConfig()->OnGeneralAviationRampPlaced->OnPlace(*this);
 }
 
 void GeneralAviationRamp::SetClosed(bool closed, std::int64_t toggleDate) {

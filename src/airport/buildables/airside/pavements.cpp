@@ -10,6 +10,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "simulation/apron/apron_navigation.h"
 
 namespace paxhaven {
 
@@ -25,7 +26,7 @@ void Runway::AddToGameEngine() {
     UpdateModelOnUpgrade();
     _haulUpgrades = Twin().HaulTypeCompatibility()->OnUpgraded().Subscribe([this] {
         if (!UpdateModelOnUpgrade()) return;
-        // TODO(apron): RefreshTaxiway.
+        ApronNavigation::RefreshTaxiway();
         // TODO(catch-up): SkipOneHour, on the next frame.
     });
 }

@@ -16,6 +16,11 @@
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/shell/assets/game_asset_cache.h"
+#include "app/startup/airport.h"
+#include "app/config/airport_data.h"
+#include "airport/buildables/airside/ramp_hooks.h"
+#include "simulation/apron/apron_navigation.h"
+#include "airport/apron/apron_constructor.h"
 
 namespace paxhaven {
 namespace {
@@ -26,6 +31,11 @@ const ReactiveCollection<Ref<Ramp>>& Ramps() {
 
 Ref<BuilderArea> GateArea() {
     return BuilderArea::Find("BoardingArea");
+}
+
+/// Those that are loaded are joined all at once, when the apron is first built.
+void JoinApron() {
+    if (ApronConstructor::Instance()->IsConstructed()) ApronNavigation::RefreshTaxiway();
 }
 
 std::string NameOf(int rampId) {
@@ -46,9 +56,18 @@ void GenericRamp::OnCreate() {
     // TODO(apron): give the twin the chunk of its ApronChunkNavigationHolder.
 }
 
-void GenericRamp::Activate() {
-    Equipment::Activate();
-    // TODO(apron): rebuild the apron's navigation.
+const Ptr<ApronChunkNavigation>& GenericRamp::GetApronChunk() const {
+    return GetComponent<ApronChunkNavigationHolder>()->GetApronChunk();
+}
+
+void GenericRamp::AddToGameEngine() {
+    Equipment::AddToGameEngine();
+    JoinApron();
+}
+
+void GenericRamp::PlaceBuildable() {
+    Equipment::PlaceBuildable();
+    JoinApron();
 }
 
 Ref<Ramp> Ramp::Find(std::string_view uid) {
@@ -173,7 +192,7 @@ void Ramp::RestoreInfoFromSave(const BuildableRow& row) {
 void Ramp::AddToGameEngine() {
     GenericRamp::AddToGameEngine();
     InitBuildableZone();
-    // TODO(apron): the airport's HaulRampOnAddToGameEngine.
+    Airport::Current()->GetApronConfig()->OnHaulRampAdded->OnAddToGameEngine(*this);
     // TODO(world-items): the texts of its name, hidden outside from PickedUp until Placed or PlacementCancelled, and
     // InitBoardingGateText.
 }

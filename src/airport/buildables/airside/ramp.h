@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class ApronChunkNavigation;
 class BoardingDesk;
 class EngineGenericRamp;
 class EngineRamp;
@@ -20,7 +21,10 @@ public:
     /// How many are planned on it.
     virtual int GetFlightsCount() const = 0;
 
-    void Activate() override;
+    const Ptr<ApronChunkNavigation>& GetApronChunk() const;
+
+    void AddToGameEngine() override;
+    void PlaceBuildable() override;
 
 protected:
     void OnCreate() override;

@@ -153,7 +153,8 @@ public:
     float CameraTransitionDuration() const { return cameraTransitionDuration; }
     HaulType RequiredRunwayHaulType() const { return _requiredRunwayHaulType; }
     const FinancialOperationConfig& Price() const { return price; }
-    // TODO(simulation): _requiredExpansions, a list of ApronExpansionIdentifier.
+    /// The identifiers of the pieces that must come first.
+    const std::vector<std::string>& RequiredExpansions() const { return _requiredExpansions; }
 
 private:
     std::string nameKey;
@@ -161,6 +162,7 @@ private:
     FinancialOperationConfig price;
     float cameraTransitionDuration = 0;
     HaulType _requiredRunwayHaulType{};
+    std::vector<std::string> _requiredExpansions;
 };
 
 }  // namespace paxhaven
