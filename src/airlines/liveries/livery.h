@@ -1,0 +1,50 @@
+#pragma once
+
+#include "airlines/liveries/skin.h"
+#include "engine/art/model.h"
+#include "foundation/assets/asset_reference_cached.h"
+
+namespace paxhaven {
+
+class AircraftModel;
+class Sprite;
+
+/// The player owns copies of the last two. A Universal one fits any airline.
+ENUM(AircraftLiveryType, Default, Hangar, Specific, Universal);
+
+class LiveryType final : public ServerUpdatableConfig {
+    REFLECTED(LiveryType, ServerUpdatableConfig);
+
+public:
+    AircraftLiveryType GetAircraftLiveryType() const { return _aircraftLiveryType; }
+
+private:
+    AircraftLiveryType _aircraftLiveryType{};
+};
+
+/// One airliner in one paint scheme.
+class Livery final : public Skin {
+    REFLECTED(Livery, Skin);
+
+public:
+    Ref<AircraftModel> GetAircraftModel() const;
+    /// Empty when it has no airline.
+    std::string AirlineId() const;
+    /// What paints the model's recipe.
+    const ModelParameters& Paint() const { return _paint; }
+    /// From the side, and from the front quarter.
+    Ref<Sprite> Sprite2D() const;
+    Ref<Sprite> Sprite3D() const;
+    std::string LiveryButtonUrl() const;
+    AircraftLiveryType GetLiveryType() const { return _liveryType->GetAircraftLiveryType(); }
+    bool IsDefault() const { return GetLiveryType() == AircraftLiveryType::Default; }
+
+private:
+    AssetReferenceCached<AircraftModel> _aircraftModelReference;
+    ModelParameters _paint;
+    AssetReferenceCached<Sprite> _sprite2DReference, _sprite3DReference;
+    std::string _liveryButtonUrl;
+    Ref<LiveryType> _liveryType;
+};
+
+}  // namespace paxhaven
