@@ -11,6 +11,7 @@
 #include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
 #include "ui/shell/assets/game_asset_cache.h"
+#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
@@ -58,6 +59,18 @@ Ref<Airline> GameData::GetAirline(std::string_view id) {
 
 Ref<AircraftModel> GameData::GetAircraft(std::string_view id) {
     return FindById(Get().AllAircraftModels, id);
+}
+
+Ref<Livery> GameData::GetAircraftLivery(std::string_view id) {
+    return FindById(Get().AllAircraftLiveries, id);
+}
+
+Ref<Livery> GameData::GetDefaultAircraftLivery(std::string_view aircraftId, std::string_view airlineId) {
+    for (const Ref<Livery>& livery : Get().AllAircraftLiveries) {
+        if (livery->IsDefault() && livery->AirlineId() == airlineId && livery->GetAircraftModel()->Id() == aircraftId)
+            return livery;
+    }
+    return nullptr;
 }
 
 Ref<Blueprint> GameData::GetBlueprint(std::string_view id) {

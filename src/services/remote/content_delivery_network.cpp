@@ -18,6 +18,7 @@
 #include "platform/remote/content_bucket.h"
 #include "services/remote/remote_config_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
+#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
@@ -130,7 +131,8 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     // TODO(rewards): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
-    // TODO(airlines): add what is labelled "AirlinePassData", "LiveryData" and "ContractObjectiveData" to GameData.
+    // TODO(airlines): add what is labelled "AirlinePassData" and "ContractObjectiveData" to GameData.
+    GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});
     for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
         skin->GetBuildableView()
             ? skin->GetBuildableView()->AddRemoteSkin(skin)

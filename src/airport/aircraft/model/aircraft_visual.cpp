@@ -16,18 +16,18 @@ void AircraftVisual::SetLivery(const Ref<Livery>& livery) {
 }
 
 void AircraftVisual::SetSunColor(float value) const {
-    for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers()) renderer->Values().Set("_SunColor", value);
+    for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers()) renderer->Values().SetFloat("_SunColor", value);
 }
 
 void AircraftVisual::SetEmissive(float intensity) const {
     for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers())
-        renderer->Values().Set("_EmissionIntensity", intensity);
+        renderer->Values().SetFloat("_EmissionIntensity", intensity);
 }
 
 void AircraftVisual::RevealAnimation() const {
     for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers()) {
         Tween::KillAll(renderer);
-        renderer->Values().Set("_Reveal", 1.0F);
+        renderer->Values().SetFloat("_Reveal", 1.0F);
         TweenFloat(Ref<Renderer>(renderer), "_Reveal", 0, 1).SetEase(Ease::OutCubic);
     }
 }

@@ -4,17 +4,31 @@
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "engine/locale/translations.h"
+#include "airlines/liveries/livery.h"
+#include "app/content/game_data.h"
 
 namespace paxhaven {
 
 REFLECT(AircraftModelHookPoint, _hookPosition, _hookOrientation);
-REFLECT(IAircraftModel, _name, _length, _haulType, _engineType, _aircraftTemplateReference, _sideviewSpriteId, _fuel);
+REFLECT(IAircraftModel, _name, _length, _haulType, _engineType, _aircraftTemplateReference, _sideviewSpriteId, _fuel, OPTIONAL(_hangarLivery));
 REFLECT(AircraftModel, _pax, _minDisembarkationDuration, _maxDisembarkationDuration, _minRewardPerPax, _maxRewardPerPax,
         _minRewardPerTakeOff, _maxRewardPerTakeOff, _needsStairTruck, _needsBeltLoader, _catering, _fuelTruckHookPoint,
         _cateringTruckHookPoint, _inspectionCarHookPoint, _stairTruckHookPoint, _pushbackTruckHookPoint,
         _luggageCartHookPoint, _beltLoaderHookPoint, _cabinCleaningTruckHookPoint, _maxAltitude, _maxSpeed, _maxRange,
         _descriptionKey);
 REFLECT(GeneralAviationAircraftModel, _parkingMinDuration, _parkingMaxDuration);
+
+std::vector<Ref<Livery>> IAircraftModel::Liveries() const {
+    std::vector<Ref<Livery>> liveries = GameData::Get().AllAircraftLiveries;
+    std::erase_if(liveries, [&](const Ref<Livery>& livery) { return livery->GetAircraftModel()->Id() != Id(); });
+    return liveries;
+}
+
+std::vector<Ref<Livery>> IAircraftModel::DefaultLiveries() const {
+    std::vector<Ref<Livery>> liveries = Liveries();
+    std::erase_if(liveries, [](const Ref<Livery>& livery) { return !livery->IsDefault(); });
+    return liveries;
+}
 
 std::string AircraftModel::Description() const {
     return Translations::Translate(_descriptionKey);

@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class Airline;
 class AirportData;
+class Livery;
 
 ENUM(AircraftEngineType, Jet, Propeller);
 
@@ -42,7 +43,10 @@ public:
     virtual int DataCapacity() const { return 0; }
     virtual int LuggageCapacity() const { return 0; }
     virtual int GarbageCapacity() const { return 0; }
-    // TODO(airlines): _hangarLivery, and the model's Liveries and DefaultLiveries among those of GameData.
+    /// Light aircraft have none.
+    const Ref<Livery>& HangarLivery() const { return _hangarLivery; }
+    std::vector<Ref<Livery>> Liveries() const;
+    std::vector<Ref<Livery>> DefaultLiveries() const;
 
 private:
     std::string _name;
@@ -52,6 +56,7 @@ private:
     AssetReference<> _aircraftTemplateReference;
     std::string _sideviewSpriteId;
     int _fuel = 0;
+    Ref<Livery> _hangarLivery;
 };
 
 template <class TypeInfoClass>
