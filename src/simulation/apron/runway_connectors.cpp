@@ -4,17 +4,40 @@
 
 #include "engine/reflect/reflect.h"
 #include "simulation/apron/aircraft_tracker.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/core/simulation_engine_data.h"
 
 namespace paxhaven {
 
 REFLECT(EngineRunwayConnectors);
 REFLECT(FaroRunwayConnectors, MediumHaul, Start, StartForMediumHaul, End, EndWhenMediumHaulUnlocked, EndForMediumHaul);
+REFLECT(BeauvaisRunwayConnectors, GeneralAviationHolding, RapidExit, RapidExit2, MediumHaul, LongHaul, Start, StartForMediumHaul,
+        StartForHoldingGeneralAviation, End, EndWhenLongHaulUnlocked, EndForLongHaul, EndForRapidExit, EndForRapidExit2);
+REFLECT(MadeiraRunwayConnectors, LongHaul, Start, StartForLongHaul, End);
 
 namespace {
 
 using Chunk = EngineRunwayConnectors::Chunk;
 
-constexpr int kMediumHaulIndex = 2;
+using Holder = Ref<ApronChunkNavigationHolder>;
+
+constexpr int kMediumHaulIndex = 2, kLongHaulIndex = 3;
+
+Vector3 PositionOf(const Holder& holder) {
+    return holder->GetApronChunk()->Position();
+}
+
+bool Has(const std::vector<std::string>& expansions, const std::string& name) {
+    return std::ranges::count(expansions, name) > 0;
+}
+
+bool IsUnlocked(const std::string& expansion) {
+    return SimulationEngineData::Instance().EngineTaxiways[0]->ExpansionIsUnlocked(expansion);
+}
+
+void ClearTrackers(std::initializer_list<Holder> holders) {
+    for (const Holder& holder : holders) ApronChunkAircraftTracker::ClearOn(*holder->GetApronChunk());
+}
 
 }  // namespace
 
@@ -33,23 +56,102 @@ Chunk FaroRunwayConnectors::GetClosestEnter(HaulType haul, Vector3, int) const {
 }
 
 Vector3 FaroRunwayConnectors::GetEnteringPositionFromLanding(HaulType, int upgradeIndex) const {
-    return (upgradeIndex < kMediumHaulIndex ? Start : StartForMediumHaul)->GetApronChunk()->Position();
+    return PositionOf(upgradeIndex < kMediumHaulIndex ? Start : StartForMediumHaul);
 }
 
 Vector3 FaroRunwayConnectors::GetExitingPositionToTakeOff(HaulType, int upgradeIndex) const {
-    return (upgradeIndex < kMediumHaulIndex ? End : EndForMediumHaul)->GetApronChunk()->Position();
+    return PositionOf(upgradeIndex < kMediumHaulIndex ? End : EndForMediumHaul);
 }
 
 void FaroRunwayConnectors::ResetTrackers() const {
-    for (const auto& holder : {Start, StartForMediumHaul, EndForMediumHaul, EndWhenMediumHaulUnlocked, End}) {
-        ApronChunkAircraftTracker::ClearOn(*holder->GetApronChunk());
-    }
+    ClearTrackers({Start, StartForMediumHaul, EndForMediumHaul, EndWhenMediumHaulUnlocked, End});
 }
 
 std::vector<Chunk> FaroRunwayConnectors::GetActiveConnectors(const std::vector<std::string>& expansions) const {
-    if (std::ranges::find(expansions, MediumHaul) == expansions.end()) return {DefaultStart(), End->GetApronChunk()};
+    if (!Has(expansions, MediumHaul)) return {DefaultStart(), End->GetApronChunk()};
     return {DefaultStart(), StartForMediumHaul->GetApronChunk(), EndForMediumHaul->GetApronChunk(),
             EndWhenMediumHaulUnlocked->GetApronChunk()};
+}
+
+Chunk BeauvaisRunwayConnectors::DefaultStart() const {
+    return Start->GetApronChunk();
+}
+
+Chunk BeauvaisRunwayConnectors::GetClosestExit(Vector3 destination, HaulType haul, int upgradeIndex) const {
+    constexpr float kReach = 120;
+    const auto serves = [&](const std::string& expansion, const Holder& exit) {
+        return IsUnlocked(expansion) && destination.z < PositionOf(exit).z + kReach;
+    };
+    const bool isLight = haul == HaulType::GeneralAviation;
+    if (isLight && serves(RapidExit2, EndForRapidExit2)) return EndForRapidExit2->GetApronChunk();
+    if ((isLight || haul == HaulType::ShortHaul) && serves(RapidExit, EndForRapidExit)) return EndForRapidExit->GetApronChunk();
+    if (haul == HaulType::LongHaul) return EndForLongHaul->GetApronChunk();
+    return (upgradeIndex < kLongHaulIndex ? End : EndWhenLongHaulUnlocked)->GetApronChunk();
+}
+
+Chunk BeauvaisRunwayConnectors::GetClosestEnter(HaulType haul, Vector3 position, int) const {
+    if (haul == HaulType::MediumHaul || haul == HaulType::LongHaul) return StartForMediumHaul->GetApronChunk();
+    const bool takesOwnEntry = haul == HaulType::GeneralAviation && IsUnlocked(GeneralAviationHolding) &&
+        glm::distance(position, PositionOf(StartForHoldingGeneralAviation)) < glm::distance(position, PositionOf(Start));
+    return (takesOwnEntry ? StartForHoldingGeneralAviation : Start)->GetApronChunk();
+}
+
+Vector3 BeauvaisRunwayConnectors::GetEnteringPositionFromLanding(HaulType, int upgradeIndex) const {
+    return PositionOf(upgradeIndex < kMediumHaulIndex ? Start : StartForMediumHaul);
+}
+
+Vector3 BeauvaisRunwayConnectors::GetExitingPositionToTakeOff(HaulType, int upgradeIndex) const {
+    return PositionOf(upgradeIndex < kLongHaulIndex ? End : EndForLongHaul);
+}
+
+void BeauvaisRunwayConnectors::ResetTrackers() const {
+    ClearTrackers({Start, StartForMediumHaul, EndForLongHaul, StartForHoldingGeneralAviation, EndForRapidExit, EndForRapidExit2,
+                   EndWhenLongHaulUnlocked, End});
+}
+
+std::vector<Chunk> BeauvaisRunwayConnectors::GetActiveConnectors(const std::vector<std::string>& expansions) const {
+    std::vector<Chunk> chunks{DefaultStart()};
+    const auto addWith = [&](const std::string& expansion, const Holder& holder) {
+        if (Has(expansions, expansion)) chunks.push_back(holder->GetApronChunk());
+    };
+    addWith(RapidExit, EndForRapidExit);
+    addWith(RapidExit2, EndForRapidExit2);
+    addWith(MediumHaul, StartForMediumHaul);
+    addWith(LongHaul, EndForLongHaul);
+    chunks.push_back((Has(expansions, LongHaul) ? EndWhenLongHaulUnlocked : End)->GetApronChunk());
+    addWith(GeneralAviationHolding, StartForHoldingGeneralAviation);
+    return chunks;
+}
+
+Chunk MadeiraRunwayConnectors::DefaultStart() const {
+    return Start->GetApronChunk();
+}
+
+Chunk MadeiraRunwayConnectors::GetClosestExit(Vector3, HaulType, int) const {
+    return End->GetApronChunk();
+}
+
+Chunk MadeiraRunwayConnectors::GetClosestEnter(HaulType haul, Vector3, int) const {
+    if (haul == HaulType::ShortHaul) throw std::out_of_range("aircraftHaulType");
+    return (haul == HaulType::LongHaul ? StartForLongHaul : Start)->GetApronChunk();
+}
+
+Vector3 MadeiraRunwayConnectors::GetEnteringPositionFromLanding(HaulType, int upgradeIndex) const {
+    return PositionOf(upgradeIndex < kLongHaulIndex ? Start : StartForLongHaul);
+}
+
+Vector3 MadeiraRunwayConnectors::GetExitingPositionToTakeOff(HaulType, int) const {
+    return PositionOf(End);
+}
+
+void MadeiraRunwayConnectors::ResetTrackers() const {
+    ClearTrackers({Start, StartForLongHaul, End});
+}
+
+std::vector<Chunk> MadeiraRunwayConnectors::GetActiveConnectors(const std::vector<std::string>& expansions) const {
+    std::vector<Chunk> chunks{DefaultStart(), End->GetApronChunk()};
+    if (Has(expansions, LongHaul)) chunks.push_back(StartForLongHaul->GetApronChunk());
+    return chunks;
 }
 
 }  // namespace paxhaven

@@ -43,6 +43,41 @@ public:
     Ref<ApronChunkNavigationHolder> End, EndWhenMediumHaulUnlocked, EndForMediumHaul;
 };
 
-// TODO(hub): BeauvaisRunwayConnectors and MadeiraRunwayConnectors, with the layouts of those airports.
+/// For a runway that is used towards +Z, with two rapid exits and an entry for light aircraft to buy.
+class BeauvaisRunwayConnectors final : public EngineRunwayConnectors {
+    REFLECTED(BeauvaisRunwayConnectors, EngineRunwayConnectors);
+
+public:
+    Chunk DefaultStart() const override;
+    Chunk GetClosestExit(Vector3 destination, HaulType haul, int upgradeIndex) const override;
+    Chunk GetClosestEnter(HaulType haul, Vector3 position, int upgradeIndex) const override;
+    Vector3 GetEnteringPositionFromLanding(HaulType haul, int upgradeIndex) const override;
+    Vector3 GetExitingPositionToTakeOff(HaulType haul, int upgradeIndex) const override;
+    void ResetTrackers() const override;
+    std::vector<Chunk> GetActiveConnectors(const std::vector<std::string>& expansions) const override;
+
+    /// The names of expansions.
+    std::string GeneralAviationHolding, RapidExit, RapidExit2, MediumHaul, LongHaul;
+    Ref<ApronChunkNavigationHolder> Start, StartForMediumHaul, StartForHoldingGeneralAviation;
+    Ref<ApronChunkNavigationHolder> End, EndWhenLongHaulUnlocked, EndForLongHaul, EndForRapidExit, EndForRapidExit2;
+};
+
+/// For a runway that takes no short haul, and grows at its start.
+class MadeiraRunwayConnectors final : public EngineRunwayConnectors {
+    REFLECTED(MadeiraRunwayConnectors, EngineRunwayConnectors);
+
+public:
+    Chunk DefaultStart() const override;
+    Chunk GetClosestExit(Vector3 destination, HaulType haul, int upgradeIndex) const override;
+    Chunk GetClosestEnter(HaulType haul, Vector3 position, int upgradeIndex) const override;
+    Vector3 GetEnteringPositionFromLanding(HaulType haul, int upgradeIndex) const override;
+    Vector3 GetExitingPositionToTakeOff(HaulType haul, int upgradeIndex) const override;
+    void ResetTrackers() const override;
+    std::vector<Chunk> GetActiveConnectors(const std::vector<std::string>& expansions) const override;
+
+    /// The name of the expansion that comes with the long-haul upgrade.
+    std::string LongHaul;
+    Ref<ApronChunkNavigationHolder> Start, StartForLongHaul, End;
+};
 
 }  // namespace paxhaven

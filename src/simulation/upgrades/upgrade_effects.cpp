@@ -6,8 +6,26 @@
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "ui/feedback/messages/micro_message_opener.h"
+#include "engine/locale/translations.h"
+#include "app/startup/airport.h"
+#include "app/config/settings/progression_settings.h"
+#include "app/config/airport_data.h"
+#include "airport/apron/apron_config.h"
 
 namespace paxhaven {
+namespace {
+
+void TellExpansionIsMissing(const ApronExpansionIdentifier& identifier) {
+    const Ref<AirportData> airport = Airport::Current();
+    const ApronExpansionData* missing = airport ? airport->GetApronConfig()->Get(identifier) : nullptr;
+    if (!missing || !missing->EquipmentExpansion) return;
+    MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(
+        ReplaceAll(Translations::Translate("Menus/PopupInfos/Taxiway/Expansion/Missing"), "#EXPANSION",
+                   Translations::Translate(missing->EquipmentExpansion->NameKey())), {}, {});
+}
+
+}  // namespace
 
 REFLECT(HaulTypeCompatibilityUpgradeLevel, _compatibleHaulTypes, _requiredExpansions);
 REFLECT(MaintenanceAgentCount, _agentMaxCount);
@@ -37,8 +55,9 @@ std::optional<std::string> EngineEquipmentWearReduction::DescribedValue(int inde
 bool EngineEquipmentHaulTypeCompatibility::TryUpgrade(FinancialOperationCategory category) {
     if (IsLastUpgrade()) return false;
     for (const std::string& expansion : LevelAt(Level()).RequiredExpansions()) {
-        // TODO(apron): name the missing expansion in the "Menus/PopupInfos/Taxiway/Expansion/Missing" message.
-        if (!SimulationEngineData::Instance().EngineTaxiways[0]->ExpansionIsUnlocked(expansion)) return false;
+        if (SimulationEngineData::Instance().EngineTaxiways[0]->ExpansionIsUnlocked(expansion)) continue;
+        TellExpansionIsMissing(expansion);
+        return false;
     }
     if (!UpgradeEffect::TryUpgrade(category)) return false;
     VelkorAnalytics::LogEvent(RunwayExpansionEvent(ToString(GetHaulTypeCompatibilities().back())));

@@ -1,0 +1,175 @@
+#include "airport/apron/apron_check.h"
+#include "airport/apron/apron_constructor.h"
+#include "airport/apron/expansion_preview.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/airside/pavements.h"
+#include "airport/building_test.h"
+#include "airport/grid/grid.h"
+#include "airport/grounds/airport_layout.h"
+#include "app/config/settings/progression_settings.h"
+#include "foundation/helpers/geometry/bezier_curve.h"
+#include "simulation/apron/apron_navigation.h"
+#include "simulation/apron/circulation.h"
+#include "simulation/apron/runway_connectors.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/navigation/apron_navigation_agent.h"
+
+namespace paxhaven {
+namespace {
+
+class Apron : public BuildingTest {
+protected:
+    static const ApronConfig& Config() { return *Assets::Load<ApronConfig>("faro_apron"); }
+    static const EquipmentExpansionInfo& Expansion(const std::string& id) { return *Assets::Load<EquipmentExpansionInfo>(id); }
+    static TaxiwayExpansionPreview& Preview() { return *TaxiwayExpansionPreview::Instance(); }
+
+    static void Offer(const std::string& id) {
+        Preview().ShowExpansionPreview(Config(), Expansion(id));
+        RunFrames(30, 0.1);
+    }
+
+    /// Drives it a metre at a time, and expects no jump and no sharp turn.
+    static void Drive(const NavigationPath& path, const Ptr<ApronConnector>& end) {
+        ApronNavigationAgent agent;
+        agent.Init(1, 0.1F, path.front()->ConnectorsIn().front()->Position(), "test");
+        agent.SetOnGraph(path.front(), path.front()->ConnectorsIn().front());
+        ASSERT_TRUE(agent.SetPath(path, end));
+        Vector3 last = agent.Position(), heading{0};
+        for (int metres = 0; metres < 2000 && !agent.Actualize(1); ++metres) {
+            const Vector3 step = agent.Position() - std::exchange(last, agent.Position());
+            ASSERT_NEAR(glm::length(step), 1, 0.1) << last.x << " " << last.z;
+            ASSERT_LT(Angle(std::exchange(heading, step), step), 10) << last.x << " " << last.z;
+        }
+        EXPECT_LT(glm::distance(agent.Position(), end->Position()), 0.2F);
+    }
+
+    static void ExpectServed(GenericRamp& ramp, HaulType haul, int runwayLevel) {
+        const Vector3 place = ramp.GetTransform().Position();
+        SCOPED_TRACE(fmt::format("{} at {} {}", ToString(haul), place.x, place.z));
+        const EngineRunwayConnectors& runway = *FindObjectOfType<EngineRunwayConnectors>();
+        const auto find = [&](const auto& from, const auto& to, TaxiwayLinkType link) {
+            return ApronNavigation::Instance().FindPath(*from, *to, NavigationTags::GetNavigationTags(haul, link));
+        };
+        const auto isHold = [](const auto& chunk) {
+            return ApronChunkCirculation::SelectOverrideType(*chunk) == ApronChunkCirculationOverride::HoldingPositionForRunway;
+        };
+
+        NavigationPath arrival = find(runway.GetClosestExit(place, haul, runwayLevel), ramp.GetApronChunk(), TaxiwayLinkType::In);
+        ASSERT_GE(arrival.size(), 5U);
+        arrival.pop_back();
+        const Ptr<ApronConnector> turnOff = arrival.back()->GetEdges(*ramp.GetApronChunk()).at(0).FromConnector;
+        Drive(arrival, turnOff);
+        EXPECT_LT(glm::distance(turnOff->Position(), ramp.Twin().AircraftPathCurve()->GetPoint(0)), 0.1F);
+
+        NavigationPath departure = find(ramp.GetApronChunk(), runway.GetClosestEnter(haul, place, runwayLevel), TaxiwayLinkType::Out);
+        ASSERT_GE(departure.size(), 3U);
+        EXPECT_EQ(std::ranges::count_if(departure, isHold), 1);
+        Drive(departure, departure.back()->ConnectorsOut().front());
+    }
+
+    static void ExpectAllServed(int runwayLevel) {
+        for (const Ref<Ramp>& ramp : Manager().All<Ramp>()) {
+            ExpectServed(*ramp, HaulType::ShortHaul, runwayLevel);
+            if (runwayLevel > 1 && ramp->CanHoldFlight(HaulType::MediumHaul)) ExpectServed(*ramp, HaulType::MediumHaul, runwayLevel);
+        }
+        for (const auto& ramp : Manager().All<GeneralAviationRamp>()) ExpectServed(*ramp, HaulType::GeneralAviation, runwayLevel);
+    }
+};
+
+TEST_F(Apron, AircraftDriveSmoothlyToAndFromEveryRampAsItGrows) {
+    for (const float x : {60.F, -20.F, -60.F, -100.F, -140.F, -180.F, -220.F}) Spawn("ramp_medium_haul", {x, -5, -24});
+    for (const float x : {180.F, 140.F}) Spawn("ramp_general_aviation", {x, -5, -108});
+    ExpectAllServed(1);
+
+    TaxiwayExpansionPurchase::Unlock(Expansion("faro_parallel_taxiway"));
+    for (const float x : {60.F, -60.F, -220.F}) Spawn("ramp_general_aviation", {x, -5, -108});
+    ExpectAllServed(1);
+
+    Manager().All<Runway>()[0]->Twin().HaulTypeCompatibility()->ForceUpgrade(2);
+    TaxiwayExpansionPurchase::Unlock(Expansion("faro_link_taxiway"));
+    ExpectAllServed(2);
+
+    Reboot();
+    ExpectAllServed(2);
+    EXPECT_EQ(ApronConstructor::Instance()->ActiveExpansions().size(), 5U);
+    EXPECT_EQ(Taxiway::First()->GetGeneralAviationSnapPoints().size(), 8U);
+}
+
+TEST_F(Apron, ALightAircraftRampSnapsBesideTheTaxiwayAndNothingIsBuiltOnIt) {
+    EXPECT_FALSE(Buy("ramp_general_aviation", 20, -108));
+    const Ref<GeneralAviationRamp> ramp = Buy<GeneralAviationRamp>("ramp_general_aviation", 176, -112);
+    ASSERT_TRUE(ramp);
+    EXPECT_EQ(ramp->GetTransform().Position(), Vector3(180, -5, -108));
+    ramp->Activate();
+    ExpectServed(*ramp, HaulType::GeneralAviation, 1);
+    EXPECT_FALSE(ramp->AssociatedGrid()->BuildableIsPlaceable({100, -5, -108}, false, 4, 4));
+}
+
+TEST_F(Apron, AnExpansionIsBoughtOnlyWithTheMoneyAndAClearSite) {
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 39'999);
+    Offer("faro_parallel_taxiway");
+    Preview().Confirm();
+    EXPECT_FALSE(ApronConstructor::Instance()->Owns("FaroParallel"));
+
+    CurrencyManager::SetAmount(CurrencyType::Dollar, kFortune);
+    Offer("faro_parallel_taxiway");
+    Preview().Confirm();
+    EXPECT_TRUE(Taxiway::First()->Twin().ExpansionIsUnlocked("FaroParallel"));
+
+    const Ref<Buildable> inTheWay = Spawn("ramp_general_aviation", {-100, -5, -108});
+    Spawn("ramp_general_aviation", {-60, -5, -108});
+    Spawn("ramp_short_haul", {-100, -5, -24});
+    Offer("faro_link_taxiway");
+    EXPECT_EQ(Preview().Obstacles(), std::vector{inTheWay});
+    Preview().Confirm();
+    Preview().Cancel();
+    EXPECT_FALSE(ApronConstructor::Instance()->Owns("FaroLink"));
+    EXPECT_EQ(Spent(), 40'000);
+}
+
+TEST_F(Apron, LightAircraftTakeTheRapidExitsThatAreBoughtAndNearTheirRamp) {
+    const Ref<SceneObject> airport = SceneObject::Create("Runway");
+    const auto chunkAt = [&](float z) {
+        const Ref<SceneObject> object = SceneObject::Create("Chunk", airport);
+        object->GetTransform().SetPosition({0, 0, z});
+        return object->AddComponent<ApronChunkNavigationHolder>();
+    };
+    BeauvaisRunwayConnectors& runway = *airport->AddComponent<BeauvaisRunwayConnectors>();
+    runway.RapidExit = "first";
+    runway.RapidExit2 = "second";
+    runway.EndForRapidExit2 = chunkAt(200);
+    runway.EndForRapidExit = chunkAt(400);
+    runway.End = chunkAt(600);
+    runway.EndWhenLongHaulUnlocked = chunkAt(640);
+    const auto exitFor = [&](HaulType haul, float rampZ, int level) { return runway.GetClosestExit({0, 0, rampZ}, haul, level)->Position().z; };
+
+    EXPECT_EQ(exitFor(HaulType::GeneralAviation, 319, 1), 600);
+    for (const char* name : {"first", "second"}) Taxiway::First()->Twin().UnlockedExpansions.Add(name);
+    EXPECT_EQ(exitFor(HaulType::GeneralAviation, 319, 1), 200);
+    EXPECT_EQ(exitFor(HaulType::GeneralAviation, 320, 1), 400);
+    EXPECT_EQ(exitFor(HaulType::ShortHaul, 0, 1), 400);
+    EXPECT_EQ(exitFor(HaulType::MediumHaul, 0, 2), 600);
+    EXPECT_EQ(exitFor(HaulType::MediumHaul, 0, 3), 640);
+}
+
+using ApronRule = EngineTest;
+
+TEST_F(ApronRule, FindsAMissingJunctionAMissingHoldAndALoop) {
+    const Ref<ApronConfig> config = Assets::Load<ApronConfig>("faro_apron");
+    std::vector<LayoutTaxiway>& pieces = Assets::Load<AirportLayout>("airport/faro/layout")->taxiways.pieces;
+    const auto expectFault = [&](std::string_view text) {
+        const std::vector<std::string> faults = FindApronFaults(*config);
+        EXPECT_TRUE(std::ranges::any_of(faults, [&](const auto& fault) { return fault.find(text) != std::string::npos; })) << text;
+    };
+    EXPECT_EQ(FindApronFaults(*config), std::vector<std::string>());
+
+    config->Overrides.clear();
+    expectFault("has no departure path");
+    pieces.front().holds.clear();
+    expectFault("without holding");
+    pieces.front().routes.push_back({{-260, -108}, {100, -108}});
+    expectFault("is a loop");
+}
+
+}  // namespace
+}  // namespace paxhaven
