@@ -81,7 +81,10 @@ void BuildableAnimations::MoveCameraToEquipment() const {
 void BuildableAnimations::ObstacleAnimation(bool isObstacle) {
     KillReadyToActivateAnimation();
     _buildable.GetGreyScaleRenderer()->SetSelectionMaterialAnimation(isObstacle ? 1 : 0);
-    if (isObstacle) return _buildable.UpdateSurfaceVisual(false);
+    if (isObstacle) {
+        _buildable.ShowPlacementSurfaceVisual();
+        return _buildable.UpdateSurfaceVisual(false);
+    }
     if (_buildable.CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate) LaunchReadyToActivateAnimation();
     _buildable.HidePlacementSurfaceVisual();
 }
