@@ -22,6 +22,8 @@
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "support/engine_test.h"
+#include "airlines/partnerships/airline_pass.h"
+#include "app/content/game_data_initializer.h"
 
 namespace paxhaven {
 
@@ -36,6 +38,13 @@ test_liner: { use: test_jet, id: test_liner, name: TestLiner, haulType: MediumHa
 test_upgrade:
   type: HaveBuildableWithUpgradePrerequisite
   conditions: [{ buildableCount: 2, possibleUpgrades: [{ type: SpeedInfo, id: speed, upgradeLevels: [{ speedInMin: 1 }] }] }]
+test_pass:
+  type: AirlinePassConfig
+  id: test_pass
+  airline: test_air
+  segments: [{ RankStart: 1, RankEnd: 1 }]
+  levelThresholds: [{ increment: 100 }]
+  rewards: [{ rewardType: Experience, experienceReward: { amount: 1 } }]
 test_air:
   type: Airline
   id: test_air
@@ -68,6 +77,9 @@ protected:
         Application::Start();
         for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
         GameData::Get().AllAirlines.Add(TestAir());
+        GameData::Get().AllAirlinePasses.push_back(Assets::Load<AirlinePassConfig>("test_pass"));
+        const AirportAirlines::IdsByAirport only = {{"faro_airport", {"test_air"}}};
+        GameDataInitializer::Instance()->UpdateAirlinesInfo(only, only, only);
         for (const auto& model : TestAir()->DefaultAircraftModels()) GameData::Get().AllAircraftModels.push_back(model);
         for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
         ASSERT_TRUE(Status::GameReady().Value());
@@ -252,14 +264,15 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     // It now lacks 1042 points, and two perfect flights bring 800.
     const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
     computer.ProcessPenaltyForCancelledFlight(*flights[1], FlightCancelReason::NoStairTruck);
-    EXPECT_EQ(dollars - CurrencyManager::GetAmount(CurrencyType::Dollar), 700 + 4 * 500);
+    // The factor is 0.7 at a relationship of 0, but the contract adds back what the break cost.
+    EXPECT_EQ(dollars - CurrencyManager::GetAmount(CurrencyType::Dollar), 702 + 4 * 500);
     EXPECT_EQ(ramp->Planning.Flights().Count(), 2);
     EXPECT_EQ(Saved<FlightTable>().CountFlightsFromSave({}), 2);
 
     const FlightPerformanceRow saved =
         *Saved<FlightPerformanceQueries>().GetFlightPerformanceByFlightId(flights[1]->FlightId(), false);
     EXPECT_TRUE(saved.IsBreak() && saved.IsCancelled());
-    EXPECT_EQ(saved.ContractBreakPenalty, 2700);
+    EXPECT_EQ(saved.ContractBreakPenalty, 2702);
     EXPECT_EQ(saved.ContractBreakCancelledFlights, 2);
 
     Reboot();

@@ -14,6 +14,7 @@
 #include "engine/locale/translations.h"
 #include "foundation/constants/service_ids.h"
 #include "save/tables/contract_tables.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -29,11 +30,11 @@ int RoundToHundreds(double amount) {
 }
 
 int PaidRelationship(int relationship) {
-    return std::clamp(relationship, 0, AirlineStanding::RelationshipInfo().MaxRelationship());
+    return std::clamp(relationship, 0, PlayerAirlineManager::RelationshipInfo().MaxRelationship());
 }
 
 int RelationshipSpan() {
-    const AirlineRelationshipInfo& info = AirlineStanding::RelationshipInfo();
+    const AirlineRelationshipInfo& info = PlayerAirlineManager::RelationshipInfo();
     return std::max(info.MaxRelationship() - info.MinRelationship(), 1);
 }
 
@@ -113,7 +114,7 @@ std::string ContractInfo::ContractTypeToString(ContractType type) {
 }
 
 float ContractInfo::GetRelationshipLerp(int relationship) {
-    const AirlineRelationshipInfo& info = AirlineStanding::RelationshipInfo();
+    const AirlineRelationshipInfo& info = PlayerAirlineManager::RelationshipInfo();
     return InverseLerp(static_cast<float>(info.MinRelationship()), static_cast<float>(info.MaxRelationship()),
                        static_cast<float>(relationship));
 }

@@ -1,10 +1,11 @@
 #include "airlines/contracts/performance_utils.h"
 
-#include "airlines/contracts/airline_standing.h"
 #include "airlines/contracts/player_contract_row.h"
 #include "airlines/scoring/score_computers.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_relationship_info.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/partnerships/airline_extensions.h"
 
 namespace paxhaven {
 
@@ -12,11 +13,11 @@ namespace PerformanceUtils {
 
 float GetCurrentSatisfactoryFactor(const PlayerContractRow& contract) {
     return static_cast<float>(
-        AirlineStanding::SatisfactionFactor(*contract.GetAirline(), contract.PreviousRelationship()));
+        AirlineExtensions::CalculateSatisfactionFactor(*contract.GetAirline(), contract.PreviousRelationship()));
 }
 
 float GetCurrentPenaltyFactor(const PlayerContractRow& contract) {
-    return static_cast<float>(AirlineStanding::PenaltyFactor(*contract.GetAirline(), contract.PreviousRelationship()));
+    return static_cast<float>(AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), contract.PreviousRelationship()));
 }
 
 Ranking FromObjectiveCompletion(float completion, const PlayerContractRow& contract) {
@@ -36,7 +37,7 @@ Ranking FromComfortResults(float results, const PlayerContractRow& contract) {
 }
 
 Ranking FromTimelinessResults(float delays, bool isCancelled, const PlayerContractRow& contract) {
-    return AirlineStanding::RelationshipInfo().GetRankingByTardiness(delays, isCancelled,
+    return PlayerAirlineManager::RelationshipInfo().GetRankingByTardiness(delays, isCancelled,
                                                                      GetCurrentSatisfactoryFactor(contract));
 }
 
@@ -52,19 +53,19 @@ Ranking GetMinimumRequiredRanking(int relationship, const std::vector<Relationsh
 }
 
 Ranking GetMinimumRequiredObjectiveRanking(int relationship) {
-    return GetMinimumRequiredRanking(relationship, AirlineStanding::RelationshipInfo().ObjectiveMatrix());
+    return GetMinimumRequiredRanking(relationship, PlayerAirlineManager::RelationshipInfo().ObjectiveMatrix());
 }
 
 Ranking GetMinimumRequiredServiceRanking(int relationship) {
-    return GetMinimumRequiredRanking(relationship, AirlineStanding::RelationshipInfo().ServicesMatrix());
+    return GetMinimumRequiredRanking(relationship, PlayerAirlineManager::RelationshipInfo().ServicesMatrix());
 }
 
 Ranking GetMinimumRequiredComfortRanking(int relationship) {
-    return GetMinimumRequiredRanking(relationship, AirlineStanding::RelationshipInfo().ComfortMatrix());
+    return GetMinimumRequiredRanking(relationship, PlayerAirlineManager::RelationshipInfo().ComfortMatrix());
 }
 
 Ranking GetMinimumRequiredTimelinessRanking(int relationship) {
-    return GetMinimumRequiredRanking(relationship, AirlineStanding::RelationshipInfo().TimelinessMatrix());
+    return GetMinimumRequiredRanking(relationship, PlayerAirlineManager::RelationshipInfo().TimelinessMatrix());
 }
 
 Ranking GetMinimumRequiredRanking(int relationship) {

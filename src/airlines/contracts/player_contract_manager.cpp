@@ -13,6 +13,9 @@
 #include "save/tables/progress_table.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airlines/airline_pax_satisfaction.h"
 
 namespace paxhaven {
 
@@ -112,14 +115,26 @@ void PlayerContractManager::AddCompletedContract(const Ptr<PlayerContractRow>& c
     if (!failed && contract->CancelledFlightsCount == 0) _onContractCompletedWithoutIncident.Trigger();
 }
 
+void PlayerContractManager::LogNewContract(const Airline& airline) {
+    PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airline)->LogNewContract();
+}
+
 void PlayerContractManager::SetUnlockedPlanningSlots(int count) {
     _unlockedPlanningSlotsAmount = count;
     Saved<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots, std::to_string(count));
 }
 
 void PlayerContractManager::UpdateAveragePaxSatisfaction() {
-    // TODO(airlines): once an airline has flown, the mean of each one's satisfaction over its total points, weighted by
-    // its flights.
+    float shares = 0;
+    int flights = 0;
+    for (const Ptr<PlayerAirline>& airline : PlayerAirlineManager::Instance()->CurrentAirportAirlines()) {
+        const int flown = airline->AirlineTotalFlights().Value();
+        if (flown < 1) continue;
+        const auto points = static_cast<float>(airline->GetAirline()->PaxSatisfaction()->TotalPoints());
+        shares += airline->AveragePaxSatisfaction().Value() / points * static_cast<float>(flown);
+        flights += flown;
+    }
+    _averagePaxSatisfaction.SetValue(flights == 0 ? 0.5F : shares / static_cast<float>(flights));
 }
 
 }  // namespace paxhaven

@@ -37,7 +37,8 @@ public:
     /// By the player.
     void AddCancelledContract(const ContractInfo& contract);
     void AddCompletedContract(const Ptr<PlayerContractRow>& contract, bool failed);
-    // TODO(airlines): LogNewContract, which forwards to the player's airline.
+    /// Counts a signature for the airline. The first one earns experience.
+    static void LogNewContract(const Airline& airline);
 
     /// How many may run at once.
     int SignedContractsLimit() const { return _signedContractsLimit; }

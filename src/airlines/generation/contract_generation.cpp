@@ -25,10 +25,11 @@
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
-// TODO(airlines): author the partnership screen in content/airlines/contracts.prefab.yaml, and require it.
+// TODO(records): author the partnership screen in content/airlines/contracts.prefab.yaml, and require it.
 REFLECT(ContractGeneration, OPTIONAL(_airlinePartnershipScreenElement));
 
 namespace {
@@ -118,7 +119,9 @@ void ContractGeneration::Initialize() {
         if (!AirlineStanding::ActiveAirlines().empty()) GenerateContracts();
     }
     InitializeAvailableContractIds();
-    // TODO(airlines): call OnAirlineUnlocked for each of the current airport's airlines that the player unlocks.
+    PlayerAirlineManager::Instance()->OnAirlineUnlock().Subscribe([this](const Ptr<PlayerAirline>& airline) {
+        if (airline->AirportId() == Airport::Current()->DatabaseId()) OnAirlineUnlocked(airline->GetAirline());
+    }).AddTo(this);
     ScheduleRefresh();
 }
 
@@ -200,7 +203,7 @@ void ContractGeneration::GenerateContracts() {
 
 void ContractGeneration::OnAirlineUnlocked(const Ref<Airline>& airline) {
     for (const CommercialAircraftModelProbability& entry : airline->AircraftModelProbabilities()) {
-        if (AirlineStanding::IsModelUnlocked(*airline, *entry.GetAircraftModel()))
+        if (AircraftModelExtensions::IsUnlocked(*entry.GetAircraftModel(), *airline))
             GenerateContracts(airline, entry.GetAircraftModel(), _contractsToGenerateOnAirlineUnlockCount);
     }
 }

@@ -97,7 +97,7 @@ Ref<AircraftModel> ContractGenerator::GetContractAircraftModel(const Airline& ai
     std::vector<CommercialAircraftModelProbability> candidates = airline.AircraftModelProbabilities();
     std::erase_if(candidates, [&](const auto& entry) {
         return !FitsAirport(*entry.GetAircraftModel()) ||
-               !AirlineStanding::IsModelUnlocked(airline, *entry.GetAircraftModel());
+               !AircraftModelExtensions::IsUnlocked(*entry.GetAircraftModel(), airline);
     });
     float total = 0, sum = 0;
     for (const auto& entry : candidates) total += entry.Probability();

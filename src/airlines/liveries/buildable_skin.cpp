@@ -7,6 +7,8 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "liveops/events/live_event_manager.h"
 
 namespace paxhaven {
 
@@ -22,9 +24,13 @@ bool BuildableSkin::IsUnlocked() const {
 }
 
 bool BuildableSkin::IsAvailable() const {
-    // TODO(live-events): an event's skin is available while its event runs, or with a playable, unlocked airline.
-    // TODO(airlines): an airline's skin is available where the airline is; a reward of its pass, once it is unlocked.
-    return IsUnlocked() || !(IsEventContent() || GetAirline() || _airlinePassReward);
+    // TODO(live-events): while its event runs, an event's skin counts as any other.
+    if (IsUnlocked()) return true;
+    const Ref<Airline>& airline = GetAirline();
+    if (!airline) return !IsEventContent() && !_airlinePassReward;
+    if (!AirlineExtensions::IsAvailableInCurrentAirport(*airline)) return false;
+    if (IsEventContent() && !LiveOpsUtils::IsPlayable(*airline)) return false;
+    return !(IsEventContent() || _airlinePassReward) || AirlineExtensions::IsUnlockedInCurrentAirport(*airline);
 }
 
 void BuildableSkin::Unlock() const {

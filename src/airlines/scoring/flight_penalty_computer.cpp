@@ -1,6 +1,5 @@
 #include "airlines/scoring/flight_penalty_computer.h"
 
-#include "airlines/contracts/airline_standing.h"
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -20,6 +19,9 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/shell/ui_manager.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "save/tables/airline_tables.h"
 
 namespace paxhaven {
 
@@ -37,6 +39,14 @@ void Reporting(const CommercialFlight& flight, bool isCancelled, const Action& p
                         isCancelled ? "True" : "False"),
             std::current_exception());
     }
+}
+
+void CountFlightForAirline(const CommercialFlight& flight, const FlightPerformanceRow& flightSave) {
+    const auto airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*flight.GetAirline());
+    airline->UpdatePaxInformation(2 * flight.GetAircraftModel()->Pax(), flightSave);
+    airline->AddFlightToCount();
+    // TODO(catch-up): while it runs, its result takes the airline in place of the save.
+    Saved<AirlineTables>().UpdateAirlinePaxAndFlightInfo(airline->Save());
 }
 
 void Publish(const Ptr<FlightPerformanceRow>& flightSave) {
@@ -110,7 +120,7 @@ void FlightPenaltyComputer::ProcessPenalty(const CommercialFlight& flight, const
         ++contract->CompletedFlightsCount;
         // TODO(fleet): UpdateObjectiveCompletion for each of the contract's objectives, with its completion and raw
         // value.
-        // TODO(airlines): count the flight and twice its seats for the player's airline, and save that.
+        CountFlightForAirline(flight, *flightSave);
         Publish(flightSave);
         CalculatePenaltyStatus(flight, *flightSave, contract);
     });
@@ -159,9 +169,7 @@ void FlightPenaltyComputer::BreakContract(const CommercialFlight& flight, Flight
 
     const std::int64_t endDate =
         flight.RealTakeOffEndTime != 0 ? flight.RealTakeOffEndTime : flight.TheoreticalLandingStartTime;
-    // TODO(airlines): UpdateRelationshipByContract in place of this line: it ends the contract with the new
-    // relationship.
-    contract->SaveContractEnd(true, endDate, contract->Relationship, 0, count);
+    PlayerAirlineManager::Instance()->UpdateRelationshipByContract(*contract->Info, endDate, true, count);
     PlayerContractManager::Instance().AddCancelledContract(contract);
     Messenger::Broadcast(MessengerEvents::ContractBreak, contract->ContractId);
 
@@ -189,7 +197,7 @@ ContractOutlook FlightPenaltyComputer::GetOutlook(const PlayerContractRow& contr
 }
 
 int FlightPenaltyComputer::GetSatisfactionScore(int relationship, const ContractInfo& contract) const {
-    const auto factor = static_cast<float>(AirlineStanding::SatisfactionFactor(*contract.GetAirline(), relationship));
+    const auto factor = static_cast<float>(AirlineExtensions::CalculateSatisfactionFactor(*contract.GetAirline(), relationship));
     return RoundToInt(factor * static_cast<float>(Config().MaxScoreByContract(contract)));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/locale/translations.h"
 #include "simulation/apron/air_paths.h"
 #include "airport/apron/apron_config.h"
+#include "progression/licences/licence.h"
 
 namespace paxhaven {
 
@@ -23,7 +24,7 @@ REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey
         OPTIONAL(_miniature), _unlockCurrencyCost, _unlockCurrencyType, _availableBuildables, _defaultBuildables,
         _funnelBuildables, _defaultBuildableSkins, _builderConfig, _haulTypes, _commercialAircraftInfo,
         OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,
-        _playerCameraInfo, _contractSettings, _contractGenerationConfig, _eventInProgress, _isPromotional,
+        _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences, _eventInProgress, _isPromotional,
         _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
         _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
         _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig, _airPathLibrary);

@@ -20,6 +20,7 @@ class ContractSettings;
 class DefaultBuildableList;
 class FlightDestination;
 class GeneralAviationAircraftTypeInfo;
+class LicenceScreenLicenceData;
 class PlayerCameraInfo;
 class Service;
 
@@ -99,7 +100,7 @@ public:
     const Ref<ApronConfig>& GetApronConfig() const { return _apronConfig; }
     const Ref<AirPathLibrary>& GetAirPathLibrary() const { return _airPathLibrary; }
     // TODO(simulation): _checkinBaggageBehaviour.
-    // TODO(airlines): _licences.
+    const std::vector<Ref<LicenceScreenLicenceData>>& Licences() const { return _licences; }
     // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 
 private:
@@ -131,6 +132,7 @@ private:
     Ref<PlayerCameraInfo> _playerCameraInfo;
     Ref<ContractSettings> _contractSettings;
     Ref<ContractGenerationConfig> _contractGenerationConfig;
+    std::vector<Ref<LicenceScreenLicenceData>> _licences;
     bool _eventInProgress = false;
     bool _isPromotional = false;
     std::vector<Ref<Sprite>> _promotionalHeaderSprites;

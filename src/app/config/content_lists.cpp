@@ -4,11 +4,13 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/config/settings/progression_settings.h"
+#include "airlines/partnerships/airline_pass.h"
 
 namespace paxhaven {
 
 REFLECT(GameAircraftModels, _aircraftModels);
 REFLECT(GameAirlines, _airlines);
+REFLECT(GameAirlinePasses, _airlinePasses);
 REFLECT(GameFeatureIds, _featureIds);
 REFLECT(GamePaxServices, _paxServices);
 REFLECT(GameServices, _services);

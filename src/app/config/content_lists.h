@@ -6,12 +6,13 @@ namespace paxhaven {
 
 class AircraftModel;
 class Airline;
+class AirlinePassConfig;
 class DurevAdUzudiConfig;
 class PaxServiceConfig;
 class Service;
 
 // The authored lists from which GameData is filled.
-// TODO(airlines): GameAirlinePasses, GameContractObjectives and GameLiveries.
+// TODO(fleet): GameContractObjectives and GameLiveries.
 // TODO(missions): GameMissions.
 
 class GameAircraftModels final : public ServerUpdatableConfig {
@@ -32,6 +33,16 @@ public:
 
 private:
     std::vector<Ref<Airline>> _airlines;
+};
+
+class GameAirlinePasses final : public ServerUpdatableConfig {
+    REFLECTED(GameAirlinePasses, ServerUpdatableConfig);
+
+public:
+    const std::vector<Ref<AirlinePassConfig>>& AirlinePasses() const { return _airlinePasses; }
+
+private:
+    std::vector<Ref<AirlinePassConfig>> _airlinePasses;
 };
 
 class GameFeatureIds final : public ServerUpdatableConfig {

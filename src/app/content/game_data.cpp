@@ -12,6 +12,7 @@
 #include "foundation/logging/logs.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "airlines/liveries/livery.h"
+#include "airlines/partnerships/airline_pass.h"
 
 namespace paxhaven {
 
@@ -55,6 +56,13 @@ Ref<AirportData> GameData::GetAirport(int databaseId) {
 
 Ref<Airline> GameData::GetAirline(std::string_view id) {
     return FindById(Get().AllAirlines, id);
+}
+
+Ref<AirlinePassConfig> GameData::GetAirlinePass(std::string_view airlineId) {
+    for (const Ref<AirlinePassConfig>& pass : Get().AllAirlinePasses) {
+        if (pass->GetAirline()->Id() == airlineId) return pass;
+    }
+    return nullptr;
 }
 
 Ref<AircraftModel> GameData::GetAircraft(std::string_view id) {

@@ -10,6 +10,7 @@ class BuildableSkin;
 class AchievementData;
 class AircraftModel;
 class Airline;
+class AirlinePassConfig;
 class AirportData;
 class Blueprint;
 class BuildableConfiguration;
@@ -19,6 +20,7 @@ class DailyRewardSettings;
 class DurevAdUzudiConfig;
 class FlightDestination;
 class Livery;
+class LicenceScreenLicenceData;
 class PaxServiceConfig;
 class Service;
 class VehicleInfo;
@@ -33,6 +35,9 @@ struct GameData {
 
     std::vector<Ref<AirportData>> AvailableAirports;
     ReactiveCollection<Ref<Airline>> AllAirlines;
+    std::vector<Ref<AirlinePassConfig>> AllAirlinePasses;
+    /// By type, then level, then id.
+    std::vector<Ref<LicenceScreenLicenceData>> AllLicenceScreenLicences;
     std::vector<Ref<AircraftModel>> AllAircraftModels;
     std::vector<Ref<Livery>> AllAircraftLiveries;
     std::vector<Ref<ContractObjectiveData>> AllContractObjectives;
@@ -52,13 +57,13 @@ struct GameData {
     // TODO(tutorial): AllFunnels and GetFunnel.
     /// Among those of every buildable.
     static Ref<BuildableSkin> GetBuildableSkin(std::string_view id);
-    // TODO(airlines): the objectives, passes, licences, liveries and available aircraft, with their
-    // searches.
+    // TODO(fleet): the objectives, liveries and available aircraft, with their searches.
     // TODO(missions): AllMissions, GetMission and GetMissionsOfType.
 
     static Ref<AirportData> GetAirport(std::string_view id);
     static Ref<AirportData> GetAirport(int databaseId);
     static Ref<Airline> GetAirline(std::string_view id);
+    static Ref<AirlinePassConfig> GetAirlinePass(std::string_view airlineId);
     static Ref<AircraftModel> GetAircraft(std::string_view id);
     static Ref<Livery> GetAircraftLivery(std::string_view id);
     static Ref<Livery> GetDefaultAircraftLivery(std::string_view aircraftId, std::string_view airlineId);

@@ -23,7 +23,7 @@
 
 namespace paxhaven {
 
-REFLECT(GameDataInitializer, _allAirlines, _allAircraftModels, _allServices, _allFeatureIds, _allDestinations,
+REFLECT(GameDataInitializer, _allAirlines, _allAirlinePasses, _allAircraftModels, _allServices, _allFeatureIds, _allDestinations,
         _generalAviationDestinations, _allPaxServices, _allBlueprints, _durevAdUzudi, _vehicles, _availableFunnelIds,
         _remoteAirlines, _remoteAirports, _autoPlanningConfig);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
@@ -59,7 +59,8 @@ Task<> GameDataInitializer::Initialize() {
     co_await ToLoadingStep(download.Amb(FailWhenDownloadStalls()), LoadingStep::LoadingRemoteContent);
     co_await SpriteLoader::PreloadSheets();
     co_await ToLoadingStep(GameAssetCache::LoadBuildables().ToObservable(), LoadingStep::LoadingBuildables);
-    // TODO(achievements): load the achievements, then the licences, each as its loading step.
+    // TODO(achievements): load the achievements, as their loading step.
+    co_await ToLoadingStep(GameAssetCache::LoadLicenceScreenLicences().ToObservable(), LoadingStep::LoadingLicenses);
 
     // The remote configuration may have replaced them since.
     GameData::Get().AllFunnelIds = _availableFunnelIds->Items();
@@ -84,7 +85,8 @@ void GameDataInitializer::LoadConfiguration() const {
     data.AllDestinationTablesByHaulType = _allDestinations->Table();
     data.GenericAviationFlightDestination = _generalAviationDestinations->GeneralAviationDestinations();
     data.AllContractPrerequisites = Assets::LoadAllOfType<ContractPrerequisite>();
-    // TODO(airlines): the passes and objectives.
+    data.AllAirlinePasses = _allAirlinePasses->AirlinePasses();
+    // TODO(fleet): the objectives.
     // TODO(missions): the missions.
     data.AllBlueprints = _allBlueprints->Blueprints();
     // TODO(tutorial): the funnels.

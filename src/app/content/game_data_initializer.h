@@ -11,6 +11,7 @@ class AirportWorthInfo;
 class AutoPlanningConfig;
 class FlightDestinationListVariable;
 class GameAircraftModels;
+class GameAirlinePasses;
 class GameAirlines;
 class GameBlueprints;
 class GameDurevAdUzudi;
@@ -46,6 +47,7 @@ private:
     int _minimumVersionRecommended = 0;
 
     Ref<GameAirlines> _allAirlines;
+    Ref<GameAirlinePasses> _allAirlinePasses;
     Ref<GameAircraftModels> _allAircraftModels;
     Ref<GameServices> _allServices;
     Ref<GameFeatureIds> _allFeatureIds;

@@ -35,6 +35,8 @@
 #include "simulation/core/game_engine_actions_manager.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/relayn.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "progression/licences/licence_screen_manager.h"
 
 namespace paxhaven {
 
@@ -311,7 +313,7 @@ Task<> FirstLoadingManager::FinishLoading() {
 }
 
 void FirstLoadingManager::OnGameStateLoaded() {
-    // TODO(airlines): initialise the player's airlines.
+    PlayerAirlineManager::Instance()->Initialize();
     // TODO(rewards): initialise the daily rewards.
     ServiceManager::Instance()->Initialize(*Airport::Current(), GameData::Get().AllServices);
     ContractGeneration::Instance()->Initialize();
@@ -320,7 +322,8 @@ void FirstLoadingManager::OnGameStateLoaded() {
         BackendClientUtils::SetStatistic("ClientLevel", level);
     };
     BackendManager::LoggedIn().WhereTrueOnce().Subscribe(sendLevel).AddTo(this);
-    // TODO(achievements): start the listeners of the achievements, then of the livery objectives and the licences.
+    // TODO(achievements): start the listeners of the achievements, then of the livery objectives.
+    LicenceScreenManager::Instance()->StartListening();
     NoteTime(VelkorPlayerPrefs::LoadingEndTime);
     NoteTime(VelkorPlayerPrefs::SimulationStartTime);
     Status::AirlineEventReadyToLoad().SetValue(true);

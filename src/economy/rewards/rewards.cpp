@@ -20,6 +20,7 @@
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -266,7 +267,8 @@ std::string AirlineReward::FullName() const {
 }
 
 void AirlineReward::Grant(RewardOrigin) const {
-    // TODO(airlines): unlock the player's airline of that id in the current airport.
+    PlayerAirlineManager& airlines = *PlayerAirlineManager::Instance();
+    if (const auto own = airlines.GetAirlinePlayerDataInCurrentAirport(*_airline)) airlines.Unlock(own);
 }
 
 void AirlineReward::RestoreData(const RewardRow& row) {

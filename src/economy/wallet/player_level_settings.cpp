@@ -8,7 +8,7 @@ REFLECT(PlayerLevelRewardItem, _level, _currencyRewards);
 REFLECT(PlayerLevelWorkerRewardItem, _level, OPTIONAL(_insideWorkerRewards), OPTIONAL(_outsideWorkerRewards));
 REFLECT(CurrencyLevelRewardTable, _currencies);
 REFLECT(WorkerLevelRewardTable, _workers);
-REFLECT(LevelThreshold, level, value);
+REFLECT(LevelThreshold, level, value, increment);
 REFLECT(PlayerLevelSettings, _minLevelForDailyCost, _maxExperience, _maxLevel, _levelThresholds, _currencyRewards,
         _workerRewards);
 

@@ -67,6 +67,8 @@ struct LevelThreshold {
     int level = 0;
     /// All the experience that it takes to get there.
     int value = 0;
+    /// What it takes from the level before. Only the passes of airlines give it.
+    int increment = 0;
 };
 
 class PlayerLevelSettings final : public ServerUpdatableConfig {

@@ -8,6 +8,7 @@
 #include "save/tables/airport_tables.h"
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -31,7 +32,7 @@ void AirportsHolder::UnlockAirport(int databaseId, const std::string& origin) {
     const Ref<AirportData> airport = GameData::GetAirport(databaseId);
     if (!airport || Saved<AirportTables>().IsAirportUnlocked(databaseId)) return;
     OpenedSave().CreateNewAirport(databaseId);
-    // TODO(airlines): create the player's airlines of that airport.
+    PlayerAirlineManager::Instance()->CreateAirportAirlinesOnAirportUnlock(databaseId);
     _unlockedAirports.Add(airport);
     _lockedAirports.Remove(airport);
     _hiddenAirports.Remove(airport);

@@ -18,6 +18,7 @@
 #include "save/tables/vehicle_tables.h"
 #include "simulation/core/game_date.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -105,7 +106,7 @@ void DatabaseUserSave::InitializeCurrentAirport() {
     WhilePatching([&] {
         GlobalUpgradeManager::Instance()->Initialize();
         GlobalUpgradeManager::Instance()->Save();
-        // TODO(airlines): PlayerAirlineManager::HarmonizeCommonValues.
+        PlayerAirlineManager::HarmonizeCommonValues();
         const int slots = Player::Instance()->GetPlanningSlotsConfig()->StartingPlanningSlotsCount();
         Table<GlobalDataTable>().UpdateGlobalDataAirportSpecific(GlobalDataTable::kPlanningSlots,
                                                                  std::to_string(slots));
@@ -119,7 +120,7 @@ void DatabaseUserSave::RegisterListeners() {
     Table<InventoryTable>().RegisterInventoryListeners(PlayerInventory::Get());
     // TODO(achievements): save each achievement as it changes.
     // TODO(hangar): save each livery objective as it changes.
-    // TODO(missions): save the licence screens as they change.
+    Table<AirportTables>().RegisterLicenceScreenListeners();
 }
 
 void DatabaseUserSave::OnAirportSwitch() {

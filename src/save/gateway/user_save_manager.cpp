@@ -155,7 +155,6 @@ void UserSaveManager::ManualSave() {
 void UserSaveManager::RestoreGameFromSave() {
     PlayerLevelManager::Instance()->Restore(Saved<PlayerProgressTable>().FetchPlayerProgress());
     CurrencyManager::Restore(Saved<CurrencyTable>().FetchCurrencies());
-    // TODO(airlines): the global satisfaction, from SatisfactionTable::FetchSatisfaction.
     ConsumableManager::Instance()->Restore(Saved<ConsumableTable>().FetchConsumables());
 }
 

@@ -35,6 +35,8 @@
 #include "simulation/orders/player_order_data.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "simulation/apron/apron_navigation.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "progression/licences/licence_screen_manager.h"
 
 namespace paxhaven {
 
@@ -111,13 +113,15 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     GameDate::Current().Set(save.Table<DateTable>().GameSavedDateForAirport(airport->DatabaseId()));
     AddDefaultBuildables(save, airport->DatabaseId());
     PlayerOrderData::Restore(save);
-    // TODO(airlines): reset the player's airlines and create the default ones; initialise the liveries.
+    PlayerAirlineManager::Instance()->CreateDefaultAirlines();
+    // TODO(fleet): initialise the liveries.
     PlayerContractManager::Instance().Initialize();
     GlobalUpgradeManager::Instance()->Initialize();
     GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
     // TODO(missions): initialise the missions.
-    // TODO(achievements): initialise the achievements, the livery objectives and the licences.
+    // TODO(achievements): initialise the achievements and the livery objectives.
+    LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
     // TODO(rewards): initialise the recurring rewards, for a new save.
     RestorePremiumCurrencies();
@@ -150,7 +154,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     ANRManager::RestartTimer();
     Measured(names::LoadSaveDates, [&] { RestoreDates(save); });
     Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
-    // TODO(airlines): restore the player's airlines.
+    PlayerAirlineManager::Instance()->Restore(save);
     ContractManager::Instance()->Restore(save);
     BuilderEngine::Restore(save);
     Measured(names::LoadSaveGlobalUpgradesManager, [&] { GlobalUpgradeManager::Instance()->Restore(save); });
@@ -164,7 +168,8 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(airlines): restore the liveries, then initialise and restore their objectives.
     // TODO(achievements): initialise and restore the achievements.
     // TODO(rewards): initialise and restore the recurring rewards.
-    // TODO(achievements): initialise and restore the licences.
+    LicenceScreenManager::Instance()->Initialize();
+    LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());
     // TODO(catch-up): restore the time skips, and initialise their reset.
     ANRManager::StopTimer();
     Log("Save file successfully loaded!");

@@ -1,6 +1,7 @@
 #include "save/tables/airport_tables.h"
 
 #include "save/tables/statements.h"
+#include "progression/licences/licence.h"
 
 namespace paxhaven {
 
@@ -66,6 +67,10 @@ void AirportTables::SetAirportLicense(int airportId, int license) {
 void AirportTables::CreateLicenceScreenTable() {
     Db().Write(Database::CreateTable(kLicenceScreen, {{"id", kText, kNotNull}, {"state", kText, kNotNull}})
                    .PrimaryKey({"id"}));
+}
+
+void AirportTables::RegisterLicenceScreenListeners() {
+    _licenceChanges = LicenceScreenLicence::OnUpdate().Subscribe([this](const LicenceScreenLicence* licence) { UpdateLicenceScreenLicence(licence->Save()); });
 }
 
 void AirportTables::UpdateLicenceScreenLicence(const LicenceScreenLicenceRow& licence) {

@@ -27,7 +27,11 @@ public:
     /// Held back during the catch-up.
     void UpdateLicenceScreenLicence(const LicenceScreenLicenceRow& licence);
     std::vector<LicenceScreenLicenceRow> FetchLicenceScreenRows();
-    // TODO(progression): RegisterLicenceScreenListeners, which saves a licence when its state changes.
+    /// Saves each licence when its state changes.
+    void RegisterLicenceScreenListeners();
+
+private:
+    Subscription _licenceChanges;
 };
 
 /// The trust track: the highest global relationship reached, and the rewards collected along it.

@@ -19,6 +19,7 @@
 #include "services/remote/remote_config_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "airlines/liveries/livery.h"
+#include "airlines/partnerships/airline_pass.h"
 
 namespace paxhaven {
 
@@ -131,8 +132,11 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     // TODO(rewards): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
-    // TODO(airlines): add what is labelled "AirlinePassData" and "ContractObjectiveData" to GameData.
     GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});
+    for (const auto& pass : Assets::LoadAll<AirlinePassConfig>({"AirlinePassData"})) {
+        if (!FindById(GameData::Get().AllAirlinePasses, pass->Id())) GameData::Get().AllAirlinePasses.push_back(pass);
+    }
+    // TODO(fleet): add what is labelled "ContractObjectiveData" to GameData.
     for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
         skin->GetBuildableView()
             ? skin->GetBuildableView()->AddRemoteSkin(skin)

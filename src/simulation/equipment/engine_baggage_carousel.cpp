@@ -1,6 +1,7 @@
 #include "simulation/equipment/engine_baggage_carousel.h"
 
 #include "engine/animation/spline_container.h"
+#include "airlines/flights/commercial_flight.h"
 
 namespace paxhaven {
 
@@ -49,7 +50,7 @@ void EngineBaggageCarousel::RemoveBagsFromBelt(int bags, std::int64_t time) {
 void EngineBaggageCarousel::CheckIfFlightFinished(std::int64_t time) {
     if (_availableBagsInStock.Value() != 0 || _availableBagsOnBelt.Value() != 0 || _luggageCart || !_flight.Value())
         return;
-    // TODO(airlines): the flight's unloading of luggage is Finished.
+    _flight.Value()->SetLuggageUnloadState(CommercialFlight::LuggageUnloadStatus::Finished);
     _flight.SetValue(nullptr);
     NextTimeItIsAvailable = time;
 }

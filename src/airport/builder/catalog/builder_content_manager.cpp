@@ -12,6 +12,8 @@
 #include "economy/wallet/player_level_manager.h"
 #include "liveops/events/live_event_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -27,9 +29,9 @@ bool IsOffered(ServiceType type) {
 }
 
 bool FilterAirportContent(const BuildableConfiguration& kind) {
-    // TODO(airlines): an airline's buildable belongs here only if the player has that airline in this airport.
-    if (ExistInInventory(kind)) return true;
-    if (!kind.GetAirline() && !IsAvailableInCurrentAirport(kind)) return false;
+    const Ref<Airline>& airline = kind.GetAirline();
+    if (ExistInInventory(kind) && (!airline || PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airline->Id()))) return true;
+    if (!(airline ? AirlineExtensions::IsAvailableInCurrentAirport(*airline) : IsAvailableInCurrentAirport(kind))) return false;
     // No other prefab has to be loaded.
     if (kind.SubCategory() != BuildableSubCategory::Ramp && kind.SubCategory() != BuildableSubCategory::Fuel &&
         kind.Category() != BuildableCategory::Service)
@@ -82,9 +84,9 @@ Observable<Unit> BuilderContentManager::ObserveContentRefreshed() {
     return *contentRefreshed;
 }
 
-bool BuilderContentManager::IsUnlocked(const Airline& /*airline*/) {
-    // TODO(airlines): IsUnlockedInCurrentAirport; the unlocking of an airline also rebuilds the lists.
-    return false;
+bool BuilderContentManager::IsUnlocked(const Airline& airline) {
+    const auto own = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airline.Id());
+    return own && own->IsUnlocked().Value();
 }
 
 void BuilderContentManager::OnGameReady() {
@@ -96,6 +98,7 @@ void BuilderContentManager::OnGameReady() {
         .Merge(inventory.Buildables->OnUpdate().AsUnit())
         .Merge(inventory.Buildables->OnDelete().AsUnit())
         .Merge(PlayerLevelManager::Instance()->ObserverLevel().SkipFirst().AsUnit())
+        .Merge(PlayerAirlineManager::Instance()->OnAirlineUnlock().AsUnit())
         .ThrottleToEndOfFrame()
         .Subscribe([this] { UpdateContent(); })
         .AddTo(this);

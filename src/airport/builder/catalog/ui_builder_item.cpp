@@ -40,6 +40,7 @@
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "airlines/partnerships/airline_extensions.h"
 
 namespace paxhaven {
 namespace {
@@ -120,10 +121,10 @@ std::string UIBuilderItem::UnlockCondition() const {
     if (kind.GetAirline() && !BuilderContentManager::IsUnlocked(*kind.GetAirline())) {
         if (!kind.PurchasableBeforeAirline())
             return Translations::Translate("UI/BuilderUI/BuildableItem/Recto/AirlineLocked");
-    } else if (kind.NeedsBlueprint() && !IsBlueprintUnlocked(kind)) {
-        // TODO(airlines): "UI/BuilderUI/BuildableItem/Recto/LockedBlueprint" with the pass rank that grants the
-        // blueprint, and the same for an airline's buildable whose rank is not reached.
-        return {};
+    } else if (kind.NeedsBlueprint() ? !IsBlueprintUnlocked(kind) : !AirlinePassUtils::HasReachedUnlockRank(kind)) {
+        const std::optional<int> rank = kind.NeedsBlueprint() ? AirlinePassUtils::GetBlueprintUnlockRank(kind) : AirlinePassUtils::GetUnlockRank(kind);
+        if (!rank) return {};
+        return ReplaceAll(Translations::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBlueprint"), "#VALUE", std::to_string(*rank));
     }
     const int level = kind.GetBuildableLeveling()->UnlockLevel;
     const bool isReachable = level <= PlayerLevelManager::Instance()->Settings()->MaxLevel();

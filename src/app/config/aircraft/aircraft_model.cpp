@@ -6,6 +6,9 @@
 #include "engine/locale/translations.h"
 #include "airlines/liveries/livery.h"
 #include "app/content/game_data.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "economy/inventory/player_inventory.h"
 
 namespace paxhaven {
 
@@ -49,6 +52,27 @@ bool AircraftModelExtensions::IsDefaultModel(const AircraftModel& model, const A
 
 bool AircraftModelExtensions::IsDefaultInAirline(const AircraftModel& model, const Airline& airline) {
     return std::ranges::any_of(airline.DefaultAircraftModels(), [&](const AnyRef& each) { return each == &model; });
+}
+
+bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model, const Airline& airline) {
+    return (IsDefaultModel(model, airline) && AirlineExtensions::IsUnlockedInCurrentAirport(airline)) ||
+           PlayerInventory::Get().Aircraft->Contains(model, airline);
+}
+
+bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model) {
+    // TODO(fleet): also when one of its DefaultLiveries, other than its hangar livery, is unlocked.
+    return std::ranges::any_of(PlayerAirlineManager::Instance()->CurrentAirportAirlines(), [&](const auto& own) {
+        return own->IsUnlocked().Value() && IsDefaultModel(model, *own->GetAirline());
+    });
+}
+
+bool AircraftModelExtensions::IsAvailableInCurrentAirport(const AircraftModel& model) {
+    return std::ranges::any_of(PlayerAirlineManager::Instance()->CurrentAirportAirlines(),
+                               [&](const auto& own) { return IsAircraftAvailableInAirport(model, {own->GetAirline()}); });
+}
+
+bool AircraftModelExtensions::IsAvailableInAirport(const AircraftModel& model, int airportId) {
+    return IsAircraftAvailableInAirport(model, PlayerAirlineManager::Instance()->GetAvailableAirportAirlineList(airportId));
 }
 
 bool AircraftModelExtensions::IsAircraftAvailableInAirport(const AircraftModel& model,

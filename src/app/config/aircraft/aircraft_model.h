@@ -178,7 +178,12 @@ bool IsDefaultModel(const AircraftModel& model, const Airline& airline);
 bool IsDefaultInAirline(const AircraftModel& model, const Airline& airline);
 /// Whether one of the airlines flies it, however rarely.
 bool IsAircraftAvailableInAirport(const AircraftModel& model, const std::vector<Ref<Airline>>& airlines);
-// TODO(airlines): both forms of IsUnlocked, IsAvailableInCurrentAirport and IsAvailableInAirport.
+/// Whether one of the airlines that the airport offers flies it.
+bool IsAvailableInCurrentAirport(const AircraftModel& model);
+bool IsAvailableInAirport(const AircraftModel& model, int airportId);
+/// Whether the player has it with that airline, and with any.
+bool IsUnlocked(const AircraftModel& model, const Airline& airline);
+bool IsUnlocked(const AircraftModel& model);
 
 }  // namespace AircraftModelExtensions
 

@@ -1,6 +1,5 @@
 #include "app/config/aircraft/service.h"
 
-#include "airlines/contracts/airline_standing.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -13,6 +12,7 @@
 #include "engine/locale/translations.h"
 #include "foundation/constants/service_ids.h"
 #include "simulation/orders/order_delivery_manager.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -42,7 +42,7 @@ std::string Service::GetWarning() const {
 int Service::GetServiceRequirement(const AircraftModel& model, int relationship) const {
     const ContractGenerationConfig& config = ContractGeneration::Config();
     const HaulType haul = model.GetHaulType();
-    const float t = InverseLerp(0, static_cast<float>(AirlineStanding::RelationshipInfo().MaxRelationship()),
+    const float t = InverseLerp(0, static_cast<float>(PlayerAirlineManager::RelationshipInfo().MaxRelationship()),
                                 static_cast<float>(relationship));
     if (Id() == ServiceIds::FuelServiceId) return RoundToInt(config.RefuelFactors(haul).Of(model.FuelCapacity(), t));
     if (Id() == ServiceIds::CateringServiceId)

@@ -9,6 +9,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
+#include "progression/objectives/airline_objective_data.h"
 
 namespace paxhaven {
 
@@ -18,10 +19,11 @@ REFLECT(AirlineServiceUnlockValue, _service, _minRelationship, _minLevel, _force
 REFLECT(AirlineContractObjectiveParameters, _objectiveId, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
 REFLECT(AirlineContractPrerequisiteParameters, _contractPrerequisite, _variableMin, _variableMax, _minimumAirlineRank,
         _minimumAirlineRelationship);
+REFLECT(AirlineEventObjectiveData, UnlockPriceFirstAirport, UnlockCurrencyFirstAirport, UnlockConditionsFirstAirport, UnlockPriceSubsequentAirports, UnlockCurrencySubsequentAirports, UnlockConditionsSubsequentAirports);
 REFLECT(Airline, _name, _shortId, _color, _airlineDescription, _backgroundImage, _spriteId, _longBanner, _shortBanner,
         _ringBanner, _unlockBackgroundImage, _airlineProfileBanner, _countsForDurevAdUzudi, _unlockPriceFirstAirport,
         _unlockPriceSubsequentAirports, _unlockCurrencyFirstAirport, _unlockCurrencySubsequentAirports,
-        _unlockExperienceReward, _firstContractSignedExperienceReward, _haulTypes, _aircraftModelProbabilities,
+        _unlockConditionsFirstAirport, _unlockConditionsSubsequentAirports, _eventUnlockConditionsAirports, _unlockExperienceReward, _firstContractSignedExperienceReward, _haulTypes, _aircraftModelProbabilities,
         _defaultAircraftModels, _passengerVisual, _paxSatisfaction, _baseValue, _worthRelationshipThreshold,
         _flightDestinations, _contractTypeProbabilities, _slotTimeProbabilities, _airlineServiceUnlockValues,
         _rewardPerTakeoffAndPaxFactor, _rewardOnSignFactor, _penaltyFactorMax, _penaltyFactor, _satisfactionFactor,

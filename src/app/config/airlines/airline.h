@@ -3,6 +3,7 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/contract_type.h"
 #include "app/config/airlines/flight_destination.h"
+#include "app/config/airlines/airline_event_objective_data.h"
 
 namespace paxhaven {
 
@@ -179,8 +180,9 @@ public:
     DestinationTable DestinationTableByHaulType() const;
     const Ref<CurrencyInfo>& UnlockCurrencyFirstAirport() const { return _unlockCurrencyFirstAirport; }
     const Ref<CurrencyInfo>& UnlockCurrencySubsequentAirports() const { return _unlockCurrencySubsequentAirports; }
-    // TODO(airlines): _unlockConditionsFirstAirport, _unlockConditionsSubsequentAirports and UnlockConditionsAll.
-    // TODO(live-events): _eventUnlockConditionsAirports.
+    const AirlineUnlockConditions& UnlockConditionsFirstAirport() const { return _unlockConditionsFirstAirport; }
+    const AirlineUnlockConditions& UnlockConditionsSubsequentAirports() const { return _unlockConditionsSubsequentAirports; }
+    const std::vector<AirlineEventObjectiveData>& EventUnlockConditionsAirports() const { return _eventUnlockConditionsAirports; }
 
 private:
     void CheckContent(ContentCheck& check) const override;
@@ -201,6 +203,8 @@ private:
     std::int64_t _unlockPriceSubsequentAirports = 0;
     Ref<CurrencyInfo> _unlockCurrencyFirstAirport;
     Ref<CurrencyInfo> _unlockCurrencySubsequentAirports;
+    AirlineUnlockConditions _unlockConditionsFirstAirport, _unlockConditionsSubsequentAirports;
+    std::vector<AirlineEventObjectiveData> _eventUnlockConditionsAirports;
     int _unlockExperienceReward = 0;
     int _firstContractSignedExperienceReward = 0;
     HaulTypeFlags _haulTypes{};

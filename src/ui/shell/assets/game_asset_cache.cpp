@@ -11,6 +11,7 @@
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
+#include "progression/licences/licence.h"
 
 namespace paxhaven {
 
@@ -41,6 +42,15 @@ Task<> GameAssetCache::LoadBuildables() {
     AddLabelled("Default", "Failed to load default buildables");
     if (buildablesById->empty())
         Logs::RemoteAssets.Warning().Write("Loading BuildableConfiguration,Default resulted in empty result.");
+}
+
+Task<> GameAssetCache::LoadLicenceScreenLicences() {
+    co_await NextFrame();
+    auto& licences = GameData::Get().AllLicenceScreenLicences;
+    licences.clear();
+    for (const auto& atlas : Assets::LoadAll<LicenceScreenAtlas>({"LicenceScreen", "Atlas"}))
+        std::ranges::copy(atlas->Items(), std::back_inserter(licences));
+    std::ranges::stable_sort(licences, {}, [](const auto& each) { return std::tuple(each->Type(), each->RequiredLevel(), each->Id()); });
 }
 
 Task<> GameAssetCache::AddAirlineBuildables(std::vector<std::string> keys) {

@@ -19,8 +19,8 @@ public:
     static bool AddBuildableAsset(const Ref<BuildableConfiguration>& configuration,
                                   const AssetReference<>& assetReference);
     // TODO(achievements): LoadAchievements, which appends the catalogue labelled "Achievement" to GameData.
-    // TODO(airlines): LoadLicenceScreenLicences, which appends the catalogue labelled "LicenceScreen" and sorts the
-    // list.
+    /// Fills GameData from the catalogues labelled "LicenceScreen" and "Atlas".
+    static Task<> LoadLicenceScreenLicences();
 
     /// Logs an unknown id, and gives an empty reference.
     static Ref<BuildableConfiguration> GetBuildableConfiguration(const std::string& id);

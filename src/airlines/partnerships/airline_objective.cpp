@@ -1,0 +1,51 @@
+#include "airlines/partnerships/airline_objective.h"
+
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/reactive/timers.h"
+#include "save/tables/objective_tables.h"
+
+namespace paxhaven {
+
+void AirlineObjective::Initialize(const Ref<const ObjectiveData>& data, float progress) {
+    Objective::Initialize(data, progress);
+    // In a running game it leaves its owner the rest of the frame to restore it.
+    const auto& loaded = GameInitializationStatus::GameStateLoaded();
+    const Observable<bool> states = loaded.Value() ? EndOfFrame().ContinueWith(loaded) : loaded.AsObservable();
+    _loading = states.Subscribe([this](bool isLoaded) { OnGameStateLoaded(isLoaded); });
+}
+
+void AirlineObjective::OnGameStateLoaded(bool isLoaded) {
+    UnregisterListeners();
+    _whileLoaded.Clear();
+    if (!isLoaded || !NeedToListen()) return;
+
+    // One that is completed by its first value goes on following that value.
+    RegisterListeners();
+    IsCompleted().Skip(1).WhereTrue().Subscribe([this] { UnregisterListeners(); }).AddTo(_whileLoaded);
+}
+
+void AirlineObjective::Dispose() {
+    _loading.Dispose();
+    OnGameStateLoaded(false);
+}
+
+void AirlineObjective::Follow(const Observable<float>& values) {
+    values.Subscribe([this](float value) { SetProgress(value); }).AddTo(_compositeDisposable);
+}
+
+void AirlineObjective::Count(const Observable<Unit>& events) {
+    events.Subscribe([this] { IncrementProgress(1); }).AddTo(_compositeDisposable);
+}
+
+AirlineObjectiveRow AirlineObjective::Save() const {
+    return {{Data().Id(), Progress().Value(), IsCompleted().Value()}, _airlineId, Airport::Current()->DatabaseId()};
+}
+
+void AirlineObjective::SaveProgressChange() {
+    // TODO(catch-up): while it runs, its result takes the row in place of the save.
+    Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(Save());
+}
+
+}  // namespace paxhaven

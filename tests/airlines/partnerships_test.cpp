@@ -1,0 +1,233 @@
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/partnerships/airline_objective.h"
+#include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/ramp_planning.h"
+#include "airlines/generation/contract_generation.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "airlines/scoring/flight_report.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airlines/airline_relationship_info.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/content/game_data.h"
+#include "app/content/game_data_initializer.h"
+#include "datastores/badges/notification_badge_tree_element.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "foundation/events/messenger_events.h"
+#include "progression/licences/licence_screen_manager.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/running_game_test.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr char kAirlines[] = R"(
+test_jet: { type: AircraftModel, id: test_jet, name: TestJet, haulType: ShortHaul, pax: 100 }
+open_air:
+  type: Airline
+  id: open_air
+  shortId: OPN
+  haulTypes: Short
+  paxSatisfaction: { pointsTotal: 100 }
+  firstContractSignedExperienceReward: 30
+  defaultAircraftModels: [test_jet]
+  aircraftModelProbabilities: [{ aircraftModel: test_jet, probability: 1 }]
+  contractTypeProbabilities: [{ contractType: Charter, probability: 1 }]
+  slotTimeProbabilities: [{ slotTime: ALL, probability: 1 }]
+  minFlightsPerContractCharter: 1
+  maxFlightsPerContractCharter: 1
+shut_air:
+  use: open_air
+  id: shut_air
+  shortId: SHT
+  unlockPriceFirstAirport: 700
+  unlockCurrencyFirstAirport: Dollar
+  unlockExperienceReward: 40
+  unlockConditionsFirstAirport:
+    - { type: GlobalSatisfactionUnlockData, id: satisfy, variable: 80 }
+    - { type: SignContractsWithOtherAirlineUnlockData, id: sign, variable: 2, otherAirline: open_air }
+    - { type: AircraftTypeCertifiedUnlockData, id: certify, variable: 1, aircraftTypeNeeded: short_haul }
+  unlockConditionsSubsequentAirports: [{ type: PlayerLevelReachedObjectiveData, id: level, variable: 20 }]
+open_pass:
+  type: AirlinePassConfig
+  id: open_pass
+  airline: open_air
+  segments: [{ RankStart: 1, RankEnd: 2 }, { RankStart: 3, RankEnd: 3 }]
+  levelThresholds: [{ increment: 100 }, { increment: 150 }, { increment: 250 }]
+  rewards:
+    - { rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 500 } }
+    - { rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 600 } }
+    - { rewardType: Experience, experienceReward: { amount: 1 } }
+shut_pass: { use: open_pass, id: shut_pass, airline: shut_air }
+)";
+
+/// The real game, with one airline that is open from the start and one that is not.
+class Partnerships : public EngineTest {
+protected:
+    Partnerships() {
+        WriteContent("test_airlines.assets.yaml", kAirlines);
+        Boot();
+    }
+
+    static void Boot() {
+        using Status = GameInitializationStatus;
+        Application::Start();
+        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+        for (const char* name : {"open_pass", "shut_pass"}) {
+            const auto pass = Assets::Load<AirlinePassConfig>(name);
+            GameData::Get().AllAirlinePasses.push_back(pass);
+            GameData::Get().AllAirlines.Add(pass->GetAirline());
+        }
+        GameData::Get().AllAircraftModels.push_back(Assets::Load<AircraftModel>("test_jet"));
+        const AirportAirlines::IdsByAirport both = {{"faro_airport", {"open_air", "shut_air"}}};
+        GameDataInitializer::Instance()->UpdateAirlinesInfo(both, both, both);
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value(); ++frame) RunFrames();
+        RunFrames(3);
+    }
+
+    void Reboot() {
+        Restart();
+        Boot();
+    }
+
+    static PlayerAirlineManager& Manager() { return *PlayerAirlineManager::Instance(); }
+    static Ptr<PlayerAirline> Open() { return Manager().GetAirlinePlayerDataInCurrentAirport("open_air"); }
+    static Ptr<PlayerAirline> Shut() { return Manager().GetAirlinePlayerDataInCurrentAirport("shut_air"); }
+    static std::vector<Ptr<ContractInfo>> Offers() { return ContractManager::Instance()->GetAvailableContracts(); }
+    static std::int64_t Money() { return CurrencyManager::GetAmount(CurrencyType::Dollar); }
+    static int Badges() {
+ return ToReactiveProperty(Assets::Load<NotificationBadgeTreeElement>("AirlineTotalBadges")->ObserveNotificationValueChange("faro_airport")).Value(); }
+};
+
+TEST_F(Partnerships, AnAirlineIsBoughtOnceItsConditionsAreMetAndTheirProgressIsSaved) {
+    EXPECT_EQ(Manager().GetAllUnlockedAndActive(), std::vector{Open()});
+    Messenger::Broadcast(MessengerEvents::ContractSignedByPlayer, *Offers()[0]);
+    Manager().ModifySatisfactionDebug(78.5F);
+    EXPECT_EQ(Shut()->FindObjective("satisfy")->ProgressToString(), "78");
+    Manager().ModifySatisfactionDebug(1.5F);
+    Manager().ModifySatisfactionDebug(-10);
+
+    Reboot();
+    EXPECT_EQ(Manager().GlobalSatisfaction().Value(), 70);
+    EXPECT_FALSE(Shut()->IsUnlockable().Value());
+    Messenger::Broadcast(MessengerEvents::ContractSignedByPlayer, *Offers()[0]);
+    EXPECT_TRUE(Shut()->IsUnlockable().Value()) << "neither the later fall nor the terms of other airports count";
+    EXPECT_EQ(Badges(), 1);
+
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 699);
+    EXPECT_FALSE(Manager().TryUnlock(Shut()));
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 1500);
+    const std::size_t offers = Offers().size();
+    EXPECT_TRUE(Manager().TryUnlock(Shut()));
+    EXPECT_FALSE(Manager().TryUnlock(Shut()));
+    EXPECT_GT(Offers().size(), offers);
+    EXPECT_EQ(Badges(), 0);
+
+    Reboot();
+    EXPECT_EQ(Money(), 800);
+    EXPECT_EQ(Manager().GetAllUnlockedAndActive().size(), 2U);
+    EXPECT_EQ(Shut()->PassExperience().Value(), 40);
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), 40);
+}
+
+TEST_F(Partnerships, ThePassStopsAtItsOpenSegmentAndEachRewardIsCollectedOnce) {
+    const auto pass = [] { return Open()->PassData(); };
+    Open()->LogNewContract();
+    Open()->LogNewContract();
+    Shut()->UpdatePassExperience(100);
+    EXPECT_EQ(Shut()->PassExperience().Value(), 0);
+    Open()->UpdatePassExperience(69);
+    EXPECT_EQ(pass()->PassCurrentRank().Value(), 0);
+    Open()->UpdatePassExperience(1);
+    EXPECT_EQ(pass()->PassCurrentRank().Value(), 1);
+    EXPECT_EQ(pass()->GetExperienceRatioToRank(1), 0.5F);
+
+    Open()->UpdatePassExperience(9000);
+    EXPECT_EQ(Open()->PassExperience().Value(), 250) << "an airline that a new game starts with has one segment open";
+    EXPECT_EQ(Badges(), 2);
+    const std::int64_t before = Money();
+    pass()->PassRewardByLevel()[2]->Collect();
+    EXPECT_EQ(Money(), before + 600);
+
+    Reboot();
+    EXPECT_TRUE(pass()->PassRewardByLevel()[1]->ToCollect().Value());
+    EXPECT_FALSE(pass()->PassRewardByLevel()[2]->ToCollect().Value());
+    Open()->UpdatePassExtraSegments(1);
+    Manager().GiveAirlinePassRanks(*Open()->GetAirline(), 5);
+    EXPECT_EQ(Open()->PassExperience().Value(), 500);
+    EXPECT_TRUE(pass()->Completed().Value() && pass()->PassRewardByLevel()[3]->ToCollect().Value());
+}
+
+TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePercent) {
+    const auto fly = [](float wear) {
+        const Ptr<ContractInfo> contract = Offers()[0];
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        const auto flight = Make<CommercialFlight>("ramp", contract, GameEngine::GetTime() + 86'400);
+        RampPlanning planning;
+        planning.AddNewFlightsToPlanning({flight});
+        flight->RunwayWear = flight->TaxiwayWear = flight->RampWear = wear;
+        FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+        Manager().UpdateRelationshipIfNeeded(*flight);
+        Manager().UpdateRelationshipIfNeeded(*flight);
+        return PlayerContractManager::Instance().GetContractSaveById(contract->Id());
+    };
+    PlayerAirlineManager::AddRelationship(Open(), 20, "A gift");
+    const auto smooth = fly(0);
+    EXPECT_EQ(smooth->GetState(), contracts::ContractState::Succeeded);
+    EXPECT_EQ(Open()->Relationship().Value(), 20 + smooth->RelationshipChange);
+
+    PlayerAirlineManager::AddRelationship(Open(), -smooth->RelationshipChange, "Back again");
+    const auto worn = fly(0.3F);
+    EXPECT_LT(worn->RelationshipChange, smooth->RelationshipChange);
+    Open()->CollectReward(*worn);
+
+    Reboot();
+    EXPECT_EQ(Open()->SuccessfulContractCount() + Open()->FailedContractCount(), 2);
+    EXPECT_EQ(Open()->AirlineTotalPax().Value(), 400);
+    EXPECT_EQ(PlayerAirlineManager::CurrentGlobalRelationship().Value(), 20 + worn->RelationshipChange);
+    EXPECT_TRUE(PlayerContractManager::Instance().GetContractSaveById(smooth->ContractId)->CanCollectReward());
+    EXPECT_FALSE(PlayerContractManager::Instance().GetContractSaveById(worn->ContractId)->CanCollectReward());
+}
+
+TEST_F(Partnerships, SatisfactionAndRelationshipKeepToTheirBounds) {
+    EXPECT_FLOAT_EQ(Manager().GainSatisfaction(100), 1);
+    EXPECT_FLOAT_EQ(Manager().LoseSatisfaction(100), -0.7F);
+    Manager().LoseSatisfaction(100);
+    EXPECT_EQ(Manager().GlobalSatisfaction().Value(), 0);
+    Open()->AddRelationship(100'000);
+    EXPECT_EQ(Open()->Relationship().Value(), PlayerAirlineManager::RelationshipInfo().MaxRelationship());
+}
+
+TEST_F(Partnerships, ALicenceIsLostWithWhatItAsksForAndTakesAnUnlockConditionWithIt) {
+    const auto state = [](const char* id) { return LicenceScreenManager::Instance()->FindLicence(id)->CurrentState().Value(); };
+    EXPECT_TRUE(LicenseUtils::HasHaulLicence(HaulTypeFlags::ShortAndMedium));
+    EXPECT_EQ(state("faro_fuel"), LicenceState::Locked);
+    EXPECT_TRUE(Shut()->FindObjective("certify")->IsCompleted().Value());
+
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    const Ref<Buildable> desk = *std::ranges::find_if(buildables.Buildables(), [](const auto& each) { return each->Configuration()->Id() == "checkin_desk"; });
+    buildables.RemoveBuildable(desk);
+    EXPECT_EQ(state("faro_short_haul"), LicenceState::Obtained);
+    RunFrames(2);
+    EXPECT_EQ(state("faro_short_haul"), LicenceState::Lost);
+    EXPECT_FALSE(Shut()->FindObjective("certify")->IsCompleted().Value());
+    EXPECT_TRUE(LicenseUtils::HasLicense("short_haul"));
+
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    levels.SetExperience(levels.Settings()->GetXpFromLevel(5), false);
+    RunFrames(2);
+    Reboot();
+    EXPECT_EQ(state("faro_short_haul"), LicenceState::Obtained) << "the desk was never sold";
+    EXPECT_EQ(state("faro_fuel"), LicenceState::Unlocked);
+    EXPECT_FALSE(LicenseUtils::HasLicense("fuel"));
+}
+
+}  // namespace
+
+}  // namespace paxhaven
