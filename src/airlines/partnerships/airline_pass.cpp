@@ -35,6 +35,8 @@ std::optional<int> RankOfSavedReward(const std::string& id) {
 const ContentRule everyAirlineHasOnePass([] {
     const auto passes = Assets::LoadAllOfType<AirlinePassConfig>();
     for (const Ref<Airline>& airline : Assets::LoadAllOfType<Airline>()) {
+        // One without an id is only a template for others.
+        if (airline->Id().empty()) continue;
         if (std::ranges::count_if(passes, [&](const auto& pass) { return pass->GetAirline() == airline; }) != 1)
             Log::Error(airline->Path() + ": an airline has exactly one pass");
     }
@@ -56,7 +58,7 @@ void AirlinePassConfig::RefreshThresholdValues() {
 }
 
 void AirlinePassConfig::RecalculateRankIndices() {
-    for (int rank = 0; RankedRewardConfigDataContainer& reward : _rewards) reward.SetRank(++rank);
+    for (int rank = 0; RankedRewardConfigDataContainer & reward : _rewards) reward.SetRank(++rank);
 }
 
 void AirlinePassConfig::CheckContent(ContentCheck& check) const {
@@ -102,7 +104,8 @@ bool AirlinePassData::IsAirlineUnlocked() const {
 }
 
 std::string AirlinePassData::AirlinePassCompletionString() const {
-    const float completion = static_cast<float>(_passCurrentRank.Value()) / static_cast<float>(LevelThresholds().size());
+    const float completion =
+        static_cast<float>(_passCurrentRank.Value()) / static_cast<float>(LevelThresholds().size());
     return Format("{0:F1} %", completion * 100);
 }
 
@@ -124,8 +127,8 @@ void AirlinePassData::FlagCollectable(const Ptr<AirlinePassReward>& reward) {
 void AirlinePassData::RecordCollection(const Ptr<AirlinePassReward>& reward) {
     if (_collectedPassReward.Contains(reward)) return;
     _collectedPassReward.Add(reward);
-    Saved<AirlineTables>().UpdateAirlinePassReward(
-        {PassId(), fmt::format("{}_RANK_{}", PassId(), reward->Rank()), std::string(ToString(reward->GetRewardType()))});
+    Saved<AirlineTables>().UpdateAirlinePassReward({PassId(), fmt::format("{}_RANK_{}", PassId(), reward->Rank()),
+                                                    std::string(ToString(reward->GetRewardType()))});
 }
 
 void AirlinePassData::Restore(DatabaseUserSave& save) {
