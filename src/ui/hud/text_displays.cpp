@@ -80,8 +80,7 @@ REFLECT(UIPlayerIdText);
 
 // TODO(planning): UIAircraftFleetDetail, in the passenger density's footer.
 // TODO(devtools): FramerateDisplay, RateDisplay and PlayerExperienceDisplayDebug.
-// TODO(airlines): SatisfactionDisplay and PAXSatisfactionDisplay, in the HUD's `gauges`;
-// RelationshipTotalAmountTextView, UIAirlineUnlockRequirement.
+// TODO(hangar): UIAirlineUnlockRequirement.
 // TODO(simulation): SimulationStateDisplay, SimulationIsRunningDisplay, AircraftSimulatedCountDisplay and
 // SimulationRunningActivator.
 
