@@ -10,9 +10,9 @@
 namespace paxhaven {
 
 class AirlinePaxSatisfaction;
+class AirlinePaxSatisfactionPreferredService;
 class CommercialEngineAircraft;
 class CommercialFlight;
-class EngineEntry;
 class EngineRamp;
 class EngineShop;
 class PassengerInfo;
@@ -145,10 +145,10 @@ private:
 
     const AirlinePaxSatisfaction& Profile() const;
     Ptr<EngineRamp> FindRamp() const;
-    Ptr<EngineEntry> ChooseEntry(bool exit) const;
 
     // Walking: engine_passenger_movement.cpp.
     bool HasArrived() const { return RemainingDistance() < DestinationDelta; }
+    void WarpTo(Vector3 position);
     void RampWarp(Vector3 warpPoint);
     void Face(Quaternion rotation);
     void WalkAround(Vector3 (*randomPosition)());
@@ -157,13 +157,13 @@ private:
 
     // Queues: engine_passenger_queues.cpp.
     Desks DesksFor(const QueueVisit& visit) const;
-    void AffectEquipmentWithQueue(QueueVisit& visit, std::int64_t date);
+    void AffectEquipmentWithQueue(QueueVisit& visit, std::int64_t date, std::string_view seedKey);
     void GoToEquipment(QueueVisit& visit, bool useCache);
     void GoToNextStep(QueueVisit& visit, EquipmentProcessStatus status, Vector3 position);
     void LeaveEquipment(QueueVisit& visit);
     /// One step at a desk or a carousel. True in the step in which it is done with it.
     bool EquipmentProcess(QueueVisit& visit);
-    void SwitchDeskIfUnusable(QueueVisit& visit);
+    bool TrySwitchToReachableDesk(QueueVisit& visit);
     void JoinBestLine(QueueVisit& visit, bool useCache = true);
     bool TryTakeActionPoint(QueueVisit& visit);
     void StartAction(QueueVisit& visit);
@@ -180,6 +180,7 @@ private:
     // Departing: engine_passenger_departure.cpp.
     void PrepareDeparture();
     void DepartureProcess();
+    void DropLuggage();
     void OnCheckInCompleted();
     void OnSecurityCompleted();
     bool BoardingWasCalled() const { return static_cast<bool>(BoardingDesk.Equipment); }
@@ -188,17 +189,22 @@ private:
     void NotShoppingAnymore();
     void OnBoardingCompleted();
     void CountPassengerAsBoarded();
-    void CheckIfIsAtAircraft();
+    Ptr<CommercialEngineAircraft> FindAircraft() const;
 
     // At the gates: engine_passenger_gate.cpp.
     void BeginGateProcess();
     void ManageInGameGate();
     bool HasTimeToShop(std::int64_t now) const;
-    void StopShopping();
+    void StopShopping(std::int64_t now);
+    void TryMakeNextServiceRoll(std::int64_t now);
     void MakeNextServiceRoll(std::int64_t now);
-    bool LookForSuitableBuildable(std::int64_t now);
+    void LookForSuitableBuildable(std::int64_t now);
+    /// Or gives the wish up, when it has searched for too long.
+    void SearchAgainIn(int seconds, std::int64_t now);
     bool TryTakeSeat();
-    bool IsPreferred(const std::string& buildableId) const;
+    const AirlinePaxSatisfactionPreferredService* PreferenceFor(const std::string& buildableId) const;
+    /// The lowest is best: a kind that it has not used, then one that it prefers, then the nearest.
+    std::tuple<bool, bool, float> Rank(const std::string& buildableId, Vector3 position) const;
     Ptr<EngineShop> ChooseBuildableToUse(std::vector<Ptr<EngineShop>> shops) const;
     void BeginServiceProcess(const Ptr<PAXServiceEngineEquipment>& equipment);
     void ServiceProcess(std::int64_t now);
@@ -214,7 +220,9 @@ private:
 
     // Arriving: engine_passenger_arrival.cpp.
     void ArrivalProcess();
-    void WarpInsideAirportIfNeeded();
+    /// The ground below an aircraft's door.
+    Vector3 OnApron(Vector3 door) const;
+    void GoToPoliceControl();
     void AfterPoliceControl();
     void GoToCarousel();
     void LuggageProcess();
@@ -230,7 +238,6 @@ private:
     std::int64_t _boardingWaveDelay = 0;
     ReactiveProperty<bool> _passedBoardingDesk, _carryingLuggage;
     Ptr<PAXSatisfaction> _satisfaction;
-    Subscription _luggageWait;
     /// Game times at which it judges the queue that it stands in; 0 for none.
     std::int64_t _delayWarningTime = 0, _densityCheckTime = 0;
 
@@ -238,7 +245,7 @@ private:
     PAXSatisfactionRoll* _currentRoll = nullptr;
     std::int64_t _giveUpSearchTime = 0, _nextSearchCheckTime = 0, _nextServiceRollTime = 0;
     QueueVisit _service;
-    CompositeDisposable _serviceSubscriptions;
+    Subscription _serviceMoved;
     std::vector<std::string> _triedEquipments;
     Ptr<EnginePassengerWaitingPoint> _seat;
     ReactiveDictionary<std::string, int> _spendingsByServiceTag;

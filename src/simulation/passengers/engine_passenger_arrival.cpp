@@ -1,0 +1,98 @@
+#include "simulation/passengers/engine_passenger.h"
+
+#include "airlines/flights/commercial_flight.h"
+#include "engine/core/random.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_baggage_carousel.h"
+#include "simulation/equipment/engine_buildings.h"
+#include "simulation/equipment/engine_pavements.h"
+
+namespace paxhaven {
+
+namespace {
+
+using Unloading = CommercialFlight::LuggageUnloadStatus;
+
+constexpr float kExitReach = 1;
+
+}  // namespace
+
+Vector3 EnginePassenger::OnApron(Vector3 door) const { return {door.x, _ramp->OutsideWarpPoint()->Position().y, door.z}; }
+
+void EnginePassenger::GoToRampFromAircraft(const Ptr<CommercialEngineAircraft>& aircraft) {
+    _aircraft = aircraft;
+    _ramp = FindRamp();
+    WarpTo(OnApron(aircraft->DoorPosition));
+    ChangeDestination(_ramp->OutsideWarpPoint()->Position(), true);
+}
+
+void EnginePassenger::ArrivalProcess() {
+    if (RampExitTime == 0) {
+        if (HasArrived()) GoToPoliceControl();
+    } else if (PoliceControl.IsInProgress()) {
+        if (EquipmentProcess(PoliceControl)) AfterPoliceControl();
+    } else if (LuggageProcessIsInProgress()) {
+        LuggageProcess();
+    } else if (RemainingDistance() < kExitReach) {
+        DestroyPassenger(false);
+    }
+}
+
+void EnginePassenger::GoToPoliceControl() {
+    RampWarp(_ramp->InsideWarpPoint()->Position());
+    AffectEquipmentWithQueue(PoliceControl, RampExitTime, "PoliceControl");
+    GoToEquipment(PoliceControl, true);
+}
+
+void EnginePassenger::AfterPoliceControl() {
+    Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::PoliceControl, 1);
+    HasLuggage ? LuggageProcess() : GoToExit();
+}
+
+void EnginePassenger::LuggageProcess() {
+    const Unloading unloading = Flight->CurrentLuggageUnloadStatus().Value();
+    if ((unloading == Unloading::Failed || unloading == Unloading::Finished) && Carousel.IsWaiting()) {
+        GiveUpLuggage();
+    } else if (Carousel.Equipment) {
+        if (!EquipmentProcess(Carousel)) return;
+        // In this order, so that it carries the bag that it took off the belt.
+        Carousel.Equipment.As<EngineBaggageCarousel>()->RemoveBagsFromBelt(1, GameDate::Now());
+        _carryingLuggage.SetValue(true);
+        GoToExit();
+    } else if (unloading == Unloading::Started) {
+        GoToCarousel();
+    } else if (HasArrived()) {
+        WalkAroundInLuggageReclaimArea();
+    }
+}
+
+void EnginePassenger::GoToCarousel() {
+    for (const Ptr<EngineBaggageCarousel>& carousel : SimulationEngine::Data().EngineBaggageCarousels) {
+        const Ptr<CommercialFlight> served = carousel->Flight().Value();
+        if (!served || served->FlightId() != Flight->FlightId()) continue;
+        Carousel.Equipment = carousel;
+        carousel->AddCurrentPassenger(*this);
+        return GoToEquipment(Carousel, true);
+    }
+    GiveUpLuggage();
+}
+
+void EnginePassenger::GiveUpLuggage() {
+    LeaveEquipment(Carousel);
+    Carousel.Status.SetValue(EquipmentProcessStatus::Done);
+    GoToExit();
+}
+
+void EnginePassenger::GoToExit() {
+    std::vector<Ptr<EngineEntry>> exits;
+    std::ranges::copy_if(SimulationEngine::Data().EngineEntries, std::back_inserter(exits), &EngineEntry::IsExitPoint);
+    if (exits.empty()) return DestroyPassenger(false);
+    UpdateRandomSeed("Entry");
+    ChangeDestination(exits[Random::Range(0, static_cast<int>(exits.size()))]->Position(), true);
+}
+
+}  // namespace paxhaven

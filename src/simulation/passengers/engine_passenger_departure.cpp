@@ -1,0 +1,148 @@
+#include "simulation/passengers/engine_passenger.h"
+
+#include <fmt/format.h>
+#include "airlines/flights/commercial_flight.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_desks.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/passengers/pax_satisfaction.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr float kDoorReach = 2;
+
+int BoardingWave(std::size_t place, int seats, int waves) {
+    if (seats <= 0 || waves <= 0) return 0;
+    const float ratio = static_cast<float>(place) / static_cast<float>(seats);
+    const float step = 1 / static_cast<float>(waves);
+    int wave = 0;
+    for (float limit = step; limit <= ratio; limit += step) ++wave;
+    return wave;
+}
+
+void ReportMissingAircraft(const EnginePassenger& passenger) {
+    DebugUtils::Report<MissingAircraftInPaxException>(fmt::format("Flight: {}, cancelled: {}, spawn time: {}, on departure: {}, boarded: {}", passenger.Flight->FlightId(), passenger.Flight->IsCancelled, passenger.SpawnTime, passenger.OnDeparture, passenger.CountAsBoarded));
+}
+
+}  // namespace
+
+void EnginePassenger::PrepareDeparture() {
+    _ramp = FindRamp();
+    const AircraftModel& model = *Flight->GetAircraftModel();
+    const int wave = BoardingWave(Flight->BoardingPassengers().size(), model.Pax(), model.AircraftType()->BoardingWavesCount());
+    Flight->AddBoardingPassenger(shared_from_this());
+    _boardingWaveDelay = std::int64_t{wave} * model.AircraftType()->BoardingWaveDuration();
+    BoardingTheoreticalStartTime = Flight->TheoreticalBoardingTime + _boardingWaveDelay;
+    AffectEquipmentWithQueue(CheckIn, SpawnTime, "CheckinDesk");
+}
+
+void EnginePassenger::GoToCheckInDesk() { GoToEquipment(CheckIn, true); }
+
+void EnginePassenger::InitOnDepartureLuggageProcessIfNeeded() {
+    if (OnDeparture && HasLuggage && CheckIn.Status.Value() < EquipmentProcessStatus::GoingToExitPoint) _carryingLuggage.SetValue(true);
+}
+
+void EnginePassenger::DropLuggage() {
+    // In this order, so that the bag on the belt looks like the one that it put down.
+    _carryingLuggage.SetValue(false);
+    CheckIn.Equipment.As<EngineCheckInDesk>()->AddLuggage(*CurrentActionPoint);
+}
+
+void EnginePassenger::DepartureProcess() {
+    if (CheckIn.IsInProgress()) {
+        if (EquipmentProcess(CheckIn)) OnCheckInCompleted();
+    } else if (SecurityGate.IsInProgress()) {
+        if (EquipmentProcess(SecurityGate)) OnSecurityCompleted();
+    } else if (BoardingDesk.IsInProgress()) {
+        if (EquipmentProcess(BoardingDesk)) OnBoardingCompleted();
+    } else if (BoardingDesk.IsDone() && RemainingDistance() < kDoorReach) {
+        DestroyPassenger(false);
+    }
+}
+
+void EnginePassenger::OnCheckInCompleted() {
+    AffectEquipmentWithQueue(SecurityGate, CheckIn.ExitTime, "SecurityGate");
+    GoToEquipment(SecurityGate, true);
+    Messenger::Broadcast(MessengerEvents::PaxCheckedIn, *this);
+}
+
+void EnginePassenger::OnSecurityCompleted() {
+    const std::int64_t now = GameDate::Now();
+    now < BoardingTheoreticalStartTime ? BeginGateProcess() : DirectlyGoToBoardingDesk(now, true);
+}
+
+void EnginePassenger::CallForBoarding(const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t currentDate) {
+    _aircraft = aircraft;
+    // One who came late has gone to a desk unasked, and keeps its place there.
+    if (NeedsDestroy || !BoardingDesk.Is(EquipmentProcessStatus::None)) return;
+    InitBoardingDeskProcess(currentDate);
+    if (_satisfaction->CurrentStatus() != TerminalStatus::Done) return;
+    NotShoppingAnymore();
+    GoToEquipment(BoardingDesk, false);
+}
+
+void EnginePassenger::InitBoardingDeskProcess(std::int64_t boardingStartTime) {
+    BoardingRealStartTime = boardingStartTime;
+    AffectEquipmentWithQueue(BoardingDesk, boardingStartTime, "BoardingDesk");
+    SetHygieneSatisfaction();
+}
+
+void EnginePassenger::DirectlyGoToBoardingDesk(std::int64_t now, bool fromSecurityGate) {
+    NotShoppingAnymore();
+    InitBoardingDeskProcess(now);
+    GoToEquipment(BoardingDesk, fromSecurityGate);
+}
+
+void EnginePassenger::NotShoppingAnymore() {
+    RemoveWaitingPoint();
+    _shopping = false;
+    _satisfaction->ChangeStatus(TerminalStatus::Done);
+    State = PassengerState::Walking;
+
+    // It regrets only the wish that mattered most.
+    const PAXSatisfactionServiceExpectation* missed = nullptr;
+    for (const PAXSatisfactionRoll& roll : _satisfaction->ServiceRolls()) {
+        const auto& expectation = _satisfaction->Expectations().at(roll.TargetPaxService->Id());
+        if (roll.IsPending() && (!missed || expectation.Ratio > missed->Ratio)) missed = &expectation;
+    }
+    if (missed) _satisfaction->AddEvent({.Event = SatisfactionEvent::TimeOutRoll, .PaxService = missed->PaxService});
+}
+
+Ptr<CommercialEngineAircraft> EnginePassenger::FindAircraft() const {
+    if (_aircraft) return _aircraft.Lock();
+    for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList()) {
+        if (aircraft->GetFlight() == Flight) return aircraft.As<CommercialEngineAircraft>();
+    }
+    return nullptr;
+}
+
+void EnginePassenger::OnBoardingCompleted() {
+    const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
+    if (aircraft) ++aircraft->CurrentPaxInAircraft;
+    CountPassengerAsBoarded();
+    if (!aircraft) {
+        ReportMissingAircraft(*this);
+        return DestroyPassenger(false);
+    }
+    RampWarp(_ramp->OutsideWarpPoint()->Position());
+    ChangeDestination(OnApron(aircraft->DoorPosition), true);
+}
+
+void EnginePassenger::CountPassengerAsBoarded() {
+    Flight->IncreaseBoardedPassengerCount();
+    Messenger::Broadcast(MessengerEvents::PaxBoarded, *this);
+    Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::Boarded, 1);
+    CountAsBoarded = true;
+    _passedBoardingDesk.SetValue(true);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,205 @@
+#include "simulation/passengers/pax_satisfaction.h"
+
+#include <numeric>
+#include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/core/random.h"
+#include "foundation/helpers/collections/lists.h"
+
+namespace paxhaven {
+
+namespace {
+
+using Expectation = PAXSatisfactionServiceExpectation;
+
+std::optional<PaxThoughtTarget> TargetOf(std::optional<Area> area) {
+    if (area == Area::CheckIn) return PaxThoughtTarget::CheckIn;
+    if (area == Area::Security) return PaxThoughtTarget::Security;
+    if (area == Area::Boarding) return PaxThoughtTarget::Boarding;
+    return std::nullopt;
+}
+
+const Expectation* MakeRoll(const std::vector<const Expectation*>& candidates) {
+    float sum = 0;
+    for (const Expectation* candidate : candidates) sum += candidate->Ratio;
+    float draw = Random::Range(0.0F, sum);
+    for (const Expectation* candidate : candidates) {
+        if (candidate->Ratio >= draw) return candidate;
+        draw -= candidate->Ratio;
+    }
+    return candidates.back();
+}
+
+}  // namespace
+
+PaxThoughtState PAXSatisfactionEvent::GetThoughtState() const {
+    switch (Event) {
+        case SatisfactionEvent::DelayWarning: return PaxThoughtState::Delay;
+        case SatisfactionEvent::LookingForServiceTag: return PaxThoughtState::Searching;
+        case SatisfactionEvent::GoingToServiceBuildable: return PaxThoughtState::Found;
+        case SatisfactionEvent::ServiceBuildableIsFull: return PaxThoughtState::PaxLimit;
+        case SatisfactionEvent::TimeOutRoll: return PaxThoughtState::Cancelled;
+        default: return PaxThoughtState::EmotionResult;
+    }
+}
+
+std::optional<PaxThoughtTarget> PAXSatisfactionEvent::GetThoughtTarget() const {
+    switch (Event) {
+        case SatisfactionEvent::DelayWarning:
+        case SatisfactionEvent::SpeedResult: return TargetOf(Area);
+        case SatisfactionEvent::PathfindingResult: return PaxThoughtTarget::Pathfinding;
+        case SatisfactionEvent::DensityResult: return PaxThoughtTarget::Density;
+        case SatisfactionEvent::TimeOutRoll: return PaxThoughtTarget::BoardingTimeOut;
+        case SatisfactionEvent::HygieneResult: return PaxThoughtTarget::Hygiene;
+        default: return PaxService->ThoughtTargetType();
+    }
+}
+
+PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int64_t spawnTime, std::int64_t now, bool onDeparture)
+    : _pointsServices(profile.PointsServices()), _pointsTerminal(profile.PointsTerminal()), _pathfindingRatio(profile.TerminalPathfindingRatio()),
+      _speedRatio(profile.TerminalSpeedRatio()), _densityRatio(profile.TerminalDensityRatio()) {
+    for (const auto& expected : profile.Expectations())
+        _expectations[expected.PaxService()->Id()] = {expected.PaxService(), expected.Ratio(), expected.MaximumRolls()};
+    if (!onDeparture) return;
+    if (spawnTime > now - TimeForSimplePaxSatisfaction) {
+        VaryExpectations(profile.ExpectationsVariance());
+        DrawRolls(profile.MaximumSameRollsInARow());
+    } else {
+        ShuffleAllRolls();
+    }
+}
+
+void PAXSatisfaction::VaryExpectations(float variance) {
+    const auto varyAndNormalise = [variance](const std::vector<float*>& ratios) {
+        float sum = 0;
+        for (float* ratio : ratios) {
+            if (variance > 0) *ratio *= 1 + Random::Value() * variance;
+            sum += *ratio;
+        }
+        if (sum <= 0) return;
+        for (float* ratio : ratios) *ratio /= sum;
+    };
+    std::vector<float*> services;
+    for (auto& [id, expectation] : _expectations) services.push_back(&expectation.Ratio);
+    varyAndNormalise(services);
+    varyAndNormalise({&_pathfindingRatio, &_speedRatio, &_densityRatio});
+}
+
+void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
+    std::vector<const Expectation*> candidates;
+    int wanted = 0;
+    for (const auto& [id, expectation] : _expectations) {
+        wanted += expectation.MaximumRolls;
+        if (id != HygieneServiceId) candidates.push_back(&expectation);
+    }
+    _serviceRolls.reserve(std::max(wanted, 0));
+    const Expectation* last = nullptr;
+    int inARow = 0;
+    while (std::ssize(_serviceRolls) < wanted && !candidates.empty()) {
+        std::vector<const Expectation*> valid = candidates;
+        if (candidates.size() >= 2 && inARow >= maximumSameRollsInARow) std::erase(valid, last);
+        const Expectation* picked = MakeRoll(valid);
+        inARow = std::exchange(last, picked) == picked ? inARow + 1 : 1;
+        _serviceRolls.emplace_back().TargetPaxService = picked->PaxService;
+        if (std::ranges::count(_serviceRolls, picked->PaxService, &PAXSatisfactionRoll::TargetPaxService) >= picked->MaximumRolls)
+            std::erase(candidates, picked);
+    }
+}
+
+void PAXSatisfaction::ShuffleAllRolls() {
+    std::vector<Ref<PaxServiceConfig>> services;
+    for (const auto& [id, expectation] : _expectations) {
+        if (id != HygieneServiceId) services.insert(services.end(), std::max(expectation.MaximumRolls, 0), expectation.PaxService);
+    }
+    Lists::Shuffle(services);
+    _serviceRolls.reserve(services.size());
+    for (const Ref<PaxServiceConfig>& service : services) _serviceRolls.emplace_back().TargetPaxService = service;
+}
+
+PAXSatisfactionRoll* PAXSatisfaction::NextPendingRoll() {
+    const auto found = std::ranges::find_if(_serviceRolls, &PAXSatisfactionRoll::IsPending);
+    return found == _serviceRolls.end() ? nullptr : &*found;
+}
+
+void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, RollState state, float score, const std::string& buildableId) {
+    roll.State.SetValue(state);
+    roll.Score.SetValue(score);
+    roll.BuildableId.SetValue(buildableId);
+    if (!buildableId.empty()) ++_buildablesUsedCount[buildableId];
+}
+
+int PAXSatisfaction::UsesOf(const std::string& buildableId) const {
+    const auto found = _buildablesUsedCount.find(buildableId);
+    return found == _buildablesUsedCount.end() ? 0 : found->second;
+}
+
+void PAXSatisfaction::Judge(Judgements& judgements, SatisfactionEvent event, Area area, Judgement judgement) {
+    judgements.Set(area, judgement);
+    AddEvent({.Event = event, .Value = judgement.Satisfaction, .Area = area});
+}
+
+void PAXSatisfaction::SetDensitySatisfaction(Area area, int passengers, float satisfaction) {
+    Judge(_areaDensitySatisfaction, SatisfactionEvent::DensityResult, area, {passengers, satisfaction});
+}
+
+void PAXSatisfaction::SetSpeedSatisfaction(Area area, std::int64_t waitingSeconds, float satisfaction) {
+    Judge(_areaSpeedSatisfaction, SatisfactionEvent::SpeedResult, area, {waitingSeconds, satisfaction});
+}
+
+void PAXSatisfaction::SetPathfindingSatisfaction(Area area, int value, float satisfaction) {
+    Judge(_areaPathfindingSatisfaction, SatisfactionEvent::PathfindingResult, area, {value, satisfaction});
+}
+
+int PAXSatisfaction::GetDensityPax(Area area) const {
+    return static_cast<int>(_areaDensitySatisfaction.GetValueOrDefault(area).Measure);
+}
+
+float PAXSatisfaction::Worth(const Judgements& judgements, std::optional<Area> area, float ratio) const {
+    if (area) return judgements.GetValueOrDefault(*area).Satisfaction;
+    std::vector<float> values;
+    for (const auto& [judged, judgement] : judgements) values.push_back(judgement.Satisfaction);
+    return CalculateRawTerminalSatisfaction(values, ratio, _pointsTerminal);
+}
+
+float PAXSatisfaction::GetDensitySatisfaction(std::optional<Area> area) const { return Worth(_areaDensitySatisfaction, area, _densityRatio); }
+
+float PAXSatisfaction::GetSpeedSatisfaction(std::optional<Area> area) const { return Worth(_areaSpeedSatisfaction, area, _speedRatio); }
+
+float PAXSatisfaction::GetSatisfactionForEvent(const PaxServiceConfig& service) const {
+    const auto found = _expectations.find(service.Id());
+    if (found == _expectations.end()) return 0;
+    float sum = 0;
+    for (const PAXSatisfactionEvent& event : _eventsHistory) {
+        if (event.PaxService && event.PaxService->Id() == service.Id()) sum += event.Value;
+    }
+    return CalculateRawServiceSatisfactionScore(sum, found->second.MaximumRolls, found->second.Ratio, _pointsServices);
+}
+
+float PAXSatisfaction::GetTotalSatisfaction(bool recalculate) const {
+    if (_totalSatisfaction && !recalculate) return *_totalSatisfaction;
+    float services = 0;
+    for (const auto& [id, expectation] : _expectations) {
+        if (id != HygieneServiceId) services += GetSatisfactionForEvent(*expectation.PaxService);
+    }
+    const float terminal = GetDensitySatisfaction() + GetSpeedSatisfaction() + GetPathfindingSatisfaction();
+    return _totalSatisfaction.emplace(services + (terminal + static_cast<float>(_hygieneScore.value_or(0))));
+}
+
+float PAXSatisfaction::CalculateRawTerminalSatisfaction(std::span<const float> values, float ratio, int points) {
+    if (values.empty()) return 0;
+    const float mean = std::accumulate(values.begin(), values.end(), 0.0F) / static_cast<float>(values.size());
+    return mean * ratio * static_cast<float>(points);
+}
+
+float PAXSatisfaction::CalculateRawServiceSatisfactionScore(float sum, int maximumRolls, float ratio, int points) {
+    return maximumRolls == 0 ? 0 : sum / static_cast<float>(maximumRolls) * ratio * static_cast<float>(points);
+}
+
+void PAXSatisfaction::SimulationFlightProcessed() {
+    _expectations.clear();
+    _serviceRolls = {};
+    _buildablesUsedCount.clear();
+    _eventsHistory.Clear();
+    for (Judgements* judgements : {&_areaDensitySatisfaction, &_areaSpeedSatisfaction, &_areaPathfindingSatisfaction}) judgements->Clear();
+}
+
+}  // namespace paxhaven
