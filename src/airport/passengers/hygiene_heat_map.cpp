@@ -1,0 +1,88 @@
+#include "airport/passengers/hygiene_heat_map.h"
+
+#include "airport/buildables/buildable.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/grid/engine_grid.h"
+#include "airport/grid/grid_manager.h"
+#include "app/config/equipment/equipment_info.h"
+#include "app/config/passengers/pax_satisfaction_config.h"
+#include "engine/assets/assets.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "simulation/equipment/engine_buildable.h"
+#include "simulation/passengers/game_pax_satisfaction.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr int kBlock = 2;
+constexpr float kHalfQuad = 0.95F;
+
+}  // namespace
+
+REFLECT(HygieneHeatMap, _renderer, _filthy, _soiled, _neutral, _clean);
+
+void HygieneHeatMap::OnStart() {
+    const BuildablePlacer& placer = *BuildablePlacer::Instance();
+    for (const auto& source : {placer.CurrentBuildableSelected(), placer.CurrentBuildableBeingMoved()})
+        source.Subscribe([this](const Ref<Buildable>& buildable) { ShowIfCleaning(buildable); }).AddTo(this);
+}
+
+void HygieneHeatMap::ShowIfCleaning(const Ref<Buildable>& buildable) {
+    const Ptr<EngineBuildable> twin = buildable ? buildable->GetEngineBuildable() : nullptr;
+    const bool cleans = twin && twin->GetEngineBuildableInfo()->HygieneValue() > 0 && buildable->CurrentBuilderStatus().Value() != BuilderStatus::BeingConstructed;
+    cleans ? Show() : Hide();
+}
+
+void HygieneHeatMap::Show() {
+    if (IsShown()) return;
+    const EngineTerminalGrid& grid = *GridManager::GetEngineTerminalGrid();
+    const Vector3 corner = grid.GetWorldPosition({0, 0}) - Vector3(0.5F, 0, 0.5F);
+    MeshData data;
+    for (int x = 0; x < grid.Size().x; x += kBlock) {
+        for (int z = 0; z < grid.Size().y; z += kBlock) {
+            const Vector3 block = corner + Vector3(x + 1, 0, z + 1);
+            if (!GamePaxSatisfaction::IsValidHygiene(block)) continue;
+            _blocks.push_back(block);
+            const Vector3 right = kRight * kHalfQuad, ahead = kForward * kHalfQuad;
+            data.AddQuad(block - right - ahead, block - right + ahead, block + right + ahead, block + right - ahead, {.color = Color32(ColorAt(block, 0))});
+        }
+    }
+    if (!_mesh) _mesh = Assets::Create<Mesh>("HygieneHeatMap");
+    _mesh->SetData(std::move(data));
+    _renderer->SetMesh(_mesh);
+    _renderer->SetEnabled(true);
+}
+
+void HygieneHeatMap::Hide() {
+    _blocks.clear();
+    _renderer->SetEnabled(false);
+}
+
+void HygieneHeatMap::UpdateLocalHeatMapMesh(const Buildable& buildable, Vector3 centre, int hygieneValue) {
+    if (!IsShown()) return;
+    const EngineBuildableInfo& info = *buildable.GetEngineBuildable()->GetEngineBuildableInfo();
+    Vector2 size(info.HygieneAoeWidth(), info.HygieneAoeDepth());
+    if (buildable.IsPerpendicular()) std::swap(size.x, size.y);
+    const Rect area = Rect::FromMinMax(Vector2(centre.x, centre.z) - size / 2.0F, Vector2(centre.x, centre.z) + size / 2.0F);
+
+    MeshData data = _mesh->Data();
+    const std::size_t corners = data.vertices.size() / _blocks.size();
+    for (std::size_t i = 0; i < _blocks.size(); ++i) {
+        const Color32 color(ColorAt(_blocks[i], area.Contains({_blocks[i].x, _blocks[i].z}) ? hygieneValue : 0));
+        for (MeshVertex& vertex : std::span(data.vertices).subspan(i * corners, corners)) vertex.color = color;
+    }
+    _mesh->SetData(std::move(data));
+}
+
+Color HygieneHeatMap::ColorAt(Vector3 block, int hygieneValue) const {
+    const std::optional<int> recorded = GamePaxSatisfaction::GetHygieneAtPos(block);
+    if (GamePaxSatisfaction::IsHygieneBlockedAtPos(block) || (!recorded && hygieneValue == 0)) return _neutral;
+    const int hygiene = recorded.value_or(0) + hygieneValue;
+    if (hygiene >= 0) return _clean;
+    return Lerp(_soiled, _filthy, static_cast<float>(hygiene) / static_cast<float>(GamePaxSatisfaction::Config().MinimumHygiene()));
+}
+
+}  // namespace paxhaven

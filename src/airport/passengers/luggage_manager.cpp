@@ -1,0 +1,96 @@
+#include "airport/passengers/luggage_manager.h"
+
+#include "engine/animation/spline_container.h"
+#include "engine/core/random.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
+#include "foundation/core/pools/scene_object_pooler.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/utils/pathfinding.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr float kDistanceToCheckForCollision = 1;
+constexpr float kMinimumDistanceToAvoidCollision = 1;
+
+template <class T>
+const T& AnyOf(const std::vector<T>& list) { return list.at(RandomGenerator().Range(0, static_cast<int>(list.size()))); }
+
+}  // namespace
+
+REFLECT(CheckinBaggageBehaviourOverride, _finalBeltX, _finalBeltZ, _straightDesksX);
+REFLECT(LuggageManager, _luggageTemplates, _luggageColors, _speedOnBelt, _checkinBaggageBehaviour);
+REFLECT(LuggageObject);
+
+Vector3 CheckinBaggageBehaviourOverride::FindCheckinBaggageDestination(Vector3 desk, Vector3 exit) const {
+    if (_finalBeltX && std::ranges::count(_straightDesksX, desk.x) == 0) return {*_finalBeltX, exit.y, exit.z};
+    return {exit.x, exit.y, _finalBeltZ.value_or(exit.z)};
+}
+
+Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+    const Ref<SceneObject> object = SceneObjectPooler::Instance()->GetPooledObject(AnyOf(_luggageTemplates));
+    object->GetTransform().SetPositionAndRotation(position, FromEuler({}));
+    object->GetComponent<MeshRenderer>()->Values().SetPaint(1, AnyOf(_luggageColors));
+    const Ref<LuggageObject> bag = object->GetComponent<LuggageObject>();
+    bag->InitializeForBelts(std::move(waypoints), std::move(loop));
+    return _bags.emplace_back(bag);
+}
+
+void LuggageManager::CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit) {
+    CreateBeltLuggage(entry, {exit, _checkinBaggageBehaviour.FindCheckinBaggageDestination(desk, exit)});
+}
+
+void LuggageManager::DestroyLuggage(const Ref<LuggageObject>& bag) {
+    const Ref<SceneObject> object = &bag->GetSceneObject();
+    if (std::erase(_bags, Ref(bag)) > 0) SceneObjectPooler::Instance()->ReturnToPool(object);
+}
+
+void LuggageObject::InitializeForBelts(std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+    _waypoints = std::move(waypoints);
+    _loopSpline = std::move(loop);
+    _progress = 0;
+    _waypointValidated = false;
+}
+
+void LuggageObject::Update() {
+    if (_waypoints.empty() && !_loopSpline) return LuggageManager::Instance()->DestroyLuggage(this);
+    const float step = LuggageManager::Instance()->SpeedOnBelt() * GameEngine::DeltaTime();
+    Transform& transform = GetTransform();
+    if (_waypoints.empty()) {
+        _progress = ProgressAfter(step);
+        return transform.SetPositionAndRotation(PositionAfter(0), LookRotation(_loopSpline->EvaluateTangent(_progress)));
+    }
+    if (!_waypointValidated && Pathfinding::FlatDistanceTo(transform.Position(), _waypoints.front()) < kDistanceToCheckForCollision) {
+        _waypointValidated = NextWaypointIsFree();
+        if (!_waypointValidated) return;
+    }
+    const Vector3 position = PositionAfter(step);
+    transform.SetPosition(position);
+    if (position != _waypoints.front()) return;
+    _waypoints.erase(_waypoints.begin());
+    _waypointValidated = false;
+}
+
+bool LuggageObject::NextWaypointIsFree() const {
+    if (!_loopSpline && _waypoints.size() == 1) return true;
+    const Vector3 next = _waypoints.front();
+    const float distance = Pathfinding::FlatDistanceTo(GetTransform().Position(), next);
+    return std::ranges::none_of(LuggageManager::Instance()->Bags(), [&](const Ref<LuggageObject>& other) {
+        const bool isOnLoop = other->_waypoints.empty();
+        // Bags that wait for the same kind of waypoint would hold each other up for ever.
+        const bool hasRightOfWay = _loopSpline ? isOnLoop : !isOnLoop && other->_waypoints.size() < _waypoints.size();
+        return other->_loopSpline == _loopSpline && hasRightOfWay && Pathfinding::FlatDistanceTo(other->PositionAfter(distance), next) < kMinimumDistanceToAvoidCollision;
+    });
+}
+
+float LuggageObject::ProgressAfter(float distance) const { return Repeat(_progress + distance / _loopSpline->Length(), 1); }
+
+Vector3 LuggageObject::PositionAfter(float distance) const {
+    if (_waypoints.empty()) return _loopSpline->EvaluatePosition(ProgressAfter(distance));
+    return MoveTowards(GetTransform().Position(), _waypoints.front(), distance);
+}
+
+}  // namespace paxhaven

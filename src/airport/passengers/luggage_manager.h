@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class LuggageObject;
+class SplineContainer;
+
+/// Where an airport's check-in belts end: at one Z or, for the desks that stand at none of `_straightDesksX`, at one X.
+class CheckinBaggageBehaviourOverride {
+    REFLECTED(CheckinBaggageBehaviourOverride);
+
+public:
+    Vector3 FindCheckinBaggageDestination(Vector3 desk, Vector3 exit) const;
+
+private:
+    /// Without either, a bag ends at its desk's exit.
+    std::optional<float> _finalBeltX, _finalBeltZ;
+    std::vector<float> _straightDesksX;
+};
+
+/// Makes the pooled bags that ride the belts.
+class LuggageManager final : public BehaviourSingleton<LuggageManager> {
+    REFLECTED(LuggageManager, BehaviourSingleton);
+
+public:
+    /// Metres in a game second.
+    float SpeedOnBelt() const { return _speedOnBelt; }
+
+    /// It goes through the waypoints, and then round the loop from its start. Without a loop it ends by itself.
+    Ref<LuggageObject> CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop = {});
+    void CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit);
+    void DestroyLuggage(const Ref<LuggageObject>& bag);
+    const std::vector<Ref<LuggageObject>>& Bags() const { return _bags; }
+
+private:
+    std::vector<Ref<SceneObject>> _luggageTemplates;
+    std::vector<Color> _luggageColors;
+    float _speedOnBelt = 0;
+    CheckinBaggageBehaviourOverride _checkinBaggageBehaviour;
+    std::vector<Ref<LuggageObject>> _bags;
+};
+
+/// A bag on a belt. It waits in front of a waypoint while another would be there at the same time.
+class LuggageObject final : public Behaviour {
+    REFLECTED(LuggageObject, Behaviour);
+
+public:
+    void InitializeForBelts(std::vector<Vector3> waypoints, Ref<SplineContainer> loop);
+
+private:
+    void Update() override;
+    bool NextWaypointIsFree() const;
+    /// After that many more metres, without passing its next waypoint.
+    Vector3 PositionAfter(float distance) const;
+    float ProgressAfter(float distance) const;
+
+    std::vector<Vector3> _waypoints;
+    Ref<SplineContainer> _loopSpline;
+    float _progress = 0;
+    bool _waypointValidated = false;
+};
+
+}  // namespace paxhaven

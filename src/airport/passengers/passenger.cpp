@@ -1,0 +1,94 @@
+#include "airport/passengers/passenger.h"
+
+#include "airport/camera/scene_object_focuser.h"
+#include "airport/passengers/passenger_visual.h"
+#include "airport/passengers/passengers_engine.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "foundation/core/pools/scene_object_pooler.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/passengers/engine_passenger.h"
+#include "simulation/passengers/passenger_thought_scheduler.h"
+
+namespace paxhaven {
+
+REFLECT(Passenger, _agent, _passengerVisual, _selectableSceneObject, _flightMissedParticles);
+
+void Passenger::Init(const Ptr<EnginePassenger>& passenger) {
+    _twin = passenger;
+    _twin->InitOnDepartureLuggageProcessIfNeeded();
+    _passengerVisual->GenerateVisual(*_twin);
+    _twin->PassedBoardingDesk().Subscribe([this](bool passed) { _selectableSceneObject->SetIsSelectable(!passed); }).AddToOnDisable(this);
+    UpdateAgentSpeed();
+    WarpToTwin();
+    PassengersEngine::Instance()->Add(*this);
+}
+
+void Passenger::UpdateAgentSpeed() {
+    const auto speed = static_cast<float>(GameEngine::Speed());
+    _agent->SetSpeed(_twin->Speed * speed);
+    _agent->SetAcceleration(_twin->Acceleration * speed * speed);
+    _agent->SetAngularSpeed(_twin->AngularSpeed * speed);
+}
+
+void Passenger::WarpToTwin() {
+    _twin->NeedsWarp = false;
+    _agent->SetEnabled(!_twin->IsOnApron());
+    if (_agent->Warp(_twin->Position()) || _twin->IsOnApron()) return;
+    for (const float radius : {1.0F, 10.0F, 50.0F}) {
+        const std::optional<Vector3> place = NavMesh::SamplePosition(_twin->Position(), radius);
+        if (place && _agent->Warp(*place)) return;
+    }
+    Log::Error("Could not find NavMesh!");
+}
+
+void Passenger::InGameSimulation() {
+    EnginePassenger& twin = *_twin;
+    if (twin.NeedsDestroy) return;
+    twin.InGameSimulation(GetTransform().Position());
+    if (twin.NeedsDestroy) return;
+
+    const bool isBlocked = _agent->PathStatus() != NavMeshPathStatus::Complete && !_agent->HasPath();
+    if (isBlocked && twin.IsWalking() && !twin.DestinationQuery.HasChanged()) twin.OnDestinationUnreachable();
+    if (twin.NeedsWarp) WarpToTwin();
+    if (std::exchange(twin.NeedsRotationUpdate, false)) GetTransform().SetRotation(twin.Rotation());
+    _agent->SetStopped(twin.IsStopped());
+    twin.DestinationQuery.RefreshAgent(*_agent);
+    _passengerVisual->UpdateAnimation(twin);
+}
+
+void Passenger::MoveInStraightLine(float gameSeconds) {
+    const std::optional<Vector2>& point = _twin->DestinationQuery.MovingTowardsDestination();
+    if (!point) return;
+    Transform& transform = GetTransform();
+    const Vector3 target(point->x, transform.Position().y, point->y);
+    if (_twin->IsOnApron() && target != transform.Position()) transform.LookAt(target);
+    const Vector3 position = MoveTowards(transform.Position(), target, _twin->Speed * gameSeconds);
+    transform.SetPosition(position);
+    if (position == target) _twin->DestinationQuery.AfterMoveTowards(*_agent);
+}
+
+void Passenger::ShowThought(float duration, [[maybe_unused]] const PassengerThoughtViewInfo& info) {
+    _thoughtShowingDisposable.Dispose();
+    // TODO(world-items): UIWorldItemPaxThoughtController's ShowThought, and its HideThought when this timer ends.
+    _thoughtShowingDisposable = Timer(TimeSpan::FromSeconds(duration)).Subscribe([] {});
+}
+
+void Passenger::DestroyPassenger() {
+    // A whole flight may be missed at once: one in four is enough to tell.
+    if (_twin->FlightMissed && Random::Range(0, 4) == 0)
+        Instantiate(_flightMissedParticles, GetTransform().Position() + kUp, FromEuler({}), PassengersEngine::Instance());
+    if (SceneObjectFocuser::ObjectSelected().Value() == _selectableSceneObject) SceneObjectFocuser::ClearSelection();
+    SceneObjectPooler::Instance()->ReturnToPool(&GetSceneObject());
+}
+
+void Passenger::OnDisable() {
+    _thoughtShowingDisposable.Dispose();
+    _twin = nullptr;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/reactive/reactive_collection.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class Passenger;
+
+/// Keeps the passengers' views in step with the simulation's list, and steps them. In a crowd they take turns.
+class PassengersEngine final : public BehaviourSingleton<PassengersEngine> {
+    REFLECTED(PassengersEngine, BehaviourSingleton);
+
+public:
+    static constexpr int MaxPassengersToProcessPerFrame = 150;
+
+    /// One whose twin has left the simulation stays until the end of that frame.
+    const ReactiveCollection<Ref<Passenger>>& Passengers() const { return _passengers; }
+    void Add(Passenger& passenger) { _passengers.Add(&passenger); }
+
+private:
+    void OnStart() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnGameSpeedChanged(int speed);
+
+    ReactiveCollection<Ref<Passenger>> _passengers;
+    int _currentIndex = 0;
+    bool _someoneLeft = false;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,98 @@
+#include "simulation/passengers/passenger_thought_scheduler.h"
+
+#include "airport/camera/scene_object_focuser.h"
+#include "airport/passengers/passenger.h"
+#include "airport/passengers/passengers_engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/reflect/reflect.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/passengers/engine_passenger.h"
+#include "simulation/passengers/game_pax_satisfaction.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+float SecondsIn(Vector2 range) { return Random::Range(range.x, range.y); }
+
+}  // namespace
+
+PassengerThoughtViewInfo::PassengerThoughtViewInfo(Ref<paxhaven::Passenger> passenger, const PAXSatisfactionEvent& event, const PaxSatisfactionConfig& config)
+    : Passenger(std::move(passenger)), StateType(event.GetThoughtState()), TargetType(event.GetThoughtTarget()),
+      IconAction(TargetType ? config.GetThoughtTargetIcon(*TargetType) : nullptr), IconState(config.GetThoughtStateIcon(StateType, event.Value)),
+      IconStateColor(config.GetThoughtIconStateColor(StateType, event.Value)) {}
+
+REFLECT(PassengerThoughtScheduler);
+
+void PassengerThoughtScheduler::OnStart() {
+    PassengersEngine::Instance()->Passengers().ObserveAdd().Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) {
+        const Ref<Passenger> passenger = added.Value;
+        passenger->GetEngineObject()->Satisfaction()->EventsHistory().ObserveAdd().Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
+            if (self) self->OnThought(*passenger, met.Value);
+        }).AddToOnDisable(passenger);
+    }).AddTo(this);
+}
+
+void PassengerThoughtScheduler::Update() {
+    _waveTime += Time::DeltaTime();
+    if (_waveTime >= _waveDuration) {
+        const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+        _waveTime = -SecondsIn(config.ThoughtMinMaxWaveCooldown());
+        _waveDuration = SecondsIn(config.ThoughtMinMaxWaveDuration());
+        _isPicking = false;
+        _picked.clear();
+    }
+    if (_waveTime >= 0 && !_isPicking) PrepareWave();
+    std::erase_if(_picked, [this](const Picked& thought) {
+        if (thought.WaveTime > _waveTime) return false;
+        const Ptr<EnginePassenger> twin = thought.Passenger ? thought.Passenger->GetEngineObject() : nullptr;
+        if (twin && twin->UniqueId == thought.UniqueId) {
+            ++_currentThoughtCount;
+            Display(*thought.Passenger, thought.Event);
+        }
+        return true;
+    });
+}
+
+void PassengerThoughtScheduler::PrepareWave() {
+    _isPicking = true;
+    _uniquePassengerIdDisplayed.clear();
+    _thoughtCountByState.clear();
+    _currentThoughtCount = 0;
+    const auto affluence = std::ranges::count(SimulationEngine::EnginePassengers(), true, &EnginePassenger::OnDeparture);
+    _maxThoughtCount = GamePaxSatisfaction::Config().GetThoughtMaxDisplay(static_cast<int>(affluence));
+}
+
+void PassengerThoughtScheduler::OnThought(Passenger& passenger, const PAXSatisfactionEvent& event) {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    if (SceneObjectFocuser::ObjectSelected().Value() == passenger.Selectable()) return Display(passenger, event);
+    const int id = passenger.GetEngineObject()->UniqueId;
+    if (!_isPicking || !CanBeDisplayed(id, event)) return;
+
+    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    if (!config.EventInfoIsForceDisplay(event.GetThoughtState(), event.Value)) {
+        ++_currentThoughtCount;
+        ++_thoughtCountByState[event.GetThoughtState()];
+        _uniquePassengerIdDisplayed.insert(id);
+    }
+    _picked.push_back({&passenger, id, event, _waveTime + SecondsIn(config.ThoughtMinMaxDelay())});
+}
+
+bool PassengerThoughtScheduler::CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event) {
+    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    const std::optional<PaxThoughtTarget> target = event.GetThoughtTarget();
+    const PaxThoughtState state = event.GetThoughtState();
+    if (UIManager::Instance()->IsExteriorView().Value() || !target || !config.GetThoughtTargetIcon(*target)) return false;
+    if (config.EventInfoIsForceDisplay(state, event.Value)) return true;
+    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(uniqueId) && _thoughtCountByState[state] < config.GetPassengerMaxCountPerWave(state, event.Value);
+}
+
+void PassengerThoughtScheduler::Display(Passenger& passenger, const PAXSatisfactionEvent& event) {
+    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    passenger.ShowThought(static_cast<float>(config.ThoughtDisplayDuration()), {&passenger, event, config});
+}
+
+}  // namespace paxhaven

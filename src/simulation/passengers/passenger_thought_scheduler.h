@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include "engine/scene/behaviour.h"
+#include "simulation/passengers/pax_satisfaction.h"
+
+namespace paxhaven {
+
+class Passenger;
+
+/// What a thought bubble shows: what it is about, and how the passenger feels about it.
+struct PassengerThoughtViewInfo {
+    PassengerThoughtViewInfo(Ref<paxhaven::Passenger> passenger, const PAXSatisfactionEvent& event, const PaxSatisfactionConfig& config);
+
+    Ref<paxhaven::Passenger> Passenger;
+    PaxThoughtState StateType;
+    std::optional<PaxThoughtTarget> TargetType;
+    /// The first is empty without a target.
+    Ref<Sprite> IconAction, IconState;
+    Color IconStateColor;
+};
+
+/// Lets the passengers' thoughts show in short waves, so that they do not flood the screen. The selected passenger
+/// shows all of its own. It runs in real time, whatever the game's speed.
+class PassengerThoughtScheduler final : public Behaviour {
+    REFLECTED(PassengerThoughtScheduler, Behaviour);
+
+    struct Picked {
+        Ref<paxhaven::Passenger> Passenger;
+        /// By then, the view may be another passenger's.
+        int UniqueId;
+        PAXSatisfactionEvent Event;
+        float WaveTime;
+    };
+
+    void OnStart() override;
+    void Update() override;
+    void PrepareWave();
+    void OnThought(Passenger& passenger, const PAXSatisfactionEvent& event);
+    bool CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event);
+    static void Display(Passenger& passenger, const PAXSatisfactionEvent& event);
+
+    /// Negative during the pause before the wave.
+    float _waveTime = 0;
+    float _waveDuration = 0;
+    bool _isPicking = false;
+    std::vector<Picked> _picked;
+    std::map<PaxThoughtState, int> _thoughtCountByState;
+    std::set<int> _uniquePassengerIdDisplayed;
+    int _currentThoughtCount = 0, _maxThoughtCount = 0;
+};
+
+}  // namespace paxhaven
