@@ -72,8 +72,8 @@ void RampPlanning::RemoveContractFromPlanning(const std::string& contractId) {
     }
 }
 
-void RampPlanning::AddFlightActions([[maybe_unused]] const Ptr<CommercialFlight>& flight) {
-    // TODO(passengers): add the action that starts the arrival of its passengers.
+void RampPlanning::AddFlightActions(const Ptr<CommercialFlight>& flight) {
+    GameEngine::ActionsManager().AddStartPassengersArrivalAction(flight);
     // TODO(aircraft): reserve its landing on the first runway, at the later of its real and its planned landing start.
 }
 

@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class CommercialFlight;
 struct FlightPerformanceRow;
 
 /// What one departing passenger did and felt.
@@ -33,6 +34,9 @@ struct PassengerReport {
 
 /// What an aircraft tells of its turnaround once it has left, beyond what its flight has recorded.
 struct FlightReport {
+    /// Fills Passengers, OverallHygiene and SatisfactionBands.
+    void AddPassengers(const CommercialFlight& flight);
+
     // These sum the passengers up into the flight's record.
     void AggregatePaxThoughts(FlightPerformanceRow& flightSave) const;
     void AggregatePaxSpendings(FlightPerformanceRow& flightSave) const;
@@ -42,7 +46,6 @@ struct FlightReport {
     /// The share of each need that was served, from 0 to 1.
     float Fuel = 0, Catering = 0, Inspection = 0, LuggageUnload = 0, LuggageLoad = 0, Gifts = 0, CabinCleaning = 0;
 
-    // TODO(passengers): fill these three, with a report for each of the flight's BoardingPassengers.
     std::vector<PassengerReport> Passengers;
     float OverallHygiene = 0;
     /// The MaxValue of each icon of the EmotionResult thought.

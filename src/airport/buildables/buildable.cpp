@@ -30,6 +30,7 @@
 #include "simulation/equipment/engine_buildings.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/ui_manager.h"
+#include "simulation/passengers/path_holder.h"
 
 namespace paxhaven {
 namespace {
@@ -158,7 +159,7 @@ void Buildable::Activate() {
 }
 
 void Buildable::Validate() {
-    // TODO(passengers): clear the cached paths.
+    PathHolder::Instance().ClearPaths();
     BuilderEngine::RemoveBuildableInConstruction(this);
     RemoveInactiveFromGameEngine();
     AddToGameEngine();

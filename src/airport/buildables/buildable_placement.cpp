@@ -8,6 +8,7 @@
 #include "app/config/buildables/buildable_configuration.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "simulation/passengers/path_holder.h"
 
 namespace paxhaven {
 namespace {
@@ -55,7 +56,7 @@ void Buildable::AddToBuilderGrid() {
         grid->AddBuildableToGrid(this, GetTransform().Position(), IsPerpendicular(), BuildableWidth(),
                                  BuildableDepth());
     _isOnGrid = true;
-    // TODO(passengers): clear the cached paths.
+    PathHolder::Instance().ClearPaths();
     UpdateNearbyEquipmentAccessibility();
 }
 
@@ -65,7 +66,7 @@ void Buildable::RemoveFromBuilderGrid() {
     for (const Ptr<Grid>& grid : GridsOf(*this))
         grid->RemoveBuildableFromGrid(this, GetTransform().Position(), IsPerpendicular(), BuildableWidth(),
                                       BuildableDepth());
-    // TODO(passengers): clear the cached paths.
+    PathHolder::Instance().ClearPaths();
     UpdateNearbyEquipmentAccessibility();
 }
 

@@ -9,6 +9,9 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildable.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/passengers/hygiene_heat_map.h"
+#include "simulation/passengers/game_pax_satisfaction.h"
 
 namespace paxhaven {
 namespace {
@@ -96,13 +99,23 @@ bool BuildableWithEngineEquivalent::ShouldUpdateHygieneOnRemove() const {
     return _engineBuildable->GetEngineBuildableInfo()->HygieneEffect();
 }
 
-void BuildableWithEngineEquivalent::UpdateHygieneAdd(bool /*refresh*/) {
-    // TODO(passengers): GamePaxSatisfaction's OnBuildableAdded; with `refresh`, UpdateTotals and the heat map around
-    // it.
+void BuildableWithEngineEquivalent::UpdateHygieneAdd(bool refresh) {
+    GamePaxSatisfaction::OnBuildableAdded(*this);
+    if (refresh) RefreshHygiene();
 }
 
 void BuildableWithEngineEquivalent::UpdateHygieneRemove() {
-    // TODO(passengers): OnBuildableRemoved with ShouldUpdateHygieneOnRemove, UpdateTotals, and the heat map around it.
+    ShouldUpdateHygieneOnRemove() ? GamePaxSatisfaction::OnBuildableRemoved(*this) : GamePaxSatisfaction::UpdateBlockedHygieneCell(*this, true);
+    RefreshHygiene();
+}
+
+void BuildableWithEngineEquivalent::RefreshHygiene() const {
+    GamePaxSatisfaction::Instance()->UpdateTotals();
+    PreviewHygiene(GetTransform().Position(), 0);
+}
+
+void BuildableWithEngineEquivalent::PreviewHygiene(Vector3 position, int value) const {
+    HygieneHeatMap::Instance()->UpdateLocalHeatMapMesh(*this, position, value);
 }
 
 void BuildableWithEngineEquivalent::AddToBuilderGrid() {
@@ -113,8 +126,7 @@ void BuildableWithEngineEquivalent::AddToBuilderGrid() {
 void BuildableWithEngineEquivalent::RemoveFromBuilderGrid() {
     if (!IsOnGrid()) return;
     Buildable::RemoveFromBuilderGrid();
-    if (ShouldUpdateHygieneOnRemove()) UpdateHygieneRemove();
-    // TODO(passengers): otherwise unblock the hygiene cells of its footprint, with UpdateBlockedHygieneCell.
+    UpdateHygieneRemove();
     if (GameInitializationStatus::GameReady().Value()) _engineBuildable->SetAccessible(true);
 }
 
@@ -124,28 +136,30 @@ bool BuildableWithEngineEquivalent::IsMovable() {
 
 void BuildableWithEngineEquivalent::InitializeForPlacement() {
     Buildable::InitializeForPlacement();
-    // TODO(passengers): if it CleansAround, ToggleHygieneState on, which calls OnMoved as the placer moves it.
+    if (CleansAround()) GameEngine::BuildableManager().ToggleHygieneState(true);
 }
 
 void BuildableWithEngineEquivalent::OnBeingMoved() {
     Buildable::OnBeingMoved();
-    // TODO(passengers): if it CleansAround, refresh the heat map here with its value.
+    if (CleansAround()) PreviewHygiene(GetTransform().Position(), _engineBuildable->GetEngineBuildableInfo()->HygieneValue());
 }
 
-void BuildableWithEngineEquivalent::OnMoved(Vector3 /*previousPosition*/, Vector3 /*newPosition*/) {
-    // TODO(passengers): refresh the heat map at the previous position with 0, then at the new one with its value.
+void BuildableWithEngineEquivalent::OnMoved(Vector3 /*previousPosition*/, Vector3 newPosition) {
+    PreviewHygiene(newPosition, _engineBuildable->GetEngineBuildableInfo()->HygieneValue());
 }
 
 void BuildableWithEngineEquivalent::OnPlacementCancelled() {
     Buildable::OnPlacementCancelled();
-    // TODO(passengers): with a HygieneEffect, refresh the heat map here with 0 and hide its hygiene bubble.
+    PreviewHygiene(GetTransform().Position(), 0);
+    // TODO(world-items): with a HygieneEffect, hide its hygiene bubble.
 }
 
 void BuildableWithEngineEquivalent::PlaceBuildable() {
     Buildable::PlaceBuildable();
-    // TODO(passengers): OnBuildableMoved, from the twin's pose to the transform's.
+    GamePaxSatisfaction::OnBuildableMoved(*this, _engineBuildable->Position(), _engineBuildable->Rotation());
     SetEngineEquipmentPositionAndRotation();
-    // TODO(passengers): with a HygieneEffect, ToggleHygieneState off, refresh the heat map with 0, hide its bubble.
+    GameEngine::BuildableManager().ToggleHygieneState(false);
+    RefreshHygiene();
 }
 
 bool BuildableWithEngineEquivalent::MustBeClosedToSell() const {
@@ -157,7 +171,7 @@ bool BuildableWithEngineEquivalent::TrySell() {
 }
 
 void BuildableWithEngineEquivalent::Sell() {
-    // TODO(passengers): if it CleansAround, hide its hygiene bubble.
+    // TODO(world-items): if it CleansAround, hide its hygiene bubble.
     Buildable::Sell();
 }
 
@@ -168,12 +182,13 @@ void BuildableWithEngineEquivalent::Dismantle() {
 
 void BuildableWithEngineEquivalent::Select() {
     Buildable::Select();
-    // TODO(passengers): if it is active and CleansAround, ToggleHygieneState on and show its hygiene bubble.
+    if (IsActive() && CleansAround()) GameEngine::BuildableManager().ToggleHygieneState(true);
+    // TODO(world-items): in that case, also show its hygiene bubble.
 }
 
 void BuildableWithEngineEquivalent::UnselectBuildable() {
     Buildable::UnselectBuildable();
-    // TODO(passengers): if it CleansAround and the placer holds nothing, ToggleHygieneState off.
+    if (CleansAround() && !BuildablePlacer::Instance()->BuildableBeingPlaced()) GameEngine::BuildableManager().ToggleHygieneState(false);
 }
 
 }  // namespace paxhaven

@@ -47,6 +47,9 @@ protected:
 
 private:
     bool CleansAround() const;
+    void RefreshHygiene() const;
+    /// On the heat map, as if it stood there with that value.
+    void PreviewHygiene(Vector3 position, int value) const;
     void UpdateAccessibilityAfter(TimeSpan delay);
 
     Ptr<EngineBuildable> _engineBuildable;

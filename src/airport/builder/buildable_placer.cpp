@@ -337,7 +337,7 @@ void BuildablePlacer::ResetCurrentBuildable() {
     SetCurrentBuildableBeingMoved(nullptr);
     _origin.reset();
     // TODO(world-items): hide the confirm menu.
-    // TODO(passengers): ToggleHygieneState off.
+    GameEngine::BuildableManager().ToggleHygieneState(false);
 }
 
 }  // namespace paxhaven

@@ -5,6 +5,7 @@
 
 #include "airport/grid/area_type.h"
 #include "engine/core/math.h"
+#include "simulation/passengers/hygiene_point_state.h"
 
 namespace paxhaven {
 
@@ -18,7 +19,8 @@ struct EngineGridCell {
     Vector3 WorldPosition;
     AreaType Area = AreaType::None;
     bool Occupied = false;
-    // TODO(passengers): the HygienePointState of each cell of the terminal.
+    /// Kept by the GamePaxSatisfaction, for the terminal only.
+    mutable HygienePointState Hygiene;
 
     bool Usable() const { return Area != AreaType::None; }
 };

@@ -47,7 +47,7 @@ void HygieneHeatMap::Show() {
             if (!GamePaxSatisfaction::IsValidHygiene(block)) continue;
             _blocks.push_back(block);
             const Vector3 right = kRight * kHalfQuad, ahead = kForward * kHalfQuad;
-            data.AddQuad(block - right - ahead, block - right + ahead, block + right + ahead, block + right - ahead, {.color = Color32(ColorAt(block, 0))});
+            data.AddQuad(block - right - ahead, block - right + ahead, block + right + ahead, block + right - ahead, {.color = Color32::From(ColorAt(block, 0))});
         }
     }
     if (!_mesh) _mesh = Assets::Create<Mesh>("HygieneHeatMap");
@@ -71,7 +71,7 @@ void HygieneHeatMap::UpdateLocalHeatMapMesh(const Buildable& buildable, Vector3 
     MeshData data = _mesh->Data();
     const std::size_t corners = data.vertices.size() / _blocks.size();
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
-        const Color32 color(ColorAt(_blocks[i], area.Contains({_blocks[i].x, _blocks[i].z}) ? hygieneValue : 0));
+        const Color32 color = Color32::From(ColorAt(_blocks[i], area.Contains({_blocks[i].x, _blocks[i].z}) ? hygieneValue : 0));
         for (MeshVertex& vertex : std::span(data.vertices).subspan(i * corners, corners)) vertex.color = color;
     }
     _mesh->SetData(std::move(data));

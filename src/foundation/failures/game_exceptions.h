@@ -55,7 +55,6 @@ GAME_EXCEPTION(UnknownGameInitException);
 GAME_EXCEPTION(UpdateAccessibilityForNearbyEquipmentsCustomException);
 GAME_EXCEPTION(UpdateVehicleStatusCustomException);
 
-// TODO(passengers): add Create(passenger), whose message lists the passenger's flight, spawn time and flags.
 GAME_EXCEPTION(MissingAircraftInPaxException);
 
 struct FlightPerformanceException final : CustomException {

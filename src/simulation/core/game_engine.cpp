@@ -13,6 +13,7 @@
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/core/simulation_engine_info.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/passengers/pax_density_manager.h"
 
 namespace paxhaven {
 
@@ -102,6 +103,10 @@ GameEngineActionsManager& GameEngine::ActionsManager() {
 
 GameEngineBuildableManager& GameEngine::BuildableManager() {
     return *Instance()->GetComponent<GameEngineBuildableManager>();
+}
+
+PaxDensityManager& GameEngine::PAXDensityManager() {
+    return *Instance()->GetComponent<PaxDensityManager>();
 }
 
 void GameEngine::RegisterAirportEntryPoint(AirportEntryPoint& entryPoint) {

@@ -1,6 +1,12 @@
 #include "simulation/core/game_engine_actions_manager.h"
 
 #include "simulation/core/game_date.h"
+#include "airlines/flights/commercial_flight.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/passengers/passenger_info.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/passengers/pax_density_manager.h"
+#include "simulation/utils/simulation_utils.h"
 
 namespace paxhaven {
 
@@ -33,6 +39,23 @@ void GameEngineActionsManager::RemoveActions(ActionType type, std::string_view i
 
 void GameEngineActionsManager::ClearAlreadyDoneGameEngineActions() {
     std::erase_if(_actions, IsDue);
+}
+
+void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<CommercialFlight>& flight) {
+    RemoveStartPassengersArrivalAction(*flight);
+    const int lead = flight->GetAircraftModel()->AircraftType()->GetPaxDensityInfo()->StartToArriveBeforeLanding();
+    const auto startPassengersArrival = [flight, lead]() -> std::optional<std::int64_t> {
+        if (flight->IsCancelled) return std::nullopt;
+        PassengerFlow flow = SimulationUtils::GetPassengerFlowOnDeparture(*flight, flight->TheoreticalLandingStartTime - lead, flight->TheoreticalTakeOffEndTime);
+        // TODO(live-events): a random index of its passengers, for a flight that HasEventPassenger.
+        GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(flow), -1);
+        return std::nullopt;
+    };
+    AddGameEngineAction({ActionType::TriggerPassengerArrival, flight->FlightId(), flight->TheoreticalFinalApproachStartTime - lead, startPassengersArrival});
+}
+
+void GameEngineActionsManager::RemoveStartPassengersArrivalAction(const CommercialFlight& flight) {
+    std::erase_if(_actions, [&](const auto& action) { return action->Type == ActionType::TriggerPassengerArrival && action->ActionTypeId == flight.FlightId(); });
 }
 
 void GameEngineActionsManager::SubscribeToGameDate() {

@@ -4,6 +4,8 @@
 
 namespace paxhaven {
 
+class CommercialFlight;
+
 ENUM(ActionType, TriggerPassengerArrival, TriggerPaxAircraftLanding, TriggerGeneralAviationAircraftLanding);
 
 /// Work that is due at a game time.
@@ -32,7 +34,9 @@ public:
     void RemoveActions(ActionType type, std::string_view idPrefix);
     /// Drops the due actions without running them.
     void ClearAlreadyDoneGameEngineActions();
-    // TODO(passengers): add and remove the action that starts the arrival of a flight's passengers.
+    /// A flight that is planned too late for its first passengers gets none.
+    void AddStartPassengersArrivalAction(const Ptr<CommercialFlight>& flight);
+    void RemoveStartPassengersArrivalAction(const CommercialFlight& flight);
 
     void SubscribeToGameDate();
     /// Stops following the clock, and keeps the actions.

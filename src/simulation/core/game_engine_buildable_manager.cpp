@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/engine_equipment.h"
+#include "airport/builder/buildable_placer.h"
 
 namespace paxhaven {
 
@@ -135,6 +136,17 @@ std::vector<Ref<BuildableConfiguration>> GameEngineBuildableManager::GetAllWorks
 
 Ref<BuildableConfiguration> GameEngineBuildableManager::GetWorksite(std::string_view worksiteId) {
     return FindById(GetAllWorksites(), worksiteId);
+}
+
+void GameEngineBuildableManager::ToggleHygieneState(bool show) {
+    _onMoveDisposable.Dispose();
+    const BuildablePlacer& placer = *BuildablePlacer::Instance();
+    const Ref<Buildable> held = show ? placer.CurrentBuildableBeingMoved().Value() : nullptr;
+    // TODO(world-items): with one that cleans, show its hygiene bubble and those of all that soil; else hide them all.
+    if (!held) return;
+    _onMoveDisposable = placer.CurrentBuildablePositionReactive().Pairwise().Subscribe([held](Vector3 previous, Vector3 current) {
+        if (held) held->OnMoved(previous, current);
+    });
 }
 
 }  // namespace paxhaven

@@ -28,7 +28,8 @@ public:
     const ReactiveCollection<Ref<Kind>>& All();
     /// Those under construction or waiting to be opened.
     const ReactiveCollection<Ref<Buildable>>& InactiveBuildables() const { return _inactiveBuildables; }
-    // TODO(passengers): ToggleHygieneState.
+    /// While it is on, the buildable in the player's hand is told of each move, to show what it would clean.
+    void ToggleHygieneState(bool show);
 
     /// Filing a working one twice, or removing one that is not filed, does nothing.
     void AddNewBuildable(const Ref<Buildable>& buildable);
@@ -88,6 +89,7 @@ private:
                                        bool isDefault);
 
     Ref<Transform> _infrastructureHolder;
+    Subscription _onMoveDisposable;
     /// Ahead of _buildables during a change, so that a kind's list that a listener asks for starts right.
     std::vector<Ref<Buildable>> _filed;
     std::map<std::type_index, KindList> _kindLists;

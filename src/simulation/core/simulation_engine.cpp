@@ -8,6 +8,8 @@
 #include "engine/locale/translations.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/passengers/engine_passenger.h"
+#include "airlines/flights/commercial_flight.h"
 
 namespace paxhaven {
 
@@ -81,6 +83,48 @@ void SimulationEngine::SaveEquipmentsWear() {
 
 void SimulationEngine::ResetEquipments() {
     for (const Ptr<EngineBuildable>& buildable : Data().EngineBuildables.ToList()) buildable->Reset();
+}
+
+void SimulationEngine::AddPassenger(const Ptr<EnginePassenger>& passenger) {
+    if (!passenger->NeedsDestroy) Data().EnginePassengers.Add(passenger);
+}
+
+void SimulationEngine::RemovePassenger(const Ptr<EnginePassenger>& passenger) {
+    passenger->NeedsDestroy = true;
+    passenger->LeaveEverything();
+    Data().EnginePassengers.Remove(passenger);
+}
+
+void SimulationEngine::DestroyDepartingPassengers(const IFlight& flight, std::int64_t time) {
+    for (const Ptr<EnginePassenger>& passenger : EnginePassengers().ToList()) {
+        if (!passenger->OnDeparture || passenger->Flight.get() != &flight) continue;
+        passenger->ClearCurrentlyUsedEquipments(time);
+        passenger->DestroyPassenger(!passenger->CountAsBoarded);
+    }
+}
+
+void SimulationEngine::ResetPassengers() {
+    for (const Ptr<EnginePassenger>& passenger : EnginePassengers().ToList()) RemovePassenger(passenger);
+}
+
+int SimulationEngine::PassengersCountAroundPosition(Vector3 position, int reach) {
+    return static_cast<int>(std::ranges::count_if(EnginePassengers(), [&](const Ptr<EnginePassenger>& passenger) {
+        const Vector3 offset = passenger->Position() - position;
+        return glm::dot(offset, offset) <= static_cast<float>(reach);
+    }));
+}
+
+void SimulationEngine::FreeSeat(const EnginePassengerWaitingPoint& seat) {
+    if (!seat.Occupied.Value()) return;
+    for (const Ptr<EnginePassenger>& passenger : EnginePassengers()) {
+        if (passenger->EngineWaitingPoint().get() == &seat) return passenger->RemoveWaitingPoint();
+    }
+}
+
+void SimulationEngine::Drop() {
+    // A flight and its passengers hold each other.
+    for (const Ptr<IFlight>& flight : FlightList()) flight->ClearValues();
+    SimulationEngineData::Drop();
 }
 
 }  // namespace paxhaven

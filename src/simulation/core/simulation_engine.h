@@ -42,7 +42,10 @@ public:
     /// Removes those of that flight who are still on their way to it, as having missed it.
     static void DestroyDepartingPassengers(const IFlight& flight, std::int64_t time);
     static void ResetPassengers();
-    static int PassengersCountAroundPosition(Vector3 position, float radius);
+    /// The reach is compared with the square of each distance.
+    static int PassengersCountAroundPosition(Vector3 position, int reach);
+    /// Whoever sits on it or walks to it looks for another.
+    static void FreeSeat(const EnginePassengerWaitingPoint& seat);
 
     /// Takes the money even if the player has none. With `notify`, the totals are shown.
     static void PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify);
@@ -51,7 +54,7 @@ public:
     static void SaveEquipmentsWear();
     static void ResetEquipments();
     /// Empties the registry, when the airport is left.
-    static void Drop() { SimulationEngineData::Drop(); }
+    static void Drop();
 
     // TODO(aircraft): a drop also ends the runway reservations.
     // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.

@@ -7,6 +7,7 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
+#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 
@@ -33,6 +34,9 @@ void SimulationEngineData::AddNewEngineBuildable(const Ptr<EngineBuildable>& bui
 }
 
 void SimulationEngineData::RemoveEquipment(Ptr<EngineBuildable> buildable) {
+    if (const auto seats = buildable.As<EngineSeatPackage>()) {
+        for (const auto& seat : seats->EngineWaitingPoints()) SimulationEngine::FreeSeat(*seat);
+    }
     ChangeListsOf(buildable, [](auto& list, const auto& item) { list.Remove(item); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
+#include "airport/passengers/luggage_manager.h"
 
 namespace paxhaven {
 
@@ -18,6 +19,11 @@ void EngineCheckInDesk::UpdateAccessibility() {
     SetAccessible(
         entrance != entries.end() &&
         NavMesh::CalculatePath((*entrance)->Position(), FirstWaitingPointPosition()->Position()).IsComplete());
+}
+
+void EngineCheckInDesk::AddLuggage(const ActionPoint& actionPoint) const {
+    const auto index = static_cast<std::size_t>(&actionPoint - ActionPoints().data());
+    LuggageManager::Instance()->CreateCheckInLuggage(Position(), _luggageEntryPoints.at(index)->Position(), _luggageExitPoints.at(index)->Position());
 }
 
 void EngineCheckInDesk::CheckContent(ContentCheck& check) const {

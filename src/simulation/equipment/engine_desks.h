@@ -16,7 +16,8 @@ public:
     /// It is accessible if passengers can walk to it from the airport's entrance.
     void UpdateAccessibility() override;
     FinancialOperationId GetDailyCostId() const override { return FinancialOperationId::CheckInDeskCosts; }
-    // TODO(passengers): AddLuggage, which sends a bag from an action point's luggage entry over its exit onto the belt.
+    /// Sends a bag down the belt of that action point.
+    void AddLuggage(const ActionPoint& actionPoint) const;
 
 private:
     void CheckContent(ContentCheck& check) const;

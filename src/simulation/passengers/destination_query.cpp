@@ -22,6 +22,13 @@ bool DestinationQuery::ChangeDestination(Vector3 origin, Vector3 destination, bo
     return true;
 }
 
+void DestinationQuery::GoStraightTo(Vector3 destination) {
+    _destination = destination;
+    _destinationChanged = false;
+    _nextPath = nullptr;
+    _movingTowardsDestination = OnGround(destination);
+}
+
 void DestinationQuery::ForceNewComputation() {
     _destinationChanged = true;
     _nextPath = nullptr;
@@ -47,6 +54,7 @@ bool DestinationQuery::RefreshAgent(NavMeshAgent& agent) {
 
 void DestinationQuery::AfterMoveTowards(NavMeshAgent& agent) {
     _movingTowardsDestination.reset();
+    if (!_nextPath) return;
     agent.SetEnabled(true);
     if (!agent.SetPath(*_nextPath)) ForceNewComputation();
 }

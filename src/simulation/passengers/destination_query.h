@@ -14,12 +14,16 @@ class DestinationQuery {
 public:
     Vector3 Destination() const { return _destination; }
     bool UsePath() const { return static_cast<bool>(_nextPath); }
-    /// While it is set, the agent is off and the view slides straight to this start of the shared path.
+    /// While it is set, the agent is off and the view slides straight to this point, such as the start of the shared path.
     const std::optional<Vector2>& MovingTowardsDestination() const { return _movingTowardsDestination; }
     bool CurrentlyMovingTowards() const { return _movingTowardsDestination.has_value(); }
 
     /// False when it is going there already.
     bool ChangeDestination(Vector3 origin, Vector3 destination, bool useCache);
+    /// For the apron, which has no navigation mesh.
+    void GoStraightTo(Vector3 destination);
+    /// Whether the agent has yet to be told.
+    bool HasChanged() const { return _destinationChanged; }
     /// Has the next refresh find a way from wherever the agent is then.
     void ForceNewComputation();
     /// True when the agent got a new path, or must first slide to one.

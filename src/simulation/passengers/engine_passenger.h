@@ -129,6 +129,7 @@ public:
     bool NeedsWarp = false, NeedsRotationUpdate = false;
     bool IsWalking() const { return State == PassengerState::Walking; }
     bool IsStopped() const { return !IsWalking(); }
+    bool IsOnApron() const { return OnDeparture ? BoardingDesk.IsDone() : RampExitTime == 0; }
     /// Along the ground, in a straight line.
     float RemainingDistance() const;
     /// The way from one precise point to the next is shared by all who walk it.
@@ -220,8 +221,6 @@ private:
 
     // Arriving: engine_passenger_arrival.cpp.
     void ArrivalProcess();
-    /// The ground below an aircraft's door.
-    Vector3 OnApron(Vector3 door) const;
     void GoToPoliceControl();
     void AfterPoliceControl();
     void GoToCarousel();

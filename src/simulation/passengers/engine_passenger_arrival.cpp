@@ -21,13 +21,13 @@ constexpr float kExitReach = 1;
 
 }  // namespace
 
-Vector3 EnginePassenger::OnApron(Vector3 door) const { return {door.x, _ramp->OutsideWarpPoint()->Position().y, door.z}; }
-
 void EnginePassenger::GoToRampFromAircraft(const Ptr<CommercialEngineAircraft>& aircraft) {
     _aircraft = aircraft;
     _ramp = FindRamp();
-    WarpTo(OnApron(aircraft->DoorPosition));
-    ChangeDestination(_ramp->OutsideWarpPoint()->Position(), true);
+    const Vector3 stairs = _ramp->OutsideWarpPoint()->Position();
+    WarpTo({aircraft->DoorPosition.x, stairs.y, aircraft->DoorPosition.z});
+    DestinationQuery.GoStraightTo(stairs);
+    State = PassengerState::Walking;
 }
 
 void EnginePassenger::ArrivalProcess() {

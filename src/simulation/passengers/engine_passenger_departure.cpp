@@ -134,7 +134,7 @@ void EnginePassenger::OnBoardingCompleted() {
         return DestroyPassenger(false);
     }
     RampWarp(_ramp->OutsideWarpPoint()->Position());
-    ChangeDestination(OnApron(aircraft->DoorPosition), true);
+    DestinationQuery.GoStraightTo(aircraft->DoorPosition);
 }
 
 void EnginePassenger::CountPassengerAsBoarded() {

@@ -12,6 +12,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/pax_satisfaction.h"
+#include "foundation/constants/service_ids.h"
 
 namespace paxhaven {
 
@@ -251,7 +252,7 @@ void EnginePassenger::UpdateSatisfaction(const QueueVisit& visit) {
 
 void EnginePassenger::SetHygieneSatisfaction() {
     for (const auto& expected : Profile().Expectations()) {
-        if (expected.PaxService()->Id() != PAXSatisfaction::HygieneServiceId || expected.Ratio() == 0) continue;
+        if (expected.PaxService()->Id() != ServiceIds::HygienePaxServiceId || expected.Ratio() == 0) continue;
         const float hygiene = GamePaxSatisfaction::Instance()->GetOverallHygiene();
         _satisfaction->AddEvent({.Event = SatisfactionEvent::HygieneResult, .Value = hygiene, .PaxService = expected.PaxService()});
         return _satisfaction->SetHygieneScore(RoundToInt(hygiene * expected.Ratio() * static_cast<float>(Profile().PointsServices())));

@@ -7,6 +7,7 @@
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/engine_buildable.h"
+#include "app/startup/game_initialization_status.h"
 
 namespace paxhaven {
 
@@ -36,6 +37,11 @@ bool BlocksFloor(const Buildable& buildable) { return buildable.IsInterior() && 
 }  // namespace
 
 REFLECT(GamePaxSatisfaction, _config);
+
+void GamePaxSatisfaction::OnStart() {
+    // Restored buildings leave the totals to be counted once.
+    GameInitializationStatus::GameStateLoaded().Subscribe([this] { UpdateTotals(); }).AddTo(this);
+}
 
 float GamePaxSatisfaction::GetOverallHygiene() const {
     if (_totalDirtiness.Value() == 0) return 1;

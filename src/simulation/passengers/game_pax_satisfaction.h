@@ -37,6 +37,7 @@ public:
     static std::optional<int> GetHygieneAtPos(Vector3 position);
 
 private:
+    void OnStart() override;
     static void OnBuildableChange(const Buildable& buildable, bool removed);
 
     Ref<PaxSatisfactionConfig> _config;

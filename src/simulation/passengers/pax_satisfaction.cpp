@@ -4,6 +4,7 @@
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
 #include "foundation/helpers/collections/lists.h"
+#include "foundation/constants/service_ids.h"
 
 namespace paxhaven {
 
@@ -89,7 +90,7 @@ void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
     int wanted = 0;
     for (const auto& [id, expectation] : _expectations) {
         wanted += expectation.MaximumRolls;
-        if (id != HygieneServiceId) candidates.push_back(&expectation);
+        if (id != ServiceIds::HygienePaxServiceId) candidates.push_back(&expectation);
     }
     _serviceRolls.reserve(std::max(wanted, 0));
     const Expectation* last = nullptr;
@@ -108,7 +109,7 @@ void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
 void PAXSatisfaction::ShuffleAllRolls() {
     std::vector<Ref<PaxServiceConfig>> services;
     for (const auto& [id, expectation] : _expectations) {
-        if (id != HygieneServiceId) services.insert(services.end(), std::max(expectation.MaximumRolls, 0), expectation.PaxService);
+        if (id != ServiceIds::HygienePaxServiceId) services.insert(services.end(), std::max(expectation.MaximumRolls, 0), expectation.PaxService);
     }
     Lists::Shuffle(services);
     _serviceRolls.reserve(services.size());
@@ -178,7 +179,7 @@ float PAXSatisfaction::GetTotalSatisfaction(bool recalculate) const {
     if (_totalSatisfaction && !recalculate) return *_totalSatisfaction;
     float services = 0;
     for (const auto& [id, expectation] : _expectations) {
-        if (id != HygieneServiceId) services += GetSatisfactionForEvent(*expectation.PaxService);
+        if (id != ServiceIds::HygienePaxServiceId) services += GetSatisfactionForEvent(*expectation.PaxService);
     }
     const float terminal = GetDensitySatisfaction() + GetSpeedSatisfaction() + GetPathfindingSatisfaction();
     return _totalSatisfaction.emplace(services + (terminal + static_cast<float>(_hygieneScore.value_or(0))));

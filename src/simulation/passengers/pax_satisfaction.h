@@ -54,8 +54,6 @@ class PAXSatisfaction {
 public:
     /// Those who came this long ago, in a catch-up, get plain expectations that cost less to draw.
     static constexpr std::int64_t TimeForSimplePaxSatisfaction = 1296000;
-    /// This service is never wished for: it has a score of its own.
-    static constexpr char HygieneServiceId[] = "hygiene_pax_service";
 
     /// A count of people or of seconds, and its worth from 0 to 1.
     struct Judgement {

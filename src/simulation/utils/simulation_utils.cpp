@@ -4,11 +4,36 @@
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airport/passengers/passenger_generator.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/passengers/passenger_info.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 
 namespace paxhaven {
 
 void SimulationUtils::UpdateRandomSeed(std::string_view base, std::string_view key) {
     Random::Seed(StableHash(fmt::format("{}_{}", base, key)));
+}
+
+PassengerFlowComputerOnDeparture SimulationUtils::GetPassengerFlowComputerOnDeparture(const CommercialFlight& flight) {
+    const PaxDensityInfo& density = *flight.GetAircraftModel()->AircraftType()->GetPaxDensityInfo();
+    return {PassengerFlowComputerOnDeparture::Parameters(density), tarmacia::Flight(flight)};
+}
+
+PassengerFlow SimulationUtils::GetPassengerFlowOnDeparture(const CommercialFlight& flight, std::int64_t start, std::int64_t end) {
+    return GetPassengerFlowComputerOnDeparture(flight).GetPassengerDepartureFlow(start, end);
+}
+
+PassengerFlowComputerOnArrival SimulationUtils::GetPassengerFlowComputerOnArrival(const CommercialFlight& flight) {
+    return {PassengerFlowComputerOnArrival::Parameters(*flight.GetAircraftModel()), tarmacia::Flight(flight), false};
+}
+
+EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(const Ptr<CommercialFlight>& flight, const CommercialEngineAircraft& aircraft) {
+    EnginePassengerFlow flow;
+    for (const std::int64_t time : GetPassengerFlowComputerOnArrival(*flight).GetArrivalSpawnTimes(aircraft.DisembarkationStartTime))
+        flow.Add(time, PassengerGenerator::CreateEnginePassenger({.Flight = flight, .SpawnTime = time, .PassengerIndex = flow.N()}));
+    return flow;
 }
 
 std::int64_t RandomUtils::LongRange(std::int64_t min, std::int64_t max) {

@@ -4,6 +4,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "airport/passengers/luggage_manager.h"
 
 namespace paxhaven {
 
@@ -26,13 +27,21 @@ bool BaggageCarousel::IsUsed() const {
 void BaggageCarousel::AddToGameEngine() {
     EquipmentWithQueue::AddToGameEngine();
     // TODO(catch-up): ignore the belt during a catch-up, and afterwards spread the bags that show evenly over the loop.
-    _belt = Twin().AvailableBagsOnBelt().Pairwise().Subscribe(
-        [this](int previous, int current) { OnBagsOnBeltChanged(previous, current); });
+    _belt = Twin().AvailableBagsOnBelt().Subscribe([this](int onBelt) { ShowBags(onBelt); });
 }
 
-void BaggageCarousel::OnBagsOnBeltChanged(int /*previous*/, int /*current*/) {
-    // TODO(passengers): on a rise up to LuggageMaxVisualsOnBelt, a new belt bag from the luggage manager; on a fall
-    // below it, the oldest goes. Also BaggageCarouselInfoPanel, which names the ramp of the twin's Flight.
+void BaggageCarousel::ShowBags(int onBelt) {
+    const int shown = std::clamp(onBelt, 0, Twin().LuggageMaxVisualsOnBelt());
+    while (std::ssize(_bags) < shown) {
+        std::vector<Vector3> waypoints;
+        for (const Ref<Transform>& waypoint : Twin().LuggageWaypoints()) waypoints.push_back(waypoint->Position());
+        _bags.push_back(LuggageManager::Instance()->CreateBeltLuggage(Twin().LuggageEntryPoint()->Position(), std::move(waypoints), Twin().LuggageLoopSpline()));
+    }
+    while (std::ssize(_bags) > shown) {
+        LuggageManager::Instance()->DestroyLuggage(_bags.front());
+        _bags.erase(_bags.begin());
+    }
+    // TODO(world-items): BaggageCarouselInfoPanel, which names the ramp of the twin's Flight.
 }
 
 bool BaggageCarousel::CanClose() {

@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class EngineBaggageCarousel;
+class LuggageObject;
 struct BaggageCarouselRow;
 
 /// Runs its twin's belt, and shows the bags that ride it.
@@ -22,9 +23,11 @@ public:
 private:
     void Update() override;
     bool CanClose() override;
-    void OnBagsOnBeltChanged(int previous, int current);
+    void ShowBags(int onBelt);
 
     Subscription _belt;
+    /// From the oldest.
+    std::vector<Ref<LuggageObject>> _bags;
 };
 
 }  // namespace paxhaven

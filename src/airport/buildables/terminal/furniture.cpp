@@ -1,6 +1,7 @@
 #include "airport/buildables/terminal/furniture.h"
 
 #include "simulation/equipment/engine_pax_services.h"
+#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 namespace {
@@ -18,7 +19,6 @@ REFLECT(SeatPackage);
 void SeatPackage::AddToGameEngine() {
     InitializeWaitingPoints();
     BuildableWithEngineEquivalent::AddToGameEngine();
-    // TODO(passengers): NotifyWaitingPassengers, once the game state is loaded.
 }
 
 void SeatPackage::InitializeWaitingPoints() {
@@ -34,9 +34,9 @@ void SeatPackage::UpdateEngineSeatsPositions() {
         const Transform& place = (*seat++)->GetTransform();
         point->SetPosition(FloorUnder(place));
         point->SetRotation(place.Rotation());
+        SimulationEngine::FreeSeat(*point);
         point->Occupied.SetValue(false);
         point->OccupiedUntil = 0;
-        // TODO(passengers): RemoveWaitingPoint for the passenger who holds it; after the last, NotifyWaitingPassengers.
     }
 }
 

@@ -87,6 +87,7 @@ public:
     PaxThoughtState Type() const { return _type; }
     bool IsColored() const { return _isColored; }
 
+    const std::vector<WeightedIconPerValue>& IconPerValues() const { return _iconPerValues; }
     /// The last entry holds for every higher value.
     const WeightedIconPerValue& GetElement(float value) const;
     Ref<Sprite> GetIcon(float value) const { return GetElement(value).Icon; }

@@ -25,7 +25,6 @@ struct SerializableObjectPooler {
     bool DisableOnRelease = true;
 };
 
-// TODO(passengers): put one in the airport's scene, with the passenger and luggage templates.
 /// Keeps a pool for each of its templates, and remembers where every instance that it hands out came from.
 class SceneObjectPooler final : public BehaviourSingleton<SceneObjectPooler> {
     REFLECTED(SceneObjectPooler, BehaviourSingleton);
