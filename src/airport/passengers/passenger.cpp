@@ -80,8 +80,10 @@ void Passenger::ShowThought(float duration, [[maybe_unused]] const PassengerThou
 
 void Passenger::DestroyPassenger() {
     // A whole flight may be missed at once: one in four is enough to tell.
-    if (_twin->FlightMissed && Random::Range(0, 4) == 0)
-        Instantiate(_flightMissedParticles, GetTransform().Position() + kUp, FromEuler({}), PassengersEngine::Instance());
+    if (_twin->FlightMissed && Random::Range(0, 4) == 0) {
+        const Ref<SceneObject> puff = Instantiate(_flightMissedParticles, GetTransform().Position() + kUp, FromEuler({}), PassengersEngine::Instance());
+        DelaySeconds(2).Subscribe([puff] { Destroy(puff); }).AddTo(puff);
+    }
     if (SceneObjectFocuser::ObjectSelected().Value() == _selectableSceneObject) SceneObjectFocuser::ClearSelection();
     SceneObjectPooler::Instance()->ReturnToPool(&GetSceneObject());
 }

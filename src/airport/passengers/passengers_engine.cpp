@@ -1,7 +1,7 @@
 #include "airport/passengers/passengers_engine.h"
 
 #include "airport/passengers/passenger.h"
-#include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/shader_values.h"
 #include "simulation/core/game_engine.h"

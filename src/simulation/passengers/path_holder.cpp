@@ -23,7 +23,7 @@ Ptr<const NavMeshPath> PathHolder::GetOrCreatePath(Vector3 origin, Vector3 desti
     NavMeshPath path = NavMesh::CalculatePath(origin, destination);
     if (path.corners.empty()) return nullptr;
     if (!path.IsComplete()) {
-        Log::Error(fmt::format("Invalid path: ({}, {}), ({}, {}), status: {}", origin.x, origin.z, destination.x, destination.z, path.status));
+        Log::Error(fmt::format("Invalid path: ({}, {}), ({}, {}), status: {}", origin.x, origin.z, destination.x, destination.z, ToString(path.status)));
         return nullptr;
     }
     return _paths[key] = Make<const NavMeshPath>(std::move(path));

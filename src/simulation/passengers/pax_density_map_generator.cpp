@@ -24,7 +24,7 @@ float PassengersPerHour(const Desks& desks) {
 }  // namespace
 
 PaxDensityMapGenerator::PaxDensityMapGenerator(DateTime day)
-    : _startTimestamp(Timestamps::DateTimeToTimestamp(day)), _endTimestamp(Timestamps::DateTimeToTimestamp(day.AddDays(1))) {
+    : _startTimestamp(Utils::DateTimeToTimestamp(day)), _endTimestamp(Utils::DateTimeToTimestamp(day.AddDays(1))) {
     for (const FlightRow& row : Saved<FlightTable>().FetchFlightsFromSave({.MinDate = _startTimestamp, .MaxDate = _endTimestamp})) {
         const CommercialFlight flight(row);
         _flights.push_back({flight.GetHaulType(), flight.TheoreticalLandingStartTime, flight.TheoreticalTakeOffStartTime, SimulationUtils::GetPassengerFlowComputerOnDeparture(flight)});
