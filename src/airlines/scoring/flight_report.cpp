@@ -1,8 +1,8 @@
 #include "airlines/scoring/flight_report.h"
 
 #include "airlines/contracts/flight_performance_row.h"
-#include "foundation/constants/service_ids.h"
 #include "airlines/flights/commercial_flight.h"
+#include "foundation/constants/service_ids.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/pax_satisfaction.h"
@@ -31,17 +31,25 @@ int BandOf(float value, const std::vector<float>& limits) {
 
 PassengerReport ReportOf(const EnginePassenger& passenger) {
     const PAXSatisfaction& satisfaction = *passenger.Satisfaction();
-    PassengerReport report{.PassedCheckIn = passenger.PassedCheckInDesk(), .PassedSecurity = passenger.PassedSecurityGate(), .PassedBoardingDesk = passenger.BoardingDesk.IsDone(), .CountAsBoarded = passenger.CountAsBoarded,
-        .DensitySatisfaction = satisfaction.GetDensitySatisfaction(), .SpeedSatisfaction = satisfaction.GetSpeedSatisfaction(), .PathfindingSatisfaction = satisfaction.GetPathfindingSatisfaction(), .TotalSatisfaction = satisfaction.GetTotalSatisfaction(true),};
-    for (const auto& [id, expectation] : satisfaction.Expectations()) {
-        const bool isHygiene = id == ServiceIds::HygienePaxServiceId;
-        report.SatisfactionByService[id] = isHygiene ? static_cast<float>(satisfaction.HygieneScore().value_or(0)) : satisfaction.GetSatisfactionForEvent(*expectation.PaxService);
-    }
+    PassengerReport report{
+        .PassedCheckIn = passenger.PassedCheckInDesk(),
+        .PassedSecurity = passenger.PassedSecurityGate(),
+        .PassedBoardingDesk = passenger.BoardingDesk.IsDone(),
+        .CountAsBoarded = passenger.CountAsBoarded,
+        .DensitySatisfaction = satisfaction.GetDensitySatisfaction(),
+        .SpeedSatisfaction = satisfaction.GetSpeedSatisfaction(),
+        .PathfindingSatisfaction = satisfaction.GetPathfindingSatisfaction(),
+        .TotalSatisfaction = satisfaction.GetTotalSatisfaction(true),
+    };
+    for (const auto& [id, expectation] : satisfaction.Expectations())
+        report.SatisfactionByService[id] = satisfaction.GetSatisfactionForEvent(*expectation.PaxService);
     for (const auto& [tag, dollars] : passenger.SpendingsByServiceTag()) report.SpendingsByServiceTag[tag] = dollars;
-    for (const PAXSatisfactionRoll& roll : satisfaction.ServiceRolls()) report.ServiceRolls.push_back({roll.TargetPaxService, roll.Score.Value()});
+    for (const PAXSatisfactionRoll& roll : satisfaction.ServiceRolls())
+        report.ServiceRolls.push_back({roll.TargetPaxService, roll.Score.Value()});
     for (const PAXSatisfactionEvent& event : satisfaction.EventsHistory()) {
         const std::optional<PaxThoughtTarget> target = event.GetThoughtTarget();
-        if (event.GetThoughtState() == PaxThoughtState::EmotionResult && target && event.Area) report.Emotions.push_back({*target, *event.Area, event.Value});
+        if (event.GetThoughtState() == PaxThoughtState::EmotionResult && target && event.Area)
+            report.Emotions.push_back({*target, *event.Area, event.Value});
     }
     return report;
 }
@@ -49,9 +57,11 @@ PassengerReport ReportOf(const EnginePassenger& passenger) {
 }  // namespace
 
 void FlightReport::AddPassengers(const CommercialFlight& flight) {
-    for (const Ptr<EnginePassenger>& passenger : flight.BoardingPassengers()) Passengers.push_back(ReportOf(*passenger));
+    for (const Ptr<EnginePassenger>& passenger : flight.BoardingPassengers())
+        Passengers.push_back(ReportOf(*passenger));
     OverallHygiene = GamePaxSatisfaction::Instance()->GetOverallHygiene();
-    for (const WeightedIconPerValue& icon : GamePaxSatisfaction::Config().GetElement(PaxThoughtState::EmotionResult)->IconPerValues())
+    for (const WeightedIconPerValue& icon :
+         GamePaxSatisfaction::Config().GetElement(PaxThoughtState::EmotionResult)->IconPerValues())
         SatisfactionBands.push_back(icon.MaxValue);
 }
 

@@ -30,7 +30,9 @@ int BoardingWave(std::size_t place, int seats, int waves) {
 }
 
 void ReportMissingAircraft(const EnginePassenger& passenger) {
-    DebugUtils::Report<MissingAircraftInPaxException>(fmt::format("Flight: {}, cancelled: {}, spawn time: {}, on departure: {}, boarded: {}", passenger.Flight->FlightId(), passenger.Flight->IsCancelled, passenger.SpawnTime, passenger.OnDeparture, passenger.CountAsBoarded));
+    DebugUtils::Report<MissingAircraftInPaxException>(fmt::format(
+        "Flight: {}, cancelled: {}, spawn time: {}, on departure: {}, boarded: {}", passenger.Flight->FlightId(),
+        passenger.Flight->IsCancelled, passenger.SpawnTime, passenger.OnDeparture, passenger.CountAsBoarded));
 }
 
 }  // namespace
@@ -38,17 +40,21 @@ void ReportMissingAircraft(const EnginePassenger& passenger) {
 void EnginePassenger::PrepareDeparture() {
     _ramp = FindRamp();
     const AircraftModel& model = *Flight->GetAircraftModel();
-    const int wave = BoardingWave(Flight->BoardingPassengers().size(), model.Pax(), model.AircraftType()->BoardingWavesCount());
+    const int wave =
+        BoardingWave(Flight->BoardingPassengers().size(), model.Pax(), model.AircraftType()->BoardingWavesCount());
     Flight->AddBoardingPassenger(shared_from_this());
     _boardingWaveDelay = std::int64_t{wave} * model.AircraftType()->BoardingWaveDuration();
     BoardingTheoreticalStartTime = Flight->TheoreticalBoardingTime + _boardingWaveDelay;
     AffectEquipmentWithQueue(CheckIn, SpawnTime, "CheckinDesk");
 }
 
-void EnginePassenger::GoToCheckInDesk() { GoToEquipment(CheckIn, true); }
+void EnginePassenger::GoToCheckInDesk() {
+    GoToEquipment(CheckIn, true);
+}
 
 void EnginePassenger::InitOnDepartureLuggageProcessIfNeeded() {
-    if (OnDeparture && HasLuggage && CheckIn.Status.Value() < EquipmentProcessStatus::GoingToExitPoint) _carryingLuggage.SetValue(true);
+    if (OnDeparture && HasLuggage && CheckIn.Status.Value() < EquipmentProcessStatus::GoingToExitPoint)
+        _carryingLuggage.SetValue(true);
 }
 
 void EnginePassenger::DropLuggage() {
@@ -120,21 +126,21 @@ void EnginePassenger::NotShoppingAnymore() {
 Ptr<CommercialEngineAircraft> EnginePassenger::FindAircraft() const {
     if (_aircraft) return _aircraft.Lock();
     for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList()) {
-        if (aircraft->GetFlight() == Flight) return aircraft.As<CommercialEngineAircraft>();
+        if (aircraft.get()->GetFlight() == Flight) return std::static_pointer_cast<CommercialEngineAircraft>(aircraft);
     }
     return nullptr;
 }
 
 void EnginePassenger::OnBoardingCompleted() {
     const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
-    if (aircraft) ++aircraft->CurrentPaxInAircraft;
+    if (aircraft) ++aircraft.get()->CurrentPaxInAircraft;
     CountPassengerAsBoarded();
     if (!aircraft) {
         ReportMissingAircraft(*this);
         return DestroyPassenger(false);
     }
     RampWarp(_ramp->OutsideWarpPoint()->Position());
-    DestinationQuery.GoStraightTo(aircraft->DoorPosition);
+    DestinationQuery.GoStraightTo(aircraft.get()->DoorPosition);
 }
 
 void EnginePassenger::CountPassengerAsBoarded() {
