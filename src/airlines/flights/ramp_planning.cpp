@@ -11,6 +11,15 @@
 
 namespace paxhaven {
 
+Ptr<CommercialFlight> RampPlanning::Find(const std::string& flightId) const {
+    const auto found = std::ranges::find(_flights, flightId, &CommercialFlight::FlightId);
+    return found == _flights.end() ? nullptr : *found;
+}
+
+bool RampPlanning::HoldsContract(const std::string& contractId) const {
+    return std::ranges::count(_flights, contractId, &CommercialFlight::GetContractId) > 0;
+}
+
 void RampPlanning::Restore(const std::vector<FlightRow>& rows) {
     for (const FlightRow& row : rows) Append(Make<CommercialFlight>(row));
 }
@@ -39,10 +48,9 @@ void RampPlanning::AddNewFlightsToPlanning(const std::vector<Ptr<CommercialFligh
 }
 
 void RampPlanning::UpdatePlanningFlight(const std::string& flightId, std::int64_t newStartTime) {
-    const auto found = std::ranges::find(_flights, flightId, &CommercialFlight::FlightId);
-    if (found == _flights.end())
+    const Ptr<CommercialFlight> flight = Find(flightId);
+    if (!flight)
         return Log::Error("Couldn't Find Flight with ID " + flightId + " in the Ramp's Flights List !");
-    const Ptr<CommercialFlight> flight = *found;
     RemoveFlightFromPlanning(flight);
     flight->UpdateStartTime(newStartTime);
     AddNewFlightsToPlanning({flight});

@@ -13,6 +13,9 @@ class RampPlanning {
 public:
     /// In the order in which they were added.
     const ReactiveCollection<Ptr<CommercialFlight>>& Flights() const { return _flights; }
+    /// Empty when it has none of that id.
+    Ptr<CommercialFlight> Find(const std::string& flightId) const;
+    bool HoldsContract(const std::string& contractId) const;
 
     /// Takes the ramp's saved flights. Follow it with AddFlightActionsToGameEngine.
     void Restore(const std::vector<FlightRow>& rows);

@@ -78,7 +78,7 @@ class UIPlayerIdText final : public Text2DDisplayWithReactiveProperty<std::strin
 };
 REFLECT(UIPlayerIdText);
 
-// TODO(planning): UIAircraftFleetDetail, in the passenger density's footer.
+// TODO(finance): UIAircraftFleetDetail, in the passenger density's footer.
 // TODO(devtools): FramerateDisplay, RateDisplay and PlayerExperienceDisplayDebug.
 // TODO(hangar): UIAirlineUnlockRequirement.
 // TODO(simulation): SimulationStateDisplay, SimulationIsRunningDisplay, AircraftSimulatedCountDisplay and

@@ -67,7 +67,7 @@ public:
     // and of the popups of buildables, repairs, aircraft and passengers.
     // TODO(airlines): the openers of the airline, contract, track record and flights monitor windows, and of their
     // popups.
-    // TODO(planning): the openers of the planning, its side panel and the passenger density.
+    // TODO(finance): the opener of the passenger density.
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.
     // TODO(live-events): OpenSantaSleighRewardPopup.

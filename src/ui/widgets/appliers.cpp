@@ -161,6 +161,5 @@ class SliderValueApplier final : public SelectorApplier<float, Slider> {
 };
 REFLECT(SliderValueApplier);
 
-// TODO(planning): DragActionInScrollView, RectTransformPositionView and the size view of one axis, with their interfaces.
 
 }  // namespace paxhaven

@@ -25,6 +25,7 @@ public:
 
 private:
     void Update() override;
+    void OnDisable() override { _pressedInside = false; }
 
     Event<> _onStartHolding, _onSuccessfulHolding, _onEarlyStop;
     float _holdDuration = 1;

@@ -1,0 +1,58 @@
+#include "planning/screen/contracts/toggle_planning_side_panel.h"
+
+#include "engine/animation/ease.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/core/math.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/helpers/input/inputs.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr float kAnimationDuration = 0.3F;
+
+}  // namespace
+
+REFLECT(TogglePlanningSidePanel, _sidePanelScreenElement, _panel, _arrow, _closeTapArea, _group, METHOD(Toggle));
+
+void TogglePlanningSidePanel::Open() {
+    if (!_sidePanelScreenElement->IsInStack().Value()) _sidePanelScreenElement->Open(ScreenLayer::Popup);
+}
+
+void TogglePlanningSidePanel::Close() {
+    if (_sidePanelScreenElement->IsInStack().Value()) _sidePanelScreenElement->CloseOnlyThisScreenAndNotOtherScreensFromStack();
+}
+
+void TogglePlanningSidePanel::Toggle() {
+    _sidePanelScreenElement->IsInStack().Value() ? Close() : Open();
+}
+
+void TogglePlanningSidePanel::OnEnable() {
+    const auto& inStack = _sidePanelScreenElement->IsInStack();
+    Animate(inStack.Value(), 0);
+    inStack.SkipFirst().Where([this](bool open) { return open || _canClose; }).Subscribe([this](bool open) { Animate(open, kAnimationDuration); }).AddToOnDisable(this);
+
+    Inputs::ObserveTapDownOverNonInteractableUI(20)
+        .Where([this] { return _sidePanelScreenElement->IsVisible().Value() && UserInterfaceUtils::ContainsCursor(*_closeTapArea); })
+        .Subscribe([this] { Close(); }).AddToOnDisable(this);
+}
+
+void TogglePlanningSidePanel::Animate(bool open, float duration) {
+    for (Tween& tween : _tweens) tween.Kill();
+    const Vector2 place(open ? 0 : _panel->Size().x, _panel->AnchoredPosition().y);
+    const Vector3 turn(0, 0, open ? 180 : 0);
+    _tweens = {TweenAnchoredPosition(_panel, place, duration).SetEase(Ease::InQuad), TweenLocalRotate(_arrow, turn, duration),
+               TweenAlpha(_group, open ? 1 : 0, duration / 2).SetDelay(open ? 0 : duration)};
+    if (duration > 0) return;
+    for (Tween& tween : _tweens) tween.Complete();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/controls/toggle.h"
+
+namespace paxhaven {
+
+class CanvasGroup;
+class RectTransform;
+class ScreenElement;
+
+/// Slides the side panel in and out as its screen element enters and leaves the stack.
+class TogglePlanningSidePanel final : public Behaviour {
+    REFLECTED(TogglePlanningSidePanel, Behaviour);
+
+public:
+    void Open();
+    void Close();
+    void Toggle();
+    /// For the tutorial: false keeps it in sight, whatever its element does.
+    void SetCanClose(bool canClose) { _canClose = canClose; }
+
+private:
+    void OnEnable() override;
+    void Animate(bool open, float duration);
+
+    Ref<ScreenElement> _sidePanelScreenElement;
+    Ref<RectTransform> _panel, _arrow, _closeTapArea;
+    Ref<CanvasGroup> _group;
+    bool _canClose = true;
+    std::array<Tween, 3> _tweens;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,74 @@
+#include "planning/screen/drag/flight_placer.h"
+
+#include "app/config/settings/planning_settings.h"
+#include "engine/core/date_time.h"
+#include "engine/reactive/timers.h"
+#include "engine/ui/rect_transform.h"
+#include "planning/screen/drag/hover_zones.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/timeline/ramp_slot_helper.h"
+#include "planning/screen/timeline/week_header.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// The card floats this share of its height above the finger, which would hide it.
+constexpr float kYOffsetFactor = 0.6F;
+
+}  // namespace
+
+REFLECT(FlightPlacer, _card, _sidePanelDetection, _rampZones, _weekDayZones, _autoScroller, _rampSlotHelper);
+
+void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& flight) {
+    const auto corners = _card->WorldCorners();
+    const float cardHeight = corners[1].y - corners[0].y;
+    _position = pointer + Vector2(0, kYOffsetFactor * cardHeight);
+    _overContractPanel.SetValue(_sidePanelDetection->ContainsScreenPoint(pointer));
+    if (_overContractPanel.Value()) return Release();
+
+    _position.y = std::min(_position.y, _weekDayZones->GetTransform().Position().y);
+    if (TrySwitchingDay()) {
+        _autoScroller->StopAnyScrolling();
+        _currentRamp.SetValue({});
+    } else {
+        _currentRamp.SetValue(_autoScroller->TryAutoScroll(pointer, _position, cardHeight) ? nullptr : TrySnappingOnRamp(flight));
+    }
+}
+
+void FlightPlacer::Release() {
+    ForgetHoveredDay();
+    if (_autoScroller) _autoScroller->StopAnyScrolling();
+    _currentRamp.SetValue({});
+}
+
+void FlightPlacer::ForgetHoveredDay() {
+    _hoveredDay.reset();
+    _daySwitch.Dispose();
+}
+
+bool FlightPlacer::TrySwitchingDay() {
+    const Ptr<DayViewModel> day = _weekDayZones->DayAt(_position);
+    if (!day || !day->PrimaryAction) {
+        ForgetHoveredDay();
+    } else if (std::exchange(_hoveredDay, day->Day) != day->Day) {
+        _daySwitch = DelaySeconds(PlanningBinder::Config().HoverDurationDaySwitch()).Subscribe([select = day->PrimaryAction] { select(); });
+    }
+    return static_cast<bool>(day);
+}
+
+Ptr<RampModel> FlightPlacer::TrySnappingOnRamp(const FlightModel& flight) {
+    const Ref<RampZone> zone = _rampZones->ZoneAt(_position);
+    if (!zone) return {};
+
+    const DateTime anyDay = DateTime::UnixEpoch();
+    const DateTime middle = _rampSlotHelper->GetDateTimeRoundedToNearestStepFromPosition(_position, anyDay);
+    const FlightModel there = flight.LandingAt(middle.AddMinutes(-flight.StayDuration.TotalMinutes() / 2));
+    if (!PlanningBinder::Config().AllowFlightDayOverlapping() && !there.IsLandingAndTakingOffWithinSameDay(anyDay)) return {};
+
+    _position = {_rampSlotHelper->GetScreenPositionInsideRamp(middle - anyDay).x, zone->GetTransform().Position().y};
+    return PlanningBinder::Models().Ramps().FindRamp(zone->RampUid());
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,107 @@
+#include "planning/screen/models/planning_models.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "app/config/airlines/contract_type.h"
+#include "economy/wallet/currency_info.h"
+#include "engine/core/date_time.h"
+#include "foundation/constants/service_ids.h"
+#include "foundation/helpers/numbers/numbers.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr int kHoursInSlot = 6;
+
+int MinutesRounded(DateTime time, int step) {
+    return Numbers::ReallyRoundToInt(static_cast<float>(time.TimeOfDay().TotalMinutes())) / step * step;
+}
+
+}  // namespace
+
+REGISTER_TYPE("FlightModelReactiveVariable", FlightModelReactiveVariable);
+REGISTER_TYPE("SignedContractsAvailableReactiveVariable", SignedContractsAvailableReactiveVariable);
+
+FlightServiceModel FlightServiceModel::FromIds(const std::vector<std::string>& serviceIds) {
+    const auto has = [&](const char* id) { return std::ranges::count(serviceIds, id) > 0; };
+    return {has(ServiceIds::InspectionServiceId), has(ServiceIds::FuelServiceId), has(ServiceIds::CateringServiceId), has(ServiceIds::LuggageServiceId),
+            has(ServiceIds::ChristmasServiceElvishId) || has(ServiceIds::ChristmasServiceSantaId), has(ServiceIds::CabinCleaningServiceId)};
+}
+
+bool FlightModel::operator==(const FlightModel& other) const {
+    return Id == other.Id && ContractType == other.ContractType && IsEquivalent(other);
+}
+
+bool FlightModel::IsEquivalent(const FlightModel& other) const {
+    return LandingTime == other.LandingTime && ContractId == other.ContractId && RampUid == other.RampUid;
+}
+
+FlightModel FlightModel::LandingAt(DateTime landing) const {
+    FlightModel moved = *this;
+    moved.LandingTime = landing;
+    moved.TakeOffTime = landing + StayDuration;
+    return moved;
+}
+
+bool FlightModel::IsOverTwoDays() const {
+    return LandingTime != DateTime() && TakeOffTime != DateTime() && !IsLandingAndTakingOffWithinSameDay(LandingTime);
+}
+
+bool FlightModel::IsLandingAndTakingOffWithinSameDay(DateTime date) const {
+    return LandingTime.Date() == date.Date() && TakeOffTime.AddMinutes(-1).Date() == date.Date();
+}
+
+int FlightModel::GetLandingTimeMinutesRounded(int stepInMinutes) const {
+    return MinutesRounded(LandingTime, stepInMinutes);
+}
+
+int FlightModel::GetTakingOffTimeMinutesRounded(int stepInMinutes) const {
+    return MinutesRounded(TakeOffTime, stepInMinutes);
+}
+
+ContractModel ContractModel::Of(const ContractInfo& contract) {
+    return {.Id = contract.Id(), .GameId = contract.GameId, .ContractType = contract.GetContractType(), .SlotTime = contract.GetSlotTime(),
+            .AircraftModel = contract.GetAircraftModel(), .Airline = contract.GetAirline(), .PaymentPerTakeOff = contract.PaymentPerTakeOff(),
+            .RemainingFlights = contract.GetTotalFlightCount(), .FlightCount = contract.GetTotalFlightCount(),
+            .RegularContractDurationInDays = contract.RegularContractDurationInDays(), .NecessaryServicesIds = contract.NecessaryServicesIds()};
+}
+
+void RampModel::RemoveFlights(const std::string& contractId) {
+    std::erase_if(Flights, [&](const FlightModel& flight) { return flight.ContractId == contractId; });
+}
+
+bool RampModel::IsFlightOverlapping(const FlightModel& flight, const ContractModel& contract) const {
+    return contract.IsRegular() ? IsSingleRegularFlightOverlapping(flight.LandingTime, flight.TakeOffTime, contract)
+                                : IsCharterFlightOverlapping(flight.LandingTime, flight.TakeOffTime, flight.Id);
+}
+
+bool RampModel::IsRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const ContractModel& contract) const {
+    for (int day = 0; day < contract.FlightCount; ++day) {
+        if (IsSingleRegularFlightOverlapping(landingTime.AddDays(day), takeOffTime.AddDays(day), contract)) return true;
+    }
+    return false;
+}
+
+bool RampModel::IsSingleRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const ContractModel& contract) const {
+    return std::ranges::any_of(Flights, [&](const FlightModel& other) { return other.IsOverlapping(landingTime, takeOffTime) && other.ContractId != contract.Id; });
+}
+
+bool RampModel::IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const std::string& flightIdToIgnore) const {
+    return std::ranges::any_of(Flights, [&](const FlightModel& other) { return other.IsOverlapping(landingTime, takeOffTime) && other.Id != flightIdToIgnore; });
+}
+
+SlotTime TimeSlotUtils::ToSlotTime(DateTime time) {
+    return static_cast<SlotTime>(time.Hour() / kHoursInSlot);
+}
+
+bool TimeSlotUtils::IsSlotTimeMatching(DateTime time, SlotTime slot) {
+    return slot == SlotTime::ALL || slot == ToSlotTime(time);
+}
+
+std::pair<DateTime, DateTime> TimeSlotUtils::GetSlotBounds(SlotTime slot, DateTime day) {
+    if (slot == SlotTime::ALL) return {day.Date(), day.Date().AddDays(1)};
+    const DateTime start = day.Date().AddHours(static_cast<int>(slot) * kHoursInSlot);
+    return {start, start.AddHours(kHoursInSlot)};
+}
+
+}  // namespace paxhaven

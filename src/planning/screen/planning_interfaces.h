@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/config/airlines/contract_type.h"
+#include "engine/core/function.h"
+#include "engine/core/math.h"
+#include "ui/widgets/placement_views.h"
+#include "ui/widgets/view_model_interfaces.h"
+
+namespace paxhaven {
+
+class Airline;
+
+// The view-model interfaces that the planning's screens share. Each property has a selector.
+
+ENUM(PlanningAnimationTrigger, None, PlacementSuccessful, EditingInProgress, NextDayTransition, PreviousDayTransition, AutoPlannedFlights);
+
+VIEW_MODEL_INTERFACE(IFlightLabel, std::string, FlightLabel);
+VIEW_MODEL_INTERFACE(ILongPressAction, Action, LongPressAction);
+VIEW_MODEL_INTERFACE(IOutlineColor, Color, OutlineColor);
+VIEW_MODEL_INTERFACE(IPriceLabel, std::string, PriceLabel);
+VIEW_MODEL_INTERFACE(IRunwaySaturationVisible, bool, RunwaySaturationVisible);
+
+struct IAirlineColors {
+    /// The text is light or dark, whichever reads on the airline's colour.
+    void SetAirline(const Airline& airline);
+    bool operator==(const IAirlineColors&) const = default;
+
+    Color AirlineColor, AirlineTextColor;
+};
+
+struct ISlotTimeColors {
+    /// Greys the parts of the day in which a flight of that slot cannot land.
+    void SetSlotTimeColors(SlotTime allowed);
+    bool operator==(const ISlotTimeColors&) const = default;
+
+    Color EAMColor, AMColor, ANColor, PMColor, ALLColor{0, 0, 0, 0};
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/config/aircraft/service.h"
+#include "engine/core/date_time.h"
+#include "engine/core/function.h"
+#include "engine/core/math.h"
+#include "engine/core/statics.h"
+#include "engine/scene/behaviour.h"
+#include "foundation/reactive/models/view_model.h"
+#include "planning/screen/planning_interfaces.h"
+#include "ui/framework/binding/tweens/trigger_holders.h"
+#include "ui/framework/lists/list_item.h"
+#include "ui/widgets/placement_views.h"
+#include "ui/widgets/view_model_interfaces.h"
+
+namespace paxhaven {
+
+class RampSlotHelper;
+class RampsAdapter;
+class Sprite;
+struct FlightModel;
+
+ENUM(FlightViewType, Static, Movable, Ghost, AvailableSlot);
+ENUM(FlightPlacementState, None, Valid, Invalid);
+
+/// A block of a ramp's row. With nothing more, it is a ghost: the outline of a flight that will stand there.
+struct FlightBlockViewModel : ViewModel, IStableId, IViewType, IRectAxisSize, IRectPosition {
+    VIEW_MODEL(FlightBlockViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(Type); }
+
+    std::string Id;
+    FlightViewType Type = FlightViewType::Ghost;
+};
+using GhostFlightViewModel = FlightBlockViewModel;
+
+struct FlightViewModel final : FlightBlockViewModel, IAirlineLogo, IAirlineColors, IHaulTypeIcon, IFlightLabel, IColor, IOutlineColor, ILabel, IPriceLabel, IFoldElement, IDragAction, ILongPressAction, IDelayedAnimationTrigger<PlanningAnimationTrigger> {
+    VIEW_MODEL(FlightViewModel);
+
+    bool Locked = false;
+    std::string PaxLabel;
+    paxhaven::Color FlightStatusBackgroundColor;
+    paxhaven::Color InspectionService, FuelService, CateringColor, LuggageColor, ChristmasColor, CabinCleaningService;
+    Action DeleteAction;
+};
+
+/// Turns flights into the blocks of the rows, and into the card that is dragged.
+class FlightViewModelFactory final : public Behaviour {
+    REFLECTED(FlightViewModelFactory, Behaviour);
+
+public:
+    /// In edit mode, an unlocked flight can be moved.
+    FlightViewModel GetViewModelOnRamp(const FlightModel& flight, DateTime shownDay, bool editing) const;
+    /// It has no position.
+    FlightViewModel GetViewModelDraggableFlight(const FlightModel& flight) const;
+    GhostFlightViewModel GetGhostViewModel(const FlightModel& flight) const;
+    Color OutlineOf(FlightPlacementState state) const;
+    bool IsFolded(const std::string& rampUid) const;
+    // TODO(auto-planning): GetViewModelAutoPlanningFinal with IsPreviewFinal, and GetAvailableSlotViewModel.
+
+private:
+    void ShowStatus(FlightViewModel& card, const FlightModel& flight) const;
+
+    Ref<Sprite> _iconSuccess, _iconValidate, _iconWarning, _iconFailed;
+    Ref<RampSlotHelper> _rampSlot;
+    Ref<RampsAdapter> _rampsAdapter;
+    Color _contractFailure, _contractSuccess, _contractWarning;
+    Color _validOutline, _invalidOutline, _unusedServiceColor;
+};
+
+}  // namespace paxhaven

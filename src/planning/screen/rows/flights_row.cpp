@@ -1,0 +1,147 @@
+#include "planning/screen/rows/flights_row.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "app/config/settings/planning_settings.h"
+#include "engine/core/date_time.h"
+#include "engine/core/function.h"
+#include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/planning_interfaces.h"
+#include "planning/screen/rows/flight_view_model.h"
+#include "planning/screen/rows/flights_editing_mode.h"
+#include "planning/screen/rows/ramp_view_model.h"
+#include "progression/tutorial/game_interactions.h"
+#include "ui/framework/lists/adapters/typed_adapter.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/holders/view_holder.h"
+
+namespace paxhaven {
+
+namespace {
+
+Action LongPressActionOf(const FlightModel& flight) {
+    if (!GameInteractions::PlanningHoldFlightAuthorized()) return {};
+    if (flight.ModelType == FlightModelType::Normal && !flight.Locked) return [] { FlightsEditingMode::SetFlightEditEnabled(true); };
+    return [flight] { FlightsEditingMode::AttemptFlightEditFailed().OnNext(flight); };
+}
+
+bool ShowsOn(const FlightModel& flight, DateTime day) {
+    return flight.LandingTime < day.AddDays(1) && flight.TakeOffTime > day;
+}
+
+FlightModel GhostOf(const FlightModel& flight, DateTime landing) {
+    FlightModel ghost = flight.LandingAt(landing);
+    ghost.ModelType = FlightModelType::Ghost;
+    return ghost;
+}
+
+/// One for each contract that begins on a later day of the dragged one, and so is in its way without showing today.
+void AddGhosts(std::vector<FlightModel>& shown, const std::vector<FlightModel>& all, const FlightModel& dragged, DateTime day) {
+    const auto contract = PlanningBinder::Models().Contracts().GetModel(dragged.ContractId);
+    if (!contract) return;
+    const DateTime lastDay = day.AddDays(contract->RegularContractDurationInDays);
+    for (const FlightModel& flight : all) {
+        const DateTime firstDay = flight.LandingTimeFirstFlight.Date();
+        if (firstDay <= day || firstDay > lastDay || flight.ContractId == dragged.ContractId) continue;
+        if (std::ranges::count(shown, flight.ContractId, &FlightModel::ContractId) == 0) shown.push_back(GhostOf(flight, day + flight.LandingTime.TimeOfDay()));
+    }
+}
+
+}  // namespace
+
+REFLECT(FlightsAdapter, _flight, _flightMovable, _ghostFlight);
+REFLECT(FlightsBinder, _adapter, _timelineModelVariable);
+
+FlightsAdapter::TemplateMap FlightsAdapter::GetViewHolderByType() const {
+    const auto key = [](FlightViewType type) { return static_cast<std::uint32_t>(type); };
+    return {{key(FlightViewType::Static), _flight}, {key(FlightViewType::Movable), _flightMovable}, {key(FlightViewType::Ghost), _ghostFlight}};
+}
+
+void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight, const OptionalFlight& justPlaced) {
+    const FlightViewModelFactory& factory = *GetComponentInParent<FlightViewModelFactory>();
+    const bool editing = FlightsEditingMode::Enabled().Value();
+    std::vector<ViewTypeItem> blocks;
+    for (const FlightModel& flight : flights) {
+        if (flight.ModelType == FlightModelType::Ghost) {
+            blocks.emplace_back(factory.GetGhostViewModel(flight));
+            continue;
+        }
+        FlightViewModel card = factory.GetViewModelOnRamp(flight, shownDay, editing);
+        // TODO(auto-planning): the trigger AutoPlannedFlights, with each flight's delay.
+        if (editing) {
+            if (flight.ModelType == FlightModelType::Normal && !isDraggingFlight) card.Trigger = PlanningAnimationTrigger::EditingInProgress;
+        } else if (justPlaced && flight.IsEquivalent(*justPlaced)) {
+            card.Trigger = PlanningAnimationTrigger::PlacementSuccessful;
+        } else {
+            card.LongPressAction = LongPressActionOf(flight);
+        }
+        blocks.emplace_back(std::move(card));
+    }
+    ReplaceImmediate(std::move(blocks));
+}
+
+void FlightsAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
+    MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position, GetStableId(GetItemAt(position)));
+}
+
+bool FlightsAdapter::IsCursorOverFlight() const {
+    return std::ranges::any_of(GetComponentsInChildren<ViewHolder>(), [](const Ref<ViewHolder>& block) { return UserInterfaceUtils::ContainsCursor(block->GetRectTransform()); });
+}
+
+void FlightsBinder::OnEnable() {
+    const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+    drag.LastFlightPlaced().SkipFirst().NotNull().Subscribe([this](const OptionalFlight& flight) {
+        ShowPlacement(flight);
+        TimerFrame(1).Subscribe([this] { ShowPlacement({}); }).AddToOnDisable(this);
+    }).AddToOnDisable(this);
+
+    const auto draggedChanged = drag.FlightDragged().DistinctUntilChanged([](const OptionalFlight& flight) { return flight.has_value(); });
+    Merge(PlanningBinder::Models().Flights().FlightUpdated(), _timelineModelVariable->Property().AsUnit().SkipFirst(), draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst())
+        .Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+
+    GetModelObservableNotNull<RampViewModel>(this)
+        .DistinctUntilChanged([](const Ptr<RampViewModel>& ramp) { return std::pair(ramp->Uid, ramp->IsFolded); })
+        .Subscribe([this](const Ptr<RampViewModel>& ramp) {
+            _currentRampUid = ramp->Uid;
+            Refresh();
+        }).AddToOnDisable(this);
+}
+
+void FlightsBinder::OnDisable() {
+    _latestFlightPlaced.reset();
+    _ghostFTUEFlightModel.reset();
+}
+
+void FlightsBinder::ShowPlacement(const OptionalFlight& flight) {
+    _latestFlightPlaced = flight;
+    Refresh();
+}
+
+void FlightsBinder::Refresh() {
+    const std::vector<FlightModel>& all = PlanningBinder::Models().Flights().FlightsByRamp(_currentRampUid);
+    const OptionalFlight& dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value();
+    const DateTime day = ShownDay();
+    std::vector<FlightModel> shown;
+    std::ranges::copy_if(all, std::back_inserter(shown), [&](const FlightModel& flight) { return ShowsOn(flight, day) && !(dragged && flight.MovesWith(*dragged)); });
+    if (dragged && dragged->IsRegular()) AddGhosts(shown, all, *dragged, day);
+    if (_ghostFTUEFlightModel) shown.push_back(*_ghostFTUEFlightModel);
+    _adapter->Refresh(shown, day, dragged.has_value(), _latestFlightPlaced);
+}
+
+void FlightsBinder::FTUEHintGhost(const ContractInfo& contract, float startingHour) {
+    _ghostFTUEFlightModel = GhostOf(PlanningBinder::Models().Flights().GetFromContract(ContractModel::Of(contract)), ShownDay().AddHours(startingHour));
+    Refresh();
+}
+
+void FlightsBinder::DisableFTUE() {
+    _ghostFTUEFlightModel.reset();
+    Refresh();
+}
+
+}  // namespace paxhaven

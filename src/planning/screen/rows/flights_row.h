@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/scene/behaviour.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/timeline/timeline_model.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+
+namespace paxhaven {
+
+class ContractInfo;
+class ViewHolder;
+
+/// The blocks of one ramp's row.
+class FlightsAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(FlightsAdapter, MultipleViewTypeAdapter);
+
+public:
+    void Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight, const OptionalFlight& justPlaced);
+    bool IsCursorOverFlight() const;
+
+    bool HasStableIds() const override { return true; }
+    void OnBindViewHolder(ViewHolder& holder, int position) override;
+
+private:
+    TemplateMap GetViewHolderByType() const override;
+
+    Ref<ViewHolder> _flight, _flightMovable, _ghostFlight;
+};
+
+/// Chooses the flights that its row shows.
+class FlightsBinder final : public Behaviour {
+    REFLECTED(FlightsBinder, Behaviour);
+
+public:
+    /// Shows the tutorial's ghost of a flight of that contract.
+    void FTUEHintGhost(const ContractInfo& contract, float startingHour);
+    void DisableFTUE();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowPlacement(const OptionalFlight& flight);
+    void Refresh();
+    DateTime ShownDay() const { return _timelineModelVariable->Value().value().CurrentDay.Value.Date(); }
+
+    Ref<FlightsAdapter> _adapter;
+    Ref<TimelineModelReactiveVariable> _timelineModelVariable;
+    std::string _currentRampUid;
+    OptionalFlight _latestFlightPlaced, _ghostFTUEFlightModel;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,143 @@
+#include "planning/screen/rows/ramps_list.h"
+
+#include "app/config/settings/planning_settings.h"
+#include "engine/reactive/combine.h"
+#include "engine/reactive/observable.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/helpers/input/inputs.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/rows/flights_editing_mode.h"
+#include "planning/screen/rows/flights_row.h"
+#include "planning/screen/rows/folded_ramps.h"
+#include "planning/screen/rows/ramp_view_model.h"
+#include "planning/screen/timeline/timeline_model.h"
+#include "ui/framework/lists/adapters/typed_adapter.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/holders/view_holder.h"
+#include "ui/framework/lists/layouts/layout.h"
+#include "ui/framework/lists/recycler_view.h"
+
+namespace paxhaven {
+
+namespace {
+
+enum class DraggedFlightState { NoFlight, FlightInPast, FlightInFuture };
+
+std::string UidOf(const Ptr<RampModel>& ramp) {
+    return ramp ? ramp->RampUid : "";
+}
+
+}  // namespace
+
+REFLECT(RampsAdapter, _ramp, _inactiveRamp);
+REFLECT(RampsBinder, _adapter, _timeModelVariable);
+
+void RampsAdapter::OnEnable() {
+    _folded = PlanningPlayerPrefUtils::GetFoldedRamps();
+}
+
+void RampsAdapter::OnDisable() {
+    if (std::exchange(_dirty, false)) PlanningPlayerPrefUtils::SaveFoldedRamps(_folded);
+}
+
+void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged, std::string hoveredRampUid) {
+    _ramps = std::move(ramps);
+    _now = now;
+    _dragged = std::move(dragged);
+    _hoveredRampUid = std::move(hoveredRampUid);
+    Refresh();
+}
+
+void RampsAdapter::Refresh() {
+    const RampViewModelFactory& factory = *GetComponent<RampViewModelFactory>();
+    std::vector<ViewTypeItem> rows;
+    _allRampsHeight = 0;
+    for (const Ptr<RampModel>& ramp : _ramps) {
+        const std::string& uid = ramp->RampUid;
+        _dirty |= _folded.try_emplace(uid, ramp->IsInactive()).second;
+        if (!_toggles[uid]) _toggles[uid] = [this, uid] { ToggleRampFoldedStatus(uid); };
+        rows.emplace_back(factory.GetViewModel(*ramp, _now, _dragged, uid == _hoveredRampUid, _folded[uid], _toggles[uid]));
+        _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
+    }
+    ReplaceImmediate(std::move(rows));
+    _viewHoldersUpdated.Trigger();
+}
+
+void RampsAdapter::ToggleRampFoldedStatus(const std::string& uid) {
+    _folded[uid] = !_folded[uid];
+    _dirty = true;
+    Refresh();
+}
+
+void RampsAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
+    MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position, GetItemAt(position).Get<RampViewModel>()->Uid);
+}
+
+void RampsBinder::OnEnable() {
+    const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+    const auto dragged = drag.FlightDragged().DistinctUntilChanged([this](const OptionalFlight& flight) {
+        if (!flight) return DraggedFlightState::NoFlight;
+        return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast : DraggedFlightState::FlightInFuture;
+    });
+    CombineLatest(PlanningBinder::Models().Ramps().RampUpdated(), dragged, drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
+        .ThrottleToEndOfFrame()
+        .Subscribe([this](Unit, const OptionalFlight& flight, const std::string& hovered) { _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), flight, hovered); })
+        .AddToOnDisable(this);
+}
+
+std::vector<Ref<FlightsBinder>> RampsBinder::FlightsBinders() const {
+    auto binders = _adapter->GetComponentsInChildren<FlightsBinder>();
+    std::ranges::stable_sort(binders, {}, [](const Ref<FlightsBinder>& binder) { return binder->GetComponentInParent<ViewHolder>()->AdapterPosition(); });
+    return binders;
+}
+
+/// Leaves room under a long list, so that its last ramps can be lifted clear of the band that scrolls it.
+class RampPaddingLayoutApplier final : public Behaviour {
+    REFLECTED(RampPaddingLayoutApplier, Behaviour);
+
+    void OnStart() override {
+        GetComponent<RampsAdapter>()->RampViewHoldersUpdated()
+            .Select([this] { return GetComponent<RampsAdapter>()->AllRampsHeight() >= static_cast<float>(PlanningBinder::Config().MaxAllRampsSizeBeforeAutoScroll()); })
+            .DistinctUntilChanged()
+            .Subscribe([this](bool isLong) { GetComponent<RecyclerView>()->GetLayout().SetPadding(0, 0, 0, isLong ? kRoom : 0); })
+            .AddTo(this);
+    }
+
+    static constexpr int kRoom = 336;
+};
+REFLECT(RampPaddingLayoutApplier);
+
+/// Ends the edit mode at a tap away from the flights, and shows whether it is on.
+class FlightsEditModeCloser final : public Behaviour {
+    REFLECTED(FlightsEditModeCloser, Behaviour);
+
+    void OnEnable() override {
+        FlightsEditingMode::Enabled().Subscribe([this](bool editing) {
+            _whileEditing->SetActive(editing);
+            _otherwise->SetActive(!editing);
+        }).AddToOnDisable(this);
+        FlightsEditingMode::Enabled()
+            .SelectSwitch([](bool editing) { return editing ? Inputs::ObserveTapDownOverNonInteractableUI(20) : Observable<Unit>::Never(); })
+            .Where([this] { return !IsCursorOverNonClosingArea(); })
+            .Subscribe([this] { Close(); }).AddToOnDisable(this);
+    }
+
+    void OnDisable() override { Close(); }
+    void Close() { FlightsEditingMode::SetFlightEditEnabled(false); }
+
+    bool IsCursorOverNonClosingArea() const {
+        return std::ranges::any_of(_nonClosingAreas, [](const Ref<RectTransform>& area) { return UserInterfaceUtils::ContainsCursor(*area); }) ||
+               std::ranges::any_of(GetComponentsInChildren<FlightsAdapter>(), [](const Ref<FlightsAdapter>& row) { return row->IsCursorOverFlight(); });
+    }
+
+    std::vector<Ref<RectTransform>> _nonClosingAreas;
+    Ref<SceneObject> _whileEditing, _otherwise;
+};
+REFLECT(FlightsEditModeCloser, _nonClosingAreas, _whileEditing, _otherwise, METHOD(Close));
+
+}  // namespace paxhaven

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/function.h"
+#include "engine/reactive/observable.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/behaviour.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/rows/folded_ramps.h"
+#include "planning/screen/timeline/timeline_model.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+
+namespace paxhaven {
+
+class FlightsBinder;
+class ViewHolder;
+struct RampModel;
+
+/// One row for each ramp. It remembers which are folded.
+class RampsAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(RampsAdapter, MultipleViewTypeAdapter);
+
+public:
+    static constexpr float UnfoldedRampHeight = 168;
+    static constexpr float FoldedRampHeight = 90;
+
+    void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged, std::string hoveredRampUid);
+    float AllRampsHeight() const { return _allRampsHeight; }
+    const PlanningPlayerPrefUtils::FoldedRamps& RampFoldedStatusByUid() const { return _folded; }
+    Observable<Unit> RampViewHoldersUpdated() const { return _viewHoldersUpdated; }
+
+    bool HasStableIds() const override { return true; }
+    void OnBindViewHolder(ViewHolder& holder, int position) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    TemplateMap GetViewHolderByType() const override { return {{0, _ramp}, {1, _inactiveRamp}}; }
+    void Refresh();
+    void ToggleRampFoldedStatus(const std::string& uid);
+
+    Ref<ViewHolder> _ramp, _inactiveRamp;
+    std::vector<Ptr<RampModel>> _ramps;
+    TimeModel _now;
+    OptionalFlight _dragged;
+    std::string _hoveredRampUid;
+    PlanningPlayerPrefUtils::FoldedRamps _folded;
+    /// Kept, so that a row which has not changed compares equal.
+    std::map<std::string, Action> _toggles;
+    bool _dirty = false;
+    float _allRampsHeight = 0;
+    Subject<> _viewHoldersUpdated;
+};
+
+/// Refreshes the rows when the ramps change, and when a drag reaches another ramp or crosses the present.
+class RampsBinder final : public Behaviour {
+    REFLECTED(RampsBinder, Behaviour);
+
+public:
+    /// Of the rows in view, from the top.
+    std::vector<Ref<FlightsBinder>> FlightsBinders() const;
+
+private:
+    void OnEnable() override;
+    TimeModel Now() const { return _timeModelVariable->Value().value(); }
+
+    Ref<RampsAdapter> _adapter;
+    Ref<TimeModelReactiveVariable> _timeModelVariable;
+};
+
+}  // namespace paxhaven

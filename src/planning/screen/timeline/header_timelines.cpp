@@ -1,0 +1,126 @@
+#include "app/config/airlines/contract_type.h"
+#include "app/config/settings/planning_settings.h"
+#include "engine/core/date_time.h"
+#include "engine/core/math.h"
+#include "engine/locale/format.h"
+#include "engine/reactive/combine.h"
+#include "engine/scene/behaviour.h"
+#include "foundation/reactive/models/any_model.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "foundation/reactive/models/view_model.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/planning_interfaces.h"
+#include "planning/screen/timeline/ramp_slot_helper.h"
+#include "planning/screen/timeline/timeline_model.h"
+#include "ui/framework/binding/selector.h"
+#include "ui/widgets/placement_views.h"
+#include "ui/widgets/view_model_interfaces.h"
+
+namespace paxhaven {
+
+// What lies along the hours above the rows.
+
+namespace {
+
+std::string HoursAndMinutes(DateTime time) {
+    return ToText(time, "HH:mm");
+}
+
+}  // namespace
+
+/// Gives the holder of its object a model whenever the minute, the day, the drag or the rows' width changes.
+class HeaderTimelineBinder : public Behaviour {
+    REFLECTED(HeaderTimelineBinder, Behaviour);
+
+protected:
+    virtual AnyModel CreateViewModel(DateTime now, DateTime shownDay, const DraggableModelHandler& drag) const = 0;
+
+    Ref<RampSlotHelper> _rampSlot;
+
+private:
+    void OnEnable() override {
+        const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+        Merge(ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit(), _timelineModelVariable->Property().AsUnit(), drag.FlightDragged().AsUnit(), drag.RampModelHover().AsUnit(), _rampSlot->RampDropZoneSizedUpdated())
+            .Subscribe([this, &drag] { GetComponent<ModelHolder>()->SetModel(CreateViewModel(_timeModelVariable->Value().value().Value, _timelineModelVariable->Value().value().CurrentDay.Value.Date(), drag)); })
+            .AddToOnDisable(this);
+    }
+
+    Ref<TimeModelReactiveVariable> _timeModelVariable;
+    Ref<TimelineModelReactiveVariable> _timelineModelVariable;
+};
+REFLECT(HeaderTimelineBinder, _rampSlot, _timeModelVariable, _timelineModelVariable);
+
+struct HeaderFlightHoursViewModel final : ViewModel, IColor, IRectPosition, IRectAxisSize, ISlotTimeColors, IRunwaySaturationVisible {
+    VIEW_MODEL(HeaderFlightHoursViewModel);
+
+    std::string Arrival, Departure;
+    bool IsPastDay = false;
+    bool HeaderHoursEnabled = false;
+};
+SELECTOR(StringSelector, HeaderFlightHoursViewModel, Arrival);
+SELECTOR(StringSelector, HeaderFlightHoursViewModel, Departure);
+SELECTOR(BoolSelector, HeaderFlightHoursViewModel, IsPastDay);
+SELECTOR(BoolSelector, HeaderFlightHoursViewModel, HeaderHoursEnabled);
+
+/// The parts of the day that the dragged flight may land in, and its times once it is on a ramp.
+class HeaderFlightHoursBinder final : public HeaderTimelineBinder {
+    REFLECTED(HeaderFlightHoursBinder, HeaderTimelineBinder);
+
+    AnyModel CreateViewModel(DateTime now, DateTime shownDay, const DraggableModelHandler& drag) const override {
+        const OptionalFlight& flight = drag.FlightDragged().Value();
+        HeaderFlightHoursViewModel hours;
+        hours.SetSlotTimeColors(flight ? flight->SlotTime : SlotTime::ALL);
+        if (!flight) return hours;
+
+        hours.RunwaySaturationVisible = true;
+        hours.IsPastDay = shownDay < now.Date();
+        if (!drag.RampModelHover().Value()) return hours;
+
+        hours.HeaderHoursEnabled = hours.HasPosition = true;
+        hours.Color = drag.CanPlaceDraggedFlight() ? _validColor : _invalidColor;
+        hours.Position = _rampSlot->GetLocalPositionInsideRamp({});
+        hours.Position.x += _rampSlot->GetOffsetInRampFromDuration(flight->LandingTime - shownDay);
+        hours.Size = _rampSlot->GetSizeFromDuration(flight->StayDuration);
+        hours.Arrival = HoursAndMinutes(flight->LandingTime);
+        hours.Departure = HoursAndMinutes(flight->TakeOffTime);
+        return hours;
+    }
+
+    Color _validColor, _invalidColor;
+};
+REFLECT(HeaderFlightHoursBinder, _validColor, _invalidColor);
+
+struct VerticalClockViewModel final : ViewModel, ILabel, IColor, IRectPosition, IRectAxisSize {
+    VIEW_MODEL(VerticalClockViewModel);
+};
+
+/// The line of the present time, on today only. During a drag it widens over the time in which flights are locked.
+class VerticalClockBinder final : public HeaderTimelineBinder {
+    REFLECTED(VerticalClockBinder, HeaderTimelineBinder);
+
+    AnyModel CreateViewModel(DateTime now, DateTime shownDay, const DraggableModelHandler& drag) const override {
+        VerticalClockViewModel clock;
+        if (shownDay != now.Date()) return clock;
+
+        const OptionalFlight& flight = drag.FlightDragged().Value();
+        const bool tooSoon = flight && flight->LandingTime < now + flight->MinimumDelayPlacementBeforeLanding;
+        clock.Label = HoursAndMinutes(now);
+        clock.Color = tooSoon ? _negativeColor : _regularColor;
+        clock.HasPosition = true;
+        clock.Position = _rampSlot->GetLocalPositionInsideRamp(now.TimeOfDay());
+        clock.Size = kDefaultSizeLine;
+        if (flight) clock.Size += _rampSlot->DropZoneStepSizeInPixels() * static_cast<float>(PlanningBinder::Config().FlightManipulationDelayInSteps());
+        return clock;
+    }
+
+    static constexpr float kDefaultSizeLine = 5;
+    Color _regularColor, _negativeColor;
+};
+REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
+SELECTOR(BoolSelector, IRectPosition, HasPosition);
+
+// TODO(auto-planning): BufferTimeBinder, the mark of the earliest time that it may use.
+
+}  // namespace paxhaven

@@ -1,0 +1,78 @@
+#include "planning/screen/timeline/runway_saturation.h"
+
+#include "app/config/settings/planning_settings.h"
+#include "engine/core/date_time.h"
+#include "engine/core/time_span.h"
+#include "engine/locale/format.h"
+#include "engine/reactive/combine.h"
+#include "engine/reflect/contexts.h"
+#include "engine/scene/behaviour.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/timeline/ramp_slot_helper.h"
+#include "planning/screen/timeline/timeline_model.h"
+
+namespace paxhaven {
+
+REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins);
+
+void HeaderRunwaySaturationAdapter::CheckContent(ContentCheck& check) const {
+    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().size(), "each level of severity needs one colour");
+}
+
+void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationModel>& models) {
+    std::vector<RunwaySaturationViewModel> pins;
+    for (const auto& [time, flights] : models) {
+        const auto levelsReached = std::ranges::count_if(_config->RunwaySaturationSeverityLevels(), [&](const LevelConfiguration& level) { return flights >= level.AmountOfFlightsThreshold(); });
+        if (levelsReached == 0) continue;
+        RunwaySaturationViewModel& pin = pins.emplace_back();
+        pin.Color = _colorPins[std::min(levelsReached, std::ssize(_colorPins)) - 1];
+        pin.Label = ToText(flights);
+        pin.HasPosition = true;
+        pin.Position = _rampSlotHelper->GetLocalPositionInsideRamp(time);
+    }
+    ReplaceImmediate(std::move(pins));
+}
+
+/// Counts the ramps that have a landing or a take-off in each step, with the dragged flight where it stands.
+class HeaderRunwaySaturationBinder final : public Behaviour {
+    REFLECTED(HeaderRunwaySaturationBinder, Behaviour);
+
+    void OnEnable() override {
+        const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+        Merge(drag.FlightDragged().AsUnit(), drag.RampModelHover().AsUnit(), PlanningBinder::Models().Ramps().RampUpdated(), _timelineModelVariable->Property().AsUnit())
+            .ThrottleToEndOfFrame().Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+    }
+
+    void Refresh() const {
+        const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+        const OptionalFlight& dragged = drag.FlightDragged().Value();
+        const Ptr<RampModel>& hovered = drag.RampModelHover().Value();
+        const DateTime day = _timelineModelVariable->Value().value().CurrentDay.Value.Date();
+        const int step = PlanningBinder::Config().StepSizeInMinutes();
+
+        std::map<int, int> rampsByMinute;
+        for (const Ptr<RampModel>& ramp : PlanningBinder::Models().Ramps().RampModels()) {
+            std::set<int> minutes;
+            const auto count = [&](const FlightModel& flight) {
+                if (flight.LandingTime.Date() == day) minutes.insert(flight.GetLandingTimeMinutesRounded(step));
+                if (flight.TakeOffTime.Date() == day) minutes.insert(flight.GetTakingOffTimeMinutesRounded(step));
+            };
+            for (const FlightModel& flight : ramp->Flights) {
+                if (!dragged || !flight.MovesWith(*dragged)) count(flight);
+            }
+            if (dragged && hovered && hovered->RampUid == ramp->RampUid) count(*dragged);
+            for (const int minute : minutes) ++rampsByMinute[minute];
+        }
+
+        std::vector<RunwaySaturationModel> models;
+        for (const auto& [minute, ramps] : rampsByMinute) models.push_back({TimeSpan::FromMinutes(minute), ramps});
+        GetComponent<HeaderRunwaySaturationAdapter>()->Refresh(models);
+    }
+
+    Ref<TimelineModelReactiveVariable> _timelineModelVariable;
+};
+REFLECT(HeaderRunwaySaturationBinder, _timelineModelVariable);
+
+}  // namespace paxhaven

@@ -1,0 +1,114 @@
+#include "planning/screen/ui_planning.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "economy/wallet/financial_operation.h"
+#include "engine/reactive/combine.h"
+#include "engine/scene/behaviour.h"
+#include "foundation/logging/logs.h"
+#include "planning/screen/contracts/toggle_planning_side_panel.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/drag/flight_placer.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
+#include "planning/screen/rows/flights_editing_mode.h"
+#include "planning/screen/rows/flights_row.h"
+#include "planning/screen/rows/ramps_list.h"
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/localisation/localized_string.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(UIPlanning, _content, _sidePanel);
+
+bool UIPlanning::HasContractSlotAvailable() const {
+    const PlanningModelHolder& models = PlanningBinder::Models();
+    models.Flights().ForceRefresh();
+    models.Contracts().ForceRefresh();
+    return models.Contracts().HasContractSlotAvailable();
+}
+
+void UIPlanning::OpenActions() {
+    const bool hasFlights = std::ranges::any_of(PlayerContractManager::Instance().SignedContracts(), [](const auto& entry) { return entry.second->Info->FlightCount() > 0; });
+    // TODO(auto-planning): PreviousScreenElement, by which the panel also opens after the auto-planning.
+    if (std::exchange(_sidePanelWanted, false) || !hasFlights) {
+        _sidePanel->Open();
+    } else {
+        _sidePanel->Close();
+    }
+    _content->SetActive(true);
+}
+
+void UIPlanning::CloseActions() {
+    _content->SetActive(false);
+    _sidePanel->Close();
+}
+
+void UIPlanning::OpenContractSidePanel() {
+    if (_content->ActiveSelf()) return _sidePanel->Open();
+    _sidePanelWanted = true;
+}
+
+void UIPlanning::CloseContractSidePanel() {
+    _sidePanelWanted = false;
+    _sidePanel->Close();
+}
+
+void UIPlanning::SetSidePanelCanClose(bool canClose) {
+    _sidePanel->SetCanClose(canClose);
+}
+
+Ref<FlightsBinder> UIPlanning::FirstFlightsBinder() const {
+    const Ref<RampsBinder> ramps = GetComponentInChildren<RampsBinder>();
+    if (ramps && !ramps->FlightsBinders().empty()) return ramps->FlightsBinders().front();
+    Logs::Planning.Error().Write(ramps ? "No flights binders found." : "Unable to retrieve RampsBinder.");
+    return {};
+}
+
+void UIPlanning::DisplayFTUEHintGhost(const ContractInfo& contract, float startingHour) const {
+    if (const auto row = FirstFlightsBinder()) row->FTUEHintGhost(contract, startingHour);
+}
+
+void UIPlanning::HideFTUEHintGhost() const {
+    if (const auto row = FirstFlightsBinder()) row->DisableFTUE();
+}
+
+void UIPlanning::ForcePlanNextFlight(float targetHour) const {
+    PlanningBinder::Models().DragHandler().ForceNextFlightTime(targetHour);
+}
+
+// TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton, ToggleInteractableApplier and
+// CanvasOrderChangeWithScreenElement.
+
+/// Tells the player why something was refused, and moves the side panel out of a drag's way.
+class PlanningEventHandler final : public Behaviour {
+    REFLECTED(PlanningEventHandler, Behaviour);
+
+    void OnEnable() override {
+        ShowMessages();
+        const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+        PlanningBinder::Placer().FlightOverContractPanel().SkipFirst().Subscribe([this](bool over) { over ? _sidePanel->Open() : _sidePanel->Close(); }).AddToOnDisable(this);
+        drag.FlightDragBegin()
+            .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
+            .SelectSwitch([&drag] { return Merge(drag.FlightPlacementSuccess(), drag.FlightPlacementFailed()).Take(1); })
+            .Subscribe([this] { _sidePanel->Open(); }).AddToOnDisable(this);
+    }
+
+    void ShowMessages() {
+        FlightsEditingMode::AttemptFlightEditFailed().Subscribe([](const FlightModel& flight) {
+            UIManager::Instance()->OpenGenericFeedbackPopup(LocalizedString::FromKey("Prefabs/PlanningDraggable/CannotEditFlight").Replace("#TYPE", ContractInfo::ContractTypeToString(flight.ContractType)));
+        }).AddToOnDisable(this);
+        PlanningBinder::Models().Flights().FlightCancellationFailed().Subscribe([] {
+            UIManager::Instance()->OpenGenericFeedbackPopup(LocalizedString::FromKey("FloatingText/Planning/NoMoreSlotsError"));
+        }).AddToOnDisable(this);
+        PlanningBinder::Models().Contracts().CancellationSucceeded().Subscribe([](const FinancialOperation& penalty) {
+            MicroMessageUI::Instance()->DisplayMessage(LocalizedString::FromKey("FinancialOperations/ContractBreak"), penalty, "SP_Icon_Contract_Broken", true);
+        }).AddToOnDisable(this);
+    }
+
+    Ref<TogglePlanningSidePanel> _sidePanel;
+};
+REFLECT(PlanningEventHandler, _sidePanel);
+
+}  // namespace paxhaven

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+
+class ContractInfo;
+class FlightsBinder;
+class TogglePlanningSidePanel;
+
+/// The window in which the player drags the flights of signed contracts onto the ramps' week.
+class UIPlanning final : public UIWindow {
+    REFLECTED(UIPlanning, UIWindow);
+
+public:
+    /// Whether the side panel has room for one more contract. The window need not be open.
+    bool HasContractSlotAvailable() const;
+
+    /// It may be asked for as soon as the window is, before that shows.
+    void OpenContractSidePanel();
+    void CloseContractSidePanel();
+
+    // For the tutorial.
+    void SetSidePanelCanClose(bool canClose);
+    /// On the first ramp.
+    void DisplayFTUEHintGhost(const ContractInfo& contract, float startingHour) const;
+    void HideFTUEHintGhost() const;
+    void ForcePlanNextFlight(float targetHour) const;
+
+private:
+    void OpenActions() override;
+    void CloseActions() override;
+    Ref<FlightsBinder> FirstFlightsBinder() const;
+
+    /// Active only while the window shows.
+    Ref<SceneObject> _content;
+    Ref<TogglePlanningSidePanel> _sidePanel;
+    bool _sidePanelWanted = false;
+};
+
+}  // namespace paxhaven
