@@ -1,5 +1,6 @@
 #include "planning/screen/holders/flight_model_holder.h"
 
+#include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/flights/flight_completion_status.h"
@@ -36,7 +37,8 @@ const ReactiveCollection<Ref<Ramp>>& AllRamps() {
 
 bool HasTakenOffOrWasCancelled(const CommercialFlight& flight, std::int64_t now) {
     if (flight.IsCancelled && now >= flight.TheoreticalTakeOffEndTime) return true;
-    return flight.RealTakeOffEndTime != 0 && now >= flight.TheoreticalLandingStartTime && now >= flight.RealTakeOffEndTime;
+    return flight.RealTakeOffEndTime != 0 && now >= flight.TheoreticalLandingStartTime &&
+           now >= flight.RealTakeOffEndTime;
 }
 
 /// The flights of a regular contract lock together, shortly before the first.
@@ -56,18 +58,27 @@ void FlightModelHolder::OnEnable() {
 
 void FlightModelHolder::Observe() {
     ForceRefresh();
-    const auto plannings = ObserveElementsProperty(AllRamps(), [](const Ref<Ramp>& ramp) { return ObserveCollectionChanges(ramp->Twin().Planning.Flights()).AsUnit(); });
+    const auto plannings = ObserveElementsProperty(AllRamps(), [](const Ref<Ramp>& ramp) {
+        return ObserveCollectionChanges(ramp->Twin().Planning.Flights()).AsUnit();
+    });
     Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged().AsUnit(), plannings)
-        .ThrottleFrame(0).Subscribe([this] { ForceRefresh(); }).AddToOnDisable(this);
+        .ThrottleFrame(0)
+        .Subscribe([this] { ForceRefresh(); })
+        .AddToOnDisable(this);
 
     ObserveTimelineIsCurrentDay(*_timelineModelVariable, *_timeModelVariable)
-        .SelectSwitch([this](bool today) { return today ? ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit() : ObserveTimeline(*_timelineModelVariable).AsUnit(); })
-        .Subscribe([this] { RefreshModels(); }).AddToOnDisable(this);
+        .SelectSwitch([this](bool today) {
+            return today ? ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit()
+                         : ObserveTimeline(*_timelineModelVariable).AsUnit();
+        })
+        .Subscribe([this] { RefreshModels(); })
+        .AddToOnDisable(this);
 }
 
 void FlightModelHolder::ForceRefresh() {
     const DateTime since = UserInterfaceUtils::GetPreviousWeekday(Now(), DayOfWeek::Monday);
-    const auto saved = Saved<FlightPerformanceQueries>().GetCompletionStatusFromFlights(since.ToUnixSeconds(), Now().ToUnixSeconds());
+    const auto saved =
+        Saved<FlightPerformanceQueries>().GetCompletionStatusFromFlights(since.ToUnixSeconds(), Now().ToUnixSeconds());
     const Statuses statuses(saved.begin(), saved.end());
     _flightAmountByContract.clear();
     for (auto& [uid, flights] : _flightsByRamp) flights.clear();
@@ -88,18 +99,23 @@ void FlightModelHolder::BuildRamp(const Ramp& ramp, const Statuses& statuses) {
     const DateTime oldest = now.AddDays(-GameEngine::GameEngineConfig().GameDataToKeepInTycoonDays());
     for (const Ptr<CommercialFlight>& flight : planned) {
         const std::int64_t landing = flight->TheoreticalLandingStartTime;
-        FlightModel model = GetFromContract(ContractModel::Of(*flight->GetContractInfo())).LandingAt(DateTime::FromUnixSeconds(landing));
+        FlightModel model = GetFromContract(ContractModel::Of(*flight->GetContractInfo()))
+                                .LandingAt(DateTime::FromUnixSeconds(landing));
         if (model.TakeOffTime < oldest) continue;
 
         const std::vector<std::int64_t>& landings = landingsByContract[model.ContractId];
         model.Id = flight->FlightId();
         model.RampUid = ramp.UID();
-        model.LandingTimeFirstFlight = DateTime::FromUnixSeconds(model.IsRegular() ? std::ranges::min(landings) : landing);
-        model.FlightCounter = static_cast<int>(std::ranges::count_if(landings, [=](std::int64_t other) { return other >= landing; }));
+        model.LandingTimeFirstFlight =
+            DateTime::FromUnixSeconds(model.IsRegular() ? std::ranges::min(landings) : landing);
+        model.FlightCounter =
+            static_cast<int>(std::ranges::count_if(landings, [=](std::int64_t other) { return other >= landing; }));
         if (model.TakeOffTime < now && statuses.contains(model.Id)) model.CompletionStatus = statuses.at(model.Id);
         if (HasTakenOffOrWasCancelled(*flight, now.ToUnixSeconds())) model.ModelType = FlightModelType::Past;
         model.Locked = !CanEditFlight(model, now);
-        model.RemoveFlight = [this, id = model.Id, contract = model.ContractId, uid = model.RampUid] { TryRemoveFlightsFromRamp(id, contract, uid); };
+        model.RemoveFlight = [this, id = model.Id, contract = model.ContractId, uid = model.RampUid] {
+            TryRemoveFlightsFromRamp(id, contract, uid);
+        };
         _flightsByRamp[ramp.UID()].push_back(std::move(model));
     }
 }
@@ -120,11 +136,20 @@ void FlightModelHolder::RefreshModels() {
 FlightModel FlightModelHolder::GetFromContract(const ContractModel& contract) const {
     const AircraftModel& aircraft = *contract.AircraftModel;
     const auto type = aircraft.AircraftType();
-    const int notice = type->GetPaxDensityInfo()->StartToArriveBeforeLanding() + PlanningBinder::Config().ExtraTimeDenyingFlightPlacementBeforeLanding();
-    return {.ContractType = contract.ContractType, .SlotTime = contract.SlotTime,
-            .StayDuration = TimeSpan::FromSeconds(type->TotalStayDuration()), .MinimumDelayPlacementBeforeLanding = TimeSpan::FromSeconds(notice),
-            .FlightCounter = contract.FlightCount, .TotalFlight = contract.FlightCount, .ContractId = contract.Id, .GameId = contract.GameId,
-            .PaymentAtTakeOff = contract.PaymentPerTakeOff, .Pax = aircraft.Pax(), .Airline = contract.Airline, .HaulTypeInfo = type->GetHaulTypeInfo(),
+    const int notice = type->GetPaxDensityInfo()->StartToArriveBeforeLanding() +
+                       PlanningBinder::Config().ExtraTimeDenyingFlightPlacementBeforeLanding();
+    return {.ContractType = contract.ContractType,
+            .SlotTime = contract.SlotTime,
+            .StayDuration = TimeSpan::FromSeconds(type->TotalStayDuration()),
+            .MinimumDelayPlacementBeforeLanding = TimeSpan::FromSeconds(notice),
+            .FlightCounter = contract.FlightCount,
+            .TotalFlight = contract.FlightCount,
+            .ContractId = contract.Id,
+            .GameId = contract.GameId,
+            .PaymentAtTakeOff = contract.PaymentPerTakeOff,
+            .Pax = aircraft.Pax(),
+            .Airline = contract.Airline,
+            .HaulTypeInfo = type->GetHaulTypeInfo(),
             .Services = FlightServiceModel::FromIds(contract.NecessaryServicesIds)};
 }
 
@@ -134,14 +159,16 @@ const std::vector<FlightModel>& FlightModelHolder::FlightsByRamp(const std::stri
     return found == _flightsByRamp.end() ? none : found->second;
 }
 
-bool FlightModelHolder::TryRemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId, const std::string& rampUid) {
+bool FlightModelHolder::TryRemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
+                                                 const std::string& rampUid) {
     const bool allowed = PlanningBinder::Models().Contracts().IsSlotAvailableForFlightRemoval(contractId);
     if (allowed) RemoveFlightsFromRamp(flightId, contractId, rampUid);
     (allowed ? _cancellationSuccess : _cancellationFailed).Trigger();
     return allowed;
 }
 
-void FlightModelHolder::RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId, const std::string& rampUid) {
+void FlightModelHolder::RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
+                                              const std::string& rampUid) {
     RampPlanning& planning = Ramp::Find(rampUid)->Twin().Planning;
     const Ptr<CommercialFlight> flight = planning.Find(flightId);
     if (!flight) return Logs::Planning.Warning().Write("FlightModel {} was not found.", flightId);

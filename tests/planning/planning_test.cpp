@@ -1,0 +1,162 @@
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/generation/contract_generation.h"
+#include "airport/buildables/airside/ramp.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/assets/assets.h"
+#include "planning/autoplanning/auto_planning_utils.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/ui_planning.h"
+#include "save/rows/contract_rows.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/running_game_test.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+/// From a Monday's midnight.
+DateTime At(double hours) {
+    return DateTime::Utc(2026, 3, 2).AddHours(hours);
+}
+
+FlightModel Stay(std::string id, std::string contract, double landing, double hours) {
+    return FlightModel{.Id = id, .StayDuration = TimeSpan::FromHours(hours), .ContractId = contract}.LandingAt(
+        At(landing));
+}
+
+TEST(RampModel, StaysOverlapUnlessTheyOnlyTouchEvenOverMidnight) {
+    const RampModel ramp{.Flights = {Stay("noon", "a", 12, 3), Stay("late", "a", 23, 3)}};
+    const struct {
+        double landing, hours;
+        bool overlaps;
+    } cases[] = {{9, 3, false}, {9.25, 3, true}, {12, 3, true},   {13, 1, true},
+                 {11, 6, true}, {15, 3, false},  {24.5, 3, true}, {26, 3, false}};
+    for (const auto& [landing, hours, overlaps] : cases) {
+        for (const ContractType type : {ContractType::Charter, ContractType::Regular})
+            EXPECT_EQ(ramp.IsFlightOverlapping(Stay("", "b", landing, hours), {.Id = "b", .ContractType = type}),
+                      overlaps)
+                << landing;
+    }
+}
+
+TEST(RampModel, ARegularContractIgnoresItsOwnFlightsAndACharterOnlyTheOneMoved) {
+    const RampModel ramp{.Flights = {Stay("wednesday", "a", 60, 3)}};
+    EXPECT_FALSE(ramp.IsRegularFlightOverlapping(At(13), At(16), {.Id = "a", .FlightCount = 3}));
+    EXPECT_FALSE(ramp.IsRegularFlightOverlapping(At(13), At(16), {.Id = "b", .FlightCount = 2}));
+    EXPECT_TRUE(ramp.IsRegularFlightOverlapping(At(13), At(16), {.Id = "b", .FlightCount = 3}));
+    EXPECT_FALSE(ramp.IsFlightOverlapping(Stay("wednesday", "a", 61, 3), {.Id = "a"}));
+    EXPECT_TRUE(ramp.IsFlightOverlapping(Stay("other", "a", 61, 3), {.Id = "a"}));
+}
+
+TEST(PlanningTimes, RoundToSteps) {
+    EXPECT_EQ(Stay("", "", 7 + 569.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 425);
+    EXPECT_EQ(Stay("", "", 7 + 570.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 430);
+    EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.125), 15), At(10.25));
+    EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.25).AddSeconds(30), 15), At(10.25).AddSeconds(30));
+    EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(23.9), 15), At(24));
+}
+
+class Planning : public RunningGameTest {
+protected:
+    Planning() {
+        Boot();
+        GameEngine::BuildableManager().SpawnBuildable("ramp_medium_haul", {-20, -5, -24}, Vector3(0));
+        UIManager::Instance()->Get<UIPlanning>()->Display(true);
+        RunFrames(5);
+    }
+
+    static IFlightModelHolder& Flights() { return PlanningBinder::Models().Flights(); }
+    static IContractModelHolder& Contracts() { return PlanningBinder::Models().Contracts(); }
+    static Ptr<RampModel> RampAt(int index) { return PlanningBinder::Models().Ramps().RampModels().at(index); }
+    static DateTime Tomorrow(double hours) { return GameDate::Current().Date().Value().Date().AddHours(24 + hours); }
+
+    /// Of three morning flights at 200, without a signing bonus.
+    ContractModel Sign(const std::string& id, ContractType type) {
+        const auto offers = ContractManager::Instance()->GetAvailableContracts();
+        const auto& like = **std::ranges::find(offers, HaulType::ShortHaul, &ContractInfo::GetHaulType);
+        ContractInfoRow terms{.ContractId = id,
+                              .AirlineId = like.GetAirline()->Id(),
+                              .ContractType = type,
+                              .AircraftModelName = like.Save().AircraftModelName,
+                              .SlotTime = SlotTime::AM};
+        terms.FlightCount = type == ContractType::Regular ? 1 : 3;
+        terms.RegularContractDurationInWeeks = type == ContractType::Regular ? 3 : 1;
+        terms.PaymentPerTakeOff = 200;
+        const auto contract =
+            ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        RunFrames(3);
+        return Contracts().GetModel(contract->Id()).value();
+    }
+
+    void Place(const FlightModel& flight, DateTime landing, int ramp) {
+        PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(
+            flight.LandingAt(landing), *RampAt(ramp), *Contracts().GetModel(flight.ContractId), flight.RampUid);
+        RunFrames(4);
+    }
+};
+
+TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANotice) {
+    const ContractModel contract = Sign("c", ContractType::Charter);
+    FlightModel flight = Flights().GetFromContract(contract);
+    const auto fits = [&](double hour, DateTime now) {
+        return PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(Tomorrow(hour)), RampAt(0),
+                                                                   contract, {now});
+    };
+    const DateTime latest = Tomorrow(6) - flight.MinimumDelayPlacementBeforeLanding;
+    EXPECT_TRUE(fits(6, latest));
+    EXPECT_FALSE(fits(6, latest.AddSeconds(1)));
+    EXPECT_FALSE(fits(12, latest));
+    flight.SlotTime = SlotTime::ALL;
+    EXPECT_TRUE(fits(21, latest));
+    EXPECT_FALSE(fits(21.25, latest));
+    flight.HaulTypeInfo = Assets::Load<HaulTypeInfo>("long_haul");
+    EXPECT_FALSE(fits(6, latest));
+}
+
+TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
+    Place(Flights().GetFromContract(Sign("r", ContractType::Regular)), Tomorrow(8), 0);
+    EXPECT_TRUE(Contracts().CurrentContractModels().empty());
+    Place(Flights().GetAllFlights().at(1), Tomorrow(9), 1);
+    EXPECT_TRUE(RampAt(0)->Flights.empty());
+    ASSERT_EQ(RampAt(1)->Flights.size(), 3U);
+    for (int day = 0; day < 3; ++day) {
+        EXPECT_EQ(RampAt(1)->Flights[day].LandingTime, Tomorrow(9).AddDays(day));
+        EXPECT_EQ(RampAt(1)->Flights[day].FlightCounter, 3 - day);
+    }
+
+    const FlightModel last = Flights().GetAllFlights().back();
+    PlayerContractManager::Instance().SetUnlockedPlanningSlots(0);
+    Contracts().ForceRefresh();
+    EXPECT_FALSE(Flights().TryRemoveFlightsFromRamp(last.Id, last.ContractId, last.RampUid));
+
+    for (const auto& [hour, locked] : {std::pair(8.49, false), {8.5, true}}) {
+        GameDate::Current().Set(Tomorrow(hour).ToUnixSeconds());
+        Flights().ForceRefresh();
+        EXPECT_EQ(Flights().GetAllFlights().back().Locked, locked);
+    }
+}
+
+TEST_F(Planning, ACancelledCharterLeavesEveryRampAndIsPaidOnce) {
+    const ContractModel contract = Sign("c", ContractType::Charter);
+    for (const int ramp : {0, 1}) Place(Flights().GetFromContract(contract), Tomorrow(8), ramp);
+    EXPECT_EQ(Contracts().CurrentContractModels().at(0).RemainingFlights, 1);
+
+    const auto before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    contract.CancelContract();
+    contract.CancelContract();
+    RunFrames(3);
+    EXPECT_EQ(before - CurrencyManager::GetAmount(CurrencyType::Dollar), 600);
+    EXPECT_TRUE(Flights().GetAllFlights().empty());
+    EXPECT_TRUE(Contracts().CurrentContractModels().empty());
+}
+
+}  // namespace
+}  // namespace paxhaven
