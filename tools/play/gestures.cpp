@@ -21,6 +21,7 @@ void Perform(Player& player, const std::vector<Stroke>& strokes) {
     const int steps = CeilToInt(rhythm.moving.TotalSeconds() / Player::kFrameSeconds);
     for (int step = 1; step <= steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
     player.RunFor(rhythm.after);
+    if (!rhythm.screenshot.empty()) player.Screenshot(rhythm.screenshot);
     report(Change::Up, 1);
 }
 

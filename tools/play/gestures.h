@@ -14,6 +14,8 @@ struct Stroke {
     TimeSpan before = TimeSpan::Zero();
     TimeSpan moving = TimeSpan::FromSeconds(0.3);
     TimeSpan after = TimeSpan::FromSeconds(0.3);
+    /// The name of a picture to take before the release, if any.
+    std::string screenshot;
 };
 
 void Tap(Player& player, Vector2 point, TimeSpan held = TimeSpan::FromMilliseconds(50));

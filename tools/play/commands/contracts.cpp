@@ -2,8 +2,10 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/generation/contract_generation.h"
 #include "foundation/helpers/time/times.h"
 #include "play/command.h"
+#include "save/rows/contract_rows.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 
@@ -28,14 +30,25 @@ void GrantContract(Player&, Arguments& arguments) {
 }
 
 void SignContract(Player&, Arguments& arguments) {
-    const bool regular = arguments.Accept("regular");
-    if (!regular && !arguments.Accept("charter")) throw Failure("a contract is regular or charter");
-    for (const Ptr<ContractInfo>& contract : ContractManager::Instance()->GetAvailableContracts()) {
-        if (contract->ContractIsRegular() != regular || !contract->IsOfHaulType(HaulType::ShortHaul)) continue;
-        PlayerContractManager::Instance().AddSignedContract(*contract);
-        return;
-    }
-    throw Failure("no such offer");
+    const auto type = ParseEnum<ContractType>(arguments.Text());
+    const auto flights = static_cast<int>(arguments.Integer());
+    const auto slot = ParseEnum<SlotTime>(arguments.Text());
+    if (!type || !slot) throw Failure("no such type of contract, or part of the day");
+
+    // Each takes its other terms from another offer.
+    PlayerContractManager& player = PlayerContractManager::Instance();
+    auto offers = ContractManager::Instance()->GetAvailableContracts();
+    std::erase_if(offers, [](const Ptr<ContractInfo>& offer) { return !offer->IsOfHaulType(HaulType::ShortHaul); });
+    if (offers.empty()) throw Failure("there is no short-haul offer");
+    const int count = player.SignedContracts().Count();
+    ContractInfoRow terms = offers[count % offers.size()]->Save();
+    terms.ContractId = fmt::format("signed_{}", count);
+    terms.ContractType = *type;
+    terms.SlotTime = *slot;
+    terms.FlightCount = type == ContractType::Regular ? 1 : flights;
+    terms.RegularContractDurationInWeeks = type == ContractType::Regular ? flights : 1;
+    player.AddSignedContract(
+        *ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms)));
 }
 
 void ExpectFlights(Player&, Arguments& arguments) {
@@ -45,7 +58,8 @@ void ExpectFlights(Player&, Arguments& arguments) {
     if (planned != arguments.Integer()) throw Failure(fmt::format("{} are planned", planned));
 }
 
-const Command signContract("sign-contract", "regular|charter", "Signs the first such short-haul offer", SignContract);
+const Command signContract("sign-contract", "Regular|Charter FLIGHTS SLOT", "Signs such a short-haul contract",
+                           SignContract);
 const Command expectFlights("expect-flights", "N", "The ramps hold that many flights", ExpectFlights);
 const Command grantContract("grant-contract", "MINUTES",
                             "Signs an offer and plans it daily, from that many game minutes on", GrantContract);

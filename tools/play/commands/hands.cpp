@@ -49,6 +49,8 @@ void DragTarget(Player& player, Arguments& arguments) {
     if (arguments.Accept("hold")) stroke.before = arguments.Duration();
     if (arguments.Accept("over")) stroke.moving = arguments.Duration();
     if (arguments.Accept("flick")) stroke.after = TimeSpan::Zero();
+    if (arguments.Accept("rest")) stroke.after = arguments.Duration();
+    if (arguments.Accept("screenshot")) stroke.screenshot = arguments.Text();
     Drag(player, stroke);
     Settle(player);
 }
@@ -115,7 +117,8 @@ void Back(Player& player, Arguments&) {
 const Command commands[] = {
     {"tap", "[anyway] TARGET", "Taps it; 'anyway' even if it is covered or disabled", TapTarget},
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
-    {"drag", "TARGET (to TARGET | by X Y)", "Then optionally: hold DURATION, over DURATION, flick", DragTarget},
+    {"drag", "TARGET (to TARGET | by X Y)",
+     "Then optionally: hold DURATION, over DURATION, flick, rest DURATION, screenshot NAME", DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
     {"scroll-to", "TARGET [within LIST]", "Drags a list until the target shows", ScrollTo},
