@@ -22,10 +22,12 @@ void Passenger::Init(const Ptr<EnginePassenger>& passenger) {
     _twin = passenger;
     _twin->InitOnDepartureLuggageProcessIfNeeded();
     _passengerVisual->GenerateVisual(*_twin);
-    _twin->PassedBoardingDesk().Subscribe([this](bool passed) { _selectableSceneObject->SetIsSelectable(!passed); }).AddToOnDisable(this);
+    _twin->PassedBoardingDesk()
+        .Subscribe([this](bool passed) { _selectableSceneObject->SetIsSelectable(!passed); })
+        .AddToOnDisable(this);
     UpdateAgentSpeed();
     WarpToTwin();
-    PassengersEngine::Instance()->Add(*this);
+    PassengersEngine::Instance()->Add(this);
 }
 
 void Passenger::UpdateAgentSpeed() {
@@ -81,7 +83,8 @@ void Passenger::ShowThought(float duration, [[maybe_unused]] const PassengerThou
 void Passenger::DestroyPassenger() {
     // A whole flight may be missed at once: one in four is enough to tell.
     if (_twin->FlightMissed && Random::Range(0, 4) == 0) {
-        const Ref<SceneObject> puff = Instantiate(_flightMissedParticles, GetTransform().Position() + kUp, FromEuler({}), PassengersEngine::Instance());
+        const Ref<SceneObject> puff = Instantiate(_flightMissedParticles, GetTransform().Position() + kUp,
+                                                  FromEuler({}), PassengersEngine::Instance());
         DelaySeconds(2).Subscribe([puff] { Destroy(puff); }).AddTo(puff);
     }
     if (SceneObjectFocuser::ObjectSelected().Value() == _selectableSceneObject) SceneObjectFocuser::ClearSelection();

@@ -16,7 +16,7 @@ public:
 
     /// One whose twin has left the simulation stays until the end of that frame.
     const ReactiveCollection<Ref<Passenger>>& Passengers() const { return _passengers; }
-    void Add(Passenger& passenger) { _passengers.Add(&passenger); }
+    void Add(const Ref<Passenger>& passenger) { _passengers.Add(passenger); }
 
 private:
     void OnStart() override;

@@ -151,7 +151,6 @@ class TooltipConfigScriptable final : public ATooltipConfigAsset<TooltipType> {
 };
 REFLECT(TooltipConfigScriptable);
 
-// TODO(passengers): OpenHygieneModeButton with UIHygieneMode.
 // TODO(airlines): OpenAirlineProfileButton, and the contract shop's UIContractShopRefreshPanel with its buttons.
 // TODO(hub): OpenPlanetHubButton and BackToLastAirportButton.
 // TODO(hangar): the buttons of the hangar's tabs, and RandomLiveryTooltipButton.

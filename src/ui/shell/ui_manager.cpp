@@ -158,15 +158,14 @@ void UIManager::ToggleHomepageCanvas() {
 
 void UIManager::OnHygieneModeOpened() {
     _homepageMode.SetValue(HomepageMode::Hygiene);
-    // TODO(airport): show the terminal's hygiene in its panel, put the buildables in the hygiene state and show their
-    // bubbles.
+    // TODO(world-items): show the hygiene bubble of each buildable that has a HygieneEffect.
     CloseAllUiPopups(false, true);
 }
 
 void UIManager::OnHygieneModeClosed() {
     _homepageElement->ReplaceInFlow(ScreenLayer::Background);
     _homepageMode.SetValue(HomepageMode::Default);
-    // TODO(airport): take the buildables out of the hygiene state and remove their bubbles.
+    // TODO(world-items): remove the hygiene bubbles.
     DisplayHomepage();
 }
 

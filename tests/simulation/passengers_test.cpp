@@ -1,0 +1,200 @@
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airport/buildables/equipment.h"
+#include "airport/building_test.h"
+#include "airport/passengers/passenger_generator.h"
+#include "airport/passengers/passengers_engine.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_desks.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/equipment/engine_pax_services.h"
+#include "simulation/passengers/game_pax_satisfaction.h"
+#include "simulation/passengers/passenger_flow_computers.h"
+#include "simulation/passengers/pax_satisfaction.h"
+
+namespace paxhaven {
+namespace {
+
+tarmacia::Flight FlightOf180() {
+    tarmacia::Flight flight;
+    flight.Aircraft.Pax = 180;
+    flight.LandingTime = 10'000;
+    flight.ParkingDurationSec = 7200;
+    return flight;
+}
+
+TEST(PassengerFlow, EveryDepartingPassengerComesOnceAtTheRateOfItsGroup) {
+    const PassengerFlowComputerOnDeparture computer({}, FlightOf180());
+    const std::pair<std::int64_t, int> cases[] = {{9700, 0}, {10'061, 18}, {11'501, 99}, {12'941, 171}, {13'300, 180}};
+    for (const auto& [time, arrived] : cases) EXPECT_EQ(computer.GetPassengersArrived(time), arrived) << time;
+    EXPECT_EQ(computer.GetPassengersInAirportOrPlane(17'200), 0);
+
+    const PassengerFlow flow = computer.GetPassengerDepartureFlow(9700, 20'000);
+    ASSERT_EQ(flow.N(), 180);
+    EXPECT_EQ(flow.Get(179).Value->Id, "S0-180P-2H_179_True");
+    EXPECT_EQ(flow.Get(179).Value->ArrivingStatus, PassengerArrivingStatus::Late);
+    EXPECT_EQ(computer.GetPassengerDepartureFlow(11'501, 20'000).N(), 81);
+}
+
+TEST(PassengerFlow, ArrivalsLeaveOneAfterAnother) {
+    PassengerFlowComputerOnArrival::Parameters steady;
+    steady.MinDisembarkationDuration = steady.MaxDisembarkationDuration = 4;
+    const PassengerFlowComputerOnArrival computer(steady, FlightOf180(), true);
+    EXPECT_EQ(computer.GetFlowIndexesBetween(10'008, 10'016), (std::vector{1, 2}));
+}
+
+TEST(PassengerExpectation, IsMetInProportionBetweenItsBestAndItsWorst) {
+    const struct {
+        float best, worst, value, expected;
+    } cases[] = {{5, 20, 3, 1},      {5, 20, 12.5F, 0.5F}, {5, 20, 25, 0},
+                 {20, 10, 15, 0.5F}, {20, 10, 30, 1},      {5, 5, 5, 1}};
+    for (const auto& [best, worst, value, expected] : cases)
+        EXPECT_FLOAT_EQ(EnginePassenger::GetExpectationSatisfaction(best, worst, value), expected) << value;
+}
+
+class Passengers : public BuildingTest {
+protected:
+    void SetUp() override {
+        BuildingTest::SetUp();
+        _flight =
+            Make<CommercialFlight>(Data().EngineRamps[0]->UID(),
+                                   ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 4 * 3600);
+        RunFrames(10, 0.25);
+    }
+    void TearDown() override {
+        _flight->ClearValues();
+        _flight = nullptr;
+        BuildingTest::TearDown();
+    }
+
+    static SimulationEngineData& Data() { return SimulationEngine::Data(); }
+
+    std::vector<Ptr<EnginePassenger>> LetIn(int count) {
+        std::vector<Ptr<EnginePassenger>> crowd;
+        while (std::ssize(crowd) < count) {
+            const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                              .SpawnTime = GameDate::Now(),
+                                                                              .OnDeparture = true,
+                                                                              .PassengerIndex = _index++,
+                                                                              .Position = {-30, 0, 71}});
+            passenger->GoToCheckInDesk();
+            SimulationEngine::AddPassenger(crowd.emplace_back(passenger));
+        }
+        return crowd;
+    }
+
+    /// For at most two game hours.
+    static bool PlayUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 2400 && !condition(); ++frame) RunFrames(1, 0.25);
+        return condition();
+    }
+
+    static int SeatsTaken() {
+        return static_cast<int>(
+            std::ranges::count_if(Data().EngineWaitingPoints, [](const auto& seat) { return seat->Occupied.Value(); }));
+    }
+
+    Ptr<CommercialFlight> _flight;
+    int _index = 0;
+};
+
+TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTaken) {
+    for (const char* id : {"coffee_kiosk", "toilets"}) Spawn(id, {id[0] == 'c' ? -20 : -4, 0, 10});
+    const EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
+    const auto inServices = [] {
+        return Data().EngineShops[0]->PassengerCount + Data().EnginePAXServices[0]->PassengerCount;
+    };
+    LetIn(140);
+    ASSERT_TRUE(PlayUntil([&] { return SeatsTaken() > 0 && inServices() > 0 && desk.WaitingPassengers() > 0; }));
+    EXPECT_FALSE(Find("checkin_desk")->IsMovable());
+
+    SimulationEngine::DestroyDepartingPassengers(*_flight, GameDate::Now());
+    RunFrames();
+    EXPECT_EQ(SeatsTaken(), 0);
+    EXPECT_EQ(inServices(), 0);
+    EXPECT_EQ(desk.WaitingPassengers(), 0);
+    EXPECT_TRUE(desk.CurrentPassengers().empty());
+    EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
+    EXPECT_TRUE(PassengersEngine::Instance()->Passengers().IsEmpty());
+}
+
+TEST_F(Passengers, TheyShareTheDesksAndNeitherAClosedNorAWalledInOneStrandsThem) {
+    const Ref<Equipment> second = Spawn<Equipment>("checkin_desk", {-8, 0, 46});
+    Spawn("checkin_desk", {4, 0, 46});
+    RunFrames(4, 0.25);
+    const auto crowd = LetIn(9);
+    for (const auto& desk : Data().EngineCheckInDesks) EXPECT_EQ(desk->CurrentPassengers().size(), 3U);
+
+    second->GetEngineBuildable()->Closed.SetValue(true);
+    for (const auto& [centre, size] : {std::pair(Vector3(-1, 1, 47), Vector3(1, 2, 16)),
+                                       {{9, 1, 47}, {1, 2, 16}},
+                                       {{4, 1, 55}, {11, 2, 1}},
+                                       {{4, 1, 39}, {11, 2, 1}}}) {
+        const Ref<NavMeshObstacle> wall = SceneObject::Create("Wall")->AddComponent<NavMeshObstacle>();
+        wall->GetTransform().SetPosition(centre);
+        wall->SetSize(size);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::all_of(crowd, &EnginePassenger::PassedSecurityGate); }));
+    for (const auto& desk : Data().EngineCheckInDesks) EXPECT_TRUE(desk->CurrentPassengers().empty());
+    for (const auto& passenger : crowd) {
+        EXPECT_NE(passenger->CheckIn.Equipment, Data().EngineCheckInDesks[2]);
+        EXPECT_EQ(passenger->Satisfaction()->AreaSpeedSatisfaction()[Area::CheckIn].Measure,
+                  passenger->CheckIn.ExitTime - passenger->CheckIn.EntryTime);
+    }
+}
+
+TEST_F(Passengers, AShopThatClosesAndASeatThatGoesSendTheirPassengersOn) {
+    Spawn("coffee_kiosk", {-20, 0, 10});
+    EngineShop& shop = *Data().EngineShops[0];
+    const auto crowd = LetIn(60);
+    ASSERT_TRUE(PlayUntil([&] { return shop.PassengerCount > 0 && SeatsTaken() > 0; }));
+    shop.Closed.SetValue(true);
+    for (const auto& seats : Data().EngineSeatPackages.ToList()) Data().RemoveEquipment(seats);
+    RunFrames(2);
+    EXPECT_EQ(shop.PassengerCount + shop.WaitingPassengers(), 0);
+    for (const auto& passenger : crowd)
+        EXPECT_TRUE(!passenger->EngineWaitingPoint() && (!passenger->Shopping() || passenger->IsWalking()));
+}
+
+TEST_F(Passengers, SatisfactionAddsUpItsSharesAndIsKeptUntilItIsRecalculated) {
+    PAXSatisfaction satisfaction(*_flight->GetAirline()->PaxSatisfaction(), 0, 0, true);
+    const auto terminal = static_cast<float>(satisfaction.PointsTerminal());
+    EXPECT_FLOAT_EQ(satisfaction.PathfindingRatio() + satisfaction.SpeedRatio() + satisfaction.DensityRatio(), 1);
+    const float walking = satisfaction.GetTotalSatisfaction(false);
+    EXPECT_FLOAT_EQ(walking, satisfaction.PathfindingRatio() * terminal);
+
+    satisfaction.SetDensitySatisfaction(Area::CheckIn, 9, 0.5F);
+    satisfaction.SetDensitySatisfaction(Area::Security, 2, 1);
+    const auto& wish = satisfaction.Expectations().at(satisfaction.NextPendingRoll()->TargetPaxService->Id());
+    satisfaction.AddEvent({.Event = SatisfactionEvent::RollSatisfied,
+                           .Value = static_cast<float>(wish.MaximumRolls),
+                           .PaxService = wish.PaxService});
+    EXPECT_FLOAT_EQ(satisfaction.GetTotalSatisfaction(false), walking);
+    EXPECT_FLOAT_EQ(satisfaction.GetTotalSatisfaction(true),
+                    walking + 0.75F * satisfaction.DensityRatio() * terminal +
+                        wish.Ratio * static_cast<float>(satisfaction.PointsServices()));
+}
+
+TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
+    const GamePaxSatisfaction& map = *GamePaxSatisfaction::Instance();
+    const int dirtAtFirst = map.TotalDirtiness().Value();
+    const Ref<Buildable> cafe = Spawn("coffee_kiosk", {-40, 0, 10});
+    EXPECT_GT(map.TotalDirtiness().Value(), dirtAtFirst);
+    const float uncleaned = map.GetOverallHygiene();
+    Spawn("recycling_bins", {-33, 0, 10});
+    EXPECT_GT(map.GetOverallHygiene(), uncleaned);
+
+    const Ref<Buildable> toilets = Spawn("toilets", {-60, 0, 10});
+    toilets->RemoveFromBuilderGrid();
+    toilets->GetTransform().SetPosition({-20, 0, 10});
+    GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
+    for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
+        EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+}  // namespace
+}  // namespace paxhaven
