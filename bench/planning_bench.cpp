@@ -30,7 +30,7 @@ void FillAirport(const Ptr<ContractInfo>& contract) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     const Ref<BoardingDesk> desk = buildables.All<Ramp>()[0]->BoardingDesks().front();
     for (int added = 1; added < 12; ++added)
-        buildables.SpawnBuildable("ramp_short_haul", {20 - 40 * added, -5, -24}, Vector3(0));
+        buildables.SpawnBuildable("ramp_short_haul", {100 - 40 * (added % 5), -5, -24}, Vector3(0));
     const DateTime midnight = GameDate::Current().Date().Value().Date();
     for (const Ref<Ramp>& ramp : buildables.All<Ramp>()) {
         if (ramp->BoardingDesks().empty()) ramp->AddBoardingDesk(desk);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/config/settings/planning_settings.h"
 #include "engine/animation/spline_container.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -38,7 +41,8 @@ float TurnAngle(Vector2 from, Vector2 to) {
 }  // namespace
 
 Ref<AirPathInfo> AirPathLibrary::FindLandingAirPath(std::string_view id) const {
-    const auto found = std::ranges::find_if(_landingPaths, [&](const AirPathData& path) { return path.CurveAsset->Id() == id; });
+    const auto found =
+        std::ranges::find_if(_landingPaths, [&](const AirPathData& path) { return path.CurveAsset->Id() == id; });
     return found == _landingPaths.end() ? nullptr : found->CurveAsset;
 }
 
@@ -56,6 +60,18 @@ void AirPathLibrary::CheckContent(ContentCheck& check) const {
     for (const auto* paths : {&_landingPaths, &_takeOffPaths}) {
         check.Require(std::abs(TotalRate(*paths) - 1) <= 0.01F, ErrorMessageTotalRates);
     }
+
+    // A flight that is planned with less notice than its approach takes would get no passengers.
+    const auto notice = Assets::Load<UIPlanningInfo>("UIPlanningInfo")->ExtraTimeDenyingFlightPlacementBeforeLanding();
+    for (const auto& speeds : Assets::LoadAllOfType<AircraftSpeedInfo>()) {
+        for (const AirPathData& path : _landingPaths) {
+            if (!path.CurveAsset || !path.CurveAsset->AirPath) continue;
+            const float approach = path.CurveAsset->AirPath->Length() / speeds->LandingSpeed();
+            check.Require(
+                approach < static_cast<float>(notice),
+                fmt::format("an approach of {:.0f} s is longer than the planning's notice of {} s", approach, notice));
+        }
+    }
 }
 
 bool ActualizeMovementInAir(MoveAlongCurve& path, float speed, float deltaTime, Vector3 offset, IAirPathAgent& agent,
@@ -65,7 +81,8 @@ bool ActualizeMovementInAir(MoveAlongCurve& path, float speed, float deltaTime, 
     const Vector3 ahead = path.Evaluate(speed, configuration.PrevisionTime).Position + offset;
 
     const float turn = TurnAngle(Normalized(To2D(agent.Rotation * kForward)), Normalized(To2D(ahead - agent.Position)));
-    const float roll = std::clamp(turn * configuration.RollStrength, -configuration.MaxRollDegree, configuration.MaxRollDegree);
+    const float roll =
+        std::clamp(turn * configuration.RollStrength, -configuration.MaxRollDegree, configuration.MaxRollDegree);
     agent.RollAngle = MoveTowards(agent.RollAngle, roll, configuration.RollSpeed * Time::DeltaTime());
 
     const Vector3 step = position - agent.Position;
@@ -73,22 +90,30 @@ bool ActualizeMovementInAir(MoveAlongCurve& path, float speed, float deltaTime, 
     agent.Rotation = FromEuler({agent.FreezeOrientationX ? 0 : angles.x, angles.y, agent.RollAngle});
     agent.Position = position;
 
-    return move.Leftover > 0 || (agent.Target && glm::distance(To2D(position), To2D(*agent.Target)) < agent.StoppingDistance);
+    return move.Leftover > 0 ||
+           (agent.Target && glm::distance(To2D(position), To2D(*agent.Target)) < agent.StoppingDistance);
 }
 
 void MovementSpeedCurveData::CheckContent(ContentCheck& check) const {
     check.Require(FixedDeltaTimeDuration > 0, "the step is longer than 0");
     const auto isMoving = [](const Keyframe& key) { return key.value > 0; };
-    check.Require(!SpeedCurve.Keys().empty() && std::ranges::all_of(SpeedCurve.Keys(), isMoving), "the curve stays above 0");
+    check.Require(!SpeedCurve.Keys().empty() && std::ranges::all_of(SpeedCurve.Keys(), isMoving),
+                  "the curve stays above 0");
 }
 
-MoveTowardsUsingSpeedCurve::MoveTowardsUsingSpeedCurve(const MovementSpeedCurveData& curve, float minSpeed, float maxSpeed,
-                                                       Vector3 start, Vector3 target)
-    : _speedCurve(curve.SpeedCurve), _fixedStep(curve.FixedDeltaTimeDuration), _minSpeed(minSpeed),
-      _speedInterval(maxSpeed - minSpeed), _position(start), _target(target), _length(glm::distance(start, target)) {}
+MoveTowardsUsingSpeedCurve::MoveTowardsUsingSpeedCurve(const MovementSpeedCurveData& curve, float minSpeed,
+                                                       float maxSpeed, Vector3 start, Vector3 target)
+    : _speedCurve(curve.SpeedCurve),
+      _fixedStep(curve.FixedDeltaTimeDuration),
+      _minSpeed(minSpeed),
+      _speedInterval(maxSpeed - minSpeed),
+      _position(start),
+      _target(target),
+      _length(glm::distance(start, target)) {}
 
 Vector3 MoveTowardsUsingSpeedCurve::Move(float deltaTime) {
-    for (_remainingTime += deltaTime; _remainingTime > _fixedStep && _position != _target; _remainingTime -= _fixedStep) {
+    for (_remainingTime += deltaTime; _remainingTime > _fixedStep && _position != _target;
+         _remainingTime -= _fixedStep) {
         _position = MoveTowards(_position, _target, ComputeSpeed() * _fixedStep);
     }
     return _position;

@@ -44,7 +44,8 @@ void RampsAdapter::OnDisable() {
     if (std::exchange(_dirty, false)) PlanningPlayerPrefUtils::SaveFoldedRamps(_folded);
 }
 
-void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged, std::string hoveredRampUid) {
+void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged,
+                                     std::string hoveredRampUid) {
     _ramps = std::move(ramps);
     _now = now;
     _dragged = std::move(dragged);
@@ -60,7 +61,8 @@ void RampsAdapter::Refresh() {
         const std::string& uid = ramp->RampUid;
         _dirty |= _folded.try_emplace(uid, ramp->IsInactive()).second;
         if (!_toggles[uid]) _toggles[uid] = [this, uid] { ToggleRampFoldedStatus(uid); };
-        rows.emplace_back(factory.GetViewModel(*ramp, _now, _dragged, uid == _hoveredRampUid, _folded[uid], _toggles[uid]));
+        rows.emplace_back(
+            factory.GetViewModel(*ramp, _now, _dragged, uid == _hoveredRampUid, _folded[uid], _toggles[uid]));
         _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
     }
     ReplaceImmediate(std::move(rows));
@@ -82,17 +84,23 @@ void RampsBinder::OnEnable() {
     const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
     const auto dragged = drag.FlightDragged().DistinctUntilChanged([this](const OptionalFlight& flight) {
         if (!flight) return DraggedFlightState::NoFlight;
-        return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast : DraggedFlightState::FlightInFuture;
+        return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast
+                                                 : DraggedFlightState::FlightInFuture;
     });
-    CombineLatest(PlanningBinder::Models().Ramps().RampUpdated(), dragged, drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
+    CombineLatest(PlanningBinder::Models().Ramps().RampUpdated(), dragged,
+                  drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleToEndOfFrame()
-        .Subscribe([this](Unit, const OptionalFlight& flight, const std::string& hovered) { _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), flight, hovered); })
+        .Subscribe([this](Unit, const OptionalFlight& flight, const std::string& hovered) {
+            _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), flight, hovered);
+        })
         .AddToOnDisable(this);
 }
 
 std::vector<Ref<FlightsBinder>> RampsBinder::FlightsBinders() const {
     auto binders = _adapter->GetComponentsInChildren<FlightsBinder>();
-    std::ranges::stable_sort(binders, {}, [](const Ref<FlightsBinder>& binder) { return binder->GetComponentInParent<ViewHolder>()->AdapterPosition(); });
+    std::ranges::stable_sort(binders, {}, [](const Ref<FlightsBinder>& binder) {
+        return binder->GetComponentInParent<ViewHolder>()->AdapterPosition();
+    });
     return binders;
 }
 
@@ -101,10 +109,16 @@ class RampPaddingLayoutApplier final : public Behaviour {
     REFLECTED(RampPaddingLayoutApplier, Behaviour);
 
     void OnStart() override {
-        GetComponent<RampsAdapter>()->RampViewHoldersUpdated()
-            .Select([this] { return GetComponent<RampsAdapter>()->AllRampsHeight() >= static_cast<float>(PlanningBinder::Config().MaxAllRampsSizeBeforeAutoScroll()); })
+        GetComponent<RampsAdapter>()
+            ->RampViewHoldersUpdated()
+            .Select([this] {
+                return GetComponent<RampsAdapter>()->AllRampsHeight() >=
+                       static_cast<float>(PlanningBinder::Config().MaxAllRampsSizeBeforeAutoScroll());
+            })
             .DistinctUntilChanged()
-            .Subscribe([this](bool isLong) { GetComponent<RecyclerView>()->GetLayout().SetPadding(0, 0, 0, isLong ? kRoom : 0); })
+            .Subscribe([this](bool isLong) {
+                GetComponent<RecyclerView>()->GetLayout().SetPadding(0, 0, 0, isLong ? kRoom : 0);
+            })
             .AddTo(this);
     }
 
@@ -117,22 +131,32 @@ class FlightsEditModeCloser final : public Behaviour {
     REFLECTED(FlightsEditModeCloser, Behaviour);
 
     void OnEnable() override {
-        FlightsEditingMode::Enabled().Subscribe([this](bool editing) {
-            _whileEditing->SetActive(editing);
-            _otherwise->SetActive(!editing);
-        }).AddToOnDisable(this);
         FlightsEditingMode::Enabled()
-            .SelectSwitch([](bool editing) { return editing ? Inputs::ObserveTapDownOverNonInteractableUI(20) : Observable<Unit>::Never(); })
-            .Where([this] { return !IsCursorOverNonClosingArea(); })
-            .Subscribe([this] { Close(); }).AddToOnDisable(this);
+            .Subscribe([this](bool editing) {
+                _whileEditing->SetActive(editing);
+                _otherwise->SetActive(!editing);
+            })
+            .AddToOnDisable(this);
+        FlightsEditingMode::Enabled()
+            .SelectSwitch([](bool editing) {
+                return editing ? Inputs::ObserveTapDownOverNonInteractableUI(20) : Observable<Unit>::Never();
+            })
+            .Where([this] {
+                return !PlanningBinder::Models().DragHandler().FlightDragged().Value() && !IsCursorOverNonClosingArea();
+            })
+            .Subscribe([this] { Close(); })
+            .AddToOnDisable(this);
     }
 
     void OnDisable() override { Close(); }
     void Close() { FlightsEditingMode::SetFlightEditEnabled(false); }
 
     bool IsCursorOverNonClosingArea() const {
-        return std::ranges::any_of(_nonClosingAreas, [](const Ref<RectTransform>& area) { return UserInterfaceUtils::ContainsCursor(*area); }) ||
-               std::ranges::any_of(GetComponentsInChildren<FlightsAdapter>(), [](const Ref<FlightsAdapter>& row) { return row->IsCursorOverFlight(); });
+        return std::ranges::any_of(
+                   _nonClosingAreas,
+                   [](const Ref<RectTransform>& area) { return UserInterfaceUtils::ContainsCursor(*area); }) ||
+               std::ranges::any_of(GetComponentsInChildren<FlightsAdapter>(),
+                                   [](const Ref<FlightsAdapter>& row) { return row->IsCursorOverFlight(); });
     }
 
     std::vector<Ref<RectTransform>> _nonClosingAreas;
