@@ -1,0 +1,106 @@
+#include "airlines/liveries/livery_objective.h"
+
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "economy/rewards/rewards.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/locale/translations.h"
+#include "foundation/logging/logs.h"
+
+namespace paxhaven {
+
+namespace {
+
+Static<Subject<Ptr<LiveryObjective>>> onUpdate, onComplete, onCollect;
+
+}  // namespace
+
+LiveryObjective::LiveryObjective(const Ref<LiveryObjectiveData>& data, const Ref<Livery>& livery)
+    : _data(data), _liveryReward(Make<AircraftLiveryReward>(livery)) {
+    _readiness =
+        _progress.ThrottleToEndOfFrame().Subscribe([this] { _readyToCollect.SetValue(Completed() && !_collected); });
+}
+
+Observable<Ptr<LiveryObjective>> LiveryObjective::OnUpdate() {
+    return *onUpdate;
+}
+
+Observable<Ptr<LiveryObjective>> LiveryObjective::OnComplete() {
+    return *onComplete;
+}
+
+Observable<Ptr<LiveryObjective>> LiveryObjective::OnCollect() {
+    return *onCollect;
+}
+
+const Ref<Livery>& LiveryObjective::GetLivery() const {
+    return _liveryReward->GetLivery();
+}
+
+void LiveryObjective::ObserveProgressUpdate() {
+    _source = _data->Events().Subscribe([this](const FleetEvent& event) {
+        if (_data->IsValid(event)) AddProgress(1);
+    });
+}
+
+void LiveryObjective::SetProgress(float progress) {
+    if (progress <= _progress.Value()) return;
+    _progress.SetValue(progress);
+    (Completed() ? onComplete : onUpdate)->OnNext(shared_from_this());
+}
+
+void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
+    const Livery& livery = *GetLivery();
+    _liveryReward->Collect(RewardOrigin::LiveryObjective);
+    PlayerLiveryManager::Instance().TrySetLivery({airlineId, livery.GetAircraftModel()->Id()}, livery.Id());
+    if (++_collectedCount < _data->MaxCompletionTime() && _data->Repeatable()) {
+        Reset();
+    } else {
+        _progress.SetValueAndForceNotify(_progress.Value());
+        _collected = true;
+    }
+    onCollect->OnNext(shared_from_this());
+    if (skipped) {
+        PlayerLiveryManager::EventOnUnlockLiverySkipObjective(livery, "aircraft_livery_unlock_livery_objective_skipped",
+                                                              _data->SkipPrice());
+    } else {
+        PlayerLiveryManager::EventOnUnlockLivery(livery, "aircraft_livery_unlock_objective_completed");
+    }
+}
+
+bool LiveryObjective::SkipLiveryObjective(const std::string& airlineId) {
+    if (!_data->Skippable()) {
+        Logs::Livery.Error().Write("Livery Objective {} is not skippable!", Id());
+        return false;
+    }
+    FinancialOperation operation = FinancialOperation::FromCurrencyOperation(
+        _data->SkipPrice(), FinancialOperationId::LiveryObjectiveReward, FinancialOperationCategory::SkipLiveryObjective);
+    if (!CurrencyManager::Pay(operation, Translations::Translate("FloatingText/Livery/SkipObjectiveFundsError"), true))
+        return false;
+    // Collecting saves the row.
+    ++_skippedCount;
+    Collect(airlineId, true);
+    return true;
+}
+
+void LiveryObjective::Reset() {
+    _progress.SetValue(std::max(_progress.Value() - _data->Objective(), 0.0F));
+    _liveryReward->IsCollected.SetValue(false);
+    _collected = false;
+    onUpdate->OnNext(shared_from_this());
+}
+
+LiveryObjectiveRow LiveryObjective::Save() const {
+    return {Id(), GetLivery()->Id(), _progress.Value(), _collected, _collectedCount, _skippedCount};
+}
+
+void LiveryObjective::Restore(const LiveryObjectiveRow& savedData) {
+    _progress.SetValue(savedData.Progress);
+    _collected = savedData.Collected;
+    _collectedCount = savedData.CollectedCount;
+    _skippedCount = savedData.SkippedCount;
+    _liveryReward->IsCollected.SetValue(savedData.Collected);
+}
+
+}  // namespace paxhaven
