@@ -15,6 +15,7 @@
 #include "foundation/constants/service_ids.h"
 #include "save/tables/contract_tables.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 
@@ -83,6 +84,15 @@ bool ContractInfo::CanHaveService(const AirlineServiceUnlockValue& unlock, int r
 
 bool ContractInfo::ArePrerequisitesFilled() const {
     return std::ranges::all_of(_contractPrerequisites, &RequiredPrerequisite::IsPrerequisiteFilled);
+}
+
+std::vector<Ref<const ContractObjectiveData>> ContractInfo::Objectives() const {
+    std::vector<Ref<const ContractObjectiveData>> objectives;
+    for (const auto& [id, goal] : _objectives) {
+        if (const auto objective = FindById(GameData::Get().AllContractObjectives, id))
+            objectives.push_back(objective->WithVariable(goal));
+    }
+    return objectives;
 }
 
 void ContractInfo::HideToolTip() {

@@ -9,6 +9,7 @@
 
 namespace paxhaven {
 
+class ContractObjectiveData;
 class AircraftModel;
 class Airline;
 class AirlineServiceUnlockValue;
@@ -65,7 +66,8 @@ public:
 
     const std::vector<ContractGoal>& Goals() const { return _objectives; }
     bool HasAtLeastOneObjective() const { return !_objectives.empty(); }
-    // TODO(fleet): Objectives, a copy of GameData's ContractObjectiveData for each goal, with it as the variable.
+    /// One for each goal, with it as the target. An objective that the content no longer has is left out.
+    std::vector<Ref<const ContractObjectiveData>> Objectives() const;
 
     /// It was generated for a model that had just been unlocked, and says so once.
     bool IsNewModel() const { return _isNewModel; }

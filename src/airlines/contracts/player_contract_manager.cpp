@@ -16,6 +16,8 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "airlines/objectives/contract_objective.h"
+#include "save/tables/objective_tables.h"
 
 namespace paxhaven {
 
@@ -39,11 +41,12 @@ void PlayerContractManager::Restore(DatabaseUserSave& userSave) {
         userSave.Table<GlobalDataTable>().RequestGlobalDataAirportSpecificFromSave(GlobalDataTable::kPlanningSlots);
     if (slots && !IsBlank(*slots)) _unlockedPlanningSlotsAmount = std::stoi(*slots);
 
+    const auto objectives = userSave.Table<ObjectiveTables>().RequestPlayerContractObjectivesFromSave();
     for (const PlayerContractRow& saved : userSave.Table<ContractTables>().RequestPlayerContractsFromSave(true)) {
         const auto row = Make<PlayerContractRow>(saved);
         row->Info = ContractManager::GetContract(row->ContractId);
-        // TODO(fleet): restore its objectives from their rows, and let those of a running contract listen.
         _signed.Add(row->ContractId, row);
+        row->RestoreObjectives(objectives);
         if (row->Completed) {
             AddCompletedContract(row, row->GetState() == contracts::ContractState::Breakdown);
         } else if (row->Cancelled) {
@@ -86,8 +89,9 @@ bool PlayerContractManager::AddSignedContract(const ContractInfo& contract) {
     }
     const Ptr<PlayerContractRow> row = PlayerContractRow::Sign(contract);
     _signed.Add(row->ContractId, row);
-    // TODO(fleet): pass the rows of its objectives.
-    Saved<ContractTables>().AddPlayerContract(*row, {});
+    std::vector<ContractObjectiveRow> objectives;
+    for (const Ptr<ContractObjective>& objective : row->Objectives) objectives.push_back(objective->Save());
+    Saved<ContractTables>().AddPlayerContract(*row, objectives);
     return true;
 }
 
@@ -95,6 +99,7 @@ void PlayerContractManager::AddCancelledContract(const Ptr<PlayerContractRow>& c
     if (_cancelled.ContainsKey(contract->ContractId))
         return Log::Error("Contract " + contract->ContractId + " was already deleted!");
     contract->Cancelled = true;
+    for (const Ptr<ContractObjective>& objective : contract->Objectives) objective->UnregisterListeners();
     _cancelled.Add(contract->ContractId, contract);
     if (IsGameLoaded()) Saved<ContractTables>().DeleteContract(*contract);
 }

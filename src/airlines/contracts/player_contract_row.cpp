@@ -14,6 +14,9 @@
 #include "save/tables/contract_tables.h"
 #include "save/tables/flight_performance_queries.h"
 #include "services/analytics/velkor_analytics.h"
+#include "airlines/objectives/contract_objective.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -41,6 +44,10 @@ float Percent(float share) {
     return static_cast<float>(RoundToInt(share * 100));
 }
 
+std::string IdOf(const Ref<Livery>& livery) {
+    return livery ? livery->Id() : "";
+}
+
 /// Ids that were graded well and badly, each as a JSON array.
 struct Verdicts {
     void Add(const std::string& id, Ranking ranking) {
@@ -58,7 +65,25 @@ Ptr<PlayerContractRow> PlayerContractRow::Sign(const ContractInfo& contract) {
     row->ContractId = contract.Id();
     row->Info = ContractManager::GetContract(contract.Id());
     row->Relationship = AirlineStanding::Of(*contract.GetAirline()).Relationship;
+    for (const auto& objective : contract.Objectives()) {
+        row->Objectives.push_back(objective->CreateRuntimeObject(row->Info));
+        row->Objectives.back()->RegisterListeners();
+    }
     return row;
+}
+
+void PlayerContractRow::RestoreObjectives(const std::vector<ContractObjectiveRow>& rows) {
+    for (const auto& objective : Info->Objectives()) {
+        Objectives.push_back(objective->CreateRuntimeObject(Info));
+        const auto saved = std::ranges::find_if(rows, [&](const ContractObjectiveRow& row) {
+            return row.ContractId == ContractId && row.ObjectiveId == objective->Id();
+        });
+        if (saved != rows.end()) Objectives.back()->Restore(*saved);
+    }
+}
+
+Ref<Livery> PlayerContractRow::GetLivery() const {
+    return PlayerLiveryManager::Instance().GetLiveryWithoutFlight({GetAirline()->Id(), GetAircraftModel()->Id()});
 }
 
 const Ref<Airline>& PlayerContractRow::GetAirline() const {
@@ -131,7 +156,7 @@ void PlayerContractRow::LogBreakdown() const {
     parameters.push_back({"services", Join(Info->NecessaryServicesIds(), ", ")});
     parameters.push_back({"airport_id", Airport::Current()->Id()});
     parameters.push_back({"flight_completed", CompletedFlightsCount});
-    // TODO(fleet): "last_livery_id", the id of its Livery, here and at the end of the completion's parameters.
+    parameters.push_back({"last_livery_id", IdOf(GetLivery())});
     VelkorAnalytics::LogEvent("airlines_contract_breakdown", true, false, std::move(parameters));
 }
 
@@ -179,6 +204,7 @@ AnalyticsParameters PlayerContractRow::GetAnalyticsParametersContractCompleted(
         {"objectives_failed", Verdicts::Text(objectives.failed)},
         {"airport_id", Airport::Current()->Id()},
         {"perfect_contract", GetCompletionStatus() == ContractStatus::Perfect},
+        {"last_livery_id", IdOf(GetLivery())},
     };
 }
 

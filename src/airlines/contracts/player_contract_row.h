@@ -8,9 +8,12 @@
 
 namespace paxhaven {
 
+class ContractObjective;
+class Livery;
 class AircraftModel;
 class Airline;
 class ContractInfo;
+struct ContractObjectiveRow;
 struct FlightPerformanceRow;
 enum class ServiceType;
 
@@ -21,8 +24,13 @@ struct PlayerContractRow {
     /// The record of a new signature, at the present relationship.
     static Ptr<PlayerContractRow> Sign(const ContractInfo& contract);
 
+    /// Once it is among the signed contracts.
+    void RestoreObjectives(const std::vector<ContractObjectiveRow>& rows);
+
     const Ref<Airline>& GetAirline() const;
     const Ref<AircraftModel>& GetAircraftModel() const;
+    /// The one that the airline shows on that model now. It may be empty.
+    Ref<Livery> GetLivery() const;
     /// All that it asks for.
     ServiceType GetServiceType() const;
     contracts::ContractState GetState() const { return State.Value().Value(); }
@@ -71,7 +79,8 @@ struct PlayerContractRow {
     /// One for each flight flown. They have a table of their own.
     std::vector<ContractDelayRow> Delays;
     Ptr<ContractInfo> Info;
-    // TODO(fleet): Objectives, the trackers that listen from the signing to the end, and Livery.
+    /// They listen from the signing to the end.
+    std::vector<Ptr<ContractObjective>> Objectives;
 };
 
 }  // namespace paxhaven

@@ -17,6 +17,7 @@
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -65,6 +66,10 @@ const Ref<AircraftModel>& CommercialFlight::GetAircraftModel() const {
 
 const Ref<Airline>& CommercialFlight::GetAirline() const {
     return _contractInfo->GetAirline();
+}
+
+Ref<Livery> CommercialFlight::GetLivery() const {
+    return PlayerLiveryManager::GetLiveryByFlight(FlightId(), GetAirline()->Id(), GetAircraftModel()->Id());
 }
 
 HaulType CommercialFlight::GetHaulType() const {

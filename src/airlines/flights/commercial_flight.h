@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class Livery;
 class AircraftModel;
 class Airline;
 class ContractInfo;
@@ -26,7 +27,8 @@ public:
     int MaxDelayBeforeFlightCancellation() const;
     /// How much of a service it needs, at the present relationship.
     int GetServiceRequirement(std::string_view serviceId) const;
-    // TODO(fleet): Livery, which the livery manager finds by this flight; it is saved when LiveryId is empty.
+    /// The one that it was planned with, by the save. It may be empty.
+    Ref<Livery> GetLivery() const;
 
     const IAircraftModel& Model() const override;
     std::string GetContractId() const override;

@@ -8,6 +8,9 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/liveries/livery.h"
+#include "app/config/airlines/airline.h"
 
 namespace paxhaven {
 
@@ -38,7 +41,8 @@ void RampPlanning::AddFlightActionsToGameEngine() const {
 void RampPlanning::AddNewFlightsToPlanning(const std::vector<Ptr<CommercialFlight>>& newFlights) {
     std::vector<FlightRow> rows;
     for (const Ptr<CommercialFlight>& flight : newFlights) {
-        // TODO(fleet): its LiveryId, from the livery manager's SetLiveryByAirlineAndAircraft.
+        const FleetPair pair{flight->GetAirline()->Id(), flight->GetAircraftModel()->Id()};
+        if (const auto livery = PlayerLiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair)) flight->LiveryId = livery->Id();
         flight->IsCancelled = false;
         Append(flight);
         AddFlightActions(flight);

@@ -3,9 +3,13 @@
 #include "airlines/liveries/skin.h"
 #include "engine/art/model.h"
 #include "foundation/assets/asset_reference_cached.h"
+#include "engine/core/ptr.h"
+#include "engine/reactive/reactive_collection.h"
 
 namespace paxhaven {
 
+class LiveryObjective;
+class LiveryObjectiveData;
 class AircraftModel;
 class Sprite;
 
@@ -38,6 +42,19 @@ public:
     std::string LiveryButtonUrl() const;
     AircraftLiveryType GetLiveryType() const { return _liveryType->GetAircraftLiveryType(); }
     bool IsDefault() const { return GetLiveryType() == AircraftLiveryType::Default; }
+    bool IsUniversal() const { return GetLiveryType() == AircraftLiveryType::Universal; }
+
+    /// Its model's name, then its own.
+    std::string DisplayNameReward() const;
+    /// Replaces "#LIVERY", "#AIRCRAFT" and, if it has an airline, "#AIRLINE".
+    std::string FillIn(const std::string& text) const;
+    /// Whether the player may use it in the current airport. Never for a hangar livery.
+    bool IsUnlocked() const;
+    // TODO(shop): TransformToCurrency, LiveryCurrencyEquivalent, LiveryToCurrencyOfferContentIfNeeded and ShopAirlineLogo.
+
+    /// The ways to earn it, and the player's progress in each.
+    const std::vector<Ref<LiveryObjectiveData>>& LiveryObjectives() const { return _liveryObjectives; }
+    ReactiveCollection<Ptr<LiveryObjective>> AvailableLiveryObjectives;
 
 private:
     AssetReferenceCached<AircraftModel> _aircraftModelReference;
@@ -45,6 +62,7 @@ private:
     AssetReferenceCached<Sprite> _sprite2DReference, _sprite3DReference;
     std::string _liveryButtonUrl;
     Ref<LiveryType> _liveryType;
+    std::vector<Ref<LiveryObjectiveData>> _liveryObjectives;
 };
 
 }  // namespace paxhaven

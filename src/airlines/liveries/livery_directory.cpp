@@ -12,7 +12,8 @@
 #include "save/gateway/database_user_save.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/livery_tables.h"
-MICRO_INCLUDE
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "economy/wallet/financial_operation.h"
 
 namespace paxhaven {
 

@@ -169,7 +169,7 @@ void PlayerLiveryManager::EventOnBuyLivery(const Livery& livery, const std::stri
 
 void PlayerLiveryManager::EventOnUnlockLiverySkipObjective(const Livery& livery, const std::string& origin,
                                                            const CurrencyOperationInfo& price) {
-    LogUnlock(livery, origin, price.GetCurrency()->Id(), std::to_string(price.Value()), "");
+    LogUnlock(livery, origin, price.Currency()->Id(), std::to_string(price.Value()), "");
 }
 
 void PlayerLiveryManager::UpdateAircraftNewAirline(const Airline& airline) {

@@ -15,6 +15,7 @@ public:
     /// It may be empty.
     const Ref<Airline>& GetAirline() const { return _airline; }
     const std::string& DisplayNameKey() const { return _displayNameKey; }
+    std::string GetDisplayName() const;
     // TODO(live-events): _event.
 
 private:

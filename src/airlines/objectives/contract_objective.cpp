@@ -7,7 +7,6 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
-#include "foundation/events/game_events.h"
 #include "foundation/events/messenger_events.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/objective_tables.h"

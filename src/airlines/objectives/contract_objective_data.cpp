@@ -15,10 +15,10 @@ namespace paxhaven {
 
 REFLECT(ContractObjectiveData, _variableIsPercentageOfPax);
 
-Ref<const ContractObjectiveData> ContractObjectiveData::WithVariable(float variable) const {
+Ref<const ContractObjectiveData> ContractObjectiveData::WithVariable(float variable) {
     Ref<ContractObjectiveData>& copy = _copies[variable];
     if (!copy) {
-        copy = Assets::Clone(*this);
+        copy = Assets::Clone(Ref<ContractObjectiveData>(this));
         copy->_variable = variable;
     }
     return copy;
@@ -35,7 +35,7 @@ float ContractObjectiveData::GetRawCompletionValue(const FlightPerformanceRow& f
 std::string ContractObjectiveData::GetCompletionColorCode(float completion, const Grading& grading) {
     const ContractStatus status = ObjectiveScoreComputer::Instance()->GetSingleObjectiveStatus(
         completion, grading.ObjectiveCount, grading.Airline, grading.Relationship);
-    return "<color=" + ContractStatusUtility::GetNegativeColor(status).ToHex().substr(0, 7) + ">";
+    return "<color=#" + ContractStatusUtility::GetNegativeColor(status).ToHex().substr(0, 6) + ">";
 }
 
 float ContractObjectiveData::MeanOver(const Flights& flights,

@@ -28,7 +28,7 @@ public:
     /// The target is a share of the seats, not a number of passengers.
     bool VariableIsPercentageOfPax() const { return _variableIsPercentageOfPax; }
     /// Copies are shared: there is one for each target.
-    Ref<const ContractObjectiveData> WithVariable(float variable) const;
+    Ref<const ContractObjectiveData> WithVariable(float variable);
     /// With a target that is a share of the seats written as a number of passengers.
     std::string DescriptionFor(const ContractInfo& contract) const;
     float GetCompletion(float progress) const override { return AtMostOne(progress / Variable()); }
@@ -71,7 +71,7 @@ protected:
 
 private:
     bool _variableIsPercentageOfPax = false;
-    mutable std::map<float, Ref<ContractObjectiveData>> _copies;
+    std::map<float, Ref<ContractObjectiveData>> _copies;
 };
 
 }  // namespace paxhaven

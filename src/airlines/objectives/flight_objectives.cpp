@@ -15,7 +15,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/pax_satisfaction.h"
-AREA_INCLUDE
+#include "foundation/helpers/text/display_names.h"
 
 namespace paxhaven {
 

@@ -11,7 +11,7 @@
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/pax_satisfaction.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-AREA_INCLUDE
+#include "foundation/helpers/text/display_names.h"
 
 namespace paxhaven {
 

@@ -22,6 +22,7 @@
 #include "services/links/application_link_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
@@ -140,6 +141,18 @@ class AircraftModelFlightObjective final : public AirlineObjectiveOf<AircraftMod
     }
 };
 
+class FlightLivery final : public AirlineObjectiveOf<FlightLiveryUnlockData> {
+    using AirlineObjectiveOf::AirlineObjectiveOf;
+
+    void RegisterListeners() override {
+        Count(GameEvents::FlightTookOff().Where([this](const Ptr<IFlight>& flight) { return WoreIt(flight); }).AsUnit());
+    }
+
+    bool WoreIt(const Ptr<IFlight>& flight) const {
+        return flight.Is<CommercialFlight>() && flight.As<CommercialFlight>()->GetLivery() == Terms().GetLivery();
+    }
+};
+
 class PlacedBuildable final : public AirlineObjectiveOf<PlacedBuildableUnlockData> {
     using AirlineObjectiveOf::AirlineObjectiveOf;
 
@@ -223,6 +236,10 @@ Ptr<AirlineObjective> PlacedBuildableUnlockData::CreateRuntimeObject(const Airli
 
 Ptr<AirlineObjective> ExternalApplicationUnlockData::CreateRuntimeObject(const Airline& airline) const {
     return ObjectiveTracker::Create<ExternalApplicationInstalled>(this, InstalledAsProgress(*this), airline);
+}
+
+Ptr<AirlineObjective> FlightLiveryUnlockData::CreateRuntimeObject(const Airline& airline) const {
+    return ObjectiveTracker::Create<FlightLivery>(this, 0, airline);
 }
 
 }  // namespace paxhaven

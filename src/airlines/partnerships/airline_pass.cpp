@@ -11,6 +11,8 @@
 #include "engine/locale/format.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/airline_tables.h"
+#include "airlines/liveries/livery.h"
+#include "economy/rewards/rewards.h"
 
 namespace paxhaven {
 
@@ -147,6 +149,20 @@ std::optional<int> AirlinePassData::GetUnlockRank(std::string_view rewardId, Rew
     for (const auto& [rank, reward] : _passRewardByLevel)
         if (reward->GetRewardType() == type && reward->RewardId() == rewardId) return rank;
     return std::nullopt;
+}
+
+int AirlinePassData::GetAircraftRewardUnlockLevel(const std::string& aircraftId) const {
+    bool givesAircraft = false;
+    for (const auto& [rank, reward] : _passRewardByLevel) {
+        const auto aircraft = reward->GetReward().As<AircraftModelReward>();
+        if (!aircraft) continue;
+        if (aircraft->GetLivery()->GetAircraftModel()->Id() == aircraftId) return rank;
+        givesAircraft = true;
+    }
+    Log::Error((givesAircraft ? "There is no Aircraft reward with id " + aircraftId
+                              : "There is no Aircraft Models rewards in airline " + _config->GetAirline()->Id()) +
+               "! Returning -1 as unlock rank!");
+    return -1;
 }
 
 std::int64_t AirlinePassData::GetExperienceToRank(int rank) const {

@@ -99,7 +99,8 @@ public:
     /// It stays true for one that has been collected since the airport was loaded.
     bool IsRewardToCollect(const Ptr<AirlinePassReward>& reward) const { return _toCollectPassReward.Contains(reward); }
     std::optional<int> GetUnlockRank(std::string_view rewardId, RewardType type) const;
-    // TODO(fleet): GetAircraftRewardUnlockLevel, the rank of the AircraftModelReward of a model, or -1 with an error.
+    /// -1, with a logged error, when no rank gives that model.
+    int GetAircraftRewardUnlockLevel(const std::string& aircraftId) const;
 
     std::int64_t GetExperienceToRank(int rank) const;
     /// What is still missing.

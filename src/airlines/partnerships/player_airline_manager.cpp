@@ -19,6 +19,7 @@
 #include "save/tables/airline_tables.h"
 #include "save/tables/airport_tables.h"
 #include "save/tables/progress_table.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -146,7 +147,7 @@ void PlayerAirlineManager::CreateNewPlayerAirlinesInAllUnlockedAirports() {
         airline->Restore(OpenedSave());
     }
     Log::Info(fmt::format("{} new Airline added to the UserSave", created.size()));
-    // TODO(fleet): give the new ones the default liveries of their models.
+    for (const Ptr<PlayerAirline>& airline : created) PlayerLiveryManager::UpdateAircraftNewAirline(*airline->GetAirline());
 }
 
 void PlayerAirlineManager::HarmonizeCommonValues() {

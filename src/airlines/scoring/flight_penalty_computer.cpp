@@ -22,6 +22,7 @@
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "save/tables/airline_tables.h"
+#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 
@@ -118,8 +119,9 @@ void FlightPenaltyComputer::ProcessPenalty(const CommercialFlight& flight, const
             PlayerContractManager::Instance().GetContractSaveById(flight.GetContractId());
         const Ptr<FlightPerformanceRow> flightSave = FlightPerformanceRow::OfFlownFlight(flight, report);
         ++contract->CompletedFlightsCount;
-        // TODO(fleet): UpdateObjectiveCompletion for each of the contract's objectives, with its completion and raw
-        // value.
+        for (const auto& objective : contract->Info->Objectives()) {
+            flightSave->UpdateObjectiveCompletion(objective->Id(), objective->GetCompletionForFlight(flight), objective->GetRawCompletionValue(flight));
+        }
         CountFlightForAirline(flight, *flightSave);
         Publish(flightSave);
         CalculatePenaltyStatus(flight, *flightSave, contract);
@@ -133,9 +135,8 @@ void FlightPenaltyComputer::ProcessPenaltyForCancelledFlight(const CommercialFli
             PlayerContractManager::Instance().GetContractSaveById(flight.GetContractId());
         const Ptr<FlightPerformanceRow> flightSave = FlightPerformanceRow::OfCancelledFlight(flight, reason);
         ++contract->CancelledFlightsCount;
-        // TODO(fleet): give each objective its raw value.
-        for (const ContractGoal& goal : contract->Info->Goals())
-            flightSave->UpdateObjectiveCompletion(goal.ObjectiveId, 0, 0);
+        for (const auto& objective : contract->Info->Objectives())
+            flightSave->UpdateObjectiveCompletion(objective->Id(), 0, objective->GetRawCompletionValue(flight));
         Publish(flightSave);
         CalculatePenaltyStatus(flight, *flightSave, contract);
         VelkorAnalytics::LogEvent(FlightCancelledEvent(HaulTypeExtensions::ToShortId(flight.GetHaulType()), reason));

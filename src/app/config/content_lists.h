@@ -12,7 +12,6 @@ class PaxServiceConfig;
 class Service;
 
 // The authored lists from which GameData is filled.
-// TODO(fleet): GameContractObjectives and GameLiveries.
 // TODO(missions): GameMissions.
 
 class GameAircraftModels final : public ServerUpdatableConfig {

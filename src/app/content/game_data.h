@@ -57,7 +57,6 @@ struct GameData {
     // TODO(tutorial): AllFunnels and GetFunnel.
     /// Among those of every buildable.
     static Ref<BuildableSkin> GetBuildableSkin(std::string_view id);
-    // TODO(fleet): the objectives, liveries and available aircraft, with their searches.
     // TODO(missions): AllMissions, GetMission and GetMissionsOfType.
 
     static Ref<AirportData> GetAirport(std::string_view id);

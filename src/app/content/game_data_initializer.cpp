@@ -86,7 +86,6 @@ void GameDataInitializer::LoadConfiguration() const {
     data.GenericAviationFlightDestination = _generalAviationDestinations->GeneralAviationDestinations();
     data.AllContractPrerequisites = Assets::LoadAllOfType<ContractPrerequisite>();
     data.AllAirlinePasses = _allAirlinePasses->AirlinePasses();
-    // TODO(fleet): the objectives.
     // TODO(missions): the missions.
     data.AllBlueprints = _allBlueprints->Blueprints();
     // TODO(tutorial): the funnels.

@@ -37,6 +37,7 @@
 #include "ui/framework/navigation/relayn.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -322,7 +323,8 @@ void FirstLoadingManager::OnGameStateLoaded() {
         BackendClientUtils::SetStatistic("ClientLevel", level);
     };
     BackendManager::LoggedIn().WhereTrueOnce().Subscribe(sendLevel).AddTo(this);
-    // TODO(achievements): start the listeners of the achievements, then of the livery objectives.
+    // TODO(achievements): start the listeners of the achievements.
+    PlayerLiveryManager::StartListeningLiveryObjectives();
     LicenceScreenManager::Instance()->StartListening();
     NoteTime(VelkorPlayerPrefs::LoadingEndTime);
     NoteTime(VelkorPlayerPrefs::SimulationStartTime);

@@ -26,6 +26,7 @@
 #include "simulation/core/simulation_engine.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -178,7 +179,7 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
 
 void GameMaster::DropAll() {
     PlayerContractManager::Drop();
-    // TODO(airlines): drop the player's livery manager.
+    PlayerLiveryManager::Drop();
     // TODO(live-events): drop the event passenger manager.
     // TODO(shop): drop the shop manager's state.
     SimulationEngine::Drop();

@@ -3,6 +3,7 @@
 #include "app/config/airlines/airline.h"
 #include "economy/inventory/blueprint.h"
 #include "save/gateway/database_utils.h"
+#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
@@ -37,6 +38,12 @@ bool AircraftInventory::Contains(const AircraftModel& model, const Airline& airl
     return std::ranges::any_of(Items(), [&](const Ptr<AircraftItem>& item) {
         return item->AircraftModelId == model.Id() && item->AirlineId == airline.Id();
     });
+}
+
+void AircraftInventory::Prepare(AircraftItem& item, const IStashable& source) const {
+    const auto& livery = dynamic_cast<const Livery&>(source);
+    item.AirlineId = livery.AirlineId();
+    item.AircraftModelId = livery.GetAircraftModel()->Id();
 }
 
 PlayerInventory& PlayerInventory::Get() {

@@ -59,7 +59,9 @@ class AircraftInventory final : public Inventory<AircraftItem> {
 public:
     using Inventory::Contains;
     bool Contains(const AircraftModel& model, const Airline& airline) const;
-    // TODO(airlines): Prepare, which gives an item the airline and the model of its livery.
+
+private:
+    void Prepare(AircraftItem& item, const IStashable& source) const override;
 };
 
 class AircraftLiveryInventory final : public CountedInventory<AircraftLiveryItem> {
@@ -84,5 +86,4 @@ public:
     Ref<AircraftLiveryInventory> AircraftLiveries;
 };
 
-// TODO(airlines): LiveryExtensions and SkinExtensions, which ask these inventories about a Livery.
 }  // namespace paxhaven

@@ -10,12 +10,13 @@
 #include "economy/wallet/currency_info.h"
 #include "save/gateway/database_utils.h"
 #include "save/tables/currency_table.h"
+#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
 REFLECT(RewardConfigData, _amount);
 REFLECT(RewardConfigDataContainer, _rewardType, _buildableReward, _experienceReward, _currencyReward,
-        _insideWorkerReward, _outsideWorkerReward, _blueprintReward, _airlineReward, _flCurrencyReward, _vehicleReward,
+        _insideWorkerReward, _outsideWorkerReward, _blueprintReward, _aircraftModelReward, _aircraftLiveryReward, _airlineReward, _flCurrencyReward, _vehicleReward,
         _consumableReward, _buildableSkinReward);
 REFLECT(RankedRewardConfigDataContainer, _rank);
 REFLECT(DailyRewardsReward, _tier, _isEventReward);
@@ -47,6 +48,8 @@ Ptr<Reward> RewardConfigDataContainer::Build() const {
         case RewardType::Buildable: return Make<BuildableReward>(AmountOf(_buildableReward), AssetOf(_buildableReward));
         case RewardType::Blueprint: return Make<BlueprintReward>(AssetOf(_blueprintReward));
         case RewardType::BuildableSkin: return Make<BuildableSkinReward>(AssetOf(_buildableSkinReward));
+        case RewardType::AircraftModel: return Make<AircraftModelReward>(AssetOf(_aircraftModelReward));
+        case RewardType::AircraftLivery: return Make<AircraftLiveryReward>(AssetOf(_aircraftLiveryReward));
         case RewardType::FLCurrencyReward: return Make<FLCurrencyReward>(AssetOf(_flCurrencyReward));
         case RewardType::Airline: return Make<AirlineReward>(AssetOf(_airlineReward));
         case RewardType::Vehicle:

@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class Livery;
 class Airline;
 class Blueprint;
 class BuildableConfiguration;
@@ -58,6 +59,7 @@ private:
     std::optional<RewardAssetConfigData<BuildableConfiguration>> _buildableReward;
     std::optional<RewardAssetConfigData<CurrencyInfo>> _currencyReward;
     std::optional<RewardAssetConfigData<Blueprint>> _blueprintReward;
+    std::optional<RewardAssetConfigData<Livery>> _aircraftModelReward, _aircraftLiveryReward;
     std::optional<RewardAssetConfigData<BuildableSkin>> _buildableSkinReward;
     std::optional<RewardAssetConfigData<Airline>> _airlineReward;
     std::optional<RewardAssetConfigData<FLCurrencyRewardInfo>> _flCurrencyReward;

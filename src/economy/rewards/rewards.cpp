@@ -21,6 +21,8 @@
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -212,6 +214,48 @@ void BlueprintReward::RestoreData(const RewardRow& row) {
 
 std::optional<int> BlueprintReward::TextSprite() const {
     return TextIconSheet::Blueprint;
+}
+
+std::string AircraftModelReward::GetRewardId() const {
+    return _livery->Id();
+}
+
+std::string AircraftModelReward::FullName() const {
+    return _livery->GetAircraftModel()->Name();
+}
+
+Ref<Sprite> AircraftModelReward::GetRewardSprite() const {
+    return _livery->Sprite3D();
+}
+
+void AircraftModelReward::Grant(RewardOrigin) const {
+    PlayerInventory::Get().Aircraft->Add(*_livery);
+    PlayerLiveryManager::Instance().OnUnlock.Trigger();
+}
+
+void AircraftModelReward::RestoreData(const RewardRow& row) {
+    _livery = GameData::GetAircraftLivery(row.CurrencyId);
+}
+
+std::string AircraftLiveryReward::GetRewardId() const {
+    return _livery->Id();
+}
+
+std::string AircraftLiveryReward::FullName() const {
+    return _livery->DisplayNameReward();
+}
+
+Ref<Sprite> AircraftLiveryReward::GetRewardSprite() const {
+    return _livery->Sprite3D();
+}
+
+void AircraftLiveryReward::Grant(RewardOrigin origin) const {
+    if (origin == RewardOrigin::AirlinePass) PlayerLiveryManager::EventOnUnlockLivery(*_livery, "aircraft_livery_unlock_airline_pass");
+    PlayerLiveryManager::Instance().UnlockLivery(_livery, PlayerInventory::Get());
+}
+
+void AircraftLiveryReward::RestoreData(const RewardRow& row) {
+    _livery = GameData::GetAircraftLivery(row.CurrencyId);
 }
 
 std::string BuildableSkinReward::GetRewardId() const {

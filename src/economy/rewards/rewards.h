@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class Livery;
 class Airline;
 class Blueprint;
 class BuildableSkin;
@@ -139,7 +140,40 @@ private:
     Ref<Blueprint> _blueprint;
 };
 
-// TODO(airlines): AircraftModelReward and AircraftLiveryReward, here and in RewardConfigDataContainer.
+/// A model for one airline, named by that airline's default livery of it.
+class AircraftModelReward final : public RewardOf<AircraftModelReward, RewardType::AircraftModel> {
+public:
+    explicit AircraftModelReward(const Ref<Livery>& livery = {}) : _livery(livery) {}
+
+    const Ref<Livery>& GetLivery() const { return _livery; }
+    Ref<Sprite> GetRewardSprite() const override;
+
+    std::string GetRewardId() const override;
+    std::string FullName() const override;
+
+private:
+    void Grant(RewardOrigin origin) const override;
+    void RestoreData(const RewardRow& row) override;
+
+    Ref<Livery> _livery;
+};
+
+class AircraftLiveryReward final : public RewardOf<AircraftLiveryReward, RewardType::AircraftLivery> {
+public:
+    explicit AircraftLiveryReward(const Ref<Livery>& livery = {}) : _livery(livery) {}
+
+    const Ref<Livery>& GetLivery() const { return _livery; }
+    Ref<Sprite> GetRewardSprite() const override;
+
+    std::string GetRewardId() const override;
+    std::string FullName() const override;
+
+private:
+    void Grant(RewardOrigin origin) const override;
+    void RestoreData(const RewardRow& row) override;
+
+    Ref<Livery> _livery;
+};
 
 class BuildableSkinReward final : public RewardOf<BuildableSkinReward, RewardType::BuildableSkin> {
 public:

@@ -9,6 +9,7 @@
 #include "save/tables/objective_tables.h"
 #include "services/links/application_link_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
+#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
@@ -26,6 +27,7 @@ REFLECT(PlacedBuildableUnlockData, _buildables);
 REFLECT(PlayerLevelReachedObjectiveData);
 REFLECT(DurevAdUzudiRankReachedObjectiveData);
 REFLECT(AircraftModelFlightObjectiveData, _aircraftModel);
+REFLECT(FlightLiveryUnlockData, _livery);
 REFLECT(ExternalApplicationUnlockData, _applicationLinkData, _checkAppInstalledIntervalInSeconds);
 
 std::string AirlineObjectiveData::LocalizedDescriptionKey(const std::string&) const {
@@ -80,6 +82,10 @@ std::string DurevAdUzudiRankReachedObjectiveData::Title() const {
 
 std::string AircraftModelFlightObjectiveData::Title() const {
     return ReplaceAll(LocalizedTitleKey(), "#AIRCRAFT", _aircraftModel->Name());
+}
+
+std::string FlightLiveryUnlockData::Title() const {
+    return _livery->FillIn(LocalizedTitleKey());
 }
 
 }  // namespace paxhaven

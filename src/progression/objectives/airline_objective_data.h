@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class Livery;
 class AircraftModel;
 class Airline;
 class AirlineObjective;
@@ -165,6 +166,17 @@ private:
     float _checkAppInstalledIntervalInSeconds = 5;
 };
 
-// TODO(fleet): FlightLiveryUnlockData and its tracker FlightLivery, which counts the flights flown in one livery.
+/// Flights in one livery.
+class FlightLiveryUnlockData final : public AirlineObjectiveData {
+    REFLECTED(FlightLiveryUnlockData, AirlineObjectiveData);
+
+public:
+    const Ref<Livery>& GetLivery() const { return _livery; }
+    std::string Title() const override;
+    Ptr<AirlineObjective> CreateRuntimeObject(const Airline& airline) const override;
+
+private:
+    Ref<Livery> _livery;
+};
 
 }  // namespace paxhaven

@@ -119,7 +119,6 @@ void DatabaseUserSave::InitializeCurrentAirport() {
 void DatabaseUserSave::RegisterListeners() {
     Table<InventoryTable>().RegisterInventoryListeners(PlayerInventory::Get());
     // TODO(achievements): save each achievement as it changes.
-    // TODO(hangar): save each livery objective as it changes.
     Table<AirportTables>().RegisterLicenceScreenListeners();
 }
 

@@ -37,6 +37,7 @@
 #include "simulation/apron/apron_navigation.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -114,13 +115,13 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     AddDefaultBuildables(save, airport->DatabaseId());
     PlayerOrderData::Restore(save);
     PlayerAirlineManager::Instance()->CreateDefaultAirlines();
-    // TODO(fleet): initialise the liveries.
+    PlayerLiveryManager::Instance().Initialize();
     PlayerContractManager::Instance().Initialize();
     GlobalUpgradeManager::Instance()->Initialize();
     GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
     // TODO(missions): initialise the missions.
-    // TODO(achievements): initialise the achievements and the livery objectives.
+    // TODO(achievements): initialise the achievements.
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
     // TODO(rewards): initialise the recurring rewards, for a new save.
@@ -165,7 +166,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Measured(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     PlayerContractManager::Instance().Restore(save);
     // TODO(missions): restore the missions.
-    // TODO(airlines): restore the liveries, then initialise and restore their objectives.
+    PlayerLiveryManager::Instance().Restore(save);
     // TODO(achievements): initialise and restore the achievements.
     // TODO(rewards): initialise and restore the recurring rewards.
     LicenceScreenManager::Instance()->Initialize();

@@ -17,7 +17,6 @@ struct PlayerAircraftMultipleLiveryByAirlineRow {
     std::string AirlineId;
     std::string AircraftId;
     std::string LiveryId;
-    // TODO(hangar): in both directory rows, the Livery that the id names, with Restore and Copy.
 };
 
 /// The livery assigned to an airline's aircraft model. It stays assigned while random mode is on.

@@ -42,7 +42,6 @@ public:
     /// Held back during the catch-up.
     void UpdateLiveryObjective(const LiveryObjectiveRow& objective);
     std::vector<LiveryObjectiveRow> FetchLiveryObjectives();
-    // TODO(hangar): RegisterLiveryObjectiveListeners, which saves an objective when it advances, completes or pays.
 };
 
 }  // namespace paxhaven

@@ -20,6 +20,7 @@
 #include "ui/shell/assets/game_asset_cache.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_pass.h"
+#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 
@@ -136,7 +137,7 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     for (const auto& pass : Assets::LoadAll<AirlinePassConfig>({"AirlinePassData"})) {
         if (!FindById(GameData::Get().AllAirlinePasses, pass->Id())) GameData::Get().AllAirlinePasses.push_back(pass);
     }
-    // TODO(fleet): add what is labelled "ContractObjectiveData" to GameData.
+    GameData::Get().AllContractObjectives = Assets::LoadAll<ContractObjectiveData>({"ContractObjectiveData"});
     for (const auto& skin : Assets::LoadAll<BuildableSkin>({"BuildableSkin"})) {
         skin->GetBuildableView()
             ? skin->GetBuildableView()->AddRemoteSkin(skin)

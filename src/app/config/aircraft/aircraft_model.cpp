@@ -60,7 +60,7 @@ bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model, const Airli
 }
 
 bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model) {
-    // TODO(fleet): also when one of its DefaultLiveries, other than its hangar livery, is unlocked.
+    if (std::ranges::any_of(model.DefaultLiveries(), &Livery::IsUnlocked)) return true;
     return std::ranges::any_of(PlayerAirlineManager::Instance()->CurrentAirportAirlines(), [&](const auto& own) {
         return own->IsUnlocked().Value() && IsDefaultModel(model, *own->GetAirline());
     });

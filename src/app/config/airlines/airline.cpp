@@ -10,13 +10,14 @@
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
 #include "progression/objectives/airline_objective_data.h"
+#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 
 REFLECT(AirlineContractTypeProbability, _contractType, _probability);
 REFLECT(AirlineSlotTimeProbability, _slotTime, _probability);
 REFLECT(AirlineServiceUnlockValue, _service, _minRelationship, _minLevel, _forcedLevel);
-REFLECT(AirlineContractObjectiveParameters, _objectiveId, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
+REFLECT(AirlineContractObjectiveParameters, _objective, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
 REFLECT(AirlineContractPrerequisiteParameters, _contractPrerequisite, _variableMin, _variableMax, _minimumAirlineRank,
         _minimumAirlineRelationship);
 REFLECT(AirlineEventObjectiveData, UnlockPriceFirstAirport, UnlockCurrencyFirstAirport, UnlockConditionsFirstAirport, UnlockPriceSubsequentAirports, UnlockCurrencySubsequentAirports, UnlockConditionsSubsequentAirports);
@@ -48,6 +49,10 @@ bool WeightsSumToOne(const std::vector<Entry>& entries) {
 }
 
 }  // namespace
+
+const std::string& AirlineContractObjectiveParameters::ObjectiveId() const {
+    return _objective->Id();
+}
 
 float AirlineContractObjectiveParameters::GetVariable(int relationship) const {
     return Lerp(_variableMin, _variableMax, ContractInfo::GetRelationshipLerp(relationship));

@@ -7,6 +7,7 @@
 
 namespace paxhaven {
 
+class ContractObjectiveData;
 class AirlinePaxSatisfaction;
 class ContractPrerequisite;
 class CurrencyInfo;
@@ -65,11 +66,11 @@ public:
     int RequiredRank() const { return _requiredRank; }
     bool IsAlwaysSelected() const { return _isAlwaysSelected; }
     float GetVariable(int relationship) const;
-    // TODO(fleet): take the id from _objective, a reference to its ContractObjectiveData.
-    const std::string& ObjectiveId() const { return _objectiveId; }
+    const Ref<ContractObjectiveData>& GetObjective() const { return _objective; }
+    const std::string& ObjectiveId() const;
 
 private:
-    std::string _objectiveId;
+    Ref<ContractObjectiveData> _objective;
     float _variableMin = 0;
     float _variableMax = 0;
     int _requiredRank = 0;
