@@ -35,6 +35,8 @@ constexpr char kAirline[] = R"(
 test_jet: { type: AircraftModel, id: test_jet, name: TestJet, haulType: ShortHaul, pax: 100, fuel: 1000,
             minRewardPerPax: 10, maxRewardPerPax: 20, minRewardPerTakeOff: 1250, maxRewardPerTakeOff: 2250 }
 test_liner: { use: test_jet, id: test_liner, name: TestLiner, haulType: MediumHaul }
+test_jet_paint: { type: Livery, labels: [LiveryData], id: test_jet_paint, liveryType: default_livery, airline: test_air, aircraftModelReference: test_jet }
+test_liner_paint: { type: Livery, labels: [LiveryData], id: test_liner_paint, liveryType: default_livery, airline: test_air, aircraftModelReference: test_liner }
 test_upgrade:
   type: HaveBuildableWithUpgradePrerequisite
   conditions: [{ buildableCount: 2, possibleUpgrades: [{ type: SpeedInfo, id: speed, upgradeLevels: [{ speedInMin: 1 }] }] }]
@@ -61,8 +63,8 @@ test_air:
   minContractObjectives: 1
   maxContractObjectives: 1
   airlineContractObjectiveParameters:
-    - { objectiveId: sometimes }
-    - { objectiveId: always, isAlwaysSelected: true, variableMin: 10, variableMax: 20 }
+    - { objective: boarding_rate }
+    - { objective: take_off_delay, isAlwaysSelected: true, variableMin: 10, variableMax: 20 }
 )";
 
 /// The real game, with one airline of known terms.
@@ -177,7 +179,7 @@ TEST_F(Contracts, AThousandDrawnContractsAreValidAndCanBePlanned) {
         ASSERT_EQ(std::min(contract->FlightCount(), contract->RegularContractDurationInDays()), 1);
         ASSERT_GT(contract->GetTotalProfitRounded(), contract->PaymentAtContractSigning());
         ASSERT_EQ(contract->Goals().size(), 1U);
-        ASSERT_EQ(contract->Goals()[0].ObjectiveId, "always");
+        ASSERT_EQ(contract->Goals()[0].ObjectiveId, "take_off_delay");
         ASSERT_FALSE(draw < 249 && contract->HasService("luggage"));
         const std::size_t prerequisites =
             contract->IsOfHaulType(HaulType::ShortHaul) ? 0 : 2 + contract->HasService("luggage");

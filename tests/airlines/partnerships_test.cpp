@@ -29,6 +29,7 @@ namespace {
 
 constexpr char kAirlines[] = R"(
 test_jet: { type: AircraftModel, id: test_jet, name: TestJet, haulType: ShortHaul, pax: 100 }
+open_paint: { type: Livery, labels: [LiveryData], id: open_paint, liveryType: default_livery, airline: open_air, aircraftModelReference: test_jet }
 open_air:
   type: Airline
   id: open_air
