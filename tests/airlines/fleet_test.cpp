@@ -24,6 +24,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/application/application.h"
 #include "engine/art/model_view.h"
 #include "engine/core/strings.h"

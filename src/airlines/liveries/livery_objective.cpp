@@ -5,6 +5,7 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/core/statics.h"
 #include "engine/locale/translations.h"
 #include "foundation/logging/logs.h"
 

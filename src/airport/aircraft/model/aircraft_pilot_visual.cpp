@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/art/model.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
