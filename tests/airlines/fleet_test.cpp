@@ -24,10 +24,10 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
-#include "engine/scene/scene.h"
 #include "engine/application/application.h"
 #include "engine/art/model_view.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "foundation/events/messenger_events.h"
 #include "simulation/core/game_date.h"
@@ -53,7 +53,9 @@ protected:
     }
 
     static PlayerLiveryManager& Liveries() { return PlayerLiveryManager::Instance(); }
-    static void Own(const char* id) { Liveries().UnlockLivery(GameData::GetAircraftLivery(id), PlayerInventory::Get()); }
+    static void Own(const char* id) {
+        Liveries().UnlockLivery(GameData::GetAircraftLivery(id), PlayerInventory::Get());
+    }
     static std::string Worn(const FleetPair& pair) { return Liveries().GetLiveryWithoutFlight(pair)->Id(); }
     static Ptr<LiveryObjective> ObjectiveOf(const char* livery) {
         return GameData::GetAircraftLivery(livery)->AvailableLiveryObjectives[0];
@@ -99,7 +101,8 @@ TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
             ASSERT_TRUE(!text.empty() && text.find_first_of("#/") == text.npos) << text;
             objectives.insert(objective->Id());
         }
-        const auto flight = Make<CommercialFlight>(ToString(contract->GetHaulType()), contract, GameDate::Now() + 86'400);
+        const auto flight =
+            Make<CommercialFlight>(ToString(contract->GetHaulType()), contract, GameDate::Now() + 86'400);
         ramps[contract->GetHaulType()].AddNewFlightsToPlanning({flight});
         ASSERT_EQ(flight->GetLivery()->GetAirline(), airline);
         ASSERT_EQ(flight->GetLivery()->GetAircraftModel(), contract->GetAircraftModel());
@@ -137,7 +140,7 @@ TEST_F(Fleet, EveryLiveryDressesItsModelThroughAWholeVisit) {
 
 TEST_F(Fleet, AFlightIsScoredByItsObjectivesAndTheirTrackersSurviveARestart) {
     RampPlanning planning;
-    const auto flight = Plan(planning, {{"boarding_rate", "charter", 0.5F},
+    const auto flight = Plan(planning, {{"boarding_rate", "charter", 0.7F},
                                         {"landing_delay", "charter", 5},
                                         {"disembarkation_duration", "charter", 4},
                                         {"flight_completion", "charter", 1}});
@@ -155,7 +158,7 @@ TEST_F(Fleet, AFlightIsScoredByItsObjectivesAndTheirTrackersSurviveARestart) {
     const FlightPerformanceRow saved = PlayerContractManager::GetContractFlightSaves("charter").at(0);
     std::map<std::string, float> completions;
     for (const auto& entry : saved.ObjectiveCompletions) completions[entry.ObjectiveId] = entry.Completion;
-    EXPECT_EQ(completions, (decltype(completions){{"boarding_rate", 0.5F},
+    EXPECT_EQ(completions, (decltype(completions){{"boarding_rate", 0.25F / 0.7F},
                                                   {"landing_delay", 0.5F},
                                                   {"disembarkation_duration", 0.8F},
                                                   {"flight_completion", 1}}));
@@ -175,10 +178,11 @@ TEST_F(Fleet, AFlightIsScoredByItsObjectivesAndTheirTrackersSurviveARestart) {
     const auto& flown = tracker("flight_completion")->Data();
     EXPECT_EQ(plain(flown.GetFormattedCompletionForContract(*Charter(), grading)), "25 %</color>");
     EXPECT_EQ(plain(flown.GetFormattedCompletionForFlight(saved, grading)), " Yes</color>");
-    EXPECT_EQ(plain(tracker("disembarkation_duration")->Data().GetFormattedCompletionForFlight(saved, grading)), " 5 min");
+    EXPECT_EQ(plain(tracker("disembarkation_duration")->Data().GetFormattedCompletionForFlight(saved, grading)),
+              " 5 min");
     FlightPerformanceRow partly = saved;
     partly.DebarkedPAX = 50, partly.BoardingDeskedPAX = 10;
-    EXPECT_EQ(plain(tracker("boarding_rate")->Data().GetFormattedCompletionForFlight(partly, grading)), "40 %</color>");
+    EXPECT_EQ(plain(tracker("boarding_rate")->Data().GetFormattedCompletionForFlight(partly, grading)), "29 %</color>");
 
     // A share of the seats is not capped: 33 of the 22 that are asked for.
     const auto happy = FindById(GameData::Get().AllContractObjectives, "happy_passengers")->WithVariable(0.5F);

@@ -7,11 +7,12 @@
 #include "app/config/equipment/equipment_info.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
+#include "foundation/constants/service_ids.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/helpers/text/display_names.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/pax_satisfaction.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "foundation/helpers/text/display_names.h"
 
 namespace paxhaven {
 
@@ -37,11 +38,13 @@ private:
     float GetCompletionForFlight(const FlightPerformanceRow& flight) const final {
         return EntryOf(flight).RawCompletionValue / (PaxScale(flight) * Variable());
     }
-    std::string GetFormattedCompletionForFlight(const FlightPerformanceRow& flight, const Grading& grading) const final {
+    std::string GetFormattedCompletionForFlight(const FlightPerformanceRow& flight,
+                                                const Grading& grading) const final {
         return fmt::format("{}{} </color> {}", GetCompletionColorCode(GetCompletionForFlight(flight), grading),
                            WholeNumber(EntryOf(flight).RawCompletionValue), PassengerIcon());
     }
-    std::string GetFormattedCompletionForContract(const PlayerContractRow& contract, const Grading& grading) const final {
+    std::string GetFormattedCompletionForContract(const PlayerContractRow& contract,
+                                                  const Grading& grading) const final {
         const Flights flights = FlightsOf(contract);
         if (flights.empty()) return "0 " + PassengerIcon();
         const float mean = MeanOver(flights, [this](const auto& each) { return EntryOf(each).RawCompletionValue; });
@@ -110,7 +113,7 @@ class PaxCountPerServiceObjectiveData final : public PaxCountObjectiveData {
     REFLECTED(PaxCountPerServiceObjectiveData, PaxCountObjectiveData);
 
     bool IsObjectiveTrueForPassenger(const PAXSatisfaction& passenger) const override {
-        if (_paxService->Id() == PAXSatisfaction::HygieneServiceId)
+        if (_paxService->Id() == ServiceIds::HygienePaxServiceId)
             return passenger.HygieneScore() && static_cast<float>(*passenger.HygieneScore()) >= _targetScore;
         float rolls = 0, successes = 0;
         for (const PAXSatisfactionRoll& roll : passenger.ServiceRolls()) {
