@@ -3,12 +3,14 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
+#include "airport/passengers/luggage_manager.h"
 #include "airport/passengers/passenger_generator.h"
 #include "airport/passengers/passengers_engine.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
@@ -73,7 +75,7 @@ protected:
 
     static SimulationEngineData& Data() { return SimulationEngine::Data(); }
 
-    std::vector<Ptr<EnginePassenger>> LetIn(int count) {
+    std::vector<Ptr<EnginePassenger>> LetIn(int count, bool withLuggage = false) {
         std::vector<Ptr<EnginePassenger>> crowd;
         while (std::ssize(crowd) < count) {
             const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
@@ -81,6 +83,7 @@ protected:
                                                                               .OnDeparture = true,
                                                                               .PassengerIndex = _index++,
                                                                               .Position = {-30, 0, 71}});
+            passenger->HasLuggage = withLuggage;
             passenger->GoToCheckInDesk();
             SimulationEngine::AddPassenger(crowd.emplace_back(passenger));
         }
@@ -158,6 +161,41 @@ TEST_F(Passengers, AShopThatClosesAndASeatThatGoesSendTheirPassengersOn) {
     EXPECT_EQ(shop.PassengerCount + shop.WaitingPassengers(), 0);
     for (const auto& passenger : crowd)
         EXPECT_TRUE(!passenger->EngineWaitingPoint() && (!passenger->Shopping() || passenger->IsWalking()));
+}
+
+TEST_F(Passengers, ABagLeavesItsOwnerAtCheckInAndRidesTheBeltAway) {
+    const Ptr<EnginePassenger> passenger = LetIn(1, true)[0];
+    const auto& bags = LuggageManager::Instance()->Bags();
+    EXPECT_TRUE(passenger->CarryingLuggage().Value());
+    ASSERT_TRUE(PlayUntil([&] { return !bags.empty(); }));
+    EXPECT_FALSE(passenger->CarryingLuggage().Value());
+    EXPECT_TRUE(PlayUntil([&] { return bags.empty(); }));
+}
+
+TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {
+    std::vector<Ptr<EnginePassenger>> crowd;
+    for (int index = 0; index < 5; ++index) {
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = _flight, .PassengerIndex = index, .Position = {26, 0, 37}});
+        passenger->HasLuggage = true;
+        passenger->RampExitTime = GameDate::Now();
+        passenger->PoliceControl.Status.SetValue(EquipmentProcessStatus::Done);
+        passenger->ChangeDestination(passenger->Position(), false);
+        SimulationEngine::AddPassenger(crowd.emplace_back(passenger));
+    }
+    RunFrames(200, 0.25);
+    ASSERT_EQ(SimulationEngine::EnginePassengers().Count(), 5);
+
+    EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    carousel.StartLoading(_flight, nullptr);
+    _flight->SetLuggageUnloadState(CommercialFlight::LuggageUnloadStatus::Started);
+    carousel.AddBagsInStock(3);
+    carousel.EndLoading(GameDate::Now());
+    ASSERT_TRUE(PlayUntil([] { return LuggageManager::Instance()->Bags().size() == 3; }));
+    ASSERT_TRUE(PlayUntil([] { return SimulationEngine::EnginePassengers().IsEmpty(); }));
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& each) { return each->CarryingLuggage().Value(); }), 3);
+    EXPECT_TRUE(LuggageManager::Instance()->Bags().empty());
+    EXPECT_TRUE(carousel.CurrentPassengers().empty());
 }
 
 TEST_F(Passengers, SatisfactionAddsUpItsSharesAndIsKeptUntilItIsRecalculated) {

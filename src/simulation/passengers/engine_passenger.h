@@ -225,6 +225,7 @@ private:
     void AfterPoliceControl();
     void GoToCarousel();
     void LuggageProcess();
+    void TakeLuggage();
     void GiveUpLuggage();
     void GoToExit();
 

@@ -58,11 +58,7 @@ void EnginePassenger::LuggageProcess() {
     if ((unloading == Unloading::Failed || unloading == Unloading::Finished) && Carousel.IsWaiting()) {
         GiveUpLuggage();
     } else if (Carousel.Equipment) {
-        if (!EquipmentProcess(Carousel)) return;
-        // In this order, so that it carries the bag that it took off the belt.
-        Carousel.Equipment.As<EngineBaggageCarousel>()->RemoveBagsFromBelt(1, GameDate::Now());
-        _carryingLuggage.SetValue(true);
-        GoToExit();
+        if (EquipmentProcess(Carousel)) GoToExit();
     } else if (unloading == Unloading::Started) {
         GoToCarousel();
     } else if (HasArrived()) {
@@ -79,6 +75,11 @@ void EnginePassenger::GoToCarousel() {
         return GoToEquipment(Carousel, true);
     }
     GiveUpLuggage();
+}
+
+void EnginePassenger::TakeLuggage() {
+    Carousel.Equipment.As<EngineBaggageCarousel>()->RemoveBagsFromBelt(1, GameDate::Now());
+    _carryingLuggage.SetValue(true);
 }
 
 void EnginePassenger::GiveUpLuggage() {

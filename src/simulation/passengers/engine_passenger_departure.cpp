@@ -58,7 +58,6 @@ void EnginePassenger::InitOnDepartureLuggageProcessIfNeeded() {
 }
 
 void EnginePassenger::DropLuggage() {
-    // In this order, so that the bag on the belt looks like the one that it put down.
     _carryingLuggage.SetValue(false);
     CheckIn.Equipment.As<EngineCheckInDesk>()->AddLuggage(*CurrentActionPoint);
 }

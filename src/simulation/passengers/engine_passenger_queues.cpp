@@ -3,6 +3,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/navigation/nav_mesh.h"
+#include "foundation/constants/service_ids.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "simulation/core/game_date.h"
@@ -12,7 +13,6 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/pax_satisfaction.h"
-#include "foundation/constants/service_ids.h"
 
 namespace paxhaven {
 
@@ -30,7 +30,8 @@ bool IsUsable(const Desk& desk, std::int64_t date) {
 Desk LeastBusy(const std::vector<Desk>& desks) {
     const bool isReplay = LightSimulation::SimulationIsRunning().Value();
     return *std::ranges::min_element(desks, {}, [&](const Desk& desk) {
-        return std::pair(desk->QueueIsAlreadyFull(), isReplay ? desk->CurrentTimeRequired() : std::ssize(desk->CurrentPassengers()));
+        return std::pair(desk->QueueIsAlreadyFull(),
+                         isReplay ? desk->CurrentTimeRequired() : std::ssize(desk->CurrentPassengers()));
     });
 }
 
@@ -47,13 +48,15 @@ Desk Choose(const std::vector<Desk>& all, std::int64_t date) {
     return all[0];
 }
 
-const AirlinePaxSatisfactionTerminalExpectation* Expected(const AirlinePaxSatisfaction::TerminalExpectations& expectations, Area area) {
+const AirlinePaxSatisfactionTerminalExpectation* Expected(
+    const AirlinePaxSatisfaction::TerminalExpectations& expectations, Area area) {
     const auto found = std::ranges::find(expectations, area, &AirlinePaxSatisfactionTerminalExpectation::GetArea);
     return found == expectations.end() ? nullptr : &*found;
 }
 
 float Judge(const AirlinePaxSatisfactionTerminalExpectation& expected, float value) {
-    return EnginePassenger::GetExpectationSatisfaction(static_cast<float>(expected.Best()), static_cast<float>(expected.Worst()), value);
+    return EnginePassenger::GetExpectationSatisfaction(static_cast<float>(expected.Best()),
+                                                       static_cast<float>(expected.Worst()), value);
 }
 
 /// True once, when that time has come.
@@ -68,10 +71,16 @@ bool Ring(std::int64_t& alarm) {
 EnginePassenger::Desks EnginePassenger::DesksFor(const QueueVisit& visit) const {
     const SimulationEngineData& data = SimulationEngine::Data();
     Desks desks;
-    const auto take = [&](const auto& list, auto isFit) { std::ranges::copy_if(list, std::back_inserter(desks), isFit); };
-    const auto takesHaul = [&](const auto& desk) { return std::ranges::count(desk->AuthorizedHauls(), Flight->GetHaulType()) > 0; };
+    const auto take = [&](const auto& list, auto isFit) {
+        std::ranges::copy_if(list, std::back_inserter(desks), isFit);
+    };
+    const auto takesHaul = [&](const auto& desk) {
+        return std::ranges::count(desk->AuthorizedHauls(), Flight->GetHaulType()) > 0;
+    };
     if (&visit == &CheckIn) {
-        take(data.EngineCheckInDesks, [&](const auto& desk) { return takesHaul(desk) && !(HasLuggage && desk->GetEquipmentInfo().CannotUseWithLuggage()); });
+        take(data.EngineCheckInDesks, [&](const auto& desk) {
+            return takesHaul(desk) && !(HasLuggage && desk->GetEquipmentInfo().CannotUseWithLuggage());
+        });
     } else if (&visit == &SecurityGate) {
         desks.assign(data.EngineSecurityGates.begin(), data.EngineSecurityGates.end());
     } else if (&visit == &BoardingDesk) {
@@ -92,8 +101,11 @@ void EnginePassenger::AffectEquipmentWithQueue(QueueVisit& visit, std::int64_t d
 bool EnginePassenger::TrySwitchToReachableDesk(QueueVisit& visit) {
     Desks desks = DesksFor(visit);
     std::erase_if(desks, [&](const Desk& desk) {
-        const auto isReachable = [&](const Ref<Transform>& point) { return !point || NavMesh::CalculatePath(Position(), point->Position()).IsComplete(); };
-        return desk == visit.Equipment || !IsUsable(desk, GameDate::Now()) || !isReachable(desk->EntryPoint()) || !isReachable(desk->FirstWaitingPointPosition());
+        const auto isReachable = [&](const Ref<Transform>& point) {
+            return !point || NavMesh::CalculatePath(Position(), point->Position()).IsComplete();
+        };
+        return desk == visit.Equipment || !IsUsable(desk, GameDate::Now()) || !isReachable(desk->EntryPoint()) ||
+               !isReachable(desk->FirstWaitingPointPosition());
     });
     if (desks.empty()) return false;
     LeaveEquipment(visit);
@@ -140,7 +152,8 @@ bool EnginePassenger::EquipmentProcess(QueueVisit& visit) {
     const auto standIf = [this](bool stands) { State = stands ? PassengerState::Idle : PassengerState::Walking; };
     const std::optional<Area> area = AreaOf(visit);
     if (area && Ring(_densityCheckTime)) SetDensitySatisfaction(*area);
-    if (area && Ring(_delayWarningTime)) _satisfaction->AddEvent({.Event = SatisfactionEvent::DelayWarning, .Area = area});
+    if (area && Ring(_delayWarningTime))
+        _satisfaction->AddEvent({.Event = SatisfactionEvent::DelayWarning, .Area = area});
 
     switch (visit.Status.Value()) {
         case Status::GoingToEntryPoint:
@@ -150,7 +163,8 @@ bool EnginePassenger::EquipmentProcess(QueueVisit& visit) {
             JoinBestLine(visit);
             break;
         case Status::GoingToWaitingPoint:
-            if (!TryTakeActionPoint(visit)) standIf(equipment.PassengerInWaitingPointMustStop(*this, RemainingDistance(), DestinationDelta));
+            if (!TryTakeActionPoint(visit))
+                standIf(equipment.PassengerInWaitingPointMustStop(*this, RemainingDistance(), DestinationDelta));
             break;
         case Status::GoingToActionPoint:
             if (HasArrived()) StartAction(visit);
@@ -199,6 +213,8 @@ bool EnginePassenger::LeaveActionPoint(QueueVisit& visit) {
         GoToNextStep(visit, Status::GoingToExitPoint, exit->Position());
         if (&visit == &CheckIn && HasLuggage) DropLuggage();
     }
+    // Before its place is free, or the next one would come for the same bag.
+    if (&visit == &Carousel) TakeLuggage();
     visit.Equipment->RemovePassengerFromActionPoint(*this);
     return exit != nullptr;
 }
@@ -228,7 +244,8 @@ void EnginePassenger::PrepareJudgements(Area area) {
     const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
     _densityCheckTime = GameDate::Now() + config.SecondsToDensityCheck();
     if (const auto* expected = Expected(Profile().TerminalRequestedSpeedPerArea(), area)) {
-        const float minutes = LerpUnclamped(static_cast<float>(expected->Best()), static_cast<float>(expected->Worst()), config.DelaySatisfactionWarningThreshold());
+        const float minutes = LerpUnclamped(static_cast<float>(expected->Best()), static_cast<float>(expected->Worst()),
+                                            config.DelaySatisfactionWarningThreshold());
         _delayWarningTime = GameDate::Now() + CeilToInt(minutes * kMinute);
     }
 }
@@ -236,7 +253,8 @@ void EnginePassenger::PrepareJudgements(Area area) {
 void EnginePassenger::SetDensitySatisfaction(Area area) {
     const auto* expected = Expected(Profile().TerminalRequestedDensityPerArea(), area);
     if (!expected) return;
-    const int crowd = SimulationEngine::PassengersCountAroundPosition(Position(), GamePaxSatisfaction::Config().DensityCheckRadius());
+    const int crowd =
+        SimulationEngine::PassengersCountAroundPosition(Position(), GamePaxSatisfaction::Config().DensityCheckRadius());
     _satisfaction->SetDensitySatisfaction(area, crowd, Judge(*expected, static_cast<float>(crowd)));
 }
 
@@ -254,8 +272,10 @@ void EnginePassenger::SetHygieneSatisfaction() {
     for (const auto& expected : Profile().Expectations()) {
         if (expected.PaxService()->Id() != ServiceIds::HygienePaxServiceId || expected.Ratio() == 0) continue;
         const float hygiene = GamePaxSatisfaction::Instance()->GetOverallHygiene();
-        _satisfaction->AddEvent({.Event = SatisfactionEvent::HygieneResult, .Value = hygiene, .PaxService = expected.PaxService()});
-        return _satisfaction->SetHygieneScore(RoundToInt(hygiene * expected.Ratio() * static_cast<float>(Profile().PointsServices())));
+        _satisfaction->AddEvent(
+            {.Event = SatisfactionEvent::HygieneResult, .Value = hygiene, .PaxService = expected.PaxService()});
+        return _satisfaction->SetHygieneScore(
+            RoundToInt(hygiene * expected.Ratio() * static_cast<float>(Profile().PointsServices())));
     }
 }
 
