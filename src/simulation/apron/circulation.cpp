@@ -1,16 +1,82 @@
 #include "simulation/apron/circulation.h"
 
 #include "engine/reflect/reflect.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/apron/apron_navigation.h"
+#include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
 
 REFLECT(ApronChunkCirculationHolder, Kind);
+
+namespace {
+
+class AircraftRule : public ICirculationBehaviour {
+public:
+    explicit AircraftRule(IEngineAircraft& aircraft) : _aircraft(aircraft), _taxiway(*aircraft.GetEngineTaxiway()) {}
+
+protected:
+    IEngineAircraft& _aircraft;
+    EngineTaxiway& _taxiway;
+};
+
+/// An arrival waits for the taxilane to be clear of departures, and for its ramp there to be free.
+class HoldingForTaxilaneBehaviour final : public AircraftRule {
+public:
+    using AircraftRule::AircraftRule;
+
+    bool IsOpen() const override {
+        if (_aircraft.OnTaxiwayIn() && !_taxiway.CanUseTaxilaneIn()) return false;
+        const EngineGenericRamp& ramp = *_aircraft.GetEngineRamp();
+        if (ramp.IsOnTaxilane() && _aircraft.ContainsNavigationTag(NavigationTags::Arrival)) return !ramp.IsCurrentlyUsed().Value();
+        return true;
+    }
+
+    void OnPassed() override {
+        if (_aircraft.OnTaxiwayIn() && !_aircraft.OnTaxilane) {
+            _taxiway.TryAddToTaxilaneIn(_aircraft);
+        } else if (_aircraft.OnTaxiwayOut()) {
+            _taxiway.TryAddToTaxilaneOut(_aircraft);
+        }
+    }
+};
+
+class HoldingForRunwayBehaviour final : public AircraftRule {
+public:
+    using AircraftRule::AircraftRule;
+
+    bool IsOpen() const override { return _aircraft.GrantedForTakeOffOnRunway(); }
+};
+
+class TaxiwayEndOfTaxilaneOutBehaviour final : public AircraftRule {
+public:
+    using AircraftRule::AircraftRule;
+
+    void OnPassed() override {
+        if (_aircraft.OnTaxiwayIn()) {
+            _taxiway.TryRemoveFromTaxilaneIn(_aircraft);
+        } else {
+            _taxiway.TryRemoveFromTaxilaneOut(_aircraft);
+        }
+        _aircraft.OnTaxilane = false;
+    }
+};
+
+}  // namespace
 
 ApronChunkCirculationOverride ApronChunkCirculation::SelectOverrideType(const ApronChunkNavigation& chunk) {
     const auto circulation = chunk.GetComponent<ApronChunkCirculation>();
     return circulation ? circulation->Override : ApronChunkCirculationOverride::None;
 }
 
-// TODO(aircraft): ApronChunkCirculationFactory and its three rules.
+Ptr<ICirculationBehaviour> ApronChunkCirculationFactory::Construct(const ApronChunkNavigation& chunk, IEngineAircraft& aircraft) {
+    switch (ApronChunkCirculation::SelectOverrideType(chunk)) {
+        case ApronChunkCirculationOverride::None: return nullptr;
+        case ApronChunkCirculationOverride::HoldingPositionForTaxilane: return Make<HoldingForTaxilaneBehaviour>(aircraft);
+        case ApronChunkCirculationOverride::HoldingPositionForRunway: return Make<HoldingForRunwayBehaviour>(aircraft);
+        case ApronChunkCirculationOverride::TaxiwayEndOfTaxilaneOutLink: return Make<TaxiwayEndOfTaxilaneOutBehaviour>(aircraft);
+    }
+    throw std::out_of_range("unknown kind of circulation on " + chunk.ToString());
+}
 
 }  // namespace paxhaven
