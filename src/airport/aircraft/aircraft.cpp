@@ -1,0 +1,160 @@
+#include "airport/aircraft/aircraft.h"
+
+#include "airlines/flights/commercial_flight.h"
+#include "airport/aircraft/model/aircraft_animator_manager.h"
+#include "airport/aircraft/model/aircraft_model_view.h"
+#include "airport/aircraft/model/aircraft_visual.h"
+#include "airport/camera/scene_object_focuser.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "foundation/logging/logs.h"
+#include "progression/tutorial/game_interactions.h"
+#include "simulation/aircraft/aircraft_flow_delay.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
+
+namespace paxhaven {
+
+namespace {
+
+using enum AircraftStatus;
+
+bool IsOnItsRamp(AircraftStatus status) {
+    return status >= WaitingForDisembarkation && status <= WaitingForPushback;
+}
+
+}  // namespace
+
+REFLECT(Aircraft, _focusable, _sphereCollider);
+REFLECT(GeneralAviationAircraft);
+
+void Aircraft::Init(const Ptr<IEngineAircraft>& twin) {
+    _engineAircraft = twin;
+    _aircraftModelView = Instantiate(twin->Model().Template().Load(), GetTransform())->GetComponent<AircraftModelView>();
+    _aircraftModelView->GetSceneObject().SetLayer(GetSceneObject().Layer());
+    _boxColliders = GetAircraftVisual()->GetComponents<BoxCollider>();
+    float size = 0;
+    for (const Ref<BoxCollider>& box : _boxColliders) size = std::max({size, box->Size().x, box->Size().y});
+    _sphereCollider->SetRadius(size / 2);
+}
+
+const Ref<AircraftVisual>& Aircraft::GetAircraftVisual() const {
+    return _aircraftModelView->GetAircraftVisual();
+}
+
+float Aircraft::GetAltitude() const {
+    return GetTransform().Position().y - RunwayPositionY;
+}
+
+void Aircraft::RemoveFromSimulation() {
+    SimulationEngine::RemoveAircraft(_engineAircraft);
+}
+
+void Aircraft::OnCreate() {
+    SimulationEngine::EngineAircraftList().ObserveRemove()
+        .Subscribe([this](const CollectionItemEvent<Ptr<IEngineAircraft>>& removed) {
+            if (removed.Value != _engineAircraft) return;
+            Logs::Simulation.Write("Destroying aircraft {}", _engineAircraft->GetFlight()->FlightId());
+            // At once, so that it has left the list of views when the caller goes on.
+            GetSceneObject().SetActive(false);
+            Destroy(GetSceneObject());
+        })
+        .AddTo(this);
+}
+
+void Aircraft::OnEnable() {
+    GameEngine::Instance()->AircraftList.Add(this);
+    // TODO(fleet): paint a commercial flight's livery, with GetAircraftVisual()->SetLivery.
+    ResetAnimators();
+    _engineAircraft->Status().Subscribe([this](AircraftStatus status) { OnStatusChanged(status); }).AddToOnDisable(this);
+}
+
+void Aircraft::OnDisable() {
+    _engineAircraft->Reset();
+    if (!GameEngine::Instance()) return;
+    GameEngine::Instance()->AircraftList.Remove(this);
+    AircraftFlowDelay::RemoveDelayWarning(*_engineAircraft);
+}
+
+void Aircraft::ResetAnimators() const {
+    if (const auto& animators = _aircraftModelView->AnimatorManager()) animators->ResetAnimators();
+}
+
+void Aircraft::Update() {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    _engineAircraft->InGameProcess(GameEngine::GetTime(), GameEngine::DeltaTime());
+    FollowTwin();
+}
+
+void Aircraft::FollowTwin() {
+    constexpr float kRotationSpeed = 0.5F, kAngleThreshold = 0.99999F;
+    Transform& transform = GetTransform();
+    transform.SetPosition(_engineAircraft->Position());
+    const Quaternion wanted = _engineAircraft->Rotation();
+    if (_engineAircraft->Is(FinalApproaching)) return transform.SetRotation(wanted);
+    if (std::abs(glm::dot(transform.Rotation(), wanted)) > kAngleThreshold) return;
+    transform.SetRotation(glm::slerp(transform.Rotation(), wanted, std::min(kRotationSpeed * GameEngine::DeltaTime(), 1.0F)));
+}
+
+void Aircraft::OnStatusChanged(AircraftStatus status) {
+    if (const auto& animators = _aircraftModelView->AnimatorManager()) animators->SetNewConfigurationAnimation(status);
+    UpdateSelection(status);
+    const auto airliner = _engineAircraft.As<CommercialEngineAircraft>();
+    if (!airliner) return;
+    AircraftFlowDelay::PrintCurrentDelay(*airliner);
+    AircraftFlowDelay::ShowDelayWarningIfNeeded(*airliner);
+    // From the twin's pose, which this view may not have caught up with.
+    airliner->DoorPosition = airliner->Position() + airliner->Rotation() * GetTransform().InverseTransformPoint(_aircraftModelView->Door()->Position());
+}
+
+void Aircraft::UpdateSelection(AircraftStatus status) {
+    const bool isParked = IsOnItsRamp(status), isMoving = !isParked && status >= FinalApproaching && status != Gone;
+    _sphereCollider->SetEnabled(isMoving);
+    for (const Ref<BoxCollider>& box : _boxColliders) box->SetEnabled(isParked);
+    _focusable->SetIsSelectable(isMoving || (isParked && _engineAircraft.Is<CommercialEngineAircraft>()));
+    // TODO(popups): while it is the selected object, TaxiwayIn opens its popup and hides all aircraft tooltips, and
+    // TakingOff shows an airliner's tooltip and closes the popup.
+}
+
+bool Aircraft::TrySelectByTap(bool isInteriorView) {
+    if (isInteriorView) return false;
+    if (GameInteractions::AircraftSelectionAuthorized()) Select();
+    return true;
+}
+
+void Aircraft::Select() {
+    _onSelect.Trigger();
+    // TODO(popups): from TaxiwayIn to TaxiwayOut open its popup; in any other status show an airliner's tooltip.
+}
+
+GeneralAviationEngineAircraft& GeneralAviationAircraft::Twin() const {
+    return *EngineAircraft().As<GeneralAviationEngineAircraft>();
+}
+
+void GeneralAviationAircraft::OnEnable() {
+    Aircraft::OnEnable();
+    Twin().ReadyToCollect().Skip(1).Subscribe([this](bool ready) { ShowTapToLeave(ready); }).AddToOnDisable(this);
+    // TODO(world-items): once ParkingPaymentProcessed, float the flight's parking payment above its ramp.
+}
+
+void GeneralAviationAircraft::ShowTapToLeave([[maybe_unused]] bool shown) {
+    // TODO(world-items): the tap-to-leave item above this aircraft.
+}
+
+void GeneralAviationAircraft::Select() {
+    Twin().CooldownTimerIsRunning() ? Tap() : Aircraft::Select();
+}
+
+void GeneralAviationAircraft::Tap() {
+    if (!Twin().CooldownTimerIsRunning()) return;
+    Twin().ForceGoToRunway();
+    // TODO(world-items): TapToCollect's sound.
+    _onTap.Trigger();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,64 @@
+#include "airlines/flights/flight.h"
+#include "engine/core/random.h"
+#include "foundation/logging/logs.h"
+#include "save/tables/flight_tables.h"
+#include "simulation/aircraft/aircraft_config_data.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/runway/runway_reservation_manager.h"
+#include "simulation/utils/simulation_utils.h"
+
+namespace paxhaven {
+
+namespace {
+
+FlightFilter FlightsOf(const EngineGeneralAviationRamp& ramp, std::optional<std::int64_t> from = {}) {
+    return {.Type = FetchFlightsType::GeneralAviationFlights, .RampUid = ramp.UID(), .MinDate = from};
+}
+
+}  // namespace
+
+Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlightIfNeeded(std::int64_t currentTime, bool instantGeneration) {
+    if (Closed.Value()) return nullptr;
+    // A ramp that is closed and opened again while an aircraft stands on it gets its next flight when that one leaves.
+    if (!HasActiveOrScheduledFlightsPastTime(currentTime) && Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this, currentTime)) == 0) {
+        return ScheduleFlight(currentTime, instantGeneration);
+    }
+    Logs::Simulation.Write("Trying to schedule a GA flight on ramp {} but a flight is already scheduled", UID());
+    return nullptr;
+}
+
+Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlight(std::int64_t currentTime, bool instantGeneration) {
+    const Ref<GeneralAviationInfo> info = AircraftConfigData::GetGeneralAviationInfo();
+    const int index = Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this));
+    SimulationUtils::UpdateRandomSeed(UID(), std::to_string(index));
+    const int delay = instantGeneration ? 0 : Random::Range(info->MinDelta(), info->MaxDelta());
+    const auto flight = Make<GeneralAviationFlight>(UID(), index, AircraftConfigData::GetRandomGeneralAviationAircraftModel(), info, currentTime + delay);
+    AddFlight(flight);
+    // TODO(catch-up): while it runs, its result takes the flight to add.
+    Saved<FlightTable>().AddFlight(flight->CreateFlightSave());
+    return flight;
+}
+
+void EngineGeneralAviationRamp::AddFlight(const Ptr<GeneralAviationFlight>& flight) {
+    _flights.Add(flight);
+    if (!LightSimulation::SimulationIsRunning().Value()) RunwayReservationManager::Instance().ReserveLanding(flight);
+    SimulationEngine::FlightList().Add(flight);
+}
+
+void EngineGeneralAviationRamp::RestoreFromSave() {
+    for (const FlightRow& row : Saved<FlightTable>().FetchFlightsFromSave(FlightsOf(*this))) {
+        if (row.RealEndTime != 0) continue;
+        AddFlight(Make<GeneralAviationFlight>(row, _flights.Count(), AircraftConfigData::GetRandomGeneralAviationAircraftModel(),
+                                              AircraftConfigData::GetGeneralAviationInfo()));
+    }
+}
+
+bool EngineGeneralAviationRamp::HasActiveOrScheduledFlightsPastTime(std::int64_t time) const {
+    return std::ranges::any_of(_flights, [&](const Ptr<GeneralAviationFlight>& flight) {
+        return flight->RealTaxiwayOutStartTime == 0 || flight->TheoreticalFinalApproachStartTime >= time;
+    });
+}
+
+}  // namespace paxhaven
