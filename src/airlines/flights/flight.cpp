@@ -9,6 +9,12 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/utils/simulation_utils.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "engine/animation/spline_container.h"
+#include "simulation/aircraft/aircraft_config_data.h"
+#include "simulation/apron/air_paths.h"
+#include "simulation/runway/runway_reservation_manager.h"
 
 namespace paxhaven {
 
@@ -16,9 +22,14 @@ namespace {
 
 Static<Subject<Ptr<IFlight>>> flightTookOff;
 
-std::int64_t FinalApproachDurationOf([[maybe_unused]] const std::string& landingAirPathId) {
-    // TODO(aircraft): the length of that path over the landing speed, in single precision, rounded half to even.
-    return 0;
+Ref<AirPathInfo> FindLandingAirPath(const std::string& id) {
+    const AirPathLibrary& library = *Airport::Current()->GetAirPathLibrary();
+    const Ref<AirPathInfo> path = library.FindLandingAirPath(id);
+    return path ? path : library.GetRandomLandingPath();
+}
+
+std::int64_t FinalApproachDurationOf(const std::string& landingAirPathId) {
+    return RoundToInt(FindLandingAirPath(landingAirPathId)->AirPath->Length() / AircraftConfigData::SpeedInfo().LandingSpeed());
 }
 
 }  // namespace
@@ -29,7 +40,7 @@ Subject<Ptr<IFlight>>& GameEvents::FlightTookOff() {
 
 IFlight::IFlight(std::string rampUid, std::int64_t landingStartTime)
     : TheoreticalLandingStartTime(landingStartTime), _rampUid(std::move(rampUid)) {
-    // TODO(apron): draw LandingAirPathId among the current airport's landing paths.
+    LandingAirPathId = Airport::Current()->GetAirPathLibrary()->GetRandomLandingPath()->Id();
     TheoreticalFinalApproachStartTime = landingStartTime - FinalApproachDurationOf(LandingAirPathId);
 }
 
@@ -47,6 +58,10 @@ IFlight::IFlight(const FlightRow& row)
       _flightId(row.FlightId),
       _rampUid(row.RampId) {}
 
+Ref<AirPathInfo> IFlight::LandingAirPath() const {
+    return FindLandingAirPath(LandingAirPathId);
+}
+
 std::string IFlight::ComposeFlightId(int counter) const {
     return fmt::format("{}_{}{}_{}", _rampUid, GetContractId(), counter == 0 ? "" : fmt::format("_{}", counter),
                        TheoreticalLandingStartTime);
@@ -63,7 +78,7 @@ void IFlight::UpdateStartTime(std::int64_t landingStartTime) {
     TheoreticalFinalApproachStartTime = landingStartTime - FinalApproachDuration();
     TheoreticalLandingStartTime = landingStartTime;
     UpdateTimes();
-    // TODO(aircraft): update its runway reservations.
+    RunwayReservationManager::Instance().UpdateReservations();
 }
 
 void IFlight::DelayFlightAction(std::int64_t newTime) const {

@@ -7,6 +7,7 @@
 
 namespace paxhaven {
 
+class AirPathInfo;
 class GeneralAviationAircraftModel;
 class GeneralAviationInfo;
 class IAircraftModel;
@@ -26,6 +27,8 @@ public:
     virtual int GetTakeOffPayment() const = 0;
     std::string GetTakeOffPaymentDescription() const;
 
+    /// Any of the airport's, if it has none with the saved id.
+    Ref<AirPathInfo> LandingAirPath() const;
     std::int64_t FinalApproachDuration() const {
         return TheoreticalLandingStartTime - TheoreticalFinalApproachStartTime;
     }
@@ -46,7 +49,6 @@ public:
     /// From 0 to 1, as the aircraft found them.
     float RunwayWear = 0, TaxiwayWear = 0, RampWear = 0;
     std::string LiveryId;
-    // TODO(apron): LandingAirPath, the current airport's landing path of this id.
     std::string LandingAirPathId;
 
     // The plan, which only the flight itself writes. For a light aircraft the inspection is its parking.

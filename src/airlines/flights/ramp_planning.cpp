@@ -11,6 +11,7 @@
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/liveries/livery.h"
 #include "app/config/airlines/airline.h"
+#include "simulation/runway/runway_reservation_manager.h"
 
 namespace paxhaven {
 
@@ -86,7 +87,7 @@ void RampPlanning::RemoveContractFromPlanning(const std::string& contractId) {
 
 void RampPlanning::AddFlightActions(const Ptr<CommercialFlight>& flight) {
     GameEngine::ActionsManager().AddStartPassengersArrivalAction(flight);
-    // TODO(aircraft): reserve its landing on the first runway, at the later of its real and its planned landing start.
+    RunwayReservationManager::Instance().ReserveLanding(flight);
 }
 
 void RampPlanning::DeleteFlightActions(const CommercialFlight& flight) {

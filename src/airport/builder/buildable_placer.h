@@ -132,7 +132,6 @@ public:
     /// Opens its popup, if the tutorial allows. False leaves the tap to the buildings.
     virtual bool TrySelectByTap(bool isInteriorView) = 0;
 };
-// TODO(aircraft): an aircraft is an IWorldSelectable: outside only; a tap during its cooldown, a tooltip in the air.
 // TODO(vehicles): a vehicle is an IWorldSelectable.
 
 }  // namespace paxhaven

@@ -20,6 +20,9 @@
 #include "services/remote/application_utils.h"
 #include "progression/badges/notification_badge_database_initializer.h"
 #include "save/tables/buildable_tables.h"
+#include "save/tables/flight_tables.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 
@@ -144,7 +147,9 @@ bool UserSaveManager::CanSave() {
 
 void UserSaveManager::ManualSave() {
     Saved<DateTable>().UpdateEngineDate();
-    // TODO(aircraft): the current flights.
+    std::vector<CurrentFlightStateRow> aircraftInPlay;
+    for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList()) aircraftInPlay.push_back(aircraft->Save());
+    Saved<CurrentFlightTable>().UpdateCurrentFlightTable(aircraftInPlay);
     BuildableTables& buildables = Saved<BuildableTables>();
     buildables.UpdateFuelForTaggedDepots();
     buildables.UpdateUncollectedEarningsForTaggedShops();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/config/equipment/vehicle_type.h"
 #include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/passengers/temporal_flow.h"
 
 namespace paxhaven {
 
@@ -13,7 +15,7 @@ class EnginePassenger;
 class EnginePushbackTruck;
 class EngineRamp;
 class EngineStairTruck;
-struct CurrentFlightStateRow;
+struct FlightReport;
 
 /// An airliner: it brings and takes passengers, and gets the services that its contract lists.
 class CommercialEngineAircraft final : public IEngineAircraft {
@@ -31,7 +33,7 @@ public:
     std::optional<AircraftPopupStatus> GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType type) const override;
     void PlaceAircraftOnTaxiwayIn(std::int64_t now) override;
     void Reset() override;
-    CurrentFlightStateRow Save() const;
+    CurrentFlightStateRow Save() const override;
     /// Scores the flight, and counts its passengers. A failure is reported, not thrown.
     void ProcessFlightPerformance();
 
@@ -96,6 +98,48 @@ public:
 
 private:
     const CommercialAircraftTypeInfo& TypeInfo() const;
+    FlightReport Report() const;
+    void IncreasePaxStats() const;
+
+    // From the stairs to the pushback: commercial_engine_aircraft_stay.cpp.
+    std::int64_t StairTruckForBoardingRequestTime() const;
+    std::int64_t StairTruckForDisembarkationRequestTime() const;
+    /// With no truck to be had, the passengers use the aircraft's own steps.
+    void RequestStairTruck(std::int64_t currentDate);
+    bool DoorIsServed() const;
+    void ReleaseStairTruck();
+    void PlanDisembarkation(std::int64_t startTime);
+    Ptr<EnginePassenger> TakeNextPassenger();
+    void StartDisembarkation(std::int64_t currentDate);
+    void DisembarkPassengersIfNeeded(std::int64_t currentDate);
+    void StartBoarding(std::int64_t currentDate);
+    void InitPassengersToBoardList();
+    void BoardPassengers(std::int64_t currentDate);
+    std::int64_t PlannedEndOfBoarding() const;
+    void ManageInGameBoarding(std::int64_t currentDate);
+    bool ShouldStartPushback(std::int64_t currentDate) const;
+    void LightSimulationCallStairTruckIfNeeded(std::int64_t now, std::int64_t requestTime, bool forDisembark);
+    /// When the door can be used; nothing, and it is left in that status, if that is after `now`.
+    std::optional<std::int64_t> SimulateWaitForStairs(std::int64_t now, std::int64_t readyTime, AircraftStatus status);
+    bool SimulateStairsInUse(std::int64_t now, std::int64_t endTime, AircraftStatus status);
+    bool LightSimulateDisembarkation(std::int64_t now);
+    bool LightSimulateBoardingProcess(std::int64_t now);
+    void SimulatePushbackRequest(std::int64_t now);
+    bool SimulatePushback(std::int64_t saveTime, std::int64_t now);
+
+    // Calling the trucks: commercial_engine_aircraft_services.cpp.
+    void AskFor(std::string_view serviceId, VehicleType type, std::int64_t currentDate);
+    void AskForServicesAtRamp(std::int64_t currentDate);
+    /// Waits for a delivery while all depots are empty.
+    void TryToAskForFuel(std::int64_t currentDate);
+    void AskForFuel(std::int64_t currentDate);
+    void AskForChristmasService(std::string_view serviceId, std::int64_t currentDate);
+    /// With a belt loader if it needs one. Empty when either is lacking.
+    Ptr<EngineLuggageCart> CallLuggageCart(std::int64_t currentDate);
+
+    // Its popup: commercial_engine_aircraft_needs.cpp.
+    AircraftPopupStatus PassengerLine(AircraftStatus step) const;
+    std::optional<AircraftPopupStatus> ServiceLine(std::string_view serviceId, float share, std::int64_t start, std::int64_t end, int amount) const;
 
     void ProcessStay(std::int64_t currentDate) override;
     void StartStepAfterParking(std::int64_t currentDate) override;
@@ -105,12 +149,10 @@ private:
     float PushbackPercentage() const override;
     bool SimulateStay(std::int64_t saveTime, std::int64_t now) override;
     std::optional<std::int64_t> MaxDelayBeforeFlightCancellation() const override;
-    float RotationAtRamp() const override { return -180; }
     void AskForServices(std::int64_t currentDate) override;
     void OnTaxiingIn(std::int64_t currentDate) override;
 
     void CancelFlight(FlightCancelReason reason) override;
-    void StartLandingOnRunway(std::int64_t currentDate) override;
     void StartParking(std::int64_t currentDate) override;
     void StartInspection(std::int64_t currentDate) override;
     void StartPushback(std::int64_t currentDate) override;
@@ -119,6 +161,14 @@ private:
     bool SimulateFinalApproach(std::int64_t now) override;
     bool SimulateLandingOnRunway(std::int64_t saveTime, std::int64_t now) override;
     bool LightSimulateParking(std::int64_t saveTime, std::int64_t now) override;
+
+    /// Each from its request until it is let go.
+    Weak<EngineStairTruck> _stairTruck;
+    Weak<EnginePushbackTruck> _pushbackTruck;
+    EnginePassengerFlow _disembarkingPassengerFlow;
+    /// Those who have not been called yet.
+    std::deque<Ptr<EnginePassenger>> _passengersToBoard;
+    CompositeDisposable _disposables;
 };
 
 }  // namespace paxhaven

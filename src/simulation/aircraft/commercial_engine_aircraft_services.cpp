@@ -10,6 +10,7 @@
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
+#include "simulation/orders/player_order_data.h"
 
 namespace paxhaven {
 

@@ -198,7 +198,7 @@ bool IEngineAircraft::SimulateInspection(std::int64_t startTime, std::int64_t no
 }
 
 void IEngineAircraft::TryStartPushback(std::int64_t currentDate) {
-    SetPathOnDeparture(currentDate, false);
+    SetPathOnDeparture(currentDate);
     // It claims the taxilane even while it waits, or an arrival could enter and meet it nose to nose.
     EnterTaxilaneFromRamp();
     const auto behind = _agent.CurrentChunk().Value()->GetComponent<ApronChunkAircraftTracker>();
@@ -220,6 +220,12 @@ void IEngineAircraft::StartPushback(std::int64_t currentDate) {
     _curveProgress = 0;
     PushbackStartTime = currentDate;
     SetStatus(Pushback);
+    InitOnChunkChangedObservable();
+}
+
+void IEngineAircraft::ResumePushback(std::int64_t startTime) {
+    WarpToRampParkingAndUpdateStatus(WaitingForPushback);
+    TryStartPushback(startTime);
 }
 
 void IEngineAircraft::EndPushback(std::int64_t currentDate) {

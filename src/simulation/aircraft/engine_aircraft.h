@@ -18,11 +18,13 @@ class AircraftFlowInfo;
 class AircraftSpeedInfo;
 class ApronChunkAircraftTracker;
 class BezierCurve;
+class EngineEquipment;
 class EngineGenericRamp;
 class EngineRunway;
 class EngineTaxiway;
 class IAircraftModel;
 class IFlight;
+struct CurrentFlightStateRow;
 enum class TaxiwayLinkType;
 
 /// The aircraft of one flight, from its final approach to the end of its climb. It never touches the scene: its view
@@ -72,6 +74,7 @@ public:
     bool RunSimulation(std::int64_t saveTime, std::int64_t now);
     /// Takes it off the apron and ends all its waits.
     virtual void Reset();
+    virtual CurrentFlightStateRow Save() const;
 
     // For the rules of the apron.
 
@@ -87,7 +90,6 @@ public:
     virtual void PlaceAircraftOnTaxiwayIn(std::int64_t now);
     /// On the first chunk of that kind on its path. False when that is full, and it was put farther back.
     bool PlaceAircraftOnApronChunk(bool isTaxiwayIn, ApronChunkCirculationOverride kind);
-    void OnTaxiwayPassed(bool leaving, bool instantSave);
 
     bool OnTaxilane = false;
     bool IsWaitingAtHoldingPosition = false;
@@ -140,8 +142,6 @@ protected:
     virtual bool SimulateStay(std::int64_t saveTime, std::int64_t now) = 0;
     /// Nothing for a flight that is never cancelled.
     virtual std::optional<std::int64_t> MaxDelayBeforeFlightCancellation() const { return std::nullopt; }
-    /// Degrees between its heading and its ramp's, when it stands there.
-    virtual float RotationAtRamp() const { return 0; }
     /// At the start of the taxi in, and in each of its frames.
     virtual void AskForServices(std::int64_t /*currentDate*/) {}
     virtual void OnTaxiingIn(std::int64_t /*currentDate*/) {}
@@ -149,12 +149,10 @@ protected:
     // Steps that a kind may extend.
 
     virtual void CancelFlight(FlightCancelReason reason);
-    virtual void StartLandingOnRunway(std::int64_t currentDate);
     virtual void StartParking(std::int64_t currentDate);
     virtual void StartInspection(std::int64_t currentDate);
     virtual void StartPushback(std::int64_t currentDate);
     virtual void EndPushback(std::int64_t currentDate);
-    virtual void StartGoToRunway(std::int64_t currentDate);
     virtual void InGameClimbEndOperations(std::int64_t time, bool notify);
     virtual bool SimulateFinalApproach(std::int64_t now);
     virtual bool SimulateLandingOnRunway(std::int64_t saveTime, std::int64_t now);
@@ -162,12 +160,17 @@ protected:
 
     // What the kinds build their stays from.
 
+    /// From 0 to 1.
+    static float ShareOf(std::int64_t elapsed, std::int64_t duration);
     bool InspectionIsOver(std::int64_t currentDate) const;
     bool SimulateInspection(std::int64_t startTime, std::int64_t now);
     /// Plans the way out and pushes back, or waits while another aircraft is on the chunk behind it.
     void TryStartPushback(std::int64_t currentDate);
+    /// For a replay that ends during the pushback.
+    void ResumePushback(std::int64_t startTime);
+    void RecordEndOfPushback(std::int64_t time);
+    /// To the end of the ramp's parking curve.
     void WarpToRampParkingAndUpdateStatus(AircraftStatus status);
-    void WarpToStartOfPushback();
     void OnRampPassed(bool instantSave);
 
 private:
@@ -175,26 +178,31 @@ private:
 
     static const AircraftSpeedInfo& SpeedInfo();
     void OnRunwayPassed(bool leaving, bool instantSave);
-    void PassOver(class EngineEquipment& pavement, float& wearMet, bool leaving, bool instantSave);
+    void OnTaxiwayPassed(bool leaving, bool instantSave);
+    void PassOver(EngineEquipment& pavement, float& wearMet, bool leaving, bool instantSave);
 
     // In the air and on the runway: engine_aircraft_runway.cpp.
     void RefreshRunwayPointsOnArrival();
-    void RefreshRunwayPointsOnDeparture();
+    void RefreshRunwayPointsOnDeparture(const Chunk& entry);
     std::int64_t RunDuration(const MovementSpeedCurveData& curve, float speed) const;
     std::int64_t LandingDuration() const;
     std::int64_t TakeOffDuration() const;
+    /// From the runway's entry until the next aircraft may take off.
+    std::int64_t TakeOffSlotDuration() const;
     void StartFinalApproachOnCurve();
     void StartClimbingOnCurve();
     Ref<SplineContainer> ClimbingPath() const;
     void SetUpAirTrajectory(const Ref<SplineContainer>& spline, Vector3 offset, std::optional<Vector3> target);
     bool ActualizeMovementInAir(float speed, float deltaTime);
-    void StartLandingRoll(std::int64_t currentDate, Vector3 start);
-    void StartTakeOffRoll(Vector3 start);
+    void StartLandingOnRunway(std::int64_t currentDate);
+    void BroadcastLanding() const;
+    void StartLandingRoll(std::int64_t currentDate);
+    void LineUp(std::int64_t time);
     void RollOnRunway(float deltaTime);
     void ManageInGameLandingOnRunway(std::int64_t currentDate, float deltaTime);
     void StartTakeOffOnRunway(std::int64_t currentDate);
     void ManageInGameTakeOffOnRunway(std::int64_t currentDate, float deltaTime);
-    void ClimbEnd();
+    void ClimbEnd(std::int64_t currentDate);
     void AddLandingReservation(bool started);
     void AddTakeOffRequestToRunwayReservationManager(bool started);
     bool SimulateTakeOffProcess(std::int64_t now);
@@ -202,31 +210,38 @@ private:
 
     // On the apron: engine_aircraft_taxi.cpp.
     Chunk ClosestRunwayExit() const;
+    Chunk RampChunk() const;
+    void WarpToRamp();
     void InitializeAgentOnTaxiway(std::int64_t time);
     bool SetAgentDestination(const Chunk& target, TaxiwayLinkType link);
     CirculationSupplier Circulation();
-    void SetPathOnArrival(std::int64_t time, bool simulation);
-    void SetPathOnDeparture(std::int64_t time, bool simulation);
+    void SetPathOnArrival(std::int64_t time);
+    void SetPathOnDeparture(std::int64_t time);
     void InitOnChunkChangedObservable();
-    void OnCurrentApronChunkChanged(const Chunk& current);
     void TrackOn(const Chunk& chunk);
-    void FreeRunwayIfNeeded();
-    void InitRequestTakeOffAuthorizationIfNeeded(const Chunk& current);
-    bool UpdateAgent(float deltaTime, bool fromSimulation);
+    void FreeRunway();
+    void InitRequestTakeOffAuthorizationIfNeeded(const ApronChunkNavigation& current);
+    bool UpdateAgent(float deltaTime);
     bool MoveTowardsDestination();
     float CurrentSpeedOnTaxiway(std::int64_t date) const;
     std::int64_t GetTimeFromDistance(float distance, std::int64_t date) const;
+    /// From its own middle, less half its length.
+    bool IsWithin(const EngineObject& other, float margin) const;
+    bool AircraftInFrontIsTooClose();
     void SetClosestAircraft();
     bool AircraftIsInFrontAndInTheSamePath(const IEngineAircraft& other) const;
     void StartTaxiwayIn(std::int64_t currentDate);
     bool LightSimulateTaxiwayIn(std::int64_t saveTime, std::int64_t now);
-    bool SimulateTaxiwayInWithoutTaxilane(std::int64_t saveTime, std::int64_t now, std::int64_t trafficDelay);
+    bool SimulateTaxiwayInWithoutTaxilane(std::int64_t now, std::int64_t trafficDelay);
     bool SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now);
-    void SetAircraftOnTaxiway(std::int64_t now, std::int64_t startTime, bool isTaxiwayIn);
+    void SetAircraftOnTaxiway(std::int64_t elapsed, bool isTaxiwayIn);
     bool BackOffSaturatedChunks();
+    void SettleOnChunk();
 
     // At the ramp: engine_aircraft.cpp.
     void FollowCurve(const BezierCurve& curve, float deltaTime, bool tailFirst);
+    void EnterTaxilaneFromRamp();
+    void LeaveApron();
 
     Ptr<IFlight> _flight;
     Ptr<EngineGenericRamp> _engineRamp;

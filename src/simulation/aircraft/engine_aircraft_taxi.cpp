@@ -14,6 +14,7 @@
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
+#include "foundation/helpers/geometry/vectors.h"
 
 namespace paxhaven {
 
@@ -67,11 +68,11 @@ bool IEngineAircraft::SetAgentDestination(const Chunk& target, TaxiwayLinkType l
     if (!path.empty()) return _agent.SetPath(std::move(path), target->ConnectorsOut().at(0), Circulation());
     Logs::AircraftNavigation.Warning().Write(
         "Cannot find a path to the target ApronChunk at position {} from position {}. For aircraft {} of flight {} tags are {}.",
-        target->Position(), Position(), Model().Name(), _flight->FlightId(), fmt::join(_navigationTags, ","));
+        target->Position(), Position(), Model().Name(), _flight->FlightId(), fmt::to_string(fmt::join(_navigationTags, ",")));
     return false;
 }
 
-void IEngineAircraft::SetPathOnArrival(std::int64_t time, bool simulation) {
+void IEngineAircraft::SetPathOnArrival(std::int64_t time) {
     InitializeAgentOnTaxiway(time);
     const Chunk exit = ClosestRunwayExit();
     _agent.SetOnGraph(exit, exit->ConnectorsIn().at(0));
@@ -81,10 +82,10 @@ void IEngineAircraft::SetPathOnArrival(std::int64_t time, bool simulation) {
         const Ptr<ApronConnector> turnOff = _agent.PathTrajectories().back().EdgeDestination.FromConnector;
         _agent.SetPath({_agent.Path().begin(), _agent.Path().end() - 1}, turnOff, Circulation());
     }
-    if (!simulation) InitOnChunkChangedObservable();
 }
 
-void IEngineAircraft::SetPathOnDeparture(std::int64_t time, bool simulation) {
+void IEngineAircraft::SetPathOnDeparture(std::int64_t time) {
+    _onCurrentApronChunkChangedDisposable.Dispose();
     InitializeAgentOnTaxiway(time);
     WarpToRamp();
     Chunk entry = _engineRunway->GetClosestEnter(GetHaulType(), _engineRamp->Position());
@@ -105,7 +106,6 @@ void IEngineAircraft::SetPathOnDeparture(std::int64_t time, bool simulation) {
     } else {
         DebugUtils::Report<NoPathTrajectoryCustomException>("No path trajectory for departure for aircraft id " + _flight->FlightId());
     }
-    if (!simulation) InitOnChunkChangedObservable();
 }
 
 void IEngineAircraft::InitOnChunkChangedObservable() {
@@ -149,7 +149,8 @@ void IEngineAircraft::StartTaxiwayIn(std::int64_t currentDate) {
     _flight->RealTaxiwayInStartTime = TaxiwayInStartTime = LandingEndTime = currentDate;
     SetStatus(AircraftStatus::TaxiwayIn);
     OnRunwayPassed(false, true);
-    SetPathOnArrival(currentDate, false);
+    SetPathOnArrival(currentDate);
+    InitOnChunkChangedObservable();
     AskForServices(currentDate);
 }
 
@@ -167,7 +168,7 @@ bool IEngineAircraft::UpdateAgent(float deltaTime) {
 }
 
 bool IEngineAircraft::MoveTowardsDestination() {
-    if (OnTaxiwayIn()) _engineRamp->AdjustParkingCurve(Position() - Forward());
+    if (OnTaxiwayIn()) _engineRamp->AdjustParkingCurve(Position());
     const Vector3 destination = OnTaxiwayIn() ? _engineRamp->AircraftPathCurve()->GetPoint(0) : _enterRunwayPosition;
     if (glm::distance(Position(), destination) <= kDistanceToTarget) return true;
     _agent.Warp(Position());
@@ -244,7 +245,7 @@ bool IEngineAircraft::AircraftIsInFrontAndInTheSamePath(const IEngineAircraft& o
 bool IEngineAircraft::LightSimulateTaxiwayIn(std::int64_t saveTime, std::int64_t now) {
     const std::int64_t start = _flight->RealTaxiwayInStartTime = TaxiwayInStartTime = LandingEndTime;
     SetPosition(_exitRunwayPosition);
-    SetPathOnArrival(start, true);
+    SetPathOnArrival(start);
     TaxiwayTraffic& traffic = TaxiwayTrafficComputer::In();
     const std::int64_t delay = traffic.Delay(start);
     traffic.RegisterAircraftEntered(start);
@@ -270,7 +271,7 @@ void IEngineAircraft::PlaceAircraftOnTaxiwayIn(std::int64_t now) {
 
 bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now) {
     const std::int64_t start = TaxiwayOutStartTime;
-    SetPathOnDeparture(start, true);
+    SetPathOnDeparture(start);
     TaxiwayTraffic& traffic = TaxiwayTrafficComputer::Out();
     const std::int64_t hold = start + traffic.Delay(start) + TimeToAGivenCirculationOverrideType(start, HoldingPositionForRunway);
     traffic.RegisterAircraftEntered(start);

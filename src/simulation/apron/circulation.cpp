@@ -2,7 +2,6 @@
 
 #include "engine/reflect/reflect.h"
 #include "simulation/aircraft/engine_aircraft.h"
-#include "simulation/apron/apron_navigation.h"
 #include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
@@ -26,18 +25,25 @@ public:
     using AircraftRule::AircraftRule;
 
     bool IsOpen() const override {
-        if (_aircraft.OnTaxiwayIn() && !_taxiway.CanUseTaxilaneIn()) return false;
-        const EngineGenericRamp& ramp = *_aircraft.GetEngineRamp();
-        if (ramp.IsOnTaxilane() && _aircraft.ContainsNavigationTag(NavigationTags::Arrival)) return !ramp.IsCurrentlyUsed().Value();
-        return true;
+        if (!_aircraft.OnTaxiwayIn()) return true;
+        return ClaimTaxilane() && _taxiway.CanUseTaxilaneIn();
     }
 
     void OnPassed() override {
-        if (_aircraft.OnTaxiwayIn() && !_aircraft.OnTaxilane) {
-            _taxiway.TryAddToTaxilaneIn(_aircraft);
-        } else if (_aircraft.OnTaxiwayOut()) {
-            _taxiway.TryAddToTaxilaneOut(_aircraft);
+        if (_aircraft.OnTaxiwayIn()) ClaimTaxilane();
+        if (_aircraft.OnTaxiwayOut()) _taxiway.TryAddToTaxilaneOut(_aircraft);
+    }
+
+private:
+    /// Not while its ramp is used: the claim would keep the aircraft there from ever leaving.
+    bool ClaimTaxilane() const {
+        const EngineGenericRamp& ramp = *_aircraft.GetEngineRamp();
+        if (ramp.IsOnTaxilane() && ramp.IsCurrentlyUsed().Value()) {
+            _taxiway.TryRemoveFromTaxilaneIn(_aircraft);
+            return false;
         }
+        _taxiway.TryAddToTaxilaneIn(_aircraft);
+        return true;
     }
 };
 

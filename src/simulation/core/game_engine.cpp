@@ -14,6 +14,8 @@
 #include "simulation/core/simulation_engine_info.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/passengers/pax_density_manager.h"
+#include "airport/aircraft/aircraft.h"
+#include "simulation/aircraft/engine_aircraft.h"
 
 namespace paxhaven {
 
@@ -107,6 +109,18 @@ GameEngineBuildableManager& GameEngine::BuildableManager() {
 
 PaxDensityManager& GameEngine::PAXDensityManager() {
     return *Instance()->GetComponent<PaxDensityManager>();
+}
+
+void GameEngine::ResetAircraftList() {
+    for (const Ref<Aircraft>& aircraft : AircraftList.ToList()) aircraft->RemoveFromSimulation();
+}
+
+Ref<Aircraft> GameEngine::GetAircraftFromRamp(const EngineGenericRamp& ramp) const {
+    Ref<Aircraft> found;
+    for (const Ref<Aircraft>& aircraft : AircraftList) {
+        if (aircraft->EngineAircraft()->GetEngineRamp().get() == &ramp) found = aircraft;
+    }
+    return found;
 }
 
 void GameEngine::RegisterAirportEntryPoint(AirportEntryPoint& entryPoint) {

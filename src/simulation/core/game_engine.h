@@ -2,10 +2,13 @@
 
 #include "foundation/core/behaviour_singleton.h"
 #include "simulation/core/game_date.h"
+#include "engine/reactive/reactive_collection.h"
 
 namespace paxhaven {
 
+class Aircraft;
 class AirportEntryPoint;
+class EngineGenericRamp;
 class GameEngineActionsManager;
 class GameEngineBuildableManager;
 class GameEngineInfo;
@@ -42,7 +45,13 @@ public:
     const std::vector<Ref<AirportEntryPoint>>& AirportEntryPoints() const { return airportEntryPoints; }
     void RegisterAirportEntryPoint(AirportEntryPoint& entryPoint);
 
-    // TODO(aircraft): AircraftList, ResetAircraftList and GetAircraftFromRamp.
+    /// The views. Each adds and removes itself.
+    ReactiveCollection<Ref<Aircraft>> AircraftList;
+    /// Takes every aircraft out of the simulation.
+    void ResetAircraftList();
+    /// The last to have come for that ramp; empty when there is none.
+    Ref<Aircraft> GetAircraftFromRamp(const EngineGenericRamp& ramp) const;
+
     // TODO(vehicles): the GameEngineGlobalVehicleManager, the searches for a free vehicle, and VehicleHelpers.
     // TODO(catch-up): ResetGame, and the operations that replay or skip time.
 

@@ -10,6 +10,8 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "airlines/flights/commercial_flight.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/runway/runway_reservation_manager.h"
 
 namespace paxhaven {
 
@@ -40,6 +42,18 @@ void StartShopsNextDay(EngineShop& shop, std::int64_t time) {
 }
 
 }  // namespace
+
+void SimulationEngine::Drop() {
+    RunwayReservationManager::Drop();
+    SimulationEngineData::Drop();
+}
+
+Ptr<IEngineAircraft> SimulationEngine::GetContractCurrentAircraft(const std::string& contractId) {
+    for (const Ptr<IEngineAircraft>& aircraft : EngineAircraftList()) {
+        if (aircraft->GetFlight()->GetContractId() == contractId) return aircraft;
+    }
+    return nullptr;
+}
 
 void SimulationEngine::ResetFlights() {
     for (const Ptr<IFlight>& flight : FlightList()) flight->Reset();

@@ -56,7 +56,6 @@ public:
     /// Empties the registry, when the airport is left.
     static void Drop();
 
-    // TODO(aircraft): a drop also ends the runway reservations.
     // TODO(catch-up): ResetGame and SaveShopsTotalEarnings.
 
     // Vehicles: simulation/vehicles/vehicle_search.cpp.

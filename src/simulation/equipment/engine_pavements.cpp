@@ -2,6 +2,11 @@
 
 #include "engine/scene/transform.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
+#include "engine/scene/scene.h"
+#include "simulation/apron/apron_navigation.h"
+#include "simulation/apron/runway_connectors.h"
+#include "simulation/apron/taxiway_override.h"
+#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 
@@ -24,9 +29,83 @@ void EngineRunway::CreateUpgrades() {
         AddUpgrade<EngineEquipmentHaulTypeCompatibility>(InfoAs<EngineRunwayInfo>().HaulTypeCompatibility());
 }
 
+Ptr<EngineRunway> EngineRunway::First() {
+    return SimulationEngine::Data().EngineRunways[0];
+}
+
+const EngineRunwayConnectors& EngineRunway::Connectors() const {
+    if (!_engineRunwayConnectors) _engineRunwayConnectors = FindObjectOfType<EngineRunwayConnectors>();
+    return *_engineRunwayConnectors;
+}
+
+Ptr<ApronChunkNavigation> EngineRunway::DefaultStart() const {
+    return Connectors().DefaultStart();
+}
+
+Ptr<ApronChunkNavigation> EngineRunway::GetClosestExit(Vector3 destination, HaulType haul) const {
+    return Connectors().GetClosestExit(destination, haul, _haulTypeCompatibility->Level());
+}
+
+Ptr<ApronChunkNavigation> EngineRunway::GetClosestEnter(HaulType haul, Vector3 position) const {
+    return Connectors().GetClosestEnter(haul, position, _haulTypeCompatibility->Level());
+}
+
+Vector3 EngineRunway::GetEnteringPositionFromLanding(HaulType haul) const {
+    return Connectors().GetEnteringPositionFromLanding(haul, _haulTypeCompatibility->Level());
+}
+
+Vector3 EngineRunway::GetExitingPositionToTakeOff(HaulType haul) const {
+    return Connectors().GetExitingPositionToTakeOff(haul, _haulTypeCompatibility->Level());
+}
+
+void EngineRunway::TagAsUsed(std::int64_t currentTime, std::int64_t duration) {
+    SetIsCurrentlyUsed(true);
+    NextTimeItIsAvailable = currentTime + duration;
+}
+
+void EngineRunway::AddRunwayReservation(std::int64_t fromTime, std::int64_t duration, std::string flightId) {
+    SimulationReservations.insert(std::ranges::upper_bound(SimulationReservations, fromTime, {}, &SimulationReservation::FromTime),
+                                  {fromTime, fromTime + duration, SimulationReservationReason::Runway, std::move(flightId)});
+    NextTimeItIsAvailable = std::max(NextTimeItIsAvailable, fromTime + duration);
+}
+
+void EngineRunway::Reset() {
+    EnginePavement::Reset();
+    NextTimeItIsAvailable = 0;
+    Connectors().ResetTrackers();
+    ClearRunwayReservations();
+}
+
+Ptr<EngineTaxiway> EngineTaxiway::First() {
+    return SimulationEngine::Data().EngineTaxiways[0];
+}
+
+const EngineTaxiwayOverride& EngineTaxiway::Rules() const {
+    if (!_engineTaxiwayOverride) _engineTaxiwayOverride = FindObjectOfType<EngineTaxiwayOverride>();
+    return *_engineTaxiwayOverride;
+}
+
+float EngineTaxiway::GetTaxiwaySpeed(float aircraftTaxiwaySpeed, std::int64_t date) const {
+    const float speed = aircraftTaxiwaySpeed * InfoAs<TaxiwayInfo>().GetSpeedByWear()->GetSpeedFactor(WearPercentage().Value());
+    return speed + speed * (Asphalt()->GetSpeedBonus(date) + _roadMarkings->GetSpeedBonus(date)) / 100;
+}
+
+void EngineTaxiway::Reset() {
+    EnginePavement::Reset();
+    _movingOnTaxilaneIn.clear();
+    _movingOnTaxilaneOut.clear();
+    ApronNavigation::Instance().Reset();
+}
+
 void EngineTaxiway::CreateUpgrades() {
     EnginePavement::CreateUpgrades();
     _roadMarkings = AddUpgrade<EngineTaxiwayRoadMarkings>(InfoAs<TaxiwayInfo>().GetRoadMarkingsInfo());
+}
+
+Ptr<EngineGenericRamp> EngineGenericRamp::Find(std::string_view uid) {
+    const auto ramps = SimulationEngine::GetEngineBuildablesOfType<EngineGenericRamp>();
+    const auto found = std::ranges::find(ramps, uid, &EngineGenericRamp::UID);
+    return found == ramps.end() ? nullptr : *found;
 }
 
 void EngineGenericRamp::AdjustParkingCurve(Vector3 origin) {

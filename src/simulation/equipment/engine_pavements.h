@@ -1,13 +1,21 @@
 #pragma once
 
+#include <set>
+
 #include "airlines/flights/ramp_planning.h"
 #include "app/config/equipment/airside_infos.h"
 #include "simulation/equipment/engine_equipment.h"
+#include "simulation/core/simulation_reservation.h"
 
 namespace paxhaven {
 
+class ApronChunkNavigation;
 class BezierCurve;
 class EngineBoardingDesk;
+class EngineRunwayConnectors;
+class EngineTaxiwayOverride;
+class GeneralAviationFlight;
+class IEngineAircraft;
 
 /// What aircraft roll on, and so wear out.
 class EnginePavement : public EngineEquipment {
@@ -33,24 +41,62 @@ class EngineRunway final : public EnginePavement {
     REFLECTED(EngineRunway, EnginePavement);
 
 public:
+    /// An airport has one.
+    static Ptr<EngineRunway> First();
+
     const Ptr<EngineEquipmentHaulTypeCompatibility>& HaulTypeCompatibility() const { return _haulTypeCompatibility; }
     FinancialOperationId GetDailyCostId() const override { return FinancialOperationId::RunwayCosts; }
-    // TODO(aircraft): its landing and take-off points, its reservations and its cache of paths.
+    void Reset() override;
+
+    // As the airport's EngineRunwayConnectors have them, at its present length.
+    Ptr<ApronChunkNavigation> DefaultStart() const;
+    Ptr<ApronChunkNavigation> GetClosestExit(Vector3 destination, HaulType haul) const;
+    Ptr<ApronChunkNavigation> GetClosestEnter(HaulType haul, Vector3 position) const;
+    Vector3 GetEnteringPositionFromLanding(HaulType haul) const;
+    Vector3 GetExitingPositionToTakeOff(HaulType haul) const;
+
+    void TagAsUsed(std::int64_t currentTime, std::int64_t duration);
+    /// For the catch-up.
+    void AddRunwayReservation(std::int64_t fromTime, std::int64_t duration, std::string flightId);
+    /// Books it until it is next free, and for nothing else.
+    void ClearRunwayReservations() { SimulationReservations = {{.ToTime = NextTimeItIsAvailable}}; }
+
+    /// A game time.
+    std::int64_t NextTimeItIsAvailable = 0;
+    /// In the order of their starts.
+    std::vector<SimulationReservation> SimulationReservations;
 
 private:
     void CreateUpgrades() override;
 
+    const EngineRunwayConnectors& Connectors() const;
+
     Ptr<EngineEquipmentHaulTypeCompatibility> _haulTypeCompatibility;
+    mutable Ref<EngineRunwayConnectors> _engineRunwayConnectors;
 };
 
 class EngineTaxiway final : public EnginePavement {
     REFLECTED(EngineTaxiway, EnginePavement);
 
 public:
+    /// An airport has one.
+    static Ptr<EngineTaxiway> First();
+
     const Ptr<EngineTaxiwayRoadMarkings>& RoadMarkings() const { return _roadMarkings; }
     bool ExpansionIsUnlocked(const std::string& name) const { return UnlockedExpansions.Contains(name); }
     FinancialOperationId GetDailyCostId() const override { return FinancialOperationId::TaxiwayCosts; }
-    // TODO(apron): its taxilanes, and the speed of aircraft on it.
+    void Reset() override;
+    /// Wear slows aircraft down; upgrades speed them up.
+    float GetTaxiwaySpeed(float aircraftTaxiwaySpeed, std::int64_t date) const;
+
+    const EngineTaxiwayOverride& Rules() const;
+    bool CanUseTaxilaneIn() const { return _movingOnTaxilaneOut.empty(); }
+    bool CanUseTaxilaneOut() const { return _movingOnTaxilaneIn.empty(); }
+    /// These four give false when they changed nothing. An aircraft must leave before it is destroyed.
+    bool TryAddToTaxilaneIn(const IEngineAircraft& aircraft) { return _movingOnTaxilaneIn.insert(&aircraft).second; }
+    bool TryAddToTaxilaneOut(const IEngineAircraft& aircraft) { return _movingOnTaxilaneOut.insert(&aircraft).second; }
+    bool TryRemoveFromTaxilaneIn(const IEngineAircraft& aircraft) { return _movingOnTaxilaneIn.erase(&aircraft) > 0; }
+    bool TryRemoveFromTaxilaneOut(const IEngineAircraft& aircraft) { return _movingOnTaxilaneOut.erase(&aircraft) > 0; }
 
     ReactiveCollection<std::string> UnlockedExpansions;
 
@@ -58,6 +104,8 @@ private:
     void CreateUpgrades() override;
 
     Ptr<EngineTaxiwayRoadMarkings> _roadMarkings;
+    mutable Ref<EngineTaxiwayOverride> _engineTaxiwayOverride;
+    std::set<const IEngineAircraft*> _movingOnTaxilaneIn, _movingOnTaxilaneOut;
 };
 
 /// A stand for one aircraft.
@@ -65,6 +113,9 @@ class EngineGenericRamp : public EnginePavement {
     REFLECTED(EngineGenericRamp, EnginePavement);
 
 public:
+    /// Of either kind; empty when none stands with that UID.
+    static Ptr<EngineGenericRamp> Find(std::string_view uid);
+
     const Ref<BezierCurve>& AircraftPathCurve() const { return _aircraftPathCurve; }
     const Ref<BezierCurve>& PushbackCurve() const { return _pushbackCurve; }
     /// Makes the parking curve start at the end that is nearer to the arriving aircraft.
@@ -75,7 +126,6 @@ public:
     Vector3 FuelHookPoint() const;
     bool IsOnTaxilane() const { return _isOnTaxilane; }
     void SetSnappedToTaxilane(bool isOnTaxilane) { _isOnTaxilane = isOnTaxilane; }
-    // TODO(apron): ApronChunk and InitApronChunk; a reset clears the aircraft that the chunk tracks.
 
 private:
     Ref<BezierCurve> _aircraftPathCurve, _pushbackCurve;
@@ -119,7 +169,21 @@ class EngineGeneralAviationRamp final : public EngineGenericRamp {
 
 public:
     FinancialOperationId GetDailyCostId() const override { return FinancialOperationId::GeneralAviationRampCosts; }
-    // TODO(aircraft): its flights of light aircraft.
+
+    /// All since the airport was loaded.
+    const ReactiveCollection<Ptr<GeneralAviationFlight>>& Flights() const { return _flights; }
+    /// An open ramp keeps one flight coming. Empty when it needs none.
+    Ptr<GeneralAviationFlight> ScheduleFlightIfNeeded(std::int64_t currentTime, bool instantGeneration);
+    /// The delay and the model follow from the ramp and the number of its flights.
+    Ptr<GeneralAviationFlight> ScheduleFlight(std::int64_t currentTime, bool instantGeneration);
+    /// Takes back its saved flights that have not left.
+    void RestoreFromSave();
+    bool HasActiveOrScheduledFlightsPastTime(std::int64_t time) const;
+
+private:
+    void AddFlight(const Ptr<GeneralAviationFlight>& flight);
+
+    ReactiveCollection<Ptr<GeneralAviationFlight>> _flights;
 };
 
 }  // namespace paxhaven

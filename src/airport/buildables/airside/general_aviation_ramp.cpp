@@ -7,6 +7,8 @@
 #include "app/config/airport_data.h"
 #include "airport/buildables/airside/ramp_hooks.h"
 #include "airport/apron/apron_config.h"
+#include "airport/aircraft/aircraft.h"
+#include "simulation/core/game_engine.h"
 
 namespace paxhaven {
 namespace {
@@ -37,23 +39,21 @@ std::optional<Vector3> GeneralAviationRamp::SnapToTaxiway(const Grid& grid) cons
 }
 
 int GeneralAviationRamp::GetFlightsCount() const {
-    // TODO(aircraft): the count of the twin's flights.
-    return 0;
+    return Twin().Flights().Count();
 }
 
 bool GeneralAviationRamp::HasFlightsToCome() const {
-    // TODO(aircraft): the twin's HasActiveOrScheduledFlightsPastTime, now.
-    return false;
+    return Twin().HasActiveOrScheduledFlightsPastTime(GameEngine::GetTime());
 }
 
 void GeneralAviationRamp::RestoreInfoFromSave(const BuildableRow& row) {
     GenericRamp::RestoreInfoFromSave(row);
-    // TODO(aircraft): the twin's RestoreFromSave, with the general-aviation flights of this ramp.
+    if (!IsStashed()) Twin().RestoreFromSave();
 }
 
 void GeneralAviationRamp::Activate() {
     GenericRamp::Activate();
-    // TODO(aircraft): the twin's ScheduleFlightIfNeeded, now.
+    Twin().ScheduleFlightIfNeeded(GameEngine::GetTime(), false);
 }
 
 bool GeneralAviationRamp::IsMovable() {
@@ -73,11 +73,10 @@ void GeneralAviationRamp::PlaceBuildable() {
 
 void GeneralAviationRamp::SetClosed(bool closed, std::int64_t toggleDate) {
     GenericRamp::SetClosed(closed, toggleDate);
-    // TODO(aircraft): when it opens, the twin's ScheduleFlightIfNeeded at `toggleDate`.
+    if (!closed && EngineGenericRamp::Find(UID())) Twin().ScheduleFlightIfNeeded(toggleDate, false);
 }
 
 bool GeneralAviationRamp::TrySell() {
-    // TODO(aircraft): after the sale, remove the tap-to-leave element of an aircraft whose cooldown runs here.
     return HasFlightsToCome() ? Refuse(kRampIsUsedErrorKey) : GenericRamp::TrySell();
 }
 
@@ -86,7 +85,8 @@ bool GeneralAviationRamp::CanStash() {
 }
 
 void GeneralAviationRamp::Select() {
-    // TODO(aircraft): while it is active and open, tap the aircraft on it that is BeingInspected.
+    const auto aircraft = GameEngine::Instance()->GetAircraftFromRamp(Twin());
+    if (aircraft && !Twin().Closed.Value()) aircraft->GetComponent<GeneralAviationAircraft>()->Tap();
     GenericRamp::Select();
 }
 

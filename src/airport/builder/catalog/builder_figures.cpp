@@ -22,6 +22,7 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "simulation/aircraft/aircraft_config_data.h"
 
 namespace paxhaven {
 namespace {
@@ -29,8 +30,7 @@ namespace {
 using namespace BuildableStatExtensions;
 
 const GeneralAviationInfo& GeneralAviation() {
-    // TODO(aircraft): author this asset, or name the one that the light aircraft use.
-    return *Assets::Load<GeneralAviationInfo>("GeneralAviationInfo");
+    return *AircraftConfigData::GetGeneralAviationInfo();
 }
 
 std::string Fill(const std::string& key, const Range& values, int sprite) {

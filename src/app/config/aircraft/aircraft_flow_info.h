@@ -4,6 +4,8 @@
 
 namespace paxhaven {
 
+class MovementSpeedCurveData;
+
 /// The rules of the runway and the taxiways, in game seconds and metres.
 class AircraftFlowInfo final : public ServerUpdatableConfig {
     REFLECTED(AircraftFlowInfo, ServerUpdatableConfig);
@@ -47,7 +49,8 @@ public:
     float ParkingSpeed() const { return _parkingSpeed; }
     float TakeOffSpeed() const { return _takeOffSpeed; }
     float RotationDistance() const { return _rotationDistance; }
-    // TODO(simulation): _landingSpeedCurve and _takeOffSpeedCurve, each a MovementSpeedCurveData.
+    const Ref<MovementSpeedCurveData>& LandingSpeedCurve() const { return _landingSpeedCurve; }
+    const Ref<MovementSpeedCurveData>& TakeOffSpeedCurve() const { return _takeOffSpeedCurve; }
 
 private:
     float _landingSpeed = 0;
@@ -55,6 +58,7 @@ private:
     float _parkingSpeed = 0;
     float _takeOffSpeed = 0;
     float _rotationDistance = 0;
+    Ref<MovementSpeedCurveData> _landingSpeedCurve, _takeOffSpeedCurve;
 };
 
 class GeneralAviationInfo final : public ServerUpdatableConfig {
