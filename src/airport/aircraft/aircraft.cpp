@@ -36,7 +36,7 @@ REFLECT(GeneralAviationAircraft);
 void Aircraft::Init(const Ptr<IEngineAircraft>& twin) {
     _engineAircraft = twin;
     _aircraftModelView = Instantiate(twin->Model().Template().Load(), GetTransform())->GetComponent<AircraftModelView>();
-    _aircraftModelView->GetSceneObject().SetLayer(GetSceneObject().Layer());
+    _aircraftModelView->GetSceneObject().SetLayer(GetSceneObject().GetLayer());
     _boxColliders = GetAircraftVisual()->GetComponents<BoxCollider>();
     float size = 0;
     for (const Ref<BoxCollider>& box : _boxColliders) size = std::max({size, box->Size().x, box->Size().y});
@@ -62,7 +62,7 @@ void Aircraft::OnCreate() {
             Logs::Simulation.Write("Destroying aircraft {}", _engineAircraft->GetFlight()->FlightId());
             // At once, so that it has left the list of views when the caller goes on.
             GetSceneObject().SetActive(false);
-            Destroy(GetSceneObject());
+            Destroy(&GetSceneObject());
         })
         .AddTo(this);
 }

@@ -20,6 +20,8 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "engine/core/log.h"
+#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -95,7 +97,7 @@ void CommercialEngineAircraft::Reset() {
 void CommercialEngineAircraft::CancelFlight(FlightCancelReason reason) {
     IEngineAircraft::CancelFlight(reason);
     FlightPenaltyComputer::Instance()->ProcessPenaltyForCancelledFlight(*Flight(), reason);
-    // TODO(airlines): UpdateRelationshipIfNeeded, for a cancelled flight.
+    PlayerAirlineManager::Instance()->UpdateRelationshipIfNeeded(*Flight());
 }
 
 void CommercialEngineAircraft::InGameClimbEndOperations(std::int64_t time, bool notify) {
@@ -133,7 +135,7 @@ void CommercialEngineAircraft::ProcessFlightPerformance() {
     const CommercialFlight& flight = *Flight();
     try {
         FlightPenaltyComputer::Instance()->ProcessPenalty(flight, Report());
-        // TODO(airlines): UpdateRelationshipIfNeeded, for a flown flight.
+        PlayerAirlineManager::Instance()->UpdateRelationshipIfNeeded(flight);
         IncreasePaxStats();
         const std::string contractId = flight.GetContractId();
         Messenger::Broadcast(MessengerEvents::TakeOffDelayUpdated, contractId, flight.RealTakeOffEndTime - flight.TheoreticalTakeOffEndTime);

@@ -11,6 +11,7 @@
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
 #include "simulation/orders/player_order_data.h"
+#include "app/config/aircraft/aircraft_model.h"
 
 namespace paxhaven {
 
