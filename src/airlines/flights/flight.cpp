@@ -1,20 +1,20 @@
 #include "airlines/flights/flight.h"
 
 #include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "engine/animation/spline_container.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "foundation/helpers/time/times.h"
 #include "save/rows/flight_rows.h"
-#include "simulation/core/game_engine.h"
-#include "simulation/core/game_engine_actions_manager.h"
-#include "simulation/utils/simulation_utils.h"
-#include "app/config/airport_data.h"
-#include "app/startup/airport.h"
-#include "engine/animation/spline_container.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/apron/air_paths.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/runway/runway_reservation_manager.h"
+#include "simulation/utils/simulation_utils.h"
 
 namespace paxhaven {
 
@@ -29,7 +29,8 @@ Ref<AirPathInfo> FindLandingAirPath(const std::string& id) {
 }
 
 std::int64_t FinalApproachDurationOf(const std::string& landingAirPathId) {
-    return RoundToInt(FindLandingAirPath(landingAirPathId)->AirPath->Length() / AircraftConfigData::SpeedInfo().LandingSpeed());
+    return RoundToInt(FindLandingAirPath(landingAirPathId)->AirPath->Length() /
+                      AircraftConfigData::SpeedInfo().LandingSpeed());
 }
 
 }  // namespace

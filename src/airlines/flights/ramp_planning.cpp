@@ -91,6 +91,7 @@ void RampPlanning::AddFlightActions(const Ptr<CommercialFlight>& flight) {
 }
 
 void RampPlanning::DeleteFlightActions(const CommercialFlight& flight) {
+    RunwayReservationManager::Instance().CancelLanding(flight);
     GameEngine::ActionsManager().RemoveActions(ActionType::TriggerPaxAircraftLanding, flight.FlightId());
 }
 

@@ -35,7 +35,8 @@ REFLECT(GeneralAviationAircraft);
 
 void Aircraft::Init(const Ptr<IEngineAircraft>& twin) {
     _engineAircraft = twin;
-    _aircraftModelView = Instantiate(twin->Model().Template().Load(), GetTransform())->GetComponent<AircraftModelView>();
+    _aircraftModelView =
+        Instantiate(twin->Model().Template().Load(), GetTransform())->GetComponent<AircraftModelView>();
     _aircraftModelView->GetSceneObject().SetLayer(GetSceneObject().GetLayer());
     _boxColliders = GetAircraftVisual()->GetComponents<BoxCollider>();
     float size = 0;
@@ -56,7 +57,8 @@ void Aircraft::RemoveFromSimulation() {
 }
 
 void Aircraft::OnCreate() {
-    SimulationEngine::EngineAircraftList().ObserveRemove()
+    SimulationEngine::EngineAircraftList()
+        .ObserveRemove()
         .Subscribe([this](const CollectionItemEvent<Ptr<IEngineAircraft>>& removed) {
             if (removed.Value != _engineAircraft) return;
             Logs::Simulation.Write("Destroying aircraft {}", _engineAircraft->GetFlight()->FlightId());
@@ -71,7 +73,9 @@ void Aircraft::OnEnable() {
     GameEngine::Instance()->AircraftList.Add(this);
     // TODO(fleet): paint a commercial flight's livery, with GetAircraftVisual()->SetLivery.
     ResetAnimators();
-    _engineAircraft->Status().Subscribe([this](AircraftStatus status) { OnStatusChanged(status); }).AddToOnDisable(this);
+    _engineAircraft->Status()
+        .Subscribe([this](AircraftStatus status) { OnStatusChanged(status); })
+        .AddToOnDisable(this);
 }
 
 void Aircraft::OnDisable() {
@@ -98,7 +102,8 @@ void Aircraft::FollowTwin() {
     const Quaternion wanted = _engineAircraft->Rotation();
     if (_engineAircraft->Is(FinalApproaching)) return transform.SetRotation(wanted);
     if (std::abs(glm::dot(transform.Rotation(), wanted)) > kAngleThreshold) return;
-    transform.SetRotation(glm::slerp(transform.Rotation(), wanted, std::min(kRotationSpeed * GameEngine::DeltaTime(), 1.0F)));
+    transform.SetRotation(
+        glm::slerp(transform.Rotation(), wanted, std::min(kRotationSpeed * GameEngine::DeltaTime(), 1.0F)));
 }
 
 void Aircraft::OnStatusChanged(AircraftStatus status) {
@@ -109,7 +114,8 @@ void Aircraft::OnStatusChanged(AircraftStatus status) {
     AircraftFlowDelay::PrintCurrentDelay(*airliner);
     AircraftFlowDelay::ShowDelayWarningIfNeeded(*airliner);
     // From the twin's pose, which this view may not have caught up with.
-    airliner->DoorPosition = airliner->Position() + airliner->Rotation() * GetTransform().InverseTransformPoint(_aircraftModelView->Door()->Position());
+    airliner->DoorPosition = airliner->Position() + airliner->Rotation() * GetTransform().InverseTransformPoint(
+                                                                               _aircraftModelView->Door()->Position());
 }
 
 void Aircraft::UpdateSelection(AircraftStatus status) {

@@ -26,14 +26,16 @@ void AircraftGenerator::CreateAircraftAndStartFinalApproach(const Ptr<IFlight>& 
 void AircraftGenerator::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
-    SimulationEngine::EngineAircraftList().ObserveAdd()
+    SimulationEngine::EngineAircraftList()
+        .ObserveAdd()
         .Subscribe([this](const CollectionItemEvent<Ptr<IEngineAircraft>>& added) { CreateView(added.Value); })
         .AddTo(this);
 }
 
 void AircraftGenerator::CreateView(const Ptr<IEngineAircraft>& twin) {
-    const Ref<Aircraft> view = Instantiate(twin.Is<GeneralAviationEngineAircraft>() ? _inGameAircraftGA : _inGameAircraft,
-                                           twin->Position(), twin->Rotation(), _aircraftParent);
+    const Ref<Aircraft> view =
+        Instantiate(twin.Is<GeneralAviationEngineAircraft>() ? _inGameAircraftGA : _inGameAircraft, twin->Position(),
+                    twin->Rotation(), _aircraftParent);
     view->Init(twin);
     view->GetSceneObject().SetActive(true);
 }

@@ -11,16 +11,16 @@
 #include "engine/locale/format.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/failures/startup_exceptions.h"
+#include "progression/badges/notification_badge_database_initializer.h"
 #include "save/gateway/uncompared_play.h"
 #include "save/migrations/save_migration_manager.h"
+#include "save/tables/buildable_tables.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/flight_tables.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
 #include "services/remote/application_utils.h"
-#include "progression/badges/notification_badge_database_initializer.h"
-#include "save/tables/buildable_tables.h"
-#include "save/tables/flight_tables.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/simulation_engine.h"
 
@@ -148,7 +148,8 @@ bool UserSaveManager::CanSave() {
 void UserSaveManager::ManualSave() {
     Saved<DateTable>().UpdateEngineDate();
     std::vector<CurrentFlightStateRow> aircraftInPlay;
-    for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList()) aircraftInPlay.push_back(aircraft->Save());
+    for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList())
+        aircraftInPlay.push_back(aircraft->Save());
     Saved<CurrentFlightTable>().UpdateCurrentFlightTable(aircraftInPlay);
     BuildableTables& buildables = Saved<BuildableTables>();
     buildables.UpdateFuelForTaggedDepots();

@@ -12,7 +12,8 @@ using enum AircraftStatus;
 namespace {
 
 bool IsInTimedStep(const IEngineAircraft& aircraft) {
-    return aircraft.Is(Parking) || aircraft.Is(Disembarking) || aircraft.Is(BeingInspected) || aircraft.Is(Boarding) || aircraft.Is(TaxiwayOut);
+    return aircraft.Is(Parking) || aircraft.Is(Disembarking) || aircraft.Is(BeingInspected) || aircraft.Is(Boarding) ||
+           aircraft.Is(TaxiwayOut);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void PrintCurrentDelay(const IEngineAircraft& aircraft) {
 void ShowDelayWarningIfNeeded(IEngineAircraft& aircraft) {
     const std::int64_t delay = aircraft.GetCurrentDelay();
     [[maybe_unused]] const bool shown = (IsInTimedStep(aircraft) || aircraft.IsPushback()) &&
-                       delay >= AircraftConfigData::FlowInfo().MinimumSecondsToShowDelayWarning();
+                                        delay >= AircraftConfigData::FlowInfo().MinimumSecondsToShowDelayWarning();
     // TODO(world-items): UpdateAircraftDelayElement with the aircraft, its delay and `shown`.
 }
 

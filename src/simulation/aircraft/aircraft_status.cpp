@@ -13,7 +13,8 @@ std::string StatusToLocalizationKey(AircraftStatus status) {
     }
     // The key is misspelt in the translations.
     if (status == WaitingForDisembarkation || status == WaitingForBoarding) return "AircraftStatus/WatingForStairTruck";
-    return status == TakingOff ? "AircraftStatus/TakingOffOnRunway" : fmt::format("AircraftStatus/{}", ToString(status));
+    return status == TakingOff ? "AircraftStatus/TakingOffOnRunway"
+                               : fmt::format("AircraftStatus/{}", ToString(status));
 }
 
 std::string StatusToString(AircraftStatus status) {

@@ -2,6 +2,7 @@
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airport/buildables/airside/ramp.h"
@@ -9,6 +10,7 @@
 #include "app/startup/airport.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/finance_utils.h"
+#include "engine/core/log.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/player/player_data.h"
@@ -20,8 +22,6 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_pavements.h"
-#include "engine/core/log.h"
-#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -75,7 +75,8 @@ std::optional<std::int64_t> CommercialEngineAircraft::MaxDelayBeforeFlightCancel
 
 float CommercialEngineAircraft::ParkingServicePercentage() const {
     if (DisembarkationStartTime == 0) return 0;
-    return ShareOf(GameEngine::GetTime() - DisembarkationStartTime, Flight()->TheoreticalBoardingTime - DisembarkationStartTime);
+    return ShareOf(GameEngine::GetTime() - DisembarkationStartTime,
+                   Flight()->TheoreticalBoardingTime - DisembarkationStartTime);
 }
 
 float CommercialEngineAircraft::PushbackPercentage() const {
@@ -108,13 +109,14 @@ void CommercialEngineAircraft::InGameClimbEndOperations(std::int64_t time, bool 
 }
 
 void CommercialEngineAircraft::EarnTakeOffMoney(std::int64_t time, bool notify) {
-    CurrencyManager::Earn({FinancialOperationId::AircraftCharges, CurrencyManager::GetInfo(CurrencyType::Dollar), Flight()->GetTakeOffPayment(),
+    CurrencyManager::Earn({FinancialOperationId::AircraftCharges, CurrencyManager::GetInfo(CurrencyType::Dollar),
+                           Flight()->GetTakeOffPayment(),
                            FinancialOperationUtils::HaulTypeToFinancialCategory(GetHaulType()), time, notify});
 }
 
 void CommercialEngineAircraft::EarnFlightPaxMoney(std::int64_t date, bool notify) const {
-    CurrencyManager::Earn({FinancialOperationId::PaxCharges, CurrencyManager::GetInfo(CurrencyType::Dollar), Flight()->GetPaxChargesPayment(),
-                           FinancialOperationCategory::Default, date, notify});
+    CurrencyManager::Earn({FinancialOperationId::PaxCharges, CurrencyManager::GetInfo(CurrencyType::Dollar),
+                           Flight()->GetPaxChargesPayment(), FinancialOperationCategory::Default, date, notify});
 }
 
 FlightReport CommercialEngineAircraft::Report() const {
@@ -138,15 +140,18 @@ void CommercialEngineAircraft::ProcessFlightPerformance() {
         PlayerAirlineManager::Instance()->UpdateRelationshipIfNeeded(flight);
         IncreasePaxStats();
         const std::string contractId = flight.GetContractId();
-        Messenger::Broadcast(MessengerEvents::TakeOffDelayUpdated, contractId, flight.RealTakeOffEndTime - flight.TheoreticalTakeOffEndTime);
+        Messenger::Broadcast(MessengerEvents::TakeOffDelayUpdated, contractId,
+                             flight.RealTakeOffEndTime - flight.TheoreticalTakeOffEndTime);
         if (!LightSimulation::SimulationIsRunning().Value()) {
-            Messenger::Broadcast(MessengerEvents::ContractWearChanged, contractId,
-                                 Saved<FlightPerformanceQueries>().GetAverageWearForFlightPerformanceByContractId(contractId));
+            Messenger::Broadcast(
+                MessengerEvents::ContractWearChanged, contractId,
+                Saved<FlightPerformanceQueries>().GetAverageWearForFlightPerformanceByContractId(contractId));
         }
         _disembarkingPassengerFlow = {};
     } catch (const std::exception& error) {
         DebugUtils::Report<FlightPerformanceException>(
-            "[FlightPerformanceException] An error occured while processing flight performance for flight ID " + flight.FlightId(),
+            "[FlightPerformanceException] An error occured while processing flight performance for flight ID " +
+                flight.FlightId(),
             std::current_exception());
         Log::Error(error.what());
     }

@@ -27,7 +27,9 @@ public:
     /// Each vehicle's hook point is the model's.
     const AircraftModel& GetAircraftModel() const;
     Ptr<EngineRamp> Ramp() const;
-    Ptr<CommercialEngineAircraft> Self() { return std::static_pointer_cast<CommercialEngineAircraft>(shared_from_this()); }
+    Ptr<CommercialEngineAircraft> Self() {
+        return std::static_pointer_cast<CommercialEngineAircraft>(shared_from_this());
+    }
 
     std::int64_t GetCurrentDelay() const override;
     std::optional<AircraftPopupStatus> GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType type) const override;
@@ -139,7 +141,8 @@ private:
 
     // Its popup: commercial_engine_aircraft_needs.cpp.
     AircraftPopupStatus PassengerLine(AircraftStatus step) const;
-    std::optional<AircraftPopupStatus> ServiceLine(std::string_view serviceId, float share, std::int64_t start, std::int64_t end, int amount) const;
+    std::optional<AircraftPopupStatus> ServiceLine(std::string_view serviceId, float share, std::int64_t start,
+                                                   std::int64_t end, int amount) const;
 
     void ProcessStay(std::int64_t currentDate) override;
     void StartStepAfterParking(std::int64_t currentDate) override;

@@ -64,18 +64,33 @@ std::int64_t CommercialEngineAircraft::ServicesEndTime() const {
     return GetFlight()->TheoreticalTaxiwayOutStartTime;
 }
 
-std::optional<AircraftPopupStatus> CommercialEngineAircraft::GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType type) const {
+std::optional<AircraftPopupStatus> CommercialEngineAircraft::GetAircraftPopupStatusOfType(
+    AircraftPopupTimerStyleType type) const {
     using enum AircraftPopupTimerStyleType;
     switch (type) {
         case UnboardingPAX: return PassengerLine(AircraftStatus::Disembarking);
         case BoardingPAX: return PassengerLine(AircraftStatus::Boarding);
-        case Fuel: return ServiceLine(ServiceIds::FuelServiceId, RefuelPercentage.Value(), RefuelStartTime, RefuelEndTime, FuelNeeded());
-        case Catering: return ServiceLine(ServiceIds::CateringServiceId, CateringPercentage.Value(), CateringStartTime, CateringEndTime, CateringNeeded());
-        case UnloadCargo: return ServiceLine(ServiceIds::LuggageServiceId, LuggageUnloadPercentage.Value(), LuggageUnloadServiceStartTime, LuggageUnloadServiceEndTime, LuggageCount());
-        case LoadCargo: return ServiceLine(ServiceIds::LuggageServiceId, LuggageLoadPercentage.Value(), LuggageLoadServiceStartTime, LuggageLoadServiceEndTime, LuggageCount());
-        case Inspection: return ServiceLine(ServiceIds::InspectionServiceId, InspectionPercentage.Value(), InspectionStartTime, InspectionEndTime, TypeInfo().InspectionDataAmount());
-        case ChristmasGifts: return ServiceLine(GetChristmasServiceId(), GiftsPercentage.Value(), GiftsStartTime, GiftsEndTime, GiftCount());
-        case CabinCleaning: return ServiceLine(ServiceIds::CabinCleaningServiceId, CabinCleaningPercentage.Value(), InspectionStartTime, InspectionEndTime, GarbageCount());
+        case Fuel:
+            return ServiceLine(ServiceIds::FuelServiceId, RefuelPercentage.Value(), RefuelStartTime, RefuelEndTime,
+                               FuelNeeded());
+        case Catering:
+            return ServiceLine(ServiceIds::CateringServiceId, CateringPercentage.Value(), CateringStartTime,
+                               CateringEndTime, CateringNeeded());
+        case UnloadCargo:
+            return ServiceLine(ServiceIds::LuggageServiceId, LuggageUnloadPercentage.Value(),
+                               LuggageUnloadServiceStartTime, LuggageUnloadServiceEndTime, LuggageCount());
+        case LoadCargo:
+            return ServiceLine(ServiceIds::LuggageServiceId, LuggageLoadPercentage.Value(), LuggageLoadServiceStartTime,
+                               LuggageLoadServiceEndTime, LuggageCount());
+        case Inspection:
+            return ServiceLine(ServiceIds::InspectionServiceId, InspectionPercentage.Value(), InspectionStartTime,
+                               InspectionEndTime, TypeInfo().InspectionDataAmount());
+        case ChristmasGifts:
+            return ServiceLine(GetChristmasServiceId(), GiftsPercentage.Value(), GiftsStartTime, GiftsEndTime,
+                               GiftCount());
+        case CabinCleaning:
+            return ServiceLine(ServiceIds::CabinCleaningServiceId, CabinCleaningPercentage.Value(), InspectionStartTime,
+                               InspectionEndTime, GarbageCount());
         default: return IEngineAircraft::GetAircraftPopupStatusOfType(type);
     }
 }
@@ -89,8 +104,9 @@ AircraftPopupStatus CommercialEngineAircraft::PassengerLine(AircraftStatus step)
     return {AircraftPopupStatus::CompletedSteps, Colors::OkGreen, seats};
 }
 
-std::optional<AircraftPopupStatus> CommercialEngineAircraft::ServiceLine(std::string_view serviceId, float share, std::int64_t start,
-                                                                         std::int64_t end, int amount) const {
+std::optional<AircraftPopupStatus> CommercialEngineAircraft::ServiceLine(std::string_view serviceId, float share,
+                                                                         std::int64_t start, std::int64_t end,
+                                                                         int amount) const {
     if (!ServiceContains(serviceId)) return std::nullopt;
     const double done = std::floor(share * static_cast<float>(amount));
     if (share >= 1) return AircraftPopupStatus{AircraftPopupStatus::CompletedSteps, Colors::OkGreen, done};
@@ -100,10 +116,12 @@ std::optional<AircraftPopupStatus> CommercialEngineAircraft::ServiceLine(std::st
     const bool hasFailed = failure != EngineTruckFailures().end();
     if (!hasFailed && (end == 0 || end >= now) && Status().Value() <= AircraftStatus::Pushback) {
         const bool hasBegun = start != 0 && now >= start;
-        return AircraftPopupStatus{hasBegun ? AircraftPopupStatus::PerformingSteps : AircraftPopupStatus::PendingStatus, Color::White(), done};
+        return AircraftPopupStatus{hasBegun ? AircraftPopupStatus::PerformingSteps : AircraftPopupStatus::PendingStatus,
+                                   Color::White(), done};
     }
-    AircraftPopupStatus line = share > 0 ? AircraftPopupStatus{AircraftPopupStatus::CompletedSteps, Colors::WarningOrange, done}
-                                         : AircraftPopupStatus{AircraftPopupStatus::Blocked, Colors::NegativeValue, done};
+    AircraftPopupStatus line =
+        share > 0 ? AircraftPopupStatus{AircraftPopupStatus::CompletedSteps, Colors::WarningOrange, done}
+                  : AircraftPopupStatus{AircraftPopupStatus::Blocked, Colors::NegativeValue, done};
     if (hasFailed && !failure->FailureReason.empty()) line.StatusKey = failure->FailureReason;
     return line;
 }

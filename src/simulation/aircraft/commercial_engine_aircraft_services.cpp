@@ -1,4 +1,5 @@
 #include "airlines/flights/commercial_flight.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "foundation/constants/service_ids.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/logging/logs.h"
@@ -7,11 +8,10 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/orders/player_order_data.h"
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
-#include "simulation/orders/player_order_data.h"
-#include "app/config/aircraft/aircraft_model.h"
 
 namespace paxhaven {
 
@@ -20,14 +20,16 @@ namespace {
 /// What the trucks of that kind that pass the test have aboard.
 float LoadOf(VehicleType type, const Function<bool(const EngineServiceVehicle&)>& counts) {
     float load = 0;
-    for (const Ptr<EngineServiceVehicle>& truck : SimulationEngine::GetServiceVehicles(type)) load += counts(*truck) ? truck->CurrentLoad() : 0;
+    for (const Ptr<EngineServiceVehicle>& truck : SimulationEngine::GetServiceVehicles(type))
+        load += counts(*truck) ? truck->CurrentLoad() : 0;
     return load;
 }
 
 }  // namespace
 
 void CommercialEngineAircraft::AskFor(std::string_view serviceId, VehicleType type, std::int64_t currentDate) {
-    SimulationEngine::FindVehicleForAircraftService(Self(), currentDate, ServiceContains(serviceId), SimulationEngine::GetServiceVehicles(type), serviceId, true);
+    SimulationEngine::FindVehicleForAircraftService(Self(), currentDate, ServiceContains(serviceId),
+                                                    SimulationEngine::GetServiceVehicles(type), serviceId, true);
 }
 
 void CommercialEngineAircraft::AskForServices(std::int64_t currentDate) {
@@ -48,7 +50,8 @@ void CommercialEngineAircraft::AskForServicesAtRamp(std::int64_t currentDate) {
 
 void CommercialEngineAircraft::StartInspection(std::int64_t currentDate) {
     IEngineAircraft::StartInspection(currentDate);
-    Messenger::Broadcast(MessengerEvents::DisembarkationDurationUpdated, *Flight(), static_cast<float>(DisembarkationEndTime - DisembarkationStartTime));
+    Messenger::Broadcast(MessengerEvents::DisembarkationDurationUpdated, *Flight(),
+                         static_cast<float>(DisembarkationEndTime - DisembarkationStartTime));
     Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::Disembarking, GetAircraftModel().Pax());
     AskFor(ServiceIds::InspectionServiceId, VehicleType::InspectionCar, currentDate);
     AskFor(ServiceIds::CabinCleaningServiceId, VehicleType::CabinCleaningTruck, currentDate);
@@ -64,7 +67,11 @@ void CommercialEngineAircraft::TryToAskForFuel(std::int64_t currentDate) {
     if (hasFuel) return AskForFuel(currentDate);
     Logs::Simulation.Write("No fuel available");
     // A depot that is built meanwhile is filled by an order too.
-    const auto delivered = PlayerOrderData::CurrentFuelOrder().Select(&PlayerOrderData::FuelIsNullEmpty).DistinctUntilChanged().Skip(1).WhereTrue();
+    const auto delivered = PlayerOrderData::CurrentFuelOrder()
+                               .Select(&PlayerOrderData::FuelIsNullEmpty)
+                               .DistinctUntilChanged()
+                               .Skip(1)
+                               .WhereTrue();
     amounts.Where([](float amount) { return amount > 0; })
         .AsUnit()
         .Merge(delivered.AsUnit())
@@ -87,10 +94,12 @@ void CommercialEngineAircraft::AskForChristmasService(std::string_view serviceId
 
 Ptr<EngineLuggageCart> CommercialEngineAircraft::CallLuggageCart(std::int64_t currentDate) {
     const auto find = [&](const auto& vehicles, bool beginProcess) {
-        return SimulationEngine::FindVehicleForAircraftService(Self(), currentDate, NeedsLuggageService(), vehicles, ServiceIds::LuggageServiceId, beginProcess);
+        return SimulationEngine::FindVehicleForAircraftService(Self(), currentDate, NeedsLuggageService(), vehicles,
+                                                               ServiceIds::LuggageServiceId, beginProcess);
     };
     const Ptr<EngineLuggageCart> cart = find(SimulationEngine::GetAllUsableLuggageCarts(), false);
-    if (!cart || (GetAircraftModel().NeedsBeltLoader() && !find(SimulationEngine::GetAllUsableBeltLoaders(), true))) return nullptr;
+    if (!cart || (GetAircraftModel().NeedsBeltLoader() && !find(SimulationEngine::GetAllUsableBeltLoaders(), true)))
+        return nullptr;
     cart->StartProcessWithTask(currentDate, Self());
     return cart;
 }
@@ -111,25 +120,32 @@ bool CommercialEngineAircraft::SimulateLandingOnRunway(std::int64_t saveTime, st
 
 bool CommercialEngineAircraft::LightSimulateParking(std::int64_t saveTime, std::int64_t now) {
     const bool isParking = IEngineAircraft::LightSimulateParking(saveTime, now);
-    if (isParking) LightSimulationCallStairTruckIfNeeded(now, std::min(StairTruckForDisembarkationRequestTime(), now - 1), true);
+    if (isParking)
+        LightSimulationCallStairTruckIfNeeded(now, std::min(StairTruckForDisembarkationRequestTime(), now - 1), true);
     // TODO(catch-up): replay the elves' gifts, if it needs them, from LandingEndTime.
     return isParking;
 }
 
 CurrentFlightStateRow CommercialEngineAircraft::Save() const {
-    const auto isServing = [this](const EngineServiceVehicle& truck) { return truck.CurrentAircraftValue().get() == this; };
+    const auto isServing = [this](const EngineServiceVehicle& truck) {
+        return truck.CurrentAircraftValue().get() == this;
+    };
     const auto hasCleaned = [this](const EngineServiceVehicle& truck) {
         return static_cast<const EngineCabinCleaningTruck&>(truck).LastAircraftId() == GetFlight()->FlightId();
     };
-    const auto served = [](const ReactiveProperty<float>& share, int need) { return share.Value() * static_cast<float>(need); };
+    const auto served = [](const ReactiveProperty<float>& share, int need) {
+        return share.Value() * static_cast<float>(need);
+    };
     // TODO(live-events): GiftsWithdrawn, with the loads of the carts.
-    return {.FlightId = GetFlight()->FlightId(),
-            .FuelProcessStartTime = RefuelProcessStartTime,
-            .CateringProcessStartTime = CateringProcessStartTime,
-            .ChristmasServiceProcessStartTime = GiftsProcessStartTime,
-            .FuelWithdrawn = served(RefuelPercentage, FuelNeeded()) + LoadOf(VehicleType::FuelTruck, isServing),
-            .MealsWithdrawn = served(CateringPercentage, CateringNeeded()) + LoadOf(VehicleType::CateringTruck, isServing),
-            .GarbageGivenToBuilding = served(CabinCleaningPercentage, GarbageCount()) - LoadOf(VehicleType::CabinCleaningTruck, hasCleaned)};
+    return {
+        .FlightId = GetFlight()->FlightId(),
+        .FuelProcessStartTime = RefuelProcessStartTime,
+        .CateringProcessStartTime = CateringProcessStartTime,
+        .ChristmasServiceProcessStartTime = GiftsProcessStartTime,
+        .FuelWithdrawn = served(RefuelPercentage, FuelNeeded()) + LoadOf(VehicleType::FuelTruck, isServing),
+        .MealsWithdrawn = served(CateringPercentage, CateringNeeded()) + LoadOf(VehicleType::CateringTruck, isServing),
+        .GarbageGivenToBuilding =
+            served(CabinCleaningPercentage, GarbageCount()) - LoadOf(VehicleType::CabinCleaningTruck, hasCleaned)};
 }
 
 }  // namespace paxhaven

@@ -20,7 +20,8 @@ namespace {
 /// The first of those with the least rank; empty when there is none.
 template <class Truck, class Rank>
 Ptr<Truck> Best(const std::vector<Ptr<Truck>>& trucks, Rank rank) {
-    return trucks.empty() ? nullptr : std::ranges::min(trucks, {}, [&](const Ptr<Truck>& truck) { return rank(*truck); });
+    return trucks.empty() ? nullptr
+                          : std::ranges::min(trucks, {}, [&](const Ptr<Truck>& truck) { return rank(*truck); });
 }
 
 float DistanceToRamp(const EngineVehicle& truck, const IEngineAircraft& aircraft) {
@@ -29,7 +30,8 @@ float DistanceToRamp(const EngineVehicle& truck, const IEngineAircraft& aircraft
 
 /// Calls the nearest idle one, or else queues on the one that is free soonest.
 template <class Truck>
-Ptr<Truck> Request(const std::vector<Ptr<Truck>>& trucks, std::int64_t currentDate, const Ptr<IEngineAircraft>& aircraft) {
+Ptr<Truck> Request(const std::vector<Ptr<Truck>>& trucks, std::int64_t currentDate,
+                   const Ptr<IEngineAircraft>& aircraft) {
     const Ptr<Truck> chosen = Best(trucks, [&](const EngineVehicle& truck) {
         if (truck.ServingAircraft().Value()) return std::tuple(true, truck.TheoreticalNextTimeItIsAvailable, 0.0F);
         return std::tuple(false, std::int64_t{0}, DistanceToRamp(truck, *aircraft));
@@ -39,7 +41,8 @@ Ptr<Truck> Request(const std::vector<Ptr<Truck>>& trucks, std::int64_t currentDa
 }
 
 template <class Truck>
-Ptr<Truck> FirstAvailable(const std::vector<Ptr<Truck>>& trucks, std::int64_t requestTime, const IEngineAircraft& aircraft) {
+Ptr<Truck> FirstAvailable(const std::vector<Ptr<Truck>>& trucks, std::int64_t requestTime,
+                          const IEngineAircraft& aircraft) {
     return Best(trucks, [&](const EngineVehicle& truck) {
         return std::pair(truck.FirstAvailability(requestTime, aircraft), DistanceToRamp(truck, aircraft));
     });
@@ -60,7 +63,8 @@ void CommercialEngineAircraft::ProcessStay(std::int64_t currentDate) {
             break;
         case Waiting:
             if (currentDate >= StairTruckForBoardingRequestTime()) RequestStairTruck(currentDate);
-            if (currentDate >= BoardingStartTime) DoorIsServed() ? StartBoarding(currentDate) : SetStatus(WaitingForBoarding);
+            if (currentDate >= BoardingStartTime)
+                DoorIsServed() ? StartBoarding(currentDate) : SetStatus(WaitingForBoarding);
             break;
         case WaitingForBoarding:
             if (DoorIsServed()) StartBoarding(currentDate);
@@ -80,7 +84,8 @@ std::int64_t CommercialEngineAircraft::StairTruckForDisembarkationRequestTime() 
 }
 
 void CommercialEngineAircraft::RequestStairTruck(std::int64_t currentDate) {
-    if (GetAircraftModel().NeedsStairTruck() && !_stairTruck) _stairTruck = Request(SimulationEngine::GetAllUsableStairTrucks(), currentDate, Self());
+    if (GetAircraftModel().NeedsStairTruck() && !_stairTruck)
+        _stairTruck = Request(SimulationEngine::GetAllUsableStairTrucks(), currentDate, Self());
 }
 
 bool CommercialEngineAircraft::DoorIsServed() const {
@@ -93,7 +98,8 @@ void CommercialEngineAircraft::ReleaseStairTruck() {
 
 void CommercialEngineAircraft::OnTaxiingIn(std::int64_t currentDate) {
     // Whoever still stands on its ramp may need that very truck in order to leave.
-    if (currentDate >= StairTruckForBoardingRequestTime() && !GetEngineRamp()->IsCurrentlyUsed().Value()) RequestStairTruck(currentDate);
+    if (currentDate >= StairTruckForBoardingRequestTime() && !GetEngineRamp()->IsCurrentlyUsed().Value())
+        RequestStairTruck(currentDate);
 }
 
 void CommercialEngineAircraft::StartParking(std::int64_t currentDate) {
@@ -146,7 +152,8 @@ void CommercialEngineAircraft::StartBoarding(std::int64_t currentDate) {
     CurrentPaxInAircraft = 0;
     SetStatus(Boarding);
     InitPassengersToBoardList();
-    for (const Ptr<EnginePassenger>& passenger : _passengersToBoard) passenger->EventStatus.SetValue(EventPassengerStatus::None);
+    for (const Ptr<EnginePassenger>& passenger : _passengersToBoard)
+        passenger->EventStatus.SetValue(EventPassengerStatus::None);
     BoardPassengers(currentDate);
     if (_stairTruck) _stairTruck->StartActionAtRamp();
 }
@@ -160,7 +167,8 @@ void CommercialEngineAircraft::InitPassengersToBoardList() {
 
 void CommercialEngineAircraft::InitPassengersToBoardListDuringSimulation() {
     InitPassengersToBoardList();
-    std::erase_if(_passengersToBoard, [](const auto& passenger) { return !passenger->BoardingDesk.Is(EquipmentProcessStatus::None); });
+    std::erase_if(_passengersToBoard,
+                  [](const auto& passenger) { return !passenger->BoardingDesk.Is(EquipmentProcessStatus::None); });
 }
 
 void CommercialEngineAircraft::BoardPassengers(std::int64_t currentDate) {
@@ -219,7 +227,8 @@ bool CommercialEngineAircraft::SimulateFinalApproach(std::int64_t now) {
         return false;
     }
     if (!Ramp()->BoardingDesks().empty()) return IEngineAircraft::SimulateFinalApproach(now);
-    DebugUtils::Report<RampWithNoDeskCustomException>(fmt::format("Flight {} tried to land but its ramp has no boarding desk!", GetFlight()->FlightId()));
+    DebugUtils::Report<RampWithNoDeskCustomException>(
+        fmt::format("Flight {} tried to land but its ramp has no boarding desk!", GetFlight()->FlightId()));
     CancelFlight(FlightCancelReason::NoBoardingDesk);
     return false;
 }
@@ -229,7 +238,8 @@ void CommercialEngineAircraft::PlaceAircraftOnTaxiwayIn(std::int64_t now) {
     LightSimulationCallStairTruckIfNeeded(now, StairTruckForDisembarkationRequestTime(), true);
 }
 
-void CommercialEngineAircraft::LightSimulationCallStairTruckIfNeeded(std::int64_t now, std::int64_t requestTime, bool forDisembark) {
+void CommercialEngineAircraft::LightSimulationCallStairTruckIfNeeded(std::int64_t now, std::int64_t requestTime,
+                                                                     bool forDisembark) {
     if (_stairTruck || !GetAircraftModel().NeedsStairTruck() || now < requestTime) return;
     const Ptr<EngineStairTruck> truck = FirstAvailable(SimulationEngine::GetAllUsableStairTrucks(), requestTime, *this);
     _stairTruck = truck;
@@ -243,10 +253,12 @@ void CommercialEngineAircraft::LightSimulationCallStairTruckIfNeeded(std::int64_
     }
 }
 
-std::optional<std::int64_t> CommercialEngineAircraft::SimulateWaitForStairs(std::int64_t now, std::int64_t readyTime, AircraftStatus status) {
+std::optional<std::int64_t> CommercialEngineAircraft::SimulateWaitForStairs(std::int64_t now, std::int64_t readyTime,
+                                                                            AircraftStatus status) {
     LightSimulationCallStairTruckIfNeeded(now, readyTime, status == WaitingForDisembarkation);
     if (!_stairTruck) return readyTime;
-    if (!_stairTruck->IsQueued && now >= _stairTruck->ArrivalAtRampTime) return std::max(_stairTruck->ArrivalAtRampTime, readyTime);
+    if (!_stairTruck->IsQueued && now >= _stairTruck->ArrivalAtRampTime)
+        return std::max(_stairTruck->ArrivalAtRampTime, readyTime);
     WarpToRampParkingAndUpdateStatus(status);
     return std::nullopt;
 }
@@ -279,10 +291,12 @@ bool CommercialEngineAircraft::LightSimulateDisembarkation(std::int64_t now) {
     if (!start) return true;
     PlanDisembarkation(*start);
     if (_stairTruck) {
-        _stairTruck->UpdateReservation(GetFlight()->FlightId(), SimulationReservationReason::StairTruckDisembark, DisembarkationEndTime - _stairTruck->CallTime);
+        _stairTruck->UpdateReservation(GetFlight()->FlightId(), SimulationReservationReason::StairTruckDisembark,
+                                       DisembarkationEndTime - _stairTruck->CallTime);
     }
     // One that is due at this very second leaves in the next frame, unless it is the last.
-    while (_disembarkingPassengerFlow.IsDue(now < DisembarkationEndTime ? now - 1 : now)) DisembarkingPassengersToSimulate.push_back(TakeNextPassenger());
+    while (_disembarkingPassengerFlow.IsDue(now < DisembarkationEndTime ? now - 1 : now))
+        DisembarkingPassengersToSimulate.push_back(TakeNextPassenger());
     if (SimulateStairsInUse(now, DisembarkationEndTime, Disembarking)) return true;
     Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::Disembarking, GetAircraftModel().Pax());
     return false;
@@ -294,7 +308,8 @@ bool CommercialEngineAircraft::LightSimulateBoardingProcess(std::int64_t now) {
     Flight()->RealBoardingTime = NextBoardingTriggeredTime = BoardingStartTime = *start;
     EndOfBoarding = std::max(PlannedEndOfBoarding(), BoardingStartTime);
     if (_stairTruck) {
-        _stairTruck->UpdateReservation(GetFlight()->FlightId(), SimulationReservationReason::StairTruckBoarding, EndOfBoarding - BoardingStartTime);
+        _stairTruck->UpdateReservation(GetFlight()->FlightId(), SimulationReservationReason::StairTruckBoarding,
+                                       EndOfBoarding - BoardingStartTime);
     }
     for (int wave = 0; wave < TypeInfo().BoardingWavesCount() && NextBoardingTriggeredTime < now; ++wave) {
         NextBoardingTriggeredTime += TypeInfo().BoardingWaveDuration();
@@ -306,12 +321,14 @@ bool CommercialEngineAircraft::LightSimulateBoardingProcess(std::int64_t now) {
 void CommercialEngineAircraft::SimulatePushbackRequest(std::int64_t now) {
     const std::int64_t callTime = EndOfBoarding - FlowInfo().PushbackRequestBeforeTaxiwayOut();
     if (callTime >= now) return;
-    const Ptr<EnginePushbackTruck> truck = FirstAvailable(SimulationEngine::GetAllUsablePushbackTrucks(), callTime, *this);
+    const Ptr<EnginePushbackTruck> truck =
+        FirstAvailable(SimulationEngine::GetAllUsablePushbackTrucks(), callTime, *this);
     _pushbackTruck = truck;
     truck->MinimumPushbackTime = EndOfBoarding;
     const std::int64_t start = std::max(truck->FirstAvailability(callTime, *this), callTime);
     truck->IsQueued = start >= now;
-    truck->IsQueued ? truck->SimulationEnqueueAircraft(start, Self(), SimulationReservationReason::PushbackTruck) : truck->SimulateCall(now, start, Self());
+    truck->IsQueued ? truck->SimulationEnqueueAircraft(start, Self(), SimulationReservationReason::PushbackTruck)
+                    : truck->SimulateCall(now, start, Self());
 }
 
 bool CommercialEngineAircraft::SimulatePushback(std::int64_t saveTime, std::int64_t now) {

@@ -15,8 +15,12 @@ namespace paxhaven {
 using enum AircraftStatus;
 
 IEngineAircraft::IEngineAircraft(Ptr<IFlight> flight, Ptr<EngineGenericRamp> ramp)
-    : _flight(std::move(flight)), _engineRamp(std::move(ramp)), _engineRunway(EngineRunway::First()), _engineTaxiway(EngineTaxiway::First()) {
-    if (!_engineRamp) throw std::invalid_argument(fmt::format("the ramp of flight {} does not stand", _flight->FlightId()));
+    : _flight(std::move(flight)),
+      _engineRamp(std::move(ramp)),
+      _engineRunway(EngineRunway::First()),
+      _engineTaxiway(EngineTaxiway::First()) {
+    if (!_engineRamp)
+        throw std::invalid_argument(fmt::format("the ramp of flight {} does not stand", _flight->FlightId()));
     EngineObject::SetPosition(Vector3(0));
 }
 
@@ -82,9 +86,9 @@ void IEngineAircraft::InGameProcess(std::int64_t currentDate, float deltaTime) {
 bool IEngineAircraft::RunSimulation(std::int64_t saveTime, std::int64_t now) {
     if (SimulateFinalApproach(now)) return true;
     if (_flight->IsCancelled || IsApproaching()) return false;
-    return SimulateLandingOnRunway(saveTime, now) || LightSimulateTaxiwayIn(saveTime, now) || LightSimulateParking(saveTime, now) ||
-           SimulateStay(saveTime, now) || SimulateTaxiwayOut(saveTime, now) || SimulateTakeOffProcess(now) ||
-           SimulateClimbingProcess(saveTime, now);
+    return SimulateLandingOnRunway(saveTime, now) || LightSimulateTaxiwayIn(saveTime, now) ||
+           LightSimulateParking(saveTime, now) || SimulateStay(saveTime, now) || SimulateTaxiwayOut(saveTime, now) ||
+           SimulateTakeOffProcess(now) || SimulateClimbingProcess(saveTime, now);
 }
 
 void IEngineAircraft::Reset() {
@@ -112,7 +116,8 @@ CurrentFlightStateRow IEngineAircraft::Save() const {
     return {.FlightId = _flight->FlightId()};
 }
 
-std::optional<AircraftPopupStatus> IEngineAircraft::GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType type) const {
+std::optional<AircraftPopupStatus> IEngineAircraft::GetAircraftPopupStatusOfType(
+    AircraftPopupTimerStyleType type) const {
     const AircraftPopupStatus completed{AircraftPopupStatus::Completed, Colors::OkGreen, 1};
     const AircraftStatus status = _status.Value();
     if (type == AircraftPopupTimerStyleType::ParkingService) {
@@ -123,7 +128,8 @@ std::optional<AircraftPopupStatus> IEngineAircraft::GetAircraftPopupStatusOfType
     if (type != AircraftPopupTimerStyleType::Pushback) return std::nullopt;
     if (status <= Boarding) return AircraftPopupStatus();
     if (status > TaxiwayOut) return completed;
-    return AircraftPopupStatus{AircraftPopupStatus::PerformingStatus, OnTaxiwayOut() ? Colors::OkGreen : Color::White(), PushbackPercentage()};
+    return AircraftPopupStatus{AircraftPopupStatus::PerformingStatus, OnTaxiwayOut() ? Colors::OkGreen : Color::White(),
+                               PushbackPercentage()};
 }
 
 float IEngineAircraft::ShareOf(std::int64_t elapsed, std::int64_t duration) {

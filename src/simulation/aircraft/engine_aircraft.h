@@ -30,9 +30,9 @@ enum class TaxiwayLinkType;
 /// The aircraft of one flight, from its final approach to the end of its climb. It never touches the scene: its view
 /// steps it in every frame and copies its place, or the catch-up replays it in one call. Make it with `Make`.
 ///
-/// Times are game times, 0 until their phase sets them. In a replay, `saveTime` is when the game was left: what happened
-/// before is in the save already and is not paid again. Each `Simulate…` step gives true when the aircraft is still in
-/// that phase at `now`, and has then placed it so that the frames can go on.
+/// Times are game times, 0 until their phase sets them. In a replay, `saveTime` is when the game was left: what
+/// happened before is in the save already and is not paid again. Each `Simulate…` step gives true when the aircraft is
+/// still in that phase at `now`, and has then placed it so that the frames can go on.
 class IEngineAircraft : public EngineObjectWithRotation, public std::enable_shared_from_this<IEngineAircraft> {
 public:
     static constexpr int ParkingDuration = 270;

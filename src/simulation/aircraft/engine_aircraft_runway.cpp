@@ -71,7 +71,8 @@ Ref<SplineContainer> IEngineAircraft::ClimbingPath() const {
     return Airport::Current()->GetAirPathLibrary()->GetRandomTakeOffPath()->AirPath;
 }
 
-void IEngineAircraft::SetUpAirTrajectory(const Ref<SplineContainer>& spline, Vector3 offset, std::optional<Vector3> target) {
+void IEngineAircraft::SetUpAirTrajectory(const Ref<SplineContainer>& spline, Vector3 offset,
+                                         std::optional<Vector3> target) {
     _moveBehaviour.emplace(spline, false);
     _offset = offset;
     _inAir = {.Position = spline->EvaluatePosition(0) + offset,
@@ -82,8 +83,9 @@ void IEngineAircraft::SetUpAirTrajectory(const Ref<SplineContainer>& spline, Vec
 }
 
 bool IEngineAircraft::ActualizeMovementInAir(float speed, float deltaTime) {
-    const bool hasArrived = deltaTime > 0 && paxhaven::ActualizeMovementInAir(*_moveBehaviour, speed, deltaTime, _offset, _inAir,
-                                                             AirPathController::Instance()->Configuration());
+    const bool hasArrived =
+        deltaTime > 0 && paxhaven::ActualizeMovementInAir(*_moveBehaviour, speed, deltaTime, _offset, _inAir,
+                                                          AirPathController::Instance()->Configuration());
     SetPosition(_inAir.Position);
     SetRotation(_inAir.Rotation);
     return hasArrived;
@@ -108,12 +110,13 @@ void IEngineAircraft::StartLandingOnRunway(std::int64_t currentDate) {
 void IEngineAircraft::BroadcastLanding() const {
     Messenger::Broadcast(MessengerEvents::FlightLanded, const_cast<IAircraftModel&>(Model()));
     if (GetHaulType() == HaulType::GeneralAviation) return;
-    Messenger::Broadcast(MessengerEvents::LandingDelayUpdated, _flight->GetContractId(), LandingStartTime - _flight->TheoreticalLandingStartTime);
+    Messenger::Broadcast(MessengerEvents::LandingDelayUpdated, _flight->GetContractId(),
+                         LandingStartTime - _flight->TheoreticalLandingStartTime);
 }
 
 void IEngineAircraft::StartLandingRoll(std::int64_t currentDate) {
-    _moveTowardsUsingSpeedCurve.emplace(*SpeedInfo().LandingSpeedCurve(), CurrentSpeedOnTaxiway(currentDate), SpeedInfo().LandingSpeed(),
-                                        Position(), _exitRunwayPosition);
+    _moveTowardsUsingSpeedCurve.emplace(*SpeedInfo().LandingSpeedCurve(), CurrentSpeedOnTaxiway(currentDate),
+                                        SpeedInfo().LandingSpeed(), Position(), _exitRunwayPosition);
 }
 
 void IEngineAircraft::RollOnRunway(float deltaTime) {
@@ -137,8 +140,8 @@ void IEngineAircraft::LineUp(std::int64_t time) {
     _atcClearanceTime = time + FlowInfo().WaitForAtcClearanceDuration();
     _waitingForAtcClearance = true;
     LookAt({_exitRunwayPosition.x, Position().y, _exitRunwayPosition.z});
-    _moveTowardsUsingSpeedCurve.emplace(*SpeedInfo().TakeOffSpeedCurve(), SpeedInfo().BaseTaxiwaySpeed(), SpeedInfo().TakeOffSpeed(),
-                                        Position(), _exitRunwayPosition);
+    _moveTowardsUsingSpeedCurve.emplace(*SpeedInfo().TakeOffSpeedCurve(), SpeedInfo().BaseTaxiwaySpeed(),
+                                        SpeedInfo().TakeOffSpeed(), Position(), _exitRunwayPosition);
     LeaveApron();
     SetStatus(TakingOff);
 }
@@ -185,13 +188,16 @@ void IEngineAircraft::AddTakeOffRequestToRunwayReservationManager(bool started) 
 bool IEngineAircraft::SimulateFinalApproach(std::int64_t now) {
     RefreshRunwayPointsOnArrival();
     const std::int64_t approach = _flight->FinalApproachDuration(), landing = LandingDuration();
-    const std::int64_t planned = std::max(_flight->RealFinalApproachStartTime, _flight->TheoreticalFinalApproachStartTime) + approach;
-    LandingStartTime = Utils::FindFirstAvailabilityInReservations(_engineRunway->SimulationReservations, planned, landing);
+    const std::int64_t planned =
+        std::max(_flight->RealFinalApproachStartTime, _flight->TheoreticalFinalApproachStartTime) + approach;
+    LandingStartTime =
+        Utils::FindFirstAvailabilityInReservations(_engineRunway->SimulationReservations, planned, landing);
 
     if (planned < LandingStartTime) {
         const bool isStillTaken = now < LandingStartTime;
         if (isStillTaken) SetStatus(Approaching);
-        const std::int64_t delay = isStillTaken ? LandingStartTime - planned : planned - _flight->TheoreticalLandingStartTime;
+        const std::int64_t delay =
+            isStillTaken ? LandingStartTime - planned : planned - _flight->TheoreticalLandingStartTime;
         if (const auto limit = MaxDelayBeforeFlightCancellation(); limit && delay > *limit) {
             CancelFlight(FlightCancelReason::RunwaySaturated);
             return false;

@@ -1,6 +1,7 @@
 #include "airlines/flights/flight.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
+#include "foundation/helpers/geometry/vectors.h"
 #include "foundation/helpers/time/timestamps.h"
 #include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -14,7 +15,6 @@
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
-#include "foundation/helpers/geometry/vectors.h"
 
 namespace paxhaven {
 
@@ -25,7 +25,8 @@ namespace {
 constexpr float kDistanceToTarget = 0.1F;
 
 ApronNavigationAgent::ChunkTest HasRule(ApronChunkCirculationOverride kind) {
-    return [kind](const ApronChunkNavigation& chunk) { return ApronChunkCirculation::SelectOverrideType(chunk) == kind; };
+    return
+        [kind](const ApronChunkNavigation& chunk) { return ApronChunkCirculation::SelectOverrideType(chunk) == kind; };
 }
 
 bool IsMovingOnApron(AircraftStatus status) {
@@ -64,11 +65,14 @@ CirculationSupplier IEngineAircraft::Circulation() {
 
 bool IEngineAircraft::SetAgentDestination(const Chunk& target, TaxiwayLinkType link) {
     _navigationTags = NavigationTags::GetNavigationTags(GetHaulType(), link);
-    NavigationPath path = ApronNavigation::Instance().FindPath(*_agent.CurrentChunk().Value(), *target, _navigationTags);
+    NavigationPath path =
+        ApronNavigation::Instance().FindPath(*_agent.CurrentChunk().Value(), *target, _navigationTags);
     if (!path.empty()) return _agent.SetPath(std::move(path), target->ConnectorsOut().at(0), Circulation());
     Logs::AircraftNavigation.Warning().Write(
-        "Cannot find a path to the target ApronChunk at position {} from position {}. For aircraft {} of flight {} tags are {}.",
-        target->Position(), Position(), Model().Name(), _flight->FlightId(), fmt::to_string(fmt::join(_navigationTags, ",")));
+        "Cannot find a path to the target ApronChunk at position {} from position {}. For aircraft {} of flight {} "
+        "tags are {}.",
+        target->Position(), Position(), Model().Name(), _flight->FlightId(),
+        fmt::to_string(fmt::join(_navigationTags, ",")));
     return false;
 }
 
@@ -104,23 +108,29 @@ void IEngineAircraft::SetPathOnDeparture(std::int64_t time) {
         _agent.SetOnGraph(first.EdgeDestination.ToChunk.Lock(), second.EntryConnectorFromCurrentChunk);
         SetAgentDestination(entry, TaxiwayLinkType::Out);
     } else {
-        DebugUtils::Report<NoPathTrajectoryCustomException>("No path trajectory for departure for aircraft id " + _flight->FlightId());
+        DebugUtils::Report<NoPathTrajectoryCustomException>("No path trajectory for departure for aircraft id " +
+                                                            _flight->FlightId());
     }
 }
 
 void IEngineAircraft::InitOnChunkChangedObservable() {
-    _onCurrentApronChunkChangedDisposable = _agent.CurrentChunk().DelayFrame(0, FramePhase::EndOfFrame).Subscribe([this](const Chunk& current) {
-        TrackOn(current);
-        SetClosestAircraft();
-        if (OnTaxiwayIn() && _agent.CurrentPathIndex() >= FlowInfo().ApronChunkIndexToFreeRunwayOnLanding()) FreeRunway();
-        if (current && ContainsNavigationTag(NavigationTags::Departure)) InitRequestTakeOffAuthorizationIfNeeded(*current);
-    });
+    _onCurrentApronChunkChangedDisposable =
+        _agent.CurrentChunk().DelayFrame(0, FramePhase::EndOfFrame).Subscribe([this](const Chunk& current) {
+            TrackOn(current);
+            SetClosestAircraft();
+            if (OnTaxiwayIn() && _agent.CurrentPathIndex() >= FlowInfo().ApronChunkIndexToFreeRunwayOnLanding())
+                FreeRunway();
+            if (current && ContainsNavigationTag(NavigationTags::Departure))
+                InitRequestTakeOffAuthorizationIfNeeded(*current);
+        });
 }
 
 void IEngineAircraft::TrackOn(const Chunk& chunk) {
     const auto tracker = chunk ? chunk->GetComponent<ApronChunkAircraftTracker>() : nullptr;
     if (chunk && !tracker) {
-        Logs::AircraftNavigation.Error().Write("Could not found a ApronChunkAircraftTracker attached on the ApronChunkNavigation at position {}.", chunk->Position());
+        Logs::AircraftNavigation.Error().Write(
+            "Could not found a ApronChunkAircraftTracker attached on the ApronChunkNavigation at position {}.",
+            chunk->Position());
     }
     if (_tracker && _tracker != tracker) _tracker->UnregisterAircraft(*this);
     _tracker = tracker;
@@ -128,7 +138,8 @@ void IEngineAircraft::TrackOn(const Chunk& chunk) {
 }
 
 void IEngineAircraft::FreeRunway() {
-    if (!std::exchange(_runwayFreedAfterLanding, true)) RunwayReservationManager::Instance().RemoveReservation(*_flight);
+    if (!std::exchange(_runwayFreedAfterLanding, true))
+        RunwayReservationManager::Instance().RemoveReservation(*_flight);
 }
 
 void IEngineAircraft::InitRequestTakeOffAuthorizationIfNeeded(const ApronChunkNavigation& current) {
@@ -183,7 +194,8 @@ std::int64_t IEngineAircraft::GetTimeFromDistance(float distance, std::int64_t d
     return RoundToInt(distance / CurrentSpeedOnTaxiway(date));
 }
 
-std::int64_t IEngineAircraft::TimeToAGivenCirculationOverrideType(std::int64_t date, ApronChunkCirculationOverride kind) const {
+std::int64_t IEngineAircraft::TimeToAGivenCirculationOverrideType(std::int64_t date,
+                                                                  ApronChunkCirculationOverride kind) const {
     return GetTimeFromDistance(_agent.GetDistanceFromStartToChunkOnPath(HasRule(kind)), date);
 }
 
@@ -198,7 +210,8 @@ bool IEngineAircraft::IsWithin(const EngineObject& other, float margin) const {
 }
 
 bool IEngineAircraft::RampIsUsedAndTooClose() const {
-    return _engineRamp->IsCurrentlyUsed().Value() && IsWithin(*_engineRamp, FlowInfo().MinDistanceBetweenAircraftAndOccupiedRamp());
+    return _engineRamp->IsCurrentlyUsed().Value() &&
+           IsWithin(*_engineRamp, FlowInfo().MinDistanceBetweenAircraftAndOccupiedRamp());
 }
 
 bool IEngineAircraft::AircraftInFrontIsTooClose() {
@@ -219,7 +232,9 @@ void IEngineAircraft::SetClosestAircraft() {
     if (!_agent.CurrentChunk().Value() || !IsMovingOnApron(_status.Value())) return;
 
     Ptr<IEngineAircraft> leader;
-    const auto distanceTo = [this](const Ptr<IEngineAircraft>& other) { return glm::distance(other->Position(), Position()); };
+    const auto distanceTo = [this](const Ptr<IEngineAircraft>& other) {
+        return glm::distance(other->Position(), Position());
+    };
     for (const Ptr<IEngineAircraft>& other : SimulationEngine::EngineAircraftList()) {
         if (other.get() == this || !AircraftIsInFrontAndInTheSamePath(*other)) continue;
         if (!leader || distanceTo(other) < distanceTo(leader)) leader = other;
@@ -228,7 +243,12 @@ void IEngineAircraft::SetClosestAircraft() {
 
     const auto lookAgain = [this] { SetClosestAircraft(); };
     if (leader) leader->Status().Where(std::not_fn(IsMovingOnApron)).Subscribe(lookAgain).AddTo(_distancing);
-    if (_tracker) _tracker->AircraftCountObservable().Skip(1).DelayFrame(0, FramePhase::EndOfFrame).Subscribe(lookAgain).AddTo(_distancing);
+    if (_tracker)
+        _tracker->AircraftCountObservable()
+            .Skip(1)
+            .DelayFrame(0, FramePhase::EndOfFrame)
+            .Subscribe(lookAgain)
+            .AddTo(_distancing);
 }
 
 bool IEngineAircraft::AircraftIsInFrontAndInTheSamePath(const IEngineAircraft& other) const {
@@ -260,7 +280,8 @@ bool IEngineAircraft::LightSimulateTaxiwayIn(std::int64_t saveTime, std::int64_t
 }
 
 bool IEngineAircraft::SimulateTaxiwayInWithoutTaxilane(std::int64_t now, std::int64_t trafficDelay) {
-    TaxiwayInEndTime = TaxiwayInStartTime + trafficDelay + GetTimeFromDistance(_agent.GetRemainingDistance(), TaxiwayInStartTime);
+    TaxiwayInEndTime =
+        TaxiwayInStartTime + trafficDelay + GetTimeFromDistance(_agent.GetRemainingDistance(), TaxiwayInStartTime);
     if (now < TaxiwayInEndTime) PlaceAircraftOnTaxiwayIn(now);
     return now < TaxiwayInEndTime;
 }
@@ -273,7 +294,8 @@ bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now
     const std::int64_t start = TaxiwayOutStartTime;
     SetPathOnDeparture(start);
     TaxiwayTraffic& traffic = TaxiwayTrafficComputer::Out();
-    const std::int64_t hold = start + traffic.Delay(start) + TimeToAGivenCirculationOverrideType(start, HoldingPositionForRunway);
+    const std::int64_t hold =
+        start + traffic.Delay(start) + TimeToAGivenCirculationOverrideType(start, HoldingPositionForRunway);
     traffic.RegisterAircraftEntered(start);
     if (now < hold) {
         EnterTaxilaneFromRamp();
@@ -283,8 +305,9 @@ bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now
 
     TakeOffAuthorizedTime = hold + FlowInfo().RequestTakeOffDuration();
     if (now >= TakeOffAuthorizedTime) {
-        TakeOffAuthorizedTime = Utils::FindFirstAvailabilityInReservations(_engineRunway->SimulationReservations, TakeOffAuthorizedTime,
-                                                                           TakeOffDuration() + FlowInfo().MinTimeBetweenTwoTakeOffs());
+        TakeOffAuthorizedTime =
+            Utils::FindFirstAvailabilityInReservations(_engineRunway->SimulationReservations, TakeOffAuthorizedTime,
+                                                       TakeOffDuration() + FlowInfo().MinTimeBetweenTwoTakeOffs());
     }
     if (now >= TakeOffAuthorizedTime) {
         const std::int64_t rest = TimeFromAGivenTypeToTheEnd(TakeOffAuthorizedTime, HoldingPositionForRunway);
@@ -315,7 +338,8 @@ bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now
 }
 
 void IEngineAircraft::SetAircraftOnTaxiway(std::int64_t elapsed, bool isTaxiwayIn) {
-    Logs::AircraftNavigation.Write("SetAircraftOnTaxiway deltaTime = {}\nModel {} flight {}", elapsed, Model().Name(), _flight->FlightId());
+    Logs::AircraftNavigation.Write("SetAircraftOnTaxiway deltaTime = {}\nModel {} flight {}", elapsed, Model().Name(),
+                                   _flight->FlightId());
     // The rules of the chunks that it passes ask for its direction.
     SetStatus(isTaxiwayIn ? AircraftStatus::TaxiwayIn : AircraftStatus::TaxiwayOut);
     UpdateAgent(static_cast<float>(elapsed));
@@ -351,7 +375,8 @@ void IEngineAircraft::SettleOnChunk() {
         OnTaxiwayIn() ? _engineTaxiway->TryAddToTaxilaneIn(*this) : _engineTaxiway->TryAddToTaxilaneOut(*this);
     }
     UpdateAgent(0.1F);
-    if (const PathChunk* step = _agent.CurrentTrajectory(); step && _agent.Direction() == Vector3(0)) LookAt(step->ExitConnectorFromNextChunk->Position());
+    if (const PathChunk* step = _agent.CurrentTrajectory(); step && _agent.Direction() == Vector3(0))
+        LookAt(step->ExitConnectorFromNextChunk->Position());
     TrackOn(chunk);
     InitOnChunkChangedObservable();
 }

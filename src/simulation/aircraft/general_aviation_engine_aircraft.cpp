@@ -32,12 +32,14 @@ float GeneralAviationEngineAircraft::PushbackPercentage() const {
 }
 
 void GeneralAviationEngineAircraft::ProcessStay(std::int64_t currentDate) {
-    if (InspectionIsOver(currentDate) && !AwaitingForPlayerTap() && ShouldStartPushback()) TryStartPushback(currentDate);
+    if (InspectionIsOver(currentDate) && !AwaitingForPlayerTap() && ShouldStartPushback())
+        TryStartPushback(currentDate);
 }
 
 bool GeneralAviationEngineAircraft::CooldownTimerIsRunning() const {
-    return _inspectionIsOverDate && (WallClock::UtcNow() - *_inspectionIsOverDate).TotalMinutes() <
-                                        AircraftConfigData::GetGeneralAviationInfo()->WaitingTimeBeforeParkingOutInMinutes();
+    return _inspectionIsOverDate &&
+           (WallClock::UtcNow() - *_inspectionIsOverDate).TotalMinutes() <
+               AircraftConfigData::GetGeneralAviationInfo()->WaitingTimeBeforeParkingOutInMinutes();
 }
 
 bool GeneralAviationEngineAircraft::AwaitingForPlayerTap() {
@@ -81,12 +83,14 @@ void GeneralAviationEngineAircraft::InGameClimbEndOperations(std::int64_t time, 
 
 void GeneralAviationEngineAircraft::ProcessParkingIncome(std::int64_t currentDate, bool notify) const {
     CurrencyManager::Earn({FinancialOperationId::GeneralAviationParking, CurrencyManager::GetInfo(CurrencyType::Dollar),
-                           Flight()->GetGeneralAviationParkingPayment(), FinancialOperationCategory::Default, currentDate, notify});
+                           Flight()->GetGeneralAviationParkingPayment(), FinancialOperationCategory::Default,
+                           currentDate, notify});
 }
 
 void GeneralAviationEngineAircraft::EarnTakeOffMoney(std::int64_t, bool notify) {
     CurrencyManager::Earn({FinancialOperationId::GeneralAviation, CurrencyManager::GetInfo(CurrencyType::Dollar),
-                           Flight()->GetTakeOffPayment(), FinancialOperationCategory::Default, GameEngine::GetTime(), notify});
+                           Flight()->GetTakeOffPayment(), FinancialOperationCategory::Default, GameEngine::GetTime(),
+                           notify});
 }
 
 bool GeneralAviationEngineAircraft::SimulateStay(std::int64_t, std::int64_t now) {

@@ -75,12 +75,15 @@ ApronChunkCirculationOverride ApronChunkCirculation::SelectOverrideType(const Ap
     return circulation ? circulation->Override : ApronChunkCirculationOverride::None;
 }
 
-Ptr<ICirculationBehaviour> ApronChunkCirculationFactory::Construct(const ApronChunkNavigation& chunk, IEngineAircraft& aircraft) {
+Ptr<ICirculationBehaviour> ApronChunkCirculationFactory::Construct(const ApronChunkNavigation& chunk,
+                                                                   IEngineAircraft& aircraft) {
     switch (ApronChunkCirculation::SelectOverrideType(chunk)) {
         case ApronChunkCirculationOverride::None: return nullptr;
-        case ApronChunkCirculationOverride::HoldingPositionForTaxilane: return Make<HoldingForTaxilaneBehaviour>(aircraft);
+        case ApronChunkCirculationOverride::HoldingPositionForTaxilane:
+            return Make<HoldingForTaxilaneBehaviour>(aircraft);
         case ApronChunkCirculationOverride::HoldingPositionForRunway: return Make<HoldingForRunwayBehaviour>(aircraft);
-        case ApronChunkCirculationOverride::TaxiwayEndOfTaxilaneOutLink: return Make<TaxiwayEndOfTaxilaneOutBehaviour>(aircraft);
+        case ApronChunkCirculationOverride::TaxiwayEndOfTaxilaneOutLink:
+            return Make<TaxiwayEndOfTaxilaneOutBehaviour>(aircraft);
     }
     throw std::out_of_range("unknown kind of circulation on " + chunk.ToString());
 }

@@ -31,11 +31,13 @@ bool EngineTaxiwayOverride::ManageInGameTaxiwayIn(IEngineAircraft& aircraft, flo
     return !aircraft.RampIsUsedAndTooClose() && aircraft.TaxiwayMovement(deltaTime);
 }
 
-bool EngineTaxiwayOverride::SimulateAircraftOnTaxilane(IEngineAircraft& aircraft, std::int64_t now, std::int64_t trafficDelay) const {
+bool EngineTaxiwayOverride::SimulateAircraftOnTaxilane(IEngineAircraft& aircraft, std::int64_t now,
+                                                       std::int64_t trafficDelay) const {
     using enum ApronChunkCirculationOverride;
     const EngineGenericRamp& ramp = *aircraft.GetEngineRamp();
     const std::int64_t start = aircraft.TaxiwayInStartTime;
-    const std::int64_t hold = start + trafficDelay + aircraft.TimeToAGivenCirculationOverrideType(start, HoldingPositionForTaxilane);
+    const std::int64_t hold =
+        start + trafficDelay + aircraft.TimeToAGivenCirculationOverrideType(start, HoldingPositionForTaxilane);
     const std::int64_t end = hold + std::max<std::int64_t>(0, ramp.LastFreedTime - start) +
                              aircraft.TimeFromAGivenTypeToTheEnd(start, HoldingPositionForRunway);
 

@@ -36,7 +36,8 @@ std::int64_t TaxiwayTrafficComputer::GetTaxiwayDelay(int aircraftCount) {
     if (aircraftCount < config.ConsideredTaxiwaySaturationThreshold) return 0;
     const double count = aircraftCount;
     const double delay = count * count * config.SaturationCoefficient1 + config.SaturationCoefficient2;
-    return RoundToInt(SimulationEngine::Data().EngineATCList.IsEmpty() ? delay : delay * config.AtcSaturationImpactMultiplier);
+    return RoundToInt(SimulationEngine::Data().EngineATCList.IsEmpty() ? delay
+                                                                       : delay * config.AtcSaturationImpactMultiplier);
 }
 
 }  // namespace paxhaven

@@ -24,7 +24,9 @@ private:
 struct TaxiwayTrafficComputer {
     static TaxiwayTraffic& In();
     static TaxiwayTraffic& Out();
-    static int GetTaxiwayTotalAircraftCount(std::int64_t time) { return In().AircraftCount(time) + Out().AircraftCount(time); }
+    static int GetTaxiwayTotalAircraftCount(std::int64_t time) {
+        return In().AircraftCount(time) + Out().AircraftCount(time);
+    }
     static std::int64_t GetTaxiwayDelay(int aircraftCount);
     static void Reset() { In() = Out() = {}; }
 };

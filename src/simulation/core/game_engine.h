@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/reactive/reactive_collection.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "simulation/core/game_date.h"
-#include "engine/reactive/reactive_collection.h"
 
 namespace paxhaven {
 

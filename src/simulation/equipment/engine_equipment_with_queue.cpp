@@ -91,8 +91,9 @@ void EngineEquipmentWithQueue::SetAverageValues() {
     float distances = 0;
     for (std::size_t i = 0; i < _actionPoints.size(); ++i) {
         const bool hasOwnLine = _waitingPoints.size() == _actionPoints.size();
-        distances += Pathfinding::FlatDistanceTo(hasOwnLine ? _waitingPoints[i].Position() : FirstWaitingPointPosition()->Position(),
-                                  _actionPoints[i].Position());
+        distances += Pathfinding::FlatDistanceTo(
+            hasOwnLine ? _waitingPoints[i].Position() : FirstWaitingPointPosition()->Position(),
+            _actionPoints[i].Position());
     }
     _distanceToActionPoint = distances / static_cast<float>(_actionPoints.size());
     _distanceToExitPoint =

@@ -19,10 +19,12 @@ FlightFilter FlightsOf(const EngineGeneralAviationRamp& ramp, std::optional<std:
 
 }  // namespace
 
-Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlightIfNeeded(std::int64_t currentTime, bool instantGeneration) {
+Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlightIfNeeded(std::int64_t currentTime,
+                                                                             bool instantGeneration) {
     if (Closed.Value()) return nullptr;
     // A ramp that is closed and opened again while an aircraft stands on it gets its next flight when that one leaves.
-    if (!HasActiveOrScheduledFlightsPastTime(currentTime) && Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this, currentTime)) == 0) {
+    if (!HasActiveOrScheduledFlightsPastTime(currentTime) &&
+        Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this, currentTime)) == 0) {
         return ScheduleFlight(currentTime, instantGeneration);
     }
     Logs::Simulation.Write("Trying to schedule a GA flight on ramp {} but a flight is already scheduled", UID());
@@ -34,7 +36,8 @@ Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlight(std::int64_
     const int index = Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this));
     SimulationUtils::UpdateRandomSeed(UID(), std::to_string(index));
     const int delay = instantGeneration ? 0 : Random::Range(info->MinDelta(), info->MaxDelta());
-    const auto flight = Make<GeneralAviationFlight>(UID(), index, AircraftConfigData::GetRandomGeneralAviationAircraftModel(), info, currentTime + delay);
+    const auto flight = Make<GeneralAviationFlight>(
+        UID(), index, AircraftConfigData::GetRandomGeneralAviationAircraftModel(), info, currentTime + delay);
     AddFlight(flight);
     // TODO(catch-up): while it runs, its result takes the flight to add.
     Saved<FlightTable>().AddFlight(flight->CreateFlightSave());
@@ -50,7 +53,8 @@ void EngineGeneralAviationRamp::AddFlight(const Ptr<GeneralAviationFlight>& flig
 void EngineGeneralAviationRamp::RestoreFromSave() {
     for (const FlightRow& row : Saved<FlightTable>().FetchFlightsFromSave(FlightsOf(*this))) {
         if (row.RealEndTime != 0) continue;
-        AddFlight(Make<GeneralAviationFlight>(row, _flights.Count(), AircraftConfigData::GetRandomGeneralAviationAircraftModel(),
+        AddFlight(Make<GeneralAviationFlight>(row, _flights.Count(),
+                                              AircraftConfigData::GetRandomGeneralAviationAircraftModel(),
                                               AircraftConfigData::GetGeneralAviationInfo()));
     }
 }

@@ -1,8 +1,8 @@
 #include "simulation/equipment/engine_pavements.h"
 
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
-#include "engine/scene/scene.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/apron/runway_connectors.h"
 #include "simulation/apron/taxiway_override.h"
@@ -64,8 +64,9 @@ void EngineRunway::TagAsUsed(std::int64_t currentTime, std::int64_t duration) {
 }
 
 void EngineRunway::AddRunwayReservation(std::int64_t fromTime, std::int64_t duration, std::string flightId) {
-    SimulationReservations.insert(std::ranges::upper_bound(SimulationReservations, fromTime, {}, &SimulationReservation::FromTime),
-                                  {fromTime, fromTime + duration, SimulationReservationReason::Runway, std::move(flightId)});
+    SimulationReservations.insert(
+        std::ranges::upper_bound(SimulationReservations, fromTime, {}, &SimulationReservation::FromTime),
+        {fromTime, fromTime + duration, SimulationReservationReason::Runway, std::move(flightId)});
     NextTimeItIsAvailable = std::max(NextTimeItIsAvailable, fromTime + duration);
 }
 
@@ -86,7 +87,8 @@ const EngineTaxiwayOverride& EngineTaxiway::Rules() const {
 }
 
 float EngineTaxiway::GetTaxiwaySpeed(float aircraftTaxiwaySpeed, std::int64_t date) const {
-    const float speed = aircraftTaxiwaySpeed * InfoAs<TaxiwayInfo>().GetSpeedByWear()->GetSpeedFactor(WearPercentage().Value());
+    const float speed =
+        aircraftTaxiwaySpeed * InfoAs<TaxiwayInfo>().GetSpeedByWear()->GetSpeedFactor(WearPercentage().Value());
     return speed + speed * (Asphalt()->GetSpeedBonus(date) + _roadMarkings->GetSpeedBonus(date)) / 100;
 }
 

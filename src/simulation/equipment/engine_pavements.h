@@ -4,8 +4,8 @@
 
 #include "airlines/flights/ramp_planning.h"
 #include "app/config/equipment/airside_infos.h"
-#include "simulation/equipment/engine_equipment.h"
 #include "simulation/core/simulation_reservation.h"
+#include "simulation/equipment/engine_equipment.h"
 
 namespace paxhaven {
 

@@ -32,7 +32,8 @@ void RunwayReservationController::AuthorizeNextRunwayReservation() {
 
 void RunwayReservationController::SpawnOrCancelFlight(const RunwayReservation& reservation) {
     const Ptr<CommercialFlight> flight = reservation.Flight.As<CommercialFlight>();
-    if (!flight || GameEngine::GetTime() <= flight->TheoreticalLandingStartTime + flight->MaxDelayBeforeFlightCancellation()) {
+    if (!flight ||
+        GameEngine::GetTime() <= flight->TheoreticalLandingStartTime + flight->MaxDelayBeforeFlightCancellation()) {
         return AircraftGenerator::CreateAircraftAndStartFinalApproach(reservation.Flight);
     }
     Logs::RunwayReservationManager.Write("Cancelling flight {}", reservation.ToString());

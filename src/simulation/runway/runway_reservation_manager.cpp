@@ -15,7 +15,8 @@ namespace {
 constexpr const LogBuilder& kLog = Logs::RunwayReservationManager;
 
 void ReportMissing(std::string_view verb, const IFlight& flight) {
-    kLog.Error().Write("Tried to {} reservation for flight {} but could not find it in the system", verb, flight.FlightId());
+    kLog.Error().Write("Tried to {} reservation for flight {} but could not find it in the system", verb,
+                       flight.FlightId());
 }
 
 }  // namespace
@@ -36,13 +37,16 @@ std::string RunwayReservation::ToString() const {
 }
 
 Ptr<RunwayReservation> RunwayReservationManager::FindReservation(const IFlight& flight) const {
-    const auto found = std::ranges::find_if(_reservations, [&](const auto& each) { return each->Flight->FlightId() == flight.FlightId(); });
+    const auto found = std::ranges::find_if(
+        _reservations, [&](const auto& each) { return each->Flight->FlightId() == flight.FlightId(); });
     return found == _reservations.end() ? nullptr : *found;
 }
 
-void RunwayReservationManager::AddReservation(const Ptr<IFlight>& flight, bool landing, std::int64_t theoreticalStartTime, bool started) {
+void RunwayReservationManager::AddReservation(const Ptr<IFlight>& flight, bool landing,
+                                              std::int64_t theoreticalStartTime, bool started) {
     if (FindReservation(*flight)) {
-        return kLog.Error().Write("Trying to add flight with id {} while it's already in the system", flight->FlightId());
+        return kLog.Error().Write("Trying to add flight with id {} while it's already in the system",
+                                  flight->FlightId());
     }
     _reservations.push_back(Make<RunwayReservation>(flight, landing, theoreticalStartTime, started));
     if (started) EngineRunway::First()->SetIsCurrentlyUsed(true);
@@ -54,7 +58,8 @@ void RunwayReservationManager::ReserveLanding(const Ptr<IFlight>& flight) {
     AddReservation(flight, true, std::max(flight->RealLandingStartTime, flight->TheoreticalLandingStartTime), false);
 }
 
-void RunwayReservationManager::StartReservation(const IFlight& flight, std::int64_t currentDate, std::int64_t reservationDuration) {
+void RunwayReservationManager::StartReservation(const IFlight& flight, std::int64_t currentDate,
+                                                std::int64_t reservationDuration) {
     const Ptr<RunwayReservation> reservation = FindReservation(flight);
     if (!reservation) return ReportMissing("start", flight);
     kLog.Write("Starting reservation {}", reservation->ToString());

@@ -29,7 +29,9 @@ struct RunwayReservation {
 class RunwayReservationManager final : public Singleton<RunwayReservationManager> {
 public:
     /// Empty when all have started.
-    const ReadOnlyReactiveProperty<Ptr<RunwayReservation>>& NextReservationToStart() const { return _nextReservationToStart; }
+    const ReadOnlyReactiveProperty<Ptr<RunwayReservation>>& NextReservationToStart() const {
+        return _nextReservationToStart;
+    }
     Ptr<RunwayReservation> FindReservation(const IFlight& flight) const;
 
     void AddReservation(const Ptr<IFlight>& flight, bool landing, std::int64_t theoreticalStartTime, bool started);

@@ -1,14 +1,14 @@
 #include "airport/buildables/airside/general_aviation_ramp.h"
 
-#include "airport/buildables/airside/pavements.h"
-#include "airport/grid/grid.h"
-#include "simulation/equipment/engine_pavements.h"
-#include "app/startup/airport.h"
-#include "app/config/airport_data.h"
-#include "airport/buildables/airside/ramp_hooks.h"
-#include "airport/apron/apron_config.h"
 #include "airport/aircraft/aircraft.h"
+#include "airport/apron/apron_config.h"
+#include "airport/buildables/airside/pavements.h"
+#include "airport/buildables/airside/ramp_hooks.h"
+#include "airport/grid/grid.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
 namespace {

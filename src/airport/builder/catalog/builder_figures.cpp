@@ -17,12 +17,12 @@
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "simulation/aircraft/aircraft_config_data.h"
 
 namespace paxhaven {
 namespace {

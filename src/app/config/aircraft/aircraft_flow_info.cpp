@@ -8,7 +8,8 @@ REFLECT(AircraftFlowInfo, _apronChunkIndexToFreeRunwayOnLanding, _requestTakeOff
         _minTimeBetweenTwoTakeOffs, _taxiwayMinDistanceBetweenAircraft, _minDistanceBetweenAircraftAndOccupiedRamp,
         _pushbackRequestBeforeTaxiwayOut, _stairTruckRequestBeforeParking, _stairTruckRequestBeforeBoarding,
         _minimumSecondsToShowDelayWarning, _generalAviationAircraftAwarenessRange);
-REFLECT(AircraftSpeedInfo, _landingSpeed, _taxiwaySpeed, _parkingSpeed, _takeOffSpeed, _rotationDistance, _landingSpeedCurve, _takeOffSpeedCurve);
+REFLECT(AircraftSpeedInfo, _landingSpeed, _taxiwaySpeed, _parkingSpeed, _takeOffSpeed, _rotationDistance,
+        _landingSpeedCurve, _takeOffSpeedCurve);
 REFLECT(GeneralAviationInfo, _generalAviationAircraftModels, _paymentPerTakeOff, _parkingFee, _minDelta, _maxDelta,
         waitingTimeBeforeParkingOut);
 REFLECT(AiAircraftTrafficInfo, _speed, _maxRollAngle, _smoothDistance, _rotationSpeed, _rollSpeed);
