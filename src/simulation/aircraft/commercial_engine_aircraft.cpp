@@ -129,7 +129,7 @@ FlightReport CommercialEngineAircraft::Report() const {
                         .LuggageLoad = LuggageLoadPercentage.Value(),
                         .Gifts = GiftsPercentage.Value(),
                         .CabinCleaning = CabinCleaningPercentage.Value()};
-    // TODO(passengers): add the flight's passengers to the report.
+    report.AddPassengers(*Flight());
     return report;
 }
 

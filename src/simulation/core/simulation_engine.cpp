@@ -43,11 +43,6 @@ void StartShopsNextDay(EngineShop& shop, std::int64_t time) {
 
 }  // namespace
 
-void SimulationEngine::Drop() {
-    RunwayReservationManager::Drop();
-    SimulationEngineData::Drop();
-}
-
 Ptr<IEngineAircraft> SimulationEngine::GetContractCurrentAircraft(const std::string& contractId) {
     for (const Ptr<IEngineAircraft>& aircraft : EngineAircraftList()) {
         if (aircraft->GetFlight()->GetContractId() == contractId) return aircraft;
@@ -136,6 +131,7 @@ void SimulationEngine::FreeSeat(const EnginePassengerWaitingPoint& seat) {
 }
 
 void SimulationEngine::Drop() {
+    RunwayReservationManager::Drop();
     // A flight and its passengers hold each other.
     for (const Ptr<IFlight>& flight : FlightList()) flight->ClearValues();
     SimulationEngineData::Drop();
