@@ -6,6 +6,7 @@
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airport/buildables/buildable_extensions.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
@@ -34,6 +35,11 @@ struct Total {
     std::int64_t amount = 0;
 };
 
+Entry EntryOf(const Livery& livery, const std::string& name) {
+    const HaulType haul = livery.GetAircraftModel()->GetHaulType();
+    return {livery.Sprite3D(), HaulTypeExtensions::GetIcon(haul), HaulTypeExtensions::ToLocalizedString(haul), name};
+}
+
 std::vector<Entry> EntriesOf(const PlayerAirline& airline) {
     std::vector<Entry> entries;
     std::set<std::string> buildableIds;
@@ -46,7 +52,10 @@ std::vector<Entry> EntriesOf(const PlayerAirline& airline) {
                                BuildableHelpers::GetIcon(kind.Category()),
                                EnumHelper::ToLocalizedString(kind.Category()), kind.BuildableName()});
         }
-        // TODO(fleet): an entry for each AircraftModelReward and AircraftLiveryReward.
+        if (const auto aircraft = reward.As<AircraftModelReward>())
+            entries.push_back(EntryOf(*aircraft->GetLivery(), aircraft->FullName()));
+        if (const auto livery = reward.As<AircraftLiveryReward>())
+            entries.push_back(EntryOf(*livery->GetLivery(), livery->FullName()));
     }
     return entries;
 }
