@@ -24,7 +24,6 @@ protected:
 };
 
 TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
-    Taxiway::First()->RefreshAfterChanges({{.Position = {-40, -5, -108}}}, {});
     struct Case {
         const char* id;
         float x, z;
@@ -38,8 +37,7 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
              {"plant", 60, 50, false},                 // Outside the walls.
              {"boarding_desk_simple", -30, 5, false},  // No ramp is there.
              {"ramp_short_haul", 20, -24, false},
-             {"ramp_short_haul", -24, -20, true},         // It snaps to the slot.
-             {"ramp_general_aviation", -44, -104, true},  // It snaps to the taxiway.
+             {"ramp_short_haul", -24, -20, true},  // It snaps to the slot.
              {"ramp_general_aviation", -40, -190, false},
              {"fuel_depot", 112, -20, false},
              {"fuel_depot", 160, -20, true},
@@ -52,6 +50,17 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
     }
     EXPECT_EQ(Spent(), 0);
     EXPECT_TRUE(Manager().InactiveBuildables().IsEmpty());
+}
+
+TEST_F(Builder, ALightAircraftsRampSnapsToThePlacesBesideTheTaxiway) {
+    const auto places = Taxiway::First()->GetGeneralAviationSnapPoints();
+    const Ref<Buildable> ramp = Take("ramp_general_aviation");
+    ASSERT_FALSE(places.empty());
+    for (const Taxiway::SnapPoint& place : places) {
+        DragTo(place.Position.x + 4, place.Position.z - 4);
+        EXPECT_EQ(ramp->GetTransform().Position(), place.Position);
+        EXPECT_TRUE(Placer().CanPlace().Value());
+    }
 }
 
 TEST_F(Builder, APurchaseNeedsMoneyWorkersAndRoomUnderTheLimit) {
