@@ -132,6 +132,5 @@ public:
     /// Opens its popup, if the tutorial allows. False leaves the tap to the buildings.
     virtual bool TrySelectByTap(bool isInteriorView) = 0;
 };
-// TODO(vehicles): a vehicle is an IWorldSelectable.
 
 }  // namespace paxhaven

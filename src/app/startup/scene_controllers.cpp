@@ -1,5 +1,6 @@
 #include "app/startup/scene_controllers.h"
 
+#include "airport/vehicles/vehicle_kinds.h"
 #include "app/startup/game_master.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/core/game_engine.h"
@@ -8,7 +9,13 @@
 
 namespace paxhaven {
 
+REFLECT(AirportSceneController, _defaultPushbackTruck, _parkingSpot);
 REFLECT(GameplaySceneController, _homepage);
+
+void AirportSceneController::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    _defaultPushbackTruck->InitializeVehicle(_parkingSpot, 0, "default_pushback_truck");
+}
 
 void GameplaySceneController::OnEnable() {
     const auto onHubChanged = [this](bool isLoaded) {

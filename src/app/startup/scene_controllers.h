@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "foundation/core/behaviour_singleton.h"
 
 namespace paxhaven {
 
+class PushbackTruck;
 class ScreenElement;
 
 /// Holds the airport still while the planet hub is over it.
@@ -15,6 +16,18 @@ class GameplaySceneController final : public Behaviour {
     Ref<ScreenElement> _homepage;
 };
 
-// TODO(simulation): AirportSceneController, which finds the scene's default pushback truck and places its twin.
+/// Knows the airport's own pushback truck, which belongs to no depot.
+class AirportSceneController final : public BehaviourSingleton<AirportSceneController> {
+    REFLECTED(AirportSceneController, BehaviourSingleton);
+
+public:
+    const Ref<PushbackTruck>& DefaultPushbackTruck() const { return _defaultPushbackTruck; }
+
+private:
+    void OnCreate() override;
+
+    Ref<PushbackTruck> _defaultPushbackTruck;
+    Ref<Transform> _parkingSpot;
+};
 
 }  // namespace paxhaven

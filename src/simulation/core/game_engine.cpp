@@ -9,10 +9,11 @@
 #include "services/remote/remote_config_manager.h"
 #include "simulation/core/airport_entry_point.h"
 #include "simulation/core/game_engine_actions_manager.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/game_engine_global_vehicle_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/core/simulation_engine_info.h"
-#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/passengers/pax_density_manager.h"
 #include "airport/aircraft/aircraft.h"
 #include "simulation/aircraft/engine_aircraft.h"
@@ -101,6 +102,10 @@ GameEngineTimeManager& GameEngine::TimeManager() {
 
 GameEngineActionsManager& GameEngine::ActionsManager() {
     return *Instance()->GetComponent<GameEngineActionsManager>();
+}
+
+GameEngineGlobalVehicleManager& GameEngine::GlobalVehicleManager() {
+    return *Instance()->GetComponent<GameEngineGlobalVehicleManager>();
 }
 
 GameEngineBuildableManager& GameEngine::BuildableManager() {

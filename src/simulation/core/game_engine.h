@@ -11,6 +11,7 @@ class AirportEntryPoint;
 class EngineGenericRamp;
 class GameEngineActionsManager;
 class GameEngineBuildableManager;
+class GameEngineGlobalVehicleManager;
 class GameEngineInfo;
 class GameEngineTimeManager;
 class PaxDensityManager;
@@ -40,6 +41,7 @@ public:
     static GameEngineTimeManager& TimeManager();
     static GameEngineActionsManager& ActionsManager();
     static GameEngineBuildableManager& BuildableManager();
+    static GameEngineGlobalVehicleManager& GlobalVehicleManager();
     static PaxDensityManager& PAXDensityManager();
 
     const std::vector<Ref<AirportEntryPoint>>& AirportEntryPoints() const { return airportEntryPoints; }
@@ -52,7 +54,6 @@ public:
     /// The last to have come for that ramp; empty when there is none.
     Ref<Aircraft> GetAircraftFromRamp(const EngineGenericRamp& ramp) const;
 
-    // TODO(vehicles): the GameEngineGlobalVehicleManager, the searches for a free vehicle, and VehicleHelpers.
     // TODO(catch-up): ResetGame, and the operations that replay or skip time.
 
 private:

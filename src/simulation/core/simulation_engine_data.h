@@ -21,6 +21,7 @@ class EngineInspectionBuilding;
 class EnginePAXService;
 class EnginePlaneHangar;
 class EnginePoliceControl;
+class EnginePushbackTruck;
 class EngineRamp;
 class EngineRunway;
 class EngineSeatPackage;
@@ -68,6 +69,8 @@ public:
     ReactiveCollection<Ptr<EngineTaxiway>> EngineTaxiways;
     ReactiveCollection<Ptr<EngineVehicleDepot>> EngineVehicleDepots;
     ReactiveCollection<Ptr<EngineWorksite>> EngineWorksites;
+    /// The airport's own.
+    Ptr<EnginePushbackTruck> DefaultPushbackTruck;
     /// Every seat.
     ReactiveCollection<Ptr<EnginePassengerWaitingPoint>> EngineWaitingPoints;
     ReactiveCollection<Ptr<EngineEntry>> EngineEntries;

@@ -32,6 +32,14 @@ public:
     Observable<std::string> UnloadAtRampFinishedSubject() const { return _unloadAtRampFinished; }
 
 private:
+    /// Of the current flight's departing passengers.
+    struct CheckInProgress {
+        int Bags = 0;
+        bool IsComplete = true;
+        std::int64_t LastExitTime = 0;
+    };
+
+    CheckInProgress GetCheckInProgress() const;
     bool IsUnloading() const { return _currentTask == LuggageCartTask::Unload; }
     bool NeedsBeltLoader() const;
     float FlowSpeedAtRamp() const;
@@ -44,6 +52,9 @@ private:
     void TagAircraftLeft() const;
     void FreeBeltLoader() const;
 
+    VehicleStatus ArrivedAtRampStatus() const override {
+        return NeedsBeltLoader() ? VehicleStatus::Waiting : VehicleStatus::ActionAtRamp;
+    }
     void OnArrivedAtRamp(std::int64_t time) override;
     void Wait(float deltaTime) override;
     void ActionAtRamp(float deltaTime) override;
@@ -65,7 +76,7 @@ private:
     /// Gives the end of the work at the aircraft, or nothing when that is not over at `now`.
     std::optional<std::int64_t> SimulateWorkAtRamp(std::int64_t saveTime, std::int64_t now, std::int64_t start,
                                                    float quantity);
-    void SimulateUnloadUnderAirport(std::int64_t now, std::int64_t arrival, float quantity);
+    void SimulateUnloadUnderAirport(std::int64_t now, std::int64_t arrival);
     void StayUnderAirport(std::int64_t now);
     void SimulateGoBackToVehicleDepot(std::int64_t now, std::int64_t start);
 

@@ -64,8 +64,8 @@ protected:
     EngineServiceEquipment& Building() const { return *_building.Lock(); }
     ServiceFlow BuildingFlow() const;
     int AircraftCapacity(const IEngineAircraft& aircraft) const;
-    /// Of the current aircraft.
-    float Need() const { return static_cast<float>(AircraftCapacity(*CurrentAircraftValue())); }
+    /// Of the current aircraft, or the last.
+    float Need() const { return _need; }
     std::int64_t AbortRefillTime() const;
     bool ItIsTimeToAbort() const;
     std::int64_t TimeForRefillAtAircraft(float amount) const;
@@ -82,6 +82,7 @@ protected:
     void DefineAndSetServiceBuildingAsDestination();
     void SetupVehicleAsWaitingForWaitingPointToBeFreed();
     void SetVehicleAsWaitingAtWaitingPoint();
+    void WaitForAircraftDisembarkationAndThenGoToRamp();
     void JoinActionPoint();
 
     // engine_service_vehicle_catch_up.cpp
@@ -96,19 +97,18 @@ protected:
     bool SimulateEndAtRamp(const Replay& replay, std::int64_t end, float fraction);
 
     float _currentLoad = 0;
-    /// The need of its last aircraft, which sets the rate of a building that takes a fixed time.
-    float _flowVolume = 0;
     Ptr<EngineVehicleActionPoint> _actionPoint;
     /// Of the action point. Only the catch-up uses it.
     std::optional<std::size_t> _waitingPoint;
-    Subscription _waitingDisposable;
+    Subscription _endOfParkingDisposable;
 
 private:
     std::int64_t AbortRefillTime(const IEngineAircraft& aircraft) const;
     std::int64_t EndTime(const IEngineAircraft& aircraft, std::int64_t theoreticalEndTime) const final;
     void DequeueAircraft() final;
     void OnArrivedAtRamp(std::int64_t time) final { Record().StartTime = time; }
-    void CheckIfNeedsToBeUsed() final;
+    /// For its aircraft, for a place at its building, or for its turn there.
+    void Wait(float deltaTime) final;
     void GoToServiceBuilding(float deltaTime) final;
     Vector3 PlaceInLine(std::optional<std::size_t> waitingPoint) const;
     void SetActionPointAsDestination();
@@ -117,6 +117,8 @@ private:
 
     Weak<EngineServiceEquipment> _building;
     ReactiveProperty<bool> _hasBuilding;
+    float _need = 0;
+    bool _waitsForAircraft = false;
     Subject<Ptr<IEngineAircraft>> _onEndServiceAction;
 };
 
@@ -157,11 +159,11 @@ private:
 
     void StartActionAtServiceBuilding() final;
     void ActionAtServiceBuilding(float deltaTime) final;
-    void WaitForAircraftDisembarkationAndThenGoToRamp();
     void ActionAtRamp(float deltaTime) final;
     void EndAircraftRefill(std::string_view failureReason);
     void AbortVehicleRefill(std::int64_t time, std::string_view failureReason);
     void GiveLoadBack();
+    void EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time);
 
     void SimulationAfterStart(const Replay& replay, std::int64_t start) final;
     /// Gives when it stands at the action point.

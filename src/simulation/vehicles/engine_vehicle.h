@@ -27,7 +27,10 @@ class EngineVehicle : public EngineObjectWithRotation,
                       public IEngineVehicle,
                       public std::enable_shared_from_this<EngineVehicle> {
 public:
-    void Init(const Ref<Transform>& parkingSpot, std::int64_t creationTime);
+    /// Where the aircraft stands, or will stand, at its ramp.
+    static EngineObjectWithRotation ParkedPlaceOf(const IEngineAircraft& aircraft);
+
+    void Init(const Ref<VehicleInfo>& info, const Ref<Transform>& parkingSpot, std::int64_t creationTime);
     /// Parks it, with nothing to do.
     void Reset() override;
     void OnAddToDepot() final {}
@@ -147,6 +150,11 @@ protected:
     void SetVehiclesAvailableAtVehicleDepot(std::int64_t time);
     void SetPositionInSimulation(std::int64_t time, Vector3 position, std::optional<Quaternion> rotation = {});
     void PlaceAtRamp(std::int64_t time);
+
+    /// In whole seconds.
+    static std::int64_t TimeAtRate(float amount, float rate) { return ToInt64(RoundHalfToEven(amount / rate)); }
+    /// From 0 to 1, of work that takes `duration` from `start`.
+    static float ShareDone(std::int64_t now, std::int64_t start, std::int64_t duration);
 
     Vector3 _destination{0};
 

@@ -1,0 +1,75 @@
+#include "simulation/utils/flight_extensions.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/aircraft/service.h"
+#include "app/content/service_manager.h"
+#include "engine/core/log.h"
+#include "foundation/constants/service_ids.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/simulation_engine_data.h"
+
+namespace paxhaven {
+namespace FlightExtensions {
+
+int ServiceRequirement(const IFlight& flight, std::string_view serviceId) {
+    const auto* commercial = dynamic_cast<const CommercialFlight*>(&flight);
+    const Ref<Service> service = commercial ? ServiceManager::Instance()->Get(serviceId) : nullptr;
+    if (!service) return 0;
+    const auto contract = PlayerContractManager::Instance().GetContractSaveById(flight.GetContractId());
+    return service->GetServiceRequirement(*commercial->GetAircraftModel(), contract->PreviousRelationship());
+}
+
+int FuelNeeded(const IFlight& flight) {
+    const auto* commercial = dynamic_cast<const CommercialFlight*>(&flight);
+    return commercial ? commercial->GetServiceRequirement(ServiceIds::FuelServiceId) : 0;
+}
+
+int FuelNeeded(const AircraftModel& model, int relationship) {
+    return ServiceManager::Instance()->Get(ServiceIds::FuelServiceId)->GetServiceRequirement(model, relationship);
+}
+
+int CateringNeeded(const IFlight& flight) {
+    return ServiceRequirement(flight, ServiceIds::CateringServiceId);
+}
+
+int LuggageCount(const IFlight& flight) {
+    return ServiceRequirement(flight, ServiceIds::LuggageServiceId);
+}
+
+int GiftCount(const IFlight& flight) {
+    return ServiceRequirement(flight, ServiceIds::ChristmasServiceElvishId);
+}
+
+int GarbageCount(const IFlight& flight) {
+    return flight.Model().GarbageCapacity();
+}
+
+void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional<FlightCancelReason> penalizedFor) {
+    Log::Info("Flight " + flight.FlightId() + " cancelled");
+    flight.IsCancelled = true;
+    // TODO(aircraft): remove the flight's runway reservation.
+    if (penalizedFor) {
+        FlightPenaltyComputer::Instance()->ProcessPenaltyForCancelledFlight(flight, *penalizedFor);
+        // TODO(airlines): PlayerAirlineManager::UpdateRelationshipIfNeeded.
+    }
+    // TODO(passengers): free and destroy the flight's passengers; remove its density and the start of their arrival.
+}
+
+}  // namespace FlightExtensions
+
+int GameEstimation::GetRequiredFuel(std::int64_t from, std::int64_t to) {
+    int fuel = 0;
+    for (const Ptr<IFlight>& each : SimulationEngineData::Instance().FlightList) {
+        const Ptr<CommercialFlight> flight = each.As<CommercialFlight>();
+        if (flight && flight->TheoreticalLandingStartTime >= from && flight->TheoreticalLandingStartTime < to &&
+            flight->GetContractInfo()->HasService(ServiceType::Fuel))
+            fuel += FlightExtensions::FuelNeeded(*flight);
+    }
+    return fuel;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,189 @@
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airport/buildables/services/service_equipment.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "airport/building_test.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/utils/vehicle_helpers.h"
+#include "simulation/vehicles/engine_luggage_cart.h"
+#include "simulation/vehicles/engine_ramp_vehicles.h"
+#include "simulation/vehicles/engine_service_trucks.h"
+
+namespace paxhaven {
+namespace {
+
+using enum VehicleStatus;
+
+/// Its aircraft never land: the vehicles come to where they would stand, and only the test steps them.
+class VehiclesTest : public BuildingTest {
+protected:
+    static Ptr<CommercialEngineAircraft> NewAircraft() {
+        const auto offers = ContractManager::Instance()->GetAvailableContracts();
+        const Ptr<ContractInfo> contract =
+            *std::ranges::find_if(offers, [](const auto& each) { return each->IsOfHaulType(HaulType::ShortHaul); });
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        return Make<CommercialEngineAircraft>(
+            Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(), contract, GameDate::Now()));
+    }
+
+    static Ref<ServiceEquipment> Building(const std::string& id) { return Spawn<ServiceEquipment>(id, {150, -5, 30}); }
+
+    template <class Twin>
+    static Ptr<Twin> Add(VehicleType type, const Ref<ServiceEquipment>& building = nullptr) {
+        const Ref<IVehicle> vehicle = Find<VehicleDepot>("vehicle_depot")->AddNewTruck(type);
+        vehicle->SetServiceEquipment(building);
+        return vehicle->GetEngineVehicle().As<Twin>();
+    }
+
+    static auto Ask(const Ptr<IEngineAircraft>& aircraft, VehicleType type, std::string_view service) {
+        return SimulationEngine::FindVehicleForAircraftService(
+            aircraft, GameDate::Now(), true, SimulationEngine::GetServiceVehicles(type), service, true);
+    }
+
+    static bool StepUntil(EngineVehicle& vehicle, VehicleStatus status) {
+        for (int second = 0; second < 10'000 && !vehicle.Is(status); ++second) vehicle.InGameSimulation(1);
+        return vehicle.Is(status);
+    }
+
+    static Stock& StockOf(const Ref<ServiceEquipment>& building) {
+        return dynamic_cast<EngineServiceEquipmentWithStock&>(building->Twin()).CurrentStock();
+    }
+    static std::string FailureOf(const IEngineAircraft& aircraft) {
+        return aircraft.EngineTruckFailures().empty() ? "" : aircraft.EngineTruckFailures().back().FailureReason;
+    }
+};
+
+TEST_F(VehiclesTest, ACleaningTruckBringsBackTheGarbageOfEveryAircraftOfItsTrip) {
+    const auto building = Building("cabin_cleaning_building");
+    const auto truck = Add<EngineCabinCleaningTruck>(VehicleType::CabinCleaningTruck, building);
+    const auto first = NewAircraft(), second = NewAircraft();
+    const int garbage = first->GarbageCount() + second->GarbageCount();
+    ASSERT_LE(garbage, truck->Capacity());
+    const std::int64_t before = Spent();
+    ASSERT_EQ(Ask(first, VehicleType::CabinCleaningTruck, "cabin_cleaning"), truck);
+    ASSERT_EQ(Ask(second, VehicleType::CabinCleaningTruck, "cabin_cleaning"), truck);
+
+    ASSERT_TRUE(StepUntil(*truck, GoingToServiceBuilding));
+    EXPECT_TRUE(first->CabinCleaned() && second->CabinCleaned());
+    EXPECT_EQ(truck->CurrentLoad(), garbage);
+    ASSERT_TRUE(StepUntil(*truck, Available));
+    EXPECT_NEAR(StockOf(building).Value(), garbage, 0.01);
+    EXPECT_EQ(before - Spent(), 2 * first->GetAircraftModel().AircraftType()->CabinCleaningPrice());
+}
+
+TEST_F(VehiclesTest, AnAircraftLearnsWhyNoVehicleComes) {
+    const auto aircraft = NewAircraft();
+    EXPECT_FALSE(Ask(aircraft, VehicleType::CateringTruck, "catering"));
+    EXPECT_EQ(FailureOf(*aircraft), AircraftPopupStatus::NoEquipment);
+
+    const auto kitchen = Building("catering_building");
+    Add<EngineCateringTruck>(VehicleType::CateringTruck, kitchen);
+    StockOf(kitchen).Set(0);
+    EXPECT_FALSE(Ask(aircraft, VehicleType::CateringTruck, "catering"));
+    EXPECT_EQ(FailureOf(*aircraft), AircraftPopupStatus::NotEnoughToRefill);
+
+    const auto tip = Building("cabin_cleaning_building");
+    Add<EngineCabinCleaningTruck>(VehicleType::CabinCleaningTruck, tip);
+    StockOf(tip).Fill(GameDate::Now());
+    EXPECT_FALSE(Ask(aircraft, VehicleType::CabinCleaningTruck, "cabin_cleaning"));
+    EXPECT_EQ(FailureOf(*aircraft), AircraftPopupStatus::TooMuchGarbage);
+}
+
+TEST_F(VehiclesTest, TrucksTakeTurnsAtTheirBuildingAndGiveBackWhatIsNotDelivered) {
+    const auto kitchen = Building("catering_building");
+    kitchen->Twin().ActionPoints.resize(1);
+    StockOf(kitchen).Fill(GameDate::Now());
+    const float meals = StockOf(kitchen).Value();
+    std::vector<Ptr<EngineServiceVehicle>> trucks;
+    for (int count = 0; count < 3; ++count) {
+        Add<EngineCateringTruck>(VehicleType::CateringTruck, kitchen);
+        trucks.push_back(Ask(NewAircraft(), VehicleType::CateringTruck, "catering"));
+    }
+    const EngineVehicleActionPoint& point = *kitchen->Twin().ActionPoints[0];
+    for (const auto& truck : trucks) ASSERT_TRUE(StepUntil(*truck, Waiting));
+    EXPECT_EQ(trucks[0]->Position(), point.Position());
+    EXPECT_EQ(trucks[0]->CurrentLoad(), trucks[0]->CurrentAircraftValue()->CateringNeeded());
+    EXPECT_EQ(trucks[1]->Position(), point.WaitingPoints[0].Position());
+    EXPECT_EQ(trucks[2]->Position(), trucks[2]->ParkingPosition());
+
+    for (const auto& truck : trucks) {
+        truck->CurrentAircraftValue()->GetFlight()->IsCancelled = true;
+        EXPECT_TRUE(StepUntil(*truck, Available));
+    }
+    EXPECT_NEAR(StockOf(kitchen).Value(), meals, 0.01);
+}
+
+TEST_F(VehiclesTest, AReplayedVehicleThatComesTooLateNeitherCarriesNorEarns) {
+    const auto truck =
+        Add<EngineCabinCleaningTruck>(VehicleType::CabinCleaningTruck, Building("cabin_cleaning_building"));
+    const auto cart = Add<EngineLuggageCart>(VehicleType::LuggageCart);
+    const auto loader = Add<EngineBeltLoader>(VehicleType::BeltLoader);
+    const auto aircraft = NewAircraft();
+    const std::int64_t late = aircraft->GetFlight()->TheoreticalTaxiwayOutStartTime, now = late + 5000;
+    const std::int64_t before = Spent();
+
+    truck->LightSimulate(0, now, late, aircraft, 40);
+    loader->LightSimulateCall(now, late, aircraft);
+    cart->LightSimulate(0, now, late, aircraft, 20, LuggageCartTask::Unload);
+    EXPECT_EQ(aircraft->CabinCleaningPercentage.Value(), 0);
+    EXPECT_EQ(aircraft->LuggageUnloadPercentage.Value(), 0);
+    EXPECT_EQ(aircraft->EngineTruckFailures().size(), 2);
+    EXPECT_EQ(Spent(), before);
+    EXPECT_TRUE(truck->IsAvailable() && cart->IsAvailable() && loader->IsAvailable());
+}
+
+TEST_F(VehiclesTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
+    const auto car = Add<EngineInspectionCar>(VehicleType::InspectionCar, Building("inspection_building"));
+    const std::int64_t start = GameDate::Now();
+    for (std::int64_t now = start - 100; now < start + 2200; now += 100) {
+        const auto aircraft = NewAircraft();
+        const std::int64_t before = Spent();
+        car->Reset();
+        car->LightSimulate(start, now, start, aircraft, aircraft->Model().DataCapacity());
+        car->SetFinalPositionAfterSimulation();
+        ASSERT_TRUE(StepUntil(*car, Available)) << now - start;
+        EXPECT_TRUE(aircraft->Inspected()) << now - start;
+        EXPECT_FALSE(car->ServingAircraft().Value()) << now - start;
+        EXPECT_EQ(before - Spent(), aircraft->GetAircraftModel().AircraftType()->InspectionPrice()) << now - start;
+    }
+}
+
+TEST_F(VehiclesTest, APushbackIsReplayedFromTheLaterOfBoardingAndArrival) {
+    using Result = EnginePushbackTruck::SimulationResultState;
+    const auto truck = SimulationEngine::GetAllUsablePushbackTrucks().at(0);
+    const auto aircraft = NewAircraft();
+    truck->SimulateCall(5000, 1000, aircraft);
+    truck->MinimumPushbackTime = 2000;
+    EXPECT_EQ(truck->Simulate(1999, *aircraft, 270), Result::GoingToRamp);
+    EXPECT_EQ(truck->Simulate(2270, *aircraft, 270), Result::DoingPushback);
+    EXPECT_EQ(truck->Simulate(2271, *aircraft, 270), Result::PushbackFinished);
+    EXPECT_TRUE(truck->Is(BackToParkingPosition));
+}
+
+TEST_F(VehiclesTest, VehiclesAreSavedWithTheirBuildingAndSoldOnce) {
+    const auto station = Building("fuel_station");
+    Add<EngineFuelTruck>(VehicleType::FuelTruck, station);
+    Add<EngineFuelTruck>(VehicleType::FuelTruck, station);
+    Add<EngineStairTruck>(VehicleType::StairTruck);
+    EXPECT_FALSE(VehicleHelpers::GetVehiclesById("stair_truck").at(0)->CanBeSold());
+
+    const std::int64_t before = Spent();
+    VehicleHelpers::GetVehiclesById("fuel_truck").at(0)->Sell();
+    EXPECT_EQ(before - Spent(), 2500);
+    EXPECT_EQ(station->AssignedVehicleCount(), 1);
+
+    Reboot();
+    EXPECT_EQ(VehicleHelpers::GetVehicles().size(), 2);
+    EXPECT_TRUE(SimulationEngine::GetServiceVehicles(VehicleType::FuelTruck).at(0)->IsOperational().Value());
+    EXPECT_EQ(SimulationEngine::GetAllUsableStairTrucks().size(), 1);
+}
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,68 @@
+// Giving the airport vehicles and supplies, and watching them work.
+
+#include "airport/buildables/services/service_equipment.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "play/command.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/utils/vehicle_helpers.h"
+#include "simulation/vehicles/engine_vehicle.h"
+
+namespace paxhaven::play {
+namespace {
+
+template <class Enum>
+Enum NextName(Arguments& arguments) {
+    const std::string name = arguments.Text();
+    const std::optional<Enum> value = ParseEnum<Enum>(name);
+    if (!value) throw Failure("there is no " + name);
+    return *value;
+}
+
+void GrantVehicle(Player&, Arguments& arguments) {
+    const auto type = NextName<VehicleType>(arguments);
+    for (const Ref<VehicleDepot>& depot : GameEngine::BuildableManager().All<VehicleDepot>()) {
+        if (depot->AllTrucks().Count() >= depot->MaxParkingSlotCount()) continue;
+        if (!depot->CanAddNewTruck()) depot->UnlockParkingSlot();
+        const Ref<IVehicle> vehicle = depot->AddNewTruck(type);
+        for (const Ref<Buildable>& owned : GameEngine::BuildableManager().GetOwnedBuildables()) {
+            const Ref<ServiceEquipment> building = owned.As<ServiceEquipment>();
+            if (building && building->GetTrade().Vehicle == type &&
+                building->AssignedVehicleCount() < building->MaxTrucks())
+                return vehicle->SetServiceEquipment(building);
+        }
+        return;
+    }
+    throw Failure("no depot has room");
+}
+
+void GrantStock(Player&, Arguments&) {
+    const SimulationEngineData& airport = SimulationEngineData::Instance();
+    for (const auto& depot : airport.EngineFuelDepots) depot->CurrentFuel().Fill(GameDate::Now());
+    for (const auto& kitchen : airport.EngineCateringBuildings) kitchen->CurrentStock().Fill(GameDate::Now());
+}
+
+void ExpectVehicle(Player&, Arguments& arguments) {
+    const auto type = NextName<VehicleType>(arguments);
+    const auto status = NextName<VehicleStatus>(arguments);
+    std::string found;
+    for (const Ref<Vehicle>& vehicle : VehicleHelpers::GetVehicles()) {
+        if (vehicle->Info().GetVehicleType() != type) continue;
+        if (vehicle->Twin().Is(status)) return;
+        found += " " + ToString(vehicle->Twin().Status().Value());
+    }
+    throw Failure(found.empty() ? "there is none" : "it is" + found);
+}
+
+const Command commands[] = {
+    {"grant-vehicle", "TYPE", "Parks a free vehicle in a depot, and gives it to a building that can use it",
+     GrantVehicle},
+    {"grant-stock", "", "Fills the fuel depots and the kitchens", GrantStock},
+    {"expect-vehicle", "TYPE STATUS", "One of the depots' vehicles of that type has that status", ExpectVehicle},
+};
+
+}  // namespace
+}  // namespace paxhaven::play
