@@ -12,6 +12,7 @@
 #include "airlines/liveries/livery.h"
 #include "app/config/airlines/airline.h"
 #include "simulation/runway/runway_reservation_manager.h"
+#include "simulation/utils/flight_extensions.h"
 
 namespace paxhaven {
 
@@ -67,8 +68,7 @@ void RampPlanning::RemoveFlightFromPlanning(Ptr<CommercialFlight> flight) {
         return DebugUtils::Report<DuplicateFlightException>(
             "RemoveFlightFromPlanning but flight not found in ramp! Flight " + flight->FlightId());
     }
-    // TODO(aircraft): FlightExtensions::CancelAndRemoveAssociatedPassengers, without a relationship update.
-    flight->IsCancelled = true;
+    FlightExtensions::CancelAndRemoveAssociatedPassengers(*flight);
     SimulationEngineData::Instance().FlightList.Remove(flight);
     _flights.Remove(flight);
     DeleteFlightActions(*flight);

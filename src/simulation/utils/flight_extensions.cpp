@@ -3,14 +3,19 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/aircraft/service.h"
 #include "app/content/service_manager.h"
 #include "engine/core/log.h"
 #include "foundation/constants/service_ids.h"
-#include "simulation/core/game_date.h"
-#include "simulation/core/simulation_engine_data.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_actions_manager.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/passengers/engine_passenger.h"
+#include "simulation/passengers/pax_density_manager.h"
+#include "simulation/runway/runway_reservation_manager.h"
 
 namespace paxhaven {
 namespace FlightExtensions {
@@ -51,12 +56,18 @@ int GarbageCount(const IFlight& flight) {
 void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional<FlightCancelReason> penalizedFor) {
     Log::Info("Flight " + flight.FlightId() + " cancelled");
     flight.IsCancelled = true;
-    // TODO(aircraft): remove the flight's runway reservation.
+    RunwayReservationManager::Instance().RemoveReservation(flight);
     if (penalizedFor) {
         FlightPenaltyComputer::Instance()->ProcessPenaltyForCancelledFlight(flight, *penalizedFor);
-        // TODO(airlines): PlayerAirlineManager::UpdateRelationshipIfNeeded.
+        PlayerAirlineManager::Instance()->UpdateRelationshipIfNeeded(flight);
     }
-    // TODO(passengers): free and destroy the flight's passengers; remove its density and the start of their arrival.
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngine::EnginePassengers().ToList()) {
+        if (passenger->Flight.get() != &flight) continue;
+        passenger->ClearCurrentlyUsedEquipments(GameEngine::GetTime());
+        passenger->DestroyPassenger(false);
+    }
+    GameEngine::PAXDensityManager().RemovePaxDensity(flight);
+    GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(flight);
 }
 
 }  // namespace FlightExtensions

@@ -3,6 +3,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
+#include "engine/reflect/codec.h"
 #include "foundation/helpers/time/times.h"
 #include "play/command.h"
 #include "save/rows/contract_rows.h"
@@ -14,10 +15,15 @@ namespace {
 
 void GrantContract(Player&, Arguments& arguments) {
     const std::int64_t firstLanding = GameDate::Now() + arguments.Integer() * 60;
+    const bool allServices = arguments.Accept("all-services");
     for (const Ptr<EngineRamp>& ramp : SimulationEngineData::Instance().EngineRamps) {
         if (!ramp->Planning.Flights().IsEmpty()) continue;
         for (const Ptr<ContractInfo>& contract : ContractManager::Instance()->GetAvailableContracts()) {
             if (!contract->IsOfHaulType(ramp->GetHaulType())) continue;
+            if (allServices)
+                FromJson(
+                    R"({"_necessaryServicesIds": ["fuel", "catering", "inspection", "luggage", "cabin_cleaning"]})",
+                    *contract);
             PlayerContractManager::Instance().AddSignedContract(*contract);
             for (int day = 0; day < contract->GetTotalFlightCount(); ++day) {
                 ramp->Planning.AddNewFlightsToPlanning(
@@ -62,6 +68,7 @@ const Command signContract("sign-contract", "Regular|Charter FLIGHTS SLOT", "Sig
                            SignContract);
 const Command expectFlights("expect-flights", "N", "The ramps hold that many flights", ExpectFlights);
 const Command grantContract("grant-contract", "MINUTES",
+const Command grantContract("grant-contract", "MINUTES [all-services]",
                             "Signs an offer and plans it daily, from that many game minutes on", GrantContract);
 
 }  // namespace
