@@ -56,7 +56,7 @@ int GarbageCount(const IFlight& flight) {
 void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional<FlightCancelReason> penalizedFor) {
     Log::Info("Flight " + flight.FlightId() + " cancelled");
     flight.IsCancelled = true;
-    RunwayReservationManager::Instance().RemoveReservation(flight);
+    RunwayReservationManager::Instance().CancelLanding(flight);
     if (penalizedFor) {
         FlightPenaltyComputer::Instance()->ProcessPenaltyForCancelledFlight(flight, *penalizedFor);
         PlayerAirlineManager::Instance()->UpdateRelationshipIfNeeded(flight);

@@ -67,7 +67,6 @@ void ExpectFlights(Player&, Arguments& arguments) {
 const Command signContract("sign-contract", "Regular|Charter FLIGHTS SLOT", "Signs such a short-haul contract",
                            SignContract);
 const Command expectFlights("expect-flights", "N", "The ramps hold that many flights", ExpectFlights);
-const Command grantContract("grant-contract", "MINUTES",
 const Command grantContract("grant-contract", "MINUTES [all-services]",
                             "Signs an offer and plans it daily, from that many game minutes on", GrantContract);
 
