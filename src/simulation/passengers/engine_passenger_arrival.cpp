@@ -25,7 +25,7 @@ void EnginePassenger::GoToRampFromAircraft(const Ptr<CommercialEngineAircraft>& 
     _aircraft = aircraft;
     _ramp = FindRamp();
     const Vector3 stairs = _ramp->OutsideWarpPoint()->Position();
-    WarpTo({aircraft.get()->DoorPosition.x, stairs.y, aircraft.get()->DoorPosition.z});
+    WarpTo({aircraft->DoorPosition.x, stairs.y, aircraft->DoorPosition.z});
     DestinationQuery.GoStraightTo(stairs);
     State = PassengerState::Walking;
 }

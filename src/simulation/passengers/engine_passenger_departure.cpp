@@ -125,21 +125,21 @@ void EnginePassenger::NotShoppingAnymore() {
 Ptr<CommercialEngineAircraft> EnginePassenger::FindAircraft() const {
     if (_aircraft) return _aircraft.Lock();
     for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList()) {
-        if (aircraft.get()->GetFlight() == Flight) return std::static_pointer_cast<CommercialEngineAircraft>(aircraft);
+        if (aircraft->GetFlight() == Flight) return aircraft.As<CommercialEngineAircraft>();
     }
     return nullptr;
 }
 
 void EnginePassenger::OnBoardingCompleted() {
     const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
-    if (aircraft) ++aircraft.get()->CurrentPaxInAircraft;
+    if (aircraft) ++aircraft->CurrentPaxInAircraft;
     CountPassengerAsBoarded();
     if (!aircraft) {
         ReportMissingAircraft(*this);
         return DestroyPassenger(false);
     }
     RampWarp(_ramp->OutsideWarpPoint()->Position());
-    DestinationQuery.GoStraightTo(aircraft.get()->DoorPosition);
+    DestinationQuery.GoStraightTo(aircraft->DoorPosition);
 }
 
 void EnginePassenger::CountPassengerAsBoarded() {
