@@ -21,6 +21,7 @@
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_engine.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -98,8 +99,10 @@ void TaxiwayExpansionPreview::AskPlayer() {
     _obstacles = GridManager::ExteriorGrid()->GetObstaclesOnGrid(_previewedExpansion->GridBlocks());
     for (const Ref<Buildable>& obstacle : _obstacles) obstacle->Animations().ObstacleAnimation(true);
     _isAsking = true;
-    // TODO(world-items): show the equipment expansion menu at the piece's CameraFocusPoint, with Confirm (usable if
-    // CanConfirm) and Cancel.
+    UIElementDisplayer& displayer = *UIElementDisplayer::Instance();
+    displayer.ShowEquipmentExpansionInteractiveMenu(true);
+    displayer.UpdateEquipmentExpansionInteractiveMenu(_previewedExpansion->GetComponent<CameraFocusPointHolder>()->CameraFocusPoint->Position(), CanConfirm());
+    displayer.UpdateEquipmentExpansionButtonActions([this] { Confirm(); }, [this] { Cancel(); });
 }
 
 void TaxiwayExpansionPreview::Confirm() {
@@ -116,7 +119,7 @@ void TaxiwayExpansionPreview::Cancel() {
 
 void TaxiwayExpansionPreview::HideExpansionPreview() {
     if (!_previewedExpansion) return;
-    // TODO(world-items): hide the equipment expansion menu.
+    UIElementDisplayer::Instance()->ShowEquipmentExpansionInteractiveMenu(false);
     _isAsking = false;
     GetComponent<ExpansionSelectionCameraMovement>()->Stop();
     PlayerCamera::Instance()->FreezePlayerCameraActions(false);

@@ -19,6 +19,9 @@
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/equipmentpopups/buildable_speed_up_popup.h"
 
 namespace paxhaven {
 
@@ -31,7 +34,7 @@ void Buildable::StartConstruction() {
          {"element_amount", GameEngine::BuildableManager().GetActiveBuildableCount(BuildableId(), true)},
          {"active", "active"},
          {"airport_id", Airport::Current()->Id()}});
-    // TODO(world-items): show the builder's micro-information bubble over it.
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(this);
 }
 
 void Buildable::StartConstructionTimer(int seconds) {
@@ -56,7 +59,6 @@ void Buildable::EnterConstruction() {
 void Buildable::ResumeConstruction() {
     EnterConstruction();
     BuilderEngine::AddBuildableInConstruction(this, true);
-    // TODO(world-items): show the builder's micro-information bubble over it.
 }
 
 void Buildable::UpdateConstructionTimerFromSave(const BuildableRow& row) {
@@ -71,7 +73,8 @@ void Buildable::UpdateBuildableConstructionTimer() {
     _constructionTimeLeft = _constructionEnd - WallClock::UtcNow();
     if (_constructionTimeLeft > TimeSpan()) return ShowConstructionTimer();
     SetBuilderStatus(BuilderStatus::ReadyToActivate, true);
-    // TODO(popups): close the speed-up popup if it is open on this buildable.
+    UIManager& ui = *UIManager::Instance();
+    if (ui.Get<BuildableSpeedUpPopup>()->CurrentBuildable().Get() == this) ui.CloseBuildableSpeedUpPopup();
 }
 
 std::string Buildable::ConstructionTimeLeftAsString() const {
@@ -115,11 +118,12 @@ void Buildable::RemoveTimeFromSpeedUp(int seconds) {
         _constructionTimeLeft = {};
         return;
     }
+    const float fillBefore = ConstructionTimeLeftAsFill();
     _constructionEnd -= gain;
     _constructionTimeLeft = _constructionTimeLeft - gain;
     // TODO(notifications): tell the scheduler of the new end.
     Saved<BuildableTables>().SetConstructionTimes(GetTableName(), Row());
-    // TODO(world-items): PlayAdGaugeAnimation, from ConstructionTimeLeftAsFill before this gain to what it is now.
+    UIWorldItemConstructionTimerController::Instance()->PlayAdGaugeAnimation(this, fillBefore, ConstructionTimeLeftAsFill());
 }
 
 std::int64_t Buildable::GetRefundValue() const {

@@ -15,6 +15,8 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 
@@ -74,8 +76,7 @@ void Buildable::ShowStatus() {
 }
 
 void Buildable::ShowConstructionTimer() {
-    // TODO(world-items): SetBuildableConstructionElement with its status and, while BeingConstructed, its time and
-    // fill.
+    UIWorldItemConstructionTimerController::Instance()->SetBuildableConstructionElement(this, _status.Value());
 }
 
 void Buildable::Select() {
@@ -91,8 +92,8 @@ void Buildable::Select() {
         case BuilderStatus::ReadyToActivate: Activate(); break;
         case BuilderStatus::BeingConstructed:
             Animations().LaunchSelectionAnimation();
-            // TODO(popups): open the speed-up popup for it.
-            // TODO(world-items): HideBuildableFocusHint.
+            UIManager::Instance()->OpenBuildableSpeedUpPopup(this);
+            UIElementDisplayer::Instance()->HideBuildableFocusHint(this);
             break;
         default: break;
     }
@@ -184,16 +185,16 @@ void Buildable::UpdateSurfaceVisual(bool canPlace) {
     if (_surfaceVisual) _surfaceVisual->UpdatePlaceableFeedback(canPlace);
 }
 
-void Buildable::WarningFeedback(bool /*show*/, Color /*color*/) {
-    // TODO(world-items): UpdateAoeWarningElement.
+void Buildable::WarningFeedback(bool show, Color color) {
+    UIWorldItemOutsideAoeWarningController::Instance()->UpdateAoeWarningElement(this, show, color);
 }
 
-void Buildable::DisplayGreyModeInfoBubble(bool /*show*/) {
-    // TODO(world-items): ShowGreyModeBuildableInfoBubble, unless it is a decoration.
+void Buildable::DisplayGreyModeInfoBubble(bool show) {
+    if (!IsDecoration()) UIWorldItemGreyModeBuildableController::Instance()->ShowGreyModeBuildableInfoBubble(show, this, false);
 }
 
-void Buildable::DisplayExpiringGreyModeInfoBubble(bool /*show*/) {
-    // TODO(world-items): ShowGreyModeBuildableInfoBubble that removes itself, unless it is a decoration.
+void Buildable::DisplayExpiringGreyModeInfoBubble(bool show) {
+    if (!IsDecoration()) UIWorldItemGreyModeBuildableController::Instance()->ShowGreyModeBuildableInfoBubble(show, this, true);
 }
 
 void Buildable::SetSkin(const Ref<BuildableSkin>& skin, bool save) {

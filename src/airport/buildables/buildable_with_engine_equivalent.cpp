@@ -12,6 +12,7 @@
 #include "airport/builder/buildable_placer.h"
 #include "airport/passengers/hygiene_heat_map.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 namespace {
@@ -82,12 +83,15 @@ void BuildableWithEngineEquivalent::AddToGameEngine() {
     Buildable::AddToGameEngine();
     SetEngineEquipmentPositionAndRotation();
     SimulationEngineData::Instance().AddNewEngineBuildable(_engineBuildable);
-    // TODO(world-items): keep in _accessibilityIcon the inaccessible icon, shown while the twin is open and not
-    // Accessible.
+    _accessibilityIcon = _engineBuildable->Accessible().Subscribe([this](bool accessible) {
+        UIWorldItemInaccessibleEquipmentController::Instance()->CreateOrUpdateInaccessibleEquipmentIcon(this, !accessible && !IsClosed());
+    });
 }
 
 void BuildableWithEngineEquivalent::RemoveFromGameEngine() {
     Buildable::RemoveFromGameEngine();
+    _accessibilityIcon.Dispose();
+    UIWorldItemInaccessibleEquipmentController::Instance()->Remove(this);
     SimulationEngineData::Instance().RemoveEquipment(_engineBuildable);
 }
 

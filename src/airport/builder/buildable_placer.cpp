@@ -36,6 +36,8 @@
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -142,7 +144,7 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Held().InitializeForPlacement();
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
-    // TODO(world-items): ShowBuildableInteractiveMenu for it.
+    UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(&Held(), true, Held().CanRotate());
 }
 
 void BuildablePlacer::TriggerEditBuildableMode(const Ref<Buildable>& buildable) {
@@ -160,7 +162,7 @@ void BuildablePlacer::TriggerEditBuildableMode(const Ref<Buildable>& buildable) 
     if (const auto ramp = buildable.As<GeneralAviationRamp>()) ramp->NextToTaxiway(_origin->Position);
     SetBuildablePlacePosition(_origin->Position);
     PlayerCamera::Instance()->Device().BuildableBeingMoved();
-    // TODO(world-items): ShowBuildableInteractiveMenu for it.
+    UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(buildable, true, buildable->CanRotate());
 }
 
 void BuildablePlacer::BeginEditing() {
@@ -240,6 +242,7 @@ bool BuildablePlacer::TryPurchaseBuildable() {
         return false;
     }
     CurrencyManager::Remove(purchase);
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(&Held());
     return true;
 }
 
@@ -336,8 +339,8 @@ void BuildablePlacer::ResetCurrentBuildable() {
     if (const Ref<Taxiway> taxiway = Taxiway::First()) taxiway->DisplayGeneralAviationBuildableZones(false);
     SetCurrentBuildableBeingMoved(nullptr);
     _origin.reset();
-    // TODO(world-items): hide the confirm menu.
     GameEngine::BuildableManager().ToggleHygieneState(false);
+    UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(nullptr, false, false);
 }
 
 }  // namespace paxhaven

@@ -11,6 +11,7 @@
 #include "app/startup/airport.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 
@@ -101,7 +102,7 @@ void BuildablePlacer::UpdateCanPlace() {
     _areaObject = canPlace ? area : nullptr;
     ShowVerdict(canPlace);
     _canPlace.SetValue(canPlace);
-    // TODO(world-items): UpdateBuildableInteractiveMenu.
+    UIElementDisplayer::Instance()->UpdateBuildableInteractiveMenu(canPlace);
 }
 
 void BuildablePlacer::ShowVerdict(bool canPlace) const {

@@ -13,6 +13,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -123,12 +124,14 @@ void BuildablePlacer::PlayerTouchHold(const Ray& ray) {
     const float delay = Airport::Current()->GetBuilderConfig()->HoveredDelayBeforeInfrastructureEdit();
     if (_hoveredTimer > 0 && _hoveredTimer >= delay) return;
     _hoveredTimer += Time::DeltaTime();
-    // TODO(world-items): show the hold circle at its position, filled to _hoveredTimer / delay.
+    UIElementDisplayer& displayer = *UIElementDisplayer::Instance();
+    displayer.ShowBuildableHoldCircle(_hoveredTimer < delay);
+    displayer.UpdateBuildableHoldCircle(buildable->GetTransform().Position(), _hoveredTimer / delay);
     if (_hoveredTimer >= delay && buildable->IsMovable()) TriggerEditBuildableMode(buildable);
 }
 
 void BuildablePlacer::ResetHoveredEquipment() {
-    // TODO(world-items): hide the hold circle.
+    UIElementDisplayer::Instance()->ShowBuildableHoldCircle(false);
     _hoveredBuildable = nullptr;
     _hoveredTimer = 0;
 }

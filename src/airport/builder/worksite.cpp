@@ -15,6 +15,7 @@
 #include "simulation/equipment/engine_buildings.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 
@@ -83,7 +84,7 @@ void Worksite::StartRemove(bool skipConstructionTime, bool instantUnlock) {
         site->AddInactiveToGameEngine();
         site->SetBuilderStatus(BuilderStatus::BeingConstructed, true);
         site->StartConstructionTimer(skipConstructionTime ? 0 : site->ConstructionTime());
-        // TODO(world-items): show the builder's micro-information bubble over it.
+        UIWorldItemMicroInformationBuilderController::Instance()->Show(site);
     }
 }
 

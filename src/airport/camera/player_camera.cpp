@@ -178,7 +178,6 @@ void PlayerCamera::Update() {
         _editor->EditorCameraUpdate();
         GetTransform().SetPosition(_rig->ClampIntoBounds(GetTransform().Position()));
     }
-    // TODO(world-items): refresh the warnings of buildables outside an area of effect.
 }
 
 void PlayerCamera::Follow() {

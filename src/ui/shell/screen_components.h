@@ -99,7 +99,8 @@ public:
     /// In pixels of the screen.
     virtual void SetPosition(Vector2 position) { GetTransform().SetPosition({position, 0}); }
     virtual bool IsVisible() const = 0;
-    // TODO(airport): Initialize and GetBehavior, which tie an element to the object that it floats over.
+    /// Empties it: when it is built, and whenever it returns to its pool.
+    virtual void Initialize() {}
 
 private:
     Subject<bool> _visibilityChanged;

@@ -15,6 +15,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_containers.h"
+#include "ui/equipmentpopups/buildable_speed_up_popup.h"
 
 namespace paxhaven {
 
@@ -105,6 +106,15 @@ void UIManager::OpenBuilderScreen(BuildableCategory category, BuildableSubCatego
                                   const std::string& buildableId) {
     OpenBuilderScreen();
     Get<UIBuilder>()->Navigate(category, subCategory, buildableId);
+}
+
+void UIManager::OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable) {
+    Get<BuildableSpeedUpPopup>()->SetContent(buildable);
+    _uiPopupContainer->OpenUiPopup(Get<BuildableSpeedUpPopup>());
+}
+
+void UIManager::CloseBuildableSpeedUpPopup() {
+    _uiPopupContainer->CloseUiPopup(Get<BuildableSpeedUpPopup>());
 }
 
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/, bool animate) {

@@ -10,6 +10,7 @@
 
 namespace paxhaven {
 
+class Buildable;
 class Canvas;
 class RectTransform;
 class ScreenElement;
@@ -62,6 +63,8 @@ public:
                            const std::string& buildableId = {});
     void CloseBuilderScreen() { QuitScreenToHomepage(); }
 
+    void OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable);
+    void CloseBuildableSpeedUpPopup();
     // TODO(economy): the openers of the three finance windows.
     // TODO(airport): the openers of the maintenance, passenger and screenshot windows, of the management list,
     // and of the popups of buildables, repairs, aircraft and passengers.

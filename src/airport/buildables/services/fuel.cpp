@@ -19,6 +19,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 namespace {
@@ -179,7 +180,7 @@ bool FuelDepot::TrySell() {
     if (!Equipment::TrySell()) return false;
     BroadcastFuelCapacityChanged();
     WarningFeedback(false, Color::White());
-    // TODO(world-items): hide its stock and closed signs.
+    HideSigns();
     return true;
 }
 
@@ -190,13 +191,19 @@ void FuelDepot::Stash() {
 
 void FuelDepot::Select() {
     Equipment::Select();
-    // TODO(world-items): BuildableClosedFeedback(IsConstructionFinished) if it is closed or unfinished, else its stock
-    // sign.
+    if (IsClosed() || !IsConstructionFinished())
+        return UIWorldItemBuildableCloseController::Instance()->BuildableClosedFeedback(this, IsConstructionFinished());
+    UIWorldItemFuelDepotStockController::Instance()->FuelDepotStockFeedback(this, true);
 }
 
 void FuelDepot::UnselectBuildable() {
     Equipment::UnselectBuildable();
-    // TODO(world-items): once its construction is finished, hide its stock and closed signs.
+    HideSigns();
+}
+
+void FuelDepot::HideSigns() {
+    UIWorldItemFuelDepotStockController::Instance()->Remove(this);
+    UIWorldItemBuildableCloseController::Instance()->Remove(this);
 }
 
 void FuelDepot::FillOwnColumns(FuelDepotRow& row) const {
@@ -234,8 +241,8 @@ void FuelStation::VerifyFuelSuppliers() {
     ShowSupply(Selected().Value() || (SupplyingDepots(true).empty() && FlightRequiringServicePlanned()));
 }
 
-void FuelStation::ShowSupply(bool /*show*/) {
-    // TODO(world-items): FuelStationSupplyFeedback, with the count of SupplyingDepots(true).
+void FuelStation::ShowSupply(bool show) {
+    UIWorldItemFuelStationSupplyController::Instance()->FuelStationSupplyFeedback(this, show, static_cast<int>(SupplyingDepots(true).size()));
 }
 
 void FuelStation::AddWarningFuelRequirementIfNeeded() {

@@ -50,6 +50,7 @@ private:
     void OnCreate() override;
     void OnUpgrade(int) override { UpdateAllPotentialStations(); }
     void FillOwnColumns(FuelDepotRow& row) const override;
+    void HideSigns();
 
     CompositeDisposable _changes;
 };

@@ -14,6 +14,7 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "simulation/vehicles/engine_vehicle_interface.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 namespace {
@@ -119,7 +120,7 @@ bool ServiceEquipment::LacksTruck() const {
 }
 
 void ServiceEquipment::VerifyTruckAssignment() {
-    // TODO(world-items): TruckNotAssignedFeedback with LacksTruck.
+    UIWorldItemTruckNotAssignedController::Instance()->TruckNotAssignedFeedback(this, LacksTruck());
 }
 
 void ServiceEquipment::AddToGameEngine() {

@@ -4,10 +4,12 @@
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
-#include "engine/audio/audio.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/equipment/engine_pax_services.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/worlditems/tap_to_collect.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 namespace {
@@ -47,7 +49,7 @@ void Shop::OnDailyCustomersChanged(std::int64_t customers) {
     if (customers == 0) return Saved<BuildableTables>().UpdateShop(SaveRow());
     if (!_collectTimer.IsActive() && !_readyToCollectGains) StartCollectTimer();
     Increase(Twin().UncollectedEarnings, Twin().GetShopInfo().IncomeByPax().Value());
-    // TODO(world-items): in the interior view, DisplayNewEarning of 0 at its position.
+    if (EnableUiFeedback() && !LightSimulation::SimulationIsRunning().Value()) UIWorldItemMoneyEarningPaxController::Instance()->DisplayNewEarning(0, GetTransform().Position());
 }
 
 void Shop::StartCollectTimer() {
@@ -58,13 +60,13 @@ void Shop::StartCollectTimer() {
 
 void Shop::SetReadyToCollect(bool ready) {
     _readyToCollectGains = ready;
-    // TODO(world-items): ShopEarningsTapToCollect.
+    UIWorldItemShopTapToCollectController::Instance()->ShopEarningsTapToCollect(this, ready);
 }
 
 void Shop::CollectAccumulatedGains() {
     constexpr float kGainsOnCollectBonusPercentage = 0.35F;
     if (!_readyToCollectGains) return;
-    Audio::PlayOneShot("audio/ui/coins");
+    GetComponentInChildren<TapToCollect>()->Collect();
     SetReadyToCollect(false);
 
     EngineShop& shop = Twin();
@@ -74,7 +76,7 @@ void Shop::CollectAccumulatedGains() {
     const std::int64_t amount = earnings + ToInt64(kGainsOnCollectBonusPercentage * static_cast<float>(customers));
     CurrencyManager::AddAmount(
         {FinancialOperationId::ShopSales, CurrencyType::Dollar, amount, FinancialOperationCategory::Default, true});
-    // TODO(world-items): show the amount over it, in the builder's micro-information item.
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(GetTransform().Position(), amount);
     Increase(shop.TotalCashEarned, amount);
     Increase(shop.DailyCashEarned, amount);
     shop.UncollectedEarnings.SetValue(0);

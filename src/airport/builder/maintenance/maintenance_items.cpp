@@ -5,10 +5,12 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/text.h"
 #include "simulation/equipment/engine_pax_services.h"
+#include "ui/equipmentpopups/switches.h"
+#include "ui/maintenance/construction_overlay.h"
 
 namespace paxhaven {
 
-REFLECT(UIMaintenanceItem, _equipmentName, _costPerDay, OPTIONAL(_performance), _normalLayout);
+REFLECT(UIMaintenanceItem, _equipmentName, _costPerDay, OPTIONAL(_performance), _normalLayout, _switchToggle, _locateButton, _constructionLayout, _maskLayout);
 REFLECT(UITerminalItem, _speed);
 REFLECT(UITerminalItemService);
 REFLECT(UITerminalItemDutyFree, _dailyCustomer, _attractiveness);
@@ -21,7 +23,8 @@ void UIMaintenanceItem::Initialize(const Ref<Buildable>& buildable) {
     _following.Clear();
     _buildable = buildable;
     _equipmentName->SetText(buildable->BuildableName());
-    // TODO(world-items): SetBuildable of the construction overlay and of the locate button.
+    _constructionLayout->SetBuildable(buildable);
+    _locateButton->SetBuildable(buildable);
     if (const Ref<Equipment> equipment = GetEquipment()) SetEquipment(*equipment);
 }
 
@@ -32,16 +35,21 @@ void UIMaintenanceItem::SetEquipment(Equipment& equipment) {
     equipment.CurrentBuilderStatus().Subscribe(update).AddTo(_following);
     equipment.Twin().Closed.Subscribe(update).AddTo(_following);
     if (_performance) _performance->SetInfo(equipment);
-    // TODO(world-items): Initialize the open/close switch.
+    _switchToggle->Initialize(&equipment);
 }
 
 void UIMaintenanceItem::UpdateLayout(BuilderStatus status) {
     const bool isOperative = GetEquipment()->IsOperative();
     const bool isNormal = (status == BuilderStatus::Active && isOperative) || status == BuilderStatus::Inactive;
     _normalLayout->SetActive(isNormal);
-    // TODO(world-items): if isNormal, Clear and hide the overlay, else show and Refresh it. The mask is Validate when
-    // ReadyToActivate; else AddMissingEquipment unless BeingConstructed or operative; else Disabled when it is not
-    // normal, or Active and closed; else Normal.
+    _constructionLayout->GetSceneObject().SetActive(!isNormal);
+    isNormal ? _constructionLayout->Clear() : _constructionLayout->Refresh();
+
+    using enum MaskLayout::ColorState;
+    if (status == BuilderStatus::ReadyToActivate) return _maskLayout->SetColor(Validate);
+    if (status != BuilderStatus::BeingConstructed && !isOperative) return _maskLayout->SetColor(AddMissingEquipment);
+    const bool isClosed = status == BuilderStatus::Active && GetEquipment()->IsClosed();
+    _maskLayout->SetColor(isNormal && !isClosed ? Normal : Disabled);
 }
 
 void UITerminalItem::SetEquipment(Equipment& equipment) {

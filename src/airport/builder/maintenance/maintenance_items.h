@@ -6,8 +6,12 @@ namespace paxhaven {
 
 class Equipment;
 class EquipmentCostDisplay;
+class EquipmentOpenCloseSwitchToggle;
 class EquipmentPerformanceDisplay;
+class GoToBuildableButton;
+class MaskLayout;
 class Text;
+class UIMaintenanceItemConstructionOverlay;
 
 /// A row of a maintenance list.
 class UIMaintenanceItem : public Behaviour {
@@ -33,7 +37,10 @@ private:
     Ref<Text> _equipmentName;
     Ref<EquipmentPerformanceDisplay> _performance;
     Ref<SceneObject> _normalLayout;
-    // TODO(world-items): _switchToggle, _locateButton, _constructionLayout and _maskLayout, in the row's prefab too.
+    Ref<EquipmentOpenCloseSwitchToggle> _switchToggle;
+    Ref<GoToBuildableButton> _locateButton;
+    Ref<UIMaintenanceItemConstructionOverlay> _constructionLayout;
+    Ref<MaskLayout> _maskLayout;
 
     Ref<Buildable> _buildable;
     CompositeDisposable _following;

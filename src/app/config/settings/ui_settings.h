@@ -22,6 +22,9 @@ public:
     float MicroInfoDisplayTimeSum() const { return _microInfoDisplayTimeSum; }
     float MicroInfoBuilderAnimationDuration() const { return _microInfoBuilderAnimationDuration; }
     float MicroInfoBuilderDisplayTime() const { return _microInfoBuilderDisplayTime; }
+    /// Where a price starts from its building, and how far it then drifts.
+    Vector2 MicroInfoBuilderInitialOffset() const { return _microInfoBuilderInitialOffset; }
+    Vector2 MicroInfoBuilderEndOffset() const { return _microInfoBuilderEndOffset; }
 
 private:
     float _microMessageAnimationDuration = 0;
@@ -34,6 +37,7 @@ private:
     float _microInfoDisplayTimeSum = 0;
     float _microInfoBuilderAnimationDuration = 0;
     float _microInfoBuilderDisplayTime = 0;
+    Vector2 _microInfoBuilderInitialOffset{0}, _microInfoBuilderEndOffset{0};
 };
 
 ENUM(AircraftPopupTimerStyleType, ParkingService, UnboardingPAX, BoardingPAX, Pushback, Fuel, Catering, UnloadCargo,

@@ -1,0 +1,92 @@
+#include "ui/worlditems/controllers/buildable_controllers.h"
+
+#include "airport/buildables/buildable.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "engine/reflect/reflect.h"
+#include "ui/worlditems/elements/buildable_signs.h"
+#include "ui/worlditems/elements/construction_timer.h"
+#include "ui/worlditems/elements/money_bubbles.h"
+#include "ui/worlditems/pools/ui_world_item_pooler.h"
+#include "ui/worlditems/ui_element_displayer.h"
+
+namespace paxhaven {
+
+REFLECT(UIWorldItemConstructionTimerController, _identifier);
+REFLECT(UIWorldItemBuildableCloseController, _identifier);
+REFLECT(UIWorldItemFuelDepotStockController, _identifier);
+REFLECT(UIWorldItemFuelStationSupplyController, _identifier);
+REFLECT(UIWorldItemGreyModeBuildableController, _identifier);
+REFLECT(UIWorldItemHygieneBubbleController, _identifier);
+REFLECT(UIWorldItemInaccessibleEquipmentController, _identifier);
+REFLECT(UIWorldItemOutsideAoeWarningController, _identifier);
+REFLECT(UIWorldItemShopTapToCollectController, _identifier);
+REFLECT(UIWorldItemTruckNotAssignedController, _identifier);
+REFLECT(UIWorldItemMicroInformationBuilderController, _identifier);
+REFLECT(UIWorldItemMoneyEarningPaxController, _identifier);
+
+void UIWorldItemConstructionTimerController::SetBuildableConstructionElement(const Ref<Buildable>& buildable, BuilderStatus newStatus) {
+    Toggle<UIElementBuildableConstructionTimer>(buildable, UIElementBuildableConstructionTimer::IsShownIn(newStatus));
+}
+
+void UIWorldItemConstructionTimerController::SetAllVisible(bool isVisible) {
+    for (const auto& [buildable, timer] : _items) timer->SetVisible(isVisible);
+}
+
+void UIWorldItemConstructionTimerController::PlayAdGaugeAnimation(const Ref<Buildable>& buildable, float startingValue, float endValue) {
+    if (const auto timer = Find<UIElementBuildableConstructionTimer>(buildable)) timer->PlayAdGaugeAnimation(startingValue, endValue);
+}
+
+void UIWorldItemBuildableCloseController::BuildableClosedFeedback(const Ref<Buildable>& buildable, bool enable) {
+    Toggle<UIElementBuidableClosed>(buildable, enable);
+}
+
+void UIWorldItemFuelDepotStockController::FuelDepotStockFeedback(const Ref<Buildable>& fuelDepot, bool enable) {
+    Toggle<UIElementFuelDepotStock>(fuelDepot, enable);
+}
+
+void UIWorldItemFuelStationSupplyController::FuelStationSupplyFeedback(const Ref<Buildable>& buildable, bool enable, int amountOfSuppliers) {
+    Toggle<UIElementFuelStationSupply>(buildable, enable, amountOfSuppliers);
+}
+
+void UIWorldItemGreyModeBuildableController::ShowGreyModeBuildableInfoBubble(bool enable, const Ref<Buildable>& buildable, bool autoKill) {
+    Toggle<UIElementGreyModeBubbleInfo>(buildable, enable && autoKill && UIElementGreyModeBubbleInfo::HasText(*buildable));
+}
+
+void UIWorldItemHygieneBubbleController::ShowHygieneBubble(bool enable, const Ref<Buildable>& buildable) {
+    Toggle<UIElementHygieneBubble>(buildable, enable);
+}
+
+void UIWorldItemInaccessibleEquipmentController::CreateOrUpdateInaccessibleEquipmentIcon(const Ref<Buildable>& equipment, bool enable) {
+    Toggle<UIElementInaccessibleEquipment>(equipment, enable);
+}
+
+void UIWorldItemOutsideAoeWarningController::UpdateAoeWarningElement(const Ref<Buildable>& buildable, bool enable, Color color) {
+    Toggle<UIElementOutsideAoeWarning>(buildable, enable, color);
+}
+
+void UIWorldItemShopTapToCollectController::ShopEarningsTapToCollect(const Ref<Buildable>& shop, bool enable) {
+    Toggle<UIElementShopTapToCollect>(shop, enable);
+}
+
+void UIWorldItemTruckNotAssignedController::TruckNotAssignedFeedback(const Ref<Buildable>& buildable, bool enable) {
+    Toggle<UIElementTruckNotAssigned>(buildable, enable);
+}
+
+void UIWorldItemMicroInformationBuilderController::Show(const Ref<Buildable>& buildable) {
+    if (buildable->Configuration()->Price().Value() == 0 || _items.contains(buildable)) return;
+    Take<MicroInformationBuilderBubble>(buildable)->SetContent(*buildable);
+}
+
+void UIWorldItemMicroInformationBuilderController::Show(Vector3 worldPosition, std::int64_t amountToDisplay) {
+    if (amountToDisplay == 0) return;
+    WorldItemLoans::Take(_identifier).As<MicroInformationBuilderBubble>()->SetContent(worldPosition, amountToDisplay);
+}
+
+void UIWorldItemMoneyEarningPaxController::DisplayNewEarning(std::int64_t shopEarningAmount, Vector3 worldSpacePosition) {
+    const auto element = WorldItemLoans::Take(_identifier).As<UIElementMoneyEarningFeedback>();
+    element->SetVisible(true);
+    element->SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(worldSpacePosition));
+    element->LaunchAnimation(shopEarningAmount);
+}
+
+}  // namespace paxhaven

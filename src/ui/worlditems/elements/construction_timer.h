@@ -1,0 +1,37 @@
+#pragma once
+
+#include "airport/buildables/builder_status.h"
+#include "engine/ui/events/pointer_event.h"
+#include "ui/worlditems/elements/floating_element.h"
+
+namespace paxhaven {
+
+class Button;
+class Image;
+class Text;
+
+/// The time that a construction still takes, and then the button that opens the building.
+class UIElementBuildableConstructionTimer final : public BuildableElement, public IPointerClickHandler {
+    REFLECTED(UIElementBuildableConstructionTimer, BuildableElement);
+
+public:
+    static bool IsShownIn(BuilderStatus status) {
+        return status == BuilderStatus::BeingConstructed || status == BuilderStatus::ReadyToActivate;
+    }
+
+    void Initialize() override;
+    void PlayAdGaugeAnimation(float startingValue, float endValue);
+    void OnPointerClick(PointerEvent& event) override;
+
+private:
+    bool RefreshContent() override;
+    void OnValidateButton();
+    void EndAdGaugeAnimation();
+
+    Ref<Image> gaugeImage, _adGauge;
+    Ref<Text> timerText;
+    Ref<SceneObject> _gauge;
+    Ref<Button> _validateButton;
+};
+
+}  // namespace paxhaven

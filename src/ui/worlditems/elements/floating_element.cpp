@@ -1,0 +1,45 @@
+#include "ui/worlditems/elements/floating_element.h"
+
+#include "airport/buildables/buildable.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/reflect/reflect.h"
+#include "ui/worlditems/pools/ui_world_item_pooler.h"
+#include "ui/worlditems/ui_element_displayer.h"
+
+namespace paxhaven {
+
+REFLECT(FloatingElement);
+REFLECT(BuildableElement);
+REFLECT(BouncingIcon);
+
+void FloatingElement::SetVisible(bool visible) {
+    CanvasUIElement::SetVisible(visible);
+    if (!visible) return;
+    // It may be shown after this frame's LateUpdate, and must not be drawn as it was left.
+    if (const std::optional<Vector3> target = GetTargetWorldPosition(); target && RefreshContent())
+        SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target));
+}
+
+void FloatingElement::LateUpdate() {
+    if (!IsVisible()) return;
+    const std::optional<Vector3> target = GetTargetWorldPosition();
+    if (!target || !RefreshContent()) return End();
+    SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target));
+}
+
+void FloatingElement::End() {
+    const auto item = GetComponent<UIWorldItem>();
+    item ? item->GiveBack() : SetVisible(false);
+}
+
+std::optional<Vector3> BuildableElement::GetTargetWorldPosition() const {
+    if (!_associatedBuildable) return std::nullopt;
+    return _associatedBuildable->GetTransform().Position();
+}
+
+void BouncingIcon::OnEnable() {
+    GetRectTransform().SetAnchoredPosition({0, 20});
+    _tweenSequence = TweenAnchoredPosition(&GetRectTransform(), {0, 40}, 1).SetSnapping().SetLoops(Tween::kEndless, LoopType::Yoyo);
+}
+
+}  // namespace paxhaven

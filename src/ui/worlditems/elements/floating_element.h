@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "ui/shell/screen_components.h"
+
+namespace paxhaven {
+
+class Buildable;
+
+/// An element that stays over a point of the airport for as long as it is visible.
+class FloatingElement : public CanvasUIElement {
+    REFLECTED(FloatingElement, CanvasUIElement);
+
+public:
+    void SetVisible(bool visible) override;
+
+protected:
+    /// Empty once its object is gone, which ends it.
+    virtual std::optional<Vector3> GetTargetWorldPosition() const = 0;
+    /// Runs as it is shown, and then in every frame. False ends it.
+    virtual bool RefreshContent() { return true; }
+
+private:
+    void LateUpdate() final;
+    /// A pooled one goes back to its controller.
+    void End();
+};
+
+class BuildableElement : public FloatingElement {
+    REFLECTED(BuildableElement, FloatingElement);
+
+public:
+    void Initialize() override { _associatedBuildable = nullptr; }
+    void SetContent(const Ref<Buildable>& buildable) { _associatedBuildable = buildable; }
+    const Ref<Buildable>& AssociatedBuildable() const { return _associatedBuildable; }
+
+protected:
+    std::optional<Vector3> GetTargetWorldPosition() const override;
+
+private:
+    Ref<Buildable> _associatedBuildable;
+};
+
+/// The picture of an element that asks for a tap. It bounces while it is active.
+class BouncingIcon final : public UiBehaviour {
+    REFLECTED(BouncingIcon, UiBehaviour);
+
+    void OnEnable() override;
+    void OnDisable() override { _tweenSequence.Kill(); }
+
+    Tween _tweenSequence;
+};
+
+}  // namespace paxhaven

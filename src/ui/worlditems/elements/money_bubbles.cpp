@@ -1,0 +1,86 @@
+#include "ui/worlditems/elements/money_bubbles.h"
+
+#include "airport/buildables/buildable.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/settings/ui_settings.h"
+#include "economy/wallet/currency_info.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/core/random.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
+#include "foundation/helpers/numbers/numbers.h"
+#include "foundation/helpers/text/strings.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/worlditems/pools/ui_world_item_pooler.h"
+#include "ui/worlditems/ui_element_displayer.h"
+
+namespace paxhaven {
+
+REFLECT(MicroInformationBuilderBubble, _canvasGroup, _config, _text);
+REFLECT(UIElementMoneyEarningFeedback, earningText, _opaqueColor, _punchScale);
+
+void MicroInformationBuilderBubble::Initialize() {
+    KillTransformTweens(this);
+    _text->SetText("");
+    _canvasGroup->SetAlpha(0);
+}
+
+void MicroInformationBuilderBubble::SetVisible(bool visible) {
+    UIElement::SetVisible(visible);
+    _canvasGroup->SetBlocksRaycasts(visible);
+}
+
+bool MicroInformationBuilderBubble::IsVisible() const {
+    return _canvasGroup->BlocksRaycasts();
+}
+
+void MicroInformationBuilderBubble::SetContent(const Buildable& buildable) {
+    const auto& price = buildable.Configuration()->Price();
+    Show(TextIconSheet::GetCurrencySpriteTag(price.Currency()->GetCurrencyType()) +
+             StringExtensions::ToColored(Numbers::FormatNumberWithSeparator(-price.Value()), Colors::NegativeValue),
+         buildable.GetTransform().Position());
+}
+
+void MicroInformationBuilderBubble::SetContent(Vector3 worldPosition, std::int64_t amount) {
+    Show(TextIconSheet::GetDollarSpriteTag() +
+             StringExtensions::ToColored("+ " + Numbers::FormatNumberWithSeparator(amount), Colors::PositiveValue),
+         worldPosition);
+}
+
+void MicroInformationBuilderBubble::Show(const std::string& text, Vector3 worldPosition) {
+    SetVisible(true);
+    _text->SetText(text);
+    SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(worldPosition));
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + _config->MicroInfoBuilderInitialOffset());
+    TweenAlpha(_canvasGroup, 1, _config->MicroInfoBuilderAnimationDuration()).OnComplete([this] { Hide(); });
+}
+
+void MicroInformationBuilderBubble::Hide() {
+    const float duration = _config->MicroInfoBuilderDisplayTime();
+    RectTransform& rect = GetRectTransform();
+    TweenAnchoredPosition(&rect, rect.AnchoredPosition() + _config->MicroInfoBuilderEndOffset(), duration);
+    TweenAlpha(_canvasGroup, 0, duration).SetEase(Ease::InCubic).OnComplete([this] { GetComponent<UIWorldItem>()->GiveBack(); });
+}
+
+void UIElementMoneyEarningFeedback::Initialize() {
+    KillTransformTweens(this);
+    GetTransform().SetLocalScale(Vector3(1));
+    earningText->SetColor(_opaqueColor);
+}
+
+void UIElementMoneyEarningFeedback::LaunchAnimation(std::int64_t moneyEarned) {
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2{Random::Range(-5, 5), Random::Range(-5, 5)});
+    const Vector2 target = rect.AnchoredPosition() + Vector2(0, Random::Range(80, 150));
+    const std::string amount = moneyEarned == 0 ? "" : "+" + Numbers::FormatNumberWithSeparator(moneyEarned);
+    earningText->SetText(amount + TextIconSheet::GetDollarSpriteTag());
+
+    TweenAnchoredPosition(&rect, target, TweenAnimationDuration);
+    PunchScale(this, _punchScale, 0.5F, 4, 0);
+    TweenAlpha(Ref<Graphic>(earningText), 0, TweenAnimationDuration).SetEase(Ease::InOutCubic).OnComplete([this] { GetComponent<UIWorldItem>()->GiveBack(); });
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/shell/screen_components.h"
+
+namespace paxhaven {
+
+class Buildable;
+class MicroUIConfig;
+class Text;
+
+/// A price or a gain that fades in, then drifts up and fades out, and returns to its pool.
+class MicroInformationBuilderBubble final : public UIElement {
+    REFLECTED(MicroInformationBuilderBubble, UIElement);
+
+public:
+    void Initialize() override;
+    void SetVisible(bool visible) override;
+    bool IsVisible() const override;
+    void SetContent(const Buildable& buildable);
+    void SetContent(Vector3 worldPosition, std::int64_t amount);
+
+private:
+    void Show(const std::string& text, Vector3 worldPosition);
+    void Hide();
+
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<MicroUIConfig> _config;
+    Ref<Text> _text;
+};
+
+/// The coin that jumps out of a shop for each customer.
+class UIElementMoneyEarningFeedback final : public CanvasUIElement {
+    REFLECTED(UIElementMoneyEarningFeedback, CanvasUIElement);
+
+public:
+    static constexpr float TweenAnimationDuration = 0.8F;
+
+    void Initialize() override;
+    void LaunchAnimation(std::int64_t moneyEarned);
+
+private:
+    Ref<Text> earningText;
+    Color _opaqueColor = Color::White();
+    Vector3 _punchScale{1.2F, 1.2F, 1};
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,93 @@
+#include "ui/worlditems/ui_element_displayer.h"
+
+#include "airport/buildables/buildable.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/worlditems/elements/builder_elements.h"
+
+namespace paxhaven {
+
+REFLECT(UIElementDisplayer, _rectTransform, _canvas, _buildableInteractiveMenuTemplate, _playerHoldBuildableCircleFillTemplate,
+        _equipmentExpansionInteractiveMenuTemplate, _buildableNameTemplate, _buildableFocusHintTemplate);
+
+Vector2 UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(Vector3 worldPoint) {
+    constexpr Vector2 kOffScreen(-10'000);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return kOffScreen;
+    const Vector3 point = camera->WorldToScreenPoint(worldPoint);
+    return point.z > 0 ? Vector2(point) : kOffScreen;
+}
+
+void UIElementDisplayer::OnEnable() {
+    _canvas->SetEnabled(true);
+}
+
+void UIElementDisplayer::OnDisable() {
+    if (_canvas) _canvas->SetEnabled(false);
+}
+
+void UIElementDisplayer::OnGameReady() {
+    const auto create = [this](const auto& elementTemplate) {
+        const auto element = Instantiate(elementTemplate, _rectTransform);
+        element->Initialize();
+        element->SetVisible(false);
+        return element;
+    };
+    _interactiveMenu = create(_buildableInteractiveMenuTemplate);
+    _holdCircle = create(_playerHoldBuildableCircleFillTemplate);
+    _expansionMenu = create(_equipmentExpansionInteractiveMenuTemplate);
+    create(_buildableNameTemplate);
+    _focusHint = create(_buildableFocusHintTemplate);
+    _initialized = true;
+}
+
+void UIElementDisplayer::ShowBuildableInteractiveMenu(const Ref<Buildable>& refBuildable, bool enable, bool canRotate) {
+    if (!_initialized) return;
+    _interactiveMenu->SetContent(refBuildable);
+    _interactiveMenu->CanRotate(canRotate);
+    _interactiveMenu->SetVisible(enable);
+}
+
+void UIElementDisplayer::UpdateBuildableInteractiveMenu(bool canPlace) {
+    if (_initialized) _interactiveMenu->CanPlace(canPlace);
+}
+
+void UIElementDisplayer::ShowBuildableHoldCircle(bool enable) {
+    if (_initialized) _holdCircle->SetVisible(enable);
+}
+
+void UIElementDisplayer::UpdateBuildableHoldCircle(Vector3 worldSpaceCoordinates, float fillPercentage) {
+    if (!_initialized) return;
+    _holdCircle->SetPosition(WorldSpaceCoordinatesToScreenPosition(worldSpaceCoordinates));
+    _holdCircle->UpdateImageFill(fillPercentage);
+}
+
+void UIElementDisplayer::ShowEquipmentExpansionInteractiveMenu(bool enable) {
+    if (!_initialized) return;
+    _expansionMenu->SetVisible(enable);
+    UIWorldItemConstructionTimerController::Instance()->SetAllVisible(!enable);
+}
+
+void UIElementDisplayer::UpdateEquipmentExpansionInteractiveMenu(Vector3 worldSpacePosition, bool canPlace) {
+    if (!_initialized) return;
+    _expansionMenu->SetPosition(WorldSpaceCoordinatesToScreenPosition(worldSpacePosition));
+    _expansionMenu->CanPlace(canPlace);
+}
+
+void UIElementDisplayer::UpdateEquipmentExpansionButtonActions(const Action& confirm, const Action& cancel) {
+    if (_initialized) _expansionMenu->OverrideButtonActions(confirm, cancel);
+}
+
+void UIElementDisplayer::ShowBuildableFocusHint(const Ref<Buildable>& buildable) {
+    if (!_initialized || !buildable) return;
+    _focusHint->SetContent(buildable);
+    _focusHint->SetVisible(true);
+}
+
+void UIElementDisplayer::HideBuildableFocusHint(const Ref<Buildable>& buildable) {
+    if (_initialized && buildable && _focusHint->AssociatedBuildable() == buildable) _focusHint->SetVisible(false);
+}
+
+}  // namespace paxhaven

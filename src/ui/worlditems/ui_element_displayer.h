@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/startup/game_ready_behaviour.h"
+
+namespace paxhaven {
+
+class Buildable;
+class Canvas;
+class UIElementBuildableFocusHint;
+class UIElementBuildableHoldFeedback;
+class UIElementBuildableInteractiveMenu;
+class UIElementBuildableName;
+class UIElementEquipmentExpansionInteractiveMenu;
+
+/// The canvas over the airport, with the elements of which there is only one. Until the game is ready it ignores
+/// whoever asks for them.
+class UIElementDisplayer final : public GameReadyBehaviourSingleton<UIElementDisplayer> {
+    REFLECTED(UIElementDisplayer, BehaviourSingleton);
+
+public:
+    /// In pixels. A point behind the camera is far off the screen.
+    static Vector2 WorldSpaceCoordinatesToScreenPosition(Vector3 worldPoint);
+
+    void ShowBuildableInteractiveMenu(const Ref<Buildable>& refBuildable, bool enable, bool canRotate);
+    void UpdateBuildableInteractiveMenu(bool canPlace);
+    void ShowBuildableHoldCircle(bool enable);
+    void UpdateBuildableHoldCircle(Vector3 worldSpaceCoordinates, float fillPercentage);
+    /// The construction timers hide while it shows.
+    void ShowEquipmentExpansionInteractiveMenu(bool enable);
+    void UpdateEquipmentExpansionInteractiveMenu(Vector3 worldSpacePosition, bool canPlace);
+    void UpdateEquipmentExpansionButtonActions(const Action& confirm, const Action& cancel);
+    void ShowBuildableFocusHint(const Ref<Buildable>& buildable);
+    /// Only if the hint is over that buildable.
+    void HideBuildableFocusHint(const Ref<Buildable>& buildable);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGameReady() override;
+
+    Ref<Transform> _rectTransform;
+    Ref<Canvas> _canvas;
+    Ref<UIElementBuildableInteractiveMenu> _buildableInteractiveMenuTemplate, _interactiveMenu;
+    Ref<UIElementBuildableHoldFeedback> _playerHoldBuildableCircleFillTemplate, _holdCircle;
+    Ref<UIElementEquipmentExpansionInteractiveMenu> _equipmentExpansionInteractiveMenuTemplate, _expansionMenu;
+    Ref<UIElementBuildableName> _buildableNameTemplate;
+    Ref<UIElementBuildableFocusHint> _buildableFocusHintTemplate, _focusHint;
+    bool _initialized = false;
+};
+
+}  // namespace paxhaven
