@@ -155,7 +155,7 @@ void BuildableWithEngineEquivalent::OnMoved(Vector3 /*previousPosition*/, Vector
 void BuildableWithEngineEquivalent::OnPlacementCancelled() {
     Buildable::OnPlacementCancelled();
     PreviewHygiene(GetTransform().Position(), 0);
-    // TODO(world-items): with a HygieneEffect, hide its hygiene bubble.
+    UIWorldItemHygieneBubbleController::Instance()->Remove(this);
 }
 
 void BuildableWithEngineEquivalent::PlaceBuildable() {
@@ -175,7 +175,7 @@ bool BuildableWithEngineEquivalent::TrySell() {
 }
 
 void BuildableWithEngineEquivalent::Sell() {
-    // TODO(world-items): if it CleansAround, hide its hygiene bubble.
+    UIWorldItemHygieneBubbleController::Instance()->Remove(this);
     Buildable::Sell();
 }
 
@@ -186,8 +186,9 @@ void BuildableWithEngineEquivalent::Dismantle() {
 
 void BuildableWithEngineEquivalent::Select() {
     Buildable::Select();
-    if (IsActive() && CleansAround()) GameEngine::BuildableManager().ToggleHygieneState(true);
-    // TODO(world-items): in that case, also show its hygiene bubble.
+    if (!IsActive() || !CleansAround()) return;
+    GameEngine::BuildableManager().ToggleHygieneState(true);
+    UIWorldItemHygieneBubbleController::Instance()->ShowHygieneBubble(true, this);
 }
 
 void BuildableWithEngineEquivalent::UnselectBuildable() {

@@ -8,6 +8,7 @@
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/engine_equipment.h"
 #include "airport/builder/buildable_placer.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 
@@ -142,8 +143,9 @@ void GameEngineBuildableManager::ToggleHygieneState(bool show) {
     _onMoveDisposable.Dispose();
     const BuildablePlacer& placer = *BuildablePlacer::Instance();
     const Ref<Buildable> held = show ? placer.CurrentBuildableBeingMoved().Value() : nullptr;
-    // TODO(world-items): with one that cleans, show its hygiene bubble and those of all that soil; else hide them all.
-    if (!held) return;
+    UIWorldItemHygieneBubbleController& bubbles = *UIWorldItemHygieneBubbleController::Instance();
+    if (!held) return bubbles.HideAll();
+    bubbles.ShowWhatItCleans(held);
     _onMoveDisposable = placer.CurrentBuildablePositionReactive().Pairwise().Subscribe([held](Vector3 previous, Vector3 current) {
         if (held) held->OnMoved(previous, current);
     });

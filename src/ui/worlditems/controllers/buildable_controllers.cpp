@@ -8,6 +8,10 @@
 #include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_buildable.h"
+#include "app/config/equipment/equipment_info.h"
 
 namespace paxhaven {
 
@@ -54,6 +58,21 @@ void UIWorldItemGreyModeBuildableController::ShowGreyModeBuildableInfoBubble(boo
 
 void UIWorldItemHygieneBubbleController::ShowHygieneBubble(bool enable, const Ref<Buildable>& buildable) {
     Toggle<UIElementHygieneBubble>(buildable, enable);
+}
+
+void UIWorldItemHygieneBubbleController::ShowWhatItCleans(const Ref<Buildable>& buildable) {
+    if (UIElementHygieneBubble::ValueOf(*buildable) < 1) return;
+    ShowHygieneBubble(true, buildable);
+    for (const Ref<Buildable>& other : GameEngine::BuildableManager().Buildables()) {
+        if (UIElementHygieneBubble::ValueOf(*other) < 0) ShowHygieneBubble(true, other);
+    }
+}
+
+void UIWorldItemHygieneBubbleController::ShowAll() {
+    for (const Ref<Buildable>& buildable : GameEngine::BuildableManager().Buildables()) {
+        const Ptr<EngineBuildable> twin = buildable->GetEngineBuildable();
+        if (twin && twin->HasEngineBuildableInfo() && twin->GetEngineBuildableInfo()->HygieneEffect()) ShowHygieneBubble(true, buildable);
+    }
 }
 
 void UIWorldItemInaccessibleEquipmentController::CreateOrUpdateInaccessibleEquipmentIcon(const Ref<Buildable>& equipment, bool enable) {

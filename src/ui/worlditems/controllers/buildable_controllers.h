@@ -54,6 +54,11 @@ class UIWorldItemHygieneBubbleController final : public BuildableItemController<
 
 public:
     void ShowHygieneBubble(bool enable, const Ref<Buildable>& buildable);
+    /// If it cleans: its own bubble, and those of the working buildings that soil.
+    void ShowWhatItCleans(const Ref<Buildable>& buildable);
+    /// Over every working building that has an effect on hygiene.
+    void ShowAll();
+    void HideAll() { RemoveAll(); }
 };
 
 class UIWorldItemInaccessibleEquipmentController final : public BuildableItemController<UIWorldItemInaccessibleEquipmentController> {

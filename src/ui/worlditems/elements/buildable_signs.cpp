@@ -48,8 +48,13 @@ bool UIElementGreyModeBubbleInfo::RefreshContent() {
     return !info->GetText().empty() && _currentTimer < InnerDisplayTimer;
 }
 
+int UIElementHygieneBubble::ValueOf(const Buildable& buildable) {
+    const Ptr<EngineBuildable> twin = buildable.GetEngineBuildable();
+    return twin && twin->HasEngineBuildableInfo() ? twin->GetEngineBuildableInfo()->HygieneValue() : 0;
+}
+
 bool UIElementHygieneBubble::RefreshContent() {
-    const int value = AssociatedBuildable()->GetEngineBuildable()->GetEngineBuildableInfo()->HygieneValue();
+    const int value = ValueOf(*AssociatedBuildable());
     info->SetText(std::to_string(std::abs(value)));
     info->SetColor(value > 0 ? kClean : kLacking);
     return true;

@@ -29,6 +29,11 @@ private:
 class UIElementHygieneBubble final : public BuildableElement {
     REFLECTED(UIElementHygieneBubble, BuildableElement);
 
+public:
+    /// Negative for one that soils.
+    static int ValueOf(const Buildable& buildable);
+
+private:
     bool RefreshContent() override;
 
     Ref<Text> info;
