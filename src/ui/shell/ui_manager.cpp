@@ -11,11 +11,12 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
 #include "save/player.h"
+#include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_containers.h"
-#include "ui/equipmentpopups/buildable_speed_up_popup.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 
@@ -168,14 +169,14 @@ void UIManager::ToggleHomepageCanvas() {
 
 void UIManager::OnHygieneModeOpened() {
     _homepageMode.SetValue(HomepageMode::Hygiene);
-    // TODO(world-items): show the hygiene bubble of each buildable that has a HygieneEffect.
+    UIWorldItemHygieneBubbleController::Instance()->ShowAll();
     CloseAllUiPopups(false, true);
 }
 
 void UIManager::OnHygieneModeClosed() {
     _homepageElement->ReplaceInFlow(ScreenLayer::Background);
     _homepageMode.SetValue(HomepageMode::Default);
-    // TODO(world-items): remove the hygiene bubbles.
+    UIWorldItemHygieneBubbleController::Instance()->HideAll();
     DisplayHomepage();
 }
 
