@@ -24,13 +24,17 @@ using enum VehicleStatus;
 /// Its aircraft never land: the vehicles come to where they would stand, and only the test steps them.
 class VehiclesTest : public BuildingTest {
 protected:
-    static Ptr<CommercialEngineAircraft> NewAircraft() {
-        const auto offers = ContractManager::Instance()->GetAvailableContracts();
-        const Ptr<ContractInfo> contract =
-            *std::ranges::find_if(offers, [](const auto& each) { return each->IsOfHaulType(HaulType::ShortHaul); });
-        PlayerContractManager::Instance().AddSignedContract(*contract);
+    void SetUp() override {
+        BuildingTest::SetUp();
+        for (const Ptr<ContractInfo>& offer : ContractManager::Instance()->GetAvailableContracts()) {
+            if (!_contract && offer->IsOfHaulType(HaulType::ShortHaul)) _contract = offer;
+        }
+        PlayerContractManager::Instance().AddSignedContract(*_contract);
+    }
+
+    Ptr<CommercialEngineAircraft> NewAircraft() const {
         return Make<CommercialEngineAircraft>(
-            Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(), contract, GameDate::Now()));
+            Make<CommercialFlight>(SimulationEngine::Data().EngineRamps[0]->UID(), _contract, GameDate::Now()));
     }
 
     static Ref<ServiceEquipment> Building(const std::string& id) { return Spawn<ServiceEquipment>(id, {150, -5, 30}); }
@@ -58,6 +62,8 @@ protected:
     static std::string FailureOf(const IEngineAircraft& aircraft) {
         return aircraft.EngineTruckFailures().empty() ? "" : aircraft.EngineTruckFailures().back().FailureReason;
     }
+
+    Ptr<ContractInfo> _contract;
 };
 
 TEST_F(VehiclesTest, ACleaningTruckBringsBackTheGarbageOfEveryAircraftOfItsTrip) {
@@ -113,10 +119,11 @@ TEST_F(VehiclesTest, TrucksTakeTurnsAtTheirBuildingAndGiveBackWhatIsNotDelivered
     EXPECT_EQ(trucks[1]->Position(), point.WaitingPoints[0].Position());
     EXPECT_EQ(trucks[2]->Position(), trucks[2]->ParkingPosition());
 
-    for (const auto& truck : trucks) {
-        truck->CurrentAircraftValue()->GetFlight()->IsCancelled = true;
-        EXPECT_TRUE(StepUntil(*truck, Available));
+    for (const auto& truck : trucks) truck->CurrentAircraftValue()->GetFlight()->IsCancelled = true;
+    for (int second = 0; second < 5000; ++second) {
+        for (const auto& truck : trucks) truck->InGameSimulation(1);
     }
+    for (const auto& truck : trucks) EXPECT_TRUE(truck->IsAvailable());
     EXPECT_NEAR(StockOf(kitchen).Value(), meals, 0.01);
 }
 
@@ -145,6 +152,7 @@ TEST_F(VehiclesTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     for (std::int64_t now = start - 100; now < start + 2200; now += 100) {
         const auto aircraft = NewAircraft();
         const std::int64_t before = Spent();
+        car->AssociatedServiceEquipment()->Reset();
         car->Reset();
         car->LightSimulate(start, now, start, aircraft, aircraft->Model().DataCapacity());
         car->SetFinalPositionAfterSimulation();

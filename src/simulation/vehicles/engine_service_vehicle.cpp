@@ -187,8 +187,7 @@ void EngineServiceVehicle::SetVehicleAsWaitingAtWaitingPoint() {
 
 void EngineServiceVehicle::Wait(float) {
     if (_waitsForAircraft) {
-        const IEngineAircraft& aircraft = *CurrentAircraftValue();
-        if (aircraft.Status().Value() <= AircraftStatus::WaitingForDisembarkation && !aircraft.GetFlight()->IsCancelled)
+        if (CurrentAircraftValue()->Status().Value() <= AircraftStatus::WaitingForDisembarkation && !ItIsTimeToAbort())
             return;
         _waitsForAircraft = false;
         StartGoToRampProcess();
