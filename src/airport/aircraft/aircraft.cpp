@@ -71,7 +71,7 @@ void Aircraft::OnCreate() {
 
 void Aircraft::OnEnable() {
     GameEngine::Instance()->AircraftList.Add(this);
-    // TODO(fleet): paint a commercial flight's livery, with GetAircraftVisual()->SetLivery.
+    if (const auto flight = _engineAircraft->GetFlight().As<CommercialFlight>()) GetAircraftVisual()->SetLivery(flight->GetLivery());
     ResetAnimators();
     _engineAircraft->Status()
         .Subscribe([this](AircraftStatus status) { OnStatusChanged(status); })

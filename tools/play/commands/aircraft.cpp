@@ -1,0 +1,124 @@
+// Sending flights to the airport, and watching them.
+
+#include "airport/aircraft/aircraft.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/generation/contract_generation.h"
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/camera/scene_object_focuser.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "engine/core/time.h"
+#include "foundation/constants/colors.h"
+#include "play/command.h"
+#include "save/rows/contract_rows.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+
+namespace paxhaven::play {
+namespace {
+
+/// The first of its kind that is under way.
+Ref<Aircraft> FindAircraft(bool isLight) {
+    for (const Ref<Aircraft>& view : GameEngine::Instance()->AircraftList) {
+        if (view->EngineAircraft().Is<CommercialEngineAircraft>() != isLight) return view;
+    }
+    return nullptr;
+}
+
+Ref<Aircraft> NextAircraft(Arguments& arguments) {
+    const Ref<Aircraft> view = FindAircraft(arguments.Accept("light"));
+    if (!view) throw Failure("no such aircraft is under way");
+    return view;
+}
+
+void GrantGate(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    const auto x = static_cast<float>(arguments.Number());
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    const auto ramp = buildables.SpawnBuildable(id, {x, -5, -24}, {}).As<Ramp>();
+    buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x + 10, 0, 5}, {}).As<BoardingDesk>()->LinkToNewRamp(ramp);
+}
+
+void GrantFlights(Player&, Arguments& arguments) {
+    ContractInfoRow terms{.ContractId = fmt::format("granted{}", SimulationEngine::FlightList().Count()),
+                          .AirlineId = arguments.Text(),
+                          .ContractType = ContractType::Charter,
+                          .AircraftModelName = Assets::Load<AircraftModel>(arguments.Text())->Name(),
+                          .SlotTime = SlotTime::AM,
+                          .FlightCount = arguments.Integer(),
+                          .PaymentPerTakeOff = 1000,
+                          .PaymentPerPax = 10};
+    std::int64_t landing = GameDate::Now() + static_cast<std::int64_t>(arguments.Duration().TotalSeconds());
+    while (!arguments.Empty()) terms.NecessaryServices.push_back({terms.ContractId, arguments.Text()});
+    const Ptr<ContractInfo> contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
+
+    for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps) {
+        if (!ramp->Planning.Flights().IsEmpty() || ramp->GetHaulType() != contract->GetHaulType()) continue;
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        for (int i = 0; i < terms.FlightCount; ++i) {
+            const auto flight = Make<CommercialFlight>(ramp->UID(), contract, landing);
+            ramp->Planning.AddNewFlightsToPlanning({flight});
+            landing = flight->TheoreticalTakeOffEndTime;
+        }
+        return;
+    }
+    throw Failure("no ramp of its haul is without flights");
+}
+
+void WaitForAircraft(Player& player, Arguments& arguments) {
+    const bool isLight = arguments.Accept("light");
+    const auto wanted = ParseEnum<AircraftStatus>(arguments.Text());
+    if (!wanted) throw Failure("there is no such status");
+    Ptr<IEngineAircraft> aircraft;
+    const auto hasComeThatFar = [&] {
+        if (const Ref<Aircraft> view = FindAircraft(isLight); view && !aircraft) aircraft = view->EngineAircraft();
+        return aircraft && aircraft->Status().Value() >= *wanted;
+    };
+    const bool hasCome = player.RunUntil(hasComeThatFar, TimeSpan::FromMinutes(15), Time::kMaximumDeltaTime);
+    if (!aircraft) throw Failure("none came");
+    if (!hasCome || !aircraft->Is(*wanted)) throw Failure("it is " + ToString(aircraft->Status().Value()));
+}
+
+void FollowAircraft(Player&, Arguments& arguments) {
+    SceneObjectFocuser::SetObjectSelected(NextAircraft(arguments)->Focusable());
+}
+
+void ExpectServed(Player&, Arguments& arguments) {
+    using enum AircraftPopupTimerStyleType;
+    const IEngineAircraft& aircraft = *NextAircraft(arguments)->EngineAircraft();
+    std::string lacking;
+    for (const auto type : {UnboardingPAX, BoardingPAX, Fuel, Catering, UnloadCargo, LoadCargo, Inspection, CabinCleaning}) {
+        const auto line = aircraft.GetAircraftPopupStatusOfType(type);
+        if (line && line->StatusColor != Colors::OkGreen) lacking += fmt::format(" {}: {} at {}.", ToString(type), line->StatusKey, line->Progress);
+    }
+    if (!lacking.empty()) throw Failure("not done:" + lacking);
+}
+
+void ExpectFlights(Player&, Arguments& arguments) {
+    int departed = 0;
+    for (const Ptr<IFlight>& flight : SimulationEngine::FlightList()) {
+        if (!flight.Is<CommercialFlight>() || flight->IsCancelled) continue;
+        if (flight->RealTakeOffEndTime == 0) throw Failure(flight->FlightId() + " has neither left nor been cancelled");
+        ++departed;
+    }
+    if (departed < arguments.Integer()) throw Failure(fmt::format("only {} have left", departed));
+}
+
+const Command commands[] = {
+    {"grant-gate", "RAMP X", "Puts that ramp, with a boarding desk, at that place along the terminal", GrantGate},
+    {"grant-flights", "AIRLINE MODEL COUNT DURATION [SERVICE...]",
+     "Signs a charter and plans it back to back on an empty ramp, from that much game time on", GrantFlights},
+    {"wait-aircraft", "[light] STATUS", "Lets game time pass until the first aircraft has that status", WaitForAircraft},
+    {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
+    {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
+    {"expect-departures", "LEAST", "Every planned flight has left or been cancelled, and that many have left", ExpectFlights},
+};
+
+}  // namespace
+}  // namespace paxhaven::play
