@@ -88,7 +88,7 @@ const EngineTaxiwayOverride& EngineTaxiway::Rules() const {
 
 float EngineTaxiway::GetTaxiwaySpeed(float aircraftTaxiwaySpeed, std::int64_t date) const {
     const float speed =
-        aircraftTaxiwaySpeed * InfoAs<TaxiwayInfo>().GetSpeedByWear()->GetSpeedFactor(WearPercentage().Value());
+        aircraftTaxiwaySpeed * InfoAs<TaxiwayInfo>().GetSpeedByWear()->GetSpeedFactor(WearPercentage().Value() * 100);
     return speed + speed * (Asphalt()->GetSpeedBonus(date) + _roadMarkings->GetSpeedBonus(date)) / 100;
 }
 
