@@ -8,6 +8,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 #include "simulation/utils/vehicle_helpers.h"
 #include "simulation/vehicles/engine_vehicle.h"
 
@@ -39,6 +40,11 @@ void GrantVehicle(Player&, Arguments& arguments) {
     throw Failure("no depot has room");
 }
 
+void GrantVehicleLevel(Player&, Arguments& arguments) {
+    const auto type = NextName<VehicleType>(arguments);
+    GlobalUpgradeManager::FindEngineVehicleUpgrade(type).ForceUpgrade(arguments.Integer());
+}
+
 void GrantStock(Player&, Arguments&) {
     const SimulationEngineData& airport = SimulationEngineData::Instance();
     for (const auto& depot : airport.EngineFuelDepots) depot->CurrentFuel().Fill(GameDate::Now());
@@ -60,6 +66,7 @@ void ExpectVehicle(Player&, Arguments& arguments) {
 const Command commands[] = {
     {"grant-vehicle", "TYPE", "Parks a free vehicle in a depot, and gives it to a building that can use it",
      GrantVehicle},
+    {"grant-vehicle-level", "TYPE LEVEL", "Upgrades all vehicles of that type, for free", GrantVehicleLevel},
     {"grant-stock", "", "Fills the fuel depots and the kitchens", GrantStock},
     {"expect-vehicle", "TYPE STATUS", "One of the depots' vehicles of that type has that status", ExpectVehicle},
 };
