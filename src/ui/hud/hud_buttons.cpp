@@ -151,7 +151,7 @@ class TooltipConfigScriptable final : public ATooltipConfigAsset<TooltipType> {
 };
 REFLECT(TooltipConfigScriptable);
 
-// TODO(airlines): OpenAirlineProfileButton, and the contract shop's UIContractShopRefreshPanel with its buttons.
+// TODO(hangar): OpenAirlineProfileButton.
 // TODO(hub): OpenPlanetHubButton and BackToLastAirportButton.
 // TODO(hangar): the buttons of the hangar's tabs, and RandomLiveryTooltipButton.
 

@@ -1,0 +1,108 @@
+#include "planning/shop/ui_contract_shop.h"
+
+#include "airlines/contracts/player_contract_manager.h"
+#include "engine/reactive/combine.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/strings.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "planning/shop/contract_shop_sorting.h"
+#include "planning/shop/contract_shop_view_models.h"
+#include "planning/shop/ui_contract_shop_refresh_panel.h"
+#include "progression/tutorial/funnel_ui_components.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/recycler_view.h"
+
+namespace paxhaven {
+
+class ContractShopAdapter final : public MultiViewTypeAdapter {
+    REFLECTED(ContractShopAdapter, MultiViewTypeAdapter);
+
+public:
+    /// Unless the data set has changed, rows that stay keep their views.
+    void RefreshContracts(const ContractShopModels& models) {
+        const ContractShopViewModelFactory& factory = *GetComponent<ContractShopViewModelFactory>();
+        std::vector<ViewTypeItem> items;
+        for (const auto& model : models) items.emplace_back(GetViewType(model.State), factory.GetViewModel(model));
+        _emptyHint->SetActive(items.empty());
+
+        _merge.Dispose();
+        if (!GetComponentInParent<ContractShopDataSetChangeHolder>()->GetTriggerValue()) {
+            _merge = ReplaceObservable(std::move(items), ReplacingMode::Override).Subscribe();
+            return;
+        }
+        Clear();
+        ListenToListContentLoaded();
+        for (ViewTypeItem& item : items) Add(std::move(item));
+        NotifyDataSetChanged();
+    }
+
+private:
+    bool HasStableIds() const override { return true; }
+
+    /// In the order of the states.
+    std::vector<TemplateAndType> GetViewHoldersAndTypes() override {
+        return {Showing<SignableContractViewModel>(_signable), Showing<ReadyToPlanContractViewModel>(_readyToPlan),
+                Showing<PlannedContractViewModel>(_planned), Showing<CancelledContractViewModel>(_cancelled),
+                Showing<CompletedContractViewModel>(_completed)};
+    }
+
+    std::uint32_t GetViewType(ContractState state) {
+        return GetViewHoldersAndTypes().at(static_cast<std::size_t>(state)).Template->GetViewType();
+    }
+
+    void OnBindViewHolder(ViewHolder& holder, int position) override {
+        MultiViewTypeAdapter::OnBindViewHolder(holder, position);
+        UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position, GetItemAt(position).Get<ContractRowViewModel>()->ContractId);
+    }
+
+    void ListenToListContentLoaded() {
+        const Ref<FunnelUIScrollView> funnel = GetComponent<FunnelUIScrollView>();
+        funnel->StartListLoading();
+        GetRecyclerView()->AddPostUpdateViewsCall([funnel] { funnel->EndListLoading(); });
+    }
+
+    Ref<ViewHolder> _signable, _readyToPlan, _planned, _completed, _cancelled;
+    Ref<SceneObject> _emptyHint;
+    Subscription _merge;
+};
+REFLECT(ContractShopAdapter, _signable, _readyToPlan, _planned, _completed, _cancelled, _emptyHint);
+
+/// Sorts the shop's contracts into its list, at most once a frame.
+class ContractShopBinder final : public Behaviour {
+    REFLECTED(ContractShopBinder, Behaviour);
+
+    void OnEnable() override {
+        const auto sorts = GetComponent<ContractShopSortGroupHolder>()->SortParams();
+        sorts.Skip(1).Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); }).AddToOnDisable(this);
+        // TODO(tutorial): also follow FunnelRecyclerViewSortController, whose own order holds over the sorted one.
+        CombineLatest(GetComponent<ContractShopModelListHolder>()->ModelList(), sorts)
+            .ThrottleFrame(0)
+            .Subscribe([this](const ContractShopModels& models, const ContractShopSortParams& criteria) {
+                _adapter->RefreshContracts(SortContracts(models, criteria));
+            })
+            .AddToOnDisable(this);
+    }
+
+    Ref<ContractShopAdapter> _adapter;
+};
+REFLECT(ContractShopBinder, _adapter);
+
+REFLECT(UIContractShop, _refreshPanel, _signedContractsRecapText);
+
+void UIContractShop::OpenActions() {
+    UpdateSignedContractsRecapText();
+    _refreshPanel->Show();
+}
+
+void UIContractShop::CloseActions() {
+    _refreshPanel->Hide();
+}
+
+void UIContractShop::UpdateSignedContractsRecapText() {
+    const int active = PlayerContractManager::Instance().SignedActiveContractsAmount();
+    const int limit = PlayerContractManager::Instance().SignedContractsLimit();
+    const std::string recap = fmt::format("{}/{}", active, limit);
+    _signedContractsRecapText->SetText(active >= limit ? StringExtensions::ToColored(recap, {1, 0, 0, 1}) : recap);
+}
+
+}  // namespace paxhaven

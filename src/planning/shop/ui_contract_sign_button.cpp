@@ -1,0 +1,77 @@
+#include "planning/shop/ui_contract_sign_button.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "app/config/config_images.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/core/log.h"
+#include "engine/locale/translations.h"
+#include "foundation/events/messenger_events.h"
+#include "planning/screen/ui_planning.h"
+#include "planning/shop/ui_contract_popup.h"
+#include "progression/licences/licence_screen_manager.h"
+#include "services/analytics/velkor_analytics.h"
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/localisation/localized_string.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/widgets/buttons.h"
+
+namespace paxhaven {
+
+// TODO(profile): author the redirection to the licence screen in content/planning/shop/popup.prefab.yaml, and require it.
+REFLECT(UIContractSignButton, OPTIONAL(_licenceScreenRedirection));
+
+void UIContractSignButton::SetContract(Ptr<ContractInfo> contract) {
+    _contractInfo = std::move(contract);
+    GetComponent<BooleanButton>()->SetCallback([this] { return TrySignContract(); });
+}
+
+Ptr<LicenceScreenLicence> UIContractSignButton::GetMissingLicenceIfAny() const {
+    const LicenceScreenManager& licences = *LicenceScreenManager::Instance();
+    const auto haul = licences.FindHaulTypeLicence(_contractInfo->GetHaulType());
+    if (!haul) Log::Error(fmt::format("Missing licence for haul type {}", ToString(_contractInfo->GetHaulType())));
+    if (haul && !haul->IsObtained()) return haul;
+
+    for (const std::string& id : _contractInfo->NecessaryServicesIds()) {
+        const auto service = licences.FindServiceLicence(id);
+        if (!service) Log::Error("Missing SH licence for service " + id);
+        if (service && !service->IsObtained()) return service;
+    }
+    return nullptr;
+}
+
+void UIContractSignButton::TellMissing(const LicenceScreenLicence& licence) const {
+    const LicenceScreenLicenceData& data = *licence.LicenceData();
+    const std::string title = LocalizedString::FromKey("Menus/LicenceScreen/MicroMessageTitle").Replace("#VALUE", Translations::Translate(data.Title()));
+    if (!_licenceScreenRedirection) return UIManager::Instance()->OpenGenericFeedbackPopup(title, data.IconUrl());
+    MicroMessageWithRedirectionUI::Instance()->DisplayMessage(
+        title, data.IconUrl(), Translations::Translate("Menus/LicenceScreen/MicroMessageButtonText"), _licenceScreenRedirection);
+}
+
+bool UIContractSignButton::TrySignContract() {
+    UIManager& ui = *UIManager::Instance();
+    ContractInfo& contract = *_contractInfo;
+    if (const auto missing = GetMissingLicenceIfAny()) {
+        TellMissing(*missing);
+        return false;
+    }
+    if (!ui.Get<UIPlanning>()->HasContractSlotAvailable()) {
+        ui.OpenGenericFeedbackPopup(Translations::Translate("GenericFeedback/NotEnoughContractSlot/ContractSlot"), UiIconNamed("SP_Icon_SlotPlanning"));
+        return false;
+    }
+    if (!PlayerContractManager::Instance().AddSignedContract(contract)) return false;
+
+    ui.Get<UIContractPopup>()->Close();
+    Log::Info("Contract signed > " + contract.Id());
+    const FinancialOperation bonus(FinancialOperationId::ContractSigningBonus, CurrencyType::Dollar, contract.PaymentAtContractSigning(),
+                                   FinancialOperationCategory::Default, false);
+    MicroMessageUI::Instance()->DisplayMessage(Translations::Translate("UI/MicroMessage/SignedContract"), bonus, "SP_Icon_AirlinesContract", false);
+    CurrencyManager::Earn(bonus);
+    PlayerContractManager::LogNewContract(*contract.GetAirline());
+    Messenger::Broadcast(MessengerEvents::ContractSignedByPlayer, contract);
+    VelkorAnalytics::LogEvent(AirlineContractSignedEvent, true, false, contract.GetAnalyticsParametersContractSigned());
+    return true;
+}
+
+}  // namespace paxhaven
