@@ -49,7 +49,7 @@ int ContractInfo::GetTotalPotentialPax() const {
     return GetTotalFlightCount() * _aircraftModel->Pax();
 }
 
-int ContractInfo::GetTotalProfitRounded() const {
+int ContractInfo::GetServiceChargePerFlight() const {
     const AircraftModel& model = *_aircraftModel;
     const ContractGenerationConfig& config = ContractGeneration::Config();
     const int relationship = AirlineStanding::Of(*_airline).Relationship;
@@ -59,7 +59,12 @@ int ContractInfo::GetTotalProfitRounded() const {
     if (HasService(ServiceIds::InspectionServiceId)) services += GetInspectionPricePerFlight(model);
     if (HasService(ServiceIds::LuggageServiceId)) services += GetLuggagePricePerFlight(config);
     if (HasService(ServiceIds::CabinCleaningServiceId)) services += GetCabinCleaningPricePerFlight(model);
-    return ToInt((_paymentPerPax * model.Pax() + _paymentPerTakeOff + services) * GetTotalFlightCount() / 100) * 100;
+    return services;
+}
+
+int ContractInfo::GetTotalProfitRounded() const {
+    const double perFlight = _paymentPerPax * _aircraftModel->Pax() + _paymentPerTakeOff + GetServiceChargePerFlight();
+    return ToInt(perFlight * GetTotalFlightCount() / 100) * 100;
 }
 
 bool ContractInfo::HasService(std::string_view serviceId) const {

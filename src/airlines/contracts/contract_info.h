@@ -51,6 +51,8 @@ public:
     int PaymentPerTakeOff() const { return _paymentPerTakeOff; }
     double PaymentPerPax() const { return _paymentPerPax; }
     int PaymentAtContractSigning() const { return _paymentAtContractSigning; }
+    /// For all its services, at the present relationship.
+    int GetServiceChargePerFlight() const;
     /// Of full flights with all their services, in whole hundreds, without the signing bonus.
     int GetTotalProfitRounded() const;
 

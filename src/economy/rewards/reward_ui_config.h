@@ -65,6 +65,6 @@ private:
     std::string _3dIconS3Path;
 };
 
-// TODO(airlines): S3AirlinePassImageUrl, the header pictures of a pass's segments.
+// TODO(hangar): S3AirlinePassImageUrl, the header pictures of a pass's segments.
 
 }  // namespace paxhaven

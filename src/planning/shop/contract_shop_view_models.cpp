@@ -68,6 +68,12 @@ Ref<Sprite> AircraftPictureOf(const ContractInfo& contract) {
     return livery ? livery->Sprite3D() : nullptr;
 }
 
+std::string FlightCountOf(const ContractInfo& contract) {
+    const int flights = contract.GetTotalFlightCount();
+    return LocalizedString::FromKey(flights == 1 ? "Menus/ContractShop/OneFlight" : "Menus/ContractShop/Flights")
+                               .Replace("#FLIGHTS", std::to_string(flights));
+}
+
 AnyModel ContractShopViewModelFactory::GetViewModel(const ContractModel& model) const {
     switch (model.State) {
         case ContractState::Signable: return GetSignableContractViewModel(model);
@@ -82,16 +88,14 @@ AnyModel ContractShopViewModelFactory::GetViewModel(const ContractModel& model) 
 AnyModel ContractShopViewModelFactory::GetSignableContractViewModel(const ContractModel& model) const {
     const ContractInfo& contract = *model.Info;
     auto row = NewRow<SignableContractViewModel>(model, GetOpenContractDetailsAction(model.Info));
-    row.RewardLabel = Utils::DisplayDollarValue(model.TotalProfitRounded);
+    row.RewardLabel = Utils::DisplayExactDollarValue(model.TotalProfitRounded);
     row.TimeSlotLabel = Translations::Translate(fmt::format("Time/{}", ToString(contract.GetSlotTime())));
     if (contract.GetSlotTime() != SlotTime::ALL) row.TimeSlotHours = StateOfTheDayMethods::GetHours(contract.GetSlotTime());
     row.TimeSlotColor = UserInterfaceUtils::GetTimeSlotColor(contract.GetSlotTime());
     row.AircraftTypeSprite = HaulTypeExtensions::GetIcon(contract.GetHaulType());
     row.IsNewAircraft = contract.IsNewModel();
     row.FlightTypeLabel = ContractInfo::ContractTypeToString(contract.GetContractType());
-    const int flights = contract.GetTotalFlightCount();
-    row.FlightCountLabel = LocalizedString::FromKey(flights == 1 ? "Menus/ContractShop/OneFlight" : "Menus/ContractShop/Flights")
-                               .Replace("#FLIGHTS", std::to_string(flights));
+    row.FlightCountLabel = FlightCountOf(contract);
     row.Requirements = GetRequiredServiceViewModelList(contract);
     return row;
 }

@@ -33,6 +33,14 @@ void Apply(const Behaviour& view, Color color) {
     view.GetComponent<Image>()->SetColor(color);
 }
 
+std::string Money(int amount) {
+    return Utils::DisplayExactDollarValue(amount);
+}
+
+std::string Money(double amount) {
+    return Utils::DisplayDollarValue(amount);
+}
+
 }  // namespace
 
 /// Puts one field of its row on the Text or the Image of its object.
@@ -124,7 +132,7 @@ class ContractShopMinChargesView final : public Behaviour {
 
     void SetCharges(const ContractShopModels& models) {
         const auto paymentOf = [](const contract_shop::ContractModel& model) { return ((*model.Info).*Payment)(); };
-        if (!models.empty()) Apply(*this, Utils::DisplayDollarValue(paymentOf(std::ranges::min(models, {}, paymentOf))));
+        if (!models.empty()) Apply(*this, Money(paymentOf(std::ranges::min(models, {}, paymentOf))));
     }
 };
 REGISTER_TYPE("ContractShopMinAircraftChargesView", ContractShopMinChargesView<&ContractInfo::PaymentPerTakeOff>);

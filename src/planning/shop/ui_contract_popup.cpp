@@ -27,7 +27,7 @@
 #include "planning/shop/ui_contract_shop.h"
 #include "planning/shop/ui_contract_sign_button.h"
 #include "progression/licences/licence_screen_manager.h"
-#include "progression/objectives/contract_objective_data.h"
+#include "airlines/objectives/contract_objective_data.h"
 #include "save/tables/flight_tables.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_engine.h"
@@ -53,7 +53,7 @@ REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _
 namespace {
 
 using Numbers::FormatNumberWithSeparator;
-using Utils::DisplayDollarValue;
+using Utils::DisplayExactDollarValue;
 
 std::string PopupText(std::string_view name, std::string placeholder, std::string value) {
     return LocalizedString::FromKey(fmt::format("Menus/ContractShop/ContractPopup/{}", name)).Replace(std::move(placeholder), std::move(value));
@@ -77,8 +77,8 @@ void FillSlots(const std::vector<Ref<UIContractServiceItem>>& slots, const std::
 }  // namespace
 
 void ContractChargeLine::Show(int flight, int contract) const {
-    perFlight->SetText(DisplayDollarValue(flight));
-    byContract->SetText(DisplayDollarValue(contract));
+    perFlight->SetText(DisplayExactDollarValue(flight));
+    byContract->SetText(DisplayExactDollarValue(contract));
 }
 
 void UIContractPopup::OnCreate() {
@@ -104,6 +104,7 @@ void UIContractPopup::CloseActions() {
 
 void UIContractPopup::SetContent(const Ptr<ContractInfo>& contract) {
     const int relationship = PlayerAirlineManager::Instance()->GetAirlineRelationship(*contract->GetAirline());
+    contract->RefreshDestinationIfNeeded();
     SetAirlineCard(*contract, relationship);
     SetGeneralPage(*contract);
     SetProfitsDetailsPage(*contract, relationship);
@@ -130,7 +131,7 @@ void UIContractPopup::SetAirlineCard(const ContractInfo& contract, int relations
     _randomLiveryModeSceneObject->SetActive(PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
         {.AirlineId = airline.Id(), .AircraftId = contract.GetAircraftModel()->Id()}));
     _relationship->SetText(FormatNumberWithSeparator(relationship));
-    _totalProfit->SetText(DisplayDollarValue(contract.GetTotalProfitRounded()));
+    _totalProfit->SetText(DisplayExactDollarValue(contract.GetTotalProfitRounded()));
 }
 
 void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
@@ -139,7 +140,7 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     const int flights = contract.GetTotalFlightCount();
     _contractType->SetText(ContractInfo::ContractTypeToString(contract.GetContractType()));
     _regularSubtext->SetText(isRegular ? PopupText("FlightsPerDay", "#FLIGHTSPERDAY", std::to_string(days == 0 ? 0 : flights / days)) : "");
-    _totalFlights->SetText(FormatNumberWithSeparator(flights));
+    _totalFlights->SetText(FlightCountOf(contract));
     _duration->SetText(PopupText("Duration", "#DURATION", isRegular ? std::to_string(days) : "-"));
 
     const SlotTime slot = contract.GetSlotTime();
@@ -153,8 +154,8 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     _ramp->SetText(PopupText("Ramp", "#RAMP", HaulTypeExtensions::ToLocalizedString(haul)));
 
     _PAXPerFlight->SetText(FormatNumberWithSeparator(contract.GetAircraftModel()->Pax()));
-    _PAXChargePerContract->SetText(PopupText("PAXCharge", "#CHARGE", DisplayDollarValue(contract.PaymentPerPax())));
-    _aircraftChargePerContract->SetText(PopupText("AircraftCharge", "#CHARGE", DisplayDollarValue(contract.PaymentPerTakeOff())));
+    _PAXChargePerContract->SetText(PopupText("PAXCharge", "#CHARGE", Utils::DisplayDollarValue(contract.PaymentPerPax())));
+    _aircraftChargePerContract->SetText(PopupText("AircraftCharge", "#CHARGE", DisplayExactDollarValue(contract.PaymentPerTakeOff())));
 }
 
 void UIContractPopup::SetProfitsDetailsPage(const ContractInfo& contract, int relationship) {
@@ -176,7 +177,7 @@ void UIContractPopup::SetProfitsDetailsPage(const ContractInfo& contract, int re
     _profit.Show(RoundToInt(paxPerFlight + takeOff + services), RoundToInt(paxByContract + takeOff * flights + services * flights));
 
     const double penaltyFactor = AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), relationship);
-    _breakdownPenalty->SetText(DisplayDollarValue(-RoundToInt(penaltyFactor * contract.PaymentAtContractSigning() + flights * takeOff)));
+    _breakdownPenalty->SetText(DisplayExactDollarValue(-RoundToInt(penaltyFactor * contract.PaymentAtContractSigning() + flights * takeOff)));
 }
 
 void UIContractPopup::SetServices(const ContractInfo& contract, int relationship) {
@@ -235,7 +236,7 @@ void UIContractPopup::SetFooterButtons(const Ptr<ContractInfo>& contract) {
     if (_uiTrackRecordButton) _uiTrackRecordButton->GetSceneObject().SetActive(hasFlights);
 
     _uiContractSignButton->SetContract(contract);
-    _acceptButtonText->SetText(LocalizedString::FromKey("Prefabs/ContractsItem/Sign").Replace("#PAYMENT", DisplayDollarValue(contract->PaymentAtContractSigning())));
+    _acceptButtonText->SetText(LocalizedString::FromKey("Prefabs/ContractsItem/Sign").Replace("#PAYMENT", DisplayExactDollarValue(contract->PaymentAtContractSigning())));
 }
 
 void UIContractPopup::GoToAdminBuilding() {

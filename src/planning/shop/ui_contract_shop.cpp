@@ -67,7 +67,7 @@ private:
 };
 REFLECT(ContractShopAdapter, _signable, _readyToPlan, _planned, _completed, _cancelled, _emptyHint);
 
-/// Sorts the shop's contracts into its list, at most once a frame.
+/// Sorts the shop's contracts into its list, at most once a frame. It runs only while the shop is open.
 class ContractShopBinder final : public Behaviour {
     REFLECTED(ContractShopBinder, Behaviour);
 
@@ -92,10 +92,12 @@ REFLECT(UIContractShop, _refreshPanel, _signedContractsRecapText);
 void UIContractShop::OpenActions() {
     UpdateSignedContractsRecapText();
     _refreshPanel->Show();
+    GetComponent<ContractShopBinder>()->SetEnabled(true);
 }
 
 void UIContractShop::CloseActions() {
     _refreshPanel->Hide();
+    GetComponent<ContractShopBinder>()->SetEnabled(false);
 }
 
 void UIContractShop::UpdateSignedContractsRecapText() {

@@ -56,7 +56,7 @@ void UIAirlinePassRewardPopup::SetContent(int rank, const Reward& reward, const 
     _airlineIcon->GetSceneObject().SetActive(static_cast<bool>(airline));
     if (airline) _airlineIcon->SetSprite(airline->GetLogoSmall());
     _rewardText->SetText(CaptionOf(reward));
-    // TODO(airlines): the large picture of each kind of reward, with its small icon, and the blueprint's grid.
+    // TODO(rewards): the large picture of each kind of reward, with its small icon, and the blueprint's grid.
     _rewardImage->SetSprite(reward.GetRewardSprite());
     _reveal->InitAnimation();
 }

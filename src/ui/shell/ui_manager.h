@@ -68,8 +68,7 @@ public:
     // TODO(economy): the openers of the three finance windows.
     // TODO(airport): the openers of the maintenance, passenger and screenshot windows, of the management list,
     // and of the popups of buildables, repairs, aircraft and passengers.
-    // TODO(airlines): the openers of the airline, contract, track record and flights monitor windows, and of their
-    // popups.
+    // TODO(records): the openers of the partnership, track record and flights monitor windows.
     // TODO(finance): the opener of the passenger density.
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.

@@ -26,6 +26,10 @@ std::string DisplayDollarValue(std::int64_t value, AbbreviationMode mode) {
     return PrependSprite(AbbreviationUtility::Format(value, mode), kMoneySprite);
 }
 
+std::string DisplayExactDollarValue(std::int64_t value) {
+    return PrependSprite(ToText(value, "n0"), kMoneySprite);
+}
+
 std::string DisplayDollarValue(double value) {
     return PrependSprite(ToInvariantText(value, "N"), kMoneySprite);
 }

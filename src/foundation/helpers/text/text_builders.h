@@ -16,6 +16,8 @@ std::string PrependSprite(std::string_view value, int spriteIndex, std::string_v
 std::string AppendSprite(std::string_view value, int spriteIndex, std::string_view separator = {}, int tint = 0);
 /// The money icon, then "1,234.50" whatever the culture.
 std::string DisplayDollarValue(double value);
+/// The money icon, then "12,300".
+std::string DisplayExactDollarValue(std::int64_t value);
 /// A whole amount is abbreviated instead.
 std::string DisplayDollarValue(std::int64_t value, AbbreviationMode mode = {});
 inline std::string DisplayDollarValue(int value, AbbreviationMode mode = {}) {

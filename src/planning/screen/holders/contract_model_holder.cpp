@@ -27,6 +27,8 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "planning/shop/ui_contract_shop.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -113,7 +115,7 @@ void ContractModelHolder::TryCreateNewSlot(int price, const Ref<CurrencyInfo>& c
 
 void ContractModelHolder::RedirectToContractsShop() {
     _emptySlotTap.Trigger();
-    // TODO(offers): UIManager::OpenContractScreen, without a new flow.
+    UIManager::Instance()->Get<UIContractShop>()->Display(false);
 }
 
 void ContractModelHolder::CancelContract(const std::string& contractId) {

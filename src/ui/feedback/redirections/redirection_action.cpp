@@ -39,7 +39,8 @@ class OpenScreenRedirectionAction final : public RedirectionAction {
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
 // TODO(popups): OpenBuildableInfoPopupRedirectionAction.
-// TODO(airlines): the redirections to an airline's profile and to a haul type of the licence screen.
+// TODO(hangar): the redirection to an airline's profile.
+// TODO(profile): the redirection to a haul type of the licence screen.
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
 // TODO(achievements): GoToAchievementRedirectionAction.
 // TODO(shop): OpenShopRedirectionAction.

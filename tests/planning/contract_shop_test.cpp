@@ -1,0 +1,114 @@
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/generation/contract_generation.h"
+#include "app/config/config_images.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/art/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/theme.h"
+#include "planning/shop/contract_shop_sorting.h"
+#include "planning/shop/contract_shop_view_models.h"
+#include "planning/shop/ui_contract_sign_button.h"
+#include "planning/timeline/ui_timeline.h"
+#include "progression/licences/licence_screen_manager.h"
+#include "simulation/core/game_date.h"
+#include "simulation/running_game_test.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+class ContractShop : public RunningGameTest {
+protected:
+    ContractShop() {
+        Boot();
+        RunFrames(3);
+    }
+
+    template <class T>
+    static T& Part() {
+        return *UIManager::Instance()->Get<T>();
+    }
+
+    /// A Coralwing offer that asks for those services, and nothing else.
+    static Ptr<ContractInfo> Offer(const std::string& id, const std::vector<std::string>& services = {}, SlotTime slot = SlotTime::ALL) {
+        ContractInfoRow terms = ContractManager::Instance()->GetAvailableContracts()[0]->Save();
+        ContractInfoRow row{.ContractId = id, .AirlineId = terms.AirlineId, .ContractType = ContractType::Charter,
+                            .AircraftModelName = terms.AircraftModelName, .SlotTime = slot, .FlightCount = 2, .PaymentSigning = 1000};
+        for (const std::string& service : services) row.NecessaryServices.push_back({id, service});
+        return ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(row));
+    }
+
+    static bool Sign(const Ptr<ContractInfo>& contract) {
+        Part<UIContractSignButton>().SetContract(contract);
+        return Part<UIContractSignButton>().TrySignContract();
+    }
+};
+
+TEST_F(ContractShop, TheCriterionChangedLastDecidesFirst) {
+    const ContractShopModels models = {{Offer("a", {}, SlotTime::PM), ContractState::Signable, 300},
+                                       {Offer("b", {}, SlotTime::AM), ContractState::Planned, 300},
+                                       {Offer("c", {}, SlotTime::PM), ContractState::Signable, 100}};
+    ContractShopSortGroupHolder& sorts = Part<ContractShopSortGroupHolder>();
+    const auto criteria = ToReactiveProperty(sorts.SortParams());
+    using enum ContractShopSortType;
+    const std::pair<ContractShopSortType, std::string> taps[] = {{Reward, "cab"}, {SlotTime, "bca"}, {Reward, "bac"}, {Reward, "cba"}, {Flight, "cab"}};
+    for (const auto& [type, expected] : taps) {
+        sorts.SetToNextDirection(type);
+        RunFrames();
+        std::string order;
+        for (const auto& model : SortContracts(models, criteria.Value())) order += model.Info->Id();
+        EXPECT_EQ(order, expected) << ToString(type);
+    }
+}
+
+TEST_F(ContractShop, WhatIsLackingShowsFirstAndTheLastIconStandsForWhatDoesNotFit) {
+    for (const char* id : {"faro_fuel", "faro_catering", "faro_inspection", "faro_cabin_cleaning"})
+        LicenceScreenManager::Instance()->FindLicence(id)->Restore({id, LicenceState::Lost});
+    const auto shown = Part<ContractShopViewModelFactory>().GetRequiredServiceViewModelList(
+        *Offer("all", {"fuel", "catering", "inspection", "cabin_cleaning", "luggage"}));
+    ASSERT_EQ(shown.size(), 4U);
+    EXPECT_EQ(shown[0].Icon, UiIconNamed("SP_Icon_Luggage"));
+    EXPECT_EQ(shown[0].BackgroundColor, Theme::GetColor("bad"));
+    EXPECT_EQ(shown[3].Icon, UiIconNamed("SP_Icon_MoreServices"));
+    EXPECT_NE(shown[3].BackgroundColor, Theme::GetColor("bad"));
+}
+
+TEST_F(ContractShop, SigningPaysOnceAndARefusalChangesNothing) {
+    const auto money = [] { return CurrencyManager::GetAmount(CurrencyType::Dollar); };
+    const std::int64_t before = money();
+    EXPECT_FALSE(Sign(Offer("unlicensed", {"fuel"})));
+
+    const int slots = PlayerContractManager::Instance().UnlockedPlanningSlotsAmount();
+    for (int slot = 0; slot < slots; ++slot) EXPECT_TRUE(Sign(Offer(fmt::format("fits_{}", slot))));
+    EXPECT_FALSE(Sign(Offer("no_slot")));
+
+    EXPECT_EQ(PlayerContractManager::Instance().SignedContracts().Count(), slots);
+    EXPECT_EQ(money(), before + 1000 * slots);
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), 20) << "only the airline's first contract earns any";
+}
+
+TEST_F(ContractShop, TheWeekTimelineTellsOfEachNewDateOnceAndFollowsToday) {
+    const DateTime monday = GameDate::Current().Date().Value().Date();
+    GameDate::Current().Set(monday.AddDays(6).ToUnixSeconds());
+    RunFrames();
+    const Ref<UITimeline> timeline = Instantiate(Assets::Load<UITimeline>("planning/timeline/timeline"), UIManager::Instance());
+    timeline->Initialize(monday.AddDays(6));
+    timeline->Refresh();
+    timeline->SetEnabled(true);
+    std::vector<double> days;
+    const Subscription changes = timeline->OnSelectedDayChanged().Subscribe([&] { days.push_back((timeline->SelectedDate() - monday).TotalDays()); });
+
+    for (const int week : {-1, 0, 1, 0}) timeline->NavigateToWeek(week);
+    timeline->SelectDay(DayOfWeek::Sunday);
+    GameDate::Current().Set(monday.AddDays(7).ToUnixSeconds());
+    RunFrames();
+    EXPECT_EQ(days, (std::vector<double>{-1, 6, 7, 6, 7}));
+}
+
+}  // namespace
+
+}  // namespace paxhaven
