@@ -29,10 +29,6 @@ Action GetOpenContractDetailsAction(const Ptr<ContractInfo>& contract) {
     return [contract] { UIManager::Instance()->Get<UIContractPopup>()->Show(contract); };
 }
 
-Action GetOpenPlanningAction() {
-    return [] { UIManager::Instance()->Get<UIPlanning>()->Display(false); };
-}
-
 Action GetOpenTrackRecordAction() {
     // TODO(records): display the track record, in the current flow. A row hides a button that has no action.
     return {};
@@ -68,6 +64,12 @@ Ref<Sprite> AircraftPictureOf(const ContractInfo& contract) {
     return livery ? livery->Sprite3D() : nullptr;
 }
 
+void OpenPlanningWithContracts() {
+    const Ref<UIPlanning> planning = UIManager::Instance()->Get<UIPlanning>();
+    planning->Display(false);
+    planning->OpenContractSidePanel();
+}
+
 std::string FlightCountOf(const ContractInfo& contract) {
     const int flights = contract.GetTotalFlightCount();
     return LocalizedString::FromKey(flights == 1 ? "Menus/ContractShop/OneFlight" : "Menus/ContractShop/Flights")
@@ -77,7 +79,7 @@ std::string FlightCountOf(const ContractInfo& contract) {
 AnyModel ContractShopViewModelFactory::GetViewModel(const ContractModel& model) const {
     switch (model.State) {
         case ContractState::Signable: return GetSignableContractViewModel(model);
-        case ContractState::ReadyToPlan: return NewSignedRow<ReadyToPlanContractViewModel>(model, GetOpenPlanningAction());
+        case ContractState::ReadyToPlan: return NewSignedRow<ReadyToPlanContractViewModel>(model, &OpenPlanningWithContracts);
         case ContractState::Planned: return NewSignedRow<PlannedContractViewModel>(model, GetOpenTrackRecordAction());
         case ContractState::Cancelled: return NewSignedRow<CancelledContractViewModel>(model, GetOpenTrackRecordAction());
         case ContractState::Completed: return NewSignedRow<CompletedContractViewModel>(model, GetOpenTrackRecordAction());

@@ -69,6 +69,8 @@ private:
     std::vector<std::string> _deprecatedServicesToIgnore{"christmas_service_santa"};
 };
 
+/// In the current flow, with the panel of signed contracts open.
+void OpenPlanningWithContracts();
 /// "5 flights".
 std::string FlightCountOf(const ContractInfo& contract);
 /// The contract's aircraft in the livery that it would wear. It may be empty.

@@ -83,6 +83,7 @@ void ContractChargeLine::Show(int flight, int contract) const {
 
 void UIContractPopup::OnCreate() {
     UIPopup::OnCreate();
+    _uiContractPlanButton->OnClick().Subscribe(&OpenPlanningWithContracts).AddTo(this);
     for (std::size_t page = 0; const Ref<Toggle>& tab : {_generalButton, _profitsButton, _servicesButton, _conditionsButton}) {
         tab->OnValueChangedAsObservable().WhereTrue().Subscribe([this, page] { DisplaySubcanvas(page); }).AddTo(this);
         ++page;
