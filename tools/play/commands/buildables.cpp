@@ -1,5 +1,6 @@
 // Putting buildings into the airport without the builder, and counting them.
 
+#include "airport/builder/worksite.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -22,6 +23,14 @@ void GrantBuildable(Player&, Arguments& arguments) {
     GameEngine::BuildableManager().SpawnBuildable(id, position, {0, heading, 0});
 }
 
+void GrantLand(Player&, Arguments& arguments) {
+    const std::string id = NextBuildableId(arguments);
+    for (const Ref<Worksite>& site : GameEngine::BuildableManager().All<Worksite>()) {
+        if (site->BuildableId() == id) return site->StartRemove(true, true);
+    }
+    throw Failure("there is no such worksite");
+}
+
 void ExpectCount(Player&, Arguments& arguments) {
     const std::string id = NextBuildableId(arguments);
     const int count = GameEngine::BuildableManager().GetBuildableCount(id);
@@ -30,6 +39,7 @@ void ExpectCount(Player&, Arguments& arguments) {
 
 const Command commands[] = {
     {"grant-buildable", "ID X Y Z [turn DEGREES]", "Puts a working building there, for free", GrantBuildable},
+    {"grant-land", "ID", "Clears that worksite at once, for free", GrantLand},
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
 };
 

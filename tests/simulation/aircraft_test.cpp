@@ -1,0 +1,197 @@
+#include "airport/aircraft/aircraft.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/generation/contract_generation.h"
+#include "airport/building_test.h"
+#include "save/rows/contract_rows.h"
+#include "simulation/aircraft/aircraft_config_data.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/runway/runway_reservation_manager.h"
+#include "simulation/vehicles/engine_ramp_vehicles.h"
+#include "airport/buildables/airside/ramp.h"
+
+namespace paxhaven {
+namespace {
+
+using enum AircraftStatus;
+
+class AircraftTest : public BuildingTest {
+protected:
+    static constexpr int kTakeOffPayment = 1000;
+
+    static RunwayReservationManager& Reservations() { return RunwayReservationManager::Instance(); }
+    static Ptr<EngineRamp> RampAt(int index) { return SimulationEngine::Data().EngineRamps[index]; }
+
+    /// Its passengers pay nothing.
+    static Ptr<CommercialFlight> Plan(std::int64_t secondsFromNow, int ramp = 0, std::vector<ContractServiceRow> services = {}) {
+        const ContractInfoRow terms{.ContractId = fmt::format("test{}", SimulationEngine::FlightList().Count()),
+                                    .AirlineId = "coralwing",
+                                    .ContractType = ContractType::Charter,
+                                    .AircraftModelName = "Tessaro 30",
+                                    .SlotTime = SlotTime::AM,
+                                    .FlightCount = 50,
+                                    .PaymentPerTakeOff = kTakeOffPayment,
+                                    .NecessaryServices = std::move(services)};
+        const auto contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        const auto flight = Make<CommercialFlight>(RampAt(ramp)->UID(), contract, GameDate::Now() + secondsFromNow);
+        RampAt(ramp)->Planning.AddNewFlightsToPlanning({flight});
+        return flight;
+    }
+
+    /// In frames of four game seconds, for five game hours at most.
+    static bool RunUntil(const Function<bool()>& condition) {
+        for (int frame = 0; frame < 4500 && !condition(); ++frame) RunFrames(1, 1.0 / 3);
+        return condition();
+    }
+
+    template <class Kind = CommercialEngineAircraft>
+    static Ptr<Kind> AwaitAircraft(const Ptr<IFlight>& flight) {
+        const auto find = [&]() -> Ptr<Kind> {
+            for (const auto& aircraft : SimulationEngine::EngineAircraftList()) {
+                if (aircraft->GetFlight() == flight) return aircraft.template As<Kind>();
+            }
+            return nullptr;
+        };
+        RunUntil([&] { return find() != nullptr; });
+        return find();
+    }
+
+    /// As a catch-up does, on an empty airport. What happened until `savedAt` is in the save.
+    static Ptr<CommercialEngineAircraft> Replay(const Ptr<CommercialFlight>& flight, std::int64_t savedAt, std::int64_t now) {
+        GameEngine::Instance()->ResetAircraftList();
+        SimulationEngine::ResetGlobalTrucks();
+        SimulationEngine::ResetEquipments();
+        Reservations().ClearForSimulation(now);
+        const auto aircraft = Make<CommercialEngineAircraft>(flight);
+        if (aircraft->RunSimulation(savedAt, now)) SimulationEngine::AddAircraft(aircraft);
+        return aircraft;
+    }
+};
+
+TEST_F(AircraftTest, LandingsQueueForTheRunwayAndOneThatComesTooLateIsCancelled) {
+    const auto first = Plan(1000), second = Plan(1030);
+    const auto landingOf = [](const auto& flight) { return Reservations().FindReservation(*flight)->RealStartTime + flight->FinalApproachDuration(); };
+    EXPECT_EQ(landingOf(first), first->TheoreticalLandingStartTime);
+    EXPECT_EQ(landingOf(second), first->TheoreticalTaxiwayInStartTime);
+    RampAt(0)->Planning.RemoveFlightFromPlanning(first);
+    EXPECT_EQ(landingOf(second), second->TheoreticalLandingStartTime);
+
+    const auto late = Plan(-second->MaxDelayBeforeFlightCancellation() - 1);
+    RunFrames(2, 1.0 / 3);
+    EXPECT_TRUE(late->IsCancelled);
+    EXPECT_EQ(late->CancelReason, FlightCancelReason::RunwaySaturated);
+    EXPECT_TRUE(SimulationEngine::EngineAircraftList().IsEmpty());
+    EXPECT_EQ(Reservations().NextReservationToStart().Value()->Flight, second);
+}
+
+TEST_F(AircraftTest, AFlightWithoutItsServicesLeavesOnTimeSaysWhyAndNeverJumps) {
+    const auto flight = Plan(600, 0, {{.ServiceId = "catering"}, {.ServiceId = "fuel"}});
+    const auto aircraft = AwaitAircraft(flight);
+    Vector3 last = aircraft->Position();
+    ASSERT_TRUE(RunUntil([&] {
+        const float step = glm::distance(std::exchange(last, aircraft->Position()), aircraft->Position());
+        const bool isOnApron = aircraft->Status().Value() >= TaxiwayIn && aircraft->Status().Value() <= TaxiwayOut;
+        EXPECT_LT(step, isOnApron ? 4.5F : 20) << ToString(aircraft->Status().Value());
+        if (isOnApron) EXPECT_NEAR(last.y, Aircraft::RunwayPositionY, 0.01);
+        return aircraft->Is(Gone);
+    }));
+    using enum AircraftPopupTimerStyleType;
+    EXPECT_EQ(aircraft->GetAircraftPopupStatusOfType(Catering)->StatusKey, AircraftPopupStatus::NoEquipment);
+    EXPECT_EQ(aircraft->GetAircraftPopupStatusOfType(Fuel)->StatusKey, AircraftPopupStatus::Blocked);
+    EXPECT_FALSE(aircraft->GetAircraftPopupStatusOfType(Inspection));
+    EXPECT_LE(aircraft->GetCurrentDelay(), 0);
+    EXPECT_EQ(Spent(), -kTakeOffPayment);
+    EXPECT_TRUE(GameEngine::Instance()->AircraftList.IsEmpty());
+    EXPECT_FALSE(Reservations().FindReservation(*flight));
+}
+
+TEST_F(AircraftTest, OneTugPushesOneAircraftAtATime) {
+    Spawn("ramp_short_haul", {-60, -5, -24});
+    const auto firstFlight = Plan(600), secondFlight = Plan(600, 1);
+    const auto first = AwaitAircraft(firstFlight), second = AwaitAircraft(secondFlight);
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(first->IsPushback() && second->IsPushback());
+        return first->Is(Gone) && second->Is(Gone);
+    }));
+    EXPECT_GE(std::abs(first->TakeOffStartTime - second->TakeOffStartTime), AircraftConfigData::FlowInfo().MinTimeBetweenTwoTakeOffs());
+}
+
+TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
+    // A whole replay tells when each phase begins, counted from the landing.
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    ASSERT_TRUE(whole->Is(Gone));
+    const struct { AircraftStatus status; std::int64_t time; } stops[] = {
+        {FinalApproaching, whole->LandingStartTime - 60},
+        {LandingOnRunway, whole->LandingStartTime + 30},
+        {TaxiwayIn, whole->TaxiwayInStartTime + 100},
+        {Parking, whole->ParkingStartTime + 100},
+        {Disembarking, whole->DisembarkationStartTime + 20},
+        {Boarding, whole->EndOfBoarding - 100},
+        {Pushback, whole->PushbackStartTime + 100},
+        {TaxiwayOut, whole->TaxiwayOutStartTime + 100},
+        {TaxiwayOut, whole->TakeOffAuthorizedTime - 5},
+        {TaxiwayOut, whole->TakeOffAuthorizedTime + 5},
+        {TakingOff, whole->TakeOffStartTime + 5},
+        {TakingOff, whole->EndOfTakeOff - 5},
+        {Climbing, whole->EndOfTakeOff + 30},
+    };
+    for (const auto& [status, time] : stops) {
+        SCOPED_TRACE(fmt::format("{} after {} s", ToString(status), time - whole->LandingStartTime));
+        const auto aircraft = Replay(Plan(whole->LandingStartTime - time), 0, GameDate::Now());
+        ASSERT_EQ(aircraft->Status().Value(), status);
+        // The middle of the stay is the same from wherever it is reached.
+        const AircraftStatus goal = status < Boarding ? BeingInspected : Gone;
+        const std::int64_t before = Spent();
+        ASSERT_TRUE(RunUntil([&] { return aircraft->Is(goal); }));
+        EXPECT_EQ(before - Spent(), goal == Gone ? kTakeOffPayment : 0);
+        EXPECT_FALSE(Reservations().FindReservation(*aircraft->GetFlight()));
+    }
+}
+
+TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) {
+    const auto flight = Plan(-4 * 3600);
+    const std::int64_t endOfRoll = Replay(flight, 0, GameDate::Now())->EndOfTakeOff;
+    const auto resistance = [] { return RampAt(0)->CurrentWearResistance() + EngineTaxiway::First()->CurrentWearResistance(); };
+    const int worn = resistance();
+    ASSERT_EQ(Spent(), -kTakeOffPayment);
+
+    Replay(flight, endOfRoll + 1, GameDate::Now());
+    EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
+    Replay(flight, flight->RealTakeOffEndTime, GameDate::Now());
+    EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
+    EXPECT_EQ(resistance(), worn);
+}
+
+TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollows) {
+    Spawn("ramp_general_aviation", {180, -5, -108});
+    const auto ramp = SimulationEngine::Data().EngineGeneralAviationRamps[0];
+    for (const bool isTapped : {true, false}) {
+        const Ptr<GeneralAviationFlight> flight = ramp->Flights().Items().back();
+        const auto aircraft = AwaitAircraft<GeneralAviationEngineAircraft>(flight);
+        const std::int64_t before = Spent();
+        aircraft->ForceGoToRunway();
+        ASSERT_TRUE(RunUntil([&] { return aircraft->ReadyToCollect().Value(); }));
+        EXPECT_EQ(Spent(), before);
+        for (int tap = 0; tap < 2 && isTapped; ++tap) Find("ramp_general_aviation")->Select();
+        RunFrames(3);
+        EXPECT_EQ(aircraft->IsPushback(), isTapped);
+        ASSERT_TRUE(RunUntil([&] { return aircraft->Is(Gone); }));
+        EXPECT_EQ(before - Spent(), flight->GetGeneralAviationParkingPayment() + flight->GetTakeOffPayment());
+    }
+    ASSERT_EQ(ramp->Flights().Count(), 3);
+
+    const std::string coming = ramp->Flights()[2]->FlightId();
+    Reboot();
+    const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
+    ASSERT_EQ(restored.Count(), 1);
+    EXPECT_EQ(restored[0]->FlightId(), coming);
+}
+
+}  // namespace
+}  // namespace paxhaven
