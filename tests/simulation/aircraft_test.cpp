@@ -1,6 +1,8 @@
 #include "airport/aircraft/aircraft.h"
 
 #include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "simulation/apron/taxiway_traffic_computer.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
@@ -24,12 +26,18 @@ class AircraftTest : public BuildingTest {
 protected:
     static constexpr int kTakeOffPayment = 1000;
 
+    void SetUp() override {
+        BuildingTest::SetUp();
+        // So that a flight of some hours ago finds the airport built.
+        GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+    }
+
     static RunwayReservationManager& Reservations() { return RunwayReservationManager::Instance(); }
     static Ptr<EngineRamp> RampAt(int index) { return SimulationEngine::Data().EngineRamps[index]; }
 
     /// Its passengers pay nothing.
     static Ptr<CommercialFlight> Plan(std::int64_t secondsFromNow, int ramp = 0, std::vector<ContractServiceRow> services = {}) {
-        const ContractInfoRow terms{.ContractId = fmt::format("test{}", SimulationEngine::FlightList().Count()),
+        const ContractInfoRow terms{.ContractId = fmt::format("test{}", ContractManager::Instance()->GeneratedContracts.Count()),
                                     .AirlineId = "coralwing",
                                     .ContractType = ContractType::Charter,
                                     .AircraftModelName = "Tessaro 30",
@@ -67,6 +75,7 @@ protected:
         GameEngine::Instance()->ResetAircraftList();
         SimulationEngine::ResetGlobalTrucks();
         SimulationEngine::ResetEquipments();
+        TaxiwayTrafficComputer::Reset();
         Reservations().ClearForSimulation(now);
         const auto aircraft = Make<CommercialEngineAircraft>(flight);
         if (aircraft->RunSimulation(savedAt, now)) SimulationEngine::AddAircraft(aircraft);
@@ -169,8 +178,9 @@ TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) 
 }
 
 TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollows) {
-    Spawn("ramp_general_aviation", {180, -5, -108});
+    Spawn("ramp_general_aviation", {180, -5, -108})->Activate();
     const auto ramp = SimulationEngine::Data().EngineGeneralAviationRamps[0];
+    ASSERT_EQ(ramp->Flights().Count(), 1);
     for (const bool isTapped : {true, false}) {
         const Ptr<GeneralAviationFlight> flight = ramp->Flights().Items().back();
         const auto aircraft = AwaitAircraft<GeneralAviationEngineAircraft>(flight);

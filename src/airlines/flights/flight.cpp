@@ -122,7 +122,8 @@ GeneralAviationFlight::GeneralAviationFlight(const FlightRow& row, std::int64_t 
 }
 
 void GeneralAviationFlight::Plan() {
-    if (_flightId.empty()) _flightId = ComposeFlightId();
+    // The save tells light aircraft by this prefix.
+    if (_flightId.empty()) _flightId = "general_" + ComposeFlightId();
     SimulationUtils::UpdateRandomSeed(_flightId, ParkingDurationSeedKey);
     _parkingDuration = Random::Range(_aircraftModel->ParkingMinDuration(), _aircraftModel->ParkingMaxDuration());
     DestinationData =

@@ -1,6 +1,8 @@
 // Putting buildings into the airport without the builder, and counting them.
 
 #include "airport/builder/worksite.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
+#include "simulation/equipment/engine_pavements.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -20,7 +22,8 @@ void GrantBuildable(Player&, Arguments& arguments) {
     Vector3 position;
     for (int axis = 0; axis < 3; ++axis) position[axis] = static_cast<float>(arguments.Number());
     const float heading = arguments.Accept("turn") ? static_cast<float>(arguments.Number()) : 0;
-    GameEngine::BuildableManager().SpawnBuildable(id, position, {0, heading, 0});
+    const Ref<Buildable> built = GameEngine::BuildableManager().SpawnBuildable(id, position, {0, heading, 0});
+    if (const auto ramp = built.As<GeneralAviationRamp>()) ramp->Twin().ScheduleFlightIfNeeded(GameDate::Now(), false);
 }
 
 void GrantLand(Player&, Arguments& arguments) {
