@@ -232,7 +232,9 @@ TEST_F(StartUp, ALoadEndsAContractWhoseFlightsAreDoneAndMovesTheDatePastThem) {
         info.ContractType = ContractType::Charter;
         info.FlightCount = flightCount;
         info.AirportId = 1;
-        info.GameId = info.AirlineId = info.AircraftModelName = "any";
+        info.GameId = "any";
+        info.AirlineId = "coralwing";
+        info.AircraftModelName = "Tessaro 50";
         info.SlotTime = SlotTime::AM;
         PlayerContractRow contract;
         contract.ContractId = info.ContractId;
