@@ -7,6 +7,10 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/building_test.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "airport/camera/scene_object_focuser.h"
+#include "simulation/apron/taxiway_override.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -37,10 +41,11 @@ protected:
 
     /// Its passengers pay nothing.
     static Ptr<CommercialFlight> Plan(std::int64_t secondsFromNow, int ramp = 0, std::vector<ContractServiceRow> services = {}) {
+        const bool isMedium = RampAt(ramp)->GetHaulType() == HaulType::MediumHaul;
         const ContractInfoRow terms{.ContractId = fmt::format("test{}", ContractManager::Instance()->GeneratedContracts.Count()),
-                                    .AirlineId = "coralwing",
+                                    .AirlineId = isMedium ? "rosalia" : "coralwing",
                                     .ContractType = ContractType::Charter,
-                                    .AircraftModelName = "Tessaro 30",
+                                    .AircraftModelName = isMedium ? "Corvane 120" : "Tessaro 30",
                                     .SlotTime = SlotTime::AM,
                                     .FlightCount = 50,
                                     .PaymentPerTakeOff = kTakeOffPayment,
@@ -175,6 +180,59 @@ TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) 
     Replay(flight, flight->RealTakeOffEndTime, GameDate::Now());
     EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
     EXPECT_EQ(resistance(), worn);
+}
+
+TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
+    EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(2);
+    for (const float x : {-20.0F, -60.0F}) {
+        Spawn<BoardingDesk>("boarding_desk_simple", {x + 10, 0, 5})->LinkToNewRamp(Spawn<Ramp>("ramp_medium_haul", {x, -5, -24}));
+    }
+    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+    const auto stranded = Plan(-3600, 1);
+    Replay(stranded, 0, GameDate::Now());
+    EXPECT_TRUE(stranded->IsCancelled);
+    EXPECT_EQ(stranded->CancelReason, FlightCancelReason::NoStairTruck);
+
+    // One truck for two: it is at the first until its pushback.
+    Find<VehicleDepot>("vehicle_depot")->AddNewTruck(VehicleType::StairTruck);
+    const auto first = Replay(Plan(-3 * 3600, 1), 0, GameDate::Now());
+    ASSERT_TRUE(first->Is(Boarding));
+    const auto second = AwaitAircraft(Plan(300, 2));
+    ASSERT_TRUE(RunUntil([&] { return second->Status().Value() >= Disembarking; }));
+    EXPECT_GT(second->DisembarkationStartTime, first->PushbackStartTime);
+    EXPECT_GT(first->PushbackStartTime, second->ParkingStartTime + IEngineAircraft::ParkingDuration);
+    EXPECT_TRUE(RunUntil([&] { return first->Is(Gone) && second->Is(Gone); }));
+}
+
+TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftThere) {
+    const auto object = SceneObject::Create("Hold");
+    object->AddComponent<ApronChunkCirculationHolder>()->Kind = ApronChunkCirculationOverride::HoldingPositionForTaxilane;
+    const auto arrival = Replay(Plan(-400), 0, GameDate::Now());
+    ASSERT_TRUE(arrival->OnTaxiwayIn());
+    const auto hold = ApronChunkCirculationFactory::Construct(*object->AddComponent<ApronChunkNavigationHolder>()->GetApronChunk(), *arrival);
+    const CommercialEngineAircraft departure(Plan(9000));
+    EngineTaxiway& taxiway = *EngineTaxiway::First();
+    RampAt(0)->SetSnappedToTaxilane(true);
+    RampAt(0)->SetIsCurrentlyUsed(true);
+
+    hold->OnPassed();
+    EXPECT_FALSE(hold->IsOpen());
+    EXPECT_TRUE(taxiway.Rules().CanStartPushback(departure));
+    taxiway.TryAddToTaxilaneOut(departure);
+    RampAt(0)->SetIsCurrentlyUsed(false);
+    EXPECT_FALSE(hold->IsOpen());
+    taxiway.TryRemoveFromTaxilaneOut(departure);
+    EXPECT_TRUE(hold->IsOpen());
+    EXPECT_FALSE(taxiway.Rules().CanStartPushback(departure));
+}
+
+TEST_F(AircraftTest, ATapSelectsAnAirlinerOnTheMoveAndAtItsRamp) {
+    for (const int sinceLanding : {400, 5000}) {
+        const Vector3 place = Replay(Plan(-sinceLanding), 0, GameDate::Now())->Position();
+        RunFrames(2);
+        Placer().PlayerTouchTap({place + Vector3(0, 100, 0), {0, -1, 0}});
+        EXPECT_EQ(SceneObjectFocuser::ObjectSelected().Value(), GameEngine::Instance()->AircraftList[0]->Focusable());
+    }
 }
 
 TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollows) {
