@@ -1,0 +1,151 @@
+#include "airlines/contracts/contract_info.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/buildable.h"
+#include "airport/buildables/terminal/baggage_carousel.h"
+#include "airport/builder/maintenance/equipment_displays.h"
+#include "airport/vehicles/vehicle_kinds.h"
+#include "app/config/aircraft/haul_type.h"
+#include "app/config/airlines/airline.h"
+#include "engine/locale/format.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/any_model.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_baggage_carousel.h"
+#include "simulation/utils/flight_extensions.h"
+#include "simulation/utils/vehicle_helpers.h"
+#include "simulation/vehicles/engine_luggage_cart.h"
+#include "ui/equipmentpopups/framework/buildable_popup_info.h"
+#include "ui/equipmentpopups/framework/detail_popup_info.h"
+#include "ui/equipmentpopups/framework/popup_bindings.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/holders/view_holder.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+
+namespace paxhaven {
+
+namespace {
+
+using namespace PopupTexts;
+
+/// A flight whose bags are on a carousel, or wait for one.
+class OngoingPAXFlightView final : public ViewHolder {
+    REFLECTED(OngoingPAXFlightView, ViewHolder);
+
+public:
+    void Show(const CommercialFlight& flight) const {
+        const Ref<Ramp> ramp = Ramp::Find(flight.RampUID());
+        _airlineLogo->SetSprite(flight.GetAirline()->GetLogoSmall());
+        _contractID->SetText(flight.GetContractInfo()->GameId);
+        _haulTypeIcon->SetSprite(HaulTypeExtensions::GetRampIcon(ramp ? ramp->RampHaul() : flight.GetHaulType()));
+        _rampID->SetText(ramp ? ramp->RampName() : "-");
+    }
+
+private:
+    void BindData(const AnyModel& item) override { Show(*item.As<CommercialFlight>()); }
+
+    Ref<Image> _airlineLogo, _haulTypeIcon;
+    Ref<Text> _rampID, _contractID;
+};
+
+class BaggageCarouselFlightListAdaptor final : public SingleViewTypeAdapter<Ptr<CommercialFlight>> {
+    REFLECTED(BaggageCarouselFlightListAdaptor, SingleViewTypeAdapter);
+};
+
+/// The flight that a carousel serves, and how many of its bags have come out.
+class BaggageCarouselOngoingFlightBinder final : public Component {
+    REFLECTED(BaggageCarouselOngoingFlightBinder, Component);
+
+public:
+    void Bind(PopupBindings& bindings, const Ref<BaggageCarousel>& carousel) {
+        bindings.Watch([carousel] { return std::pair(carousel->Twin().Flight().Value(), BagsDone(carousel->Twin())); }, [this, carousel] { Show(carousel->Twin()); });
+    }
+
+private:
+    static int BagsDone(const EngineBaggageCarousel& carousel) {
+        return carousel.BagsTakenByPassengers().Value() + carousel.AvailableBagsOnBelt().Value();
+    }
+
+    void Show(const EngineBaggageCarousel& carousel) const {
+        const Ptr<CommercialFlight> flight = carousel.Flight().Value();
+        _warning->SetActive(!flight);
+        _flight->GetSceneObject().SetActive(static_cast<bool>(flight));
+        const int done = BagsDone(carousel), count = flight ? FlightExtensions::LuggageCount(*flight) : 0;
+        _progressText->SetText((flight ? fmt::format("{}/{}", done, count) : "-/-") + IconTag(TextIconSheet::Luggage));
+        _progress->SetFillAmount(count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0);
+        if (flight) _flight->Show(*flight);
+    }
+
+    Ref<OngoingPAXFlightView> _flight;
+    Ref<SceneObject> _warning;
+    Ref<Text> _progressText;
+    Ref<Image> _progress;
+};
+
+class BaggageCarouselPopupGeneralTab final : public EquipmentPopupInfoTab {
+    REFLECTED(BaggageCarouselPopupGeneralTab, EquipmentPopupInfoTab);
+
+    void Open(const Ref<Buildable>& buildable) override {
+        const auto carousel = buildable.As<BaggageCarousel>();
+        _bindings.ShowDailyCost(_dailyCost, carousel);
+        _ongoingFlight->Bind(_bindings, carousel);
+        _speed->SetText(Format("{0:n1}{1}/min", carousel->Twin().BeltSpeed()->GetSpeed(), IconTag(TextIconSheet::Luggage)));
+    }
+
+    Ref<EquipmentCostDisplay> _dailyCost;
+    Ref<Text> _speed;
+    Ref<BaggageCarouselOngoingFlightBinder> _ongoingFlight;
+};
+
+/// Lists the flights of the whole airport whose carts wait for a carousel.
+class BaggageCarouselPopupServiceTab final : public EquipmentPopupInfoTab {
+    REFLECTED(BaggageCarouselPopupServiceTab, EquipmentPopupInfoTab);
+
+    void Open(const Ref<Buildable>& buildable) override {
+        _ongoingFlight->Bind(_bindings, buildable.As<BaggageCarousel>());
+        _bindings.Watch(WaitingFlights, [this] {
+            const auto flights = WaitingFlights();
+            _flightList->ReplaceImmediate(flights);
+            _emptyHint->SetActive(flights.empty());
+        });
+    }
+
+    static std::vector<Ptr<CommercialFlight>> WaitingFlights() {
+        std::vector<Ptr<CommercialFlight>> flights;
+        for (const Ref<LuggageCart>& cart : VehicleHelpers::GetVehiclesOfType<LuggageCart>()) {
+            const Ptr<CommercialEngineAircraft> aircraft = cart->Cart().CommercialAircraft();
+            if (aircraft && cart->Cart().WaitingForCarousel().Value()) flights.push_back(aircraft->Flight());
+        }
+        return flights;
+    }
+
+    Ref<BaggageCarouselOngoingFlightBinder> _ongoingFlight;
+    Ref<BaggageCarouselFlightListAdaptor> _flightList;
+    Ref<SceneObject> _emptyHint;
+};
+
+class BaggageCarouselPopupInfo final : public DetailPopupInfo<BaggageCarousel> {
+    REFLECTED(BaggageCarouselPopupInfo, IDetailPopupInfo);
+
+    void Initialize() override {
+        CreateUpgrade(*Shown()->Twin().BeltSpeed());
+        Header().BuildableCount().Initialize(_buildableIcon, GameEngine::BuildableManager().All<BaggageCarousel>().Count());
+    }
+
+    Ref<Sprite> _buildableIcon;
+};
+
+REFLECT(OngoingPAXFlightView, _airlineLogo, _haulTypeIcon, _rampID, _contractID);
+REFLECT(BaggageCarouselFlightListAdaptor);
+REFLECT(BaggageCarouselOngoingFlightBinder, _flight, _warning, _progressText, _progress);
+REFLECT(BaggageCarouselPopupGeneralTab, _dailyCost, _speed, _ongoingFlight);
+REFLECT(BaggageCarouselPopupServiceTab, _ongoingFlight, _flightList, _emptyHint);
+REFLECT(BaggageCarouselPopupInfo, _buildableIcon);
+
+}  // namespace
+
+}  // namespace paxhaven

@@ -1,0 +1,71 @@
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
+#include "airport/buildables/services/service_buildings.h"
+#include "app/config/equipment/vehicle_upgrade.h"
+#include "engine/locale/format.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/time/times.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "ui/equipmentpopups/framework/detail_popup_info.h"
+#include "ui/equipmentpopups/framework/popup_bindings.h"
+#include "ui/equipmentpopups/kinds/service_popup_info.h"
+#include "ui/equipmentpopups/kinds/stock_display.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+
+namespace paxhaven {
+
+namespace {
+
+using namespace PopupTexts;
+
+class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, ServicePopupInfo> {
+    REFLECTED(CateringPopupInfo, ServicePopupInfo);
+
+    void Initialize() override {
+        ServicePopupInfo::Initialize();
+        const Ref<CateringBuilding> kitchen = Shown();
+        CreateUpgrade(*kitchen->CurrentStock().CapacityUpgrade());
+        CreateUpgrade(*kitchen->Twin().EngineCateringProductionSpeed());
+        CreateUpgrade(*kitchen->Twin().Flow());
+
+        const auto describe = [](StockLevel meals) { return StockText(std::floor(meals.Amount), meals.Capacity, meals.IsLow(), TextIconSheet::Catering); };
+        _dishStock->Bind(_bindings, [kitchen] { return StockLevel{kitchen->CurrentStock().Value(), kitchen->CurrentStock().Capacity()}; }, describe);
+        _dishAirportCapacity->Bind(_bindings, AirportMeals, describe);
+        _bindings.Show(_dishProduction, [kitchen] { return PerDay("Menus/PopupInfos/CateringBuilding/General/PerDay", SpeedOf(kitchen->Twin())); });
+        _bindings.Show(_maxProduction, [kitchen] { return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDayMax", SpeedOf(kitchen->Twin())); });
+        _bindings.Show(_airportProduction, [] {
+            float speed = 0;
+            for (const auto& each : SimulationEngine::Data().EngineCateringBuildings) speed += SpeedOf(*each);
+            return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDay", speed);
+        });
+        _bindings.Show(_truckCapacity, [this] { return Whole(Truck().Capacity()) + MealTag(); });
+        _bindings.Show(_truckServingSpeed, [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, MealTag()); });
+        _incomePerDish->SetText(fmt::format("+{}{}/{}", ContractGeneration::Config().CateringBenefitsPerMeal(), TextIconSheet::GetDollarSpriteTag(), MealTag()));
+    }
+
+    void LogAssignment() const override { SendAssignmentEvent("catering", "truck", ContractsByHaul()); }
+
+    static StockLevel AirportMeals() {
+        StockLevel meals;
+        for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings) meals.Add(kitchen->CurrentStock());
+        return meals;
+    }
+    static std::string MealTag() { return IconTag(TextIconSheet::Catering); }
+    static float SpeedOf(const EngineCateringBuilding& kitchen) { return kitchen.EngineCateringProductionSpeed()->GetProductionSpeed(); }
+    static std::string PerDay(std::string key, float mealsPerSecond) {
+        return Localize(std::move(key), {{"#DISH", Whole(mealsPerSecond * Times::OneDayInSeconds) + " " + MealTag()}});
+    }
+
+    Ref<StockDisplay> _dishStock, _dishAirportCapacity;
+    Ref<Text> _dishProduction, _maxProduction, _airportProduction, _incomePerDish, _truckCapacity, _truckServingSpeed;
+};
+
+REFLECT(CateringPopupInfo, _dishStock, _dishAirportCapacity, _dishProduction, _maxProduction, _airportProduction, _incomePerDish, _truckCapacity, _truckServingSpeed);
+
+// TODO(live-events): ChristmasFactoryPopupInfo, a ServicePopupInfo like this one.
+
+}  // namespace
+
+}  // namespace paxhaven

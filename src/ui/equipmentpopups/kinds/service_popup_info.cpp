@@ -1,0 +1,113 @@
+#include "ui/equipmentpopups/kinds/service_popup_info.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airport/buildables/services/service_equipment.h"
+#include "app/config/airport_data.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "app/config/equipment/vehicle_upgrade.h"
+#include "app/startup/airport.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/finance_utils.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/display_names.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
+#include "simulation/utils/vehicle_helpers.h"
+#include "ui/equipmentpopups/assign_counter.h"
+#include "ui/equipmentpopups/framework/buildable_popup_info.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
+#include "ui/equipmentpopups/framework/popup_bindings.h"
+#include "ui/equipmentpopups/framework/popup_displays.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+using namespace PopupTexts;
+
+REFLECT(ServicePopupInfo, _equipmentCostDisplay, _trucksAssignCount, _vehicleAssignTitle, _vehicleAssignAvailability, _totalTrucks, _trucksAvailable, _truckInfoUpgrade, _assignTitleKey, _cannotReduceKey, _equipmentCountKey);
+
+Ref<ServiceEquipment> ServicePopupInfo::Building() const {
+    return _buildable.As<ServiceEquipment>();
+}
+
+const SupplyTruckUpgrade& ServicePopupInfo::Truck() const {
+    return *Building()->EngineTruckLevel().GetVehicleUpgradeInfo().GetVehicleUpgrade().As<SupplyTruckUpgrade>();
+}
+
+void ServicePopupInfo::Initialize() {
+    const Ref<ServiceEquipment> building = Building();
+    const VehicleType type = building->GetTrade().Vehicle;
+    _bindings.ShowDailyCost(_equipmentCostDisplay, building);
+    _truckInfoUpgrade->Init(building->EngineTruckLevel(), Header().Dismantle(), FinancialOperationUtils::BuildableFinancialCategory(*building), true);
+    GetComponentInParent<EquipmentPopupInfoContainer>()->ServiceEquipmentCommon().SetEquipmentCountTitle(Localize(_equipmentCountKey));
+
+    _vehicleAssignTitle->SetText(Localize(_assignTitleKey, {{"#VEHICLETYPE", Localize(Utils::GetNameKey(type))}}));
+    const auto free = [type] { return VehicleHelpers::GetAvailableVehicleCount(type); };
+    const auto trucks = [](int count) { return fmt::format("{} {}", count, IconTag(TextIconSheet::GenericTruck)); };
+    _bindings.Show(_trucksAvailable, [=] { return trucks(free()); });
+    _bindings.Show(_totalTrucks, [=] { return trucks(free() + VehicleHelpers::GetAssignedVehicleCount(type)); });
+    _bindings.Show(_vehicleAssignAvailability, [building, free] {
+        return Localize("Menus/PopupInfos/Elements/AvailableVehicles", {{"#COUNT", Whole(free())}, {"#LEVEL", Whole(building->EngineTruckLevel().Level())}});
+    });
+
+    _trucksAssignCount->Setter = [this](float count) { OnTruckAssignmentChange(RoundToInt(count)); };
+    _trucksAssignCount->SetCanDecreaseCallback([building] { return building->Twin().HasUnusedVehicles(); });
+    _trucksAssignCount->SetUnassignFailedCallback([this] { UIManager::Instance()->OpenGenericFeedbackPopup(Localize(_cannotReduceKey)); });
+    _bindings.Watch([building, free] { return std::tuple(building->IsClosed(), building->AssignedVehicleCount(), free()); },
+                    [this, building] {
+                        if (building->IsClosed()) OnTruckAssignmentChange(0);
+                        InitTrucksAssignCount();
+                    });
+}
+
+void ServicePopupInfo::InitTrucksAssignCount() {
+    const ServiceEquipment& building = *Building();
+    const int most = building.IsClosed() ? 0 : std::min(VehicleHelpers::GetAssignableVehicleCount(building), building.MaxTrucks());
+    _trucksAssignCount->Initialize(0, static_cast<float>(most), static_cast<float>(building.AssignedVehicleCount()), 1);
+}
+
+void ServicePopupInfo::OnTruckAssignmentChange(int trucks) {
+    const int before = Building()->AssignedVehicleCount();
+    if (trucks == before) return;
+    Building()->SetAssignedTruckCount(trucks);
+    // The depots may have given fewer.
+    InitTrucksAssignCount();
+    if (Building()->AssignedVehicleCount() != before) LogAssignment();
+}
+
+int ServicePopupInfo::SignedContracts(std::optional<HaulType> haul) const {
+    int count = 0;
+    for (const auto& [id, contract] : ContractManager::Instance()->GeneratedContracts) {
+        const bool counts = PlayerContractManager::Instance().GetContractSaveById(id) && contract->HasService(Building()->GetTrade().ServiceId) && (!haul || contract->IsOfHaulType(*haul));
+        if (counts) ++count;
+    }
+    return count;
+}
+
+AnalyticsParameters ServicePopupInfo::ContractsByHaul() const {
+    const std::string service = Building()->GetTrade().ServiceId;
+    return {{"ramp_amount", SimulationEngine::Data().EngineRamps.Count()},
+            {service + "_SH_contract_signed", SignedContracts(HaulType::ShortHaul)},
+            {service + "_MH_contract_signed", SignedContracts(HaulType::MediumHaul)},
+            {service + "_LH_contract_signed", SignedContracts(HaulType::LongHaul)}};
+}
+
+void ServicePopupInfo::SendAssignmentEvent(std::string_view trade, std::string_view vehicle, const AnalyticsParameters& more) const {
+    const ServiceEquipment& building = *Building();
+    AnalyticsParameters parameters = {
+        {fmt::format("{}_{}_amount", trade, vehicle), building.AssignedVehicleCount()},
+        {fmt::format("{}_building_amount", trade), static_cast<int>(building.Twin().GetListOfSameEngineEquipments().size())},
+        {fmt::format("{}_building_{}_assigned", trade, vehicle), VehicleHelpers::GetAssignedVehicleCount(building.GetTrade().Vehicle)},
+        {fmt::format("{}_{}_level", trade, vehicle), building.EngineTruckLevel().Level()}};
+    parameters.insert(parameters.end(), more.begin(), more.end());
+    parameters.push_back({"airport_id", Airport::Current()->Id()});
+    VelkorAnalytics::LogEvent(fmt::format("{}_{}_assigned", trade, vehicle), true, false, std::move(parameters));
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/analytics/analytics_value.h"
+#include "ui/equipmentpopups/framework/detail_popup_info.h"
+
+namespace paxhaven {
+
+class AssignCounter;
+class ServiceEquipment;
+class SupplyTruckUpgrade;
+enum class HaulType;
+
+/// A building that borrows vehicles: its cost, the counter that assigns them, and the level of all of their kind.
+class ServicePopupInfo : public IDetailPopupInfo {
+    REFLECTED(ServicePopupInfo, IDetailPopupInfo);
+
+protected:
+    /// An override calls it.
+    void Initialize() override;
+    /// After the player has changed the number of its vehicles.
+    virtual void LogAssignment() const = 0;
+
+    /// The figures of the vehicles' present level.
+    const SupplyTruckUpgrade& Truck() const;
+    /// With `trade` "fuel" and `vehicle` "truck", it sends "fuel_truck_assigned".
+    void SendAssignmentEvent(std::string_view trade, std::string_view vehicle, const AnalyticsParameters& more) const;
+    /// The ramps, and for each haul the signed contracts that need this building's service.
+    AnalyticsParameters ContractsByHaul() const;
+    int SignedContracts(std::optional<HaulType> haul) const;
+
+private:
+    Ref<ServiceEquipment> Building() const;
+    void InitTrucksAssignCount();
+    void OnTruckAssignmentChange(int trucks);
+
+    Ref<EquipmentCostDisplay> _equipmentCostDisplay;
+    Ref<AssignCounter> _trucksAssignCount;
+    Ref<Text> _vehicleAssignTitle, _vehicleAssignAvailability, _totalTrucks, _trucksAvailable;
+    Ref<PopupInfoUpgrade> _truckInfoUpgrade;
+    /// Translation keys.
+    std::string _assignTitleKey, _cannotReduceKey, _equipmentCountKey;
+};
+
+}  // namespace paxhaven
