@@ -17,6 +17,7 @@
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 
 namespace paxhaven {
 
@@ -116,6 +117,16 @@ void UIManager::OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable) {
 
 void UIManager::CloseBuildableSpeedUpPopup() {
     _uiPopupContainer->CloseUiPopup(Get<BuildableSpeedUpPopup>());
+}
+
+void UIManager::OpenBuildableInformationPopup(const Ref<Buildable>& buildable, BuildableInfoPopupTab tab) {
+    const Ref<EquipmentPopupInfoContainer> popup = Get<EquipmentPopupInfoContainer>();
+    popup->SetContent(buildable, tab);
+    _uiPopupContainer->OpenUiPopup(popup);
+}
+
+void UIManager::CloseBuildableInformationPopup() {
+    Get<EquipmentPopupInfoContainer>()->Close();
 }
 
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/, bool animate) {

@@ -11,6 +11,7 @@
 namespace paxhaven {
 
 class Buildable;
+class Buildable;
 class Canvas;
 class RectTransform;
 class ScreenElement;
@@ -20,6 +21,7 @@ class Text;
 class UIPopup;
 class UIPopupContainer;
 class UIWindowContainer;
+enum class BuildableInfoPopupTab;
 
 ENUM(HomepageMode, Default, Hygiene);
 ENUM(CameraView, None, Interior, Exterior);
@@ -65,9 +67,10 @@ public:
 
     void OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable);
     void CloseBuildableSpeedUpPopup();
+    void OpenBuildableInformationPopup(const Ref<Buildable>& buildable, BuildableInfoPopupTab tab);
+    void CloseBuildableInformationPopup();
     // TODO(economy): the openers of the three finance windows.
-    // TODO(airport): the openers of the maintenance, passenger and screenshot windows, of the management list,
-    // and of the popups of buildables, repairs, aircraft and passengers.
+    // TODO(profile): the opener of the screenshot window.
     // TODO(records): the openers of the partnership, track record and flights monitor windows.
     // TODO(finance): the opener of the passenger density.
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/maintenance/ui_airport.h"
 
 namespace paxhaven {
 
@@ -25,12 +26,12 @@ void OpenMaintenanceButton::Show() {
     const bool isOutside = UIManager::Instance()->IsExteriorView().Value();
     _icon->SetSprite(isOutside ? _airportIcon : _terminalIcon);
     _label->SetText(Translations::Translate(isOutside ? "BaseTranslation/Airport" : "BaseTranslation/Terminal"));
-    // TODO(popups): outside, it stays interactable and OnClick displays UIAirport.
-    GetButton()->SetInteractable(!isOutside);
 }
 
 void OpenMaintenanceButton::OnClick() {
-    UIManager::Instance()->Get<UITerminal>()->Display(false);
+    const UIManager& manager = *UIManager::Instance();
+    if (manager.IsExteriorView().Value()) manager.Get<UIAirport>()->Display(false);
+    else manager.Get<UITerminal>()->Display(false);
 }
 
 void UIAirportCategoryTab::Refresh(AirportCategoryFilter currentCategory) {

@@ -7,6 +7,9 @@
 #include "engine/audio/sound_event.h"
 #include "engine/locale/translations.h"
 #include "progression/tutorial/funnel_ui_references.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -32,6 +35,19 @@ class RemoveWorksiteActionButtonInfo final : public BuildableActionButtonInfo {
     void Execute(Buildable& buildable) const override { dynamic_cast<Worksite&>(buildable).TryRemove(); }
 };
 
+class OpenParkingTabBuildableActionButtonInfo final : public BuildableActionButtonInfo {
+    REFLECTED(OpenParkingTabBuildableActionButtonInfo, BuildableActionButtonInfo);
+
+    bool IsEnabled(const Buildable& buildable) const override {
+        const auto* depot = dynamic_cast<const VehicleDepot*>(&buildable);
+        return depot && !depot->AllTrucks().IsEmpty() && !FunnelManager::IsInProgress();
+    }
+    void Execute(Buildable& buildable) const override {
+        UIManager::Instance()->OpenBuildableInformationPopup(&buildable, BuildableInfoPopupTab::Parking);
+    }
+};
+
+REFLECT(OpenParkingTabBuildableActionButtonInfo);
 REFLECT(SellBuildableActionButtonInfo);
 REFLECT(StashBuildableActionButtonInfo);
 REFLECT(RemoveWorksiteActionButtonInfo);
@@ -41,6 +57,11 @@ REFLECT(RemoveWorksiteActionButtonInfo);
 REFLECT(BuildableActionButtonInfo, OPTIONAL(_icon), _title, OPTIONAL(_funnelReference), OPTIONAL(_audioEvent),
         _visualMode, _prefab, OPTIONAL(_lockedPrefab));
 REFLECT(BuildableSelectionActionButtonInfoTable, _byCategory, _bySubCategory, _byBuildable);
+REFLECT(OpenInfoPopupBuildableActionButtonInfo, _tab);
+
+void OpenInfoPopupBuildableActionButtonInfo::Execute(Buildable& buildable) const {
+    UIManager::Instance()->OpenBuildableInformationPopup(&buildable, _tab);
+}
 
 std::string BuildableActionButtonInfo::Title() const {
     return Translations::Translate(_title);

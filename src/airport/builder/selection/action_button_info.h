@@ -43,8 +43,17 @@ private:
     Ref<SceneObject> _prefab, _lockedPrefab;
 };
 
-// TODO(popups): OpenInfoPopupBuildableActionButtonInfo {_tab} and OpenParkingTabBuildableActionButtonInfo (enabled for
-// a depot with a vehicle, outside a tutorial); list them in airport/builder/actions.
+class OpenInfoPopupBuildableActionButtonInfo : public BuildableActionButtonInfo {
+    REFLECTED(OpenInfoPopupBuildableActionButtonInfo, BuildableActionButtonInfo);
+
+public:
+    BuildableInfoPopupTab Tab() const { return _tab; }
+    void Execute(Buildable& buildable) const override;
+
+private:
+    BuildableInfoPopupTab _tab{};
+};
+
 // TODO(records): OpenFlightsMonitorBuildableActionButtonInfo.
 // TODO(hangar): OpenPlaneHangarBuildableActionButtonInfo.
 

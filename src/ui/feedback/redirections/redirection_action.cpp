@@ -38,7 +38,6 @@ class OpenScreenRedirectionAction final : public RedirectionAction {
 };
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
-// TODO(popups): OpenBuildableInfoPopupRedirectionAction.
 // TODO(hangar): the redirection to an airline's profile.
 // TODO(profile): the redirection to a haul type of the licence screen.
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.

@@ -1,0 +1,46 @@
+#include "airport/buildables/buildable.h"
+#include "airport/builder/selection/action_button_info.h"
+#include "airport/camera/player_camera.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "engine/animation/tween.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// Leads to the popup of the first such building or, while there is none, to its place in the catalogue.
+class OpenBuildableInfoPopupRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenBuildableInfoPopupRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        const Ref<UIManager> manager = UIManager::Instance();
+        if (manager->IsExteriorView().Value() != _buildable->IsInterior()) return Arrive();
+        manager->SwitchGameView();
+        ObserveEveryValueChanged([manager] { return !manager->IsSwitchingView(); }).WhereTrue().Take(1).Subscribe([this] { Arrive(); }).AddTo(manager);
+    }
+
+    void Arrive() const {
+        const Ref<UIManager> manager = UIManager::Instance();
+        const auto& standing = GameEngine::BuildableManager().Buildables();
+        const auto found = std::ranges::find(standing, _buildable->Id(), [](const Ref<Buildable>& each) { return each->BuildableId(); });
+        if (found == standing.end()) return manager->OpenBuilderScreen(_buildable->Category(), _buildable->SubCategory());
+        manager->CloseAll();
+        PlayerCamera::Instance()->MoveCameraToTarget((*found)->GetBuildablePosition());
+        Tween::DelayedCall(*found, 0.5F, [manager, building = *found, tab = _tab] { manager->OpenBuildableInformationPopup(building, tab); });
+    }
+
+    Ref<BuildableConfiguration> _buildable;
+    BuildableInfoPopupTab _tab{};
+};
+
+REFLECT(OpenBuildableInfoPopupRedirectionAction, _buildable, _tab);
+
+}  // namespace
+
+}  // namespace paxhaven

@@ -1,0 +1,254 @@
+#include "airport/buildables/services/vehicle_depot.h"
+#include "app/config/equipment/airside_infos.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "economy/inventory/player_inventory.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/financial_operation.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/display_names.h"
+#include "foundation/helpers/text/text_builders.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/reactive/models/any_model.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_vehicle_depot.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
+#include "ui/equipmentpopups/framework/popup_bindings.h"
+#include "ui/equipmentpopups/kinds/vehicle_depot_tabs.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/holders/view_holder.h"
+#include "ui/framework/localisation/localized_string.h"
+#include "ui/rewards/reward_popups.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
+#include "ui/widgets/buttons.h"
+
+namespace paxhaven {
+
+namespace {
+
+using namespace PopupTexts;
+
+std::string CatalogText(std::string_view name, const LocalizedString::Parameters& placeholders = {}) {
+    return Localize(fmt::format("Menus/PopupInfos/VehicleDepot/CatalogTab/{}", name), placeholders);
+}
+
+std::string NameOf(const VehicleInfo& kind) {
+    return Localize(Utils::GetNameKey(kind.GetVehicleType()));
+}
+
+int FreeVehicles(const VehicleInfo& kind) {
+    return PlayerInventory::Get().Vehicles->Count(kind);
+}
+
+/// The key of the name of the building that this kind works for, if the airport has none.
+const char* MissingBuilding(const VehicleInfo& kind) {
+    const SimulationEngineData& airport = SimulationEngine::Data();
+    switch (kind.GetVehicleType()) {
+        case VehicleType::FuelTruck: return airport.EngineFuelStations.IsEmpty() ? "Config/Buildables/FuelStationTier1" : nullptr;
+        case VehicleType::CateringTruck: return airport.EngineCateringBuildings.IsEmpty() ? "Config/Buildables/CateringTier1" : nullptr;
+        case VehicleType::InspectionCar: return airport.EngineInspectionBuildings.IsEmpty() ? "Config/Buildables/InspectionTier1" : nullptr;
+        case VehicleType::CabinCleaningTruck: return airport.EngineCabinCleaningBuildings.IsEmpty() ? "Config/Buildables/CabinCleaningTier1" : nullptr;
+        default: return nullptr;
+    }
+}
+
+class VehicleDepotCatalogAdapter final : public SingleViewTypeAdapter<Ref<VehicleInfo>> {
+    REFLECTED(VehicleDepotCatalogAdapter, SingleViewTypeAdapter);
+
+public:
+    /// Selects the first.
+    void SetContent(const std::vector<Ref<VehicleInfo>>& kinds, const Ref<VehicleDepot>& depot) {
+        AssociatedVehicleDepot = depot;
+        SelectedTruckItem = kinds.empty() ? nullptr : kinds.front();
+        ReplaceImmediate(kinds);
+    }
+
+    Ref<VehicleDepot> AssociatedVehicleDepot;
+    Ref<VehicleInfo> SelectedTruckItem;
+};
+
+class CatalogTruckItem final : public ViewHolder {
+    REFLECTED(CatalogTruckItem, ViewHolder);
+
+    void OnCreate() override {
+        ViewHolder::OnCreate();
+        itemButton->OnClick().Subscribe([this] { Catalog().SelectedTruckItem = _kind; }).AddTo(this);
+    }
+
+    void BindData(const AnyModel& item) override {
+        _kind = item.As<VehicleInfo>();
+        UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*this, AdapterPosition(), _kind->Id());
+        const bool isLocked = MissingBuilding(*_kind) != nullptr;
+        const int level = GlobalUpgradeManager::FindEngineVehicleUpgrade(_kind->GetVehicleType()).Level();
+        truckImage->SetSprite(_kind->ThumbnailSprite());
+        truckNameText->SetText(NameOf(*_kind));
+        lockImage->SetActive(isLocked);
+        truckLevelText->SetText(isLocked ? CatalogText("CatalogItem/Conditions") : CatalogText("CatalogItem/Level", {{"#VALUE", std::to_string(level)}}));
+        agentsRequiredAmountText->GetSceneObject().SetActive(!isLocked);
+        agentsRequiredAmountText->SetText(fmt::format("{} {}/{}", _kind->RequiredAgentsCount(), IconTag(TextIconSheet::MaintenanceAgent), IconTag(TextIconSheet::GenericTruck)));
+        Update();
+    }
+
+    void Update() override {
+        const Ref<VehicleDepot> depot = Catalog().AssociatedVehicleDepot;
+        if (!_kind || !depot) return;
+        contourImage->SetColor(Catalog().SelectedTruckItem == _kind ? _selectedContourColor : _defaultContourColor);
+        truckOwnedAmountText->SetText(std::to_string(depot->TrucksOf(_kind->GetVehicleType()).size()));
+        freeVehiclesObject->SetActive(FreeVehicles(*_kind) > 0);
+        freeVehiclesText->SetText(std::to_string(FreeVehicles(*_kind)));
+    }
+
+    VehicleDepotCatalogAdapter& Catalog() const { return *GetComponentInParent<VehicleDepotCatalogAdapter>(); }
+
+    Ref<Image> contourImage, truckImage;
+    Ref<Button> itemButton;
+    Ref<Text> truckNameText, truckLevelText, truckOwnedAmountText, agentsRequiredAmountText, freeVehiclesText;
+    Ref<SceneObject> lockImage, freeVehiclesObject;
+    Color _defaultContourColor, _selectedContourColor;
+    Ref<VehicleInfo> _kind;
+};
+
+/// Sells parking slots and vehicles, and says why a vehicle cannot be bought.
+class VehicleDepotCatalogTab final : public VehicleDepotTab {
+    REFLECTED(VehicleDepotCatalogTab, VehicleDepotTab);
+
+    struct Refusal {
+        std::string Title, Description;
+    };
+
+    void OnCreate() override {
+        addParkingSlotButton->SetCallback([this] { return TryBuyParkingSlot(); });
+        buyTruckButton->SetCallback([this] { return TryBuyVehicle(); });
+        buyTruckButton->OnClick().WhereTrue().Subscribe([this] { ShowPurchase(); }).AddTo(this);
+    }
+
+    void UpdateTabInfo(PopupBindings& bindings, const Ref<VehicleDepot>& depot) override {
+        _vehicleDepot = depot;
+        std::vector<Ref<VehicleInfo>> kinds = depot->Twin().DepotInfo().GetVehicleCatalog();
+        std::erase_if(kinds, [](const auto& kind) { return !VehicleInfoExtensions::IsAvailableInCurrentAirport(*kind); });
+        catalogAdapter->SetContent(kinds, depot);
+        addParkingSlotPriceText->SetText(Utils::DisplayDollarValue(SlotPrice()));
+        bindings.Watch(
+            [this, depot] {
+                return std::tuple(Selected(), depot->AllTrucks().Count(), depot->ParkingSlotCount(), MostAgents(), Selected() ? FreeVehicles(*Selected()) : 0);
+            },
+            [this] {
+                UpdateParkingSlotsDisplay();
+                if (Selected()) UpdateBuySelectedTruckDisplay(*Selected());
+            });
+    }
+
+    void OnPopupClose() override { catalogAdapter->Clear(); }
+
+    Ref<VehicleInfo> Selected() const { return catalogAdapter->SelectedTruckItem; }
+    std::int64_t SlotPrice() const { return _vehicleDepot->Twin().DepotInfo().AdditionalParkingSlotPrice(); }
+    int MostAgents() const { return _vehicleDepot->Twin().MaintenanceAgentCountUpgrade()->GetMaxAgentCount(); }
+    bool CanAddSlot() const { return _vehicleDepot->ParkingSlotCount() < _vehicleDepot->MaxParkingSlotCount(); }
+
+    void UpdateParkingSlotsDisplay() const {
+        const bool needsSlot = CanAddSlot() && !_vehicleDepot->CanAddNewTruck();
+        parkingSlotsAmountText->SetText(fmt::format("{}/{}", _vehicleDepot->AllTrucks().Count(), _vehicleDepot->ParkingSlotCount()));
+        addParkingSlotButton->GetSceneObject().SetActive(CanAddSlot());
+        maxParkingSlotsReachedText->SetActive(!CanAddSlot());
+        parkingSlotsIcon->SetSprite(needsSlot ? _warningSprite : _parkingSprite);
+        Colour(*parkingSlotsBackgroundImage, *parkingSlotsTitleText, needsSlot);
+        Colour(*parkingSlotsBackgroundImage, *parkingSlotsAmountText, needsSlot);
+    }
+
+    void Colour(Image& background, Text& label, bool isError) const {
+        background.SetColor(isError ? _errorBackgroundColor : _defaultBackgroundColor);
+        label.SetColor(isError ? _errorTextColor : _defaultTitleTextColor);
+    }
+
+    std::optional<Refusal> RefusalOf(const VehicleInfo& kind) const {
+        const LocalizedString::Parameters vehicle = {{"#VEHICLE", NameOf(kind)}};
+        if (!_vehicleDepot->CanAddNewTruck())
+            return Refusal{CatalogText("NoParkingAvailableTitle"), CatalogText(CanAddSlot() ? "NoParkingAvailableDescription" : "DepotIsFull", vehicle)};
+        if (const char* building = MissingBuilding(kind))
+            return Refusal{CatalogText("NeedServiceTitle", {{"#BUILDABLE", Localize(building)}}), CatalogText("NeedServiceDescription", vehicle)};
+        if (_vehicleDepot->Twin().GetNeededAgents() + kind.RequiredAgentsCount() > MostAgents())
+            return Refusal{CatalogText("BuyAgentsUpgradeTitle"), CatalogText("BuyAgentsUpgradeDescription")};
+        return std::nullopt;
+    }
+
+    void UpdateBuySelectedTruckDisplay(const VehicleInfo& kind) const {
+        const std::optional<Refusal> refusal = RefusalOf(kind);
+        selectedVehicleImage->SetSprite(kind.ThumbnailSprite());
+        selectedVehicleTitleText->SetText(refusal ? refusal->Title : CatalogText("BuyVehicleTitle"));
+        selectedVehicleNameText->SetText(refusal ? refusal->Description : NameOf(kind));
+        selectedTruckDailyRepairCostText->SetText(fmt::format("{}/{}", Utils::DisplayDollarValue(kind.GetDailyRepairCost()), Localize("BaseTranslation/Day")));
+        selectedTruckPriceText->SetText(FreeVehicles(kind) > 0 ? fmt::format("{} x{}", Localize("BaseTranslation/Free"), FreeVehicles(kind)) : Utils::DisplayDollarValue(kind.BuyingPrice()));
+        Colour(*buyVehicleBackgroundImage, *selectedVehicleTitleText, refusal.has_value());
+        buyTruckButton->GetSceneObject().SetActive(!refusal);
+    }
+
+    bool TryBuyParkingSlot() const {
+        const FinancialOperation purchase(FinancialOperationId::VehicleDepotSlotPurchase, CurrencyType::Dollar, SlotPrice(), FinancialOperationCategory::Default, true);
+        if (!CanAddSlot() || !FinancialOperationUtils::TryExecute(purchase)) return false;
+        _vehicleDepot->UnlockParkingSlot();
+        VelkorAnalytics::LogEvent("parking_slot_purchased", true, false, {{"parking_amount", _vehicleDepot->ParkingSlotCount()}, {"sc_spent", static_cast<float>(SlotPrice())}});
+        _vehicleDepot->SendParkingStatusAnalytics();
+        return true;
+    }
+
+    bool TryBuyVehicle() const {
+        const Ref<VehicleInfo> kind = Selected();
+        if (!kind || RefusalOf(*kind)) return false;
+        if (_vehicleDepot->IsClosed()) {
+            UIManager::Instance()->OpenGenericFeedbackPopup(CatalogText("CannotBuyBecauseClosed"));
+            return false;
+        }
+        const bool isPaid = Pay(*kind);
+        // A tutorial must not get stuck on its price.
+        if (!isPaid && !FunnelManager::IsInProgress()) return false;
+        _vehicleDepot->AddNewTruck(kind->GetVehicleType());
+        VelkorAnalytics::LogEvent("vehicle_purchased", true, false,
+                                  {{"vehicle_amount", _vehicleDepot->AllTrucks().Count()}, {"vehicle_type_bought", std::string(EnumName(kind->GetVehicleType()))}, {"sc_spent", static_cast<float>(kind->BuyingPrice())}});
+        _vehicleDepot->SendParkingStatusAnalytics();
+        if (isPaid) VehicleDepot::OnVehiclePurchased().OnNext(kind);
+        return true;
+    }
+
+    /// With a free one from the inventory, if there is one.
+    static bool Pay(const VehicleInfo& kind) {
+        if (FreeVehicles(kind) == 0)
+            return FinancialOperationUtils::TryExecute(FinancialOperation(FinancialOperationId::VehiclePurchase, CurrencyType::Dollar, kind.BuyingPrice(), kind.GetFinancialOperationCategory(), true));
+        PlayerInventory::Get().Vehicles->Remove(kind);
+        return true;
+    }
+
+    /// The popup destroys itself when it closes.
+    void ShowPurchase() const {
+        const Ref<UIVehiclePurchasedPopup> popup = Instantiate(_uiVehiclePurchasedPopup, UIPopup::Container());
+        popup->SetContent(*Selected());
+        UIPopup::Container()->OpenUiPopup(popup, false);
+    }
+
+    Ref<VehicleDepotCatalogAdapter> catalogAdapter;
+    Ref<Text> parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText;
+    Ref<SceneObject> maxParkingSlotsReachedText;
+    Ref<Image> parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage, selectedVehicleImage;
+    Ref<BooleanButton> addParkingSlotButton, buyTruckButton;
+    Ref<Text> selectedVehicleTitleText, selectedVehicleNameText, selectedTruckDailyRepairCostText, selectedTruckPriceText;
+    Color _defaultBackgroundColor, _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor;
+    Ref<Sprite> _parkingSprite, _warningSprite;
+    Ref<UIVehiclePurchasedPopup> _uiVehiclePurchasedPopup;
+    Ref<VehicleDepot> _vehicleDepot;
+};
+
+REFLECT(VehicleDepotCatalogAdapter);
+REFLECT(CatalogTruckItem, contourImage, truckImage, itemButton, truckNameText, truckLevelText, truckOwnedAmountText, agentsRequiredAmountText, freeVehiclesText, lockImage, freeVehiclesObject, _defaultContourColor, _selectedContourColor);
+REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText, maxParkingSlotsReachedText, parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage, selectedVehicleImage, addParkingSlotButton, buyTruckButton, selectedVehicleTitleText, selectedVehicleNameText, selectedTruckDailyRepairCostText, selectedTruckPriceText, _defaultBackgroundColor, _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite, _uiVehiclePurchasedPopup);
+
+}  // namespace
+
+}  // namespace paxhaven

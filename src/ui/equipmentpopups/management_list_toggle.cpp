@@ -1,0 +1,55 @@
+#include "ui/equipmentpopups/management_list_toggle.h"
+
+#include "engine/animation/tween.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+constexpr float kMaskAnimationDuration = 0.225F;
+constexpr float kButtonScaleDuration = 0.08F;
+constexpr float kButtonInitialScale = 1.05F;
+
+}  // namespace
+
+REFLECT(ManagementListToggle, _containerCanvas, _containerMask, _buttons, _raycastBlocker);
+
+void ManagementListToggle::OnStart() {
+    SetMaskWidth(0);
+    _raycastBlocker->GetComponent<Button>()->OnClick().Subscribe([this] { Close(true); }).AddTo(this);
+    UIManager::Instance()->IsScreenOpened().WhereTrue().Subscribe([this] { Close(false); }).AddTo(this);
+}
+
+void ManagementListToggle::Switch(bool isOn, bool animate) {
+    _animate = animate;
+    SetOn(isOn);
+    _animate = true;
+}
+
+void ManagementListToggle::SetMaskWidth(float width) {
+    _containerMask->SetSizeDelta({std::round(width), _containerMask->SizeDelta().y});
+    _containerCanvas->SetEnabled(width > 0);
+}
+
+void ManagementListToggle::OnValueChanged(bool isOn) {
+    _slide.Kill();
+    _raycastBlocker->SetEnabled(isOn);
+    _isOpened.SetValue(isOn);
+    if (isOn) UIManager::Instance()->CloseAllUiPopups();
+    const float width = isOn ? _buttons->Size().x : 0;
+    if (!_animate) return SetMaskWidth(width);
+
+    _slide = Tween::Value(this, _containerMask->SizeDelta().x, width, kMaskAnimationDuration, [this](float now) { SetMaskWidth(now); });
+    if (!isOn) return;
+    float turn = 0.11F;
+    for (SceneObject* button : _buttons->GetSceneObject().Children()) {
+        button->GetTransform().SetLocalScale(Vector3(kButtonInitialScale));
+        TweenScale(button, 1, kButtonScaleDuration).SetDelay(turn++ * kButtonScaleDuration);
+    }
+}
+
+}  // namespace paxhaven
