@@ -5,6 +5,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "ui/shell/ui_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
 

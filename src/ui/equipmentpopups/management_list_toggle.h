@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "ui/framework/navigation/base_button.h"
+#include "engine/reactive/reactive_property.h"
 
 namespace paxhaven {
 

@@ -29,6 +29,8 @@
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
+#include "foundation/player/player_data.h"
+#include "save/tables/used_feature_table.h"
 
 namespace paxhaven {
 

@@ -15,6 +15,8 @@
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/equipmentpopups/switches.h"
 
+#include <charconv>
+
 namespace paxhaven {
 
 REFLECT(RampIDSelector, _inputField);

@@ -14,19 +14,19 @@
 namespace paxhaven {
 
 REFLECT(EquipmentPopupInfoTab);
-REFLECT(IDetailPopupInfo, _canvas, OPTIONAL(_generalCanvas), OPTIONAL(_upgradeCanvas), OPTIONAL(_servicesCanvas), OPTIONAL(_parkingCanvas), OPTIONAL(_upgradeLayout), OPTIONAL(_upgradeElement), _displayMainInformationInDetails);
+REFLECT(DetailPopupInfoBase, _canvas, OPTIONAL(_generalCanvas), OPTIONAL(_upgradeCanvas), OPTIONAL(_servicesCanvas), OPTIONAL(_parkingCanvas), OPTIONAL(_upgradeLayout), OPTIONAL(_upgradeElement), _displayMainInformationInDetails);
 
-BuildablePopupInfo& IDetailPopupInfo::Header() const {
+BuildablePopupInfo& DetailPopupInfoBase::Header() const {
     return *GetComponentInParent<BuildablePopupInfo>();
 }
 
-void IDetailPopupInfo::Display(const Ref<Buildable>& buildable) {
+void DetailPopupInfoBase::Display(const Ref<Buildable>& buildable) {
     _buildable = buildable;
     Initialize();
     _canvas->SetEnabled(true);
 }
 
-void IDetailPopupInfo::Hide() {
+void DetailPopupInfoBase::Hide() {
     _canvas->SetEnabled(false);
     _bindings.Clear();
     if (_buildable && !_buildable->IsBeingMoved()) _buildable->UnselectBuildable();
@@ -35,25 +35,25 @@ void IDetailPopupInfo::Hide() {
     OnHidden();
 }
 
-void IDetailPopupInfo::CreateUpgrade(Upgrade& upgrade) {
+void DetailPopupInfoBase::CreateUpgrade(Upgrade& upgrade) {
     const Ref<PopupInfoUpgrade> row = Instantiate(_upgradeElement, _upgradeLayout);
     row->Init(upgrade, Header().Dismantle(), FinancialOperationUtils::BuildableFinancialCategory(*_buildable), false);
     UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*row, static_cast<int>(_upgrades.size()), upgrade.Id());
     _upgrades.push_back(row);
 }
 
-const Ref<Canvas>& IDetailPopupInfo::Page(BuildableInfoPopupTab tab) const {
+const Ref<Canvas>& DetailPopupInfoBase::Page(BuildableInfoPopupTab tab) const {
     return *std::array{&_generalCanvas, &_upgradeCanvas, &_servicesCanvas, &_parkingCanvas}.at(static_cast<int>(tab));
 }
 
-void IDetailPopupInfo::OpenPage(BuildableInfoPopupTab tab) {
+void DetailPopupInfoBase::OpenPage(BuildableInfoPopupTab tab) {
     if (!HasPage(tab)) return;
     ClosePages();
     Page(tab)->SetEnabled(true);
     if (const auto listener = Page(tab)->GetComponent<EquipmentPopupInfoTab>()) listener->Open(_buildable);
 }
 
-void IDetailPopupInfo::ClosePages() {
+void DetailPopupInfoBase::ClosePages() {
     for (const Ref<Canvas>& page : {_generalCanvas, _servicesCanvas, _upgradeCanvas, _parkingCanvas}) {
         if (!page) continue;
         page->SetEnabled(false);

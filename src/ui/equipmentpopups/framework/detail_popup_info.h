@@ -24,11 +24,11 @@ protected:
 };
 
 /// The pages of the information popup for one kind of buildable. A kind derives from DetailPopupInfo.
-class IDetailPopupInfo : public Component {
-    REFLECTED(IDetailPopupInfo, Component);
+class DetailPopupInfoBase : public Component {
+    REFLECTED(DetailPopupInfoBase, Component);
 
 public:
-    virtual bool Shows(const Ref<Buildable>& buildable) const = 0;
+    virtual bool Shows(const Ref<Buildable>&) const { return false; }
     /// Hide the last one first.
     void Display(const Ref<Buildable>& buildable);
     /// Also unselects the buildable.
@@ -41,7 +41,7 @@ public:
 
 protected:
     /// Fills the pages. What it binds ends by itself when they are hidden.
-    virtual void Initialize() = 0;
+    virtual void Initialize() {}
     virtual void OnHidden() {}
     void CreateUpgrade(Upgrade& upgrade);
     BuildablePopupInfo& Header() const;
@@ -61,7 +61,7 @@ private:
     std::vector<Ref<PopupInfoUpgrade>> _upgrades;
 };
 
-template <class Kind, class Base = IDetailPopupInfo>
+template <class Kind, class Base = DetailPopupInfoBase>
 class DetailPopupInfo : public Base {
 public:
     bool Shows(const Ref<Buildable>& buildable) const final { return static_cast<bool>(buildable.As<Kind>()); }

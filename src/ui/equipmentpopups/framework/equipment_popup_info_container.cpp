@@ -8,12 +8,13 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/reactive/reactive_event.h"
+#include "foundation/reactive/variables/reactive_event.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/utils/vehicle_helpers.h"
 #include "ui/equipmentpopups/framework/buildable_popup_info.h"
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
+#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -63,7 +64,7 @@ void EquipmentPopupInfoContainer::SetContent(const Ref<Buildable>& buildable, Bu
     _sharedBuildablePopup->Initialize(buildable);
     if (const auto building = buildable.As<ServiceEquipment>()) _serviceEquipmentCommon->Refresh(building, _currentTab);
 
-    const auto popups = _contentPopups->GetComponentsInChildren<IDetailPopupInfo>();
+    const auto popups = _contentPopups->GetComponentsInChildren<DetailPopupInfoBase>();
     const auto found = std::ranges::find_if(popups, [&](const auto& popup) { return popup->Shows(buildable); });
     _currentPopup = found == popups.end() ? popups.back() : *found;
     _currentPopup->Display(buildable);

@@ -7,7 +7,7 @@
 namespace paxhaven {
 
 class BuildablePopupInfo;
-class IDetailPopupInfo;
+class DetailPopupInfoBase;
 class ServiceEquipment;
 class Toggle;
 
@@ -54,7 +54,7 @@ private:
 
     Ref<Buildable> _buildable;
     /// Empty while it is out of sight.
-    Ref<IDetailPopupInfo> _currentPopup;
+    Ref<DetailPopupInfoBase> _currentPopup;
     ReactiveProperty<BuildableInfoPopupTab> _currentTab;
     PopupBindings _bindings;
 };

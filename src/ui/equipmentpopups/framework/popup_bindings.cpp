@@ -9,6 +9,7 @@
 #include "foundation/helpers/numbers/numbers.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "simulation/equipment/engine_equipment.h"
 
 namespace paxhaven {
 

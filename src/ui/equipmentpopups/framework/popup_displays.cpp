@@ -18,6 +18,9 @@
 #include "ui/equipmentpopups/framework/popup_bindings.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "engine/ui/controls/button.h"
+#include "ui/widgets/buttons.h"
+#include "engine/ui/graphics/image.h"
 
 namespace paxhaven {
 
@@ -138,7 +141,7 @@ void PopupInfoUpgrade::UpdateValues(const Upgrade& upgrade, bool isVehicleUpgrad
     ShowUnlessEmpty(*_upgradeGain, gain);
     _arrowObject->SetActive(!isVehicleUpgrade && !gain.empty());
     ShowUnlessEmpty(*_upgradeCurrentValue, isVehicleUpgrade ? "" : upgrade.GetCurrentUpgradeValue());
-    ShowUnlessEmpty(*_descriptionText, isVehicleUpgrade ? "" : upgrade.GetUpgradeDescription());
+    ShowUnlessEmpty(*_descriptionText, upgrade.GetUpgradeDescription());
     ShowUnlessEmpty(*_additionalDailyCosts, isVehicleUpgrade ? "" : upgrade.GetUpgradeAdditionalDailyCosts());
 
     const bool isLast = upgrade.IsLastUpgrade();

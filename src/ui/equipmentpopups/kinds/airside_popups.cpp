@@ -37,6 +37,7 @@
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
 
@@ -49,8 +50,8 @@ std::string FlightsPerDay(int flights) {
 }
 
 /// What aircraft roll on: its cost, its repair, and the two upgrades against wear.
-class PavementPopupInfo : public IDetailPopupInfo {
-    REFLECTED(PavementPopupInfo, IDetailPopupInfo);
+class PavementPopupInfo : public DetailPopupInfoBase {
+    REFLECTED(PavementPopupInfo, DetailPopupInfoBase);
 
 protected:
     void ShowPavement(const EnginePavement& pavement) {
@@ -128,7 +129,7 @@ class GeneralAviationRampPopupInfo final : public DetailPopupInfo<GeneralAviatio
         const auto& models = _generalAviation->GeneralAviationAircraftModels();
         if (models.empty()) return 0;
         double parking = 0;
-        for (const auto& entry : models) parking += (entry.Model()->ParkingMinDuration() + entry.Model()->ParkingMaxDuration()) / 2.0;
+        for (const auto& entry : models) parking += (entry.GetAircraftModel()->ParkingMinDuration() + entry.GetAircraftModel()->ParkingMaxDuration()) / 2.0;
         const double gap = (_generalAviation->MinDelta() + _generalAviation->MaxDelta()) / 2.0;
         return RoundToInt(Times::OneDayInSeconds / (gap + parking / static_cast<double>(models.size())));
     }
@@ -144,7 +145,7 @@ struct ExpansionRow : ViewModel, IViewType, IStableId, IButtonAction {
     std::string id;
 };
 
-struct TitleViewModel final : ExpansionRow, ITitle, IImageColor, IFoldElement, IAudioFoldable {
+struct TitleViewModel final : ExpansionRow, ITitle, IImageColor, IFoldElement {
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(TaxiwayExpansionViewTypes::Title); }
 };
 
@@ -201,7 +202,6 @@ private:
         row->Title = LocalizedString::FromKey(model.ExpansionData->EquipmentExpansion->NameKey());
         row->Color = model.IsOpen ? _openIconColor : _closedIconColor;
         row->IsFolded = !model.IsOpen;
-        row->Expanded = model.IsOpen;
         row->ButtonAction = [this, &model] {
             model.IsOpen = !model.IsOpen;
             OnDataChanged();
@@ -243,7 +243,7 @@ class TaxiwayPopupInfo final : public DetailPopupInfo<Taxiway, PavementPopupInfo
 };
 
 class AdministrativeBuildingPopupInfo final : public DetailPopupInfo<AdministrativeBuilding> {
-    REFLECTED(AdministrativeBuildingPopupInfo, IDetailPopupInfo);
+    REFLECTED(AdministrativeBuildingPopupInfo, DetailPopupInfoBase);
 
     void Initialize() override {
         const EngineAdministrativeBuilding& office = Shown()->Twin();

@@ -25,6 +25,7 @@
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -129,7 +130,7 @@ class BaggageCarouselPopupServiceTab final : public EquipmentPopupInfoTab {
 };
 
 class BaggageCarouselPopupInfo final : public DetailPopupInfo<BaggageCarousel> {
-    REFLECTED(BaggageCarouselPopupInfo, IDetailPopupInfo);
+    REFLECTED(BaggageCarouselPopupInfo, DetailPopupInfoBase);
 
     void Initialize() override {
         CreateUpgrade(*Shown()->Twin().BeltSpeed());

@@ -30,6 +30,7 @@
 #include "ui/equipmentpopups/kinds/service_popup_info.h"
 #include "ui/equipmentpopups/kinds/stock_display.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -56,8 +57,25 @@ private:
     Ref<SceneObject> _lockIcon, _warningIcon;
 };
 
-/// What a service means for an aircraft of the haul that the player chooses, or why it cannot be given.
-class ByHaulTypeDisplay : public Component {
+/// What a service means for one kind of aircraft.
+class HaulFigures : public Component {
+    REFLECTED(HaulFigures, Component);
+
+public:
+    virtual bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const = 0;
+    virtual void ShowFigures(const CommercialAircraftTypeInfo& type) const = 0;
+
+protected:
+    static void SetTitle(Text& title, std::string key, const CommercialAircraftTypeInfo& type) {
+        title.SetText(Localize(std::move(key), {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedString(type.GetHaulType())}}));
+    }
+    static std::string PerAircraft(int dollars) {
+        return "+" + Whole(dollars) + TextIconSheet::GetDollarSpriteTag() + "/" + IconTag(TextIconSheet::Aircraft);
+    }
+};
+
+/// Shows the HaulFigures of its object for the haul that the player chooses, or why that cannot be served.
+class ByHaulTypeDisplay final : public Component {
     REFLECTED(ByHaulTypeDisplay, Component);
 
 public:
@@ -65,18 +83,9 @@ public:
         bindings.Watch([this, building] { return std::pair(SelectedHaul(), building->EngineTruckLevel().Level()); }, [this] { Refresh(); });
     }
 
-protected:
-    virtual bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const = 0;
-    virtual void ShowFigures(const CommercialAircraftTypeInfo& type) const = 0;
-
-    static void SetTitle(Text& title, std::string key, const CommercialAircraftTypeInfo& type) {
-        title.SetText(Localize(std::move(key), {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedString(type.GetHaulType())}}));
-    }
-    static std::string PerAircraft(int dollars) {
-        return "+" + Whole(dollars) + TextIconSheet::GetDollarSpriteTag() + "/" + IconTag(TextIconSheet::Aircraft);
-    }
-
 private:
+    const HaulFigures& Figures() const { return *GetComponent<HaulFigures>(); }
+
     HaulType SelectedHaul() const {
         const auto chosen = std::ranges::find_if(_toggles, [](const auto& toggle) { return toggle->IsOn(); });
         return chosen == _toggles.end() ? HaulType::ShortHaul : (*chosen)->GetHaulType();
@@ -85,7 +94,7 @@ private:
     HaulState StateOf(HaulType haul) const {
         const auto type = Airport::Current()->GetCommercialAircraftTypeInfo(haul);
         if (!type || !LicenseUtils::HasHaulLicence(haul)) return HaulState::Locked;
-        return IsCarLevelSufficient(*type) ? HaulState::Available : HaulState::Warning;
+        return Figures().IsCarLevelSufficient(*type) ? HaulState::Available : HaulState::Warning;
     }
 
     void Refresh() const {
@@ -94,7 +103,7 @@ private:
         const HaulState state = StateOf(haul);
         _haulTypeDetailsLayout->SetActive(state == HaulState::Available);
         _haulTypeLockedLayout->SetActive(state != HaulState::Available);
-        if (state == HaulState::Available) return ShowFigures(*Airport::Current()->GetCommercialAircraftTypeInfo(haul));
+        if (state == HaulState::Available) return Figures().ShowFigures(*Airport::Current()->GetCommercialAircraftTypeInfo(haul));
         const bool isLocked = state == HaulState::Locked;
         _lockImage->SetSprite(isLocked ? _lockSprite : _warningSprite);
         _lockedHaulType->SetText(Localize(isLocked ? _notCertifiedKey : _levelInsufficientKey, {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedShortString(haul)}}));
@@ -108,8 +117,8 @@ private:
     std::string _notCertifiedKey, _levelInsufficientKey;
 };
 
-class CabinCleaningByHaulTypeDisplay final : public ByHaulTypeDisplay {
-    REFLECTED(CabinCleaningByHaulTypeDisplay, ByHaulTypeDisplay);
+class CabinCleaningByHaulTypeDisplay final : public HaulFigures {
+    REFLECTED(CabinCleaningByHaulTypeDisplay, HaulFigures);
 
     bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const override { return VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type); }
 
@@ -125,8 +134,8 @@ class CabinCleaningByHaulTypeDisplay final : public ByHaulTypeDisplay {
     Ref<Text> _incomesTitle, _timeTitle, _needsTitle, _incomes, _time, _needs;
 };
 
-class InspectionByHaulTypeDisplay final : public ByHaulTypeDisplay {
-    REFLECTED(InspectionByHaulTypeDisplay, ByHaulTypeDisplay);
+class InspectionByHaulTypeDisplay final : public HaulFigures {
+    REFLECTED(InspectionByHaulTypeDisplay, HaulFigures);
 
     bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const override { return VehicleHelpers::IsInspectionCarLevelSufficient(type); }
 
@@ -242,6 +251,7 @@ class InspectionBuildingPopupInfo final : public DetailPopupInfo<InspectionBuild
 };
 
 REFLECT(HaulTypeToggle, _haulType, _lockIcon, _warningIcon);
+REFLECT(HaulFigures);
 REFLECT(ByHaulTypeDisplay, _toggles, _haulTypeDetailsLayout, _haulTypeLockedLayout, _lockImage, _lockSprite, _warningSprite, _lockedHaulType, _notCertifiedKey, _levelInsufficientKey);
 REFLECT(CabinCleaningByHaulTypeDisplay, _incomesTitle, _timeTitle, _needsTitle, _incomes, _time, _needs);
 REFLECT(InspectionByHaulTypeDisplay, _priceTitle, _timeTitle, _price, _time);

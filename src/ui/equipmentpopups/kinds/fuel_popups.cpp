@@ -30,6 +30,8 @@
 #include "ui/equipmentpopups/kinds/stock_display.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/incremental_button.h"
+#include "airlines/generation/contract_generation_config.h"
+#include "simulation/upgrades/service_flow.h"
 
 namespace paxhaven {
 
@@ -76,7 +78,7 @@ class FuelAssignCounter final : public AssignCounter {
 };
 
 class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
-    REFLECTED(FuelDepotPopupInfo, IDetailPopupInfo);
+    REFLECTED(FuelDepotPopupInfo, DetailPopupInfoBase);
 
     void Initialize() override {
         const Ref<FuelDepot> depot = Shown();

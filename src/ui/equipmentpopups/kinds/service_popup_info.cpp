@@ -25,6 +25,7 @@
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
+#include "airport/builder/maintenance/equipment_displays.h"
 
 namespace paxhaven {
 

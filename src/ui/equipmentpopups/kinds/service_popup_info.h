@@ -11,14 +11,14 @@ class SupplyTruckUpgrade;
 enum class HaulType;
 
 /// A building that borrows vehicles: its cost, the counter that assigns them, and the level of all of their kind.
-class ServicePopupInfo : public IDetailPopupInfo {
-    REFLECTED(ServicePopupInfo, IDetailPopupInfo);
+class ServicePopupInfo : public DetailPopupInfoBase {
+    REFLECTED(ServicePopupInfo, DetailPopupInfoBase);
 
 protected:
     /// An override calls it.
     void Initialize() override;
     /// After the player has changed the number of its vehicles.
-    virtual void LogAssignment() const = 0;
+    virtual void LogAssignment() const {}
 
     /// The figures of the vehicles' present level.
     const SupplyTruckUpgrade& Truck() const;

@@ -3,6 +3,8 @@
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/stock.h"
 #include "ui/equipmentpopups/framework/popup_bindings.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/graphics/image.h"
 
 namespace paxhaven {
 

@@ -23,13 +23,12 @@ namespace {
 
 /// For what has nothing to manage: the header alone.
 class DecorationPopupInfo final : public DetailPopupInfo<Buildable> {
-    REFLECTED(DecorationPopupInfo, IDetailPopupInfo);
-    void Initialize() override {}
+    REFLECTED(DecorationPopupInfo, DetailPopupInfoBase);
 };
 
 /// Something that passengers queue at: its cost, its speed, its grade if it shows one, and the upgrade of its speed.
-class QueuePopupInfo : public IDetailPopupInfo {
-    REFLECTED(QueuePopupInfo, IDetailPopupInfo);
+class QueuePopupInfo : public DetailPopupInfoBase {
+    REFLECTED(QueuePopupInfo, DetailPopupInfoBase);
 
 protected:
     void Initialize() override {

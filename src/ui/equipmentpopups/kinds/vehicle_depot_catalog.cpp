@@ -30,6 +30,7 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/buttons.h"
+#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -65,10 +66,10 @@ class VehicleDepotCatalogAdapter final : public SingleViewTypeAdapter<Ref<Vehicl
     REFLECTED(VehicleDepotCatalogAdapter, SingleViewTypeAdapter);
 
 public:
-    /// Selects the first.
+    /// Selects the first, unless the selected kind is still offered.
     void SetContent(const std::vector<Ref<VehicleInfo>>& kinds, const Ref<VehicleDepot>& depot) {
         AssociatedVehicleDepot = depot;
-        SelectedTruckItem = kinds.empty() ? nullptr : kinds.front();
+        if (std::ranges::count(kinds, SelectedTruckItem) == 0) SelectedTruckItem = kinds.empty() ? nullptr : kinds.front();
         ReplaceImmediate(kinds);
     }
 
@@ -212,7 +213,7 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         if (!isPaid && !FunnelManager::IsInProgress()) return false;
         _vehicleDepot->AddNewTruck(kind->GetVehicleType());
         VelkorAnalytics::LogEvent("vehicle_purchased", true, false,
-                                  {{"vehicle_amount", _vehicleDepot->AllTrucks().Count()}, {"vehicle_type_bought", std::string(EnumName(kind->GetVehicleType()))}, {"sc_spent", static_cast<float>(kind->BuyingPrice())}});
+                                  {{"vehicle_amount", _vehicleDepot->AllTrucks().Count()}, {"vehicle_type_bought", paxhaven::ToString(kind->GetVehicleType())}, {"sc_spent", static_cast<float>(kind->BuyingPrice())}});
         _vehicleDepot->SendParkingStatusAnalytics();
         if (isPaid) VehicleDepot::OnVehiclePurchased().OnNext(kind);
         return true;

@@ -29,6 +29,7 @@
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
+#include "airlines/flights/commercial_flight.h"
 
 namespace paxhaven {
 
@@ -193,7 +194,7 @@ class VehicleDepotParkingTab final : public VehicleDepotTab {
 };
 
 class VehicleDepotPopupInfo final : public DetailPopupInfo<VehicleDepot> {
-    REFLECTED(VehicleDepotPopupInfo, IDetailPopupInfo);
+    REFLECTED(VehicleDepotPopupInfo, DetailPopupInfoBase);
 
     void Initialize() override {
         for (const Ref<VehicleDepotTab>& tab : _tabs) tab->UpdateTabInfo(_bindings, Shown());
