@@ -1,17 +1,17 @@
 #include "simulation/upgrades/upgrade_effects.h"
 
+#include "airport/apron/apron_config.h"
+#include "app/config/airport_data.h"
+#include "app/config/settings/progression_settings.h"
+#include "app/startup/airport.h"
 #include "engine/core/strings.h"
+#include "engine/locale/translations.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/feedback/messages/micro_message_opener.h"
-#include "engine/locale/translations.h"
-#include "app/startup/airport.h"
-#include "app/config/settings/progression_settings.h"
-#include "app/config/airport_data.h"
-#include "airport/apron/apron_config.h"
 
 namespace paxhaven {
 namespace {
@@ -22,7 +22,8 @@ void TellExpansionIsMissing(const ApronExpansionIdentifier& identifier) {
     if (!missing || !missing->EquipmentExpansion) return;
     MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(
         ReplaceAll(Translations::Translate("Menus/PopupInfos/Taxiway/Expansion/Missing"), "#EXPANSION",
-                   Translations::Translate(missing->EquipmentExpansion->NameKey())), {}, {});
+                   Translations::Translate(missing->EquipmentExpansion->NameKey())),
+        {}, {});
 }
 
 }  // namespace
@@ -37,7 +38,10 @@ REFLECT(MaintenanceAgentLevelInfo);
 REFLECT(PlaneHangarHaulTypeUpgradeInfo);
 
 std::string HaulTypeCompatibilityUpgradeLevel::GetFormattedValue() const {
-    return Join(_compatibleHaulTypes, ", ", &HaulTypeExtensions::ToLocalizedShortString);
+    // General aviation has no short name.
+    std::vector<HaulType> named = _compatibleHaulTypes;
+    std::erase(named, HaulType::GeneralAviation);
+    return Join(named, ", ", &HaulTypeExtensions::ToLocalizedShortString);
 }
 
 std::string MaintenanceAgentUpgradeLevel::GetFormattedValue() const {

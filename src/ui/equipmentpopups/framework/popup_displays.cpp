@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
@@ -18,9 +20,7 @@
 #include "ui/equipmentpopups/framework/popup_bindings.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
-#include "engine/ui/controls/button.h"
 #include "ui/widgets/buttons.h"
-#include "engine/ui/graphics/image.h"
 
 namespace paxhaven {
 
@@ -43,12 +43,16 @@ void ShowUnlessEmpty(Text& label, const std::string& text) {
 }  // namespace
 
 REFLECT(EquipmentSpeedDisplay, _equipmentSpeed);
-REFLECT(EquipmentRepairDisplay, _wearValueText, _priceRepairText, _fillImage, _repairButton, OPTIONAL(_repairButtonCancel), OPTIONAL(_repairButtonConfirm), _wearPercentageGradient, OPTIONAL(_normal), OPTIONAL(_validation));
+REFLECT(EquipmentRepairDisplay, _wearValueText, _priceRepairText, _fillImage, _repairButton,
+        OPTIONAL(_repairButtonCancel), OPTIONAL(_repairButtonConfirm), _wearPercentageGradient, OPTIONAL(_normal),
+        OPTIONAL(_validation));
 REFLECT(PopupInfoDismantle, _openButton, _cancelButton, _dismantleValidation, _confirmButton, _sellPrice);
-REFLECT(PopupInfoUpgrade, _upgradeName, _upgradeCurrentValue, _upgradeGain, _upgradeCost, _descriptionText, _additionalDailyCosts, _arrowObject, _maxUpgradeParent, _currentSlider, _nextSlider, _button);
+REFLECT(PopupInfoUpgrade, _upgradeName, _upgradeCurrentValue, _upgradeGain, _upgradeCost, _descriptionText,
+        _additionalDailyCosts, _arrowObject, _maxUpgradeParent, _currentSlider, _nextSlider, _button);
 
 std::string EquipmentSpeedDisplay::Describe(float passengersPerMinute) {
-    return PopupTexts::Localize("Config/Upgrades/Speed/Display", {{"#SPEED", std::to_string(Numbers::ReallyRoundToInt(passengersPerMinute * 60))}});
+    return PopupTexts::Localize("Config/Upgrades/Speed/Display",
+                                {{"#SPEED", std::to_string(Numbers::ReallyRoundToInt(passengersPerMinute * 60))}});
 }
 
 float EquipmentSpeedDisplay::SpeedOf(const EquipmentWithQueue& equipment) const {
@@ -67,8 +71,10 @@ void EquipmentSpeedDisplay::InitSpeedDisplay(const Ref<EquipmentWithQueue>& equi
 void EquipmentRepairDisplay::OnCreate() {
     _repairButton->OnClick()
         .Subscribe([this] {
-            if (_fromAirportScreen) TryRepair();
-            else ShowRepairDetails(true);
+            if (_fromAirportScreen)
+                TryRepair();
+            else
+                ShowRepairDetails(true);
         })
         .AddTo(this);
     if (!_validation) return;
@@ -77,11 +83,12 @@ void EquipmentRepairDisplay::OnCreate() {
 }
 
 void EquipmentRepairDisplay::UpdateWearInfo(const Ref<Equipment>& equipment) {
-    if (!equipment->CanWearOut()) return Log::Error("Attempted to update wear infos on an equipment that cannot wear out!");
+    if (!equipment->CanWearOut())
+        return Log::Error("Attempted to update wear infos on an equipment that cannot wear out!");
     _equipment = equipment;
     const float condition = 1 - equipment->WearPercentage();
     _repairButton->SetInteractable(equipment->RepairCost() > 0);
-    _wearValueText->SetText(fmt::format("{} %", std::ceil(condition * 100)));
+    _wearValueText->SetText(fmt::format("{} %", std::ceil(100 - equipment->WearPercentage() * 100)));
     _priceRepairText->SetText(Utils::DisplayDollarValue(equipment->RepairCost()));
     _fillImage->SetFillAmount(condition);
     _fillImage->SetColor(_wearPercentageGradient.Evaluate(condition));
@@ -126,7 +133,8 @@ bool PopupInfoDismantle::Sell() {
     return true;
 }
 
-void PopupInfoUpgrade::Init(Upgrade& upgrade, const Ref<PopupInfoDismantle>& sellButton, FinancialOperationCategory category, bool isVehicleUpgrade) {
+void PopupInfoUpgrade::Init(Upgrade& upgrade, const Ref<PopupInfoDismantle>& sellButton,
+                            FinancialOperationCategory category, bool isVehicleUpgrade) {
     _button->SetCallback([&upgrade, category] { return upgrade.TryUpgrade(category); });
     _purchases = upgrade.OnUpgraded().Subscribe([this, &upgrade, sellButton, isVehicleUpgrade] {
         UpdateValues(upgrade, isVehicleUpgrade);
@@ -136,7 +144,8 @@ void PopupInfoUpgrade::Init(Upgrade& upgrade, const Ref<PopupInfoDismantle>& sel
 }
 
 void PopupInfoUpgrade::UpdateValues(const Upgrade& upgrade, bool isVehicleUpgrade) {
-    const std::string gain = isVehicleUpgrade ? upgrade.GetVehicleUpgradeDescription() : upgrade.GetUpgradeGainDescription();
+    const std::string gain =
+        isVehicleUpgrade ? upgrade.GetVehicleUpgradeDescription() : upgrade.GetUpgradeGainDescription();
     _upgradeName->SetText(upgrade.Title());
     ShowUnlessEmpty(*_upgradeGain, gain);
     _arrowObject->SetActive(!isVehicleUpgrade && !gain.empty());
@@ -150,7 +159,8 @@ void PopupInfoUpgrade::UpdateValues(const Upgrade& upgrade, bool isVehicleUpgrad
     _nextSlider->SetFillAmount(isLast ? 0 : static_cast<float>(upgrade.GetNextUpgradeIndex()) / levels);
     _button->GetSceneObject().SetActive(!isLast);
     _maxUpgradeParent->SetActive(isLast);
-    if (const CurrencyOperationInfo* cost = upgrade.GetNextCost()) _upgradeCost->SetText(cost->Format(AbbreviationMode::Short));
+    if (const CurrencyOperationInfo* cost = upgrade.GetNextCost())
+        _upgradeCost->SetText(cost->Format(AbbreviationMode::Short));
 }
 
 }  // namespace paxhaven

@@ -71,8 +71,11 @@ class CheckInDeskPopupInfo final : public DetailPopupInfo<CheckInDesk, QueuePopu
     static std::string TotalSpeed(bool withLuggage) {
         float speed = 0;
         for (const Ref<CheckInDesk>& desk : GameEngine::BuildableManager().All<CheckInDesk>()) {
-            if (!withLuggage) speed += desk->PAXSpeed(GameDate::Now());
-            else if (!desk.As<SelfCheckIn>()) speed += desk->PAXSpeedWithLuggage(GameDate::Now());
+            const auto counters = static_cast<float>(desk->Twin().ActionPoints().size());
+            if (!withLuggage)
+                speed += counters * desk->PAXSpeed(GameDate::Now());
+            else if (!desk.As<SelfCheckIn>())
+                speed += counters * desk->PAXSpeedWithLuggage(GameDate::Now());
         }
         return EquipmentSpeedDisplay::Describe(speed);
     }
@@ -119,7 +122,8 @@ REFLECT(BoardingDeskPopupInfo);
 REFLECT(PoliceControlPopupInfo);
 REFLECT(SecurityGatePopupInfo);
 REFLECT(CheckInDeskPopupInfo, _generalSpeedWithLuggage, _totalAirportSpeed, _totalAirportSpeedWithLuggage);
-REFLECT(ShopPopupInfo, _shopDailyCashEarned, _shopIncomeByPax, _paxLimit, _totalRevenue, _attractiveness, _customers, _income, _staff, _sales, _rent, _charge, _dailyRevenue);
+REFLECT(ShopPopupInfo, _shopDailyCashEarned, _shopIncomeByPax, _paxLimit, _totalRevenue, _attractiveness, _customers,
+        _income, _staff, _sales, _rent, _charge, _dailyRevenue);
 
 }  // namespace
 
