@@ -17,6 +17,11 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/worlditems/tap_to_collect.h"
+#include "ui/shell/ui_manager.h"
+#include "airport/buildables/airside/ramp.h"
 
 namespace paxhaven {
 
@@ -73,6 +78,7 @@ void Aircraft::OnEnable() {
     GameEngine::Instance()->AircraftList.Add(this);
     if (const auto flight = _engineAircraft->GetFlight().As<CommercialFlight>()) GetAircraftVisual()->SetLivery(flight->GetLivery());
     ResetAnimators();
+    if (const Ref<Ramp> ramp = Ramp::Find(_engineAircraft->GetFlight()->RampUID())) ramp->InitBoardingGateText(*this);
     _engineAircraft->Status()
         .Subscribe([this](AircraftStatus status) { OnStatusChanged(status); })
         .AddToOnDisable(this);
@@ -123,8 +129,14 @@ void Aircraft::UpdateSelection(AircraftStatus status) {
     _sphereCollider->SetEnabled(isMoving);
     for (const Ref<BoxCollider>& box : _boxColliders) box->SetEnabled(isParked);
     _focusable->SetIsSelectable(isMoving || (isParked && _engineAircraft.Is<CommercialEngineAircraft>()));
-    // TODO(popups): while it is the selected object, TaxiwayIn opens its popup and hides all aircraft tooltips, and
-    // TakingOff shows an airliner's tooltip and closes the popup.
+    if (SceneObjectFocuser::ObjectSelected().Value() != _focusable) return;
+    if (status == TaxiwayIn) {
+        UIManager::Instance()->OpenAircraftPopup(this);
+        UIWorldItemAircraftTooltipController::Instance()->HideAll();
+    } else if (status == TakingOff) {
+        UIManager::Instance()->CloseAircraftPopup();
+        UIWorldItemAircraftTooltipController::Instance()->ShowAircraftTooltip(*_engineAircraft);
+    }
 }
 
 bool Aircraft::TrySelectByTap(bool isInteriorView) {
@@ -135,7 +147,9 @@ bool Aircraft::TrySelectByTap(bool isInteriorView) {
 
 void Aircraft::Select() {
     _onSelect.Trigger();
-    // TODO(popups): from TaxiwayIn to TaxiwayOut open its popup; in any other status show an airliner's tooltip.
+    const AircraftStatus status = _engineAircraft->Status().Value();
+    if (status >= TaxiwayIn && status <= TaxiwayOut) return UIManager::Instance()->OpenAircraftPopup(this);
+    UIWorldItemAircraftTooltipController::Instance()->ShowAircraftTooltip(*_engineAircraft);
 }
 
 GeneralAviationEngineAircraft& GeneralAviationAircraft::Twin() const {
@@ -145,11 +159,13 @@ GeneralAviationEngineAircraft& GeneralAviationAircraft::Twin() const {
 void GeneralAviationAircraft::OnEnable() {
     Aircraft::OnEnable();
     Twin().ReadyToCollect().Skip(1).Subscribe([this](bool ready) { ShowTapToLeave(ready); }).AddToOnDisable(this);
-    // TODO(world-items): once ParkingPaymentProcessed, float the flight's parking payment above its ramp.
+    Twin().ParkingPaymentProcessed().Skip(1).WhereTrue().Subscribe([this] {
+        UIWorldItemMicroInformationBuilderController::Instance()->Show(Twin().GetEngineRamp()->Position(), Twin().Flight()->GetGeneralAviationParkingPayment());
+    }).AddToOnDisable(this);
 }
 
-void GeneralAviationAircraft::ShowTapToLeave([[maybe_unused]] bool shown) {
-    // TODO(world-items): the tap-to-leave item above this aircraft.
+void GeneralAviationAircraft::ShowTapToLeave(bool shown) {
+    UIWorldItemGeneralAviationTapToLeaveController::Instance()->GeneralAviationTapToLeave(this, shown);
 }
 
 void GeneralAviationAircraft::Select() {
@@ -159,7 +175,7 @@ void GeneralAviationAircraft::Select() {
 void GeneralAviationAircraft::Tap() {
     if (!Twin().CooldownTimerIsRunning()) return;
     Twin().ForceGoToRunway();
-    // TODO(world-items): TapToCollect's sound.
+    GetComponentInChildren<TapToCollect>()->Collect();
     _onTap.Trigger();
 }
 

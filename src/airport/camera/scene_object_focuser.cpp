@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 
 namespace paxhaven {
 namespace {
@@ -46,7 +47,7 @@ void SceneObjectFocuser::SetObjectSelected(Ref<FocusableSceneObject> object) {
 }
 
 void SceneObjectFocuser::ClearSelection(bool forceNotify) {
-    // TODO(world-items): hide every aircraft tooltip.
+    if (const auto& tooltips = UIWorldItemAircraftTooltipController::Instance()) tooltips->HideAll();
     selection->Release();
     forceNotify ? selection->object.SetValueAndForceNotify({}) : selection->object.SetValue({});
 }

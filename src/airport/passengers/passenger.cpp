@@ -13,6 +13,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 
 namespace paxhaven {
 
@@ -74,10 +75,9 @@ void Passenger::MoveInStraightLine(float gameSeconds) {
     if (position == target) _twin->DestinationQuery.AfterMoveTowards(*_agent);
 }
 
-void Passenger::ShowThought(float duration, [[maybe_unused]] const PassengerThoughtViewInfo& info) {
-    _thoughtShowingDisposable.Dispose();
-    // TODO(world-items): UIWorldItemPaxThoughtController's ShowThought, and its HideThought when this timer ends.
-    _thoughtShowingDisposable = Timer(TimeSpan::FromSeconds(duration)).Subscribe([] {});
+void Passenger::ShowThought(float duration, const PassengerThoughtViewInfo& info) {
+    UIWorldItemPaxThoughtController::Instance()->ShowThought(info);
+    _thoughtShowingDisposable = Timer(TimeSpan::FromSeconds(duration)).Subscribe([this] { UIWorldItemPaxThoughtController::Instance()->HideThought(this); });
 }
 
 void Passenger::DestroyPassenger() {
@@ -92,6 +92,8 @@ void Passenger::DestroyPassenger() {
 }
 
 void Passenger::OnDisable() {
+    if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance()) thoughts->HideThought(this);
+    if (const auto& ads = UIWorldItemAdAvailableController::Instance()) ads->HideAdAvailable(this);
     _thoughtShowingDisposable.Dispose();
     _twin = nullptr;
 }

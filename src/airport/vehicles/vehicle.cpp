@@ -25,6 +25,7 @@
 #include "simulation/vehicles/engine_service_vehicle.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 
 namespace paxhaven {
 
@@ -144,7 +145,7 @@ std::string Vehicle::GetFormattedCurrentLoadBubbleInfo() const {
 
 bool Vehicle::TrySelectByTap(bool isInteriorView) {
     if (isInteriorView || _hidden) return false;
-    // TODO(world-items): VehicleSelected: the vehicle's info bubble, with GetLevelInfo, the load text and the gauge.
+    UIWorldItemVehicleInfoController::Instance()->ShowVehicleBubbleInfo(this);
     return true;
 }
 

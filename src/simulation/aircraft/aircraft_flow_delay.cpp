@@ -4,6 +4,7 @@
 #include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 
 namespace paxhaven::AircraftFlowDelay {
 
@@ -55,13 +56,13 @@ void PrintCurrentDelay(const IEngineAircraft& aircraft) {
 
 void ShowDelayWarningIfNeeded(IEngineAircraft& aircraft) {
     const std::int64_t delay = aircraft.GetCurrentDelay();
-    [[maybe_unused]] const bool shown = (IsInTimedStep(aircraft) || aircraft.IsPushback()) &&
+    const bool shown = (IsInTimedStep(aircraft) || aircraft.IsPushback()) &&
                                         delay >= AircraftConfigData::FlowInfo().MinimumSecondsToShowDelayWarning();
-    // TODO(world-items): UpdateAircraftDelayElement with the aircraft, its delay and `shown`.
+    UIWorldItemAircraftDelayController::Instance()->UpdateAircraftDelayElement(aircraft, shown);
 }
 
-void RemoveDelayWarning([[maybe_unused]] IEngineAircraft& aircraft) {
-    // TODO(world-items): UpdateAircraftDelayElement with the aircraft, 0 and false, if the controller exists.
+void RemoveDelayWarning(IEngineAircraft& aircraft) {
+    if (const auto& labels = UIWorldItemAircraftDelayController::Instance()) labels->UpdateAircraftDelayElement(aircraft, false);
 }
 
 }  // namespace paxhaven::AircraftFlowDelay

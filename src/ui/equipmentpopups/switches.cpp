@@ -7,10 +7,12 @@
 #include "simulation/equipment/engine_desks.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/switch_toggle.h"
+#include "airlines/partnerships/player_airline.h"
 
 namespace paxhaven {
 
 REFLECT(EquipmentOpenCloseSwitchToggle);
+REFLECT(AirlinePartnershipOnOffSwitchToggle);
 
 void EquipmentOpenCloseSwitchToggle::Initialize(const Ref<Equipment>& equipment) {
     OnPopupClosed();
@@ -39,6 +41,13 @@ bool EquipmentOpenCloseSwitchToggle::CanClose() const {
 void EquipmentOpenCloseSwitchToggle::OnOpen() const {
     // A building may refuse to open too, and the switch must not say that it did.
     if (_equipment && !_equipment->TrySetClosed(false, GameEngine::GetTime())) GetComponent<SwitchToggle>()->Initialize(false);
+}
+
+void AirlinePartnershipOnOffSwitchToggle::Initialize(const Ptr<PlayerAirline>& airline) {
+    _changes.Dispose();
+    SwitchToggle& toggle = *GetComponent<SwitchToggle>();
+    toggle.Initialize(airline->IsActive());
+    _changes = toggle.IsOn().Skip(1).Subscribe([airline](bool isOn) { airline->SetActive(isOn, true); });
 }
 
 }  // namespace paxhaven

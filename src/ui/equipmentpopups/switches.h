@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/core/ptr.h"
 
 namespace paxhaven {
 
 class Equipment;
+class PlayerAirline;
 
 /// Opens and closes a building with the SwitchToggle of its object.
 class EquipmentOpenCloseSwitchToggle final : public Component {
@@ -23,6 +25,18 @@ private:
 
     Ref<Equipment> _equipment;
     Subscription _serialDisposable;
+};
+
+/// Turns the partnership with an airline on and off with the SwitchToggle of its object.
+class AirlinePartnershipOnOffSwitchToggle final : public Component {
+    REFLECTED(AirlinePartnershipOnOffSwitchToggle, Component);
+
+public:
+    /// It may be called again, for another airline.
+    void Initialize(const Ptr<PlayerAirline>& airline);
+
+private:
+    Subscription _changes;
 };
 
 }  // namespace paxhaven

@@ -18,6 +18,9 @@
 #include "ui/shell/ui_containers.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
+#include "ui/simviews/aircraft_popup.h"
+#include "ui/simviews/ui_popup_pax.h"
+#include "ui/simviews/paxoverview/pax_overview_window.h"
 
 namespace paxhaven {
 
@@ -127,6 +130,25 @@ void UIManager::OpenBuildableInformationPopup(const Ref<Buildable>& buildable, B
 
 void UIManager::CloseBuildableInformationPopup() {
     Get<EquipmentPopupInfoContainer>()->Close();
+}
+
+void UIManager::OpenAircraftPopup(const Ref<Aircraft>& aircraft) {
+    Get<AircraftPopup>()->SetContent(aircraft);
+    _uiPopupContainer->OpenUiPopup(Get<AircraftPopup>());
+}
+
+void UIManager::CloseAircraftPopup() {
+    _uiPopupContainer->CloseUiPopup(Get<AircraftPopup>());
+}
+
+void UIManager::OpenPaxPopup(const Ref<Passenger>& passenger) {
+    const Ref<UIPopupPax> popup = Get<UIPopupPax>();
+    if (!popup->IsInStack().Value()) _uiPopupContainer->OpenUiPopup(popup);
+    popup->SetPassenger(passenger);
+}
+
+void UIManager::OpenPaxOverviewWindow() {
+    Get<PaxOverviewWindow>()->Display(false);
 }
 
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/, bool animate) {

@@ -10,8 +10,9 @@
 
 namespace paxhaven {
 
+class Aircraft;
 class Buildable;
-class Buildable;
+class Passenger;
 class Canvas;
 class RectTransform;
 class ScreenElement;
@@ -69,6 +70,10 @@ public:
     void CloseBuildableSpeedUpPopup();
     void OpenBuildableInformationPopup(const Ref<Buildable>& buildable, BuildableInfoPopupTab tab);
     void CloseBuildableInformationPopup();
+    void OpenAircraftPopup(const Ref<Aircraft>& aircraft);
+    void CloseAircraftPopup();
+    void OpenPaxPopup(const Ref<Passenger>& passenger);
+    void OpenPaxOverviewWindow();
     // TODO(economy): the openers of the three finance windows.
     // TODO(profile): the opener of the screenshot window.
     // TODO(records): the openers of the partnership, track record and flights monitor windows.

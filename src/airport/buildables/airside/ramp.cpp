@@ -21,6 +21,7 @@
 #include "airport/buildables/airside/ramp_hooks.h"
 #include "simulation/apron/apron_navigation.h"
 #include "airport/apron/apron_constructor.h"
+#include "ui/worlditems/boarding_gate_texts.h"
 
 namespace paxhaven {
 namespace {
@@ -45,7 +46,7 @@ std::string NameOf(int rampId) {
 }  // namespace
 
 REFLECT(GenericRamp);
-REFLECT(Ramp, _boardingDeskBuildableZones);
+REFLECT(Ramp, _boardingDeskBuildableZones, _interiorNameText, _exteriorNameText);
 
 EngineGenericRamp& GenericRamp::Twin() const {
     return dynamic_cast<EngineGenericRamp&>(*GetEngineBuildable());
@@ -193,8 +194,21 @@ void Ramp::AddToGameEngine() {
     GenericRamp::AddToGameEngine();
     InitBuildableZone();
     Airport::Current()->GetApronConfig()->OnHaulRampAdded->OnAddToGameEngine(*this);
-    // TODO(world-items): the texts of its name, hidden outside from PickedUp until Placed or PlacementCancelled, and
-    // InitBoardingGateText.
+    BindNameTexts();
+}
+
+void Ramp::BindNameTexts() {
+    _nameTexts.Clear();
+    ObserveRampNameChanged().Subscribe([this](const std::string& name) {
+        _interiorNameText->SetText(name);
+        _exteriorNameText->SetText(name);
+    }).AddTo(_nameTexts);
+    CurrentBuilderStatus().Subscribe([this] { _exteriorNameText->SetEnabled(!IsBeingMoved()); }).AddTo(_nameTexts);
+}
+
+void Ramp::InitBoardingGateText(const Aircraft& aircraft) {
+    GetComponentInChildren<BoardingGateAircraftObservableReactiveText>(Inactive::Include)->Init(aircraft);
+    GetComponentInChildren<BoardingGatePaxCountObservableReactiveText>(Inactive::Include)->Init(aircraft);
 }
 
 void Ramp::RemoveFromGameEngine() {

@@ -7,7 +7,9 @@
 namespace paxhaven {
 
 class ApronChunkNavigation;
+class Aircraft;
 class BoardingDesk;
+class Text;
 class EngineGenericRamp;
 class EngineRamp;
 struct RampRow;
@@ -64,6 +66,8 @@ public:
     void UpdateBuildableZoneAfterRampMoved();
     Vector3 GetCenterOfBuildableZone() const;
     void MoveCameraToRampBuildableZone() const;
+    /// The signs over its gate follow that airliner from now on.
+    void InitBoardingGateText(const Aircraft& aircraft);
 
     std::string BuildableName() const override;
     bool IsOperative() const override { return !_boardingDesks.empty(); }
@@ -84,12 +88,15 @@ private:
     bool CheckCanSellOrClose() const;
     void RestorePlannedFlights();
     void InitBuildableZone();
+    void BindNameTexts();
     void RemoveBuildableZone();
 
     /// One for a short-haul ramp, else two.
     std::vector<Ref<SceneObject>> _boardingDeskBuildableZones;
     std::vector<Ref<BoardingDesk>> _boardingDesks;
     ReactiveProperty<int> _rampID;
+    Ref<Text> _interiorNameText, _exteriorNameText;
+    CompositeDisposable _nameTexts;
 };
 
 }  // namespace paxhaven

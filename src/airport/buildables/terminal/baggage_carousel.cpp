@@ -41,7 +41,6 @@ void BaggageCarousel::ShowBags(int onBelt) {
         LuggageManager::Instance()->DestroyLuggage(_bags.front());
         _bags.erase(_bags.begin());
     }
-    // TODO(world-items): BaggageCarouselInfoPanel, which names the ramp of the twin's Flight.
 }
 
 bool BaggageCarousel::CanClose() {

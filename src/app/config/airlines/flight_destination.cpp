@@ -4,6 +4,7 @@
 #include "app/startup/airport.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "simulation/aircraft/aircraft_status.h"
 
 namespace paxhaven {
 
@@ -28,6 +29,10 @@ void FlightDestinationListVariable::CheckContent(ContentCheck& check) const {
     for (const auto& [haul, destinations] : Table()) {
         check.Require(destinations.size() != 1, ToString(haul) + " needs a second destination");
     }
+}
+
+bool FlightDestinationData::IsGoingBack(AircraftStatus status) {
+    return status > AircraftStatus::Disembarking;
 }
 
 Ref<FlightDestination> FlightDestinationData::CurrentAirportDestination() {

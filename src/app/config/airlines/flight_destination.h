@@ -7,6 +7,8 @@
 
 namespace paxhaven {
 
+enum class AircraftStatus;
+
 /// An airport at the far end of a flight, or the player's own as a place.
 class FlightDestination final : public Asset {
     REFLECTED(FlightDestination, Asset);
@@ -65,7 +67,10 @@ public:
     const Ref<FlightDestination>& OriginDestination() const { return _fromAirport; }
     const Ref<FlightDestination>& EndingDestination() const { return _toAirport; }
     static Ref<FlightDestination> CurrentAirportDestination();
-    // TODO(simulation): GetFrom, GetTo and IsGoingBack, by the aircraft's status.
+    /// Once its passengers are off, an aircraft counts as leaving this airport.
+    static bool IsGoingBack(AircraftStatus status);
+    Ref<FlightDestination> GetFrom(AircraftStatus status) const { return IsGoingBack(status) ? CurrentAirportDestination() : _fromAirport; }
+    Ref<FlightDestination> GetTo(AircraftStatus status) const { return IsGoingBack(status) ? _toAirport : CurrentAirportDestination(); }
 
 private:
     Ref<FlightDestination> _fromAirport, _toAirport;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "simulation/aircraft/aircraft_popup_status.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+
+class Aircraft;
+class AircraftPopupTimerStyle;
+class Button;
+class CommercialEngineAircraft;
+class FlightDestination;
+class HeaderButton;
+class IEngineAircraft;
+class Image;
+class Service;
+class Text;
+class UIButtonSelector;
+
+/// One step of a turnaround, which it reads from the aircraft in every frame.
+class AircraftPopupTimer final : public Behaviour {
+    REFLECTED(AircraftPopupTimer, Behaviour);
+
+public:
+    void Init(const Ref<AircraftPopupTimerStyle>& style, double max, const Ptr<IEngineAircraft>& aircraft);
+
+private:
+    void Update() override;
+    std::string GetStatus(const AircraftPopupStatus& status) const;
+
+    Ref<Text> _title, _statusText;
+    Ref<Image> _icon, _fillImage;
+    Ref<AircraftPopupTimerStyle> _style;
+    double _max = 1;
+    Weak<IEngineAircraft> _aircraft;
+};
+
+class AircraftDestinationView final : public Component {
+    REFLECTED(AircraftDestinationView, Component);
+
+public:
+    void SetDestination(const std::string& prefix, const FlightDestination& destination);
+};
+
+/// Follows one aircraft's visit, and closes when the aircraft has gone.
+class AircraftPopup final : public UIPopup {
+    REFLECTED(AircraftPopup, UIPopup);
+
+public:
+    void SetContent(const Ref<Aircraft>& aircraft);
+
+private:
+    void OnStart() override;
+    void OpenActions() override;
+    void CloseActions() override;
+    void ShowTab(std::size_t index);
+    void RefreshStatus(const IEngineAircraft& aircraft);
+    void GenerateTimers(const Ptr<CommercialEngineAircraft>& airliner);
+    void InstantiateTimer(AircraftPopupTimerStyleType type, double max, const Ptr<IEngineAircraft>& aircraft);
+
+    Ref<Text> _contractId, _aircraftName, _aircraftStatus, _arrivalTime, _departureTime;
+    Ref<Image> _aircraftImage, _airlineImage;
+    Ref<AircraftDestinationView> _from, _to;
+    Ref<SceneObject> _timersLayoutGroup;
+    Ref<AircraftPopupTimer> _timerTemplate;
+    std::vector<Ref<AircraftPopupTimerStyle>> _timerStyles;
+    // TODO(offers): _goToContractDetailsButton, which opens an airliner's contract popup.
+    Ref<UIButtonSelector> buttonStyleSelector;
+    std::vector<Ref<HeaderButton>> _headerButtons;
+    std::vector<Ref<SceneObject>> popupSubCanvases;
+    Ref<Aircraft> _aircraft;
+    Subscription _statusChanges, _whileOpen;
+};
+
+/// A service that an airline's contracts can ask for.
+class ServiceIcon final : public Component {
+    REFLECTED(ServiceIcon, Component);
+
+public:
+    void Init(const Service& service, bool isActive, bool isNew);
+    void SetAlpha(float alpha);
+
+private:
+    Ref<Image> _serviceIcon, _serviceBackground;
+    Ref<SceneObject> _serviceNotification;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,23 @@
+#include "ui/simviews/flight_texts.h"
+
+#include "airlines/flights/flight.h"
+#include "airport/buildables/airside/ramp.h"
+#include "engine/locale/culture.h"
+#include "engine/locale/time_format.h"
+
+namespace paxhaven {
+
+std::string FlightTexts::Clock(std::int64_t time) {
+    return FormatDate(DateTime::FromUnixSeconds(time), "HH:mm", Culture::Invariant());
+}
+
+std::string FlightTexts::RampName(const IFlight& flight) {
+    const Ref<Ramp> ramp = Ramp::Find(flight.RampUID());
+    return ramp ? ramp->RampName() : "";
+}
+
+Color FlightTexts::GradeColor(const Gradient& gradient, Ranking grade) {
+    return gradient.Evaluate(grade == Ranking::APlus ? 0 : 1 - 1 / static_cast<float>(grade));
+}
+
+}  // namespace paxhaven

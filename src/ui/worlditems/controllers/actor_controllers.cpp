@@ -1,0 +1,62 @@
+#include "ui/worlditems/controllers/actor_controllers.h"
+
+#include "airport/aircraft/aircraft.h"
+#include "airport/passengers/passenger.h"
+#include "airport/vehicles/vehicle.h"
+#include "engine/reflect/reflect.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/passengers/passenger_thought_scheduler.h"
+#include "ui/worlditems/elements/actor_bubbles.h"
+#include "ui/worlditems/elements/aircraft_elements.h"
+#include "ui/worlditems/pools/ui_world_item_pooler.h"
+
+namespace paxhaven {
+
+REFLECT(UIWorldItemAircraftDelayController, _identifier);
+REFLECT(UIWorldItemAircraftTooltipController, _identifier);
+REFLECT(UIWorldItemGeneralAviationTapToLeaveController, _identifier);
+REFLECT(UIWorldItemPaxThoughtController, _identifier);
+REFLECT(UIWorldItemAdAvailableController, _identifier);
+REFLECT(UIWorldItemVehicleInfoController, _identifier);
+REFLECT(UIWorldItemPinController, _identifier);
+
+void UIWorldItemAircraftDelayController::UpdateAircraftDelayElement(const IEngineAircraft& aircraft, bool enable) {
+    Toggle<UIScreenAircraftDelay>(&aircraft, enable);
+}
+
+void UIWorldItemAircraftTooltipController::ShowAircraftTooltip(const IEngineAircraft& aircraft) {
+    if (dynamic_cast<const CommercialEngineAircraft*>(&aircraft) && !_items.contains(&aircraft)) Toggle<UITooltipAircraft>(&aircraft, true);
+}
+
+void UIWorldItemGeneralAviationTapToLeaveController::OnStart() {
+    LightSimulation::SimulationIsRunning().Skip(1).WhereTrue().Subscribe([this] { Clear(); }).AddTo(this);
+}
+
+void UIWorldItemGeneralAviationTapToLeaveController::GeneralAviationTapToLeave(const Ref<GeneralAviationAircraft>& aircraft, bool enable) {
+    if (enable) Toggle<UIElementGeneralAviationTapToLeave>(aircraft, true);
+}
+
+void UIWorldItemGeneralAviationTapToLeaveController::Clear() {
+    RemoveAll();
+    UIWorldItemManager::Instance()->Pooler().GetPool(_identifier).Clear();
+}
+
+void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo& info) {
+    Toggle<UIElementPaxThought>(info.Passenger, static_cast<bool>(info.IconAction), info);
+}
+
+void UIWorldItemAdAvailableController::ShowAdAvailable(const Ref<Passenger>& passenger) {
+    Toggle<UIElementAdAvailable>(passenger, true);
+}
+
+void UIWorldItemVehicleInfoController::ShowVehicleBubbleInfo(const Ref<Vehicle>& truck) {
+    Toggle<UIElementVehicleBubbleInfo>(truck, true);
+}
+
+void UIWorldItemPinController::ShowPin(const Ptr<PooledPinModel>& model, bool isExterior) {
+    const auto shown = Find<UIElementPooledPin>(model.Get());
+    (shown ? shown : Take<UIElementPooledPin>(model.Get()))->SetContent(model, isExterior);
+}
+
+}  // namespace paxhaven

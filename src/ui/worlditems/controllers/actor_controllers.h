@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/ptr.h"
+#include "ui/worlditems/controllers/ui_world_item_controller.h"
+
+namespace paxhaven {
+
+class GeneralAviationAircraft;
+class IEngineAircraft;
+class Passenger;
+class Vehicle;
+struct PassengerThoughtViewInfo;
+struct PooledPinModel;
+
+class UIWorldItemAircraftDelayController final : public UIWorldItemController<UIWorldItemAircraftDelayController, const IEngineAircraft*> {
+    REFLECTED(UIWorldItemAircraftDelayController, BehaviourSingleton);
+
+public:
+    /// The label reads the delay from the aircraft.
+    void UpdateAircraftDelayElement(const IEngineAircraft& aircraft, bool enable);
+};
+
+class UIWorldItemAircraftTooltipController final : public UIWorldItemController<UIWorldItemAircraftTooltipController, const IEngineAircraft*> {
+    REFLECTED(UIWorldItemAircraftTooltipController, BehaviourSingleton);
+
+public:
+    /// Does nothing for a light aircraft, or while it shows already.
+    void ShowAircraftTooltip(const IEngineAircraft& aircraft);
+    void HideAircraftTooltip(const IEngineAircraft& aircraft) { Remove(&aircraft); }
+    void HideAll() { RemoveAll(); }
+};
+
+class UIWorldItemGeneralAviationTapToLeaveController final
+    : public UIWorldItemController<UIWorldItemGeneralAviationTapToLeaveController, Ref<GeneralAviationAircraft>> {
+    REFLECTED(UIWorldItemGeneralAviationTapToLeaveController, BehaviourSingleton);
+
+public:
+    /// False does nothing: the icon stays until the aircraft backs out.
+    void GeneralAviationTapToLeave(const Ref<GeneralAviationAircraft>& aircraft, bool enable);
+    void Clear();
+
+private:
+    void OnStart() override;
+};
+
+class UIWorldItemPaxThoughtController final : public UIWorldItemController<UIWorldItemPaxThoughtController, Ref<Passenger>> {
+    REFLECTED(UIWorldItemPaxThoughtController, BehaviourSingleton);
+
+public:
+    /// It replaces the passenger's last one.
+    void ShowThought(const PassengerThoughtViewInfo& info);
+    void HideThought(const Ref<Passenger>& passenger) { Remove(passenger); }
+};
+
+class UIWorldItemAdAvailableController final : public UIWorldItemController<UIWorldItemAdAvailableController, Ref<Passenger>> {
+    REFLECTED(UIWorldItemAdAvailableController, BehaviourSingleton);
+
+public:
+    void ShowAdAvailable(const Ref<Passenger>& passenger);
+    void HideAdAvailable(const Ref<Passenger>& passenger) { Remove(passenger); }
+};
+
+class UIWorldItemVehicleInfoController final : public UIWorldItemController<UIWorldItemVehicleInfoController, Ref<Vehicle>> {
+    REFLECTED(UIWorldItemVehicleInfoController, BehaviourSingleton);
+
+public:
+    /// A second call starts its seconds again.
+    void ShowVehicleBubbleInfo(const Ref<Vehicle>& truck);
+};
+
+class UIWorldItemPinController final : public UIWorldItemController<UIWorldItemPinController, const PooledPinModel*> {
+    REFLECTED(UIWorldItemPinController, BehaviourSingleton);
+
+public:
+    /// It is seen only from that side of the airport.
+    void ShowPin(const Ptr<PooledPinModel>& model, bool isExterior);
+    void Release(const Ptr<PooledPinModel>& model) { Remove(model.Get()); }
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,83 @@
+#include "ui/worlditems/elements/actor_bubbles.h"
+
+#include "airport/camera/scene_object_focuser.h"
+#include "airport/passengers/passenger.h"
+#include "airport/vehicles/vehicle.h"
+#include "engine/core/time.h"
+#include "engine/reactive/combine.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "simulation/passengers/passenger_thought_scheduler.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(PassengerElement);
+REFLECT(UIElementPaxThought, _actionIcon, _stateIcon, METHOD(OnButtonClicked));
+REFLECT(UIElementAdAvailable, _bubble);
+REFLECT(UIElementVehicleBubbleInfo, _gaugeFill, truckLevelInfo, truckLoadInfo);
+REFLECT(UIElementPooledPin);
+
+std::optional<Vector3> PassengerElement::GetTargetWorldPosition() const {
+    constexpr Vector3 kBubbleOffset(0, 1.5F, 0);
+    if (!_associatedPassenger) return std::nullopt;
+    return _associatedPassenger->GetTransform().Position() + kBubbleOffset;
+}
+
+void UIElementPaxThought::SetContent(const Ref<Passenger>& passenger, const PassengerThoughtViewInfo& info) {
+    PassengerElement::SetContent(passenger);
+    _actionIcon->SetSprite(info.IconAction);
+    _stateIcon->GetSceneObject().SetActive(static_cast<bool>(info.IconState));
+    _stateIcon->SetSprite(info.IconState);
+    _stateIcon->SetColor(info.IconStateColor);
+}
+
+bool UIElementPaxThought::RefreshContent() {
+    return !UIManager::Instance()->IsExteriorView().Value();
+}
+
+void UIElementPaxThought::OnButtonClicked() {
+    if (_associatedPassenger && UIManager::Instance()->CurrentHomepageMode().Value() == HomepageMode::Default)
+        SceneObjectFocuser::SetObjectSelected(_associatedPassenger->Selectable());
+}
+
+bool UIElementAdAvailable::RefreshContent() {
+    _bubble->SetActive(!UIManager::Instance()->IsExteriorView().Value());
+    return true;
+}
+
+void UIElementVehicleBubbleInfo::SetContent(const Ref<Vehicle>& truck) {
+    _associatedVehicle = truck;
+    truckLevelInfo->SetText(truck->GetLevelInfo());
+    _currentTimer = 0;
+}
+
+std::optional<Vector3> UIElementVehicleBubbleInfo::GetTargetWorldPosition() const {
+    if (!_associatedVehicle) return std::nullopt;
+    return _associatedVehicle->GetTransform().Position();
+}
+
+bool UIElementVehicleBubbleInfo::RefreshContent() {
+    truckLoadInfo->SetText(_associatedVehicle->GetFormattedCurrentLoadBubbleInfo());
+    _gaugeFill->SetFillAmount(_associatedVehicle->GetBubbleInfoGaugeFill());
+    _currentTimer += Time::DeltaTime();
+    return _currentTimer < InnerDisplayTimer;
+}
+
+void UIElementPooledPin::Initialize() {
+    _viewDisposable.Dispose();
+    _model = nullptr;
+}
+
+void UIElementPooledPin::SetContent(const Ptr<PooledPinModel>& model, bool isExterior) {
+    _model = model;
+    _viewDisposable = CombineLatest(UIManager::Instance()->IsExteriorView(), model->ShowObservable.StartWith(true))
+                          .Subscribe([this, isExterior](bool isExteriorView, bool show) { SetVisible(show && isExteriorView == isExterior); });
+}
+
+std::optional<Vector3> UIElementPooledPin::GetTargetWorldPosition() const {
+    return _model && _model->Transform ? _model->Transform->Position() : Vector3(0);
+}
+
+}  // namespace paxhaven

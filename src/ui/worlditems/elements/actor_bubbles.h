@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/ptr.h"
+#include "ui/worlditems/elements/floating_element.h"
+
+namespace paxhaven {
+
+class Image;
+class Passenger;
+class Text;
+class Vehicle;
+struct PassengerThoughtViewInfo;
+
+class PassengerElement : public FloatingElement {
+    REFLECTED(PassengerElement, FloatingElement);
+
+public:
+    void Initialize() override { _associatedPassenger = nullptr; }
+    void SetContent(const Ref<Passenger>& passenger) { _associatedPassenger = passenger; }
+
+protected:
+    std::optional<Vector3> GetTargetWorldPosition() const final;
+
+    Ref<Passenger> _associatedPassenger;
+};
+
+/// What a passenger is after, and how it went. It ends when the player looks outside.
+class UIElementPaxThought final : public PassengerElement {
+    REFLECTED(UIElementPaxThought, PassengerElement);
+
+public:
+    void SetContent(const Ref<Passenger>& passenger, const PassengerThoughtViewInfo& info);
+
+private:
+    bool RefreshContent() override;
+    void OnButtonClicked();
+
+    Ref<Image> _actionIcon, _stateIcon;
+};
+
+/// Over a passenger who has a reward to give for an ad.
+class UIElementAdAvailable final : public PassengerElement {
+    REFLECTED(UIElementAdAvailable, PassengerElement);
+
+    bool RefreshContent() override;
+
+    // TODO(live-events): OnButtonClicked, which gives the passenger to EventPassengerManager::ManageEventPassengerTap.
+    Ref<SceneObject> _bubble;
+};
+
+/// The level and the load of a vehicle that was just tapped.
+class UIElementVehicleBubbleInfo final : public FloatingElement {
+    REFLECTED(UIElementVehicleBubbleInfo, FloatingElement);
+
+public:
+    static constexpr float InnerDisplayTimer = 3;
+
+    void Initialize() override { _associatedVehicle = nullptr; }
+    void SetContent(const Ref<Vehicle>& truck);
+
+private:
+    std::optional<Vector3> GetTargetWorldPosition() const override;
+    bool RefreshContent() override;
+
+    Ref<Image> _gaugeFill;
+    Ref<Text> truckLevelInfo, truckLoadInfo;
+    Ref<Vehicle> _associatedVehicle;
+    float _currentTimer = 0;
+};
+
+/// Where a pin of the player's guidance stands.
+// TODO(tutorial): derive it from PinModel, whose icon and action the pin's view shows.
+struct PooledPinModel {
+    Ref<paxhaven::Transform> Transform;
+    Observable<bool> ShowObservable;
+};
+
+class UIElementPooledPin final : public FloatingElement {
+    REFLECTED(UIElementPooledPin, FloatingElement);
+
+public:
+    void Initialize() override;
+    void SetContent(const Ptr<PooledPinModel>& model, bool isExterior);
+
+private:
+    std::optional<Vector3> GetTargetWorldPosition() const override;
+
+    Ptr<PooledPinModel> _model;
+    Subscription _viewDisposable;
+};
+
+}  // namespace paxhaven
