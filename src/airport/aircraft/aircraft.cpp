@@ -22,6 +22,7 @@
 #include "ui/worlditems/tap_to_collect.h"
 #include "ui/shell/ui_manager.h"
 #include "airport/buildables/airside/ramp.h"
+#include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
 

@@ -19,6 +19,8 @@
 #include "ui/simviews/flight_texts.h"
 #include "ui/widgets/header_button.h"
 #include "ui/simviews/rows.h"
+#include "engine/locale/format.h"
+#include "engine/core/log.h"
 
 namespace paxhaven {
 
@@ -42,7 +44,8 @@ void AircraftPopupTimer::Update() {
     const std::optional<AircraftPopupStatus> status = aircraft ? aircraft->GetAircraftPopupStatusOfType(_style->Type()) : std::nullopt;
     if (!status) return;
     _statusText->SetText(GetStatus(*status));
-    _statusText->SetColor(status->StatusColor);
+    // A pure red cannot be read on the dark panel.
+    _statusText->SetColor(Lerp(status->StatusColor, Color::White(), 0.45F));
     _fillImage->SetFillAmount(static_cast<float>(status->Progress / _max));
     _fillImage->SetColor(status->StatusColor == Color::White() ? Colors::WarningOrange : status->StatusColor);
 }

@@ -2,13 +2,12 @@
 
 #include "airlines/flights/flight.h"
 #include "airport/buildables/airside/ramp.h"
-#include "engine/locale/culture.h"
-#include "engine/locale/time_format.h"
+#include "engine/locale/format.h"
 
 namespace paxhaven {
 
 std::string FlightTexts::Clock(std::int64_t time) {
-    return FormatDate(DateTime::FromUnixSeconds(time), "HH:mm", Culture::Invariant());
+    return ToText(DateTime::FromUnixSeconds(time), "HH:mm");
 }
 
 std::string FlightTexts::RampName(const IFlight& flight) {

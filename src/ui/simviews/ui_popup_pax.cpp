@@ -8,8 +8,7 @@
 #include "airport/passengers/passenger.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
-#include "engine/locale/culture.h"
-#include "engine/locale/time_format.h"
+#include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
@@ -20,6 +19,7 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/simviews/flight_texts.h"
 #include "ui/simviews/random_pax.h"
+#include "engine/core/log.h"
 
 namespace paxhaven {
 namespace {
@@ -130,7 +130,7 @@ void UIPopupPax::SetPassportInfo(const EnginePassenger& passenger) {
 
 void UIPopupPax::SetBoardingPassInfo(const CommercialFlight& flight) {
     departureHourText->SetText(Translations::Translate("Menus/PopupPax/Departure") + " " +
-                               FormatDate(DateTime::FromUnixSeconds(flight.TheoreticalTakeOffEndTime), "t", Culture::Current()));
+                               ToText(DateTime::FromUnixSeconds(flight.TheoreticalTakeOffEndTime), "t"));
     fromText->SetText(FlightDestinationData::CurrentAirportDestination()->IATA());
     destinationText->SetText(flight.DestinationData.value().EndingDestination()->IATA());
     flightNumberText->SetText(flight.GetContractInfo()->GameId);

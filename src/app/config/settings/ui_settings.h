@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/server_updatable_config.h"
+#include "simulation/aircraft/aircraft_popup_status.h"
 
 namespace paxhaven {
 
@@ -39,9 +40,6 @@ private:
     float _microInfoBuilderDisplayTime = 0;
     Vector2 _microInfoBuilderInitialOffset{0}, _microInfoBuilderEndOffset{0};
 };
-
-ENUM(AircraftPopupTimerStyleType, ParkingService, UnboardingPAX, BoardingPAX, Pushback, Fuel, Catering, UnloadCargo,
-     LoadCargo, PotableWater, Inspection, ChristmasGifts, CabinCleaning);
 
 class AircraftPopupTimerStyle final : public ServerUpdatableConfig {
     REFLECTED(AircraftPopupTimerStyle, ServerUpdatableConfig);

@@ -8,12 +8,13 @@
 
 namespace paxhaven {
 
+REFLECT(PaxOverviewThreshold, Ranking, MinValue);
 REFLECT(PaxOverviewThoughtText, _target, _thoughtKeys);
 REFLECT(PaxOverviewWindowConfig, _shortDurationInDays, _medDurationInDays, _satisfactionRankings, _rankingGradient, _minimumPaxPercentageToDisplayThought,
         _thoughtsTable, _paxServices, _satisfactionGood, _satisfactionNeutral, _satisfactionBad);
 
 Ranking PaxOverviewWindowConfig::GetRankingByValue(float value) const {
-    for (const RankingByFloats& entry : _satisfactionRankings) {
+    for (const PaxOverviewThreshold& entry : _satisfactionRankings) {
         if (value >= entry.MinValue) return entry.Ranking;
     }
     return _satisfactionRankings.at(_satisfactionRankings.size() - 1).Ranking;

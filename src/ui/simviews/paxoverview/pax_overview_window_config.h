@@ -7,6 +7,13 @@
 
 namespace paxhaven {
 
+struct PaxOverviewThreshold {
+    REFLECTED(PaxOverviewThreshold);
+
+    paxhaven::Ranking Ranking{};
+    float MinValue = 0;
+};
+
 struct PaxOverviewThoughtText {
     REFLECTED(PaxOverviewThoughtText);
 
@@ -36,7 +43,7 @@ private:
 
     std::int64_t _shortDurationInDays = 7, _medDurationInDays = 30;
     /// The best first.
-    std::vector<RankingByFloats> _satisfactionRankings;
+    std::vector<PaxOverviewThreshold> _satisfactionRankings;
     Gradient _rankingGradient;
     float _minimumPaxPercentageToDisplayThought = 0;
     std::vector<PaxOverviewThoughtText> _thoughtsTable;

@@ -55,8 +55,8 @@ void UIWorldItemVehicleInfoController::ShowVehicleBubbleInfo(const Ref<Vehicle>&
 }
 
 void UIWorldItemPinController::ShowPin(const Ptr<PooledPinModel>& model, bool isExterior) {
-    const auto shown = Find<UIElementPooledPin>(model.Get());
-    (shown ? shown : Take<UIElementPooledPin>(model.Get()))->SetContent(model, isExterior);
+    const auto shown = Find<UIElementPooledPin>(model.get());
+    (shown ? shown : Take<UIElementPooledPin>(model.get()))->SetContent(model, isExterior);
 }
 
 }  // namespace paxhaven

@@ -74,7 +74,7 @@ class UIWorldItemPinController final : public UIWorldItemController<UIWorldItemP
 public:
     /// It is seen only from that side of the airport.
     void ShowPin(const Ptr<PooledPinModel>& model, bool isExterior);
-    void Release(const Ptr<PooledPinModel>& model) { Remove(model.Get()); }
+    void Release(const Ptr<PooledPinModel>& model) { Remove(model.get()); }
 };
 
 }  // namespace paxhaven

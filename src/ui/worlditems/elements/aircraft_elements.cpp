@@ -6,8 +6,7 @@
 #include "airport/aircraft/aircraft.h"
 #include "app/config/airlines/airline.h"
 #include "engine/core/time.h"
-#include "engine/locale/culture.h"
-#include "engine/locale/number_format.h"
+#include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -22,7 +21,7 @@ namespace paxhaven {
 namespace {
 
 std::string InMinutes(std::int64_t seconds) {
-    return FormatNumber(static_cast<float>(seconds) / 60, "F1", Culture::Current()) + "min";
+    return ToText(static_cast<float>(seconds) / 60, "F1") + "min";
 }
 
 }  // namespace

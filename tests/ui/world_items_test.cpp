@@ -1,0 +1,144 @@
+#include "airport/building_test.h"
+#include "airport/buildables/equipment.h"
+#include "engine/ui/controls/button.h"
+#include "ui/equipmentpopups/assign_counter.h"
+#include "ui/equipmentpopups/switches.h"
+#include "ui/simviews/paxoverview/pax_overview_panels.h"
+#include "ui/simviews/paxoverview/pax_overview_window_config.h"
+#include "ui/simviews/random_pax.h"
+#include "ui/widgets/switch_toggle.h"
+#include "ui/worlditems/boarding_gate_texts.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
+#include "ui/worlditems/elements/actor_bubbles.h"
+#include "ui/worlditems/elements/builder_elements.h"
+#include "ui/worlditems/elements/buildable_signs.h"
+#include "ui/worlditems/elements/money_bubbles.h"
+#include "ui/worlditems/pools/ui_world_item_pooler.h"
+#include "ui/worlditems/ui_element_displayer.h"
+
+namespace paxhaven {
+namespace {
+
+class WorldItems : public BuildingTest {
+protected:
+    template <class TElement>
+    static int Shown() {
+        const auto elements = UIElementDisplayer::Instance()->GetComponentsInChildren<TElement>();
+        return static_cast<int>(std::ranges::count_if(elements, [](const auto& element) { return element->IsVisible(); }));
+    }
+
+    static Ref<SceneObject> Add(const std::string& prefab) {
+        return Instantiate(Assets::Load<SceneObject>(prefab), UIElementDisplayer::Instance());
+    }
+};
+
+TEST_F(WorldItems, APoolKeepsOnlyItsMaximumAndRefusesASecondRelease) {
+    UIWorldItemPooler& pooler = UIWorldItemManager::Instance()->Pooler();
+    const auto keepsTwo = Assets::Load<UIWorldItemIdentifier>("InfoBubbleItem");
+    const std::array items{pooler.GetNew(keepsTwo), pooler.GetNew(keepsTwo), pooler.GetNew(keepsTwo)};
+    for (const auto& item : items) pooler.Release(item);
+    EXPECT_THROW(pooler.Release(items[0]), std::logic_error);
+    RunFrames(1);
+    EXPECT_FALSE(items[2]);
+    EXPECT_EQ(pooler.GetNew(keepsTwo), items[1]);
+}
+
+TEST_F(WorldItems, NothingIsLeftFloating) {
+    const Ref<Buildable> shop = Spawn("newsstand", {0, 0, 14});
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        UIWorldItemBuildableCloseController::Instance()->BuildableClosedFeedback(shop, true);
+        UIWorldItemMicroInformationBuilderController::Instance()->Show(shop);
+        UIWorldItemMoneyEarningPaxController::Instance()->DisplayNewEarning(1500, {});
+    }
+    UIWorldItemMicroInformationBuilderController::Instance()->Show({}, 0);
+    UIElementDisplayer::Instance()->ShowBuildableFocusHint(shop);
+    UIElementDisplayer::Instance()->HideBuildableFocusHint(Find("checkin_desk"));
+    EXPECT_EQ(Shown<UIElementBuidableClosed>(), 1);
+    EXPECT_EQ(Shown<MicroInformationBuilderBubble>(), 1);
+    EXPECT_EQ(Shown<UIElementMoneyEarningFeedback>(), 2);
+    EXPECT_EQ(Shown<UIElementBuildableFocusHint>(), 1);
+
+    shop->Dismantle();
+    RunFrames(20, 0.25);
+    EXPECT_EQ(Shown<UIElement>(), 0);
+}
+
+TEST_F(WorldItems, APinShowsOnItsOwnSideWhileItsModelAgrees) {
+    Subject<bool> mayShow;
+    const auto pin = Make<PooledPinModel>(PooledPinModel{nullptr, mayShow});
+    UIWorldItemPinController::Instance()->ShowPin(pin, false);
+    EXPECT_EQ(Shown<UIElementPooledPin>(), 0);
+    UIWorldItemPinController::Instance()->ShowPin(pin, true);
+    EXPECT_EQ(Shown<UIElementPooledPin>(), 1);
+    mayShow.OnNext(false);
+    EXPECT_EQ(Shown<UIElementPooledPin>(), 0);
+}
+
+TEST_F(WorldItems, ASwitchActsOnlyOnTheBuildingThatItShows) {
+    const auto first = Spawn<Equipment>("newsstand", {0, 0, 14}), second = Spawn<Equipment>("newsstand", {10, 0, 14});
+    const Ref<SceneObject> object = Add("ui/widgets/switch");
+    const auto binding = object->AddComponent<EquipmentOpenCloseSwitchToggle>();
+    SwitchToggle& toggle = *object->GetComponent<SwitchToggle>();
+    binding->Initialize(first);
+    toggle.OnClick();
+    binding->Initialize(second);
+    EXPECT_TRUE(first->IsClosed());
+    toggle.OnClick();
+    toggle.OnClick();
+    binding->OnPopupClosed();
+    toggle.OnClick();
+    EXPECT_TRUE(first->IsClosed());
+    EXPECT_FALSE(second->IsClosed());
+}
+
+TEST_F(WorldItems, ACounterTellsOnlyTheValuesThatItAccepts) {
+    AssignCounter& counter = *Add("ui/equipmentpopups/assign_counter")->GetComponent<AssignCounter>();
+    std::vector<float> told;
+    counter.Setter = [&](float value) { told.push_back(value); };
+    counter.Validator = [](float value) { return value != 3; };
+    counter.Initialize(1, 5, 2, 1);
+    counter.Increase(1);
+    counter.Increase(10);
+    EXPECT_FALSE(counter.GetSceneObject().Find("Plus")->GetComponent<Button>()->Interactable());
+    counter.Decrease(10);
+    counter.Increase(1);
+    counter.SetCanDecreaseCallback([] { return false; });
+    counter.Decrease(1);
+    EXPECT_EQ(told, (std::vector<float>{5, 1, 2}));
+}
+
+TEST_F(WorldItems, TheGateUsesTheDaysWholeClockAndTheBestGradeSmiles) {
+    EXPECT_EQ(BoardingGatePaxCountObservableReactiveText::Describe(0, 120, DateTime(2026, 3, 2, 15, 30).ToUnixSeconds()), "Boarding at 15:30");
+    const auto config = Assets::Load<PaxOverviewWindowConfig>("PaxOverviewWindowConfig");
+    EXPECT_EQ(config->GetRankingByValue(1), Ranking::APlus);
+    EXPECT_EQ(config->GetRankingByValue(-1), Ranking::F);
+    EXPECT_EQ(config->GetFace(Ranking::APlus), config->GetFace(Ranking::B));
+    EXPECT_NE(config->GetFace(Ranking::APlus), config->GetFace(Ranking::F));
+}
+
+TEST(PaxOverview, ComplaintsComeFirstAndRareThoughtsNotAtAll) {
+    const auto thoughts = PaxOverviewThoughtsPanel::Summarize(
+        {{"a", "Food", "Gate", 4, 30}, {"a", "Comfort", "Gate", 4, 10}, {"a", "CheckIn", "CheckIn", 0, 6}, {"a", "Density", "Gate", 0, 4},
+         {"b", "Density", "Security", 0, 4}, {"b", "Luxury", "Gate", 1, 4}}, 100, 0.05F);
+    std::vector<std::string> order;
+    for (const PaxThoughtShare& thought : thoughts) order.push_back(thought.Target);
+    EXPECT_EQ(order, (std::vector<std::string>{"Density", "CheckIn", "Comfort", "Food"}));
+}
+
+TEST(PaxOverview, TheWeekBeginsOnMonday) {
+    const DateTime monday(2026, 3, 9);
+    const PaxOverviewFlights flights{{.TheoreticalLandingStartTime = monday.ToUnixSeconds() - 1}, {.TheoreticalLandingStartTime = monday.ToUnixSeconds()}};
+    EXPECT_EQ(PaxOverviewHeader::OfThisWeek(flights, monday).size(), 1U);
+    EXPECT_EQ(PaxOverviewHeader::OfThisWeek(flights, DateTime(2026, 3, 15, 23)).size(), 1U);
+    EXPECT_EQ(PaxOverviewHeader::OfThisWeek(flights, DateTime(2026, 3, 8, 23)).size(), 2U);
+}
+
+TEST(RandomPax, OneSeedGivesOneIdentity) {
+    EXPECT_EQ(RandomPax(7, true).IdText, RandomPax(7, true).IdText);
+    EXPECT_NE(RandomPax(7, true).IdText, RandomPax(8, true).IdText);
+    EXPECT_EQ(RandomPax(7, false).IdText.size(), 121U);
+}
+
+}  // namespace
+}  // namespace paxhaven
