@@ -1,0 +1,109 @@
+#include "airport/buildables/services/fuel.h"
+#include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/builder/selection/action_button_info.h"
+#include "airport/building_test.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/text_builders.h"
+#include "simulation/equipment/engine_desks.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
+#include "ui/equipmentpopups/framework/popup_displays.h"
+#include "ui/equipmentpopups/kinds/order_countdown.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+class EquipmentPopups : public BuildingTest {
+protected:
+    static EquipmentPopupInfoContainer& Popup() { return *UIManager::Instance()->Get<EquipmentPopupInfoContainer>(); }
+
+    static void Open(const Ref<Buildable>& buildable, BuildableInfoPopupTab tab = BuildableInfoPopupTab::General) {
+        UIManager::Instance()->OpenBuildableInformationPopup(buildable, tab);
+        RunFrames(3);
+    }
+
+    /// The first object of each name, below the last.
+    template <class T>
+    static T& Part(std::initializer_list<std::string_view> names) {
+        SceneObject* found = &Popup().GetSceneObject();
+        for (const std::string_view name : names) {
+            const auto below = found->GetComponentsInChildren<Transform>(Inactive::Include);
+            const auto match =
+                std::ranges::find_if(below, [&](const auto& each) { return each->GetSceneObject().Name() == name; });
+            if (match == below.end()) throw std::out_of_range(std::string(name));
+            found = &(*match)->GetSceneObject();
+        }
+        return *found->GetComponent<T>();
+    }
+};
+
+TEST_F(EquipmentPopups, ASecondBuildingOfAKindEndsTheDisplayOfTheFirst) {
+    const auto first = Find<CheckInDesk>("checkin_desk");
+    Open(first);
+    Open(Spawn("checkin_desk", {-32, 0, 46}));
+    const std::string speed = Part<Text>({"CheckInDeskInfo", "speed", "value"}).GetText();
+    const std::string cost = Part<Text>({"CheckInDeskInfo", "cost", "value"}).GetText();
+
+    first->Twin().EngineEquipmentPAXSpeed()->ForceUpgrade(2);
+    RunFrames(2);
+    EXPECT_TRUE(Popup().IsVisible().Value());
+    EXPECT_EQ(Part<Text>({"CheckInDeskInfo", "speed", "value"}).GetText(), speed);
+    EXPECT_EQ(Part<Text>({"CheckInDeskInfo", "cost", "value"}).GetText(), cost);
+    EXPECT_EQ(Part<Transform>({"CheckInDeskInfo"}).GetComponentsInChildren<PopupInfoUpgrade>().size(), 1U);
+    // Two counters at each desk: 300 an hour at the upgraded one, and 240 at the other.
+    EXPECT_EQ(Part<Text>({"CheckInDeskInfo", "total", "value"}).GetText(), EquipmentSpeedDisplay::Describe(9));
+}
+
+TEST_F(EquipmentPopups, EmptyingCostsWhatIsShownForAllOpenBuildingsAndIsOrderedOnce) {
+    std::vector<Ref<CabinCleaningBuilding>> centres;
+    for (const float x : {128.0F, 148.0F, 168.0F})
+        centres.push_back(Spawn<CabinCleaningBuilding>("cabin_cleaning_building", {x, -5, 12}));
+    centres[0]->CurrentStock().Set(10.7F);
+    centres[1]->CurrentStock().Set(20.7F);
+    centres[2]->CurrentStock().Set(500);
+    centres[2]->SetClosed(true, GameDate::Now());
+    Open(centres[0], BuildableInfoPopupTab::Details);
+    Open(centres[1], BuildableInfoPopupTab::Details);
+
+    // 31.4 units round up to 32, at 2 dollars each.
+    EXPECT_EQ(Part<Text>({"CabinCleaningInfo", "Order", "price"}).GetText(), Utils::DisplayDollarValue(64));
+    Part<Button>({"CabinCleaningInfo", "Order"}).OnClick().Invoke();
+    EXPECT_EQ(Spent(), 64);
+}
+
+TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {
+    const Function<void(const Ref<Buildable>&)> removals[] = {
+        [](const Ref<Buildable>& tank) { tank->TrySell(); },
+        [](const Ref<Buildable>& tank) { Placer().TryStash(tank); },
+    };
+    for (const auto& remove : removals) {
+        const auto tank = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+        Open(tank);
+        ASSERT_TRUE(Popup().IsVisible().Value());
+        remove(tank);
+        RunFrames(20, 0.25);
+        EXPECT_FALSE(Popup().IsVisible().Value());
+    }
+}
+
+TEST_F(EquipmentPopups, ATabThatIsMissingOrUnavailableGivesTheOverview) {
+    using enum BuildableInfoPopupTab;
+    // The hangar has no pages of its own, and comes before any popup was shown.
+    for (const Ref<Buildable>& buildable :
+         {Spawn("plane_hangar", {150, -5, 20}), Find("seats"), Find("control_tower"), Find("vehicle_depot")}) {
+        Open(buildable, Parking);
+        EXPECT_EQ(Popup().CurrentTab().Value(), General) << buildable->BuildableId();
+    }
+}
+
+TEST(OrderCountdown, ShowsTheTwoLeadingUnits) {
+    EXPECT_EQ(OrderCountdown::DescribeRemaining(3599), "59m 59s");
+    EXPECT_EQ(OrderCountdown::DescribeRemaining(3 * 3600), "3h 0m");
+    EXPECT_EQ(OrderCountdown::DescribeRemaining(25 * 3600 + 300), "25h 5m");
+}
+
+}  // namespace
+}  // namespace paxhaven
