@@ -118,6 +118,7 @@ void Aircraft::OnStatusChanged(AircraftStatus status) {
     UpdateSelection(status);
     const auto airliner = _engineAircraft.As<CommercialEngineAircraft>();
     if (!airliner) return;
+    _aircraftModelView->ShowSteps(airliner->UsesOwnSteps());
     AircraftFlowDelay::PrintCurrentDelay(*airliner);
     AircraftFlowDelay::ShowDelayWarningIfNeeded(*airliner);
     // From the twin's pose, which this view may not have caught up with.

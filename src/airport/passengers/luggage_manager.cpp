@@ -16,39 +16,71 @@ namespace {
 constexpr float kDistanceToCheckForCollision = 1;
 constexpr float kMinimumDistanceToAvoidCollision = 1;
 
-template <class T>
-const T& AnyOf(const std::vector<T>& list) { return list.at(RandomGenerator().Range(0, static_cast<int>(list.size()))); }
+int AnyButLast(std::size_t count) {
+    return Random::Range(0, static_cast<int>(count) - 1);
+}
 
 }  // namespace
 
 REFLECT(CheckinBaggageBehaviourOverride, _finalBeltX, _finalBeltZ, _straightDesksX);
 REFLECT(LuggageManager, _luggageTemplates, _luggageColors, _speedOnBelt, _checkinBaggageBehaviour);
-REFLECT(LuggageObject);
+REFLECT(LuggageObject, _heldPosition, _heldRotation, OPTIONAL(_handle));
 
 Vector3 CheckinBaggageBehaviourOverride::FindCheckinBaggageDestination(Vector3 desk, Vector3 exit) const {
     if (_finalBeltX && std::ranges::count(_straightDesksX, desk.x) == 0) return {*_finalBeltX, exit.y, exit.z};
     return {exit.x, exit.y, _finalBeltZ.value_or(exit.z)};
 }
 
-Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
-    const Ref<SceneObject> object = SceneObjectPooler::Instance()->GetPooledObject(AnyOf(_luggageTemplates));
-    object->GetTransform().SetPositionAndRotation(position, FromEuler({}));
-    object->GetComponent<MeshRenderer>()->Values().SetPaint(1, AnyOf(_luggageColors));
+Ref<LuggageObject> LuggageManager::CreateLuggage(bool useLastDestroyed, Transform& parent) {
+    const LuggageLook look = useLastDestroyed ? _lastDestroyed : LuggageLook{AnyButLast(_luggageTemplates.size()), AnyButLast(_luggageColors.size())};
+    const Ref<SceneObject> object = SceneObjectPooler::Instance()->GetPooledObject(_luggageTemplates.at(look.TemplateIndex));
+    object->SetParent(&parent.GetSceneObject(), false);
+    object->GetComponent<MeshRenderer>()->Values().SetPaint(1, _luggageColors.at(look.MaterialIndex));
     const Ref<LuggageObject> bag = object->GetComponent<LuggageObject>();
+    bag->Look = look;
+    return bag;
+}
+
+Ref<LuggageObject> LuggageManager::CreatePassengerLuggage(bool useLastDestroyed, Transform& figure) {
+    const Ref<LuggageObject> bag = CreateLuggage(useLastDestroyed, figure);
+    bag->InitializeForHand();
+    return bag;
+}
+
+Ref<LuggageObject> LuggageManager::PutOnBelt(bool useLastDestroyed, Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+    const Ref<LuggageObject> bag = CreateLuggage(useLastDestroyed, GetTransform());
+    bag->GetTransform().SetPositionAndRotation(position, FromEuler({}));
     bag->InitializeForBelts(std::move(waypoints), std::move(loop));
     return _bags.emplace_back(bag);
 }
 
+Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+    return PutOnBelt(false, position, std::move(waypoints), std::move(loop));
+}
+
 void LuggageManager::CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit) {
-    CreateBeltLuggage(entry, {exit, _checkinBaggageBehaviour.FindCheckinBaggageDestination(desk, exit)});
+    PutOnBelt(true, entry, {exit, _checkinBaggageBehaviour.FindCheckinBaggageDestination(desk, exit)}, {});
 }
 
 void LuggageManager::DestroyLuggage(const Ref<LuggageObject>& bag) {
     const Ref<SceneObject> object = &bag->GetSceneObject();
-    if (std::erase(_bags, Ref(bag)) > 0) SceneObjectPooler::Instance()->ReturnToPool(object);
+    if (!object->ActiveSelf()) return;
+    _lastDestroyed = bag->Look;
+    std::erase(_bags, Ref(bag));
+    object->SetParent(&GetSceneObject(), false);
+    SceneObjectPooler::Instance()->ReturnToPool(object);
+}
+
+void LuggageObject::InitializeForHand() {
+    SetEnabled(false);
+    if (_handle) _handle->SetActive(true);
+    GetTransform().SetLocalPosition(_heldPosition);
+    GetTransform().SetLocalRotation(FromEuler(_heldRotation));
 }
 
 void LuggageObject::InitializeForBelts(std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+    SetEnabled(true);
+    if (_handle) _handle->SetActive(false);
     _waypoints = std::move(waypoints);
     _loopSpline = std::move(loop);
     _progress = 0;

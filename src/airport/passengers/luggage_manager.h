@@ -21,7 +21,15 @@ private:
     std::vector<float> _straightDesksX;
 };
 
-/// Makes the pooled bags that ride the belts.
+/// Places in the LuggageManager's two lists.
+struct LuggageLook {
+    bool operator==(const LuggageLook&) const = default;
+
+    int TemplateIndex = 0, MaterialIndex = 0;
+};
+
+/// Makes the pooled bags in hands and on belts. One that passes from the one to the other is destroyed and made anew
+/// with `useLastDestroyed`, so that it keeps its look.
 class LuggageManager final : public BehaviourSingleton<LuggageManager> {
     REFLECTED(LuggageManager, BehaviourSingleton);
 
@@ -29,13 +37,21 @@ public:
     /// Metres in a game second.
     float SpeedOnBelt() const { return _speedOnBelt; }
 
+    Ref<LuggageObject> CreatePassengerLuggage(bool useLastDestroyed, Transform& figure);
     /// It goes through the waypoints, and then round the loop from its start. Without a loop it ends by itself.
     Ref<LuggageObject> CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop = {});
+    /// The bag that was just put down.
     void CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit);
     void DestroyLuggage(const Ref<LuggageObject>& bag);
+    /// Those on belts.
     const std::vector<Ref<LuggageObject>>& Bags() const { return _bags; }
 
 private:
+    Ref<LuggageObject> CreateLuggage(bool useLastDestroyed, Transform& parent);
+    Ref<LuggageObject> PutOnBelt(bool useLastDestroyed, Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop);
+
+    LuggageLook _lastDestroyed;
+    /// The last of each list is never drawn.
     std::vector<Ref<SceneObject>> _luggageTemplates;
     std::vector<Color> _luggageColors;
     float _speedOnBelt = 0;
@@ -43,12 +59,15 @@ private:
     std::vector<Ref<LuggageObject>> _bags;
 };
 
-/// A bag on a belt. It waits in front of a waypoint while another would be there at the same time.
+/// A bag. On a belt it waits in front of a waypoint while another would be there at the same time.
 class LuggageObject final : public Behaviour {
     REFLECTED(LuggageObject, Behaviour);
 
 public:
+    void InitializeForHand();
     void InitializeForBelts(std::vector<Vector3> waypoints, Ref<SplineContainer> loop);
+
+    LuggageLook Look;
 
 private:
     void Update() override;
@@ -57,6 +76,9 @@ private:
     Vector3 PositionAfter(float distance) const;
     float ProgressAfter(float distance) const;
 
+    /// How it is held, in the figure's space, and what is pulled out for that.
+    Vector3 _heldPosition{0}, _heldRotation{0};
+    Ref<SceneObject> _handle;
     std::vector<Vector3> _waypoints;
     Ref<SplineContainer> _loopSpline;
     float _progress = 0;

@@ -14,6 +14,7 @@
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -23,12 +24,15 @@ void Passenger::Init(const Ptr<EnginePassenger>& passenger) {
     _twin = passenger;
     _twin->InitOnDepartureLuggageProcessIfNeeded();
     _passengerVisual->GenerateVisual(*_twin);
-    _twin->PassedBoardingDesk()
-        .Subscribe([this](bool passed) { _selectableSceneObject->SetIsSelectable(!passed); })
-        .AddToOnDisable(this);
+    _twin->PassedBoardingDesk().Subscribe([this] { UpdateSelectable(); }).AddToOnDisable(this);
+    UIManager::Instance()->IsExteriorView().Subscribe([this] { UpdateSelectable(); }).AddToOnDisable(this);
     UpdateAgentSpeed();
     WarpToTwin();
     PassengersEngine::Instance()->Add(this);
+}
+
+void Passenger::UpdateSelectable() const {
+    _selectableSceneObject->SetIsSelectable(!_twin->PassedBoardingDesk().Value() || UIManager::Instance()->IsExteriorView().Value());
 }
 
 void Passenger::UpdateAgentSpeed() {
@@ -65,14 +69,16 @@ void Passenger::InGameSimulation() {
 }
 
 void Passenger::MoveInStraightLine(float gameSeconds) {
-    const std::optional<Vector2>& point = _twin->DestinationQuery.MovingTowardsDestination();
-    if (!point) return;
+    DestinationQuery& query = _twin->DestinationQuery;
     Transform& transform = GetTransform();
-    const Vector3 target(point->x, transform.Position().y, point->y);
-    if (_twin->IsOnApron() && target != transform.Position()) transform.LookAt(target);
-    const Vector3 position = MoveTowards(transform.Position(), target, _twin->Speed * gameSeconds);
-    transform.SetPosition(position);
-    if (position == target) _twin->DestinationQuery.AfterMoveTowards(*_agent);
+    for (float step = _twin->Speed * gameSeconds; step > 0 && query.CurrentlyMovingTowards();) {
+        const Vector3 from = transform.Position(), target = query.MovingTowardsDestination();
+        const Vector3 heading(target.x - from.x, 0, target.z - from.z);
+        if (_twin->IsOnApron() && heading != Vector3(0)) transform.SetRotation(LookRotation(heading));
+        transform.SetPosition(MoveTowards(from, target, step));
+        step -= glm::distance(from, target);
+        if (step >= 0) query.AfterMoveTowards(*_agent);
+    }
 }
 
 void Passenger::ShowThought(float duration, const PassengerThoughtViewInfo& info) {
@@ -88,6 +94,7 @@ void Passenger::DestroyPassenger() {
         DelaySeconds(2).Subscribe([puff] { Destroy(puff); }).AddTo(puff);
     }
     if (SceneObjectFocuser::ObjectSelected().Value() == _selectableSceneObject) SceneObjectFocuser::ClearSelection();
+    _passengerVisual->ShowOrHideLuggage(false, false);
     SceneObjectPooler::Instance()->ReturnToPool(&GetSceneObject());
 }
 

@@ -36,6 +36,8 @@ public:
 private:
     void OnDisable() override;
     void WarpToTwin();
+    /// Past the boarding desk it can be tapped only from outside.
+    void UpdateSelectable() const;
 
     Ref<NavMeshAgent> _agent;
     Ref<PassengerVisual> _passengerVisual;

@@ -1,5 +1,9 @@
 #include "airport/passengers/passenger_visual.h"
 
+#include "airlines/flights/commercial_flight.h"
+#include "airport/passengers/luggage_manager.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/passengers/passenger_info.h"
 #include "engine/art/figure.h"
 #include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
@@ -15,6 +19,11 @@ namespace {
 constexpr float kStroll = 1.4F;
 constexpr float kScale = 1.15F, kEventScale = 1.25F;
 
+template <class T>
+const T& AnyOf(const std::vector<T>& list) {
+    return list.at(Random::Range(0, static_cast<int>(list.size())));
+}
+
 FigureStance StanceOf(const EnginePassenger& passenger) {
     switch (passenger.State) {
         case PassengerState::Walking: return FigureStance::Walking;
@@ -27,15 +36,28 @@ FigureStance StanceOf(const EnginePassenger& passenger) {
 
 }  // namespace
 
-REFLECT(PassengerVisual, _figure);
+REFLECT(PassengerVisual, _figure, _maleStyles, _femaleStyles);
 
 void PassengerVisual::GenerateVisual(const EnginePassenger& passenger) {
+    passenger.UpdateRandomSeed("Model");
+    const bool male = Random::Range(0, 2) == 0;
     passenger.UpdateRandomSeed("Clothes");
     _figure->SetPerson(Random::Range(0, 100'000));
+    const PassengerOutfit& outfit = AnyOf(passenger.Flight->GetAirline()->PassengerVisual()->Outfits(male));
+    _figure->SetClothes(AnyOf(male ? _maleStyles : _femaleStyles), outfit.Top, outfit.Bottom);
     _figure->GetTransform().SetLocalScale(Vector3(passenger.IsEventPassenger() ? kEventScale : kScale));
-    passenger.CarryingLuggage().Subscribe([this](bool carrying) { _figure->SetHasLuggage(carrying); }).AddToOnDisable(this);
+    passenger.CarryingLuggage()
+        .Subscribe([this, arrives = !passenger.OnDeparture](bool carrying) { ShowOrHideLuggage(carrying, arrives); })
+        .AddToOnDisable(this);
     _currentPassengerState.reset();
     UpdateAnimation(passenger);
+}
+
+void PassengerVisual::ShowOrHideLuggage(bool show, bool useLastDestroyed) {
+    LuggageManager& manager = *LuggageManager::Instance();
+    if (_luggage) manager.DestroyLuggage(_luggage);
+    _luggage = show ? manager.CreatePassengerLuggage(useLastDestroyed, _figure->GetTransform()) : nullptr;
+    _figure->SetHasLuggage(show);
 }
 
 void PassengerVisual::UpdateAnimation(const EnginePassenger& passenger) {

@@ -6,6 +6,7 @@ namespace paxhaven {
 
 class EnginePassenger;
 class Figure;
+class LuggageObject;
 enum class PassengerState;
 
 /// Dresses and poses a passenger's figure.
@@ -15,10 +16,15 @@ class PassengerVisual final : public Behaviour {
 public:
     /// The same passenger always looks the same. It has its bag for as long as the twin carries one.
     void GenerateVisual(const EnginePassenger& passenger);
+    /// With `useLastDestroyed` it is the bag that has just left a belt.
+    void ShowOrHideLuggage(bool show, bool useLastDestroyed);
     void UpdateAnimation(const EnginePassenger& passenger);
 
 private:
     Ref<Figure> _figure;
+    /// Of the figure's recipe.
+    std::vector<int> _maleStyles, _femaleStyles;
+    Ref<LuggageObject> _luggage;
     std::optional<PassengerState> _currentPassengerState;
 };
 

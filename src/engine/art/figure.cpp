@@ -37,6 +37,12 @@ REFLECT(Figure, _person, _hasLuggage, _stance, _pace);
 
 void Figure::SetPerson(int number) {
     _person = number;
+    _clothes.reset();
+    Dress();
+}
+
+void Figure::SetClothes(int style, const Color& shirt, const Color& trousers) {
+    _clothes = {style, shirt, trousers};
     Dress();
 }
 
@@ -58,12 +64,16 @@ void Figure::Dress() {
     if (!IsCreated()) return;
     const int person = _person.value_or(static_cast<int>(InstanceId()));
     const Ref<Model> model = Assets::Load<Model>(kRecipe)->With({{"painted", "1"},
-                                                                 {"style", std::to_string(Choice(person, 0) % kStyles)},
+                                                                 {"style", std::to_string(_clothes ? _clothes->style : Choice(person, 0) % kStyles)},
                                                                  {"luggage", _hasLuggage ? "1" : "0"}});
     const Ref<MeshRenderer> renderer = GetSceneObject().GetOrAddComponent<MeshRenderer>();
     renderer->SetMesh(model->Parts().front().solid);
     for (int slot = 1; slot <= kPaintSlots; ++slot)
         renderer->Values().SetPaint(slot, PaletteColor(fmt::format("{}({})", kWardrobe[slot - 1], Choice(person, slot))));
+    if (_clothes) {
+        renderer->Values().SetPaint(1, _clothes->shirt);
+        renderer->Values().SetPaint(2, _clothes->trousers);
+    }
     Pose();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace paxhaven {
@@ -16,17 +17,26 @@ class Figure final : public Component {
 public:
     /// The same number always gives the same person.
     void SetPerson(int number);
+    /// In place of the person's own choice, until the next SetPerson. `style` is the recipe's.
+    void SetClothes(int style, const Color& shirt, const Color& trousers);
+    /// It holds its right arm back for a bag, which is an object of its own.
     void SetHasLuggage(bool hasLuggage);
     /// `pace` is how fast the legs go; at 1 they suit a stroll.
     void SetStance(FigureStance stance, float pace = 1);
 
 private:
+    struct Clothes {
+        int style;
+        Color shirt, trousers;
+    };
+
     void OnCreate() override;
     void Dress();
     void Pose();
 
     /// Without one, each figure is somebody else.
     std::optional<int> _person;
+    std::optional<Clothes> _clothes;
     bool _hasLuggage = false;
     FigureStance _stance = FigureStance::Idle;
     float _pace = 1;

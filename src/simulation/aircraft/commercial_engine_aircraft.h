@@ -45,6 +45,11 @@ public:
     /// Queues those who have not come to the boarding desk yet.
     void InitPassengersToBoardListDuringSimulation();
 
+    /// Whether its passengers use the steps that it carries, and no stair truck.
+    bool UsesOwnSteps() const;
+    /// From its door down the stairs, round its nose and to the terminal. Not all passengers tread the same line.
+    std::vector<Vector3> WalkwayFromDoor(int passengerIndex) const;
+
     /// Counts down while they leave, and up while they board.
     int CurrentPaxInAircraft = 0;
     /// Where those who leave appear. The view keeps it.

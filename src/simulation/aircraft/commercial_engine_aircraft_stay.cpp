@@ -92,6 +92,26 @@ bool CommercialEngineAircraft::DoorIsServed() const {
     return !_stairTruck || _stairTruck->IsWaitingAt(*this);
 }
 
+bool CommercialEngineAircraft::UsesOwnSteps() const {
+    if (Is(Disembarking) || Is(Boarding)) return !_stairTruck;
+    return Status().Value() > Disembarking && Status().Value() < Boarding && !GetAircraftModel().NeedsStairTruck();
+}
+
+std::vector<Vector3> CommercialEngineAircraft::WalkwayFromDoor(int passengerIndex) const {
+    // Metres out from the door, as the two kinds of stairs are modelled.
+    constexpr float kTruckLanding = 1.7F, kTruckFoot = 6.2F, kStepsLanding = 0.2F, kStepsRunPerRise = 1.25F;
+    const Vector3 terminal = Ramp()->OutsideWarpPoint()->Position();
+    const Vector3 out = Rotation() * -kRight, ahead = Rotation() * kForward;
+    const float rise = DoorPosition.y - terminal.y;
+    const Vector3 top = DoorPosition + out * (_stairTruck ? kTruckLanding : kStepsLanding);
+    const Vector3 foot = DoorPosition - kUp * rise + out * (_stairTruck ? kTruckFoot : rise * kStepsRunPerRise);
+
+    const float room = 1 + 0.3F * static_cast<float>(passengerIndex * 3 % 5);
+    Vector3 nose = Position() + ahead * (GetAircraftModel().Length() / 2 + room);
+    nose.y = terminal.y;
+    return {DoorPosition, top, foot, foot + out * 0.5F + ahead * (room + 0.5F), nose + out * 2.0F, nose - out, terminal};
+}
+
 void CommercialEngineAircraft::ReleaseStairTruck() {
     if (const auto truck = std::exchange(_stairTruck, {}).Lock()) truck->EndActionAtRamp();
 }

@@ -1,6 +1,7 @@
 #include "simulation/equipment/engine_equipment_with_queue.h"
 
 #include "app/config/passengers/passenger_info.h"
+#include "engine/assets/assets.h"
 #include "engine/locale/format.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_desks.h"

@@ -22,17 +22,17 @@ bool DestinationQuery::ChangeDestination(Vector3 origin, Vector3 destination, bo
     return true;
 }
 
-void DestinationQuery::GoStraightTo(Vector3 destination) {
-    _destination = destination;
+void DestinationQuery::GoAlong(std::vector<Vector3> corners) {
+    _destination = corners.back();
     _destinationChanged = false;
     _nextPath = nullptr;
-    _movingTowardsDestination = OnGround(destination);
+    _straightLegs = std::move(corners);
 }
 
 void DestinationQuery::ForceNewComputation() {
     _destinationChanged = true;
     _nextPath = nullptr;
-    _movingTowardsDestination.reset();
+    _straightLegs.clear();
 }
 
 bool DestinationQuery::RefreshAgent(NavMeshAgent& agent) {
@@ -47,13 +47,13 @@ bool DestinationQuery::RefreshAgent(NavMeshAgent& agent) {
         AfterMoveTowards(agent);
     } else {
         agent.SetEnabled(false);
-        _movingTowardsDestination = start;
+        _straightLegs = {{start.x, agent.GetTransform().Position().y, start.y}};
     }
     return true;
 }
 
 void DestinationQuery::AfterMoveTowards(NavMeshAgent& agent) {
-    _movingTowardsDestination.reset();
+    if (CurrentlyMovingTowards()) _straightLegs.erase(_straightLegs.begin());
     if (!_nextPath) return;
     agent.SetEnabled(true);
     if (!agent.SetPath(*_nextPath)) ForceNewComputation();

@@ -24,9 +24,9 @@ constexpr float kExitReach = 1;
 void EnginePassenger::GoToRampFromAircraft(const Ptr<CommercialEngineAircraft>& aircraft) {
     _aircraft = aircraft;
     _ramp = FindRamp();
-    const Vector3 stairs = _ramp->OutsideWarpPoint()->Position();
-    WarpTo({aircraft->DoorPosition.x, stairs.y, aircraft->DoorPosition.z});
-    DestinationQuery.GoStraightTo(stairs);
+    std::vector<Vector3> walkway = aircraft->WalkwayFromDoor(PassengerIndex);
+    WarpTo(walkway.front());
+    DestinationQuery.GoAlong(std::move(walkway));
     State = PassengerState::Walking;
 }
 

@@ -18,8 +18,6 @@ namespace paxhaven {
 
 namespace {
 
-constexpr float kDoorReach = 2;
-
 int BoardingWave(std::size_t place, int seats, int waves) {
     if (seats <= 0 || waves <= 0) return 0;
     const float ratio = static_cast<float>(place) / static_cast<float>(seats);
@@ -69,7 +67,7 @@ void EnginePassenger::DepartureProcess() {
         if (EquipmentProcess(SecurityGate)) OnSecurityCompleted();
     } else if (BoardingDesk.IsInProgress()) {
         if (EquipmentProcess(BoardingDesk)) OnBoardingCompleted();
-    } else if (BoardingDesk.IsDone() && RemainingDistance() < kDoorReach) {
+    } else if (BoardingDesk.IsDone() && HasArrived()) {
         DestroyPassenger(false);
     }
 }
@@ -134,12 +132,13 @@ void EnginePassenger::OnBoardingCompleted() {
     const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
     if (aircraft) ++aircraft->CurrentPaxInAircraft;
     CountPassengerAsBoarded();
-    if (!aircraft) {
-        ReportMissingAircraft(*this);
-        return DestroyPassenger(false);
-    }
-    RampWarp(_ramp->OutsideWarpPoint()->Position());
-    DestinationQuery.GoStraightTo(aircraft->DoorPosition);
+    if (!aircraft) ReportMissingAircraft(*this);
+    // One whose aircraft is late waits out of sight, and does not cross the airfield to meet it.
+    if (!aircraft || aircraft->Status().Value() < AircraftStatus::Disembarking) return DestroyPassenger(false);
+    std::vector<Vector3> walkway = aircraft->WalkwayFromDoor(PassengerIndex);
+    std::ranges::reverse(walkway);
+    RampWarp(walkway.front());
+    DestinationQuery.GoAlong(std::move(walkway));
 }
 
 void EnginePassenger::CountPassengerAsBoarded() {

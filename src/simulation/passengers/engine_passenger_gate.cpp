@@ -197,6 +197,7 @@ void EnginePassenger::ServiceProcess(std::int64_t now) {
     if (equipment.Closed.Value()) return LeaveServiceWithoutPurchase();
 
     if (_service.Is(Status::GoingToEntryPoint)) {
+        if (equipment.WaitingPassengerShouldStop(*this, RemainingDistance())) return ServiceEquipmentIsFull(now);
         if (!HasArrived()) return;
         const int wait = equipment.AverageProcessWithoutEntryPointTime() * (equipment.PassengerCount + 1);
         const bool isInTime = equipment.PassengerCount == 0 || now + wait <= BoardingTheoreticalStartTime + SecondsBeforeBoardingToGiveUpSearch;

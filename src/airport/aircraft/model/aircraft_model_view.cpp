@@ -6,9 +6,15 @@
 
 namespace paxhaven {
 
-REFLECT(AircraftModelView, _aircraftVisual, _door, _cateringTruckPosition, _stairTruckTransform,
+REFLECT(AircraftModelView, _aircraftVisual, _steps, _stepsHeight, _door, _cateringTruckPosition, _stairTruckTransform,
         OPTIONAL(_animatorManager));
 REFLECT(AircraftGroundMeshHandler, _groundMeshTransforms);
+
+void AircraftModelView::ShowSteps(bool shown) const {
+    const float scale = _door->LocalPosition().y / _stepsHeight;
+    _steps->SetLocalScale({1, scale, scale});
+    _steps->GetSceneObject().SetActive(shown);
+}
 
 void AircraftGroundMeshHandler::Update() {
     if (_groundMeshTransforms.empty()) return SetEnabled(false);

@@ -19,9 +19,14 @@ public:
     const Ref<Transform>& StairTruckTransform() const { return _stairTruckTransform; }
     /// It may be empty.
     const Ref<AircraftAnimatorManager>& AnimatorManager() const { return _animatorManager; }
+    /// Lowers its own steps from the door to the ground, or stows them.
+    void ShowSteps(bool shown) const;
 
 private:
     Ref<AircraftVisual> _aircraftVisual;
+    /// Modelled for a door that is `_stepsHeight` above the ground.
+    Ref<Transform> _steps;
+    float _stepsHeight = 1;
     Ref<Transform> _door, _cateringTruckPosition, _stairTruckTransform;
     Ref<AircraftAnimatorManager> _animatorManager;
 };

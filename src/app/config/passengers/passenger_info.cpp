@@ -1,20 +1,18 @@
 #include "app/config/passengers/passenger_info.h"
 
-#include "engine/render/texture.h"
+#include "engine/reflect/reflect.h"
 
 namespace paxhaven {
 
 REFLECT(PassengerInfo, _minimumSpeed, _maximumSpeed, _angularSpeed, _acceleration);
-REFLECT(PassengerVisualInfo, _femaleTextureAtlases, _maleTextureAtlases, _femaleTextureAtlaseReferences,
-        _maleTextureAtlaseReferences);
+REFLECT(PassengerOutfit, Top, Bottom);
+REFLECT(PassengerVisualInfo, _femaleOutfits, _maleOutfits);
 REFLECT(PaxDensityInfo, _startToArriveBeforeLanding, _spawnDurationRelativeToFlightParkingTime, _earlyPassengerRatio,
         _latePassengerRatio, _earlyPeriodRatio, _latePeriodRatio);
 
-PassengerVisualInfo::Textures PassengerVisualInfo::Sheets(const Textures& direct, const References& references) const {
-    if (HasNotMigrate()) return direct;
-    Textures sheets;
-    for (const AssetReferenceCached<Texture>& reference : references) sheets.push_back(reference.GetOrLoad());
-    return sheets;
+void PassengerVisualInfo::CheckContent(ContentCheck& check) const {
+    ServerUpdatableConfig::CheckContent(check);
+    check.Require(!_femaleOutfits.empty() && !_maleOutfits.empty(), "women and men each need an outfit");
 }
 
 }  // namespace paxhaven

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "app/config/server_updatable_config.h"
-#include "foundation/assets/asset_reference_cached.h"
+#include "engine/core/math.h"
 
 namespace paxhaven {
-
-class Texture;
 
 /// How passengers walk. Each draws its speed, in metres per second, between the two limits.
 class PassengerInfo final : public ServerUpdatableConfig {
@@ -24,30 +22,22 @@ private:
     float _acceleration = 0;
 };
 
-/// The sheets from which an airline's passengers are dressed.
+struct PassengerOutfit {
+    REFLECTED(PassengerOutfit);
+
+    Color Top, Bottom;
+};
+
+/// What an airline's passengers wear. Neither list is empty.
 class PassengerVisualInfo final : public ServerUpdatableConfig {
     REFLECTED(PassengerVisualInfo, ServerUpdatableConfig);
 
 public:
-    using Textures = std::vector<Ref<Texture>>;
-
-    using References = std::vector<AssetReferenceCached<Texture>>;
-
-    /// Sheets that are loaded on demand supersede those that are held directly.
-    bool HasMigrate() const { return !_femaleTextureAtlaseReferences.empty() && !_maleTextureAtlaseReferences.empty(); }
-    bool HasNotMigrate() const {
-        return !HasMigrate() && !_femaleTextureAtlases.empty() && !_maleTextureAtlases.empty();
-    }
-    Textures FemaleTextureAtlases() const { return Sheets(_femaleTextureAtlases, _femaleTextureAtlaseReferences); }
-    Textures MaleTextureAtlases() const { return Sheets(_maleTextureAtlases, _maleTextureAtlaseReferences); }
+    const std::vector<PassengerOutfit>& Outfits(bool male) const { return male ? _maleOutfits : _femaleOutfits; }
+    void CheckContent(ContentCheck& check) const override;
 
 private:
-    Textures Sheets(const Textures& direct, const References& references) const;
-
-    std::vector<Ref<Texture>> _femaleTextureAtlases;
-    std::vector<Ref<Texture>> _maleTextureAtlases;
-    std::vector<AssetReferenceCached<Texture>> _femaleTextureAtlaseReferences;
-    std::vector<AssetReferenceCached<Texture>> _maleTextureAtlaseReferences;
+    std::vector<PassengerOutfit> _femaleOutfits, _maleOutfits;
 };
 
 /// When a flight's departing passengers come to the terminal.
