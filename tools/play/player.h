@@ -24,6 +24,7 @@ public:
     /// From the next start on: begins with that scene, and also reads the folder "content" beside the script.
     void UseScene(std::string name) { _scene = std::move(name); }
     bool IsRunning() const { return _running; }
+    const std::filesystem::path& OutputFolder() const { return _outputFolder; }
     void Start();
     /// As when the window is closed.
     void Quit();

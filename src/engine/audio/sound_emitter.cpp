@@ -11,6 +11,12 @@ void SoundEmitter::SetEvent(const Ref<SoundEvent>& event) {
     if (std::exchange(_event, event) != event) Stop();
 }
 
+void SoundEmitter::PlayEvent(const Ref<SoundEvent>& event) {
+    if (!event) return;
+    SetEvent(event);
+    Play();
+}
+
 void SoundEmitter::Play() {
     if (!_event || (_triggerOnce && _hasPlayed)) return;
     _hasPlayed = true;

@@ -19,6 +19,8 @@ public:
 
     /// A loop starts afresh; other sounds overlap. With no event it does nothing.
     void Play();
+    /// Plays that event from now on. An empty one changes nothing.
+    void PlayEvent(const Ref<SoundEvent>& event);
     void Stop() { _instance.Stop(); }
     bool IsPlaying() const { return _instance.IsPlaying(); }
     /// For what it plays now and later.

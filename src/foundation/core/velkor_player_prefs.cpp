@@ -1,5 +1,6 @@
 #include "foundation/core/velkor_player_prefs.h"
 
+#include @AudioSettings
 #include "app/config/buildables/buildable_category.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
@@ -34,7 +35,7 @@ void VelkorPlayerPrefs::DeleteAll() {
         Preferences::DeleteKey(key);
     }
     VelkorAdManager::ClearPlayerPrefs();
-    // TODO(airport): AudioSettings::ClearPrefs.
+    AudioSettings::ClearPrefs();
     // TODO(tutorial): FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs.
     for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));
     // TODO(live-events): delete the event-passenger counter of every airline that has one.

@@ -1,0 +1,157 @@
+#include @AudioManager SoundEmitter UIElement Button Toggle FoldButton IncrementalButton BooleanButton PlanningBinder IContractModelHolder DraggableModelHandler FlightsEditingMode EventTrigger engine/reflect/reflect.h
+
+// TODO(tutorial): DialogAudioController, which sounds each next page of the FTUEDialogPanel.
+// TODO(live-events): EventPassengerRewardAudio, which sounds when the reward's screen enters the stack.
+
+/// Base of what turns the events of a screen into short sounds, which outlast the screen.
+class CanvasEventEmitter : public Behaviour {
+    REFLECTED(CanvasEventEmitter, Behaviour);
+
+protected:
+    CanvasEventEmitter() = default;
+
+    static void Play(const Ref<SoundEvent>& event) { Audio::Play(event); }
+
+    /// Until it is disabled.
+    void PlayAt(const Observable<Unit>& moments, const Ref<SoundEvent>& event) {
+        moments.Subscribe([event] { Play(event); }).AddToOnDisable(this);
+    }
+};
+REFLECT(CanvasEventEmitter);
+
+class FoldButtonEventEmitter final : public CanvasEventEmitter {
+    REFLECTED(FoldButtonEventEmitter, CanvasEventEmitter);
+
+    void OnStart() override {
+        GetComponent<FoldButton>()->Folded().SkipFirst().Subscribe([this](bool folded) { Play(folded ? _foldEvent : _unfoldEvent); }).AddTo(this);
+    }
+
+    Ref<SoundEvent> _foldEvent, _unfoldEvent;
+};
+REFLECT(FoldButtonEventEmitter, _foldEvent, _unfoldEvent);
+
+class IncrementalButtonEventEmitter final : public CanvasEventEmitter {
+    REFLECTED(IncrementalButtonEventEmitter, CanvasEventEmitter);
+
+    void OnEnable() override { PlayAt(GetComponent<IncrementalButton>()->OnIncrement().AsUnit(), _event); }
+
+    Ref<SoundEvent> _event;
+};
+REFLECT(IncrementalButtonEventEmitter, _event);
+
+class BooleanButtonEventEmitter final : public CanvasEventEmitter {
+    REFLECTED(BooleanButtonEventEmitter, CanvasEventEmitter);
+
+    void OnEnable() override {
+        const Observable<bool> answers = GetComponent<BooleanButton>()->OnClick();
+        PlayAt(answers.WhereTrue().AsUnit(), _successEvent);
+        PlayAt(answers.WhereFalse().AsUnit(), _failureEvent);
+    }
+
+    Ref<SoundEvent> _successEvent, _failureEvent;
+};
+REFLECT(BooleanButtonEventEmitter, _successEvent, _failureEvent);
+
+/// For a toggle that sounds different on and off. Several changes in a frame sound once.
+class ToggleEventEmitter final : public CanvasEventEmitter, public IPointerClickHandler {
+    REFLECTED(ToggleEventEmitter, CanvasEventEmitter);
+
+public:
+    NESTED_ENUM(TriggerEvent, OnValueChanged, OnClick);
+
+    void SetMuted(bool muted) { _muted = muted; }
+    void OnPointerClick(PointerEvent&) override { _clicked.OnNext({}); }
+
+private:
+    void OnEnable() override {
+        const Ref<Toggle> toggle = GetComponent<Toggle>();
+        const Observable<Unit> moments = _triggerEvent == TriggerEvent::OnClick ? _clicked.AsObservable() : toggle->OnValueChanged().AsUnit();
+        moments.ThrottleToEndOfFrame().Where([this] { return !_muted; }).Subscribe([this, toggle] { Play(toggle->IsOn() ? _toggleOnEvent : _toggleOffEvent); }).AddToOnDisable(this);
+    }
+
+    TriggerEvent _triggerEvent = TriggerEvent::OnClick;
+    Ref<SoundEvent> _toggleOnEvent, _toggleOffEvent;
+    bool _muted = false;
+    Subject<> _clicked;
+};
+REFLECT(ToggleEventEmitter, _triggerEvent, OPTIONAL(_toggleOnEvent), OPTIONAL(_toggleOffEvent));
+
+/// Plays the emitter of its object as soon as the audio is ready.
+class StandaloneEventEmitter final : public Component {
+    REFLECTED(StandaloneEventEmitter, Component);
+
+    void OnCreate() override { AudioManager::ObserveInitialized().Subscribe([this] { GetComponent<SoundEmitter>()->Play(); }).AddTo(this); }
+};
+REFLECT(StandaloneEventEmitter);
+
+/// The sounds of a bubble or a menu that floats over the airport.
+class UIElementAudio final : public CanvasEventEmitter {
+    REFLECTED(UIElementAudio, CanvasEventEmitter);
+
+    void OnCreate() override {
+        GetComponent<UIElement>()->OnVisibilityChanged().DistinctUntilChanged().WhereTrue().Subscribe([this] { Play(_onShow); }).AddTo(this);
+        if (const auto button = GetComponent<Button>()) button->OnClick().Subscribe([this] { Play(_onClick); }).AddTo(this);
+    }
+
+    Ref<SoundEvent> _onClick, _onShow;
+};
+REFLECT(UIElementAudio, OPTIONAL(_onClick), OPTIONAL(_onShow));
+
+namespace {
+
+Observable<Unit> DragsFromRamps() {
+    const auto isRamp = [](FlightDraggingSource source) { return source == FlightDraggingSource::Ramp; };
+    return PlanningBinder::Models().DragHandler().FlightDragBegin().Where(isRamp).AsUnit();
+}
+
+}  // namespace
+
+class PlanningContractAudioController final : public CanvasEventEmitter {
+    REFLECTED(PlanningContractAudioController, CanvasEventEmitter);
+
+    void OnEnable() override {
+        PlayAt(FlightsEditingMode::AttemptFlightEditFailed().AsUnit(), _contractEditFailed);
+        PlayAt(PlanningBinder::Models().Contracts().CancellationSucceeded().AsUnit(), _contractCancellationSuccess);
+        PlayAt(DragsFromRamps(), _contractHeld);
+    }
+
+    Ref<SoundEvent> _contractHeld, _contractCancellationSuccess, _contractEditFailed;
+};
+REFLECT(PlanningContractAudioController, OPTIONAL(_contractHeld), _contractCancellationSuccess, _contractEditFailed);
+
+class PlanningFlightAudioController final : public CanvasEventEmitter {
+    REFLECTED(PlanningFlightAudioController, CanvasEventEmitter);
+
+    void OnEnable() override {
+        const PlanningModelHolder& models = PlanningBinder::Models();
+        PlayAt(models.Flights().FlightCancellationFailed(), _flightCancellationFailed);
+        PlayAt(models.Flights().FlightCancellationSuccess(), _flightCancellationSuccess);
+        PlayAt(DragsFromRamps(), _flightSelected);
+        PlayAt(models.DragHandler().FlightPlacementSuccess(), _flightPlanningSuccess);
+        PlayAt(models.DragHandler().FlightPlacementFailed(), _flightPlanningFailed);
+        PlayAt(FlightsEditingMode::Enabled().WhereTrue().AsUnit(), _flightHeld);
+    }
+
+    Ref<SoundEvent> _flightSelected, _flightPlanningSuccess, _flightPlanningFailed, _flightHeld;
+    Ref<SoundEvent> _flightCancellationSuccess, _flightCancellationFailed;
+};
+REFLECT(PlanningFlightAudioController, _flightSelected, _flightPlanningSuccess, _flightPlanningFailed, _flightHeld, _flightCancellationSuccess, _flightCancellationFailed);
+
+class PlanningSlotAudioController final : public CanvasEventEmitter {
+    REFLECTED(PlanningSlotAudioController, CanvasEventEmitter);
+
+    void OnEnable() override {
+        const IContractModelHolder& contracts = PlanningBinder::Models().Contracts();
+        PlayAt(contracts.NewSlotUnlockSFail(), _onUnlockFailure);
+        PlayAt(contracts.NewSlotUnlockSuccess(), _onUnlockSuccess);
+        PlayAt(contracts.EmptySlotTap(), _onSelect);
+    }
+
+    Ref<SoundEvent> _onUnlockSuccess, _onUnlockFailure, _onSelect;
+};
+REFLECT(PlanningSlotAudioController, _onUnlockSuccess, _onUnlockFailure, _onSelect);
+
+namespace paxhaven {
+
+
+}  // namespace paxhaven

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include @BehaviourSingleton SoundEmitter GameReadyBehaviour
+
+/// Plays each broadcast once, however many receivers are tuned to it.
+class RadioTransceiverManager final : public BehaviourSingleton<RadioTransceiverManager> {
+    REFLECTED(RadioTransceiverManager, BehaviourSingleton);
+
+public:
+    void Transmit(const Ref<SoundEvent>& event);
+    /// The broadcast fades out with its last receiver.
+    void Stop(const Ref<SoundEvent>& event);
+
+private:
+    struct RadioTransceiverInfo {
+        SoundInstance EventInstance;
+        int ReferenceCount = 0;
+    };
+
+    void OnDestroy() override;
+
+    std::map<Ref<SoundEvent>, RadioTransceiverInfo> _activeTransceivers;
+};
+
+/// Sounds at its own place, over a broadcast that it shares. It tunes in when the game is ready.
+class RadioReceiver final : public GameReadyBehaviour {
+    REFLECTED(RadioReceiver, GameReadyBehaviour);
+
+public:
+    void Play();
+    void Stop();
+
+private:
+    void OnGameReady() override { Play(); }
+    void OnDestroy() override { Stop(); }
+
+    Ref<SoundEvent> _receiverEvent, _transceiverEvent;
+    /// The emitter cannot tell: it falls silent when it is disabled, which comes before the destruction.
+    bool _tunedIn = false;
+};
+
+namespace paxhaven {
+
+
+}  // namespace paxhaven

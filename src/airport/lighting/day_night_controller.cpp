@@ -1,0 +1,58 @@
+#include "airport/lighting/day_night_controller.h"
+
+#include @GameDate SunLight Tween ShaderValues Messenger MessengerEvents engine/reflect/reflect.h
+
+REFLECT(SunConfig, _sunColor, _equatorColor, _sunriseAndSunset, _colorLerpTime);
+REFLECT(DayNightController, _sunConfig);
+
+float FractionOfDay(DateTime date) { return static_cast<float>(date.TimeOfDay().TotalDays()); }
+
+void DayNightController::SetEmissionGlobalVariable(bool night) { ShaderValues::Global().SetFloat("_Emission", night ? 1 : 0); }
+
+void DayNightController::OnCreate() {
+    ApplyAtOnce();
+    GameDate::Current().Date().SkipFirst()
+        .Where([](DateTime date) { return date.Second() % UpdateAfter == 0; })
+        .DistinctUntilChanged([](DateTime date) { return date.Ticks() / TimeSpan::kTicksPerSecond; })
+        .Subscribe([this](DateTime date) { Apply(date, true); })
+        .AddTo(this);
+    GameReadyBehaviour::OnCreate();
+}
+
+void DayNightController::ApplyAtOnce() {
+    _stateOfTheDay = StateOfTheDay::None;
+    Apply(GameDate::Current().Date().Value(), false);
+}
+
+void DayNightController::Apply(DateTime date, bool animated) {
+    const float time = FractionOfDay(date);
+    const Ref<SunLight> sun = GetComponent<SunLight>();
+    const auto blend = [sun, sunFrom = sun->GetColor(), sunTo = _sunConfig->SunColor().Evaluate(time),
+                        ambientFrom = sun->GetAtmosphere().ambient, ambientTo = _sunConfig->EquatorColor().Evaluate(time)](float share) {
+        sun->SetColor(Lerp(sunFrom, sunTo, share));
+        sun->GetAtmosphere().ambient = Lerp(ambientFrom, ambientTo, share);
+    };
+    Tween::KillAll(this);
+    if (animated) {
+        Tween::Value(this, 0, 1, _sunConfig->ColorLerpTime(), blend);
+    } else {
+        blend(1);
+    }
+
+    const StateOfTheDay state = StateAt(time);
+    if (std::exchange(_stateOfTheDay, state) == state) return;
+    const bool night = state == StateOfTheDay::EAM || state == StateOfTheDay::PM;
+    SetEmissionGlobalVariable(night);
+    Messenger::Broadcast(MessengerEvents::LightUpTheAirport, night);
+}
+
+StateOfTheDay DayNightController::StateAt(float time) const {
+    if (time <= _sunConfig->Sunrise()) return StateOfTheDay::EAM;
+    if (time <= 0.5F) return StateOfTheDay::AM;
+    return time <= _sunConfig->Sunset() ? StateOfTheDay::AN : StateOfTheDay::PM;
+}
+
+namespace paxhaven {
+
+
+}  // namespace paxhaven

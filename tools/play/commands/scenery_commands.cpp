@@ -1,0 +1,71 @@
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include @play/command.h GameDate Audio ShaderValues Time Static engine/reactive/timers.h
+
+namespace {
+
+void SetToday(Player&, Arguments& arguments) {
+    const int year = arguments.Integer(), month = arguments.Integer(), day = arguments.Integer();
+    WallClock::Simulate(DateTime::Utc(year, month, day) + arguments.Duration());
+}
+
+void AdvanceUntil(Player& player, Arguments& arguments) {
+    const TimeSpan timeOfDay = arguments.Duration();
+    const auto now = [] { return GameDate::Current().Date().Value(); };
+    DateTime goal = now().Date() + timeOfDay;
+    if (goal < now()) goal = goal.AddDays(1);
+    if (!player.RunUntil([&] { return now() >= goal; }, TimeSpan::FromDays(1), Time::kMaximumDeltaTime)) throw Failure("the clock stands still");
+    player.RunFor(TimeSpan::FromSeconds(2));
+}
+
+void ExpectShaderValue(Player&, Arguments& arguments) {
+    const float value = ShaderValues::Global().GetFloat(arguments.Text());
+    if (RoundToInt(value) != arguments.Integer()) throw Failure(fmt::format("it is {}", value));
+}
+
+struct Recording {
+    std::filesystem::path File;
+    std::streamoff Checked = 0;
+    Subscription Pacing;
+};
+Static<Recording> recording;
+
+void RecordSound(Player& player, Arguments&) {
+    recording->File = player.OutputFolder() / "sound.raw";
+    std::filesystem::create_directories(player.OutputFolder());
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording->File.c_str(), 1);
+    Audio::OpenDevice();
+    // The mixer runs in real time, so ordinary frames must too. The long ones of `advance` still rush by.
+    recording->Pacing = EveryUpdate().Subscribe([] {
+        if (Time::DeltaTime() < Time::kMaximumDeltaTime) std::this_thread::sleep_for(std::chrono::duration<float>(Time::DeltaTime()));
+    });
+}
+
+void ExpectSound(Player&, Arguments& arguments) {
+    std::ifstream file(recording->File, std::ios::binary);
+    file.seekg(recording->Checked);
+    const std::streamoff start = recording->Checked;
+    int loudest = 0;
+    for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample); recording->Checked += sizeof sample)
+        loudest = std::max(loudest, std::abs(sample));
+    if (recording->Checked == start) throw Failure("nothing was recorded");
+    const int percent = CeilToInt(100.0 * loudest / 32768);
+    const int least = arguments.Integer(), most = arguments.Integer();
+    if (percent < least || percent > most) throw Failure(fmt::format("the peak was {} %", percent));
+}
+
+const Command today("today", "YEAR MONTH DAY TIME", "Sets the device's date", SetToday, Command::Needs::Nothing);
+const Command advanceUntil("advance-until", "TIME", "Lets game time pass until that time of day, such as 18h30m", AdvanceUntil);
+const Command expectShaderValue("expect-shader-value", "NAME N", "A global value of the shaders", ExpectShaderValue);
+const Command recordSound("record-sound", "", "Writes the mixer's output to sound.raw, and plays on in real time", RecordSound);
+const Command expectSound("expect-sound", "LEAST MOST", "The recording's peak since the last check, in percent", ExpectSound);
+
+}  // namespace
+
+namespace paxhaven::play {
+
+
+}  // namespace paxhaven::play
