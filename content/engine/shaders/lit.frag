@@ -5,6 +5,7 @@
 uniform sampler2D _MainTex;
 uniform float _SnowAmount;  // global
 uniform float _SnowCover;   // 1 where snow can settle
+uniform float _EMISSION;    // 1 makes the whole surface shine
 uniform float _Mottle;      // how much the colour varies over wide, flat areas
 
 const vec3 kRoomLight = vec3(1.0, 0.84, 0.52);
@@ -24,6 +25,10 @@ vec3 Weathered(vec3 albedo, vec3 normal) {
         float shift = patches - 0.5 + tufts * mix(0.2, 0.6, green);
         albedo *= 1.0 + _Mottle * shift * mix(vec3(0.6), vec3(1.7, 1.1, 0.8), green);
         float cover = smoothstep(-0.03, 0.03, snow * 1.4 - 0.2 - patches - tufts * 0.3);
+        // It settles on soil, plants and pale roofs. Paving and its paint are swept, and keep only a frost.
+        float paint = step(0.55, albedo.r - albedo.b);
+        float settles = max(smoothstep(0.03, 0.07, albedo.g - albedo.b) * (1.0 - paint), smoothstep(0.84, 0.88, albedo.b));
+        cover *= mix(0.05 + 0.2 * smoothstep(0.4, 0.8, patches + tufts * 0.3), 1.0, settles);
         albedo = mix(albedo, kSnow * (0.98 + 0.08 * shift), 0.92 * cover * smoothstep(0.5, 0.8, normal.y));
     }
     if (_Wear > 0.0) {
@@ -39,6 +44,7 @@ void main() {
     vec3 color = Shade(Weathered(base.rgb, normal), normal, vSurface.z);
 
     vec2 shine = min(vSurface.xy * _Emission * _EmissionIntensity, 1.0);
+    shine.x = max(shine.x, _EMISSION);
     color = mix(color, kRoomLight, shine.y);
     color = mix(color, base.rgb * 1.15 + 0.08, shine.x);
 

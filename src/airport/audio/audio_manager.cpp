@@ -1,6 +1,14 @@
 #include "airport/audio/audio_manager.h"
 
-#include @GameInitializationStatus Audio Static SceneManager VelkorAdManager AudioSettings engine/reflect/reflect.h
+#include "airport/audio/audio_settings.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/audio/audio.h"
+#include "engine/core/statics.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "services/ads/velkor_ad_manager.h"
+
+namespace paxhaven {
 
 namespace {
 
@@ -49,8 +57,5 @@ class MuteAudioOnAdPlaying final : public Component {
     }
 };
 REFLECT(MuteAudioOnAdPlaying);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

@@ -1,6 +1,10 @@
 #pragma once
 
-#include @Behaviour ReactiveProperty AssetReference
+#include "engine/assets/assets.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
 
 class SoundBank;
 
@@ -23,8 +27,5 @@ private:
     std::vector<AssetReference<SoundBank>> _soundBanks;
     std::vector<Ref<SoundBank>> _loadedBanks;
 };
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

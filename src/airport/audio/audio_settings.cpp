@@ -1,6 +1,11 @@
 #include "airport/audio/audio_settings.h"
 
-#include @AudioManager Audio PlayerPrefsUtils engine/reflect/reflect.h
+#include "airport/audio/audio_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/core/player_pref.h"
+
+namespace paxhaven {
 
 namespace {
 
@@ -40,8 +45,5 @@ void AudioSettings::ToggleVcaMute(const std::string& vca, bool enabled) {
     SetVcaEnabledPref(vca, enabled);
     SetVcaVolumeFromPrefs(vca);
 }
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

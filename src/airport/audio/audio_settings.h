@@ -1,6 +1,8 @@
 #pragma once
 
-#include @Component
+#include "engine/scene/component.h"
+
+namespace paxhaven {
 
 /// The player's two sound switches, kept in the preferences. As a component it applies them when the audio starts.
 class AudioSettings final : public Component {
@@ -30,8 +32,5 @@ private:
     static void SetVcaVolumeFromPrefs(const std::string& vca);
     static void ToggleVcaMute(const std::string& vca, bool enabled);
 };
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

@@ -1,4 +1,9 @@
-#include @GameReadyBehaviour SoundEmitter airport/buildables/buildable.h Worksite engine/reflect/reflect.h
+#include "airport/buildables/buildable.h"
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/reflect/reflect.h"
+
+namespace paxhaven {
 
 namespace {
 
@@ -57,20 +62,6 @@ class BuildableAudioController final : public GameReadyBehaviour {
 };
 REFLECT(BuildableAudioController, _placeEvent, _moveEvent, _rotateEvent, _selectEvent, _unselectedEvent, _pickupEvent,
         _cancelPlacementEvent, _placementFailedEvent, OPTIONAL(_validateEvent), _enableDeselectEvent, _statusChangedEvents);
-
-class WorksiteAudio final : public GameReadyBehaviour {
-    REFLECTED(WorksiteAudio, GameReadyBehaviour);
-
-    void OnGameReady() override {
-        const auto play = [this](bool selected) { GetComponent<SoundEmitter>()->PlayEvent(selected ? _selectEvent : _deselectEvent); };
-        SelectionChanges(*GetComponentInParent<Worksite>()).Subscribe(play).AddTo(this);
-    }
-
-    Ref<SoundEvent> _selectEvent, _deselectEvent;
-};
-REFLECT(WorksiteAudio, _selectEvent, _deselectEvent);
-
-namespace paxhaven {
 
 
 }  // namespace paxhaven

@@ -1,4 +1,15 @@
-#include @DelayedBehaviour GameInitializationStatus Audio SimulationEngine GameDate PlayerCamera CameraRig ScreenElement Log engine/reflect/reflect.h
+#include "airport/camera/camera_rig.h"
+#include "airport/camera/player_camera.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/reflect/reflect.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/simulation_engine.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/shell_components.h"
+
+namespace paxhaven {
 
 /// Tells the mixer how busy the terminal is, the hour, and how close the camera is.
 class GlobalParameterManager final : public DelayedBehaviour {
@@ -40,8 +51,5 @@ class BuilderModeGlobalParameterController final : public Component {
     Ref<ScreenElement> _screenElement;
 };
 REFLECT(BuilderModeGlobalParameterController, _parameteName, _screenElement);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

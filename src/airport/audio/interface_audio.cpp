@@ -1,4 +1,18 @@
-#include @AudioManager SoundEmitter UIElement Button Toggle FoldButton IncrementalButton BooleanButton PlanningBinder IContractModelHolder DraggableModelHandler FlightsEditingMode EventTrigger engine/reflect/reflect.h
+#include "engine/audio/sound_emitter.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/event_trigger.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/holders/planning_holders.h"
+#include "planning/screen/rows/flights_editing_mode.h"
+#include "ui/shell/screen_components.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/fold_button.h"
+#include "ui/widgets/incremental_button.h"
+
+namespace paxhaven {
 
 // TODO(tutorial): DialogAudioController, which sounds each next page of the FTUEDialogPanel.
 // TODO(live-events): EventPassengerRewardAudio, which sounds when the reward's screen enters the stack.
@@ -76,14 +90,6 @@ private:
 };
 REFLECT(ToggleEventEmitter, _triggerEvent, OPTIONAL(_toggleOnEvent), OPTIONAL(_toggleOffEvent));
 
-/// Plays the emitter of its object as soon as the audio is ready.
-class StandaloneEventEmitter final : public Component {
-    REFLECTED(StandaloneEventEmitter, Component);
-
-    void OnCreate() override { AudioManager::ObserveInitialized().Subscribe([this] { GetComponent<SoundEmitter>()->Play(); }).AddTo(this); }
-};
-REFLECT(StandaloneEventEmitter);
-
 /// The sounds of a bubble or a menu that floats over the airport.
 class UIElementAudio final : public CanvasEventEmitter {
     REFLECTED(UIElementAudio, CanvasEventEmitter);
@@ -150,8 +156,5 @@ class PlanningSlotAudioController final : public CanvasEventEmitter {
     Ref<SoundEvent> _onUnlockSuccess, _onUnlockFailure, _onSelect;
 };
 REFLECT(PlanningSlotAudioController, _onUnlockSuccess, _onUnlockFailure, _onSelect);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

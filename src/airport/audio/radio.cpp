@@ -1,6 +1,8 @@
 #include "airport/audio/radio.h"
 
-#include @engine/reflect/reflect.h
+#include "engine/reflect/reflect.h"
+
+namespace paxhaven {
 
 REFLECT(RadioTransceiverManager);
 REFLECT(RadioReceiver, _receiverEvent, _transceiverEvent);
@@ -32,8 +34,5 @@ void RadioReceiver::Stop() {
     if (const auto emitter = GetComponent<SoundEmitter>()) emitter->Stop();
     if (const auto manager = RadioTransceiverManager::Instance()) manager->Stop(_transceiverEvent);
 }
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

@@ -2,7 +2,11 @@
 
 #include <map>
 
-#include @BehaviourSingleton SoundEmitter GameReadyBehaviour
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/audio/sound_emitter.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
 
 /// Plays each broadcast once, however many receivers are tuned to it.
 class RadioTransceiverManager final : public BehaviourSingleton<RadioTransceiverManager> {
@@ -40,8 +44,5 @@ private:
     /// The emitter cannot tell: it falls silent when it is disabled, which comes before the destruction.
     bool _tunedIn = false;
 };
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

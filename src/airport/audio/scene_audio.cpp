@@ -1,4 +1,12 @@
-#include @AudioManager AudioSettings GameReadyBehaviour SoundEmitter ReactiveEvent engine/reactive/timers.h engine/reflect/reflect.h
+#include "airport/audio/audio_manager.h"
+#include "airport/audio/audio_settings.h"
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/reactive/variables/reactive_event.h"
+
+namespace paxhaven {
 
 /// The values of the global parameter "View".
 ENUM(AmbienceType, None, Interior, Exterior, DefaultWindow, DefaultEquipmentPopup);
@@ -85,8 +93,5 @@ class LoadingSceneAudioController final : public Component {
     Ref<SoundEmitter> _sceneCue;
 };
 REFLECT(LoadingSceneAudioController, _sceneCue);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

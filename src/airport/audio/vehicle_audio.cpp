@@ -1,4 +1,14 @@
-#include @airport/aircraft/aircraft.h IEngineAircraft IAircraftModel IVehicle EngineVehicle SoundEmitter GameInitializationStatus foundation/logging/logs.h engine/reflect/reflect.h
+#include "airport/aircraft/aircraft.h"
+#include "airport/vehicles/vehicle_interface.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/logging/logs.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/vehicles/engine_vehicle.h"
+
+namespace paxhaven {
 
 // The numbers of these three are the values of the sounds' parameters.
 ENUM(VehicleStatusParameter, None = 0, Moving = 3, Idle = 4);
@@ -115,8 +125,5 @@ class AircraftAudioController final : public Behaviour {
     std::set<AircraftStatus> _heardStatuses;
 };
 REFLECT(AircraftAudioController, _statusEvents, _selectEventEmitter);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

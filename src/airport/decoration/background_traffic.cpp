@@ -1,4 +1,18 @@
-#include @airport/decoration/random_pick.h GameReadyBehaviour Airport AirportData AiAircraftTrafficInfo GameEngine UIManager ModelView RandomGenerator Time ContentCheck SceneManager engine/reflect/reflect.h
+#include "airport/decoration/random_pick.h"
+#include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/art/model_view.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/reflect/contexts.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "simulation/core/game_engine.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
 
 // Aircraft that only pass overhead. The simulation knows nothing of them, so they keep off its shared dice.
 
@@ -13,7 +27,7 @@ public:
 
 private:
     void CheckContent(ContentCheck& check) const override {
-        if (waypoints.size() < 2) check.Error("a path needs two waypoints");
+        check.Require(waypoints.size() >= 2, "a path needs two waypoints");
     }
 
     bool _loop = false;
@@ -166,8 +180,5 @@ class AiAircraftTrafficManager final : public GameReadyBehaviour {
     RandomGenerator _random;
 };
 REFLECT(AiAircraftTrafficManager, _aiAircraftTrafficPool, _aiAircraftTrafficPathManager);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

@@ -1,4 +1,16 @@
-#include @airport/decoration/random_pick.h Behaviour GameInitializationStatus GameEngine RandomGenerator Time ClipAnimator MeshRenderer Texture engine/reactive/timers.h engine/reflect/reflect.h
+#include "airport/decoration/random_pick.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/animation/clip_animator.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/behaviour.h"
+#include "simulation/core/game_engine.h"
+
+namespace paxhaven {
 
 class WaypointsPath final : public Component {
     REFLECTED(WaypointsPath, Component);
@@ -115,8 +127,5 @@ class UfoRotation final : public Behaviour {
     void Update() override { GetTransform().Rotate({0, kDegreesPerSecond * Time::DeltaTime(), 0}); }
 };
 REFLECT(UfoRotation);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

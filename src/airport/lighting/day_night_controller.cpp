@@ -1,6 +1,14 @@
 #include "airport/lighting/day_night_controller.h"
 
-#include @GameDate SunLight Tween ShaderValues Messenger MessengerEvents engine/reflect/reflect.h
+#include "engine/animation/tween.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/lights.h"
+#include "engine/render/shader_values.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
+#include "simulation/core/game_date.h"
+
+namespace paxhaven {
 
 REFLECT(SunConfig, _sunColor, _equatorColor, _sunriseAndSunset, _colorLerpTime);
 REFLECT(DayNightController, _sunConfig);
@@ -51,8 +59,5 @@ StateOfTheDay DayNightController::StateAt(float time) const {
     if (time <= 0.5F) return StateOfTheDay::AM;
     return time <= _sunConfig->Sunset() ? StateOfTheDay::AN : StateOfTheDay::PM;
 }
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

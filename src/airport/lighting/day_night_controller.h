@@ -1,6 +1,11 @@
 #pragma once
 
-#include @ServerUpdatableConfig Gradient DateTime GameReadyBehaviour
+#include "app/config/server_updatable_config.h"
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/animation/gradient.h"
+#include "engine/core/date_time.h"
+
+namespace paxhaven {
 
 /// The light of a day. Times are fractions of it, from 0 at midnight.
 class SunConfig final : public ServerUpdatableConfig {
@@ -49,8 +54,5 @@ private:
     Ref<SunConfig> _sunConfig;
     StateOfTheDay _stateOfTheDay = StateOfTheDay::None;
 };
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

@@ -1,4 +1,14 @@
-#include @DayNightController GameDate Material Renderer AnimationCurve ScreenElement Messenger MessengerEvents engine/reflect/reflect.h
+#include "airport/lighting/day_night_controller.h"
+#include "engine/animation/animation_curve.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
+#include "simulation/core/game_date.h"
+#include "ui/framework/navigation/screen_element.h"
+
+namespace paxhaven {
 
 // TODO(live-events): EventPassengerCameraEffectConfig, the particles that an event passenger shows before the camera.
 
@@ -51,8 +61,5 @@ class NightLightingController final : public Behaviour {
     std::vector<Ref<SceneObject>> _nightObjects;
 };
 REFLECT(NightLightingController, _nightLights, _nightObjects);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

@@ -1,6 +1,16 @@
 #include "airport/weather/snow.h"
 
-#include @ContentCheck ShaderValues GameReadyBehaviour ParticleSystem RandomGenerator UIManager engine/reactive/timers.h engine/reactive/combine.h engine/reflect/reflect.h
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/core/random.h"
+#include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/contexts.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/shader_values.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
 
 REFLECT(DayMonthDate, Day, Month);
 REFLECT(SnowInfo, _snowStartDate, _snowMaxDate, _snowEndDate, _minSnowfallsDuration, _maxSnowfallsDuration);
@@ -8,7 +18,7 @@ REFLECT(SnowManager, _snowConfig);
 
 void DayMonthDate::CheckContent(ContentCheck& check) const {
     constexpr int kCommonYear = 2001;
-    if (Month < 1 || Month > 12 || Day < 1 || Day > DateTime::DaysInMonth(kCommonYear, Month)) check.Error("not a day that every year has");
+    check.Require(Month >= 1 && Month <= 12 && Day >= 1 && Day <= DateTime::DaysInMonth(kCommonYear, Month), "not a day that every year has");
 }
 
 float SnowInfo::AmountAt(DateTime today) const { return WeatherMethods::ComputeSnowValue(_snowStartDate, _snowMaxDate, _snowEndDate, today); }
@@ -61,8 +71,5 @@ class RandomSnowfalls final : public GameReadyBehaviour {
     Subscription _nextChange;
 };
 REFLECT(RandomSnowfalls, _snowConfig);
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

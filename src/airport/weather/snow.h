@@ -1,6 +1,10 @@
 #pragma once
 
-#include @ServerUpdatableConfig DateTime BehaviourSingleton
+#include "app/config/server_updatable_config.h"
+#include "engine/core/date_time.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
 
 /// A day that every year has.
 struct DayMonthDate {
@@ -49,8 +53,5 @@ private:
     Ref<SnowInfo> _snowConfig;
     bool _snowingEnable = false;
 };
-
-namespace paxhaven {
-
 
 }  // namespace paxhaven

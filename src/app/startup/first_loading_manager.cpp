@@ -175,8 +175,14 @@ void FirstLoadingManager::RetryBackendLogin() {
 void FirstLoadingManager::LoginToBackend(const Observable<Unit>& start) {
     BackendLogin& backend = BackendManager::LoginManager();
     const auto login = Observable<Unit>::Create([this, &backend](const Observer<Unit>& observer) {
-        Subscription outcome = backend.LoginSubject().GetObservable().Subscribe(
-            [observer] { observer.Finish({}); }, [observer](const Error& error) { observer.OnError(error); });
+        const auto onRefused = [this, observer](const Error& error) {
+            if (Utils::HasNoInternet(MessageOf(error))) return observer.OnError(error);
+            // The QuickSignInErrorManager takes it from here.
+            Logs::Backend.Error().Write("OnLoginError: {}", Describe(error));
+            EndLoadingStep(LoadingStep::ConnectingToBackend);
+            observer.OnCompleted();
+        };
+        Subscription outcome = backend.LoginSubject().GetObservable().Subscribe([observer] { observer.Finish({}); }, onRefused);
         StartLoadingStep(LoadingStep::ConnectingToBackend);
         try {
             backend.Login();

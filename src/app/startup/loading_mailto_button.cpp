@@ -1,10 +1,7 @@
 // The loading screen's way to the support. Only prefabs use these.
 
 #include "app/startup/first_loading_text.h"
-#include "engine/io/version.h"
-#include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
-#include "foundation/device/device_info.h"
 #include "services/backend/backend_manager.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -61,15 +58,8 @@ class LoadingMailtoButton final : public BaseButton {
     }
 
     static void SendEmail() {
-        const std::string playerId = BackendManager::PlayerBackendId().Value();
         const std::vector<std::string>& steps = FirstLoadingText::Instance()->LoadingTexts().Items();
-        const std::string rule(52, '-');
-        const std::string body =
-            fmt::format("{}{}{}\n{}\nApp version: {}\nDevice: Desktop | {} MB\nPlayer ID: {}\nLoading step: {}\n{}",
-                        Translations::Translate("Mailto/BodyHeader"), std::string(12, '\n'),
-                        Translations::Translate("Mailto/BodyFooter"), rule, Version::OfGame().ToString(),
-                        MemoryUtils::TotalMemory(), playerId, steps.empty() ? "" : steps.back(), rule);
-        MailToSupport::SendEmail(fmt::format("[{}] Loading Issue", playerId), body);
+        MailToSupport::ReportIssue("Loading Issue", fmt::format("Loading step: {}\n", steps.empty() ? "" : steps.back()));
     }
 
     Ref<ScreenElement> _confirmationPopup;

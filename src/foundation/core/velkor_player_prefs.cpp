@@ -1,6 +1,6 @@
 #include "foundation/core/velkor_player_prefs.h"
 
-#include @AudioSettings
+#include "airport/audio/audio_settings.h"
 #include "app/config/buildables/buildable_category.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"

@@ -19,8 +19,7 @@
 
 namespace paxhaven {
 
-// TODO(profile): author the redirection to the licence screen in content/planning/shop/popup.prefab.yaml, and require it.
-REFLECT(UIContractSignButton, OPTIONAL(_licenceScreenRedirection));
+REFLECT(UIContractSignButton, _licenceScreenRedirection);
 
 void UIContractSignButton::SetContract(Ptr<ContractInfo> contract) {
     _contractInfo = std::move(contract);
@@ -44,7 +43,6 @@ Ptr<LicenceScreenLicence> UIContractSignButton::GetMissingLicenceIfAny() const {
 void UIContractSignButton::TellMissing(const LicenceScreenLicence& licence) const {
     const LicenceScreenLicenceData& data = *licence.LicenceData();
     const std::string title = LocalizedString::FromKey("Menus/LicenceScreen/MicroMessageTitle").Replace("#VALUE", Translations::Translate(data.Title()));
-    if (!_licenceScreenRedirection) return UIManager::Instance()->OpenGenericFeedbackPopup(title, data.IconUrl());
     MicroMessageWithRedirectionUI::Instance()->DisplayMessage(
         title, data.IconUrl(), Translations::Translate("Menus/LicenceScreen/MicroMessageButtonText"), _licenceScreenRedirection);
 }

@@ -1,5 +1,6 @@
 #include "progression/licences/licence.h"
 
+#include "ui/progression/licences/licence_screen_reward_popup.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/player_level_manager.h"
@@ -14,6 +15,9 @@ REFLECT(LicenceScreenLicenceData, _iconUrl, _backgroundUrl, _title, _type, OPTIO
 REFLECT(LicenceScreenAtlas, _items);
 
 namespace {
+
+/// What a new airport holds from its first minute is no news.
+constexpr int kFirstLevel = 1;
 
 Static<Subject<const LicenceScreenLicence*>> onUpdate;
 
@@ -34,6 +38,7 @@ std::string LicenceScreenLicenceData::BackgroundUrl() const {
 
 void LicenceScreenLicenceData::CheckContent(ContentCheck& check) const {
     check.Require(IsService() == _service.IsSet(), "a service's licence names its service, and no other does");
+    for (const auto& condition : _conditions) check.Require(condition.Position >= 1, "the positions of conditions count from 1");
 }
 
 LicenceScreenLicence::LicenceScreenLicence(const Ref<LicenceScreenLicenceData>& data) : _data(data) {
@@ -77,7 +82,8 @@ void LicenceScreenLicence::ChangeState(LicenceState state) {
     const LicenceState previous = _currentState.Value();
     _currentState.SetValue(state);
     onUpdate->OnNext(this);
-    // TODO(profile): one that goes from Unlocked to Obtained opens the LicenceScreenRewardPopup.
+    if (state == LicenceState::Obtained && previous == LicenceState::Unlocked && _data->RequiredLevel() > kFirstLevel)
+        LicenceScreenRewardPopup::SetModel(Make<LicenceScreenRewardPopupModel>(_data));
     if (state == LicenceState::Obtained && previous == LicenceState::Lost) TellRegained(*_data);
     AwaitNextState();
 }

@@ -77,7 +77,6 @@ class AuthAccountConflictKeepSaveButton final : public BaseButton {
     void OnClick() override { Resolve(&VelkorAuth::GoogleAuthKeepLocalSave, &VelkorAuth::FacebookAuthKeepLocalSave); }
 };
 
-// TODO(ui): the popup's prefab, with the sign-in buttons of the settings that lead to it.
 REFLECT(AuthAccountConflictPopup, _element);
 REFLECT(AuthAccountConflictText);
 REFLECT(AuthAccountConflictCancelButton);

@@ -3,13 +3,26 @@
 #include <fmt/format.h>
 
 #include "engine/input/desktop.h"
+#include "engine/io/version.h"
+#include "engine/locale/translations.h"
 #include "foundation/constants/application_info.h"
+#include "foundation/device/device_info.h"
+#include "services/backend/backend_manager.h"
 
 namespace paxhaven {
 
 void MailToSupport::SendEmail(std::string_view subject, std::string_view body) {
     Browser::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ApplicationInfo::SupportAddress, EscapeURL(subject),
                                  EscapeURL(body)));
+}
+
+void MailToSupport::ReportIssue(std::string_view kind, std::string_view details) {
+    const std::string playerId = BackendManager::PlayerBackendId().Value();
+    const std::string rule(52, '-');
+    SendEmail(fmt::format("[{}] {}", playerId, kind),
+              fmt::format("{}{}{}\n{}\nApp version: {}\nDevice: Desktop | {} MB\nPlayer ID: {}\n{}{}",
+                          Translations::Translate("Mailto/BodyHeader"), std::string(12, '\n'), Translations::Translate("Mailto/BodyFooter"), rule,
+                          Version::OfGame().ToString(), MemoryUtils::TotalMemory(), playerId, details, rule));
 }
 
 std::string MailToSupport::EscapeURL(std::string_view text) {

@@ -2,7 +2,15 @@
 #include <fstream>
 #include <thread>
 
-#include @play/command.h GameDate Audio ShaderValues Time Static engine/reactive/timers.h
+#include "engine/audio/audio.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/reactive/timers.h"
+#include "engine/render/shader_values.h"
+#include "play/command.h"
+#include "simulation/core/game_date.h"
+
+namespace paxhaven::play {
 
 namespace {
 
@@ -64,8 +72,5 @@ const Command recordSound("record-sound", "", "Writes the mixer's output to soun
 const Command expectSound("expect-sound", "LEAST MOST", "The recording's peak since the last check, in percent", ExpectSound);
 
 }  // namespace
-
-namespace paxhaven::play {
-
 
 }  // namespace paxhaven::play

@@ -18,7 +18,6 @@ public:
 
 using IntDataHolder = DataHolder<int>;
 
-// TODO(ui): declare PlayerProfileTabDataHolder beside the profile screen's tabs.
 
 namespace tolvar {
 

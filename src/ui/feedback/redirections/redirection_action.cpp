@@ -39,11 +39,10 @@ class OpenScreenRedirectionAction final : public RedirectionAction {
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
 // TODO(hangar): the redirection to an airline's profile.
-// TODO(profile): the redirection to a haul type of the licence screen.
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
 // TODO(achievements): GoToAchievementRedirectionAction.
 // TODO(shop): OpenShopRedirectionAction.
-// TODO(progression): the redirections to the player's profile and the trust track.
+// TODO(progression): the redirection to the trust track.
 
 class RedirectionActionButton final : public BaseButton {
     REFLECTED(RedirectionActionButton, BaseButton);

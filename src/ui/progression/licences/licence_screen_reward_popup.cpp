@@ -1,0 +1,132 @@
+#include "ui/progression/licences/licence_screen_reward_popup.h"
+
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/aircraft/service.h"
+#include "app/config/airlines/airline.h"
+#include "engine/core/statics.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "progression/licences/licence.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/assets/sprite_resource.h"
+#include "ui/shell/ui_manager.h"
+
+
+namespace paxhaven {
+
+namespace {
+
+constexpr std::size_t kMostAirlines = 3;
+
+Static<ReactiveProperty<LicenceScreenRewardPopup::Model>> currentModel;
+
+bool Concerns(const LicenceScreenLicenceData& licence, const Airline& airline) {
+    const auto isLicensed = [&](const AirlineServiceUnlockValue& each) { return each.GetService()->Id() == licence.GetService()->Id(); };
+    return AirlineExtensions::IsHaulEligible(airline, licence.GetHaulType()) && (!licence.IsService() || std::ranges::any_of(airline.AirlineServiceUnlockValues(), isLicensed));
+}
+
+}  // namespace
+
+LicenceScreenRewardPopupModel::LicenceScreenRewardPopupModel(const Ref<LicenceScreenLicenceData>& licence) : Licence(licence) {
+    auto airlines = PlayerAirlineManager::Instance()->CurrentAirportAirlines().ToList();
+    std::ranges::stable_sort(airlines, {}, [&](const auto& each) { return each->IsUnlocked().Value() != licence->IsService(); });
+    for (const auto& each : airlines)
+        if (AirlinesToShow.size() < kMostAirlines && Concerns(*licence, *each->GetAirline())) AirlinesToShow.push_back(each->GetAirline());
+}
+
+REFLECT(LicenceScreenRewardPopup);
+
+ReadOnlyReactiveProperty<LicenceScreenRewardPopup::Model> LicenceScreenRewardPopup::CurrentModel() { return *currentModel; }
+
+void LicenceScreenRewardPopup::SetModel(const Model& model) { currentModel->SetValue(model); }
+
+void LicenceScreenRewardPopup::OnCreate() {
+    UIPopup::OnCreate();
+    _shownModel = currentModel->Value();
+    currentModel->SkipFirst().Where([](const Model& model) { return !model; }).Subscribe([this] { Close(); }).AddTo(this);
+}
+
+void LicenceScreenRewardPopup::OnDestroy() {
+    // The next licence may have taken its place already.
+    if (currentModel->Value() == _shownModel) SetModel(nullptr);
+}
+
+class LicenceScreenRewardPopupListener : public Behaviour {
+    REFLECTED(LicenceScreenRewardPopupListener, Behaviour);
+
+protected:
+    virtual void OnModelReceived(const LicenceScreenRewardPopupModel& model) = 0;
+
+private:
+    void OnStart() override {
+        LicenceScreenRewardPopup::CurrentModel().NotNull().Subscribe([this](const LicenceScreenRewardPopup::Model& model) { OnModelReceived(*model); }).AddTo(this);
+    }
+};
+REFLECT(LicenceScreenRewardPopupListener);
+
+class LicenceScreenRewardPopupOpener final : public LicenceScreenRewardPopupListener {
+    REFLECTED(LicenceScreenRewardPopupOpener, LicenceScreenRewardPopupListener);
+
+    void OnModelReceived(const LicenceScreenRewardPopupModel&) override {
+        _screenElement->Close();
+        UIManager::Instance()->CloseAllUiPopups();
+        _screenElement->Open(ScreenLayer::Popup);
+    }
+
+    Ref<ScreenElement> _screenElement;
+};
+REFLECT(LicenceScreenRewardPopupOpener, _screenElement);
+
+/// Fills the popup's texts and pictures, and chooses its button.
+class LicenceScreenRewardPopupContent final : public LicenceScreenRewardPopupListener {
+    REFLECTED(LicenceScreenRewardPopupContent, LicenceScreenRewardPopupListener);
+
+    void OnModelReceived(const LicenceScreenRewardPopupModel& model) override {
+        const LicenceScreenLicenceData& licence = *model.Licence;
+        _availableText->SetText(ReplaceAll(Translations::Translate("Menus/LicenceScreen/RewardPopup/Title"), "#VALUE", Translations::Translate(licence.Title())));
+        _typeText->SetText(Translations::Translate(licence.IsService() ? "Menus/LicenceScreen/RewardPopup/AirlinesService" : "Menus/LicenceScreen/RewardPopup/AirlinesHaulType"));
+        ShowRemoteImage(_licenceImage, licence.IconUrl());
+        for (std::size_t i = 0; i < _airlineImages.size(); ++i) {
+            _airlineImages[i]->GetSceneObject().SetActive(i < model.AirlinesToShow.size());
+            if (i < model.AirlinesToShow.size()) _airlineImages[i]->SetSprite(model.AirlinesToShow[i]->GetLogo());
+        }
+        // TODO(shop): _goToStoreButton, which shows for a haul's licence.
+        _goToAirlinesUnlockButton->SetActive(!licence.IsService());
+        _goToContractShopButton->SetActive(licence.IsService());
+    }
+
+    Ref<Text> _availableText, _typeText;
+    Ref<Image> _licenceImage;
+    std::vector<Ref<Image>> _airlineImages;
+    Ref<SceneObject> _goToAirlinesUnlockButton, _goToContractShopButton;
+};
+REFLECT(LicenceScreenRewardPopupContent, _availableText, _typeText, _licenceImage, _airlineImages, _goToAirlinesUnlockButton, _goToContractShopButton);
+
+/// Deaf at first, so that a tap meant for something else does not dismiss the news.
+class LicenceScreenRewardPopupButton final : public Behaviour {
+    REFLECTED(LicenceScreenRewardPopupButton, Behaviour);
+
+    static constexpr int MillisecondsUntilClosable = 1000;
+
+    void OnCreate() override {
+        GetComponent<Button>()->OnClick().SkipUntil(Timer(TimeSpan::FromMilliseconds(MillisecondsUntilClosable))).Subscribe([this] { OnClick(); }).AddTo(this);
+    }
+
+    void OnClick() {
+        LicenceScreenRewardPopup::SetModel(nullptr);
+        if (_redirectionAction) _redirectionAction->Execute();
+    }
+
+    Ref<RedirectionAction> _redirectionAction;
+};
+REFLECT(LicenceScreenRewardPopupButton, OPTIONAL(_redirectionAction));
+
+}  // namespace paxhaven

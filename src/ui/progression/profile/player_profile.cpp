@@ -1,0 +1,133 @@
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airport/builder/builder_engine.h"
+#include "app/config/aircraft/service.h"
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/content/game_data.h"
+#include "app/content/service_manager.h"
+#include "app/startup/airport.h"
+#include "economy/wallet/buildable_leveling.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/core/strings.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/constants/feature_ids.h"
+#include "foundation/helpers/numbers/numbers.h"
+#include "foundation/player/player_data.h"
+#include "progression/licences/licence_screen_manager.h"
+#include "save/player.h"
+#include "save/tables/used_feature_table.h"
+#include "simulation/passengers/pax_density_map_generator.h"
+
+
+namespace paxhaven {
+
+using Numbers::FormatNumberWithSeparator;
+
+class PlayerProfileFlightLicense final : public Component {
+    REFLECTED(PlayerProfileFlightLicense, Component);
+
+public:
+    /// It hides at an airport that does not serve that haul. True when the airport holds it.
+    bool Show(HaulType haul) {
+        const bool served = std::ranges::count(Airport::Current()->HaulTypes(), haul) > 0;
+        const bool obtained = served && (haul == HaulType::ShortHaul || LicenseUtils::HasHaulLicence(haul));
+        GetSceneObject().SetActive(served);
+        SetAsUnlocked(obtained);
+        return obtained;
+    }
+
+private:
+    void SetAsUnlocked(bool unlocked) {
+        const Color faded = Color::White().WithAlpha(0.3F);
+        contourImage->SetColor(unlocked ? Color{0, 1, 0, 1} : faded);
+        haulTypeImage->SetColor(unlocked ? Color::White() : faded);
+        obtainedImage->SetEnabled(unlocked);
+    }
+
+    Ref<Image> contourImage, haulTypeImage, obtainedImage;
+};
+REFLECT(PlayerProfileFlightLicense, contourImage, haulTypeImage, obtainedImage);
+
+/// Who the player is, and how far the airport has come. It is filled once.
+class PlayerProfile final : public Behaviour {
+    REFLECTED(PlayerProfile, Behaviour);
+
+    // TODO(shop): _couponInput and OnClickSendCoupon, and the settings' RedeemCodeButton. A failure with an unknown
+    // reason shows "BaseTranslation/AnErrorOccured".
+
+    void OnStart() override {
+        if (Airport::Loaded()) {
+            RefreshPlayerInfo();
+            RefreshAirportInfo();
+        }
+        _playerInfoNameInput->OnValueChanged().Subscribe([](const std::string& name) { PlayerData::SetUserName(name); }).AddTo(this);
+        if (const auto feature = Player::Data().GetFeatureRow(FeatureIds::PlayerProfileWindowId)) feature->SetUsed();
+    }
+
+    void RefreshPlayerInfo() {
+        const PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+        const std::string level = std::to_string(levels.CurrentLevel());
+        const std::int64_t start = levels.Settings()->GetXpFromLevel(levels.CurrentLevel());
+        _playerInfoNameInput->SetText(PlayerData::UserName());
+        _playerInfoLevelBadge->SetText(level);
+        _playerInfoLevel->SetText(ReplaceAll(Translations::Translate("Menus/Profile/Level"), "#LEVEL", level));
+        _playerInfoXp->SetText(fmt::format("{} / {}<sprite=12, tint>", FormatNumberWithSeparator(levels.CurrentExperience() - start), FormatNumberWithSeparator(levels.GetNextLevelRequiredExperience() - start)));
+        _playerInfoXpSlider->SetFillAmount(levels.GetCurrentLevelProgressRatio());
+
+        _shortHaulLicense->Show(HaulType::ShortHaul);
+        const bool medium = _mediumHaulLicense->Show(HaulType::MediumHaul);
+        const bool longest = _longHaulLicense->Show(HaulType::LongHaul);
+        _playerInfoHauls->SetText(Translations::Translate(longest ? "Menus/Profile/LH" : medium ? "Menus/Profile/MH" : "Menus/Profile/SH"));
+
+        const auto unlocks = GameData::Get().BuildableLevelingTable.GetBuildableUnlocked(levels.CurrentLevel() + 1, true);
+        for (const auto& buildable : unlocks) AddPicture(_nextLevelUnlockSceneObject, _playerInfoNextLevelUnlocksHolder, buildable->DefaultMiniature());
+        _noUnlocks->SetActive(unlocks.empty());
+    }
+
+    void RefreshAirportInfo() {
+        const PlayerData& data = Player::Data();
+        _airportInfoTotalFlights->SetText(FormatNumberWithSeparator(data.FlightsCommercialCount() + data.FlightsGeneralAviationCount()));
+        _airportInfoCommercialFlights->SetText(FormatNumberWithSeparator(data.FlightsCommercialCount()));
+        _airportInfoGaFlights->SetText(FormatNumberWithSeparator(data.FlightsGeneralAviationCount()));
+        _airportInfoTotalPassengers->SetText(FormatNumberWithSeparator(data.TotalPaxCount().Value()));
+        _airportInfoPaxSaturationLimit->SetText(FormatNumberWithSeparator(PaxDensityMapGenerator::GetPaxSaturation()));
+        _airportInfoOutsideConstructionsLimit->SetText(std::to_string(BuilderEngine::TotalOutsideWorkers()));
+        _airportInfoInsideConstrutionsLimit->SetText(std::to_string(BuilderEngine::TotalInsideWorkers()));
+        _airportInfoAirlinesSatisfaction->SetText(fmt::format("{0} %", RoundToInt(PlayerAirlineManager::Instance()->GlobalSatisfaction().Value())));
+        const auto expected = static_cast<float>(data.TheoreticalBoardedPaxCount());
+        _airportInfoPaxSatisfaction->SetText(expected < 1 ? "-" : Numbers::ToPercentageDisplay(static_cast<float>(data.BoardedPaxCount().Value()) / expected));
+
+        _airportImage->SetSprite(Airport::Loaded()->Miniature());
+        for (const Ref<Service>& service : GameData::Get().AllServices)
+            if (ServiceExtensions::IsAvailable(service)) AddPicture(_operationalServiceSceneObject, _airportInfoServicesHolder, service->GetIcon());
+        _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
+    }
+
+    static void AddPicture(const Ref<SceneObject>& tile, const Ref<SceneObject>& row, const Ref<Sprite>& sprite) {
+        Instantiate(tile, row)->Find("picture")->GetComponent<Image>()->SetSprite(sprite);
+    }
+
+    Ref<InputField> _playerInfoNameInput;
+    Ref<Text> _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls;
+    Ref<Image> _playerInfoXpSlider, _airportImage;
+    Ref<PlayerProfileFlightLicense> _shortHaulLicense, _mediumHaulLicense, _longHaulLicense;
+    Ref<Text> _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights, _airportInfoTotalPassengers;
+    Ref<Text> _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit;
+    Ref<Text> _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction;
+    Ref<SceneObject> _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices;
+    /// Each has a child called "picture".
+    Ref<SceneObject> _nextLevelUnlockSceneObject, _operationalServiceSceneObject;
+};
+REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls, _playerInfoXpSlider, _airportImage,
+        _shortHaulLicense, _mediumHaulLicense, _longHaulLicense, _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights,
+        _airportInfoTotalPassengers, _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
+        _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices,
+        _nextLevelUnlockSceneObject, _operationalServiceSceneObject);
+
+}  // namespace paxhaven

@@ -1,0 +1,115 @@
+#include "app/startup/scene_utils.h"
+#include "engine/art/sprite.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/reactive/combine.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/reactive/variables/value_assets.h"
+#include "services/analytics/events/screen_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/screen_layer.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/widgets/tab_group.h"
+
+
+namespace paxhaven {
+
+/// The scene that holds the profile and the settings, in front of the airport.
+namespace PlayerProfileScene {
+namespace {
+
+Observable<Unit> LoadScene() {
+    return VelkorSceneUtils::LoadSceneAsync(SceneNames::PlayerProfileAndSettings, LoadSceneMode::Additive, {}, [] {
+        VelkorSceneUtils::SetMainSceneEnable(false);
+        VelkorAnalytics::LogEvent(PlayerProfileOpenedEvent());
+    });
+}
+
+Observable<Unit> UnloadScene() {
+    return VelkorSceneUtils::UnloadSceneAsync(SceneNames::PlayerProfileAndSettings, [] { VelkorSceneUtils::SetMainSceneEnable(true); });
+}
+
+}  // namespace
+}  // namespace PlayerProfileScene
+
+ENUM(PlayerProfileTab, Profile, Settings);
+
+/// The tab that the next opening shows.
+using PlayerProfileTabDataHolder = DataHolder<PlayerProfileTab>;
+REGISTER_TYPE("PlayerProfileTabDataHolder", PlayerProfileTabDataHolder);
+
+class OpenPlayerProfileRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenPlayerProfileRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        if (VelkorSceneUtils::IsSceneLoaded(SceneNames::PlayerProfileAndSettings)) return;
+        _tabToOpenDataHolder->Value = _tab;
+        PlayerProfileScene::LoadScene().Subscribe().AddTo(UIManager::Instance());
+    }
+
+    Ref<PlayerProfileTabDataHolder> _tabToOpenDataHolder;
+    PlayerProfileTab _tab = PlayerProfileTab::Profile;
+};
+REFLECT(OpenPlayerProfileRedirectionAction, _tabToOpenDataHolder, _tab);
+
+/// Unloads the scene once both tabs have left the screen stack.
+class PlayerProfileAndSettingsController final : public Behaviour {
+    REFLECTED(PlayerProfileAndSettingsController, Behaviour);
+
+    void OnEnable() override {
+        CombineLatest(_screenElementProfile->IsInStack(), _screenElementSettings->IsInStack())
+            .Select([](bool profile, bool settings) { return !profile && !settings; })
+            .SkipWhile([](bool closed) { return closed; })
+            .ThrottleFrame(1)
+            .WhereTrueOnce()
+            .SelectMany([] { return PlayerProfileScene::UnloadScene(); })
+            .Subscribe()
+            .AddToOnDisable(this);
+    }
+
+    void OnDestroy() override { Close(); }
+
+    void Close() {
+        _screenElementProfile->Close();
+        _screenElementSettings->Close();
+    }
+
+    Ref<ScreenElement> _screenElementProfile, _screenElementSettings;
+};
+REFLECT(PlayerProfileAndSettingsController, _screenElementProfile, _screenElementSettings, METHOD(Close));
+
+/// Keeps the screen stack and the header's icon in step with the tab.
+class PlayerProfileAndSettingsTabGroup final : public TabGroup {
+    REFLECTED(PlayerProfileAndSettingsTabGroup, TabGroup);
+
+    void OnStart() override {
+        TabGroup::OnStart();
+        for (const PlayerProfileTab tab : EnumValues<PlayerProfileTab>()) {
+            SetTabCallback(static_cast<int>(tab), [this, tab](bool selected) {
+                if (selected && tab != _tab) Show(tab);
+            });
+        }
+        const PlayerProfileTab first = std::exchange(_tabToOpenDataHolder->Value, PlayerProfileTab::Profile);
+        Select(static_cast<int>(first), false);
+        Show(first);
+    }
+
+    void Show(PlayerProfileTab tab) {
+        _tab = tab;
+        const bool isProfile = tab == PlayerProfileTab::Profile;
+        (isProfile ? _screenElementProfile : _screenElementSettings)->ReplaceInFlow(ScreenLayer::Scene);
+        _headerIcon->SetSprite(isProfile ? _spriteProfile : _spriteSettings);
+    }
+
+    Ref<ScreenElement> _screenElementProfile, _screenElementSettings;
+    Ref<Image> _headerIcon;
+    Ref<Sprite> _spriteProfile, _spriteSettings;
+    Ref<PlayerProfileTabDataHolder> _tabToOpenDataHolder;
+    PlayerProfileTab _tab = PlayerProfileTab::Profile;
+};
+REFLECT(PlayerProfileAndSettingsTabGroup, _screenElementProfile, _screenElementSettings, _headerIcon, _spriteProfile, _spriteSettings, _tabToOpenDataHolder);
+
+}  // namespace paxhaven

@@ -1,0 +1,76 @@
+#include "app/content/language_methods.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/framework/navigation/base_button.h"
+#include "ui/widgets/fold_button.h"
+
+
+namespace paxhaven {
+
+class UILanguageToggle final : public BaseToggle {
+    REFLECTED(UILanguageToggle, BaseToggle);
+
+public:
+    void SetLanguage(const std::string& language) {
+        _language = language;
+        _label->SetText(language);
+        SetOn(Translations::CurrentLanguage() == language, false);
+    }
+
+private:
+    void OnValueChanged(bool value) override {
+        if (value && !_language.empty()) LanguageMethods::ChangeLanguage(_language);
+    }
+
+    Ref<Text> _label;
+    std::string _language;
+};
+REFLECT(UILanguageToggle, _label);
+
+/// The row that names the language, and unfolds into those that have a translation table.
+class SettingLanguageDetails final : public Behaviour {
+    REFLECTED(SettingLanguageDetails, Behaviour);
+
+    static constexpr float kOpeningSeconds = 0.25F, kClosingSeconds = 0.15F;
+
+    void OnStart() override {
+        for (const Language& language : Translations::EnabledLanguages())
+            Instantiate(_toggleTemplate, _list)->GetComponent<UILanguageToggle>()->SetLanguage(language.name);
+        Translations::Changed().StartWith({}).Subscribe([this] { _currentLanguage->SetText(Translations::CurrentLanguage()); }).AddTo(this);
+    }
+
+    void OpenClose() { _foldButton->SetFolded(!_foldButton->Folded().Value()); }
+
+    void OnEnable() override {
+        _foldButton->SetFolded(true);
+        _foldButton->Folded().SkipFirst().Subscribe([this](bool folded) { Animate(!folded); }).AddToOnDisable(this);
+    }
+
+    void Animate(bool open) {
+        const float seconds = open ? kOpeningSeconds : kClosingSeconds;
+        _details->GetSceneObject().SetActive(true);
+        Tween::KillAll(this);
+        Sequence::Create(this)
+            .Append(TweenLocalRotate(_arrow, {0, 0, open ? 90 : -90}, seconds))
+            .Join(TweenScale(_details, Vector3(1, open ? 1 : 0, 1), seconds))
+            .Join(TweenAlpha(_details, open ? 1 : 0, seconds))
+            .AppendCallback([this, open] { _details->GetSceneObject().SetActive(open); });
+    }
+
+    Ref<FoldButton> _foldButton;
+    Ref<Text> _currentLanguage;
+    Ref<SceneObject> _arrow, _list, _toggleTemplate;
+    Ref<CanvasGroup> _details;
+};
+REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details, METHOD(OpenClose));
+
+}  // namespace paxhaven

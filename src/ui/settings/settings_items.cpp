@@ -1,0 +1,118 @@
+#include "airport/audio/audio_settings.h"
+#include "app/startup/game_master.h"
+#include "app/startup/in_game_loading.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/input/desktop.h"
+#include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "services/analytics/events/screen_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_manager.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "ui/feedback/popups/generic_popup_models.h"
+#include "ui/framework/navigation/base_button.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/widgets/mail_to_support.h"
+
+
+namespace paxhaven {
+
+// TODO(observatory): SettingsObservatory, the idle camera's delay: off, 15 or 30 seconds.
+
+namespace {
+
+void LogToggled(const char* option, bool value) { VelkorAnalytics::LogEvent("setting_option_toggled", false, false, {{option, value}}); }
+
+}  // namespace
+
+class SettingsMusicToggle final : public BaseToggle {
+    REFLECTED(SettingsMusicToggle, BaseToggle);
+
+    void OnStart() override { SetOn(AudioSettings::IsMusicOn(), false); }
+
+    void OnValueChanged(bool value) override {
+        AudioSettings::ToggleMusic(value);
+        LogToggled("setting_option_music_toggle", value);
+    }
+};
+REFLECT(SettingsMusicToggle);
+
+class SettingsSfxToggle final : public BaseToggle {
+    REFLECTED(SettingsSfxToggle, BaseToggle);
+
+    void OnStart() override { SetOn(AudioSettings::IsSfxOn(), false); }
+
+    void OnValueChanged(bool value) override {
+        AudioSettings::ToggleSfx(value);
+        LogToggled("setting_option_sound_effects_toggle", value);
+    }
+};
+REFLECT(SettingsSfxToggle);
+
+class UISettingsItemPlayerID final : public Behaviour {
+    REFLECTED(UISettingsItemPlayerID, Behaviour);
+
+    void OnEnable() override {
+        BackendManager::PlayerBackendId().Subscribe([this](const std::string& id) { Refresh(id); }).AddToOnDisable(this);
+        _copyToClipboardButton->OnClick().Subscribe([] { Copy(); }).AddToOnDisable(this);
+    }
+
+    /// There is none while the game is played offline.
+    void Refresh(const std::string& id) {
+        _playerID->SetText(fmt::format("ID {0}", id.empty() ? "-" : id));
+        _copyToClipboardButton->SetInteractable(!id.empty());
+    }
+
+    static void Copy() {
+        Clipboard::SetText(BackendManager::PlayerBackendId().Value());
+        UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate("Menus/Settings/Copied"));
+    }
+
+    Ref<Text> _playerID;
+    Ref<Button> _copyToClipboardButton;
+};
+REFLECT(UISettingsItemPlayerID, _playerID, _copyToClipboardButton);
+
+/// Starts a new game, after a question.
+class UISettingsItemResetSave final : public BaseButton {
+    REFLECTED(UISettingsItemResetSave, BaseButton);
+
+    static const auto& Popup() { return GenericPopupScriptablesCollection::Instance()->ChoicePopup(); }
+
+    void OnClick() override {
+        VelkorAnalytics::LogEvent(ResetSaveEvent());
+        const Action confirm = [self = Ref(this)] { self->Confirm(); };
+        Popup()->SetValue(Make<GenericChoicePopupModel>(Translations::Translate("Menus/Settings/DeleteSave"), Translations::Translate("Menus/Settings/DeleteSaveWarning"),
+            Translations::Translate("BaseTranslation/Yes"), confirm, Translations::Translate("BaseTranslation/No"), Popup()->CloseAction(), Popup()->CloseAction()));
+    }
+
+    void Confirm() {
+        InGameLoading::Show(InGameLoadingIds::ResetSave, "", true);
+        Popup()->Close();
+        // The overlay has time to appear. The wait is the game's, so that the back key cannot leave it up for ever.
+        DelaySeconds(0.25).Subscribe([] { Reset(); }).AddTo(GameMaster::Instance());
+    }
+
+    static void Reset() {
+        const auto countRamps = [](HaulType haul) {
+            return static_cast<int>(std::ranges::count(SimulationEngineData::Instance().EngineRamps, haul, [](const auto& ramp) { return ramp->GetHaulType(); }));
+        };
+        VelkorAnalytics::LogEvent(ResetSaveConfirmationEvent(countRamps(HaulType::ShortHaul), countRamps(HaulType::MediumHaul), CurrencyManager::GetAmount(CurrencyType::Dollar)));
+        GameMaster::Instance()->ResetSave();
+    }
+};
+REFLECT(UISettingsItemResetSave);
+
+class SettingsMailtoButton final : public BaseButton {
+    REFLECTED(SettingsMailtoButton, BaseButton);
+
+    void OnClick() override { MailToSupport::ReportIssue("General Issue"); }
+};
+REFLECT(SettingsMailtoButton);
+
+}  // namespace paxhaven
