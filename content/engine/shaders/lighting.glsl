@@ -4,6 +4,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;
 uniform vec4 uShadow;  // strength, a texel in the map, a texel in the world, reach
 uniform float _Emission;  // global: 1 at night
+uniform float _AboveLamps;  // 1 for what the lamps under it do not reach, such as a roof
 uniform sampler2D uLampMap;
 uniform vec4 uLampArea;  // lowest x and z, 1 / size
 
@@ -26,7 +27,7 @@ vec3 Lamplight(vec3 normal) {
     vec2 uv = (vPosition.xz - uLampArea.xy) * uLampArea.zw;
     vec3 light = textureLod(uLampMap, uv, 0.0).rgb;
     float inside = 1.0 - smoothstep(0.48, 0.5, max(abs(uv.x - 0.5), abs(uv.y - 0.5)));
-    return light * light * inside * (0.62 + 0.38 * normal.y + 0.1 * normal.x);
+    return light * light * inside * (1.0 - _AboveLamps * smoothstep(0.1, 0.5, normal.y)) * (0.62 + 0.38 * normal.y + 0.1 * normal.x);
 }
 
 // The colour of a surface under the sun, the sky and the lamps.

@@ -9,20 +9,23 @@
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
 
-
 namespace paxhaven {
 
 namespace {
 
 using ConditionModel = LicenceScreenLicenceConditionModel;
 
-std::string WithValue(std::string_view key, const std::string& value) { return ReplaceAll(Translations::Translate(key), "#VALUE", value); }
+std::string WithValue(std::string_view key, const std::string& value) {
+    return ReplaceAll(Translations::Translate(key), "#VALUE", value);
+}
 
 std::vector<Ptr<ConditionModel>> GetConditionModels(const LicenceScreenLicence& licence) {
     std::vector<Ptr<ConditionModel>> models;
     bool previousIsMet = true;
     for (const auto& condition : licence.Conditions()) {
-        models.push_back(Make<ConditionModel>(ConditionModel{licence.LicenceData()->Id(), condition, licence.CurrentState().Value(), condition->LinkedToPreviousCondition() && !previousIsMet}));
+        models.push_back(
+            Make<ConditionModel>(ConditionModel{licence.LicenceData()->Id(), condition, licence.CurrentState().Value(),
+                                                condition->LinkedToPreviousCondition() && !previousIsMet}));
         previousIsMet = condition->Fulfilled().Value();
     }
     return models;
@@ -42,12 +45,14 @@ Ptr<TooltipViewModel> GetConditionTooltipViewModel(const LicenceScreenLicenceCon
     tooltip->TitleText = data.Name();
     tooltip->AmountText = fmt::format("{}/{}", condition.CurrentValue(), condition.Objective());
     tooltip->AmountColor = amountColor;
-    tooltip->DescriptionText = ReplaceAll(ReplaceAll(Translations::Translate(data.TooltipDescription()), "#NAME", data.Name()), "#VALUE", value);
+    tooltip->DescriptionText = ReplaceAll(
+        ReplaceAll(Translations::Translate(data.TooltipDescription()), "#NAME", data.Name()), "#VALUE", value);
     if (!data.Redirection()) return tooltip;
 
     tooltip->IconSprite = data.RedirectionSprite().GetSprite();
     tooltip->IconUrl = data.RedirectionSprite().URL().value_or("");
-    tooltip->ButtonText = WithValue("Menus/LicenceScreen/Tooltip/GoTo", Translations::Translate(data.RedirectionButtonTarget()));
+    tooltip->ButtonText =
+        WithValue("Menus/LicenceScreen/Tooltip/GoTo", Translations::Translate(data.RedirectionButtonTarget()));
     tooltip->RedirectAction = [redirection = data.Redirection()] {
         TooltipManager::Instance().CloseActive();
         redirection->Execute();
@@ -57,7 +62,7 @@ Ptr<TooltipViewModel> GetConditionTooltipViewModel(const LicenceScreenLicenceCon
 
 }  // namespace
 
-REFLECT(LicenceScreenStyle::StateLook, color, amountColor, OPTIONAL(icon));
+REFLECT(LicenceScreenStyle::StateLook, color, amountColor, icon);
 REFLECT(LicenceScreenStyle, _locked, _unlocked, _obtained, _lost);
 
 const LicenceScreenStyle::StateLook& LicenceScreenStyle::Of(LicenceState state) const {
@@ -70,7 +75,8 @@ const LicenceScreenStyle::StateLook& LicenceScreenStyle::Of(LicenceState state) 
     throw std::out_of_range("Unknown licence state");
 }
 
-Ptr<LicenceScreenLicenceViewModel> LicenceScreenViewModelFactory::GetLicenceViewModel(const LicenceScreenLicence& licence, const LicenceScreenStyle& style) {
+Ptr<LicenceScreenLicenceViewModel> LicenceScreenViewModelFactory::GetLicenceViewModel(
+    const LicenceScreenLicence& licence, const LicenceScreenStyle& style) {
     const LicenceScreenLicenceData& data = *licence.LicenceData();
     const auto view = Make<LicenceScreenLicenceViewModel>();
     view->Path = data.Id();
@@ -85,10 +91,13 @@ Ptr<LicenceScreenLicenceViewModel> LicenceScreenViewModelFactory::GetLicenceView
     return view;
 }
 
-Ptr<LicenceScreenLicenceConditionViewModel> LicenceScreenViewModelFactory::GetConditionViewModel(const ConditionModel& model, const LicenceScreenStyle& style) {
+Ptr<LicenceScreenLicenceConditionViewModel> LicenceScreenViewModelFactory::GetConditionViewModel(
+    const ConditionModel& model, const LicenceScreenStyle& style) {
     const LicenceScreenLicenceCondition& condition = *model.Condition;
     const LicenceScreenLicenceConditionData& data = condition.Data();
-    const LicenceScreenStyle::StateLook& look = style.Of(LookOf(model));
+    const LicenceState state = LookOf(model);
+    const bool isToBeMet = state == LicenceState::Unlocked || state == LicenceState::Lost;
+    const LicenceScreenStyle::StateLook& look = style.Of(state);
     const auto view = Make<LicenceScreenLicenceConditionViewModel>();
     view->Path = NotificationLeaves::GetPath(model.LicenceId, data.Id());
     view->Name = data.Name();
@@ -97,7 +106,7 @@ Ptr<LicenceScreenLicenceConditionViewModel> LicenceScreenViewModelFactory::GetCo
     view->ItemIcon = data.IconSprite();
     view->ItemIconUrl = data.IconUrl().value_or("");
     view->SmallIconColor = look.color;
-    view->SmallIconSprite = look.icon ? look.icon : data.IconBottomRight();
+    view->SmallIconSprite = isToBeMet && data.IconBottomRight() ? data.IconBottomRight() : look.icon;
     view->LinkStep = condition.LinkedToPreviousCondition();
     view->ShowLockLayer = model.State == LicenceState::Locked || model.Locked;
     view->Tooltip = GetConditionTooltipViewModel(condition, look.amountColor);
@@ -105,7 +114,9 @@ Ptr<LicenceScreenLicenceConditionViewModel> LicenceScreenViewModelFactory::GetCo
 }
 
 std::string LicenceScreenViewModelFactory::GetObjectiveText(int current, int objective) {
-    const auto shortened = [](int value) { return value < 1000 ? std::to_string(value) : fmt::format("{}k", value / 1000); };
+    const auto shortened = [](int value) {
+        return value < 1000 ? std::to_string(value) : fmt::format("{}k", value / 1000);
+    };
     return shortened(current) + '/' + shortened(objective);
 }
 

@@ -6,7 +6,6 @@
 #include "ui/widgets/tooltip_type.h"
 #include "ui/widgets/view_model_interfaces.h"
 
-
 namespace paxhaven {
 
 /// The colours and marks of the licence screen.
@@ -18,7 +17,7 @@ public:
         REFLECTED(StateLook);
 
         Color color, amountColor;
-        /// A condition that is still to be met shows its own.
+        /// A condition that is still to be met shows its own instead, if it has one.
         Ref<Sprite> icon;
     };
 
@@ -42,7 +41,9 @@ struct LicenceScreenLicenceViewModel final : ViewModel, IStableId, IViewType, IN
     static constexpr std::uint32_t LicenceLockedViewType = 0, LicenceUnlockedViewType = 1;
 
     std::string StableId() const override { return Path; }
-    std::uint32_t GetViewType() const override { return State == LicenceState::Locked ? LicenceLockedViewType : LicenceUnlockedViewType; }
+    std::uint32_t GetViewType() const override {
+        return State == LicenceState::Locked ? LicenceLockedViewType : LicenceUnlockedViewType;
+    }
 
     LicenceState State{};
     std::string IconUrl, BackgroundUrl, TitleText, StateText, ReachLevelText;
@@ -75,8 +76,10 @@ struct LicenceScreenLicenceConditionViewModel final : ViewModel, ITooltipContain
 
 namespace LicenceScreenViewModelFactory {
 
-Ptr<LicenceScreenLicenceViewModel> GetLicenceViewModel(const LicenceScreenLicence& licence, const LicenceScreenStyle& style);
-Ptr<LicenceScreenLicenceConditionViewModel> GetConditionViewModel(const LicenceScreenLicenceConditionModel& model, const LicenceScreenStyle& style);
+Ptr<LicenceScreenLicenceViewModel> GetLicenceViewModel(const LicenceScreenLicence& licence,
+                                                       const LicenceScreenStyle& style);
+Ptr<LicenceScreenLicenceConditionViewModel> GetConditionViewModel(const LicenceScreenLicenceConditionModel& model,
+                                                                  const LicenceScreenStyle& style);
 /// "999/1k".
 std::string GetObjectiveText(int current, int objective);
 
