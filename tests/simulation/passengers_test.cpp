@@ -1,10 +1,14 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
 #include "airport/passengers/luggage_manager.h"
+#include "airport/passengers/passenger.h"
 #include "airport/passengers/passenger_generator.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "simulation/passengers/pax_density_map_generator.h"
 #include "airport/passengers/passengers_engine.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
@@ -114,6 +118,7 @@ TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTake
     LetIn(140);
     ASSERT_TRUE(PlayUntil([&] { return SeatsTaken() > 0 && inServices() > 0 && desk.WaitingPassengers() > 0; }));
     EXPECT_FALSE(Find("checkin_desk")->IsMovable());
+    EXPECT_FALSE(Find("checkin_desk")->TrySell());
 
     SimulationEngine::DestroyDepartingPassengers(*_flight, GameDate::Now());
     RunFrames();
@@ -163,13 +168,80 @@ TEST_F(Passengers, AShopThatClosesAndASeatThatGoesSendTheirPassengersOn) {
         EXPECT_TRUE(!passenger->EngineWaitingPoint() && (!passenger->Shopping() || passenger->IsWalking()));
 }
 
-TEST_F(Passengers, ABagLeavesItsOwnerAtCheckInAndRidesTheBeltAway) {
-    const Ptr<EnginePassenger> passenger = LetIn(1, true)[0];
+TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
+    const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 10});
+    const EngineShop& shop = *Data().EngineShops[0];
+    const auto crowd = LetIn(60);
+    ASSERT_TRUE(PlayUntil([&] { return shop.PassengerCount > 0 && SeatsTaken() > 0; }));
+    Placer().TriggerEditBuildableMode(kiosk);
+    EXPECT_EQ(shop.PassengerCount + shop.WaitingPassengers(), 0);
+    Placer().CancelPlacingBuildable();
+
+    const Ref<Buildable> seats = Find("seats");
+    const auto& places = seats->GetEngineBuildable().As<EngineSeatPackage>()->EngineWaitingPoints();
+    const auto anyIsTaken = [&] { return std::ranges::any_of(places, [](const auto& seat) { return seat->Occupied.Value(); }); };
+    ASSERT_TRUE(PlayUntil(anyIsTaken));
+    Placer().TriggerEditBuildableMode(seats);
+    DragTo(-40, 10);
+    Placer().TryToPlaceCurrentBuildable();
+    ASSERT_LT(seats->GetTransform().Position().x, 0);
+    for (const auto& passenger : crowd) {
+        if (passenger->State != PassengerState::Sit) continue;
+        EXPECT_LT(glm::distance(passenger->Position(), passenger->EngineWaitingPoint()->Position()), 1);
+    }
+    EXPECT_EQ(SeatsTaken(), std::ranges::count_if(crowd, [](const auto& each) { return bool(each->EngineWaitingPoint()); }));
+}
+
+TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
+    Destroy(&Data().EngineCheckInDesks[0]->EntryPoint()->GetSceneObject());
+    RunFrames();
+    const std::int64_t start = GameDate::Now();
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    ASSERT_TRUE(PlayUntil([&] { return passenger->PassedCheckInDesk(); }));
+    EXPECT_EQ(passenger->Satisfaction()->AreaSpeedSatisfaction()[Area::CheckIn].Measure, passenger->CheckIn.ExitTime - start);
+}
+
+TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {
+    const auto& onBelts = LuggageManager::Instance()->Bags();
+    for (int turn = 0; turn < 3; ++turn) {
+        const Ptr<EnginePassenger> passenger = LetIn(1, true)[0];
+        const auto& views = PassengersEngine::Instance()->Passengers();
+        const Ref<Passenger> view = views[views.Count() - 1];
+        const LuggageLook look = view->GetComponentInChildren<LuggageObject>()->Look;
+        ASSERT_TRUE(PlayUntil([&] { return !onBelts.empty(); }));
+        EXPECT_FALSE(view->GetComponentInChildren<LuggageObject>());
+        EXPECT_EQ(onBelts[0]->Look, look);
+        ASSERT_TRUE(PlayUntil([&] { return onBelts.empty(); }));
+    }
+}
+
+TEST_F(Passengers, ADaysDensityCountsThoseWhoComeAndThoseWhoAreThere) {
+    PlayerContractManager::Instance().AddSignedContract(*_flight->GetContractInfo());
+    Data().EngineRamps[0]->Planning.AddNewFlightsToPlanning({_flight});
+    using enum PaxDensityMapConfiguration::MapType;
+    const DateTime today = DateTime::FromUnixSeconds(GameDate::Now()).Date();
+    const PaxDensityData data = PaxDensityMapGenerator(today).GetPaxDensityData({{Flow, 3600}, {Volume, 60}});
+
+    const int pax = _flight->GetAircraftModel()->Pax();
+    EXPECT_EQ(data.flightsPerHaulType.at(HaulType::ShortHaul), 1);
+    EXPECT_EQ(data.paxPerHaulType.at(HaulType::ShortHaul), pax);
+    const auto& present = data.maps.at(60).TotalPassengersByStartTimestamp;
+    EXPECT_EQ(present.lower_bound(_flight->TheoreticalBoardingTime)->second, pax);
+    EXPECT_EQ(present.lower_bound(_flight->TheoreticalTakeOffStartTime)->second, 0);
+    EXPECT_EQ(PaxDensityMapGenerator(today.AddDays(1)).GetPaxDensityData({}).flightsPerHaulType.at(HaulType::ShortHaul), 0);
+}
+
+TEST_F(Passengers, BagsThatComeUpTogetherKeepApartOnTheCarousel) {
+    EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    carousel.StartLoading(_flight, nullptr);
+    carousel.AddBagsInStock(6);
+    RunFrames(160, 0.25);
     const auto& bags = LuggageManager::Instance()->Bags();
-    EXPECT_TRUE(passenger->CarryingLuggage().Value());
-    ASSERT_TRUE(PlayUntil([&] { return !bags.empty(); }));
-    EXPECT_FALSE(passenger->CarryingLuggage().Value());
-    EXPECT_TRUE(PlayUntil([&] { return bags.empty(); }));
+    ASSERT_EQ(bags.size(), 6U);
+    for (std::size_t i = 0; i < bags.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(glm::distance(bags[i]->GetTransform().Position(), bags[j]->GetTransform().Position()), 0.6F);
+    }
 }
 
 TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithout) {

@@ -111,9 +111,9 @@ bool LuggageObject::NextWaypointIsFree() const {
     const Vector3 next = _waypoints.front();
     const float distance = Pathfinding::FlatDistanceTo(GetTransform().Position(), next);
     return std::ranges::none_of(LuggageManager::Instance()->Bags(), [&](const Ref<LuggageObject>& other) {
-        const bool isOnLoop = other->_waypoints.empty();
-        // Bags that wait for the same kind of waypoint would hold each other up for ever.
-        const bool hasRightOfWay = _loopSpline ? isOnLoop : !isOnLoop && other->_waypoints.size() < _waypoints.size();
+        // Two that both still wait would hold each other up for ever.
+        const std::size_t left = other->_waypoints.size();
+        const bool hasRightOfWay = left < _waypoints.size() || (left == _waypoints.size() && other->_waypointValidated);
         return other->_loopSpline == _loopSpline && hasRightOfWay && Pathfinding::FlatDistanceTo(other->PositionAfter(distance), next) < kMinimumDistanceToAvoidCollision;
     });
 }
