@@ -4,6 +4,7 @@
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/shop.h"
 #include "airport/building_test.h"
+#include "engine/art/model_view.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/game_date.h"
@@ -56,6 +57,27 @@ TEST_F(Buildables, ADeskIsSoldOnlyWhenClosedAndNeverTheLast) {
     EXPECT_FALSE(Placer().TryStash(second));
     Reboot();
     EXPECT_EQ(Manager().GetBuildableCount("checkin_desk"), 1);
+}
+
+TEST_F(Buildables, ADeskIsRatedByTheMinutesThatItsPassengersWait) {
+    const struct {
+        float minutes;
+        Ranking expected;
+    } cases[] = {{2, Ranking::APlus}, {10, Ranking::C}, {20, Ranking::E}};
+    EngineEquipment& desk = Find<Equipment>("checkin_desk")->Twin();
+    for (const auto& [minutes, expected] : cases) {
+        desk.ClearWaitingTimes();
+        desk.AddWaitingTime(minutes, HaulType::ShortHaul);
+        EXPECT_EQ(desk.GetPerformance(), expected) << minutes;
+    }
+}
+
+TEST_F(Buildables, GarbageShowsAsItPilesUp) {
+    const auto building = Spawn<CabinCleaningBuilding>("cabin_cleaning_building", {150, -5, 30});
+    const auto shown = [&] { return std::ssize(building->GetComponentsInChildren<ModelView>()); };
+    const auto empty = shown();
+    building->CurrentStock().Add(building->CurrentStock().Capacity() * 0.6F);
+    EXPECT_EQ(shown() - empty, 2);
 }
 
 TEST_F(Buildables, ARepairCostsByTheWear) {

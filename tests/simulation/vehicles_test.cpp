@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -7,10 +9,14 @@
 #include "airport/building_test.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
+
+#include "simulation/upgrades/global_upgrade_manager.h"
 #include "simulation/utils/vehicle_helpers.h"
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
@@ -65,6 +71,32 @@ protected:
 
     Ptr<ContractInfo> _contract;
 };
+
+TEST_F(VehiclesTest, ATruckLoadsAtTheFlowOfItsOwnBuildingNotOfOneThatItHasLeft) {
+    const auto left = Building("catering_building"), own = Building("catering_building");
+    const Ref<IVehicle> vehicle = Find<VehicleDepot>("vehicle_depot")->AddNewTruck(VehicleType::CateringTruck);
+    vehicle->SetServiceEquipment(left);
+    vehicle->SetServiceEquipment(own);
+    own->Twin().Flow()->ForceUpgrade(2);
+    left->Twin().Flow()->ForceUpgrade(4);
+
+    const auto aircraft = NewAircraft();
+    ASSERT_TRUE(Ask(aircraft, VehicleType::CateringTruck, "catering"));
+    const auto truck = vehicle->GetEngineVehicle().As<EngineVehicle>();
+    const float full = StockOf(own).Value();
+    for (int second = 0; second < 10'000 && StockOf(own).Value() == full; ++second) truck->InGameSimulation(1);
+    EXPECT_NEAR(full - StockOf(own).Value(), 0.7F, 0.001F);
+}
+
+TEST_F(VehiclesTest, ANewLevelIsReportedOnceInALoadedGame) {
+    Add<EngineVehicle>(VehicleType::FuelTruck, Building("fuel_station"));
+    Reboot();
+    GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType::FuelTruck).ForceUpgrade(2);
+    GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType::StairTruck).ForceUpgrade(2);
+    const std::string events = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+    EXPECT_THAT(events, testing::ContainsRegex(R"("fuel_truck_amount","1".*"fuel_truck_level","2")"));
+    EXPECT_EQ(events.find("_truck_upgrade"), events.rfind("_truck_upgrade"));
+}
 
 TEST_F(VehiclesTest, ACleaningTruckBringsBackTheGarbageOfEveryAircraftOfItsTrip) {
     const auto building = Building("cabin_cleaning_building");

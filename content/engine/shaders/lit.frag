@@ -7,6 +7,8 @@ uniform float _SnowAmount;  // global
 uniform float _SnowCover;   // 1 where snow can settle
 uniform float _EMISSION;    // 1 makes the whole surface shine
 uniform float _Mottle;      // how much the colour varies over wide, flat areas
+uniform float _TaxiwayOutline;  // global
+uniform float _IsTaxiway;
 
 const vec3 kRoomLight = vec3(1.0, 0.84, 0.52);
 const vec3 kSnow = vec3(0.95, 0.97, 1.0);
@@ -50,6 +52,7 @@ void main() {
 
     float pulse = 0.5 + 0.5 * sin(uTime * 5.0);
     color = mix(color, kAccepted, _SelectionMultiplier * _CanPlace * (0.12 + 0.16 * pulse));
+    color = mix(color, kAccepted, _TaxiwayOutline * _IsTaxiway * (0.16 + 0.12 * pulse));
     color = mix(color, kRefused * (0.45 + 0.55 * Luma(color)), (1.0 - _CanPlace) * (0.6 + 0.15 * pulse));
     color = mix(color, kFlash, clamp(max(_Validate, _Reveal), 0.0, 1.0) * 0.85);
 

@@ -1,6 +1,8 @@
 #include "airport/buildables/buildable_with_engine_equivalent.h"
 
 #include "airport/buildables/views/buildable_view.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/passengers/hygiene_heat_map.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/equipment_info.h"
 #include "app/startup/game_initialization_status.h"
@@ -9,8 +11,6 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildable.h"
-#include "airport/builder/buildable_placer.h"
-#include "airport/passengers/hygiene_heat_map.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 
@@ -83,8 +83,9 @@ void BuildableWithEngineEquivalent::AddToGameEngine() {
     Buildable::AddToGameEngine();
     SetEngineEquipmentPositionAndRotation();
     SimulationEngineData::Instance().AddNewEngineBuildable(_engineBuildable);
-    _accessibilityIcon = _engineBuildable->Accessible().Subscribe([this](bool accessible) {
-        UIWorldItemInaccessibleEquipmentController::Instance()->CreateOrUpdateInaccessibleEquipmentIcon(this, !accessible && !IsClosed());
+    _accessibilityIcon = _engineBuildable->Accessible().Merge(_engineBuildable->Closed).Subscribe([this] {
+        UIWorldItemInaccessibleEquipmentController::Instance()->CreateOrUpdateInaccessibleEquipmentIcon(
+            this, !_engineBuildable->Accessible().Value() && !IsClosed());
     });
 }
 
@@ -109,7 +110,8 @@ void BuildableWithEngineEquivalent::UpdateHygieneAdd(bool refresh) {
 }
 
 void BuildableWithEngineEquivalent::UpdateHygieneRemove() {
-    ShouldUpdateHygieneOnRemove() ? GamePaxSatisfaction::OnBuildableRemoved(*this) : GamePaxSatisfaction::UpdateBlockedHygieneCell(*this, true);
+    ShouldUpdateHygieneOnRemove() ? GamePaxSatisfaction::OnBuildableRemoved(*this)
+                                  : GamePaxSatisfaction::UpdateBlockedHygieneCell(*this, true);
     RefreshHygiene();
 }
 
@@ -145,7 +147,8 @@ void BuildableWithEngineEquivalent::InitializeForPlacement() {
 
 void BuildableWithEngineEquivalent::OnBeingMoved() {
     Buildable::OnBeingMoved();
-    if (CleansAround()) PreviewHygiene(GetTransform().Position(), _engineBuildable->GetEngineBuildableInfo()->HygieneValue());
+    if (CleansAround())
+        PreviewHygiene(GetTransform().Position(), _engineBuildable->GetEngineBuildableInfo()->HygieneValue());
 }
 
 void BuildableWithEngineEquivalent::OnMoved(Vector3 /*previousPosition*/, Vector3 newPosition) {
@@ -193,7 +196,8 @@ void BuildableWithEngineEquivalent::Select() {
 
 void BuildableWithEngineEquivalent::UnselectBuildable() {
     Buildable::UnselectBuildable();
-    if (CleansAround() && !BuildablePlacer::Instance()->BuildableBeingPlaced()) GameEngine::BuildableManager().ToggleHygieneState(false);
+    if (CleansAround() && !BuildablePlacer::Instance()->BuildableBeingPlaced())
+        GameEngine::BuildableManager().ToggleHygieneState(false);
 }
 
 }  // namespace paxhaven

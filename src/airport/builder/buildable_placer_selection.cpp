@@ -63,6 +63,7 @@ bool BuildablePlacer::CheckForObjectSelected(const Ray& ray) const {
     if (!selectable) return false;
     const auto handler = selectable->GetComponentInParent<IWorldSelectable>();
     if (handler ? !handler->TrySelectByTap(IsInteriorView()) : !IsInteriorView()) return false;
+    Instance()->UnselectAll();
     SceneObjectFocuser::SetObjectSelected(selectable);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "airport/camera/camera_controls.h"
 
+#include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
@@ -23,10 +24,23 @@ constexpr float kTapSlop = 12, kTapSeconds = 0.2F;
 constexpr float kTouchRotationMinimumAngle = 0.5F;
 constexpr float kTouchRotationMaximumAngle = 45;
 
-/// The player moves the camera, so it stops following and the popups close.
-void TakeOver() {
+/// The player turns away from the selected building.
+void Dismiss() {
     if (UIManager::Instance()->IsPopupOpened()) UIManager::Instance()->CloseAllUiPopups();
+    BuildablePlacer::Instance()->UnselectAll();
+}
+
+/// The player moves the camera, so it also stops following.
+void TakeOver() {
+    Dismiss();
     if (SceneObjectFocuser::ObjectSelected().Value()) SceneObjectFocuser::ClearSelection();
+}
+
+void DragGround(CameraRig& rig, Vector2 pixels) {
+    const float speed = CameraRig::IsExterior()
+                            ? rig.Config().DevicePanSpeedExterior() * Lerp(1.0F, 0.5F, rig.ZoomPercentage())
+                            : rig.Config().DevicePanSpeedInterior() * Lerp(1.0F, 1.0F / 3, rig.ZoomPercentage());
+    rig.Pan(-pixels * speed * kGestureFrame);
 }
 
 float KeyAxis(Key negative, Key positive) {
@@ -63,8 +77,12 @@ void DeviceCamera::OneFinger(const Touch& touch) {
     if (!_isTap || touch.IsLifted()) placer.ResetHoveredEquipment();
 
     if (touch.IsLifted()) {
-        if (std::exchange(_isTap, false) && touch.phase == TouchPhase::Ended && _tapDetectionTimer < kTapSeconds)
+        if (!std::exchange(_isTap, false) || touch.phase != TouchPhase::Ended) return;
+        if (_tapDetectionTimer < kTapSeconds) {
             placer.PlayerTouchTap(ray);
+        } else if (!placer.BuildableBeingPlaced() && placer.CurrentBuildableSelected().Value()) {
+            Dismiss();
+        }
     } else if (_isTap) {
         if (_tapDetectionTimer > kTapSeconds) placer.PlayerTouchHold(ray);
         _tapDetectionTimer += Time::DeltaTime();
@@ -78,11 +96,7 @@ void DeviceCamera::OneFinger(const Touch& touch) {
 void DeviceCamera::Pan(const Touch& touch) {
     if (touch.phase != TouchPhase::Moved || glm::length(touch.deltaPosition) < kLeastPan) return;
     TakeOver();
-    const PlayerCameraInfo& config = _rig->Config();
-    const float speed = CameraRig::IsExterior()
-                            ? config.DevicePanSpeedExterior() * Lerp(1.0F, 0.5F, _rig->ZoomPercentage())
-                            : config.DevicePanSpeedInterior() * Lerp(1.0F, 1.0F / 3, _rig->ZoomPercentage());
-    _rig->Pan(-touch.deltaPosition * speed * kGestureFrame);
+    DragGround(*_rig, touch.deltaPosition);
 }
 
 void DeviceCamera::TwoFingers(const Touch& first, const Touch& second) {
@@ -127,9 +141,16 @@ void EditorCamera::EditorCameraUpdate() {
                   (exterior ? config.KeyboardPanSpeedExterior() : config.KeyboardPanSpeedInterior()));
     }
 
+    BuildablePlacer& placer = *BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer.CurrentBuildableBeingMoved().Value();
+    if (Input::GetKeyDown(Key::R) && held && held->IsBeingMoved() && held->CanRotate())
+        placer.RotateBuildableInDegrees(90);
+
     const float notches = Input::Wheel().y, turn = Input::RightDrag().x;
-    if ((notches == 0 && turn == 0) || EventSystem::IsMouseOverUi()) return;
+    const Vector2 drag = Input::GetMouseButton(MouseButton::Middle) ? Input::MouseDelta() : Vector2(0);
+    if ((notches == 0 && turn == 0 && drag == Vector2(0)) || EventSystem::IsMouseOverUi()) return;
     TakeOver();
+    if (config.CanPan()) DragGround(*_rig, drag);
     const float notchLength = exterior ? config.EditorZoomSpeedExterior() : config.EditorZoomSpeedInterior();
     if (config.CanZoom()) _rig->Zoom(notches * notchLength, _rig->ZoomThreshold());
     if (config.CanRotate()) _rig->Rotate(turn * config.MouseRotateSpeed());

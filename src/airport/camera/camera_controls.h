@@ -32,7 +32,7 @@ private:
     std::optional<Vector2> _touchRotationVector;
 };
 
-/// The wheel zooms, the right mouse button turns, and the arrow keys pan.
+/// The wheel zooms, the right mouse button turns, the middle one and the arrow keys pan, and R turns what is held.
 class EditorCamera {
 public:
     explicit EditorCamera(Ptr<CameraRig> rig) : _rig(std::move(rig)) {}

@@ -99,7 +99,6 @@ public:
     // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
     const Ref<ApronConfig>& GetApronConfig() const { return _apronConfig; }
     const Ref<AirPathLibrary>& GetAirPathLibrary() const { return _airPathLibrary; }
-    // TODO(simulation): _checkinBaggageBehaviour.
     const std::vector<Ref<LicenceScreenLicenceData>>& Licences() const { return _licences; }
     // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 

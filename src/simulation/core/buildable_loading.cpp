@@ -110,9 +110,10 @@ Ref<Buildable> GameEngineBuildableManager::AddWorkingBuildable(const std::string
     const Ref<Buildable> buildable =
         AddBuildableToGame(buildableId, position, FromEuler(eulerAngles), BuilderStatus::Active);
     buildable->SetAsDefaultBuildable(isDefault);
-    buildable->SetSkinAndApply(nullptr, false);
     buildable->SetActivationDate(GameDate::Now());
     buildable->Initialize();
+    // Its view may show a stock, which needs the upgrades.
+    buildable->SetSkinAndApply(nullptr, false);
     buildable->AddToBuilderGrid();
     buildable->AddToGameEngine();
     buildable->UpdateHygieneAdd(GameInitializationStatus::GameReady().Value());

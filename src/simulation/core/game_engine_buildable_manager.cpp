@@ -1,5 +1,6 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 
+#include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -7,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/engine_equipment.h"
-#include "airport/builder/buildable_placer.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
@@ -115,17 +115,6 @@ std::vector<Ref<Buildable>> GameEngineBuildableManager::GetExteriorBuildables() 
     return OnSide(GetOwnedBuildables(), false);
 }
 
-Ref<BuilderArea> GameEngineBuildableManager::GetBuilderArea(const std::string& areaTag) const {
-    const auto found = _builderAreasByTag.find(areaTag);
-    return found == _builderAreasByTag.end() ? nullptr : found->second;
-}
-
-void GameEngineBuildableManager::RegisterBuilderArea(const Ref<BuilderArea>& area, const std::string& areaTag) {
-    _builderAreasByTag.emplace(areaTag, area);
-    if (areaTag == "BoardingArea") _gateArea = area;
-    _builderAreas.Add(area);
-}
-
 std::vector<Ref<BuildableConfiguration>> GameEngineBuildableManager::GetAllWorksites() {
     std::vector<Ref<BuildableConfiguration>> worksites;
     for (const DefaultBuildable& entry : Airport::Current()->DefaultBuildables()->Items()) {
@@ -146,9 +135,10 @@ void GameEngineBuildableManager::ToggleHygieneState(bool show) {
     UIWorldItemHygieneBubbleController& bubbles = *UIWorldItemHygieneBubbleController::Instance();
     if (!held) return bubbles.HideAll();
     bubbles.ShowWhatItCleans(held);
-    _onMoveDisposable = placer.CurrentBuildablePositionReactive().Pairwise().Subscribe([held](Vector3 previous, Vector3 current) {
-        if (held) held->OnMoved(previous, current);
-    });
+    _onMoveDisposable =
+        placer.CurrentBuildablePositionReactive().Pairwise().Subscribe([held](Vector3 previous, Vector3 current) {
+            if (held) held->OnMoved(previous, current);
+        });
 }
 
 }  // namespace paxhaven

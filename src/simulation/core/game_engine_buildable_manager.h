@@ -11,7 +11,6 @@ namespace paxhaven {
 
 class BuildableConfiguration;
 class BuildableToSpawn;
-class BuilderArea;
 class DatabaseUserSave;
 class DefaultBuildableList;
 
@@ -51,12 +50,6 @@ public:
     std::vector<Ref<Buildable>> GetInteriorBuildables() const;
     std::vector<Ref<Buildable>> GetExteriorBuildables() const;
 
-    const ReactiveCollection<Ref<BuilderArea>>& BuilderAreas() const { return _builderAreas; }
-    /// The boarding area that registered last.
-    const Ref<BuilderArea>& GateArea() const { return _gateArea; }
-    Ref<BuilderArea> GetBuilderArea(const std::string& areaTag) const;
-    void RegisterBuilderArea(const Ref<BuilderArea>& area, const std::string& areaTag);
-
     /// Those that the current airport starts with, cleared or not.
     static std::vector<Ref<BuildableConfiguration>> GetAllWorksites();
     static Ref<BuildableConfiguration> GetWorksite(std::string_view worksiteId);
@@ -94,9 +87,6 @@ private:
     std::vector<Ref<Buildable>> _filed;
     std::map<std::type_index, KindList> _kindLists;
     ReactiveCollection<Ref<Buildable>> _buildables, _inactiveBuildables;
-    ReactiveCollection<Ref<BuilderArea>> _builderAreas;
-    std::map<std::string, Ref<BuilderArea>> _builderAreasByTag;
-    Ref<BuilderArea> _gateArea;
 };
 
 template <class Kind>

@@ -5,6 +5,7 @@
 #include "save/gateway/database_user_save.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/upgrade_tables.h"
+#include "simulation/upgrades/vehicle_level_analytics.h"
 
 namespace paxhaven {
 
@@ -26,7 +27,7 @@ void EngineVehicleLevel::OnUpgradePerformed() {
     const auto saved =
         std::ranges::count(Saved<UpgradeTables>().RequestGlobalUpgradesFromSave(), Id(), &UpgradeRow::UpgradeId);
     if (saved < Level()) Saved<UpgradeTables>().AddGlobalUpgrades({rows.begin() + saved, rows.end()});
-    // TODO(analytics): the events of a rise of the fuel, catering, inspection and cleaning levels.
+    LogVehicleLevelRise(*this);
 }
 
 EngineVehicleLevel& GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType type) {

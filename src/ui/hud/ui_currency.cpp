@@ -18,7 +18,9 @@ namespace paxhaven {
 
 REFLECT(UICurrency, _currency, _currencyIcon, _amountText);
 
-void UICurrency::UpdateIcon(const Ref<Sprite>& sprite) { _currencyIcon->SetSprite(sprite); }
+void UICurrency::UpdateIcon(const Ref<Sprite>& sprite) {
+    _currencyIcon->SetSprite(sprite);
+}
 
 void UICurrency::OnCreate() {
     UpdateIcon(_currency->Icon());
@@ -34,7 +36,7 @@ Observable<std::int64_t> UICurrency::PropertyToObserve() {
 }
 
 void UICurrency::UpdateComponent(const std::int64_t& value) {
-    // TODO(simulation): keep the text while the catch-up runs.
+    // TODO(catch-up): keep the text while the catch-up runs.
     _amountText->SetText(Numbers::FormatNumberWithSeparator(value));
 }
 
@@ -47,7 +49,8 @@ protected:
 
     void SetVisible(bool visible) { GetSceneObject().SetActive(visible); }
     Observable<int> OpenedScreenCount() const {
-        return ScreenStackExtensions::OpenedScreenCount(_screenStack, {ScreenLayer::SubWindow, ScreenLayer::Window, ScreenLayer::Popup});
+        return ScreenStackExtensions::OpenedScreenCount(
+            _screenStack, {ScreenLayer::SubWindow, ScreenLayer::Window, ScreenLayer::Popup});
     }
 
 private:
@@ -61,7 +64,10 @@ class UIScreenCurrencyList final : public UICurrencyList {
 
     void OnStart() override {
         const Ref<UIManager>& ui = UIManager::Instance();
-        OpenedScreenCount().DistinctUntilChanged().AsUnit().ThrottleToEndOfFrame()
+        OpenedScreenCount()
+            .DistinctUntilChanged()
+            .AsUnit()
+            .ThrottleToEndOfFrame()
             .Merge(ui->OpenedPopups().ObserveCountChanged().AsUnit())
             .Merge(ui->GetUIWindowContainer()->CurrentWindow().AsUnit())
             .Subscribe([this] { Refresh(); })
@@ -91,10 +97,16 @@ class UIHomepageCurrencyList final : public UICurrencyList {
     REFLECTED(UIHomepageCurrencyList, UICurrencyList);
 
     void OnStart() override {
-        OpenedScreenCount().Subscribe([this](int count) { if (count == 0) SetVisible(true); }).AddTo(this);
-        _screenOpenEvent->OnRaise().Subscribe([this](const Ref<ScreenConfig>& config) {
-            if (!config->Currencies().empty()) SetVisible(false);
-        }).AddTo(this);
+        OpenedScreenCount()
+            .Subscribe([this](int count) {
+                if (count == 0) SetVisible(true);
+            })
+            .AddTo(this);
+        _screenOpenEvent->OnRaise()
+            .Subscribe([this](const Ref<ScreenConfig>& config) {
+                if (!config->Currencies().empty()) SetVisible(false);
+            })
+            .AddTo(this);
     }
 
     Ref<ScreenEvent> _screenOpenEvent;

@@ -1,26 +1,26 @@
 #include "airport/buildables/airside/ramp.h"
 
 #include "airlines/flights/commercial_flight.h"
+#include "airport/apron/apron_constructor.h"
+#include "airport/buildables/airside/ramp_hooks.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/builder_area.h"
 #include "airport/camera/player_camera.h"
+#include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/startup/airport.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/ui/calendar.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "save/tables/flight_tables.h"
+#include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/shell/assets/game_asset_cache.h"
-#include "app/startup/airport.h"
-#include "app/config/airport_data.h"
-#include "airport/buildables/airside/ramp_hooks.h"
-#include "simulation/apron/apron_navigation.h"
-#include "airport/apron/apron_constructor.h"
 #include "ui/worlditems/boarding_gate_texts.h"
 
 namespace paxhaven {
@@ -50,11 +50,6 @@ REFLECT(Ramp, _boardingDeskBuildableZones, _interiorNameText, _exteriorNameText)
 
 EngineGenericRamp& GenericRamp::Twin() const {
     return dynamic_cast<EngineGenericRamp&>(*GetEngineBuildable());
-}
-
-void GenericRamp::OnCreate() {
-    Equipment::OnCreate();
-    // TODO(apron): give the twin the chunk of its ApronChunkNavigationHolder.
 }
 
 const Ptr<ApronChunkNavigation>& GenericRamp::GetApronChunk() const {

@@ -27,9 +27,6 @@ public:
 
     void AddToGameEngine() override;
     void PlaceBuildable() override;
-
-protected:
-    void OnCreate() override;
 };
 
 /// The stand of a commercial aircraft. It has zones in the terminal for its boarding desks, and works only with one.
