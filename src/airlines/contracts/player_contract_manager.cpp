@@ -25,7 +25,6 @@ namespace {
 
 /// What is filed before that comes from the save.
 bool IsGameLoaded() {
-    // TODO(catch-up): while it runs, its result takes the contract in place of the save.
     return GameInitializationStatus::GameStateLoaded().Value();
 }
 
@@ -101,7 +100,7 @@ void PlayerContractManager::AddCancelledContract(const Ptr<PlayerContractRow>& c
     contract->Cancelled = true;
     for (const Ptr<ContractObjective>& objective : contract->Objectives) objective->UnregisterListeners();
     _cancelled.Add(contract->ContractId, contract);
-    if (IsGameLoaded()) Saved<ContractTables>().DeleteContract(*contract);
+    if (IsGameLoaded() && !contract->LeaveToCatchUp()) Saved<ContractTables>().DeleteContract(*contract);
 }
 
 void PlayerContractManager::AddCancelledContract(const ContractInfo& contract) {
@@ -115,7 +114,7 @@ void PlayerContractManager::AddCompletedContract(const Ptr<PlayerContractRow>& c
         return Log::Error("Contract " + contract->ContractId + " was already completed!");
     contract->Completed = true;
     _completed.Add(contract->ContractId, contract);
-    if (IsGameLoaded()) Saved<ContractTables>().CompleteContract(*contract);
+    if (IsGameLoaded() && !contract->LeaveToCatchUp()) Saved<ContractTables>().CompleteContract(*contract);
     _onContractCompleted.OnNext(contract);
     if (!failed && contract->CancelledFlightsCount == 0) _onContractCompletedWithoutIncident.Trigger();
 }

@@ -17,6 +17,8 @@
 #include "airlines/objectives/contract_objective.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -102,7 +104,7 @@ ServiceType PlayerContractRow::GetServiceType() const {
 
 void PlayerContractRow::AddDelay(std::int64_t delay) {
     Delays.push_back({ContractId, std::max<std::int64_t>(delay, 0)});
-    // TODO(catch-up): while it runs, its result takes the delay in place of the save; so too the end, below.
+if (SimulationResult* result = LightSimulation::PendingResult()) return result->DelaysToInsert.push_back(Delays.back());
     Saved<ContractTables>().SaveDelay(Delays.back());
 }
 
@@ -113,7 +115,13 @@ void PlayerContractRow::SaveContractEnd(bool isBreakdown, std::int64_t endDate, 
     RelationshipChange = relationshipChange;
     EndDate = endDate;
     State.SetValue(isBreakdown ? ContractState::Breakdown : ContractState::Succeeded);
-    Saved<ContractTables>().SaveContractEnd(*this);
+    if (!LeaveToCatchUp()) Saved<ContractTables>().SaveContractEnd(*this);
+}
+
+bool PlayerContractRow::LeaveToCatchUp() const {
+SimulationResult* result = LightSimulation::PendingResult();
+if (result) result->ContractsToUpdate.insert(ContractId);
+return result != nullptr;
 }
 
 void PlayerContractRow::ForceContractEnd(std::int64_t date) {

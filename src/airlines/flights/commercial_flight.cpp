@@ -166,6 +166,7 @@ FlightCompletionStatus CommercialFlight::GetFlightCompletionStatus() const {
 }
 
 void CommercialFlight::Reset() {
+if (RealTakeOffEndTime == 0) RealBoardingTime = 0;
     ClearValues();
     SetLuggageUnloadState(LuggageUnloadStatus::Waiting);
 }

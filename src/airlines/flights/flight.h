@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include "airlines/flights/flight_completion_status.h"
 #include "app/config/airlines/flight_destination.h"
 #include "engine/core/ptr.h"
@@ -49,6 +50,8 @@ public:
     /// From 0 to 1, as the aircraft found them.
     float RunwayWear = 0, TaxiwayWear = 0, RampWear = 0;
     std::string LiveryId;
+/// FlightPayments keeps them.
+std::set<std::string> PaidCharges;
     std::string LandingAirPathId;
 
     // The plan, which only the flight itself writes. For a light aircraft the inspection is its parking.

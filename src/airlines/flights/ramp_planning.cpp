@@ -13,6 +13,8 @@
 #include "app/config/airlines/airline.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/utils/flight_extensions.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -72,7 +74,7 @@ void RampPlanning::RemoveFlightFromPlanning(Ptr<CommercialFlight> flight) {
     SimulationEngineData::Instance().FlightList.Remove(flight);
     _flights.Remove(flight);
     DeleteFlightActions(*flight);
-    // TODO(catch-up): while it runs, its result takes the flight to delete.
+if (SimulationResult* result = LightSimulation::PendingResult()) return result->FlightsToDelete.push_back(flight);
     Saved<FlightTable>().RemoveFlight(flight->FlightId());
     Logs::Planning.Write("Removed flight {} from Planning ! Remaining count : {}", flight->FlightId(),
                          _flights.Count());

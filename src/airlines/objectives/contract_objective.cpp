@@ -13,6 +13,7 @@
 #include "simulation/core/light_simulation.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -47,7 +48,7 @@ bool ContractObjective::NeedToListen() const {
 }
 
 void ContractObjective::SaveProgressChange() {
-    // TODO(catch-up): while it runs, its result's ContractObjectivesToUpdate takes the row in place of the save.
+if (SimulationResult* result = LightSimulation::PendingResult()) return result->ContractObjectivesToUpdate.push_back(Save());
     Saved<ObjectiveTables>().UpdateContractObjectiveProgress(Save());
 }
 
@@ -98,7 +99,7 @@ void GeneralPAXSatisfactionObjective::RegisterListeners() {
 void SavedAverageObjective::RegisterListeners() {
     OnOwnFlightPerformance()
         .Subscribe([this](const Ptr<FlightPerformanceRow>& flight) {
-            if (LightSimulation::SimulationIsRunning().Value()) return;
+            
             if (std::ranges::count(flight->ObjectiveCompletions, Data().Id(),
                                    &FlightPerformanceObjectiveCompletionRow::ObjectiveId) > 0)
                 TakeSavedAverage();

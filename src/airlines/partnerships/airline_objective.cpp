@@ -5,6 +5,8 @@
 #include "app/startup/game_initialization_status.h"
 #include "engine/reactive/timers.h"
 #include "save/tables/objective_tables.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -44,7 +46,7 @@ AirlineObjectiveRow AirlineObjective::Save() const {
 }
 
 void AirlineObjective::SaveProgressChange() {
-    // TODO(catch-up): while it runs, its result takes the row in place of the save.
+if (SimulationResult* result = LightSimulation::PendingResult()) return result->AirlineObjectivesToUpdate.push_back(Save());
     Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(Save());
 }
 

@@ -22,6 +22,8 @@
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/shell/ui_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -69,7 +71,10 @@ void LogRelationshipUpdate(int change, std::string_view reason) {
 }
 
 void SaveRelationship(const PlayerAirline& airline) {
-    // TODO(catch-up): while it runs, its result takes the airline in place of these two.
+if (SimulationResult* result = LightSimulation::PendingResult()) {
+result->PlayerAirlinesToUpdate.insert(airline.AirlineId());
+return;
+}
     Saved<AirlineTables>().UpdateAirlineAfterContractCompletion(airline.Save());
     PlayerAirlineManager::UpdateGlobalRelationship();
 }
@@ -110,7 +115,7 @@ void PlayerAirlineManager::UpdateRelationshipIfNeeded(const CommercialFlight& fl
     if (!flight.IsLastFlightInContract()) return;
     const std::int64_t endDate = flight.RealTakeOffEndTime != 0 ? flight.RealTakeOffEndTime : flight.TheoreticalLandingStartTime;
     UpdateRelationshipByContract(*flight.GetContractInfo(), endDate, false, 0);
-    // TODO(catch-up): while it runs, its result counts a contract that succeeded.
+if (SimulationResult* result = LightSimulation::PendingResult()) ++result->ContractsSucceeded;
 }
 
 void PlayerAirlineManager::UpdateRelationshipByContract(const ContractInfo& contract, std::int64_t endDate, bool isBreak, int cancelledFlightsCount) const {

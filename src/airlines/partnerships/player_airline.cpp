@@ -20,7 +20,6 @@ namespace paxhaven {
 namespace {
 
 bool IsPassSaved() {
-    // TODO(catch-up): not while it runs.
     return GameInitializationStatus::GameStateLoaded().Value();
 }
 

@@ -20,6 +20,7 @@
 #include "save/tables/airport_tables.h"
 #include "save/tables/progress_table.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -338,7 +339,7 @@ float PlayerAirlineManager::LoseSatisfaction(int relationship) {
 
 float PlayerAirlineManager::ChangeSatisfaction(float delta) {
     _globalSatisfaction.SetValue(std::clamp(_globalSatisfaction.Value() + delta, 0.0F, 100.0F));
-    // TODO(catch-up): while it runs, the satisfaction is saved only at its end.
+if (LightSimulation::PendingResult()) return delta;
     Saved<SatisfactionTable>().UpdateSatisfaction(CurrentAirportId(), _globalSatisfaction.Value());
     return delta;
 }

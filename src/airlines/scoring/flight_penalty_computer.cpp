@@ -23,6 +23,8 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "save/tables/airline_tables.h"
 #include "airlines/objectives/contract_objective_data.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -34,10 +36,8 @@ void Reporting(const CommercialFlight& flight, bool isCancelled, const Action& p
     try {
         process();
     } catch (...) {
-        // TODO(catch-up): add ", finished during simulation: " and whether it runs.
         DebugUtils::Report<CouldNotSaveFlightPerformanceException>(
-            fmt::format("Could not save flight performance {}, is cancelled: {}", flight.FlightId(),
-                        isCancelled ? "True" : "False"),
+            fmt::format("Could not save flight performance {}, is cancelled: {}, finished during simulation: {}", flight.FlightId(), isCancelled ? "True" : "False", LightSimulation::SimulationIsRunning().Value() ? "True" : "False"),
             std::current_exception());
     }
 }
@@ -46,7 +46,10 @@ void CountFlightForAirline(const CommercialFlight& flight, const FlightPerforman
     const auto airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*flight.GetAirline());
     airline->UpdatePaxInformation(2 * flight.GetAircraftModel()->Pax(), flightSave);
     airline->AddFlightToCount();
-    // TODO(catch-up): while it runs, its result takes the airline in place of the save.
+if (SimulationResult* result = LightSimulation::PendingResult()) {
+result->PlayerAirlinesToUpdate.insert(airline->AirlineId());
+return;
+}
     Saved<AirlineTables>().UpdateAirlinePaxAndFlightInfo(airline->Save());
 }
 
@@ -156,14 +159,14 @@ void FlightPenaltyComputer::CalculatePenaltyStatus(const CommercialFlight& fligh
     } else {
         flightSave.SetCompletionStatus(outlook.Status(Config()));
     }
-    // TODO(catch-up): while it runs, its result takes the contract in place of the save, and counts a break.
-    Saved<ContractTables>().UpdateContractAfterFlight(*contract);
+    if (!contract->LeaveToCatchUp()) Saved<ContractTables>().UpdateContractAfterFlight(*contract);
 }
 
 void FlightPenaltyComputer::BreakContract(const CommercialFlight& flight, FlightPerformanceRow& flightSave,
                                           const Ptr<PlayerContractRow>& contract) {
-    const auto remaining = RemainingFlights(flight);
-    const int count = static_cast<int>(remaining.size());
+    if (SimulationResult* result = LightSimulation::PendingResult()) ++result->ContractsBroken;
+const auto remaining = RemainingFlights(flight);
+const int count = static_cast<int>(remaining.size());
     UIManager::Instance()->EnableBrokenContractIcon(true);
     _brokenContract.OnNext({contract->ContractId, count});
     for (const auto& [planning, other] : remaining) planning->RemoveFlightFromPlanning(other);

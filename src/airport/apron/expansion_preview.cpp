@@ -61,7 +61,7 @@ void TaxiwayExpansionPurchase::ProcessPurchase() const {
     Messenger::Broadcast(MessengerEvents::TaxiwayExpandedByPlayer);
     VelkorAnalytics::LogEvent("taxiway_expansion", true, false,
                               {{"expansion_type", Info().Id()}, {"airport_id", Airport::Current()->Id()}});
-    // TODO(catch-up): SkipOneHour.
+GameEngine::SkipOneHour();
 }
 
 void TaxiwayExpansionPurchase::PurchaseAnimation() const {

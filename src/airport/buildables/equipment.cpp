@@ -20,6 +20,7 @@
 #include "simulation/equipment/engine_equipment.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/ui_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -65,8 +66,8 @@ void Equipment::OnCreate() {
 
 void Equipment::OnGameReady() {
     BuildableWithEngineEquivalent::OnGameReady();
-    // TODO(catch-up): skip the changes of a catch-up, and show the wear once at its end.
-    if (CanWearOut()) Twin().WearPercentage().Subscribe([this] { UpdateWearMaterial(); }).AddTo(this);
+if (!CanWearOut()) return;
+    Twin().WearPercentage().Where([] { return !LightSimulation::SimulationIsRunning().Value(); }).AsUnit().Merge(LightSimulation::ObserveEnd()).Subscribe([this] { UpdateWearMaterial(); }).AddTo(this);
 }
 
 void Equipment::Initialize() {

@@ -66,6 +66,12 @@ class LuggageObject final : public Behaviour {
 public:
     void InitializeForHand();
     void InitializeForBelts(std::vector<Vector3> waypoints, Ref<SplineContainer> loop);
+bool IsOnCarousel() const { return static_cast<bool>(_loopSpline); }
+/// At that share of the way round.
+void PlaceOnLoop(float progress) {
+_waypoints.clear();
+_progress = progress;
+}
 
     LuggageLook Look;
 

@@ -5,6 +5,13 @@
 #include "engine/reflect/reflect.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/catch_up/game_catch_up.h"
+#include "simulation/core/simulation_engine_info.h"
+#include "save/tables/date_table.h"
+#include "foundation/helpers/time/times.h"
+#include "foundation/failures/game_exceptions.h"
 
 namespace paxhaven {
 
@@ -21,6 +28,7 @@ bool IsGameReady() {
 REFLECT(GameFocusManager);
 REFLECT(GameFocusBehaviour);
 REFLECT(UnfocusSaver);
+REFLECT(SimulationOnFocusManager);
 REFLECT(UnfocusAnalyticsSender);
 
 bool GameFocusManager::GameIsPaused() {
@@ -44,13 +52,26 @@ void GameFocusBehaviour::OnApplicationQuit() {
 }
 
 void UnfocusSaver::OnFocusChanged(bool hasFocus) {
-    // The game also counts as ready between two airports, when there is nothing to save.
-    if (!hasFocus && Airport::Loaded()) UserSaveManager::ManualSave();
+    
+    if (!hasFocus) OnQuitting();
 }
 
 void UnfocusSaver::OnQuitting() {
-    // TODO(catch-up): do not save while the catch-up runs.
-    if (Airport::Loaded()) UserSaveManager::ManualSave();
+    // The game also counts as ready between two airports, when there is nothing to save.
+if (Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value()) UserSaveManager::ManualSave();
+}
+
+void SimulationOnFocusManager::OnFocusChanged(bool hasFocus) {
+constexpr std::int64_t kDefaultSecondsAway = 300;
+if (!hasFocus || !GameFocusManager::GameIsPaused() || !Airport::Loaded() || LightSimulation::SimulationIsRunning().Value()) return;
+std::int64_t away = Times::GetCurrentIrlTimestamp() - Saved<DateTable>().IrlSavedDate();
+if (away < 0) {
+DebugUtils::Report<TimeIssueException>(fmt::format("SimulationAfterPause gives a negative time of {}", away));
+away = kDefaultSecondsAway;
+}
+// TODO(tutorial): replay nothing while a funnel is in progress.
+if (!GameCatchUpState::IsEnable()) return;
+away < GameEngine::SimulationEngineConfig().SimulationThreshold ? GameEngine::RunGameCatchUp(away) : GameEngine::CatchUpDateAndRunSimulation();
 }
 
 void UnfocusAnalyticsSender::OnFocusChanged(bool hasFocus) {

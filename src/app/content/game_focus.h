@@ -42,7 +42,13 @@ class UnfocusAnalyticsSender final : public GameFocusBehaviour {
     void OnQuitting() override;
 };
 
-// TODO(catch-up): SimulationOnFocusManager, which replays the time away when the focus comes back.
+/// Makes up for the time away when the focus comes back.
+class SimulationOnFocusManager final : public GameFocusBehaviour {
+    REFLECTED(SimulationOnFocusManager, GameFocusBehaviour);
+
+    void OnFocusChanged(bool hasFocus) override;
+};
+
 // TODO(live-events): WebRequestsOnFocusManager, which sends the cross-game event's requests then.
 
 }  // namespace paxhaven

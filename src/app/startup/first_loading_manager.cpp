@@ -38,6 +38,8 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "save/gateway/save_table.h"
+#include "datastores/sql/database.h"
 
 namespace paxhaven {
 
@@ -340,10 +342,10 @@ void FirstLoadingManager::OnGameStateLoaded() {
 }
 
 void FirstLoadingManager::RunSimulation() {
-    // TODO(catch-up): unless the save is new or a mandatory funnel is unfinished, start the RunningSimulation step,
-    // set the date, clear the runway reservations and run the catch-up, which ends with OnSimulationCompleted and the
-    // wallet publishing its amounts again.
-    OnSimulationCompleted();
+// TODO(tutorial): replay nothing until the mandatory funnels are done.
+if (OpenedSave().GetDatabase().CreatedWhenOpened()) return OnSimulationCompleted();
+StartLoadingStep(LoadingStep::RunningSimulation);
+GameEngine::CatchUpDateAndRunSimulation(OnSimulationCompleted);
 }
 
 }  // namespace paxhaven

@@ -3,6 +3,7 @@
 #include "app/startup/first_loading_manager.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -43,7 +44,11 @@ void FirstLoadingText::OnCreate() {
     };
     steps.ObserveAdd().Subscribe(add).AddTo(this);
     steps.ObserveRemove().Subscribe(remove).AddTo(this);
-    // TODO(catch-up): from the RunningSimulation step on, show the catch-up's status text alone.
+LightSimulation::SimulationState().SkipFirst().Subscribe([this](const std::string& text) {
+if (text.empty()) return;
+_loadingTexts.Clear();
+_loadingTexts.Add(text);
+}).AddTo(this);
 }
 
 }  // namespace paxhaven

@@ -27,6 +27,8 @@
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/game_catch_up.h"
 
 namespace paxhaven {
 
@@ -178,12 +180,13 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
 }
 
 void GameMaster::DropAll() {
-    PlayerContractManager::Drop();
+    LightSimulation::Dispose();
+GameCatchUp::Stop();
+PlayerContractManager::Drop();
     PlayerLiveryManager::Drop();
     // TODO(live-events): drop the event passenger manager.
     // TODO(shop): drop the shop manager's state.
     SimulationEngine::Drop();
-    // TODO(catch-up): on destruction, drop the catch-up too.
     // TODO(missions): drop the missions.
     VelkorAdManager::Drop();
     BuilderEngine::Drop();

@@ -9,7 +9,6 @@ REFLECT(ConsumableInfo, _type, _shared, _initialAmount);
 
 void Consumable::SetAmount(std::int64_t amount) {
     _amount = std::max<std::int64_t>(amount, 0);
-    // TODO(catch-up): write nothing while the catch-up runs.
     Saved<ConsumableTable>().UpdateConsumable(Save());
 }
 

@@ -11,6 +11,8 @@
 #include "services/analytics/events/economy_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/messages/micro_message_opener.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -135,8 +137,7 @@ std::int64_t CurrencyManager::ConvertToDollar(const CurrencyOperationInfo& amoun
 std::int64_t CurrencyManager::SetAmount(Currency& currency, std::int64_t value) {
     const std::int64_t old = currency.Value();
     currency.SetValue(value);
-    // TODO(catch-up): write nothing while the catch-up runs.
-    Saved<CurrencyTable>().UpdateCurrency(currency.Save());
+    if (!LightSimulation::PendingResult()) Saved<CurrencyTable>().UpdateCurrency(currency.Save());
     return Saturating::Abs(Saturating::Subtract(currency.Value(), old));
 }
 
@@ -224,7 +225,6 @@ bool CurrencyManager::Pay(FinancialOperation& operation, std::string_view notEno
     }
     ReportIfOverdrawn(operation);
     RemoveAmount(operation.Currency, operation.Value);
-    // TODO(catch-up): while the catch-up runs, add the value to its result's Loss.
     operation.Value = -Saturating::Abs(operation.Value);
     SaveOperation(operation);
     return true;
@@ -233,11 +233,10 @@ bool CurrencyManager::Pay(FinancialOperation& operation, std::string_view notEno
 void CurrencyManager::Earn(const FinancialOperation& operation, std::string_view packName) {
     AddAmount(CurrencyType::Dollar, operation.Value);
     SaveOperation(operation, packName);
-    // TODO(catch-up): while the catch-up runs, add the value to its result's Income.
 }
 
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, std::string_view packName) {
-    // TODO(catch-up): while the catch-up runs, only append it to its result's NewFinancialOperations.
+if (SimulationResult* result = LightSimulation::PendingResult()) return result->AddOperation(operation);
     Saved<FinancialOperationTable>().AddFinancialOperation(operation.Save());
     if (operation.Notify) MicroInfoManager::Notify(operation);
     operation.SendAnalytics(packName);

@@ -8,14 +8,14 @@
 #include "save/tables/progress_table.h"
 #include "save/tables/used_feature_table.h"
 #include "simulation/upgrades/upgrade.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
 namespace {
 
 bool SavesEachChange() {
-    // TODO(catch-up): not while LightSimulation runs.
-    return UserSaveManager::UserSave() != nullptr;
+    return UserSaveManager::UserSave() && !LightSimulation::PendingResult();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/logging/logs.h"
 #include "save/tables/funnel_tables.h"
 #include "services/remote/remote_config_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -54,7 +55,7 @@ Task<> LiveEventManager::FollowStartUp() {
     Status::LiveEventConfigFetched().SetValue(true);
 
     co_await Status::ObserveGameReady();
-    // TODO(catch-up): wait until the catch-up is not running.
+co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
     EndPassedMainEvents();
     InitializeMainEventMissions();
     Status::LiveEventInitialized().SetValue(true);

@@ -19,6 +19,9 @@
 #include "simulation/core/game_date.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "foundation/logging/logs.h"
+#include "save/tables/flight_performance_tables.h"
 
 namespace paxhaven {
 
@@ -56,6 +59,7 @@ DatabaseUserSave::~DatabaseUserSave() = default;
 
 void DatabaseUserSave::Dispose() {
     _disposable.Dispose();
+AbandonCatchUp();
     _database->Dispose();
 }
 
@@ -64,7 +68,7 @@ const std::filesystem::path& DatabaseUserSave::Path() const {
 }
 
 bool DatabaseUserSave::Commit() {
-    return _database->Commit();
+    return !_isInCatchUp && _database->Commit();
 }
 
 void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
@@ -131,9 +135,28 @@ void DatabaseUserSave::ClearCache() {
 }
 
 void DatabaseUserSave::TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh) {
-    // TODO(catch-up): while LightSimulation runs and has not authorised saving, log its warning as an error.
-    if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching) Table<DateTable>().UpdateEngineDate();
+if (_isInCatchUp && !LightSimulation::SaveAuthorized()) Logs::Simulation.Write("Writing to the save during the simulation: {}", request.Text());
+    if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching && !_isInCatchUp) Table<DateTable>().UpdateEngineDate();
     _database->Write(request);
+}
+
+void DatabaseUserSave::BeginCatchUp() {
+_database->Write("BEGIN TRANSACTION");
+_isInCatchUp = true;
+}
+
+void DatabaseUserSave::CommitCatchUp() {
+_isInCatchUp = false;
+Table<DateTable>().UpdateEngineDate();
+_database->Write("COMMIT");
+}
+
+void DatabaseUserSave::AbandonCatchUp() {
+if (!std::exchange(_isInCatchUp, false)) return;
+_database->Write("ROLLBACK");
+_waitingRequests.clear();
+Table<FlightPerformanceTables>().ForgetWaitingFlights();
+OnAirportSwitch();
 }
 
 void DatabaseUserSave::Queue(sql::Query request) {

@@ -1,11 +1,12 @@
 #include "save/gateway/save_table.h"
 
 #include "save/gateway/user_save_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
 void SaveTable::RequestOrQueue(const sql::Query& request, RefreshEngineDate refresh) const {
-    // TODO(catch-up): while LightSimulation runs, Queue it instead.
+if (LightSimulation::PendingResult()) return _save.Queue(request);
     Request(request, refresh);
 }
 

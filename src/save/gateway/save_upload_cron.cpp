@@ -5,13 +5,14 @@
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "services/backend/backend_client_utils.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
 REFLECT(SaveUploadCron, _config);
 
 void SaveUploadCron::OnCreate() {
-    // TODO(catch-up): upload a Backup each time LightSimulation stops running.
+LightSimulation::ObserveEnd().Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Backup); }).AddTo(this);
     Interval(TimeSpan::FromSeconds(_config->UploadIntervalInSeconds()), TimeBase::Unscaled)
         // Until then the cloud copy may be the one that the player wants.
         .Where([] { return GameInitializationStatus::SaveFileLoaded().Value(); })

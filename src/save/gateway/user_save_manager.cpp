@@ -23,6 +23,8 @@
 #include "services/remote/application_utils.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/game_catch_up.h"
 
 namespace paxhaven {
 
@@ -141,8 +143,7 @@ bool UserSaveManager::PrepareForUpload() {
 }
 
 bool UserSaveManager::CanSave() {
-    // TODO(catch-up): not while LightSimulation or GameCatchUp runs.
-    return GameInitializationStatus::GameReady().Value();
+    return GameInitializationStatus::GameReady().Value() && !LightSimulation::SimulationIsRunning().Value() && !GameCatchUp::CatchUpIsRunning().Value();
 }
 
 void UserSaveManager::ManualSave() {

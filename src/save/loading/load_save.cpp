@@ -38,6 +38,8 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "airlines/flights/flight_payments.h"
+#include "liveops/skip_time/skip_time_manager.h"
 
 namespace paxhaven {
 
@@ -171,7 +173,9 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(rewards): initialise and restore the recurring rewards.
     LicenceScreenManager::Instance()->Initialize();
     LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());
-    // TODO(catch-up): restore the time skips, and initialise their reset.
+FlightPayments::Restore();
+SkipTimeManager::Instance()->Restore(save.Table<SkipTimeTable>().FetchSkipTimeShop());
+SkipTimeManager::Instance()->InitializeDefaultSkipTimeReset();
     ANRManager::StopTimer();
     Log("Save file successfully loaded!");
 }

@@ -7,6 +7,8 @@
 #include "foundation/helpers/time/times.h"
 #include "save/gateway/database_utils.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_time_manager.h"
 
 namespace paxhaven {
 
@@ -89,8 +91,7 @@ void DateTable::UpdateEngineDate() {
             "UPDATE method should be called during the Save Loading process");
         return;
     }
-    // TODO(catch-up): pass whether time is being skipped.
-    AdvanceGameDate(GameDate::Now(), false);
+    AdvanceGameDate(GameDate::Now(), GameEngine::Instance() && GameEngine::TimeManager().SkippingTime.Value());
 }
 
 void DateTable::AdvanceGameDate(std::int64_t gameDate, bool skippingTime) {

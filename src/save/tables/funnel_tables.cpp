@@ -3,6 +3,8 @@
 #include "engine/locale/format.h"
 #include "save/rows/progress_rows.h"
 #include "save/tables/statements.h"
+#include "simulation/core/light_simulation.h"
+#include "engine/core/log.h"
 
 namespace paxhaven {
 
@@ -31,7 +33,7 @@ void FunnelTables::CreateFunnelTable() {
 }
 
 void FunnelTables::AddFunnelToTable(const std::string& funnelId, bool completed, RefreshEngineDate refresh) {
-    // TODO(catch-up): during the catch-up, log that the funnel is queued.
+if (LightSimulation::PendingResult()) Log::Info("Funnel " + funnelId + " is queued until the end of the simulation");
     RequestOrQueue(Database::InsertInto(kFunnel).Entity(FunnelRow{funnelId, completed}), refresh);
 }
 

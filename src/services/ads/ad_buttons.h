@@ -94,7 +94,6 @@ class SpeedUpBuildableWithAdButton final : public TimeReductionAdButton {
     SceneObject& Offer() override { return GetSceneObject(); }
 };
 
-// TODO(live-events): SkipTimeWithAdButton, which calls SkipTimeManager::ProceedSkipTime.
 // TODO(devtools): the ads' debug buttons and terminal commands, over VelkorAdManager and AdsManager.
 
 }  // namespace paxhaven

@@ -22,6 +22,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 
@@ -115,7 +116,8 @@ void CommercialEngineAircraft::EarnTakeOffMoney(std::int64_t time, bool notify) 
 }
 
 void CommercialEngineAircraft::EarnFlightPaxMoney(std::int64_t date, bool notify) const {
-    CurrencyManager::Earn({FinancialOperationId::PaxCharges, CurrencyManager::GetInfo(CurrencyType::Dollar),
+if (!FlightPayments::Claim(*GetFlight(), "passengers")) return;
+CurrencyManager::Earn({FinancialOperationId::PaxCharges, CurrencyManager::GetInfo(CurrencyType::Dollar),
                            Flight()->GetPaxChargesPayment(), FinancialOperationCategory::Default, date, notify});
 }
 

@@ -12,6 +12,7 @@
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
+#include "simulation/catch_up/request_computers.h"
 
 namespace paxhaven {
 
@@ -114,7 +115,9 @@ void CommercialEngineAircraft::SetupLuggageLoad(EngineLuggageCart& luggageCartUn
 
 bool CommercialEngineAircraft::SimulateLandingOnRunway(std::int64_t saveTime, std::int64_t now) {
     if (IEngineAircraft::SimulateLandingOnRunway(saveTime, now)) return true;
-    // TODO(catch-up): replay the fuel, the catering and Santa's gifts, if it needs them, from LandingEndTime.
+if (NeedsRefuel()) FuelRequestComputer::LightSimulateFuelService(saveTime, now, Self(), LandingEndTime);
+if (NeedsCatering()) MealsRequestComputer::LightSimulateCateringService(saveTime, now, Self(), LandingEndTime);
+if (ServiceContains(ServiceIds::ChristmasServiceSantaId)) GiftsRequestComputer::LightSimulateChristmasService(saveTime, now, Self(), LandingEndTime);
     return false;
 }
 
@@ -122,7 +125,7 @@ bool CommercialEngineAircraft::LightSimulateParking(std::int64_t saveTime, std::
     const bool isParking = IEngineAircraft::LightSimulateParking(saveTime, now);
     if (isParking)
         LightSimulationCallStairTruckIfNeeded(now, std::min(StairTruckForDisembarkationRequestTime(), now - 1), true);
-    // TODO(catch-up): replay the elves' gifts, if it needs them, from LandingEndTime.
+if (ServiceContains(ServiceIds::ChristmasServiceElvishId)) GiftsRequestComputer::LightSimulateChristmasService(saveTime, now, Self(), LandingEndTime);
     return isParking;
 }
 

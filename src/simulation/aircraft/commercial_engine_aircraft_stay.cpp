@@ -10,6 +10,7 @@
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/utils/simulation_utils.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
+#include "simulation/catch_up/request_computers.h"
 
 namespace paxhaven {
 
@@ -296,7 +297,8 @@ bool CommercialEngineAircraft::SimulateStairsInUse(std::int64_t now, std::int64_
 bool CommercialEngineAircraft::SimulateStay(std::int64_t saveTime, std::int64_t now) {
     if (LightSimulateDisembarkation(now)) return true;
     const bool isBeingInspected = SimulateInspection(DisembarkationEndTime, now);
-    // TODO(catch-up): replay the inspection and the cabin cleaning, if it needs them, from DisembarkationEndTime.
+if (NeedsInspection()) InspectionRequestComputer::LightSimulateInspectionService(saveTime, now, Self(), DisembarkationEndTime);
+if (NeedsCabinCleaning()) CabinCleaningRequestComputer::LightSimulateCabinCleaningService(saveTime, now, Self(), DisembarkationEndTime);
     if (isBeingInspected) return true;
 
     WaitingStartTime = InspectionEndTime;

@@ -245,25 +245,21 @@ bool IEngineAircraft::SimulateTakeOffProcess(std::int64_t now) {
     SetPosition(_enterRunwayPosition);
     LineUp(TakeOffStartTime);
     _waitingForAtcClearance = now < _atcClearanceTime;
-    if (!_waitingForAtcClearance) {
-        _flight->RealTakeOffEndTime = EndOfTakeOff;
-        RollOnRunway(static_cast<float>(now - _atcClearanceTime));
-    }
+    if (!_waitingForAtcClearance) RollOnRunway(static_cast<float>(now - _atcClearanceTime));
     _engineRunway->TagAsUsed(TakeOffStartTime, TakeOffSlotDuration());
     AddTakeOffRequestToRunwayReservationManager(true);
     return true;
 }
 
-bool IEngineAircraft::SimulateClimbingProcess(std::int64_t saveTime, std::int64_t now) {
+bool IEngineAircraft::SimulateClimbingProcess( std::int64_t now) {
     const std::int64_t endOfClimbing = EndOfTakeOff + RoundToInt(ClimbingPath()->Length() / SpeedInfo().TakeOffSpeed());
-    _flight->RealTakeOffEndTime = endOfClimbing;
+    
     if (endOfClimbing < now) {
         SetStatus(Gone);
-        // The live game pays at the end of the climb, so a save made during the climb does not hold the money yet.
-        if (saveTime < endOfClimbing) {
-            EarnTakeOffMoney(EndOfTakeOff, false);
-            OnRunwayPassed(true, false);
-        }
+        // A flight has paid its take-off exactly when it has this time, and one that has it is not flown again.
+_flight->RealTakeOffEndTime = endOfClimbing;
+EarnTakeOffMoney(EndOfTakeOff, false);
+OnRunwayPassed(true, false);
         return false;
     }
     SetPosition(_exitRunwayPosition);

@@ -9,6 +9,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 
@@ -82,7 +83,8 @@ void GeneralAviationEngineAircraft::InGameClimbEndOperations(std::int64_t time, 
 }
 
 void GeneralAviationEngineAircraft::ProcessParkingIncome(std::int64_t currentDate, bool notify) const {
-    CurrencyManager::Earn({FinancialOperationId::GeneralAviationParking, CurrencyManager::GetInfo(CurrencyType::Dollar),
+    if (!FlightPayments::Claim(*GetFlight(), "parking")) return;
+CurrencyManager::Earn({FinancialOperationId::GeneralAviationParking, CurrencyManager::GetInfo(CurrencyType::Dollar),
                            Flight()->GetGeneralAviationParkingPayment(), FinancialOperationCategory::Default,
                            currentDate, notify});
 }
@@ -101,6 +103,7 @@ bool GeneralAviationEngineAircraft::SimulateStay(std::int64_t, std::int64_t now)
         return true;
     }
     RecordEndOfPushback(PushbackStartTime + PushbackDuration);
+ProcessParkingIncome(PushbackEndTime, false);
     return false;
 }
 

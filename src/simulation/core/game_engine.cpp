@@ -17,6 +17,7 @@
 #include "simulation/passengers/pax_density_manager.h"
 #include "airport/aircraft/aircraft.h"
 #include "simulation/aircraft/engine_aircraft.h"
+#include "liveops/skip_time/skip_time_manager.h"
 
 namespace paxhaven {
 
@@ -59,7 +60,8 @@ void GameEngine::OnCreate() {
 }
 
 void GameEngine::OnFetchCompleted(const RuntimeConfig& config) {
-    // TODO(catch-up): hand the RemoteSettings of SkipTimeRemoteConfigKey to the SkipTimeManager.
+const auto skips = RemoteSettings<SkipTimeInfo>(config, SkipTimeRemoteConfigKey, "Incorrect skip time remote config!");
+if (skips) SkipTimeManager::Instance()->UpdateSkipTimeConfig(skips);
     RemoteConfigManager::SkipTimeConfigFetched().SetValue(true);
     const auto rescue = RemoteSettings<SavingIndebtedPlayersInfo>(config, SavingIndebtedPlayersConfigKey,
                                                                   "Incorrect saving indebted players remote config!");

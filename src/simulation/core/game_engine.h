@@ -54,10 +54,21 @@ public:
     /// The last to have come for that ramp; empty when there is none.
     Ref<Aircraft> GetAircraftFromRamp(const EngineGenericRamp& ramp) const;
 
-    // TODO(catch-up): ResetGame, and the operations that replay or skip time.
+    // Time away: game_engine_catch_up.cpp.
+    /// Fast-forwards through a short absence.
+    static void RunGameCatchUp(std::int64_t realSecondsAway);
+    /// Jumps to the date that the time since the last save leads to, and replays the time between. These three do nothing
+    /// while a replay runs.
+    static void CatchUpDateAndRunSimulation(Action onCompleted = {});
+    static void SkipTime(std::int64_t secondsToSkip);
+    static void SkipOneHour() { SkipTime(3600); }
 
 private:
-    void OnCreate() override;
+    /// Clears the airport of all that moves.
+static void ResetGame(std::int64_t simulationEndTime);
+static void RunSimulation(std::int64_t end, Action onCompleted, bool stopDailyChangesIfNoFlightPlanned);
+
+void OnCreate() override;
     void OnFetchCompleted(const RuntimeConfig& config);
 
     Ref<GameEngineInfo> gameEngineConfig;

@@ -7,6 +7,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/pax_density_manager.h"
 #include "simulation/utils/simulation_utils.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -63,7 +64,7 @@ void GameEngineActionsManager::SubscribeToGameDate() {
 }
 
 void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
-    // TODO(catch-up): not while the light simulation runs.
+if (LightSimulation::SimulationIsRunning().Value()) return;
     std::vector<Ptr<GameEngineAction>> due;
     std::ranges::copy_if(_actions, std::back_inserter(due), IsDue);
     // At one moment, an airliner lands before a light aircraft.

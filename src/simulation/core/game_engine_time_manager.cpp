@@ -4,6 +4,12 @@
 #include "save/tables/financial_operation_table.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "save/tables/date_table.h"
+#include "foundation/helpers/time/times.h"
+#include "foundation/failures/game_exceptions.h"
+#include "simulation/core/simulation_engine_info.h"
 
 namespace paxhaven {
 
@@ -11,25 +17,47 @@ namespace {
 
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
-constexpr std::int64_t kPaymentTime = kDay - 60;
+/// What the time away is taken to be when the device's clock was set back.
+constexpr std::int64_t kDefaultSecondsAway = 60;
 
 }  // namespace
 
 REFLECT(GameEngineTimeManager);
 
+void GameEngineTimeManager::OnStart() {
+GameReadyBehaviour::OnStart();
+// Nobody hears of the days and the hours that a replay jumps over.
+LightSimulation::ObserveEnd().Where([this] { return _isRunning; }).Subscribe([this] {
+_currentDay = GameDate::Now() / kDay;
+_currentHour = GameDate::Now() / kHour;
+}).AddTo(this);
+}
+
 void GameEngineTimeManager::Update() {
-    if (!_isRunning) return;
+    if (!_isRunning || LightSimulation::SimulationIsRunning().Value()) return;
     const std::int64_t before = GameDate::Now();
     GameDate::Current().AddSeconds(GameEngine::DeltaTime());
     const std::int64_t now = GameDate::Now();
 
     // Only the running clock pays: the days that a load or a skip jumps over are paid by their replay.
-    for (std::int64_t due = before / kDay * kDay + kPaymentTime; due <= now; due += kDay) {
-        if (due > before) SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(due, true);
-    }
+    SimulationEngine::PayDailyCostsBetween(before, now, true);
     if (now / kDay != before / kDay) Saved<FinancialOperationTable>().AddDailyIncome(now);
     if (std::exchange(_currentDay, now / kDay) != now / kDay) _dayChanged.Trigger();
     if (std::exchange(_currentHour, now / kHour) != now / kHour) _hourChanged.Trigger();
+}
+
+std::int64_t GameEngineTimeManager::GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum) {
+const DateTable& dates = Saved<DateTable>();
+std::int64_t elapsed = Times::GetCurrentIrlTimestamp() - dates.IrlSavedDateForAirport(airportId);
+if (elapsed < 0) {
+DebugUtils::Report<TimeIssueException>(fmt::format("Trying to do simulation with negative time of {}", elapsed));
+elapsed = kDefaultSecondsAway;
+}
+const std::int64_t limit = GameEngine::SimulationEngineConfig().SimulationDurationLimit();
+const std::int64_t target = dates.GameSavedDateForAirport(airportId) + GameEngine::Speed() * std::min(elapsed, limit);
+LightSimulation::SetResult(Make<SimulationResult>(limit - elapsed));
+LightSimulation::Result()->SimulationStoppedEarly = maximum && *maximum < target;
+return std::min(target, maximum.value_or(target));
 }
 
 DateTime GameEngineTimeManager::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {

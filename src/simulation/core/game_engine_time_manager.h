@@ -17,13 +17,17 @@ public:
     /// When the clock will reach that date, at the default speed.
     static DateTime GetIrlDateTime(DateTime gameDate, DateTimeKind kind);
 
-    ReactiveProperty<bool> SkippingTime;
-    // TODO(catch-up): SetGameDate, GetNewDateForAirport and SkipTime. The clock stands still during a replay, and
-    // afterwards takes the day and the hour over without telling anyone.
+    /// The game time to which the time away brings that airport, as far as it is replayed. It also gives the light
+/// simulation a new result.
+static std::int64_t GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum = {});
+
+/// Until the frame after the skip's replay.
+ReactiveProperty<bool> SkippingTime;
 
 private:
     void OnGameReady() override { _isRunning = true; }
-    void Update() override;
+    void OnStart() override;
+void Update() override;
 
     Subject<> _dayChanged, _hourChanged;
     std::int64_t _currentDay = 0, _currentHour = 0;

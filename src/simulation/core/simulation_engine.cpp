@@ -12,6 +12,10 @@
 #include "airlines/flights/commercial_flight.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/runway/runway_reservation_manager.h"
+#include "airport/buildables/terminal/shop.h"
+#include "save/tables/buildable_tables.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 
 namespace paxhaven {
 
@@ -72,6 +76,13 @@ void SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t ti
     MicroInfoManager::Notify(dollar, rents, "SP_Icon_IncomePAX");
 }
 
+void SimulationEngine::PayDailyCostsBetween(std::int64_t from, std::int64_t to, bool notify) {
+constexpr std::int64_t kPaymentTime = kDay - 60;
+for (std::int64_t due = from / kDay * kDay + kPaymentTime; due <= to; due += kDay) {
+if (due > from) PayEquipmentsDailyCostsAndGetRentEarnings(due, notify);
+}
+}
+
 void SimulationEngine::RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate) {
     for (const auto& building : Data().EngineCateringBuildings)
         building->Refill(static_cast<float>(currentDate - lastDate));
@@ -88,6 +99,17 @@ void SimulationEngine::SaveEquipmentsWear() {
         equipment->SaveCurrentWear();
         equipment->SaveCurrentWearResistance();
     }
+}
+
+void SimulationEngine::SaveShopsTotalEarnings() {
+for (const Ref<Shop>& shop : GameEngine::BuildableManager().All<Shop>()) Saved<BuildableTables>().UpdateShop(shop->SaveRow());
+}
+
+void SimulationEngine::ResetGame(std::int64_t simulationEndTime) {
+ResetGlobalTrucks();
+ResetFlights();
+ResetEquipments();
+RunwayReservationManager::Instance().ClearForSimulation(simulationEndTime);
 }
 
 void SimulationEngine::ResetEquipments() {

@@ -67,7 +67,8 @@ void EngineBaggageCarousel::ClearCounters() {
 void EngineBaggageCarousel::Reset() {
     EngineEquipmentWithQueue::Reset();
     _flight.SetValue(nullptr);
-    NextTimeItIsAvailable = 0;
+    _luggageCart = nullptr;
+NextTimeItIsAvailable = 0;
     ClearCounters();
 }
 

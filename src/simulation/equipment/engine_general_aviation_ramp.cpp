@@ -8,6 +8,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/utils/simulation_utils.h"
+#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -33,13 +34,17 @@ Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlightIfNeeded(std
 
 Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlight(std::int64_t currentTime, bool instantGeneration) {
     const Ref<GeneralAviationInfo> info = AircraftConfigData::GetGeneralAviationInfo();
-    const int index = Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this));
+    int index = Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this));
+if (const SimulationResult* result = LightSimulation::PendingResult()) index += static_cast<int>(std::ranges::count(result->FlightsToAdd, UID(), &IFlight::RampUID));
     SimulationUtils::UpdateRandomSeed(UID(), std::to_string(index));
     const int delay = instantGeneration ? 0 : Random::Range(info->MinDelta(), info->MaxDelta());
     const auto flight = Make<GeneralAviationFlight>(
         UID(), index, AircraftConfigData::GetRandomGeneralAviationAircraftModel(), info, currentTime + delay);
     AddFlight(flight);
-    // TODO(catch-up): while it runs, its result takes the flight to add.
+if (SimulationResult* result = LightSimulation::PendingResult()) {
+result->FlightsToAdd.push_back(flight);
+return flight;
+}
     Saved<FlightTable>().AddFlight(flight->CreateFlightSave());
     return flight;
 }

@@ -7,6 +7,7 @@
 #include "foundation/helpers/time/times.h"
 #include "simulation/core/game_date.h"
 #include "simulation/orders/player_order_data.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -14,7 +15,7 @@ namespace {
 
 void DeliverDueOrders() {
     using Orders = PlayerOrderData;
-    // TODO(catch-up): deliver nothing while it runs.
+if (LightSimulation::SimulationIsRunning().Value()) return;
     const std::int64_t now = Times::GetCurrentIrlTimestamp();
     if (!Orders::FuelIsNullEmpty() && now >= Orders::CurrentFuelOrder().Value()->DeliveryTime())
         Orders::DeliverFuelOrder(GameDate::Now(), true);

@@ -13,6 +13,7 @@
 #include "save/tables/service_order_tables.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -26,15 +27,14 @@ bool PayFor(FinancialOperationId id, std::int64_t price) {
     return CurrencyManager::Pay(payment, Translations::Translate("FloatingText/Equipment/OrderError"), true);
 }
 
-// TODO(catch-up): while it runs, a delivery writes neither its order nor the stocks.
 void SetFuelOrder(int quantity, std::int64_t deliveryTime) {
     fuelOrder->SetValue(Make<FuelOrderRow>(quantity, deliveryTime, DatabaseUtils::CurrentAirportId()));
-    Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*fuelOrder->Value());
+    if (!LightSimulation::PendingResult()) Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*fuelOrder->Value());
 }
 
 void SetGarbageOrder(int quantity, std::int64_t deliveryTime) {
     garbageOrder->SetValue(Make<GarbageCleanOrderRow>(quantity, deliveryTime, DatabaseUtils::CurrentAirportId()));
-    Saved<ServiceOrderTables>().UpdateCurrentGarbageCleanOrder(*garbageOrder->Value());
+    if (!LightSimulation::PendingResult()) Saved<ServiceOrderTables>().UpdateCurrentGarbageCleanOrder(*garbageOrder->Value());
 }
 
 void ShareOutFuel(float remaining, std::int64_t gameTime) {
@@ -103,7 +103,7 @@ void PlayerOrderData::DeliverFuelOrder(std::int64_t gameTime, bool alert) {
     const int quantity = fuelOrder->Value()->FuelQuantity;
     if (alert) Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, quantity);
     ShareOutFuel(static_cast<float>(quantity), gameTime);
-    Saved<BuildableTables>().UpdateFuelForTaggedDepots();
+    if (!LightSimulation::PendingResult()) Saved<BuildableTables>().UpdateFuelForTaggedDepots();
     SetFuelOrder(0, 0);
     Log::Info("Delivered fuel order!");
 }
@@ -113,7 +113,7 @@ void PlayerOrderData::DeliverGarbageCleanOrder(bool alert) {
     const int quantity = garbageOrder->Value()->GarbageCleanQuantity;
     if (alert) Preferences::SetInt(VelkorPlayerPrefs::GarbageCleanOrderKey, quantity);
     RemoveGarbage(static_cast<float>(quantity));
-    Saved<BuildableTables>().UpdateGarbageForCabinCleaningBuildingsNeeded();
+    if (!LightSimulation::PendingResult()) Saved<BuildableTables>().UpdateGarbageForCabinCleaningBuildingsNeeded();
     SetGarbageOrder(0, 0);
     Log::Info("Delivered garbage clean order!");
 }

@@ -66,19 +66,22 @@ void EnginePassenger::LuggageProcess() {
     }
 }
 
-void EnginePassenger::GoToCarousel() {
+void EnginePassenger::SetCarousel() {
     for (const Ptr<EngineBaggageCarousel>& carousel : SimulationEngine::Data().EngineBaggageCarousels) {
         const Ptr<CommercialFlight> served = carousel->Flight().Value();
         if (!served || served->FlightId() != Flight->FlightId()) continue;
         Carousel.Equipment = carousel;
-        carousel->AddCurrentPassenger(*this);
-        return GoToEquipment(Carousel, true);
-    }
-    GiveUpLuggage();
+        return carousel->AddCurrentPassenger(*this);
+}
 }
 
-void EnginePassenger::TakeLuggage() {
-    Carousel.Equipment.As<EngineBaggageCarousel>()->RemoveBagsFromBelt(1, GameDate::Now());
+void EnginePassenger::GoToCarousel() {
+SetCarousel();
+Carousel.Equipment ? GoToEquipment(Carousel, true) : GiveUpLuggage();
+}
+
+void EnginePassenger::TakeLuggage(std::int64_t time) {
+    Carousel.Equipment.As<EngineBaggageCarousel>()->RemoveBagsFromBelt(1, time);
     _carryingLuggage.SetValue(true);
 }
 
@@ -88,12 +91,17 @@ void EnginePassenger::GiveUpLuggage() {
     GoToExit();
 }
 
-void EnginePassenger::GoToExit() {
+std::optional<Vector3> EnginePassenger::ChooseExit() const {
     std::vector<Ptr<EngineEntry>> exits;
     std::ranges::copy_if(SimulationEngine::Data().EngineEntries, std::back_inserter(exits), &EngineEntry::IsExitPoint);
-    if (exits.empty()) return DestroyPassenger(false);
+    if (exits.empty()) return std::nullopt;
     UpdateRandomSeed("Entry");
-    ChangeDestination(exits[Random::Range(0, static_cast<int>(exits.size()))]->Position(), true);
+    return exits[Random::Range(0, static_cast<int>(exits.size()))]->Position();
+}
+
+void EnginePassenger::GoToExit() {
+const std::optional<Vector3> exit = ChooseExit();
+exit ? ChangeDestination(*exit, true) : DestroyPassenger(false);
 }
 
 }  // namespace paxhaven

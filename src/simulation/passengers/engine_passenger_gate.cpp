@@ -227,12 +227,16 @@ void EnginePassenger::ServiceEquipmentIsFull(std::int64_t now) {
 void EnginePassenger::MakePurchaseAndLeaveService(std::int64_t now) {
     if (const Ptr<EngineShop> shop = _service.Equipment.As<EngineShop>()) {
         shop->MakeInGamePurchase();
-        const std::string& tag = _currentRoll->TargetPaxService->Id();
-        _spendingsByServiceTag.Set(tag, _spendingsByServiceTag.GetValueOrDefault(tag) + static_cast<int>(shop->GetShopInfo().IncomeByPax().Value()));
+        OnShopSpending(*shop);
     }
     SucceedCurrentServiceRoll(_service.Equipment->Id());
     ReinitServiceValues();
     AfterServiceRoll(true, now);
+}
+
+void EnginePassenger::OnShopSpending(const EngineShop& shop) {
+const std::string& tag = _currentRoll->TargetPaxService->Id();
+_spendingsByServiceTag.Set(tag, _spendingsByServiceTag.GetValueOrDefault(tag) + static_cast<int>(shop.GetShopInfo().IncomeByPax().Value()));
 }
 
 void EnginePassenger::LeaveServiceWithoutPurchase() {

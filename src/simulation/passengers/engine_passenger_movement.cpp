@@ -79,6 +79,26 @@ void EnginePassenger::WalkAroundInGateArea() { WalkAround(RandomGateAreaPosition
 
 void EnginePassenger::WalkAroundInLuggageReclaimArea() { WalkAround(RandomLuggageReclaimAreaPosition); }
 
+void EnginePassenger::LightSimulateWalkAround() {
+WarpTo(RandomGateAreaPosition());
+// Its first step finds it a way to stroll.
+ChangeDestination(Position(), false);
+}
+
+void EnginePassenger::SimulateWaitingForCarousel() {
+WarpTo(RandomLuggageReclaimAreaPosition());
+ChangeDestination(Position(), false);
+}
+
+void EnginePassenger::SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percentage) {
+for (int tries = 0; tries <= kMaximumTriesToFindAccessibleRandomPosition; ++tries) {
+WarpTo(glm::mix(start, end, percentage));
+if (NavMesh::CalculatePath(Position(), end).IsComplete()) break;
+percentage = Random::Range(0.0F, 1.0F);
+}
+ChangeDestination(end, false);
+}
+
 void EnginePassenger::OnDestinationUnreachable() {
     if (_service.IsInProgress() && _service.IsWaiting()) return LeaveServiceWithoutPurchase();
     if (_seat) {

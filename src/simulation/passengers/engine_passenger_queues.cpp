@@ -214,7 +214,7 @@ bool EnginePassenger::LeaveActionPoint(QueueVisit& visit) {
         if (&visit == &CheckIn && HasLuggage) DropLuggage();
     }
     // Before its place is free, or the next one would come for the same bag.
-    if (&visit == &Carousel) TakeLuggage();
+    if (&visit == &Carousel) TakeLuggage(GameDate::Now());
     visit.Equipment->RemovePassengerFromActionPoint(*this);
     return exit != nullptr;
 }
@@ -266,6 +266,22 @@ void EnginePassenger::UpdateSatisfaction(const QueueVisit& visit) {
     if (area != Area::Boarding) visit.Equipment->AddWaitingTime(minutes, Flight->GetHaulType());
     if (const auto* expected = Expected(Profile().TerminalRequestedSpeedPerArea(), *area))
         _satisfaction->SetSpeedSatisfaction(*area, seconds, Judge(*expected, minutes));
+}
+
+void EnginePassenger::SimulationSetDensitySatisfaction(const QueueVisit& visit) {
+const auto* expected = Expected(Profile().TerminalRequestedDensityPerArea(), *AreaOf(visit));
+if (!expected) return;
+const int crowd = visit.Equipment->GetDensityFromWaitingTime(visit.EntryTime, GamePaxSatisfaction::Config().DensitySimulationDelta());
+_satisfaction->SetDensitySatisfaction(*AreaOf(visit), crowd, Judge(*expected, static_cast<float>(crowd)));
+}
+
+void EnginePassenger::SimulationSetSpeedSatisfaction(const QueueVisit& visit) {
+const auto* expected = Expected(Profile().TerminalRequestedSpeedPerArea(), *AreaOf(visit));
+if (!expected) return;
+const int seconds = RoundToInt(GamePaxSatisfaction::Config().SpeedSimulationDelta() * static_cast<float>(visit.ExitTime - visit.EntryTime));
+const float minutes = static_cast<float>(seconds) / kMinute;
+visit.Equipment->AddWaitingTime(minutes, Flight->GetHaulType());
+_satisfaction->SetSpeedSatisfaction(*AreaOf(visit), seconds, Judge(*expected, minutes));
 }
 
 void EnginePassenger::SetHygieneSatisfaction() {

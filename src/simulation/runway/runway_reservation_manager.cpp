@@ -103,7 +103,7 @@ void RunwayReservationManager::UpdateReservations() {
 
 void RunwayReservationManager::ClearForSimulation(std::int64_t simulationEndTime) {
     std::erase_if(_reservations, [&](const Ptr<RunwayReservation>& each) {
-        if (each->Landing && each->Flight->TheoreticalFinalApproachStartTime >= simulationEndTime) return false;
+        if (each->Landing && each->Flight->TheoreticalFinalApproachStartTime > simulationEndTime) return false;
         kLog.Write("Clearing reservation {} as it will be simulated", each->ToString());
         return true;
     });

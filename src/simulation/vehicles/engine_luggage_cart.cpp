@@ -18,6 +18,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
+#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 
@@ -76,6 +77,7 @@ void EngineLuggageCart::SetCurrentLoad(float load) {
 }
 
 void EngineLuggageCart::EarnMoney(std::int64_t time) const {
+if (!FlightPayments::Claim(*CurrentAircraftValue()->GetFlight(), ToString(_currentTask))) return;
     const int amount =
         FloorToInt(AircraftPercentage().Value() * static_cast<float>(CurrentAircraftValue()->LuggageCount()) *
                    static_cast<float>(ContractGeneration::Config().LuggagePrice()));

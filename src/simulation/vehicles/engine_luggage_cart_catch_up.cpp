@@ -4,6 +4,7 @@
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 namespace {
@@ -65,7 +66,7 @@ std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t s
         return std::nullopt;
     }
     if (share < 1) TagAircraftLeft();
-    if (saveTime < end) EarnMoney(end);
+    EarnMoney(end);
     if (loader) loader->LightSimulateLeave(now, end);
     return end;
 }
@@ -75,7 +76,7 @@ void EngineLuggageCart::SimulationAfterStartUnload(std::int64_t saveTime, std::i
     _currentCarousel.reset();
     const auto end = SimulateWorkAtRamp(saveTime, now, start, quantity);
     if (!end) return CommercialAircraft()->SetupLuggageLoad(*this);
-    // TODO(catch-up): add the aircraft to FlightsToSimulateLuggage, under `*end`.
+LightSimulation::RequestLuggageLoad(*end, CommercialAircraft());
     SetUnderAirportAsDestination();
     if (const auto arrival = SimulateDrive(now, *end, VehicleStatus::GoingToServiceBuilding))
         SimulateUnloadUnderAirport(now, *arrival);
@@ -105,7 +106,7 @@ void EngineLuggageCart::SimulateUnloadUnderAirport(std::int64_t now, std::int64_
     _currentLoad = brought - static_cast<float>(unloaded);
     carousel->AddBagsInStock(unloaded);
     carousel->LightSimulateTransfer(start, now);
-    // TODO(catch-up): replay this flight's AfterPoliceControlPassengersWithLuggage to the carousel, through it and out.
+LightSimulation::CollectLuggage(start, *CommercialAircraft());
     if (now < end) return StayUnderAirport(now);
 
     carousel->EndLoading(end);
@@ -124,9 +125,10 @@ void EngineLuggageCart::SimulationAfterStartLoad(std::int64_t saveTime, std::int
     const std::int64_t duration = TimeAtRate(bags, FlowSpeedUnderAirport());
     const CheckInProgress checkIn = GetCheckInProgress();
     _currentLoad = std::min(ShareDone(now, *arrival, duration) * quantity, static_cast<float>(checkIn.Bags));
-    if (now < *arrival + duration || _currentLoad < bags || !checkIn.IsComplete) return StayUnderAirport(now);
+    const bool isLoaded = now >= *arrival + duration && _currentLoad >= bags && checkIn.IsComplete;
+if (!isLoaded && now < AbortRefillTime()) return StayUnderAirport(now);
 
-    const std::int64_t ready = std::max(*arrival + duration, checkIn.LastExitTime);
+    const std::int64_t ready = isLoaded ? std::max(*arrival + duration, checkIn.LastExitTime) : std::max(*arrival, AbortRefillTime());
     SetPositionInSimulation(ready, _destination);
     if (ready >= AbortRefillTime()) {
         if (const Ptr<EngineBeltLoader> loader = CommercialAircraft()->BeltLoader.Lock())

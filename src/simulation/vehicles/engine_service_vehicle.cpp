@@ -10,6 +10,7 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/upgrades/service_flow.h"
 #include "simulation/utils/flight_extensions.h"
+#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 namespace {
@@ -112,7 +113,7 @@ bool EngineServiceVehicle::IncreaseAircraftPercentage(float amount) const {
 void EngineServiceVehicle::EndService(std::int64_t time, std::string_view failureReason, bool paid) {
     if (!failureReason.empty())
         CurrentAircraftValue()->TagVehicleFailure({std::string(GetVehicleServiceType()), std::string(failureReason)});
-    if (paid) {
+    if (paid && FlightPayments::Claim(*CurrentAircraftValue()->GetFlight(), std::string(GetVehicleServiceType()))) {
         CurrencyManager::AddAmount({ServiceRevenuesId(), CurrencyManager::GetInfo(CurrencyType::Dollar),
                                     FloorToInt(Record().Percentage.Value() * FullPrice()),
                                     FinancialOperationCategory::Default, time, false});

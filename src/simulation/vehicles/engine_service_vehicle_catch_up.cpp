@@ -26,10 +26,7 @@ void EngineServiceVehicle::LightSimulate(std::int64_t saveTime, std::int64_t now
 }
 
 CurrentFlightStateRow EngineServiceVehicle::CurrentSaveFlightState() const {
-    const auto& saved = LightSimulation::CurrentFlightStates();
-    const auto row =
-        std::ranges::find(saved, CurrentAircraftValue()->GetFlight()->FlightId(), &CurrentFlightStateRow::FlightId);
-    return row == saved.end() ? CurrentFlightStateRow{} : *row;
+    return LightSimulation::CurrentFlightState(*CurrentAircraftValue()->GetFlight());
 }
 
 std::optional<std::int64_t> EngineServiceVehicle::DefineServiceBuildingActionPointInSimulation(
@@ -81,7 +78,7 @@ bool EngineServiceVehicle::SimulateEndAtRamp(const Replay& replay, std::int64_t 
         SetStatus(VehicleStatus::ActionAtRamp);
         return false;
     }
-    EndService(end, fraction < 1 ? AircraftPopupStatus::AircraftLeft : "", replay.SaveTime < end);
+    EndService(end, fraction < 1 ? AircraftPopupStatus::AircraftLeft : "");
     return true;
 }
 

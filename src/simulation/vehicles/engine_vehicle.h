@@ -96,7 +96,7 @@ public:
 
     std::int64_t TheoreticalNextTimeItIsAvailable = 0;
     /// These two are for the aircraft that wait for it during a catch-up.
-    Subscription EnqueueDisposable;
+    CompositeDisposable EnqueueDisposable;
     int SimulationSubscribedAircraftCount = 0;
 
 protected:

@@ -81,7 +81,5 @@ REFLECT(UIPlayerIdText);
 // TODO(finance): UIAircraftFleetDetail, in the passenger density's footer.
 // TODO(devtools): FramerateDisplay, RateDisplay and PlayerExperienceDisplayDebug.
 // TODO(hangar): UIAirlineUnlockRequirement.
-// TODO(catch-up): SimulationStateDisplay, SimulationIsRunningDisplay, AircraftSimulatedCountDisplay and
-// SimulationRunningActivator.
 
 }  // namespace paxhaven

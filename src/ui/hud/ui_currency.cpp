@@ -13,6 +13,7 @@
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -36,7 +37,7 @@ Observable<std::int64_t> UICurrency::PropertyToObserve() {
 }
 
 void UICurrency::UpdateComponent(const std::int64_t& value) {
-    // TODO(catch-up): keep the text while the catch-up runs.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     _amountText->SetText(Numbers::FormatNumberWithSeparator(value));
 }
 

@@ -21,6 +21,7 @@
 #include "ui/simviews/aircraft_popup.h"
 #include "ui/simviews/ui_popup_pax.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
+#include "ui/catch_up/ui_skip_time.h"
 
 namespace paxhaven {
 
@@ -42,7 +43,7 @@ void SlideBar(const Ref<RectTransform>& bar, float screens, float duration) {
 
 }  // namespace
 
-REFLECT(UIManager, _screenStack, _homepageElement, _optinPopupElement, _homepageLayer, _uiWindowContainer,
+REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPopupElement, _homepageLayer, _uiWindowContainer,
         _uiPopupContainer, _uiElementCanvas, _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform,
         _deliverersCountTransform, _deliverersCountText, _workersCountTransform, _workersCountText,
         OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior, _switchToExterior,
@@ -53,7 +54,7 @@ void UIManager::OnStart() {
     IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
     OpenedPopups()
         .ObserveRemove()
-        .SkipWhile([this] { return !OpenedPopups().IsEmpty(); })
+        .SkipWhile([this] { return !OpenedPopups().IsEmpty() || (_skipTime && _skipTime->CurrentPanelState() != SkipTimePanelState::Closed); })
         .Subscribe([this] { ForceOpenHomepage(false); })
         .AddTo(this);
     // A screen that is in neither container, such as a question left over from the loading, may be the last to go.
@@ -79,7 +80,6 @@ ReadOnlyReactiveProperty<bool> UIManager::IsScreenOpened() const {
 }
 
 bool UIManager::IsPopupOpened() const {
-    // TODO(catch-up): also true while the skip-time panel is not closed.
     return !OpenedPopups().IsEmpty();
 }
 
@@ -151,9 +151,9 @@ void UIManager::OpenPaxOverviewWindow() {
     Get<PaxOverviewWindow>()->Display(false);
 }
 
-void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/, bool animate) {
+void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {
     _uiPopupContainer->CloseAllUiPopups(animate);
-    // TODO(catch-up): unless it comes from there, close the skip-time panel.
+if (!fromSkipTime && _skipTime) _skipTime->Close();
 }
 
 void UIManager::CloseAll() {

@@ -21,6 +21,7 @@ class Sprite;
 class Text;
 class UIPopup;
 class UIPopupContainer;
+class UISkipTime;
 class UIWindowContainer;
 enum class BuildableInfoPopupTab;
 
@@ -136,7 +137,8 @@ private:
     ScreenLayer _homepageLayer = ScreenLayer::Background;
     Ref<UIWindowContainer> _uiWindowContainer;
     Ref<UIPopupContainer> _uiPopupContainer;
-    Ref<Canvas> _uiElementCanvas;
+    Ref<UISkipTime> _skipTime;
+Ref<Canvas> _uiElementCanvas;
     Ref<RectTransform> _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform;
     Ref<RectTransform> _deliverersCountTransform, _workersCountTransform;
     Ref<Text> _deliverersCountText, _workersCountText;

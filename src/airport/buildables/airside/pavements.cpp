@@ -11,6 +11,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/apron/apron_navigation.h"
+#include "engine/reactive/timers.h"
 
 namespace paxhaven {
 
@@ -27,7 +28,7 @@ void Runway::AddToGameEngine() {
     _haulUpgrades = Twin().HaulTypeCompatibility()->OnUpgraded().Subscribe([this] {
         if (!UpdateModelOnUpgrade()) return;
         ApronNavigation::RefreshTaxiway();
-        // TODO(catch-up): SkipOneHour, on the next frame.
+NextFrame().Subscribe([] { GameEngine::SkipOneHour(); }).AddTo(this);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "airport/passengers/luggage_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -12,7 +13,7 @@ REFLECT(BaggageCarousel);
 
 void BaggageCarousel::Update() {
     // One that has not been put down yet has no belt speed.
-    if (Twin().BeltSpeed()) Twin().UpdateBagsFlow(GameEngine::DeltaTime());
+    if (Twin().BeltSpeed() && !LightSimulation::SimulationIsRunning().Value()) Twin().UpdateBagsFlow(GameEngine::DeltaTime());
 }
 
 std::string BaggageCarousel::GetFormattedSpeed() const {
@@ -26,8 +27,10 @@ bool BaggageCarousel::IsUsed() const {
 
 void BaggageCarousel::AddToGameEngine() {
     EquipmentWithQueue::AddToGameEngine();
-    // TODO(catch-up): ignore the belt during a catch-up, and afterwards spread the bags that show evenly over the loop.
-    _belt = Twin().AvailableBagsOnBelt().Subscribe([this](int onBelt) { ShowBags(onBelt); });
+    _belt = Twin().AvailableBagsOnBelt().AsUnit().Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit()).Subscribe([this] { ShowBags(LightSimulation::SimulationIsRunning().Value() ? 0 : Twin().AvailableBagsOnBelt().Value()); });
+_spread = LightSimulation::ObserveEnd().Subscribe([this] {
+for (std::size_t i = 0; i < _bags.size(); ++i) _bags[i]->PlaceOnLoop(static_cast<float>(i) / static_cast<float>(_bags.size()));
+});
 }
 
 void BaggageCarousel::ShowBags(int onBelt) {

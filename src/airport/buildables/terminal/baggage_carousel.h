@@ -25,7 +25,7 @@ private:
     bool CanClose() override;
     void ShowBags(int onBelt);
 
-    Subscription _belt;
+    Subscription _belt, _spread;
     /// From the oldest.
     std::vector<Ref<LuggageObject>> _bags;
 };

@@ -15,8 +15,7 @@ namespace paxhaven {
 namespace {
 
 bool IsLive() {
-    // TODO(catch-up): and no catch-up runs.
-    return UserSaveManager::UserSave() && GameInitializationStatus::GameReady().Value();
+    return UserSaveManager::UserSave() && GameInitializationStatus::GameReady().Value() && !LightSimulation::SimulationIsRunning().Value();
 }
 
 void Increase(ReactiveProperty<std::int64_t>& total, std::int64_t amount) {

@@ -7,6 +7,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -58,11 +59,10 @@ class RelaynTrigger final : public GameReadyBehaviour {
     }
 
     Observable<bool> TriggerReady() const {
-        // TODO(catch-up): false while the catch-up runs.
         return ObserveCollectionChanges(_screenStack->Elements())
             .AsUnit()
-            .SkipWhile([target = _target] { return !IsOnTop(target); })
-            .Select([] { return !UIManager::Instance() || !UIManager::Instance()->IsSwitchingView(); });
+            .Merge(LightSimulation::ObserveEnd()).SkipWhile([target = _target] { return !IsOnTop(target); })
+            .Select([] { return !LightSimulation::SimulationIsRunning().Value() && (!UIManager::Instance() || !UIManager::Instance()->IsSwitchingView()); });
     }
 
     static inline Static<std::map<Ref<ScreenElement>, Ref<RelaynTrigger>>> _activeInstances;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/reactive/subject.h"
+#include "foundation/core/behaviour_singleton.h"
+#include "save/tables/skip_time_table.h"
+
+namespace paxhaven {
+
+class SkipTimeInfo;
+class SkipTimeInfoColorThreshold;
+class SkipTimeInfoColorThresholds;
+
+/// The last is no skip: it is the panel's way to the shop.
+ENUM(SkipTimeType, Free, Ad, Paid, Shop, RedirectionFiller);
+
+/// The free, ad and paid skips that were taken in the present period.
+struct SkipTimeDefault {
+    int CounterFree = 0, CounterAd = 0, CounterPaid = 0;
+    /// The real time at which the period ends; 0 while none runs.
+    std::int64_t IrlResetDate = 0;
+};
+
+/// Skips that were bought in the shop. They never run out by themselves.
+using SkipTimeShop = SkipTimeShopRow;
+
+/// Grants the time skips, and keeps their counts.
+class SkipTimeManager final : public BehaviourSingleton<SkipTimeManager> {
+    REFLECTED(SkipTimeManager, BehaviourSingleton);
+
+public:
+    struct PaidSkips {
+        int Remaining = 0;
+        /// Of the next one, in the hard currency.
+        std::optional<int> Price;
+    };
+
+    const SkipTimeInfo& SkipTimeConfig() const { return *_skipTimeConfig; }
+    void UpdateSkipTimeConfig(const Ref<SkipTimeInfo>& config) { _skipTimeConfig = config; }
+    const SkipTimeDefault& GetSkipTimeDefault() const { return _default; }
+    const std::vector<SkipTimeShop>& SkipTimesShop() const { return _shop; }
+    Observable<Unit> SkipTimesUpdatedSubject() const { return _updated; }
+
+    int RemainingFreeSkips() const;
+    int RemainingAdSkips() const;
+    PaidSkips RemainingPaidSkipsWithPrice() const;
+    /// Null for a skip that is shorter than every threshold.
+    const SkipTimeInfoColorThreshold* GetSkipTimeColorThreshold(std::int64_t seconds) const;
+
+    /// Takes the price of a paid one first. It ignores an ad skip, which is proceeded once its ad has been watched.
+    void RequestSkipTime(SkipTimeType type, const std::string& shopId = {});
+    /// Uses one up, and runs it as soon as no other replay runs.
+    void ProceedSkipTime(SkipTimeType type, const std::string& shopId = {});
+    /// An item that the player holds keeps its duration and its order.
+    void AddSkipTimeShop(const std::string& id, int amount, int duration, int order);
+
+    void Restore(std::vector<SkipTimeShopRow> rows);
+    void InitializeDefaultSkipTimeReset();
+
+private:
+    void Update() override;
+    /// Both give the game seconds to skip, or nothing when none remains.
+    std::optional<int> ConsumeDefaultSkip(SkipTimeType type);
+    std::optional<int> ConsumeSkipTimeShop(const std::string& id);
+    void StartCooldownIfNeeded();
+    void ResetDefaultSkipTimeCounter();
+    void SaveDefault() const;
+
+    Ref<SkipTimeInfo> _skipTimeConfig;
+    Ref<SkipTimeInfoColorThresholds> _skipTimeColorThresholds;
+
+    SkipTimeDefault _default;
+    std::vector<SkipTimeShop> _shop;
+    Subject<> _updated;
+    /// The durations of those that are paid for and have yet to run.
+    std::deque<int> _waitingSkips;
+    Subscription _reset;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,198 @@
+#include "simulation/catch_up/simulation_save.h"
+
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/contracts/player_contract_row.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/flight_payments.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/airport_data.h"
+#include "app/config/settings/game_engine_info.h"
+#include "app/startup/airport.h"
+#include "economy/wallet/currency_manager.h"
+#include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
+#include "foundation/helpers/time/times.h"
+#include "foundation/player/player_data.h"
+#include "save/player.h"
+#include "save/tables/airline_tables.h"
+#include "save/tables/buildable_tables.h"
+#include "save/tables/contract_tables.h"
+#include "save/tables/currency_table.h"
+#include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
+#include "save/tables/flight_performance_tables.h"
+#include "save/tables/flight_tables.h"
+#include "save/tables/objective_tables.h"
+#include "save/tables/progress_table.h"
+#include "save/tables/service_order_tables.h"
+#include "services/analytics/events/economy_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_manager.h"
+#include "services/remote/remote_config_manager.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/equipment/engine_vehicle_depot.h"
+#include "simulation/orders/player_order_data.h"
+#include "simulation/vehicles/engine_ramp_vehicles.h"
+
+namespace paxhaven {
+namespace {
+
+using Result = const SimulationResult&;
+
+void RescueIndebtedPlayer() {
+    if (!RemoteConfigManager::SavingIndebtedPlayersConfigFetched().Value()) return;
+    const SavingIndebtedPlayersInfo& rescue = *GameEngine::GameEngineConfig().GetSavingIndebtedPlayersInfo();
+    const std::int64_t away = Times::GetCurrentIrlTimestamp() - Saved<DateTable>().IrlSavedDate();
+    if (CurrencyManager::GetCurrency(CurrencyType::Dollar)->Value() >= rescue.MaximumDollars() ||
+        away < std::int64_t{rescue.MinimumRealLifeDays()} * Times::OneDayInSeconds)
+        return;
+    CurrencyManager::SetAmount(CurrencyType::Dollar, rescue.DollarsToGive());
+    VelkorAnalytics::LogEvent(SaveIndebtedPlayerEvent());
+    for (const auto& equipment : SimulationEngine::GetEngineBuildablesOfType<EngineEquipment>()) {
+        if (equipment->CanWearOut()) equipment->RepairAndMaxWearResistance();
+    }
+}
+
+void SaveCurrencies(Result) {
+    std::vector<CurrencyRow> rows;
+    for (const auto& [id, currency] : CurrencyManager::Currencies()) rows.push_back(currency->Save());
+    Saved<CurrencyTable>().UpdatePlayerCurrencies(rows);
+}
+
+void LogDollars(const std::string& direction, std::int64_t amount) {
+    if (amount < 1) return;
+    VelkorAnalytics::LogEvent("sc_" + direction, false, false,
+                              {{"sc_amount_" + direction, amount},
+                               {"sc_" + direction + "_type", "simulation"},
+                               {"sc_pack_name", "none"},
+                               {"airport_id", Airport::Current()->Id()}});
+}
+
+void SaveFinancialOperations(Result result) {
+    if (result.NewFinancialOperations.empty()) return;
+    std::vector<FinancialOperationRow> rows;
+    for (const FinancialOperation& operation : result.NewFinancialOperations) rows.push_back(operation.Save());
+    Saved<FinancialOperationTable>().AddFinancialOperations(rows);
+    LogDollars("earned", result.Income);
+    LogDollars("spent", result.Loss);
+}
+
+/// A flight that was flown in several sub-simulations comes once.
+std::vector<FlightRow> RowsOf(const std::vector<Ptr<IFlight>>& flights) {
+    std::set<const IFlight*> seen;
+    std::vector<FlightRow> rows;
+    for (const Ptr<IFlight>& flight : flights) {
+        if (seen.insert(flight.get()).second) rows.push_back(flight->CreateFlightSave());
+    }
+    return rows;
+}
+
+void SaveFlights(Result result) {
+    FlightTable& table = Saved<FlightTable>();
+    if (!result.FlightsToAdd.empty()) table.AddFlights(RowsOf(result.FlightsToAdd));
+    if (!result.FlightsToUpdate.empty()) table.UpdateFlights(RowsOf(result.FlightsToUpdate));
+    for (const Ptr<IFlight>& flight : result.FlightsToDelete) table.RemoveFlight(flight->FlightId());
+    FlightPayments::Save();
+}
+
+void SaveTotals(Result result) {
+    int airliners = 0, lightAircraft = result.EstimatedGeneralAviationFlights;
+    for (const Ptr<IFlight>& flight : std::set(result.FlightsToUpdate.begin(), result.FlightsToUpdate.end())) {
+        if (flight->RealTakeOffEndTime != 0) ++(flight.Is<CommercialFlight>() ? airliners : lightAircraft);
+    }
+    // Each of these writes its total.
+    PlayerData& player = Player::Data();
+    player.IncreaseCommercialFlightsCount(airliners);
+    player.IncreaseGeneralAviationFlightsCount(lightAircraft);
+    player.IncreaseOnDepartureTotalPaxCount(0);
+    player.IncreaseTotalBoardedPaxCount(0);
+    player.IncreaseTotalPaxCount(0);
+}
+
+void SaveContracts(Result result) {
+    if (!result.DelaysToInsert.empty()) Saved<ContractTables>().SaveDelays(result.DelaysToInsert);
+    std::vector<PlayerContractRow> rows;
+    for (const std::string& id : result.ContractsToUpdate)
+        rows.push_back(*PlayerContractManager::Instance().GetContractSaveById(id));
+    if (!rows.empty()) Saved<ContractTables>().UpdateContracts(rows);
+}
+
+void SaveSatisfaction(Result) {
+    Saved<SatisfactionTable>().UpdateSatisfaction(Airport::Current()->DatabaseId(),
+                                                  PlayerAirlineManager::Instance()->GlobalSatisfaction().Value());
+}
+
+void SaveObjectives(Result result) {
+    for (const auto& row : result.ContractObjectivesToUpdate) Saved<ObjectiveTables>().UpdateContractObjectiveProgress(row);
+    for (const auto& row : result.AirlineObjectivesToUpdate) Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(row);
+}
+
+void SaveAirlines(Result result) {
+    if (result.PlayerAirlinesToUpdate.empty()) return;
+    std::vector<PlayerAirlineRow> rows;
+    for (const std::string& id : result.PlayerAirlinesToUpdate)
+        rows.push_back(PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(id)->Save());
+    Saved<AirlineTables>().UpdateAirlines(rows);
+    PlayerAirlineManager::UpdateGlobalRelationship();
+}
+
+void SaveFuel(Result) {
+    Saved<BuildableTables>().UpdateFuelForTaggedDepots();
+    if (const auto order = PlayerOrderData::CurrentFuelOrder().Value()) Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*order);
+}
+
+void SaveMealsAndGarbage(Result) {
+    Saved<BuildableTables>().UpdateMealsForCateringBuildingsNeeded();
+    for (const auto& building : SimulationEngine::Data().EngineCabinCleaningBuildings)
+        Saved<BuildableTables>().UpdateCurrentGarbage(building->UID(), building->CurrentStock().Value());
+    if (const auto order = PlayerOrderData::CurrentGarbageCleanOrder().Value())
+        Saved<ServiceOrderTables>().UpdateCurrentGarbageCleanOrder(*order);
+}
+
+void PlaceVehicles() {
+    for (const Ptr<EngineVehicleDepot>& depot : SimulationEngine::Data().EngineVehicleDepots) {
+        for (const Ptr<IEngineVehicle>& vehicle : depot->AllVehicles()) vehicle.As<EngineVehicle>()->SetFinalPositionAfterSimulation();
+    }
+    if (const auto& truck = SimulationEngine::Data().DefaultPushbackTruck) truck->SetFinalPositionAfterSimulation();
+}
+
+constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
+    {"Loading/Simulation/SavingWear", [](Result) { SimulationEngine::SaveEquipmentsWear(); }},
+    {"Loading/Simulation/SavingShopEarnings", [](Result) { SimulationEngine::SaveShopsTotalEarnings(); }},
+    {"Loading/Simulation/SavingCurrencies", SaveCurrencies},
+    {"Loading/Simulation/SavingFinancialOperations", SaveFinancialOperations},
+    {"Loading/Simulation/SavingFlights", SaveFlights},
+    {"Loading/Simulation/SavingFlightPerformances", [](Result) { Saved<FlightPerformanceTables>().SaveFlightPerformances(); }},
+    {"Loading/Simulation/SavingContracts", SaveContracts},
+    {"Loading/Simulation/SavingSatisfaction", SaveSatisfaction},
+    {"Loading/Simulation/SavingObjectives", SaveObjectives},
+    {"Loading/Simulation/SavingAirlines", SaveAirlines},
+    // TODO(missions): the result's MissionsToUpdate, under "Loading/Simulation/SavingMissions".
+    {"Loading/Simulation/SavingFuelDepots", SaveFuel},
+    {"Loading/Simulation/SavingCateringBuildings", SaveMealsAndGarbage},
+    {"Loading/Simulation/SavingChristmasFactories", [](Result) { Saved<BuildableTables>().UpdateGiftsForChristmasFactoriesNeeded(); }},
+    {"Loading/Simulation/SavingTotals", SaveTotals},
+};
+
+}  // namespace
+
+Task<> SimulationSave::SaveGame(Ptr<SimulationResult> result) {
+    LightSimulation::AuthorizeSave();
+    RunGuarded(RescueIndebtedPlayer);
+    for (const auto& [key, write] : kGroups) {
+        LightSimulation::UpdateSimulationState(Translations::Translate(key), false);
+        co_await NextFrame();
+        RunGuarded([&] { write(*result); }, key);
+    }
+    PlaceVehicles();
+    RunGuarded([] { OpenedSave().PlaybackRequestQueue(); });
+    RunGuarded([] { OpenedSave().CommitCatchUp(); });
+    if (BackendManager::LoggedIn().Value()) BackendClientUtils::SendDollarsStatistic();
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,50 @@
+#include "ui/catch_up/ui_skip_time.h"
+
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/catch_up/skip_times_adapter.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/widgets/fold_button.h"
+
+namespace paxhaven {
+
+using enum SkipTimePanelState;
+
+REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage, _foldedHeight, _unfoldedHeight, METHOD(Toggle));
+
+void UISkipTime::OnCreate() {
+    _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
+}
+
+void UISkipTime::Toggle() { _state == Closed ? Open() : Close(); }
+
+void UISkipTime::Open() {
+    if (_state != Closed) return;
+    _state = Opening;
+    _foldButton->SetFolded(false);
+    _canvasGroup->GetSceneObject().SetActive(true);
+    _adapter->RefreshSkipTimes();
+    TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, _unfoldedHeight}, 0.25F).SetEase(Ease::OutBack);
+    TweenAlpha(_canvasGroup, 1, 0.2F).SetDelay(0.2F).OnComplete([this] { _state = Opened; });
+    TurnArrow(90);
+}
+
+void UISkipTime::Close() {
+    if (_state != Opened) return;
+    _state = Closing;
+    _foldButton->SetFolded(true);
+    TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, _foldedHeight}, 0.2F)
+        .SetDelay(0.05F)
+        .SetEase(Ease::OutExpo)
+        .OnComplete([this] {
+            _state = Closed;
+            _canvasGroup->GetSceneObject().SetActive(false);
+        });
+    TweenAlpha(_canvasGroup, 0, 0.1F);
+    TurnArrow(270);
+}
+
+void UISkipTime::TurnArrow(float degrees) const { TweenLocalRotate(_buttonArrow, {0, 0, degrees}, 0.3F).SetEase(Ease::OutBack); }
+
+}  // namespace paxhaven

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class CanvasGroup;
+class FoldButton;
+class RectTransform;
+class ScreenElement;
+class SkipTimesAdapter;
+
+ENUM(SkipTimePanelState, Closed, Opening, Opened, Closing);
+
+/// The homepage's fold-out list of time skips. While it moves, it ignores whatever it is told.
+class UISkipTime final : public Behaviour {
+    REFLECTED(UISkipTime, Behaviour);
+
+public:
+    SkipTimePanelState CurrentPanelState() const { return _state; }
+    void Toggle();
+    void Open();
+    void Close();
+
+private:
+    void OnCreate() override;
+    void TurnArrow(float degrees) const;
+
+    Ref<FoldButton> _foldButton;
+    Ref<RectTransform> _skipTimeRectTransform, _buttonArrow;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<SkipTimesAdapter> _adapter;
+    Ref<ScreenElement> _homepage;
+    float _foldedHeight = 0, _unfoldedHeight = 0;
+    SkipTimePanelState _state = SkipTimePanelState::Closed;
+};
+
+}  // namespace paxhaven
