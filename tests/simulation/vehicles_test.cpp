@@ -168,9 +168,9 @@ TEST_F(VehiclesTest, AReplayedVehicleThatComesTooLateNeitherCarriesNorEarns) {
     const std::int64_t late = aircraft->GetFlight()->TheoreticalTaxiwayOutStartTime, now = late + 5000;
     const std::int64_t before = Spent();
 
-    truck->LightSimulate(0, now, late, aircraft, 40);
+    truck->LightSimulate(now, late, aircraft, 40);
     loader->LightSimulateCall(now, late, aircraft);
-    cart->LightSimulate(0, now, late, aircraft, 20, LuggageCartTask::Unload);
+    cart->LightSimulate(now, late, aircraft, 20, LuggageCartTask::Unload);
     EXPECT_EQ(aircraft->CabinCleaningPercentage.Value(), 0);
     EXPECT_EQ(aircraft->LuggageUnloadPercentage.Value(), 0);
     EXPECT_EQ(aircraft->EngineTruckFailures().size(), 2);
@@ -186,7 +186,7 @@ TEST_F(VehiclesTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
         const std::int64_t before = Spent();
         car->AssociatedServiceEquipment()->Reset();
         car->Reset();
-        car->LightSimulate(start, now, start, aircraft, aircraft->Model().DataCapacity());
+        car->LightSimulate(now, start, aircraft, aircraft->Model().DataCapacity());
         car->SetFinalPositionAfterSimulation();
         ASSERT_TRUE(StepUntil(*car, Available)) << now - start;
         EXPECT_TRUE(aircraft->Inspected()) << now - start;

@@ -115,9 +115,9 @@ void CommercialEngineAircraft::SetupLuggageLoad(EngineLuggageCart& luggageCartUn
 
 bool CommercialEngineAircraft::SimulateLandingOnRunway(std::int64_t saveTime, std::int64_t now) {
     if (IEngineAircraft::SimulateLandingOnRunway(saveTime, now)) return true;
-if (NeedsRefuel()) FuelRequestComputer::LightSimulateFuelService(saveTime, now, Self(), LandingEndTime);
-if (NeedsCatering()) MealsRequestComputer::LightSimulateCateringService(saveTime, now, Self(), LandingEndTime);
-if (ServiceContains(ServiceIds::ChristmasServiceSantaId)) GiftsRequestComputer::LightSimulateChristmasService(saveTime, now, Self(), LandingEndTime);
+if (NeedsRefuel()) FuelRequestComputer::LightSimulateFuelService(now, Self(), LandingEndTime);
+if (NeedsCatering()) MealsRequestComputer::LightSimulateCateringService(now, Self(), LandingEndTime);
+if (ServiceContains(ServiceIds::ChristmasServiceSantaId)) GiftsRequestComputer::LightSimulateChristmasService(now, Self(), LandingEndTime);
     return false;
 }
 
@@ -125,7 +125,7 @@ bool CommercialEngineAircraft::LightSimulateParking(std::int64_t saveTime, std::
     const bool isParking = IEngineAircraft::LightSimulateParking(saveTime, now);
     if (isParking)
         LightSimulationCallStairTruckIfNeeded(now, std::min(StairTruckForDisembarkationRequestTime(), now - 1), true);
-if (ServiceContains(ServiceIds::ChristmasServiceElvishId)) GiftsRequestComputer::LightSimulateChristmasService(saveTime, now, Self(), LandingEndTime);
+if (ServiceContains(ServiceIds::ChristmasServiceElvishId)) GiftsRequestComputer::LightSimulateChristmasService(now, Self(), LandingEndTime);
     return isParking;
 }
 

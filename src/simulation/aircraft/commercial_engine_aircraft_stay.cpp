@@ -297,8 +297,8 @@ bool CommercialEngineAircraft::SimulateStairsInUse(std::int64_t now, std::int64_
 bool CommercialEngineAircraft::SimulateStay(std::int64_t saveTime, std::int64_t now) {
     if (LightSimulateDisembarkation(now)) return true;
     const bool isBeingInspected = SimulateInspection(DisembarkationEndTime, now);
-if (NeedsInspection()) InspectionRequestComputer::LightSimulateInspectionService(saveTime, now, Self(), DisembarkationEndTime);
-if (NeedsCabinCleaning()) CabinCleaningRequestComputer::LightSimulateCabinCleaningService(saveTime, now, Self(), DisembarkationEndTime);
+if (NeedsInspection()) InspectionRequestComputer::LightSimulateInspectionService(now, Self(), DisembarkationEndTime);
+if (NeedsCabinCleaning()) CabinCleaningRequestComputer::LightSimulateCabinCleaningService(now, Self(), DisembarkationEndTime);
     if (isBeingInspected) return true;
 
     WaitingStartTime = InspectionEndTime;

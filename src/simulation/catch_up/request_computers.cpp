@@ -33,7 +33,7 @@ struct Clocks {
 Static<Clocks> clocks;
 
 struct Request {
-    std::int64_t saveTime, now;
+    std::int64_t now;
     Airliner aircraft;
     std::int64_t time;
     std::string serviceId;
@@ -91,7 +91,7 @@ void Serve(const Truck& truck, const Request& request, int quantity) {
     if (!truck) return request.Fail(Reason::NoTruck);
     const std::int64_t start = std::max(request.time, request.FreeTime(*truck));
     WhenFree(*truck, request, [&truck = *truck, request, start, quantity] {
-        truck.LightSimulate(request.saveTime, request.now, start, request.aircraft, quantity);
+        truck.LightSimulate(request.now, start, request.aircraft, quantity);
     });
 }
 
@@ -126,9 +126,9 @@ void RequestComputers::Init(std::int64_t gameSavedDate) {
         clocks->garbageOrderCompleted = gameTimeOf(Orders::CurrentGarbageCleanOrder().Value()->DeliveryTime());
 }
 
-void FuelRequestComputer::LightSimulateFuelService(std::int64_t saveTime, std::int64_t now, const Airliner& aircraft,
+void FuelRequestComputer::LightSimulateFuelService(std::int64_t now, const Airliner& aircraft,
                                                    std::int64_t requestTime) {
-    const Request request{saveTime, now, aircraft, requestTime, ServiceIds::FuelServiceId};
+    const Request request{now, aircraft, requestTime, ServiceIds::FuelServiceId};
     if (!request.Require(SimulationEngine::Data().EngineFuelStations)) return;
     if (!PlayerOrderData::FuelIsNullEmpty() && requestTime >= clocks->fuelOrderCompleted)
         PlayerOrderData::DeliverFuelOrder(clocks->fuelOrderCompleted, true);
@@ -144,9 +144,9 @@ void MealsRequestComputer::ProduceUntil(std::int64_t time) {
     if (time > clocks->lastMealsRequest) SimulationEngine::RefillCateringBuildings(std::exchange(clocks->lastMealsRequest, time), time);
 }
 
-void MealsRequestComputer::LightSimulateCateringService(std::int64_t saveTime, std::int64_t now,
+void MealsRequestComputer::LightSimulateCateringService(std::int64_t now,
                                                         const Airliner& aircraft, std::int64_t requestTime) {
-    const Request request{saveTime, now, aircraft, requestTime, ServiceIds::CateringServiceId};
+    const Request request{now, aircraft, requestTime, ServiceIds::CateringServiceId};
     if (!request.Require(SimulationEngine::Data().EngineCateringBuildings)) return;
     ProduceUntil(requestTime);
     const Truck truck = ChooseTruck(request, VehicleType::CateringTruck, [&](const EngineServiceVehicle& each) {
@@ -155,9 +155,9 @@ void MealsRequestComputer::LightSimulateCateringService(std::int64_t saveTime, s
     Serve(truck, request, aircraft->CateringNeeded());
 }
 
-void InspectionRequestComputer::LightSimulateInspectionService(std::int64_t saveTime, std::int64_t now,
+void InspectionRequestComputer::LightSimulateInspectionService(std::int64_t now,
                                                                const Airliner& aircraft, std::int64_t requestTime) {
-    const Request request{saveTime, now, aircraft, requestTime, ServiceIds::InspectionServiceId};
+    const Request request{now, aircraft, requestTime, ServiceIds::InspectionServiceId};
     if (!request.Require(SimulationEngine::Data().EngineInspectionBuildings)) return;
     const Truck car = ChooseTruck(request, VehicleType::InspectionCar, [&](const EngineServiceVehicle& each) {
         return std::pair(request.FreeTime(each), each.SimulationSubscribedAircraftCount);
@@ -170,9 +170,9 @@ void CabinCleaningRequestComputer::AutoCleanUntil(std::int64_t time) {
         SimulationEngine::EmptyCabinCleaningBuildings(std::exchange(clocks->lastAutoCleanRequest, time), time);
 }
 
-void CabinCleaningRequestComputer::LightSimulateCabinCleaningService(std::int64_t saveTime, std::int64_t now,
+void CabinCleaningRequestComputer::LightSimulateCabinCleaningService(std::int64_t now,
                                                                      const Airliner& aircraft, std::int64_t requestTime) {
-    const Request request{saveTime, now, aircraft, requestTime, ServiceIds::CabinCleaningServiceId};
+    const Request request{now, aircraft, requestTime, ServiceIds::CabinCleaningServiceId};
     const auto& buildings = SimulationEngine::Data().EngineCabinCleaningBuildings;
     if (!request.Require(buildings)) return;
     AutoCleanUntil(requestTime);
@@ -191,21 +191,21 @@ void CabinCleaningRequestComputer::LightSimulateCabinCleaningService(std::int64_
     Serve(truck, request, aircraft->GarbageCount());
 }
 
-void GiftsRequestComputer::LightSimulateChristmasService(std::int64_t saveTime, std::int64_t now,
+void GiftsRequestComputer::LightSimulateChristmasService(std::int64_t now,
                                                          const Airliner& aircraft, std::int64_t requestTime) {
-    const Request request{saveTime, now, aircraft, requestTime, aircraft->GetChristmasServiceId()};
+    const Request request{now, aircraft, requestTime, aircraft->GetChristmasServiceId()};
     if (!request.Require(SimulationEngine::Data().EngineChristmasFactories)) return;
     const Truck cart = ChooseTruck(request, VehicleType::ChristmasCart, Readiness);
     if (!cart) return request.Fail(Reason::NoTruck);
     WhenFree(*cart, request, [&cart = *cart, request] {
         const std::int64_t start = std::max(request.time, cart.TheoreticalNextTimeItIsAvailable);
-        cart.LightSimulate(request.saveTime, request.now, start, request.aircraft, request.aircraft->GiftCount());
+        cart.LightSimulate(request.now, start, request.aircraft, request.aircraft->GiftCount());
     });
 }
 
-void LuggageRequestComputer::LightSimulateLuggageService(std::int64_t saveTime, std::int64_t now,
+void LuggageRequestComputer::LightSimulateLuggageService(std::int64_t now,
                                                          const Airliner& aircraft, std::int64_t requestTime) {
-    const Request request{saveTime, now, aircraft, requestTime, ServiceIds::LuggageServiceId};
+    const Request request{now, aircraft, requestTime, ServiceIds::LuggageServiceId};
     const auto task = aircraft->LuggageUnloadServiceStartTime == 0 ? LuggageCartTask::Unload : LuggageCartTask::Load;
     const auto cart = FirstFreeBefore(aircraft->ServicesEndTime(), SimulationEngine::GetAllUsableLuggageCarts());
     if (!cart || !CallBeltLoader(request)) {
@@ -215,7 +215,7 @@ void LuggageRequestComputer::LightSimulateLuggageService(std::int64_t saveTime, 
     }
     WhenFree(*cart, request, [&cart = *cart, request, task] {
         const std::int64_t start = std::max(request.time, cart.TheoreticalNextTimeItIsAvailable);
-        cart.LightSimulate(request.saveTime, request.now, start, request.aircraft, request.aircraft->LuggageCount(), task);
+        cart.LightSimulate(request.now, start, request.aircraft, request.aircraft->LuggageCount(), task);
     });
     // Its unloading is left to the frames, and so is the call for its loading.
     if (aircraft->LuggageUnloadServiceStartTime == 0) aircraft->SetupLuggageLoad(*cart);

@@ -160,7 +160,7 @@ void SubSimulation::SimulateLuggageService() {
     }
     while (!_flightsToSimulateLuggage.empty()) {
         const auto request = _flightsToSimulateLuggage.extract(_flightsToSimulateLuggage.begin());
-        LuggageRequestComputer::LightSimulateLuggageService(_start, _end, request.mapped(), request.key());
+        LuggageRequestComputer::LightSimulateLuggageService(_end, request.mapped(), request.key());
     }
     if (!_isLast) return;
     for (const Ptr<CommercialEngineAircraft>& aircraft : _airliners) {

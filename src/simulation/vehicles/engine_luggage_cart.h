@@ -18,8 +18,7 @@ public:
     void StartProcess() override;
     /// Takes the aircraft on, and sets off unless it is busy.
     void StartProcessWithTask(std::int64_t now, const Ptr<IEngineAircraft>& aircraft);
-    /// What ended before `saveTime` is paid already.
-    void LightSimulate(std::int64_t saveTime, std::int64_t now, std::int64_t requestTime,
+    void LightSimulate(std::int64_t now, std::int64_t requestTime,
                        const Ptr<IEngineAircraft>& aircraft, int quantity, LuggageCartTask task);
 
     float CurrentLoad() const { return _currentLoad; }
@@ -71,10 +70,10 @@ private:
     void EndOfTask();
 
     // engine_luggage_cart_catch_up.cpp
-    void SimulationAfterStartUnload(std::int64_t saveTime, std::int64_t now, std::int64_t start, float quantity);
-    void SimulationAfterStartLoad(std::int64_t saveTime, std::int64_t now, std::int64_t start, float quantity);
+    void SimulationAfterStartUnload(std::int64_t now, std::int64_t start, float quantity);
+    void SimulationAfterStartLoad(std::int64_t now, std::int64_t start, float quantity);
     /// Gives the end of the work at the aircraft, or nothing when that is not over at `now`.
-    std::optional<std::int64_t> SimulateWorkAtRamp(std::int64_t saveTime, std::int64_t now, std::int64_t start,
+    std::optional<std::int64_t> SimulateWorkAtRamp(std::int64_t now, std::int64_t start,
                                                    float quantity);
     void SimulateUnloadUnderAirport(std::int64_t now, std::int64_t arrival);
     void StayUnderAirport(std::int64_t now);

@@ -21,7 +21,7 @@ Ptr<EngineBaggageCarousel> FirstFreeCarousel(std::int64_t now) {
 
 }  // namespace
 
-void EngineLuggageCart::LightSimulate(std::int64_t saveTime, std::int64_t now, std::int64_t requestTime,
+void EngineLuggageCart::LightSimulate(std::int64_t now, std::int64_t requestTime,
                                       const Ptr<IEngineAircraft>& aircraft, int quantity, LuggageCartTask task) {
     _currentLoad = 0;
     SimulationEnqueueAircraft(requestTime, aircraft, SimulationReservationReason::LuggageCart);
@@ -31,13 +31,13 @@ void EngineLuggageCart::LightSimulate(std::int64_t saveTime, std::int64_t now, s
     _currentTask = task;
     OnArrivedAtRamp(requestTime);
     if (IsUnloading()) {
-        SimulationAfterStartUnload(saveTime, now, requestTime, static_cast<float>(quantity));
+        SimulationAfterStartUnload(now, requestTime, static_cast<float>(quantity));
     } else {
-        SimulationAfterStartLoad(saveTime, now, requestTime, static_cast<float>(quantity));
+        SimulationAfterStartLoad(now, requestTime, static_cast<float>(quantity));
     }
 }
 
-std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t saveTime, std::int64_t now,
+std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t now,
                                                                   std::int64_t start, float quantity) {
     SetRampAsDestination();
     const auto arrival = SimulateDrive(now, start, VehicleStatus::GoingToRamp);
@@ -71,10 +71,10 @@ std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t s
     return end;
 }
 
-void EngineLuggageCart::SimulationAfterStartUnload(std::int64_t saveTime, std::int64_t now, std::int64_t start,
+void EngineLuggageCart::SimulationAfterStartUnload(std::int64_t now, std::int64_t start,
                                                    float quantity) {
     _currentCarousel.reset();
-    const auto end = SimulateWorkAtRamp(saveTime, now, start, quantity);
+    const auto end = SimulateWorkAtRamp(now, start, quantity);
     if (!end) return CommercialAircraft()->SetupLuggageLoad(*this);
 LightSimulation::RequestLuggageLoad(*end, CommercialAircraft());
     SetUnderAirportAsDestination();
@@ -115,7 +115,7 @@ LightSimulation::CollectLuggage(start, *CommercialAircraft());
     SimulateGoBackToVehicleDepot(now, end);
 }
 
-void EngineLuggageCart::SimulationAfterStartLoad(std::int64_t saveTime, std::int64_t now, std::int64_t start,
+void EngineLuggageCart::SimulationAfterStartLoad(std::int64_t now, std::int64_t start,
                                                  float quantity) {
     SetUnderAirportAsDestination();
     const auto arrival = SimulateDrive(now, start, VehicleStatus::GoingToServiceBuilding);
@@ -134,7 +134,7 @@ if (!isLoaded && now < AbortRefillTime()) return StayUnderAirport(now);
         if (const Ptr<EngineBeltLoader> loader = CommercialAircraft()->BeltLoader.Lock())
             loader->LightSimulateLeave(now, ready);
         SimulateGoBackToVehicleDepot(now, ready);
-    } else if (const auto end = SimulateWorkAtRamp(saveTime, now, ready, quantity)) {
+    } else if (const auto end = SimulateWorkAtRamp(now, ready, quantity)) {
         SimulateGoBackToVehicleDepot(now, *end);
     }
 }

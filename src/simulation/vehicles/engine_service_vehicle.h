@@ -29,8 +29,8 @@ public:
 
     bool VehicleIsAvailableForSimulation(const IEngineAircraft& aircraft, std::int64_t requestTime,
                                          std::int64_t maximumTime) const;
-    /// Replays a service that it may begin at `start`. What ended before `saveTime` is paid already.
-    void LightSimulate(std::int64_t saveTime, std::int64_t now, std::int64_t start,
+    /// Replays a service that it may begin at `start`.
+    void LightSimulate(std::int64_t now, std::int64_t start,
                        const Ptr<IEngineAircraft>& aircraft, int quantity);
 
 protected:
@@ -40,7 +40,7 @@ protected:
         std::int64_t &StartTime, &EndTime;
     };
     struct Replay {
-        std::int64_t SaveTime, Now;
+        std::int64_t Now;
         float Quantity;
     };
 

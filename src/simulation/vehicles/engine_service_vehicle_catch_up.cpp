@@ -17,12 +17,12 @@ bool EngineServiceVehicle::VehicleIsAvailableForSimulation(const IEngineAircraft
            FirstAvailability(requestTime, aircraft) < maximumTime - info.AbortRefillXSecondsBeforeTaxiwayOut();
 }
 
-void EngineServiceVehicle::LightSimulate(std::int64_t saveTime, std::int64_t now, std::int64_t start,
+void EngineServiceVehicle::LightSimulate(std::int64_t now, std::int64_t start,
                                          const Ptr<IEngineAircraft>& aircraft, int quantity) {
     _currentLoad = 0;
     SimulationEnqueueAircraft(start, aircraft, ReservationReason());
     SetServing(true);
-    SimulationAfterStart({saveTime, now, static_cast<float>(std::max(quantity, 1))}, start);
+    SimulationAfterStart({now, static_cast<float>(std::max(quantity, 1))}, start);
 }
 
 CurrentFlightStateRow EngineServiceVehicle::CurrentSaveFlightState() const {

@@ -3,7 +3,8 @@
 #include "app/config/config_images.h"
 #include "app/config/settings/game_engine_info.h"
 #include "economy/wallet/currency_manager.h"
-#include "engine/locale/time_format.h"
+#include "engine/locale/format.h"
+#include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/graphics/text.h"
@@ -122,7 +123,7 @@ class SkipTimeCooldownTimerView final : public Behaviour {
     void Show() const {
         const std::int64_t reset = SkipTimeManager::Instance()->GetSkipTimeDefault().IrlResetDate;
         const std::int64_t seconds = std::max<std::int64_t>(reset - Times::GetCurrentIrlTimestamp(), 0);
-        GetComponent<Text>()->SetText(FormatDuration(TimeSpan::FromSeconds(static_cast<double>(seconds)), seconds >= kHour ? "hh'h'mm'm'" : "mm'm'ss's'"));
+        GetComponent<Text>()->SetText(ToText(TimeSpan::FromSeconds(static_cast<double>(seconds)), seconds >= kHour ? "hh'h'mm'm'" : "mm'm'ss's'"));
     }
 };
 REFLECT(SkipTimeCooldownTimerView);

@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
 
@@ -29,9 +30,12 @@ void PreviewExpansion(Player&, Arguments& arguments) {
     TaxiwayExpansionPreview::Instance()->ShowExpansionPreview(*Airport::Current()->GetApronConfig(), NextExpansion(arguments));
 }
 
-void GrantRunway(Player&, Arguments& arguments) {
+void GrantRunway(Player& player, Arguments& arguments) {
     const int level = static_cast<int>(arguments.Integer());
     GameEngine::BuildableManager().All<Runway>()[0]->Twin().HaulTypeCompatibility()->ForceUpgrade(level);
+    // The works take an hour, which is skipped.
+    player.RunFrames(2);
+    if (!player.RunUntil([] { return !GameEngine::TimeManager().SkippingTime.Value(); }, TimeSpan::FromSeconds(30))) throw Failure("the works do not end");
 }
 
 const Command commands[] = {

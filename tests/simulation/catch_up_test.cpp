@@ -1,0 +1,228 @@
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/core/time.h"
+#include "engine/scene/engine.h"
+#include "foundation/helpers/time/times.h"
+#include "foundation/player/player_data.h"
+#include "liveops/skip_time/skip_time_manager.h"
+#include "running_game_test.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/player.h"
+#include "save/tables/financial_operation_table.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine_info.h"
+#include "simulation/orders/player_order_data.h"
+#include "simulation/vehicles/engine_vehicle.h"
+#include "support/planned_airport.h"
+#include "ui/catch_up/skip_times_adapter.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr std::int64_t kHour = 3600, kDay = 24 * kHour;
+
+class CatchUpTest : public RunningGameTest {
+protected:
+    /// By operation.
+    using Figures = std::map<std::string, std::int64_t>;
+
+    void SetUp() override { Boot(); }
+
+    static void PlanFlights(int count) {
+        PlannedAirport::AddServices();
+        RunFrames(2);
+        PlannedAirport::Plan(*SimulationEngine::Data().EngineRamps[0], count, GameDate::Now() + 3 * kHour);
+    }
+
+    static void PlayUntil(const Function<bool()>& isDone) {
+        for (int frame = 0; frame < 60'000 && !isDone(); ++frame) RunFrames(1, Time::kMaximumDeltaTime);
+        ASSERT_TRUE(isDone());
+    }
+    static void FinishReplay() {
+        PlayUntil([] { return !LightSimulation::SimulationIsRunning().Value() && !GameEngine::TimeManager().SkippingTime.Value(); });
+    }
+    static void Skip(std::int64_t seconds) {
+        GameEngine::SkipTime(seconds);
+        FinishReplay();
+    }
+    static void Minimise(TimeSpan span) {
+        Engine::SetFocus(false);
+        WallClock::Advance(span);
+        Engine::SetFocus(true);
+    }
+    void Close(TimeSpan span) {
+        Restart();
+        WallClock::Advance(span);
+        Boot();
+    }
+
+    static bool IsCalm() {
+        return std::ranges::all_of(SimulationEngine::FlightList(), &IFlight::RealTakeOffEndTime) &&
+               SimulationEngine::EngineAircraftList().IsEmpty() && SimulationEngine::EnginePassengers().IsEmpty() &&
+               std::ranges::all_of(VehicleHelpers::GetVehicles(), [](const auto& vehicle) { return vehicle->Twin().IsAvailable(); });
+    }
+    static Figures Payments(bool sum = false) {
+        Figures figures;
+        for (const auto& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(0)) figures[row.OperationId] += sum ? row.Value : 1;
+        return figures;
+    }
+    static void ExpectEachPaidOnce(int flights) {
+        Figures payments = Payments();
+        for (const char* charge : {"AircraftCharges", "PaxCharges", "FuelServiceRevenues", "CateringServiceRevenues", "InspectionServiceRevenues", "CabinCleaningServiceRevenues"})
+            EXPECT_EQ(payments[charge], flights) << charge;
+        EXPECT_EQ(payments["LuggageServiceRevenues"], 2 * flights);
+        EXPECT_EQ(Player::Data().FlightsCommercialCount(), flights);
+        EXPECT_EQ(Player::Data().BoardedPaxCount().Value(), 30 * flights);
+    }
+    static std::int64_t Dollars() { return CurrencyManager::GetCurrency(CurrencyType::Dollar)->Value(); }
+};
+
+TEST(SubSimulations, EachPassCutsEverySpanThatHasLandingsAtItsMedian) {
+    using Ends = std::vector<std::int64_t>;
+    const Ends landings{10, 20, 30, 40, 50, 60, 70};
+    EXPECT_EQ(LightSimulation::PlanSubSimulations(0, 100, landings, 100, 100), Ends{100});
+    EXPECT_EQ(LightSimulation::PlanSubSimulations(0, 100, landings, 101, 100), (Ends{40, 100}));
+    EXPECT_EQ(LightSimulation::PlanSubSimulations(0, 100, landings, 401, 100), (Ends{20, 40, 55, 100}));
+    EXPECT_EQ(LightSimulation::PlanSubSimulations(80, 100, landings, 401, 0), Ends{100});
+}
+
+class CatchUpFromStatusTest : public CatchUpTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CatchUpFromStatusTest, AFlightLeftAtAnyStatusPaysOnceAndStrandsNothing) {
+    PlanFlights(1);
+    Skip(2 * kHour);
+    const auto& aircraft = SimulationEngine::EngineAircraftList();
+    for (const AircraftStatus status : {AircraftStatus::FinalApproaching, AircraftStatus::LandingOnRunway, AircraftStatus::TaxiwayIn, AircraftStatus::Parking, AircraftStatus::Disembarking, AircraftStatus::BeingInspected, AircraftStatus::Waiting, AircraftStatus::Boarding, AircraftStatus::Pushback, AircraftStatus::TaxiwayOut, AircraftStatus::TakingOff, AircraftStatus::Climbing}) {
+        PlayUntil([&] { return aircraft.IsEmpty() ? SimulationEngine::FlightList()[0]->RealTakeOffEndTime != 0 : aircraft[0]->Status().Value() >= status; });
+        Skip(GetParam());
+    }
+    PlayUntil(IsCalm);
+    ExpectEachPaidOnce(1);
+}
+INSTANTIATE_TEST_SUITE_P(SecondsAway, CatchUpFromStatusTest, testing::Values(0, 170, 1100));
+
+TEST_F(CatchUpTest, AGameThatIsClosedAgainAndAgainPaysEachFlightOnce) {
+    PlanFlights(2);
+    for (int launch = 0; launch < 14; ++launch) {
+        RunFor(TimeSpan::FromSeconds(60), Time::kMaximumDeltaTime);
+        Close(TimeSpan::FromSeconds(120));
+    }
+    PlayUntil(IsCalm);
+    ExpectEachPaidOnce(2);
+}
+
+TEST_F(CatchUpTest, ADayEarnsTheSameLiveAsReplayedInSeveralStretches) {
+    PlanFlights(6);
+    Restart();
+    const auto save = UserSaveManager::GetSavePath(), copy = TempFolder() / "morning.db";
+    std::filesystem::copy_file(save, copy);
+    Boot();
+    const std::int64_t before = Dollars();
+    PlayUntil(IsCalm);
+    ExpectEachPaidOnce(6);
+    const std::int64_t evening = GameDate::Now(), live = Dollars() - before;
+    const Figures liveFigures = Payments(true);
+
+    Restart();
+    std::filesystem::copy_file(copy, save, std::filesystem::copy_options::overwrite_existing);
+    WallClock::Simulate(DateTime::Utc(2026, 3, 2, 9, 1));
+    Boot();
+    const_cast<SimulationEngineInfo&>(GameEngine::SimulationEngineConfig()).MaximumPaxPerSimulation = 1;
+    Skip(evening - GameDate::Now());
+    PlayUntil(IsCalm);
+    ExpectEachPaidOnce(6);
+    EXPECT_NEAR(Dollars() - before, live, live / 10) << testing::PrintToString(liveFigures) << testing::PrintToString(Payments(true));
+    RecordProperty("live", live);
+    RecordProperty("replayed", Dollars() - before);
+}
+
+TEST_F(CatchUpTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
+    PlanFlights(2);
+    Minimise(TimeSpan::FromHours(1));
+    PlayUntil([] { return LightSimulation::SimulationState().Value() == "Saving totals"; });
+    // The file and its journal, as a kill would leave them.
+    const auto folder = UserSaveManager::GetSavePath().parent_path(), copy = TempFolder() / "killed";
+    std::filesystem::create_directory(copy);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with(UserSaveManager::kFileName)) std::filesystem::copy(file, copy);
+    }
+    FinishReplay();
+    const std::int64_t whole = Dollars();
+
+    Restart();
+    std::filesystem::copy(copy, folder, std::filesystem::copy_options::overwrite_existing);
+    Boot();
+    ExpectEachPaidOnce(2);
+    EXPECT_EQ(Dollars(), whole);
+}
+
+TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {
+    PlanFlights(2);
+    std::int64_t left = GameDate::Now();
+    Close(TimeSpan::FromDays(365));
+    EXPECT_NEAR(GameDate::Now() - left, 2 * kHour * 12, 5);
+
+    left = GameDate::Now();
+    Close(TimeSpan::FromDays(-30));
+    EXPECT_NEAR(GameDate::Now() - left, 60 * 12, 5);
+    TakeErrors();
+    ExpectEachPaidOnce(2);
+}
+
+TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
+    while (!PlayerLevelManager::Instance()->ShouldApplyDailyCost()) PlayerLevelManager::Instance()->SetExperience(PlayerLevelManager::Instance()->GetNextLevelRequiredExperience(), false);
+    Skip(kDay - 30 - GameDate::Now() % kDay);
+    const std::int64_t perDay = Payments()["RunwayCosts"];
+    EXPECT_GT(perDay, 0);
+    Skip(kHour);
+    EXPECT_EQ(Payments()["RunwayCosts"], perDay);
+    Skip(2 * kDay);
+    EXPECT_EQ(Payments()["RunwayCosts"], 3 * perDay);
+}
+
+TEST_F(CatchUpTest, AnOrderIsDeliveredOnceEvenInALaterStretch) {
+    PlanFlights(4);
+    const auto garbage = []() -> Stock& { return SimulationEngine::Data().EngineCabinCleaningBuildings[0]->CurrentStock(); };
+    ASSERT_TRUE(PlayerOrderData::CreateGarbageCleanOrder(10, Times::GetCurrentIrlTimestamp() + 1800, 1));
+    const_cast<SimulationEngineInfo&>(GameEngine::SimulationEngineConfig()).MaximumPaxPerSimulation = 1;
+    Skip(14 * kHour);
+    EXPECT_TRUE(PlayerOrderData::GarbageCleanIsNullEmpty());
+    const float left = garbage().Value();
+    Reboot();
+    EXPECT_TRUE(PlayerOrderData::GarbageCleanIsNullEmpty());
+    EXPECT_NEAR(garbage().Value(), left, 1);
+}
+
+TEST_F(CatchUpTest, SkipsTakenTogetherAllRunAndComeBackAfterTheirPeriod) {
+    using enum SkipTimeType;
+    const auto listed = [] {
+        std::vector<std::pair<SkipTimeType, int>> options;
+        for (const SkipTimeModel& option : SkipTimesAdapter::GetOptions()) options.emplace_back(option.Type, option.Remaining);
+        return options;
+    };
+    using Listed = decltype(listed());
+    SkipTimeManager& skips = *SkipTimeManager::Instance();
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 13);
+    skips.AddSkipTimeShop("long", 2, 8 * kHour, 0);
+    EXPECT_EQ(listed(), (Listed{{Free, 2}, {Shop, 2}}));
+
+    const std::int64_t start = GameDate::Now();
+    for (const SkipTimeType type : {Free, Free, Paid, Shop}) skips.RequestSkipTime(type, "long");
+    EXPECT_EQ(listed(), (Listed{{Ad, 2}, {Shop, 1}, {Paid, 2}}));
+    for (const SkipTimeType type : {Paid, Paid, Paid, Ad}) skips.RequestSkipTime(type);
+    for (int ad = 0; ad < 2; ++ad) skips.ProceedSkipTime(Ad);
+    RunFrames(600);
+    EXPECT_EQ((GameDate::Now() - start) / kHour, 7 * 2 + 8);
+    EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::HardCurrency)->Value(), 13 - 2 - 4 - 6);
+
+    Close(TimeSpan::FromHours(11));
+    EXPECT_EQ(listed(), (Listed{{Shop, 1}, {Free, 0}}));
+    Minimise(TimeSpan::FromHours(1));
+    FinishReplay();
+    EXPECT_EQ(listed(), (Listed{{Free, 2}, {Shop, 1}}));
+}
+
+}  // namespace
+}  // namespace paxhaven
