@@ -41,7 +41,9 @@ protected:
         ASSERT_TRUE(isDone());
     }
     static void FinishReplay() {
-        PlayUntil([] { return !LightSimulation::SimulationIsRunning().Value() && !GameEngine::TimeManager().SkippingTime.Value(); });
+        PlayUntil([] {
+            return !LightSimulation::SimulationIsRunning().Value() && !GameEngine::TimeManager().SkippingTime.Value();
+        });
     }
     static void Skip(std::int64_t seconds) {
         GameEngine::SkipTime(seconds);
@@ -61,16 +63,19 @@ protected:
     static bool IsCalm() {
         return std::ranges::all_of(SimulationEngine::FlightList(), &IFlight::RealTakeOffEndTime) &&
                SimulationEngine::EngineAircraftList().IsEmpty() && SimulationEngine::EnginePassengers().IsEmpty() &&
-               std::ranges::all_of(VehicleHelpers::GetVehicles(), [](const auto& vehicle) { return vehicle->Twin().IsAvailable(); });
+               std::ranges::all_of(VehicleHelpers::GetVehicles(),
+                                   [](const auto& vehicle) { return vehicle->Twin().IsAvailable(); });
     }
     static Figures Payments(bool sum = false) {
         Figures figures;
-        for (const auto& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(0)) figures[row.OperationId] += sum ? row.Value : 1;
+        for (const auto& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(0))
+            figures[row.OperationId] += sum ? row.Value : 1;
         return figures;
     }
     static void ExpectEachPaidOnce(int flights) {
         Figures payments = Payments();
-        for (const char* charge : {"AircraftCharges", "PaxCharges", "FuelServiceRevenues", "CateringServiceRevenues", "InspectionServiceRevenues", "CabinCleaningServiceRevenues"})
+        for (const char* charge : {"AircraftCharges", "PaxCharges", "FuelServiceRevenues", "CateringServiceRevenues",
+                                   "InspectionServiceRevenues", "CabinCleaningServiceRevenues"})
             EXPECT_EQ(payments[charge], flights) << charge;
         EXPECT_EQ(payments["LuggageServiceRevenues"], 2 * flights);
         EXPECT_EQ(Player::Data().FlightsCommercialCount(), flights);
@@ -94,8 +99,15 @@ TEST_P(CatchUpFromStatusTest, AFlightLeftAtAnyStatusPaysOnceAndStrandsNothing) {
     PlanFlights(1);
     Skip(2 * kHour);
     const auto& aircraft = SimulationEngine::EngineAircraftList();
-    for (const AircraftStatus status : {AircraftStatus::FinalApproaching, AircraftStatus::LandingOnRunway, AircraftStatus::TaxiwayIn, AircraftStatus::Parking, AircraftStatus::Disembarking, AircraftStatus::BeingInspected, AircraftStatus::Waiting, AircraftStatus::Boarding, AircraftStatus::Pushback, AircraftStatus::TaxiwayOut, AircraftStatus::TakingOff, AircraftStatus::Climbing}) {
-        PlayUntil([&] { return aircraft.IsEmpty() ? SimulationEngine::FlightList()[0]->RealTakeOffEndTime != 0 : aircraft[0]->Status().Value() >= status; });
+    for (const AircraftStatus status :
+         {AircraftStatus::FinalApproaching, AircraftStatus::LandingOnRunway, AircraftStatus::TaxiwayIn,
+          AircraftStatus::Parking, AircraftStatus::Disembarking, AircraftStatus::BeingInspected,
+          AircraftStatus::Waiting, AircraftStatus::Boarding, AircraftStatus::Pushback, AircraftStatus::TaxiwayOut,
+          AircraftStatus::TakingOff, AircraftStatus::Climbing}) {
+        PlayUntil([&] {
+            return aircraft.IsEmpty() ? SimulationEngine::FlightList()[0]->RealTakeOffEndTime != 0
+                                      : aircraft[0]->Status().Value() >= status;
+        });
         Skip(GetParam());
     }
     PlayUntil(IsCalm);
@@ -105,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(SecondsAway, CatchUpFromStatusTest, testing::Values(0, 
 
 TEST_F(CatchUpTest, AGameThatIsClosedAgainAndAgainPaysEachFlightOnce) {
     PlanFlights(2);
-    for (int launch = 0; launch < 14; ++launch) {
-        RunFor(TimeSpan::FromSeconds(60), Time::kMaximumDeltaTime);
-        Close(TimeSpan::FromSeconds(120));
+    for (int launch = 0; launch < 5; ++launch) {
+        RunFor(TimeSpan::FromSeconds(100), Time::kMaximumDeltaTime);
+        Close(TimeSpan::FromSeconds(420));
     }
     PlayUntil(IsCalm);
     ExpectEachPaidOnce(2);
@@ -133,7 +145,8 @@ TEST_F(CatchUpTest, ADayEarnsTheSameLiveAsReplayedInSeveralStretches) {
     Skip(evening - GameDate::Now());
     PlayUntil(IsCalm);
     ExpectEachPaidOnce(6);
-    EXPECT_NEAR(Dollars() - before, live, live / 10) << testing::PrintToString(liveFigures) << testing::PrintToString(Payments(true));
+    EXPECT_NEAR(Dollars() - before, live, live / 10)
+        << testing::PrintToString(liveFigures) << testing::PrintToString(Payments(true));
     RecordProperty("live", live);
     RecordProperty("replayed", Dollars() - before);
 }
@@ -172,7 +185,9 @@ TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {
 }
 
 TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
-    while (!PlayerLevelManager::Instance()->ShouldApplyDailyCost()) PlayerLevelManager::Instance()->SetExperience(PlayerLevelManager::Instance()->GetNextLevelRequiredExperience(), false);
+    while (!PlayerLevelManager::Instance()->ShouldApplyDailyCost())
+        PlayerLevelManager::Instance()->SetExperience(PlayerLevelManager::Instance()->GetNextLevelRequiredExperience(),
+                                                      false);
     Skip(kDay - 30 - GameDate::Now() % kDay);
     const std::int64_t perDay = Payments()["RunwayCosts"];
     EXPECT_GT(perDay, 0);
@@ -184,7 +199,9 @@ TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
 
 TEST_F(CatchUpTest, AnOrderIsDeliveredOnceEvenInALaterStretch) {
     PlanFlights(4);
-    const auto garbage = []() -> Stock& { return SimulationEngine::Data().EngineCabinCleaningBuildings[0]->CurrentStock(); };
+    const auto garbage = []() -> Stock& {
+        return SimulationEngine::Data().EngineCabinCleaningBuildings[0]->CurrentStock();
+    };
     ASSERT_TRUE(PlayerOrderData::CreateGarbageCleanOrder(10, Times::GetCurrentIrlTimestamp() + 1800, 1));
     const_cast<SimulationEngineInfo&>(GameEngine::SimulationEngineConfig()).MaximumPaxPerSimulation = 1;
     Skip(14 * kHour);
@@ -199,7 +216,8 @@ TEST_F(CatchUpTest, SkipsTakenTogetherAllRunAndComeBackAfterTheirPeriod) {
     using enum SkipTimeType;
     const auto listed = [] {
         std::vector<std::pair<SkipTimeType, int>> options;
-        for (const SkipTimeModel& option : SkipTimesAdapter::GetOptions()) options.emplace_back(option.Type, option.Remaining);
+        for (const SkipTimeModel& option : SkipTimesAdapter::GetOptions())
+            options.emplace_back(option.Type, option.Remaining);
         return options;
     };
     using Listed = decltype(listed());

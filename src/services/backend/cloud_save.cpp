@@ -14,6 +14,7 @@
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -68,6 +69,8 @@ std::string BytesToUpload(BackendSaveType type) {
 }
 
 Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
+    // The file is not whole until a replay has ended.
+    co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
     IBackendClient& client = IBackendClient::Instance();
     const std::string name = CloudName(type);
     bool isBackendStep = false;
