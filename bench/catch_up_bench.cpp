@@ -21,7 +21,8 @@ void ReplayOfHoursAway(benchmark::State& state) {
     PlannedAirport::AddServices();
     const auto hours = static_cast<int>(state.range(0));
     std::int64_t landing = GameDate::Now() + 3600;
-    for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps) PlannedAirport::Plan(*ramp, 4 * hours, landing += 900);
+    for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
+        PlannedAirport::Plan(*ramp, 4 * hours, landing += 900);
     Engine::RunFrame(1.0 / 60);
 
     for (auto _ : state) {

@@ -31,7 +31,9 @@ inline void AddGate(float x) {
 /// The buildings, the stocks and one vehicle of each service.
 inline void AddServices() {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
-    const auto spawn = [&](const char* id, float x, float z) { return buildables.SpawnBuildable(id, {x, -5, z}, {0, 180, 0}); };
+    const auto spawn = [&](const char* id, float x, float z) {
+        return buildables.SpawnBuildable(id, {x, -5, z}, {0, 180, 0});
+    };
     const auto depot = spawn("vehicle_depot_large", 160, -20).As<VehicleDepot>();
     const auto park = [&](VehicleType type) {
         if (!depot->CanAddNewTruck()) depot->UnlockParkingSlot();
@@ -43,9 +45,11 @@ inline void AddServices() {
         const auto building = spawn(id, std::exchange(x, x - 24), 16).As<ServiceEquipment>();
         park(building->GetTrade().Vehicle)->SetServiceEquipment(building);
     }
-    for (const VehicleType type : {VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader}) park(type);
+    for (const VehicleType type : {VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader})
+        park(type);
     for (const auto& tank : SimulationEngine::Data().EngineFuelDepots) tank->CurrentFuel().Fill(GameDate::Now());
-    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings) kitchen->CurrentStock().Fill(GameDate::Now());
+    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings)
+        kitchen->CurrentStock().Fill(GameDate::Now());
 }
 
 /// Signs a charter with every service, and plans it back to back. Each take-off pays 1,000, and each passenger 10.

@@ -3,6 +3,10 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airlines/objectives/contract_objective.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/core/log.h"
@@ -10,14 +14,10 @@
 #include "save/player.h"
 #include "save/tables/contract_tables.h"
 #include "save/tables/flight_performance_queries.h"
+#include "save/tables/objective_tables.h"
 #include "save/tables/progress_table.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "app/config/airlines/airline.h"
-#include "app/config/airlines/airline_pax_satisfaction.h"
-#include "airlines/objectives/contract_objective.h"
-#include "save/tables/objective_tables.h"
 
 namespace paxhaven {
 

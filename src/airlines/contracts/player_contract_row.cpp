@@ -4,6 +4,9 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/performance_utils.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/objectives/contract_objective.h"
 #include "airlines/scoring/score_computers.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
@@ -14,11 +17,8 @@
 #include "save/tables/contract_tables.h"
 #include "save/tables/flight_performance_queries.h"
 #include "services/analytics/velkor_analytics.h"
-#include "airlines/objectives/contract_objective.h"
-#include "airlines/liveries/livery.h"
-#include "airlines/liveries/player_livery_manager.h"
-#include "simulation/core/light_simulation.h"
 #include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -104,7 +104,8 @@ ServiceType PlayerContractRow::GetServiceType() const {
 
 void PlayerContractRow::AddDelay(std::int64_t delay) {
     Delays.push_back({ContractId, std::max<std::int64_t>(delay, 0)});
-if (SimulationResult* result = LightSimulation::PendingResult()) return result->DelaysToInsert.push_back(Delays.back());
+    if (SimulationResult* result = LightSimulation::PendingResult())
+        return result->DelaysToInsert.push_back(Delays.back());
     Saved<ContractTables>().SaveDelay(Delays.back());
 }
 
@@ -119,9 +120,9 @@ void PlayerContractRow::SaveContractEnd(bool isBreakdown, std::int64_t endDate, 
 }
 
 bool PlayerContractRow::LeaveToCatchUp() const {
-SimulationResult* result = LightSimulation::PendingResult();
-if (result) result->ContractsToUpdate.insert(ContractId);
-return result != nullptr;
+    SimulationResult* result = LightSimulation::PendingResult();
+    if (result) result->ContractsToUpdate.insert(ContractId);
+    return result != nullptr;
 }
 
 void PlayerContractRow::ForceContractEnd(std::int64_t date) {

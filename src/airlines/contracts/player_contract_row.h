@@ -40,8 +40,8 @@ struct PlayerContractRow {
 
     /// These two also write the save.
     void AddDelay(std::int64_t delay);
-/// True while a replay runs, which will then write the whole row at its end.
-bool LeaveToCatchUp() const;
+    /// True while a replay runs, which will then write the whole row at its end.
+    bool LeaveToCatchUp() const;
     /// `cancelledFlightsCount` is those that the end itself takes off the planning.
     void SaveContractEnd(bool isBreakdown, std::int64_t endDate, int relationship, int relationshipChange,
                          int cancelledFlightsCount);

@@ -4,6 +4,7 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/liveries/player_livery_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/service_manager.h"
 #include "engine/core/log.h"
@@ -17,7 +18,6 @@
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "simulation/core/simulation_engine_data.h"
-#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -166,7 +166,7 @@ FlightCompletionStatus CommercialFlight::GetFlightCompletionStatus() const {
 }
 
 void CommercialFlight::Reset() {
-if (RealTakeOffEndTime == 0) RealBoardingTime = 0;
+    if (RealTakeOffEndTime == 0) RealBoardingTime = 0;
     ClearValues();
     SetLuggageUnloadState(LuggageUnloadStatus::Waiting);
 }

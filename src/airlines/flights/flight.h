@@ -50,8 +50,8 @@ public:
     /// From 0 to 1, as the aircraft found them.
     float RunwayWear = 0, TaxiwayWear = 0, RampWear = 0;
     std::string LiveryId;
-/// FlightPayments keeps them.
-std::set<std::string> PaidCharges;
+    /// FlightPayments keeps them.
+    std::set<std::string> PaidCharges;
     std::string LandingAirPathId;
 
     // The plan, which only the flight itself writes. For a light aircraft the inspection is its parking.

@@ -1,20 +1,20 @@
 #include "airlines/flights/ramp_planning.h"
 
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "app/config/airlines/airline.h"
 #include "engine/core/log.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_tables.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
-#include "airlines/liveries/player_livery_manager.h"
-#include "airlines/liveries/livery.h"
-#include "app/config/airlines/airline.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/utils/flight_extensions.h"
-#include "simulation/core/light_simulation.h"
-#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -46,7 +46,8 @@ void RampPlanning::AddNewFlightsToPlanning(const std::vector<Ptr<CommercialFligh
     std::vector<FlightRow> rows;
     for (const Ptr<CommercialFlight>& flight : newFlights) {
         const FleetPair pair{flight->GetAirline()->Id(), flight->GetAircraftModel()->Id()};
-        if (const auto livery = PlayerLiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair)) flight->LiveryId = livery->Id();
+        if (const auto livery = PlayerLiveryManager::Instance().SetLiveryByAirlineAndAircraft(pair))
+            flight->LiveryId = livery->Id();
         flight->IsCancelled = false;
         Append(flight);
         AddFlightActions(flight);
@@ -57,8 +58,7 @@ void RampPlanning::AddNewFlightsToPlanning(const std::vector<Ptr<CommercialFligh
 
 void RampPlanning::UpdatePlanningFlight(const std::string& flightId, std::int64_t newStartTime) {
     const Ptr<CommercialFlight> flight = Find(flightId);
-    if (!flight)
-        return Log::Error("Couldn't Find Flight with ID " + flightId + " in the Ramp's Flights List !");
+    if (!flight) return Log::Error("Couldn't Find Flight with ID " + flightId + " in the Ramp's Flights List !");
     RemoveFlightFromPlanning(flight);
     flight->UpdateStartTime(newStartTime);
     AddNewFlightsToPlanning({flight});
@@ -74,7 +74,7 @@ void RampPlanning::RemoveFlightFromPlanning(Ptr<CommercialFlight> flight) {
     SimulationEngineData::Instance().FlightList.Remove(flight);
     _flights.Remove(flight);
     DeleteFlightActions(*flight);
-if (SimulationResult* result = LightSimulation::PendingResult()) return result->FlightsToDelete.push_back(flight);
+    if (SimulationResult* result = LightSimulation::PendingResult()) return result->FlightsToDelete.push_back(flight);
     Saved<FlightTable>().RemoveFlight(flight->FlightId());
     Logs::Planning.Write("Removed flight {} from Planning ! Remaining count : {}", flight->FlightId(),
                          _flights.Count());

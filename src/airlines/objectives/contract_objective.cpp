@@ -10,10 +10,10 @@
 #include "foundation/events/messenger_events.h"
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/objective_tables.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -48,7 +48,8 @@ bool ContractObjective::NeedToListen() const {
 }
 
 void ContractObjective::SaveProgressChange() {
-if (SimulationResult* result = LightSimulation::PendingResult()) return result->ContractObjectivesToUpdate.push_back(Save());
+    if (SimulationResult* result = LightSimulation::PendingResult())
+        return result->ContractObjectivesToUpdate.push_back(Save());
     Saved<ObjectiveTables>().UpdateContractObjectiveProgress(Save());
 }
 
@@ -72,13 +73,15 @@ void PassengerRateObjective::Count(const EnginePassenger& passenger) {
 }
 
 void BoardingRateObjective::RegisterListeners() {
-    Messenger::AddListener(MessengerEvents::PaxBoarded, [this](EnginePassenger& passenger) { Count(passenger); })
-        .AddTo(_compositeDisposable);
+    Messenger::AddListener(MessengerEvents::PaxBoarded, [this](EnginePassenger& passenger) {
+        Count(passenger);
+    }).AddTo(_compositeDisposable);
 }
 
 void CheckInRateObjective::RegisterListeners() {
-    Messenger::AddListener(MessengerEvents::PaxCheckedIn, [this](EnginePassenger& passenger) { Count(passenger); })
-        .AddTo(_compositeDisposable);
+    Messenger::AddListener(MessengerEvents::PaxCheckedIn, [this](EnginePassenger& passenger) {
+        Count(passenger);
+    }).AddTo(_compositeDisposable);
 }
 
 void FlightCompletionObjective::RegisterListeners() {
@@ -99,7 +102,6 @@ void GeneralPAXSatisfactionObjective::RegisterListeners() {
 void SavedAverageObjective::RegisterListeners() {
     OnOwnFlightPerformance()
         .Subscribe([this](const Ptr<FlightPerformanceRow>& flight) {
-            
             if (std::ranges::count(flight->ObjectiveCompletions, Data().Id(),
                                    &FlightPerformanceObjectiveCompletionRow::ObjectiveId) > 0)
                 TakeSavedAverage();
@@ -135,9 +137,10 @@ void AverageTimeObjective::FetchRelatedData() {
 }
 
 void DisembarkationDurationObjective::RegisterListeners() {
-    Messenger::AddListener(MessengerEvents::DisembarkationDurationUpdated,
-                           [this](CommercialFlight& flight, float seconds) { Record(flight.GetContractId(), seconds); })
-        .AddTo(_compositeDisposable);
+    Messenger::AddListener(MessengerEvents::DisembarkationDurationUpdated, [this](CommercialFlight& flight,
+                                                                                  float seconds) {
+        Record(flight.GetContractId(), seconds);
+    }).AddTo(_compositeDisposable);
 }
 
 std::string DisembarkationDurationObjective::ProgressToString() const {

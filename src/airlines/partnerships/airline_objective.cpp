@@ -5,8 +5,8 @@
 #include "app/startup/game_initialization_status.h"
 #include "engine/reactive/timers.h"
 #include "save/tables/objective_tables.h"
-#include "simulation/core/light_simulation.h"
 #include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -46,7 +46,8 @@ AirlineObjectiveRow AirlineObjective::Save() const {
 }
 
 void AirlineObjective::SaveProgressChange() {
-if (SimulationResult* result = LightSimulation::PendingResult()) return result->AirlineObjectivesToUpdate.push_back(Save());
+    if (SimulationResult* result = LightSimulation::PendingResult())
+        return result->AirlineObjectivesToUpdate.push_back(Save());
     Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(Save());
 }
 

@@ -19,11 +19,11 @@
 #include "save/tables/airline_tables.h"
 #include "save/tables/contract_tables.h"
 #include "services/analytics/velkor_analytics.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/shell/ui_manager.h"
-#include "simulation/core/light_simulation.h"
-#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -60,31 +60,35 @@ std::array<Term, 4> Judge(const PlayerContractRow& contract, int relationship, b
     const auto current = static_cast<float>(relationship);
     return {{
         {info.GetComfortChange(current, grade(1 - wear)), Reason("Wear", "#WEAR", ToText(wear, "P"))},
-        {info.GetMandatoryCompletionChange(current, grade(completion)), Reason("ContractCompletion", "#COMPLETION", ToText(completion, "P"))},
+        {info.GetMandatoryCompletionChange(current, grade(completion)),
+         Reason("ContractCompletion", "#COMPLETION", ToText(completion, "P"))},
         {info.GetServicesChange(current, grade(services)), Reason("Services", "#SERVICES", ToText(services, "P"))},
         {info.GetTimelinessChange(current, timeliness), Reason("Timeliness", "#TIMELINESS", ToText(tardiness, "n0"))},
     }};
 }
 
 void LogRelationshipUpdate(int change, std::string_view reason) {
-    if (change != 0) LogUtils::LogColor(fmt::format("{} → <b>{:+}</b>", reason, change), change > 0 ? "89DE21" : "CC2222");
+    if (change != 0)
+        LogUtils::LogColor(fmt::format("{} → <b>{:+}</b>", reason, change), change > 0 ? "89DE21" : "CC2222");
 }
 
 void SaveRelationship(const PlayerAirline& airline) {
-if (SimulationResult* result = LightSimulation::PendingResult()) {
-result->PlayerAirlinesToUpdate.insert(airline.AirlineId());
-return;
-}
+    if (SimulationResult* result = LightSimulation::PendingResult()) {
+        result->PlayerAirlinesToUpdate.insert(airline.AirlineId());
+        return;
+    }
     Saved<AirlineTables>().UpdateAirlineAfterContractCompletion(airline.Save());
     PlayerAirlineManager::UpdateGlobalRelationship();
 }
 
 void AddEventTokens(ContractBonusRewardCollection& bonus, const Airline& airline, int multiplier) {
     const LiveEventManager& events = *LiveEventManager::Instance();
-    if (!events.MainEventInProgress() || !events.MainEvent().Value()->ContainsAirlineForCurrentAirport(airline.Id())) return;
+    if (!events.MainEventInProgress() || !events.MainEvent().Value()->ContainsAirlineForCurrentAirport(airline.Id()))
+        return;
     const auto isToken = [](const auto& reward) { return reward->GetCurrencyInfo()->Type() == CurrencyType::Event; };
     if (bonus.Currencies().empty() || std::ranges::any_of(bonus.Currencies(), isToken)) return;
-    bonus.AddCurrency(Make<CurrencyReward>(bonus.Currencies().front()->Amount() * multiplier, CurrencyManager::GetInfo(CurrencyType::Event)));
+    bonus.AddCurrency(Make<CurrencyReward>(bonus.Currencies().front()->Amount() * multiplier,
+                                           CurrencyManager::GetInfo(CurrencyType::Event)));
 }
 
 void CollectPerfectBonus(const PlayerContractRow& contract) {
@@ -97,7 +101,8 @@ void CollectPerfectBonus(const PlayerContractRow& contract) {
     std::vector<FinancialOperation> operations;
     for (const Ptr<CurrencyReward>& reward : bonus->Currencies())
         operations.push_back(*reward->ToFinancialOperation(FinancialOperationId::PerfectContractReward, false));
-    MicroMessageUI::Instance()->DisplayMessage(LocalizedString::FromKey("UI/MicroMessage/PerfectReward"), "SP_Icon_RewardContract", operations);
+    MicroMessageUI::Instance()->DisplayMessage(LocalizedString::FromKey("UI/MicroMessage/PerfectReward"),
+                                               "SP_Icon_RewardContract", operations);
 }
 
 }  // namespace
@@ -113,12 +118,14 @@ void PlayerAirlineManager::UpdateRelationshipIfNeeded(const CommercialFlight& fl
     // The flight may have just broken its contract, or another caller may have ended it.
     if (PlayerContractManager::Instance().GetContractSaveById(flight.GetContractId())->Completed) return;
     if (!flight.IsLastFlightInContract()) return;
-    const std::int64_t endDate = flight.RealTakeOffEndTime != 0 ? flight.RealTakeOffEndTime : flight.TheoreticalLandingStartTime;
+    const std::int64_t endDate =
+        flight.RealTakeOffEndTime != 0 ? flight.RealTakeOffEndTime : flight.TheoreticalLandingStartTime;
     UpdateRelationshipByContract(*flight.GetContractInfo(), endDate, false, 0);
-if (SimulationResult* result = LightSimulation::PendingResult()) ++result->ContractsSucceeded;
+    if (SimulationResult* result = LightSimulation::PendingResult()) ++result->ContractsSucceeded;
 }
 
-void PlayerAirlineManager::UpdateRelationshipByContract(const ContractInfo& contract, std::int64_t endDate, bool isBreak, int cancelledFlightsCount) const {
+void PlayerAirlineManager::UpdateRelationshipByContract(const ContractInfo& contract, std::int64_t endDate,
+                                                        bool isBreak, int cancelledFlightsCount) const {
     const PlayerContractManager& contracts = PlayerContractManager::Instance();
     const Ptr<PlayerAirline> airline = GetAirlinePlayerDataInCurrentAirport(*contract.GetAirline());
     const Ptr<PlayerContractRow> row = contracts.GetContractSaveById(contract.Id());
@@ -135,9 +142,10 @@ void PlayerAirlineManager::UpdateRelationshipByContract(const ContractInfo& cont
     row->CompletionStatus = MasterContractScoreComputer::Instance()->GetStatus(*row, flights);
     airline->CompleteContract(row, total, isBreak, flights);
 
-    UIManager::Instance()->OpenGenericFeedbackPopup(LocalizedString::FromKey("FloatingText/AirlineRelationship")
-                                                        .Replace("#AIRLINE", contract.GetAirline()->BaseName())
-                                                        .Replace("#RELATIONSHIP", ToText(airline->Relationship().Value())));
+    UIManager::Instance()->OpenGenericFeedbackPopup(
+        LocalizedString::FromKey("FloatingText/AirlineRelationship")
+            .Replace("#AIRLINE", contract.GetAirline()->BaseName())
+            .Replace("#RELATIONSHIP", ToText(airline->Relationship().Value())));
     SaveRelationship(*airline);
     VelkorAnalytics::LogEvent("airlines_satisfaction", true, false,
                               {{"satisfaction_score", _globalSatisfaction.Value()},
@@ -155,13 +163,15 @@ void PlayerAirline::CompleteContract(const Ptr<PlayerContractRow>& contract, int
         PlayerAirlineManager::Instance()->GainSatisfaction(_relationship.Value());
     }
     PlayerContractManager::Instance().AddCompletedContract(contract, isBroken);
-    VelkorAnalytics::LogEvent(AirlineContractCompletionEvent, true, false, contract->GetAnalyticsParametersContractCompleted(flights));
+    VelkorAnalytics::LogEvent(AirlineContractCompletionEvent, true, false,
+                              contract->GetAnalyticsParametersContractCompleted(flights));
     Messenger::Broadcast(MessengerEvents::ContractCompleted, *contract);
 }
 
 void PlayerAirline::CollectReward(PlayerContractRow& contract) {
     const std::int64_t experience = CalculateExperienceReward(contract);
-    if (experience > 0) PlayerLevelManager::Instance()->GrantExperience(experience, LevelingOperation::AirlineContractCompleted);
+    if (experience > 0)
+        PlayerLevelManager::Instance()->GrantExperience(experience, LevelingOperation::AirlineContractCompleted);
     if (contract.GetCompletionStatus() == ContractStatus::Perfect) {
         CollectPerfectBonus(contract);
     } else if (contract.GetState() == contracts::ContractState::Breakdown) {
@@ -174,11 +184,13 @@ void PlayerAirline::CollectReward(PlayerContractRow& contract) {
 
 std::int64_t PlayerAirline::CalculateExperienceReward(const PlayerContractRow& contract) {
     std::int64_t earnings = 0;
-    for (const FlightPerformanceRow& flight : PlayerContractManager::GetContractFlightSaves(contract.ContractId)) earnings += flight.TotalEarnings;
+    for (const FlightPerformanceRow& flight : PlayerContractManager::GetContractFlightSaves(contract.ContractId))
+        earnings += flight.TotalEarnings;
 
     const AirlineRelationshipInfo& info = PlayerAirlineManager::RelationshipInfo();
     float experience = static_cast<float>(earnings) * info.MoneyToExperienceFactor();
-    if (contract.GetState() == contracts::ContractState::Breakdown || contract.GetCompletionStatus() <= ContractStatus::Poor)
+    if (contract.GetState() == contracts::ContractState::Breakdown ||
+        contract.GetCompletionStatus() <= ContractStatus::Poor)
         experience *= info.ExperienceMultiplierForPoorOrWorse();
     return CeilToInt(experience);
 }

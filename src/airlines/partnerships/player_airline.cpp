@@ -26,20 +26,33 @@ bool IsPassSaved() {
 }  // namespace
 
 PlayerAirline::PlayerAirline(const Ref<Airline>& airline, int airportId, bool initialize)
-    : _airlineId(airline->Id()), _airportId(airportId), _airline(airline),
-      _isActive(AirlineExtensions::IsDefaultAirline(*airline)), _isUnlocked(_isActive) {
+    : _airlineId(airline->Id()),
+      _airportId(airportId),
+      _airline(airline),
+      _isActive(AirlineExtensions::IsDefaultAirline(*airline)),
+      _isUnlocked(_isActive) {
     // Its own row is not in the save yet.
     _unlockCount = Saved<AirlineTables>().CountAirlineUnlocks(false)[_airlineId] + (_isUnlocked.Value() ? 1 : 0);
     if (initialize) Initialize();
 }
 
 PlayerAirline::PlayerAirline(const PlayerAirlineRow& row)
-    : _airlineId(row.AirlineId), _airportId(row.AirportId), _airline(GameData::GetAirline(row.AirlineId)),
-      _isActive(row.Active), _relationshipAllTimeHigh(row.RelationshipAllTimeHigh), _contractCount(row.ContractCount),
-      _successfulContractCount(row.SuccessfulContractCount), _failedContractCount(row.FailedContractCount),
-      _relationship(row.Relationship), _airlineTotalFlights(row.TotalFlights), _extraSegments(row.ExtraSegments),
-      _isUnlocked(row.Unlocked), _favoriteAirline(row.Favorite), _passExperience(row.PassExperience),
-      _airlineTotalPax(row.TotalPax), _averagePaxSatisfaction(row.AveragePaxSatisfaction) {}
+    : _airlineId(row.AirlineId),
+      _airportId(row.AirportId),
+      _airline(GameData::GetAirline(row.AirlineId)),
+      _isActive(row.Active),
+      _relationshipAllTimeHigh(row.RelationshipAllTimeHigh),
+      _contractCount(row.ContractCount),
+      _successfulContractCount(row.SuccessfulContractCount),
+      _failedContractCount(row.FailedContractCount),
+      _relationship(row.Relationship),
+      _airlineTotalFlights(row.TotalFlights),
+      _extraSegments(row.ExtraSegments),
+      _isUnlocked(row.Unlocked),
+      _favoriteAirline(row.Favorite),
+      _passExperience(row.PassExperience),
+      _airlineTotalPax(row.TotalPax),
+      _averagePaxSatisfaction(row.AveragePaxSatisfaction) {}
 
 PlayerAirlineRow PlayerAirline::Save() const {
     return {.AirlineId = _airlineId,
@@ -62,7 +75,8 @@ PlayerAirlineRow PlayerAirline::Save() const {
 void PlayerAirline::Initialize() {
     if (!_passData) {
         _passData = Make<AirlinePassData>(GameData::GetAirlinePass(_airlineId), _passExperience.Value());
-        _passFeed = _passExperience.Subscribe([this](std::int64_t experience) { _passData->SetExperience(experience); });
+        _passFeed =
+            _passExperience.Subscribe([this](std::int64_t experience) { _passData->SetExperience(experience); });
     }
     InitializeObjectives();
 }
@@ -112,13 +126,16 @@ void PlayerAirline::UpdateLastRelationshipSeenInUI() const {
 AirlineUnlockTerms PlayerAirline::FirstAirportTerms() const {
     if (const auto& event = _eventTerms)
         return {event->UnlockPriceFirstAirport, event->UnlockCurrencyFirstAirport, event->UnlockConditionsFirstAirport};
-    return {_airline->UnlockPriceFirstAirport(), _airline->UnlockCurrencyFirstAirport(), _airline->UnlockConditionsFirstAirport()};
+    return {_airline->UnlockPriceFirstAirport(), _airline->UnlockCurrencyFirstAirport(),
+            _airline->UnlockConditionsFirstAirport()};
 }
 
 AirlineUnlockTerms PlayerAirline::SubsequentAirportsTerms() const {
     if (const auto& event = _eventTerms)
-        return {event->UnlockPriceSubsequentAirports, event->UnlockCurrencySubsequentAirports, event->UnlockConditionsSubsequentAirports};
-    return {_airline->UnlockPriceSubsequentAirports(), _airline->UnlockCurrencySubsequentAirports(), _airline->UnlockConditionsSubsequentAirports()};
+        return {event->UnlockPriceSubsequentAirports, event->UnlockCurrencySubsequentAirports,
+                event->UnlockConditionsSubsequentAirports};
+    return {_airline->UnlockPriceSubsequentAirports(), _airline->UnlockCurrencySubsequentAirports(),
+            _airline->UnlockConditionsSubsequentAirports()};
 }
 
 AirlineUnlockTerms PlayerAirline::FinalTerms() const {
@@ -193,7 +210,8 @@ bool PlayerAirline::CanAdvancePass() const {
 void PlayerAirline::UpdatePassExperience(std::int64_t amount) {
     if (!CanAdvancePass()) return;
     std::int64_t experience = _passExperience.Value() + amount;
-    if (GetCurrentSegmentIndex() >= 0) experience = std::min(experience, _passData->GetExperienceToRank(GetMaxCurrentRank()));
+    if (GetCurrentSegmentIndex() >= 0)
+        experience = std::min(experience, _passData->GetExperienceToRank(GetMaxCurrentRank()));
     _passExperience.SetValue(experience);
     if (IsPassSaved()) Saved<AirlineTables>().UpdateAirlinePassExperience(Save());
 }

@@ -1,5 +1,6 @@
 #include "airlines/partnerships/player_airline_manager.h"
 
+#include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "app/config/airlines/airline.h"
@@ -19,7 +20,6 @@
 #include "save/tables/airline_tables.h"
 #include "save/tables/airport_tables.h"
 #include "save/tables/progress_table.h"
-#include "airlines/liveries/player_livery_manager.h"
 #include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
@@ -67,7 +67,8 @@ bool IsValidFor(const PlayerAirline& airline, const AirportData& airport) {
 /// Those that are playable there, and have no row yet.
 std::vector<std::string> MissingAirlineIds(const AirportData& airport) {
     std::vector<std::string> ids = GameDataInitializer::Instance()->GetPlayableAirlineIds(airport.Id());
-    for (const PlayerAirlineRow& row : Saved<AirlineTables>().RequestAirlines(airport.DatabaseId())) std::erase(ids, row.AirlineId);
+    for (const PlayerAirlineRow& row : Saved<AirlineTables>().RequestAirlines(airport.DatabaseId()))
+        std::erase(ids, row.AirlineId);
     for (const std::string& id : ids) {
         if (!GameData::GetAirline(id))
             Logs::Airline.Error().Write("Airline {} is in PlayableAirlineIds but does not exist in this build!", id);
@@ -148,7 +149,8 @@ void PlayerAirlineManager::CreateNewPlayerAirlinesInAllUnlockedAirports() {
         airline->Restore(OpenedSave());
     }
     Log::Info(fmt::format("{} new Airline added to the UserSave", created.size()));
-    for (const Ptr<PlayerAirline>& airline : created) PlayerLiveryManager::UpdateAircraftNewAirline(*airline->GetAirline());
+    for (const Ptr<PlayerAirline>& airline : created)
+        PlayerLiveryManager::UpdateAircraftNewAirline(*airline->GetAirline());
 }
 
 void PlayerAirlineManager::HarmonizeCommonValues() {
@@ -230,7 +232,8 @@ Ptr<PlayerAirline> PlayerAirlineManager::GetAirlinePlayerDataInCurrentAirport(co
     return found;
 }
 
-Ptr<PlayerAirline> PlayerAirlineManager::TryGetAirlinePlayerDataInUnlockedAirport(const std::string& airlineId, int airportId) const {
+Ptr<PlayerAirline> PlayerAirlineManager::TryGetAirlinePlayerDataInUnlockedAirport(const std::string& airlineId,
+                                                                                  int airportId) const {
     const auto list = _airlinesByAirport.find(airportId);
     if (list == _airlinesByAirport.end() || list->second.empty()) return nullptr;
     const Ptr<PlayerAirline> found = Find(list->second, airlineId);
@@ -248,7 +251,8 @@ Ptr<PlayerAirline> PlayerAirlineManager::FindInAnyAirport(std::string_view airli
 std::vector<Ref<Airline>> PlayerAirlineManager::GetAvailableAirportAirlineList(int airportId) const {
     const AirportData& airport = *GameData::GetAirport(airportId);
     const auto list = _airlinesByAirport.find(airportId);
-    if (list == _airlinesByAirport.end() || list->second.empty()) return GameData::GetUnlockableAirlinesByAirport(airport.Id());
+    if (list == _airlinesByAirport.end() || list->second.empty())
+        return GameData::GetUnlockableAirlinesByAirport(airport.Id());
     std::vector<Ref<Airline>> airlines;
     for (const Ptr<PlayerAirline>& airline : list->second)
         if (IsValidFor(*airline, airport)) airlines.push_back(airline->GetAirline());
@@ -267,7 +271,8 @@ bool PlayerAirlineManager::TryUnlock(const Ptr<PlayerAirline>& airline, std::opt
 void PlayerAirlineManager::Unlock(const Ptr<PlayerAirline>& airline, std::optional<int> airportId) {
     if (airline->IsUnlocked().Value()) return;
     airline->OnUnlock();
-    PlayerLevelManager::Instance()->GrantExperience(airline->GetAirline()->UnlockExperienceReward(), LevelingOperation::AirlineUnlocked);
+    PlayerLevelManager::Instance()->GrantExperience(airline->GetAirline()->UnlockExperienceReward(),
+                                                    LevelingOperation::AirlineUnlocked);
     Saved<AirlineTables>().UnlockAirlineForAirport(airline->Save(), airportId.value_or(CurrentAirportId()));
     if (!Find(_currentAirportAirlines.Items(), airline->AirlineId())) _currentAirportAirlines.Add(airline);
     _onAirlineUnlock.OnNext(airline);
@@ -284,7 +289,8 @@ void PlayerAirlineManager::GiveAirlinePassRanks(const Airline& airline, int rank
     Log::Info(fmt::format("APRDebug GiveAirlinePassRanks airline: {}, amount: {}", airline.Id(), ranks));
     const AirlinePassData& pass = *own->PassData();
     const int rank = pass.PassCurrentRank().Value();
-    const std::int64_t experience = pass.GetExperienceToRank(rank + std::max(ranks, 0)) - pass.GetExperienceToRank(rank);
+    const std::int64_t experience =
+        pass.GetExperienceToRank(rank + std::max(ranks, 0)) - pass.GetExperienceToRank(rank);
     Log::Info(fmt::format("APRDebug GiveAirlinePassRanks giving experience: {}", experience));
     own->UpdatePassExperience(experience);
 }
@@ -303,7 +309,8 @@ int PlayerAirlineManager::ClampRelationship(int relationship) {
 
 int PlayerAirlineManager::GetAirlineRelationship(const Airline& airline) const {
     if (const auto own = GetAirlinePlayerDataInCurrentAirport(airline.Id())) return own->Relationship().Value();
-    Logs::Airline.Error().Write("There is no player airline data for {}! Returning 0 relationship for airline.", airline.Id());
+    Logs::Airline.Error().Write("There is no player airline data for {}! Returning 0 relationship for airline.",
+                                airline.Id());
     return 0;
 }
 
@@ -320,7 +327,8 @@ int PlayerAirlineManager::ReloadAndGetGlobalRelationship() {
 void PlayerAirlineManager::UpdateGlobalRelationship() {
     const int sum = ReloadAndGetGlobalRelationship();
     DurevAdUzudiTable& track = Saved<DurevAdUzudiTable>();
-    if (track.DurevAdUzudiFetchMaximumGlobalRelationship() < sum) track.DurevAdUzudiUpdateMaximumGlobalRelationship(sum);
+    if (track.DurevAdUzudiFetchMaximumGlobalRelationship() < sum)
+        track.DurevAdUzudiUpdateMaximumGlobalRelationship(sum);
 }
 
 int PlayerAirlineManager::GetCurrentDurevAdUzudiRank() {
@@ -339,7 +347,7 @@ float PlayerAirlineManager::LoseSatisfaction(int relationship) {
 
 float PlayerAirlineManager::ChangeSatisfaction(float delta) {
     _globalSatisfaction.SetValue(std::clamp(_globalSatisfaction.Value() + delta, 0.0F, 100.0F));
-if (LightSimulation::PendingResult()) return delta;
+    if (LightSimulation::PendingResult()) return delta;
     Saved<SatisfactionTable>().UpdateSatisfaction(CurrentAirportId(), _globalSatisfaction.Value());
     return delta;
 }

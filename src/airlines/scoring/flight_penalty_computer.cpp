@@ -4,6 +4,9 @@
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/objectives/contract_objective_data.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_report.h"
 #include "app/config/airlines/airline.h"
 #include "economy/wallet/currency_manager.h"
@@ -11,20 +14,17 @@
 #include "foundation/events/messenger_events.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/color_log.h"
+#include "save/tables/airline_tables.h"
 #include "save/tables/contract_tables.h"
 #include "save/tables/flight_performance_tables.h"
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/shell/ui_manager.h"
-#include "airlines/partnerships/airline_extensions.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "save/tables/airline_tables.h"
-#include "airlines/objectives/contract_objective_data.h"
-#include "simulation/core/light_simulation.h"
-#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -37,7 +37,9 @@ void Reporting(const CommercialFlight& flight, bool isCancelled, const Action& p
         process();
     } catch (...) {
         DebugUtils::Report<CouldNotSaveFlightPerformanceException>(
-            fmt::format("Could not save flight performance {}, is cancelled: {}, finished during simulation: {}", flight.FlightId(), isCancelled ? "True" : "False", LightSimulation::SimulationIsRunning().Value() ? "True" : "False"),
+            fmt::format("Could not save flight performance {}, is cancelled: {}, finished during simulation: {}",
+                        flight.FlightId(), isCancelled ? "True" : "False",
+                        LightSimulation::SimulationIsRunning().Value() ? "True" : "False"),
             std::current_exception());
     }
 }
@@ -46,10 +48,10 @@ void CountFlightForAirline(const CommercialFlight& flight, const FlightPerforman
     const auto airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*flight.GetAirline());
     airline->UpdatePaxInformation(2 * flight.GetAircraftModel()->Pax(), flightSave);
     airline->AddFlightToCount();
-if (SimulationResult* result = LightSimulation::PendingResult()) {
-result->PlayerAirlinesToUpdate.insert(airline->AirlineId());
-return;
-}
+    if (SimulationResult* result = LightSimulation::PendingResult()) {
+        result->PlayerAirlinesToUpdate.insert(airline->AirlineId());
+        return;
+    }
     Saved<AirlineTables>().UpdateAirlinePaxAndFlightInfo(airline->Save());
 }
 
@@ -123,7 +125,8 @@ void FlightPenaltyComputer::ProcessPenalty(const CommercialFlight& flight, const
         const Ptr<FlightPerformanceRow> flightSave = FlightPerformanceRow::OfFlownFlight(flight, report);
         ++contract->CompletedFlightsCount;
         for (const auto& objective : contract->Info->Objectives()) {
-            flightSave->UpdateObjectiveCompletion(objective->Id(), objective->GetCompletionForFlight(flight), objective->GetRawCompletionValue(flight));
+            flightSave->UpdateObjectiveCompletion(objective->Id(), objective->GetCompletionForFlight(flight),
+                                                  objective->GetRawCompletionValue(flight));
         }
         CountFlightForAirline(flight, *flightSave);
         Publish(flightSave);
@@ -165,8 +168,8 @@ void FlightPenaltyComputer::CalculatePenaltyStatus(const CommercialFlight& fligh
 void FlightPenaltyComputer::BreakContract(const CommercialFlight& flight, FlightPerformanceRow& flightSave,
                                           const Ptr<PlayerContractRow>& contract) {
     if (SimulationResult* result = LightSimulation::PendingResult()) ++result->ContractsBroken;
-const auto remaining = RemainingFlights(flight);
-const int count = static_cast<int>(remaining.size());
+    const auto remaining = RemainingFlights(flight);
+    const int count = static_cast<int>(remaining.size());
     UIManager::Instance()->EnableBrokenContractIcon(true);
     _brokenContract.OnNext({contract->ContractId, count});
     for (const auto& [planning, other] : remaining) planning->RemoveFlightFromPlanning(other);
@@ -201,7 +204,8 @@ ContractOutlook FlightPenaltyComputer::GetOutlook(const PlayerContractRow& contr
 }
 
 int FlightPenaltyComputer::GetSatisfactionScore(int relationship, const ContractInfo& contract) const {
-    const auto factor = static_cast<float>(AirlineExtensions::CalculateSatisfactionFactor(*contract.GetAirline(), relationship));
+    const auto factor =
+        static_cast<float>(AirlineExtensions::CalculateSatisfactionFactor(*contract.GetAirline(), relationship));
     return RoundToInt(factor * static_cast<float>(Config().MaxScoreByContract(contract)));
 }
 

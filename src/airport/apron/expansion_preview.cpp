@@ -61,16 +61,17 @@ void TaxiwayExpansionPurchase::ProcessPurchase() const {
     Messenger::Broadcast(MessengerEvents::TaxiwayExpandedByPlayer);
     VelkorAnalytics::LogEvent("taxiway_expansion", true, false,
                               {{"expansion_type", Info().Id()}, {"airport_id", Airport::Current()->Id()}});
-GameEngine::SkipOneHour();
+    GameEngine::SkipOneHour();
 }
 
 void TaxiwayExpansionPurchase::PurchaseAnimation() const {
     PunchScale(this, {0.025F, 0.25F, 0.025F}, 0.6F, 5, 0);
-    UIManager::Instance()->OpenGenericFeedbackPopup(fmt::format("{} activated!", Translations::Translate(Info().NameKey())));
+    UIManager::Instance()->OpenGenericFeedbackPopup(
+        fmt::format("{} activated!", Translations::Translate(Info().NameKey())));
 }
 
-void ExpansionSelectionCameraMovement::CameraTransitionToExpansion(const EquipmentExpansionInfo& expansion, Vector3 focus,
-                                                                   Action onEnd) {
+void ExpansionSelectionCameraMovement::CameraTransitionToExpansion(const EquipmentExpansionInfo& expansion,
+                                                                   Vector3 focus, Action onEnd) {
     const float duration = expansion.CameraTransitionDuration();
     _flight = PlayerCamera::Instance()->MoveCameraToExpansionFocusPoint(focus, duration);
     _flight.OnComplete([this, onEnd, zoomOutDuration = duration * 1.75F] {
@@ -92,7 +93,8 @@ void TaxiwayExpansionPreview::ShowExpansionPreview(const ApronConfig& config, co
     UIManager::Instance()->HideBottomHomepageButtons(kButtonSlideSeconds);
     PlayerCamera::Instance()->FreezePlayerCameraActions(true);
     const Vector3 focus = _previewedExpansion->GetComponent<CameraFocusPointHolder>()->CameraFocusPoint->Position();
-    GetComponent<ExpansionSelectionCameraMovement>()->CameraTransitionToExpansion(expansion, focus, [this] { AskPlayer(); });
+    GetComponent<ExpansionSelectionCameraMovement>()->CameraTransitionToExpansion(expansion, focus,
+                                                                                  [this] { AskPlayer(); });
 }
 
 void TaxiwayExpansionPreview::AskPlayer() {
@@ -101,7 +103,8 @@ void TaxiwayExpansionPreview::AskPlayer() {
     _isAsking = true;
     UIElementDisplayer& displayer = *UIElementDisplayer::Instance();
     displayer.ShowEquipmentExpansionInteractiveMenu(true);
-    displayer.UpdateEquipmentExpansionInteractiveMenu(_previewedExpansion->GetComponent<CameraFocusPointHolder>()->CameraFocusPoint->Position(), CanConfirm());
+    displayer.UpdateEquipmentExpansionInteractiveMenu(
+        _previewedExpansion->GetComponent<CameraFocusPointHolder>()->CameraFocusPoint->Position(), CanConfirm());
     displayer.UpdateEquipmentExpansionButtonActions([this] { Confirm(); }, [this] { Cancel(); });
 }
 

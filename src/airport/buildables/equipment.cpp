@@ -17,10 +17,10 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_equipment.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/ui_manager.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -66,8 +66,14 @@ void Equipment::OnCreate() {
 
 void Equipment::OnGameReady() {
     BuildableWithEngineEquivalent::OnGameReady();
-if (!CanWearOut()) return;
-    Twin().WearPercentage().Where([] { return !LightSimulation::SimulationIsRunning().Value(); }).AsUnit().Merge(LightSimulation::ObserveEnd()).Subscribe([this] { UpdateWearMaterial(); }).AddTo(this);
+    if (!CanWearOut()) return;
+    Twin()
+        .WearPercentage()
+        .Where([] { return !LightSimulation::SimulationIsRunning().Value(); })
+        .AsUnit()
+        .Merge(LightSimulation::ObserveEnd())
+        .Subscribe([this] { UpdateWearMaterial(); })
+        .AddTo(this);
 }
 
 void Equipment::Initialize() {

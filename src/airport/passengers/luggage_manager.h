@@ -39,7 +39,8 @@ public:
 
     Ref<LuggageObject> CreatePassengerLuggage(bool useLastDestroyed, Transform& figure);
     /// It goes through the waypoints, and then round the loop from its start. Without a loop it ends by itself.
-    Ref<LuggageObject> CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop = {});
+    Ref<LuggageObject> CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints,
+                                         Ref<SplineContainer> loop = {});
     /// The bag that was just put down.
     void CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit);
     void DestroyLuggage(const Ref<LuggageObject>& bag);
@@ -48,7 +49,8 @@ public:
 
 private:
     Ref<LuggageObject> CreateLuggage(bool useLastDestroyed, Transform& parent);
-    Ref<LuggageObject> PutOnBelt(bool useLastDestroyed, Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop);
+    Ref<LuggageObject> PutOnBelt(bool useLastDestroyed, Vector3 position, std::vector<Vector3> waypoints,
+                                 Ref<SplineContainer> loop);
 
     LuggageLook _lastDestroyed;
     /// The last of each list is never drawn.
@@ -66,12 +68,12 @@ class LuggageObject final : public Behaviour {
 public:
     void InitializeForHand();
     void InitializeForBelts(std::vector<Vector3> waypoints, Ref<SplineContainer> loop);
-bool IsOnCarousel() const { return static_cast<bool>(_loopSpline); }
-/// At that share of the way round.
-void PlaceOnLoop(float progress) {
-_waypoints.clear();
-_progress = progress;
-}
+    bool IsOnCarousel() const { return static_cast<bool>(_loopSpline); }
+    /// At that share of the way round.
+    void PlaceOnLoop(float progress) {
+        _waypoints.clear();
+        _progress = progress;
+    }
 
     LuggageLook Look;
 

@@ -3,15 +3,15 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/reflect/reflect.h"
-#include "save/gateway/user_save_manager.h"
-#include "services/backend/backend_manager.h"
-#include "simulation/core/light_simulation.h"
-#include "simulation/core/game_engine.h"
-#include "simulation/catch_up/game_catch_up.h"
-#include "simulation/core/simulation_engine_info.h"
-#include "save/tables/date_table.h"
-#include "foundation/helpers/time/times.h"
 #include "foundation/failures/game_exceptions.h"
+#include "foundation/helpers/time/times.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/date_table.h"
+#include "services/backend/backend_manager.h"
+#include "simulation/catch_up/game_catch_up.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine_info.h"
 
 namespace paxhaven {
 
@@ -52,26 +52,28 @@ void GameFocusBehaviour::OnApplicationQuit() {
 }
 
 void UnfocusSaver::OnFocusChanged(bool hasFocus) {
-    
     if (!hasFocus) OnQuitting();
 }
 
 void UnfocusSaver::OnQuitting() {
     // The game also counts as ready between two airports, when there is nothing to save.
-if (Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value()) UserSaveManager::ManualSave();
+    if (Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value()) UserSaveManager::ManualSave();
 }
 
 void SimulationOnFocusManager::OnFocusChanged(bool hasFocus) {
-constexpr std::int64_t kDefaultSecondsAway = 300;
-if (!hasFocus || !GameFocusManager::GameIsPaused() || !Airport::Loaded() || LightSimulation::SimulationIsRunning().Value()) return;
-std::int64_t away = Times::GetCurrentIrlTimestamp() - Saved<DateTable>().IrlSavedDate();
-if (away < 0) {
-DebugUtils::Report<TimeIssueException>(fmt::format("SimulationAfterPause gives a negative time of {}", away));
-away = kDefaultSecondsAway;
-}
-// TODO(tutorial): replay nothing while a funnel is in progress.
-if (!GameCatchUpState::IsEnable()) return;
-away < GameEngine::SimulationEngineConfig().SimulationThreshold ? GameEngine::RunGameCatchUp(away) : GameEngine::CatchUpDateAndRunSimulation();
+    constexpr std::int64_t kDefaultSecondsAway = 300;
+    if (!hasFocus || !GameFocusManager::GameIsPaused() || !Airport::Loaded() ||
+        LightSimulation::SimulationIsRunning().Value())
+        return;
+    std::int64_t away = Times::GetCurrentIrlTimestamp() - Saved<DateTable>().IrlSavedDate();
+    if (away < 0) {
+        DebugUtils::Report<TimeIssueException>(fmt::format("SimulationAfterPause gives a negative time of {}", away));
+        away = kDefaultSecondsAway;
+    }
+    // TODO(tutorial): replay nothing while a funnel is in progress.
+    if (!GameCatchUpState::IsEnable()) return;
+    away < GameEngine::SimulationEngineConfig().SimulationThreshold ? GameEngine::RunGameCatchUp(away)
+                                                                    : GameEngine::CatchUpDateAndRunSimulation();
 }
 
 void UnfocusAnalyticsSender::OnFocusChanged(bool hasFocus) {

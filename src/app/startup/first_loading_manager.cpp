@@ -1,6 +1,8 @@
 #include "app/startup/first_loading_manager.h"
 
 #include "airlines/generation/contract_generation.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
@@ -11,6 +13,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "app/startup/scene_utils.h"
+#include "datastores/sql/database.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
@@ -23,6 +26,8 @@
 #include "foundation/failures/startup_exceptions.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
+#include "progression/licences/licence_screen_manager.h"
+#include "save/gateway/save_table.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/loading/load_save.h"
 #include "services/analytics/crash_report_custom_keys.h"
@@ -35,11 +40,6 @@
 #include "simulation/core/game_engine_actions_manager.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/relayn.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "progression/licences/licence_screen_manager.h"
-#include "airlines/liveries/player_livery_manager.h"
-#include "save/gateway/save_table.h"
-#include "datastores/sql/database.h"
 
 namespace paxhaven {
 
@@ -184,7 +184,8 @@ void FirstLoadingManager::LoginToBackend(const Observable<Unit>& start) {
             EndLoadingStep(LoadingStep::ConnectingToBackend);
             observer.OnCompleted();
         };
-        Subscription outcome = backend.LoginSubject().GetObservable().Subscribe([observer] { observer.Finish({}); }, onRefused);
+        Subscription outcome =
+            backend.LoginSubject().GetObservable().Subscribe([observer] { observer.Finish({}); }, onRefused);
         StartLoadingStep(LoadingStep::ConnectingToBackend);
         try {
             backend.Login();
@@ -342,10 +343,10 @@ void FirstLoadingManager::OnGameStateLoaded() {
 }
 
 void FirstLoadingManager::RunSimulation() {
-// TODO(tutorial): replay nothing until the mandatory funnels are done.
-if (OpenedSave().GetDatabase().CreatedWhenOpened()) return OnSimulationCompleted();
-StartLoadingStep(LoadingStep::RunningSimulation);
-GameEngine::CatchUpDateAndRunSimulation(OnSimulationCompleted);
+    // TODO(tutorial): replay nothing until the mandatory funnels are done.
+    if (OpenedSave().GetDatabase().CreatedWhenOpened()) return OnSimulationCompleted();
+    StartLoadingStep(LoadingStep::RunningSimulation);
+    GameEngine::CatchUpDateAndRunSimulation(OnSimulationCompleted);
 }
 
 }  // namespace paxhaven

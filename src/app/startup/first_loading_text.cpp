@@ -44,11 +44,14 @@ void FirstLoadingText::OnCreate() {
     };
     steps.ObserveAdd().Subscribe(add).AddTo(this);
     steps.ObserveRemove().Subscribe(remove).AddTo(this);
-LightSimulation::SimulationState().SkipFirst().Subscribe([this](const std::string& text) {
-if (text.empty()) return;
-_loadingTexts.Clear();
-_loadingTexts.Add(text);
-}).AddTo(this);
+    LightSimulation::SimulationState()
+        .SkipFirst()
+        .Subscribe([this](const std::string& text) {
+            if (text.empty()) return;
+            _loadingTexts.Clear();
+            _loadingTexts.Add(text);
+        })
+        .AddTo(this);
 }
 
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #include "app/startup/game_master.h"
 
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/liveries/player_livery_manager.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
@@ -23,12 +24,11 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/remote/application_utils.h"
+#include "simulation/catch_up/game_catch_up.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
-#include "airlines/liveries/player_livery_manager.h"
-#include "simulation/core/light_simulation.h"
-#include "simulation/catch_up/game_catch_up.h"
 
 namespace paxhaven {
 
@@ -181,8 +181,8 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
 
 void GameMaster::DropAll() {
     LightSimulation::Dispose();
-GameCatchUp::Stop();
-PlayerContractManager::Drop();
+    GameCatchUp::Stop();
+    PlayerContractManager::Drop();
     PlayerLiveryManager::Drop();
     // TODO(live-events): drop the event passenger manager.
     // TODO(shop): drop the shop manager's state.

@@ -10,9 +10,9 @@
 #include "save/tables/financial_operation_table.h"
 #include "services/analytics/events/economy_events.h"
 #include "services/analytics/velkor_analytics.h"
-#include "ui/feedback/messages/micro_message_opener.h"
-#include "simulation/core/light_simulation.h"
 #include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
+#include "ui/feedback/messages/micro_message_opener.h"
 
 namespace paxhaven {
 
@@ -236,7 +236,7 @@ void CurrencyManager::Earn(const FinancialOperation& operation, std::string_view
 }
 
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, std::string_view packName) {
-if (SimulationResult* result = LightSimulation::PendingResult()) return result->AddOperation(operation);
+    if (SimulationResult* result = LightSimulation::PendingResult()) return result->AddOperation(operation);
     Saved<FinancialOperationTable>().AddFinancialOperation(operation.Save());
     if (operation.Notify) MicroInfoManager::Notify(operation);
     operation.SendAnalytics(packName);

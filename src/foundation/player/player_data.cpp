@@ -7,8 +7,8 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/used_feature_table.h"
-#include "simulation/upgrades/upgrade.h"
 #include "simulation/core/light_simulation.h"
+#include "simulation/upgrades/upgrade.h"
 
 namespace paxhaven {
 

@@ -55,7 +55,7 @@ Task<> LiveEventManager::FollowStartUp() {
     Status::LiveEventConfigFetched().SetValue(true);
 
     co_await Status::ObserveGameReady();
-co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
+    co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
     EndPassedMainEvents();
     InitializeMainEventMissions();
     Status::LiveEventInitialized().SetValue(true);

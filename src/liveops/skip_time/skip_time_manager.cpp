@@ -15,9 +15,13 @@ namespace paxhaven {
 
 REFLECT(SkipTimeManager, _skipTimeConfig, _skipTimeColorThresholds);
 
-int SkipTimeManager::RemainingFreeSkips() const { return _skipTimeConfig->SkipTimeFree() - _default.CounterFree; }
+int SkipTimeManager::RemainingFreeSkips() const {
+    return _skipTimeConfig->SkipTimeFree() - _default.CounterFree;
+}
 
-int SkipTimeManager::RemainingAdSkips() const { return _skipTimeConfig->SkipTimeAd() - _default.CounterAd; }
+int SkipTimeManager::RemainingAdSkips() const {
+    return _skipTimeConfig->SkipTimeAd() - _default.CounterAd;
+}
 
 SkipTimeManager::PaidSkips SkipTimeManager::RemainingPaidSkipsWithPrice() const {
     const SkipTimeInfo& config = *_skipTimeConfig;
@@ -46,7 +50,8 @@ void SkipTimeManager::RequestSkipTime(SkipTimeType type, const std::string& shop
 }
 
 void SkipTimeManager::ProceedSkipTime(SkipTimeType type, const std::string& shopId) {
-    const std::optional<int> seconds = type == SkipTimeType::Shop ? ConsumeSkipTimeShop(shopId) : ConsumeDefaultSkip(type);
+    const std::optional<int> seconds =
+        type == SkipTimeType::Shop ? ConsumeSkipTimeShop(shopId) : ConsumeDefaultSkip(type);
     if (!seconds) return;
     _updated.Trigger();
     _waitingSkips.push_back(*seconds);
@@ -70,7 +75,8 @@ std::optional<int> SkipTimeManager::ConsumeDefaultSkip(SkipTimeType type) {
         }
         ++counter;
         SaveDefault();
-        VelkorAnalytics::LogEvent(TimeSkippedEvent(_skipTimeConfig->SkipTimeDurationInSeconds(), counter, ToString(type)));
+        VelkorAnalytics::LogEvent(
+            TimeSkippedEvent(_skipTimeConfig->SkipTimeDurationInSeconds(), counter, ToString(type)));
         return _skipTimeConfig->SkipTimeDurationInSeconds();
     };
     switch (type) {
@@ -134,7 +140,8 @@ void SkipTimeManager::SaveDefault() const {
 void SkipTimeManager::Restore(std::vector<SkipTimeShopRow> rows) {
     SkipTimeTable& table = Saved<SkipTimeTable>();
     _shop = std::move(rows);
-    _default = {table.SkipTimeCounterFree(), table.SkipTimeCounterAd(), table.SkipTimeCounterPaid(), table.SkipTimeResetDate()};
+    _default = {table.SkipTimeCounterFree(), table.SkipTimeCounterAd(), table.SkipTimeCounterPaid(),
+                table.SkipTimeResetDate()};
 }
 
 }  // namespace paxhaven

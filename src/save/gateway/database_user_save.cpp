@@ -1,5 +1,6 @@
 #include "save/gateway/database_user_save.h"
 
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
@@ -7,21 +8,20 @@
 #include "economy/wallet/currency_manager.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
+#include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
 #include "save/player.h"
 #include "save/tables/airport_tables.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
+#include "save/tables/flight_performance_tables.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
 #include "save/tables/vehicle_tables.h"
 #include "simulation/core/game_date.h"
-#include "simulation/upgrades/global_upgrade_manager.h"
-#include "airlines/partnerships/player_airline_manager.h"
 #include "simulation/core/light_simulation.h"
-#include "foundation/logging/logs.h"
-#include "save/tables/flight_performance_tables.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
@@ -59,7 +59,7 @@ DatabaseUserSave::~DatabaseUserSave() = default;
 
 void DatabaseUserSave::Dispose() {
     _disposable.Dispose();
-AbandonCatchUp();
+    AbandonCatchUp();
     _database->Dispose();
 }
 
@@ -135,28 +135,30 @@ void DatabaseUserSave::ClearCache() {
 }
 
 void DatabaseUserSave::TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh) {
-if (_isInCatchUp && !LightSimulation::SaveAuthorized()) Logs::Simulation.Write("Writing to the save during the simulation: {}", request.Text());
-    if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching && !_isInCatchUp) Table<DateTable>().UpdateEngineDate();
+    if (_isInCatchUp && !LightSimulation::SaveAuthorized())
+        Logs::Simulation.Write("Writing to the save during the simulation: {}", request.Text());
+    if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching && !_isInCatchUp)
+        Table<DateTable>().UpdateEngineDate();
     _database->Write(request);
 }
 
 void DatabaseUserSave::BeginCatchUp() {
-_database->Write("BEGIN TRANSACTION");
-_isInCatchUp = true;
+    _database->Write("BEGIN TRANSACTION");
+    _isInCatchUp = true;
 }
 
 void DatabaseUserSave::CommitCatchUp() {
-_isInCatchUp = false;
-Table<DateTable>().UpdateEngineDate();
-_database->Write("COMMIT");
+    _isInCatchUp = false;
+    Table<DateTable>().UpdateEngineDate();
+    _database->Write("COMMIT");
 }
 
 void DatabaseUserSave::AbandonCatchUp() {
-if (!std::exchange(_isInCatchUp, false)) return;
-_database->Write("ROLLBACK");
-_waitingRequests.clear();
-Table<FlightPerformanceTables>().ForgetWaitingFlights();
-OnAirportSwitch();
+    if (!std::exchange(_isInCatchUp, false)) return;
+    _database->Write("ROLLBACK");
+    _waitingRequests.clear();
+    Table<FlightPerformanceTables>().ForgetWaitingFlights();
+    OnAirportSwitch();
 }
 
 void DatabaseUserSave::Queue(sql::Query request) {

@@ -62,12 +62,13 @@ public:
 
     /// The way of every write made in play.
     void TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh);
-    /// From here to one of the next two, nothing reaches the file: a game that is killed meanwhile replays it all again.
-void BeginCatchUp();
-/// Stamps the new date too.
-void CommitCatchUp();
-void AbandonCatchUp();
-/// Holds a write back until the catch-up has saved its results.
+    /// From here to one of the next two, nothing reaches the file: a game that is killed meanwhile replays it all
+    /// again.
+    void BeginCatchUp();
+    /// Stamps the new date too.
+    void CommitCatchUp();
+    void AbandonCatchUp();
+    /// Holds a write back until the catch-up has saved its results.
     void Queue(sql::Query request);
     /// Runs all of them in order, even after a failure, and then throws the first failure.
     void PlaybackRequestQueue();
@@ -84,7 +85,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<SaveTable>> _tables;
     std::vector<sql::Query> _waitingRequests;
     CompositeDisposable _disposable;
-bool _isInCatchUp = false;
+    bool _isInCatchUp = false;
 };
 
 }  // namespace paxhaven

@@ -6,7 +6,7 @@
 namespace paxhaven {
 
 void SaveTable::RequestOrQueue(const sql::Query& request, RefreshEngineDate refresh) const {
-if (LightSimulation::PendingResult()) return _save.Queue(request);
+    if (LightSimulation::PendingResult()) return _save.Queue(request);
     Request(request, refresh);
 }
 

@@ -12,7 +12,9 @@ namespace paxhaven {
 REFLECT(SaveUploadCron, _config);
 
 void SaveUploadCron::OnCreate() {
-LightSimulation::ObserveEnd().Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Backup); }).AddTo(this);
+    LightSimulation::ObserveEnd()
+        .Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Backup); })
+        .AddTo(this);
     Interval(TimeSpan::FromSeconds(_config->UploadIntervalInSeconds()), TimeBase::Unscaled)
         // Until then the cloud copy may be the one that the player wants.
         .Where([] { return GameInitializationStatus::SaveFileLoaded().Value(); })

@@ -22,9 +22,9 @@
 #include "save/tables/upgrades_done_table.h"
 #include "services/remote/application_utils.h"
 #include "simulation/aircraft/engine_aircraft.h"
-#include "simulation/core/simulation_engine.h"
-#include "simulation/core/light_simulation.h"
 #include "simulation/catch_up/game_catch_up.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 
@@ -143,7 +143,8 @@ bool UserSaveManager::PrepareForUpload() {
 }
 
 bool UserSaveManager::CanSave() {
-    return GameInitializationStatus::GameReady().Value() && !LightSimulation::SimulationIsRunning().Value() && !GameCatchUp::CatchUpIsRunning().Value();
+    return GameInitializationStatus::GameReady().Value() && !LightSimulation::SimulationIsRunning().Value() &&
+           !GameCatchUp::CatchUpIsRunning().Value();
 }
 
 void UserSaveManager::ManualSave() {

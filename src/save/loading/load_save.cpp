@@ -2,6 +2,9 @@
 
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/flight_payments.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/config/settings/game_engine_info.h"
@@ -17,6 +20,8 @@
 #include "foundation/core/player_pref.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/device/anr_manager.h"
+#include "liveops/skip_time/skip_time_manager.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/housekeeping.h"
@@ -29,17 +34,12 @@
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/orders/player_order_data.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
-#include "simulation/apron/apron_navigation.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "progression/licences/licence_screen_manager.h"
-#include "airlines/liveries/player_livery_manager.h"
-#include "airlines/flights/flight_payments.h"
-#include "liveops/skip_time/skip_time_manager.h"
 
 namespace paxhaven {
 
@@ -173,9 +173,9 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(rewards): initialise and restore the recurring rewards.
     LicenceScreenManager::Instance()->Initialize();
     LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());
-FlightPayments::Restore();
-SkipTimeManager::Instance()->Restore(save.Table<SkipTimeTable>().FetchSkipTimeShop());
-SkipTimeManager::Instance()->InitializeDefaultSkipTimeReset();
+    FlightPayments::Restore();
+    SkipTimeManager::Instance()->Restore(save.Table<SkipTimeTable>().FetchSkipTimeShop());
+    SkipTimeManager::Instance()->InitializeDefaultSkipTimeReset();
     ANRManager::StopTimer();
     Log("Save file successfully loaded!");
 }

@@ -47,10 +47,10 @@ public:
     bool HoldsBack() const { return _holdsBack; }
     /// For its end: writes the waiting flights as they are now, and holds no more back.
     void SaveFlightPerformances();
-void ForgetWaitingFlights() {
-_holdsBack = false;
-_waiting = {};
-}
+    void ForgetWaitingFlights() {
+        _holdsBack = false;
+        _waiting = {};
+    }
     const WaitingFlightPerformances& Waiting() const { return _waiting; }
 
 private:

@@ -1,10 +1,10 @@
 #include "save/tables/funnel_tables.h"
 
+#include "engine/core/log.h"
 #include "engine/locale/format.h"
 #include "save/rows/progress_rows.h"
 #include "save/tables/statements.h"
 #include "simulation/core/light_simulation.h"
-#include "engine/core/log.h"
 
 namespace paxhaven {
 
@@ -33,7 +33,8 @@ void FunnelTables::CreateFunnelTable() {
 }
 
 void FunnelTables::AddFunnelToTable(const std::string& funnelId, bool completed, RefreshEngineDate refresh) {
-if (LightSimulation::PendingResult()) Log::Info("Funnel " + funnelId + " is queued until the end of the simulation");
+    if (LightSimulation::PendingResult())
+        Log::Info("Funnel " + funnelId + " is queued until the end of the simulation");
     RequestOrQueue(Database::InsertInto(kFunnel).Entity(FunnelRow{funnelId, completed}), refresh);
 }
 

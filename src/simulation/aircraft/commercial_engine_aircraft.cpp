@@ -2,6 +2,7 @@
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/flight_payments.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
@@ -22,7 +23,6 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_pavements.h"
-#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 
@@ -116,8 +116,8 @@ void CommercialEngineAircraft::EarnTakeOffMoney(std::int64_t time, bool notify) 
 }
 
 void CommercialEngineAircraft::EarnFlightPaxMoney(std::int64_t date, bool notify) const {
-if (!FlightPayments::Claim(*GetFlight(), "passengers")) return;
-CurrencyManager::Earn({FinancialOperationId::PaxCharges, CurrencyManager::GetInfo(CurrencyType::Dollar),
+    if (!FlightPayments::Claim(*GetFlight(), "passengers")) return;
+    CurrencyManager::Earn({FinancialOperationId::PaxCharges, CurrencyManager::GetInfo(CurrencyType::Dollar),
                            Flight()->GetPaxChargesPayment(), FinancialOperationCategory::Default, date, notify});
 }
 

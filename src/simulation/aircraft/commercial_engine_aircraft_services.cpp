@@ -5,6 +5,7 @@
 #include "foundation/logging/logs.h"
 #include "save/rows/flight_rows.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/catch_up/request_computers.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_service_equipment.h"
@@ -12,7 +13,6 @@
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
 #include "simulation/vehicles/engine_service_trucks.h"
-#include "simulation/catch_up/request_computers.h"
 
 namespace paxhaven {
 
@@ -115,9 +115,10 @@ void CommercialEngineAircraft::SetupLuggageLoad(EngineLuggageCart& luggageCartUn
 
 bool CommercialEngineAircraft::SimulateLandingOnRunway(std::int64_t saveTime, std::int64_t now) {
     if (IEngineAircraft::SimulateLandingOnRunway(saveTime, now)) return true;
-if (NeedsRefuel()) FuelRequestComputer::LightSimulateFuelService(now, Self(), LandingEndTime);
-if (NeedsCatering()) MealsRequestComputer::LightSimulateCateringService(now, Self(), LandingEndTime);
-if (ServiceContains(ServiceIds::ChristmasServiceSantaId)) GiftsRequestComputer::LightSimulateChristmasService(now, Self(), LandingEndTime);
+    if (NeedsRefuel()) FuelRequestComputer::LightSimulateFuelService(now, Self(), LandingEndTime);
+    if (NeedsCatering()) MealsRequestComputer::LightSimulateCateringService(now, Self(), LandingEndTime);
+    if (ServiceContains(ServiceIds::ChristmasServiceSantaId))
+        GiftsRequestComputer::LightSimulateChristmasService(now, Self(), LandingEndTime);
     return false;
 }
 
@@ -125,7 +126,8 @@ bool CommercialEngineAircraft::LightSimulateParking(std::int64_t saveTime, std::
     const bool isParking = IEngineAircraft::LightSimulateParking(saveTime, now);
     if (isParking)
         LightSimulationCallStairTruckIfNeeded(now, std::min(StairTruckForDisembarkationRequestTime(), now - 1), true);
-if (ServiceContains(ServiceIds::ChristmasServiceElvishId)) GiftsRequestComputer::LightSimulateChristmasService(now, Self(), LandingEndTime);
+    if (ServiceContains(ServiceIds::ChristmasServiceElvishId))
+        GiftsRequestComputer::LightSimulateChristmasService(now, Self(), LandingEndTime);
     return isParking;
 }
 

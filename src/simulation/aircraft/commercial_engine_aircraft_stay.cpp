@@ -5,12 +5,12 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/apron/taxiway_override.h"
+#include "simulation/catch_up/request_computers.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/utils/simulation_utils.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
-#include "simulation/catch_up/request_computers.h"
 
 namespace paxhaven {
 
@@ -110,7 +110,8 @@ std::vector<Vector3> CommercialEngineAircraft::WalkwayFromDoor(int passengerInde
     const float room = 1 + 0.3F * static_cast<float>(passengerIndex * 3 % 5);
     Vector3 nose = Position() + ahead * (GetAircraftModel().Length() / 2 + room);
     nose.y = terminal.y;
-    return {DoorPosition, top, foot, foot + out * 0.5F + ahead * (room + 0.5F), nose + out * 2.0F, nose - out, terminal};
+    return {DoorPosition,      top,        foot,    foot + out * 0.5F + ahead * (room + 0.5F),
+            nose + out * 2.0F, nose - out, terminal};
 }
 
 void CommercialEngineAircraft::ReleaseStairTruck() {
@@ -297,8 +298,10 @@ bool CommercialEngineAircraft::SimulateStairsInUse(std::int64_t now, std::int64_
 bool CommercialEngineAircraft::SimulateStay(std::int64_t saveTime, std::int64_t now) {
     if (LightSimulateDisembarkation(now)) return true;
     const bool isBeingInspected = SimulateInspection(DisembarkationEndTime, now);
-if (NeedsInspection()) InspectionRequestComputer::LightSimulateInspectionService(now, Self(), DisembarkationEndTime);
-if (NeedsCabinCleaning()) CabinCleaningRequestComputer::LightSimulateCabinCleaningService(now, Self(), DisembarkationEndTime);
+    if (NeedsInspection())
+        InspectionRequestComputer::LightSimulateInspectionService(now, Self(), DisembarkationEndTime);
+    if (NeedsCabinCleaning())
+        CabinCleaningRequestComputer::LightSimulateCabinCleaningService(now, Self(), DisembarkationEndTime);
     if (isBeingInspected) return true;
 
     WaitingStartTime = InspectionEndTime;

@@ -88,7 +88,7 @@ bool IEngineAircraft::RunSimulation(std::int64_t saveTime, std::int64_t now) {
     if (_flight->IsCancelled || IsApproaching()) return false;
     return SimulateLandingOnRunway(saveTime, now) || LightSimulateTaxiwayIn(saveTime, now) ||
            LightSimulateParking(saveTime, now) || SimulateStay(saveTime, now) || SimulateTaxiwayOut(saveTime, now) ||
-           SimulateTakeOffProcess(now) || SimulateClimbingProcess( now);
+           SimulateTakeOffProcess(now) || SimulateClimbingProcess(now);
 }
 
 void IEngineAircraft::Reset() {

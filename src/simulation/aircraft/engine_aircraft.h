@@ -206,7 +206,7 @@ private:
     void AddLandingReservation(bool started);
     void AddTakeOffRequestToRunwayReservationManager(bool started);
     bool SimulateTakeOffProcess(std::int64_t now);
-    bool SimulateClimbingProcess( std::int64_t now);
+    bool SimulateClimbingProcess(std::int64_t now);
 
     // On the apron: engine_aircraft_taxi.cpp.
     Chunk ClosestRunwayExit() const;

@@ -251,15 +251,15 @@ bool IEngineAircraft::SimulateTakeOffProcess(std::int64_t now) {
     return true;
 }
 
-bool IEngineAircraft::SimulateClimbingProcess( std::int64_t now) {
+bool IEngineAircraft::SimulateClimbingProcess(std::int64_t now) {
     const std::int64_t endOfClimbing = EndOfTakeOff + RoundToInt(ClimbingPath()->Length() / SpeedInfo().TakeOffSpeed());
-    
+
     if (endOfClimbing < now) {
         SetStatus(Gone);
         // A flight has paid its take-off exactly when it has this time, and one that has it is not flown again.
-_flight->RealTakeOffEndTime = endOfClimbing;
-EarnTakeOffMoney(EndOfTakeOff, false);
-OnRunwayPassed(true, false);
+        _flight->RealTakeOffEndTime = endOfClimbing;
+        EarnTakeOffMoney(EndOfTakeOff, false);
+        OnRunwayPassed(true, false);
         return false;
     }
     SetPosition(_exitRunwayPosition);

@@ -1,6 +1,7 @@
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
 
 #include "airlines/flights/flight.h"
+#include "airlines/flights/flight_payments.h"
 #include "economy/wallet/currency_manager.h"
 #include "foundation/player/player_data.h"
 #include "save/player.h"
@@ -9,7 +10,6 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
-#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 
@@ -84,7 +84,7 @@ void GeneralAviationEngineAircraft::InGameClimbEndOperations(std::int64_t time, 
 
 void GeneralAviationEngineAircraft::ProcessParkingIncome(std::int64_t currentDate, bool notify) const {
     if (!FlightPayments::Claim(*GetFlight(), "parking")) return;
-CurrencyManager::Earn({FinancialOperationId::GeneralAviationParking, CurrencyManager::GetInfo(CurrencyType::Dollar),
+    CurrencyManager::Earn({FinancialOperationId::GeneralAviationParking, CurrencyManager::GetInfo(CurrencyType::Dollar),
                            Flight()->GetGeneralAviationParkingPayment(), FinancialOperationCategory::Default,
                            currentDate, notify});
 }
@@ -103,7 +103,7 @@ bool GeneralAviationEngineAircraft::SimulateStay(std::int64_t, std::int64_t now)
         return true;
     }
     RecordEndOfPushback(PushbackStartTime + PushbackDuration);
-ProcessParkingIncome(PushbackEndTime, false);
+    ProcessParkingIncome(PushbackEndTime, false);
     return false;
 }
 

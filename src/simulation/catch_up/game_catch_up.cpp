@@ -17,7 +17,9 @@ Static<std::set<std::string>> blockingKeys;
 
 }  // namespace
 
-ReadOnlyReactiveProperty<bool> GameCatchUp::CatchUpIsRunning() { return *isRunning; }
+ReadOnlyReactiveProperty<bool> GameCatchUp::CatchUpIsRunning() {
+    return *isRunning;
+}
 
 void GameCatchUp::RunGameCatchUp(std::int64_t realSecondsAway, int speedMultiplier) {
     InGameLoading::Show(InGameLoadingIds::CatchUp, Translations::Translate("Simulation/CatchUpIsRunning"));
@@ -36,12 +38,20 @@ void GameCatchUp::Stop() {
     GameFocusManager::SetGameIsPaused(false);
 }
 
-bool GameCatchUpState::IsEnable() { return blockingKeys->empty(); }
+bool GameCatchUpState::IsEnable() {
+    return blockingKeys->empty();
+}
 
-void GameCatchUpState::AddBlockingProcess(const std::string& key) { blockingKeys->insert(key); }
+void GameCatchUpState::AddBlockingProcess(const std::string& key) {
+    blockingKeys->insert(key);
+}
 
-void GameCatchUpState::RemoveBlockingProcess(const std::string& key) { blockingKeys->erase(key); }
+void GameCatchUpState::RemoveBlockingProcess(const std::string& key) {
+    blockingKeys->erase(key);
+}
 
-void GameCatchUpState::ClearAllBlockingProcesses() { blockingKeys->clear(); }
+void GameCatchUpState::ClearAllBlockingProcesses() {
+    blockingKeys->clear();
+}
 
 }  // namespace paxhaven

@@ -38,7 +38,8 @@ void SimulateLandings(const std::vector<Ptr<EngineGeneralAviationRamp>>& ramps, 
 int GeneralAviationAverageParkingDurationInSeconds(const GeneralAviationInfo& info) {
     const auto& models = info.GeneralAviationAircraftModels();
     int sum = 0;
-    for (const auto& entry : models) sum += (entry.GetAircraftModel()->ParkingMinDuration() + entry.GetAircraftModel()->ParkingMaxDuration()) / 2;
+    for (const auto& entry : models)
+        sum += (entry.GetAircraftModel()->ParkingMinDuration() + entry.GetAircraftModel()->ParkingMaxDuration()) / 2;
     return models.empty() ? 0 : sum / static_cast<int>(models.size());
 }
 

@@ -53,7 +53,8 @@ template <class Rank>
 Truck ChooseTruck(const Request& request, VehicleType type, Rank rank) {
     std::vector<Truck> trucks = SimulationEngine::GetServiceVehicles(type);
     std::erase_if(trucks, [&](const Truck& truck) {
-        return !truck->VehicleIsAvailableForSimulation(*request.aircraft, request.time, request.aircraft->ServicesEndTime());
+        return !truck->VehicleIsAvailableForSimulation(*request.aircraft, request.time,
+                                                       request.aircraft->ServicesEndTime());
     });
     return trucks.empty() ? nullptr : std::ranges::min(trucks, {}, [&](const Truck& truck) { return rank(*truck); });
 }
@@ -65,7 +66,8 @@ std::pair<std::int64_t, int> Readiness(const EngineVehicle& vehicle) {
 template <class Vehicle>
 Ptr<Vehicle> FirstFreeBefore(std::int64_t deadline, std::vector<Ptr<Vehicle>> vehicles) {
     std::erase_if(vehicles, [&](const auto& vehicle) { return vehicle->TheoreticalNextTimeItIsAvailable >= deadline; });
-    return vehicles.empty() ? nullptr : std::ranges::min(vehicles, {}, [](const auto& each) { return Readiness(*each); });
+    return vehicles.empty() ? nullptr
+                            : std::ranges::min(vehicles, {}, [](const auto& each) { return Readiness(*each); });
 }
 
 /// Serves at once, or when the vehicle has become free.
@@ -95,12 +97,15 @@ void Serve(const Truck& truck, const Request& request, int quantity) {
     });
 }
 
-float SupplyOf(const EngineServiceVehicle& truck) { return truck.AssociatedServiceEquipment()->SupplyBuildingsValue(); }
+float SupplyOf(const EngineServiceVehicle& truck) {
+    return truck.AssociatedServiceEquipment()->SupplyBuildingsValue();
+}
 
 /// False when the aircraft needs one and none is free in time.
 bool CallBeltLoader(const Request& request) {
     if (!request.aircraft->GetAircraftModel().NeedsBeltLoader()) return true;
-    const auto loader = FirstFreeBefore(request.aircraft->ServicesEndTime(), SimulationEngine::GetAllUsableBeltLoaders());
+    const auto loader =
+        FirstFreeBefore(request.aircraft->ServicesEndTime(), SimulationEngine::GetAllUsableBeltLoaders());
     if (!loader) return false;
     const std::int64_t start = std::max(request.time, loader->TheoreticalNextTimeItIsAvailable);
     if (request.now < start || loader->ServingAircraft().Value()) {
@@ -121,7 +126,8 @@ void RequestComputers::Init(std::int64_t gameSavedDate) {
     };
     using Orders = PlayerOrderData;
     *clocks = {.lastMealsRequest = gameSavedDate, .lastAutoCleanRequest = gameSavedDate};
-    if (!Orders::FuelIsNullEmpty()) clocks->fuelOrderCompleted = gameTimeOf(Orders::CurrentFuelOrder().Value()->DeliveryTime());
+    if (!Orders::FuelIsNullEmpty())
+        clocks->fuelOrderCompleted = gameTimeOf(Orders::CurrentFuelOrder().Value()->DeliveryTime());
     if (!Orders::GarbageCleanIsNullEmpty())
         clocks->garbageOrderCompleted = gameTimeOf(Orders::CurrentGarbageCleanOrder().Value()->DeliveryTime());
 }
@@ -141,11 +147,12 @@ void FuelRequestComputer::LightSimulateFuelService(std::int64_t now, const Airli
 }
 
 void MealsRequestComputer::ProduceUntil(std::int64_t time) {
-    if (time > clocks->lastMealsRequest) SimulationEngine::RefillCateringBuildings(std::exchange(clocks->lastMealsRequest, time), time);
+    if (time > clocks->lastMealsRequest)
+        SimulationEngine::RefillCateringBuildings(std::exchange(clocks->lastMealsRequest, time), time);
 }
 
-void MealsRequestComputer::LightSimulateCateringService(std::int64_t now,
-                                                        const Airliner& aircraft, std::int64_t requestTime) {
+void MealsRequestComputer::LightSimulateCateringService(std::int64_t now, const Airliner& aircraft,
+                                                        std::int64_t requestTime) {
     const Request request{now, aircraft, requestTime, ServiceIds::CateringServiceId};
     if (!request.Require(SimulationEngine::Data().EngineCateringBuildings)) return;
     ProduceUntil(requestTime);
@@ -155,8 +162,8 @@ void MealsRequestComputer::LightSimulateCateringService(std::int64_t now,
     Serve(truck, request, aircraft->CateringNeeded());
 }
 
-void InspectionRequestComputer::LightSimulateInspectionService(std::int64_t now,
-                                                               const Airliner& aircraft, std::int64_t requestTime) {
+void InspectionRequestComputer::LightSimulateInspectionService(std::int64_t now, const Airliner& aircraft,
+                                                               std::int64_t requestTime) {
     const Request request{now, aircraft, requestTime, ServiceIds::InspectionServiceId};
     if (!request.Require(SimulationEngine::Data().EngineInspectionBuildings)) return;
     const Truck car = ChooseTruck(request, VehicleType::InspectionCar, [&](const EngineServiceVehicle& each) {
@@ -170,8 +177,8 @@ void CabinCleaningRequestComputer::AutoCleanUntil(std::int64_t time) {
         SimulationEngine::EmptyCabinCleaningBuildings(std::exchange(clocks->lastAutoCleanRequest, time), time);
 }
 
-void CabinCleaningRequestComputer::LightSimulateCabinCleaningService(std::int64_t now,
-                                                                     const Airliner& aircraft, std::int64_t requestTime) {
+void CabinCleaningRequestComputer::LightSimulateCabinCleaningService(std::int64_t now, const Airliner& aircraft,
+                                                                     std::int64_t requestTime) {
     const Request request{now, aircraft, requestTime, ServiceIds::CabinCleaningServiceId};
     const auto& buildings = SimulationEngine::Data().EngineCabinCleaningBuildings;
     if (!request.Require(buildings)) return;
@@ -186,13 +193,14 @@ void CabinCleaningRequestComputer::LightSimulateCabinCleaningService(std::int64_
 
     const Truck truck = ChooseTruck(request, VehicleType::CabinCleaningTruck, [&](const EngineServiceVehicle& each) {
         const auto building = each.AssociatedServiceEquipment().As<EngineCabinCleaningBuilding>();
-        return std::tuple(request.FreeTime(each), each.SimulationSubscribedAircraftCount, -building->AvailableRoom(requestTime));
+        return std::tuple(request.FreeTime(each), each.SimulationSubscribedAircraftCount,
+                          -building->AvailableRoom(requestTime));
     });
     Serve(truck, request, aircraft->GarbageCount());
 }
 
-void GiftsRequestComputer::LightSimulateChristmasService(std::int64_t now,
-                                                         const Airliner& aircraft, std::int64_t requestTime) {
+void GiftsRequestComputer::LightSimulateChristmasService(std::int64_t now, const Airliner& aircraft,
+                                                         std::int64_t requestTime) {
     const Request request{now, aircraft, requestTime, aircraft->GetChristmasServiceId()};
     if (!request.Require(SimulationEngine::Data().EngineChristmasFactories)) return;
     const Truck cart = ChooseTruck(request, VehicleType::ChristmasCart, Readiness);
@@ -203,8 +211,8 @@ void GiftsRequestComputer::LightSimulateChristmasService(std::int64_t now,
     });
 }
 
-void LuggageRequestComputer::LightSimulateLuggageService(std::int64_t now,
-                                                         const Airliner& aircraft, std::int64_t requestTime) {
+void LuggageRequestComputer::LightSimulateLuggageService(std::int64_t now, const Airliner& aircraft,
+                                                         std::int64_t requestTime) {
     const Request request{now, aircraft, requestTime, ServiceIds::LuggageServiceId};
     const auto task = aircraft->LuggageUnloadServiceStartTime == 0 ? LuggageCartTask::Unload : LuggageCartTask::Load;
     const auto cart = FirstFreeBefore(aircraft->ServicesEndTime(), SimulationEngine::GetAllUsableLuggageCarts());

@@ -16,39 +16,38 @@ struct RequestComputers {
 };
 
 struct FuelRequestComputer {
-    static void LightSimulateFuelService(std::int64_t now,
-                                         const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t requestTime);
+    static void LightSimulateFuelService(std::int64_t now, const Ptr<CommercialEngineAircraft>& aircraft,
+                                         std::int64_t requestTime);
 };
 
 struct MealsRequestComputer {
-    static void LightSimulateCateringService(std::int64_t now,
-                                             const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t requestTime);
+    static void LightSimulateCateringService(std::int64_t now, const Ptr<CommercialEngineAircraft>& aircraft,
+                                             std::int64_t requestTime);
     /// Adds the meals that were made since the last call.
     static void ProduceUntil(std::int64_t time);
 };
 
 struct InspectionRequestComputer {
-    static void LightSimulateInspectionService(std::int64_t now,
-                                               const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t requestTime);
+    static void LightSimulateInspectionService(std::int64_t now, const Ptr<CommercialEngineAircraft>& aircraft,
+                                               std::int64_t requestTime);
 };
 
 struct CabinCleaningRequestComputer {
-    static void LightSimulateCabinCleaningService(std::int64_t now,
-                                                  const Ptr<CommercialEngineAircraft>& aircraft,
+    static void LightSimulateCabinCleaningService(std::int64_t now, const Ptr<CommercialEngineAircraft>& aircraft,
                                                   std::int64_t requestTime);
     /// Takes away the garbage that was disposed of since the last call.
     static void AutoCleanUntil(std::int64_t time);
 };
 
 struct GiftsRequestComputer {
-    static void LightSimulateChristmasService(std::int64_t now,
-                                              const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t requestTime);
+    static void LightSimulateChristmasService(std::int64_t now, const Ptr<CommercialEngineAircraft>& aircraft,
+                                              std::int64_t requestTime);
 };
 
 struct LuggageRequestComputer {
     /// The first request of an aircraft unloads it, and the second loads it.
-    static void LightSimulateLuggageService(std::int64_t now,
-                                            const Ptr<CommercialEngineAircraft>& aircraft, std::int64_t requestTime);
+    static void LightSimulateLuggageService(std::int64_t now, const Ptr<CommercialEngineAircraft>& aircraft,
+                                            std::int64_t requestTime);
 };
 
 }  // namespace paxhaven

@@ -20,8 +20,8 @@ public:
         : RemainingTimeIRL(std::max<std::int64_t>(remainingSimulationTimeIrl, 0)) {}
 
     /// Dollars also count as income or as loss.
-void AddOperation(const FinancialOperation& operation);
-/// Empties the lists, and keeps the figures.
+    void AddOperation(const FinancialOperation& operation);
+    /// Empties the lists, and keeps the figures.
     void Reset();
     std::string ToString() const;
 

@@ -128,8 +128,10 @@ void SaveSatisfaction(Result) {
 }
 
 void SaveObjectives(Result result) {
-    for (const auto& row : result.ContractObjectivesToUpdate) Saved<ObjectiveTables>().UpdateContractObjectiveProgress(row);
-    for (const auto& row : result.AirlineObjectivesToUpdate) Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(row);
+    for (const auto& row : result.ContractObjectivesToUpdate)
+        Saved<ObjectiveTables>().UpdateContractObjectiveProgress(row);
+    for (const auto& row : result.AirlineObjectivesToUpdate)
+        Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(row);
 }
 
 void SaveAirlines(Result result) {
@@ -143,7 +145,8 @@ void SaveAirlines(Result result) {
 
 void SaveFuel(Result) {
     Saved<BuildableTables>().UpdateFuelForTaggedDepots();
-    if (const auto order = PlayerOrderData::CurrentFuelOrder().Value()) Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*order);
+    if (const auto order = PlayerOrderData::CurrentFuelOrder().Value())
+        Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*order);
 }
 
 void SaveMealsAndGarbage(Result) {
@@ -156,7 +159,8 @@ void SaveMealsAndGarbage(Result) {
 
 void PlaceVehicles() {
     for (const Ptr<EngineVehicleDepot>& depot : SimulationEngine::Data().EngineVehicleDepots) {
-        for (const Ptr<IEngineVehicle>& vehicle : depot->AllVehicles()) vehicle.As<EngineVehicle>()->SetFinalPositionAfterSimulation();
+        for (const Ptr<IEngineVehicle>& vehicle : depot->AllVehicles())
+            vehicle.As<EngineVehicle>()->SetFinalPositionAfterSimulation();
     }
     if (const auto& truck = SimulationEngine::Data().DefaultPushbackTruck) truck->SetFinalPositionAfterSimulation();
 }
@@ -167,7 +171,8 @@ constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
     {"Loading/Simulation/SavingCurrencies", SaveCurrencies},
     {"Loading/Simulation/SavingFinancialOperations", SaveFinancialOperations},
     {"Loading/Simulation/SavingFlights", SaveFlights},
-    {"Loading/Simulation/SavingFlightPerformances", [](Result) { Saved<FlightPerformanceTables>().SaveFlightPerformances(); }},
+    {"Loading/Simulation/SavingFlightPerformances",
+     [](Result) { Saved<FlightPerformanceTables>().SaveFlightPerformances(); }},
     {"Loading/Simulation/SavingContracts", SaveContracts},
     {"Loading/Simulation/SavingSatisfaction", SaveSatisfaction},
     {"Loading/Simulation/SavingObjectives", SaveObjectives},
@@ -175,7 +180,8 @@ constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
     // TODO(missions): the result's MissionsToUpdate, under "Loading/Simulation/SavingMissions".
     {"Loading/Simulation/SavingFuelDepots", SaveFuel},
     {"Loading/Simulation/SavingCateringBuildings", SaveMealsAndGarbage},
-    {"Loading/Simulation/SavingChristmasFactories", [](Result) { Saved<BuildableTables>().UpdateGiftsForChristmasFactoriesNeeded(); }},
+    {"Loading/Simulation/SavingChristmasFactories",
+     [](Result) { Saved<BuildableTables>().UpdateGiftsForChristmasFactoriesNeeded(); }},
     {"Loading/Simulation/SavingTotals", SaveTotals},
 };
 

@@ -90,7 +90,8 @@ void SubSimulation::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t maxim
 void SubSimulation::FillSimulationResultData() const {
     SimulationResult& result = *LightSimulation::Result();
     for (const Ptr<IEngineAircraft>& aircraft : _aircraft) {
-        if (aircraft->Status().Value() <= AircraftStatus::LandingOnRunway || aircraft->LandingEndTime <= _start) continue;
+        if (aircraft->Status().Value() <= AircraftStatus::LandingOnRunway || aircraft->LandingEndTime <= _start)
+            continue;
         ++(aircraft.Is<CommercialEngineAircraft>() ? result.CommercialFlightsLandingCount
                                                    : result.GAFlightFlightsLandingCount);
     }

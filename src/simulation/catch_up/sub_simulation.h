@@ -52,7 +52,7 @@ private:
 
     // sub_simulation_passengers.cpp
     void AddOnDeparturePassengers(const Ptr<CommercialFlight>& flight);
-void SimulateAlmostArrivingFlights();
+    void SimulateAlmostArrivingFlights();
     Task<> SimulateOnDeparturePassengers();
     Task<> SimulateOnArrivalPassengers();
     void SimulateLuggageService();

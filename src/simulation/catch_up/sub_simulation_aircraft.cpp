@@ -1,7 +1,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/aircraft/aircraft_generator.h"
-#include "engine/core/strings.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "foundation/helpers/numbers/numbers.h"
@@ -29,7 +29,8 @@ bool ShouldSetAside(const Ptr<IEngineAircraft>& aircraft, const std::vector<Ptr<
 /// When its last aircraft left it.
 std::int64_t FreeSince(const EngineGeneralAviationRamp& ramp) {
     std::int64_t time = ramp.ActivationDate;
-    for (const Ptr<GeneralAviationFlight>& flight : ramp.Flights()) time = std::max(time, flight->RealTaxiwayOutStartTime);
+    for (const Ptr<GeneralAviationFlight>& flight : ramp.Flights())
+        time = std::max(time, flight->RealTaxiwayOutStartTime);
     return time;
 }
 

@@ -4,8 +4,8 @@
 #include "app/config/passengers/passenger_info.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "economy/wallet/currency_manager.h"
-#include "engine/core/strings.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "foundation/events/messenger_events.h"
@@ -44,7 +44,8 @@ int ArrivalLead(const CommercialFlight& flight) {
 
 void SubSimulation::UpdatePaxSimulationStatus(std::string_view passengersState) const {
     const std::string count = Numbers::FormatNumberWithSeparator(std::ssize(_onDeparture) + std::ssize(_onArrival));
-    const std::string text = ReplaceAll(Translations::Translate("Loading/Simulation/PaxSimulationStatus"), "#COUNT", count);
+    const std::string text =
+        ReplaceAll(Translations::Translate("Loading/Simulation/PaxSimulationStatus"), "#COUNT", count);
     LightSimulation::UpdateSimulationState(ReplaceAll(text, "#STATE", passengersState), true);
 }
 
@@ -72,19 +73,19 @@ void SubSimulation::SpawnPassenger(const Ptr<EnginePassenger>& passenger) const 
 }
 
 void SubSimulation::AddOnDeparturePassengers(const Ptr<CommercialFlight>& flight) {
-const PassengerFlowComputerOnDeparture flow = SimulationUtils::GetPassengerFlowComputerOnDeparture(*flight);
+    const PassengerFlowComputerOnDeparture flow = SimulationUtils::GetPassengerFlowComputerOnDeparture(*flight);
     const std::int64_t first = flight->TheoreticalLandingStartTime - ArrivalLead(*flight);
     const std::int64_t last = flight->TheoreticalTakeOffEndTime;
     int count = 0;
     for (const auto& arrival : flow.GetPassengerDepartureFlow(first, std::min(_end, last))) {
         _onDeparture.push_back(PassengerGenerator::CreateEnginePassenger(
             {.Flight = flight, .SpawnTime = arrival.Time, .OnDeparture = true, .PassengerIndex = count++}));
-        
     }
     if (!_isLast || _end >= last) return;
     PassengerFlow toCome = flow.GetPassengerDepartureFlow(std::max(_end, first), last);
     if (toCome.N() > 0)
-        GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(toCome), -1)->PaxAlreadyInTerminal = count;
+        GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(toCome), -1)->PaxAlreadyInTerminal =
+            count;
 }
 
 void SubSimulation::SimulateAlmostArrivingFlights() {
@@ -125,7 +126,8 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
     co_await NextFrame();
     left = Advance(By(&Pax::SecurityGate, &QueueVisit::ExitTime, left),
                    [=](Pax& pax) { return pax.SimulateOnDepartureAfterSecurityGate(now); });
-    Advance(By(&Pax::BoardingDesk, &QueueVisit::EntryTime, left), [=](Pax& pax) { return pax.SimulateBoardingProcess(now); });
+    Advance(By(&Pax::BoardingDesk, &QueueVisit::EntryTime, left),
+            [=](Pax& pax) { return pax.SimulateBoardingProcess(now); });
 }
 
 Task<> SubSimulation::SimulateOnArrivalPassengers() {
@@ -145,7 +147,8 @@ Task<> SubSimulation::SimulateOnArrivalPassengers() {
     Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::PoliceControl, static_cast<int>(left.size()));
     Passengers leaving;
     for (const Ptr<Pax>& passenger : By(&Pax::PoliceControl, &QueueVisit::ExitTime, left))
-        (passenger->HasLuggage ? _afterPoliceControlPassengersWithLuggage[passenger->Flight.get()] : leaving).push_back(passenger);
+        (passenger->HasLuggage ? _afterPoliceControlPassengersWithLuggage[passenger->Flight.get()] : leaving)
+            .push_back(passenger);
     Advance(leaving, [=](Pax& pax) { return pax.SimulatePassengerGoingToTerminalExit(now); });
 }
 
@@ -224,7 +227,8 @@ Task<> SubSimulation::SimulateOnDeparturePassengersShopping() {
             aircraft->ProcessFlightPerformance();
             GameEvents::FlightTookOff().OnNext(flight);
         }
-        for (const Ptr<EnginePassenger>& passenger : flight->BoardingPassengers()) passenger->SimulationFlightProcessed();
+        for (const Ptr<EnginePassenger>& passenger : flight->BoardingPassengers())
+            passenger->SimulationFlightProcessed();
         if (++processed % kFlightsProcessedPerFrame == 0) co_await NextFrame();
     }
 }
@@ -234,8 +238,9 @@ void SubSimulation::InitCurrentlyBoardingPassengers() const {
         if (aircraft->Status().Value() >= AircraftStatus::Boarding)
             aircraft->CurrentPaxInAircraft = aircraft->Flight()->BoardedPassengersCount.Value();
         if (!_isLast) continue;
-if (aircraft->Is(AircraftStatus::Boarding)) aircraft->InitPassengersToBoardListDuringSimulation();
-if (aircraft->Status().Value() > AircraftStatus::Boarding) SimulationEngine::DestroyDepartingPassengers(*aircraft->GetFlight(), _end);
+        if (aircraft->Is(AircraftStatus::Boarding)) aircraft->InitPassengersToBoardListDuringSimulation();
+        if (aircraft->Status().Value() > AircraftStatus::Boarding)
+            SimulationEngine::DestroyDepartingPassengers(*aircraft->GetFlight(), _end);
     }
 }
 

@@ -1,12 +1,15 @@
 #include "simulation/core/game_engine.h"
 
+#include "airport/aircraft/aircraft.h"
 #include "app/config/settings/game_engine_info.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/reactive/subject.h"
+#include "liveops/skip_time/skip_time_manager.h"
 #include "platform/remote/remote_config_service.h"
 #include "services/remote/remote_config_manager.h"
+#include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/airport_entry_point.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -15,9 +18,6 @@
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/core/simulation_engine_info.h"
 #include "simulation/passengers/pax_density_manager.h"
-#include "airport/aircraft/aircraft.h"
-#include "simulation/aircraft/engine_aircraft.h"
-#include "liveops/skip_time/skip_time_manager.h"
 
 namespace paxhaven {
 
@@ -60,8 +60,9 @@ void GameEngine::OnCreate() {
 }
 
 void GameEngine::OnFetchCompleted(const RuntimeConfig& config) {
-const auto skips = RemoteSettings<SkipTimeInfo>(config, SkipTimeRemoteConfigKey, "Incorrect skip time remote config!");
-if (skips) SkipTimeManager::Instance()->UpdateSkipTimeConfig(skips);
+    const auto skips =
+        RemoteSettings<SkipTimeInfo>(config, SkipTimeRemoteConfigKey, "Incorrect skip time remote config!");
+    if (skips) SkipTimeManager::Instance()->UpdateSkipTimeConfig(skips);
     RemoteConfigManager::SkipTimeConfigFetched().SetValue(true);
     const auto rescue = RemoteSettings<SavingIndebtedPlayersInfo>(config, SavingIndebtedPlayersConfigKey,
                                                                   "Incorrect saving indebted players remote config!");

@@ -57,18 +57,18 @@ public:
     // Time away: game_engine_catch_up.cpp.
     /// Fast-forwards through a short absence.
     static void RunGameCatchUp(std::int64_t realSecondsAway);
-    /// Jumps to the date that the time since the last save leads to, and replays the time between. These three do nothing
-    /// while a replay runs.
+    /// Jumps to the date that the time since the last save leads to, and replays the time between. These three do
+    /// nothing while a replay runs.
     static void CatchUpDateAndRunSimulation(Action onCompleted = {});
     static void SkipTime(std::int64_t secondsToSkip);
     static void SkipOneHour() { SkipTime(3600); }
 
 private:
     /// Clears the airport of all that moves.
-static void ResetGame(std::int64_t simulationEndTime);
-static void RunSimulation(std::int64_t end, Action onCompleted, bool stopDailyChangesIfNoFlightPlanned);
+    static void ResetGame(std::int64_t simulationEndTime);
+    static void RunSimulation(std::int64_t end, Action onCompleted, bool stopDailyChangesIfNoFlightPlanned);
 
-void OnCreate() override;
+    void OnCreate() override;
     void OnFetchCompleted(const RuntimeConfig& config);
 
     Ref<GameEngineInfo> gameEngineConfig;

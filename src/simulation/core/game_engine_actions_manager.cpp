@@ -1,13 +1,13 @@
 #include "simulation/core/game_engine_actions_manager.h"
 
-#include "simulation/core/game_date.h"
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/passengers/passenger_info.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/passengers/pax_density_manager.h"
 #include "simulation/utils/simulation_utils.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -47,16 +47,20 @@ void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<Commerc
     const int lead = flight->GetAircraftModel()->AircraftType()->GetPaxDensityInfo()->StartToArriveBeforeLanding();
     const auto startPassengersArrival = [flight, lead]() -> std::optional<std::int64_t> {
         if (flight->IsCancelled) return std::nullopt;
-        PassengerFlow flow = SimulationUtils::GetPassengerFlowOnDeparture(*flight, flight->TheoreticalLandingStartTime - lead, flight->TheoreticalTakeOffEndTime);
+        PassengerFlow flow = SimulationUtils::GetPassengerFlowOnDeparture(
+            *flight, flight->TheoreticalLandingStartTime - lead, flight->TheoreticalTakeOffEndTime);
         // TODO(live-events): a random index of its passengers, for a flight that HasEventPassenger.
         GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(flow), -1);
         return std::nullopt;
     };
-    AddGameEngineAction({ActionType::TriggerPassengerArrival, flight->FlightId(), flight->TheoreticalFinalApproachStartTime - lead, startPassengersArrival});
+    AddGameEngineAction({ActionType::TriggerPassengerArrival, flight->FlightId(),
+                         flight->TheoreticalFinalApproachStartTime - lead, startPassengersArrival});
 }
 
 void GameEngineActionsManager::RemoveStartPassengersArrivalAction(const CommercialFlight& flight) {
-    std::erase_if(_actions, [&](const auto& action) { return action->Type == ActionType::TriggerPassengerArrival && action->ActionTypeId == flight.FlightId(); });
+    std::erase_if(_actions, [&](const auto& action) {
+        return action->Type == ActionType::TriggerPassengerArrival && action->ActionTypeId == flight.FlightId();
+    });
 }
 
 void GameEngineActionsManager::SubscribeToGameDate() {
@@ -64,7 +68,7 @@ void GameEngineActionsManager::SubscribeToGameDate() {
 }
 
 void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
-if (LightSimulation::SimulationIsRunning().Value()) return;
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     std::vector<Ptr<GameEngineAction>> due;
     std::ranges::copy_if(_actions, std::back_inserter(due), IsDue);
     // At one moment, an airliner lands before a light aircraft.

@@ -24,8 +24,8 @@ void GameEngine::ResetGame(std::int64_t simulationEndTime) {
     SimulationEngine::ResetGame(simulationEndTime);
     LuggageManager& luggage = *LuggageManager::Instance();
     for (const Ref<LuggageObject>& bag : std::vector(luggage.Bags())) {
-if (!bag->IsOnCarousel()) luggage.DestroyLuggage(bag);
-}
+        if (!bag->IsOnCarousel()) luggage.DestroyLuggage(bag);
+    }
 }
 
 void GameEngine::RunSimulation(std::int64_t end, Action onCompleted, bool stopDailyChangesIfNoFlightPlanned) {
@@ -36,7 +36,8 @@ void GameEngine::RunSimulation(std::int64_t end, Action onCompleted, bool stopDa
         if (onCompleted) onCompleted();
     };
     ResetGame(end);
-    LightSimulation::RunSimulations(Saved<DateTable>().GameSavedDate(), end, complete, stopDailyChangesIfNoFlightPlanned);
+    LightSimulation::RunSimulations(Saved<DateTable>().GameSavedDate(), end, complete,
+                                    stopDailyChangesIfNoFlightPlanned);
     // Last, so that whoever follows the clock finds the replay running: no landing is authorised, and nothing is saved.
     GameDate::Current().Set(end);
 }
@@ -49,7 +50,8 @@ void GameEngine::CatchUpDateAndRunSimulation(Action onCompleted) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     GameCatchUp::Stop();
     if (UIManager::Instance()) UIManager::Instance()->CloseAllUiPopups(false, false);
-    const std::int64_t end = GameEngineTimeManager::GetNewDateForAirport(Saved<DateTable>().GetAirportWithHighestIrlDate());
+    const std::int64_t end =
+        GameEngineTimeManager::GetNewDateForAirport(Saved<DateTable>().GetAirportWithHighestIrlDate());
     RunSimulation(std::max(end, Saved<DateTable>().GameSavedDate()), std::move(onCompleted), true);
 }
 
@@ -60,7 +62,9 @@ void GameEngine::SkipTime(std::int64_t secondsToSkip) {
     UserSaveManager::ManualSave();
     skipping.SetValue(true);
     LightSimulation::SetResult(Make<SimulationResult>(0));
-    const auto complete = [] { NextFrame().Subscribe([] { TimeManager().SkippingTime.SetValue(false); }).AddTo(Instance()); };
+    const auto complete = [] {
+        NextFrame().Subscribe([] { TimeManager().SkippingTime.SetValue(false); }).AddTo(Instance());
+    };
     RunSimulation(Saved<DateTable>().GameSavedDate() + secondsToSkip, complete, false);
 }
 

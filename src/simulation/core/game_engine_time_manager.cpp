@@ -1,14 +1,14 @@
 #include "simulation/core/game_engine_time_manager.h"
 
-#include "save/gateway/user_save_manager.h"
-#include "save/tables/financial_operation_table.h"
-#include "simulation/core/game_engine.h"
-#include "simulation/core/simulation_engine.h"
-#include "simulation/core/light_simulation.h"
-#include "simulation/catch_up/simulation_result.h"
-#include "save/tables/date_table.h"
-#include "foundation/helpers/time/times.h"
 #include "foundation/failures/game_exceptions.h"
+#include "foundation/helpers/time/times.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/date_table.h"
+#include "save/tables/financial_operation_table.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
 #include "simulation/core/simulation_engine_info.h"
 
 namespace paxhaven {
@@ -25,12 +25,15 @@ constexpr std::int64_t kDefaultSecondsAway = 60;
 REFLECT(GameEngineTimeManager);
 
 void GameEngineTimeManager::OnStart() {
-GameReadyBehaviour::OnStart();
-// Nobody hears of the days and the hours that a replay jumps over.
-LightSimulation::ObserveEnd().Where([this] { return _isRunning; }).Subscribe([this] {
-_currentDay = GameDate::Now() / kDay;
-_currentHour = GameDate::Now() / kHour;
-}).AddTo(this);
+    GameReadyBehaviour::OnStart();
+    // Nobody hears of the days and the hours that a replay jumps over.
+    LightSimulation::ObserveEnd()
+        .Where([this] { return _isRunning; })
+        .Subscribe([this] {
+            _currentDay = GameDate::Now() / kDay;
+            _currentHour = GameDate::Now() / kHour;
+        })
+        .AddTo(this);
 }
 
 void GameEngineTimeManager::Update() {
@@ -47,17 +50,19 @@ void GameEngineTimeManager::Update() {
 }
 
 std::int64_t GameEngineTimeManager::GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum) {
-const DateTable& dates = Saved<DateTable>();
-std::int64_t elapsed = Times::GetCurrentIrlTimestamp() - dates.IrlSavedDateForAirport(airportId);
-if (elapsed < 0) {
-DebugUtils::Report<TimeIssueException>(fmt::format("Trying to do simulation with negative time of {}", elapsed));
-elapsed = kDefaultSecondsAway;
-}
-const std::int64_t limit = GameEngine::SimulationEngineConfig().SimulationDurationLimit();
-const std::int64_t target = dates.GameSavedDateForAirport(airportId) + GameEngine::Speed() * std::min(elapsed, limit);
-LightSimulation::SetResult(Make<SimulationResult>(limit - elapsed));
-LightSimulation::Result()->SimulationStoppedEarly = maximum && *maximum < target;
-return std::min(target, maximum.value_or(target));
+    const DateTable& dates = Saved<DateTable>();
+    std::int64_t elapsed = Times::GetCurrentIrlTimestamp() - dates.IrlSavedDateForAirport(airportId);
+    if (elapsed < 0) {
+        DebugUtils::Report<TimeIssueException>(
+            fmt::format("Trying to do simulation with negative time of {}", elapsed));
+        elapsed = kDefaultSecondsAway;
+    }
+    const std::int64_t limit = GameEngine::SimulationEngineConfig().SimulationDurationLimit();
+    const std::int64_t target =
+        dates.GameSavedDateForAirport(airportId) + GameEngine::Speed() * std::min(elapsed, limit);
+    LightSimulation::SetResult(Make<SimulationResult>(limit - elapsed));
+    LightSimulation::Result()->SimulationStoppedEarly = maximum && *maximum < target;
+    return std::min(target, maximum.value_or(target));
 }
 
 DateTime GameEngineTimeManager::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {

@@ -18,16 +18,16 @@ public:
     static DateTime GetIrlDateTime(DateTime gameDate, DateTimeKind kind);
 
     /// The game time to which the time away brings that airport, as far as it is replayed. It also gives the light
-/// simulation a new result.
-static std::int64_t GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum = {});
+    /// simulation a new result.
+    static std::int64_t GetNewDateForAirport(int airportId, std::optional<std::int64_t> maximum = {});
 
-/// Until the frame after the skip's replay.
-ReactiveProperty<bool> SkippingTime;
+    /// Until the frame after the skip's replay.
+    ReactiveProperty<bool> SkippingTime;
 
 private:
     void OnGameReady() override { _isRunning = true; }
     void OnStart() override;
-void Update() override;
+    void Update() override;
 
     Subject<> _dayChanged, _hourChanged;
     std::int64_t _currentDay = 0, _currentHour = 0;

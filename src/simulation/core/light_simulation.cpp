@@ -8,8 +8,8 @@
 #include "engine/core/statics.h"
 #include "engine/reactive/timers.h"
 #include "foundation/device/device_info.h"
-#include "foundation/helpers/time/times.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/helpers/time/times.h"
 #include "foundation/logging/logs.h"
 #include "save/gateway/save_table.h"
 #include "save/gateway/user_save_manager.h"
@@ -61,7 +61,8 @@ std::vector<std::int64_t> EndDatesFor(std::int64_t gameSavedDate, std::int64_t n
         passengers += flight->GetAircraftModel()->Pax();
     }
     const SimulationEngineInfo& config = GameEngine::SimulationEngineConfig();
-    const float memory = static_cast<float>(MemoryUtils::TotalMemory()) / static_cast<float>(config.AverageDeviceMemory);
+    const float memory =
+        static_cast<float>(MemoryUtils::TotalMemory()) / static_cast<float>(config.AverageDeviceMemory);
     return LightSimulation::PlanSubSimulations(gameSavedDate, now, std::move(landings), passengers,
                                                memory * static_cast<float>(config.MaximumPaxPerSimulation));
 }
@@ -90,17 +91,29 @@ Task<> Replay(std::int64_t start, std::int64_t maximumDateForDailyChanges, Actio
 
 }  // namespace
 
-ReactiveProperty<bool>& LightSimulation::SimulationIsRunning() { return state->isRunning; }
+ReactiveProperty<bool>& LightSimulation::SimulationIsRunning() {
+    return state->isRunning;
+}
 
-Observable<Unit> LightSimulation::ObserveEnd() { return state->isRunning.SkipFirst().WhereFalse().AsUnit(); }
+Observable<Unit> LightSimulation::ObserveEnd() {
+    return state->isRunning.SkipFirst().WhereFalse().AsUnit();
+}
 
-bool LightSimulation::SaveAuthorized() { return state->saveAuthorized; }
+bool LightSimulation::SaveAuthorized() {
+    return state->saveAuthorized;
+}
 
-void LightSimulation::AuthorizeSave() { state->saveAuthorized = true; }
+void LightSimulation::AuthorizeSave() {
+    state->saveAuthorized = true;
+}
 
-ReadOnlyReactiveProperty<std::string> LightSimulation::SimulationState() { return state->text; }
+ReadOnlyReactiveProperty<std::string> LightSimulation::SimulationState() {
+    return state->text;
+}
 
-ReadOnlyReactiveProperty<int> LightSimulation::AircraftSimulatedCount() { return state->aircraftSimulatedCount; }
+ReadOnlyReactiveProperty<int> LightSimulation::AircraftSimulatedCount() {
+    return state->aircraftSimulatedCount;
+}
 
 void LightSimulation::CountSimulatedAircraft() {
     state->aircraftSimulatedCount.SetValue(state->aircraftSimulatedCount.Value() + 1);
@@ -167,23 +180,31 @@ std::int64_t LightSimulation::GetMaximumDateWithFlightsPlanned(std::int64_t curr
     return std::min(currentMaximumDate, std::max(stop, gameSavedDate + 1));
 }
 
-const Ptr<SimulationResult>& LightSimulation::Result() { return state->result; }
+const Ptr<SimulationResult>& LightSimulation::Result() {
+    return state->result;
+}
 
-void LightSimulation::SetResult(Ptr<SimulationResult> result) { state->result = std::move(result); }
+void LightSimulation::SetResult(Ptr<SimulationResult> result) {
+    state->result = std::move(result);
+}
 
 void LightSimulation::ClearSimulationResult() {
     // A summary that comes late must not take the next replay's.
     if (state->saveAuthorized) state->result = nullptr;
 }
 
-SimulationResult* LightSimulation::PendingResult() { return state->saveAuthorized ? nullptr : state->result.get(); }
+SimulationResult* LightSimulation::PendingResult() {
+    return state->saveAuthorized ? nullptr : state->result.get();
+}
 
-std::vector<CurrentFlightStateRow>& LightSimulation::CurrentFlightStates() { return state->currentFlightStates; }
+std::vector<CurrentFlightStateRow>& LightSimulation::CurrentFlightStates() {
+    return state->currentFlightStates;
+}
 
 CurrentFlightStateRow LightSimulation::CurrentFlightState(const IFlight& flight) {
-const auto& saved = state->currentFlightStates;
-const auto row = std::ranges::find(saved, flight.FlightId(), &CurrentFlightStateRow::FlightId);
-return row == saved.end() ? CurrentFlightStateRow{} : *row;
+    const auto& saved = state->currentFlightStates;
+    const auto row = std::ranges::find(saved, flight.FlightId(), &CurrentFlightStateRow::FlightId);
+    return row == saved.end() ? CurrentFlightStateRow{} : *row;
 }
 
 void LightSimulation::RequestLuggageLoad(std::int64_t time, const Ptr<CommercialEngineAircraft>& aircraft) {

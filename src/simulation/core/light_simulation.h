@@ -47,8 +47,8 @@ public:
 
     /// What the save says of the flights that were under way.
     static std::vector<CurrentFlightStateRow>& CurrentFlightStates();
-/// All zeros when it says nothing of that one.
-static CurrentFlightStateRow CurrentFlightState(const IFlight& flight);
+    /// All zeros when it says nothing of that one.
+    static CurrentFlightStateRow CurrentFlightState(const IFlight& flight);
     /// For a cart that has unloaded that aircraft: it is to be loaded from that time on.
     static void RequestLuggageLoad(std::int64_t time, const Ptr<CommercialEngineAircraft>& aircraft);
     /// For a cart that has brought that aircraft's bags to a carousel at that time.

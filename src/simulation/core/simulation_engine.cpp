@@ -1,21 +1,21 @@
 #include "simulation/core/simulation_engine.h"
 
+#include "airlines/flights/commercial_flight.h"
 #include "airlines/flights/flight.h"
+#include "airport/buildables/terminal/shop.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
+#include "save/tables/buildable_tables.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/passengers/engine_passenger.h"
-#include "airlines/flights/commercial_flight.h"
-#include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/runway/runway_reservation_manager.h"
-#include "airport/buildables/terminal/shop.h"
-#include "save/tables/buildable_tables.h"
-#include "simulation/core/game_engine.h"
-#include "simulation/core/game_engine_buildable_manager.h"
 
 namespace paxhaven {
 
@@ -77,10 +77,10 @@ void SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t ti
 }
 
 void SimulationEngine::PayDailyCostsBetween(std::int64_t from, std::int64_t to, bool notify) {
-constexpr std::int64_t kPaymentTime = kDay - 60;
-for (std::int64_t due = from / kDay * kDay + kPaymentTime; due <= to; due += kDay) {
-if (due > from) PayEquipmentsDailyCostsAndGetRentEarnings(due, notify);
-}
+    constexpr std::int64_t kPaymentTime = kDay - 60;
+    for (std::int64_t due = from / kDay * kDay + kPaymentTime; due <= to; due += kDay) {
+        if (due > from) PayEquipmentsDailyCostsAndGetRentEarnings(due, notify);
+    }
 }
 
 void SimulationEngine::RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate) {
@@ -102,14 +102,15 @@ void SimulationEngine::SaveEquipmentsWear() {
 }
 
 void SimulationEngine::SaveShopsTotalEarnings() {
-for (const Ref<Shop>& shop : GameEngine::BuildableManager().All<Shop>()) Saved<BuildableTables>().UpdateShop(shop->SaveRow());
+    for (const Ref<Shop>& shop : GameEngine::BuildableManager().All<Shop>())
+        Saved<BuildableTables>().UpdateShop(shop->SaveRow());
 }
 
 void SimulationEngine::ResetGame(std::int64_t simulationEndTime) {
-ResetGlobalTrucks();
-ResetFlights();
-ResetEquipments();
-RunwayReservationManager::Instance().ClearForSimulation(simulationEndTime);
+    ResetGlobalTrucks();
+    ResetFlights();
+    ResetEquipments();
+    RunwayReservationManager::Instance().ClearForSimulation(simulationEndTime);
 }
 
 void SimulationEngine::ResetEquipments() {

@@ -50,17 +50,17 @@ public:
     /// Takes the money even if the player has none. With `notify`, the totals are shown.
     static void PayEquipmentsDailyCostsAndGetRentEarnings(std::int64_t time, bool notify);
     /// The same for each 23:59 that is after `from` and not after `to`.
-static void PayDailyCostsBetween(std::int64_t from, std::int64_t to, bool notify);
-static void RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate);
+    static void PayDailyCostsBetween(std::int64_t from, std::int64_t to, bool notify);
+    static void RefillCateringBuildings(std::int64_t lastDate, std::int64_t currentDate);
     static void EmptyCabinCleaningBuildings(std::int64_t lastDate, std::int64_t currentDate);
     static void SaveEquipmentsWear();
     static void ResetEquipments();
     /// Empties the registry, when the airport is left.
     static void Drop();
 
-static void SaveShopsTotalEarnings();
-/// Makes the trucks, the flights, the equipment and the runway ready for a replay until then.
-static void ResetGame(std::int64_t simulationEndTime);
+    static void SaveShopsTotalEarnings();
+    /// Makes the trucks, the flights, the equipment and the runway ready for a replay until then.
+    static void ResetGame(std::int64_t simulationEndTime);
 
     // Vehicles: simulation/vehicles/vehicle_search.cpp.
 

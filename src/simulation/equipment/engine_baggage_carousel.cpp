@@ -1,7 +1,7 @@
 #include "simulation/equipment/engine_baggage_carousel.h"
 
-#include "engine/animation/spline_container.h"
 #include "airlines/flights/commercial_flight.h"
+#include "engine/animation/spline_container.h"
 
 namespace paxhaven {
 
@@ -68,7 +68,7 @@ void EngineBaggageCarousel::Reset() {
     EngineEquipmentWithQueue::Reset();
     _flight.SetValue(nullptr);
     _luggageCart = nullptr;
-NextTimeItIsAvailable = 0;
+    NextTimeItIsAvailable = 0;
     ClearCounters();
 }
 

@@ -3,12 +3,12 @@
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_tables.h"
 #include "simulation/aircraft/aircraft_config_data.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/utils/simulation_utils.h"
-#include "simulation/catch_up/simulation_result.h"
 
 namespace paxhaven {
 
@@ -35,16 +35,17 @@ Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlightIfNeeded(std
 Ptr<GeneralAviationFlight> EngineGeneralAviationRamp::ScheduleFlight(std::int64_t currentTime, bool instantGeneration) {
     const Ref<GeneralAviationInfo> info = AircraftConfigData::GetGeneralAviationInfo();
     int index = Saved<FlightTable>().CountFlightsFromSave(FlightsOf(*this));
-if (const SimulationResult* result = LightSimulation::PendingResult()) index += static_cast<int>(std::ranges::count(result->FlightsToAdd, UID(), &IFlight::RampUID));
+    if (const SimulationResult* result = LightSimulation::PendingResult())
+        index += static_cast<int>(std::ranges::count(result->FlightsToAdd, UID(), &IFlight::RampUID));
     SimulationUtils::UpdateRandomSeed(UID(), std::to_string(index));
     const int delay = instantGeneration ? 0 : Random::Range(info->MinDelta(), info->MaxDelta());
     const auto flight = Make<GeneralAviationFlight>(
         UID(), index, AircraftConfigData::GetRandomGeneralAviationAircraftModel(), info, currentTime + delay);
     AddFlight(flight);
-if (SimulationResult* result = LightSimulation::PendingResult()) {
-result->FlightsToAdd.push_back(flight);
-return flight;
-}
+    if (SimulationResult* result = LightSimulation::PendingResult()) {
+        result->FlightsToAdd.push_back(flight);
+        return flight;
+    }
     Saved<FlightTable>().AddFlight(flight->CreateFlightSave());
     return flight;
 }

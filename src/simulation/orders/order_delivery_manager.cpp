@@ -6,8 +6,8 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/time/times.h"
 #include "simulation/core/game_date.h"
-#include "simulation/orders/player_order_data.h"
 #include "simulation/core/light_simulation.h"
+#include "simulation/orders/player_order_data.h"
 
 namespace paxhaven {
 
@@ -15,7 +15,7 @@ namespace {
 
 void DeliverDueOrders() {
     using Orders = PlayerOrderData;
-if (LightSimulation::SimulationIsRunning().Value()) return;
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     const std::int64_t now = Times::GetCurrentIrlTimestamp();
     if (!Orders::FuelIsNullEmpty() && now >= Orders::CurrentFuelOrder().Value()->DeliveryTime())
         Orders::DeliverFuelOrder(GameDate::Now(), true);

@@ -11,9 +11,9 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "save/tables/service_order_tables.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -34,7 +34,8 @@ void SetFuelOrder(int quantity, std::int64_t deliveryTime) {
 
 void SetGarbageOrder(int quantity, std::int64_t deliveryTime) {
     garbageOrder->SetValue(Make<GarbageCleanOrderRow>(quantity, deliveryTime, DatabaseUtils::CurrentAirportId()));
-    if (!LightSimulation::PendingResult()) Saved<ServiceOrderTables>().UpdateCurrentGarbageCleanOrder(*garbageOrder->Value());
+    if (!LightSimulation::PendingResult())
+        Saved<ServiceOrderTables>().UpdateCurrentGarbageCleanOrder(*garbageOrder->Value());
 }
 
 void ShareOutFuel(float remaining, std::int64_t gameTime) {

@@ -154,7 +154,8 @@ public:
     bool SimulateCarouselProcessWithQueue(std::int64_t now);
     bool SimulatePassengerGoingToTerminalExit(std::int64_t now);
     /// One wish, from `time` on. Gives the time of the next; nothing when it has no more wishes, or no more time.
-    std::optional<std::int64_t> LightSimulateNextShopping(const ServiceTables& services, std::int64_t time, std::int64_t timeLimit, std::int64_t saveTime);
+    std::optional<std::int64_t> LightSimulateNextShopping(const ServiceTables& services, std::int64_t time,
+                                                          std::int64_t timeLimit, std::int64_t saveTime);
     void EndSimulatedShopping(std::int64_t now);
 
 private:
@@ -171,9 +172,9 @@ private:
     void WalkAround(Vector3 (*randomPosition)());
     void WalkAroundInGateArea();
     void WalkAroundInLuggageReclaimArea();
-void LightSimulateWalkAround();
-/// Somewhere else on that line, if there is no way on from that share of it.
-void SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percentage);
+    void LightSimulateWalkAround();
+    /// Somewhere else on that line, if there is no way on from that share of it.
+    void SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percentage);
 
     // Queues: engine_passenger_queues.cpp.
     Desks DesksFor(const QueueVisit& visit) const;
@@ -196,8 +197,8 @@ void SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percenta
     void SetDensitySatisfaction(Area area);
     void UpdateSatisfaction(const QueueVisit& visit);
     void SetHygieneSatisfaction();
-void SimulationSetDensitySatisfaction(const QueueVisit& visit);
-void SimulationSetSpeedSatisfaction(const QueueVisit& visit);
+    void SimulationSetDensitySatisfaction(const QueueVisit& visit);
+    void SimulationSetSpeedSatisfaction(const QueueVisit& visit);
 
     // Departing: engine_passenger_departure.cpp.
     void PrepareDeparture();
@@ -234,7 +235,7 @@ void SimulationSetSpeedSatisfaction(const QueueVisit& visit);
     void ServiceEquipmentIsFull(std::int64_t now);
     void MakePurchaseAndLeaveService(std::int64_t now);
     void OnShopSpending(const EngineShop& shop);
-void LeaveServiceWithoutPurchase();
+    void LeaveServiceWithoutPurchase();
     void AddServiceEvent(SatisfactionEvent event, std::string buildableId = {}, float value = 0);
     void SucceedCurrentServiceRoll(const std::string& buildableId);
     void FailCurrentServiceRoll();
@@ -248,25 +249,26 @@ void LeaveServiceWithoutPurchase();
     void GoToCarousel();
     void LuggageProcess();
     void SetCarousel();
-void TakeLuggage(std::int64_t time);
+    void TakeLuggage(std::int64_t time);
     void GiveUpLuggage();
     /// Nothing when the terminal has none.
-std::optional<Vector3> ChooseExit() const;
-void GoToExit();
+    std::optional<Vector3> ChooseExit() const;
+    void GoToExit();
 
-// The replay.
-std::int64_t TimeToGoTo(float distance, float percentageDelta) const;
-std::int64_t TimeToGoTo(Vector3 start, Vector3 end, float percentageDelta) const;
-bool SimulateGoToEquipment(QueueVisit& visit, std::int64_t now, std::int64_t start, Vector3 from, float timeFactor);
-bool SimulateCrossApron(std::int64_t now, std::int64_t start, Vector3 from, Vector3 to);
-bool SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t now);
-/// True when it gets no farther: it is on this walk at `now`, or its aircraft leaves first.
-bool SimulateGoingToEquipmentStep(QueueVisit& visit, EquipmentProcessStatus status, std::int64_t now, std::int64_t start, std::int64_t duration, Vector3 from, Vector3 to);
-void StandAt(Vector3 position, Vector3 destination, QueueVisit& visit, EquipmentProcessStatus status);
-bool FinishSimulatedVisit(QueueVisit& visit, std::int64_t time);
-/// Both give when it is free again.
-std::int64_t SimulateService(PAXServiceEngineEquipment& place, std::int64_t time, std::int64_t saveTime);
-std::int64_t SimulateSeat(EnginePassengerWaitingPoint& seat, std::int64_t time);
+    // The replay.
+    std::int64_t TimeToGoTo(float distance, float percentageDelta) const;
+    std::int64_t TimeToGoTo(Vector3 start, Vector3 end, float percentageDelta) const;
+    bool SimulateGoToEquipment(QueueVisit& visit, std::int64_t now, std::int64_t start, Vector3 from, float timeFactor);
+    bool SimulateCrossApron(std::int64_t now, std::int64_t start, Vector3 from, Vector3 to);
+    bool SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t now);
+    /// True when it gets no farther: it is on this walk at `now`, or its aircraft leaves first.
+    bool SimulateGoingToEquipmentStep(QueueVisit& visit, EquipmentProcessStatus status, std::int64_t now,
+                                      std::int64_t start, std::int64_t duration, Vector3 from, Vector3 to);
+    void StandAt(Vector3 position, Vector3 destination, QueueVisit& visit, EquipmentProcessStatus status);
+    bool FinishSimulatedVisit(QueueVisit& visit, std::int64_t time);
+    /// Both give when it is free again.
+    std::int64_t SimulateService(PAXServiceEngineEquipment& place, std::int64_t time, std::int64_t saveTime);
+    std::int64_t SimulateSeat(EnginePassengerWaitingPoint& seat, std::int64_t time);
 
     std::string _randomSeedBaseString;
     bool _isEventPassenger = false;

@@ -72,12 +72,12 @@ void EnginePassenger::SetCarousel() {
         if (!served || served->FlightId() != Flight->FlightId()) continue;
         Carousel.Equipment = carousel;
         return carousel->AddCurrentPassenger(*this);
-}
+    }
 }
 
 void EnginePassenger::GoToCarousel() {
-SetCarousel();
-Carousel.Equipment ? GoToEquipment(Carousel, true) : GiveUpLuggage();
+    SetCarousel();
+    Carousel.Equipment ? GoToEquipment(Carousel, true) : GiveUpLuggage();
 }
 
 void EnginePassenger::TakeLuggage(std::int64_t time) {
@@ -100,8 +100,8 @@ std::optional<Vector3> EnginePassenger::ChooseExit() const {
 }
 
 void EnginePassenger::GoToExit() {
-const std::optional<Vector3> exit = ChooseExit();
-exit ? ChangeDestination(*exit, true) : DestroyPassenger(false);
+    const std::optional<Vector3> exit = ChooseExit();
+    exit ? ChangeDestination(*exit, true) : DestroyPassenger(false);
 }
 
 }  // namespace paxhaven

@@ -40,7 +40,8 @@ Vector3 ExitOf(const EngineEquipmentWithQueue& equipment) {
 
 /// Of those that suit, the one that is free first, if that is before the deadline.
 template <class Suits>
-PAXServiceEngineEquipment* FirstFree(const std::vector<PAXServiceEngineEquipment*>& places, std::int64_t deadline, Suits suits) {
+PAXServiceEngineEquipment* FirstFree(const std::vector<PAXServiceEngineEquipment*>& places, std::int64_t deadline,
+                                     Suits suits) {
     PAXServiceEngineEquipment* first = nullptr;
     for (PAXServiceEngineEquipment* place : places) {
         if (place->LastFreedTime >= deadline || !suits(place->ServiceInfo())) continue;
@@ -51,7 +52,8 @@ PAXServiceEngineEquipment* FirstFree(const std::vector<PAXServiceEngineEquipment
 }
 
 template <class Suits>
-EnginePassengerWaitingPoint* FirstFree(const std::vector<const EngineSeatPackage*>& packages, std::int64_t deadline, Suits suits) {
+EnginePassengerWaitingPoint* FirstFree(const std::vector<const EngineSeatPackage*>& packages, std::int64_t deadline,
+                                       Suits suits) {
     EnginePassengerWaitingPoint* first = nullptr;
     for (const EngineSeatPackage* package : packages) {
         if (!suits(package->SeatPackageInfo())) continue;
@@ -110,7 +112,8 @@ bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(std::int64_t now) {
         return true;
     }
     InitBoardingDeskProcess(start);
-    return SimulateGoToEquipment(BoardingDesk, now, start, GridManager::GetEngineTerminalGrid()->GateAreaCenter(), kToDesk);
+    return SimulateGoToEquipment(BoardingDesk, now, start, GridManager::GetEngineTerminalGrid()->GateAreaCenter(),
+                                 kToDesk);
 }
 
 bool EnginePassenger::SimulateBoardingProcess(std::int64_t now) {
@@ -148,7 +151,7 @@ bool EnginePassenger::SimulateGoToCarousel(std::int64_t now, std::int64_t firstB
 bool EnginePassenger::SimulateCarouselProcessWithQueue(std::int64_t now) {
     const auto& carousel = static_cast<const EngineBaggageCarousel&>(*Carousel.Equipment);
     const bool hasBags = carousel.AvailableBagsOnBelt().Value() + carousel.AvailableBagsInStock().Value() > 0;
-return hasBags ? SimulateEquipmentWithQueue(Carousel, now) : FinishSimulatedVisit(Carousel, Carousel.EntryTime);
+    return hasBags ? SimulateEquipmentWithQueue(Carousel, now) : FinishSimulatedVisit(Carousel, Carousel.EntryTime);
 }
 
 bool EnginePassenger::SimulatePassengerGoingToTerminalExit(std::int64_t now) {
@@ -170,8 +173,9 @@ bool EnginePassenger::SimulateDeskProcessWithQueue(QueueVisit& visit, std::int64
     return false;
 }
 
-bool EnginePassenger::SimulateGoingToEquipmentStep(QueueVisit& visit, Status status, std::int64_t now, std::int64_t start,
-                                                   std::int64_t duration, Vector3 from, Vector3 to) {
+bool EnginePassenger::SimulateGoingToEquipmentStep(QueueVisit& visit, Status status, std::int64_t now,
+                                                   std::int64_t start, std::int64_t duration, Vector3 from,
+                                                   Vector3 to) {
     visit.Status.SetValue(status);
     if (DestroyPassengerIfAircraftLeft(start + duration)) return true;
     if (now >= start + duration) return false;
@@ -205,7 +209,8 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     equipment.RemovePassengerFromWaitingPoint(*this);
     point.IsOccupied = true;
     CurrentActionPoint = &point;
-    const std::int64_t called = visit.GoToActionPointStartTime = std::max(visit.EntryTime + toHead, point.OccupiedUntil);
+    const std::int64_t called = visit.GoToActionPointStartTime =
+        std::max(visit.EntryTime + toHead, point.OccupiedUntil);
     const std::int64_t toPoint = TimeToGoTo(equipment.AverageDistanceFromWaitingPointToActionPoint(), kToActionPoint);
     const std::int64_t served = called + toPoint + equipment.TimeAtActionPoint(called + toPoint, this);
     if (DestroyPassengerIfAircraftLeft(called + toPoint)) return false;
@@ -228,7 +233,8 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     const EnginePassengerEquipmentExitPoint* exit = equipment.GetBestExitPoint(point);
     if (!exit) return FinishSimulatedVisit(visit, served);
     const std::int64_t toExit = TimeToGoTo(equipment.AverageDistanceFromActionPointToExitPoint(), kToExitPoint);
-    if (SimulateGoingToEquipmentStep(visit, Status::GoingToExitPoint, now, served, toExit, point.Position(), exit->Position()))
+    if (SimulateGoingToEquipmentStep(visit, Status::GoingToExitPoint, now, served, toExit, point.Position(),
+                                     exit->Position()))
         return !NeedsDestroy;
     return FinishSimulatedVisit(visit, served + toExit);
 }
@@ -254,7 +260,9 @@ std::optional<std::int64_t> EnginePassenger::LightSimulateNextShopping(const Ser
     const std::int64_t giveUp = time + Profile().SecondsToLookForSuitableBuildable();
     const auto isNew = [this](const auto& info) { return !_satisfaction->HasAlreadyUsedBuildableId(info.Id()); };
     const auto isPreferred = [&](const auto& info) { return PreferenceFor(info.Id()) && isNew(info); };
-    const auto isAllowed = [this](const auto& info) { return _satisfaction->CanUseBuildableId(info.Id(), info.MaxUsagesPerPax()); };
+    const auto isAllowed = [this](const auto& info) {
+        return _satisfaction->CanUseBuildableId(info.Id(), info.MaxUsagesPerPax());
+    };
 
     std::optional<std::int64_t> done;
     const auto visit = [&](const std::vector<PAXServiceEngineEquipment*>& list, auto suits) {
@@ -277,7 +285,8 @@ std::optional<std::int64_t> EnginePassenger::LightSimulateNextShopping(const Ser
     return next < timeLimit ? std::optional(next) : std::nullopt;
 }
 
-std::int64_t EnginePassenger::SimulateService(PAXServiceEngineEquipment& place, std::int64_t time, std::int64_t saveTime) {
+std::int64_t EnginePassenger::SimulateService(PAXServiceEngineEquipment& place, std::int64_t time,
+                                              std::int64_t saveTime) {
     constexpr std::int64_t kDay = 86'400;
     const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
     if (auto* shop = dynamic_cast<EngineShop*>(&place); shop && time > saveTime) {
@@ -285,10 +294,12 @@ std::int64_t EnginePassenger::SimulateService(PAXServiceEngineEquipment& place, 
         OnShopSpending(*shop);
     }
     AddServiceEvent(SatisfactionEvent::GoingToServiceBuildable, place.Id());
-    place.LastFreedTime = std::max(time, place.LastFreedTime) +
-                          RoundToInt(config.SimulationShopProcessDelta() * static_cast<float>(place.AverageFullProcessTime()));
+    place.LastFreedTime =
+        std::max(time, place.LastFreedTime) +
+        RoundToInt(config.SimulationShopProcessDelta() * static_cast<float>(place.AverageFullProcessTime()));
     SucceedCurrentServiceRoll(place.Id());
-    return place.LastFreedTime + config.SimulationAverageSecondsToMoveToShop() + config.SimulationExtraSecondsPerService();
+    return place.LastFreedTime + config.SimulationAverageSecondsToMoveToShop() +
+           config.SimulationExtraSecondsPerService();
 }
 
 std::int64_t EnginePassenger::SimulateSeat(EnginePassengerWaitingPoint& seat, std::int64_t time) {

@@ -24,8 +24,11 @@ constexpr float kSeatReach = 0.25F;
 
 template <class Info>
 bool Suits(const Info& info, const PAXSatisfactionRoll& roll, const PAXSatisfaction& satisfaction) {
-    const auto isWanted = [&](const Ref<PaxServiceConfig>& service) { return service->Id() == roll.TargetPaxService->Id(); };
-    return std::ranges::any_of(info.PaxServices(), isWanted) && satisfaction.CanUseBuildableId(info.Id(), info.MaxUsagesPerPax());
+    const auto isWanted = [&](const Ref<PaxServiceConfig>& service) {
+        return service->Id() == roll.TargetPaxService->Id();
+    };
+    return std::ranges::any_of(info.PaxServices(), isWanted) &&
+           satisfaction.CanUseBuildableId(info.Id(), info.MaxUsagesPerPax());
 }
 
 bool IsBeingMoved(const EngineBuildable& twin) {
@@ -33,7 +36,9 @@ bool IsBeingMoved(const EngineBuildable& twin) {
     return held && held->UID() == twin.UID();
 }
 
-bool IsOutOfService(const EngineBuildable& twin) { return twin.Closed.Value() || IsBeingMoved(twin); }
+bool IsOutOfService(const EngineBuildable& twin) {
+    return twin.Closed.Value() || IsBeingMoved(twin);
+}
 
 }  // namespace
 
@@ -59,7 +64,9 @@ void EnginePassenger::ManageInGameGate() {
 }
 
 bool EnginePassenger::HasTimeToShop(std::int64_t now) const {
-    return !BoardingWasCalled() && now < BoardingTheoreticalStartTime - Flight->GetAircraftModel()->AircraftType()->TimeBeforeBoardingToStopShopping();
+    return !BoardingWasCalled() &&
+           now < BoardingTheoreticalStartTime -
+                     Flight->GetAircraftModel()->AircraftType()->TimeBeforeBoardingToStopShopping();
 }
 
 void EnginePassenger::StopShopping(std::int64_t now) {
@@ -68,13 +75,16 @@ void EnginePassenger::StopShopping(std::int64_t now) {
     WalkAroundInGateArea();
 }
 
-void EnginePassenger::TryMakeNextServiceRoll(std::int64_t now) { HasTimeToShop(now) ? MakeNextServiceRoll(now) : StopShopping(now); }
+void EnginePassenger::TryMakeNextServiceRoll(std::int64_t now) {
+    HasTimeToShop(now) ? MakeNextServiceRoll(now) : StopShopping(now);
+}
 
 void EnginePassenger::MakeNextServiceRoll(std::int64_t now) {
     _currentRoll = _satisfaction->NextPendingRoll();
     if (!_currentRoll) return StopShopping(now);
     _triedEquipments.clear();
-    _giveUpSearchTime = std::min(now + Profile().SecondsToLookForSuitableBuildable(), BoardingTheoreticalStartTime - SecondsBeforeBoardingToGiveUpSearch);
+    _giveUpSearchTime = std::min(now + Profile().SecondsToLookForSuitableBuildable(),
+                                 BoardingTheoreticalStartTime - SecondsBeforeBoardingToGiveUpSearch);
     _satisfaction->ChangeStatus(TerminalStatus::Searching);
     AddServiceEvent(SatisfactionEvent::LookingForServiceTag);
     LookForSuitableBuildable(now);
@@ -89,27 +99,32 @@ const AirlinePaxSatisfactionPreferredService* EnginePassenger::PreferenceFor(con
 }
 
 std::tuple<bool, bool, float> EnginePassenger::Rank(const std::string& buildableId, Vector3 position) const {
-    return {_satisfaction->HasAlreadyUsedBuildableId(buildableId), !PreferenceFor(buildableId), glm::distance(position, Position())};
+    return {_satisfaction->HasAlreadyUsedBuildableId(buildableId), !PreferenceFor(buildableId),
+            glm::distance(position, Position())};
 }
 
 void EnginePassenger::LookForSuitableBuildable(std::int64_t now) {
     const auto usable = [&](const auto& all) {
         auto found = all.ToList();
         std::erase_if(found, [&](const auto& place) {
-            return !Suits(place->ServiceInfo(), *_currentRoll, *_satisfaction) || IsOutOfService(*place) || !place->Accessible().Value() || std::ranges::count(_triedEquipments, place->UID()) > 0;
+            return !Suits(place->ServiceInfo(), *_currentRoll, *_satisfaction) || IsOutOfService(*place) ||
+                   !place->Accessible().Value() || std::ranges::count(_triedEquipments, place->UID()) > 0;
         });
         return found;
     };
     const std::vector<Ptr<EngineShop>> shops = usable(SimulationEngine::Data().EngineShops);
     std::vector<Ptr<EngineShop>> preferred = shops;
-    std::erase_if(preferred, [&](const auto& shop) { return !PreferenceFor(shop->Id()) || _satisfaction->HasAlreadyUsedBuildableId(shop->Id()); });
+    std::erase_if(preferred, [&](const auto& shop) {
+        return !PreferenceFor(shop->Id()) || _satisfaction->HasAlreadyUsedBuildableId(shop->Id());
+    });
     if (!preferred.empty()) return BeginServiceProcess(ChooseBuildableToUse(preferred));
     if (TryTakeSeat()) return;
     if (!shops.empty()) return BeginServiceProcess(ChooseBuildableToUse(shops));
 
     const auto services = usable(SimulationEngine::Data().EnginePAXServices);
     if (!services.empty())
-        return BeginServiceProcess(*std::ranges::min_element(services, {}, [&](const auto& place) { return Rank(place->Id(), place->Position()); }));
+        return BeginServiceProcess(*std::ranges::min_element(
+            services, {}, [&](const auto& place) { return Rank(place->Id(), place->Position()); }));
     SearchAgainIn(kSecondsAfterFindingNothing, now);
 }
 
@@ -123,7 +138,9 @@ void EnginePassenger::SearchAgainIn(int seconds, std::int64_t now) {
 }
 
 Ptr<EngineShop> EnginePassenger::ChooseBuildableToUse(std::vector<Ptr<EngineShop>> shops) const {
-    const auto isKnown = [&](const Ptr<EngineShop>& shop) { return _satisfaction->HasAlreadyUsedBuildableId(shop->Id()); };
+    const auto isKnown = [&](const Ptr<EngineShop>& shop) {
+        return _satisfaction->HasAlreadyUsedBuildableId(shop->Id());
+    };
     if (!std::ranges::all_of(shops, isKnown)) std::erase_if(shops, isKnown);
     float sum = 0;
     for (const Ptr<EngineShop>& shop : shops) sum += shop->GetShopInfo().Attractiveness();
@@ -200,7 +217,8 @@ void EnginePassenger::ServiceProcess(std::int64_t now) {
         if (equipment.WaitingPassengerShouldStop(*this, RemainingDistance())) return ServiceEquipmentIsFull(now);
         if (!HasArrived()) return;
         const int wait = equipment.AverageProcessWithoutEntryPointTime() * (equipment.PassengerCount + 1);
-        const bool isInTime = equipment.PassengerCount == 0 || now + wait <= BoardingTheoreticalStartTime + SecondsBeforeBoardingToGiveUpSearch;
+        const bool isInTime = equipment.PassengerCount == 0 ||
+                              now + wait <= BoardingTheoreticalStartTime + SecondsBeforeBoardingToGiveUpSearch;
         if (!equipment.IsNotFull() || !isInTime) return ServiceEquipmentIsFull(now);
         ++equipment.PassengerCount;
         JoinBestLine(_service);
@@ -235,8 +253,9 @@ void EnginePassenger::MakePurchaseAndLeaveService(std::int64_t now) {
 }
 
 void EnginePassenger::OnShopSpending(const EngineShop& shop) {
-const std::string& tag = _currentRoll->TargetPaxService->Id();
-_spendingsByServiceTag.Set(tag, _spendingsByServiceTag.GetValueOrDefault(tag) + static_cast<int>(shop.GetShopInfo().IncomeByPax().Value()));
+    const std::string& tag = _currentRoll->TargetPaxService->Id();
+    _spendingsByServiceTag.Set(tag, _spendingsByServiceTag.GetValueOrDefault(tag) +
+                                        static_cast<int>(shop.GetShopInfo().IncomeByPax().Value()));
 }
 
 void EnginePassenger::LeaveServiceWithoutPurchase() {
@@ -256,14 +275,18 @@ void EnginePassenger::ReinitServiceValues() {
 }
 
 void EnginePassenger::AddServiceEvent(SatisfactionEvent event, std::string buildableId, float value) {
-    _satisfaction->AddEvent({.Event = event, .Value = value, .PaxService = _currentRoll->TargetPaxService, .BuildableId = std::move(buildableId)});
+    _satisfaction->AddEvent({.Event = event,
+                             .Value = value,
+                             .PaxService = _currentRoll->TargetPaxService,
+                             .BuildableId = std::move(buildableId)});
 }
 
 void EnginePassenger::SucceedCurrentServiceRoll(const std::string& buildableId) {
     const auto* preference = PreferenceFor(buildableId);
     const std::vector<float>& returns = _currentRoll->TargetPaxService->DiminishingReturnsPerSameBuildableUsed();
     float score = preference ? 1 + preference->BonusPercentage() : 1;
-    if (!returns.empty()) score *= returns[std::min<std::size_t>(_satisfaction->UsesOf(buildableId), returns.size() - 1)];
+    if (!returns.empty())
+        score *= returns[std::min<std::size_t>(_satisfaction->UsesOf(buildableId), returns.size() - 1)];
     _satisfaction->UpdateRoll(*_currentRoll, RollState::Success, score, buildableId);
     AddServiceEvent(SatisfactionEvent::RollSatisfied, buildableId, score);
 }

@@ -28,20 +28,26 @@ Vector3 RandomPositionIn(const EngineTerminalGrid::CellList& cells) {
     return position;
 }
 
-Vector3 RandomGateAreaPosition() { return RandomPositionIn(GridManager::GetEngineTerminalGrid()->FreeGateCells()); }
+Vector3 RandomGateAreaPosition() {
+    return RandomPositionIn(GridManager::GetEngineTerminalGrid()->FreeGateCells());
+}
 
 Vector3 RandomLuggageReclaimAreaPosition() {
     EngineTerminalGrid::CellList free = GridManager::GetEngineTerminalGrid()->LuggageReclaimCells();
-    if (!std::ranges::all_of(free, &EngineGridCell::Occupied)) std::erase_if(free, std::mem_fn(&EngineGridCell::Occupied));
+    if (!std::ranges::all_of(free, &EngineGridCell::Occupied))
+        std::erase_if(free, std::mem_fn(&EngineGridCell::Occupied));
     return RandomPositionIn(free);
 }
 
 }  // namespace
 
-float EnginePassenger::RemainingDistance() const { return Pathfinding::FlatDistanceTo(Position(), DestinationQuery.Destination()); }
+float EnginePassenger::RemainingDistance() const {
+    return Pathfinding::FlatDistanceTo(Position(), DestinationQuery.Destination());
+}
 
 void EnginePassenger::ChangeDestination(Vector3 destination, bool isPrecisePoint) {
-    const bool useCache = isPrecisePoint && _lastExactDestination && Pathfinding::FlatDistanceTo(Position(), *_lastExactDestination) < kNearPrecisePoint;
+    const bool useCache = isPrecisePoint && _lastExactDestination &&
+                          Pathfinding::FlatDistanceTo(Position(), *_lastExactDestination) < kNearPrecisePoint;
     DestinationQuery.ChangeDestination(useCache ? *_lastExactDestination : Position(), destination, useCache);
     _lastExactDestination = isPrecisePoint ? std::optional(destination) : std::nullopt;
     State = PassengerState::Walking;
@@ -70,33 +76,38 @@ void EnginePassenger::WalkAround(Vector3 (*randomPosition)()) {
         target = randomPosition();
         found = NavMesh::CalculatePath(Position(), target).IsComplete();
     }
-    if (!found) Logs::Movement.Error().Write("Failed to find a valid position to walk around for passenger {}", UniqueId);
+    if (!found)
+        Logs::Movement.Error().Write("Failed to find a valid position to walk around for passenger {}", UniqueId);
     UpdateRandomSeed("RandomWalk" + std::to_string(_walkingRandomPositionIndex++));
     ChangeDestination(target, false);
 }
 
-void EnginePassenger::WalkAroundInGateArea() { WalkAround(RandomGateAreaPosition); }
+void EnginePassenger::WalkAroundInGateArea() {
+    WalkAround(RandomGateAreaPosition);
+}
 
-void EnginePassenger::WalkAroundInLuggageReclaimArea() { WalkAround(RandomLuggageReclaimAreaPosition); }
+void EnginePassenger::WalkAroundInLuggageReclaimArea() {
+    WalkAround(RandomLuggageReclaimAreaPosition);
+}
 
 void EnginePassenger::LightSimulateWalkAround() {
-WarpTo(RandomGateAreaPosition());
-// Its first step finds it a way to stroll.
-ChangeDestination(Position(), false);
+    WarpTo(RandomGateAreaPosition());
+    // Its first step finds it a way to stroll.
+    ChangeDestination(Position(), false);
 }
 
 void EnginePassenger::SimulateWaitingForCarousel() {
-WarpTo(RandomLuggageReclaimAreaPosition());
-ChangeDestination(Position(), false);
+    WarpTo(RandomLuggageReclaimAreaPosition());
+    ChangeDestination(Position(), false);
 }
 
 void EnginePassenger::SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percentage) {
-for (int tries = 0; tries <= kMaximumTriesToFindAccessibleRandomPosition; ++tries) {
-WarpTo(glm::mix(start, end, percentage));
-if (NavMesh::CalculatePath(Position(), end).IsComplete()) break;
-percentage = Random::Range(0.0F, 1.0F);
-}
-ChangeDestination(end, false);
+    for (int tries = 0; tries <= kMaximumTriesToFindAccessibleRandomPosition; ++tries) {
+        WarpTo(glm::mix(start, end, percentage));
+        if (NavMesh::CalculatePath(Position(), end).IsComplete()) break;
+        percentage = Random::Range(0.0F, 1.0F);
+    }
+    ChangeDestination(end, false);
 }
 
 void EnginePassenger::OnDestinationUnreachable() {

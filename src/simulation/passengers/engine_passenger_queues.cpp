@@ -269,19 +269,21 @@ void EnginePassenger::UpdateSatisfaction(const QueueVisit& visit) {
 }
 
 void EnginePassenger::SimulationSetDensitySatisfaction(const QueueVisit& visit) {
-const auto* expected = Expected(Profile().TerminalRequestedDensityPerArea(), *AreaOf(visit));
-if (!expected) return;
-const int crowd = visit.Equipment->GetDensityFromWaitingTime(visit.EntryTime, GamePaxSatisfaction::Config().DensitySimulationDelta());
-_satisfaction->SetDensitySatisfaction(*AreaOf(visit), crowd, Judge(*expected, static_cast<float>(crowd)));
+    const auto* expected = Expected(Profile().TerminalRequestedDensityPerArea(), *AreaOf(visit));
+    if (!expected) return;
+    const int crowd = visit.Equipment->GetDensityFromWaitingTime(
+        visit.EntryTime, GamePaxSatisfaction::Config().DensitySimulationDelta());
+    _satisfaction->SetDensitySatisfaction(*AreaOf(visit), crowd, Judge(*expected, static_cast<float>(crowd)));
 }
 
 void EnginePassenger::SimulationSetSpeedSatisfaction(const QueueVisit& visit) {
-const auto* expected = Expected(Profile().TerminalRequestedSpeedPerArea(), *AreaOf(visit));
-if (!expected) return;
-const int seconds = RoundToInt(GamePaxSatisfaction::Config().SpeedSimulationDelta() * static_cast<float>(visit.ExitTime - visit.EntryTime));
-const float minutes = static_cast<float>(seconds) / kMinute;
-visit.Equipment->AddWaitingTime(minutes, Flight->GetHaulType());
-_satisfaction->SetSpeedSatisfaction(*AreaOf(visit), seconds, Judge(*expected, minutes));
+    const auto* expected = Expected(Profile().TerminalRequestedSpeedPerArea(), *AreaOf(visit));
+    if (!expected) return;
+    const int seconds = RoundToInt(GamePaxSatisfaction::Config().SpeedSimulationDelta() *
+                                   static_cast<float>(visit.ExitTime - visit.EntryTime));
+    const float minutes = static_cast<float>(seconds) / kMinute;
+    visit.Equipment->AddWaitingTime(minutes, Flight->GetHaulType());
+    _satisfaction->SetSpeedSatisfaction(*AreaOf(visit), seconds, Judge(*expected, minutes));
 }
 
 void EnginePassenger::SetHygieneSatisfaction() {

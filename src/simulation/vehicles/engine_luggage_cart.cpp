@@ -1,6 +1,7 @@
 #include "simulation/vehicles/engine_luggage_cart.h"
 
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/flight_payments.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -18,7 +19,6 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
-#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 
@@ -77,7 +77,7 @@ void EngineLuggageCart::SetCurrentLoad(float load) {
 }
 
 void EngineLuggageCart::EarnMoney(std::int64_t time) const {
-if (!FlightPayments::Claim(*CurrentAircraftValue()->GetFlight(), ToString(_currentTask))) return;
+    if (!FlightPayments::Claim(*CurrentAircraftValue()->GetFlight(), ToString(_currentTask))) return;
     const int amount =
         FloorToInt(AircraftPercentage().Value() * static_cast<float>(CurrentAircraftValue()->LuggageCount()) *
                    static_cast<float>(ContractGeneration::Config().LuggagePrice()));

@@ -18,8 +18,8 @@ public:
     void StartProcess() override;
     /// Takes the aircraft on, and sets off unless it is busy.
     void StartProcessWithTask(std::int64_t now, const Ptr<IEngineAircraft>& aircraft);
-    void LightSimulate(std::int64_t now, std::int64_t requestTime,
-                       const Ptr<IEngineAircraft>& aircraft, int quantity, LuggageCartTask task);
+    void LightSimulate(std::int64_t now, std::int64_t requestTime, const Ptr<IEngineAircraft>& aircraft, int quantity,
+                       LuggageCartTask task);
 
     float CurrentLoad() const { return _currentLoad; }
     LuggageCartTask CurrentTask() const { return _currentTask; }
@@ -73,8 +73,7 @@ private:
     void SimulationAfterStartUnload(std::int64_t now, std::int64_t start, float quantity);
     void SimulationAfterStartLoad(std::int64_t now, std::int64_t start, float quantity);
     /// Gives the end of the work at the aircraft, or nothing when that is not over at `now`.
-    std::optional<std::int64_t> SimulateWorkAtRamp(std::int64_t now, std::int64_t start,
-                                                   float quantity);
+    std::optional<std::int64_t> SimulateWorkAtRamp(std::int64_t now, std::int64_t start, float quantity);
     void SimulateUnloadUnderAirport(std::int64_t now, std::int64_t arrival);
     void StayUnderAirport(std::int64_t now);
     void SimulateGoBackToVehicleDepot(std::int64_t now, std::int64_t start);

@@ -1,10 +1,10 @@
 #include "airlines/flights/commercial_flight.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/vehicles/engine_luggage_cart.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 namespace {
@@ -21,8 +21,8 @@ Ptr<EngineBaggageCarousel> FirstFreeCarousel(std::int64_t now) {
 
 }  // namespace
 
-void EngineLuggageCart::LightSimulate(std::int64_t now, std::int64_t requestTime,
-                                      const Ptr<IEngineAircraft>& aircraft, int quantity, LuggageCartTask task) {
+void EngineLuggageCart::LightSimulate(std::int64_t now, std::int64_t requestTime, const Ptr<IEngineAircraft>& aircraft,
+                                      int quantity, LuggageCartTask task) {
     _currentLoad = 0;
     SimulationEnqueueAircraft(requestTime, aircraft, SimulationReservationReason::LuggageCart);
     SetServing(true);
@@ -37,8 +37,8 @@ void EngineLuggageCart::LightSimulate(std::int64_t now, std::int64_t requestTime
     }
 }
 
-std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t now,
-                                                                  std::int64_t start, float quantity) {
+std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t now, std::int64_t start,
+                                                                  float quantity) {
     SetRampAsDestination();
     const auto arrival = SimulateDrive(now, start, VehicleStatus::GoingToRamp);
     if (!arrival) return std::nullopt;
@@ -71,12 +71,11 @@ std::optional<std::int64_t> EngineLuggageCart::SimulateWorkAtRamp(std::int64_t n
     return end;
 }
 
-void EngineLuggageCart::SimulationAfterStartUnload(std::int64_t now, std::int64_t start,
-                                                   float quantity) {
+void EngineLuggageCart::SimulationAfterStartUnload(std::int64_t now, std::int64_t start, float quantity) {
     _currentCarousel.reset();
     const auto end = SimulateWorkAtRamp(now, start, quantity);
     if (!end) return CommercialAircraft()->SetupLuggageLoad(*this);
-LightSimulation::RequestLuggageLoad(*end, CommercialAircraft());
+    LightSimulation::RequestLuggageLoad(*end, CommercialAircraft());
     SetUnderAirportAsDestination();
     if (const auto arrival = SimulateDrive(now, *end, VehicleStatus::GoingToServiceBuilding))
         SimulateUnloadUnderAirport(now, *arrival);
@@ -106,7 +105,7 @@ void EngineLuggageCart::SimulateUnloadUnderAirport(std::int64_t now, std::int64_
     _currentLoad = brought - static_cast<float>(unloaded);
     carousel->AddBagsInStock(unloaded);
     carousel->LightSimulateTransfer(start, now);
-LightSimulation::CollectLuggage(start, *CommercialAircraft());
+    LightSimulation::CollectLuggage(start, *CommercialAircraft());
     if (now < end) return StayUnderAirport(now);
 
     carousel->EndLoading(end);
@@ -115,8 +114,7 @@ LightSimulation::CollectLuggage(start, *CommercialAircraft());
     SimulateGoBackToVehicleDepot(now, end);
 }
 
-void EngineLuggageCart::SimulationAfterStartLoad(std::int64_t now, std::int64_t start,
-                                                 float quantity) {
+void EngineLuggageCart::SimulationAfterStartLoad(std::int64_t now, std::int64_t start, float quantity) {
     SetUnderAirportAsDestination();
     const auto arrival = SimulateDrive(now, start, VehicleStatus::GoingToServiceBuilding);
     if (!arrival) return;
@@ -126,9 +124,10 @@ void EngineLuggageCart::SimulationAfterStartLoad(std::int64_t now, std::int64_t 
     const CheckInProgress checkIn = GetCheckInProgress();
     _currentLoad = std::min(ShareDone(now, *arrival, duration) * quantity, static_cast<float>(checkIn.Bags));
     const bool isLoaded = now >= *arrival + duration && _currentLoad >= bags && checkIn.IsComplete;
-if (!isLoaded && now < AbortRefillTime()) return StayUnderAirport(now);
+    if (!isLoaded && now < AbortRefillTime()) return StayUnderAirport(now);
 
-    const std::int64_t ready = isLoaded ? std::max(*arrival + duration, checkIn.LastExitTime) : std::max(*arrival, AbortRefillTime());
+    const std::int64_t ready =
+        isLoaded ? std::max(*arrival + duration, checkIn.LastExitTime) : std::max(*arrival, AbortRefillTime());
     SetPositionInSimulation(ready, _destination);
     if (ready >= AbortRefillTime()) {
         if (const Ptr<EngineBeltLoader> loader = CommercialAircraft()->BeltLoader.Lock())

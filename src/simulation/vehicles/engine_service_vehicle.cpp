@@ -1,6 +1,7 @@
 #include "simulation/vehicles/engine_service_vehicle.h"
 
 #include "airlines/flights/flight.h"
+#include "airlines/flights/flight_payments.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/config/equipment/vehicle_upgrade.h"
 #include "economy/wallet/currency_manager.h"
@@ -10,7 +11,6 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/upgrades/service_flow.h"
 #include "simulation/utils/flight_extensions.h"
-#include "airlines/flights/flight_payments.h"
 
 namespace paxhaven {
 namespace {

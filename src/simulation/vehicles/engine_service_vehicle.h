@@ -30,8 +30,7 @@ public:
     bool VehicleIsAvailableForSimulation(const IEngineAircraft& aircraft, std::int64_t requestTime,
                                          std::int64_t maximumTime) const;
     /// Replays a service that it may begin at `start`.
-    void LightSimulate(std::int64_t now, std::int64_t start,
-                       const Ptr<IEngineAircraft>& aircraft, int quantity);
+    void LightSimulate(std::int64_t now, std::int64_t start, const Ptr<IEngineAircraft>& aircraft, int quantity);
 
 protected:
     /// Where the current aircraft keeps the state of this service.

@@ -17,8 +17,8 @@ bool EngineServiceVehicle::VehicleIsAvailableForSimulation(const IEngineAircraft
            FirstAvailability(requestTime, aircraft) < maximumTime - info.AbortRefillXSecondsBeforeTaxiwayOut();
 }
 
-void EngineServiceVehicle::LightSimulate(std::int64_t now, std::int64_t start,
-                                         const Ptr<IEngineAircraft>& aircraft, int quantity) {
+void EngineServiceVehicle::LightSimulate(std::int64_t now, std::int64_t start, const Ptr<IEngineAircraft>& aircraft,
+                                         int quantity) {
     _currentLoad = 0;
     SimulationEnqueueAircraft(start, aircraft, ReservationReason());
     SetServing(true);

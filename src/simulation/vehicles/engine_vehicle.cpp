@@ -40,8 +40,8 @@ void EngineVehicle::Init(const Ref<VehicleInfo>& info, const Ref<Transform>& par
 }
 
 void EngineVehicle::Reset() {
-EnqueueDisposable.Clear();
-SimulationSubscribedAircraftCount = 0;
+    EnqueueDisposable.Clear();
+    SimulationSubscribedAircraftCount = 0;
     SetServing(false);
     StandAtParkingPlace();
     _queue.clear();

@@ -1,9 +1,9 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "economy/wallet/player_level_manager.h"
-#include "engine/animation/tween.h"
-#include "engine/animation/transform_tweens.h"
-#include "engine/animation/ui_tweens.h"
 #include "engine/animation/gradient.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/ui_tweens.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
@@ -27,13 +27,21 @@ namespace paxhaven {
 namespace {
 
 /// In real seconds.
-std::int64_t Limit() { return GameEngine::SimulationEngineConfig().SimulationDurationLimit(); }
+std::int64_t Limit() {
+    return GameEngine::SimulationEngineConfig().SimulationDurationLimit();
+}
 
-std::string Duration(std::int64_t seconds) { return Utils::FormatTime(TimeSpan::FromSeconds(static_cast<double>(seconds))); }
+std::string Duration(std::int64_t seconds) {
+    return Utils::FormatTime(TimeSpan::FromSeconds(static_cast<double>(seconds)));
+}
 
-std::string GetFormattedNumber(std::int64_t number) { return number == 0 ? "-" : Numbers::FormatNumberWithSeparator(number); }
+std::string GetFormattedNumber(std::int64_t number) {
+    return number == 0 ? "-" : Numbers::FormatNumberWithSeparator(number);
+}
 
-LocalizedString Key(const std::string& name) { return LocalizedString::FromKey("Menus/ReconnectionPopup/" + name); }
+LocalizedString Key(const std::string& name) {
+    return LocalizedString::FromKey("Menus/ReconnectionPopup/" + name);
+}
 
 }  // namespace
 
@@ -41,7 +49,8 @@ LocalizedString Key(const std::string& name) { return LocalizedString::FromKey("
 struct ReconnectionPopupAnimationInfo {
     REFLECTED(ReconnectionPopupAnimationInfo);
 
-    float OpenFadeDuration = 0, CloseFadeDuration = 0, GaugeFillDuration = 0, PunchScaleDuration = 0, DelayAfterPunchScale = 0;
+    float OpenFadeDuration = 0, CloseFadeDuration = 0, GaugeFillDuration = 0, PunchScaleDuration = 0,
+          DelayAfterPunchScale = 0;
     Color FadeBackgroundColorShow, FadeBackgroundColorHide;
 };
 REFLECT(ReconnectionPopupAnimationInfo, OpenFadeDuration, CloseFadeDuration, GaugeFillDuration, PunchScaleDuration,
@@ -68,7 +77,8 @@ public:
     void CloseAnimation() {
         SetClosing(true);
         Sequence::Create(this)
-            .Append(Tween::Value(this, _remaining, 1, _info.GaugeFillDuration, [this](float share) { ShowProgress(share); }))
+            .Append(Tween::Value(this, _remaining, 1, _info.GaugeFillDuration,
+                                 [this](float share) { ShowProgress(share); }))
             .Append(PunchScale(_progressText, Vector3(0.15F), _info.PunchScaleDuration, 0, 0))
             .AppendInterval(_info.DelayAfterPunchScale)
             .Append(TweenAlpha(GetComponent<CanvasGroup>(), 0, _info.CloseFadeDuration))
@@ -97,7 +107,8 @@ private:
     Ref<Text> _progressText;
     float _remaining = 0;
 };
-REFLECT(ReconnectionPopupAnimation, _panelRectTransform, _gauge, _fadeBackgroundImage, _info, _gaugeGradient, _clock, _progressText, METHOD(CloseAnimation));
+REFLECT(ReconnectionPopupAnimation, _panelRectTransform, _gauge, _fadeBackgroundImage, _info, _gaugeGradient, _clock,
+        _progressText, METHOD(CloseAnimation));
 
 /// What happened while the player was away.
 class ReconnectionPopup final : public UIPopup {
@@ -122,13 +133,15 @@ private:
         ShowTimeLeft(result->RemainingTimeIRL);
         _commercialFlights->SetText(Numbers::FormatNumberWithSeparator(result->CommercialFlightsLandingCount));
         _generalAviationFlights->SetText(Numbers::FormatNumberWithSeparator(result->GAFlightFlightsLandingCount));
-        _contractsInProgress->SetText(GetFormattedNumber(PlayerContractManager::Instance().SignedActiveContractsAmount()));
+        _contractsInProgress->SetText(
+            GetFormattedNumber(PlayerContractManager::Instance().SignedActiveContractsAmount()));
         _contractsSucceded->SetText(GetFormattedNumber(result->ContractsSucceeded));
         _contractsBroken->SetText(GetFormattedNumber(result->ContractsBroken));
         _income->SetText(GetFormattedNumber(result->Income));
         _loss->SetText(GetFormattedNumber(result->Loss));
         ShowGlobalReturn(result->Income, result->Loss);
-        _level->SetText(Key("Level").Replace("#LEVEL", Numbers::FormatNumberWithSeparator(PlayerLevelManager::Instance()->CurrentLevel())));
+        _level->SetText(Key("Level").Replace(
+            "#LEVEL", Numbers::FormatNumberWithSeparator(PlayerLevelManager::Instance()->CurrentLevel())));
         _totalTime->SetText(Key("TotalTime").Replace("#TIME", Duration(Limit() * GameEngine::DefaultSpeed())));
         _totalSimulationTime->SetText(Duration(Limit()));
         _simulationStoppedEarly->SetActive(result->SimulationStoppedEarly);
@@ -141,28 +154,35 @@ private:
         _timeLeftLabel->SetActive(seconds > 0);
         _timeLeft->SetText(Duration(seconds));
         const DateTime date = GameDate::Current().Date().Value();
-        _stoppedSimulationText->SetText(Key("SimulationStopped")
-                                            .Replace("#WEEK", std::to_string(Culture::Current().WeekOfYear(date)))
-                                            .Replace("#DAY", Translations::Translate("WeekDays/" + ToString(date.GetDayOfWeek()))));
+        _stoppedSimulationText->SetText(
+            Key("SimulationStopped")
+                .Replace("#WEEK", std::to_string(Culture::Current().WeekOfYear(date)))
+                .Replace("#DAY", Translations::Translate("WeekDays/" + ToString(date.GetDayOfWeek()))));
     }
 
     void ShowGlobalReturn(std::int64_t income, std::int64_t loss) const {
-        const float share = loss != 0 ? static_cast<float>(income - loss) / static_cast<float>(loss) : income > 0 ? 1.0F : 0.0F;
+        const float share = loss != 0    ? static_cast<float>(income - loss) / static_cast<float>(loss)
+                            : income > 0 ? 1.0F
+                                         : 0.0F;
         _globalReturn->SetText(share == 0 ? "-" : Numbers::ToPercentageDisplay(share));
-        _globalReturn->SetColor(share == 0 ? Color::White() : share > 0 ? Colors::PositiveValue : Colors::NegativeValue);
+        _globalReturn->SetColor(share == 0  ? Color::White()
+                                : share > 0 ? Colors::PositiveValue
+                                            : Colors::NegativeValue);
     }
 
     Ref<ReconnectionPopupAnimation> _animation;
     float _showCutoffFactor = 0;
     Ref<Text> _stoppedSimulationText, _totalSimulationTime, _timeLeft, _commercialFlights, _generalAviationFlights;
-    Ref<Text> _contractsInProgress, _contractsSucceded, _contractsBroken, _income, _loss, _globalReturn, _level, _totalTime;
+    Ref<Text> _contractsInProgress, _contractsSucceded, _contractsBroken, _income, _loss, _globalReturn, _level,
+        _totalTime;
     Ref<SceneObject> _timeLeftLabel, _informationPopup, _simulationStoppedEarly;
     Ptr<SimulationResult> _result;
     Subscription _infoCloseRoutine;
 };
 REFLECT(ReconnectionPopup, _animation, _showCutoffFactor, _stoppedSimulationText, _totalSimulationTime, _timeLeft,
-        _commercialFlights, _generalAviationFlights, _contractsInProgress, _contractsSucceded, _contractsBroken, _income,
-        _loss, _globalReturn, _level, _totalTime, _timeLeftLabel, _informationPopup, _simulationStoppedEarly, METHOD(SwitchInformationPopup));
+        _commercialFlights, _generalAviationFlights, _contractsInProgress, _contractsSucceded, _contractsBroken,
+        _income, _loss, _globalReturn, _level, _totalTime, _timeLeftLabel, _informationPopup, _simulationStoppedEarly,
+        METHOD(SwitchInformationPopup));
 
 /// Queues the summary after each replay that is worth one.
 class ReconnectionPopupManager final : public Behaviour {
@@ -175,7 +195,8 @@ class ReconnectionPopupManager final : public Behaviour {
     bool ShouldOpenReconnectionPopup(const SimulationResult& result) const {
         if (result.SimulationStoppedEarly) return true;
         return !GameEngine::TimeManager().SkippingTime.Value() &&
-               static_cast<float>(result.RemainingTimeIRL) <= (1 - _reconnectionPopup->ShowCutoffFactor()) * static_cast<float>(Limit());
+               static_cast<float>(result.RemainingTimeIRL) <=
+                   (1 - _reconnectionPopup->ShowCutoffFactor()) * static_cast<float>(Limit());
     }
 
     void OnSimulationEnded() const {
@@ -188,9 +209,10 @@ class ReconnectionPopupManager final : public Behaviour {
             return popup->IsInStack();
         };
         using namespace RelaynStateFactory;
-        RelaynScheduler::Instance().Register({open, RelaynPriority::ReconnectionPopup,
-                                              ReadyWhenHomepageOnTop(ExpiredFromTimeSpan(RelaynExpirationTimeSpan::ReconnectionPopup)),
-                                              "ReconnectionPopupManager.OpenReconnectionPopupObservable"});
+        RelaynScheduler::Instance().Register(
+            {open, RelaynPriority::ReconnectionPopup,
+             ReadyWhenHomepageOnTop(ExpiredFromTimeSpan(RelaynExpirationTimeSpan::ReconnectionPopup)),
+             "ReconnectionPopupManager.OpenReconnectionPopupObservable"});
     }
 
     Ref<ReconnectionPopup> _reconnectionPopup;

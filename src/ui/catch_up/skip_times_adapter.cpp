@@ -3,8 +3,8 @@
 #include "app/config/config_images.h"
 #include "app/config/settings/game_engine_info.h"
 #include "economy/wallet/currency_manager.h"
-#include "engine/locale/format.h"
 #include "engine/art/sprite.h"
+#include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/graphics/text.h"
@@ -49,7 +49,8 @@ std::string CostOf(const SkipTimeModel& option) {
 SkipTimeViewModel ViewModelOf(const SkipTimeModel& option, Action use) {
     SkipTimeViewModel row;
     row.Id = ToString(option.Type) + option.ShopId;
-    row.Duration = LocalizedString::FromKey("Homepage/SkipTime/AmountHours").Replace("#AMOUNT", std::to_string(option.DurationInSeconds / kHour));
+    row.Duration = LocalizedString::FromKey("Homepage/SkipTime/AmountHours")
+                       .Replace("#AMOUNT", std::to_string(option.DurationInSeconds / kHour));
     if (const auto* threshold = SkipTimeManager::Instance()->GetSkipTimeColorThreshold(option.DurationInSeconds))
         row.ImageUrl = BucketImageUrl("skiptime", threshold->ImageUrl());
     row.Remaining = std::to_string(option.Remaining);
@@ -70,7 +71,10 @@ void SkipTimesAdapter::OnCreate() {
 }
 
 SkipTimesAdapter::TemplateMap SkipTimesAdapter::GetViewHolderByType() const {
-    return {{Available, _availableTemplate}, {AvailableAd, _availableAdTemplate}, {OnCooldown, _onCooldownTemplate}, {RedirectionFiller, _redirectionFillerTemplate}};
+    return {{Available, _availableTemplate},
+            {AvailableAd, _availableAdTemplate},
+            {OnCooldown, _onCooldownTemplate},
+            {RedirectionFiller, _redirectionFillerTemplate}};
 }
 
 std::vector<SkipTimeModel> SkipTimesAdapter::GetOptions() {
@@ -81,7 +85,8 @@ std::vector<SkipTimeModel> SkipTimesAdapter::GetOptions() {
     if (skips.RemainingFreeSkips() > 0) {
         options.push_back({SkipTimeType::Free, skips.RemainingFreeSkips(), kOrderFreeAvailable, duration});
     } else {
-        if (skips.RemainingAdSkips() > 0) options.push_back({SkipTimeType::Ad, skips.RemainingAdSkips(), kOrderAd, duration});
+        if (skips.RemainingAdSkips() > 0)
+            options.push_back({SkipTimeType::Ad, skips.RemainingAdSkips(), kOrderAd, duration});
         if (price) options.push_back({SkipTimeType::Paid, paid, kOrderPaid, duration, *price});
         if (options.empty()) options.push_back({SkipTimeType::Free, 0, kOrderFreeNotAvailable, duration});
     }
@@ -94,18 +99,21 @@ std::vector<SkipTimeModel> SkipTimesAdapter::GetOptions() {
 void SkipTimesAdapter::RefreshSkipTimes() {
     std::vector<ViewTypeItem> rows;
     for (const SkipTimeModel& option : GetOptions()) {
-        const ViewType type = option.Remaining < 1 ? OnCooldown : option.Type == SkipTimeType::Ad ? AvailableAd : Available;
+        const ViewType type = option.Remaining < 1              ? OnCooldown
+                              : option.Type == SkipTimeType::Ad ? AvailableAd
+                                                                : Available;
         rows.emplace_back(type, ViewModelOf(option, [this, option] { OnSkipTimeClicked(option); }));
     }
-    if (_redirectionShop) rows.emplace_back(RedirectionFiller, ViewModelOf({SkipTimeType::RedirectionFiller}, OpenShop()));
+    if (_redirectionShop)
+        rows.emplace_back(RedirectionFiller, ViewModelOf({SkipTimeType::RedirectionFiller}, OpenShop()));
     ReplaceImmediate(std::move(rows));
 }
 
 void SkipTimesAdapter::OnSkipTimeClicked(const SkipTimeModel& option) const {
     if (option.Remaining > 0) return SkipTimeManager::Instance()->RequestSkipTime(option.Type, option.ShopId);
-    MicroMessageOpener::OpenGenericFeedbackMicroMessage(Translations::Translate("Homepage/SkipTime/NoSkipTimeLeft"),
-                                                        Translations::Translate("Homepage/SkipTime/NoSkipTimeLeftRedirection"),
-                                                        _skipTimeIcon, OpenShop());
+    MicroMessageOpener::OpenGenericFeedbackMicroMessage(
+        Translations::Translate("Homepage/SkipTime/NoSkipTimeLeft"),
+        Translations::Translate("Homepage/SkipTime/NoSkipTimeLeftRedirection"), _skipTimeIcon, OpenShop());
 }
 
 Action SkipTimesAdapter::OpenShop() const {
@@ -123,7 +131,8 @@ class SkipTimeCooldownTimerView final : public Behaviour {
     void Show() const {
         const std::int64_t reset = SkipTimeManager::Instance()->GetSkipTimeDefault().IrlResetDate;
         const std::int64_t seconds = std::max<std::int64_t>(reset - Times::GetCurrentIrlTimestamp(), 0);
-        GetComponent<Text>()->SetText(ToText(TimeSpan::FromSeconds(static_cast<double>(seconds)), seconds >= kHour ? "hh'h'mm'm'" : "mm'm'ss's'"));
+        GetComponent<Text>()->SetText(ToText(TimeSpan::FromSeconds(static_cast<double>(seconds)),
+                                             seconds >= kHour ? "hh'h'mm'm'" : "mm'm'ss's'"));
     }
 };
 REFLECT(SkipTimeCooldownTimerView);

@@ -11,13 +11,16 @@ namespace paxhaven {
 
 using enum SkipTimePanelState;
 
-REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage, _foldedHeight, _unfoldedHeight, METHOD(Toggle));
+REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage, _foldedHeight,
+        _unfoldedHeight, METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
 }
 
-void UISkipTime::Toggle() { _state == Closed ? Open() : Close(); }
+void UISkipTime::Toggle() {
+    _state == Closed ? Open() : Close();
+}
 
 void UISkipTime::Open() {
     if (_state != Closed) return;
@@ -25,7 +28,8 @@ void UISkipTime::Open() {
     _foldButton->SetFolded(false);
     _canvasGroup->GetSceneObject().SetActive(true);
     _adapter->RefreshSkipTimes();
-    TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, _unfoldedHeight}, 0.25F).SetEase(Ease::OutBack);
+    TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, _unfoldedHeight}, 0.25F)
+        .SetEase(Ease::OutBack);
     TweenAlpha(_canvasGroup, 1, 0.2F).SetDelay(0.2F).OnComplete([this] { _state = Opened; });
     TurnArrow(90);
 }
@@ -45,6 +49,8 @@ void UISkipTime::Close() {
     TurnArrow(270);
 }
 
-void UISkipTime::TurnArrow(float degrees) const { TweenLocalRotate(_buttonArrow, {0, 0, degrees}, 0.3F).SetEase(Ease::OutBack); }
+void UISkipTime::TurnArrow(float degrees) const {
+    TweenLocalRotate(_buttonArrow, {0, 0, degrees}, 0.3F).SetEase(Ease::OutBack);
+}
 
 }  // namespace paxhaven

@@ -7,13 +7,13 @@
 #include "engine/ui/graphics/image.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/reactive/variables/reactive_event.h"
+#include "simulation/core/light_simulation.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
 #include "ui/shell/screen_config.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 

@@ -11,17 +11,17 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
 #include "save/player.h"
+#include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_containers.h"
-#include "ui/worlditems/controllers/buildable_controllers.h"
-#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/simviews/aircraft_popup.h"
-#include "ui/simviews/ui_popup_pax.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
-#include "ui/catch_up/ui_skip_time.h"
+#include "ui/simviews/ui_popup_pax.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 
@@ -43,18 +43,21 @@ void SlideBar(const Ref<RectTransform>& bar, float screens, float duration) {
 
 }  // namespace
 
-REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPopupElement, _homepageLayer, _uiWindowContainer,
-        _uiPopupContainer, _uiElementCanvas, _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform,
-        _deliverersCountTransform, _deliverersCountText, _workersCountTransform, _workersCountText,
-        OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior, _switchToExterior,
-        METHOD(QuitScreenToHomepage));
+REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPopupElement, _homepageLayer,
+        _uiWindowContainer, _uiPopupContainer, _uiElementCanvas, _topButtonsTransform, _bottomButtonsTransform,
+        _fpsAnDatePanelTransform, _deliverersCountTransform, _deliverersCountText, _workersCountTransform,
+        _workersCountText, OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior,
+        _switchToExterior, METHOD(QuitScreenToHomepage));
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
     IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
     OpenedPopups()
         .ObserveRemove()
-        .SkipWhile([this] { return !OpenedPopups().IsEmpty() || (_skipTime && _skipTime->CurrentPanelState() != SkipTimePanelState::Closed); })
+        .SkipWhile([this] {
+            return !OpenedPopups().IsEmpty() ||
+                   (_skipTime && _skipTime->CurrentPanelState() != SkipTimePanelState::Closed);
+        })
         .Subscribe([this] { ForceOpenHomepage(false); })
         .AddTo(this);
     // A screen that is in neither container, such as a question left over from the loading, may be the last to go.
@@ -153,7 +156,7 @@ void UIManager::OpenPaxOverviewWindow() {
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {
     _uiPopupContainer->CloseAllUiPopups(animate);
-if (!fromSkipTime && _skipTime) _skipTime->Close();
+    if (!fromSkipTime && _skipTime) _skipTime->Close();
 }
 
 void UIManager::CloseAll() {

@@ -138,7 +138,7 @@ private:
     Ref<UIWindowContainer> _uiWindowContainer;
     Ref<UIPopupContainer> _uiPopupContainer;
     Ref<UISkipTime> _skipTime;
-Ref<Canvas> _uiElementCanvas;
+    Ref<Canvas> _uiElementCanvas;
     Ref<RectTransform> _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform;
     Ref<RectTransform> _deliverersCountTransform, _workersCountTransform;
     Ref<Text> _deliverersCountText, _workersCountText;

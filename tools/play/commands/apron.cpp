@@ -8,8 +8,8 @@
 #include "engine/assets/assets.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
-#include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/game_engine_time_manager.h"
 #include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven::play {
@@ -27,7 +27,8 @@ void GrantExpansion(Player&, Arguments& arguments) {
 }
 
 void PreviewExpansion(Player&, Arguments& arguments) {
-    TaxiwayExpansionPreview::Instance()->ShowExpansionPreview(*Airport::Current()->GetApronConfig(), NextExpansion(arguments));
+    TaxiwayExpansionPreview::Instance()->ShowExpansionPreview(*Airport::Current()->GetApronConfig(),
+                                                              NextExpansion(arguments));
 }
 
 void GrantRunway(Player& player, Arguments& arguments) {
@@ -35,7 +36,8 @@ void GrantRunway(Player& player, Arguments& arguments) {
     GameEngine::BuildableManager().All<Runway>()[0]->Twin().HaulTypeCompatibility()->ForceUpgrade(level);
     // The works take an hour, which is skipped.
     player.RunFrames(2);
-    if (!player.RunUntil([] { return !GameEngine::TimeManager().SkippingTime.Value(); }, TimeSpan::FromSeconds(30))) throw Failure("the works do not end");
+    if (!player.RunUntil([] { return !GameEngine::TimeManager().SkippingTime.Value(); }, TimeSpan::FromSeconds(30)))
+        throw Failure("the works do not end");
 }
 
 const Command commands[] = {

@@ -4,14 +4,14 @@
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/grid/placement_visuals.h"
 #include "engine/assets/assets.h"
+#include "engine/reactive/timers.h"
 #include "engine/render/material.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/upgrade_tables.h"
+#include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
-#include "simulation/apron/apron_navigation.h"
-#include "engine/reactive/timers.h"
 
 namespace paxhaven {
 
@@ -28,7 +28,7 @@ void Runway::AddToGameEngine() {
     _haulUpgrades = Twin().HaulTypeCompatibility()->OnUpgraded().Subscribe([this] {
         if (!UpdateModelOnUpgrade()) return;
         ApronNavigation::RefreshTaxiway();
-NextFrame().Subscribe([] { GameEngine::SkipOneHour(); }).AddTo(this);
+        NextFrame().Subscribe([] { GameEngine::SkipOneHour(); }).AddTo(this);
     });
 }
 

@@ -1,11 +1,11 @@
 #include "airport/buildables/terminal/baggage_carousel.h"
 
+#include "airport/passengers/luggage_manager.h"
 #include "engine/locale/format.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "airport/passengers/luggage_manager.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -13,7 +13,8 @@ REFLECT(BaggageCarousel);
 
 void BaggageCarousel::Update() {
     // One that has not been put down yet has no belt speed.
-    if (Twin().BeltSpeed() && !LightSimulation::SimulationIsRunning().Value()) Twin().UpdateBagsFlow(GameEngine::DeltaTime());
+    if (Twin().BeltSpeed() && !LightSimulation::SimulationIsRunning().Value())
+        Twin().UpdateBagsFlow(GameEngine::DeltaTime());
 }
 
 std::string BaggageCarousel::GetFormattedSpeed() const {
@@ -27,10 +28,17 @@ bool BaggageCarousel::IsUsed() const {
 
 void BaggageCarousel::AddToGameEngine() {
     EquipmentWithQueue::AddToGameEngine();
-    _belt = Twin().AvailableBagsOnBelt().AsUnit().Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit()).Subscribe([this] { ShowBags(LightSimulation::SimulationIsRunning().Value() ? 0 : Twin().AvailableBagsOnBelt().Value()); });
-_spread = LightSimulation::ObserveEnd().Subscribe([this] {
-for (std::size_t i = 0; i < _bags.size(); ++i) _bags[i]->PlaceOnLoop(static_cast<float>(i) / static_cast<float>(_bags.size()));
-});
+    _belt = Twin()
+                .AvailableBagsOnBelt()
+                .AsUnit()
+                .Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit())
+                .Subscribe([this] {
+                    ShowBags(LightSimulation::SimulationIsRunning().Value() ? 0 : Twin().AvailableBagsOnBelt().Value());
+                });
+    _spread = LightSimulation::ObserveEnd().Subscribe([this] {
+        for (std::size_t i = 0; i < _bags.size(); ++i)
+            _bags[i]->PlaceOnLoop(static_cast<float>(i) / static_cast<float>(_bags.size()));
+    });
 }
 
 void BaggageCarousel::ShowBags(int onBelt) {
@@ -38,7 +46,8 @@ void BaggageCarousel::ShowBags(int onBelt) {
     while (std::ssize(_bags) < shown) {
         std::vector<Vector3> waypoints;
         for (const Ref<Transform>& waypoint : Twin().LuggageWaypoints()) waypoints.push_back(waypoint->Position());
-        _bags.push_back(LuggageManager::Instance()->CreateBeltLuggage(Twin().LuggageEntryPoint()->Position(), std::move(waypoints), Twin().LuggageLoopSpline()));
+        _bags.push_back(LuggageManager::Instance()->CreateBeltLuggage(
+            Twin().LuggageEntryPoint()->Position(), std::move(waypoints), Twin().LuggageLoopSpline()));
     }
     while (std::ssize(_bags) > shown) {
         LuggageManager::Instance()->DestroyLuggage(_bags.front());

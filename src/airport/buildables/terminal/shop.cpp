@@ -6,16 +6,17 @@
 #include "economy/wallet/financial_operation.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/tap_to_collect.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 namespace {
 
 bool IsLive() {
-    return UserSaveManager::UserSave() && GameInitializationStatus::GameReady().Value() && !LightSimulation::SimulationIsRunning().Value();
+    return UserSaveManager::UserSave() && GameInitializationStatus::GameReady().Value() &&
+           !LightSimulation::SimulationIsRunning().Value();
 }
 
 void Increase(ReactiveProperty<std::int64_t>& total, std::int64_t amount) {
@@ -48,7 +49,8 @@ void Shop::OnDailyCustomersChanged(std::int64_t customers) {
     if (customers == 0) return Saved<BuildableTables>().UpdateShop(SaveRow());
     if (!_collectTimer.IsActive() && !_readyToCollectGains) StartCollectTimer();
     Increase(Twin().UncollectedEarnings, Twin().GetShopInfo().IncomeByPax().Value());
-    if (EnableUiFeedback() && !LightSimulation::SimulationIsRunning().Value()) UIWorldItemMoneyEarningPaxController::Instance()->DisplayNewEarning(0, GetTransform().Position());
+    if (EnableUiFeedback() && !LightSimulation::SimulationIsRunning().Value())
+        UIWorldItemMoneyEarningPaxController::Instance()->DisplayNewEarning(0, GetTransform().Position());
 }
 
 void Shop::StartCollectTimer() {

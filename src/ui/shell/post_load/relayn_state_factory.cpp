@@ -4,10 +4,10 @@
 #include "engine/core/date_time.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/collection_streams.h"
+#include "simulation/core/light_simulation.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_manager.h"
-#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -61,8 +61,12 @@ class RelaynTrigger final : public GameReadyBehaviour {
     Observable<bool> TriggerReady() const {
         return ObserveCollectionChanges(_screenStack->Elements())
             .AsUnit()
-            .Merge(LightSimulation::ObserveEnd()).SkipWhile([target = _target] { return !IsOnTop(target); })
-            .Select([] { return !LightSimulation::SimulationIsRunning().Value() && (!UIManager::Instance() || !UIManager::Instance()->IsSwitchingView()); });
+            .Merge(LightSimulation::ObserveEnd())
+            .SkipWhile([target = _target] { return !IsOnTop(target); })
+            .Select([] {
+                return !LightSimulation::SimulationIsRunning().Value() &&
+                       (!UIManager::Instance() || !UIManager::Instance()->IsSwitchingView());
+            });
     }
 
     static inline Static<std::map<Ref<ScreenElement>, Ref<RelaynTrigger>>> _activeInstances;
