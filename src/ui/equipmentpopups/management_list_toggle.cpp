@@ -1,13 +1,13 @@
 #include "ui/equipmentpopups/management_list_toggle.h"
 
+#include "engine/animation/transform_tweens.h"
 #include "engine/animation/tween.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
-#include "ui/shell/ui_manager.h"
-#include "engine/ui/canvas.h"
-#include "engine/animation/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -41,12 +41,14 @@ void ManagementListToggle::SetMaskWidth(float width) {
 void ManagementListToggle::OnValueChanged(bool isOn) {
     _slide.Kill();
     _raycastBlocker->SetEnabled(isOn);
-    _isOpened.SetValue(isOn);
+    // Before it counts as open, or it would be shut with them.
     if (isOn) UIManager::Instance()->CloseAllUiPopups();
+    _isOpened.SetValue(isOn);
     const float width = isOn ? _buttons->Size().x : 0;
     if (!_animate) return SetMaskWidth(width);
 
-    _slide = Tween::Value(this, _containerMask->SizeDelta().x, width, kMaskAnimationDuration, [this](float now) { SetMaskWidth(now); });
+    _slide = Tween::Value(this, _containerMask->SizeDelta().x, width, kMaskAnimationDuration,
+                          [this](float now) { SetMaskWidth(now); });
     if (!isOn) return;
     float turn = 0.11F;
     for (SceneObject* button : _buttons->GetSceneObject().Children()) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
+#include "ui/equipmentpopups/management_list_toggle.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
@@ -27,10 +28,11 @@ void UIPopupContainer::CloseUiPopup(const Ref<UIPopup>& uiPopup) {
     RemovePopup(uiPopup);
 }
 
-void UIPopupContainer::CloseAllUiPopups(bool /*animate*/) {
+void UIPopupContainer::CloseAllUiPopups(bool animate) {
     const std::vector<Ref<UIPopup>> popups = _activePopups.ToList();
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) CloseUiPopup(*popup);
-    // TODO(airport): close the management list, animated or not.
+    const auto list = FindObjectOfType<ManagementListToggle>();
+    if (list && list->IsOpened().Value()) list->Close(animate);
     _activePopups.Clear();
 }
 
@@ -38,7 +40,8 @@ void UIWindowContainer::OnCreate() {
     // Throttled, so that one window can follow another without the homepage in between.
     _visibilityChanged.ThrottleToEndOfFrame()
         .Subscribe([this] {
-            SetOpened(std::ranges::any_of(_screens, [](const auto& window) { return window && window->IsVisible().Value(); }));
+            SetOpened(std::ranges::any_of(_screens,
+                                          [](const auto& window) { return window && window->IsVisible().Value(); }));
         })
         .AddTo(this);
     // TODO(live-events): while an event runs, "window_config_event_missions" shows the event's missions background.
@@ -47,7 +50,9 @@ void UIWindowContainer::OnCreate() {
             _backgroundImageUrl.SetValueAndForceNotify(window->GetWindowConfig()->BackgroundImageUrl());
         })
         .AddTo(this);
-    _backgroundImageUrl.ThrottleToEndOfFrame().Subscribe([this](const std::string& name) { ChangeBackgroundImage(name); }).AddTo(this);
+    _backgroundImageUrl.ThrottleToEndOfFrame()
+        .Subscribe([this](const std::string& name) { ChangeBackgroundImage(name); })
+        .AddTo(this);
 }
 
 void UIWindowContainer::Register(const Ref<UIWindow>& window) {
@@ -75,7 +80,9 @@ void UIWindowContainer::EnableHeader(bool display, const UIWindow& window) {
     _windowHeader->UpdateHeaderForWindow(window);
 }
 
-void UIWindowContainer::EnableBackground(bool enable) { _background->SetActive(enable); }
+void UIWindowContainer::EnableBackground(bool enable) {
+    _background->SetActive(enable);
+}
 
 void UIWindowContainer::SetOpened(bool visible) {
     if (visible == _isScreenOpened.Value()) return;
@@ -95,11 +102,15 @@ void UIWindowContainer::ChangeBackgroundImage(const std::string& name) {
     if (name.empty()) return;
 
     const std::string url = BucketImageUrl("background_image", name);
-    _backgroundLoad = ImageLoader::Load(url).NoRestoringToInitialState().Into(ToTextureContainer(_backgroundImage))
-        .Subscribe([this] { _backgroundImage->SetEnabled(true); }, [this, url](const Error&) {
-            _backgroundImage->SetEnabled(false);
-            Log::Error(fmt::format("Url {} does not exist. Falling back on default image", url));
-        });
+    _backgroundLoad =
+        ImageLoader::Load(url)
+            .NoRestoringToInitialState()
+            .Into(ToTextureContainer(_backgroundImage))
+            .Subscribe([this] { _backgroundImage->SetEnabled(true); },
+                       [this, url](const Error&) {
+                           _backgroundImage->SetEnabled(false);
+                           Log::Error(fmt::format("Url {} does not exist. Falling back on default image", url));
+                       });
 }
 
 }  // namespace paxhaven
