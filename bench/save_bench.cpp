@@ -29,7 +29,8 @@ void SaveHundredMoneyMovements(benchmark::State& state) {
         GameDate::Current().AddSeconds(1);
         for (int movement = 0; movement < 100; ++movement) {
             Saved<CurrencyTable>().UpdateCurrency({"cash", balance += 25, airportId});
-            Saved<FinancialOperationTable>().AddFinancialOperation({"ShopSales", "cash", GameDate::Now(), 25, "TerminalShops", airportId});
+            Saved<FinancialOperationTable>().AddFinancialOperation(
+                {"ShopSales", "cash", GameDate::Now(), 25, "TerminalShops", airportId});
         }
         if (!OpenedSave().Commit()) state.SkipWithError("the commit failed");
     }

@@ -47,7 +47,8 @@ void ThousandWidgets(benchmark::State& state) {
         batches += runFrame();
     }
     state.counters["draws"] = static_cast<double>(batch.DrawCalls().size());
-    state.counters["layouts"] = {static_cast<double>(UiLayout::RebuildCount() - layouts), benchmark::Counter::kAvgIterations};
+    state.counters["layouts"] = {static_cast<double>(UiLayout::RebuildCount() - layouts),
+                                 benchmark::Counter::kAvgIterations};
     state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
     Engine::Reset();
 }

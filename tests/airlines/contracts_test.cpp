@@ -6,11 +6,13 @@
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/generation/contract_generator.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airlines/scoring/score_computing.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
+#include "app/content/game_data_initializer.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
@@ -22,8 +24,6 @@
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "support/engine_test.h"
-#include "airlines/partnerships/airline_pass.h"
-#include "app/content/game_data_initializer.h"
 
 namespace paxhaven {
 

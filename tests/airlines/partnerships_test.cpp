@@ -1,12 +1,12 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
-#include "airlines/partnerships/airline_objective.h"
-#include "airlines/partnerships/airline_pass.h"
-#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/flights/ramp_planning.h"
 #include "airlines/generation/contract_generation.h"
+#include "airlines/partnerships/airline_objective.h"
+#include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "app/config/airlines/airline.h"
@@ -103,7 +103,10 @@ protected:
     static std::vector<Ptr<ContractInfo>> Offers() { return ContractManager::Instance()->GetAvailableContracts(); }
     static std::int64_t Money() { return CurrencyManager::GetAmount(CurrencyType::Dollar); }
     static int Badges() {
- return ToReactiveProperty(Assets::Load<NotificationBadgeTreeElement>("AirlineTotalBadges")->ObserveNotificationValueChange("faro_airport")).Value(); }
+        return ToReactiveProperty(Assets::Load<NotificationBadgeTreeElement>("AirlineTotalBadges")
+                                      ->ObserveNotificationValueChange("faro_airport"))
+            .Value();
+    }
 };
 
 TEST_F(Partnerships, AnAirlineIsBoughtOnceItsConditionsAreMetAndTheirProgressIsSaved) {
@@ -206,13 +209,16 @@ TEST_F(Partnerships, SatisfactionAndRelationshipKeepToTheirBounds) {
 }
 
 TEST_F(Partnerships, ALicenceIsLostWithWhatItAsksForAndTakesAnUnlockConditionWithIt) {
-    const auto state = [](const char* id) { return LicenceScreenManager::Instance()->FindLicence(id)->CurrentState().Value(); };
+    const auto state = [](const char* id) {
+        return LicenceScreenManager::Instance()->FindLicence(id)->CurrentState().Value();
+    };
     EXPECT_TRUE(LicenseUtils::HasHaulLicence(HaulTypeFlags::ShortAndMedium));
     EXPECT_EQ(state("faro_fuel"), LicenceState::Locked);
     EXPECT_TRUE(Shut()->FindObjective("certify")->IsCompleted().Value());
 
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
-    const Ref<Buildable> desk = *std::ranges::find_if(buildables.Buildables(), [](const auto& each) { return each->Configuration()->Id() == "checkin_desk"; });
+    const Ref<Buildable> desk = *std::ranges::find_if(
+        buildables.Buildables(), [](const auto& each) { return each->Configuration()->Id() == "checkin_desk"; });
     buildables.RemoveBuildable(desk);
     EXPECT_EQ(state("faro_short_haul"), LicenceState::Obtained);
     RunFrames(2);

@@ -20,7 +20,9 @@ namespace {
 class Apron : public BuildingTest {
 protected:
     static const ApronConfig& Config() { return *Assets::Load<ApronConfig>("faro_apron"); }
-    static const EquipmentExpansionInfo& Expansion(const std::string& id) { return *Assets::Load<EquipmentExpansionInfo>(id); }
+    static const EquipmentExpansionInfo& Expansion(const std::string& id) {
+        return *Assets::Load<EquipmentExpansionInfo>(id);
+    }
     static TaxiwayExpansionPreview& Preview() { return *TaxiwayExpansionPreview::Instance(); }
 
     static void Offer(const std::string& id) {
@@ -51,17 +53,20 @@ protected:
             return ApronNavigation::Instance().FindPath(*from, *to, NavigationTags::GetNavigationTags(haul, link));
         };
         const auto isHold = [](const auto& chunk) {
-            return ApronChunkCirculation::SelectOverrideType(*chunk) == ApronChunkCirculationOverride::HoldingPositionForRunway;
+            return ApronChunkCirculation::SelectOverrideType(*chunk) ==
+                   ApronChunkCirculationOverride::HoldingPositionForRunway;
         };
 
-        NavigationPath arrival = find(runway.GetClosestExit(place, haul, runwayLevel), ramp.GetApronChunk(), TaxiwayLinkType::In);
+        NavigationPath arrival =
+            find(runway.GetClosestExit(place, haul, runwayLevel), ramp.GetApronChunk(), TaxiwayLinkType::In);
         ASSERT_GE(arrival.size(), 5U);
         arrival.pop_back();
         const Ptr<ApronConnector> turnOff = arrival.back()->GetEdges(*ramp.GetApronChunk()).at(0).FromConnector;
         Drive(arrival, turnOff);
         EXPECT_LT(glm::distance(turnOff->Position(), ramp.Twin().AircraftPathCurve()->GetPoint(0)), 0.1F);
 
-        NavigationPath departure = find(ramp.GetApronChunk(), runway.GetClosestEnter(haul, place, runwayLevel), TaxiwayLinkType::Out);
+        NavigationPath departure =
+            find(ramp.GetApronChunk(), runway.GetClosestEnter(haul, place, runwayLevel), TaxiwayLinkType::Out);
         ASSERT_GE(departure.size(), 3U);
         EXPECT_EQ(std::ranges::count_if(departure, isHold), 1);
         Drive(departure, departure.back()->ConnectorsOut().front());
@@ -70,9 +75,11 @@ protected:
     static void ExpectAllServed(int runwayLevel) {
         for (const Ref<Ramp>& ramp : Manager().All<Ramp>()) {
             ExpectServed(*ramp, HaulType::ShortHaul, runwayLevel);
-            if (runwayLevel > 1 && ramp->CanHoldFlight(HaulType::MediumHaul)) ExpectServed(*ramp, HaulType::MediumHaul, runwayLevel);
+            if (runwayLevel > 1 && ramp->CanHoldFlight(HaulType::MediumHaul))
+                ExpectServed(*ramp, HaulType::MediumHaul, runwayLevel);
         }
-        for (const auto& ramp : Manager().All<GeneralAviationRamp>()) ExpectServed(*ramp, HaulType::GeneralAviation, runwayLevel);
+        for (const auto& ramp : Manager().All<GeneralAviationRamp>())
+            ExpectServed(*ramp, HaulType::GeneralAviation, runwayLevel);
     }
 };
 
@@ -141,7 +148,9 @@ TEST_F(Apron, LightAircraftTakeTheRapidExitsThatAreBoughtAndNearTheirRamp) {
     runway.EndForRapidExit = chunkAt(400);
     runway.End = chunkAt(600);
     runway.EndWhenLongHaulUnlocked = chunkAt(640);
-    const auto exitFor = [&](HaulType haul, float rampZ, int level) { return runway.GetClosestExit({0, 0, rampZ}, haul, level)->Position().z; };
+    const auto exitFor = [&](HaulType haul, float rampZ, int level) {
+        return runway.GetClosestExit({0, 0, rampZ}, haul, level)->Position().z;
+    };
 
     EXPECT_EQ(exitFor(HaulType::GeneralAviation, 319, 1), 600);
     for (const char* name : {"first", "second"}) Taxiway::First()->Twin().UnlockedExpansions.Add(name);
@@ -159,7 +168,9 @@ TEST_F(ApronRule, FindsAMissingJunctionAMissingHoldAndALoop) {
     std::vector<LayoutTaxiway>& pieces = Assets::Load<AirportLayout>("airport/faro/layout")->taxiways.pieces;
     const auto expectFault = [&](std::string_view text) {
         const std::vector<std::string> faults = FindApronFaults(*config);
-        EXPECT_TRUE(std::ranges::any_of(faults, [&](const auto& fault) { return fault.find(text) != std::string::npos; })) << text;
+        EXPECT_TRUE(std::ranges::any_of(faults, [&](const auto& fault) {
+            return fault.find(text) != std::string::npos;
+        })) << text;
     };
     EXPECT_EQ(FindApronFaults(*config), std::vector<std::string>());
 

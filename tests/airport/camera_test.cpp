@@ -1,9 +1,9 @@
+#include "engine/render/camera.h"
 #include "airport/building_test.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 
 namespace paxhaven {
 namespace {

@@ -34,10 +34,16 @@ protected:
     }
 
     /// A Coralwing offer that asks for those services, and nothing else.
-    static Ptr<ContractInfo> Offer(const std::string& id, const std::vector<std::string>& services = {}, SlotTime slot = SlotTime::ALL) {
+    static Ptr<ContractInfo> Offer(const std::string& id, const std::vector<std::string>& services = {},
+                                   SlotTime slot = SlotTime::ALL) {
         ContractInfoRow terms = ContractManager::Instance()->GetAvailableContracts()[0]->Save();
-        ContractInfoRow row{.ContractId = id, .AirlineId = terms.AirlineId, .ContractType = ContractType::Charter,
-                            .AircraftModelName = terms.AircraftModelName, .SlotTime = slot, .FlightCount = 2, .PaymentSigning = 1000};
+        ContractInfoRow row{.ContractId = id,
+                            .AirlineId = terms.AirlineId,
+                            .ContractType = ContractType::Charter,
+                            .AircraftModelName = terms.AircraftModelName,
+                            .SlotTime = slot,
+                            .FlightCount = 2,
+                            .PaymentSigning = 1000};
         for (const std::string& service : services) row.NecessaryServices.push_back({id, service});
         return ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(row));
     }
@@ -55,7 +61,8 @@ TEST_F(ContractShop, TheCriterionChangedLastDecidesFirst) {
     ContractShopSortGroupHolder& sorts = Part<ContractShopSortGroupHolder>();
     const auto criteria = ToReactiveProperty(sorts.SortParams());
     using enum ContractShopSortType;
-    const std::pair<ContractShopSortType, std::string> taps[] = {{Reward, "cab"}, {SlotTime, "bca"}, {Reward, "bac"}, {Reward, "cba"}, {Flight, "cab"}};
+    const std::pair<ContractShopSortType, std::string> taps[] = {
+        {Reward, "cab"}, {SlotTime, "bca"}, {Reward, "bac"}, {Reward, "cba"}, {Flight, "cab"}};
     for (const auto& [type, expected] : taps) {
         sorts.SetToNextDirection(type);
         RunFrames();
@@ -95,12 +102,14 @@ TEST_F(ContractShop, TheWeekTimelineTellsOfEachNewDateOnceAndFollowsToday) {
     const DateTime monday = GameDate::Current().Date().Value().Date();
     GameDate::Current().Set(monday.AddDays(6).ToUnixSeconds());
     RunFrames();
-    const Ref<UITimeline> timeline = Instantiate(Assets::Load<UITimeline>("planning/timeline/timeline"), UIManager::Instance());
+    const Ref<UITimeline> timeline =
+        Instantiate(Assets::Load<UITimeline>("planning/timeline/timeline"), UIManager::Instance());
     timeline->Initialize(monday.AddDays(6));
     timeline->Refresh();
     timeline->SetEnabled(true);
     std::vector<double> days;
-    const Subscription changes = timeline->OnSelectedDayChanged().Subscribe([&] { days.push_back((timeline->SelectedDate() - monday).TotalDays()); });
+    const Subscription changes = timeline->OnSelectedDayChanged().Subscribe(
+        [&] { days.push_back((timeline->SelectedDate() - monday).TotalDays()); });
 
     for (const int week : {-1, 0, 1, 0}) timeline->NavigateToWeek(week);
     timeline->SelectDay(DayOfWeek::Sunday);

@@ -21,12 +21,14 @@ protected:
         Finance().AddFinancialOperation({operation, "cash", date, value, "Default", airport});
     }
     static Texts History() {
-        return Rows(fmt::format("SELECT operation_id, date - {}, value, airport_id FROM financial_operation", kJanuary));
+        return Rows(
+            fmt::format("SELECT operation_id, date - {}, value, airport_id FROM financial_operation", kJanuary));
     }
 
     /// A row with those values, and 0 wherever else the table requires one.
     static void Insert(const std::string& table, std::map<std::string, SqlValue> values) {
-        for (const auto& name : Db().Read<std::string>({"SELECT name FROM pragma_table_info(?) WHERE \"notnull\"", table})) {
+        for (const auto& name :
+             Db().Read<std::string>({"SELECT name FROM pragma_table_info(?) WHERE \"notnull\"", table})) {
             values.emplace(name, 0);
         }
         Texts columns;
@@ -46,7 +48,8 @@ TEST_F(SaveHousekeeping, OldOperationsFoldByMonthAndSignOnceAndOnlyInThisAirport
     Add("ShopSales", kFebruary - 1, 20);
     Add("ShopSales", kJanuary + 7, 500, 2);
     Add("ShopSales", kMarch, 7);
-    const Texts folded = {"ShopSales|7|500|2", "ShopSales|5097600|7|1", "ShopSales|0|30|1", "Repairs|2678400|1|1", "ShopSales|0|-4|1"};
+    const Texts folded = {"ShopSales|7|500|2", "ShopSales|5097600|7|1", "ShopSales|0|30|1", "Repairs|2678400|1|1",
+                          "ShopSales|0|-4|1"};
 
     Finance().AggregateFinancialOperations(kMarch + 9 * kDay);
     EXPECT_EQ(History(), folded);
@@ -81,7 +84,8 @@ TEST_F(SaveHousekeeping, TheDailyIncomeIsThatOfTheDayThatHasJustEnded) {
 TEST_F(SaveHousekeeping, OldContractsAndFlightsGoAndUnfinishedOnesStay) {
     const std::int64_t now = kMarch + 10 * kDay;
     Saved<DateTable>().ForceSetGameDate(now);
-    const std::pair<const char*, std::int64_t> contracts[] = {{"old", now - 30 * kDay - 1}, {"recent", now - 30 * kDay}, {"running", 0}};
+    const std::pair<const char*, std::int64_t> contracts[] = {
+        {"old", now - 30 * kDay - 1}, {"recent", now - 30 * kDay}, {"running", 0}};
     for (const auto& [id, end] : contracts) {
         Insert("contract", {{"contract_id", id}});
         Insert("player_contract", {{"contract_id", id}, {"end_datetime", end}});

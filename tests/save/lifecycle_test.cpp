@@ -47,7 +47,8 @@ TEST_F(SaveLifecycle, ANewSaveHasHadEveryMigration) {
     EXPECT_TRUE(IsLoaded());
     EXPECT_EQ(Preferences::GetInt("first_session"), 1);
     EXPECT_EQ(Done().size(), 108U);
-    EXPECT_EQ(Rows("SELECT name FROM upgrades_done WHERE rowid IN (17, 60, 108)"), (Texts{"BuildablStashedStatus", "DeleteDestinationColumns", "SavesCleaning"}));
+    EXPECT_EQ(Rows("SELECT name FROM upgrades_done WHERE rowid IN (17, 60, 108)"),
+              (Texts{"BuildablStashedStatus", "DeleteDestinationColumns", "SavesCleaning"}));
     EXPECT_EQ(Rows("PRAGMA journal_mode"), Texts{"delete"});
 
     Restart();
@@ -124,9 +125,12 @@ TEST_F(SaveLifecycle, AKilledGameLeavesASoundFileWithWholeFramesOnly) {
 TEST_F(SaveLifecycle, ALegacyVersionStandsForItsMigrations) {
     using enum MigrationId;
     UserSaveManager::OpenUserSave();
-    const std::pair<int, std::vector<MigrationId>> cases[] = {{1, {}}, {4, {FlightWear, PlayerContractTableHiddenType, DailyCustomers}}};
+    const std::pair<int, std::vector<MigrationId>> cases[] = {
+        {1, {}}, {4, {FlightWear, PlayerContractTableHiddenType, DailyCustomers}}};
     for (const auto& [version, expected] : cases) {
-        Db().Write({"DELETE FROM upgrades_done; DROP TABLE IF EXISTS system; CREATE TABLE system AS SELECT ? AS version", version});
+        Db().Write(
+            {"DELETE FROM upgrades_done; DROP TABLE IF EXISTS system; CREATE TABLE system AS SELECT ? AS version",
+             version});
         Saved<UpgradesDoneTable>().UpdateUpgradesDoneTableWithVersionSystem();
         EXPECT_EQ(Done(), expected);
     }

@@ -2,24 +2,24 @@
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
-#include "simulation/apron/taxiway_traffic_computer.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
-#include "airport/building_test.h"
-#include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/vehicle_depot.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
-#include "simulation/apron/taxiway_override.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/apron/taxiway_override.h"
+#include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
-#include "airport/buildables/airside/ramp.h"
 
 namespace paxhaven {
 namespace {
@@ -40,17 +40,20 @@ protected:
     static Ptr<EngineRamp> RampAt(int index) { return SimulationEngine::Data().EngineRamps[index]; }
 
     /// Its passengers pay nothing.
-    static Ptr<CommercialFlight> Plan(std::int64_t secondsFromNow, int ramp = 0, std::vector<ContractServiceRow> services = {}) {
+    static Ptr<CommercialFlight> Plan(std::int64_t secondsFromNow, int ramp = 0,
+                                      std::vector<ContractServiceRow> services = {}) {
         const bool isMedium = RampAt(ramp)->GetHaulType() == HaulType::MediumHaul;
-        const ContractInfoRow terms{.ContractId = fmt::format("test{}", ContractManager::Instance()->GeneratedContracts.Count()),
-                                    .AirlineId = isMedium ? "rosalia" : "coralwing",
-                                    .ContractType = ContractType::Charter,
-                                    .AircraftModelName = isMedium ? "Corvane 120" : "Tessaro 30",
-                                    .SlotTime = SlotTime::AM,
-                                    .FlightCount = 50,
-                                    .PaymentPerTakeOff = kTakeOffPayment,
-                                    .NecessaryServices = std::move(services)};
-        const auto contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
+        const ContractInfoRow terms{
+            .ContractId = fmt::format("test{}", ContractManager::Instance()->GeneratedContracts.Count()),
+            .AirlineId = isMedium ? "rosalia" : "coralwing",
+            .ContractType = ContractType::Charter,
+            .AircraftModelName = isMedium ? "Corvane 120" : "Tessaro 30",
+            .SlotTime = SlotTime::AM,
+            .FlightCount = 50,
+            .PaymentPerTakeOff = kTakeOffPayment,
+            .NecessaryServices = std::move(services)};
+        const auto contract =
+            ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
         PlayerContractManager::Instance().AddSignedContract(*contract);
         const auto flight = Make<CommercialFlight>(RampAt(ramp)->UID(), contract, GameDate::Now() + secondsFromNow);
         RampAt(ramp)->Planning.AddNewFlightsToPlanning({flight});
@@ -76,7 +79,8 @@ protected:
     }
 
     /// As a catch-up does, on an empty airport. What happened until `savedAt` is in the save.
-    static Ptr<CommercialEngineAircraft> Replay(const Ptr<CommercialFlight>& flight, std::int64_t savedAt, std::int64_t now) {
+    static Ptr<CommercialEngineAircraft> Replay(const Ptr<CommercialFlight>& flight, std::int64_t savedAt,
+                                                std::int64_t now) {
         GameEngine::Instance()->ResetAircraftList();
         SimulationEngine::ResetGlobalTrucks();
         SimulationEngine::ResetEquipments();
@@ -90,7 +94,9 @@ protected:
 
 TEST_F(AircraftTest, LandingsQueueForTheRunwayAndOneThatComesTooLateIsCancelled) {
     const auto first = Plan(1000), second = Plan(1030);
-    const auto landingOf = [](const auto& flight) { return Reservations().FindReservation(*flight)->RealStartTime + flight->FinalApproachDuration(); };
+    const auto landingOf = [](const auto& flight) {
+        return Reservations().FindReservation(*flight)->RealStartTime + flight->FinalApproachDuration();
+    };
     EXPECT_EQ(landingOf(first), first->TheoreticalLandingStartTime);
     EXPECT_EQ(landingOf(second), first->TheoreticalTaxiwayInStartTime);
     RampAt(0)->Planning.RemoveFlightFromPlanning(first);
@@ -133,14 +139,18 @@ TEST_F(AircraftTest, OneTugPushesOneAircraftAtATime) {
         EXPECT_FALSE(first->IsPushback() && second->IsPushback());
         return first->Is(Gone) && second->Is(Gone);
     }));
-    EXPECT_GE(std::abs(first->TakeOffStartTime - second->TakeOffStartTime), AircraftConfigData::FlowInfo().MinTimeBetweenTwoTakeOffs());
+    EXPECT_GE(std::abs(first->TakeOffStartTime - second->TakeOffStartTime),
+              AircraftConfigData::FlowInfo().MinTimeBetweenTwoTakeOffs());
 }
 
 TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     // A whole replay tells when each phase begins, counted from the landing.
     const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
     ASSERT_TRUE(whole->Is(Gone));
-    const struct { AircraftStatus status; std::int64_t time; } stops[] = {
+    const struct {
+        AircraftStatus status;
+        std::int64_t time;
+    } stops[] = {
         {FinalApproaching, whole->LandingStartTime - 60},
         {LandingOnRunway, whole->LandingStartTime + 30},
         {TaxiwayIn, whole->TaxiwayInStartTime + 100},
@@ -171,7 +181,9 @@ TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
 TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) {
     const auto flight = Plan(-4 * 3600);
     const std::int64_t endOfRoll = Replay(flight, 0, GameDate::Now())->EndOfTakeOff;
-    const auto resistance = [] { return RampAt(0)->CurrentWearResistance() + EngineTaxiway::First()->CurrentWearResistance(); };
+    const auto resistance = [] {
+        return RampAt(0)->CurrentWearResistance() + EngineTaxiway::First()->CurrentWearResistance();
+    };
     const int worn = resistance();
     ASSERT_EQ(Spent(), -kTakeOffPayment);
 
@@ -185,7 +197,8 @@ TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) 
 TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(2);
     for (const float x : {-20.0F, -60.0F}) {
-        Spawn<BoardingDesk>("boarding_desk_simple", {x + 10, 0, 5})->LinkToNewRamp(Spawn<Ramp>("ramp_medium_haul", {x, -5, -24}));
+        Spawn<BoardingDesk>("boarding_desk_simple", {x + 10, 0, 5})
+            ->LinkToNewRamp(Spawn<Ramp>("ramp_medium_haul", {x, -5, -24}));
     }
     GameDate::Current().Set(GameDate::Now() + 5 * 3600);
     const auto stranded = Plan(-3600, 1);
@@ -206,10 +219,12 @@ TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
 
 TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftThere) {
     const auto object = SceneObject::Create("Hold");
-    object->AddComponent<ApronChunkCirculationHolder>()->Kind = ApronChunkCirculationOverride::HoldingPositionForTaxilane;
+    object->AddComponent<ApronChunkCirculationHolder>()->Kind =
+        ApronChunkCirculationOverride::HoldingPositionForTaxilane;
     const auto arrival = Replay(Plan(-400), 0, GameDate::Now());
     ASSERT_TRUE(arrival->OnTaxiwayIn());
-    const auto hold = ApronChunkCirculationFactory::Construct(*object->AddComponent<ApronChunkNavigationHolder>()->GetApronChunk(), *arrival);
+    const auto hold = ApronChunkCirculationFactory::Construct(
+        *object->AddComponent<ApronChunkNavigationHolder>()->GetApronChunk(), *arrival);
     const CommercialEngineAircraft departure(Plan(9000));
     EngineTaxiway& taxiway = *EngineTaxiway::First();
     RampAt(0)->SetSnappedToTaxilane(true);

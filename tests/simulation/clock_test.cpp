@@ -2,12 +2,12 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
 #include "running_game_test.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
-#include "engine/scene/scene.h"
 
 namespace paxhaven {
 namespace {
@@ -25,7 +25,9 @@ REFLECT(Tower, twin);
 class Clock : public RunningGameTest {};
 
 TEST_F(Clock, DailyCostsArePaidOnceEvenByAFrameThatStepsOverTheMinute) {
-    WriteContent("test/tower.prefab.yaml", "components: { Tower: { twin: { engineBuildableInfo: { type: EquipmentInfo, baseDailyCost: 100 } } } }");
+    WriteContent(
+        "test/tower.prefab.yaml",
+        "components: { Tower: { twin: { engineBuildableInfo: { type: EquipmentInfo, baseDailyCost: 100 } } } }");
     Boot();
     SimulationEngineData::Drop();
     const Ptr<EngineATC> tower = Instantiate(Assets::Load<SceneObject>("test/tower"))->GetComponent<Tower>()->twin;
@@ -55,10 +57,11 @@ TEST_F(Clock, DueActionsRunInTheOrderOfTheirTimesAndMayAskForAnotherTurn) {
     const std::int64_t now = GameDate::Now();
     std::string ran;
     const auto add = [&](char name, int in, std::optional<std::int64_t> retry = {}) {
-        GameEngine::ActionsManager().AddGameEngineAction({ActionType::TriggerPassengerArrival, {name}, now + in, [&ran, name, retry] {
-            ran += name;
-            return retry > GameDate::Now() ? retry : std::nullopt;
-        }});
+        GameEngine::ActionsManager().AddGameEngineAction(
+            {ActionType::TriggerPassengerArrival, {name}, now + in, [&ran, name, retry] {
+                 ran += name;
+                 return retry > GameDate::Now() ? retry : std::nullopt;
+             }});
     };
     add('b', 2, now + 60);
     add('a', 1);

@@ -38,7 +38,8 @@ protected:
         };
         object->AddComponent<Trajectory>()->Set(connector(from), {}, connector(to), false);
         const auto holder = object->AddComponent<ApronChunkNavigationHolder>();
-        holder->Set(ApronLayer::Taxiway, ApronLayer::Taxiway, lightOnly ? std::vector<std::string>{"light"} : std::vector<std::string>{"light", "heavy"});
+        holder->Set(ApronLayer::Taxiway, ApronLayer::Taxiway,
+                    lightOnly ? std::vector<std::string>{"light"} : std::vector<std::string>{"light", "heavy"});
         return holder->GetApronChunk();
     }
 

@@ -7,9 +7,8 @@
 #include "airport/passengers/luggage_manager.h"
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passenger_generator.h"
-#include "app/config/aircraft/aircraft_model.h"
-#include "simulation/passengers/pax_density_map_generator.h"
 #include "airport/passengers/passengers_engine.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -20,6 +19,7 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/passenger_flow_computers.h"
+#include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
 
 namespace paxhaven {
@@ -179,7 +179,9 @@ TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
 
     const Ref<Buildable> seats = Find("seats");
     const auto& places = seats->GetEngineBuildable().As<EngineSeatPackage>()->EngineWaitingPoints();
-    const auto anyIsTaken = [&] { return std::ranges::any_of(places, [](const auto& seat) { return seat->Occupied.Value(); }); };
+    const auto anyIsTaken = [&] {
+        return std::ranges::any_of(places, [](const auto& seat) { return seat->Occupied.Value(); });
+    };
     ASSERT_TRUE(PlayUntil(anyIsTaken));
     Placer().TriggerEditBuildableMode(seats);
     DragTo(-40, 10);
@@ -189,7 +191,8 @@ TEST_F(Passengers, AShopOrSeatsThatArePickedUpKeepNobody) {
         if (passenger->State != PassengerState::Sit) continue;
         EXPECT_LT(glm::distance(passenger->Position(), passenger->EngineWaitingPoint()->Position()), 1);
     }
-    EXPECT_EQ(SeatsTaken(), std::ranges::count_if(crowd, [](const auto& each) { return bool(each->EngineWaitingPoint()); }));
+    EXPECT_EQ(SeatsTaken(),
+              std::ranges::count_if(crowd, [](const auto& each) { return bool(each->EngineWaitingPoint()); }));
 }
 
 TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
@@ -198,7 +201,8 @@ TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
     const std::int64_t start = GameDate::Now();
     const Ptr<EnginePassenger> passenger = LetIn(1)[0];
     ASSERT_TRUE(PlayUntil([&] { return passenger->PassedCheckInDesk(); }));
-    EXPECT_EQ(passenger->Satisfaction()->AreaSpeedSatisfaction()[Area::CheckIn].Measure, passenger->CheckIn.ExitTime - start);
+    EXPECT_EQ(passenger->Satisfaction()->AreaSpeedSatisfaction()[Area::CheckIn].Measure,
+              passenger->CheckIn.ExitTime - start);
 }
 
 TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {
@@ -228,7 +232,8 @@ TEST_F(Passengers, ADaysDensityCountsThoseWhoComeAndThoseWhoAreThere) {
     const auto& present = data.maps.at(60).TotalPassengersByStartTimestamp;
     EXPECT_EQ(present.lower_bound(_flight->TheoreticalBoardingTime)->second, pax);
     EXPECT_EQ(present.lower_bound(_flight->TheoreticalTakeOffStartTime)->second, 0);
-    EXPECT_EQ(PaxDensityMapGenerator(today.AddDays(1)).GetPaxDensityData({}).flightsPerHaulType.at(HaulType::ShortHaul), 0);
+    EXPECT_EQ(PaxDensityMapGenerator(today.AddDays(1)).GetPaxDensityData({}).flightsPerHaulType.at(HaulType::ShortHaul),
+              0);
 }
 
 TEST_F(Passengers, BagsThatComeUpTogetherKeepApartOnTheCarousel) {

@@ -15,7 +15,8 @@ TEST(Pathfinding, ATravellerKeepsAnEvenSpeedAndWaitsAtTheEnds) {
     const struct {
         int now, segment;
         Vector3 position;
-    } cases[] = {{90, 0, {0, 0, 0}}, {105, 0, {5, 0, 0}}, {110, 0, {10, 0, 0}}, {120, 2, {10, 0, 10}}, {999, 2, {10, 0, 30}}};
+    } cases[] = {
+        {90, 0, {0, 0, 0}}, {105, 0, {5, 0, 0}}, {110, 0, {10, 0, 0}}, {120, 2, {10, 0, 10}}, {999, 2, {10, 0, 30}}};
     for (const auto& [now, segment, position] : cases) {
         const auto place = Pathfinding::GetObjectPositionInPath(now, 100, 40, path);
         EXPECT_EQ(place.Segment, segment) << now;

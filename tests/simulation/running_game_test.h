@@ -12,7 +12,8 @@ protected:
     static void Boot() {
         using Status = GameInitializationStatus;
         Application::Start();
-        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame) RunFrames();
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
+            RunFrames();
         ASSERT_TRUE(Status::GameReady().Value());
     }
 

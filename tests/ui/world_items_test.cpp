@@ -1,5 +1,5 @@
-#include "airport/building_test.h"
 #include "airport/buildables/equipment.h"
+#include "airport/building_test.h"
 #include "engine/ui/controls/button.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
@@ -11,8 +11,8 @@
 #include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
-#include "ui/worlditems/elements/builder_elements.h"
 #include "ui/worlditems/elements/buildable_signs.h"
+#include "ui/worlditems/elements/builder_elements.h"
 #include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
@@ -25,7 +25,8 @@ protected:
     template <class TElement>
     static int Shown() {
         const auto elements = UIElementDisplayer::Instance()->GetComponentsInChildren<TElement>();
-        return static_cast<int>(std::ranges::count_if(elements, [](const auto& element) { return element->IsVisible(); }));
+        return static_cast<int>(
+            std::ranges::count_if(elements, [](const auto& element) { return element->IsVisible(); }));
     }
 
     static Ref<SceneObject> Add(const std::string& prefab) {
@@ -109,7 +110,9 @@ TEST_F(WorldItems, ACounterTellsOnlyTheValuesThatItAccepts) {
 }
 
 TEST_F(WorldItems, TheGateUsesTheDaysWholeClockAndTheBestGradeSmiles) {
-    EXPECT_EQ(BoardingGatePaxCountObservableReactiveText::Describe(0, 120, DateTime(2026, 3, 2, 15, 30).ToUnixSeconds()), "Boarding at 15:30");
+    EXPECT_EQ(
+        BoardingGatePaxCountObservableReactiveText::Describe(0, 120, DateTime(2026, 3, 2, 15, 30).ToUnixSeconds()),
+        "Boarding at 15:30");
     const auto config = Assets::Load<PaxOverviewWindowConfig>("PaxOverviewWindowConfig");
     EXPECT_EQ(config->GetRankingByValue(1), Ranking::APlus);
     EXPECT_EQ(config->GetRankingByValue(-1), Ranking::F);
@@ -118,9 +121,13 @@ TEST_F(WorldItems, TheGateUsesTheDaysWholeClockAndTheBestGradeSmiles) {
 }
 
 TEST(PaxOverview, ComplaintsComeFirstAndRareThoughtsNotAtAll) {
-    const auto thoughts = PaxOverviewThoughtsPanel::Summarize(
-        {{"a", "Food", "Gate", 4, 30}, {"a", "Comfort", "Gate", 4, 10}, {"a", "CheckIn", "CheckIn", 0, 6}, {"a", "Density", "Gate", 0, 4},
-         {"b", "Density", "Security", 0, 4}, {"b", "Luxury", "Gate", 1, 4}}, 100, 0.05F);
+    const auto thoughts = PaxOverviewThoughtsPanel::Summarize({{"a", "Food", "Gate", 4, 30},
+                                                               {"a", "Comfort", "Gate", 4, 10},
+                                                               {"a", "CheckIn", "CheckIn", 0, 6},
+                                                               {"a", "Density", "Gate", 0, 4},
+                                                               {"b", "Density", "Security", 0, 4},
+                                                               {"b", "Luxury", "Gate", 1, 4}},
+                                                              100, 0.05F);
     std::vector<std::string> order;
     for (const PaxThoughtShare& thought : thoughts) order.push_back(thought.Target);
     EXPECT_EQ(order, (std::vector<std::string>{"Density", "CheckIn", "Comfort", "Food"}));
@@ -128,7 +135,8 @@ TEST(PaxOverview, ComplaintsComeFirstAndRareThoughtsNotAtAll) {
 
 TEST(PaxOverview, TheWeekBeginsOnMonday) {
     const DateTime monday(2026, 3, 9);
-    const PaxOverviewFlights flights{{.TheoreticalLandingStartTime = monday.ToUnixSeconds() - 1}, {.TheoreticalLandingStartTime = monday.ToUnixSeconds()}};
+    const PaxOverviewFlights flights{{.TheoreticalLandingStartTime = monday.ToUnixSeconds() - 1},
+                                     {.TheoreticalLandingStartTime = monday.ToUnixSeconds()}};
     EXPECT_EQ(PaxOverviewHeader::OfThisWeek(flights, monday).size(), 1U);
     EXPECT_EQ(PaxOverviewHeader::OfThisWeek(flights, DateTime(2026, 3, 15, 23)).size(), 1U);
     EXPECT_EQ(PaxOverviewHeader::OfThisWeek(flights, DateTime(2026, 3, 8, 23)).size(), 2U);

@@ -14,7 +14,8 @@ AirlineStanding AirlineStanding::Of(const Airline& airline) {
 
 std::vector<Ref<Airline>> AirlineStanding::ActiveAirlines() {
     std::vector<Ref<Airline>> airlines;
-    for (const auto& own : PlayerAirlineManager::Instance()->GetAllUnlockedAndActive()) airlines.push_back(own->GetAirline());
+    for (const auto& own : PlayerAirlineManager::Instance()->GetAllUnlockedAndActive())
+        airlines.push_back(own->GetAirline());
     return airlines;
 }
 

@@ -4,6 +4,8 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airlines/objectives/contract_objective_data.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/airport_data.h"
@@ -14,8 +16,6 @@
 #include "engine/locale/translations.h"
 #include "foundation/constants/service_ids.h"
 #include "save/tables/contract_tables.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 

@@ -1,11 +1,11 @@
 #include "airlines/contracts/performance_utils.h"
 
 #include "airlines/contracts/player_contract_row.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/score_computers.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_relationship_info.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "airlines/partnerships/airline_extensions.h"
 
 namespace paxhaven {
 
@@ -17,7 +17,8 @@ float GetCurrentSatisfactoryFactor(const PlayerContractRow& contract) {
 }
 
 float GetCurrentPenaltyFactor(const PlayerContractRow& contract) {
-    return static_cast<float>(AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), contract.PreviousRelationship()));
+    return static_cast<float>(
+        AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), contract.PreviousRelationship()));
 }
 
 Ranking FromObjectiveCompletion(float completion, const PlayerContractRow& contract) {
@@ -38,7 +39,7 @@ Ranking FromComfortResults(float results, const PlayerContractRow& contract) {
 
 Ranking FromTimelinessResults(float delays, bool isCancelled, const PlayerContractRow& contract) {
     return PlayerAirlineManager::RelationshipInfo().GetRankingByTardiness(delays, isCancelled,
-                                                                     GetCurrentSatisfactoryFactor(contract));
+                                                                          GetCurrentSatisfactoryFactor(contract));
 }
 
 Ranking GetMinimumRequiredRanking(int relationship, const std::vector<RelationshipMatrix>& matrix) {

@@ -4,6 +4,7 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/generation/contract_generator.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
@@ -25,7 +26,6 @@
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
-#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 
@@ -119,9 +119,12 @@ void ContractGeneration::Initialize() {
         if (!AirlineStanding::ActiveAirlines().empty()) GenerateContracts();
     }
     InitializeAvailableContractIds();
-    PlayerAirlineManager::Instance()->OnAirlineUnlock().Subscribe([this](const Ptr<PlayerAirline>& airline) {
-        if (airline->AirportId() == Airport::Current()->DatabaseId()) OnAirlineUnlocked(airline->GetAirline());
-    }).AddTo(this);
+    PlayerAirlineManager::Instance()
+        ->OnAirlineUnlock()
+        .Subscribe([this](const Ptr<PlayerAirline>& airline) {
+            if (airline->AirportId() == Airport::Current()->DatabaseId()) OnAirlineUnlocked(airline->GetAirline());
+        })
+        .AddTo(this);
     ScheduleRefresh();
 }
 

@@ -1,5 +1,6 @@
 #include "airlines/liveries/buildable_skin.h"
 
+#include "airlines/partnerships/airline_extensions.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/startup/airport.h"
@@ -7,7 +8,6 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "airlines/partnerships/airline_extensions.h"
 #include "liveops/events/live_event_manager.h"
 
 namespace paxhaven {

@@ -1,20 +1,21 @@
 #include "airlines/liveries/livery.h"
 
-#include "app/config/airlines/airline.h"
-#include "app/config/config_images.h"
-#include "engine/art/sprite.h"
 #include "airlines/liveries/livery_objective_data.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/airline_extensions.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/config_images.h"
 #include "economy/inventory/player_inventory.h"
-#include "engine/core/strings.h"
+#include "engine/art/sprite.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace paxhaven {
 
 REFLECT(LiveryType, _aircraftLiveryType);
-REFLECT(Livery, _aircraftModelReference, _paint, _sprite2DReference, _sprite3DReference, _liveryButtonUrl, _liveryType, _liveryObjectives);
+REFLECT(Livery, _aircraftModelReference, _paint, _sprite2DReference, _sprite3DReference, _liveryButtonUrl, _liveryType,
+        _liveryObjectives);
 
 namespace {
 
@@ -59,7 +60,8 @@ std::string Livery::DisplayNameReward() const {
 }
 
 std::string Livery::FillIn(const std::string& text) const {
-    const std::string filled = ReplaceAll(ReplaceAll(text, "#LIVERY", GetDisplayName()), "#AIRCRAFT", GetAircraftModel()->Name());
+    const std::string filled =
+        ReplaceAll(ReplaceAll(text, "#LIVERY", GetDisplayName()), "#AIRCRAFT", GetAircraftModel()->Name());
     return GetAirline() ? ReplaceAll(filled, "#AIRLINE", GetAirline()->BaseName()) : filled;
 }
 
@@ -68,7 +70,8 @@ bool Livery::IsUnlocked() const {
     if (!IsDefault()) return PlayerLiveryManager::IsLiveryAvailable(Id());
     const AircraftModel& model = *GetAircraftModel();
     const Airline& airline = *GetAirline();
-    return (AirlineExtensions::IsUnlockedInCurrentAirport(airline) && AircraftModelExtensions::IsDefaultModel(model, airline)) ||
+    return (AirlineExtensions::IsUnlockedInCurrentAirport(airline) &&
+            AircraftModelExtensions::IsDefaultModel(model, airline)) ||
            PlayerInventory::Get().Aircraft->Contains(model, airline);
 }
 

@@ -2,9 +2,9 @@
 
 #include "airlines/liveries/skin.h"
 #include "engine/art/model.h"
-#include "foundation/assets/asset_reference_cached.h"
 #include "engine/core/ptr.h"
 #include "engine/reactive/reactive_collection.h"
+#include "foundation/assets/asset_reference_cached.h"
 
 namespace paxhaven {
 
@@ -50,7 +50,8 @@ public:
     std::string FillIn(const std::string& text) const;
     /// Whether the player may use it in the current airport. Never for a hangar livery.
     bool IsUnlocked() const;
-    // TODO(shop): TransformToCurrency, LiveryCurrencyEquivalent, LiveryToCurrencyOfferContentIfNeeded and ShopAirlineLogo.
+    // TODO(shop): TransformToCurrency, LiveryCurrencyEquivalent, LiveryToCurrencyOfferContentIfNeeded and
+    // ShopAirlineLogo.
 
     /// The ways to earn it, and the player's progress in each.
     const std::vector<Ref<LiveryObjectiveData>>& LiveryObjectives() const { return _liveryObjectives; }

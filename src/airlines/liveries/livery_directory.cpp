@@ -4,6 +4,7 @@
 #include "airlines/liveries/player_livery_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
+#include "economy/wallet/financial_operation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -13,7 +14,6 @@
 #include "save/tables/inventory_table.h"
 #include "save/tables/livery_tables.h"
 #include "ui/feedback/messages/micro_message_ui.h"
-#include "economy/wallet/financial_operation.h"
 
 namespace paxhaven {
 
@@ -123,7 +123,8 @@ void LiveryManager::Initialize() {
     for (const Ref<Livery>& livery : AllDefaultLiveries()) {
         const Row row = RowOf<Row>(*livery);
         if (IndexOf(FleetPair::Of(*livery))) {
-            Log::Info(fmt::format("Livery row already exists: {} / {} / {}", row.AircraftId, row.AirlineId, row.LiveryId));
+            Log::Info(
+                fmt::format("Livery row already exists: {} / {} / {}", row.AircraftId, row.AirlineId, row.LiveryId));
             continue;
         }
         RestoreLiveryRow(row.LiveryId, row.AirlineId);
@@ -139,7 +140,8 @@ void LiveryManager::Restore(DatabaseUserSave& userSave) {
     for (const Row& row : userSave.Table<LiveryTables>().RequestPlayerAircraftLiveryByAirlineFromSave()) {
         _entries.Add(row);
         if (!GameData::GetAircraftLivery(row.LiveryId)) {
-            Logs::Livery.Error().Write("There is no livery {} in {} for {}", row.LiveryId, row.AirlineId, row.AircraftId);
+            Logs::Livery.Error().Write("There is no livery {} in {} for {}", row.LiveryId, row.AirlineId,
+                                       row.AircraftId);
             continue;
         }
         RestoreLiveryRow(row.LiveryId, row.AirlineId);
@@ -173,8 +175,8 @@ Ref<Livery> LiveryManager::GetLiveryByAirlineAndAircraft(const FleetPair& pair) 
 
 bool LiveryManager::IsLiveryValid(const FleetPair& pair) const {
     const std::optional<int> index = IndexOf(pair);
-    return index &&
-           _entries[*index].LiveryId == Saved<LiveryTables>().GetAircraftLiveryByAirline(pair.AirlineId, pair.AircraftId);
+    return index && _entries[*index].LiveryId ==
+                        Saved<LiveryTables>().GetAircraftLiveryByAirline(pair.AirlineId, pair.AircraftId);
 }
 
 void LiveryManager::AddNewAircraftInDirectory(const Livery& livery) {

@@ -75,8 +75,9 @@ bool LiveryObjective::SkipLiveryObjective(const std::string& airlineId) {
         Logs::Livery.Error().Write("Livery Objective {} is not skippable!", Id());
         return false;
     }
-    FinancialOperation operation = FinancialOperation::FromCurrencyOperation(
-        _data->SkipPrice(), FinancialOperationId::LiveryObjectiveReward, FinancialOperationCategory::SkipLiveryObjective);
+    FinancialOperation operation =
+        FinancialOperation::FromCurrencyOperation(_data->SkipPrice(), FinancialOperationId::LiveryObjectiveReward,
+                                                  FinancialOperationCategory::SkipLiveryObjective);
     if (!CurrencyManager::Pay(operation, Translations::Translate("FloatingText/Livery/SkipObjectiveFundsError"), true))
         return false;
     // Collecting saves the row.

@@ -98,7 +98,8 @@ namespace {
 
 template <class Kind>
 bool Holds(const std::vector<Ref<SubObjective>>& list) {
-    return std::ranges::any_of(list, [](const Ref<SubObjective>& each) { return dynamic_cast<Kind*>(each.Get()) != nullptr; });
+    return std::ranges::any_of(
+        list, [](const Ref<SubObjective>& each) { return dynamic_cast<Kind*>(each.Get()) != nullptr; });
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ class FlightLiveryObjectiveData final : public LiveryObjectiveData {
             .Select([](const Ptr<IFlight>& flight) { return FleetEvent::Of(*flight.As<CommercialFlight>()); });
     }
     bool IsSubGroupInvalid() const override {
-        return Holds<ServiceSubObjective>(SubObjectiveList()) || Holds<ContractPerformanceSubObjective>(SubObjectiveList());
+        return Holds<ServiceSubObjective>(SubObjectiveList()) ||
+               Holds<ContractPerformanceSubObjective>(SubObjectiveList());
     }
 };
 

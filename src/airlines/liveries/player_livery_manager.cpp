@@ -20,15 +20,15 @@ namespace {
 
 void LogUnlock(const Livery& livery, const std::string& origin, const std::string& currencyId, const std::string& cost,
                const std::string& bundleId) {
-    VelkorAnalytics::LogEvent(AircraftLiveryUnlockEvent(
-        {.LiveryId = livery.Id(),
-         .AircraftId = livery.GetAircraftModel()->Id(),
-         .AirlineId = livery.GetAirline() ? livery.AirlineId() : "Universal",
-         .Type = std::string(ToString(livery.GetLiveryType())),
-         .Origin = origin,
-         .CurrencyId = currencyId,
-         .Cost = cost,
-         .Product = bundleId}));
+    VelkorAnalytics::LogEvent(
+        AircraftLiveryUnlockEvent({.LiveryId = livery.Id(),
+                                   .AircraftId = livery.GetAircraftModel()->Id(),
+                                   .AirlineId = livery.GetAirline() ? livery.AirlineId() : "Universal",
+                                   .Type = std::string(ToString(livery.GetLiveryType())),
+                                   .Origin = origin,
+                                   .CurrencyId = currencyId,
+                                   .Cost = cost,
+                                   .Product = bundleId}));
 }
 
 template <class Row>
@@ -147,7 +147,8 @@ Observable<Unit> PlayerLiveryManager::ObserveRandomMode() const {
 }
 
 bool PlayerLiveryManager::TryAddToRandomLivery(const PlayerAircraftLiveryByAirlineRow& row) {
-    return _randomModeByAircraftAirline.try_emplace(FleetPair{row.AirlineId, row.AircraftId}.Key(), row.RandomMode).second;
+    return _randomModeByAircraftAirline.try_emplace(FleetPair{row.AirlineId, row.AircraftId}.Key(), row.RandomMode)
+        .second;
 }
 
 void PlayerLiveryManager::UnlockLivery(const Ref<Livery>& livery, PlayerInventory& inventory) {
@@ -163,7 +164,8 @@ void PlayerLiveryManager::EventOnUnlockLivery(const Livery& livery, const std::s
     LogUnlock(livery, origin, "", "", "");
 }
 
-void PlayerLiveryManager::EventOnBuyLivery(const Livery& livery, const std::string& origin, const std::string& bundleId) {
+void PlayerLiveryManager::EventOnBuyLivery(const Livery& livery, const std::string& origin,
+                                           const std::string& bundleId) {
     LogUnlock(livery, origin, "", "", bundleId);
 }
 
@@ -175,8 +177,10 @@ void PlayerLiveryManager::EventOnUnlockLiverySkipObjective(const Livery& livery,
 void PlayerLiveryManager::UpdateAircraftNewAirline(const Airline& airline) {
     const std::vector<std::string> known = Saved<LiveryTables>().GetAircraftListPerAirline(airline.Id());
     std::vector<Ref<Livery>> liveries = DefaultLiveriesOf(airline);
-    std::erase_if(liveries, [&](const auto& each) { return std::ranges::count(known, each->GetAircraftModel()->Id()) > 0; });
-    if (liveries.empty()) return Logs::Livery.Warning().Write("All new liveries already added for airline {}", airline.Id());
+    std::erase_if(liveries,
+                  [&](const auto& each) { return std::ranges::count(known, each->GetAircraftModel()->Id()) > 0; });
+    if (liveries.empty())
+        return Logs::Livery.Warning().Write("All new liveries already added for airline {}", airline.Id());
     for (const Ref<Livery>& livery : liveries) {
         LiveryManager::Instance().AddNewAircraftInDirectory(*livery);
         MultipleLiveryManager::Instance().AddNewAircraftInDirectory(*livery);
@@ -238,13 +242,15 @@ void PlayerLiveryManager::CreateLiveryObjective(const Ref<LiveryObjectiveData>& 
     const auto objective = Make<LiveryObjective>(data, livery);
     livery->AvailableLiveryObjectives.Add(objective);
     if (!FindById(_availableLiveryObjectives, data->Id())) return _availableLiveryObjectives.Add(objective);
-    Log::Error(fmt::format("The list already contains objective {} for Livery {}, has the list been cleared on Restart?",
-                           data->Id(), livery->Id()));
+    Log::Error(
+        fmt::format("The list already contains objective {} for Livery {}, has the list been cleared on Restart?",
+                    data->Id(), livery->Id()));
 }
 
 void PlayerLiveryManager::StartListeningLiveryObjectives() {
     for (const Ref<Livery>& livery : GameData::Get().AllAircraftLiveries) {
-        for (const Ptr<LiveryObjective>& objective : livery->AvailableLiveryObjectives) objective->ObserveProgressUpdate();
+        for (const Ptr<LiveryObjective>& objective : livery->AvailableLiveryObjectives)
+            objective->ObserveProgressUpdate();
     }
 }
 

@@ -12,8 +12,8 @@ struct FlightPerformanceObjectiveCompletionRow;
 struct FlightPerformanceRow;
 struct PlayerContractRow;
 
-/// Something that a contract asks of each of its flights. Content holds the templates, and each contract a copy with its
-/// own target. A flight's raw value is in the objective's unit; its completion is 1 when the target is met.
+/// Something that a contract asks of each of its flights. Content holds the templates, and each contract a copy with
+/// its own target. A flight's raw value is in the objective's unit; its completion is 1 when the target is met.
 class ContractObjectiveData : public ObjectiveData {
     REFLECTED(ContractObjectiveData, ObjectiveData);
 

@@ -11,11 +11,11 @@
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/helpers/text/display_names.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/pax_satisfaction.h"
-#include "foundation/helpers/text/display_names.h"
 
 namespace paxhaven {
 
@@ -114,7 +114,9 @@ class SpeedAveragePerAreaObjectiveData final : public AveragePerAreaObjectiveDat
         const Flights flights = FlightsOf(contract);
         return flights.empty() ? "0" : Text(flights, grading, "min");
     }
-    void CheckContent(ContentCheck& check) const override { check.Require(_area != Area::Gate, "the gates have no desk"); }
+    void CheckContent(ContentCheck& check) const override {
+        check.Require(_area != Area::Gate, "the gates have no desk");
+    }
 
     QueueVisit EnginePassenger::* Desk() const {
         switch (_area) {
@@ -163,7 +165,8 @@ class GeneralPAXSSatisfactionObjectiveData final : public ContractObjectiveData 
     }
 
     static float TotalPoints(const std::string& contractId) {
-        return static_cast<float>(ContractManager::GetContract(contractId)->GetAirline()->PaxSatisfaction()->TotalPoints());
+        return static_cast<float>(
+            ContractManager::GetContract(contractId)->GetAirline()->PaxSatisfaction()->TotalPoints());
     }
 };
 
@@ -184,7 +187,8 @@ class PassengerRateObjectiveData : public ContractObjectiveData {
         const float completion = GetCompletionForFlight(flight);
         return Percentage(GetCompletionColorCode(std::floor(completion), grading), completion);
     }
-    std::string GetFormattedCompletionForContract(const PlayerContractRow& contract, const Grading& grading) const final {
+    std::string GetFormattedCompletionForContract(const PlayerContractRow& contract,
+                                                  const Grading& grading) const final {
         const float completion = TrackerCompletion(contract);
         return Percentage(GetCompletionColorCode(completion, grading), completion);
     }
@@ -207,7 +211,8 @@ class CheckInRateObjectiveData final : public PassengerRateObjectiveData {
 
     int PassedIn(const Row& flight) const override { return flight.CheckInDeskedPAX; }
     float GetRawCompletionValue(const CommercialFlight& flight) const override {
-        return static_cast<float>(std::ranges::count_if(flight.BoardingPassengers(), &EnginePassenger::PassedCheckInDesk));
+        return static_cast<float>(
+            std::ranges::count_if(flight.BoardingPassengers(), &EnginePassenger::PassedCheckInDesk));
     }
     Ptr<ContractObjective> CreateRuntimeObject(const Ptr<ContractInfo>& contract) const override {
         return ObjectiveTracker::Create<CheckInRateObjective>(this, 0, contract);
@@ -285,15 +290,16 @@ class DelayObjectiveData : public ContractObjectiveData {
     std::string GetFormattedCompletionForFlight(const Row& flight, const Grading& grading) const final {
         return Text(GetCompletionForFlight(flight), Minutes(DelayOf(flight)), grading);
     }
-    std::string GetFormattedCompletionForContract(const PlayerContractRow& contract, const Grading& grading) const final {
+    std::string GetFormattedCompletionForContract(const PlayerContractRow& contract,
+                                                  const Grading& grading) const final {
         const auto seconds = [this](const Row& each) { return static_cast<float>(DelayOf(each)); };
         return Text(TrackerCompletion(contract), MeanOver(FlightsOf(contract), seconds) / 60, grading);
     }
 
     float CompletionAfter(float minutes) const { return minutes <= 0 ? 1 : AtMostOne(Variable() / minutes); }
     static std::string Text(float completion, float minutes, const Grading& grading) {
-        const std::string delay =
-            minutes == 0 ? Translations::Translate("Menus/TrackRecord/Timeliness/OnTime") : WholeNumber(minutes) + " min";
+        const std::string delay = minutes == 0 ? Translations::Translate("Menus/TrackRecord/Timeliness/OnTime")
+                                               : WholeNumber(minutes) + " min";
         return GetCompletionColorCode(completion, grading) + delay + "</color>";
     }
 };

@@ -60,7 +60,8 @@ bool IsDefaultAirline(const Airline& airline) {
     return airline.UnlockConditionsFirstAirport().empty() && airline.UnlockPriceFirstAirport() == 0;
 }
 
-std::pair<AirlineUnlockConditions, AirlineUnlockConditions> GetCurrentAirlineUnlockObjectiveData(const Airline& airline) {
+std::pair<AirlineUnlockConditions, AirlineUnlockConditions> GetCurrentAirlineUnlockObjectiveData(
+    const Airline& airline) {
     // TODO(live-events): those of the first of its EventUnlockConditionsAirports whose event is active.
     return {airline.UnlockConditionsFirstAirport(), airline.UnlockConditionsSubsequentAirports()};
 }
@@ -73,7 +74,8 @@ AirlineUnlockConditions GetAllUnlockObjectiveData(const Airline& airline) {
 
 Ref<ApplicationLinkData> TryGetApplicationLinkDataCondition(const Airline& airline) {
     for (const Ref<AirlineObjectiveData>& condition : GetCurrentAirlineUnlockObjectiveData(airline).first)
-        if (const auto application = condition.As<ExternalApplicationUnlockData>()) return application->GetApplicationLinkData();
+        if (const auto application = condition.As<ExternalApplicationUnlockData>())
+            return application->GetApplicationLinkData();
     return {};
 }
 
@@ -84,13 +86,15 @@ int GetAirlinePassRankByExperience(const Airline& airline, std::int64_t experien
 }
 
 double CalculateSatisfactionFactor(const Airline& airline, int relationship) {
-    return ScoreComputing::SatisfactionFactor(static_cast<float>(airline.SatisfactionFactor()), static_cast<float>(airline.SatisfactionFactorMax()),
-                                              PlayerAirlineManager::RelationshipInfo().RelationshipInfluence(), relationship);
+    return ScoreComputing::SatisfactionFactor(
+        static_cast<float>(airline.SatisfactionFactor()), static_cast<float>(airline.SatisfactionFactorMax()),
+        PlayerAirlineManager::RelationshipInfo().RelationshipInfluence(), relationship);
 }
 
 double CalculatePenaltyFactor(const Airline& airline, int relationship) {
-    return ScoreComputing::PenaltyFactor(static_cast<float>(airline.PenaltyFactor()), static_cast<float>(airline.PenaltyFactorMax()),
-                                         PlayerAirlineManager::RelationshipInfo().RelationshipInfluence(), relationship);
+    return ScoreComputing::PenaltyFactor(
+        static_cast<float>(airline.PenaltyFactor()), static_cast<float>(airline.PenaltyFactorMax()),
+        PlayerAirlineManager::RelationshipInfo().RelationshipInfluence(), relationship);
 }
 
 bool IsHaulEligible(const Airline& airline, HaulType haul) {
@@ -98,7 +102,8 @@ bool IsHaulEligible(const Airline& airline, HaulType haul) {
 }
 
 bool IsHaulEligibleForAirport(const Airline& airline, int airportId) {
-    return std::ranges::any_of(GameData::GetAirport(airportId)->HaulTypes(), [&](HaulType haul) { return IsHaulEligible(airline, haul); });
+    return std::ranges::any_of(GameData::GetAirport(airportId)->HaulTypes(),
+                               [&](HaulType haul) { return IsHaulEligible(airline, haul); });
 }
 
 bool IsHaulEligibleForCurrentAirport(const Airline& airline) {

@@ -27,7 +27,8 @@ bool IsAvailableInCurrentAirport(const Airline& airline);
 bool IsDefaultAirline(const Airline& airline);
 
 /// Those of the first airport, and those of later ones.
-std::pair<AirlineUnlockConditions, AirlineUnlockConditions> GetCurrentAirlineUnlockObjectiveData(const Airline& airline);
+std::pair<AirlineUnlockConditions, AirlineUnlockConditions> GetCurrentAirlineUnlockObjectiveData(
+    const Airline& airline);
 AirlineUnlockConditions GetAllUnlockObjectiveData(const Airline& airline);
 /// The application that must be installed for its first unlock, if any.
 Ref<ApplicationLinkData> TryGetApplicationLinkDataCondition(const Airline& airline);

@@ -1,6 +1,7 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/airline_objective.h"
 #include "airlines/partnerships/airline_pass.h"
@@ -22,7 +23,6 @@
 #include "services/links/application_link_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
-#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
@@ -50,7 +50,8 @@ class AircraftTypeCertified final : public AirlineObjectiveOf<AircraftTypeCertif
 
     /// Losing the licence undoes the condition, even after it was met.
     void FollowLicence() {
-        const auto licence = LicenceScreenManager::Instance()->FindHaulTypeLicence(Terms().AircraftTypeNeeded()->GetHaulType());
+        const auto licence =
+            LicenceScreenManager::Instance()->FindHaulTypeLicence(Terms().AircraftTypeNeeded()->GetHaulType());
         if (!licence) return;
         licence->CurrentState()
             .Subscribe([this](LicenceState state) { SetProgress(state == LicenceState::Obtained ? 1 : 0); })
@@ -125,7 +126,8 @@ class DurevAdUzudiRankReached final : public AirlineObjectiveOf<DurevAdUzudiRank
     using AirlineObjectiveOf::AirlineObjectiveOf;
 
     void RegisterListeners() override {
-        Follow(AsProgress(PlayerAirlineManager::CurrentGlobalRelationship().Select(&PlayerAirlineManager::GetCurrentDurevAdUzudiRank)));
+        Follow(AsProgress(PlayerAirlineManager::CurrentGlobalRelationship().Select(
+            &PlayerAirlineManager::GetCurrentDurevAdUzudiRank)));
     }
 };
 
@@ -133,7 +135,9 @@ class AircraftModelFlightObjective final : public AirlineObjectiveOf<AircraftMod
     using AirlineObjectiveOf::AirlineObjectiveOf;
 
     void RegisterListeners() override {
-        Count(GameEvents::FlightTookOff().Where([this](const Ptr<IFlight>& flight) { return IsFlightAircraft(flight); }).AsUnit());
+        Count(GameEvents::FlightTookOff()
+                  .Where([this](const Ptr<IFlight>& flight) { return IsFlightAircraft(flight); })
+                  .AsUnit());
     }
 
     bool IsFlightAircraft(const Ptr<IFlight>& flight) const {
@@ -145,7 +149,8 @@ class FlightLivery final : public AirlineObjectiveOf<FlightLiveryUnlockData> {
     using AirlineObjectiveOf::AirlineObjectiveOf;
 
     void RegisterListeners() override {
-        Count(GameEvents::FlightTookOff().Where([this](const Ptr<IFlight>& flight) { return WoreIt(flight); }).AsUnit());
+        Count(
+            GameEvents::FlightTookOff().Where([this](const Ptr<IFlight>& flight) { return WoreIt(flight); }).AsUnit());
     }
 
     bool WoreIt(const Ptr<IFlight>& flight) const {
@@ -160,9 +165,10 @@ class PlacedBuildable final : public AirlineObjectiveOf<PlacedBuildableUnlockDat
         const auto isListed = [this](const Ref<Buildable>& each) {
             return each && FindById(Terms().Buildables(), each->Configuration()->Id());
         };
-        Follow(ObserveCollectionChanges(GameEngine::BuildableManager().Buildables()).Select([=](const auto& buildables) {
-            return static_cast<float>(std::ranges::count_if(buildables, isListed));
-        }));
+        Follow(
+            ObserveCollectionChanges(GameEngine::BuildableManager().Buildables()).Select([=](const auto& buildables) {
+                return static_cast<float>(std::ranges::count_if(buildables, isListed));
+            }));
     }
 };
 
@@ -198,7 +204,8 @@ Ptr<AirlineObjective> SignContractsWithOtherAirlineUnlockData::CreateRuntimeObje
 }
 
 Ptr<AirlineObjective> GlobalSatisfactionUnlockData::CreateRuntimeObject(const Airline& airline) const {
-    return ObjectiveTracker::Create<GlobalSatisfaction>(this, PlayerAirlineManager::Instance()->GlobalSatisfaction().Value(), airline);
+    return ObjectiveTracker::Create<GlobalSatisfaction>(
+        this, PlayerAirlineManager::Instance()->GlobalSatisfaction().Value(), airline);
 }
 
 Ptr<AirlineObjective> RelationshipWithOtherAirlineUnlockData::CreateRuntimeObject(const Airline& airline) const {

@@ -3,16 +3,16 @@
 #include <charconv>
 #include <regex>
 
+#include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/config_images.h"
+#include "economy/rewards/rewards.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/log.h"
 #include "engine/locale/format.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/airline_tables.h"
-#include "airlines/liveries/livery.h"
-#include "economy/rewards/rewards.h"
 
 namespace paxhaven {
 

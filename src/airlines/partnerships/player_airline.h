@@ -98,7 +98,9 @@ public:
     int GetCurrentSegmentIndex() const;
     const AirlinePassSegment* GetCurrentSegment() const;
     int GetMaxCurrentRank() const;
-    bool HasReachedMaxSegment() const { return TotalAirlinesUnlockedCountWithExtraSegments() >= AirlinePassSegmentCount(); }
+    bool HasReachedMaxSegment() const {
+        return TotalAirlinesUnlockedCountWithExtraSegments() >= AirlinePassSegmentCount();
+    }
     bool HasOnlyOneSegment() const { return AirlinePassSegmentCount() < 2; }
 
     // Contracts and flights.

@@ -73,7 +73,8 @@ public:
     /// Call it once a flight is scored: the last one ends its contract.
     void UpdateRelationshipIfNeeded(const CommercialFlight& flight) const;
     /// Ends a contract, and lets its airline judge it.
-    void UpdateRelationshipByContract(const ContractInfo& contract, std::int64_t endDate, bool isBreak, int cancelledFlightsCount) const;
+    void UpdateRelationshipByContract(const ContractInfo& contract, std::int64_t endDate, bool isBreak,
+                                      int cancelledFlightsCount) const;
 
     /// The sum over all airports that counts for the trust track; -1 until a game is loaded.
     static const ReadOnlyReactiveProperty<int>& CurrentGlobalRelationship() { return Instance()->_globalRelationship; }

@@ -6,10 +6,10 @@
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/contracts/player_contract_row.h"
+#include "airlines/partnerships/airline_extensions.h"
 #include "airlines/scoring/score_computing.h"
 #include "app/config/airlines/airline.h"
 #include "engine/core/log.h"
-#include "airlines/partnerships/airline_extensions.h"
 
 namespace paxhaven {
 
@@ -122,12 +122,13 @@ ContractStatus ContractScoreComputer::GetPartStatus(float completion, int count,
                                                     int relationship) const {
     if (count == 0) return ContractStatus::None;
     const int scoreMax = RoundToInt(static_cast<float>(Config().MaxScore()) / static_cast<float>(count));
-    return StatusOfShare(airline, completion, scoreMax, AirlineExtensions::CalculateSatisfactionFactor(airline, relationship));
+    return StatusOfShare(airline, completion, scoreMax,
+                         AirlineExtensions::CalculateSatisfactionFactor(airline, relationship));
 }
 
 ContractStatus ComfortScoreComputer::GetSingleWearStatus(float wearPercentage, const Airline& airline) const {
-    const auto k =
-        static_cast<float>(AirlineExtensions::CalculateSatisfactionFactor(airline, AirlineStanding::Of(airline).Relationship));
+    const auto k = static_cast<float>(
+        AirlineExtensions::CalculateSatisfactionFactor(airline, AirlineStanding::Of(airline).Relationship));
     return StatusOfShare(airline, 1 - wearPercentage, Config().PartialMaxScore(), k - Config().WearAdjustment());
 }
 
@@ -148,7 +149,8 @@ ContractStatus ServiceScoreComputer::GetFlightServicesStatus(const FlightPerform
 
 ContractStatus TimelinessScoreComputer::GetSpecificPAXStatus(int maxScore, float paxPercentage, const Airline& airline,
                                                              int relationship) {
-    return StatusOfShare(airline, paxPercentage, maxScore, AirlineExtensions::CalculateSatisfactionFactor(airline, relationship));
+    return StatusOfShare(airline, paxPercentage, maxScore,
+                         AirlineExtensions::CalculateSatisfactionFactor(airline, relationship));
 }
 
 ContractStatus TimelinessScoreComputer::GetFlightTimelinessStatus(const FlightPerformanceRow& flight,

@@ -4,6 +4,7 @@
 #include "airport/aircraft/model/aircraft_animator_manager.h"
 #include "airport/aircraft/model/aircraft_model_view.h"
 #include "airport/aircraft/model/aircraft_visual.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "engine/core/time.h"
@@ -17,12 +18,11 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/tap_to_collect.h"
-#include "ui/shell/ui_manager.h"
-#include "airport/buildables/airside/ramp.h"
-#include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
 
@@ -77,7 +77,8 @@ void Aircraft::OnCreate() {
 
 void Aircraft::OnEnable() {
     GameEngine::Instance()->AircraftList.Add(this);
-    if (const auto flight = _engineAircraft->GetFlight().As<CommercialFlight>()) GetAircraftVisual()->SetLivery(flight->GetLivery());
+    if (const auto flight = _engineAircraft->GetFlight().As<CommercialFlight>())
+        GetAircraftVisual()->SetLivery(flight->GetLivery());
     ResetAnimators();
     if (const Ref<Ramp> ramp = Ramp::Find(_engineAircraft->GetFlight()->RampUID())) ramp->InitBoardingGateText(*this);
     _engineAircraft->Status()
@@ -161,9 +162,15 @@ GeneralAviationEngineAircraft& GeneralAviationAircraft::Twin() const {
 void GeneralAviationAircraft::OnEnable() {
     Aircraft::OnEnable();
     Twin().ReadyToCollect().Skip(1).Subscribe([this](bool ready) { ShowTapToLeave(ready); }).AddToOnDisable(this);
-    Twin().ParkingPaymentProcessed().Skip(1).WhereTrue().Subscribe([this] {
-        UIWorldItemMicroInformationBuilderController::Instance()->Show(Twin().GetEngineRamp()->Position(), Twin().Flight()->GetGeneralAviationParkingPayment());
-    }).AddToOnDisable(this);
+    Twin()
+        .ParkingPaymentProcessed()
+        .Skip(1)
+        .WhereTrue()
+        .Subscribe([this] {
+            UIWorldItemMicroInformationBuilderController::Instance()->Show(
+                Twin().GetEngineRamp()->Position(), Twin().Flight()->GetGeneralAviationParkingPayment());
+        })
+        .AddToOnDisable(this);
 }
 
 void GeneralAviationAircraft::ShowTapToLeave(bool shown) {

@@ -94,7 +94,9 @@ private:
 
     /// A ramp lies to the right of the chunk in front of it, and aircraft leave it in the direction that they came.
     void CheckPlace(Vector2 center, std::vector<std::string>& faults) const {
-        const auto fail = [&](std::string_view fault) { faults.push_back(fmt::format("the ramp at {} {}", Key(center), fault)); };
+        const auto fail = [&](std::string_view fault) {
+            faults.push_back(fmt::format("the ramp at {} {}", Key(center), fault));
+        };
         const PlannedChunk* front = At(center);
         if (!front) return fail("is on no taxiway");
         const Vector2 heading = front->HasLightAircraftPlace ? front->Entries.front() : Vector2(-1, 0);

@@ -27,7 +27,8 @@ bool ApronExpansionData::IsActive(const ApronExpansionIdentifiers& unlocked) con
 }
 
 bool ApronExpansionOverride::IsActive(const ApronExpansionIdentifiers& unlocked) const {
-    return std::ranges::all_of(WhenContaining, [&](const auto& name) { return std::ranges::count(unlocked, name) > 0; });
+    return std::ranges::all_of(WhenContaining,
+                               [&](const auto& name) { return std::ranges::count(unlocked, name) > 0; });
 }
 
 const ApronExpansionData* ApronConfig::Get(const ApronExpansionIdentifier& identifier) const {
@@ -54,7 +55,8 @@ void ApronConfig::CheckContent(ContentCheck& check) const {
     for (const ApronExpansionIdentifier& identifier : {DefaultIdentifier, MediumHaulIdentifier, LongHaulIdentifier}) {
         check.Require(identifier.empty() || Get(identifier),
                       fmt::format("Identifier \"{}\" must be present in the \"Expansions\" list. Please create a new "
-                                  "expansion in the list below.", identifier));
+                                  "expansion in the list below.",
+                                  identifier));
     }
     try {
         for (const ApronExpansionData& data : Expansions) {
@@ -82,7 +84,8 @@ ApronExpansionIdentifiers UnlockedExpansionRetriever::GetUnlockedExpansionNames(
     return names;
 }
 
-bool UnlockedExpansionRetriever::ExpansionIsUnlocked(const ApronConfig& config, const ApronExpansionIdentifier& identifier) {
+bool UnlockedExpansionRetriever::ExpansionIsUnlocked(const ApronConfig& config,
+                                                     const ApronExpansionIdentifier& identifier) {
     return std::ranges::count(GetUnlockedExpansionNames(config), identifier) > 0;
 }
 

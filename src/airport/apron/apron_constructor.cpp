@@ -102,7 +102,8 @@ void ApronConstructor::RefreshTaxiwayBuildable() const {
     for (const auto& holder : GetComponentsInChildren<ApronChunkGeneralAviationSnapPointHolder>()) {
         if (std::ranges::count(_activeExpansions, holder->GetComponentInParent<ApronExpansion>()) == 0) continue;
         for (const SnappingPoint& point : holder->Snapping()->SnappingPoints)
-            places.push_back({glm::round(point.WorldPosition()), glm::round(point.AngleRotation()), point.IsOnTaxilane});
+            places.push_back(
+                {glm::round(point.WorldPosition()), glm::round(point.AngleRotation()), point.IsOnTaxilane});
     }
     Taxiway::First()->RefreshAfterChanges(std::move(places), GetComponentsInChildren<BuildableWearView>());
 }
@@ -113,7 +114,8 @@ bool ApronConstructor::Owns(const ApronExpansionIdentifier& identifier) const {
     });
 }
 
-Ref<ApronExpansion> ApronConstructor::InstantiateExpansion(const ApronConfig& config, const ApronExpansionIdentifier& identifier,
+Ref<ApronExpansion> ApronConstructor::InstantiateExpansion(const ApronConfig& config,
+                                                           const ApronExpansionIdentifier& identifier,
                                                            bool addToGrid) const {
     const ApronExpansionData* data = config.Get(identifier);
     if (!data) throw std::out_of_range("the apron has no piece " + identifier);

@@ -38,12 +38,13 @@ std::vector<Grid::Block> ApronExpansion::GridBlocks() const {
     return blocks;
 }
 
-Ref<ApronExpansion> ExpansionInstantiator::InstantiateExpansion(const ApronConfig& config, const ApronExpansionData& data,
-                                                                bool addToGrid) const {
+Ref<ApronExpansion> ExpansionInstantiator::InstantiateExpansion(const ApronConfig& config,
+                                                                const ApronExpansionData& data, bool addToGrid) const {
     return InternalInstantiateExpansion(data, &data, config.GetPriority(data), addToGrid);
 }
 
-Ref<ApronExpansion> ExpansionInstantiator::InstantiateOverride(const ApronConfig& config, const ApronExpansionOverride& piece,
+Ref<ApronExpansion> ExpansionInstantiator::InstantiateOverride(const ApronConfig& config,
+                                                               const ApronExpansionOverride& piece,
                                                                bool addToGrid) const {
     return InternalInstantiateExpansion(piece, nullptr, config.GetPriority(piece), addToGrid);
 }

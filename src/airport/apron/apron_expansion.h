@@ -44,8 +44,10 @@ class ExpansionInstantiator final : public Component {
     REFLECTED(ExpansionInstantiator, Component);
 
 public:
-    Ref<ApronExpansion> InstantiateExpansion(const ApronConfig& config, const ApronExpansionData& data, bool addToGrid) const;
-    Ref<ApronExpansion> InstantiateOverride(const ApronConfig& config, const ApronExpansionOverride& piece, bool addToGrid) const;
+    Ref<ApronExpansion> InstantiateExpansion(const ApronConfig& config, const ApronExpansionData& data,
+                                             bool addToGrid) const;
+    Ref<ApronExpansion> InstantiateOverride(const ApronConfig& config, const ApronExpansionOverride& piece,
+                                            bool addToGrid) const;
 
 private:
     Ref<ApronExpansion> InternalInstantiateExpansion(const IApronExpansionData& piece, const ApronExpansionData* data,

@@ -55,7 +55,8 @@ void AddTrajectories(SceneObject& object, const PlannedChunk& chunk) {
 /// The routes are one-way, so a chunk need not turn any aircraft away.
 std::vector<std::string> EveryTag() {
     std::vector<std::string> tags = NavigationTags::GetNavigationTags(TaxiwayLinkType::InAndOut);
-    for (const HaulType haul : {HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul, HaulType::GeneralAviation})
+    for (const HaulType haul :
+         {HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul, HaulType::GeneralAviation})
         tags.push_back(NavigationTags::GetNavigationTag(haul));
     return tags;
 }
@@ -63,7 +64,9 @@ std::vector<std::string> EveryTag() {
 void MakeNavigable(SceneObject& object, const PlannedChunk& chunk) {
     AddTrajectories(object, chunk);
     const bool isJunction = chunk.Entries.size() + chunk.Exits.size() > 2;
-    const ApronLayer layer = chunk.IsOnRunway ? ApronLayer::Runway : isJunction ? ApronLayer::Junction : ApronLayer::Taxiway;
+    const ApronLayer layer = chunk.IsOnRunway ? ApronLayer::Runway
+                             : isJunction     ? ApronLayer::Junction
+                                              : ApronLayer::Taxiway;
     object.GetOrAddComponent<ApronChunkNavigationHolder>()->Set(
         layer, ApronLayer::Taxiway | ApronLayer::Junction | ApronLayer::Runway | ApronLayer::Ramp, EveryTag());
     object.AddComponent<ApronChunkAircraftTrackerHolder>();
@@ -80,7 +83,8 @@ std::vector<PlannedChunk> TaxiwayChunks::Plan() const {
 
 void TaxiwayChunks::OnCreate() {
     for (const PlannedChunk& chunk : Plan()) {
-        const Ref<SceneObject> object = SceneObject::Create(fmt::format("Chunk {} {}", chunk.Center.x, chunk.Center.y), this);
+        const Ref<SceneObject> object =
+            SceneObject::Create(fmt::format("Chunk {} {}", chunk.Center.x, chunk.Center.y), this);
         PutInPlace(*object, chunk);
         Pave(*object, chunk);
         if (chunk.IsOnRunway) continue;
@@ -88,7 +92,8 @@ void TaxiwayChunks::OnCreate() {
         object->AddComponent<ApronChunkBoundsHolder>();
         object->AddComponent<ApronChunkGridBoundsHolder>();
         if (chunk.IsRunwayHold)
-            object->AddComponent<ApronChunkCirculationHolder>()->Kind = ApronChunkCirculationOverride::HoldingPositionForRunway;
+            object->AddComponent<ApronChunkCirculationHolder>()->Kind =
+                ApronChunkCirculationOverride::HoldingPositionForRunway;
         if (chunk.HasLightAircraftPlace) object->AddComponent<ApronChunkGeneralAviationSnapPointHolder>()->Right = true;
     }
 }

@@ -23,7 +23,8 @@ private:
 
     Ref<AirportLayout> _layout;
     std::string _piece;
-    /// One way through a chunk, entered towards +Z. Its parameters are `turn` (-1, 0 or 1), `hold`, `plain` and `runway`.
+    /// One way through a chunk, entered towards +Z. Its parameters are `turn` (-1, 0 or 1), `hold`, `plain` and
+    /// `runway`.
     Ref<Model> _paving;
     Ref<SceneObject> _pavingView;
 };

@@ -19,9 +19,13 @@ Static<ReactiveProperty<bool>> initialized;
 
 REFLECT(AudioManager, _soundBanks);
 
-Ref<AudioManager> AudioManager::Current() { return *current; }
+Ref<AudioManager> AudioManager::Current() {
+    return *current;
+}
 
-ReadOnlyReactiveProperty<bool> AudioManager::IsInitialized() { return *initialized; }
+ReadOnlyReactiveProperty<bool> AudioManager::IsInitialized() {
+    return *initialized;
+}
 
 void AudioManager::OnCreate() {
     *current = this;
@@ -53,7 +57,10 @@ class MuteAudioOnAdPlaying final : public Component {
     REFLECTED(MuteAudioOnAdPlaying, Component);
 
     void OnCreate() override {
-        VelkorAdManager::AdPlaying().SkipFirst().Subscribe([](bool playing) { AudioSettings::SetMasterVolume(playing ? 0 : 1); }).AddTo(this);
+        VelkorAdManager::AdPlaying()
+            .SkipFirst()
+            .Subscribe([](bool playing) { AudioSettings::SetMasterVolume(playing ? 0 : 1); })
+            .AddTo(this);
     }
 };
 REFLECT(MuteAudioOnAdPlaying);

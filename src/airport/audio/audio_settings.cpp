@@ -33,13 +33,21 @@ void AudioSettings::ClearPrefs() {
     for (const char* vca : {Music, Ambience, Gui}) SetVcaEnabledPref(vca, true);
 }
 
-void AudioSettings::SetMasterVolume(float volume) { Audio::SetMasterVolume(volume); }
+void AudioSettings::SetMasterVolume(float volume) {
+    Audio::SetMasterVolume(volume);
+}
 
-bool AudioSettings::GetVcaEnabledPref(const std::string& vca) { return PlayerPrefsUtils::GetBool(kPrefPrefix + vca, true); }
+bool AudioSettings::GetVcaEnabledPref(const std::string& vca) {
+    return PlayerPrefsUtils::GetBool(kPrefPrefix + vca, true);
+}
 
-void AudioSettings::SetVcaEnabledPref(const std::string& vca, bool enabled) { PlayerPrefsUtils::SetBool(kPrefPrefix + vca, enabled); }
+void AudioSettings::SetVcaEnabledPref(const std::string& vca, bool enabled) {
+    PlayerPrefsUtils::SetBool(kPrefPrefix + vca, enabled);
+}
 
-void AudioSettings::SetVcaVolumeFromPrefs(const std::string& vca) { Audio::SetVolume(vca, GetVcaEnabledPref(vca) ? 1 : 0); }
+void AudioSettings::SetVcaVolumeFromPrefs(const std::string& vca) {
+    Audio::SetVolume(vca, GetVcaEnabledPref(vca) ? 1 : 0);
+}
 
 void AudioSettings::ToggleVcaMute(const std::string& vca, bool enabled) {
     SetVcaEnabledPref(vca, enabled);

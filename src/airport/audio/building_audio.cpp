@@ -34,9 +34,14 @@ class BuildableAudioController final : public GameReadyBehaviour {
         PlayAt(buildable->PlacementCancelled(), _cancelPlacementEvent);
         PlayAt(buildable->PlacementFailed, _placementFailedEvent);
 
-        const auto isNew = [buildable] { return buildable->CurrentBuilderStatus().Value() == BuilderStatus::BeingConstructed; };
+        const auto isNew = [buildable] {
+            return buildable->CurrentBuilderStatus().Value() == BuilderStatus::BeingConstructed;
+        };
         buildable->Placed().Subscribe([this, isNew] { Play(isNew() ? _placeEvent : _moveEvent); }).AddTo(this);
-        buildable->CurrentBuilderStatus().SkipFirst().Subscribe([this](BuilderStatus status) { OnStatusChanged(status); }).AddTo(this);
+        buildable->CurrentBuilderStatus()
+            .SkipFirst()
+            .Subscribe([this](BuilderStatus status) { OnStatusChanged(status); })
+            .AddTo(this);
         SelectionChanges(*buildable).Subscribe([this](bool selected) { OnSelectionChanged(selected); }).AddTo(this);
     }
 
@@ -61,7 +66,7 @@ class BuildableAudioController final : public GameReadyBehaviour {
     std::vector<BuildableStatusEvent> _statusChangedEvents;
 };
 REFLECT(BuildableAudioController, _placeEvent, _moveEvent, _rotateEvent, _selectEvent, _unselectedEvent, _pickupEvent,
-        _cancelPlacementEvent, _placementFailedEvent, OPTIONAL(_validateEvent), _enableDeselectEvent, _statusChangedEvents);
-
+        _cancelPlacementEvent, _placementFailedEvent, OPTIONAL(_validateEvent), _enableDeselectEvent,
+        _statusChangedEvents);
 
 }  // namespace paxhaven

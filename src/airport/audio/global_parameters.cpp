@@ -19,7 +19,8 @@ class GlobalParameterManager final : public DelayedBehaviour {
 
     void Update() override {
         if (!WaitCondition()) return;
-        SetParameterValue("TravelersNumber", static_cast<float>(SimulationEngine::EnginePassengers().Count()), 0, static_cast<float>(_passengerParamUpperLimit));
+        SetParameterValue("TravelersNumber", static_cast<float>(SimulationEngine::EnginePassengers().Count()), 0,
+                          static_cast<float>(_passengerParamUpperLimit));
         Audio::SetGlobalParameter("Time", static_cast<float>(GameDate::Current().Date().Value().Hour()));
         const Ref<PlayerCamera> camera = PlayerCamera::Instance();
         SetParameterValue("Zoom", camera ? camera->Rig().ZoomPercentage() : 0.5F, 0, 1);
@@ -40,11 +41,13 @@ class BuilderModeGlobalParameterController final : public Component {
     REFLECTED(BuilderModeGlobalParameterController, Component);
 
     void OnCreate() override {
-        if (!_parameteName.empty()) _screenElement->IsVisible().Subscribe([this](bool visible) { Set(visible); }).AddTo(this);
+        if (!_parameteName.empty())
+            _screenElement->IsVisible().Subscribe([this](bool visible) { Set(visible); }).AddTo(this);
     }
 
     void Set(bool visible) const {
-        if (!Audio::SetGlobalParameter(_parameteName, visible ? 1 : 0)) Log::Error("There is no global sound parameter " + _parameteName);
+        if (!Audio::SetGlobalParameter(_parameteName, visible ? 1 : 0))
+            Log::Error("There is no global sound parameter " + _parameteName);
     }
 
     std::string _parameteName;

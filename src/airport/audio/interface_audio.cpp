@@ -37,7 +37,11 @@ class FoldButtonEventEmitter final : public CanvasEventEmitter {
     REFLECTED(FoldButtonEventEmitter, CanvasEventEmitter);
 
     void OnStart() override {
-        GetComponent<FoldButton>()->Folded().SkipFirst().Subscribe([this](bool folded) { Play(folded ? _foldEvent : _unfoldEvent); }).AddTo(this);
+        GetComponent<FoldButton>()
+            ->Folded()
+            .SkipFirst()
+            .Subscribe([this](bool folded) { Play(folded ? _foldEvent : _unfoldEvent); })
+            .AddTo(this);
     }
 
     Ref<SoundEvent> _foldEvent, _unfoldEvent;
@@ -79,8 +83,12 @@ public:
 private:
     void OnEnable() override {
         const Ref<Toggle> toggle = GetComponent<Toggle>();
-        const Observable<Unit> moments = _triggerEvent == TriggerEvent::OnClick ? _clicked.AsObservable() : toggle->OnValueChanged().AsUnit();
-        moments.ThrottleToEndOfFrame().Where([this] { return !_muted; }).Subscribe([this, toggle] { Play(toggle->IsOn() ? _toggleOnEvent : _toggleOffEvent); }).AddToOnDisable(this);
+        const Observable<Unit> moments =
+            _triggerEvent == TriggerEvent::OnClick ? _clicked.AsObservable() : toggle->OnValueChanged().AsUnit();
+        moments.ThrottleToEndOfFrame()
+            .Where([this] { return !_muted; })
+            .Subscribe([this, toggle] { Play(toggle->IsOn() ? _toggleOnEvent : _toggleOffEvent); })
+            .AddToOnDisable(this);
     }
 
     TriggerEvent _triggerEvent = TriggerEvent::OnClick;
@@ -95,8 +103,14 @@ class UIElementAudio final : public CanvasEventEmitter {
     REFLECTED(UIElementAudio, CanvasEventEmitter);
 
     void OnCreate() override {
-        GetComponent<UIElement>()->OnVisibilityChanged().DistinctUntilChanged().WhereTrue().Subscribe([this] { Play(_onShow); }).AddTo(this);
-        if (const auto button = GetComponent<Button>()) button->OnClick().Subscribe([this] { Play(_onClick); }).AddTo(this);
+        GetComponent<UIElement>()
+            ->OnVisibilityChanged()
+            .DistinctUntilChanged()
+            .WhereTrue()
+            .Subscribe([this] { Play(_onShow); })
+            .AddTo(this);
+        if (const auto button = GetComponent<Button>())
+            button->OnClick().Subscribe([this] { Play(_onClick); }).AddTo(this);
     }
 
     Ref<SoundEvent> _onClick, _onShow;
@@ -141,7 +155,8 @@ class PlanningFlightAudioController final : public CanvasEventEmitter {
     Ref<SoundEvent> _flightSelected, _flightPlanningSuccess, _flightPlanningFailed, _flightHeld;
     Ref<SoundEvent> _flightCancellationSuccess, _flightCancellationFailed;
 };
-REFLECT(PlanningFlightAudioController, _flightSelected, _flightPlanningSuccess, _flightPlanningFailed, _flightHeld, _flightCancellationSuccess, _flightCancellationFailed);
+REFLECT(PlanningFlightAudioController, _flightSelected, _flightPlanningSuccess, _flightPlanningFailed, _flightHeld,
+        _flightCancellationSuccess, _flightCancellationFailed);
 
 class PlanningSlotAudioController final : public CanvasEventEmitter {
     REFLECTED(PlanningSlotAudioController, CanvasEventEmitter);

@@ -88,7 +88,9 @@ REFLECT(MainSceneAudioController, _ambience, _music, _sceneCue);
 class LoadingSceneAudioController final : public Component {
     REFLECTED(LoadingSceneAudioController, Component);
 
-    void OnCreate() override { AudioManager::ObserveInitialized().Subscribe([this] { _sceneCue->Play(); }).AddTo(this); }
+    void OnCreate() override {
+        AudioManager::ObserveInitialized().Subscribe([this] { _sceneCue->Play(); }).AddTo(this);
+    }
 
     Ref<SoundEmitter> _sceneCue;
 };

@@ -12,7 +12,8 @@ namespace paxhaven {
 
 // The numbers of these three are the values of the sounds' parameters.
 ENUM(VehicleStatusParameter, None = 0, Moving = 3, Idle = 4);
-ENUM(AircraftStateParameter, None, FlyingInbound, LandingAirborne, LandingGrounded, MovingInbound, Idle, Pushback, MovingOutbound, TakeOffGrounded, TakeOffAirborne, FlyingOutbound);
+ENUM(AircraftStateParameter, None, FlyingInbound, LandingAirborne, LandingGrounded, MovingInbound, Idle, Pushback,
+     MovingOutbound, TakeOffGrounded, TakeOffAirborne, FlyingOutbound);
 ENUM(HaulTypeParameter, GeneralAviation, ShortHaulPropeller, ShortHaulJet, MediumHaul, LongHaul, Jumbo, None = 1000);
 
 struct VehicleStatusEvent {
@@ -29,7 +30,10 @@ class ServiceVehicleAudioController final : public Behaviour {
 
     void OnEnable() override {
         // A new vehicle gets its twin after it is woken.
-        GameInitializationStatus::ObserveGameReady().DelayFrame(1).Subscribe([this] { FollowTwin(); }).AddToOnDisable(this);
+        GameInitializationStatus::ObserveGameReady()
+            .DelayFrame(1)
+            .Subscribe([this] { FollowTwin(); })
+            .AddToOnDisable(this);
     }
 
     void FollowTwin() {
@@ -42,7 +46,8 @@ class ServiceVehicleAudioController final : public Behaviour {
         const auto entry = std::ranges::find(_statusEvents, status, &VehicleStatusEvent::status);
         if (entry == _statusEvents.end() && !_enableFallback) return emitter.Stop();
         if (!emitter.IsPlaying()) emitter.Play();
-        emitter.SetParameter("State", static_cast<float>(entry == _statusEvents.end() ? _defaultParameterValue : entry->parameterValue));
+        emitter.SetParameter(
+            "State", static_cast<float>(entry == _statusEvents.end() ? _defaultParameterValue : entry->parameterValue));
     }
 
     bool _enableFallback = false;
@@ -106,7 +111,8 @@ class AircraftAudioController final : public Behaviour {
         const IAircraftModel& model = twin.Model();
         if (dynamic_cast<const GeneralAviationAircraftModel*>(&model)) return GeneralAviation;
         switch (model.GetHaulType()) {
-            case HaulType::ShortHaul: return model.EngineType() == AircraftEngineType::Jet ? ShortHaulJet : ShortHaulPropeller;
+            case HaulType::ShortHaul:
+                return model.EngineType() == AircraftEngineType::Jet ? ShortHaulJet : ShortHaulPropeller;
             case HaulType::MediumHaul: return MediumHaul;
             case HaulType::LongHaul: return LongHaul;
             case HaulType::GeneralAviation: return GeneralAviation;

@@ -28,9 +28,9 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_buildings.h"
+#include "simulation/passengers/path_holder.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/ui_manager.h"
-#include "simulation/passengers/path_holder.h"
 
 namespace paxhaven {
 namespace {

@@ -19,9 +19,9 @@
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
-#include "ui/worlditems/controllers/buildable_controllers.h"
-#include "ui/shell/ui_manager.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
 
@@ -123,7 +123,8 @@ void Buildable::RemoveTimeFromSpeedUp(int seconds) {
     _constructionTimeLeft = _constructionTimeLeft - gain;
     // TODO(notifications): tell the scheduler of the new end.
     Saved<BuildableTables>().SetConstructionTimes(GetTableName(), Row());
-    UIWorldItemConstructionTimerController::Instance()->PlayAdGaugeAnimation(this, fillBefore, ConstructionTimeLeftAsFill());
+    UIWorldItemConstructionTimerController::Instance()->PlayAdGaugeAnimation(this, fillBefore,
+                                                                             ConstructionTimeLeftAsFill());
 }
 
 std::int64_t Buildable::GetRefundValue() const {

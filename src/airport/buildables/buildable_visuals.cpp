@@ -190,11 +190,13 @@ void Buildable::WarningFeedback(bool show, Color color) {
 }
 
 void Buildable::DisplayGreyModeInfoBubble(bool show) {
-    if (!IsDecoration()) UIWorldItemGreyModeBuildableController::Instance()->ShowGreyModeBuildableInfoBubble(show, this, false);
+    if (!IsDecoration())
+        UIWorldItemGreyModeBuildableController::Instance()->ShowGreyModeBuildableInfoBubble(show, this, false);
 }
 
 void Buildable::DisplayExpiringGreyModeInfoBubble(bool show) {
-    if (!IsDecoration()) UIWorldItemGreyModeBuildableController::Instance()->ShowGreyModeBuildableInfoBubble(show, this, true);
+    if (!IsDecoration())
+        UIWorldItemGreyModeBuildableController::Instance()->ShowGreyModeBuildableInfoBubble(show, this, true);
 }
 
 void Buildable::SetSkin(const Ref<BuildableSkin>& skin, bool save) {

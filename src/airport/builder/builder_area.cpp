@@ -24,14 +24,16 @@ bool IsTaken(const BuildableZone& zone) {
 REFLECT(BuilderArea);
 
 void BuildableZone::SetSnapPoint() {
-    if (const auto renderer = BuildableZoneObject->GetComponent<MeshRenderer>()) BuildableZoneBounds = renderer->GetBounds();
+    if (const auto renderer = BuildableZoneObject->GetComponent<MeshRenderer>())
+        BuildableZoneBounds = renderer->GetBounds();
     SnapPoint = BuildableZoneObject->GetTransform().Position();
 }
 
 void BuildableZone::SetSlotPoints(float slotWidth, int count) {
     SlotPoints.clear();
     for (int slot = 0; slot < count; ++slot) {
-        SlotPoints.push_back(SnapPoint + kRight * (slotWidth * (static_cast<float>(slot) + 0.5F) - BuildableZoneBounds.extents.x));
+        SlotPoints.push_back(SnapPoint +
+                             kRight * (slotWidth * (static_cast<float>(slot) + 0.5F) - BuildableZoneBounds.extents.x));
     }
 }
 
@@ -77,8 +79,10 @@ void BuilderArea::RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zone
 void BuilderArea::ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn) {
     for (const BuildableZone& zone : _buildableZones) {
         if (zone.Type != zoneType) continue;
-        zone.BuildableZoneObject->SetActive(IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) && !IsTaken(zone));
-        if (const auto renderer = zone.BuildableZoneObject->GetComponentInChildren<MeshRenderer>()) renderer->SetEnabled(drawn);
+        zone.BuildableZoneObject->SetActive(IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) &&
+                                            !IsTaken(zone));
+        if (const auto renderer = zone.BuildableZoneObject->GetComponentInChildren<MeshRenderer>())
+            renderer->SetEnabled(drawn);
     }
 }
 
@@ -93,9 +97,10 @@ std::optional<BuilderArea::Snap> BuilderArea::SnapInArea(std::span<const Ray> sn
         if (zone.Type != BuildableZoneType::EquipmentOfTheArea || !zone.BuildableZoneObject->ActiveSelf()) continue;
         const Vector3 reach = zone.BuildableZoneBounds.extents * (zone.SnapOnAxisZ ? kForward : kRight);
         for (const Ray& ray : snapRays) {
-            const auto crossing = Utils::LineSegmentsIntersection(zone.SnapPoint - reach, zone.SnapPoint + reach, ray.origin,
-                                                           ray.GetPoint(kSnapRayLength));
-            if (crossing) return Snap{GetClosestSlotPosition(zone, *crossing), GetWallOrientation(zone.WallOrientation)};
+            const auto crossing = Utils::LineSegmentsIntersection(zone.SnapPoint - reach, zone.SnapPoint + reach,
+                                                                  ray.origin, ray.GetPoint(kSnapRayLength));
+            if (crossing)
+                return Snap{GetClosestSlotPosition(zone, *crossing), GetWallOrientation(zone.WallOrientation)};
         }
     }
     return std::nullopt;
@@ -108,10 +113,10 @@ Vector3 BuilderArea::GetClosestSlotPosition(const BuildableZone& zone, Vector3 p
 
 Vector3 BuilderArea::GetWallOrientation(BuildableZoneWallOrientation orientation) {
     switch (orientation) {
-    case BuildableZoneWallOrientation::Back: return {0, 180, 0};
-    case BuildableZoneWallOrientation::Left: return {0, 90, 0};
-    case BuildableZoneWallOrientation::Right: return {0, -90, 0};
-    default: return Vector3(0);
+        case BuildableZoneWallOrientation::Back: return {0, 180, 0};
+        case BuildableZoneWallOrientation::Left: return {0, 90, 0};
+        case BuildableZoneWallOrientation::Right: return {0, -90, 0};
+        default: return Vector3(0);
     }
 }
 

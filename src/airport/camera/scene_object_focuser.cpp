@@ -40,7 +40,8 @@ const ReadOnlyReactiveProperty<Ref<FocusableSceneObject>>& SceneObjectFocuser::O
 
 void SceneObjectFocuser::SetObjectSelected(Ref<FocusableSceneObject> object) {
     selection->Release();
-    if (!object || !object->IsSelectable().Value() || FunnelManager::IsInProgress()) return selection->object.SetValue({});
+    if (!object || !object->IsSelectable().Value() || FunnelManager::IsInProgress())
+        return selection->object.SetValue({});
     object->ShowSelectionMesh(true);
     selection->whileSelectable = object->IsSelectable().WhereFalse().Subscribe([] { ClearSelection(); });
     selection->object.SetValueAndForceNotify(object);
@@ -71,7 +72,10 @@ void SceneObjectFocuser::OnStart() {
     const UIManager& ui = *UIManager::Instance();
     const auto clear = [] { ClearSelection(); };
     FunnelManager::Instance()->AFunnelIsInProgress().SkipFirst().Subscribe(clear).AddTo(this);
-    ui.CurrentHomepageMode().Where([](HomepageMode mode) { return mode == HomepageMode::Hygiene; }).Subscribe(clear).AddTo(this);
+    ui.CurrentHomepageMode()
+        .Where([](HomepageMode mode) { return mode == HomepageMode::Hygiene; })
+        .Subscribe(clear)
+        .AddTo(this);
     ui.IsExteriorView().SkipFirst().WhereTrue().Subscribe(clear).AddTo(this);
     ui.IsScreenOpened().WhereTrue().Subscribe([] { ClearSelection(true); }).AddTo(this);
 }

@@ -54,7 +54,8 @@ public:
     void InitAircraft(const Ref<AiAircraftTrafficPath>& path) {
         _path = path;
         _currentWaypoint = 1;
-        GetTransform().SetPositionAndRotation(path->waypoints[0], LookRotation(path->waypoints[1] - path->waypoints[0]));
+        GetTransform().SetPositionAndRotation(path->waypoints[0],
+                                              LookRotation(path->waypoints[1] - path->waypoints[0]));
         _distanceToNextWaypoint = glm::distance(path->waypoints[0], path->waypoints[1]) * Info().SmoothDistance();
         _model->SetParameters(Pick(_random, _liveries));
     }
@@ -120,7 +121,9 @@ public:
     std::ptrdiff_t FlyingCount() const { return std::ranges::count_if(_aircraftPooled, IsFlying); }
 
 private:
-    static bool IsFlying(const Ref<AiAircraftTrafficController>& aircraft) { return aircraft->GetSceneObject().ActiveSelf(); }
+    static bool IsFlying(const Ref<AiAircraftTrafficController>& aircraft) {
+        return aircraft->GetSceneObject().ActiveSelf();
+    }
 
     void OnGameReady() override {
         float probabilitySum = 0;
@@ -157,7 +160,8 @@ class AiAircraftTrafficManager final : public GameReadyBehaviour {
     }
 
     void Update() override {
-        if (!_active || _aiAircraftTrafficPool->FlyingCount() >= _aiAircraftTrafficInfo->MaxSimultaneousAircraft()) return;
+        if (!_active || _aiAircraftTrafficPool->FlyingCount() >= _aiAircraftTrafficInfo->MaxSimultaneousAircraft())
+            return;
         if (_spawnTimer <= 0) {
             if (const auto aircraft = _aiAircraftTrafficPool->GetPooledAircraft()) {
                 aircraft->GetSceneObject().SetActive(true);
@@ -168,7 +172,10 @@ class AiAircraftTrafficManager final : public GameReadyBehaviour {
         _spawnTimer -= GameEngine::DeltaTime();
     }
 
-    void RestartTimer() { _spawnTimer = _random.Range(_aiAircraftTrafficInfo->MinSpawnInterval(), _aiAircraftTrafficInfo->MaxSpawnInterval()); }
+    void RestartTimer() {
+        _spawnTimer =
+            _random.Range(_aiAircraftTrafficInfo->MinSpawnInterval(), _aiAircraftTrafficInfo->MaxSpawnInterval());
+    }
 
     Ref<AIAircraftTrafficPool> _aiAircraftTrafficPool;
     Ref<AiAircraftTrafficPathManager> _aiAircraftTrafficPathManager;

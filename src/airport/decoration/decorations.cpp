@@ -35,7 +35,9 @@ class CarBehavior final : public Behaviour {
     void OnEnable() override { StartTripAt(GameInitializationStatus::ObserveGameReady()); }
     void OnDisable() override { _nextTrip.Dispose(); }
 
-    void StartTripAt(const Observable<Unit>& moment) { _nextTrip = moment.Subscribe([this] { StartTrip(); }); }
+    void StartTripAt(const Observable<Unit>& moment) {
+        _nextTrip = moment.Subscribe([this] { StartTrip(); });
+    }
 
     void StartTrip() {
         _selectedPath = Pick(_random, _paths);
@@ -51,7 +53,8 @@ class CarBehavior final : public Behaviour {
         Transform& car = GetTransform();
         const float step = GameEngine::DeltaTime() * _speed;
         const Vector3 target = _selectedPath->WaypointPosition(_waypointIndex);
-        if (const Vector3 direction = Normalized(target - car.Position()); direction != Vector3(0)) _lookRotation = LookRotation(direction);
+        if (const Vector3 direction = Normalized(target - car.Position()); direction != Vector3(0))
+            _lookRotation = LookRotation(direction);
         const Vector3 position = MoveTowards(car.Position(), target, step);
         car.SetPositionAndRotation(position, Slerp(car.Rotation(), _lookRotation, step * 0.5F));
 
@@ -84,7 +87,8 @@ class RederavedeWindowAnimations final : public Behaviour {
         _timer = 0;
         _randomMaxTimer = _random.Range(8.0F, 12.0F);
         if (_random.Range(0, 101) > 74) return;
-        for (int draws = _random.Range(1, static_cast<int>(_animators.size())); draws > 0; --draws) Pick(_random, _animators)->SetTrigger("Anim_01");
+        for (int draws = _random.Range(1, static_cast<int>(_animators.size())); draws > 0; --draws)
+            Pick(_random, _animators)->SetTrigger("Anim_01");
     }
 
     std::vector<Ref<ClipAnimator>> _animators;
@@ -106,7 +110,8 @@ class ZadezarScreensAnimation final : public Behaviour {
 
     void ChangePictures(int chanceInHundred) {
         for (const Ref<MeshRenderer>& screen : _meshRenderers)
-            if (_random.Range(0, 100) < chanceInHundred) screen->Values().SetTexture("_MainTex", Pick(_random, _screenTextures));
+            if (_random.Range(0, 100) < chanceInHundred)
+                screen->Values().SetTexture("_MainTex", Pick(_random, _screenTextures));
         _timer = _random.Range(_minRandom, _maxRandom);
     }
 

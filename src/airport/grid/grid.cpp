@@ -1,11 +1,11 @@
 #include "airport/grid/grid.h"
 
+#include "airport/buildables/buildable.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
-#include "app/config/buildables/buildable_configuration.h"
-#include "airport/buildables/buildable.h"
 
 namespace paxhaven {
 namespace {
@@ -82,7 +82,8 @@ void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position,
     } catch (const std::out_of_range&) {
         return DebugUtils::Report<NewGridIndexOutOfBoundException>(
             fmt::format("Buildable {} is outside the grid. Its position is ({}, {}, {}) and is it rotated? {}",
-                        buildable.GetObject()->Path(), position.x, position.y, position.z, isRotated ? "True" : "False"),
+                        buildable.GetObject()->Path(), position.x, position.y, position.z,
+                        isRotated ? "True" : "False"),
             std::current_exception());
     }
     const Vector2Int center = _engineGrid->GetXZ(position);
@@ -90,7 +91,8 @@ void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position,
     _buildableCorners.push_back({buildable, {center - HalfCells(size), center + HalfCells(size)}});
 }
 
-void Grid::RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth) {
+void Grid::RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width,
+                                   int depth) {
     if (!IsConfigured(width, depth)) return;
     for (const Vector2Int& cell : Footprint(position, FootprintSize(isRotated, width, depth))) {
         _engineGrid->SetOccupied(cell, false);

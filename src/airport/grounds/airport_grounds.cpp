@@ -76,7 +76,10 @@ void AirportGrounds::OnCreate() {
 
 void AirportGrounds::OnStart() {
     if (!UIManager::Instance()) return;
-    UIManager::Instance()->IsExteriorView().Subscribe([this](bool exterior) { _roof->SetActive(exterior); }).AddTo(this);
+    UIManager::Instance()
+        ->IsExteriorView()
+        .Subscribe([this](bool exterior) { _roof->SetActive(exterior); })
+        .AddTo(this);
 }
 
 void AirportGrounds::OnDestroy() {
@@ -86,7 +89,8 @@ void AirportGrounds::OnDestroy() {
 void AirportGrounds::BuildGrids() const {
     std::vector<GridArea> terminal, exterior{{_layout->terrain, AreaType::Apron}};
     for (const LayoutArea& area : _layout->areas) {
-        for (const LayoutFloor& floor : area.floors) (area.inside ? terminal : exterior).push_back({floor.extent, area.type});
+        for (const LayoutFloor& floor : area.floors)
+            (area.inside ? terminal : exterior).push_back({floor.extent, area.type});
     }
     GridManager::CreateGrids(terminal, exterior);
 }

@@ -36,8 +36,10 @@ void AirportLayout::CheckContent(ContentCheck& check) const {
         const Rect range = area.inside ? TerminalExtent() : terrain;
         for (const LayoutFloor& floor : area.floors) {
             const Rect& extent = floor.extent;
-            check.Require(IsMultiple(extent.Min(), step) && IsMultiple(extent.Max(), step), area.tag + " is off the grid");
-            check.Require(glm::max(extent.Min(), range.Min()) == extent.Min() && glm::min(extent.Max(), range.Max()) == extent.Max(),
+            check.Require(IsMultiple(extent.Min(), step) && IsMultiple(extent.Max(), step),
+                          area.tag + " is off the grid");
+            check.Require(glm::max(extent.Min(), range.Min()) == extent.Min() &&
+                              glm::min(extent.Max(), range.Max()) == extent.Max(),
                           area.tag + " reaches beyond the walls or the terrain");
             check.Require(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(extent); }),
                           area.tag + " overlaps another floor");

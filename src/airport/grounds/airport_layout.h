@@ -1,10 +1,10 @@
 #pragma once
 
+#include "airport/apron/taxiway_plan.h"
 #include "airport/builder/builder_area.h"
 #include "airport/grid/area_type.h"
 #include "engine/art/model_parameters.h"
 #include "engine/assets/asset.h"
-#include "airport/apron/taxiway_plan.h"
 
 namespace paxhaven {
 

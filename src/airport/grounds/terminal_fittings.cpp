@@ -38,8 +38,12 @@ void CameraWallFade::SetObjectState(bool hidden) {
 
 void DoorOpener::OnCreate() {
     Collider& trigger = *GetComponent<Collider>();
-    trigger.OnTriggerEnter().Subscribe([this](const Ref<Collider>& other) { Count(other->GetSceneObject(), 1); }).AddTo(this);
-    trigger.OnTriggerExit().Subscribe([this](const Ref<Collider>& other) { Count(other->GetSceneObject(), -1); }).AddTo(this);
+    trigger.OnTriggerEnter()
+        .Subscribe([this](const Ref<Collider>& other) { Count(other->GetSceneObject(), 1); })
+        .AddTo(this);
+    trigger.OnTriggerExit()
+        .Subscribe([this](const Ref<Collider>& other) { Count(other->GetSceneObject(), -1); })
+        .AddTo(this);
 }
 
 void DoorOpener::Count(const SceneObject& visitor, int change) {

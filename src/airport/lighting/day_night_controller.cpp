@@ -13,13 +13,19 @@ namespace paxhaven {
 REFLECT(SunConfig, _sunColor, _equatorColor, _sunriseAndSunset, _colorLerpTime);
 REFLECT(DayNightController, _sunConfig);
 
-float FractionOfDay(DateTime date) { return static_cast<float>(date.TimeOfDay().TotalDays()); }
+float FractionOfDay(DateTime date) {
+    return static_cast<float>(date.TimeOfDay().TotalDays());
+}
 
-void DayNightController::SetEmissionGlobalVariable(bool night) { ShaderValues::Global().SetFloat("_Emission", night ? 1 : 0); }
+void DayNightController::SetEmissionGlobalVariable(bool night) {
+    ShaderValues::Global().SetFloat("_Emission", night ? 1 : 0);
+}
 
 void DayNightController::OnCreate() {
     ApplyAtOnce();
-    GameDate::Current().Date().SkipFirst()
+    GameDate::Current()
+        .Date()
+        .SkipFirst()
         .Where([](DateTime date) { return date.Second() % UpdateAfter == 0; })
         .DistinctUntilChanged([](DateTime date) { return date.Ticks() / TimeSpan::kTicksPerSecond; })
         .Subscribe([this](DateTime date) { Apply(date, true); })
@@ -36,7 +42,8 @@ void DayNightController::Apply(DateTime date, bool animated) {
     const float time = FractionOfDay(date);
     const Ref<SunLight> sun = GetComponent<SunLight>();
     const auto blend = [sun, sunFrom = sun->GetColor(), sunTo = _sunConfig->SunColor().Evaluate(time),
-                        ambientFrom = sun->GetAtmosphere().ambient, ambientTo = _sunConfig->EquatorColor().Evaluate(time)](float share) {
+                        ambientFrom = sun->GetAtmosphere().ambient,
+                        ambientTo = _sunConfig->EquatorColor().Evaluate(time)](float share) {
         sun->SetColor(Lerp(sunFrom, sunTo, share));
         sun->GetAtmosphere().ambient = Lerp(ambientFrom, ambientTo, share);
     };

@@ -19,7 +19,8 @@ class EmissionController final : public Behaviour {
     static constexpr char EmissionIntensity[] = "_EmissionIntensity";
 
     void OnStart() override {
-        if (_compositeScreenElement) _compositeScreenElement->IsInStack().WhereTrue().Subscribe([this] { UpdateEmission(); }).AddTo(this);
+        if (_compositeScreenElement)
+            _compositeScreenElement->IsInStack().WhereTrue().Subscribe([this] { UpdateEmission(); }).AddTo(this);
         UpdateEmission();
     }
 
@@ -45,7 +46,9 @@ class NightLightingController final : public Behaviour {
     static constexpr char EmissionKeyword[] = "_EMISSION";
 
     void OnEnable() override {
-        Messenger::AddListener(MessengerEvents::LightUpTheAirport, [this](bool on) { SetLightState(on); }).AddToOnDisable(this);
+        Messenger::AddListener(MessengerEvents::LightUpTheAirport, [this](bool on) {
+            SetLightState(on);
+        }).AddToOnDisable(this);
     }
 
     void OnDisable() override { SetLightState(false); }

@@ -32,7 +32,8 @@ void HygieneHeatMap::OnStart() {
 
 void HygieneHeatMap::ShowIfCleaning(const Ref<Buildable>& buildable) {
     const Ptr<EngineBuildable> twin = buildable ? buildable->GetEngineBuildable() : nullptr;
-    const bool cleans = twin && twin->GetEngineBuildableInfo()->HygieneValue() > 0 && buildable->CurrentBuilderStatus().Value() != BuilderStatus::BeingConstructed;
+    const bool cleans = twin && twin->GetEngineBuildableInfo()->HygieneValue() > 0 &&
+                        buildable->CurrentBuilderStatus().Value() != BuilderStatus::BeingConstructed;
     cleans ? Show() : Hide();
 }
 
@@ -47,7 +48,8 @@ void HygieneHeatMap::Show() {
             if (!GamePaxSatisfaction::IsValidHygiene(block)) continue;
             _blocks.push_back(block);
             const Vector3 right = kRight * kHalfQuad, ahead = kForward * kHalfQuad;
-            data.AddQuad(block - right - ahead, block - right + ahead, block + right + ahead, block + right - ahead, {.color = Color32::From(ColorAt(block, 0))});
+            data.AddQuad(block - right - ahead, block - right + ahead, block + right + ahead, block + right - ahead,
+                         {.color = Color32::From(ColorAt(block, 0))});
         }
     }
     if (!_mesh) _mesh = Assets::Create<Mesh>("HygieneHeatMap");
@@ -66,12 +68,14 @@ void HygieneHeatMap::UpdateLocalHeatMapMesh(const Buildable& buildable, Vector3 
     const EngineBuildableInfo& info = *buildable.GetEngineBuildable()->GetEngineBuildableInfo();
     Vector2 size(info.HygieneAoeWidth(), info.HygieneAoeDepth());
     if (buildable.IsPerpendicular()) std::swap(size.x, size.y);
-    const Rect area = Rect::FromMinMax(Vector2(centre.x, centre.z) - size / 2.0F, Vector2(centre.x, centre.z) + size / 2.0F);
+    const Rect area =
+        Rect::FromMinMax(Vector2(centre.x, centre.z) - size / 2.0F, Vector2(centre.x, centre.z) + size / 2.0F);
 
     MeshData data = _mesh->Data();
     const std::size_t corners = data.vertices.size() / _blocks.size();
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
-        const Color32 color = Color32::From(ColorAt(_blocks[i], area.Contains({_blocks[i].x, _blocks[i].z}) ? hygieneValue : 0));
+        const Color32 color =
+            Color32::From(ColorAt(_blocks[i], area.Contains({_blocks[i].x, _blocks[i].z}) ? hygieneValue : 0));
         for (MeshVertex& vertex : std::span(data.vertices).subspan(i * corners, corners)) vertex.color = color;
     }
     _mesh->SetData(std::move(data));
@@ -82,7 +86,8 @@ Color HygieneHeatMap::ColorAt(Vector3 block, int hygieneValue) const {
     if (GamePaxSatisfaction::IsHygieneBlockedAtPos(block) || (!recorded && hygieneValue == 0)) return _neutral;
     const int hygiene = recorded.value_or(0) + hygieneValue;
     if (hygiene >= 0) return _clean;
-    return Lerp(_soiled, _filthy, static_cast<float>(hygiene) / static_cast<float>(GamePaxSatisfaction::Config().MinimumHygiene()));
+    return Lerp(_soiled, _filthy,
+                static_cast<float>(hygiene) / static_cast<float>(GamePaxSatisfaction::Config().MinimumHygiene()));
 }
 
 }  // namespace paxhaven

@@ -32,8 +32,11 @@ Vector3 CheckinBaggageBehaviourOverride::FindCheckinBaggageDestination(Vector3 d
 }
 
 Ref<LuggageObject> LuggageManager::CreateLuggage(bool useLastDestroyed, Transform& parent) {
-    const LuggageLook look = useLastDestroyed ? _lastDestroyed : LuggageLook{AnyButLast(_luggageTemplates.size()), AnyButLast(_luggageColors.size())};
-    const Ref<SceneObject> object = SceneObjectPooler::Instance()->GetPooledObject(_luggageTemplates.at(look.TemplateIndex));
+    const LuggageLook look = useLastDestroyed
+                                 ? _lastDestroyed
+                                 : LuggageLook{AnyButLast(_luggageTemplates.size()), AnyButLast(_luggageColors.size())};
+    const Ref<SceneObject> object =
+        SceneObjectPooler::Instance()->GetPooledObject(_luggageTemplates.at(look.TemplateIndex));
     object->SetParent(&parent.GetSceneObject(), false);
     object->GetComponent<MeshRenderer>()->Values().SetPaint(1, _luggageColors.at(look.MaterialIndex));
     const Ref<LuggageObject> bag = object->GetComponent<LuggageObject>();
@@ -47,14 +50,16 @@ Ref<LuggageObject> LuggageManager::CreatePassengerLuggage(bool useLastDestroyed,
     return bag;
 }
 
-Ref<LuggageObject> LuggageManager::PutOnBelt(bool useLastDestroyed, Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+Ref<LuggageObject> LuggageManager::PutOnBelt(bool useLastDestroyed, Vector3 position, std::vector<Vector3> waypoints,
+                                             Ref<SplineContainer> loop) {
     const Ref<LuggageObject> bag = CreateLuggage(useLastDestroyed, GetTransform());
     bag->GetTransform().SetPositionAndRotation(position, FromEuler({}));
     bag->InitializeForBelts(std::move(waypoints), std::move(loop));
     return _bags.emplace_back(bag);
 }
 
-Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints, Ref<SplineContainer> loop) {
+Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vector<Vector3> waypoints,
+                                                     Ref<SplineContainer> loop) {
     return PutOnBelt(false, position, std::move(waypoints), std::move(loop));
 }
 
@@ -93,9 +98,11 @@ void LuggageObject::Update() {
     Transform& transform = GetTransform();
     if (_waypoints.empty()) {
         _progress = ProgressAfter(step);
-        return transform.SetPositionAndRotation(PositionAfter(0), LookRotation(_loopSpline->EvaluateTangent(_progress)));
+        return transform.SetPositionAndRotation(PositionAfter(0),
+                                                LookRotation(_loopSpline->EvaluateTangent(_progress)));
     }
-    if (!_waypointValidated && Pathfinding::FlatDistanceTo(transform.Position(), _waypoints.front()) < kDistanceToCheckForCollision) {
+    if (!_waypointValidated &&
+        Pathfinding::FlatDistanceTo(transform.Position(), _waypoints.front()) < kDistanceToCheckForCollision) {
         _waypointValidated = NextWaypointIsFree();
         if (!_waypointValidated) return;
     }
@@ -114,11 +121,14 @@ bool LuggageObject::NextWaypointIsFree() const {
         // Two that both still wait would hold each other up for ever.
         const std::size_t left = other->_waypoints.size();
         const bool hasRightOfWay = left < _waypoints.size() || (left == _waypoints.size() && other->_waypointValidated);
-        return other->_loopSpline == _loopSpline && hasRightOfWay && Pathfinding::FlatDistanceTo(other->PositionAfter(distance), next) < kMinimumDistanceToAvoidCollision;
+        return other->_loopSpline == _loopSpline && hasRightOfWay &&
+               Pathfinding::FlatDistanceTo(other->PositionAfter(distance), next) < kMinimumDistanceToAvoidCollision;
     });
 }
 
-float LuggageObject::ProgressAfter(float distance) const { return Repeat(_progress + distance / _loopSpline->Length(), 1); }
+float LuggageObject::ProgressAfter(float distance) const {
+    return Repeat(_progress + distance / _loopSpline->Length(), 1);
+}
 
 Vector3 LuggageObject::PositionAfter(float distance) const {
     if (_waypoints.empty()) return _loopSpline->EvaluatePosition(ProgressAfter(distance));

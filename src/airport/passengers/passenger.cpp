@@ -13,8 +13,8 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
-#include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 
 namespace paxhaven {
 
@@ -32,7 +32,8 @@ void Passenger::Init(const Ptr<EnginePassenger>& passenger) {
 }
 
 void Passenger::UpdateSelectable() const {
-    _selectableSceneObject->SetIsSelectable(!_twin->PassedBoardingDesk().Value() || UIManager::Instance()->IsExteriorView().Value());
+    _selectableSceneObject->SetIsSelectable(!_twin->PassedBoardingDesk().Value() ||
+                                            UIManager::Instance()->IsExteriorView().Value());
 }
 
 void Passenger::UpdateAgentSpeed() {
@@ -83,7 +84,9 @@ void Passenger::MoveInStraightLine(float gameSeconds) {
 
 void Passenger::ShowThought(float duration, const PassengerThoughtViewInfo& info) {
     UIWorldItemPaxThoughtController::Instance()->ShowThought(info);
-    _thoughtShowingDisposable = Timer(TimeSpan::FromSeconds(duration)).Subscribe([this] { UIWorldItemPaxThoughtController::Instance()->HideThought(this); });
+    _thoughtShowingDisposable = Timer(TimeSpan::FromSeconds(duration)).Subscribe([this] {
+        UIWorldItemPaxThoughtController::Instance()->HideThought(this);
+    });
 }
 
 void Passenger::DestroyPassenger() {

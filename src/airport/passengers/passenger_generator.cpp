@@ -16,8 +16,10 @@ REFLECT(PassengerGenerator, _passengerInfo, _passengerTemplate);
 Ptr<EnginePassenger> PassengerGenerator::CreateEnginePassenger(const EnginePassenger::Ticket& ticket) {
     PassengerGenerator& self = *Instance();
     CommercialFlight& flight = *ticket.Flight;
-    const bool hasLuggage = flight.GetContractInfo()->HasService(ServiceType::Luggage) && flight.ShouldGiveLuggageToPassenger(ticket.OnDeparture);
-    const auto passenger = Make<EnginePassenger>(*self._passengerInfo, ticket, hasLuggage, self._nextUniquePassengerId++);
+    const bool hasLuggage = flight.GetContractInfo()->HasService(ServiceType::Luggage) &&
+                            flight.ShouldGiveLuggageToPassenger(ticket.OnDeparture);
+    const auto passenger =
+        Make<EnginePassenger>(*self._passengerInfo, ticket, hasLuggage, self._nextUniquePassengerId++);
     passenger->Prepare();
     flight.PassengerAdded(ticket.OnDeparture, hasLuggage);
     return passenger;
@@ -26,7 +28,11 @@ Ptr<EnginePassenger> PassengerGenerator::CreateEnginePassenger(const EnginePasse
 void PassengerGenerator::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
-    SimulationEngine::EnginePassengers().ObserveAdd().Subscribe([this](const CollectionItemEvent<Ptr<EnginePassenger>>& added) { PoolAndInitPassengerObject(added.Value); }).AddTo(this);
+    SimulationEngine::EnginePassengers()
+        .ObserveAdd()
+        .Subscribe(
+            [this](const CollectionItemEvent<Ptr<EnginePassenger>>& added) { PoolAndInitPassengerObject(added.Value); })
+        .AddTo(this);
 }
 
 void PassengerGenerator::PoolAndInitPassengerObject(const Ptr<EnginePassenger>& passenger) const {

@@ -28,7 +28,8 @@ FigureStance StanceOf(const EnginePassenger& passenger) {
     switch (passenger.State) {
         case PassengerState::Walking: return FigureStance::Walking;
         case PassengerState::Sit: return FigureStance::Sitting;
-        case PassengerState::Action: return ParseEnum<FigureStance>(passenger.CurrentActionPoint->Animation()).value_or(FigureStance::Action);
+        case PassengerState::Action:
+            return ParseEnum<FigureStance>(passenger.CurrentActionPoint->Animation()).value_or(FigureStance::Action);
         case PassengerState::Idle: break;
     }
     return FigureStance::Idle;

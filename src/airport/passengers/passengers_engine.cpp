@@ -14,12 +14,16 @@ namespace paxhaven {
 REFLECT(PassengersEngine);
 
 void PassengersEngine::OnStart() {
-    GameEngine::GameSpeedChanged().StartWith(GameEngine::Speed()).Subscribe([this](int speed) { OnGameSpeedChanged(speed); }).AddTo(this);
+    GameEngine::GameSpeedChanged()
+        .StartWith(GameEngine::Speed())
+        .Subscribe([this](int speed) { OnGameSpeedChanged(speed); })
+        .AddTo(this);
     SimulationEngine::EnginePassengers().ObserveRemove().Subscribe([this] { _someoneLeft = true; }).AddTo(this);
 }
 
 void PassengersEngine::OnGameSpeedChanged(int speed) {
-    ShaderValues::Global().SetFloat("_EngineSpeed", static_cast<float>(speed) / static_cast<float>(GameEngine::DefaultSpeed()));
+    ShaderValues::Global().SetFloat("_EngineSpeed",
+                                    static_cast<float>(speed) / static_cast<float>(GameEngine::DefaultSpeed()));
     for (const Ref<Passenger>& passenger : _passengers) passenger->UpdateAgentSpeed();
 }
 

@@ -18,10 +18,13 @@ REFLECT(SnowManager, _snowConfig);
 
 void DayMonthDate::CheckContent(ContentCheck& check) const {
     constexpr int kCommonYear = 2001;
-    check.Require(Month >= 1 && Month <= 12 && Day >= 1 && Day <= DateTime::DaysInMonth(kCommonYear, Month), "not a day that every year has");
+    check.Require(Month >= 1 && Month <= 12 && Day >= 1 && Day <= DateTime::DaysInMonth(kCommonYear, Month),
+                  "not a day that every year has");
 }
 
-float SnowInfo::AmountAt(DateTime today) const { return WeatherMethods::ComputeSnowValue(_snowStartDate, _snowMaxDate, _snowEndDate, today); }
+float SnowInfo::AmountAt(DateTime today) const {
+    return WeatherMethods::ComputeSnowValue(_snowStartDate, _snowMaxDate, _snowEndDate, today);
+}
 
 float WeatherMethods::ComputeSnowValue(DayMonthDate start, DayMonthDate peak, DayMonthDate end, DateTime today) {
     const bool peaksNextYear = peak.Month < start.Month;
@@ -40,7 +43,9 @@ void SnowManager::SetupSnowAmount() {
     SetSnowGlobalVariable(amount);
 }
 
-void SnowManager::SetSnowGlobalVariable(float amount) { ShaderValues::Global().SetFloat("_SnowAmount", amount); }
+void SnowManager::SetSnowGlobalVariable(float amount) {
+    ShaderValues::Global().SetFloat("_SnowAmount", amount);
+}
 
 /// In the snowy season, lets the particles of its object fall now and then. They show only outside.
 class RandomSnowfalls final : public GameReadyBehaviour {

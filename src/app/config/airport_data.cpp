@@ -2,6 +2,7 @@
 
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/liveries/buildable_skin.h"
+#include "airport/apron/apron_config.h"
 #include "app/config/aircraft/aircraft_flow_info.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/flight_destination.h"
@@ -12,9 +13,8 @@
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
-#include "simulation/apron/air_paths.h"
-#include "airport/apron/apron_config.h"
 #include "progression/licences/licence.h"
+#include "simulation/apron/air_paths.h"
 
 namespace paxhaven {
 

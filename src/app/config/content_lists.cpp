@@ -1,10 +1,10 @@
 #include "app/config/content_lists.h"
 
+#include "airlines/partnerships/airline_pass.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/config/settings/progression_settings.h"
-#include "airlines/partnerships/airline_pass.h"
 
 namespace paxhaven {
 

@@ -1,8 +1,8 @@
 #include "app/content/cron.h"
 
+#include "app/startup/airport.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
-#include "app/startup/airport.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/simulation_engine_data.h"
@@ -21,7 +21,9 @@ private:
     virtual const Buildings& Watched() const = 0;
 
     void RegisterListeners() final {
-        const auto watch = [this](const Ptr<Building>& building) { WatchDirtyFlag(building->CurrentStock().IsDirty()); };
+        const auto watch = [this](const Ptr<Building>& building) {
+            WatchDirtyFlag(building->CurrentStock().IsDirty());
+        };
         for (const Ptr<Building>& building : Watched()) watch(building);
         Watched().ObserveAdd().Subscribe([watch](const auto& added) { watch(added.Value); }).AddTo(_listeners);
     }
@@ -34,13 +36,17 @@ private:
 
 class CateringMealsCron final : public StockCron<EngineCateringBuilding> {
     const Buildings& Watched() const override { return SimulationEngineData::Instance().EngineCateringBuildings; }
-    void GetInfoFromConfig(const CronConfig& config) override { _intervalTimer = static_cast<float>(config.CateringMealsSaveInterval()); }
+    void GetInfoFromConfig(const CronConfig& config) override {
+        _intervalTimer = static_cast<float>(config.CateringMealsSaveInterval());
+    }
     void Run() override { Saved<BuildableTables>().UpdateMealsForCateringBuildingsNeeded(); }
 };
 
 class CabinCleaningAutoCleanCron final : public StockCron<EngineCabinCleaningBuilding> {
     const Buildings& Watched() const override { return SimulationEngineData::Instance().EngineCabinCleaningBuildings; }
-    void GetInfoFromConfig(const CronConfig& config) override { _intervalTimer = static_cast<float>(config.CabinCleaningAutoCleanSaveInterval()); }
+    void GetInfoFromConfig(const CronConfig& config) override {
+        _intervalTimer = static_cast<float>(config.CabinCleaningAutoCleanSaveInterval());
+    }
     void Run() override { Saved<BuildableTables>().UpdateGarbageForCabinCleaningBuildingsNeeded(); }
 };
 

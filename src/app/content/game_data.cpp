@@ -1,6 +1,8 @@
 #include "app/content/game_data.h"
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -11,8 +13,6 @@
 #include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
 #include "ui/shell/assets/game_asset_cache.h"
-#include "airlines/liveries/livery.h"
-#include "airlines/partnerships/airline_pass.h"
 
 namespace paxhaven {
 

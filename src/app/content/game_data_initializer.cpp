@@ -23,9 +23,9 @@
 
 namespace paxhaven {
 
-REFLECT(GameDataInitializer, _allAirlines, _allAirlinePasses, _allAircraftModels, _allServices, _allFeatureIds, _allDestinations,
-        _generalAviationDestinations, _allPaxServices, _allBlueprints, _durevAdUzudi, _vehicles, _availableFunnelIds,
-        _remoteAirlines, _remoteAirports, _autoPlanningConfig);
+REFLECT(GameDataInitializer, _allAirlines, _allAirlinePasses, _allAircraftModels, _allServices, _allFeatureIds,
+        _allDestinations, _generalAviationDestinations, _allPaxServices, _allBlueprints, _durevAdUzudi, _vehicles,
+        _availableFunnelIds, _remoteAirlines, _remoteAirports, _autoPlanningConfig);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
 
 namespace {

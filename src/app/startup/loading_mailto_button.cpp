@@ -59,7 +59,8 @@ class LoadingMailtoButton final : public BaseButton {
 
     static void SendEmail() {
         const std::vector<std::string>& steps = FirstLoadingText::Instance()->LoadingTexts().Items();
-        MailToSupport::ReportIssue("Loading Issue", fmt::format("Loading step: {}\n", steps.empty() ? "" : steps.back()));
+        MailToSupport::ReportIssue("Loading Issue",
+                                   fmt::format("Loading step: {}\n", steps.empty() ? "" : steps.back()));
     }
 
     Ref<ScreenElement> _confirmationPopup;

@@ -31,7 +31,9 @@ void LoadingWheel::Play() {
 
     ResetToInvisible(_circleImage);
     TweenAlpha(_circleImage, 1, kAppearSeconds);
-    const auto turn = [circle = _circleImage](float angle) { circle->GetTransform().SetLocalEulerAngles({0, 0, angle}); };
+    const auto turn = [circle = _circleImage](float angle) {
+        circle->GetTransform().SetLocalEulerAngles({0, 0, angle});
+    };
     Tween::Value(_circleImage, 0.0F, -360.0F, kTurnSeconds, turn).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
 
     if (!_loadingText) return;

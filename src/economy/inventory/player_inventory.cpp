@@ -1,9 +1,9 @@
 #include "economy/inventory/player_inventory.h"
 
+#include "airlines/liveries/livery.h"
 #include "app/config/airlines/airline.h"
 #include "economy/inventory/blueprint.h"
 #include "save/gateway/database_utils.h"
-#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 

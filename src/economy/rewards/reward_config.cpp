@@ -1,6 +1,7 @@
 #include "economy/rewards/reward_config.h"
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airlines/liveries/livery.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/vehicle_info.h"
@@ -10,14 +11,13 @@
 #include "economy/wallet/currency_info.h"
 #include "save/gateway/database_utils.h"
 #include "save/tables/currency_table.h"
-#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
 REFLECT(RewardConfigData, _amount);
 REFLECT(RewardConfigDataContainer, _rewardType, _buildableReward, _experienceReward, _currencyReward,
-        _insideWorkerReward, _outsideWorkerReward, _blueprintReward, _aircraftModelReward, _aircraftLiveryReward, _airlineReward, _flCurrencyReward, _vehicleReward,
-        _consumableReward, _buildableSkinReward);
+        _insideWorkerReward, _outsideWorkerReward, _blueprintReward, _aircraftModelReward, _aircraftLiveryReward,
+        _airlineReward, _flCurrencyReward, _vehicleReward, _consumableReward, _buildableSkinReward);
 REFLECT(RankedRewardConfigDataContainer, _rank);
 REFLECT(DailyRewardsReward, _tier, _isEventReward);
 

@@ -13,12 +13,15 @@
 
 namespace paxhaven {
 
-REFLECT(RewardUI, OPTIONAL(_cornerNotification), _description, _buildableImage, _currencyImage, _displayTextEmbeddedIcon);
+REFLECT(RewardUI, OPTIONAL(_cornerNotification), _description, _buildableImage, _currencyImage,
+        _displayTextEmbeddedIcon);
 REFLECT(BuildableRewardUI);
 REFLECT(CurrencyRewardUI);
 REFLECT(WorkerRewardUI);
 
-void RewardUI::SetText(const std::string& text) { _description->SetText(text); }
+void RewardUI::SetText(const std::string& text) {
+    _description->SetText(text);
+}
 
 void RewardUI::ShowPicture(const Ref<Image>& image, const Ref<Sprite>& sprite) {
     image->SetSprite(sprite);

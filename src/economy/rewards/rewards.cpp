@@ -1,6 +1,9 @@
 #include "economy/rewards/rewards.h"
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -20,9 +23,6 @@
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "airlines/liveries/livery.h"
-#include "airlines/liveries/player_livery_manager.h"
 
 namespace paxhaven {
 
@@ -250,7 +250,8 @@ Ref<Sprite> AircraftLiveryReward::GetRewardSprite() const {
 }
 
 void AircraftLiveryReward::Grant(RewardOrigin origin) const {
-    if (origin == RewardOrigin::AirlinePass) PlayerLiveryManager::EventOnUnlockLivery(*_livery, "aircraft_livery_unlock_airline_pass");
+    if (origin == RewardOrigin::AirlinePass)
+        PlayerLiveryManager::EventOnUnlockLivery(*_livery, "aircraft_livery_unlock_airline_pass");
     PlayerLiveryManager::Instance().UnlockLivery(_livery, PlayerInventory::Get());
 }
 

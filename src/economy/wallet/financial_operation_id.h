@@ -8,10 +8,27 @@
 namespace paxhaven {
 
 /// What a movement of money was. The save holds the names.
-ENUM(FinancialOperationId, Undefined = -1, BusinessAngelBank, ContractSigningBonus, AircraftCharges, PaxCharges, FuelServiceRevenues, CateringServiceRevenues, ShopSales, GeneralAviation, Dismantling, Operations, Repairs, RunwayCosts, TaxiwayCosts, ShortHaulRampCosts, MediumHaulRampCosts, LongHaulRampCosts, GeneralAviationRampCosts, ShopCosts, CheckInDeskCosts, SecurityGateCosts, PoliceControlCosts, BoardingDeskCosts, DecorationPurchase, FuelServiceExpenses, CateringServiceExpenses, ContractBreak, ATCCosts, FuelOrder, MissionReward, DailyMissionReward, BigDailyReward, LevelReward, AdministrativeBuildingExpenses, AirlineUnlock, PackShopPurchase, SoftCurrencyShopPurchase, HardCurrencyShopPurchase, BuildablePurchase, SpeedUp, Upgrade, ContractSlotUnlock, PerfectContractReward, ShopRent, Expansion, VehicleDepotCosts, VehiclePurchase, VehicleSale, InspectionServiceExpenses, InspectionServiceRevenues, WorkersShopPurchase, BuildableSkinPurchase, TokensShopPurchase, ContractShopRefresh, GeneralAviationParking, VehicleDepotSlotPurchase, PlaneHangarExpenses, CalendarDailyReward, AirlinePassReward, FunnelReward, AchievementReward, LuggageServiceExpenses = 61, LuggageServiceRevenues, BaggageCarouselCosts, ChristmasServiceExpenses, ChristmasServiceRevenues, DurevAdUzudiReward, LiveryObjectiveReward, AirportUnlock, CabinCleaningServiceExpenses, CabinCleaningServiceRevenues, GarbageCleanOrder, SkipTimeShopPurchase, RecurringReward, AutoPlanning, WorksiteShopPurchase);
+ENUM(FinancialOperationId, Undefined = -1, BusinessAngelBank, ContractSigningBonus, AircraftCharges, PaxCharges,
+     FuelServiceRevenues, CateringServiceRevenues, ShopSales, GeneralAviation, Dismantling, Operations, Repairs,
+     RunwayCosts, TaxiwayCosts, ShortHaulRampCosts, MediumHaulRampCosts, LongHaulRampCosts, GeneralAviationRampCosts,
+     ShopCosts, CheckInDeskCosts, SecurityGateCosts, PoliceControlCosts, BoardingDeskCosts, DecorationPurchase,
+     FuelServiceExpenses, CateringServiceExpenses, ContractBreak, ATCCosts, FuelOrder, MissionReward,
+     DailyMissionReward, BigDailyReward, LevelReward, AdministrativeBuildingExpenses, AirlineUnlock, PackShopPurchase,
+     SoftCurrencyShopPurchase, HardCurrencyShopPurchase, BuildablePurchase, SpeedUp, Upgrade, ContractSlotUnlock,
+     PerfectContractReward, ShopRent, Expansion, VehicleDepotCosts, VehiclePurchase, VehicleSale,
+     InspectionServiceExpenses, InspectionServiceRevenues, WorkersShopPurchase, BuildableSkinPurchase,
+     TokensShopPurchase, ContractShopRefresh, GeneralAviationParking, VehicleDepotSlotPurchase, PlaneHangarExpenses,
+     CalendarDailyReward, AirlinePassReward, FunnelReward, AchievementReward, LuggageServiceExpenses = 61,
+     LuggageServiceRevenues, BaggageCarouselCosts, ChristmasServiceExpenses, ChristmasServiceRevenues,
+     DurevAdUzudiReward, LiveryObjectiveReward, AirportUnlock, CabinCleaningServiceExpenses,
+     CabinCleaningServiceRevenues, GarbageCleanOrder, SkipTimeShopPurchase, RecurringReward, AutoPlanning,
+     WorksiteShopPurchase);
 
 /// Where the finance screens count it. The save holds the names.
-ENUM(FinancialOperationCategory, Default, TerminalShops, TerminalEquipments, AirportApron, VehicleDepot, FuelService, CateringService, InspectionService, ShortHaul, MediumHaul, LongHaul, Pushback, StairTruck, BuildableDailyCost, Maintenance, Management, SpeedUpBuildable, SpeedUpSkipTime, SpeedUpFuelOrder, SpeedUpGarbageCleanEmptying, LuggageService, SkipLiveryObjective, ChristmasService, CabinCleaningService, AutoPlanning);
+ENUM(FinancialOperationCategory, Default, TerminalShops, TerminalEquipments, AirportApron, VehicleDepot, FuelService,
+     CateringService, InspectionService, ShortHaul, MediumHaul, LongHaul, Pushback, StairTruck, BuildableDailyCost,
+     Maintenance, Management, SpeedUpBuildable, SpeedUpSkipTime, SpeedUpFuelOrder, SpeedUpGarbageCleanEmptying,
+     LuggageService, SkipLiveryObjective, ChristmasService, CabinCleaningService, AutoPlanning);
 
 namespace FinancialOperationMethods {
 std::string_view IdToTitleKey(FinancialOperationId id);
@@ -22,6 +39,6 @@ std::string_view GetEventType(FinancialOperationId id, FinancialOperationCategor
 namespace FinancialOperationCategoryExtensions {
 /// A sprite tag for a text; empty for a category that has no picture.
 std::string GetSpriteAtlas(FinancialOperationCategory category);
-}
+}  // namespace FinancialOperationCategoryExtensions
 
 }  // namespace paxhaven

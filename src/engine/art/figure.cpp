@@ -63,13 +63,15 @@ void Figure::OnCreate() {
 void Figure::Dress() {
     if (!IsCreated()) return;
     const int person = _person.value_or(static_cast<int>(InstanceId()));
-    const Ref<Model> model = Assets::Load<Model>(kRecipe)->With({{"painted", "1"},
-                                                                 {"style", std::to_string(_clothes ? _clothes->style : Choice(person, 0) % kStyles)},
-                                                                 {"luggage", _hasLuggage ? "1" : "0"}});
+    const Ref<Model> model = Assets::Load<Model>(kRecipe)->With(
+        {{"painted", "1"},
+         {"style", std::to_string(_clothes ? _clothes->style : Choice(person, 0) % kStyles)},
+         {"luggage", _hasLuggage ? "1" : "0"}});
     const Ref<MeshRenderer> renderer = GetSceneObject().GetOrAddComponent<MeshRenderer>();
     renderer->SetMesh(model->Parts().front().solid);
     for (int slot = 1; slot <= kPaintSlots; ++slot)
-        renderer->Values().SetPaint(slot, PaletteColor(fmt::format("{}({})", kWardrobe[slot - 1], Choice(person, slot))));
+        renderer->Values().SetPaint(slot,
+                                    PaletteColor(fmt::format("{}({})", kWardrobe[slot - 1], Choice(person, slot))));
     if (_clothes) {
         renderer->Values().SetPaint(1, _clothes->shirt);
         renderer->Values().SetPaint(2, _clothes->trousers);

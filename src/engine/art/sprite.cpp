@@ -26,8 +26,7 @@ const AssetLoader spriteLoader(typeid(Sprite), &LoadSprite);
 
 REFLECT(Sprite, _sameAs);
 
-Sprite::Sprite(Ref<Texture> texture)
-    : Sprite(texture, {.rect = Rect::FromMinMax({}, texture->Size())}) {}
+Sprite::Sprite(Ref<Texture> texture) : Sprite(texture, {.rect = Rect::FromMinMax({}, texture->Size())}) {}
 
 Sprite::Sprite(Ref<Texture> texture, const Cut& cut) : _texture(std::move(texture)), _cut(cut) {}
 

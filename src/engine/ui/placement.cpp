@@ -9,11 +9,11 @@ constexpr struct {
     std::string_view name;
     float minX, minY, maxX, maxY;
 } kAnchorNames[] = {
-    {"top-left", 0, 1, 0, 1},        {"top", 0.5F, 1, 0.5F, 1},          {"top-right", 1, 1, 1, 1},
-    {"left", 0, 0.5F, 0, 0.5F},      {"center", 0.5F, 0.5F, 0.5F, 0.5F}, {"right", 1, 0.5F, 1, 0.5F},
-    {"bottom-left", 0, 0, 0, 0},     {"bottom", 0.5F, 0, 0.5F, 0},       {"bottom-right", 1, 0, 1, 0},
-    {"top-stretch", 0, 1, 1, 1},     {"stretch-x", 0, 0.5F, 1, 0.5F},    {"bottom-stretch", 0, 0, 1, 0},
-    {"left-stretch", 0, 0, 0, 1},    {"stretch-y", 0.5F, 0, 0.5F, 1},    {"right-stretch", 1, 0, 1, 1},
+    {"top-left", 0, 1, 0, 1},     {"top", 0.5F, 1, 0.5F, 1},          {"top-right", 1, 1, 1, 1},
+    {"left", 0, 0.5F, 0, 0.5F},   {"center", 0.5F, 0.5F, 0.5F, 0.5F}, {"right", 1, 0.5F, 1, 0.5F},
+    {"bottom-left", 0, 0, 0, 0},  {"bottom", 0.5F, 0, 0.5F, 0},       {"bottom-right", 1, 0, 1, 0},
+    {"top-stretch", 0, 1, 1, 1},  {"stretch-x", 0, 0.5F, 1, 0.5F},    {"bottom-stretch", 0, 0, 1, 0},
+    {"left-stretch", 0, 0, 0, 1}, {"stretch-y", 0.5F, 0, 0.5F, 1},    {"right-stretch", 1, 0, 1, 1},
     {"stretch", 0, 0, 1, 1},
 };
 

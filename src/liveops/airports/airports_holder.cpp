@@ -1,5 +1,6 @@
 #include "liveops/airports/airports_holder.h"
 
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
@@ -8,7 +9,6 @@
 #include "save/tables/airport_tables.h"
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/velkor_analytics.h"
-#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 

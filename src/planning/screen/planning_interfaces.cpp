@@ -32,7 +32,10 @@ void IAirlineColors::SetAirline(const Airline& airline) {
 }
 
 void ISlotTimeColors::SetSlotTimeColors(SlotTime allowed) {
-    const auto colorOf = [=](SlotTime slot) { return allowed == SlotTime::ALL || allowed == slot ? UserInterfaceUtils::GetTimeSlotColor(slot) : Colors::PlanningRampNotCompatible; };
+    const auto colorOf = [=](SlotTime slot) {
+        return allowed == SlotTime::ALL || allowed == slot ? UserInterfaceUtils::GetTimeSlotColor(slot)
+                                                           : Colors::PlanningRampNotCompatible;
+    };
     EAMColor = colorOf(SlotTime::EAM);
     AMColor = colorOf(SlotTime::AM);
     ANColor = colorOf(SlotTime::AN);

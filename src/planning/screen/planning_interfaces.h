@@ -12,7 +12,8 @@ class Airline;
 
 // The view-model interfaces that the planning's screens share. Each property has a selector.
 
-ENUM(PlanningAnimationTrigger, None, PlacementSuccessful, EditingInProgress, NextDayTransition, PreviousDayTransition, AutoPlannedFlights);
+ENUM(PlanningAnimationTrigger, None, PlacementSuccessful, EditingInProgress, NextDayTransition, PreviousDayTransition,
+     AutoPlannedFlights);
 
 VIEW_MODEL_INTERFACE(IFlightLabel, std::string, FlightLabel);
 VIEW_MODEL_INTERFACE(ILongPressAction, Action, LongPressAction);

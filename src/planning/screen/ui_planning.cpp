@@ -30,7 +30,9 @@ bool UIPlanning::HasContractSlotAvailable() const {
 }
 
 void UIPlanning::OpenActions() {
-    const bool hasFlights = std::ranges::any_of(PlayerContractManager::Instance().SignedContracts(), [](const auto& entry) { return entry.second->Info->FlightCount() > 0; });
+    const bool hasFlights =
+        std::ranges::any_of(PlayerContractManager::Instance().SignedContracts(),
+                            [](const auto& entry) { return entry.second->Info->FlightCount() > 0; });
     // TODO(auto-planning): PreviousScreenElement, by which the panel also opens after the auto-planning.
     if (std::exchange(_sidePanelWanted, false) || !hasFlights) {
         _sidePanel->Open();
@@ -88,23 +90,44 @@ class PlanningEventHandler final : public Behaviour {
     void OnEnable() override {
         ShowMessages();
         const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
-        PlanningBinder::Placer().FlightOverContractPanel().SkipFirst().Subscribe([this](bool over) { over ? _sidePanel->Open() : _sidePanel->Close(); }).AddToOnDisable(this);
+        PlanningBinder::Placer()
+            .FlightOverContractPanel()
+            .SkipFirst()
+            .Subscribe([this](bool over) { over ? _sidePanel->Open() : _sidePanel->Close(); })
+            .AddToOnDisable(this);
         drag.FlightDragBegin()
             .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
-            .SelectSwitch([&drag] { return Merge(drag.FlightPlacementSuccess(), drag.FlightPlacementFailed()).Take(1); })
-            .Subscribe([this] { _sidePanel->Open(); }).AddToOnDisable(this);
+            .SelectSwitch(
+                [&drag] { return Merge(drag.FlightPlacementSuccess(), drag.FlightPlacementFailed()).Take(1); })
+            .Subscribe([this] { _sidePanel->Open(); })
+            .AddToOnDisable(this);
     }
 
     void ShowMessages() {
-        FlightsEditingMode::AttemptFlightEditFailed().Subscribe([](const FlightModel& flight) {
-            UIManager::Instance()->OpenGenericFeedbackPopup(LocalizedString::FromKey("Prefabs/PlanningDraggable/CannotEditFlight").Replace("#TYPE", ContractInfo::ContractTypeToString(flight.ContractType)));
-        }).AddToOnDisable(this);
-        PlanningBinder::Models().Flights().FlightCancellationFailed().Subscribe([] {
-            UIManager::Instance()->OpenGenericFeedbackPopup(LocalizedString::FromKey("FloatingText/Planning/NoMoreSlotsError"));
-        }).AddToOnDisable(this);
-        PlanningBinder::Models().Contracts().CancellationSucceeded().Subscribe([](const FinancialOperation& penalty) {
-            MicroMessageUI::Instance()->DisplayMessage(LocalizedString::FromKey("FinancialOperations/ContractBreak"), penalty, "SP_Icon_Contract_Broken", true);
-        }).AddToOnDisable(this);
+        FlightsEditingMode::AttemptFlightEditFailed()
+            .Subscribe([](const FlightModel& flight) {
+                UIManager::Instance()->OpenGenericFeedbackPopup(
+                    LocalizedString::FromKey("Prefabs/PlanningDraggable/CannotEditFlight")
+                        .Replace("#TYPE", ContractInfo::ContractTypeToString(flight.ContractType)));
+            })
+            .AddToOnDisable(this);
+        PlanningBinder::Models()
+            .Flights()
+            .FlightCancellationFailed()
+            .Subscribe([] {
+                UIManager::Instance()->OpenGenericFeedbackPopup(
+                    LocalizedString::FromKey("FloatingText/Planning/NoMoreSlotsError"));
+            })
+            .AddToOnDisable(this);
+        PlanningBinder::Models()
+            .Contracts()
+            .CancellationSucceeded()
+            .Subscribe([](const FinancialOperation& penalty) {
+                MicroMessageUI::Instance()->DisplayMessage(
+                    LocalizedString::FromKey("FinancialOperations/ContractBreak"), penalty, "SP_Icon_Contract_Broken",
+                    true);
+            })
+            .AddToOnDisable(this);
     }
 
     Ref<TogglePlanningSidePanel> _sidePanel;

@@ -15,13 +15,17 @@ int contract_shop::ContractModel::GetFlightTypeCompareValue() const {
 }
 
 void ContractShopModelListHolder::OnGameReady() {
-    ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true).Subscribe([this] { ResetModelList(); }).AddTo(this);
+    ContractManager::Instance()
+        ->GeneratedContracts.ObserveCountChanged(true)
+        .Subscribe([this] { ResetModelList(); })
+        .AddTo(this);
 }
 
 void ContractShopModelListHolder::RefreshModelList() {
     ContractShopModels models;
     for (const auto& [id, contract] : ContractManager::Instance()->GeneratedContracts)
-        if (!ContractManager::IsHidden(*contract)) models.push_back({contract, GetContractState(id), contract->GetTotalProfitRounded()});
+        if (!ContractManager::IsHidden(*contract))
+            models.push_back({contract, GetContractState(id), contract->GetTotalProfitRounded()});
     _modelList.SetValueAndForceNotify(std::move(models));
 }
 
@@ -35,7 +39,9 @@ class ContractShopModelListRefresher final : public Behaviour {
     REFLECTED(ContractShopModelListRefresher, Behaviour);
 
     void OnEnable() override {
-        const auto refresh = [list = GetComponent<ContractShopModelListHolder>()](auto&&...) { list->RefreshModelList(); };
+        const auto refresh = [list = GetComponent<ContractShopModelListHolder>()](auto&&...) {
+            list->RefreshModelList();
+        };
         _contractShopElement->IsVisible().WhereTrue().Subscribe(refresh).AddToOnDisable(this);
         Messenger::AddListener(MessengerEvents::ContractSignedByPlayer, refresh).AddToOnDisable(this);
         Messenger::AddListener(MessengerEvents::ContractCompleted, refresh).AddToOnDisable(this);

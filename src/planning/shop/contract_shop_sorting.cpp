@@ -11,7 +11,8 @@
 
 namespace paxhaven {
 
-REFLECT(ContractShopSortGroupHolder, _companyHolder, _rewardHolder, _slotTimeHolder, _aircraftHolder, _flightHolder, _requirementsHolder);
+REFLECT(ContractShopSortGroupHolder, _companyHolder, _rewardHolder, _slotTimeHolder, _aircraftHolder, _flightHolder,
+        _requirementsHolder);
 
 namespace {
 
@@ -55,8 +56,9 @@ void ContractShopSortGroupHolder::OnStart() {
 
 void ContractShopSortGroupHolder::InitializeButtons() {
     using enum ContractShopSortType;
-    const std::pair<ContractShopSortType, Ref<ModelHolder>> buttons[] = {{Company, _companyHolder}, {Reward, _rewardHolder},
-        {SlotTime, _slotTimeHolder}, {Aircraft, _aircraftHolder}, {Flight, _flightHolder}, {Requirements, _requirementsHolder}};
+    const std::pair<ContractShopSortType, Ref<ModelHolder>> buttons[] = {
+        {Company, _companyHolder},   {Reward, _rewardHolder}, {SlotTime, _slotTimeHolder},
+        {Aircraft, _aircraftHolder}, {Flight, _flightHolder}, {Requirements, _requirementsHolder}};
     for (const auto& [type, holder] : buttons) {
         ContractShopSortViewModel model;
         model.Direction = DirectionOf(type);
@@ -74,7 +76,8 @@ Direction ContractShopSortGroupHolder::DirectionOf(ContractShopSortType type) co
 void ContractShopSortGroupHolder::SetToNextDirection(ContractShopSortType type) {
     ContractShopSortParams criteria = _sortParams.Value();
     std::erase_if(criteria, [=](const auto& criterion) { return criterion.first == type; });
-    criteria.emplace_back(type, DirectionOf(type) == Direction::Ascending ? Direction::Descending : Direction::Ascending);
+    criteria.emplace_back(type,
+                          DirectionOf(type) == Direction::Ascending ? Direction::Descending : Direction::Ascending);
     _sortParams.SetValue(std::move(criteria));
 }
 
@@ -83,13 +86,17 @@ class ContractShopSortButtonView final : public GameReadyBehaviour {
     REFLECTED(ContractShopSortButtonView, GameReadyBehaviour);
 
     void OnGameReady() override {
-        GameInteractions::ContractSortAuthorizedObservable().Subscribe([this](bool allowed) { GetComponent<Button>()->SetEnabled(allowed); }).AddTo(this);
+        GameInteractions::ContractSortAuthorizedObservable()
+            .Subscribe([this](bool allowed) { GetComponent<Button>()->SetEnabled(allowed); })
+            .AddTo(this);
     }
 
     void OnEnable() override {
         const auto models = GetModelObservableNotNull<ContractShopSortViewModel>(this);
         models.Subscribe([this](const auto& model) { Show(model->Direction); }).AddToOnDisable(this);
-        GetComponent<Button>()->OnClick().WithLatestFrom(models)
+        GetComponent<Button>()
+            ->OnClick()
+            .WithLatestFrom(models)
             .Subscribe([](Unit, const Ptr<ContractShopSortViewModel>& model) { model->OnClick(); })
             .AddToOnDisable(this);
     }

@@ -37,7 +37,8 @@ private:
     void InitializeButtons();
     ContractShopSortDirection DirectionOf(ContractShopSortType type) const;
 
-    Ref<ModelHolder> _companyHolder, _rewardHolder, _slotTimeHolder, _aircraftHolder, _flightHolder, _requirementsHolder;
+    Ref<ModelHolder> _companyHolder, _rewardHolder, _slotTimeHolder, _aircraftHolder, _flightHolder,
+        _requirementsHolder;
     ReactiveProperty<ContractShopSortParams> _sortParams;
 };
 

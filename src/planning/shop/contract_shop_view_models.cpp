@@ -73,16 +73,19 @@ void OpenPlanningWithContracts() {
 std::string FlightCountOf(const ContractInfo& contract) {
     const int flights = contract.GetTotalFlightCount();
     return LocalizedString::FromKey(flights == 1 ? "Menus/ContractShop/OneFlight" : "Menus/ContractShop/Flights")
-                               .Replace("#FLIGHTS", std::to_string(flights));
+        .Replace("#FLIGHTS", std::to_string(flights));
 }
 
 AnyModel ContractShopViewModelFactory::GetViewModel(const ContractModel& model) const {
     switch (model.State) {
         case ContractState::Signable: return GetSignableContractViewModel(model);
-        case ContractState::ReadyToPlan: return NewSignedRow<ReadyToPlanContractViewModel>(model, &OpenPlanningWithContracts);
+        case ContractState::ReadyToPlan:
+            return NewSignedRow<ReadyToPlanContractViewModel>(model, &OpenPlanningWithContracts);
         case ContractState::Planned: return NewSignedRow<PlannedContractViewModel>(model, GetOpenTrackRecordAction());
-        case ContractState::Cancelled: return NewSignedRow<CancelledContractViewModel>(model, GetOpenTrackRecordAction());
-        case ContractState::Completed: return NewSignedRow<CompletedContractViewModel>(model, GetOpenTrackRecordAction());
+        case ContractState::Cancelled:
+            return NewSignedRow<CancelledContractViewModel>(model, GetOpenTrackRecordAction());
+        case ContractState::Completed:
+            return NewSignedRow<CompletedContractViewModel>(model, GetOpenTrackRecordAction());
     }
     throw std::out_of_range("A contract's state has no row");
 }
@@ -92,7 +95,8 @@ AnyModel ContractShopViewModelFactory::GetSignableContractViewModel(const Contra
     auto row = NewRow<SignableContractViewModel>(model, GetOpenContractDetailsAction(model.Info));
     row.RewardLabel = Utils::DisplayExactDollarValue(model.TotalProfitRounded);
     row.TimeSlotLabel = Translations::Translate(fmt::format("Time/{}", ToString(contract.GetSlotTime())));
-    if (contract.GetSlotTime() != SlotTime::ALL) row.TimeSlotHours = StateOfTheDayMethods::GetHours(contract.GetSlotTime());
+    if (contract.GetSlotTime() != SlotTime::ALL)
+        row.TimeSlotHours = StateOfTheDayMethods::GetHours(contract.GetSlotTime());
     row.TimeSlotColor = UserInterfaceUtils::GetTimeSlotColor(contract.GetSlotTime());
     row.AircraftTypeSprite = HaulTypeExtensions::GetIcon(contract.GetHaulType());
     row.IsNewAircraft = contract.IsNewModel();
@@ -107,14 +111,16 @@ bool ContractShopViewModelFactory::IsLicensed(const std::string& serviceId) cons
         return licence->IsObtained() || licence->CurrentState().Value() == LicenceState::Lost;
 
     if (std::ranges::count(_deprecatedServicesToIgnore, serviceId) > 0) {
-        Logs::Contracts.Warning().Write("Missing SH licence for service {} (The service is deprecated, this is from an old save).", serviceId);
+        Logs::Contracts.Warning().Write(
+            "Missing SH licence for service {} (The service is deprecated, this is from an old save).", serviceId);
     } else {
         Logs::Contracts.Error().Write("Missing SH licence for service {}.", serviceId);
     }
     return false;
 }
 
-std::vector<ContractShopViewModelFactory::Requirement> ContractShopViewModelFactory::GetAllRequirementList(const ContractInfo& contract) const {
+std::vector<ContractShopViewModelFactory::Requirement> ContractShopViewModelFactory::GetAllRequirementList(
+    const ContractInfo& contract) const {
     std::vector<Requirement> all;
     for (const std::string& id : contract.NecessaryServicesIds()) {
         const Ref<Service> service = ServiceManager::Instance()->Get(id);
@@ -127,7 +133,8 @@ std::vector<ContractShopViewModelFactory::Requirement> ContractShopViewModelFact
     return all;
 }
 
-std::vector<RequirementViewModel> ContractShopViewModelFactory::GetRequiredServiceViewModelList(const ContractInfo& contract) const {
+std::vector<RequirementViewModel> ContractShopViewModelFactory::GetRequiredServiceViewModelList(
+    const ContractInfo& contract) const {
     std::vector<Requirement> all = GetAllRequirementList(contract);
     std::ranges::stable_sort(all, {}, &Requirement::isAvailable);
     if (std::ssize(all) > _maxRequirementsDisplayed) {
@@ -137,7 +144,8 @@ std::vector<RequirementViewModel> ContractShopViewModelFactory::GetRequiredServi
     }
     std::vector<RequirementViewModel> shown;
     for (const auto& [icon, isAvailable] : all)
-        shown.push_back({icon, isAvailable ? _availableRequirementBackgroundColor : _unavailableRequirementBackgroundColor});
+        shown.push_back(
+            {icon, isAvailable ? _availableRequirementBackgroundColor : _unavailableRequirementBackgroundColor});
     return shown;
 }
 

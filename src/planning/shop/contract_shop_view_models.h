@@ -17,7 +17,13 @@ struct RequirementViewModel {
 };
 
 /// What every row of the shop shows. Its title is the airline's name, and its image the aircraft.
-struct ContractRowViewModel : ViewModel, IStableId, ICompanyLogoSprite, IItemButtonAction, IRawTitle, IImage, IAircraftModelName {
+struct ContractRowViewModel : ViewModel,
+                              IStableId,
+                              ICompanyLogoSprite,
+                              IItemButtonAction,
+                              IRawTitle,
+                              IImage,
+                              IAircraftModelName {
     /// A contract that changes state becomes another row.
     std::string StableId() const override { return fmt::format("{}/{}", ContractId, ToString(State)); }
 

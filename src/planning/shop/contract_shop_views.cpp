@@ -125,7 +125,8 @@ class ContractShopMinChargesView final : public Behaviour {
     REFLECTED(ContractShopMinChargesView, Behaviour) REFLECT_HERE();
 
     void OnEnable() override {
-        GetComponentInParent<ContractShopModelListHolder>()->ModelList()
+        GetComponentInParent<ContractShopModelListHolder>()
+            ->ModelList()
             .Subscribe([this](const ContractShopModels& models) { SetCharges(models); })
             .AddToOnDisable(this);
     }

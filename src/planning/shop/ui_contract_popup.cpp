@@ -4,6 +4,7 @@
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "airlines/objectives/contract_objective_data.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/airside/buildings.h"
@@ -27,7 +28,6 @@
 #include "planning/shop/ui_contract_shop.h"
 #include "planning/shop/ui_contract_sign_button.h"
 #include "progression/licences/licence_screen_manager.h"
-#include "airlines/objectives/contract_objective_data.h"
 #include "save/tables/flight_tables.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_engine.h"
@@ -40,14 +40,16 @@ namespace paxhaven {
 
 REFLECT(ContractChargeLine, title, perFlight, byContract);
 // TODO(records): author the track record's button in content/planning/shop/popup.prefab.yaml, and require it.
-REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _airlineName, _contractGameId, _aircraftModel, _route,
-        _relationship, _totalProfit, _randomLiveryModeSceneObject, _generalButton, _profitsButton, _servicesButton, _conditionsButton,
-        popupSubCanvases, _contractType, _regularSubtext, _timeSlot, _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight,
-        _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear, _timeSlotBackgroundSprite, _rampIconSprite,
-        _servicesLayout, _noServices, _serviceItems, _bigObjectiveTitles, _bigObjectiveLabels, _byContractTitle, _breakdownPenalty,
-        _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit, _serviceRanking, _serviceCompletion,
-        _bigServiceItems, _prerequisites, _warningServicesImage, _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton,
-        _uiContractPlanButton, OPTIONAL(_uiTrackRecordButton), _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
+REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _airlineName, _contractGameId,
+        _aircraftModel, _route, _relationship, _totalProfit, _randomLiveryModeSceneObject, _generalButton,
+        _profitsButton, _servicesButton, _conditionsButton, popupSubCanvases, _contractType, _regularSubtext, _timeSlot,
+        _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight, _PAXChargePerContract,
+        _aircraftChargePerContract, _objectivesCount, _averageWear, _timeSlotBackgroundSprite, _rampIconSprite,
+        _servicesLayout, _noServices, _serviceItems, _bigObjectiveTitles, _bigObjectiveLabels, _byContractTitle,
+        _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit,
+        _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites, _warningServicesImage,
+        _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton, _uiContractPlanButton,
+        OPTIONAL(_uiTrackRecordButton), _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
         METHOD(GoToAdminBuilding));
 
 namespace {
@@ -56,13 +58,15 @@ using Numbers::FormatNumberWithSeparator;
 using Utils::DisplayExactDollarValue;
 
 std::string PopupText(std::string_view name, std::string placeholder, std::string value) {
-    return LocalizedString::FromKey(fmt::format("Menus/ContractShop/ContractPopup/{}", name)).Replace(std::move(placeholder), std::move(value));
+    return LocalizedString::FromKey(fmt::format("Menus/ContractShop/ContractPopup/{}", name))
+        .Replace(std::move(placeholder), std::move(value));
 }
 
 /// The share that still earns that grade from the airline.
 std::string LowestShare(Ranking ranking, const Airline& airline, int relationship) {
     const auto k = static_cast<float>(AirlineExtensions::CalculateSatisfactionFactor(airline, relationship));
-    return Numbers::ToPercentageDisplay(AirlineRelationshipInfo::GetRankingMinimumValueForRanking(k, ranking, airline) / 100);
+    return Numbers::ToPercentageDisplay(AirlineRelationshipInfo::GetRankingMinimumValueForRanking(k, ranking, airline) /
+                                        100);
 }
 
 /// Shows a slot for each item, as far as there are slots, and hides the others.
@@ -84,7 +88,8 @@ void ContractChargeLine::Show(int flight, int contract) const {
 void UIContractPopup::OnCreate() {
     UIPopup::OnCreate();
     _uiContractPlanButton->OnClick().Subscribe(&OpenPlanningWithContracts).AddTo(this);
-    for (std::size_t page = 0; const Ref<Toggle>& tab : {_generalButton, _profitsButton, _servicesButton, _conditionsButton}) {
+    for (std::size_t page = 0;
+         const Ref<Toggle>& tab : {_generalButton, _profitsButton, _servicesButton, _conditionsButton}) {
         tab->OnValueChangedAsObservable().WhereTrue().Subscribe([this, page] { DisplaySubcanvas(page); }).AddTo(this);
         ++page;
     }
@@ -115,7 +120,8 @@ void UIContractPopup::SetContent(const Ptr<ContractInfo>& contract) {
     SetFooterButtons(contract);
     contract->HideToolTip();
     if (!_generalButton->IsOn()) _generalButton->SetIsOn(true);
-    VelkorAnalytics::LogEvent(AirlinesContractOpenedEvent, true, false, contract->GetAnalyticsParametersContractOpened());
+    VelkorAnalytics::LogEvent(AirlinesContractOpenedEvent, true, false,
+                              contract->GetAnalyticsParametersContractOpened());
 }
 
 void UIContractPopup::SetAirlineCard(const ContractInfo& contract, int relationship) {
@@ -140,7 +146,8 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     const int days = contract.RegularContractDurationInDays();
     const int flights = contract.GetTotalFlightCount();
     _contractType->SetText(ContractInfo::ContractTypeToString(contract.GetContractType()));
-    _regularSubtext->SetText(isRegular ? PopupText("FlightsPerDay", "#FLIGHTSPERDAY", std::to_string(days == 0 ? 0 : flights / days)) : "");
+    _regularSubtext->SetText(
+        isRegular ? PopupText("FlightsPerDay", "#FLIGHTSPERDAY", std::to_string(days == 0 ? 0 : flights / days)) : "");
     _totalFlights->SetText(FlightCountOf(contract));
     _duration->SetText(PopupText("Duration", "#DURATION", isRegular ? std::to_string(days) : "-"));
 
@@ -155,8 +162,10 @@ void UIContractPopup::SetGeneralPage(const ContractInfo& contract) {
     _ramp->SetText(PopupText("Ramp", "#RAMP", HaulTypeExtensions::ToLocalizedString(haul)));
 
     _PAXPerFlight->SetText(FormatNumberWithSeparator(contract.GetAircraftModel()->Pax()));
-    _PAXChargePerContract->SetText(PopupText("PAXCharge", "#CHARGE", Utils::DisplayDollarValue(contract.PaymentPerPax())));
-    _aircraftChargePerContract->SetText(PopupText("AircraftCharge", "#CHARGE", DisplayExactDollarValue(contract.PaymentPerTakeOff())));
+    _PAXChargePerContract->SetText(
+        PopupText("PAXCharge", "#CHARGE", Utils::DisplayDollarValue(contract.PaymentPerPax())));
+    _aircraftChargePerContract->SetText(
+        PopupText("AircraftCharge", "#CHARGE", DisplayExactDollarValue(contract.PaymentPerTakeOff())));
 }
 
 void UIContractPopup::SetProfitsDetailsPage(const ContractInfo& contract, int relationship) {
@@ -175,17 +184,20 @@ void UIContractPopup::SetProfitsDetailsPage(const ContractInfo& contract, int re
     _bonusAircraftCharge.Show(0, 0);
     _bonusPAXCharge.Show(0, 0);
     _serviceCharge.Show(services, services * flights);
-    _profit.Show(RoundToInt(paxPerFlight + takeOff + services), RoundToInt(paxByContract + takeOff * flights + services * flights));
+    _profit.Show(RoundToInt(paxPerFlight + takeOff + services),
+                 RoundToInt(paxByContract + takeOff * flights + services * flights));
 
     const double penaltyFactor = AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), relationship);
-    _breakdownPenalty->SetText(DisplayExactDollarValue(-RoundToInt(penaltyFactor * contract.PaymentAtContractSigning() + flights * takeOff)));
+    _breakdownPenalty->SetText(
+        DisplayExactDollarValue(-RoundToInt(penaltyFactor * contract.PaymentAtContractSigning() + flights * takeOff)));
 }
 
 void UIContractPopup::SetServices(const ContractInfo& contract, int relationship) {
     const auto fill = [&](UIContractServiceItem& slot, const std::string& id) {
         const Ref<Service> service = ServiceManager::Instance()->Get(id);
         if (!service) return slot.SetService({}, {}, {}, false, false);
-        slot.SetService(service->GetIcon(), service->GetServiceName(), service->GetRequirementText(*contract.GetAircraftModel(), relationship),
+        slot.SetService(service->GetIcon(), service->GetServiceName(),
+                        service->GetRequirementText(*contract.GetAircraftModel(), relationship),
                         ServiceExtensions::IsAvailable(service), service->HasWarning());
     };
     FillSlots(_serviceItems, contract.NecessaryServicesIds(), fill);
@@ -197,12 +209,14 @@ void UIContractPopup::SetServices(const ContractInfo& contract, int relationship
 
     const Ranking ranking = PerformanceUtils::GetMinimumRequiredServiceRanking(relationship);
     _serviceRanking->SetText(RankingExtensions::Convert(ranking));
-    _serviceCompletion->SetText(PopupText("CompletionRequired", "#VALUE", LowestShare(ranking, *contract.GetAirline(), relationship)));
+    _serviceCompletion->SetText(
+        PopupText("CompletionRequired", "#VALUE", LowestShare(ranking, *contract.GetAirline(), relationship)));
 }
 
 void UIContractPopup::SetObjectives(const ContractInfo& contract, int relationship) {
     const Ranking comfort = PerformanceUtils::GetMinimumRequiredComfortRanking(relationship);
-    _averageWear->SetText(PopupText("AverageWear", "#WEAR", LowestShare(comfort, *contract.GetAirline(), relationship)));
+    _averageWear->SetText(
+        PopupText("AverageWear", "#WEAR", LowestShare(comfort, *contract.GetAirline(), relationship)));
 
     const auto objectives = contract.Objectives();
     _objectivesCount->SetText(std::to_string(objectives.size()));
@@ -229,7 +243,8 @@ void UIContractPopup::SetFooterButtons(const Ptr<ContractInfo>& contract) {
     const PlayerContractManager& contracts = PlayerContractManager::Instance();
     const bool isSigned = static_cast<bool>(contracts.GetContractSaveById(contract->Id()));
     const bool isFull = contracts.SignedActiveContractsAmount() >= contracts.SignedContractsLimit();
-    const bool hasFlights = isSigned && Saved<FlightTable>().CountFlightsFromSave({.ContractIds = {contract->Id()}}) > 0;
+    const bool hasFlights =
+        isSigned && Saved<FlightTable>().CountFlightsFromSave({.ContractIds = {contract->Id()}}) > 0;
 
     _goToAdminBuildingButtonObject->SetActive(!isSigned && isFull);
     _uiContractSignButton->GetSceneObject().SetActive(!isSigned && !isFull);
@@ -237,7 +252,8 @@ void UIContractPopup::SetFooterButtons(const Ptr<ContractInfo>& contract) {
     if (_uiTrackRecordButton) _uiTrackRecordButton->GetSceneObject().SetActive(hasFlights);
 
     _uiContractSignButton->SetContract(contract);
-    _acceptButtonText->SetText(LocalizedString::FromKey("Prefabs/ContractsItem/Sign").Replace("#PAYMENT", DisplayExactDollarValue(contract->PaymentAtContractSigning())));
+    _acceptButtonText->SetText(LocalizedString::FromKey("Prefabs/ContractsItem/Sign")
+                                   .Replace("#PAYMENT", DisplayExactDollarValue(contract->PaymentAtContractSigning())));
 }
 
 void UIContractPopup::GoToAdminBuilding() {

@@ -8,7 +8,8 @@ namespace paxhaven {
 
 REFLECT(UIContractServiceItem, _background, _serviceSprite, _warningSprite, OPTIONAL(_text), OPTIONAL(_requirement));
 
-void UIContractServiceItem::SetService(const Ref<Sprite>& icon, const std::string& description, const std::string& requirement, bool isAvailable, bool hasWarning) {
+void UIContractServiceItem::SetService(const Ref<Sprite>& icon, const std::string& description,
+                                       const std::string& requirement, bool isAvailable, bool hasWarning) {
     _background->SetEnabled(icon && !isAvailable);
     _serviceSprite->SetEnabled(static_cast<bool>(icon));
     _serviceSprite->SetSprite(icon);

@@ -14,7 +14,8 @@ class UIContractServiceItem final : public Behaviour {
 
 public:
     /// Without an icon it shows nothing.
-    void SetService(const Ref<Sprite>& icon, const std::string& description, const std::string& requirement, bool isAvailable, bool hasWarning);
+    void SetService(const Ref<Sprite>& icon, const std::string& description, const std::string& requirement,
+                    bool isAvailable, bool hasWarning);
 
 private:
     Ref<Image> _background, _serviceSprite, _warningSprite;

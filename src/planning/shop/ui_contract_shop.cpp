@@ -52,7 +52,8 @@ private:
 
     void OnBindViewHolder(ViewHolder& holder, int position) override {
         MultiViewTypeAdapter::OnBindViewHolder(holder, position);
-        UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position, GetItemAt(position).Get<ContractRowViewModel>()->ContractId);
+        UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position,
+                                                         GetItemAt(position).Get<ContractRowViewModel>()->ContractId);
     }
 
     void ListenToListContentLoaded() {
@@ -73,7 +74,9 @@ class ContractShopBinder final : public Behaviour {
 
     void OnEnable() override {
         const auto sorts = GetComponent<ContractShopSortGroupHolder>()->SortParams();
-        sorts.Skip(1).Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); }).AddToOnDisable(this);
+        sorts.Skip(1)
+            .Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); })
+            .AddToOnDisable(this);
         // TODO(tutorial): also follow FunnelRecyclerViewSortController, whose own order holds over the sorted one.
         CombineLatest(GetComponent<ContractShopModelListHolder>()->ModelList(), sorts)
             .ThrottleFrame(0)

@@ -45,7 +45,8 @@ private:
 
     static bool OnClick() {
         const bool isPaid = FinancialOperationUtils::TryExecute(FinancialOperation::FromCurrencyOperation(
-            ContractManager::Settings().RefreshPrice(), FinancialOperationId::ContractShopRefresh, FinancialOperationCategory::Default));
+            ContractManager::Settings().RefreshPrice(), FinancialOperationId::ContractShopRefresh,
+            FinancialOperationCategory::Default));
         if (isPaid) ContractGeneration::Instance()->ResetContractRefreshCooldown();
         return isPaid;
     }
@@ -90,12 +91,17 @@ REFLECT(UIContractShopRefreshWatchAdButton, _adConfig, _adCount, _adCountParent)
 REFLECT(UIContractShopRefreshPanel, _refreshButton, _speedUpButton, _watchAdButton, _cooldownTimer);
 
 void UIContractShopRefreshPanel::OnEnable() {
-    ContractGeneration::CanGenerate().Subscribe([this](bool canGenerate) { ShowButtons(canGenerate); }).AddToOnDisable(this);
+    ContractGeneration::CanGenerate()
+        .Subscribe([this](bool canGenerate) { ShowButtons(canGenerate); })
+        .AddToOnDisable(this);
     Interval(TimeSpan::FromSeconds(1)).Subscribe([this] { Refresh(); }).AddToOnDisable(this);
-    ContractGeneration::OnRefresh().Subscribe([this] { GetComponentInParent<ContractShopSortGroupHolder>()->ResetSorts(); }).AddToOnDisable(this);
+    ContractGeneration::OnRefresh()
+        .Subscribe([this] { GetComponentInParent<ContractShopSortGroupHolder>()->ResetSorts(); })
+        .AddToOnDisable(this);
     if (FunnelManager::IsInProgress()) {
-        WhereTrueOnceSubscribeAtEndOfFrame(FunnelManager::Instance()->AFunnelIsInProgress().Not(), [] { ContractGeneration::TryRefreshContracts(); })
-            .AddToOnDisable(this);
+        WhereTrueOnceSubscribeAtEndOfFrame(FunnelManager::Instance()->AFunnelIsInProgress().Not(), [] {
+            ContractGeneration::TryRefreshContracts();
+        }).AddToOnDisable(this);
     }
 }
 

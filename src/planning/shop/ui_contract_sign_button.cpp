@@ -42,9 +42,11 @@ Ptr<LicenceScreenLicence> UIContractSignButton::GetMissingLicenceIfAny() const {
 
 void UIContractSignButton::TellMissing(const LicenceScreenLicence& licence) const {
     const LicenceScreenLicenceData& data = *licence.LicenceData();
-    const std::string title = LocalizedString::FromKey("Menus/LicenceScreen/MicroMessageTitle").Replace("#VALUE", Translations::Translate(data.Title()));
+    const std::string title = LocalizedString::FromKey("Menus/LicenceScreen/MicroMessageTitle")
+                                  .Replace("#VALUE", Translations::Translate(data.Title()));
     MicroMessageWithRedirectionUI::Instance()->DisplayMessage(
-        title, data.IconUrl(), Translations::Translate("Menus/LicenceScreen/MicroMessageButtonText"), _licenceScreenRedirection);
+        title, data.IconUrl(), Translations::Translate("Menus/LicenceScreen/MicroMessageButtonText"),
+        _licenceScreenRedirection);
 }
 
 bool UIContractSignButton::TrySignContract() {
@@ -55,16 +57,18 @@ bool UIContractSignButton::TrySignContract() {
         return false;
     }
     if (!ui.Get<UIPlanning>()->HasContractSlotAvailable()) {
-        ui.OpenGenericFeedbackPopup(Translations::Translate("GenericFeedback/NotEnoughContractSlot/ContractSlot"), UiIconNamed("SP_Icon_SlotPlanning"));
+        ui.OpenGenericFeedbackPopup(Translations::Translate("GenericFeedback/NotEnoughContractSlot/ContractSlot"),
+                                    UiIconNamed("SP_Icon_SlotPlanning"));
         return false;
     }
     if (!PlayerContractManager::Instance().AddSignedContract(contract)) return false;
 
     ui.Get<UIContractPopup>()->Close();
     Log::Info("Contract signed > " + contract.Id());
-    const FinancialOperation bonus(FinancialOperationId::ContractSigningBonus, CurrencyType::Dollar, contract.PaymentAtContractSigning(),
-                                   FinancialOperationCategory::Default, false);
-    MicroMessageUI::Instance()->DisplayMessage(Translations::Translate("UI/MicroMessage/SignedContract"), bonus, "SP_Icon_AirlinesContract", false);
+    const FinancialOperation bonus(FinancialOperationId::ContractSigningBonus, CurrencyType::Dollar,
+                                   contract.PaymentAtContractSigning(), FinancialOperationCategory::Default, false);
+    MicroMessageUI::Instance()->DisplayMessage(Translations::Translate("UI/MicroMessage/SignedContract"), bonus,
+                                               "SP_Icon_AirlinesContract", false);
     CurrencyManager::Earn(bonus);
     PlayerContractManager::LogNewContract(*contract.GetAirline());
     Messenger::Broadcast(MessengerEvents::ContractSignedByPlayer, contract);

@@ -8,7 +8,8 @@
 namespace paxhaven {
 
 float TimeUtility::GetPositionFromTime(DateTime time, const RectTransform& container) {
-    return Numbers::Remap(static_cast<float>(time.TimeOfDay().Ticks()), 0.0F, static_cast<float>(TimeSpan::kTicksPerDay), 0.0F, container.Size().x);
+    return Numbers::Remap(static_cast<float>(time.TimeOfDay().Ticks()), 0.0F,
+                          static_cast<float>(TimeSpan::kTicksPerDay), 0.0F, container.Size().x);
 }
 
 float TimeUtility::GetPositionFromTime(std::int64_t unixSeconds, const RectTransform& container) {
@@ -16,7 +17,8 @@ float TimeUtility::GetPositionFromTime(std::int64_t unixSeconds, const RectTrans
 }
 
 float TimeUtility::GetWidth(DateTime start, DateTime end, const RectTransform& container) {
-    if (start.TimeOfDay() >= end.TimeOfDay()) Log::Error("[TimeSpreadSaturationMarker] Start time must be smaller than end time.");
+    if (start.TimeOfDay() >= end.TimeOfDay())
+        Log::Error("[TimeSpreadSaturationMarker] Start time must be smaller than end time.");
     return GetPositionFromTime(end, container) - GetPositionFromTime(start, container);
 }
 

@@ -42,7 +42,10 @@ void UITimelineDay::SetSelected(bool selected) {
 
 void UITimeline::Initialize(DateTime today) {
     for (const Ref<UITimelineDay>& day : _days)
-        day->GetComponent<Button>()->OnClick().Subscribe([this, day] { SelectDay(day->GetDateTime().GetDayOfWeek()); }).AddTo(this);
+        day->GetComponent<Button>()
+            ->OnClick()
+            .Subscribe([this, day] { SelectDay(day->GetDateTime().GetDayOfWeek()); })
+            .AddTo(this);
     _previousWeekButton->OnClick().Subscribe([this] { NavigateToWeek(_currentWeekOffset - 1); }).AddTo(this);
     _nextWeekButton->OnClick().Subscribe([this] { NavigateToWeek(_currentWeekOffset + 1); }).AddTo(this);
     SetInitialDate(today);
@@ -107,7 +110,12 @@ class UITimelineTimeMarker final : public UiBehaviour {
     REFLECTED(UITimelineTimeMarker, UiBehaviour);
 
     void OnEnable() override {
-        GameDate::Current().Date().AsUnit().Merge(_timeline->OnSelectedDayChanged()).Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+        GameDate::Current()
+            .Date()
+            .AsUnit()
+            .Merge(_timeline->OnSelectedDayChanged())
+            .Subscribe([this] { Refresh(); })
+            .AddToOnDisable(this);
     }
 
     void Refresh() {

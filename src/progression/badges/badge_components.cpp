@@ -50,11 +50,15 @@ REFLECT(NotificationBadgeFormatter);
 class NotificationBadgeSetViewedOnEnable final : public Behaviour {
     REFLECTED(NotificationBadgeSetViewedOnEnable, Behaviour);
 
-    void OnEnable() override { ScreenIsOpened(*this).WhereTrueOnce().Subscribe([this] { Fade(); }).AddToOnDisable(this); }
+    void OnEnable() override {
+        ScreenIsOpened(*this).WhereTrueOnce().Subscribe([this] { Fade(); }).AddToOnDisable(this);
+    }
 
     void Fade() {
         const auto path = PathOf(*this);
-        if (path.Value()) GetComponent<NotificationBadgeFadeAnimationView>()->StartAnimation([seenIn = tree, path] { SetSeen(seenIn, path.Value()); });
+        if (path.Value())
+            GetComponent<NotificationBadgeFadeAnimationView>()->StartAnimation(
+                [seenIn = tree, path] { SetSeen(seenIn, path.Value()); });
     }
 
     Ref<NotificationBadgeTreeElement> tree;
@@ -68,9 +72,10 @@ class NotificationBadgeViewableRVItem final : public Behaviour {
     void OnEnable() override {
         if (!viewHolder) viewHolder = GetComponentInParent<ViewHolder>();
         if (!fadeAnimationView) fadeAnimationView = GetComponent<NotificationBadgeFadeAnimationView>();
-        const auto inView = GetComponentInParent<RecyclerView>()->ViewHolderVisibilityChange()
-            .Where([this](const auto& change) { return change.first == viewHolder; })
-            .Select([](const auto& change) { return change.second; });
+        const auto inView = GetComponentInParent<RecyclerView>()
+                                ->ViewHolderVisibilityChange()
+                                .Where([this](const auto& change) { return change.first == viewHolder; })
+                                .Select([](const auto& change) { return change.second; });
         CombineLatest(ScreenIsOpened(*this), inView, PathOf(*this).NotNull())
             .Where([](bool opened, bool, const BadgePath&) { return opened; })
             .ThrottleToEndOfFrame()
@@ -103,7 +108,7 @@ class SetNotificationStorageKey final : public Behaviour {
     void SetSeenIfAny() {
         if (!element->Storage()) return;
         _recording = SwitchWhenTrue<std::string>(element->Storage()->IsInitialized(), key->Property())
-            .Subscribe([tree = element](const std::string& path) { SetSeen(tree, path); });
+                         .Subscribe([tree = element](const std::string& path) { SetSeen(tree, path); });
     }
 
     Ref<NotificationBadgeTreeElement> element;
@@ -112,6 +117,7 @@ class SetNotificationStorageKey final : public Behaviour {
 };
 REFLECT(SetNotificationStorageKey, element, key, METHOD(SetSeenIfAny));
 
-// TODO(shop): HomepageShopNotificationDataHolder, which gives the HUD's shop button the whole tree once the game is ready.
+// TODO(shop): HomepageShopNotificationDataHolder, which gives the HUD's shop button the whole tree once the game is
+// ready.
 
 }  // namespace paxhaven

@@ -10,7 +10,9 @@ namespace paxhaven {
 
 REFLECT(NotificationBadgeDatabaseInitializer);
 
-std::filesystem::path NotificationBadgeDatabaseInitializer::DatabasePath() { return DataFolder::Path() / "NotificationBadges.db"; }
+std::filesystem::path NotificationBadgeDatabaseInitializer::DatabasePath() {
+    return DataFolder::Path() / "NotificationBadges.db";
+}
 
 void NotificationBadgeDatabaseInitializer::DeleteDatabase() {
     if (std::filesystem::exists(DatabasePath())) Database::Drop(DatabasePath());

@@ -11,8 +11,10 @@ void NotificationBadgeFadeAnimationView::StartAnimation(Action onTerminate) {
     StopAnimation();
     _onTerminate = std::move(onTerminate);
     if (!IsActiveAndEnabled()) return StopAnimation();
-    _animation = _timer.CumulativeTimeObservable(fadeDuration).Subscribe(
-        [this](float time) { notificationToAnimate->SetAlpha(curve.Evaluate(time / fadeDuration)); }, Action([this] { StopAnimation(); }));
+    _animation =
+        _timer.CumulativeTimeObservable(fadeDuration)
+            .Subscribe([this](float time) { notificationToAnimate->SetAlpha(curve.Evaluate(time / fadeDuration)); },
+                       Action([this] { StopAnimation(); }));
 }
 
 void NotificationBadgeFadeAnimationView::StopAnimation() {

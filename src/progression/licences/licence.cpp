@@ -1,17 +1,18 @@
 #include "progression/licences/licence.h"
 
-#include "ui/progression/licences/licence_screen_reward_popup.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/locale/translations.h"
 #include "foundation/reactive/stream_extensions.h"
 #include "ui/framework/localisation/localized_string.h"
+#include "ui/progression/licences/licence_screen_reward_popup.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
-REFLECT(LicenceScreenLicenceData, _iconUrl, _backgroundUrl, _title, _type, OPTIONAL(_service), _requiredLevel, _haulType, _conditions);
+REFLECT(LicenceScreenLicenceData, _iconUrl, _backgroundUrl, _title, _type, OPTIONAL(_service), _requiredLevel,
+        _haulType, _conditions);
 REFLECT(LicenceScreenAtlas, _items);
 
 namespace {
@@ -22,8 +23,10 @@ constexpr int kFirstLevel = 1;
 Static<Subject<const LicenceScreenLicence*>> onUpdate;
 
 void TellRegained(const LicenceScreenLicenceData& licence) {
-    const auto regained = LocalizedString::FromKey("Menus/LicenceScreen/LicenceRecovered").Replace("#VALUE", Translations::Translate(licence.Title()));
-    UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate("UI/LevelUp/Congratulations") + "\n" + regained, licence.IconUrl());
+    const auto regained = LocalizedString::FromKey("Menus/LicenceScreen/LicenceRecovered")
+                              .Replace("#VALUE", Translations::Translate(licence.Title()));
+    UIManager::Instance()->OpenGenericFeedbackPopup(
+        Translations::Translate("UI/LevelUp/Congratulations") + "\n" + regained, licence.IconUrl());
 }
 
 }  // namespace
@@ -38,7 +41,8 @@ std::string LicenceScreenLicenceData::BackgroundUrl() const {
 
 void LicenceScreenLicenceData::CheckContent(ContentCheck& check) const {
     check.Require(IsService() == _service.IsSet(), "a service's licence names its service, and no other does");
-    for (const auto& condition : _conditions) check.Require(condition.Position >= 1, "the positions of conditions count from 1");
+    for (const auto& condition : _conditions)
+        check.Require(condition.Position >= 1, "the positions of conditions count from 1");
 }
 
 LicenceScreenLicence::LicenceScreenLicence(const Ref<LicenceScreenLicenceData>& data) : _data(data) {
@@ -63,7 +67,8 @@ void LicenceScreenLicence::AwaitNextState() {
     const auto changeWhen = [this](const Observable<bool>& isDue, LicenceState next) {
         _nextState = isDue.WhereTrue().DelayFrame(1).Subscribe([this, next] { ChangeState(next); });
     };
-    const Observable<bool> allHold = ToBoolean(_conditions, [](const auto& each) { return each->Fulfilled().AsObservable(); }, true);
+    const Observable<bool> allHold =
+        ToBoolean(_conditions, [](const auto& each) { return each->Fulfilled().AsObservable(); }, true);
 
     _nextState.Dispose();
     if (_currentState.Value() == LicenceState::Locked) {

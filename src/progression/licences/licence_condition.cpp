@@ -6,8 +6,8 @@
 
 namespace paxhaven {
 
-REFLECT(LicenceScreenLicenceConditionData, _tooltipDescription, _iconType, OPTIONAL(_iconSprite), _iconUrl, OPTIONAL(_iconBottomRight),
-        OPTIONAL(_redirection), _redirectionSprite, _redirectionButtonTarget);
+REFLECT(LicenceScreenLicenceConditionData, _tooltipDescription, _iconType, OPTIONAL(_iconSprite), _iconUrl,
+        OPTIONAL(_iconBottomRight), OPTIONAL(_redirection), _redirectionSprite, _redirectionButtonTarget);
 REFLECT(LicenceScreenLicenceSingleCondition, ConditionData, Amount, Position, LinkedToPreviousCondition);
 
 Ref<Sprite> LicenceScreenLicenceConditionData::IconSprite() const {

@@ -26,7 +26,8 @@ using Counts = std::vector<Observable<int>>;
 
 Observable<int> Sum(const Counts& counts) {
     if (counts.empty()) return Observable<int>::Return(0);
-    return CombineLatest(counts).Select([](const std::vector<int>& each) { return std::reduce(each.begin(), each.end()); });
+    return CombineLatest(counts).Select(
+        [](const std::vector<int>& each) { return std::reduce(each.begin(), each.end()); });
 }
 
 /// The sum of a count that each building has. It is silent until there is a building, and 0 once the last has gone.
@@ -66,9 +67,10 @@ class LicenceScreenLicenceConditionBuildablesOwnedData final : public LicenceScr
             const std::string& id = each->Configuration()->Id();
             return id == _buildable->Id() || FindById(_otherAcceptedBuildables, id);
         };
-        return ObserveCollectionChanges(GameEngine::BuildableManager().Buildables()).Select([=](const auto& buildables) {
-            return static_cast<int>(std::ranges::count_if(buildables, isAccepted));
-        });
+        return ObserveCollectionChanges(GameEngine::BuildableManager().Buildables())
+            .Select([=](const auto& buildables) {
+                return static_cast<int>(std::ranges::count_if(buildables, isAccepted));
+            });
     }
 
     std::vector<Ref<BuildableConfiguration>> _otherAcceptedBuildables;
@@ -89,7 +91,8 @@ class LicenceScreenLicenceConditionBuildablesUpgradeData final : public LicenceS
         return purchases.AsUnit()
             .Merge(SimulationEngineData::Instance().EngineBuildables.ObserveRemove().AsUnit())
             .StartWith({})
-            .Select([this] { return Saved<UpgradeTables>().CountEquipmentUpgrades(_upgrade->Id(), _upgradeMinimumLevel); });
+            .Select(
+                [this] { return Saved<UpgradeTables>().CountEquipmentUpgrades(_upgrade->Id(), _upgradeMinimumLevel); });
     }
 
     Ref<UpgradeInfo> _upgrade;
@@ -105,7 +108,8 @@ class LicenceScreenLicenceConditionLicenceOwnedData final : public LicenceScreen
     Observable<int> ObserveValue() const override {
         const Ptr<LicenceScreenLicence> licence = LicenceScreenManager::Instance()->FindLicence(_licence->Id());
         if (!licence) throw InvalidOperationError("The airport has no licence " + _licence->Id());
-        return licence->CurrentState().Select([](LicenceState state) { return state == LicenceState::Obtained ? 1 : 0; });
+        return licence->CurrentState().Select(
+            [](LicenceState state) { return state == LicenceState::Obtained ? 1 : 0; });
     }
 
     Ref<LicenceScreenLicenceData> _licence;
@@ -132,17 +136,22 @@ class LicenceScreenLicenceConditionVehiclesAssignedData final : public LicenceSc
                        [](const auto& building) { return building->AssignedVehicles().ObserveCountChanged(true); });
     }
 };
-REGISTER_TYPE("LicenceScreenLicenceConditionCabinCleaningTrucksAssignedData", LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineCabinCleaningBuildings>);
-REGISTER_TYPE("LicenceScreenLicenceConditionCateringTrucksAssignedData", LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineCateringBuildings>);
-REGISTER_TYPE("LicenceScreenLicenceConditionFuelTrucksAssignedData", LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineFuelStations>);
-REGISTER_TYPE("LicenceScreenLicenceConditionInspectionCarsAssignedData", LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineInspectionBuildings>);
+REGISTER_TYPE("LicenceScreenLicenceConditionCabinCleaningTrucksAssignedData",
+              LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineCabinCleaningBuildings>);
+REGISTER_TYPE("LicenceScreenLicenceConditionCateringTrucksAssignedData",
+              LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineCateringBuildings>);
+REGISTER_TYPE("LicenceScreenLicenceConditionFuelTrucksAssignedData",
+              LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineFuelStations>);
+REGISTER_TYPE("LicenceScreenLicenceConditionInspectionCarsAssignedData",
+              LicenceScreenLicenceConditionVehiclesAssignedData<&SimulationEngineData::EngineInspectionBuildings>);
 
 class LicenceScreenLicenceConditionTotalFuelCapacityData final : public LicenceScreenLicenceConditionNamedData {
     REFLECTED(LicenceScreenLicenceConditionTotalFuelCapacityData, LicenceScreenLicenceConditionNamedData);
 
     Observable<int> ObserveValue() const override {
         return SumOver(GameEngine::BuildableManager().All<FuelDepot>(), [](const Ref<FuelDepot>& depot) {
-            return Player::Data().OnUpgradePurchased().AsUnit().StartWith({}).Select([=] { return depot ? depot->Capacity() : 0; });
+            return Player::Data().OnUpgradePurchased().AsUnit().StartWith({}).Select(
+                [=] { return depot ? depot->Capacity() : 0; });
         });
     }
 };

@@ -28,7 +28,8 @@ void LicenceScreenManager::OnDestroy() {
     for (const auto& licence : _allLicences) licence->StopListening();
 }
 
-Ptr<LicenceScreenLicence> LicenceScreenManager::Find(const Function<bool(const LicenceScreenLicenceData&)>& matches) const {
+Ptr<LicenceScreenLicence> LicenceScreenManager::Find(
+    const Function<bool(const LicenceScreenLicenceData&)>& matches) const {
     for (const auto& licence : _allLicences)
         if (matches(*licence->LicenceData())) return licence;
     return nullptr;

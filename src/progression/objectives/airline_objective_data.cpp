@@ -1,5 +1,6 @@
 #include "progression/objectives/airline_objective_data.h"
 
+#include "airlines/liveries/livery.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "engine/art/sprite.h"
@@ -9,13 +10,13 @@
 #include "save/tables/objective_tables.h"
 #include "services/links/application_link_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
-#include "airlines/liveries/livery.h"
 
 namespace paxhaven {
 
 // Each kind's CreateRuntimeObject is beside its tracker, in airlines/partnerships/airline_objective_kinds.cpp.
 
-REFLECT(AirlineObjectiveData, OPTIONAL(_icon), _imageSprite, OPTIONAL(_redirection), _redirectionSprite, _redirectionButtonTarget);
+REFLECT(AirlineObjectiveData, OPTIONAL(_icon), _imageSprite, OPTIONAL(_redirection), _redirectionSprite,
+        _redirectionButtonTarget);
 REFLECT(OtherAirlineObjectiveData, _otherAirline);
 REFLECT(AirlinePassRankReachedObjectiveData);
 REFLECT(CompleteContractsWithOtherAirlineUnlockData);
@@ -60,7 +61,8 @@ std::string RelationshipWithOtherAirlineUnlockData::Description(const std::strin
 }
 
 std::string AircraftTypeCertifiedUnlockData::Title() const {
-    return ReplaceAll(LocalizedTitleKey(), "#TYPE", HaulTypeExtensions::ToLocalizedString(_aircraftTypeNeeded->GetHaulType()));
+    return ReplaceAll(LocalizedTitleKey(), "#TYPE",
+                      HaulTypeExtensions::ToLocalizedString(_aircraftTypeNeeded->GetHaulType()));
 }
 
 std::string AircraftTypeCertifiedUnlockData::Description(const std::string&) const {

@@ -15,7 +15,8 @@ std::string ObjectiveData::LocalizedTitleKey() const {
 }
 
 std::string ObjectiveData::LocalizedDescriptionKey(const std::string&) const {
-    return ReplaceAll(Translations::Find(_descriptionKey).value_or(""), "#VARIABLE", ToText(RoundToInt(Variable()), "n0"));
+    return ReplaceAll(Translations::Find(_descriptionKey).value_or(""), "#VARIABLE",
+                      ToText(RoundToInt(Variable()), "n0"));
 }
 
 void ObjectiveTracker::Initialize(const Ref<const ObjectiveData>& data, float progress) {

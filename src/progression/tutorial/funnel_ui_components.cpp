@@ -39,8 +39,10 @@ Observable<bool> FunnelUIComponent::ObserveHint() {
 
     // The hint follows its item as the rows are recycled.
     Observable<Unit> bound = Observable<Unit>::Return();
-    if (const auto legacy = row.As<PXHReactiveViewHolder>()) bound = legacy->ObserveBindData();
-    else if (const auto holder = row->GetComponent<ModelHolder>()) bound = holder->ModelObservable().AsUnit();
+    if (const auto legacy = row.As<PXHReactiveViewHolder>())
+        bound = legacy->ObserveBindData();
+    else if (const auto holder = row->GetComponent<ModelHolder>())
+        bound = holder->ModelObservable().AsUnit();
     return CombineLatest(_reference->Hint, bound).Select([this, row](bool hint, Unit) {
         return hint && _reference->Selects(row->AdapterPosition(), ElementIdInList);
     });
@@ -52,36 +54,54 @@ void FunnelUIComponent::ToggleHint(bool enable) {
     // TODO(tutorial): when the reference lists Behaviours, add those instead of blinking.
     const Ref<Image> image = GetComponentInChildren<Image>();
     if (!image) return;
-    _blinking = Interval(TimeSpan::FromSeconds(0.1)).StartWith({})
-        .Scan(false, [](bool red, Unit) { return !red; })
-        .Finally([image, color = image->GetColor()] { if (image) image->SetColor(color); })
-        .Subscribe([image](bool red) { if (image) image->SetColor(red ? Color{1, 0, 0, 1} : Color::Black()); });
+    _blinking = Interval(TimeSpan::FromSeconds(0.1))
+                    .StartWith({})
+                    .Scan(false, [](bool red, Unit) { return !red; })
+                    .Finally([image, color = image->GetColor()] {
+                        if (image) image->SetColor(color);
+                    })
+                    .Subscribe([image](bool red) {
+                        if (image) image->SetColor(red ? Color{1, 0, 0, 1} : Color::Black());
+                    });
 }
 
 void FunnelDeactivatableUIComponent::RegisterHintListeners() {
     FunnelUIComponent::RegisterHintListeners();
     auto& interactable = GetComponentReference().As<FunnelDeactivatableUIComponentReference>()->Interactable;
     interactable.SetValue(interactable.Value() && IsInteractable());
-    _listeners.Add(interactable.Subscribe([this](bool on) { if (IsValidElement()) SetInteractable(on); }));
+    _listeners.Add(interactable.Subscribe([this](bool on) {
+        if (IsValidElement()) SetInteractable(on);
+    }));
 }
 
 void FunnelDeactivatableUIComponent::CheckContent(ContentCheck& check) const {
-    check.Require(!GetComponentReference() || GetComponentReference().Is<FunnelDeactivatableUIComponentReference>(), "its reference cannot lock anything");
+    check.Require(!GetComponentReference() || GetComponentReference().Is<FunnelDeactivatableUIComponentReference>(),
+                  "its reference cannot lock anything");
 }
 
 void FunnelUISelectable::RegisterHintListeners() {
     FunnelDeactivatableUIComponent::RegisterHintListeners();
     const auto reference = GetComponentReference().As<FunnelUISelectableReference>();
-    _listeners.Add(OnClickListener().Subscribe([this, reference] { if (IsValidElement()) reference->ButtonClicked.Trigger(); }));
+    _listeners.Add(OnClickListener().Subscribe([this, reference] {
+        if (IsValidElement()) reference->ButtonClicked.Trigger();
+    }));
 }
 
-bool FunnelUISelectable::IsInteractable() const { return GetComponentInChildren<Selectable>()->Interactable(); }
+bool FunnelUISelectable::IsInteractable() const {
+    return GetComponentInChildren<Selectable>()->Interactable();
+}
 
-void FunnelUISelectable::SetInteractable(bool interactable) { GetComponentInChildren<Selectable>()->SetInteractable(interactable); }
+void FunnelUISelectable::SetInteractable(bool interactable) {
+    GetComponentInChildren<Selectable>()->SetInteractable(interactable);
+}
 
-Ref<ScrollRect> FunnelUIScrollView::View() const { return GetComponentInChildren<ScrollRect>(); }
+Ref<ScrollRect> FunnelUIScrollView::View() const {
+    return GetComponentInChildren<ScrollRect>();
+}
 
-bool FunnelUIScrollView::IsInteractable() const { return isHorizontal ? View()->Horizontal() : View()->Vertical(); }
+bool FunnelUIScrollView::IsInteractable() const {
+    return isHorizontal ? View()->Horizontal() : View()->Vertical();
+}
 
 void FunnelUIScrollView::SetInteractable(bool interactable) {
     isHorizontal ? View()->SetHorizontal(interactable) : View()->SetVertical(interactable);
@@ -107,11 +127,14 @@ void FunnelUIScrollView::ScrollToId(const std::string& id) {
     const std::string& name = list->GetSceneObject().Name();
     auto wrappers = list->GetComponentsInChildren<FunnelUIComponent>();
     std::erase(wrappers, this);
-    if (wrappers.empty()) return Logs::Funnel.Error().Write("No FunnelUIComponents found in recyclerView {}. Unable to scroll to Id {}.", name, id);
+    if (wrappers.empty())
+        return Logs::Funnel.Error().Write("No FunnelUIComponents found in recyclerView {}. Unable to scroll to Id {}.",
+                                          name, id);
     const auto row = std::ranges::find_if(wrappers, [&id](const auto& each) { return each->ElementIdInList == id; });
     if (row == wrappers.end()) return Logs::Funnel.Warning().Write("Unable to find {} in recyclerView {}.", id, name);
     const int position = (*row)->PositionInList;
-    if (position < 0) return Logs::Funnel.Error().Write("Element{} in recyclerView has invalid position ({}).", id, position);
+    if (position < 0)
+        return Logs::Funnel.Error().Write("Element{} in recyclerView has invalid position ({}).", id, position);
     list->ScrollToPosition(position);
 }
 
@@ -143,14 +166,18 @@ REFLECT(FunnelUIButton);
 class FunnelUIToggle final : public FunnelUISelectable {
     REFLECTED(FunnelUIToggle, FunnelUISelectable);
 
-    Observable<Unit> OnClickListener() const override { return GetComponentInChildren<Toggle>()->OnValueChanged().WhereTrue().AsUnit(); }
+    Observable<Unit> OnClickListener() const override {
+        return GetComponentInChildren<Toggle>()->OnValueChanged().WhereTrue().AsUnit();
+    }
 };
 REFLECT(FunnelUIToggle);
 
 class FunnelUICustomToggle final : public FunnelUISelectable {
     REFLECTED(FunnelUICustomToggle, FunnelUISelectable);
 
-    Observable<Unit> OnClickListener() const override { return GetComponentInChildren<CustomToggle>()->OnValueChanged().WhereTrue().AsUnit(); }
+    Observable<Unit> OnClickListener() const override {
+        return GetComponentInChildren<CustomToggle>()->OnValueChanged().WhereTrue().AsUnit();
+    }
 };
 REFLECT(FunnelUICustomToggle);
 
@@ -160,7 +187,10 @@ class FunnelUISelectableBlocked final : public Behaviour {
 
     void OnStart() override {
         if (!FunnelManager::Instance()) return;
-        FunnelManager::Instance()->AFunnelIsInProgress().Subscribe([this](bool running) { GetComponent<Selectable>()->SetInteractable(!running); }).AddTo(this);
+        FunnelManager::Instance()
+            ->AFunnelIsInProgress()
+            .Subscribe([this](bool running) { GetComponent<Selectable>()->SetInteractable(!running); })
+            .AddTo(this);
     }
 };
 REFLECT(FunnelUISelectableBlocked);

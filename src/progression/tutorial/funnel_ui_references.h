@@ -45,7 +45,8 @@ public:
     Subject<std::string> ScrollToId;
     Subject<> ScrollToLast;
     Subject<int> ScrollToPosition;
-    // TODO(tutorial): OverrideSortingMethod, and the FunnelRecyclerViewSortController of the contract shop that obeys it.
+    // TODO(tutorial): OverrideSortingMethod, and the FunnelRecyclerViewSortController of the contract shop that obeys
+    // it.
 };
 
 }  // namespace paxhaven

@@ -50,7 +50,8 @@ void RecreateTable(Database& database, const std::string& tableName, const std::
 
 bool HasColumn(Database& database, const std::string& tableName, std::string_view columnName) {
     const auto names = database.Read<std::string>({"SELECT name FROM pragma_table_info(?)", tableName});
-    return std::ranges::find(names, sql::ColumnName::EscapeName(columnName), sql::ColumnName::EscapeName) != names.end();
+    return std::ranges::find(names, sql::ColumnName::EscapeName(columnName), sql::ColumnName::EscapeName) !=
+           names.end();
 }
 
 void AddColumnIfNotExists(Database& database, const std::string& tableName, const sql::Column& column) {

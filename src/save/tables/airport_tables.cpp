@@ -1,7 +1,7 @@
 #include "save/tables/airport_tables.h"
 
-#include "save/tables/statements.h"
 #include "progression/licences/licence.h"
+#include "save/tables/statements.h"
 
 namespace paxhaven {
 
@@ -70,7 +70,8 @@ void AirportTables::CreateLicenceScreenTable() {
 }
 
 void AirportTables::RegisterLicenceScreenListeners() {
-    _licenceChanges = LicenceScreenLicence::OnUpdate().Subscribe([this](const LicenceScreenLicence* licence) { UpdateLicenceScreenLicence(licence->Save()); });
+    _licenceChanges = LicenceScreenLicence::OnUpdate().Subscribe(
+        [this](const LicenceScreenLicence* licence) { UpdateLicenceScreenLicence(licence->Save()); });
 }
 
 void AirportTables::UpdateLicenceScreenLicence(const LicenceScreenLicenceRow& licence) {

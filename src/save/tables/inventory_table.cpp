@@ -1,8 +1,8 @@
 #include "save/tables/inventory_table.h"
 
 #include "app/startup/airport.h"
-#include "save/gateway/database_utils.h"
 #include "economy/inventory/player_inventory.h"
+#include "save/gateway/database_utils.h"
 
 namespace paxhaven {
 

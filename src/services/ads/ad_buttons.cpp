@@ -1,7 +1,6 @@
 #include "services/ads/ad_buttons.h"
 
 #include "economy/wallet/currency_manager.h"
-#include "ui/widgets/buttons.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas_group.h"
@@ -11,6 +10,7 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/analytics/events/ad_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "ui/widgets/buttons.h"
 
 namespace paxhaven {
 

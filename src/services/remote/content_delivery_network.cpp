@@ -1,6 +1,9 @@
 #include "services/remote/content_delivery_network.h"
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/objectives/contract_objective_data.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_view_info.h"
@@ -18,9 +21,6 @@
 #include "platform/remote/content_bucket.h"
 #include "services/remote/remote_config_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
-#include "airlines/liveries/livery.h"
-#include "airlines/partnerships/airline_pass.h"
-#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 

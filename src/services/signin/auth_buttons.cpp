@@ -9,7 +9,6 @@
 #include "services/signin/velkor_auth.h"
 #include "ui/framework/navigation/base_button.h"
 
-
 namespace paxhaven {
 
 using enum AuthenticationPlatform;
@@ -49,7 +48,9 @@ private:
     void OnStart() override {
         const auto states = GetComponent<SettingAuthButtonStates>();
         if (!states) return;
-        const auto show = [this, states](AuthenticationPlatform current) { states->SetState(std::ranges::count(AuthenticationPlatforms(), current) > 0, true); };
+        const auto show = [this, states](AuthenticationPlatform current) {
+            states->SetState(std::ranges::count(AuthenticationPlatforms(), current) > 0, true);
+        };
         Auth::Instance().CurrentAuthentication().Subscribe(show).AddTo(this);
     }
 };
@@ -59,7 +60,9 @@ class GoogleAuthButton final : public AuthButton {
     REFLECTED(GoogleAuthButton, AuthButton);
 
     std::vector<AuthenticationPlatform> AuthenticationPlatforms() const override { return {GooglePlayGames}; }
-    void OnClick() override { EndOfFrame().Subscribe([] { VelkorAuth::SignInAndLinkWithGoogle(); }).AddTo(this); }
+    void OnClick() override {
+        EndOfFrame().Subscribe([] { VelkorAuth::SignInAndLinkWithGoogle(); }).AddTo(this);
+    }
 };
 REFLECT(GoogleAuthButton);
 
@@ -67,7 +70,9 @@ class FacebookAuthButton final : public AuthButton {
     REFLECTED(FacebookAuthButton, AuthButton);
 
     std::vector<AuthenticationPlatform> AuthenticationPlatforms() const override { return {Facebook, FacebookLimited}; }
-    void OnClick() override { EndOfFrame().Subscribe([] { VelkorAuth::SignInAndLinkWithFacebook(); }).AddTo(this); }
+    void OnClick() override {
+        EndOfFrame().Subscribe([] { VelkorAuth::SignInAndLinkWithFacebook(); }).AddTo(this);
+    }
 };
 REFLECT(FacebookAuthButton);
 
@@ -76,7 +81,9 @@ class AuthSignedInText final : public Component {
     REFLECTED(AuthSignedInText, Component);
 
     void OnCreate() override {
-        Auth::Instance().CurrentAuthentication().Where([](AuthenticationPlatform platform) { return platform != None; })
+        Auth::Instance()
+            .CurrentAuthentication()
+            .Where([](AuthenticationPlatform platform) { return platform != None; })
             .Subscribe([this](AuthenticationPlatform platform) { GetComponent<Text>()->SetTextKey(KeyOf(platform)); })
             .AddTo(this);
     }

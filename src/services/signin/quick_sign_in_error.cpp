@@ -14,7 +14,6 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
 
-
 namespace paxhaven {
 
 // What the player sees when the silent sign-in at the start does not get through to the backend.
@@ -23,7 +22,9 @@ using enum AuthenticationPlatform;
 
 namespace {
 
-const ReusableSubject<>& Logins() { return BackendManager::LoginManager().LoginSubject(); }
+const ReusableSubject<>& Logins() {
+    return BackendManager::LoginManager().LoginSubject();
+}
 
 bool IsAccountNotFound(const Error& error) {
     try {
@@ -40,15 +41,19 @@ bool IsAccountNotFound(const Error& error) {
 class QuickSignInErrorManager final : public Behaviour {
     REFLECTED(QuickSignInErrorManager, Behaviour);
 
-    void OnCreate() override { Logins().ErrorSubject().Subscribe([this](const Error& error) { OnLoginError(error); }).AddTo(this); }
+    void OnCreate() override {
+        Logins().ErrorSubject().Subscribe([this](const Error& error) { OnLoginError(error); }).AddTo(this);
+    }
 
     void OnLoginError(const Error& error) {
         const std::string message = MessageOf(error);
         if (Utils::HasNoInternet(message) || FirstLoadingManager::Instance()->LoginCompleted().Value()) return;
         const AuthenticationPlatform platform = VelkorAuth::LastAuthentication();
         const bool isFacebook = platform == Facebook || platform == FacebookLimited;
-        if (platform == None || (isFacebook && message.find("Invalid Facebook token") != std::string::npos)) return ContinueOffline();
-        if (platform == GooglePlayGames && IsAccountNotFound(error)) VelkorAuth::NewGoogleTokenNeededThroughWebView() = true;
+        if (platform == None || (isFacebook && message.find("Invalid Facebook token") != std::string::npos))
+            return ContinueOffline();
+        if (platform == GooglePlayGames && IsAccountNotFound(error))
+            VelkorAuth::NewGoogleTokenNeededThroughWebView() = true;
         _errorPopup->OpenInNewFlow(ScreenLayer::Popup, [] { return false; });
     }
 
@@ -64,10 +69,13 @@ REFLECT(QuickSignInErrorManager, _errorPopup, METHOD(ContinueOffline));
 class QuickSignInErrorText final : public Component {
     REFLECTED(QuickSignInErrorText, Component);
 
-    void OnCreate() override { Logins().ErrorSubject().Subscribe([this](const Error& error) { Show(error); }).AddTo(this); }
+    void OnCreate() override {
+        Logins().ErrorSubject().Subscribe([this](const Error& error) { Show(error); }).AddTo(this);
+    }
 
     void Show(const Error& error) {
-        const std::string text = ReplaceAll(Translations::Translate("Auth/QuickSignInError/Content"), "#PROVIDER", ToString(VelkorAuth::LastAuthentication()));
+        const std::string text = ReplaceAll(Translations::Translate("Auth/QuickSignInError/Content"), "#PROVIDER",
+                                            ToString(VelkorAuth::LastAuthentication()));
         GetComponent<Text>()->SetText(ReplaceAll(text, "#ERROR", MessageOf(error)));
     }
 };
@@ -85,11 +93,13 @@ class RetryWithStrongAuthButton final : public BaseButton {
         // First, because a sign-in that fails at once opens it again.
         _errorPopup->Close();
         if (platform != GooglePlayGames) {
-            VelkorAuth::SignInWithFacebook([](const std::string&) { OnAuthRetrySuccess("Facebook"); }, &OnAuthRetryError);
+            VelkorAuth::SignInWithFacebook([](const std::string&) { OnAuthRetrySuccess("Facebook"); },
+                                           &OnAuthRetryError);
         } else if (VelkorAuth::NewGoogleTokenNeededThroughWebView()) {
             VelkorAuth::LaunchGoogleBrowserAuth();
         } else {
-            VelkorAuth::SignInWithGoogle([](const GooglePlayGamesCredentials&) { OnAuthRetrySuccess("Google"); }, &OnAuthRetryError);
+            VelkorAuth::SignInWithGoogle([](const GooglePlayGamesCredentials&) { OnAuthRetrySuccess("Google"); },
+                                         &OnAuthRetryError);
         }
     }
 

@@ -57,12 +57,13 @@ void PrintCurrentDelay(const IEngineAircraft& aircraft) {
 void ShowDelayWarningIfNeeded(IEngineAircraft& aircraft) {
     const std::int64_t delay = aircraft.GetCurrentDelay();
     const bool shown = (IsInTimedStep(aircraft) || aircraft.IsPushback()) &&
-                                        delay >= AircraftConfigData::FlowInfo().MinimumSecondsToShowDelayWarning();
+                       delay >= AircraftConfigData::FlowInfo().MinimumSecondsToShowDelayWarning();
     UIWorldItemAircraftDelayController::Instance()->UpdateAircraftDelayElement(aircraft, shown);
 }
 
 void RemoveDelayWarning(IEngineAircraft& aircraft) {
-    if (const auto& labels = UIWorldItemAircraftDelayController::Instance()) labels->UpdateAircraftDelayElement(aircraft, false);
+    if (const auto& labels = UIWorldItemAircraftDelayController::Instance())
+        labels->UpdateAircraftDelayElement(aircraft, false);
 }
 
 }  // namespace paxhaven::AircraftFlowDelay

@@ -96,7 +96,8 @@ private:
 /// A straight run at a changing speed. It moves in fixed steps, so the frame rate does not matter.
 class MoveTowardsUsingSpeedCurve {
 public:
-    MoveTowardsUsingSpeedCurve(const MovementSpeedCurveData& curve, float minSpeed, float maxSpeed, Vector3 start, Vector3 target);
+    MoveTowardsUsingSpeedCurve(const MovementSpeedCurveData& curve, float minSpeed, float maxSpeed, Vector3 start,
+                               Vector3 target);
 
     Vector3 Move(float deltaTime);
 

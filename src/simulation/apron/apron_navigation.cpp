@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "foundation/helpers/geometry/vectors.h"
-#include "simulation/apron/aircraft_tracker.h"
-#include "foundation/logging/logs.h"
-#include "app/startup/airport.h"
-#include "app/config/airport_data.h"
 #include "airport/apron/apron_constructor.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "foundation/helpers/geometry/vectors.h"
+#include "foundation/logging/logs.h"
+#include "simulation/apron/aircraft_tracker.h"
 
 namespace paxhaven {
 

@@ -28,7 +28,8 @@ public:
     const std::vector<Ptr<ApronChunkNavigation>>& Chunks() const { return _chunks; }
 
     /// Empty when there is no way.
-    NavigationPath FindPath(const ApronChunkNavigation& from, const ApronChunkNavigation& to, std::vector<std::string> tags) const;
+    NavigationPath FindPath(const ApronChunkNavigation& from, const ApronChunkNavigation& to,
+                            std::vector<std::string> tags) const;
     /// The entry in the rectangle whose chunk is nearest its centre, and that chunk. Both are empty when it holds none.
     std::pair<Ptr<ApronConnector>, Ptr<ApronChunkNavigation>> GetClosestConnector(Rect area) const;
 

@@ -4,15 +4,16 @@
 
 #include "engine/reflect/reflect.h"
 #include "simulation/apron/aircraft_tracker.h"
-#include "simulation/equipment/engine_pavements.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
 
 namespace paxhaven {
 
 REFLECT(EngineRunwayConnectors);
 REFLECT(FaroRunwayConnectors, MediumHaul, Start, StartForMediumHaul, End, EndWhenMediumHaulUnlocked, EndForMediumHaul);
-REFLECT(BeauvaisRunwayConnectors, GeneralAviationHolding, RapidExit, RapidExit2, MediumHaul, LongHaul, Start, StartForMediumHaul,
-        StartForHoldingGeneralAviation, End, EndWhenLongHaulUnlocked, EndForLongHaul, EndForRapidExit, EndForRapidExit2);
+REFLECT(BeauvaisRunwayConnectors, GeneralAviationHolding, RapidExit, RapidExit2, MediumHaul, LongHaul, Start,
+        StartForMediumHaul, StartForHoldingGeneralAviation, End, EndWhenLongHaulUnlocked, EndForLongHaul,
+        EndForRapidExit, EndForRapidExit2);
 REFLECT(MadeiraRunwayConnectors, LongHaul, Start, StartForLongHaul, End);
 
 namespace {
@@ -84,7 +85,8 @@ Chunk BeauvaisRunwayConnectors::GetClosestExit(Vector3 destination, HaulType hau
     };
     const bool isLight = haul == HaulType::GeneralAviation;
     if (isLight && serves(RapidExit2, EndForRapidExit2)) return EndForRapidExit2->GetApronChunk();
-    if ((isLight || haul == HaulType::ShortHaul) && serves(RapidExit, EndForRapidExit)) return EndForRapidExit->GetApronChunk();
+    if ((isLight || haul == HaulType::ShortHaul) && serves(RapidExit, EndForRapidExit))
+        return EndForRapidExit->GetApronChunk();
     if (haul == HaulType::LongHaul) return EndForLongHaul->GetApronChunk();
     return (upgradeIndex < kLongHaulIndex ? End : EndWhenLongHaulUnlocked)->GetApronChunk();
 }
@@ -92,7 +94,8 @@ Chunk BeauvaisRunwayConnectors::GetClosestExit(Vector3 destination, HaulType hau
 Chunk BeauvaisRunwayConnectors::GetClosestEnter(HaulType haul, Vector3 position, int) const {
     if (haul == HaulType::MediumHaul || haul == HaulType::LongHaul) return StartForMediumHaul->GetApronChunk();
     const bool takesOwnEntry = haul == HaulType::GeneralAviation && IsUnlocked(GeneralAviationHolding) &&
-        glm::distance(position, PositionOf(StartForHoldingGeneralAviation)) < glm::distance(position, PositionOf(Start));
+                               glm::distance(position, PositionOf(StartForHoldingGeneralAviation)) <
+                                   glm::distance(position, PositionOf(Start));
     return (takesOwnEntry ? StartForHoldingGeneralAviation : Start)->GetApronChunk();
 }
 
@@ -105,8 +108,8 @@ Vector3 BeauvaisRunwayConnectors::GetExitingPositionToTakeOff(HaulType, int upgr
 }
 
 void BeauvaisRunwayConnectors::ResetTrackers() const {
-    ClearTrackers({Start, StartForMediumHaul, EndForLongHaul, StartForHoldingGeneralAviation, EndForRapidExit, EndForRapidExit2,
-                   EndWhenLongHaulUnlocked, End});
+    ClearTrackers({Start, StartForMediumHaul, EndForLongHaul, StartForHoldingGeneralAviation, EndForRapidExit,
+                   EndForRapidExit2, EndWhenLongHaulUnlocked, End});
 }
 
 std::vector<Chunk> BeauvaisRunwayConnectors::GetActiveConnectors(const std::vector<std::string>& expansions) const {

@@ -1,5 +1,6 @@
 #include "simulation/core/simulation_engine_data.h"
 
+#include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_desks.h"
@@ -7,7 +8,6 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/equipment/engine_vehicle_depot.h"
-#include "simulation/core/simulation_engine.h"
 
 namespace paxhaven {
 

@@ -1,9 +1,9 @@
 #include "simulation/equipment/engine_desks.h"
 
+#include "airport/passengers/luggage_manager.h"
 #include "engine/navigation/nav_mesh.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
-#include "airport/passengers/luggage_manager.h"
 
 namespace paxhaven {
 
@@ -23,7 +23,8 @@ void EngineCheckInDesk::UpdateAccessibility() {
 
 void EngineCheckInDesk::AddLuggage(const ActionPoint& actionPoint) const {
     const auto index = static_cast<std::size_t>(&actionPoint - ActionPoints().data());
-    LuggageManager::Instance()->CreateCheckInLuggage(Position(), _luggageEntryPoints.at(index)->Position(), _luggageExitPoints.at(index)->Position());
+    LuggageManager::Instance()->CreateCheckInLuggage(Position(), _luggageEntryPoints.at(index)->Position(),
+                                                     _luggageExitPoints.at(index)->Position());
 }
 
 void EngineCheckInDesk::CheckContent(ContentCheck& check) const {

@@ -33,7 +33,9 @@ bool EngineEquipmentWithQueue::WaitingPassengerShouldStop(const QueueingPassenge
     if (!QueueIsAlreadyFull() || std::ranges::count(_waitingPassengers, &passenger) > 0) return false;
     // Those who are kept out stand one behind the other, in the order in which they chose it.
     const auto self = std::ranges::find(_currentPassengers, &passenger);
-    const auto ahead = std::count_if(_currentPassengers.begin(), self, [](const QueueingPassenger* other) { return !other->CurrentWaitingPoint && !other->CurrentActionPoint; });
+    const auto ahead = std::count_if(_currentPassengers.begin(), self, [](const QueueingPassenger* other) {
+        return !other->CurrentWaitingPoint && !other->CurrentActionPoint;
+    });
     const float line = static_cast<float>(ahead) * _queueInfo->MinimumDistanceBetweenPassengersAtWaitingPoint();
     return remainingDistance < _queueInfo->DistanceMaxToWaitingPoint() + line;
 }

@@ -24,15 +24,21 @@ ApronChunk::ApronChunk(const SceneObject& object) {
         const Ptr<IApronChunkComponent> component = holder->Get();
         const IApronChunkComponent& target = *component;
         if (_componentPerTypes.emplace(typeid(target), component).second) continue;
-        navigation::Logs::Apron.Error().Context(&object).Write("Duplicate behaviours on the game object {}. Multiple types of {}.",
-                                                               object.Name(), holder.GetObject()->Path());
+        navigation::Logs::Apron.Error().Context(&object).Write(
+            "Duplicate behaviours on the game object {}. Multiple types of {}.", object.Name(),
+            holder.GetObject()->Path());
     }
 }
 
 ApronChunkNavigation::ApronChunkNavigation(SceneObject& object, ApronLayer layer, ApronLayer collision,
-                                           std::vector<Ptr<TrajectoryShape>> trajectories, std::vector<std::string> tags)
-    : _place(object.GetTransform()), _components(object), _layer(layer), _collision(collision),
-      _trajectories(std::move(trajectories)), _tags(std::move(tags)) {
+                                           std::vector<Ptr<TrajectoryShape>> trajectories,
+                                           std::vector<std::string> tags)
+    : _place(object.GetTransform()),
+      _components(object),
+      _layer(layer),
+      _collision(collision),
+      _trajectories(std::move(trajectories)),
+      _tags(std::move(tags)) {
     for (const Ptr<TrajectoryShape>& trajectory : _trajectories) {
         AddOnce(_connectorsIn, trajectory->ConnectorA);
         if (trajectory->TwoWays) AddOnce(_connectorsOut, trajectory->ConnectorA);

@@ -74,7 +74,8 @@ public:
     const std::vector<Ptr<ApronConnector>>& ConnectorsOut() const { return _connectorsOut; }
     const std::vector<Ptr<TrajectoryShape>>& Trajectories() const { return _trajectories; }
     /// Whichever way it runs. Empty when none joins the two.
-    Ptr<TrajectoryShape> GetShortestTrajectoryMatching(const Ptr<ApronConnector>& a, const Ptr<ApronConnector>& b) const;
+    Ptr<TrajectoryShape> GetShortestTrajectoryMatching(const Ptr<ApronConnector>& a,
+                                                       const Ptr<ApronConnector>& b) const;
 
     std::vector<Ptr<INavigationNode>> Neighbours() const override;
     std::vector<ApronEdge> GetEdges(const ApronChunkNavigation& neighbour) const;

@@ -23,17 +23,21 @@ void ApronNavigationAgent::Init(float speed, float distanceToTarget, Vector3 pos
 }
 
 void ApronNavigationAgent::SetOnGraph(const Ptr<ApronChunkNavigation>& chunk, const Ptr<ApronConnector>& connector) {
-    kLog.Write(" [{}] Set on graph on chunk {}, starting at the apronConnector {}.", _name, chunk->Position(), connector->Position());
+    kLog.Write(" [{}] Set on graph on chunk {}, starting at the apronConnector {}.", _name, chunk->Position(),
+               connector->Position());
     MoveStraightTo(connector->Position());
     const bool isThere = _straightMove->GetRemainingDistance() <= _distanceToTarget;
     SetState(isThere ? ApronAgentState::WaitingOnGraph : ApronAgentState::JoiningGraph);
     _moveAlongPath.Warp(chunk, connector);
 }
 
-bool ApronNavigationAgent::SetPath(NavigationPath path, Ptr<ApronConnector> targetConnector, CirculationSupplier circulation) {
+bool ApronNavigationAgent::SetPath(NavigationPath path, Ptr<ApronConnector> targetConnector,
+                                   CirculationSupplier circulation) {
     if (_state == ApronAgentState::None) {
-        kLog.Error().Write(" [{}] Trying to set the path of {} chunks. The agent is not on the graph.\n"
-                           "You need to call SetOnGraph before setting a destination.", _name, path.size());
+        kLog.Error().Write(
+            " [{}] Trying to set the path of {} chunks. The agent is not on the graph.\n"
+            "You need to call SetOnGraph before setting a destination.",
+            _name, path.size());
         return false;
     }
     if (path.empty()) {
@@ -139,7 +143,8 @@ float ApronNavigationAgent::GetDistanceFromChunkToEndOnPath(const ChunkTest& tes
 
 float ApronNavigationAgent::LengthOfSteps(int first, int end) const {
     float length = 0;
-    for (int i = std::max(first, 0); i < end && i < std::ssize(_pathTrajectories); ++i) length += _pathTrajectories[i].GetLength();
+    for (int i = std::max(first, 0); i < end && i < std::ssize(_pathTrajectories); ++i)
+        length += _pathTrajectories[i].GetLength();
     return length;
 }
 

@@ -45,7 +45,9 @@ public:
     /// -1 when no chunk of the path passes the test.
     int IndexOnPath(const ChunkTest& test) const;
     int CurrentPathIndex() const { return _moveAlongPath.CurrentPathIndex(); }
-    const ReadOnlyReactiveProperty<Ptr<ApronChunkNavigation>>& CurrentChunk() const { return _moveAlongPath.CurrentChunk(); }
+    const ReadOnlyReactiveProperty<Ptr<ApronChunkNavigation>>& CurrentChunk() const {
+        return _moveAlongPath.CurrentChunk();
+    }
     /// From the current chunk on.
     std::span<const Ptr<ApronChunkNavigation>> RemainingPath() const;
     const std::vector<PathChunk>& PathTrajectories() const { return _pathTrajectories; }

@@ -29,7 +29,8 @@ ApronConnectivity::ApronConnectivity(const std::vector<Ptr<ApronChunkNavigation>
         for (const Ptr<ApronConnector>& exit : chunk->ConnectorsOut()) {
             for (const Ptr<ApronConnector>& entry : Search(exit->ComputeWorldBounds())) {
                 const Ptr<ApronChunkNavigation>& neighbour = GetParent(entry);
-                if (entry != exit && chunk->Collide(*neighbour)) GetParent(exit)->TryAddNeighbour(exit, entry, neighbour);
+                if (entry != exit && chunk->Collide(*neighbour))
+                    GetParent(exit)->TryAddNeighbour(exit, entry, neighbour);
             }
         }
     }
@@ -39,11 +40,13 @@ AircraftNavigationNetwork::AircraftNavigationNetwork(const std::vector<Ptr<Apron
     _graph.FillGraph({chunks.begin(), chunks.end()});
 }
 
-NavigationPath AircraftNavigationNetwork::FindPath(const ApronChunkNavigation& start, const ApronChunkNavigation& target,
+NavigationPath AircraftNavigationNetwork::FindPath(const ApronChunkNavigation& start,
+                                                   const ApronChunkNavigation& target,
                                                    const NavigationAgentData& agent) const {
     const auto distance = &NavigationGraph::GetDistance;
     NavigationPath path;
-    for (const auto& node : _graph.GetPath(start.Position(), target.Position(), agent, &IsRoadOpen, distance, distance)) {
+    for (const auto& node :
+         _graph.GetPath(start.Position(), target.Position(), agent, &IsRoadOpen, distance, distance)) {
         path.push_back(node.As<ApronChunkNavigation>());
     }
     return path;

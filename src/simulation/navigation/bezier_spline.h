@@ -34,8 +34,8 @@ private:
     bool loop = false;
 };
 
-/// A spline measured by its length, so that something can travel it at an even speed. It keeps the shape that the spline
-/// has now, and outlives it. Points are in world space, and `t01` is a share of the length.
+/// A spline measured by its length, so that something can travel it at an even speed. It keeps the shape that the
+/// spline has now, and outlives it. Points are in world space, and `t01` is a share of the length.
 class MovementSpline {
 public:
     explicit MovementSpline(const BezierSpline& spline);

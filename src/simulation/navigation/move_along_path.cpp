@@ -36,7 +36,8 @@ void MoveAlongTrajectory::HeadFor(TargetPoint target) {
     if (glm::distance(_position, TargetPosition()) < _epsilonDistanceToTarget) {
         GoToNextTarget();
     } else if (target == TargetPoint::SplineEnd) {
-        _currentMoveBehaviour = std::make_unique<MoveAlongSplineBehaviour>(_movementSpline, _step.TrajectoryIsBackward());
+        _currentMoveBehaviour =
+            std::make_unique<MoveAlongSplineBehaviour>(_movementSpline, _step.TrajectoryIsBackward());
     } else {
         _currentMoveBehaviour = std::make_unique<MoveTowardsBehaviour>(_position, TargetPosition());
     }

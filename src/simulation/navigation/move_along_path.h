@@ -27,7 +27,9 @@ public:
     void StartMovement(const PathChunk& step, Vector3 position, float epsilon);
     MoveResult Move(float speed, float deltaTime) override;
     /// Of the present leg only.
-    float GetRemainingDistance() const override { return _currentMoveBehaviour ? _currentMoveBehaviour->GetRemainingDistance() : 0; }
+    float GetRemainingDistance() const override {
+        return _currentMoveBehaviour ? _currentMoveBehaviour->GetRemainingDistance() : 0;
+    }
     bool HasReachEnd() const { return _target == TargetPoint::End; }
 
 private:
@@ -49,7 +51,8 @@ private:
 class MoveAlongPath final : public IMoveBehaviour {
 public:
     /// Throws TrajectoryFindingException when the first two chunks are not joined.
-    void SetPath(NavigationPath path, float epsilon, Ptr<ApronConnector> targetConnector, CirculationSupplier circulation);
+    void SetPath(NavigationPath path, float epsilon, Ptr<ApronConnector> targetConnector,
+                 CirculationSupplier circulation);
     /// While it is held, and once it has arrived, a move uses up all its time.
     MoveResult Move(float speed, float deltaTime) override;
     float GetRemainingDistance() const override { return _moveAlongTrajectory.GetRemainingDistance(); }

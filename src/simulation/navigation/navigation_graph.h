@@ -33,14 +33,16 @@ struct NavigationAgentData {
 class NavigationGraph {
 public:
     template <class Result>
-    using StepCallback = Function<Result(const INavigationNode& from, const INavigationNode& to, const NavigationAgentData&)>;
+    using StepCallback =
+        Function<Result(const INavigationNode& from, const INavigationNode& to, const NavigationAgentData&)>;
 
     /// Takes the positions and the neighbours as they are now. Throws when two nodes share a position.
     void FillGraph(const std::vector<Ptr<INavigationNode>>& nodes);
 
     /// From the start to the target, both included. Empty when there is no route, or no node at either place.
     std::vector<Ptr<INavigationNode>> GetPath(Vector3 from, Vector3 to, const NavigationAgentData& agent,
-                                              const StepCallback<bool>& isRoadOpen, const StepCallback<float>& getDistance,
+                                              const StepCallback<bool>& isRoadOpen,
+                                              const StepCallback<float>& getDistance,
                                               const StepCallback<float>& getHCost) const;
 
     static float GetDistance(const INavigationNode& from, const INavigationNode& to, const NavigationAgentData&);

@@ -38,7 +38,8 @@ bool TrajectoryShape::HasConnectors(const Ptr<ApronConnector>& a, const Ptr<Apro
     return (a == ConnectorA && b == ConnectorB) || (a == ConnectorB && b == ConnectorA);
 }
 
-void Trajectory::Set(Ref<ApronConnectorHolder> from, Ref<BezierSpline> curve, Ref<ApronConnectorHolder> to, bool twoWays) {
+void Trajectory::Set(Ref<ApronConnectorHolder> from, Ref<BezierSpline> curve, Ref<ApronConnectorHolder> to,
+                     bool twoWays) {
     _from = std::move(from);
     _curve = std::move(curve);
     _to = std::move(to);
@@ -46,7 +47,8 @@ void Trajectory::Set(Ref<ApronConnectorHolder> from, Ref<BezierSpline> curve, Re
 }
 
 Ptr<TrajectoryShape> Trajectory::MakeShape() const {
-    return Make<TrajectoryShape>(_from->Connector(), _to->Connector(), _curve ? Make<MovementSpline>(*_curve) : nullptr, _twoWays);
+    return Make<TrajectoryShape>(_from->Connector(), _to->Connector(), _curve ? Make<MovementSpline>(*_curve) : nullptr,
+                                 _twoWays);
 }
 
 }  // namespace paxhaven

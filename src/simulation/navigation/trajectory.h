@@ -14,7 +14,8 @@ class MovementSpline;
 /// of an entry.
 class ApronConnector final : public IQuadTreeItem {
 public:
-    ApronConnector(Transform& transform, Rect connectingBounds) : _place(transform), _connectingBounds(connectingBounds) {}
+    ApronConnector(Transform& transform, Rect connectingBounds)
+        : _place(transform), _connectingBounds(connectingBounds) {}
 
     Vector3 Position() const { return _place.Position(); }
     Rect ComputeWorldBounds() const override;

@@ -39,8 +39,9 @@ std::optional<PathChunk> TrajectoryFinder::GetTrajectoryPath(const Ptr<ApronConn
                                                              const ApronChunkNavigation& next) {
     const std::vector<ApronEdge> edges = current.GetEdges(next);
     if (edges.empty()) return std::nullopt;
-    const ApronEdge& edge = *std::ranges::min_element(
-        edges, {}, [&](const ApronEdge& each) { return glm::distance(start->Position(), each.ToConnector->Position()); });
+    const ApronEdge& edge = *std::ranges::min_element(edges, {}, [&](const ApronEdge& each) {
+        return glm::distance(start->Position(), each.ToConnector->Position());
+    });
     return PathChunk{start, edge.ToConnector, edge, current.GetShortestTrajectoryMatching(start, edge.FromConnector)};
 }
 
@@ -48,7 +49,8 @@ std::optional<PathChunk> TrajectoryFinder::ContinueFromLast(const PathChunk& las
     return GetTrajectoryPath(last.EdgeDestination.ToConnector, *last.EdgeDestination.ToChunk.Lock(), next);
 }
 
-std::optional<PathChunk> TrajectoryFinder::ContinueInsideSameChunk(const PathChunk& last, const Ptr<ApronConnector>& target) {
+std::optional<PathChunk> TrajectoryFinder::ContinueInsideSameChunk(const PathChunk& last,
+                                                                   const Ptr<ApronConnector>& target) {
     const Ptr<ApronConnector>& entry = last.EdgeDestination.ToConnector;
     const Weak<ApronChunkNavigation>& chunk = last.EdgeDestination.ToChunk;
     const Ptr<TrajectoryShape> trajectory = chunk->GetShortestTrajectoryMatching(entry, target);

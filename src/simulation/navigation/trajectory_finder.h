@@ -26,7 +26,8 @@ struct TrajectoryFinder {
     /// The first step, from the connector nearest a free position. It ends at the current chunk's own exit.
     static std::optional<PathChunk> Initialize(Vector3 position, const ApronChunkNavigation& current,
                                                const ApronChunkNavigation& next);
-    static std::optional<PathChunk> GetTrajectoryPath(const Ptr<ApronConnector>& start, const ApronChunkNavigation& current,
+    static std::optional<PathChunk> GetTrajectoryPath(const Ptr<ApronConnector>& start,
+                                                      const ApronChunkNavigation& current,
                                                       const ApronChunkNavigation& next);
     /// These two start in the chunk that `last` leads to.
     static std::optional<PathChunk> ContinueFromLast(const PathChunk& last, const ApronChunkNavigation& next);

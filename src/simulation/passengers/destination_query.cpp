@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kSamePoint = 1e-5F;
 
-Vector2 OnGround(Vector3 point) { return {point.x, point.z}; }
+Vector2 OnGround(Vector3 point) {
+    return {point.x, point.z};
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ bool DestinationQuery::RefreshAgent(NavMeshAgent& agent) {
     if (!_nextPath) {
         agent.SetEnabled(true);
         agent.SetDestination(_destination);
-    } else if (const Vector2 start = OnGround(_nextPath->corners.front()); glm::distance(start, OnGround(agent.GetTransform().Position())) < kSamePoint) {
+    } else if (const Vector2 start = OnGround(_nextPath->corners.front());
+               glm::distance(start, OnGround(agent.GetTransform().Position())) < kSamePoint) {
         AfterMoveTowards(agent);
     } else {
         agent.SetEnabled(false);

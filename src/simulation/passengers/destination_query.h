@@ -14,7 +14,8 @@ class DestinationQuery {
 public:
     Vector3 Destination() const { return _destination; }
     bool UsePath() const { return static_cast<bool>(_nextPath); }
-    /// While it is moving towards it, the agent is off and the view slides straight to this point, such as the start of the shared path.
+    /// While it is moving towards it, the agent is off and the view slides straight to this point, such as the start of
+    /// the shared path.
     Vector3 MovingTowardsDestination() const { return _straightLegs.front(); }
     bool CurrentlyMovingTowards() const { return !_straightLegs.empty(); }
 

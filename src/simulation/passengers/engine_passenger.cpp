@@ -16,8 +16,14 @@
 namespace paxhaven {
 
 EnginePassenger::EnginePassenger(const PassengerInfo& info, const Ticket& ticket, bool hasLuggage, int uniqueId)
-    : Flight(ticket.Flight), UniqueId(uniqueId), PassengerIndex(ticket.PassengerIndex), OnDeparture(ticket.OnDeparture), SpawnTime(ticket.SpawnTime),
-      AngularSpeed(info.AngularSpeed()), Acceleration(info.Acceleration()), _randomSeedBaseString(fmt::format("{}_{}", Flight->FlightId(), PassengerIndex)) {
+    : Flight(ticket.Flight),
+      UniqueId(uniqueId),
+      PassengerIndex(ticket.PassengerIndex),
+      OnDeparture(ticket.OnDeparture),
+      SpawnTime(ticket.SpawnTime),
+      AngularSpeed(info.AngularSpeed()),
+      Acceleration(info.Acceleration()),
+      _randomSeedBaseString(fmt::format("{}_{}", Flight->FlightId(), PassengerIndex)) {
     HasLuggage = hasLuggage;
     SetPosition(ticket.Position);
     if (ticket.Position != Vector3(0)) _lastExactDestination = ticket.Position;
@@ -27,7 +33,9 @@ EnginePassenger::EnginePassenger(const PassengerInfo& info, const Ticket& ticket
 }
 
 // The queues hold plain pointers to it.
-EnginePassenger::~EnginePassenger() { LeaveEverything(); }
+EnginePassenger::~EnginePassenger() {
+    LeaveEverything();
+}
 
 void EnginePassenger::Prepare() {
     if (OnDeparture) PrepareDeparture();
@@ -39,9 +47,13 @@ void EnginePassenger::InitializeEventPassengerStatus(bool isEventPassenger) {
     if (isEventPassenger) EventStatus.SetValue(EventPassengerStatus::BaseReward);
 }
 
-void EnginePassenger::UpdateRandomSeed(std::string_view key) const { SimulationUtils::UpdateRandomSeed(_randomSeedBaseString, key); }
+void EnginePassenger::UpdateRandomSeed(std::string_view key) const {
+    SimulationUtils::UpdateRandomSeed(_randomSeedBaseString, key);
+}
 
-const AirlinePaxSatisfaction& EnginePassenger::Profile() const { return *Flight->GetAirline()->PaxSatisfaction(); }
+const AirlinePaxSatisfaction& EnginePassenger::Profile() const {
+    return *Flight->GetAirline()->PaxSatisfaction();
+}
 
 Ptr<EngineRamp> EnginePassenger::FindRamp() const {
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps) {
@@ -75,10 +87,13 @@ void EnginePassenger::ClearCurrentlyUsedEquipments(std::int64_t currentDate) {
 void EnginePassenger::LeaveEverything() {
     ReinitServiceValues();
     RemoveWaitingPoint();
-    for (QueueVisit* visit : {&CheckIn, &SecurityGate, &BoardingDesk, &PoliceControl, &Carousel}) LeaveEquipment(*visit);
+    for (QueueVisit* visit : {&CheckIn, &SecurityGate, &BoardingDesk, &PoliceControl, &Carousel})
+        LeaveEquipment(*visit);
 }
 
-bool EnginePassenger::AircraftAlreadyLeftRamp(std::int64_t time) const { return time >= Flight->TheoreticalTaxiwayOutStartTime; }
+bool EnginePassenger::AircraftAlreadyLeftRamp(std::int64_t time) const {
+    return time >= Flight->TheoreticalTaxiwayOutStartTime;
+}
 
 bool EnginePassenger::DestroyPassengerIfAircraftLeft(std::int64_t time) {
     if (!OnDeparture || !AircraftAlreadyLeftRamp(time)) return false;
@@ -87,7 +102,8 @@ bool EnginePassenger::DestroyPassengerIfAircraftLeft(std::int64_t time) {
 
 void EnginePassenger::SimulationFlightProcessed() {
     _currentRoll = nullptr;
-    if (const Ptr<PAXSatisfaction> satisfaction = std::exchange(_satisfaction, nullptr)) satisfaction->SimulationFlightProcessed();
+    if (const Ptr<PAXSatisfaction> satisfaction = std::exchange(_satisfaction, nullptr))
+        satisfaction->SimulationFlightProcessed();
 }
 
 }  // namespace paxhaven

@@ -5,9 +5,9 @@
 #include "airport/grid/grid_manager.h"
 #include "app/config/equipment/equipment_info.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
+#include "app/startup/game_initialization_status.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/equipment/engine_buildable.h"
-#include "app/startup/game_initialization_status.h"
 
 namespace paxhaven {
 
@@ -30,9 +30,13 @@ std::vector<const EngineGridCell*> Footprint(Vector3 centre, int width, int dept
     return cells;
 }
 
-const EngineBuildableInfo& InfoOf(const Buildable& buildable) { return *buildable.GetEngineBuildable()->GetEngineBuildableInfo(); }
+const EngineBuildableInfo& InfoOf(const Buildable& buildable) {
+    return *buildable.GetEngineBuildable()->GetEngineBuildableInfo();
+}
 
-bool BlocksFloor(const Buildable& buildable) { return buildable.IsInterior() && !InfoOf(buildable).HygieneUnderneath(); }
+bool BlocksFloor(const Buildable& buildable) {
+    return buildable.IsInterior() && !InfoOf(buildable).HygieneUnderneath();
+}
 
 }  // namespace
 
@@ -64,20 +68,25 @@ void GamePaxSatisfaction::OnBuildableChange(const Buildable& buildable, bool rem
     UpdateBlockedHygieneCell(buildable, removed);
     const EngineBuildableInfo& info = InfoOf(buildable);
     if (!info.HygieneEffect()) return;
-    for (const EngineGridCell* cell : Footprint(buildable.GetTransform().Position(), info.HygieneAoeWidth(), info.HygieneAoeDepth(), buildable.IsPerpendicular()))
+    for (const EngineGridCell* cell : Footprint(buildable.GetTransform().Position(), info.HygieneAoeWidth(),
+                                                info.HygieneAoeDepth(), buildable.IsPerpendicular()))
         cell->Hygiene.UpdateValues(info.HygieneValue(), removed);
 }
 
 void GamePaxSatisfaction::UpdateBlockedHygieneCell(const Buildable& buildable, bool removed) {
     if (!BlocksFloor(buildable)) return;
-    for (const EngineGridCell* cell : Footprint(buildable.GetTransform().Position(), buildable.BuildableWidth(), buildable.BuildableDepth(), buildable.IsPerpendicular()))
+    for (const EngineGridCell* cell : Footprint(buildable.GetTransform().Position(), buildable.BuildableWidth(),
+                                                buildable.BuildableDepth(), buildable.IsPerpendicular()))
         cell->Hygiene.Blocked = !removed;
 }
 
-void GamePaxSatisfaction::OnBuildableMoved(const Buildable& buildable, Vector3 previousPosition, Quaternion previousRotation) {
+void GamePaxSatisfaction::OnBuildableMoved(const Buildable& buildable, Vector3 previousPosition,
+                                           Quaternion previousRotation) {
     if (!BlocksFloor(buildable)) return;
     // A new building comes from wherever it appeared, which may be on top of another.
-    for (const EngineGridCell* cell : Footprint(previousPosition, buildable.BuildableWidth(), buildable.BuildableDepth(), Buildable::IsPerpendicular(ToEuler(previousRotation)))) {
+    for (const EngineGridCell* cell :
+         Footprint(previousPosition, buildable.BuildableWidth(), buildable.BuildableDepth(),
+                   Buildable::IsPerpendicular(ToEuler(previousRotation)))) {
         if (!cell->Occupied) cell->Hygiene.Blocked = false;
     }
     UpdateBlockedHygieneCell(buildable, false);

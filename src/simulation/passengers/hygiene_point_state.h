@@ -9,7 +9,7 @@ struct HygienePointState {
     /// A positive value cleans, and any other soils.
     void UpdateValues(int modification, bool removed) {
         const int sign = removed ? -1 : 1;
-        modification > 0 ? Cleanliness += sign * modification : Dirtiness -= sign * modification;
+        modification > 0 ? Cleanliness += sign* modification : Dirtiness -= sign * modification;
     }
     /// Nothing where no building has any effect.
     std::optional<int> GetTotalHygiene() const {

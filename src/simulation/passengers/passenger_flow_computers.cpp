@@ -9,11 +9,16 @@
 namespace paxhaven {
 
 PassengerFlowComputerOnDeparture::Parameters::Parameters(const PaxDensityInfo& info)
-    : EarlyPassengersPrc(info.EarlyPassengerRatio()), LatePassengersPrc(info.LatePassengerRatio()), EarlyPeriodPrc(info.EarlyPeriodRatio()), LatePeriodPrc(info.LatePeriodRatio()),
-      SpawnDurationRelativeToFlightParkingTime(info.SpawnDurationRelativeToFlightParkingTime()), StartToArriveBeforeLandingSec(info.StartToArriveBeforeLanding()) {}
+    : EarlyPassengersPrc(info.EarlyPassengerRatio()),
+      LatePassengersPrc(info.LatePassengerRatio()),
+      EarlyPeriodPrc(info.EarlyPeriodRatio()),
+      LatePeriodPrc(info.LatePeriodRatio()),
+      SpawnDurationRelativeToFlightParkingTime(info.SpawnDurationRelativeToFlightParkingTime()),
+      StartToArriveBeforeLandingSec(info.StartToArriveBeforeLanding()) {}
 
 std::int64_t PassengerFlowComputerOnDeparture::SpawnDurationSec() const {
-    return RoundToInt(_parameters.SpawnDurationRelativeToFlightParkingTime * static_cast<float>(_flight.ParkingDurationSec));
+    return RoundToInt(_parameters.SpawnDurationRelativeToFlightParkingTime *
+                      static_cast<float>(_flight.ParkingDurationSec));
 }
 
 double PassengerFlowComputerOnDeparture::EarlyPeriodDuration() const {
@@ -46,7 +51,8 @@ int PassengerFlowComputerOnDeparture::GetPassengersArrived(std::int64_t time) co
 
 PassengerArrivingStatus PassengerFlowComputerOnDeparture::GetPassengerArrivingStatus(std::int64_t time) const {
     if (static_cast<double>(time - SpawnStartTime()) < EarlyPeriodDuration()) return PassengerArrivingStatus::Early;
-    return static_cast<double>(SpawnEndTime() - time) < LatePeriodDuration() ? PassengerArrivingStatus::Late : PassengerArrivingStatus::Normal;
+    return static_cast<double>(SpawnEndTime() - time) < LatePeriodDuration() ? PassengerArrivingStatus::Late
+                                                                             : PassengerArrivingStatus::Normal;
 }
 
 PassengerFlow PassengerFlowComputerOnDeparture::GetPassengerDepartureFlow(std::int64_t from, std::int64_t to) const {
@@ -54,15 +60,18 @@ PassengerFlow PassengerFlowComputerOnDeparture::GetPassengerDepartureFlow(std::i
     int index = GetPassengersArrived(from);
     for (std::int64_t time = std::max(from, SpawnStartTime()); time <= std::min(to, SpawnEndTime()); ++time) {
         for (const int arrived = GetPassengersArrived(time); index < arrived; ++index)
-            flow.Add(time, Make<tarmacia::TobrelPassenger>(_flight, time, true, index, GetPassengerArrivingStatus(time)));
+            flow.Add(time,
+                     Make<tarmacia::TobrelPassenger>(_flight, time, true, index, GetPassengerArrivingStatus(time)));
     }
     return flow;
 }
 
 PassengerFlowComputerOnArrival::Parameters::Parameters(const AircraftModel& model)
-    : MinDisembarkationDuration(model.MinDisembarkationDuration()), MaxDisembarkationDuration(model.MaxDisembarkationDuration()) {}
+    : MinDisembarkationDuration(model.MinDisembarkationDuration()),
+      MaxDisembarkationDuration(model.MaxDisembarkationDuration()) {}
 
-PassengerFlowComputerOnArrival::PassengerFlowComputerOnArrival(Parameters parameters, tarmacia::Flight flight, bool precompute)
+PassengerFlowComputerOnArrival::PassengerFlowComputerOnArrival(Parameters parameters, tarmacia::Flight flight,
+                                                               bool precompute)
     : _parameters(parameters), _flight(std::move(flight)) {
     if (precompute) _flowTimes = GetArrivalSpawnTimes(_flight.LandingTime);
 }

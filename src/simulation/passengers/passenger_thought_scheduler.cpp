@@ -16,24 +16,40 @@ namespace paxhaven {
 
 namespace {
 
-float SecondsIn(Vector2 range) { return Random::Range(range.x, range.y); }
+float SecondsIn(Vector2 range) {
+    return Random::Range(range.x, range.y);
+}
 
 }  // namespace
 
-PassengerThoughtViewInfo::PassengerThoughtViewInfo(Ref<paxhaven::Passenger> passenger, const PAXSatisfactionEvent& event, const PaxSatisfactionConfig& config)
-    : Passenger(std::move(passenger)), StateType(event.GetThoughtState()), TargetType(event.GetThoughtTarget()),
-      IconAction(TargetType ? config.GetThoughtTargetIcon(*TargetType) : nullptr), IconState(config.GetThoughtStateIcon(StateType, event.Value)),
+PassengerThoughtViewInfo::PassengerThoughtViewInfo(Ref<paxhaven::Passenger> passenger,
+                                                   const PAXSatisfactionEvent& event,
+                                                   const PaxSatisfactionConfig& config)
+    : Passenger(std::move(passenger)),
+      StateType(event.GetThoughtState()),
+      TargetType(event.GetThoughtTarget()),
+      IconAction(TargetType ? config.GetThoughtTargetIcon(*TargetType) : nullptr),
+      IconState(config.GetThoughtStateIcon(StateType, event.Value)),
       IconStateColor(config.GetThoughtIconStateColor(StateType, event.Value)) {}
 
 REFLECT(PassengerThoughtScheduler);
 
 void PassengerThoughtScheduler::OnStart() {
-    PassengersEngine::Instance()->Passengers().ObserveAdd().Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) {
-        const Ref<Passenger> passenger = added.Value;
-        passenger->GetEngineObject()->Satisfaction()->EventsHistory().ObserveAdd().Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
-            if (self) self->OnThought(*passenger, met.Value);
-        }).AddToOnDisable(passenger);
-    }).AddTo(this);
+    PassengersEngine::Instance()
+        ->Passengers()
+        .ObserveAdd()
+        .Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) {
+            const Ref<Passenger> passenger = added.Value;
+            passenger->GetEngineObject()
+                ->Satisfaction()
+                ->EventsHistory()
+                .ObserveAdd()
+                .Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
+                    if (self) self->OnThought(*passenger, met.Value);
+                })
+                .AddToOnDisable(passenger);
+        })
+        .AddTo(this);
 }
 
 void PassengerThoughtScheduler::Update() {
@@ -62,7 +78,8 @@ void PassengerThoughtScheduler::PrepareWave() {
     _uniquePassengerIdDisplayed.clear();
     _thoughtCountByState.clear();
     _currentThoughtCount = 0;
-    const auto affluence = std::ranges::count(SimulationEngine::EnginePassengers(), true, &EnginePassenger::OnDeparture);
+    const auto affluence =
+        std::ranges::count(SimulationEngine::EnginePassengers(), true, &EnginePassenger::OnDeparture);
     _maxThoughtCount = GamePaxSatisfaction::Config().GetThoughtMaxDisplay(static_cast<int>(affluence));
 }
 
@@ -85,9 +102,11 @@ bool PassengerThoughtScheduler::CanBeDisplayed(int uniqueId, const PAXSatisfacti
     const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
     const std::optional<PaxThoughtTarget> target = event.GetThoughtTarget();
     const PaxThoughtState state = event.GetThoughtState();
-    if (UIManager::Instance()->IsExteriorView().Value() || !target || !config.GetThoughtTargetIcon(*target)) return false;
+    if (UIManager::Instance()->IsExteriorView().Value() || !target || !config.GetThoughtTargetIcon(*target))
+        return false;
     if (config.EventInfoIsForceDisplay(state, event.Value)) return true;
-    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(uniqueId) && _thoughtCountByState[state] < config.GetPassengerMaxCountPerWave(state, event.Value);
+    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(uniqueId) &&
+           _thoughtCountByState[state] < config.GetPassengerMaxCountPerWave(state, event.Value);
 }
 
 void PassengerThoughtScheduler::Display(Passenger& passenger, const PAXSatisfactionEvent& event) {

@@ -11,7 +11,8 @@ class Passenger;
 
 /// What a thought bubble shows: what it is about, and how the passenger feels about it.
 struct PassengerThoughtViewInfo {
-    PassengerThoughtViewInfo(Ref<paxhaven::Passenger> passenger, const PAXSatisfactionEvent& event, const PaxSatisfactionConfig& config);
+    PassengerThoughtViewInfo(Ref<paxhaven::Passenger> passenger, const PAXSatisfactionEvent& event,
+                             const PaxSatisfactionConfig& config);
 
     Ref<paxhaven::Passenger> Passenger;
     PaxThoughtState StateType;

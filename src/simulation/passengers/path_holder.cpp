@@ -13,7 +13,9 @@ Static<PathHolder> shared;
 
 }  // namespace
 
-PathHolder& PathHolder::Instance() { return *shared; }
+PathHolder& PathHolder::Instance() {
+    return *shared;
+}
 
 Ptr<const NavMeshPath> PathHolder::GetOrCreatePath(Vector3 origin, Vector3 destination) {
     if (_paths.size() >= MaximumKeys) ClearPaths();
@@ -23,7 +25,8 @@ Ptr<const NavMeshPath> PathHolder::GetOrCreatePath(Vector3 origin, Vector3 desti
     NavMeshPath path = NavMesh::CalculatePath(origin, destination);
     if (path.corners.empty()) return nullptr;
     if (!path.IsComplete()) {
-        Log::Error(fmt::format("Invalid path: ({}, {}), ({}, {}), status: {}", origin.x, origin.z, destination.x, destination.z, ToString(path.status)));
+        Log::Error(fmt::format("Invalid path: ({}, {}), ({}, {}), status: {}", origin.x, origin.z, destination.x,
+                               destination.z, ToString(path.status)));
         return nullptr;
     }
     return _paths[key] = Make<const NavMeshPath>(std::move(path));

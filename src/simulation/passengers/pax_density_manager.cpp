@@ -15,7 +15,8 @@ namespace paxhaven {
 
 REFLECT(PaxDensityManager);
 
-Ptr<PaxDensityProgress> PaxDensityManager::CreatePaxDensityProgress(const Ptr<CommercialFlight>& flight, PassengerFlow flow, int eventPassengerIndex) {
+Ptr<PaxDensityProgress> PaxDensityManager::CreatePaxDensityProgress(const Ptr<CommercialFlight>& flight,
+                                                                    PassengerFlow flow, int eventPassengerIndex) {
     for (const Ptr<PaxDensityProgress>& old : _progresses.ToList()) {
         if (old->Flight->FlightId() == flight->FlightId()) _progresses.Remove(old);
     }
@@ -49,7 +50,13 @@ void PaxDensityManager::SpawnNewPassenger(PaxDensityProgress& progress) {
     std::vector<Ref<AirportEntryPoint>> doors = GameEngine::Instance()->AirportEntryPoints();
     std::erase_if(doors, [](const Ref<AirportEntryPoint>& door) { return !door->IsEntryPoint(); });
     const Vector3 position = doors.at(Random::Range(0, static_cast<int>(doors.size())))->GetTransform().Position();
-    const Ptr<EnginePassenger> passenger = PassengerGenerator::CreateEnginePassenger({.Flight = progress.Flight, .SpawnTime = GameEngine::GetTime(), .OnDeparture = true, .PassengerIndex = index, .IsEventPassenger = index == progress.EventPassengerIndex, .Position = position});
+    const Ptr<EnginePassenger> passenger =
+        PassengerGenerator::CreateEnginePassenger({.Flight = progress.Flight,
+                                                   .SpawnTime = GameEngine::GetTime(),
+                                                   .OnDeparture = true,
+                                                   .PassengerIndex = index,
+                                                   .IsEventPassenger = index == progress.EventPassengerIndex,
+                                                   .Position = position});
     passenger->GoToCheckInDesk();
     SimulationEngine::AddPassenger(passenger);
 }

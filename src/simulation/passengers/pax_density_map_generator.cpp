@@ -12,7 +12,8 @@ namespace paxhaven {
 
 namespace {
 
-const std::map<HaulType, int> kNoneOfEach = {{HaulType::ShortHaul, 0}, {HaulType::MediumHaul, 0}, {HaulType::LongHaul, 0}};
+const std::map<HaulType, int> kNoneOfEach = {
+    {HaulType::ShortHaul, 0}, {HaulType::MediumHaul, 0}, {HaulType::LongHaul, 0}};
 
 template <class Desks>
 float PassengersPerHour(const Desks& desks) {
@@ -25,14 +26,19 @@ float PassengersPerHour(const Desks& desks) {
 
 PaxDensityMapGenerator::PaxDensityMapGenerator(DateTime day)
     : _startTimestamp(Utils::DateTimeToTimestamp(day)), _endTimestamp(Utils::DateTimeToTimestamp(day.AddDays(1))) {
-    for (const FlightRow& row : Saved<FlightTable>().FetchFlightsFromSave({.MinDate = _startTimestamp, .MaxDate = _endTimestamp})) {
+    for (const FlightRow& row :
+         Saved<FlightTable>().FetchFlightsFromSave({.MinDate = _startTimestamp, .MaxDate = _endTimestamp})) {
         const CommercialFlight flight(row);
-        _flights.push_back({flight.GetHaulType(), flight.TheoreticalLandingStartTime, flight.TheoreticalTakeOffStartTime, SimulationUtils::GetPassengerFlowComputerOnDeparture(flight)});
+        _flights.push_back({flight.GetHaulType(), flight.TheoreticalLandingStartTime,
+                            flight.TheoreticalTakeOffStartTime,
+                            SimulationUtils::GetPassengerFlowComputerOnDeparture(flight)});
     }
 }
 
-PaxDensityData PaxDensityMapGenerator::GetPaxDensityData(const std::vector<PaxDensityMapConfiguration>& configurations) const {
-    PaxDensityData data{.paxPerHaulType = kNoneOfEach, .flightsPerHaulType = kNoneOfEach, .paxCapacity = GetPaxSaturation()};
+PaxDensityData PaxDensityMapGenerator::GetPaxDensityData(
+    const std::vector<PaxDensityMapConfiguration>& configurations) const {
+    PaxDensityData data{
+        .paxPerHaulType = kNoneOfEach, .flightsPerHaulType = kNoneOfEach, .paxCapacity = GetPaxSaturation()};
     for (const DayFlight& flight : _flights) ++data.flightsPerHaulType[flight.Haul];
     for (const PaxDensityMapConfiguration& configuration : configurations) {
         const PaxDensityMap& map = data.maps[configuration.Granularity] = MapOf(configuration);
@@ -53,7 +59,9 @@ PaxDensityMap PaxDensityMapGenerator::MapOf(const PaxDensityMapConfiguration& co
         int& total = map.TotalPassengersByStartTimestamp[start];
         for (const auto& [haul, landing, takeOff, flow] : _flights) {
             if (start + step < landing || start >= takeOff) continue;
-            const int count = configuration.Type == PaxDensityMapConfiguration::MapType::Volume ? flow.GetPassengersInAirportOrPlane(start) : flow.GetPassengersArrived(start) - flow.GetPassengersArrived(start - step);
+            const int count = configuration.Type == PaxDensityMapConfiguration::MapType::Volume
+                                  ? flow.GetPassengersInAirportOrPlane(start)
+                                  : flow.GetPassengersArrived(start) - flow.GetPassengersArrived(start - step);
             counts[haul] += count;
             total += count;
         }

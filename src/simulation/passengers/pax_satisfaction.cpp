@@ -3,8 +3,8 @@
 #include <numeric>
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
-#include "foundation/helpers/collections/lists.h"
 #include "foundation/constants/service_ids.h"
+#include "foundation/helpers/collections/lists.h"
 
 namespace paxhaven {
 
@@ -55,9 +55,13 @@ std::optional<PaxThoughtTarget> PAXSatisfactionEvent::GetThoughtTarget() const {
     }
 }
 
-PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int64_t spawnTime, std::int64_t now, bool onDeparture)
-    : _pointsServices(profile.PointsServices()), _pointsTerminal(profile.PointsTerminal()), _pathfindingRatio(profile.TerminalPathfindingRatio()),
-      _speedRatio(profile.TerminalSpeedRatio()), _densityRatio(profile.TerminalDensityRatio()) {
+PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int64_t spawnTime, std::int64_t now,
+                                 bool onDeparture)
+    : _pointsServices(profile.PointsServices()),
+      _pointsTerminal(profile.PointsTerminal()),
+      _pathfindingRatio(profile.TerminalPathfindingRatio()),
+      _speedRatio(profile.TerminalSpeedRatio()),
+      _densityRatio(profile.TerminalDensityRatio()) {
     for (const auto& expected : profile.Expectations())
         _expectations[expected.PaxService()->Id()] = {expected.PaxService(), expected.Ratio(), expected.MaximumRolls()};
     if (!onDeparture) return;
@@ -101,7 +105,8 @@ void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
         const Expectation* picked = MakeRoll(valid);
         inARow = std::exchange(last, picked) == picked ? inARow + 1 : 1;
         _serviceRolls.emplace_back().TargetPaxService = picked->PaxService;
-        if (std::ranges::count(_serviceRolls, picked->PaxService, &PAXSatisfactionRoll::TargetPaxService) >= picked->MaximumRolls)
+        if (std::ranges::count(_serviceRolls, picked->PaxService, &PAXSatisfactionRoll::TargetPaxService) >=
+            picked->MaximumRolls)
             std::erase(candidates, picked);
     }
 }
@@ -109,7 +114,8 @@ void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
 void PAXSatisfaction::ShuffleAllRolls() {
     std::vector<Ref<PaxServiceConfig>> services;
     for (const auto& [id, expectation] : _expectations) {
-        if (id != ServiceIds::HygienePaxServiceId) services.insert(services.end(), std::max(expectation.MaximumRolls, 0), expectation.PaxService);
+        if (id != ServiceIds::HygienePaxServiceId)
+            services.insert(services.end(), std::max(expectation.MaximumRolls, 0), expectation.PaxService);
     }
     Lists::Shuffle(services);
     _serviceRolls.reserve(services.size());
@@ -121,7 +127,8 @@ PAXSatisfactionRoll* PAXSatisfaction::NextPendingRoll() {
     return found == _serviceRolls.end() ? nullptr : &*found;
 }
 
-void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, RollState state, float score, const std::string& buildableId) {
+void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, RollState state, float score,
+                                 const std::string& buildableId) {
     roll.State.SetValue(state);
     roll.Score.SetValue(score);
     roll.BuildableId.SetValue(buildableId);
@@ -161,9 +168,13 @@ float PAXSatisfaction::Worth(const Judgements& judgements, std::optional<Area> a
     return CalculateRawTerminalSatisfaction(values, ratio, _pointsTerminal);
 }
 
-float PAXSatisfaction::GetDensitySatisfaction(std::optional<Area> area) const { return Worth(_areaDensitySatisfaction, area, _densityRatio); }
+float PAXSatisfaction::GetDensitySatisfaction(std::optional<Area> area) const {
+    return Worth(_areaDensitySatisfaction, area, _densityRatio);
+}
 
-float PAXSatisfaction::GetSpeedSatisfaction(std::optional<Area> area) const { return Worth(_areaSpeedSatisfaction, area, _speedRatio); }
+float PAXSatisfaction::GetSpeedSatisfaction(std::optional<Area> area) const {
+    return Worth(_areaSpeedSatisfaction, area, _speedRatio);
+}
 
 float PAXSatisfaction::GetSatisfactionForEvent(const PaxServiceConfig& service) const {
     const auto found = _expectations.find(service.Id());
@@ -200,7 +211,8 @@ void PAXSatisfaction::SimulationFlightProcessed() {
     _serviceRolls = {};
     _buildablesUsedCount.clear();
     _eventsHistory.Clear();
-    for (Judgements* judgements : {&_areaDensitySatisfaction, &_areaSpeedSatisfaction, &_areaPathfindingSatisfaction}) judgements->Clear();
+    for (Judgements* judgements : {&_areaDensitySatisfaction, &_areaSpeedSatisfaction, &_areaPathfindingSatisfaction})
+        judgements->Clear();
 }
 
 }  // namespace paxhaven

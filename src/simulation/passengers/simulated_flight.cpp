@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::int64_t kHour = 3600;
 
-char Letter(FlightType type) { return "SML"[static_cast<int>(type)]; }
+char Letter(FlightType type) {
+    return "SML"[static_cast<int>(type)];
+}
 
 }  // namespace
 
@@ -33,24 +35,34 @@ std::string Flight::Id() const {
 }
 
 std::string Flight::Name() const {
-    return fmt::format("{}{} - G{} - {} - {} pax - {:02}:{:02}:{:02} - {}h", Letter(Type), FlightNumber, BoardingGateId, Aircraft.Name, Pax(), LandingTime / kHour % 24, LandingTime / 60 % 60, LandingTime % 60, ParkingDurationSec / kHour);
+    return fmt::format("{}{} - G{} - {} - {} pax - {:02}:{:02}:{:02} - {}h", Letter(Type), FlightNumber, BoardingGateId,
+                       Aircraft.Name, Pax(), LandingTime / kHour % 24, LandingTime / 60 % 60, LandingTime % 60,
+                       ParkingDurationSec / kHour);
 }
 
-TobrelPassenger::TobrelPassenger(const Flight& flight, std::int64_t spawnTime, bool isDeparture, int passengerIndex, PassengerArrivingStatus arrivingStatus)
-    : FlightId(flight.Id()), Id(GetPassengerId(FlightId, isDeparture, passengerIndex)), IsDeparture(isDeparture), ArrivingStatus(arrivingStatus), SpawnTime(spawnTime),
-      FlightEmbarkLimitTime(isDeparture ? flight.DepartureTime() : std::numeric_limits<std::int64_t>::max()), _boardingGateId(flight.BoardingGateId) {}
+TobrelPassenger::TobrelPassenger(const Flight& flight, std::int64_t spawnTime, bool isDeparture, int passengerIndex,
+                                 PassengerArrivingStatus arrivingStatus)
+    : FlightId(flight.Id()),
+      Id(GetPassengerId(FlightId, isDeparture, passengerIndex)),
+      IsDeparture(isDeparture),
+      ArrivingStatus(arrivingStatus),
+      SpawnTime(spawnTime),
+      FlightEmbarkLimitTime(isDeparture ? flight.DepartureTime() : std::numeric_limits<std::int64_t>::max()),
+      _boardingGateId(flight.BoardingGateId) {}
 
 std::string TobrelPassenger::GetPassengerId(std::string_view flightId, bool isDeparture, int passengerIndex) {
     return fmt::format("{}_{}_{}", flightId, passengerIndex, isDeparture ? "True" : "False");
 }
 
 void TobrelPassenger::LeaveQueuingSystem(std::int64_t time) {
-    if (_waitingArea == WaitingAreaType::None) throw InvalidOperationError("This passenger is not inside a waiting system");
+    if (_waitingArea == WaitingAreaType::None)
+        throw InvalidOperationError("This passenger is not inside a waiting system");
     _queuingTimes[_waitingArea] = time - _systemEntryTime;
 }
 
 void TobrelPassenger::LeaveWaitingArea() {
-    if (std::exchange(_waitingArea, WaitingAreaType::None) == WaitingAreaType::None) throw InvalidOperationError("This passenger is not inside a waiting area");
+    if (std::exchange(_waitingArea, WaitingAreaType::None) == WaitingAreaType::None)
+        throw InvalidOperationError("This passenger is not inside a waiting area");
 }
 
 void TobrelPassenger::MissPlane(std::int64_t time) {

@@ -27,11 +27,13 @@ std::int64_t GetPathDuration(std::span<const Vector3> points, float speed) {
     return ToInt64(RoundHalfToEven(GetTotalDistance(points).Total / speed));
 }
 
-PlaceOnPath GetObjectPositionInPath(std::int64_t now, std::int64_t startTime, std::int64_t totalDuration, std::span<const Vector3> points) {
+PlaceOnPath GetObjectPositionInPath(std::int64_t now, std::int64_t startTime, std::int64_t totalDuration,
+                                    std::span<const Vector3> points) {
     if (now <= startTime || points.size() < 2) return {0, points.front()};
     const auto [segments, total] = GetTotalDistance(points);
     const std::int64_t elapsed = now - startTime;
-    float left = elapsed < totalDuration ? static_cast<float>(elapsed) / static_cast<float>(totalDuration) * total : total;
+    float left =
+        elapsed < totalDuration ? static_cast<float>(elapsed) / static_cast<float>(totalDuration) * total : total;
     int segment = 0;
     while (segment + 1 < std::ssize(segments) && left > segments[segment]) left -= segments[segment++];
     return {segment, Lerp(points[segment], points[segment + 1], InverseLerp(0, segments[segment], left))};

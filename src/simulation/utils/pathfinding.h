@@ -31,6 +31,7 @@ std::int64_t TimeToGoTo(Vector3 start, Vector3 end, float speed);
 PathLengths GetTotalDistance(std::span<const Vector3> points);
 std::int64_t GetPathDuration(std::span<const Vector3> points, float speed);
 /// Of something that travels the path, which must have a point, at an even speed. It waits at either end.
-PlaceOnPath GetObjectPositionInPath(std::int64_t now, std::int64_t startTime, std::int64_t totalDuration, std::span<const Vector3> points);
+PlaceOnPath GetObjectPositionInPath(std::int64_t now, std::int64_t startTime, std::int64_t totalDuration,
+                                    std::span<const Vector3> points);
 
 }  // namespace paxhaven::Pathfinding

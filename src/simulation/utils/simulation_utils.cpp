@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/random.h"
-#include "engine/core/strings.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airport/passengers/passenger_generator.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/passengers/passenger_info.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 
 namespace paxhaven {
@@ -21,7 +21,8 @@ PassengerFlowComputerOnDeparture SimulationUtils::GetPassengerFlowComputerOnDepa
     return {PassengerFlowComputerOnDeparture::Parameters(density), tarmacia::Flight(flight)};
 }
 
-PassengerFlow SimulationUtils::GetPassengerFlowOnDeparture(const CommercialFlight& flight, std::int64_t start, std::int64_t end) {
+PassengerFlow SimulationUtils::GetPassengerFlowOnDeparture(const CommercialFlight& flight, std::int64_t start,
+                                                           std::int64_t end) {
     return GetPassengerFlowComputerOnDeparture(flight).GetPassengerDepartureFlow(start, end);
 }
 
@@ -29,10 +30,13 @@ PassengerFlowComputerOnArrival SimulationUtils::GetPassengerFlowComputerOnArriva
     return {PassengerFlowComputerOnArrival::Parameters(*flight.GetAircraftModel()), tarmacia::Flight(flight), false};
 }
 
-EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(const Ptr<CommercialFlight>& flight, const CommercialEngineAircraft& aircraft) {
+EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(const Ptr<CommercialFlight>& flight,
+                                                               const CommercialEngineAircraft& aircraft) {
     EnginePassengerFlow flow;
-    for (const std::int64_t time : GetPassengerFlowComputerOnArrival(*flight).GetArrivalSpawnTimes(aircraft.DisembarkationStartTime))
-        flow.Add(time, PassengerGenerator::CreateEnginePassenger({.Flight = flight, .SpawnTime = time, .PassengerIndex = flow.N()}));
+    for (const std::int64_t time :
+         GetPassengerFlowComputerOnArrival(*flight).GetArrivalSpawnTimes(aircraft.DisembarkationStartTime))
+        flow.Add(time, PassengerGenerator::CreateEnginePassenger(
+                           {.Flight = flight, .SpawnTime = time, .PassengerIndex = flow.N()}));
     return flow;
 }
 

@@ -13,7 +13,8 @@
 
 namespace paxhaven {
 
-REFLECT(AssignCounter, _valueText, _editable, OPTIONAL(_valueInputField), _minus, _plus, _activeButtonStyle, _inactiveButtonStyle);
+REFLECT(AssignCounter, _valueText, _editable, OPTIONAL(_valueInputField), _minus, _plus, _activeButtonStyle,
+        _inactiveButtonStyle);
 
 void AssignCounter::OnCreate() {
     if (!_valueInputField) return;

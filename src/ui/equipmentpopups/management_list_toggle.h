@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "ui/framework/navigation/base_button.h"
 #include "engine/reactive/reactive_property.h"
+#include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
 

@@ -1,5 +1,6 @@
 #include "ui/equipmentpopups/switches.h"
 
+#include "airlines/partnerships/player_airline.h"
 #include "airport/buildables/equipment.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -7,7 +8,6 @@
 #include "simulation/equipment/engine_desks.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/switch_toggle.h"
-#include "airlines/partnerships/player_airline.h"
 
 namespace paxhaven {
 
@@ -32,7 +32,8 @@ bool EquipmentOpenCloseSwitchToggle::CanClose() const {
     if (!_equipment) return false;
     const Ptr<EngineDesk> desk = _equipment->GetEngineBuildable().As<EngineDesk>();
     if (desk && std::ranges::any_of(desk->ActionPoints(), &EnginePassengerActionPoint::IsOccupied)) {
-        UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate("FloatingText/Equipment/CloseUsedEquipment"));
+        UIManager::Instance()->OpenGenericFeedbackPopup(
+            Translations::Translate("FloatingText/Equipment/CloseUsedEquipment"));
         return false;
     }
     return _equipment->TrySetClosed(true, GameEngine::GetTime());
@@ -40,7 +41,8 @@ bool EquipmentOpenCloseSwitchToggle::CanClose() const {
 
 void EquipmentOpenCloseSwitchToggle::OnOpen() const {
     // A building may refuse to open too, and the switch must not say that it did.
-    if (_equipment && !_equipment->TrySetClosed(false, GameEngine::GetTime())) GetComponent<SwitchToggle>()->Initialize(false);
+    if (_equipment && !_equipment->TrySetClosed(false, GameEngine::GetTime()))
+        GetComponent<SwitchToggle>()->Initialize(false);
 }
 
 void AirlinePartnershipOnOffSwitchToggle::Initialize(const Ptr<PlayerAirline>& airline) {

@@ -31,9 +31,11 @@ class MicroInformationUI final : public Behaviour {
     REFLECTED(MicroInformationUI, Behaviour);
 
     void OnEnable() override {
-        MicroInfoManager::OnFinancialOperation().Subscribe([this](const CurrencyMicroInfo& info) {
-            if (info.Currency->Id() == _currency->Id()) DisplayMicroInformation(info);
-        }).AddToOnDisable(this);
+        MicroInfoManager::OnFinancialOperation()
+            .Subscribe([this](const CurrencyMicroInfo& info) {
+                if (info.Currency->Id() == _currency->Id()) DisplayMicroInformation(info);
+            })
+            .AddToOnDisable(this);
     }
 
     void OnDisable() override {
@@ -51,11 +53,14 @@ class MicroInformationUI final : public Behaviour {
         const Ref<MicroInformationOperationUI> row = _operations.emplace_back(Instantiate(_operationTemplate, this));
         row->Initialize(info);
         const bool crowded = std::ssize(_operations) > _config->MicroInfoElementsBeforeAccelerating();
-        const float seconds = crowded ? _config->MicroInfoDisplayTimeSum() / static_cast<float>(_operations.size()) : _config->MicroInfoDisplayTime();
-        DelaySeconds(seconds).Subscribe([this, row] {
-            std::erase(_operations, row);
-            Destroy(&row->GetSceneObject());
-        }).AddToOnDisable(this);
+        const float seconds = crowded ? _config->MicroInfoDisplayTimeSum() / static_cast<float>(_operations.size())
+                                      : _config->MicroInfoDisplayTime();
+        DelaySeconds(seconds)
+            .Subscribe([this, row] {
+                std::erase(_operations, row);
+                Destroy(&row->GetSceneObject());
+            })
+            .AddToOnDisable(this);
     }
 
     Ref<MicroInformationOperationUI> _operationTemplate;

@@ -27,11 +27,17 @@ class PlayerExperienceDisplay final : public Behaviour {
     static std::string Level() { return std::to_string(PlayerLevelManager::Instance()->CurrentLevel()); }
 
     void OnCreate() override {
-        GameInitializationStatus::ObserveGameStateLoaded().Subscribe([this] {
-            _currentLevelDisplay->SetText(Level());
-            _currentExperienceImage->SetFillAmount(Progress());
-            PlayerLevelManager::Instance()->ObserverXp().ThrottleToEndOfFrame().Subscribe([this] { RefreshDisplay(); }).AddTo(this);
-        }).AddTo(this);
+        GameInitializationStatus::ObserveGameStateLoaded()
+            .Subscribe([this] {
+                _currentLevelDisplay->SetText(Level());
+                _currentExperienceImage->SetFillAmount(Progress());
+                PlayerLevelManager::Instance()
+                    ->ObserverXp()
+                    .ThrottleToEndOfFrame()
+                    .Subscribe([this] { RefreshDisplay(); })
+                    .AddTo(this);
+            })
+            .AddTo(this);
     }
 
     void RefreshDisplay() {
@@ -47,7 +53,8 @@ class PlayerExperienceDisplay final : public Behaviour {
         _currentExperienceImage->SetFillAmount(0);
         _currentLevelDisplay->SetText(Level());
         KillTransformTweens(_currentLevelDisplay, true);
-        PunchScale(_currentLevelDisplay, _animationConfig->levelPunchScaleVector, _animationConfig->levelPunchScaleDuration);
+        PunchScale(_currentLevelDisplay, _animationConfig->levelPunchScaleVector,
+                   _animationConfig->levelPunchScaleDuration);
         FillTo(Progress(), _animationConfig->levelExperienceGainDuration / 2);
     }
 

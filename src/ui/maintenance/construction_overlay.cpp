@@ -3,6 +3,7 @@
 #include "airport/buildables/equipment.h"
 #include "airport/camera/player_camera.h"
 #include "engine/animation/ui_tweens.h"
+#include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
@@ -11,7 +12,6 @@
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/buttons.h"
-#include "engine/art/sprite.h"
 
 namespace paxhaven {
 namespace {
@@ -23,13 +23,15 @@ bool LacksEquipment(const Buildable& buildable) {
 
 }  // namespace
 
-REFLECT(MaskLayout, _maskLayout, _normalColor, _validateColor, _addMissingEquipmentColor, _disabledColor, _speedUpColor);
+REFLECT(MaskLayout, _maskLayout, _normalColor, _validateColor, _addMissingEquipmentColor, _disabledColor,
+        _speedUpColor);
 REFLECT(GoToBuildableButton);
 REFLECT(BuildableConstructionIcon, _image, _doneIcon, _inConstructionIcon, _actionRequiredIcon);
 REFLECT(EquipmentConstructionGauge, _constructionTimeLeft, _gaugeFill, _adFill, _gaugeGradient);
-REFLECT(UIMaintenanceItemConstructionOverlay, _constructionIcon, _constructionGauge, _validateButton, _addEquipmentButton, _speedUpButton,
-        _speedUpButtonText, _speedUpCost, _showSpeedUpButtonObject, _speedUpConstruction, _maskLayout, _speedUpBuildableWithAdButton, _adOffer,
-        METHOD(SetSpeedUpLayout), METHOD(ValidateConstruction));
+REFLECT(UIMaintenanceItemConstructionOverlay, _constructionIcon, _constructionGauge, _validateButton,
+        _addEquipmentButton, _speedUpButton, _speedUpButtonText, _speedUpCost, _showSpeedUpButtonObject,
+        _speedUpConstruction, _maskLayout, _speedUpBuildableWithAdButton, _adOffer, METHOD(SetSpeedUpLayout),
+        METHOD(ValidateConstruction));
 
 void MaskLayout::SetColor(ColorState colorState) {
     const std::array colors{_normalColor, _validateColor, _addMissingEquipmentColor, _disabledColor, _speedUpColor};
@@ -42,7 +44,8 @@ void GoToBuildableButton::OnClick() {
 }
 
 void BuildableConstructionIcon::Refresh(const Buildable& buildable) {
-    if (buildable.CurrentBuilderStatus().Value() == BuilderStatus::BeingConstructed) return _image->SetSprite(_inConstructionIcon);
+    if (buildable.CurrentBuilderStatus().Value() == BuilderStatus::BeingConstructed)
+        return _image->SetSprite(_inConstructionIcon);
     _image->SetSprite(LacksEquipment(buildable) ? _actionRequiredIcon : _doneIcon);
 }
 
@@ -53,8 +56,10 @@ void EquipmentConstructionGauge::Refresh(const Buildable& buildable) {
         return _gaugeFill->SetColor(_gaugeGradient.Evaluate(0));
     }
     const bool isBuilding = buildable.CurrentBuilderStatus().Value() == BuilderStatus::BeingConstructed;
-    _constructionTimeLeft->SetText(isBuilding ? buildable.ConstructionTimeLeftAsString() : Translations::Translate("Menus/Maintenance/Done"));
-    if (!Tween::IsTweening(_gaugeFill)) _gaugeFill->SetFillAmount(isBuilding ? buildable.ConstructionTimeLeftAsFill() : 1);
+    _constructionTimeLeft->SetText(isBuilding ? buildable.ConstructionTimeLeftAsString()
+                                              : Translations::Translate("Menus/Maintenance/Done"));
+    if (!Tween::IsTweening(_gaugeFill))
+        _gaugeFill->SetFillAmount(isBuilding ? buildable.ConstructionTimeLeftAsFill() : 1);
     _gaugeFill->SetColor(_gaugeGradient.Evaluate(_gaugeFill->FillAmount()));
 }
 

@@ -19,7 +19,9 @@
 #include "foundation/constants/feature_ids.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/player/player_data.h"
 #include "save/player.h"
+#include "save/tables/used_feature_table.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
@@ -29,8 +31,6 @@
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
-#include "foundation/player/player_data.h"
-#include "save/tables/used_feature_table.h"
 
 namespace paxhaven {
 
@@ -65,7 +65,8 @@ REFLECT(UIAirportItemSort, _airport, _sortBy);
 
 REFLECT(UIAirportItem, _repairDisplay, _wearParent, _detailsParent, _detailsText, _dimmedWhenClosed);
 REFLECT(UIAirportItemFilter, _category, _serviceId, _wearableType);
-REFLECT(UIAirport, _itemTemplate, _listEntryContainer, _emptyHint, _repairAllButton, _airportName, _categories, _dynamicTabs, _subFilters);
+REFLECT(UIAirport, _itemTemplate, _listEntryContainer, _emptyHint, _repairAllButton, _airportName, _categories,
+        _dynamicTabs, _subFilters);
 REFLECT(UIRepairAllPopup, _repairCost, METHOD(Accept));
 
 void UIAirportItem::SetEquipment(Equipment& equipment) {
@@ -78,14 +79,16 @@ void UIAirportItem::SetEquipment(Equipment& equipment) {
 void UIAirportItem::UpdateLayout(BuilderStatus status) {
     UIMaintenanceItem::UpdateLayout(status);
     _costPerDay->DisplayCostPerDay(*GetEquipment());
-    for (const Ref<CanvasGroup>& figure : _dimmedWhenClosed) figure->SetAlpha(GetEquipment()->IsClosed() ? kClosedAlpha : 1);
+    for (const Ref<CanvasGroup>& figure : _dimmedWhenClosed)
+        figure->SetAlpha(GetEquipment()->IsClosed() ? kClosedAlpha : 1);
 }
 
 void UIAirportItem::Update() {
     const Ref<Equipment> equipment = GetEquipment();
     if (!equipment) return;
     if (equipment->CanWearOut()) _repairDisplay->UpdateWearInfo(equipment);
-    const std::string details = !equipment->CanWearOut() && equipment->IsActive() ? equipment->GetFormattedPerformanceDetail() : "";
+    const std::string details =
+        !equipment->CanWearOut() && equipment->IsActive() ? equipment->GetFormattedPerformanceDetail() : "";
     _detailsParent->SetActive(!details.empty());
     _detailsText->SetText(details);
 }
@@ -106,19 +109,28 @@ bool UIAirportItemFilter::Keeps(const Ref<Equipment>& equipment) const {
 
 void UIAirport::InitializeActions() {
     for (const auto& [category, toggle] : _categories)
-        toggle->OnValueChanged().Subscribe([this, category](bool isOn) { if (isOn) Navigate(category); }).AddTo(this);
+        toggle->OnValueChanged()
+            .Subscribe([this, category](bool isOn) {
+                if (isOn) Navigate(category);
+            })
+            .AddTo(this);
     for (const Ref<UIAirportItemFilter>& filter : _subFilters) {
-        filter->GetToggle().OnValueChanged().Subscribe([this, filter](bool isOn) {
-            if (!isOn) return;
-            _subTypeFilter = filter;
-            ApplyCurrentFilters();
-        }).AddTo(this);
+        filter->GetToggle()
+            .OnValueChanged()
+            .Subscribe([this, filter](bool isOn) {
+                if (!isOn) return;
+                _subTypeFilter = filter;
+                ApplyCurrentFilters();
+            })
+            .AddTo(this);
     }
-    _repairAllButton->OnClick().Subscribe([this] {
-        const Ref<UIRepairAllPopup> question = UIManager::Instance()->Get<UIRepairAllPopup>();
-        question->SetInfo([this] { return GetTotalRepairCost(); }, [this] { RepairAll(); });
-        UIPopup::Container()->OpenUiPopup(question);
-    }).AddTo(this);
+    _repairAllButton->OnClick()
+        .Subscribe([this] {
+            const Ref<UIRepairAllPopup> question = UIManager::Instance()->Get<UIRepairAllPopup>();
+            question->SetInfo([this] { return GetTotalRepairCost(); }, [this] { RepairAll(); });
+            UIPopup::Container()->OpenUiPopup(question);
+        })
+        .AddTo(this);
 }
 
 void UIAirport::OpenActions() {
@@ -154,7 +166,8 @@ void UIAirport::Refresh() {
         _listItems.push_back(row);
     }
     for (const Ref<UIAirportItemFilter>& filter : _subFilters)
-        filter->GetToggle().SetInteractable(std::ranges::any_of(equipments, [&](const auto& each) { return filter->Keeps(each); }));
+        filter->GetToggle().SetInteractable(
+            std::ranges::any_of(equipments, [&](const auto& each) { return filter->Keeps(each); }));
 }
 
 void UIAirport::SetSort(SortBy sort) {
@@ -205,7 +218,9 @@ void UIAirport::RepairAll() {
         const int cost = row->GetEquipment()->RepairCost();
         if (row->RepairDisplay().TryRepair()) paid += cost;
     }
-    if (paid > 0) UIManager::Instance()->OpenGenericFeedbackPopup(PopupTexts::Localize("FloatingText/Player/Paid", {{"#COST", std::to_string(paid)}}));
+    if (paid > 0)
+        UIManager::Instance()->OpenGenericFeedbackPopup(
+            PopupTexts::Localize("FloatingText/Player/Paid", {{"#COST", std::to_string(paid)}}));
     Player::Data().GetFeatureRow(FeatureIds::RepairAllId)->SetUsed();
 }
 

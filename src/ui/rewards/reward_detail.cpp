@@ -25,7 +25,8 @@ constexpr auto& Translate = Translations::Translate;
 
 REFLECT(UIRewardDetail, _title, _description, _icon, OPTIONAL(_temporaryDisplay));
 
-void UIRewardDetail::Init(const std::string& title, const std::string& description, const Ref<Sprite>& icon, bool isTemporary) {
+void UIRewardDetail::Init(const std::string& title, const std::string& description, const Ref<Sprite>& icon,
+                          bool isTemporary) {
     _title->SetText(title);
     _description->SetText(description);
     _icon->SetSprite(icon);
@@ -46,12 +47,14 @@ void UIRewardDetail::InitWorker(bool isDeliverer, bool isTemporary, int count, T
         description = ReplaceAll(Translate("IAP/PurchaseDone/Description/TempDetail"), "#COUNT", description);
         description = ReplaceAll(description, "#TIME", Utils::FormatTime(duration, true));
     }
-    const std::string title = fmt::format("IAP/PurchaseDone/Title/{}{}", isTemporary ? "Temp" : "Perm", isDeliverer ? "Deliverer" : "Worker");
+    const std::string title =
+        fmt::format("IAP/PurchaseDone/Title/{}{}", isTemporary ? "Temp" : "Perm", isDeliverer ? "Deliverer" : "Worker");
     Init(Translate(title), description, UiIconNamed(isDeliverer ? "SP_Icon_Delivery" : "SP_Icon_Worker1"), isTemporary);
 }
 
 void UIRewardDetail::InitBuildable(const BuildableConfiguration& buildable) {
-    Init(EnumHelper::ToLocalizedString(buildable.Category()), buildable.BuildableName(), UiIconNamed("SP_Icon_Category_" + ToString(buildable.Category())));
+    Init(EnumHelper::ToLocalizedString(buildable.Category()), buildable.BuildableName(),
+         UiIconNamed("SP_Icon_Category_" + ToString(buildable.Category())));
 }
 
 void UIRewardDetail::InitAirline(const Airline& airline) {
@@ -67,7 +70,8 @@ void UIRewardDetail::InitAirlinePassExtraSegment(const Airline& airline, int amo
 }
 
 void UIRewardDetail::InitTerminalExpansion() {
-    Init(Translate("Popup/Shop/ExtensionMain"), Translate("Config/Buildables/Expansion"), UiIconNamed("SP_Icon_TerminalExpansion"));
+    Init(Translate("Popup/Shop/ExtensionMain"), Translate("Config/Buildables/Expansion"),
+         UiIconNamed("SP_Icon_TerminalExpansion"));
 }
 
 void UIRewardDetail::InitVehicle(const VehicleInfo& vehicle) {

@@ -18,7 +18,8 @@ class UIRewardDetail final : public Behaviour {
     REFLECTED(UIRewardDetail, Behaviour);
 
 public:
-    void Init(const std::string& title, const std::string& description, const Ref<Sprite>& icon, bool isTemporary = false);
+    void Init(const std::string& title, const std::string& description, const Ref<Sprite>& icon,
+              bool isTemporary = false);
     void InitCurrency(const CurrencyInfo& currency, std::int64_t count);
     void InitExperience(const Reward& experience, std::int64_t count);
     void InitWorker(bool isDeliverer, bool isTemporary, int count, TimeSpan duration);

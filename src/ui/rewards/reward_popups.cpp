@@ -52,7 +52,8 @@ void UIRewardPopup::InitializeActions() {
 }
 
 void UIAirlinePassRewardPopup::SetContent(int rank, const Reward& reward, const Ref<Airline>& airline) {
-    SetBasePopupData(ReplaceAll(Translations::Translate("Popup/AirlinePassReward/Title"), "#RANK", std::to_string(rank)));
+    SetBasePopupData(
+        ReplaceAll(Translations::Translate("Popup/AirlinePassReward/Title"), "#RANK", std::to_string(rank)));
     _airlineIcon->GetSceneObject().SetActive(static_cast<bool>(airline));
     if (airline) _airlineIcon->SetSprite(airline->GetLogoSmall());
     _rewardText->SetText(CaptionOf(reward));

@@ -10,7 +10,9 @@
 
 namespace paxhaven {
 
-REFLECT(RewardReveal, _fadeBackgroundImage, _backgroundImage, _rewardImage, _shineImage, _topLineImage, _bottomLineImage, OPTIONAL(_bigTitleText), _subTitleText, OPTIONAL(_tapText), OPTIONAL(_flashButtonImage), OPTIONAL(_validateButton), OPTIONAL(_shineParticles), _particles, _dropsReward);
+REFLECT(RewardReveal, _fadeBackgroundImage, _backgroundImage, _rewardImage, _shineImage, _topLineImage,
+        _bottomLineImage, OPTIONAL(_bigTitleText), _subTitleText, OPTIONAL(_tapText), OPTIONAL(_flashButtonImage),
+        OPTIONAL(_validateButton), OPTIONAL(_shineParticles), _particles, _dropsReward);
 
 void RewardReveal::InitAnimation(const std::vector<Ref<CanvasGroup>>& items) {
     // Each part ends as it was authored, so completing the last reveal gives this one its targets.

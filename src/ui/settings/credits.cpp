@@ -10,7 +10,6 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
 
-
 namespace paxhaven {
 
 /// Rolls a list slowly to its end while nobody touches the screen, and celebrates there once.
@@ -30,7 +29,8 @@ private:
         if (!std::exchange(_isLaidOut, true)) return;
         _timer = Input::TouchCount() > 0 || IsAtBottom() ? 0 : _timer + Time::DeltaTime();
         if (_timer >= _timeAutoScroll)
-            _scrollView->SetVerticalNormalizedPosition(_scrollView->VerticalNormalizedPosition() - kSharePerSecond * Time::DeltaTime());
+            _scrollView->SetVerticalNormalizedPosition(_scrollView->VerticalNormalizedPosition() -
+                                                       kSharePerSecond * Time::DeltaTime());
         if (!IsAtBottom() || _particlePlayed.Value()) return;
         _particlePlayed.SetValue(true);
         for (const Ref<ParticleSystem>& particles : _particleSystems) particles->Play();
@@ -61,7 +61,11 @@ class OpenCreditsButton final : public BaseButton {
         _screenElement->Open(ScreenLayer::Popup);
         const Ref<SceneObject> credits = Instantiate(_gameCredits, _holder);
         _screenElement->IsInStack().WhereFalse().Subscribe([credits] { Destroy(credits); }).AddTo(credits);
-        credits->GetComponent<AutoScroll>()->ScrolledToBottom().Take(1).Subscribe([] { VelkorAnalytics::LogEvent(CreditsScrolledToEndEvent()); }).AddTo(credits);
+        credits->GetComponent<AutoScroll>()
+            ->ScrolledToBottom()
+            .Take(1)
+            .Subscribe([] { VelkorAnalytics::LogEvent(CreditsScrolledToEndEvent()); })
+            .AddTo(credits);
     }
 
     Ref<SceneObject> _gameCredits, _holder;

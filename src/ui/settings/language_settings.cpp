@@ -13,7 +13,6 @@
 #include "ui/framework/navigation/base_button.h"
 #include "ui/widgets/fold_button.h"
 
-
 namespace paxhaven {
 
 class UILanguageToggle final : public BaseToggle {
@@ -45,7 +44,10 @@ class SettingLanguageDetails final : public Behaviour {
     void OnStart() override {
         for (const Language& language : Translations::EnabledLanguages())
             Instantiate(_toggleTemplate, _list)->GetComponent<UILanguageToggle>()->SetLanguage(language.name);
-        Translations::Changed().StartWith({}).Subscribe([this] { _currentLanguage->SetText(Translations::CurrentLanguage()); }).AddTo(this);
+        Translations::Changed()
+            .StartWith({})
+            .Subscribe([this] { _currentLanguage->SetText(Translations::CurrentLanguage()); })
+            .AddTo(this);
     }
 
     void OpenClose() { _foldButton->SetFolded(!_foldButton->Folded().Value()); }
@@ -71,6 +73,7 @@ class SettingLanguageDetails final : public Behaviour {
     Ref<SceneObject> _arrow, _list, _toggleTemplate;
     Ref<CanvasGroup> _details;
 };
-REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details, METHOD(OpenClose));
+REFLECT(SettingLanguageDetails, _foldButton, _currentLanguage, _arrow, _list, _toggleTemplate, _details,
+        METHOD(OpenClose));
 
 }  // namespace paxhaven

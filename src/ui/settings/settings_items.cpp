@@ -19,14 +19,15 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/mail_to_support.h"
 
-
 namespace paxhaven {
 
 // TODO(observatory): SettingsObservatory, the idle camera's delay: off, 15 or 30 seconds.
 
 namespace {
 
-void LogToggled(const char* option, bool value) { VelkorAnalytics::LogEvent("setting_option_toggled", false, false, {{option, value}}); }
+void LogToggled(const char* option, bool value) {
+    VelkorAnalytics::LogEvent("setting_option_toggled", false, false, {{option, value}});
+}
 
 }  // namespace
 
@@ -58,7 +59,9 @@ class UISettingsItemPlayerID final : public Behaviour {
     REFLECTED(UISettingsItemPlayerID, Behaviour);
 
     void OnEnable() override {
-        BackendManager::PlayerBackendId().Subscribe([this](const std::string& id) { Refresh(id); }).AddToOnDisable(this);
+        BackendManager::PlayerBackendId()
+            .Subscribe([this](const std::string& id) { Refresh(id); })
+            .AddToOnDisable(this);
         _copyToClipboardButton->OnClick().Subscribe([] { Copy(); }).AddToOnDisable(this);
     }
 
@@ -87,8 +90,10 @@ class UISettingsItemResetSave final : public BaseButton {
     void OnClick() override {
         VelkorAnalytics::LogEvent(ResetSaveEvent());
         const Action confirm = [self = Ref(this)] { self->Confirm(); };
-        Popup()->SetValue(Make<GenericChoicePopupModel>(Translations::Translate("Menus/Settings/DeleteSave"), Translations::Translate("Menus/Settings/DeleteSaveWarning"),
-            Translations::Translate("BaseTranslation/Yes"), confirm, Translations::Translate("BaseTranslation/No"), Popup()->CloseAction(), Popup()->CloseAction()));
+        Popup()->SetValue(Make<GenericChoicePopupModel>(
+            Translations::Translate("Menus/Settings/DeleteSave"),
+            Translations::Translate("Menus/Settings/DeleteSaveWarning"), Translations::Translate("BaseTranslation/Yes"),
+            confirm, Translations::Translate("BaseTranslation/No"), Popup()->CloseAction(), Popup()->CloseAction()));
     }
 
     void Confirm() {
@@ -100,9 +105,12 @@ class UISettingsItemResetSave final : public BaseButton {
 
     static void Reset() {
         const auto countRamps = [](HaulType haul) {
-            return static_cast<int>(std::ranges::count(SimulationEngineData::Instance().EngineRamps, haul, [](const auto& ramp) { return ramp->GetHaulType(); }));
+            return static_cast<int>(std::ranges::count(SimulationEngineData::Instance().EngineRamps, haul,
+                                                       [](const auto& ramp) { return ramp->GetHaulType(); }));
         };
-        VelkorAnalytics::LogEvent(ResetSaveConfirmationEvent(countRamps(HaulType::ShortHaul), countRamps(HaulType::MediumHaul), CurrencyManager::GetAmount(CurrencyType::Dollar)));
+        VelkorAnalytics::LogEvent(ResetSaveConfirmationEvent(countRamps(HaulType::ShortHaul),
+                                                             countRamps(HaulType::MediumHaul),
+                                                             CurrencyManager::GetAmount(CurrencyType::Dollar)));
         GameMaster::Instance()->ResetSave();
     }
 };

@@ -19,7 +19,9 @@ protected:
         return Any(inStack).DistinctUntilChanged();
     }
 
-    void OnGameReady() override { IsVisible().Subscribe([this](bool visible) { this->SetEnabled(visible); }).AddTo(this); }
+    void OnGameReady() override {
+        IsVisible().Subscribe([this](bool visible) { this->SetEnabled(visible); }).AddTo(this);
+    }
 
 private:
     std::vector<Ref<ScreenElement>> _screenElements;

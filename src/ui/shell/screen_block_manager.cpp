@@ -18,7 +18,9 @@ REFLECT(UIScreenBlockManager);
 void UIScreenBlockManager::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
-    RemoteConfigManager::ScreenBlockByLevel().Subscribe([this](const std::string& json) { SetScreenBlockByLevel(json); }).AddTo(this);
+    RemoteConfigManager::ScreenBlockByLevel()
+        .Subscribe([this](const std::string& json) { SetScreenBlockByLevel(json); })
+        .AddTo(this);
 }
 
 void UIScreenBlockManager::SetScreenBlockByLevel(const std::string& json) {
@@ -38,14 +40,18 @@ bool UIScreenBlockManager::IsScreenBlocked(const WindowConfig& config) const {
 }
 
 Observable<bool> UIScreenBlockManager::ObserveScreenUnlocked(const Ref<WindowConfig>& config) const {
-    return CombineLatest(ScreenBlockByLevel(), PlayerLevelManager::Instance()->ObserverLevel()).Select([this, config] { return !IsScreenBlocked(*config); });
+    return CombineLatest(ScreenBlockByLevel(), PlayerLevelManager::Instance()->ObserverLevel()).Select([this, config] {
+        return !IsScreenBlocked(*config);
+    });
 }
 
 /// Its button is not interactable while the window is locked.
 class BlockScreenButtonByLevel final : public BaseVisibilitySetter {
     REFLECTED(BlockScreenButtonByLevel, BaseVisibilitySetter);
 
-    Observable<bool> ObserveStateChanged() override { return UIScreenBlockManager::Instance()->ObserveScreenUnlocked(_windowConfig); }
+    Observable<bool> ObserveStateChanged() override {
+        return UIScreenBlockManager::Instance()->ObserveScreenUnlocked(_windowConfig);
+    }
 
     Ref<WindowConfig> _windowConfig;
 };
@@ -57,7 +63,8 @@ class BlockScreenButtonByLevelView final : public BaseVisibilitySetter {
 
     Observable<bool> ObserveStateChanged() override {
         return UIManager::Instance()->IsExteriorView().SelectSwitch([this](bool isExterior) {
-            return UIScreenBlockManager::Instance()->ObserveScreenUnlocked(isExterior ? _exteriorWindowConfig : _interiorWindowConfig);
+            return UIScreenBlockManager::Instance()->ObserveScreenUnlocked(isExterior ? _exteriorWindowConfig
+                                                                                      : _interiorWindowConfig);
         });
     }
 

@@ -6,7 +6,8 @@
 namespace paxhaven {
 
 REGISTER_TYPE("ScreenEvent", ScreenEvent);
-REFLECT(ScreenConfig, OPTIONAL(_openEvent), OPTIONAL(_closeEvent), OPTIONAL(_screenOpenEvent), OPTIONAL(_screenCloseEvent), _currencies);
+REFLECT(ScreenConfig, OPTIONAL(_openEvent), OPTIONAL(_closeEvent), OPTIONAL(_screenOpenEvent),
+        OPTIONAL(_screenCloseEvent), _currencies);
 REFLECT(WindowConfig, _backgroundImageUrl);
 REFLECT(PopupConfig);
 

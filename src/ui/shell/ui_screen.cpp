@@ -14,12 +14,17 @@
 namespace paxhaven {
 
 REFLECT(UIScreen, _element, _screenLayer, _showMethod);
-REFLECT(UIWindow, _config, _iconName, _titleKey, OPTIONAL(_associatedButton), _relatedHeaderButtons, _showHeader, _showBackground, METHOD(Display), METHOD(Hide));
+REFLECT(UIWindow, _config, _iconName, _titleKey, OPTIONAL(_associatedButton), _relatedHeaderButtons, _showHeader,
+        _showBackground, METHOD(Display), METHOD(Hide));
 REFLECT(UIPopup, OPTIONAL(_config), METHOD(Open), METHOD(Close));
 
-ReadOnlyReactiveProperty<bool> UIScreen::IsVisible() const { return _element->IsVisible(); }
+ReadOnlyReactiveProperty<bool> UIScreen::IsVisible() const {
+    return _element->IsVisible();
+}
 
-ReadOnlyReactiveProperty<bool> UIScreen::IsInStack() const { return _element->IsInStack(); }
+ReadOnlyReactiveProperty<bool> UIScreen::IsInStack() const {
+    return _element->IsInStack();
+}
 
 void UIScreen::OpenElement() {
     if (_showMethod == ShowMethod::Replace) {
@@ -29,9 +34,13 @@ void UIScreen::OpenElement() {
     }
 }
 
-void UIScreen::OpenInNewFlow() { _element->OpenInNewFlow(_screenLayer); }
+void UIScreen::OpenInNewFlow() {
+    _element->OpenInNewFlow(_screenLayer);
+}
 
-void UIScreen::CloseElement() { _element->Close(); }
+void UIScreen::CloseElement() {
+    _element->Close();
+}
 
 void UIScreen::ShowCanvas(bool show) {
     if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->SetEnabled(show);
@@ -60,9 +69,13 @@ void UIScreen::CustomOnDisable() {
     if (const auto config = GetScreenConfig()) config->RaiseClosed();
 }
 
-Ref<UIWindowContainer> UIWindow::Container() { return UIManager::Instance()->GetUIWindowContainer(); }
+Ref<UIWindowContainer> UIWindow::Container() {
+    return UIManager::Instance()->GetUIWindowContainer();
+}
 
-std::string UIWindow::IconName() const { return ReplaceAll(_iconName, "Icons/", ""); }
+std::string UIWindow::IconName() const {
+    return ReplaceAll(_iconName, "Icons/", "");
+}
 
 void UIWindow::OnCreate() {
     Container()->Register(this);

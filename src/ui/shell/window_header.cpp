@@ -19,7 +19,9 @@ REFLECT(UIWindowHeader, _tabStrip, _currentScreenImage, _title, _buttonStyleSele
 REFLECT(BackButton, _screenStack, _screenElementsToCloseOnBack);
 REFLECT(BackButtonView, _screenStack, _image, _closeSprite, _backSprite);
 
-void UIWindowHeader::Enable(bool enable) { GetComponent<Canvas>()->SetEnabled(enable); }
+void UIWindowHeader::Enable(bool enable) {
+    GetComponent<Canvas>()->SetEnabled(enable);
+}
 
 void UIWindowHeader::UpdateHeaderForWindow(const UIWindow& window) {
     UpdateHeaderButtons(window.AssociatedButton(), window.RelatedHeaderButtons());
@@ -31,7 +33,8 @@ void UIWindowHeader::UpdateHeaderForWindow(const UIWindow& window) {
     }
 }
 
-void UIWindowHeader::UpdateHeaderButtons(const Ref<HeaderButton>& associatedButton, const std::vector<Ref<HeaderButton>>& headerButtonsToShow) {
+void UIWindowHeader::UpdateHeaderButtons(const Ref<HeaderButton>& associatedButton,
+                                         const std::vector<Ref<HeaderButton>>& headerButtonsToShow) {
     _tabStrip->SetActive(associatedButton || !headerButtonsToShow.empty());
     for (const Ref<HeaderButton>& tab : _tabStrip->GetComponentsInChildren<HeaderButton>(Inactive::Include)) {
         tab->InitializeButtonStyles(_buttonStyleSelector);

@@ -19,7 +19,8 @@ class UIWindowHeader final : public Behaviour {
 public:
     void Enable(bool enable);
     void UpdateHeaderForWindow(const UIWindow& window);
-    void UpdateHeaderButtons(const Ref<HeaderButton>& associatedButton, const std::vector<Ref<HeaderButton>>& headerButtonsToShow);
+    void UpdateHeaderButtons(const Ref<HeaderButton>& associatedButton,
+                             const std::vector<Ref<HeaderButton>>& headerButtonsToShow);
     void UpdateCurrentScreenIcon(const Ref<Sprite>& icon);
 
 private:

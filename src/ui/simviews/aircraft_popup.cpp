@@ -4,10 +4,12 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/liveries/livery.h"
 #include "airport/aircraft/aircraft.h"
+#include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/ui_settings.h"
-#include "app/config/aircraft/service.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -17,20 +19,20 @@
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/simviews/flight_texts.h"
-#include "ui/widgets/header_button.h"
 #include "ui/simviews/rows.h"
-#include "engine/locale/format.h"
-#include "engine/core/log.h"
+#include "ui/widgets/header_button.h"
 
 namespace paxhaven {
 
 REFLECT(AircraftPopupTimer, _title, _statusText, _icon, _fillImage);
 REFLECT(AircraftDestinationView);
-REFLECT(AircraftPopup, _contractId, _aircraftName, _aircraftStatus, _arrivalTime, _departureTime, _aircraftImage, _airlineImage, _from, _to,
-        _timersLayoutGroup, _timerTemplate, _timerStyles, buttonStyleSelector, _headerButtons, popupSubCanvases);
+REFLECT(AircraftPopup, _contractId, _aircraftName, _aircraftStatus, _arrivalTime, _departureTime, _aircraftImage,
+        _airlineImage, _from, _to, _timersLayoutGroup, _timerTemplate, _timerStyles, buttonStyleSelector,
+        _headerButtons, popupSubCanvases);
 REFLECT(ServiceIcon, _serviceIcon, _serviceBackground, _serviceNotification);
 
-void AircraftPopupTimer::Init(const Ref<AircraftPopupTimerStyle>& style, double max, const Ptr<IEngineAircraft>& aircraft) {
+void AircraftPopupTimer::Init(const Ref<AircraftPopupTimerStyle>& style, double max,
+                              const Ptr<IEngineAircraft>& aircraft) {
     _style = style;
     _max = max;
     _aircraft = aircraft;
@@ -41,7 +43,8 @@ void AircraftPopupTimer::Init(const Ref<AircraftPopupTimerStyle>& style, double 
 
 void AircraftPopupTimer::Update() {
     const Ptr<IEngineAircraft> aircraft = _aircraft.Lock();
-    const std::optional<AircraftPopupStatus> status = aircraft ? aircraft->GetAircraftPopupStatusOfType(_style->Type()) : std::nullopt;
+    const std::optional<AircraftPopupStatus> status =
+        aircraft ? aircraft->GetAircraftPopupStatusOfType(_style->Type()) : std::nullopt;
     if (!status) return;
     _statusText->SetText(GetStatus(*status));
     // A pure red cannot be read on the dark panel.
@@ -148,9 +151,12 @@ void AircraftPopup::GenerateTimers(const Ptr<CommercialEngineAircraft>& airliner
     }
 }
 
-void AircraftPopup::InstantiateTimer(AircraftPopupTimerStyleType type, double max, const Ptr<IEngineAircraft>& aircraft) {
-    const auto style = std::ranges::find_if(_timerStyles, [type](const auto& candidate) { return candidate->Type() == type; });
-    if (style == _timerStyles.end()) return Log::Error(fmt::format("The aircraft popup has no style for {}.", ToString(type)));
+void AircraftPopup::InstantiateTimer(AircraftPopupTimerStyleType type, double max,
+                                     const Ptr<IEngineAircraft>& aircraft) {
+    const auto style =
+        std::ranges::find_if(_timerStyles, [type](const auto& candidate) { return candidate->Type() == type; });
+    if (style == _timerStyles.end())
+        return Log::Error(fmt::format("The aircraft popup has no style for {}.", ToString(type)));
     Instantiate(_timerTemplate, _timersLayoutGroup)->Init(*style, max, aircraft);
 }
 

@@ -8,6 +8,7 @@
 #include "airport/passengers/passenger.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/core/log.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -19,7 +20,6 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/simviews/flight_texts.h"
 #include "ui/simviews/random_pax.h"
-#include "engine/core/log.h"
 
 namespace paxhaven {
 namespace {
@@ -57,7 +57,8 @@ std::optional<float> ServiceSatisfaction(const EnginePassenger& passenger, const
     const AirlinePaxSatisfaction& profile = *passenger.Flight->GetAirline()->PaxSatisfaction();
     for (const auto& expectation : profile.Expectations()) {
         const float points = expectation.Ratio() * static_cast<float>(profile.PointsServices());
-        if (expectation.PaxService()->Id() == serviceId && points > 0) return static_cast<float>(*satisfaction.HygieneScore()) / points;
+        if (expectation.PaxService()->Id() == serviceId && points > 0)
+            return static_cast<float>(*satisfaction.HygieneScore()) / points;
     }
     return std::nullopt;
 }
@@ -65,11 +66,13 @@ std::optional<float> ServiceSatisfaction(const EnginePassenger& passenger, const
 }  // namespace
 
 REFLECT(UIPaxServiceExpectedItem, _paxServiceIcon, _paxServiceFill, _satisfactionSmiley);
-REFLECT(UIPopupPax, _paxSatisfactionConfig, surnameText, nameText, genderText, birthPlaceText, birthDateText, nationalityText, bottomText,
-        departureHourText, fromText, destinationText, flightNumberText, gateText, seatText, airlineTopBackground, airlineBackground, airlineLogo,
-        globalSmiley, signQualityImage, treatmentDelayQualityImage, densityQualityImage, paxServiceExpectedItems);
+REFLECT(UIPopupPax, _paxSatisfactionConfig, surnameText, nameText, genderText, birthPlaceText, birthDateText,
+        nationalityText, bottomText, departureHourText, fromText, destinationText, flightNumberText, gateText, seatText,
+        airlineTopBackground, airlineBackground, airlineLogo, globalSmiley, signQualityImage,
+        treatmentDelayQualityImage, densityQualityImage, paxServiceExpectedItems);
 
-void UIPaxServiceExpectedItem::Show(const PAXSatisfactionServiceExpectation& expectation, const PaxSatisfactionConfig& config, std::optional<float> satisfaction) {
+void UIPaxServiceExpectedItem::Show(const PAXSatisfactionServiceExpectation& expectation,
+                                    const PaxSatisfactionConfig& config, std::optional<float> satisfaction) {
     GetSceneObject().SetActive(true);
     _paxServiceIcon->SetSprite(expectation.PaxService->GetServiceIcon());
     _paxServiceFill->SetFillAmount(expectation.Ratio);
@@ -77,7 +80,9 @@ void UIPaxServiceExpectedItem::Show(const PAXSatisfactionServiceExpectation& exp
 }
 
 void UIPopupPax::OnStart() {
-    SceneObjectFocuser::ObjectSelected().Subscribe([this](const Ref<FocusableSceneObject>& focused) { Refresh(focused); }).AddTo(this);
+    SceneObjectFocuser::ObjectSelected()
+        .Subscribe([this](const Ref<FocusableSceneObject>& focused) { Refresh(focused); })
+        .AddTo(this);
     IsInStack().Skip(1).Subscribe([this](bool isInStack) { OnStackChanged(isInStack); }).AddTo(this);
 }
 
@@ -144,8 +149,10 @@ void UIPopupPax::SetBoardingPassInfo(const CommercialFlight& flight) {
 void UIPopupPax::SetTerminalInfo(const EnginePassenger& passenger) {
     const PAXSatisfaction& satisfaction = *passenger.Satisfaction();
     const bool isServed = passenger.CheckIn.Status.Value() >= EquipmentProcessStatus::InProgress;
-    ShowFace(*densityQualityImage, *_paxSatisfactionConfig, isServed ? Average(satisfaction.AreaDensitySatisfaction()) : std::nullopt);
-    ShowFace(*treatmentDelayQualityImage, *_paxSatisfactionConfig, passenger.CheckIn.IsDone() ? Average(satisfaction.AreaSpeedSatisfaction()) : std::nullopt);
+    ShowFace(*densityQualityImage, *_paxSatisfactionConfig,
+             isServed ? Average(satisfaction.AreaDensitySatisfaction()) : std::nullopt);
+    ShowFace(*treatmentDelayQualityImage, *_paxSatisfactionConfig,
+             passenger.CheckIn.IsDone() ? Average(satisfaction.AreaSpeedSatisfaction()) : std::nullopt);
     ShowFace(*signQualityImage, *_paxSatisfactionConfig, 1);
 }
 
@@ -161,7 +168,8 @@ void UIPopupPax::SetPaxExpectationsInfo(const EnginePassenger& passenger) {
 void UIPopupPax::SetPaxGlobalSatisfactionInfo(const EnginePassenger& passenger) {
     const PAXSatisfaction& satisfaction = *passenger.Satisfaction();
     std::optional<float> share;
-    if (passenger.CheckIn.IsDone()) share = Clamp01(satisfaction.GetTotalSatisfaction(true) / static_cast<float>(satisfaction.TotalPoints()));
+    if (passenger.CheckIn.IsDone())
+        share = Clamp01(satisfaction.GetTotalSatisfaction(true) / static_cast<float>(satisfaction.TotalPoints()));
     globalSmiley->SetSprite(_paxSatisfactionConfig->GetGlobalSatisfactionSmiley(share.value_or(kNeutralShape)));
     globalSmiley->SetColor(_paxSatisfactionConfig->GetGlobalSatisfactionColor(share.value_or(kNeutralColor)));
 }

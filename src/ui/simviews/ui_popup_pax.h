@@ -19,7 +19,8 @@ class UIPaxServiceExpectedItem final : public Component {
 
 public:
     /// Without a satisfaction the face is neutral.
-    void Show(const PAXSatisfactionServiceExpectation& expectation, const PaxSatisfactionConfig& config, std::optional<float> satisfaction);
+    void Show(const PAXSatisfactionServiceExpectation& expectation, const PaxSatisfactionConfig& config,
+              std::optional<float> satisfaction);
 
 private:
     Ref<Image> _paxServiceIcon, _paxServiceFill, _satisfactionSmiley;

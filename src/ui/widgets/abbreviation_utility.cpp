@@ -34,7 +34,8 @@ std::string AbbreviationUtility::Format(std::int64_t number, AbbreviationMode mo
         std::find_if(settings._abbrevations.rbegin(), settings._abbrevations.rend(), [&](const AbbreviationInfo& each) {
             return std::abs(static_cast<float>(number)) >= static_cast<float>(each.Threshold);
         });
-    if (mode == AbbreviationMode::None || step == settings._abbrevations.rend()) return Numbers::FormatNumberWithSeparator(number);
+    if (mode == AbbreviationMode::None || step == settings._abbrevations.rend())
+        return Numbers::FormatNumberWithSeparator(number);
 
     const double scale = std::pow(10.0, decimals);
     const double value =

@@ -22,7 +22,9 @@ protected:
 
     RectTransform& Element() const { return *RectTransform::Of(this); }
     /// An axis that is not updated keeps its present value.
-    Vector4 OnAxes(Vector2 state) const { return {_updateX ? state.x : GetCurrent().x, _updateY ? state.y : GetCurrent().y, 0, 0}; }
+    Vector4 OnAxes(Vector2 state) const {
+        return {_updateX ? state.x : GetCurrent().x, _updateY ? state.y : GetCurrent().y, 0, 0};
+    }
 
 private:
     bool Select(const AnyModel& model) override { return _selector.Select(model); }
@@ -30,7 +32,10 @@ private:
     void ApplyDataOnView(const bool& state) override {
         _glide.Kill();
         if (std::exchange(_skipFirstAnimation, false) || _durationTransition <= 0) return ApplyValue(GetTarget(state));
-        _glide = Tween::To(this, [this] { return GetCurrent(); }, [this](Vector4 value) { ApplyValue(value); }, GetTarget(state), _durationTransition).SetEase(Ease::Linear);
+        _glide = Tween::To(
+                     this, [this] { return GetCurrent(); }, [this](Vector4 value) { ApplyValue(value); },
+                     GetTarget(state), _durationTransition)
+                     .SetEase(Ease::Linear);
     }
 
     BoolSelector _selector;
@@ -67,12 +72,15 @@ class RectTransformStretchOffsetsDualStateApplier final : public DualStateApplie
     REFLECTED(RectTransformStretchOffsetsDualStateApplier, DualStateApplier);
 
     Vector4 GetCurrent() const override { return {Element().OffsetMin(), Element().OffsetMax()}; }
-    Vector4 GetTarget(bool state) const override { return state ? Vector4(_offsetMinOnTrue, _offsetMaxOnTrue) : Vector4(_offsetMinOnFalse, _offsetMaxOnFalse); }
+    Vector4 GetTarget(bool state) const override {
+        return state ? Vector4(_offsetMinOnTrue, _offsetMaxOnTrue) : Vector4(_offsetMinOnFalse, _offsetMaxOnFalse);
+    }
     void ApplyValue(Vector4 value) override { Element().SetOffsets({value.x, value.y}, {value.z, value.w}); }
 
     Vector2 _offsetMinOnTrue{0}, _offsetMaxOnTrue{0}, _offsetMinOnFalse{0}, _offsetMaxOnFalse{0};
 };
-REFLECT(RectTransformStretchOffsetsDualStateApplier, _offsetMinOnTrue, _offsetMaxOnTrue, _offsetMinOnFalse, _offsetMaxOnFalse);
+REFLECT(RectTransformStretchOffsetsDualStateApplier, _offsetMinOnTrue, _offsetMaxOnTrue, _offsetMinOnFalse,
+        _offsetMaxOnFalse);
 
 class GridLayoutCellSizeDualStateApplier final : public DualStateApplier {
     REFLECTED(GridLayoutCellSizeDualStateApplier, DualStateApplier);
@@ -94,7 +102,8 @@ protected:
     GatedActionApplier() = default;
 
     void Run() const {
-        const ClickGate closed = View()->Interactable() ? ClickGate::OnlyWhenNotInteractable : ClickGate::OnlyWhenInteractable;
+        const ClickGate closed =
+            View()->Interactable() ? ClickGate::OnlyWhenNotInteractable : ClickGate::OnlyWhenInteractable;
         if (_gate != closed && _listener) _listener();
     }
 
@@ -124,7 +133,9 @@ class ToggleEngineActionApplier final : public SelectorApplier<Action, Toggle> {
     REFLECTED(ToggleEngineActionApplier, SelectorApplier);
 
     void ApplyDataOnView(const Action& value) override {
-        _listener = View()->OnValueChanged().Subscribe([value] { if (value) value(); });
+        _listener = View()->OnValueChanged().Subscribe([value] {
+            if (value) value();
+        });
     }
 
     Subscription _listener;
@@ -160,6 +171,5 @@ class SliderValueApplier final : public SelectorApplier<float, Slider> {
     void ApplyDataOnView(const float& value) override { View()->SetValue(value); }
 };
 REFLECT(SliderValueApplier);
-
 
 }  // namespace paxhaven

@@ -19,7 +19,9 @@ class ApplySizeFromChildBehaviour final : public UiBehaviour {
             return;
         }
         const Ref<RectTransform> child = RectTransform::Of(GetSceneObject().Children().front());
-        _following = child->SizeChanged().Subscribe([this, child] { if (!_shouldSkip) Apply(child->SizeDelta()); });
+        _following = child->SizeChanged().Subscribe([this, child] {
+            if (!_shouldSkip) Apply(child->SizeDelta());
+        });
     }
 
     void Apply(Vector2 size) {

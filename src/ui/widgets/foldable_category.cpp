@@ -10,7 +10,9 @@ REFLECT(FoldableCategory, _separatorModelHolder, _elementsToHide, _foldedByDefau
 void FoldableCategory::SetFolded(bool folded) {
     FolderSeparatorViewModel separator;
     separator.IsFolded = folded;
-    separator.ButtonAction = [self = Ref(this), folded] { if (self) self->SetFolded(!folded); };
+    separator.ButtonAction = [self = Ref(this), folded] {
+        if (self) self->SetFolded(!folded);
+    };
     _separatorModelHolder->SetModel(separator);
     for (const Ref<SceneObject>& element : _elementsToHide) element->SetActive(!folded);
 }

@@ -15,7 +15,9 @@ void HeaderButton::OnCreate() {
 }
 
 void HeaderButton::SetCallback(Action action) {
-    _buttonDisposable = GetComponent<Button>()->OnClick().Subscribe([action] { if (action) action(); });
+    _buttonDisposable = GetComponent<Button>()->OnClick().Subscribe([action] {
+        if (action) action();
+    });
 }
 
 void HeaderButton::SetShown(bool shown) {
@@ -26,7 +28,8 @@ void HeaderButton::SetShown(bool shown) {
 void HeaderButton::SetSelected(bool selected) {
     const Ref<UIButtonSelector>& styles = _customButtonSelector ? _customButtonSelector : _selector;
     if (!styles) return;
-    UserInterfaceUtils::SetButtonState(*GetComponent<Button>(), GetComponentInChildren<Text>(), {}, *(selected ? styles->SelectedStateStyle() : styles->NormalStateStyle()));
+    UserInterfaceUtils::SetButtonState(*GetComponent<Button>(), GetComponentInChildren<Text>(), {},
+                                       *(selected ? styles->SelectedStateStyle() : styles->NormalStateStyle()));
 }
 
 }  // namespace paxhaven

@@ -21,8 +21,9 @@ void MailToSupport::ReportIssue(std::string_view kind, std::string_view details)
     const std::string rule(52, '-');
     SendEmail(fmt::format("[{}] {}", playerId, kind),
               fmt::format("{}{}{}\n{}\nApp version: {}\nDevice: Desktop | {} MB\nPlayer ID: {}\n{}{}",
-                          Translations::Translate("Mailto/BodyHeader"), std::string(12, '\n'), Translations::Translate("Mailto/BodyFooter"), rule,
-                          Version::OfGame().ToString(), MemoryUtils::TotalMemory(), playerId, details, rule));
+                          Translations::Translate("Mailto/BodyHeader"), std::string(12, '\n'),
+                          Translations::Translate("Mailto/BodyFooter"), rule, Version::OfGame().ToString(),
+                          MemoryUtils::TotalMemory(), playerId, details, rule));
 }
 
 std::string MailToSupport::EscapeURL(std::string_view text) {

@@ -11,11 +11,14 @@ namespace ReactiveCollectionHelper {
 /// streams followed so far end.
 template <class T, class Filter, class Select>
 auto ObserveItemPropertyIfExists(const ReactiveCollection<T>& source, Filter filter, Select select) {
-    const Observable<Unit> left = Merge(
-        source.ObserveRemove().Where([filter](const auto& removed) { return filter(removed.Value); }).AsUnit(),
-        source.ObserveReplace().Where([filter](const auto& replaced) { return replaced.OldValue && filter(replaced.OldValue); }).AsUnit(),
-        source.ObserveReset());
-    return ObserveAddStartingWithCurrentItems(source).Where(filter).SelectMany([select, left](const T& item) { return select(item).TakeUntil(left); });
+    const Observable<Unit> left =
+        Merge(source.ObserveRemove().Where([filter](const auto& removed) { return filter(removed.Value); }).AsUnit(),
+              source.ObserveReplace()
+                  .Where([filter](const auto& replaced) { return replaced.OldValue && filter(replaced.OldValue); })
+                  .AsUnit(),
+              source.ObserveReset());
+    return ObserveAddStartingWithCurrentItems(source).Where(filter).SelectMany(
+        [select, left](const T& item) { return select(item).TakeUntil(left); });
 }
 
 }  // namespace ReactiveCollectionHelper

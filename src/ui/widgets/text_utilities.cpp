@@ -17,7 +17,9 @@ void TextFadeDisplayEffect::PlayTextEffect(const std::string& text) {
     _textFullyDisplayed.Trigger();
 }
 
-void TextFadeDisplayEffect::Reset() { GetComponent<Text>()->SetText(""); }
+void TextFadeDisplayEffect::Reset() {
+    GetComponent<Text>()->SetText("");
+}
 
 std::string TextFormatUtils::ToSnakeCase(std::string_view text) {
     if (text.size() < 2) return std::string(text);

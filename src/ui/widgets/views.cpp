@@ -3,11 +3,11 @@
 #include "datastores/badges/path_holders.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
-#include "engine/scene/scene.h"
 #include "engine/art/sprite.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -27,28 +27,36 @@ Subscription LoadInto(const Ref<Image>& image, const std::string& url) {
 }  // namespace
 
 /// A view whose `statement` puts `model` onto a component of its own object.
-#define SIMPLE_VIEW(Name, Interface, statement)                   \
-    class Name final : public InterfaceView<Interface> {          \
-        REFLECTED(Name, Behaviour);                               \
-        void Show(const Interface& model) override { statement; } \
-    };                                                            \
+#define SIMPLE_VIEW(Name, Interface, statement)          \
+    class Name final : public InterfaceView<Interface> { \
+        REFLECTED(Name, Behaviour);                      \
+        void Show(const Interface& model) override {     \
+            statement;                                   \
+        }                                                \
+    };                                                   \
     REFLECT(Name)
 
-SIMPLE_VIEW(ButtonInteractableView, IButtonInteractable, GetComponent<Button>()->SetInteractable(model.ButtonInteractable));
+SIMPLE_VIEW(ButtonInteractableView, IButtonInteractable,
+            GetComponent<Button>()->SetInteractable(model.ButtonInteractable));
 SIMPLE_VIEW(DescriptionView, IDescription, GetComponent<Text>()->SetText(model.Description));
 SIMPLE_VIEW(TitleView, ITitle, GetComponent<Text>()->SetText(model.Title));
 SIMPLE_VIEW(GlobalColorView, IGlobalColor, GetComponent<Graphic>()->SetColor(model.GlobalColor));
 SIMPLE_VIEW(ImageColorView, IImageColor, GetComponent<Image>()->SetColor(model.Color));
 SIMPLE_VIEW(SpriteView, ISprite, GetComponent<Image>()->SetSprite(model.Sprite));
-SIMPLE_VIEW(RotateElementOnFoldingView, IFoldElement, GetTransform().SetLocalEulerAngles({Vector2(GetTransform().LocalEulerAngles()), model.IsFolded ? -90 : 90}));
-SIMPLE_VIEW(RectTransformAnchoredPositionView, IRectTransformAnchoredPosition, RectTransform::Of(this)->SetAnchoredPosition(model.AnchoredPosition));
+SIMPLE_VIEW(RotateElementOnFoldingView, IFoldElement,
+            GetTransform().SetLocalEulerAngles({Vector2(GetTransform().LocalEulerAngles()),
+                                                model.IsFolded ? -90 : 90}));
+SIMPLE_VIEW(RectTransformAnchoredPositionView, IRectTransformAnchoredPosition,
+            RectTransform::Of(this)->SetAnchoredPosition(model.AnchoredPosition));
 SIMPLE_VIEW(RectTransformSizeView, IRectTransformSize, RectTransform::Of(this)->SetSizeDelta(model.Size));
 
 class ButtonActionView final : public InterfaceView<IButtonAction> {
     REFLECTED(ButtonActionView, Behaviour);
 
     void Show(const IButtonAction& model) override {
-        _click = GetComponent<Button>()->OnClick().Subscribe([action = model.ButtonAction] { if (action) action(); });
+        _click = GetComponent<Button>()->OnClick().Subscribe([action = model.ButtonAction] {
+            if (action) action();
+        });
     }
     void OnDisable() override { _click.Dispose(); }
 
@@ -60,9 +68,13 @@ class FoldButtonAudio final : public Behaviour {
     REFLECTED(FoldButtonAudio, Behaviour);
 
     void OnEnable() override {
-        GetComponent<Button>()->OnClick().Subscribe([this] {
-            if (const auto model = ModelHolder::Above(this).Model().As<IAudioFoldable>()) Audio::Play(model->Expanded ? _foldEvent : _expandEvent);
-        }).AddToOnDisable(this);
+        GetComponent<Button>()
+            ->OnClick()
+            .Subscribe([this] {
+                if (const auto model = ModelHolder::Above(this).Model().As<IAudioFoldable>())
+                    Audio::Play(model->Expanded ? _foldEvent : _expandEvent);
+            })
+            .AddToOnDisable(this);
     }
 
     Ref<SoundEvent> _expandEvent, _foldEvent;
@@ -130,9 +142,12 @@ class BaseAdaptableSpriteView final : public InterfaceView<Interface> {
 
     Subscription _load;
 };
-REGISTER_TYPE("AdaptableSpriteBackgroundView", BaseAdaptableSpriteView<IAdaptableSpriteBackground, &IAdaptableSpriteBackground::Background>);
-REGISTER_TYPE("AdaptableSpriteDefaultView", BaseAdaptableSpriteView<IAdaptableSpriteDefault, &IAdaptableSpriteDefault::AdaptableSprite>);
-REGISTER_TYPE("AdaptableSpriteMedalView", BaseAdaptableSpriteView<IAdaptableSpriteMedal, &IAdaptableSpriteMedal::Medal>);
+REGISTER_TYPE("AdaptableSpriteBackgroundView",
+              BaseAdaptableSpriteView<IAdaptableSpriteBackground, &IAdaptableSpriteBackground::Background>);
+REGISTER_TYPE("AdaptableSpriteDefaultView",
+              BaseAdaptableSpriteView<IAdaptableSpriteDefault, &IAdaptableSpriteDefault::AdaptableSprite>);
+REGISTER_TYPE("AdaptableSpriteMedalView",
+              BaseAdaptableSpriteView<IAdaptableSpriteMedal, &IAdaptableSpriteMedal::Medal>);
 
 /// Unlike the others, it also shows that there is no model: by an empty text or a hidden image.
 template <class Interface, auto Property>
@@ -140,7 +155,9 @@ class ClearingView final : public Behaviour {
     REFLECTED(ClearingView, Behaviour) REFLECT_HERE();
 
     void OnEnable() override {
-        GetModelObservable<Interface>(this).Subscribe([this](const auto& model) { this->Show(model ? &(*model.*Property) : nullptr); }).AddToOnDisable(this);
+        GetModelObservable<Interface>(this)
+            .Subscribe([this](const auto& model) { this->Show(model ? &(*model.*Property) : nullptr); })
+            .AddToOnDisable(this);
     }
     void Show(const std::string* text) { GetComponent<Text>()->SetText(text ? *text : ""); }
     void Show(const Ref<Sprite>* sprite) {
@@ -165,7 +182,8 @@ class AirlineHaulTypeView final : public InterfaceView<IAirlineHaulType> {
             if (count == _haulTypeImages.size()) _haulTypeImages.push_back(Instantiate(_haulTypeImage, this));
             _haulTypeImages[count++]->SetSprite(HaulTypeExtensions::GetIcon(haul));
         }
-        for (std::size_t i = 0; i < _haulTypeImages.size(); ++i) _haulTypeImages[i]->GetSceneObject().SetActive(i < count);
+        for (std::size_t i = 0; i < _haulTypeImages.size(); ++i)
+            _haulTypeImages[i]->GetSceneObject().SetActive(i < count);
         _haulTypeText->GetSceneObject().SetActive(count == 1);
         _haulTypeText->SetText(HaulTypeExtensions::ToLocalizedString(model.HaulType));
     }
@@ -176,7 +194,8 @@ class AirlineHaulTypeView final : public InterfaceView<IAirlineHaulType> {
 };
 REFLECT(AirlineHaulTypeView, _haulTypeImage, _haulTypeText, _haulTypeImages);
 
-class NotificationBadgeHolder final : public InterfaceView<INotificationBadgePath>, public INotificationBadgePathHolder {
+class NotificationBadgeHolder final : public InterfaceView<INotificationBadgePath>,
+                                      public INotificationBadgePathHolder {
     REFLECTED(NotificationBadgeHolder, Behaviour);
 
     void Show(const INotificationBadgePath& model) override { _path.SetValue(model.Path); }

@@ -13,7 +13,9 @@ protected:
     virtual void Show(const Interface& model) = 0;
 
     void OnEnable() override {
-        GetModelObservableNotNull<Interface>(this).Subscribe([this](const auto& model) { Show(*model); }).AddToOnDisable(this);
+        GetModelObservableNotNull<Interface>(this)
+            .Subscribe([this](const auto& model) { Show(*model); })
+            .AddToOnDisable(this);
     }
 };
 

@@ -14,7 +14,8 @@ namespace paxhaven {
 namespace {
 
 std::string BoardingOpen(int boarded, int capacity) {
-    return ReplaceAll(Translations::Translate("Prefabs/Ramp/BoardingOpen"), "#PAX", fmt::format("{} / {}", boarded, capacity));
+    return ReplaceAll(Translations::Translate("Prefabs/Ramp/BoardingOpen"), "#PAX",
+                      fmt::format("{} / {}", boarded, capacity));
 }
 
 Action Emptying(const Ref<Text>& text) {
@@ -38,9 +39,11 @@ Observable<AircraftStatus> BoardingGateAircraftObservableReactiveText::PropertyT
 }
 
 void BoardingGateAircraftObservableReactiveText::UpdateComponent(const AircraftStatus& status) {
-    if (status == AircraftStatus::Pushback) return GetText()->SetText(Translations::Translate("Prefabs/Ramp/BoardingClosed"));
+    if (status == AircraftStatus::Pushback)
+        return GetText()->SetText(Translations::Translate("Prefabs/Ramp/BoardingClosed"));
     if (status != AircraftStatus::Boarding) return;
-    GetText()->SetText(BoardingOpen(0, _commercialEngineAircraft.Lock()->GetFlight().As<CommercialFlight>()->GetAircraftModel()->Pax()));
+    GetText()->SetText(BoardingOpen(
+        0, _commercialEngineAircraft.Lock()->GetFlight().As<CommercialFlight>()->GetAircraftModel()->Pax()));
 }
 
 void BoardingGatePaxCountObservableReactiveText::Init(const Aircraft& aircraft) {
@@ -57,11 +60,15 @@ void BoardingGatePaxCountObservableReactiveText::UpdateComponent(const int& pass
     GetText()->SetText(Describe(passengerCount, flight->GetAircraftModel()->Pax(), flight->TheoreticalBoardingTime));
 }
 
-std::string BoardingGatePaxCountObservableReactiveText::Describe(int passengerCount, int capacity, std::int64_t boardingTime) {
+std::string BoardingGatePaxCountObservableReactiveText::Describe(int passengerCount, int capacity,
+                                                                 std::int64_t boardingTime) {
     constexpr std::array kImportantMessages{"Save the Earth", "Pemra <3", "Veritas Vincit"};
     if (passengerCount == capacity) return Translations::Translate("Prefabs/Ramp/BoardingCompleted");
-    if (passengerCount == 0) return ReplaceAll(Translations::Translate("Prefabs/Ramp/BoardingAt"), "#TIME", FlightTexts::Clock(boardingTime));
-    if (Random::Range(0, 10'000) == 1) return kImportantMessages.at(Random::Range(0, static_cast<int>(kImportantMessages.size())));
+    if (passengerCount == 0)
+        return ReplaceAll(Translations::Translate("Prefabs/Ramp/BoardingAt"), "#TIME",
+                          FlightTexts::Clock(boardingTime));
+    if (Random::Range(0, 10'000) == 1)
+        return kImportantMessages.at(Random::Range(0, static_cast<int>(kImportantMessages.size())));
     return BoardingOpen(passengerCount, capacity);
 }
 

@@ -9,8 +9,9 @@
 
 namespace paxhaven {
 
-REFLECT(UIElementDisplayer, _rectTransform, _canvas, _buildableInteractiveMenuTemplate, _playerHoldBuildableCircleFillTemplate,
-        _equipmentExpansionInteractiveMenuTemplate, _buildableNameTemplate, _buildableFocusHintTemplate);
+REFLECT(UIElementDisplayer, _rectTransform, _canvas, _buildableInteractiveMenuTemplate,
+        _playerHoldBuildableCircleFillTemplate, _equipmentExpansionInteractiveMenuTemplate, _buildableNameTemplate,
+        _buildableFocusHintTemplate);
 
 Vector2 UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(Vector3 worldPoint) {
     constexpr Vector2 kOffScreen(-10'000);

@@ -30,14 +30,17 @@ protected:
 
 TEST_F(Config, ScoresAndDelaysAreGraded) {
     const auto airline = AssetFrom<Airline>("{}");
-    const std::pair<float, Ranking> scores[] = {{100, Ranking::A}, {92, Ranking::B}, {86, Ranking::C}, {84, Ranking::D}, {70, Ranking::E}, {39, Ranking::F}};
+    const std::pair<float, Ranking> scores[] = {{100, Ranking::A}, {92, Ranking::B}, {86, Ranking::C},
+                                                {84, Ranking::D},  {70, Ranking::E}, {39, Ranking::F}};
     for (const auto& [score, expected] : scores) {
         EXPECT_EQ(AirlineRelationshipInfo::GetRankingByWear(score, 0.85F, *airline), expected) << score;
     }
 
     const auto info = AssetFrom<AirlineRelationshipInfo>("{}");
-    const std::pair<float, Ranking> delays[] = {{0, Ranking::APlus}, {400, Ranking::A}, {600, Ranking::B}, {700, Ranking::C}, {2000, Ranking::D}, {5000, Ranking::F}};
-    for (const auto& [delay, expected] : delays) EXPECT_EQ(info->GetRankingByTardiness(delay, false, 0.85F), expected) << delay;
+    const std::pair<float, Ranking> delays[] = {{0, Ranking::APlus}, {400, Ranking::A},  {600, Ranking::B},
+                                                {700, Ranking::C},   {2000, Ranking::D}, {5000, Ranking::F}};
+    for (const auto& [delay, expected] : delays)
+        EXPECT_EQ(info->GetRankingByTardiness(delay, false, 0.85F), expected) << delay;
     EXPECT_EQ(info->GetRankingByTardiness(0, true, 0.85F), Ranking::F);
 }
 
@@ -52,8 +55,10 @@ TEST_F(Config, ARelationshipOutsideEveryBandUsesTheHighest) {
 }
 
 TEST_F(Config, UpgradeValuesReadAsThePlayerExpects) {
-    EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 90})").GetFormattedValue(), "1h 30 min");
-    EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 45})").GetFormattedValue(), "45 min");
+    EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 90})").GetFormattedValue(),
+              "1h 30 min");
+    EXPECT_EQ(FromJson<ContractRefreshUpgradeLevel>(R"({"_contractRefreshTimerInMinutes": 45})").GetFormattedValue(),
+              "45 min");
     EXPECT_EQ(FromJson<ItemProductionUpgradeLevel>(R"({"_productionSpeed": 0.5})").GetFormattedValue(), "43,200");
     EXPECT_EQ(FromJson<SpeedUpgradeLevel>(R"({"_speedInMin": 0.0125, "_actionPoints": 2})").GetFormattedValue(), "2");
 }
@@ -80,7 +85,9 @@ TEST_F(Config, AModelFollowsTheCurrentAirportAndKeepsItsLastTypeWhereItHasNone) 
         return model->AircraftType()->TotalStayDuration() / 3600;
     };
     EXPECT_EQ(hoursAt(Assets::Load<AirportData>("faro_airport")), 3);
-    EXPECT_EQ(hoursAt(AssetFrom<AirportData>(R"({"_commercialAircraftInfo": [{"_aircraftTypeInfo": "long_haul_type"}]})")), 6);
+    EXPECT_EQ(
+        hoursAt(AssetFrom<AirportData>(R"({"_commercialAircraftInfo": [{"_aircraftTypeInfo": "long_haul_type"}]})")),
+        6);
     EXPECT_EQ(hoursAt(AssetFrom<AirportData>("{}")), 6);
 }
 
@@ -92,7 +99,8 @@ TEST_F(Config, AKeyAlwaysDrawsTheSameDestinations) {
     for (int flight = 0; flight < 200; ++flight) {
         const FlightDestinationData route = oneWay->GetFlightDestination(std::to_string(flight), places);
         EXPECT_NE(route.OriginDestination(), route.EndingDestination());
-        EXPECT_EQ(route.EndingDestination(), oneWay->GetFlightDestination(std::to_string(flight), places).EndingDestination());
+        EXPECT_EQ(route.EndingDestination(),
+                  oneWay->GetFlightDestination(std::to_string(flight), places).EndingDestination());
         ends.insert(route.EndingDestination());
     }
     EXPECT_EQ(ends.size(), places.size());

@@ -56,7 +56,8 @@ void GrantFlights(Player&, Arguments& arguments) {
                           .PaymentPerPax = 10};
     std::int64_t landing = GameDate::Now() + static_cast<std::int64_t>(arguments.Duration().TotalSeconds());
     while (!arguments.Empty()) terms.NecessaryServices.push_back({terms.ContractId, arguments.Text()});
-    const Ptr<ContractInfo> contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
+    const Ptr<ContractInfo> contract =
+        ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
 
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps) {
         if (!ramp->Planning.Flights().IsEmpty() || ramp->GetHaulType() != contract->GetHaulType()) continue;
@@ -93,9 +94,11 @@ void ExpectServed(Player&, Arguments& arguments) {
     using enum AircraftPopupTimerStyleType;
     const IEngineAircraft& aircraft = *NextAircraft(arguments)->EngineAircraft();
     std::string lacking;
-    for (const auto type : {UnboardingPAX, BoardingPAX, Fuel, Catering, UnloadCargo, LoadCargo, Inspection, CabinCleaning}) {
+    for (const auto type :
+         {UnboardingPAX, BoardingPAX, Fuel, Catering, UnloadCargo, LoadCargo, Inspection, CabinCleaning}) {
         const auto line = aircraft.GetAircraftPopupStatusOfType(type);
-        if (line && line->StatusColor != Colors::OkGreen) lacking += fmt::format(" {}: {} at {}.", ToString(type), line->StatusKey, line->Progress);
+        if (line && line->StatusColor != Colors::OkGreen)
+            lacking += fmt::format(" {}: {} at {}.", ToString(type), line->StatusKey, line->Progress);
     }
     if (!lacking.empty()) throw Failure("not done:" + lacking);
 }
@@ -114,10 +117,12 @@ const Command commands[] = {
     {"grant-gate", "RAMP X", "Puts that ramp, with a boarding desk, at that place along the terminal", GrantGate},
     {"grant-flights", "AIRLINE MODEL COUNT DURATION [SERVICE...]",
      "Signs a charter and plans it back to back on an empty ramp, from that much game time on", GrantFlights},
-    {"wait-aircraft", "[light] STATUS", "Lets game time pass until the first aircraft has that status", WaitForAircraft},
+    {"wait-aircraft", "[light] STATUS", "Lets game time pass until the first aircraft has that status",
+     WaitForAircraft},
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
-    {"expect-departures", "LEAST", "Every planned flight has left or been cancelled, and that many have left", ExpectFlights},
+    {"expect-departures", "LEAST", "Every planned flight has left or been cancelled, and that many have left",
+     ExpectFlights},
 };
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Putting buildings into the airport without the builder, and counting them.
 
-#include "airport/builder/worksite.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
-#include "simulation/equipment/engine_pavements.h"
+#include "airport/builder/worksite.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_pavements.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven::play {

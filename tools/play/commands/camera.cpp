@@ -29,8 +29,10 @@ void LookAt(Player& player, Arguments& arguments) {
 void ExpectCamera(Player&, Arguments& arguments) {
     const CameraRig& rig = PlayerCamera::Instance()->Rig();
     const Vector3 ground = rig.GroundPointAt(CameraRig::kViewportCenter);
-    const std::map<std::string, float> values = {
-        {"x", ground.x}, {"z", ground.z}, {"height", rig.Holder().Position().y}, {"heading", rig.Holder().EulerAngles().y}};
+    const std::map<std::string, float> values = {{"x", ground.x},
+                                                 {"z", ground.z},
+                                                 {"height", rig.Holder().Position().y},
+                                                 {"heading", rig.Holder().EulerAngles().y}};
     const auto found = values.find(arguments.Text());
     if (found == values.end()) throw Failure("the camera has an x, a z, a height and a heading");
     const double least = arguments.Number(), most = arguments.Number();
@@ -39,7 +41,8 @@ void ExpectCamera(Player&, Arguments& arguments) {
 
 const Command turn("turn", "PIXELS", "Drags sideways with the right mouse button", Turn);
 const Command lookAt("look-at", "X Z", "Lets the camera glide to that point of the airport", LookAt);
-const Command expectCamera("expect-camera", "x|z|height|heading LEAST MOST", "Where the camera looks, and from where", ExpectCamera);
+const Command expectCamera("expect-camera", "x|z|height|heading LEAST MOST", "Where the camera looks, and from where",
+                           ExpectCamera);
 
 }  // namespace
 

@@ -26,7 +26,8 @@ void SetWear(Player&, Arguments& arguments) {
 
 void GrantGarbage(Player&, Arguments& arguments) {
     const auto amount = static_cast<float>(arguments.Integer());
-    for (const auto& centre : SimulationEngineData::Instance().EngineCabinCleaningBuildings) centre->CurrentStock().Add(amount);
+    for (const auto& centre : SimulationEngineData::Instance().EngineCabinCleaningBuildings)
+        centre->CurrentStock().Add(amount);
 }
 
 void OfferFuel(Player&, Arguments& arguments) {

@@ -24,7 +24,8 @@ void AdvanceUntil(Player& player, Arguments& arguments) {
     const auto now = [] { return GameDate::Current().Date().Value(); };
     DateTime goal = now().Date() + timeOfDay;
     if (goal < now()) goal = goal.AddDays(1);
-    if (!player.RunUntil([&] { return now() >= goal; }, TimeSpan::FromDays(1), Time::kMaximumDeltaTime)) throw Failure("the clock stands still");
+    if (!player.RunUntil([&] { return now() >= goal; }, TimeSpan::FromDays(1), Time::kMaximumDeltaTime))
+        throw Failure("the clock stands still");
     player.RunFor(TimeSpan::FromSeconds(2));
 }
 
@@ -48,7 +49,8 @@ void RecordSound(Player& player, Arguments&) {
     Audio::OpenDevice();
     // The mixer runs in real time, so ordinary frames must too. The long ones of `advance` still rush by.
     recording->Pacing = EveryUpdate().Subscribe([] {
-        if (Time::DeltaTime() < Time::kMaximumDeltaTime) std::this_thread::sleep_for(std::chrono::duration<float>(Time::DeltaTime()));
+        if (Time::DeltaTime() < Time::kMaximumDeltaTime)
+            std::this_thread::sleep_for(std::chrono::duration<float>(Time::DeltaTime()));
     });
 }
 
@@ -57,7 +59,8 @@ void ExpectSound(Player&, Arguments& arguments) {
     file.seekg(recording->Checked);
     const std::streamoff start = recording->Checked;
     int loudest = 0;
-    for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample); recording->Checked += sizeof sample)
+    for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);
+         recording->Checked += sizeof sample)
         loudest = std::max(loudest, std::abs(sample));
     if (recording->Checked == start) throw Failure("nothing was recorded");
     const int percent = CeilToInt(100.0 * loudest / 32768);
@@ -66,10 +69,13 @@ void ExpectSound(Player&, Arguments& arguments) {
 }
 
 const Command today("today", "YEAR MONTH DAY TIME", "Sets the device's date", SetToday, Command::Needs::Nothing);
-const Command advanceUntil("advance-until", "TIME", "Lets game time pass until that time of day, such as 18h30m", AdvanceUntil);
+const Command advanceUntil("advance-until", "TIME", "Lets game time pass until that time of day, such as 18h30m",
+                           AdvanceUntil);
 const Command expectShaderValue("expect-shader-value", "NAME N", "A global value of the shaders", ExpectShaderValue);
-const Command recordSound("record-sound", "", "Writes the mixer's output to sound.raw, and plays on in real time", RecordSound);
-const Command expectSound("expect-sound", "LEAST MOST", "The recording's peak since the last check, in percent", ExpectSound);
+const Command recordSound("record-sound", "", "Writes the mixer's output to sound.raw, and plays on in real time",
+                          RecordSound);
+const Command expectSound("expect-sound", "LEAST MOST", "The recording's peak since the last check, in percent",
+                          ExpectSound);
 
 }  // namespace
 

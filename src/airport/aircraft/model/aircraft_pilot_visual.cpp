@@ -1,12 +1,12 @@
-#include "engine/scene/scene.h"
 #include "engine/art/model.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "foundation/failures/game_exceptions.h"
 #include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
 
 namespace paxhaven {
 

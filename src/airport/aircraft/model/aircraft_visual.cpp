@@ -16,7 +16,8 @@ void AircraftVisual::SetLivery(const Ref<Livery>& livery) {
 }
 
 void AircraftVisual::SetSunColor(float value) const {
-    for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers()) renderer->Values().SetFloat("_SunColor", value);
+    for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers())
+        renderer->Values().SetFloat("_SunColor", value);
 }
 
 void AircraftVisual::SetEmissive(float intensity) const {

@@ -194,10 +194,12 @@ void Ramp::AddToGameEngine() {
 
 void Ramp::BindNameTexts() {
     _nameTexts.Clear();
-    ObserveRampNameChanged().Subscribe([this](const std::string& name) {
-        _interiorNameText->SetText(name);
-        _exteriorNameText->SetText(name);
-    }).AddTo(_nameTexts);
+    ObserveRampNameChanged()
+        .Subscribe([this](const std::string& name) {
+            _interiorNameText->SetText(name);
+            _exteriorNameText->SetText(name);
+        })
+        .AddTo(_nameTexts);
     CurrentBuilderStatus().Subscribe([this] { _exteriorNameText->SetEnabled(!IsBeingMoved()); }).AddTo(_nameTexts);
 }
 

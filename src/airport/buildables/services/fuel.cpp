@@ -242,7 +242,8 @@ void FuelStation::VerifyFuelSuppliers() {
 }
 
 void FuelStation::ShowSupply(bool show) {
-    UIWorldItemFuelStationSupplyController::Instance()->FuelStationSupplyFeedback(this, show, static_cast<int>(SupplyingDepots(true).size()));
+    UIWorldItemFuelStationSupplyController::Instance()->FuelStationSupplyFeedback(
+        this, show, static_cast<int>(SupplyingDepots(true).size()));
 }
 
 void FuelStation::AddWarningFuelRequirementIfNeeded() {

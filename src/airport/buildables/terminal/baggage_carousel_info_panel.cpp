@@ -13,7 +13,11 @@ class BaggageCarouselInfoPanel final : public Behaviour {
     REFLECTED(BaggageCarouselInfoPanel, Behaviour);
 
     void OnEnable() override {
-        GetComponentInParent<BaggageCarousel>()->Twin().Flight().Subscribe([this](const Ptr<CommercialFlight>& flight) { Show(flight); }).AddToOnDisable(this);
+        GetComponentInParent<BaggageCarousel>()
+            ->Twin()
+            .Flight()
+            .Subscribe([this](const Ptr<CommercialFlight>& flight) { Show(flight); })
+            .AddToOnDisable(this);
     }
 
     void Show(const Ptr<CommercialFlight>& flight) {
@@ -21,7 +25,8 @@ class BaggageCarouselInfoPanel final : public Behaviour {
         const Ref<Ramp> ramp = flight ? Ramp::Find(flight->RampUID()) : nullptr;
         _canvas->SetEnabled(static_cast<bool>(ramp));
         if (!ramp) return _rampName->SetText("");
-        _rampNameDisposable = ramp->ObserveRampNameChanged().Subscribe([this](const std::string& name) { _rampName->SetText(name); });
+        _rampNameDisposable =
+            ramp->ObserveRampNameChanged().Subscribe([this](const std::string& name) { _rampName->SetText(name); });
     }
 
     Ref<Canvas> _canvas;

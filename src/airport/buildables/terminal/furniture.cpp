@@ -1,7 +1,7 @@
 #include "airport/buildables/terminal/furniture.h"
 
-#include "simulation/equipment/engine_pax_services.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pax_services.h"
 
 namespace paxhaven {
 namespace {

@@ -1,5 +1,7 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/services/fuel.h"
@@ -12,8 +14,6 @@
 #include "economy/wallet/player_level_manager.h"
 #include "liveops/events/live_event_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
-#include "airlines/partnerships/airline_extensions.h"
-#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -30,8 +30,11 @@ bool IsOffered(ServiceType type) {
 
 bool FilterAirportContent(const BuildableConfiguration& kind) {
     const Ref<Airline>& airline = kind.GetAirline();
-    if (ExistInInventory(kind) && (!airline || PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airline->Id()))) return true;
-    if (!(airline ? AirlineExtensions::IsAvailableInCurrentAirport(*airline) : IsAvailableInCurrentAirport(kind))) return false;
+    if (ExistInInventory(kind) &&
+        (!airline || PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airline->Id())))
+        return true;
+    if (!(airline ? AirlineExtensions::IsAvailableInCurrentAirport(*airline) : IsAvailableInCurrentAirport(kind)))
+        return false;
     // No other prefab has to be loaded.
     if (kind.SubCategory() != BuildableSubCategory::Ramp && kind.SubCategory() != BuildableSubCategory::Fuel &&
         kind.Category() != BuildableCategory::Service)

@@ -1,6 +1,7 @@
 #include "airport/builder/catalog/ui_builder_item.h"
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airlines/partnerships/airline_extensions.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
@@ -40,7 +41,6 @@
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/abbreviation_utility.h"
-#include "airlines/partnerships/airline_extensions.h"
 
 namespace paxhaven {
 namespace {
@@ -122,9 +122,11 @@ std::string UIBuilderItem::UnlockCondition() const {
         if (!kind.PurchasableBeforeAirline())
             return Translations::Translate("UI/BuilderUI/BuildableItem/Recto/AirlineLocked");
     } else if (kind.NeedsBlueprint() ? !IsBlueprintUnlocked(kind) : !AirlinePassUtils::HasReachedUnlockRank(kind)) {
-        const std::optional<int> rank = kind.NeedsBlueprint() ? AirlinePassUtils::GetBlueprintUnlockRank(kind) : AirlinePassUtils::GetUnlockRank(kind);
+        const std::optional<int> rank = kind.NeedsBlueprint() ? AirlinePassUtils::GetBlueprintUnlockRank(kind)
+                                                              : AirlinePassUtils::GetUnlockRank(kind);
         if (!rank) return {};
-        return ReplaceAll(Translations::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBlueprint"), "#VALUE", std::to_string(*rank));
+        return ReplaceAll(Translations::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBlueprint"), "#VALUE",
+                          std::to_string(*rank));
     }
     const int level = kind.GetBuildableLeveling()->UnlockLevel;
     const bool isReachable = level <= PlayerLevelManager::Instance()->Settings()->MaxLevel();

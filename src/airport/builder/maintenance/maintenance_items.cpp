@@ -10,7 +10,8 @@
 
 namespace paxhaven {
 
-REFLECT(UIMaintenanceItem, _equipmentName, _costPerDay, OPTIONAL(_performance), _normalLayout, _switchToggle, _locateButton, _constructionLayout, _maskLayout);
+REFLECT(UIMaintenanceItem, _equipmentName, _costPerDay, OPTIONAL(_performance), _normalLayout, _switchToggle,
+        _locateButton, _constructionLayout, _maskLayout);
 REFLECT(UITerminalItem, _speed);
 REFLECT(UITerminalItemService);
 REFLECT(UITerminalItemDutyFree, _dailyCustomer, _attractiveness);

@@ -8,8 +8,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "ui/shell/ui_manager.h"
 #include "ui/maintenance/ui_airport.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -30,8 +30,10 @@ void OpenMaintenanceButton::Show() {
 
 void OpenMaintenanceButton::OnClick() {
     const UIManager& manager = *UIManager::Instance();
-    if (manager.IsExteriorView().Value()) manager.Get<UIAirport>()->Display(false);
-    else manager.Get<UITerminal>()->Display(false);
+    if (manager.IsExteriorView().Value())
+        manager.Get<UIAirport>()->Display(false);
+    else
+        manager.Get<UITerminal>()->Display(false);
 }
 
 void UIAirportCategoryTab::Refresh(AirportCategoryFilter currentCategory) {

@@ -1,14 +1,14 @@
 #include "airport/builder/selection/action_button_info.h"
 
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/worksite.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "engine/art/sprite.h"
 #include "engine/audio/sound_event.h"
 #include "engine/locale/translations.h"
-#include "progression/tutorial/funnel_ui_references.h"
-#include "airport/buildables/services/vehicle_depot.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "progression/tutorial/funnel_ui_references.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {

@@ -1,19 +1,20 @@
 #include "app/config/aircraft/aircraft_model.h"
 
+#include "airlines/liveries/livery.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
-#include "app/startup/airport.h"
-#include "engine/locale/translations.h"
-#include "airlines/liveries/livery.h"
 #include "app/content/game_data.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "airlines/partnerships/airline_extensions.h"
+#include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
+#include "engine/locale/translations.h"
 
 namespace paxhaven {
 
 REFLECT(AircraftModelHookPoint, _hookPosition, _hookOrientation);
-REFLECT(IAircraftModel, _name, _length, _haulType, _engineType, _aircraftTemplateReference, _sideviewSpriteId, _fuel, OPTIONAL(_hangarLivery));
+REFLECT(IAircraftModel, _name, _length, _haulType, _engineType, _aircraftTemplateReference, _sideviewSpriteId, _fuel,
+        OPTIONAL(_hangarLivery));
 REFLECT(AircraftModel, _pax, _minDisembarkationDuration, _maxDisembarkationDuration, _minRewardPerPax, _maxRewardPerPax,
         _minRewardPerTakeOff, _maxRewardPerTakeOff, _needsStairTruck, _needsBeltLoader, _catering, _fuelTruckHookPoint,
         _cateringTruckHookPoint, _inspectionCarHookPoint, _stairTruckHookPoint, _pushbackTruckHookPoint,
@@ -67,12 +68,14 @@ bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model) {
 }
 
 bool AircraftModelExtensions::IsAvailableInCurrentAirport(const AircraftModel& model) {
-    return std::ranges::any_of(PlayerAirlineManager::Instance()->CurrentAirportAirlines(),
-                               [&](const auto& own) { return IsAircraftAvailableInAirport(model, {own->GetAirline()}); });
+    return std::ranges::any_of(PlayerAirlineManager::Instance()->CurrentAirportAirlines(), [&](const auto& own) {
+        return IsAircraftAvailableInAirport(model, {own->GetAirline()});
+    });
 }
 
 bool AircraftModelExtensions::IsAvailableInAirport(const AircraftModel& model, int airportId) {
-    return IsAircraftAvailableInAirport(model, PlayerAirlineManager::Instance()->GetAvailableAirportAirlineList(airportId));
+    return IsAircraftAvailableInAirport(model,
+                                        PlayerAirlineManager::Instance()->GetAvailableAirportAirlineList(airportId));
 }
 
 bool AircraftModelExtensions::IsAircraftAvailableInAirport(const AircraftModel& model,

@@ -2,6 +2,7 @@
 
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/config_images.h"
@@ -12,7 +13,6 @@
 #include "engine/locale/translations.h"
 #include "foundation/constants/service_ids.h"
 #include "simulation/orders/order_delivery_manager.h"
-#include "airlines/partnerships/player_airline_manager.h"
 
 namespace paxhaven {
 

@@ -1,6 +1,7 @@
 #include "app/config/airlines/airline.h"
 
 #include "airlines/contracts/contract_info.h"
+#include "airlines/objectives/contract_objective_data.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/config/config_images.h"
@@ -10,7 +11,6 @@
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
 #include "progression/objectives/airline_objective_data.h"
-#include "airlines/objectives/contract_objective_data.h"
 
 namespace paxhaven {
 
@@ -20,11 +20,13 @@ REFLECT(AirlineServiceUnlockValue, _service, _minRelationship, _minLevel, _force
 REFLECT(AirlineContractObjectiveParameters, _objective, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
 REFLECT(AirlineContractPrerequisiteParameters, _contractPrerequisite, _variableMin, _variableMax, _minimumAirlineRank,
         _minimumAirlineRelationship);
-REFLECT(AirlineEventObjectiveData, UnlockPriceFirstAirport, UnlockCurrencyFirstAirport, UnlockConditionsFirstAirport, UnlockPriceSubsequentAirports, UnlockCurrencySubsequentAirports, UnlockConditionsSubsequentAirports);
+REFLECT(AirlineEventObjectiveData, UnlockPriceFirstAirport, UnlockCurrencyFirstAirport, UnlockConditionsFirstAirport,
+        UnlockPriceSubsequentAirports, UnlockCurrencySubsequentAirports, UnlockConditionsSubsequentAirports);
 REFLECT(Airline, _name, _shortId, _color, _airlineDescription, _backgroundImage, _spriteId, _longBanner, _shortBanner,
         _ringBanner, _unlockBackgroundImage, _airlineProfileBanner, _countsForDurevAdUzudi, _unlockPriceFirstAirport,
         _unlockPriceSubsequentAirports, _unlockCurrencyFirstAirport, _unlockCurrencySubsequentAirports,
-        _unlockConditionsFirstAirport, _unlockConditionsSubsequentAirports, _eventUnlockConditionsAirports, _unlockExperienceReward, _firstContractSignedExperienceReward, _haulTypes, _aircraftModelProbabilities,
+        _unlockConditionsFirstAirport, _unlockConditionsSubsequentAirports, _eventUnlockConditionsAirports,
+        _unlockExperienceReward, _firstContractSignedExperienceReward, _haulTypes, _aircraftModelProbabilities,
         _defaultAircraftModels, _passengerVisual, _paxSatisfaction, _baseValue, _worthRelationshipThreshold,
         _flightDestinations, _contractTypeProbabilities, _slotTimeProbabilities, _airlineServiceUnlockValues,
         _rewardPerTakeoffAndPaxFactor, _rewardOnSignFactor, _penaltyFactorMax, _penaltyFactor, _satisfactionFactor,

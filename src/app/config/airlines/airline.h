@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline_event_objective_data.h"
 #include "app/config/airlines/contract_type.h"
 #include "app/config/airlines/flight_destination.h"
-#include "app/config/airlines/airline_event_objective_data.h"
 
 namespace paxhaven {
 
@@ -182,8 +182,12 @@ public:
     const Ref<CurrencyInfo>& UnlockCurrencyFirstAirport() const { return _unlockCurrencyFirstAirport; }
     const Ref<CurrencyInfo>& UnlockCurrencySubsequentAirports() const { return _unlockCurrencySubsequentAirports; }
     const AirlineUnlockConditions& UnlockConditionsFirstAirport() const { return _unlockConditionsFirstAirport; }
-    const AirlineUnlockConditions& UnlockConditionsSubsequentAirports() const { return _unlockConditionsSubsequentAirports; }
-    const std::vector<AirlineEventObjectiveData>& EventUnlockConditionsAirports() const { return _eventUnlockConditionsAirports; }
+    const AirlineUnlockConditions& UnlockConditionsSubsequentAirports() const {
+        return _unlockConditionsSubsequentAirports;
+    }
+    const std::vector<AirlineEventObjectiveData>& EventUnlockConditionsAirports() const {
+        return _eventUnlockConditionsAirports;
+    }
 
 private:
     void CheckContent(ContentCheck& check) const override;

@@ -69,8 +69,12 @@ public:
     static Ref<FlightDestination> CurrentAirportDestination();
     /// Once its passengers are off, an aircraft counts as leaving this airport.
     static bool IsGoingBack(AircraftStatus status);
-    Ref<FlightDestination> GetFrom(AircraftStatus status) const { return IsGoingBack(status) ? CurrentAirportDestination() : _fromAirport; }
-    Ref<FlightDestination> GetTo(AircraftStatus status) const { return IsGoingBack(status) ? _toAirport : CurrentAirportDestination(); }
+    Ref<FlightDestination> GetFrom(AircraftStatus status) const {
+        return IsGoingBack(status) ? CurrentAirportDestination() : _fromAirport;
+    }
+    Ref<FlightDestination> GetTo(AircraftStatus status) const {
+        return IsGoingBack(status) ? _toAirport : CurrentAirportDestination();
+    }
 
 private:
     Ref<FlightDestination> _fromAirport, _toAirport;

@@ -18,7 +18,8 @@ REFLECT(AchievementData, _icon, _title, _description, _airportId);
 REFLECT(ContractCompletedAchievementData, _haulTypes, _slotTimes, OPTIONAL(_airline));
 REFLECT(DurevAdUzudiSingleThreshold, _id, _requiredGlobalRelationship, _medal, _medalImageUrl, _medalEchelon, _reward);
 REFLECT(DurevAdUzudiConfig, _rewards);
-REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, price, cameraTransitionDuration, _requiredRunwayHaulType, _requiredExpansions);
+REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, price, cameraTransitionDuration, _requiredRunwayHaulType,
+        _requiredExpansions);
 
 void DurevAdUzudiConfig::OnLoad() {
     for (int rank = 1; DurevAdUzudiSingleThreshold & threshold : _rewards) threshold._reward.SetRank(rank++);

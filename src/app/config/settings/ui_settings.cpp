@@ -5,9 +5,10 @@
 
 namespace paxhaven {
 
-REFLECT(MicroUIConfig, _microMessageAnimationDuration, _microMessageDisplayTime, _errorMicroMessageDisplayTime, _microInfoAnimationDuration,
-        _microInfoDisplayTime, _microInfoMaxSimultaneous, _microInfoElementsBeforeAccelerating,
-        _microInfoDisplayTimeSum, _microInfoBuilderAnimationDuration, _microInfoBuilderDisplayTime, _microInfoBuilderInitialOffset, _microInfoBuilderEndOffset);
+REFLECT(MicroUIConfig, _microMessageAnimationDuration, _microMessageDisplayTime, _errorMicroMessageDisplayTime,
+        _microInfoAnimationDuration, _microInfoDisplayTime, _microInfoMaxSimultaneous,
+        _microInfoElementsBeforeAccelerating, _microInfoDisplayTimeSum, _microInfoBuilderAnimationDuration,
+        _microInfoBuilderDisplayTime, _microInfoBuilderInitialOffset, _microInfoBuilderEndOffset);
 REFLECT(AircraftPopupTimerStyle, _iconPath, _titleKey, _showSteps, _type);
 REFLECT(UIButtonStyle, OPTIONAL(_buttonSprite), _buttonColor, _buttonTextColor);
 REFLECT(UIButtonSelector, _normalStateStyle, _selectedStateStyle, _lockedStateStyle);

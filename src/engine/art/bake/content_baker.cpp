@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kBakerVersion = "1";
 constexpr std::string_view kManifest = "bake/manifest.json";
 constexpr std::string_view kSheetSuffix = ".sheet.yaml", kSoundSuffix = ".sound.yaml";
-constexpr std::string_view kInputSuffixes[] = {kSheetSuffix, kSoundSuffix, ".model.yaml", ".preset.yaml", "palette.yaml", ".svg"};
+constexpr std::string_view kInputSuffixes[] = {kSheetSuffix,   kSoundSuffix,   ".model.yaml",
+                                               ".preset.yaml", "palette.yaml", ".svg"};
 
 /// The sprites of all the files that name one sheet.
 struct Sheet {

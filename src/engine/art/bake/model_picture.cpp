@@ -51,7 +51,8 @@ Lighting PictureLighting(const PictureOptions& options) {
 
 Bitmap TakePicture(const Geometry& model, const PictureOptions& options) {
     std::vector<Vector3> corners;
-    for (const Geometry::Face& face : model.faces) corners.insert(corners.end(), face.corners.begin(), face.corners.end());
+    for (const Geometry::Face& face : model.faces)
+        corners.insert(corners.end(), face.corners.begin(), face.corners.end());
 
     Mesh solid(model.ToMesh(false)), glass(model.ToMesh(true));
     Material opaque, transparent;
@@ -62,7 +63,8 @@ Bitmap TakePicture(const Geometry& model, const PictureOptions& options) {
     DrawList list;
     if (!solid.Data().IsEmpty()) list.Add(solid, opaque, values, Matrix4(1), true);
     if (!glass.Data().IsEmpty()) list.Add(glass, transparent, values, Matrix4(1), false);
-    return Graphics::Capture(list, {.view = ViewOf(corners, options), .size = options.size, .background = Color::Clear()},
+    return Graphics::Capture(list,
+                             {.view = ViewOf(corners, options), .size = options.size, .background = Color::Clear()},
                              PictureLighting(options));
 }
 

@@ -184,7 +184,8 @@ private:
                        .rotation = LookRotation(Vector3(setting.matrix[2]), Vector3(setting.matrix[1]))};
         if (std::ranges::any_of(
                 _nodes, [&](const ModelNode& other) { return other.parent == node.parent && other.name == node.name; }))
-            throw ContentError(name, fmt::format("There is already a part named '{}'; name the copies or make them still", node.name));
+            throw ContentError(
+                name, fmt::format("There is already a part named '{}'; name the copies or make them still", node.name));
         setting.matrix = glm::inverse(Compose(node.position, node.rotation, Vector3(1))) * setting.matrix;
         setting.node = _nodes.size();
         _nodes.push_back(std::move(node));

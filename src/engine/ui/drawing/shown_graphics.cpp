@@ -52,8 +52,7 @@ void ShownGraphics::GatherWorld(const Matrix4& viewProjection, LayerMask layers)
     for (const Canvas* canvas : Canvas::All()) {
         if (!IsShownRoot(*canvas, RenderMode::World) || !layers.Contains(canvas->GetSceneObject().GetLayer())) continue;
         const float depth = (viewProjection * Vector4(canvas->GetTransform().Position(), 1)).z;
-        Visit(canvas->GetSceneObject(),
-              {.shown = {.root = canvas, .nearness = std::isnan(depth) ? 0 : -depth}});
+        Visit(canvas->GetSceneObject(), {.shown = {.root = canvas, .nearness = std::isnan(depth) ? 0 : -depth}});
     }
     Sort();
 }

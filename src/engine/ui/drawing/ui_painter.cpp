@@ -21,14 +21,10 @@ using Vertex = UiBatch::Vertex;
 using enum GlAttribute::Type;
 
 constexpr GlAttribute kVertexLayout[] = {
-    {0, 3, Float, offsetof(Vertex, position)},
-    {1, 4, UnitByte, offsetof(Vertex, color)},
-    {2, 4, Float, offsetof(Vertex, uv)},
-    {3, 4, Byte, offsetof(Vertex, paint)},
-    {4, 4, Float, offsetof(Vertex, shape)},
-    {5, 1, Float, offsetof(Vertex, shape) + offsetof(UiShape, blur)},
-    {6, 4, Float, offsetof(Vertex, clip)},
-    {7, 2, Float, offsetof(Vertex, maskPoint)},
+    {0, 3, Float, offsetof(Vertex, position)}, {1, 4, UnitByte, offsetof(Vertex, color)},
+    {2, 4, Float, offsetof(Vertex, uv)},       {3, 4, Byte, offsetof(Vertex, paint)},
+    {4, 4, Float, offsetof(Vertex, shape)},    {5, 1, Float, offsetof(Vertex, shape) + offsetof(UiShape, blur)},
+    {6, 4, Float, offsetof(Vertex, clip)},     {7, 2, Float, offsetof(Vertex, maskPoint)},
     {8, 3, Float, offsetof(Vertex, mask)},
 };
 constexpr std::array<std::string_view, UiBatch::kTextureSlots> kPictureUniforms{
@@ -75,7 +71,8 @@ private:
         if (!_glyphs.IsUploaded()) {
             _glyphs.Upload(Vector2Int(atlas.Size()), GlTexture::Format::Red, atlas.Pixels().data());
         } else if (end > first) {
-            _glyphs.Update({0, first}, {atlas.Size(), end - first}, atlas.Pixels().subspan(first * atlas.Size()).data());
+            _glyphs.Update({0, first}, {atlas.Size(), end - first},
+                           atlas.Pixels().subspan(first * atlas.Size()).data());
         }
     }
 

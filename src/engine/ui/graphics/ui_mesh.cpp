@@ -58,7 +58,8 @@ void UiMesh::AddLine(Vector2 from, Vector2 to, float thickness, Color color) {
 }
 
 Rect TransformedRect(const Rect& rect, const Matrix4& matrix) {
-    const Bounds bounds = Bounds{Vector3(rect.Center(), 0), Vector3(glm::abs(rect.Size()) / 2.0F, 0)}.Transformed(matrix);
+    const Bounds bounds =
+        Bounds{Vector3(rect.Center(), 0), Vector3(glm::abs(rect.Size()) / 2.0F, 0)}.Transformed(matrix);
     return Rect::FromMinMax(bounds.Min(), bounds.Max());
 }
 

@@ -89,7 +89,8 @@ LayoutSize LineLayoutGroup::MeasureChildren(int axis) {
         size = SumOf(_wishes);
         return {size.min + Gaps(), size.preferred + Gaps()};
     }
-    for (const LayoutSize& wish : _wishes) size = {std::max(size.min, wish.min), std::max(size.preferred, wish.preferred)};
+    for (const LayoutSize& wish : _wishes)
+        size = {std::max(size.min, wish.min), std::max(size.preferred, wish.preferred)};
     return size;
 }
 

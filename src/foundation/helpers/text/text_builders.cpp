@@ -1,10 +1,10 @@
 #include "foundation/helpers/text/text_builders.h"
 
-#include "foundation/constants/errors.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/parse.h"
 #include "engine/locale/translations.h"
+#include "foundation/constants/errors.h"
 #include "ui/widgets/abbreviation_utility.h"
 
 namespace paxhaven::Utils {
@@ -53,8 +53,7 @@ std::string AddSpacesBeforeCapitalLetter(std::string_view text) {
 }
 
 bool HasNoInternet(std::string_view exceptionMessage) {
-    return Contains(exceptionMessage, Errors::NoInternetAndroid) ||
-           Contains(exceptionMessage, Errors::NoInternetiOS);
+    return Contains(exceptionMessage, Errors::NoInternetAndroid) || Contains(exceptionMessage, Errors::NoInternetiOS);
 }
 
 double ParseFromCommaOrPoint(std::string_view text) {

@@ -4,8 +4,6 @@
 
 #include "app/config/airlines/contract_type.h"
 #include "app/config/settings/ui_settings.h"
-#include "foundation/constants/colors.h"
-#include "engine/ui/graphics/image.h"
 #include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -13,7 +11,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
 #include "foundation/helpers/input/inputs.h"
 #include "progression/tutorial/funnel_ui_components.h"
 
@@ -129,13 +129,14 @@ void UserInterfaceUtils::SetButtonStyle(const Button& button, const UIButtonStyl
 }
 
 void UserInterfaceUtils::InitializeFunnelInfoIfNeeded(const Component& row, int index, const std::string& elementId) {
-for (const auto& wrapper : row.GetComponentsInChildren<FunnelUIComponent>()) {
-wrapper->PositionInList = index;
-wrapper->ElementIdInList = elementId;
-}
+    for (const auto& wrapper : row.GetComponentsInChildren<FunnelUIComponent>()) {
+        wrapper->PositionInList = index;
+        wrapper->ElementIdInList = elementId;
+    }
 }
 
-void UserInterfaceUtils::SetButtonState(const Button& button, const Ref<Text>& text, const Ref<Image>& icon, const UIButtonStyle& style) {
+void UserInterfaceUtils::SetButtonState(const Button& button, const Ref<Text>& text, const Ref<Image>& icon,
+                                        const UIButtonStyle& style) {
     SetButtonStyle(button, style);
     if (icon) icon->SetColor(style.ButtonTextColor());
     if (text) text->SetColor(style.ButtonTextColor());

@@ -18,7 +18,6 @@ public:
 
 using IntDataHolder = DataHolder<int>;
 
-
 namespace tolvar {
 
 /// An authored constant.

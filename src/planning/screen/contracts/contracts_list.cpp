@@ -41,7 +41,15 @@ struct ContractSlotViewModel : ViewModel, IStableId, IPrimaryAction, IPriceLabel
     std::string Id;
 };
 
-struct ContractViewModel final : ContractSlotViewModel, IAirlineLogo, IAirlineColors, IColor, IHaulTypeIcon, IFlightLabel, ILabel, ILongPressAction, IDragAction {
+struct ContractViewModel final : ContractSlotViewModel,
+                                 IAirlineLogo,
+                                 IAirlineColors,
+                                 IColor,
+                                 IHaulTypeIcon,
+                                 IFlightLabel,
+                                 ILabel,
+                                 ILongPressAction,
+                                 IDragAction {
     VIEW_MODEL(ContractViewModel);
 
     LocalizedString SlotTimeLabel;
@@ -71,8 +79,9 @@ ContractViewModel GetContractViewModel(const ContractModel& contract, Action ena
     const HaulTypeInfo& haul = *contract.AircraftModel->AircraftType()->GetHaulTypeInfo();
     card.HaulTypeIcon = haul.Icon();
     card.HaulLabel = haul.Name();
-    card.FlightLabel = contract.IsRegular() ? fmt::format("{} <sprite=35 tint=1>", contract.RegularContractDurationInDays)
-                                            : fmt::format("{} / {} <sprite=2 tint=1>", contract.RemainingFlights, contract.FlightCount);
+    card.FlightLabel = contract.IsRegular()
+                           ? fmt::format("{} <sprite=35 tint=1>", contract.RegularContractDurationInDays)
+                           : fmt::format("{} / {} <sprite=2 tint=1>", contract.RemainingFlights, contract.FlightCount);
     card.SlotTimeLabel = LocalizedString::FromKey("Time/" + ToString(contract.SlotTime));
     card.Color = UserInterfaceUtils::GetTimeSlotColor(contract.SlotTime);
     card.IsDeleteEnabled = contract.DeleteContractEnabled;
@@ -97,7 +106,8 @@ ContractSlotViewModel GetEmptySlotViewModel(std::size_t index, const EmptySlotMo
 ContractSlotViewModel GetNewSlotViewModel(std::size_t index, const NewSlotModel& offer) {
     ContractSlotViewModel card;
     card.Id = GetId(index);
-    card.PriceLabel = Numbers::FormatNumberWithSeparator(offer.Cost) + TextIconSheetExtensions::ToSpriteTag(offer.Currency->SpriteAtlasIndex(), false);
+    card.PriceLabel = Numbers::FormatNumberWithSeparator(offer.Cost) +
+                      TextIconSheetExtensions::ToSpriteTag(offer.Currency->SpriteAtlasIndex(), false);
     card.PrimaryAction = offer.CreateAction;
     return card;
 }
@@ -112,12 +122,20 @@ class ContractsAdapter final : public MultipleViewTypeAdapter {
     enum Row : std::uint32_t { kContract, kEmptySlot, kNewSlot };
 
     bool HasStableIds() const override { return true; }
-    TemplateMap GetViewHolderByType() const override { return {{kContract, _contract}, {kEmptySlot, _emptySlot}, {kNewSlot, _newSlot}}; }
+    TemplateMap GetViewHolderByType() const override {
+        return {{kContract, _contract}, {kEmptySlot, _emptySlot}, {kNewSlot, _newSlot}};
+    }
 
     void OnEnable() override {
         _deleteEnabled.SetValue(false);
-        _sidePanelScreenElement->IsInStack().WhereFalse().Subscribe([this] { _deleteEnabled.SetValue(false); }).AddToOnDisable(this);
-        Merge(PlanningBinder::Models().Contracts().ContractsUpdated(), _deleteEnabled.AsUnit()).ThrottleToEndOfFrame().Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+        _sidePanelScreenElement->IsInStack()
+            .WhereFalse()
+            .Subscribe([this] { _deleteEnabled.SetValue(false); })
+            .AddToOnDisable(this);
+        Merge(PlanningBinder::Models().Contracts().ContractsUpdated(), _deleteEnabled.AsUnit())
+            .ThrottleToEndOfFrame()
+            .Subscribe([this] { Refresh(); })
+            .AddToOnDisable(this);
     }
 
     void OnBindViewHolder(ViewHolder& holder, int position) override {
@@ -134,8 +152,10 @@ class ContractsAdapter final : public MultipleViewTypeAdapter {
             cards.emplace_back(kContract, GetContractViewModel(contract, [this] { _deleteEnabled.SetValue(true); }));
         }
         _waitingCount->SetText(ToText(cards.size()));
-        for (const EmptySlotModel& slot : models.EmptySlotsList()) cards.emplace_back(kEmptySlot, GetEmptySlotViewModel(cards.size(), slot));
-        if (const auto& offer = models.GetNewSlotModel()) cards.emplace_back(kNewSlot, GetNewSlotViewModel(cards.size(), *offer));
+        for (const EmptySlotModel& slot : models.EmptySlotsList())
+            cards.emplace_back(kEmptySlot, GetEmptySlotViewModel(cards.size(), slot));
+        if (const auto& offer = models.GetNewSlotModel())
+            cards.emplace_back(kNewSlot, GetNewSlotViewModel(cards.size(), *offer));
         ReplaceImmediate(std::move(cards));
     }
 

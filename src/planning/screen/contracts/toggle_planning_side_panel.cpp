@@ -28,7 +28,8 @@ void TogglePlanningSidePanel::Open() {
 }
 
 void TogglePlanningSidePanel::Close() {
-    if (_sidePanelScreenElement->IsInStack().Value()) _sidePanelScreenElement->CloseOnlyThisScreenAndNotOtherScreensFromStack();
+    if (_sidePanelScreenElement->IsInStack().Value())
+        _sidePanelScreenElement->CloseOnlyThisScreenAndNotOtherScreensFromStack();
 }
 
 void TogglePlanningSidePanel::Toggle() {
@@ -38,18 +39,25 @@ void TogglePlanningSidePanel::Toggle() {
 void TogglePlanningSidePanel::OnEnable() {
     const auto& inStack = _sidePanelScreenElement->IsInStack();
     Animate(inStack.Value(), 0);
-    inStack.SkipFirst().Where([this](bool open) { return open || _canClose; }).Subscribe([this](bool open) { Animate(open, kAnimationDuration); }).AddToOnDisable(this);
+    inStack.SkipFirst()
+        .Where([this](bool open) { return open || _canClose; })
+        .Subscribe([this](bool open) { Animate(open, kAnimationDuration); })
+        .AddToOnDisable(this);
 
     Inputs::ObserveTapDownOverNonInteractableUI(20)
-        .Where([this] { return _sidePanelScreenElement->IsVisible().Value() && UserInterfaceUtils::ContainsCursor(*_closeTapArea); })
-        .Subscribe([this] { Close(); }).AddToOnDisable(this);
+        .Where([this] {
+            return _sidePanelScreenElement->IsVisible().Value() && UserInterfaceUtils::ContainsCursor(*_closeTapArea);
+        })
+        .Subscribe([this] { Close(); })
+        .AddToOnDisable(this);
 }
 
 void TogglePlanningSidePanel::Animate(bool open, float duration) {
     for (Tween& tween : _tweens) tween.Kill();
     const Vector2 place(open ? 0 : _panel->Size().x, _panel->AnchoredPosition().y);
     const Vector3 turn(0, 0, open ? 180 : 0);
-    _tweens = {TweenAnchoredPosition(_panel, place, duration).SetEase(Ease::InQuad), TweenLocalRotate(_arrow, turn, duration),
+    _tweens = {TweenAnchoredPosition(_panel, place, duration).SetEase(Ease::InQuad),
+               TweenLocalRotate(_arrow, turn, duration),
                TweenAlpha(_group, open ? 1 : 0, duration / 2).SetDelay(open ? 0 : duration)};
     if (duration > 0) return;
     for (Tween& tween : _tweens) tween.Complete();

@@ -28,11 +28,14 @@ bool HasLockedMeanwhile(const FlightModel& flight) {
 
 }  // namespace
 
-REFLECT(DraggableModelHandler, _flightDragged, _timeModelVariable, _timelineModelVariable, _card, _rampSlotHelper, _factory);
+REFLECT(DraggableModelHandler, _flightDragged, _timeModelVariable, _timelineModelVariable, _card, _rampSlotHelper,
+        _factory);
 
 void DraggableModelHandler::OnEnable() {
     _card->GetSceneObject().SetActive(false);
-    Merge(ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit(), _timelineModelVariable->Property().AsUnit()).Subscribe([this] { UpdateCard(); }).AddToOnDisable(this);
+    Merge(ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit(), _timelineModelVariable->Property().AsUnit())
+        .Subscribe([this] { UpdateCard(); })
+        .AddToOnDisable(this);
 }
 
 const ReadOnlyReactiveProperty<Ptr<RampModel>>& DraggableModelHandler::RampModelHover() const {
@@ -42,7 +45,8 @@ const ReadOnlyReactiveProperty<Ptr<RampModel>>& DraggableModelHandler::RampModel
 void DraggableModelHandler::SetFromContract(const ContractModel& contract) {
     if (_contract) return;
     PlanningBinder::Models().Contracts().ExtractFlightFromContract(contract);
-    Prepare(PlanningBinder::Models().Flights().GetFromContract(contract), contract, FlightDraggingSource::ContractPanel);
+    Prepare(PlanningBinder::Models().Flights().GetFromContract(contract), contract,
+            FlightDraggingSource::ContractPanel);
 }
 
 void DraggableModelHandler::SetFromRamp(const FlightModel& flight) {
@@ -52,7 +56,8 @@ void DraggableModelHandler::SetFromRamp(const FlightModel& flight) {
     Prepare(flight, *contract, FlightDraggingSource::Ramp);
 }
 
-void DraggableModelHandler::Prepare(const FlightModel& flight, const ContractModel& contract, FlightDraggingSource source) {
+void DraggableModelHandler::Prepare(const FlightModel& flight, const ContractModel& contract,
+                                    FlightDraggingSource source) {
     _cardModel = _factory->GetViewModelDraggableFlight(flight);
     _cardModel.OnDrag = [this](PointerEvent& event) { Move(event); };
     _cardModel.OnEndDrag = [this](PointerEvent&) { Drop(); };
@@ -82,7 +87,8 @@ void DraggableModelHandler::Move(const PointerEvent& event) {
 void DraggableModelHandler::UpdateCard() {
     if (!FlightDragged().Value()) return;
     const FlightModel& flight = *FlightDragged().Value();
-    const DateTime middle = _rampSlotHelper->GetDateTimeRoundedToNearestStepFromPosition(PlanningBinder::Placer().FlightScreenPosition(), _timelineModelVariable->Value()->CurrentDay.Value);
+    const DateTime middle = _rampSlotHelper->GetDateTimeRoundedToNearestStepFromPosition(
+        PlanningBinder::Placer().FlightScreenPosition(), _timelineModelVariable->Value()->CurrentDay.Value);
     _flightDragged->SetValue(flight.LandingAt(middle.AddMinutes(-flight.StayDuration.TotalMinutes() / 2)));
 
     const Ptr<RampModel>& ramp = RampModelHover().Value();
@@ -98,7 +104,8 @@ bool DraggableModelHandler::CanPlaceDraggedFlight() const {
 
 bool DraggableModelHandler::CanPlace(const FlightModel& flight) const {
     return !PlanningBinder::Placer().FlightOverContractPanel().Value() && !HasLockedMeanwhile(flight) &&
-           PlanningBinder::RampModelBinder().CanFlightByPlaced(flight, RampModelHover().Value(), *_contract, *_timeModelVariable->Value());
+           PlanningBinder::RampModelBinder().CanFlightByPlaced(flight, RampModelHover().Value(), *_contract,
+                                                               *_timeModelVariable->Value());
 }
 
 void DraggableModelHandler::Drop() {

@@ -33,7 +33,8 @@ void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& fli
         _autoScroller->StopAnyScrolling();
         _currentRamp.SetValue({});
     } else {
-        _currentRamp.SetValue(_autoScroller->TryAutoScroll(pointer, _position, cardHeight) ? nullptr : TrySnappingOnRamp(flight));
+        _currentRamp.SetValue(_autoScroller->TryAutoScroll(pointer, _position, cardHeight) ? nullptr
+                                                                                           : TrySnappingOnRamp(flight));
     }
 }
 
@@ -53,7 +54,10 @@ bool FlightPlacer::TrySwitchingDay() {
     if (!day || !day->PrimaryAction) {
         ForgetHoveredDay();
     } else if (std::exchange(_hoveredDay, day->Day) != day->Day) {
-        _daySwitch = DelaySeconds(PlanningBinder::Config().HoverDurationDaySwitch()).Subscribe([select = day->PrimaryAction] { select(); });
+        _daySwitch =
+            DelaySeconds(PlanningBinder::Config().HoverDurationDaySwitch()).Subscribe([select = day->PrimaryAction] {
+                select();
+            });
     }
     return static_cast<bool>(day);
 }
@@ -65,7 +69,8 @@ Ptr<RampModel> FlightPlacer::TrySnappingOnRamp(const FlightModel& flight) {
     const DateTime anyDay = DateTime::UnixEpoch();
     const DateTime middle = _rampSlotHelper->GetDateTimeRoundedToNearestStepFromPosition(_position, anyDay);
     const FlightModel there = flight.LandingAt(middle.AddMinutes(-flight.StayDuration.TotalMinutes() / 2));
-    if (!PlanningBinder::Config().AllowFlightDayOverlapping() && !there.IsLandingAndTakingOffWithinSameDay(anyDay)) return {};
+    if (!PlanningBinder::Config().AllowFlightDayOverlapping() && !there.IsLandingAndTakingOffWithinSameDay(anyDay))
+        return {};
 
     _position = {_rampSlotHelper->GetScreenPositionInsideRamp(middle - anyDay).x, zone->GetTransform().Position().y};
     return PlanningBinder::Models().Ramps().FindRamp(zone->RampUid());

@@ -43,14 +43,16 @@ std::string RampZone::RampUid() const {
 
 Ref<RampZone> RampHoverZones::ZoneAt(Vector2 screenPoint) const {
     if (!GetRectTransform().ContainsScreenPoint(screenPoint)) return {};
-    const auto found = std::ranges::find_if(_zones, [&](const Ref<RampZone>& zone) { return zone->GetRectTransform().ContainsScreenPoint(screenPoint); });
+    const auto found = std::ranges::find_if(
+        _zones, [&](const Ref<RampZone>& zone) { return zone->GetRectTransform().ContainsScreenPoint(screenPoint); });
     return found == _zones.end() ? nullptr : *found;
 }
 
 Ptr<DayViewModel> WeekDayHoverZones::DayAt(Vector2 screenPoint) const {
     if (!GetRectTransform().ContainsScreenPoint(screenPoint)) return {};
     for (const Ref<ModelHolder>& cell : GetComponentsInChildren<ModelHolder>()) {
-        if (RectTransform::Of(cell)->ContainsScreenPoint(screenPoint) && cell->GetComponent<Button>()->Interactable()) return cell->Model().As<DayViewModel>();
+        if (RectTransform::Of(cell)->ContainsScreenPoint(screenPoint) && cell->GetComponent<Button>()->Interactable())
+            return cell->Model().As<DayViewModel>();
     }
     return {};
 }
@@ -60,7 +62,8 @@ bool RampAutoScroller::TryAutoScroll(Vector2 pointer, Vector2 card, float cardHe
     RecyclerView& list = *GetComponent<RecyclerView>();
     const ScrollRect& scroll = *GetComponent<ScrollRect>();
     const RectTransform& zone = GetRectTransform();
-    const bool scrollable = list.ItemCount() >= config.MaxRampsBeforeAutoScroll() && scroll.Content()->Size().y > zone.Size().y;
+    const bool scrollable =
+        list.ItemCount() >= config.MaxRampsBeforeAutoScroll() && scroll.Content()->Size().y > zone.Size().y;
     const bool inside = zone.ContainsScreenPoint(pointer) || zone.ContainsScreenPoint(card);
     const float position = scroll.VerticalNormalizedPosition();
     const auto corners = zone.WorldCorners();
@@ -75,7 +78,10 @@ bool RampAutoScroller::TryAutoScroll(Vector2 pointer, Vector2 card, float cardHe
     _towardsEnd = down;
     const float duration = (down ? position : 1 - position) / config.AutoScrollSpeed();
     _scrolling.Dispose();
-    _scrolling = list.GetScroller().AnimateToPosition(down ? list.ItemCount() - 1 : 0, 0, duration).DoOnTerminate([this] { _towardsEnd.reset(); }).Subscribe();
+    _scrolling = list.GetScroller()
+                     .AnimateToPosition(down ? list.ItemCount() - 1 : 0, 0, duration)
+                     .DoOnTerminate([this] { _towardsEnd.reset(); })
+                     .Subscribe();
     return true;
 }
 

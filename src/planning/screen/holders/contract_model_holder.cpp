@@ -22,12 +22,12 @@
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/contract_state.h"
 #include "planning/screen/models/planning_models.h"
+#include "planning/shop/ui_contract_shop.h"
 #include "save/player.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
-#include "planning/shop/ui_contract_shop.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -37,12 +37,15 @@ namespace {
 /// A regular contract waits only while none of its flights is planned.
 bool WaitsInSidePanel(const ContractModel& contract) {
     if (contract.IsRegular() && contract.RemainingFlights != contract.FlightCount) return false;
-    return contract.RemainingFlights > 0 && (contract.ContractState == ContractState::ReadyToPlan || contract.ContractState == ContractState::Planned);
+    return contract.RemainingFlights > 0 &&
+           (contract.ContractState == ContractState::ReadyToPlan || contract.ContractState == ContractState::Planned);
 }
 
 int CancellationPenalty(const PlayerContractRow& contract) {
     const ContractInfo& terms = *contract.Info;
-    return RoundToInt(PerformanceUtils::GetCurrentPenaltyFactor(contract) * static_cast<float>(terms.PaymentAtContractSigning()) + static_cast<float>(terms.PaymentPerTakeOff() * terms.GetTotalFlightCount()));
+    return RoundToInt(PerformanceUtils::GetCurrentPenaltyFactor(contract) *
+                          static_cast<float>(terms.PaymentAtContractSigning()) +
+                      static_cast<float>(terms.PaymentPerTakeOff() * terms.GetTotalFlightCount()));
 }
 
 }  // namespace
@@ -55,10 +58,14 @@ void ContractModelHolder::OnEnable() {
 
 void ContractModelHolder::Observe() {
     const PlayerContractManager& player = PlayerContractManager::Instance();
-    Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true), player.CompletedContracts().ObserveCountChanged(),
-          player.SignedContracts().ObserveCountChanged(), player.CancelledContracts().ObserveCountChanged())
-        .AsUnit().Merge(PlanningBinder::Models().Flights().FlightCountUpdated())
-        .ThrottleToEndOfFrame().Subscribe([this] { ForceRefresh(); }).AddToOnDisable(this);
+    Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true),
+          player.CompletedContracts().ObserveCountChanged(), player.SignedContracts().ObserveCountChanged(),
+          player.CancelledContracts().ObserveCountChanged())
+        .AsUnit()
+        .Merge(PlanningBinder::Models().Flights().FlightCountUpdated())
+        .ThrottleToEndOfFrame()
+        .Subscribe([this] { ForceRefresh(); })
+        .AddToOnDisable(this);
 }
 
 void ContractModelHolder::ForceRefresh() {
@@ -75,8 +82,10 @@ void ContractModelHolder::Publish() {
 void ContractModelHolder::RefreshContracts() {
     _allContracts.clear();
     _contracts.clear();
-    const DateTime since = UserInterfaceUtils::GetPreviousWeekday(GameDate::Current().Date().Value(), DayOfWeek::Monday);
-    for (const Ptr<PlayerContractRow>& contract : PlayerContractManager::Instance().GetContractsInProgress(since.ToUnixSeconds())) {
+    const DateTime since =
+        UserInterfaceUtils::GetPreviousWeekday(GameDate::Current().Date().Value(), DayOfWeek::Monday);
+    for (const Ptr<PlayerContractRow>& contract :
+         PlayerContractManager::Instance().GetContractsInProgress(since.ToUnixSeconds())) {
         if (contract->Info->FlightCount() <= 0 || contract->Completed || contract->Cancelled) continue;
         _allContracts.push_back(ToContractModel(*contract->Info));
         if (WaitsInSidePanel(_allContracts.back())) _contracts.push_back(_allContracts.back());
@@ -85,14 +94,16 @@ void ContractModelHolder::RefreshContracts() {
 
 void ContractModelHolder::RefreshSlots() {
     const int unlocked = PlayerContractManager::Instance().UnlockedPlanningSlotsAmount();
-    _emptySlots.assign(std::max(0, unlocked - static_cast<int>(_contracts.size())), EmptySlotModel{[this] { RedirectToContractsShop(); }});
+    _emptySlots.assign(std::max(0, unlocked - static_cast<int>(_contracts.size())),
+                       EmptySlotModel{[this] { RedirectToContractsShop(); }});
 
     const PlanningSlotsConfig& config = *Player::Instance()->GetPlanningSlotsConfig();
     _newSlot.reset();
     if (unlocked >= config.TotalContractSlotsCount()) return;
     const int bought = unlocked - config.StartingPlanningSlotsCount();
     const int cost = bought < 0 ? 0 : config.AdditionalPlanningSlotsCosts()[bought];
-    _newSlot = {cost, config.GetCurrency(), [this, cost, currency = config.GetCurrency()] { TryCreateNewSlot(cost, currency); }};
+    _newSlot = {cost, config.GetCurrency(),
+                [this, cost, currency = config.GetCurrency()] { TryCreateNewSlot(cost, currency); }};
 }
 
 ContractModel ContractModelHolder::ToContractModel(const ContractInfo& contract) {
@@ -105,7 +116,8 @@ ContractModel ContractModelHolder::ToContractModel(const ContractInfo& contract)
 }
 
 void ContractModelHolder::TryCreateNewSlot(int price, const Ref<CurrencyInfo>& currency) {
-    const FinancialOperation purchase(FinancialOperationId::ContractSlotUnlock, currency, price, FinancialOperationCategory::Default, true);
+    const FinancialOperation purchase(FinancialOperationId::ContractSlotUnlock, currency, price,
+                                      FinancialOperationCategory::Default, true);
     if (!FinancialOperationUtils::TryExecute(purchase)) return _unlockFail.Trigger();
     PlayerContractManager& player = PlayerContractManager::Instance();
     player.SetUnlockedPlanningSlots(player.UnlockedPlanningSlotsAmount() + 1);
@@ -124,7 +136,8 @@ void ContractModelHolder::CancelContract(const std::string& contractId) {
     // Its card shows for another frame.
     if (contract->Cancelled) return;
 
-    FinancialOperation penalty(FinancialOperationId::ContractBreak, CurrencyType::Dollar, CancellationPenalty(*contract), FinancialOperationCategory::Default, true);
+    FinancialOperation penalty(FinancialOperationId::ContractBreak, CurrencyType::Dollar,
+                               CancellationPenalty(*contract), FinancialOperationCategory::Default, true);
     CurrencyManager::Pay(penalty, "", false);
     player.AddCancelledContract(*contract->Info);
     for (const Ref<Ramp>& ramp : GameEngine::BuildableManager().All<Ramp>()) {

@@ -27,8 +27,10 @@ public:
     void ForceRefresh() override;
     FlightModel GetFromContract(const ContractModel& contract) const override;
     const std::vector<FlightModel>& FlightsByRamp(const std::string& rampUid) const override;
-    bool TryRemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId, const std::string& rampUid) override;
-    void RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId, const std::string& rampUid) override;
+    bool TryRemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
+                                  const std::string& rampUid) override;
+    void RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
+                               const std::string& rampUid) override;
     int GetFlightsInPlanning(const std::string& contractId) const override;
     std::vector<FlightModel> GetAllFlights() const override;
 

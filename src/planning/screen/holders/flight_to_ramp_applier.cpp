@@ -21,14 +21,17 @@ namespace {
 
 /// One a day.
 void AddFlights(const Ramp& ramp, const FlightModel& first, int days) {
-    const Ptr<ContractInfo> contract = PlanningBinder::Models().Contracts().RetrieveContractInfoFromContractModel(first.ContractId);
+    const Ptr<ContractInfo> contract =
+        PlanningBinder::Models().Contracts().RetrieveContractInfoFromContractModel(first.ContractId);
     std::vector<Ptr<CommercialFlight>> flights;
-    for (int day = 0; day < days; ++day) flights.push_back(Make<CommercialFlight>(ramp.UID(), contract, first.LandingTime.AddDays(day).ToUnixSeconds()));
+    for (int day = 0; day < days; ++day)
+        flights.push_back(Make<CommercialFlight>(ramp.UID(), contract, first.LandingTime.AddDays(day).ToUnixSeconds()));
     ramp.Twin().Planning.AddNewFlightsToPlanning(flights);
 }
 
 void ApplyRegular(const FlightModel& flight, int days, const Ref<Ramp>& origin, const Ramp& target) {
-    if (origin && origin->Twin().Planning.HoldsContract(flight.ContractId)) origin->Twin().Planning.RemoveContractFromPlanning(flight.ContractId);
+    if (origin && origin->Twin().Planning.HoldsContract(flight.ContractId))
+        origin->Twin().Planning.RemoveContractFromPlanning(flight.ContractId);
     AddFlights(target, flight, days);
 }
 
@@ -36,7 +39,8 @@ void ApplyRegular(const FlightModel& flight, int days, const Ref<Ramp>& origin, 
 void ApplyCharter(const FlightModel& flight, const Ref<Ramp>& origin, const Ramp& target) {
     if (const Ptr<CommercialFlight> moved = origin ? origin->Twin().Planning.Find(flight.Id) : nullptr) {
         RampPlanning& planning = origin->Twin().Planning;
-        if (origin.Get() == &target) return planning.UpdatePlanningFlight(flight.Id, flight.LandingTime.ToUnixSeconds());
+        if (origin.Get() == &target)
+            return planning.UpdatePlanningFlight(flight.Id, flight.LandingTime.ToUnixSeconds());
         planning.RemoveFlightFromPlanning(moved);
     }
     AddFlights(target, flight, 1);
@@ -44,24 +48,30 @@ void ApplyCharter(const FlightModel& flight, const Ref<Ramp>& origin, const Ramp
 
 void SendFlightPlannedAnalytics(const FlightModel& flight) {
     VelkorAnalytics::LogEvent("flight_planned", false, true,
-        {{"flight_type", flight.IsRegular() ? "regular_flight" : "charter_flight"}, {"average_duration", flight.StayDuration.TotalSeconds()},
-         {"aircraft_type", ToString(flight.HaulTypeInfo->GetHaulType())}, {"slot_time", ToString(flight.SlotTime)}, {"airport_id", Airport::Current()->Id()}});
+                              {{"flight_type", flight.IsRegular() ? "regular_flight" : "charter_flight"},
+                               {"average_duration", flight.StayDuration.TotalSeconds()},
+                               {"aircraft_type", ToString(flight.HaulTypeInfo->GetHaulType())},
+                               {"slot_time", ToString(flight.SlotTime)},
+                               {"airport_id", Airport::Current()->Id()}});
 }
 
 }  // namespace
 
 REFLECT(FlightToRampApplier);
 
-bool FlightToRampApplier::CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract, TimeModel now) const {
+bool FlightToRampApplier::CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp,
+                                            const ContractModel& contract, TimeModel now) const {
     if (!ramp) return false;
     if (!PlanningBinder::Config().AllowFlightDayOverlapping() && flight.IsOverTwoDays()) return false;
     if (!TimeSlotUtils::IsSlotTimeMatching(flight.LandingTime, flight.SlotTime)) return false;
     if (flight.LandingTime < now.Value + flight.MinimumDelayPlacementBeforeLanding) return false;
-    if (!ramp->CanHoldFlight(flight.HaulTypeInfo->GetHaulType()) || ramp->IsFlightOverlapping(flight, contract)) return false;
+    if (!ramp->CanHoldFlight(flight.HaulTypeInfo->GetHaulType()) || ramp->IsFlightOverlapping(flight, contract))
+        return false;
     return !contract.IsRegular() || !ramp->IsRegularFlightOverlapping(flight.LandingTime, flight.TakeOffTime, contract);
 }
 
-void FlightToRampApplier::AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp, const ContractModel& contract, const std::string& fromRampUid) {
+void FlightToRampApplier::AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp,
+                                                  const ContractModel& contract, const std::string& fromRampUid) {
     const Ramp& target = *Ramp::Find(ramp.RampUid);
     if (contract.IsRegular()) {
         ApplyRegular(flight, contract.RegularContractDurationInDays, Ramp::Find(fromRampUid), target);

@@ -14,18 +14,32 @@ namespace paxhaven {
 REFLECT(PlanningModelHolder, _contractModelHolder, _flightModelHolder, _rampModelHolder, _draggableModelHandler);
 REFLECT(PlanningBinder, _flightToRampModelBinder, _flightPlacer, _planningModelHolder, _config);
 
-IContractModelHolder& PlanningModelHolder::Contracts() const { return *_contractModelHolder; }
+IContractModelHolder& PlanningModelHolder::Contracts() const {
+    return *_contractModelHolder;
+}
 
-IFlightModelHolder& PlanningModelHolder::Flights() const { return *_flightModelHolder; }
+IFlightModelHolder& PlanningModelHolder::Flights() const {
+    return *_flightModelHolder;
+}
 
-IRampModelHolder& PlanningModelHolder::Ramps() const { return *_rampModelHolder; }
+IRampModelHolder& PlanningModelHolder::Ramps() const {
+    return *_rampModelHolder;
+}
 
-DraggableModelHandler& PlanningModelHolder::DragHandler() const { return *_draggableModelHandler; }
+DraggableModelHandler& PlanningModelHolder::DragHandler() const {
+    return *_draggableModelHandler;
+}
 
-FlightPlacer& PlanningBinder::Placer() { return *Instance()->_flightPlacer; }
+FlightPlacer& PlanningBinder::Placer() {
+    return *Instance()->_flightPlacer;
+}
 
-IFlightToRampModelBinder& PlanningBinder::RampModelBinder() { return *Instance()->_flightToRampModelBinder; }
+IFlightToRampModelBinder& PlanningBinder::RampModelBinder() {
+    return *Instance()->_flightToRampModelBinder;
+}
 
-const UIPlanningInfo& PlanningBinder::Config() { return *Instance()->_config; }
+const UIPlanningInfo& PlanningBinder::Config() {
+    return *Instance()->_config;
+}
 
 }  // namespace paxhaven

@@ -29,9 +29,11 @@ public:
     virtual FlightModel GetFromContract(const ContractModel& contract) const = 0;
     virtual const std::vector<FlightModel>& FlightsByRamp(const std::string& rampUid) const = 0;
     /// Refused when the side panel has no room to take the contract back.
-    virtual bool TryRemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId, const std::string& rampUid) = 0;
+    virtual bool TryRemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
+                                          const std::string& rampUid) = 0;
     /// A regular contract leaves as a whole.
-    virtual void RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId, const std::string& rampUid) = 0;
+    virtual void RemoveFlightsFromRamp(const std::string& flightId, const std::string& contractId,
+                                       const std::string& rampUid) = 0;
     /// On all ramps, however old.
     virtual int GetFlightsInPlanning(const std::string& contractId) const = 0;
     virtual std::vector<FlightModel> GetAllFlights() const = 0;
@@ -83,9 +85,11 @@ public:
     virtual ~IFlightToRampModelBinder() = default;
 
     /// The ramp may be empty.
-    virtual bool CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract, TimeModel now) const = 0;
+    virtual bool CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract,
+                                   TimeModel now) const = 0;
     /// `fromRampUid` is where a moved flight comes from.
-    virtual void AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp, const ContractModel& contract, const std::string& fromRampUid) = 0;
+    virtual void AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp,
+                                         const ContractModel& contract, const std::string& fromRampUid) = 0;
 };
 
 }  // namespace paxhaven

@@ -18,7 +18,8 @@ namespace paxhaven {
 REFLECT(RampModelHolder);
 
 Ptr<RampModel> IRampModelHolder::FindRamp(const std::string& rampUid) const {
-    const auto found = std::ranges::find_if(RampModels(), [&](const Ptr<RampModel>& ramp) { return ramp->RampUid == rampUid; });
+    const auto found =
+        std::ranges::find_if(RampModels(), [&](const Ptr<RampModel>& ramp) { return ramp->RampUid == rampUid; });
     return found == RampModels().end() ? nullptr : *found;
 }
 
@@ -28,16 +29,26 @@ int IRampModelHolder::GetRampID(const std::string& rampUid) const {
 }
 
 void RampModelHolder::OnEnable() {
-    GameInitializationStatus::GameReady().WhereTrueOnce()
-        .SelectMany([] { return Merge(ObserveCollectionChanges(GameEngine::BuildableManager().All<Ramp>()).AsUnit(), PlanningBinder::Models().Flights().FlightCountUpdated()); })
-        .ThrottleFrame(0).Subscribe([this] { RefreshModels(); }).AddToOnDisable(this);
+    GameInitializationStatus::GameReady()
+        .WhereTrueOnce()
+        .SelectMany([] {
+            return Merge(ObserveCollectionChanges(GameEngine::BuildableManager().All<Ramp>()).AsUnit(),
+                         PlanningBinder::Models().Flights().FlightCountUpdated());
+        })
+        .ThrottleFrame(0)
+        .Subscribe([this] { RefreshModels(); })
+        .AddToOnDisable(this);
 }
 
 void RampModelHolder::RefreshModels() {
     _rampModels.clear();
     for (const Ref<Ramp>& ramp : GameEngine::BuildableManager().All<Ramp>()) {
-        const auto desks = std::ranges::count_if(ramp->BoardingDesks(), [](const Ref<BoardingDesk>& desk) { return desk->IsActive() && !desk->Twin().Closed.Value(); });
-        _rampModels.push_back(Make<RampModel>(RampModel{ramp->RampID().Value(), ramp->UID(), ramp->RampName(), static_cast<int>(desks), ramp->Twin().Closed.Value(), ramp->RampHaul(), PlanningBinder::Models().Flights().FlightsByRamp(ramp->UID())}));
+        const auto desks = std::ranges::count_if(ramp->BoardingDesks(), [](const Ref<BoardingDesk>& desk) {
+            return desk->IsActive() && !desk->Twin().Closed.Value();
+        });
+        _rampModels.push_back(Make<RampModel>(RampModel{
+            ramp->RampID().Value(), ramp->UID(), ramp->RampName(), static_cast<int>(desks), ramp->Twin().Closed.Value(),
+            ramp->RampHaul(), PlanningBinder::Models().Flights().FlightsByRamp(ramp->UID())}));
     }
     std::ranges::stable_sort(_rampModels, {}, [](const Ptr<RampModel>& ramp) { return ramp->Id; });
     _rampUpdated.Trigger();

@@ -12,7 +12,9 @@ ContractState GetContractState(const std::string& contractId) {
     if (!signedContract) return ContractState::Signable;
     if (signedContract->Cancelled) return ContractState::Cancelled;
     if (signedContract->Completed) return ContractState::Completed;
-    const bool planned = std::ranges::any_of(SimulationEngineData::Instance().FlightList, [&](const Ptr<IFlight>& flight) { return flight->GetContractId() == contractId; });
+    const bool planned =
+        std::ranges::any_of(SimulationEngineData::Instance().FlightList,
+                            [&](const Ptr<IFlight>& flight) { return flight->GetContractId() == contractId; });
     return planned ? ContractState::Planned : ContractState::ReadyToPlan;
 }
 

@@ -24,8 +24,12 @@ REGISTER_TYPE("SignedContractsAvailableReactiveVariable", SignedContractsAvailab
 
 FlightServiceModel FlightServiceModel::FromIds(const std::vector<std::string>& serviceIds) {
     const auto has = [&](const char* id) { return std::ranges::count(serviceIds, id) > 0; };
-    return {has(ServiceIds::InspectionServiceId), has(ServiceIds::FuelServiceId), has(ServiceIds::CateringServiceId), has(ServiceIds::LuggageServiceId),
-            has(ServiceIds::ChristmasServiceElvishId) || has(ServiceIds::ChristmasServiceSantaId), has(ServiceIds::CabinCleaningServiceId)};
+    return {has(ServiceIds::InspectionServiceId),
+            has(ServiceIds::FuelServiceId),
+            has(ServiceIds::CateringServiceId),
+            has(ServiceIds::LuggageServiceId),
+            has(ServiceIds::ChristmasServiceElvishId) || has(ServiceIds::ChristmasServiceSantaId),
+            has(ServiceIds::CabinCleaningServiceId)};
 }
 
 bool FlightModel::operator==(const FlightModel& other) const {
@@ -60,10 +64,17 @@ int FlightModel::GetTakingOffTimeMinutesRounded(int stepInMinutes) const {
 }
 
 ContractModel ContractModel::Of(const ContractInfo& contract) {
-    return {.Id = contract.Id(), .GameId = contract.GameId, .ContractType = contract.GetContractType(), .SlotTime = contract.GetSlotTime(),
-            .AircraftModel = contract.GetAircraftModel(), .Airline = contract.GetAirline(), .PaymentPerTakeOff = contract.PaymentPerTakeOff(),
-            .RemainingFlights = contract.GetTotalFlightCount(), .FlightCount = contract.GetTotalFlightCount(),
-            .RegularContractDurationInDays = contract.RegularContractDurationInDays(), .NecessaryServicesIds = contract.NecessaryServicesIds()};
+    return {.Id = contract.Id(),
+            .GameId = contract.GameId,
+            .ContractType = contract.GetContractType(),
+            .SlotTime = contract.GetSlotTime(),
+            .AircraftModel = contract.GetAircraftModel(),
+            .Airline = contract.GetAirline(),
+            .PaymentPerTakeOff = contract.PaymentPerTakeOff(),
+            .RemainingFlights = contract.GetTotalFlightCount(),
+            .FlightCount = contract.GetTotalFlightCount(),
+            .RegularContractDurationInDays = contract.RegularContractDurationInDays(),
+            .NecessaryServicesIds = contract.NecessaryServicesIds()};
 }
 
 void RampModel::RemoveFlights(const std::string& contractId) {
@@ -75,19 +86,26 @@ bool RampModel::IsFlightOverlapping(const FlightModel& flight, const ContractMod
                                 : IsCharterFlightOverlapping(flight.LandingTime, flight.TakeOffTime, flight.Id);
 }
 
-bool RampModel::IsRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const ContractModel& contract) const {
+bool RampModel::IsRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime,
+                                           const ContractModel& contract) const {
     for (int day = 0; day < contract.FlightCount; ++day) {
         if (IsSingleRegularFlightOverlapping(landingTime.AddDays(day), takeOffTime.AddDays(day), contract)) return true;
     }
     return false;
 }
 
-bool RampModel::IsSingleRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const ContractModel& contract) const {
-    return std::ranges::any_of(Flights, [&](const FlightModel& other) { return other.IsOverlapping(landingTime, takeOffTime) && other.ContractId != contract.Id; });
+bool RampModel::IsSingleRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime,
+                                                 const ContractModel& contract) const {
+    return std::ranges::any_of(Flights, [&](const FlightModel& other) {
+        return other.IsOverlapping(landingTime, takeOffTime) && other.ContractId != contract.Id;
+    });
 }
 
-bool RampModel::IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const std::string& flightIdToIgnore) const {
-    return std::ranges::any_of(Flights, [&](const FlightModel& other) { return other.IsOverlapping(landingTime, takeOffTime) && other.Id != flightIdToIgnore; });
+bool RampModel::IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOffTime,
+                                           const std::string& flightIdToIgnore) const {
+    return std::ranges::any_of(Flights, [&](const FlightModel& other) {
+        return other.IsOverlapping(landingTime, takeOffTime) && other.Id != flightIdToIgnore;
+    });
 }
 
 SlotTime TimeSlotUtils::ToSlotTime(DateTime time) {

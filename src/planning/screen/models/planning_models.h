@@ -39,7 +39,9 @@ struct FlightModel {
     FlightModel LandingAt(DateTime landing) const;
     bool IsRegular() const { return ContractType == paxhaven::ContractType::Regular; }
     /// A regular contract is dragged as a whole.
-    bool MovesWith(const FlightModel& dragged) const { return IsRegular() ? ContractId == dragged.ContractId : Id == dragged.Id; }
+    bool MovesWith(const FlightModel& dragged) const {
+        return IsRegular() ? ContractId == dragged.ContractId : Id == dragged.Id;
+    }
 
     /// For these two, a stay that ends at midnight lies within one day.
     bool IsOverTwoDays() const;
@@ -48,7 +50,9 @@ struct FlightModel {
     int GetLandingTimeMinutesRounded(int stepInMinutes) const;
     int GetTakingOffTimeMinutesRounded(int stepInMinutes) const;
     /// Stays that only touch do not overlap.
-    bool IsOverlapping(DateTime landingTime, DateTime takeOffTime) const { return landingTime < TakeOffTime && LandingTime < takeOffTime; }
+    bool IsOverlapping(DateTime landingTime, DateTime takeOffTime) const {
+        return landingTime < TakeOffTime && LandingTime < takeOffTime;
+    }
 
     std::string Id, RampUid;
     /// It can no longer be moved or removed.
@@ -116,8 +120,10 @@ struct RampModel {
     bool IsFlightOverlapping(const FlightModel& flight, const ContractModel& contract) const;
     /// On any day of the contract. Its own flights never count.
     bool IsRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const ContractModel& contract) const;
-    bool IsSingleRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const ContractModel& contract) const;
-    bool IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOffTime, const std::string& flightIdToIgnore) const;
+    bool IsSingleRegularFlightOverlapping(DateTime landingTime, DateTime takeOffTime,
+                                          const ContractModel& contract) const;
+    bool IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOffTime,
+                                    const std::string& flightIdToIgnore) const;
     // TODO(auto-planning): IsFullForDay and IsFullUntilTheEndOfNextWeek.
 
     int Id = 0;

@@ -26,21 +26,30 @@ public:
 
 private:
     void OnStart() override {
-        FlightPenaltyComputer::Instance()->BrokenContract().Subscribe([this](const BrokenContractData& contract) {
-            BrokenContracts broken = _broken.Value();
-            broken.try_emplace(contract.ContractId, contract.FlightCancelledAmount);
-            _broken.SetValue(std::move(broken));
-        }).AddTo(this);
+        FlightPenaltyComputer::Instance()
+            ->BrokenContract()
+            .Subscribe([this](const BrokenContractData& contract) {
+                BrokenContracts broken = _broken.Value();
+                broken.try_emplace(contract.ContractId, contract.FlightCancelledAmount);
+                _broken.SetValue(std::move(broken));
+            })
+            .AddTo(this);
 
-        _popupElement->IsInStack().WhereFalse().Subscribe([this] {
-            _broken.SetValue({});
-            UIManager::Instance()->EnableBrokenContractIcon(false);
-        }).AddTo(this);
+        _popupElement->IsInStack()
+            .WhereFalse()
+            .Subscribe([this] {
+                _broken.SetValue({});
+                UIManager::Instance()->EnableBrokenContractIcon(false);
+            })
+            .AddTo(this);
 
         CombineLatest(_broken, _planningElement->IsVisible())
             .ThrottleFrame(1, FramePhase::EndOfFrame)
-            .Where([this](const BrokenContracts& broken, bool planningShows) { return planningShows && !broken.empty() && !_popupElement->IsInStack().Value(); })
-            .Subscribe([this] { _popupElement->Open(ScreenLayer::Popup); }).AddTo(this);
+            .Where([this](const BrokenContracts& broken, bool planningShows) {
+                return planningShows && !broken.empty() && !_popupElement->IsInStack().Value();
+            })
+            .Subscribe([this] { _popupElement->Open(ScreenLayer::Popup); })
+            .AddTo(this);
     }
 
     Ref<ScreenElement> _popupElement, _planningElement;
@@ -52,13 +61,20 @@ class ContractBreakView final : public Behaviour {
     REFLECTED(ContractBreakView, Behaviour);
 
     void OnEnable() override {
-        ContractBreakDataAggregator::Instance()->BrokenContractList().Subscribe([this](const auto& broken) {
-            if (broken.empty()) return;
-            int flights = 0;
-            for (const auto& [contractId, cancelled] : broken) flights += cancelled;
-            const auto red = [](auto number) { return StringExtensions::ToColored(ToText(number), Theme::GetColor("bad")); };
-            GetComponent<Text>()->SetText(LocalizedString::FromKey("Menus/Planning/Popup/BrokenContractsPopup").Replace("#BROKEN_CONTRACTS_AMOUNT", red(broken.size())).Replace("#CANCELLED_FLIGHTS_AMOUNT", red(flights)));
-        }).AddToOnDisable(this);
+        ContractBreakDataAggregator::Instance()
+            ->BrokenContractList()
+            .Subscribe([this](const auto& broken) {
+                if (broken.empty()) return;
+                int flights = 0;
+                for (const auto& [contractId, cancelled] : broken) flights += cancelled;
+                const auto red = [](auto number) {
+                    return StringExtensions::ToColored(ToText(number), Theme::GetColor("bad"));
+                };
+                GetComponent<Text>()->SetText(LocalizedString::FromKey("Menus/Planning/Popup/BrokenContractsPopup")
+                                                  .Replace("#BROKEN_CONTRACTS_AMOUNT", red(broken.size()))
+                                                  .Replace("#CANCELLED_FLIGHTS_AMOUNT", red(flights)));
+            })
+            .AddToOnDisable(this);
     }
 };
 REFLECT(ContractBreakView);

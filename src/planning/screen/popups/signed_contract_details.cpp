@@ -66,7 +66,8 @@ class SignedContractDetailsItem final : public ModelHolder {
 
 public:
     void Init(HaulType haul, std::vector<ContractModel> contracts) {
-        std::erase_if(contracts, [=](const ContractModel& contract) { return contract.AircraftModel->GetHaulType() != haul; });
+        std::erase_if(contracts,
+                      [=](const ContractModel& contract) { return contract.AircraftModel->GetHaulType() != haul; });
         SignedContractsQuantityByHaulTypeViewModel header;
         header.Label = HaulTypeExtensions::ToLocalizedString(haul);
         header.Text = GetTextWithIcon(std::ssize(contracts));
@@ -87,14 +88,16 @@ class SignedContractDetailsPopup final : public GenericPopup {
 
     void OnStart() override {
         const AirportData& airport = *Airport::Current();
-        _title->SetText(LocalizedString::FromKey("Menus/SignedContractDetails/Title").Replace("#AIRPORT", airport.DisplayedName()));
+        _title->SetText(
+            LocalizedString::FromKey("Menus/SignedContractDetails/Title").Replace("#AIRPORT", airport.DisplayedName()));
         _total->SetText(GetTextWithIcon(_signedContracts->Count()));
         TimeSlotsHeaderViewModel colors;
         colors.SetSlotTimeColors(SlotTime::ALL);
         colors.ALLColor = Colors::TimeSlotAll;
         _timeSlotsHeader->SetModel(colors);
         for (const HaulType haul : airport.HaulTypes()) {
-            if (haul != HaulType::GeneralAviation) Instantiate(_itemTemplate, _rows)->Init(haul, _signedContracts->Property().ToList());
+            if (haul != HaulType::GeneralAviation)
+                Instantiate(_itemTemplate, _rows)->Init(haul, _signedContracts->Property().ToList());
         }
     }
 
@@ -106,7 +109,8 @@ class SignedContractDetailsPopup final : public GenericPopup {
     Ref<SignedContractDetailsItem> _itemTemplate;
     Ref<SignedContractsAvailableReactiveVariable> _signedContracts;
 };
-REFLECT(SignedContractDetailsPopup, _title, _total, _timeSlotsHeader, _rows, _itemTemplate, _signedContracts, METHOD(Close));
+REFLECT(SignedContractDetailsPopup, _title, _total, _timeSlotsHeader, _rows, _itemTemplate, _signedContracts,
+        METHOD(Close));
 
 class OpenSignedContractDetailsPopupButton final : public BaseButton {
     REFLECTED(OpenSignedContractDetailsPopupButton, BaseButton);

@@ -30,7 +30,8 @@ void Identify(FlightBlockViewModel& block, const FlightModel& flight, FlightView
 
 }  // namespace
 
-REFLECT(FlightViewModelFactory, _iconSuccess, _iconValidate, _iconWarning, _iconFailed, _rampSlot, _rampsAdapter, _contractFailure, _contractSuccess, _contractWarning, _validOutline, _invalidOutline, _unusedServiceColor);
+REFLECT(FlightViewModelFactory, _iconSuccess, _iconValidate, _iconWarning, _iconFailed, _rampSlot, _rampsAdapter,
+        _contractFailure, _contractSuccess, _contractWarning, _validOutline, _invalidOutline, _unusedServiceColor);
 
 SELECTOR(BoolSelector, FlightViewModel, Locked);
 SELECTOR(StringSelector, FlightViewModel, PaxLabel);
@@ -52,7 +53,9 @@ FlightViewModel FlightViewModelFactory::GetViewModelDraggableFlight(const Flight
     card.SetAirline(*flight.Airline);
     card.AirlineLogo = flight.Airline->GetLogoSmall();
     card.FlightLabel = flight.GameId;
-    card.Label = flight.IsRegular() ? fmt::format("{} <sprite=35 tint=1>", flight.FlightCounter < 0 ? flight.TotalFlight : flight.FlightCounter) : "<sprite=2 tint=1>";
+    card.Label = flight.IsRegular() ? fmt::format("{} <sprite=35 tint=1>",
+                                                  flight.FlightCounter < 0 ? flight.TotalFlight : flight.FlightCounter)
+                                    : "<sprite=2 tint=1>";
     card.PaxLabel = fmt::format("{}<sprite=34 tint=1>", flight.Pax);
     card.PriceLabel = Numbers::FormatNumberWithSeparator(flight.PaymentAtTakeOff) + "<size=20><sprite=0>";
     card.Color = UserInterfaceUtils::GetTimeSlotColor(flight.SlotTime);
@@ -69,7 +72,8 @@ FlightViewModel FlightViewModelFactory::GetViewModelDraggableFlight(const Flight
     return card;
 }
 
-FlightViewModel FlightViewModelFactory::GetViewModelOnRamp(const FlightModel& flight, DateTime shownDay, bool editing) const {
+FlightViewModel FlightViewModelFactory::GetViewModelOnRamp(const FlightModel& flight, DateTime shownDay,
+                                                           bool editing) const {
     FlightViewModel card = GetViewModelDraggableFlight(flight);
     card.HasPosition = true;
     if (UserInterfaceUtils::SameDayAs(flight.LandingTime, shownDay)) {

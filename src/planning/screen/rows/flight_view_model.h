@@ -34,7 +34,19 @@ struct FlightBlockViewModel : ViewModel, IStableId, IViewType, IRectAxisSize, IR
 };
 using GhostFlightViewModel = FlightBlockViewModel;
 
-struct FlightViewModel final : FlightBlockViewModel, IAirlineLogo, IAirlineColors, IHaulTypeIcon, IFlightLabel, IColor, IOutlineColor, ILabel, IPriceLabel, IFoldElement, IDragAction, ILongPressAction, IDelayedAnimationTrigger<PlanningAnimationTrigger> {
+struct FlightViewModel final : FlightBlockViewModel,
+                               IAirlineLogo,
+                               IAirlineColors,
+                               IHaulTypeIcon,
+                               IFlightLabel,
+                               IColor,
+                               IOutlineColor,
+                               ILabel,
+                               IPriceLabel,
+                               IFoldElement,
+                               IDragAction,
+                               ILongPressAction,
+                               IDelayedAnimationTrigger<PlanningAnimationTrigger> {
     VIEW_MODEL(FlightViewModel);
 
     bool Locked = false;

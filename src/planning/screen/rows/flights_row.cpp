@@ -26,7 +26,8 @@ namespace {
 
 Action LongPressActionOf(const FlightModel& flight) {
     if (!GameInteractions::PlanningHoldFlightAuthorized()) return {};
-    if (flight.ModelType == FlightModelType::Normal && !flight.Locked) return [] { FlightsEditingMode::SetFlightEditEnabled(true); };
+    if (flight.ModelType == FlightModelType::Normal && !flight.Locked)
+        return [] { FlightsEditingMode::SetFlightEditEnabled(true); };
     return [flight] { FlightsEditingMode::AttemptFlightEditFailed().OnNext(flight); };
 }
 
@@ -41,14 +42,16 @@ FlightModel GhostOf(const FlightModel& flight, DateTime landing) {
 }
 
 /// One for each contract that begins on a later day of the dragged one, and so is in its way without showing today.
-void AddGhosts(std::vector<FlightModel>& shown, const std::vector<FlightModel>& all, const FlightModel& dragged, DateTime day) {
+void AddGhosts(std::vector<FlightModel>& shown, const std::vector<FlightModel>& all, const FlightModel& dragged,
+               DateTime day) {
     const auto contract = PlanningBinder::Models().Contracts().GetModel(dragged.ContractId);
     if (!contract) return;
     const DateTime lastDay = day.AddDays(contract->RegularContractDurationInDays);
     for (const FlightModel& flight : all) {
         const DateTime firstDay = flight.LandingTimeFirstFlight.Date();
         if (firstDay <= day || firstDay > lastDay || flight.ContractId == dragged.ContractId) continue;
-        if (std::ranges::count(shown, flight.ContractId, &FlightModel::ContractId) == 0) shown.push_back(GhostOf(flight, day + flight.LandingTime.TimeOfDay()));
+        if (std::ranges::count(shown, flight.ContractId, &FlightModel::ContractId) == 0)
+            shown.push_back(GhostOf(flight, day + flight.LandingTime.TimeOfDay()));
     }
 }
 
@@ -59,10 +62,13 @@ REFLECT(FlightsBinder, _adapter, _timelineModelVariable);
 
 FlightsAdapter::TemplateMap FlightsAdapter::GetViewHolderByType() const {
     const auto key = [](FlightViewType type) { return static_cast<std::uint32_t>(type); };
-    return {{key(FlightViewType::Static), _flight}, {key(FlightViewType::Movable), _flightMovable}, {key(FlightViewType::Ghost), _ghostFlight}};
+    return {{key(FlightViewType::Static), _flight},
+            {key(FlightViewType::Movable), _flightMovable},
+            {key(FlightViewType::Ghost), _ghostFlight}};
 }
 
-void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight, const OptionalFlight& justPlaced) {
+void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight,
+                             const OptionalFlight& justPlaced) {
     const FlightViewModelFactory& factory = *GetComponentInParent<FlightViewModelFactory>();
     const bool editing = FlightsEditingMode::Enabled().Value();
     std::vector<ViewTypeItem> blocks;
@@ -74,7 +80,8 @@ void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime s
         FlightViewModel card = factory.GetViewModelOnRamp(flight, shownDay, editing);
         // TODO(auto-planning): the trigger AutoPlannedFlights, with each flight's delay.
         if (editing) {
-            if (flight.ModelType == FlightModelType::Normal && !isDraggingFlight) card.Trigger = PlanningAnimationTrigger::EditingInProgress;
+            if (flight.ModelType == FlightModelType::Normal && !isDraggingFlight)
+                card.Trigger = PlanningAnimationTrigger::EditingInProgress;
         } else if (justPlaced && flight.IsEquivalent(*justPlaced)) {
             card.Trigger = PlanningAnimationTrigger::PlacementSuccessful;
         } else {
@@ -91,26 +98,36 @@ void FlightsAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
 }
 
 bool FlightsAdapter::IsCursorOverFlight() const {
-    return std::ranges::any_of(GetComponentsInChildren<ViewHolder>(), [](const Ref<ViewHolder>& block) { return UserInterfaceUtils::ContainsCursor(block->GetRectTransform()); });
+    return std::ranges::any_of(GetComponentsInChildren<ViewHolder>(), [](const Ref<ViewHolder>& block) {
+        return UserInterfaceUtils::ContainsCursor(block->GetRectTransform());
+    });
 }
 
 void FlightsBinder::OnEnable() {
     const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
-    drag.LastFlightPlaced().SkipFirst().NotNull().Subscribe([this](const OptionalFlight& flight) {
-        ShowPlacement(flight);
-        TimerFrame(1).Subscribe([this] { ShowPlacement({}); }).AddToOnDisable(this);
-    }).AddToOnDisable(this);
+    drag.LastFlightPlaced()
+        .SkipFirst()
+        .NotNull()
+        .Subscribe([this](const OptionalFlight& flight) {
+            ShowPlacement(flight);
+            TimerFrame(1).Subscribe([this] { ShowPlacement({}); }).AddToOnDisable(this);
+        })
+        .AddToOnDisable(this);
 
-    const auto draggedChanged = drag.FlightDragged().DistinctUntilChanged([](const OptionalFlight& flight) { return flight.has_value(); });
-    Merge(PlanningBinder::Models().Flights().FlightUpdated(), _timelineModelVariable->Property().AsUnit().SkipFirst(), draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst())
-        .Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+    const auto draggedChanged =
+        drag.FlightDragged().DistinctUntilChanged([](const OptionalFlight& flight) { return flight.has_value(); });
+    Merge(PlanningBinder::Models().Flights().FlightUpdated(), _timelineModelVariable->Property().AsUnit().SkipFirst(),
+          draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst())
+        .Subscribe([this] { Refresh(); })
+        .AddToOnDisable(this);
 
     GetModelObservableNotNull<RampViewModel>(this)
         .DistinctUntilChanged([](const Ptr<RampViewModel>& ramp) { return std::pair(ramp->Uid, ramp->IsFolded); })
         .Subscribe([this](const Ptr<RampViewModel>& ramp) {
             _currentRampUid = ramp->Uid;
             Refresh();
-        }).AddToOnDisable(this);
+        })
+        .AddToOnDisable(this);
 }
 
 void FlightsBinder::OnDisable() {
@@ -128,14 +145,17 @@ void FlightsBinder::Refresh() {
     const OptionalFlight& dragged = PlanningBinder::Models().DragHandler().FlightDragged().Value();
     const DateTime day = ShownDay();
     std::vector<FlightModel> shown;
-    std::ranges::copy_if(all, std::back_inserter(shown), [&](const FlightModel& flight) { return ShowsOn(flight, day) && !(dragged && flight.MovesWith(*dragged)); });
+    std::ranges::copy_if(all, std::back_inserter(shown), [&](const FlightModel& flight) {
+        return ShowsOn(flight, day) && !(dragged && flight.MovesWith(*dragged));
+    });
     if (dragged && dragged->IsRegular()) AddGhosts(shown, all, *dragged, day);
     if (_ghostFTUEFlightModel) shown.push_back(*_ghostFTUEFlightModel);
     _adapter->Refresh(shown, day, dragged.has_value(), _latestFlightPlaced);
 }
 
 void FlightsBinder::FTUEHintGhost(const ContractInfo& contract, float startingHour) {
-    _ghostFTUEFlightModel = GhostOf(PlanningBinder::Models().Flights().GetFromContract(ContractModel::Of(contract)), ShownDay().AddHours(startingHour));
+    _ghostFTUEFlightModel = GhostOf(PlanningBinder::Models().Flights().GetFromContract(ContractModel::Of(contract)),
+                                    ShownDay().AddHours(startingHour));
     Refresh();
 }
 

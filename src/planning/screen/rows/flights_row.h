@@ -16,7 +16,8 @@ class FlightsAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(FlightsAdapter, MultipleViewTypeAdapter);
 
 public:
-    void Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight, const OptionalFlight& justPlaced);
+    void Refresh(const std::vector<FlightModel>& flights, DateTime shownDay, bool isDraggingFlight,
+                 const OptionalFlight& justPlaced);
     bool IsCursorOverFlight() const;
 
     bool HasStableIds() const override { return true; }

@@ -16,7 +16,8 @@ PlanningPlayerPrefUtils::FoldedRamps PlanningPlayerPrefUtils::GetFoldedRamps() {
     try {
         return Json::parse(Preferences::GetString(kFoldedRampsKey, "{}")).get<FoldedRamps>();
     } catch (const Json::exception& error) {
-        Log::Warning(std::string("[PlanningPlayerPrefUtils] Folded ramps JSON invalid, resetting. Error: ") + error.what());
+        Log::Warning(std::string("[PlanningPlayerPrefUtils] Folded ramps JSON invalid, resetting. Error: ") +
+                     error.what());
         return {};
     }
 }

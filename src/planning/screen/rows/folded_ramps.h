@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace paxhaven {
 
 /// Which rows the player has folded, by ramp uid. It is kept on the device, not in the save.

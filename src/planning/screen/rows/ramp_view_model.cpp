@@ -20,7 +20,8 @@ SELECTOR(StringSelector, RampViewModel, Name);
 SELECTOR(StringSelector, RampViewModel, BoardingDeskAmount);
 SELECTOR(StringSelector, RampViewModel, RampType);
 
-RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged, bool isDraggedOver, bool isFolded, Action toggleFolded) const {
+RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged,
+                                                 bool isDraggedOver, bool isFolded, Action toggleFolded) const {
     RampViewModel row;
     row.Uid = ramp.RampUid;
     row.Name = ramp.Name;
@@ -35,11 +36,12 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     row.Color = _unavailableColorRamp;
     if (ramp.IsInactive()) {
         row.Type = RampViewType::Inactive;
-        row.Label = LocalizedString::FromKey(ramp.Closed ? "Prefabs/PlanningRamp/RampClosed" : "Prefabs/PlanningRamp/NoBoardingDesk");
+        row.Label = LocalizedString::FromKey(ramp.Closed ? "Prefabs/PlanningRamp/RampClosed"
+                                                         : "Prefabs/PlanningRamp/NoBoardingDesk");
     } else if (dragged && !ramp.CanHoldFlight(dragged->HaulTypeInfo->GetHaulType())) {
         row.Label = LocalizedString::FromKey("Menus/PlanningManager/NotCompatible")
-            .Replace("#FLIGHT", HaulTypeExtensions::ToLocalizedString(dragged->HaulTypeInfo->GetHaulType()))
-            .Replace("#RAMP", HaulTypeExtensions::ToLocalizedString(ramp.Haul));
+                        .Replace("#FLIGHT", HaulTypeExtensions::ToLocalizedString(dragged->HaulTypeInfo->GetHaulType()))
+                        .Replace("#RAMP", HaulTypeExtensions::ToLocalizedString(ramp.Haul));
     } else {
         const bool inThePast = dragged && isDraggedOver && dragged->LandingTime < now.Value;
         row.DropEnabled = true;

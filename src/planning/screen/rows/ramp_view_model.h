@@ -17,7 +17,16 @@ struct RampModel;
 ENUM(RampViewType, Normal, Inactive);
 
 /// Its Label and Color are those of the veil that says why no flight can go there.
-struct RampViewModel final : ViewModel, IStableId, IViewType, IHaulTypeIcon, ITextColor, ILabel, IColor, ISlotTimeColors, IFoldElement, IPrimaryAction {
+struct RampViewModel final : ViewModel,
+                             IStableId,
+                             IViewType,
+                             IHaulTypeIcon,
+                             ITextColor,
+                             ILabel,
+                             IColor,
+                             ISlotTimeColors,
+                             IFoldElement,
+                             IPrimaryAction {
     VIEW_MODEL(RampViewModel);
     std::string StableId() const override { return Uid + "_" + ToString(Type); }
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(Type); }
@@ -31,7 +40,8 @@ class RampViewModelFactory final : public Behaviour {
     REFLECTED(RampViewModelFactory, Behaviour);
 
 public:
-    RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged, bool isDraggedOver, bool isFolded, Action toggleFolded) const;
+    RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged, bool isDraggedOver,
+                               bool isFolded, Action toggleFolded) const;
     // TODO(auto-planning): AutoPlanningRampViewModelFactory, for the rows of its own screen.
 
 private:

@@ -23,7 +23,8 @@ public:
     static constexpr float UnfoldedRampHeight = 168;
     static constexpr float FoldedRampHeight = 90;
 
-    void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged, std::string hoveredRampUid);
+    void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged,
+                           std::string hoveredRampUid);
     float AllRampsHeight() const { return _allRampsHeight; }
     const PlanningPlayerPrefUtils::FoldedRamps& RampFoldedStatusByUid() const { return _folded; }
     Observable<Unit> RampViewHoldersUpdated() const { return _viewHoldersUpdated; }

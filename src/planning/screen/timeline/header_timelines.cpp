@@ -42,8 +42,13 @@ protected:
 private:
     void OnEnable() override {
         const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
-        Merge(ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit(), _timelineModelVariable->Property().AsUnit(), drag.FlightDragged().AsUnit(), drag.RampModelHover().AsUnit(), _rampSlot->RampDropZoneSizedUpdated())
-            .Subscribe([this, &drag] { GetComponent<ModelHolder>()->SetModel(CreateViewModel(_timeModelVariable->Value().value().Value, _timelineModelVariable->Value().value().CurrentDay.Value.Date(), drag)); })
+        Merge(ObserveFlightsEveryMinutes(*_timeModelVariable).AsUnit(), _timelineModelVariable->Property().AsUnit(),
+              drag.FlightDragged().AsUnit(), drag.RampModelHover().AsUnit(), _rampSlot->RampDropZoneSizedUpdated())
+            .Subscribe([this, &drag] {
+                GetComponent<ModelHolder>()->SetModel(
+                    CreateViewModel(_timeModelVariable->Value().value().Value,
+                                    _timelineModelVariable->Value().value().CurrentDay.Value.Date(), drag));
+            })
             .AddToOnDisable(this);
     }
 
@@ -52,7 +57,12 @@ private:
 };
 REFLECT(HeaderTimelineBinder, _rampSlot, _timeModelVariable, _timelineModelVariable);
 
-struct HeaderFlightHoursViewModel final : ViewModel, IColor, IRectPosition, IRectAxisSize, ISlotTimeColors, IRunwaySaturationVisible {
+struct HeaderFlightHoursViewModel final : ViewModel,
+                                          IColor,
+                                          IRectPosition,
+                                          IRectAxisSize,
+                                          ISlotTimeColors,
+                                          IRunwaySaturationVisible {
     VIEW_MODEL(HeaderFlightHoursViewModel);
 
     std::string Arrival, Departure;
@@ -111,7 +121,9 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
         clock.HasPosition = true;
         clock.Position = _rampSlot->GetLocalPositionInsideRamp(now.TimeOfDay());
         clock.Size = kDefaultSizeLine;
-        if (flight) clock.Size += _rampSlot->DropZoneStepSizeInPixels() * static_cast<float>(PlanningBinder::Config().FlightManipulationDelayInSteps());
+        if (flight)
+            clock.Size += _rampSlot->DropZoneStepSizeInPixels() *
+                          static_cast<float>(PlanningBinder::Config().FlightManipulationDelayInSteps());
         return clock;
     }
 

@@ -18,13 +18,16 @@ namespace paxhaven {
 REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins);
 
 void HeaderRunwaySaturationAdapter::CheckContent(ContentCheck& check) const {
-    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().size(), "each level of severity needs one colour");
+    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().size(),
+                  "each level of severity needs one colour");
 }
 
 void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationModel>& models) {
     std::vector<RunwaySaturationViewModel> pins;
     for (const auto& [time, flights] : models) {
-        const auto levelsReached = std::ranges::count_if(_config->RunwaySaturationSeverityLevels(), [&](const LevelConfiguration& level) { return flights >= level.AmountOfFlightsThreshold(); });
+        const auto levelsReached = std::ranges::count_if(
+            _config->RunwaySaturationSeverityLevels(),
+            [&](const LevelConfiguration& level) { return flights >= level.AmountOfFlightsThreshold(); });
         if (levelsReached == 0) continue;
         RunwaySaturationViewModel& pin = pins.emplace_back();
         pin.Color = _colorPins[std::min(levelsReached, std::ssize(_colorPins)) - 1];
@@ -41,8 +44,11 @@ class HeaderRunwaySaturationBinder final : public Behaviour {
 
     void OnEnable() override {
         const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
-        Merge(drag.FlightDragged().AsUnit(), drag.RampModelHover().AsUnit(), PlanningBinder::Models().Ramps().RampUpdated(), _timelineModelVariable->Property().AsUnit())
-            .ThrottleToEndOfFrame().Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+        Merge(drag.FlightDragged().AsUnit(), drag.RampModelHover().AsUnit(),
+              PlanningBinder::Models().Ramps().RampUpdated(), _timelineModelVariable->Property().AsUnit())
+            .ThrottleToEndOfFrame()
+            .Subscribe([this] { Refresh(); })
+            .AddToOnDisable(this);
     }
 
     void Refresh() const {

@@ -26,7 +26,8 @@ REGISTER_TYPE("TimelineModelReactiveVariable", TimelineModelReactiveVariable);
 REFLECT(TimelineModelHolder, _resetTimelineOnScreen, _timeModelVariable, _timeLineModelVariable);
 
 Observable<TimeModel> ObserveFlightsEveryMinutes(const TimeModelReactiveVariable& time) {
-    return ObserveTime(time).DistinctUntilChanged([](const TimeModel& now) { return now.Value.Ticks() / TimeSpan::kTicksPerMinute; });
+    return ObserveTime(time).DistinctUntilChanged(
+        [](const TimeModel& now) { return now.Value.Ticks() / TimeSpan::kTicksPerMinute; });
 }
 
 Observable<TimeModel> ObserveEveryDay(const TimeModelReactiveVariable& time) {
@@ -35,17 +36,23 @@ Observable<TimeModel> ObserveEveryDay(const TimeModelReactiveVariable& time) {
 
 Observable<TimeModel> ObserveTimeStepChange(const TimeModelReactiveVariable& time, int stepInMinutes) {
     return ObserveTime(time)
-        .Select([=](const TimeModel& now) { return TimeModel{AutoPlanningUtils::RoundUpToStep(now.Value, stepInMinutes)}; })
-        .DistinctUntilChanged([=](const TimeModel& step) { return stepInMinutes == 0 ? 0 : step.Value.Hour() * 60 + step.Value.Minute(); });
+        .Select(
+            [=](const TimeModel& now) { return TimeModel{AutoPlanningUtils::RoundUpToStep(now.Value, stepInMinutes)}; })
+        .DistinctUntilChanged([=](const TimeModel& step) {
+            return stepInMinutes == 0 ? 0 : step.Value.Hour() * 60 + step.Value.Minute();
+        });
 }
 
 Observable<TimelineModel> ObserveTimeline(const TimelineModelReactiveVariable& timeline) {
     return timeline.Property().NotNull().Select([](const std::optional<TimelineModel>& week) { return *week; });
 }
 
-Observable<bool> ObserveTimelineIsCurrentDay(const TimelineModelReactiveVariable& timeline, const TimeModelReactiveVariable& time) {
+Observable<bool> ObserveTimelineIsCurrentDay(const TimelineModelReactiveVariable& timeline,
+                                             const TimeModelReactiveVariable& time) {
     return CombineLatest(ObserveTimeline(timeline), ObserveEveryDay(time))
-        .Select([](const TimelineModel& week, const TimeModel& now) { return week.CurrentDay.Value.Date() == now.Value.Date(); })
+        .Select([](const TimelineModel& week, const TimeModel& now) {
+            return week.CurrentDay.Value.Date() == now.Value.Date();
+        })
         .DistinctUntilChanged();
 }
 
@@ -59,7 +66,9 @@ void TimelineModelHolder::OnCreate() {
 }
 
 void TimelineModelHolder::OnEnable() {
-    PropertyToObserve().Subscribe([this](DateTime now) { _timeModelVariable->SetValue(TimeModel{now}); }).AddToOnDisable(this);
+    PropertyToObserve()
+        .Subscribe([this](DateTime now) { _timeModelVariable->SetValue(TimeModel{now}); })
+        .AddToOnDisable(this);
 }
 
 void TimelineModelHolder::ResetDaySelected() {
@@ -71,7 +80,8 @@ void TimelineModelHolder::ResetDaySelected() {
 void TimelineModelHolder::SelectDay(DateTime day) {
     _currentDay = day;
     const int selected = static_cast<int>(ToDayOfWeekStartingMonday(day.GetDayOfWeek()));
-    TimelineModel week{.PreviousWeekCallback = [this] { SelectPreviousWeek(); }, .NextWeekCallback = [this] { SelectNextWeek(); }};
+    TimelineModel week{.PreviousWeekCallback = [this] { SelectPreviousWeek(); },
+                       .NextWeekCallback = [this] { SelectNextWeek(); }};
     for (int index = 0; index < 7; ++index) {
         const DateTime date = day.AddDays(index - selected);
         week.AllDays.push_back({date, index == selected, [this, date] { SelectDay(date); }});

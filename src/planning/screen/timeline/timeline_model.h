@@ -52,7 +52,8 @@ Observable<TimeModel> ObserveEveryDay(const TimeModelReactiveVariable& time);
 /// Rounded up to the step.
 Observable<TimeModel> ObserveTimeStepChange(const TimeModelReactiveVariable& time, int stepInMinutes);
 Observable<TimelineModel> ObserveTimeline(const TimelineModelReactiveVariable& timeline);
-Observable<bool> ObserveTimelineIsCurrentDay(const TimelineModelReactiveVariable& timeline, const TimeModelReactiveVariable& time);
+Observable<bool> ObserveTimelineIsCurrentDay(const TimelineModelReactiveVariable& timeline,
+                                             const TimeModelReactiveVariable& time);
 
 /// Publishes the game time and the selected day. The selection stays put as time passes, even over midnight.
 class TimelineModelHolder : public Behaviour {

@@ -43,7 +43,8 @@ public:
 private:
     Color _highlightColor, _defaultTextColor, _invalidColor, _todayColor, _selectedBackground, _notSelectedBackground;
 };
-REFLECT(DayViewModelFactory, _highlightColor, _defaultTextColor, _invalidColor, _todayColor, _selectedBackground, _notSelectedBackground);
+REFLECT(DayViewModelFactory, _highlightColor, _defaultTextColor, _invalidColor, _todayColor, _selectedBackground,
+        _notSelectedBackground);
 
 class WeekDaysAdapter final : public SingleViewTypeAdapter<DayViewModel> {
     REFLECTED(WeekDaysAdapter, SingleViewTypeAdapter);
@@ -52,7 +53,8 @@ class WeekDaysAdapter final : public SingleViewTypeAdapter<DayViewModel> {
 
     void OnBindViewHolder(ViewHolder& holder, int position) override {
         SingleViewTypeAdapter::OnBindViewHolder(holder, position);
-        if (const auto funnel = holder.GetComponent<FunnelUIComponent>()) funnel->SetReference(_funnelReferences.at(position));
+        if (const auto funnel = holder.GetComponent<FunnelUIComponent>())
+            funnel->SetReference(_funnelReferences.at(position));
     }
 
     /// For the tutorial, from Monday to Sunday.
@@ -64,15 +66,21 @@ class WeekDaysBinder final : public Behaviour {
     REFLECTED(WeekDaysBinder, Behaviour);
 
     void OnEnable() override {
-        const auto dragging = _flightModelVariable ? _flightModelVariable->Property().Select([](const OptionalFlight& flight) { return flight.has_value(); }) : Observable<bool>::Return(false);
+        const auto dragging = _flightModelVariable
+                                  ? _flightModelVariable->Property().Select(
+                                        [](const OptionalFlight& flight) { return flight.has_value(); })
+                                  : Observable<bool>::Return(false);
         // Not at once: a cell's own click would replace it.
-        CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable), dragging.DistinctUntilChanged())
+        CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable),
+                      dragging.DistinctUntilChanged())
             .ThrottleToEndOfFrame()
             .Subscribe([this](const TimelineModel& week, TimeModel now, bool isDragging) {
                 std::vector<DayViewModel> cells;
-                for (const DayModel& day : week.AllDays) cells.push_back(GetComponent<DayViewModelFactory>()->GetDayViewModel(day, now, isDragging));
+                for (const DayModel& day : week.AllDays)
+                    cells.push_back(GetComponent<DayViewModelFactory>()->GetDayViewModel(day, now, isDragging));
                 GetComponent<WeekDaysAdapter>()->ReplaceImmediate(std::move(cells));
-            }).AddToOnDisable(this);
+            })
+            .AddToOnDisable(this);
     }
 
     Ref<TimeModelReactiveVariable> _timeModelVariable;
@@ -99,18 +107,24 @@ class WeekIndicatorBinder final : public Behaviour {
 
     void OnEnable() override {
         _previousDate.reset();
-        CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable)).Subscribe([this](const TimelineModel& week, TimeModel now) { Refresh(week, now.Value); }).AddToOnDisable(this);
+        CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable))
+            .Subscribe([this](const TimelineModel& week, TimeModel now) { Refresh(week, now.Value); })
+            .AddToOnDisable(this);
     }
 
     void Refresh(const TimelineModel& week, DateTime now) {
         const DateTime day = week.CurrentDay.Value.Date();
         const bool thisWeek = UserInterfaceUtils::IsFromSameWeek(now, day);
         WeekIndicatorViewModel indicator;
-        indicator.Label = LocalizedString::FromKey(thisWeek ? "Time/ThisWeek" : day < now ? "Time/PreviousWeek" : "Time/NextWeek");
+        indicator.Label = LocalizedString::FromKey(thisWeek    ? "Time/ThisWeek"
+                                                   : day < now ? "Time/PreviousWeek"
+                                                               : "Time/NextWeek");
         if (thisWeek || day > now) indicator.PreviousWeekAction = week.PreviousWeekCallback;
         if (thisWeek || day < now) indicator.NextWeekAction = week.NextWeekCallback;
         const DateTime previous = std::exchange(_previousDate, day).value_or(day);
-        if (day != previous) indicator.Trigger = day > previous ? PlanningAnimationTrigger::NextDayTransition : PlanningAnimationTrigger::PreviousDayTransition;
+        if (day != previous)
+            indicator.Trigger = day > previous ? PlanningAnimationTrigger::NextDayTransition
+                                               : PlanningAnimationTrigger::PreviousDayTransition;
         GetComponent<ModelHolder>()->SetModel(indicator);
     }
 

@@ -46,7 +46,15 @@ struct AircraftLiveryUnlockEvent final : ListedEvent {
     };
 
     explicit AircraftLiveryUnlockEvent(const Unlock& unlock)
-        : ListedEvent("aircraft_livery_unlock", {{"aircraft_livery_param", unlock.LiveryId}, {"aircraft_id", unlock.AircraftId}, {"airline_id", unlock.AirlineId}, {"aircraft_livery_unlock_type", unlock.Type}, {"aircraft_livery_unlock_origin", unlock.Origin}, {"currency_id", unlock.CurrencyId}, {"purchase_cost", unlock.Cost}, {"purchased_product", unlock.Product}, AirportId()}) {}
+        : ListedEvent("aircraft_livery_unlock", {{"aircraft_livery_param", unlock.LiveryId},
+                                                 {"aircraft_id", unlock.AircraftId},
+                                                 {"airline_id", unlock.AirlineId},
+                                                 {"aircraft_livery_unlock_type", unlock.Type},
+                                                 {"aircraft_livery_unlock_origin", unlock.Origin},
+                                                 {"currency_id", unlock.CurrencyId},
+                                                 {"purchase_cost", unlock.Cost},
+                                                 {"purchased_product", unlock.Product},
+                                                 AirportId()}) {}
 };
 
 // TODO(analytics): BuildableUpgradedEvent, the two depot upgrade events and the three service notation events.

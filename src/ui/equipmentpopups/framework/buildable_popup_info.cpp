@@ -21,7 +21,8 @@ namespace paxhaven {
 
 REFLECT(RampIDSelector, _inputField);
 REFLECT(BuildablePopupInfoBuildableCountDisplay, _icon, _textMesh);
-REFLECT(BuildablePopupInfo, _equipmentName, _equipmentSmallTitle, _detailsTitle, _equipmentImage, _detailsImage, _sellButton, _openCloseSwitch, _switchParent, _actionButtonInfoTable, _buildableCount, _rampIDSelector);
+REFLECT(BuildablePopupInfo, _equipmentName, _equipmentSmallTitle, _detailsTitle, _equipmentImage, _detailsImage,
+        _sellButton, _openCloseSwitch, _switchParent, _actionButtonInfoTable, _buildableCount, _rampIDSelector);
 
 void RampIDSelector::Initialize(const Ref<Ramp>& ramp, Action onValueChanged) {
     _ramp = ramp;

@@ -14,7 +14,9 @@
 namespace paxhaven {
 
 REFLECT(EquipmentPopupInfoTab);
-REFLECT(DetailPopupInfoBase, _canvas, OPTIONAL(_generalCanvas), OPTIONAL(_upgradeCanvas), OPTIONAL(_servicesCanvas), OPTIONAL(_parkingCanvas), OPTIONAL(_upgradeLayout), OPTIONAL(_upgradeElement), _displayMainInformationInDetails);
+REFLECT(DetailPopupInfoBase, _canvas, OPTIONAL(_generalCanvas), OPTIONAL(_upgradeCanvas), OPTIONAL(_servicesCanvas),
+        OPTIONAL(_parkingCanvas), OPTIONAL(_upgradeLayout), OPTIONAL(_upgradeElement),
+        _displayMainInformationInDetails);
 
 BuildablePopupInfo& DetailPopupInfoBase::Header() const {
     return *GetComponentInParent<BuildablePopupInfo>();

@@ -3,6 +3,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/services/service_equipment.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "engine/art/sprite.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/toggle.h"
@@ -14,14 +15,17 @@
 #include "simulation/utils/vehicle_helpers.h"
 #include "ui/equipmentpopups/framework/buildable_popup_info.h"
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
-#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
-REFLECT(ServiceEquipmentPopupInfoCommon, _serviceInfoParent, _buildableInfoParent, _assignedVehicleParent, _serviceEquipmentCount, _assignedVehicleCount, _airportEquipmentCountTitle, _assignedVehicleImage, _equipmentVehicleSprite, _serviceVehicleSprite);
-REFLECT(EquipmentPopupInfoContainer, _sharedBuildablePopup, _serviceEquipmentCommon, _contentPopups, _tabButtons, _sellParent, _mainInfos);
+REFLECT(ServiceEquipmentPopupInfoCommon, _serviceInfoParent, _buildableInfoParent, _assignedVehicleParent,
+        _serviceEquipmentCount, _assignedVehicleCount, _airportEquipmentCountTitle, _assignedVehicleImage,
+        _equipmentVehicleSprite, _serviceVehicleSprite);
+REFLECT(EquipmentPopupInfoContainer, _sharedBuildablePopup, _serviceEquipmentCommon, _contentPopups, _tabButtons,
+        _sellParent, _mainInfos);
 
-void ServiceEquipmentPopupInfoCommon::Refresh(const Ref<ServiceEquipment>& building, const ReadOnlyReactiveProperty<BuildableInfoPopupTab>& tab) {
+void ServiceEquipmentPopupInfoCommon::Refresh(const Ref<ServiceEquipment>& building,
+                                              const ReadOnlyReactiveProperty<BuildableInfoPopupTab>& tab) {
     _bindings.Clear();
     _assignedVehicleParent->SetActive(true);
     const auto isServiceWide = [tab] { return tab.Value() == BuildableInfoPopupTab::Details; };
@@ -31,9 +35,12 @@ void ServiceEquipmentPopupInfoCommon::Refresh(const Ref<ServiceEquipment>& build
         _assignedVehicleImage->SetSprite(isServiceWide() ? _serviceVehicleSprite : _equipmentVehicleSprite);
     });
     _bindings.Show(_assignedVehicleCount, [building, isServiceWide] {
-        return std::to_string(isServiceWide() ? VehicleHelpers::GetTotalAssignedVehicleCountForService(*building->GetService()) : building->AssignedVehicleCount());
+        return std::to_string(isServiceWide()
+                                  ? VehicleHelpers::GetTotalAssignedVehicleCountForService(*building->GetService())
+                                  : building->AssignedVehicleCount());
     });
-    _serviceEquipmentCount->SetText(std::to_string(GameEngine::BuildableManager().GetActiveBuildableCount(building->BuildableId(), true)));
+    _serviceEquipmentCount->SetText(
+        std::to_string(GameEngine::BuildableManager().GetActiveBuildableCount(building->BuildableId(), true)));
 }
 
 void ServiceEquipmentPopupInfoCommon::HideAllServiceRelatedDetails() {
@@ -49,9 +56,11 @@ void ServiceEquipmentPopupInfoCommon::SetEquipmentCountTitle(const std::string& 
 
 void EquipmentPopupInfoContainer::InitializeActions() {
     for (const auto& [tab, button] : _tabButtons) {
-        button->OnValueChanged().Subscribe([this, tab](bool isOn) {
-            if (isOn && _currentPopup) OpenTab(tab);
-        }).AddTo(this);
+        button->OnValueChanged()
+            .Subscribe([this, tab](bool isOn) {
+                if (isOn && _currentPopup) OpenTab(tab);
+            })
+            .AddTo(this);
     }
 }
 

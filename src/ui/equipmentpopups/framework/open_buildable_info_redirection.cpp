@@ -22,17 +22,25 @@ class OpenBuildableInfoPopupRedirectionAction final : public RedirectionAction {
         const Ref<UIManager> manager = UIManager::Instance();
         if (manager->IsExteriorView().Value() != _buildable->IsInterior()) return Arrive();
         manager->SwitchGameView();
-        ObserveEveryValueChanged([manager] { return !manager->IsSwitchingView(); }).WhereTrue().Take(1).Subscribe([this] { Arrive(); }).AddTo(manager);
+        ObserveEveryValueChanged([manager] { return !manager->IsSwitchingView(); })
+            .WhereTrue()
+            .Take(1)
+            .Subscribe([this] { Arrive(); })
+            .AddTo(manager);
     }
 
     void Arrive() const {
         const Ref<UIManager> manager = UIManager::Instance();
         const auto& standing = GameEngine::BuildableManager().Buildables();
-        const auto found = std::ranges::find(standing, _buildable->Id(), [](const Ref<Buildable>& each) { return each->BuildableId(); });
-        if (found == standing.end()) return manager->OpenBuilderScreen(_buildable->Category(), _buildable->SubCategory());
+        const auto found = std::ranges::find(standing, _buildable->Id(),
+                                             [](const Ref<Buildable>& each) { return each->BuildableId(); });
+        if (found == standing.end())
+            return manager->OpenBuilderScreen(_buildable->Category(), _buildable->SubCategory());
         manager->CloseAll();
         PlayerCamera::Instance()->MoveCameraToTarget((*found)->GetBuildablePosition());
-        Tween::DelayedCall(*found, 0.5F, [manager, building = *found, tab = _tab] { manager->OpenBuildableInformationPopup(building, tab); });
+        Tween::DelayedCall(*found, 0.5F, [manager, building = *found, tab = _tab] {
+            manager->OpenBuildableInformationPopup(building, tab);
+        });
     }
 
     Ref<BuildableConfiguration> _buildable;

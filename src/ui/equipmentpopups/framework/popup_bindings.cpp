@@ -7,14 +7,16 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "simulation/equipment/engine_equipment.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "simulation/equipment/engine_equipment.h"
 
 namespace paxhaven {
 
 void PopupBindings::Show(const Ref<Text>& label, Function<std::string()> read) {
-    Keep(ObserveEveryValueChanged(std::move(read)).Subscribe([label](const std::string& text) { label->SetText(text); }));
+    Keep(ObserveEveryValueChanged(std::move(read)).Subscribe([label](const std::string& text) {
+        label->SetText(text);
+    }));
 }
 
 void PopupBindings::Fill(const Ref<Image>& gauge, Function<float()> part, Function<float()> whole) {
@@ -40,7 +42,8 @@ std::string PopupTexts::Whole(double value) {
 }
 
 std::string PopupTexts::StockText(double amount, double capacity, bool needsCare, int icon) {
-    return fmt::format("<color={}>{}</color> / {} {}", needsCare ? "badBright" : "white", Whole(amount), Whole(capacity), IconTag(icon));
+    return fmt::format("<color={}>{}</color> / {} {}", needsCare ? "badBright" : "white", Whole(amount),
+                       Whole(capacity), IconTag(icon));
 }
 
 }  // namespace paxhaven

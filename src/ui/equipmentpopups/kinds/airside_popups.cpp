@@ -58,7 +58,8 @@ protected:
         const auto equipment = _buildable.As<Equipment>();
         _bindings.ShowDailyCost(_equipmentCostDisplay, equipment);
         _equipmentRepairDisplay->Initialize(false);
-        _bindings.Watch([equipment] { return equipment->WearPercentage(); }, [this, equipment] { _equipmentRepairDisplay->UpdateWearInfo(equipment); });
+        _bindings.Watch([equipment] { return equipment->WearPercentage(); },
+                        [this, equipment] { _equipmentRepairDisplay->UpdateWearInfo(equipment); });
         CreateUpgrade(*pavement.Asphalt());
         CreateUpgrade(*pavement.WearReduction());
     }
@@ -76,7 +77,8 @@ class RampPopupInfo final : public DetailPopupInfo<Ramp, PavementPopupInfo> {
         Header().IdSelector().Initialize(Shown(), [this] { Header().UpdateHeaderTitle(); });
         const HaulType haul = Shown()->RampHaul();
         const int flights = haul == HaulType::GeneralAviation ? 0 : 8 - 2 * static_cast<int>(haul);
-        _flightsPerDay->SetText(Localize("Menus/PopupInfos/Ramp/General/FlightsPerDay", {{"#FLIGHTS", std::to_string(flights)}}));
+        _flightsPerDay->SetText(
+            Localize("Menus/PopupInfos/Ramp/General/FlightsPerDay", {{"#FLIGHTS", std::to_string(flights)}}));
     }
 
     Ref<Text> _flightsPerDay;
@@ -88,7 +90,9 @@ class RampReactiveText final : public Behaviour {
 
     void OnStart() override {
         const Ref<Ramp> ramp = GetComponentInParent<Ramp>();
-        ramp->RampID().Subscribe([this, ramp](int number) { GetComponent<Text>()->SetText(number > 0 ? ramp->RampName() : ""); }).AddTo(this);
+        ramp->RampID()
+            .Subscribe([this, ramp](int number) { GetComponent<Text>()->SetText(number > 0 ? ramp->RampName() : ""); })
+            .AddTo(this);
     }
 };
 
@@ -122,14 +126,17 @@ class GeneralAviationRampPopupInfo final : public DetailPopupInfo<GeneralAviatio
         _flightsRevenue->SetText(Utils::DisplayDollarValue(payment) + " /" + IconTag(TextIconSheet::Flight));
         _totalGARamps->SetText(std::to_string(ramps));
         _airportFlightsPerDay->SetText(FlightsPerDay(flights * ramps));
-        _airportGADailyRevenue->SetText(Localize("Menus/PopupInfos/RampGA/General/DailyRevenue", {{"#REVENUE", Utils::DisplayDollarValue(payment * ramps * flights)}}));
+        _airportGADailyRevenue->SetText(Localize("Menus/PopupInfos/RampGA/General/DailyRevenue",
+                                                 {{"#REVENUE", Utils::DisplayDollarValue(payment * ramps * flights)}}));
     }
 
     int GetFlightsPerDay() const {
         const auto& models = _generalAviation->GeneralAviationAircraftModels();
         if (models.empty()) return 0;
         double parking = 0;
-        for (const auto& entry : models) parking += (entry.GetAircraftModel()->ParkingMinDuration() + entry.GetAircraftModel()->ParkingMaxDuration()) / 2.0;
+        for (const auto& entry : models)
+            parking +=
+                (entry.GetAircraftModel()->ParkingMinDuration() + entry.GetAircraftModel()->ParkingMaxDuration()) / 2.0;
         const double gap = (_generalAviation->MinDelta() + _generalAviation->MaxDelta()) / 2.0;
         return RoundToInt(Times::OneDayInSeconds / (gap + parking / static_cast<double>(models.size())));
     }
@@ -150,7 +157,9 @@ struct TitleViewModel final : ExpansionRow, ITitle, IImageColor, IFoldElement {
 };
 
 struct DetailsViewModel final : ExpansionRow, IDescription, IButtonInteractable, IText, ITextColor {
-    std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(TaxiwayExpansionViewTypes::Details); }
+    std::uint32_t GetViewType() const override {
+        return static_cast<std::uint32_t>(TaxiwayExpansionViewTypes::Details);
+    }
 };
 
 /// The taxiways that may be built next, and those that were. A title unfolds to its description and its button.
@@ -179,12 +188,15 @@ private:
         const auto& runways = GameEngine::BuildableManager().All<Runway>();
         if (!expansion.EquipmentExpansion || runways.IsEmpty()) return false;
         return runways[0]->IsHaulEligible(expansion.EquipmentExpansion->RequiredRunwayHaulType()) &&
-               std::ranges::all_of(expansion.EquipmentExpansion->RequiredExpansions(), [](const std::string& needed) { return UnlockedExpansionRetriever::ExpansionIsUnlocked(Config(), needed); });
+               std::ranges::all_of(expansion.EquipmentExpansion->RequiredExpansions(), [](const std::string& needed) {
+                   return UnlockedExpansionRetriever::ExpansionIsUnlocked(Config(), needed);
+               });
     }
 
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override {
-        return {{TitleViewModel().GetViewType(), _expansionTitle}, {DetailsViewModel().GetViewType(), _expansionDetails}};
+        return {{TitleViewModel().GetViewType(), _expansionTitle},
+                {DetailsViewModel().GetViewType(), _expansionDetails}};
     }
 
     void OnDataChanged() {
@@ -215,7 +227,8 @@ private:
         row->id = expansion.Identifier + "/details";
         row->Description = LocalizedString::FromKey(expansion.EquipmentExpansion->DescriptionKey());
         row->ButtonInteractable = !isBuilt;
-        row->Text = Localize(isBuilt ? "Menus/PopupInfos/Taxiway/Expansion/Built" : "Menus/PopupInfos/Taxiway/Expansion/BuildIt");
+        row->Text = Localize(isBuilt ? "Menus/PopupInfos/Taxiway/Expansion/Built"
+                                     : "Menus/PopupInfos/Taxiway/Expansion/BuildIt");
         row->TextColor = isBuilt ? _alreadyBuiltTextColor : Color{1, 1, 1, 1};
         row->ButtonAction = [info = expansion.EquipmentExpansion] {
             UIManager::Instance()->CloseBuildableInformationPopup();
@@ -251,10 +264,14 @@ class AdministrativeBuildingPopupInfo final : public DetailPopupInfo<Administrat
         CreateUpgrade(*office.EngineGenerateContractUpgrade());
         CreateUpgrade(*office.EngineContractRefreshUpgrade());
         CreateUpgrade(*office.EngineContractSignLimitUpgrade());
-        _bindings.Keep(office.EngineGenerateContractUpgrade()->OnUpgraded().Subscribe([this] { Header().UpdateMiniature(); }));
+        _bindings.Keep(
+            office.EngineGenerateContractUpgrade()->OnUpgraded().Subscribe([this] { Header().UpdateMiniature(); }));
 
-        _bindings.Show(_contractCapacity, [] { return std::to_string(ContractGeneration::Instance()->ContractsToGenerate()); });
-        _bindings.Show(_contractRefreshTime, [] { return Utils::ToSmartTimeDisplay(ContractGeneration::Instance()->NextRefreshRemainingTime()); });
+        _bindings.Show(_contractCapacity,
+                       [] { return std::to_string(ContractGeneration::Instance()->ContractsToGenerate()); });
+        _bindings.Show(_contractRefreshTime, [] {
+            return Utils::ToSmartTimeDisplay(ContractGeneration::Instance()->NextRefreshRemainingTime());
+        });
         _bindings.Show(_contractsSignLimit, [] {
             const PlayerContractManager& contracts = PlayerContractManager::Instance();
             return fmt::format("{}/{}", contracts.SignedActiveContractsAmount(), contracts.SignedContractsLimit());
@@ -269,10 +286,13 @@ REFLECT(PavementPopupInfo, _equipmentCostDisplay, _equipmentRepairDisplay);
 REFLECT(RampPopupInfo, _flightsPerDay);
 REFLECT(RampReactiveText);
 REFLECT(RunwayPopupInfo, _dailyFlightsPlanned);
-REFLECT(GeneralAviationRampPopupInfo, _generalAviation, _flightsPerDay, _flightsRevenue, _totalGARamps, _airportFlightsPerDay, _airportGADailyRevenue);
-REFLECT(TaxiwayExpansionAdapter, _closedIconColor, _openIconColor, _alreadyBuiltTextColor, _expansionTitle, _expansionDetails, _emptyHint);
+REFLECT(GeneralAviationRampPopupInfo, _generalAviation, _flightsPerDay, _flightsRevenue, _totalGARamps,
+        _airportFlightsPerDay, _airportGADailyRevenue);
+REFLECT(TaxiwayExpansionAdapter, _closedIconColor, _openIconColor, _alreadyBuiltTextColor, _expansionTitle,
+        _expansionDetails, _emptyHint);
 REFLECT(TaxiwayPopupInfo, _adapter);
-REFLECT(AdministrativeBuildingPopupInfo, _equipmentCostDisplay, _contractCapacity, _contractRefreshTime, _contractsSignLimit);
+REFLECT(AdministrativeBuildingPopupInfo, _equipmentCostDisplay, _contractCapacity, _contractRefreshTime,
+        _contractsSignLimit);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "airport/vehicles/vehicle_kinds.h"
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/airlines/airline.h"
+#include "engine/art/sprite.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -63,7 +63,8 @@ class BaggageCarouselOngoingFlightBinder final : public Component {
 
 public:
     void Bind(PopupBindings& bindings, const Ref<BaggageCarousel>& carousel) {
-        bindings.Watch([carousel] { return std::pair(carousel->Twin().Flight().Value(), BagsDone(carousel->Twin())); }, [this, carousel] { Show(carousel->Twin()); });
+        bindings.Watch([carousel] { return std::pair(carousel->Twin().Flight().Value(), BagsDone(carousel->Twin())); },
+                       [this, carousel] { Show(carousel->Twin()); });
     }
 
 private:
@@ -94,7 +95,8 @@ class BaggageCarouselPopupGeneralTab final : public EquipmentPopupInfoTab {
         const auto carousel = buildable.As<BaggageCarousel>();
         _bindings.ShowDailyCost(_dailyCost, carousel);
         _ongoingFlight->Bind(_bindings, carousel);
-        _speed->SetText(Format("{0:n1}{1}/min", carousel->Twin().BeltSpeed()->GetSpeed(), IconTag(TextIconSheet::Luggage)));
+        _speed->SetText(
+            Format("{0:n1}{1}/min", carousel->Twin().BeltSpeed()->GetSpeed(), IconTag(TextIconSheet::Luggage)));
     }
 
     Ref<EquipmentCostDisplay> _dailyCost;
@@ -134,7 +136,8 @@ class BaggageCarouselPopupInfo final : public DetailPopupInfo<BaggageCarousel> {
 
     void Initialize() override {
         CreateUpgrade(*Shown()->Twin().BeltSpeed());
-        Header().BuildableCount().Initialize(_buildableIcon, GameEngine::BuildableManager().All<BaggageCarousel>().Count());
+        Header().BuildableCount().Initialize(_buildableIcon,
+                                             GameEngine::BuildableManager().All<BaggageCarousel>().Count());
     }
 
     Ref<Sprite> _buildableIcon;

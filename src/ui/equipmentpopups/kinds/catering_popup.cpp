@@ -30,19 +30,30 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
         CreateUpgrade(*kitchen->Twin().EngineCateringProductionSpeed());
         CreateUpgrade(*kitchen->Twin().Flow());
 
-        const auto describe = [](StockLevel meals) { return StockText(std::floor(meals.Amount), meals.Capacity, meals.IsLow(), TextIconSheet::Catering); };
-        _dishStock->Bind(_bindings, [kitchen] { return StockLevel{kitchen->CurrentStock().Value(), kitchen->CurrentStock().Capacity()}; }, describe);
+        const auto describe = [](StockLevel meals) {
+            return StockText(std::floor(meals.Amount), meals.Capacity, meals.IsLow(), TextIconSheet::Catering);
+        };
+        _dishStock->Bind(
+            _bindings,
+            [kitchen] { return StockLevel{kitchen->CurrentStock().Value(), kitchen->CurrentStock().Capacity()}; },
+            describe);
         _dishAirportCapacity->Bind(_bindings, AirportMeals, describe);
-        _bindings.Show(_dishProduction, [kitchen] { return PerDay("Menus/PopupInfos/CateringBuilding/General/PerDay", SpeedOf(kitchen->Twin())); });
-        _bindings.Show(_maxProduction, [kitchen] { return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDayMax", SpeedOf(kitchen->Twin())); });
+        _bindings.Show(_dishProduction, [kitchen] {
+            return PerDay("Menus/PopupInfos/CateringBuilding/General/PerDay", SpeedOf(kitchen->Twin()));
+        });
+        _bindings.Show(_maxProduction, [kitchen] {
+            return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDayMax", SpeedOf(kitchen->Twin()));
+        });
         _bindings.Show(_airportProduction, [] {
             float speed = 0;
             for (const auto& each : SimulationEngine::Data().EngineCateringBuildings) speed += SpeedOf(*each);
             return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDay", speed);
         });
         _bindings.Show(_truckCapacity, [this] { return Whole(Truck().Capacity()) + MealTag(); });
-        _bindings.Show(_truckServingSpeed, [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, MealTag()); });
-        _incomePerDish->SetText(fmt::format("+{}{}/{}", ContractGeneration::Config().CateringBenefitsPerMeal(), TextIconSheet::GetDollarSpriteTag(), MealTag()));
+        _bindings.Show(_truckServingSpeed,
+                       [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, MealTag()); });
+        _incomePerDish->SetText(fmt::format("+{}{}/{}", ContractGeneration::Config().CateringBenefitsPerMeal(),
+                                            TextIconSheet::GetDollarSpriteTag(), MealTag()));
     }
 
     void LogAssignment() const override { SendAssignmentEvent("catering", "truck", ContractsByHaul()); }
@@ -53,7 +64,9 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
         return meals;
     }
     static std::string MealTag() { return IconTag(TextIconSheet::Catering); }
-    static float SpeedOf(const EngineCateringBuilding& kitchen) { return kitchen.EngineCateringProductionSpeed()->GetProductionSpeed(); }
+    static float SpeedOf(const EngineCateringBuilding& kitchen) {
+        return kitchen.EngineCateringProductionSpeed()->GetProductionSpeed();
+    }
     static std::string PerDay(std::string key, float mealsPerSecond) {
         return Localize(std::move(key), {{"#DISH", Whole(mealsPerSecond * Times::OneDayInSeconds) + " " + MealTag()}});
     }
@@ -62,7 +75,8 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
     Ref<Text> _dishProduction, _maxProduction, _airportProduction, _incomePerDish, _truckCapacity, _truckServingSpeed;
 };
 
-REFLECT(CateringPopupInfo, _dishStock, _dishAirportCapacity, _dishProduction, _maxProduction, _airportProduction, _incomePerDish, _truckCapacity, _truckServingSpeed);
+REFLECT(CateringPopupInfo, _dishStock, _dishAirportCapacity, _dishProduction, _maxProduction, _airportProduction,
+        _incomePerDish, _truckCapacity, _truckServingSpeed);
 
 // TODO(live-events): ChristmasFactoryPopupInfo, a ServicePopupInfo like this one.
 

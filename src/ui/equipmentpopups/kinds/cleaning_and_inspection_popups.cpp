@@ -6,6 +6,7 @@
 #include "app/config/airport_data.h"
 #include "app/config/equipment/vehicle_upgrade.h"
 #include "app/startup/airport.h"
+#include "engine/art/sprite.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
@@ -30,7 +31,6 @@
 #include "ui/equipmentpopups/kinds/service_popup_info.h"
 #include "ui/equipmentpopups/kinds/stock_display.h"
 #include "ui/shell/assets/text_icon_sheet.h"
-#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -67,7 +67,8 @@ public:
 
 protected:
     static void SetTitle(Text& title, std::string key, const CommercialAircraftTypeInfo& type) {
-        title.SetText(Localize(std::move(key), {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedString(type.GetHaulType())}}));
+        title.SetText(
+            Localize(std::move(key), {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedString(type.GetHaulType())}}));
     }
     static std::string PerAircraft(int dollars) {
         return "+" + Whole(dollars) + TextIconSheet::GetDollarSpriteTag() + "/" + IconTag(TextIconSheet::Aircraft);
@@ -80,7 +81,8 @@ class ByHaulTypeDisplay final : public Component {
 
 public:
     void Bind(PopupBindings& bindings, const Ref<ServiceEquipment>& building) {
-        bindings.Watch([this, building] { return std::pair(SelectedHaul(), building->EngineTruckLevel().Level()); }, [this] { Refresh(); });
+        bindings.Watch([this, building] { return std::pair(SelectedHaul(), building->EngineTruckLevel().Level()); },
+                       [this] { Refresh(); });
     }
 
 private:
@@ -103,10 +105,12 @@ private:
         const HaulState state = StateOf(haul);
         _haulTypeDetailsLayout->SetActive(state == HaulState::Available);
         _haulTypeLockedLayout->SetActive(state != HaulState::Available);
-        if (state == HaulState::Available) return Figures().ShowFigures(*Airport::Current()->GetCommercialAircraftTypeInfo(haul));
+        if (state == HaulState::Available)
+            return Figures().ShowFigures(*Airport::Current()->GetCommercialAircraftTypeInfo(haul));
         const bool isLocked = state == HaulState::Locked;
         _lockImage->SetSprite(isLocked ? _lockSprite : _warningSprite);
-        _lockedHaulType->SetText(Localize(isLocked ? _notCertifiedKey : _levelInsufficientKey, {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedShortString(haul)}}));
+        _lockedHaulType->SetText(Localize(isLocked ? _notCertifiedKey : _levelInsufficientKey,
+                                          {{"#HAULTYPE", HaulTypeExtensions::ToLocalizedShortString(haul)}}));
     }
 
     std::vector<Ref<HaulTypeToggle>> _toggles;
@@ -120,7 +124,9 @@ private:
 class CabinCleaningByHaulTypeDisplay final : public HaulFigures {
     REFLECTED(CabinCleaningByHaulTypeDisplay, HaulFigures);
 
-    bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const override { return VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type); }
+    bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const override {
+        return VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type);
+    }
 
     void ShowFigures(const CommercialAircraftTypeInfo& type) const override {
         SetTitle(*_incomesTitle, "Menus/PopupInfos/CabinCleaning/CabinCleaningIncomesPerHaulType", type);
@@ -128,7 +134,8 @@ class CabinCleaningByHaulTypeDisplay final : public HaulFigures {
         SetTitle(*_needsTitle, "Menus/PopupInfos/CabinCleaning/CabinCleaningNeedsPerHaulType", type);
         _incomes->SetText(PerAircraft(type.CabinCleaningPrice()));
         _time->SetText(fmt::format("{} min", type.ServiceDuration() / 60));
-        _needs->SetText(fmt::format("{}{}/{}", type.GarbagePerPax(), IconTag(TextIconSheet::Garbage), IconTag(TextIconSheet::Pax)));
+        _needs->SetText(
+            fmt::format("{}{}/{}", type.GarbagePerPax(), IconTag(TextIconSheet::Garbage), IconTag(TextIconSheet::Pax)));
     }
 
     Ref<Text> _incomesTitle, _timeTitle, _needsTitle, _incomes, _time, _needs;
@@ -137,13 +144,16 @@ class CabinCleaningByHaulTypeDisplay final : public HaulFigures {
 class InspectionByHaulTypeDisplay final : public HaulFigures {
     REFLECTED(InspectionByHaulTypeDisplay, HaulFigures);
 
-    bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const override { return VehicleHelpers::IsInspectionCarLevelSufficient(type); }
+    bool IsCarLevelSufficient(const CommercialAircraftTypeInfo& type) const override {
+        return VehicleHelpers::IsInspectionCarLevelSufficient(type);
+    }
 
     void ShowFigures(const CommercialAircraftTypeInfo& type) const override {
         SetTitle(*_priceTitle, "Menus/PopupInfos/Inspection/InspectionPricePerHaulType", type);
         SetTitle(*_timeTitle, "Menus/PopupInfos/Inspection/InspectionTimePerHaulType", type);
         _price->SetText(PerAircraft(type.InspectionPrice()));
-        const float minutes = static_cast<float>(type.InspectionDataAmount()) / (VehicleHelpers::GetInspectionCarInfo()->FlowSpeed() * 60);
+        const float minutes = static_cast<float>(type.InspectionDataAmount()) /
+                              (VehicleHelpers::GetInspectionCarInfo()->FlowSpeed() * 60);
         _time->SetText(fmt::format("{} min/{}", Whole(minutes), IconTag(TextIconSheet::Aircraft)));
     }
 
@@ -157,19 +167,22 @@ class CabinCleaningBuildingPopupDepotInformation final : public Component {
 public:
     void Bind(PopupBindings& bindings) {
         _airportGarbage->Bind(bindings, Garbage, [](StockLevel garbage) {
-            return StockText(garbage.Amount, garbage.Capacity, garbage.Amount > garbage.Capacity * 0.8F, TextIconSheet::Garbage);
+            return StockText(garbage.Amount, garbage.Capacity, garbage.Amount > garbage.Capacity * 0.8F,
+                             TextIconSheet::Garbage);
         });
         bindings.Watch(Quantity, [this] {
             _emptyingPrice->SetText(Utils::DisplayDollarValue(Price()));
             _emptyingConfirmationButton->SetInteractable(Quantity() > 0);
         });
         bindings.Keep(_emptyingConfirmationButton->OnClick().Subscribe([] {
-            PlayerOrderData::CreateGarbageCleanOrder(Quantity(), Times::GetCurrentIrlTimestamp() + Settings().OrderDurationInSeconds(), Price());
+            PlayerOrderData::CreateGarbageCleanOrder(
+                Quantity(), Times::GetCurrentIrlTimestamp() + Settings().OrderDurationInSeconds(), Price());
         }));
         bindings.Watch(Ordered, [this] {
             _emptyingConfirmationCanvas->SetEnabled(Ordered() == 0);
             _emptyingDetailsCanvas->SetEnabled(Ordered() > 0);
-            _emptyingQuantity->SetText(Localize("Menus/PopupInfos/CabinCleaning/Details/Emptying", {{"#VALUE", Whole(Ordered())}}));
+            _emptyingQuantity->SetText(
+                Localize("Menus/PopupInfos/CabinCleaning/Details/Emptying", {{"#VALUE", Whole(Ordered())}}));
         });
         bindings.Keep(_countdown->Follow({
             .Duration = Settings().OrderDurationInSeconds(),
@@ -181,7 +194,9 @@ public:
     }
 
 private:
-    static const CabinCleaningServiceGlobalInfo& Settings() { return OrderDeliveryManager::Instance()->CabinCleaningSettings(); }
+    static const CabinCleaningServiceGlobalInfo& Settings() {
+        return OrderDeliveryManager::Instance()->CabinCleaningSettings();
+    }
     static StockLevel Garbage() {
         StockLevel garbage;
         for (const auto& building : SimulationEngine::Data().EngineCabinCleaningBuildings) {
@@ -209,8 +224,11 @@ protected:
     void ShowService(int loadIcon, int vehicleIcon) {
         ServicePopupInfo::Initialize();
         _byHaulType->Bind(_bindings, _buildable.As<ServiceEquipment>());
-        _bindings.Show(_vehicleStorageCapacity, [=, this] { return fmt::format("{}{}/{}", Truck().Capacity(), IconTag(loadIcon), IconTag(vehicleIcon)); });
-        _bindings.Show(_vehicleTransferSpeed, [=, this] { return Format("{0:F0}{1}/min", Truck().FlowSpeed() * 60, IconTag(loadIcon)); });
+        _bindings.Show(_vehicleStorageCapacity, [=, this] {
+            return fmt::format("{}{}/{}", Truck().Capacity(), IconTag(loadIcon), IconTag(vehicleIcon));
+        });
+        _bindings.Show(_vehicleTransferSpeed,
+                       [=, this] { return Format("{0:F0}{1}/min", Truck().FlowSpeed() * 60, IconTag(loadIcon)); });
     }
 
 private:
@@ -240,8 +258,10 @@ class InspectionBuildingPopupInfo final : public DetailPopupInfo<InspectionBuild
         ShowService(TextIconSheet::Data, TextIconSheet::InspectionCar);
         _bindings.Show(_buildingDataProcess, [this] {
             const ServiceFlow flow(Shown()->Twin().Flow());
-            const float minutes = static_cast<float>(flow.GetTimeFromVolume(static_cast<float>(Truck().Capacity()))) / 60;
-            return Localize("Menus/PopupInfos/Inspection/BuildingDataProcess", {{"#VARIABLE", Format("{0:F0}", minutes)}});
+            const float minutes =
+                static_cast<float>(flow.GetTimeFromVolume(static_cast<float>(Truck().Capacity()))) / 60;
+            return Localize("Menus/PopupInfos/Inspection/BuildingDataProcess",
+                            {{"#VARIABLE", Format("{0:F0}", minutes)}});
         });
     }
 
@@ -252,10 +272,12 @@ class InspectionBuildingPopupInfo final : public DetailPopupInfo<InspectionBuild
 
 REFLECT(HaulTypeToggle, _haulType, _lockIcon, _warningIcon);
 REFLECT(HaulFigures);
-REFLECT(ByHaulTypeDisplay, _toggles, _haulTypeDetailsLayout, _haulTypeLockedLayout, _lockImage, _lockSprite, _warningSprite, _lockedHaulType, _notCertifiedKey, _levelInsufficientKey);
+REFLECT(ByHaulTypeDisplay, _toggles, _haulTypeDetailsLayout, _haulTypeLockedLayout, _lockImage, _lockSprite,
+        _warningSprite, _lockedHaulType, _notCertifiedKey, _levelInsufficientKey);
 REFLECT(CabinCleaningByHaulTypeDisplay, _incomesTitle, _timeTitle, _needsTitle, _incomes, _time, _needs);
 REFLECT(InspectionByHaulTypeDisplay, _priceTitle, _timeTitle, _price, _time);
-REFLECT(CabinCleaningBuildingPopupDepotInformation, _airportGarbage, _emptyingConfirmationCanvas, _emptyingDetailsCanvas, _emptyingConfirmationButton, _emptyingQuantity, _emptyingPrice, _countdown);
+REFLECT(CabinCleaningBuildingPopupDepotInformation, _airportGarbage, _emptyingConfirmationCanvas,
+        _emptyingDetailsCanvas, _emptyingConfirmationButton, _emptyingQuantity, _emptyingPrice, _countdown);
 REFLECT(CollectingServicePopupInfo, _byHaulType, _vehicleStorageCapacity, _vehicleTransferSpeed);
 REFLECT(CabinCleaningBuildingPopupInfo, _depotInformation);
 REFLECT(InspectionBuildingPopupInfo, _buildingDataProcess);

@@ -1,4 +1,5 @@
 #include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/builder/maintenance/equipment_displays.h"
@@ -21,6 +22,7 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/orders/order_delivery_manager.h"
 #include "simulation/orders/player_order_data.h"
+#include "simulation/upgrades/service_flow.h"
 #include "simulation/utils/flight_extensions.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
@@ -30,8 +32,6 @@
 #include "ui/equipmentpopups/kinds/stock_display.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/incremental_button.h"
-#include "airlines/generation/contract_generation_config.h"
-#include "simulation/upgrades/service_flow.h"
 
 namespace paxhaven {
 
@@ -86,8 +86,13 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
         CreateUpgrade(*depot->Twin().CurrentFuel().CapacityUpgrade());
         CreateUpgrade(*depot->Twin().AreaOfEffect());
 
-        const auto describe = [](StockLevel fuel) { return StockText(fuel.Amount, fuel.Capacity, fuel.IsLow(), TextIconSheet::Fuel); };
-        _depotFuel->Bind(_bindings, [depot] { return StockLevel{depot->Twin().CurrentFuel().Value(), depot->Twin().CurrentFuel().Capacity()}; }, describe);
+        const auto describe = [](StockLevel fuel) {
+            return StockText(fuel.Amount, fuel.Capacity, fuel.IsLow(), TextIconSheet::Fuel);
+        };
+        _depotFuel->Bind(
+            _bindings,
+            [depot] { return StockLevel{depot->Twin().CurrentFuel().Value(), depot->Twin().CurrentFuel().Capacity()}; },
+            describe);
         _airportFuel->Bind(_bindings, [] { return AirportFuel(); }, describe);
         _bindings.Show(_aoe, [depot] { return fmt::format("{}m", depot->AoeRadius()); });
         _bindings.Show(_fuelStationsSupplied, [depot] { return std::to_string(depot->SuppliedFuelStations()); });
@@ -99,22 +104,29 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
         if (GameEngine::BuildableManager().All<FuelStation>().IsEmpty())
             return _airportFuelRequired->SetText(Localize("Menus/PopupInfos/FuelDepot/General/NoStations"));
         const std::int64_t day = GameDate::Now() / Times::OneDayInSeconds * Times::OneDayInSeconds;
-        _airportFuelRequired->SetText(Localize("Menus/PopupInfos/FuelDepot/General/FuelRequired", {{"#FUEL", Whole(GameEstimation::GetRequiredFuel(day, day + Times::OneDayInSeconds))}}));
+        _airportFuelRequired->SetText(
+            Localize("Menus/PopupInfos/FuelDepot/General/FuelRequired",
+                     {{"#FUEL", Whole(GameEstimation::GetRequiredFuel(day, day + Times::OneDayInSeconds))}}));
     }
 
     void InitializeOrder() {
-        _bindings.Watch([] { return AirportFuel().Capacity; }, [this] {
-            _fuelOrderAssign->Initialize(0, AirportFuel().Capacity, 0, static_cast<float>(Settings().FuelIncreaseOnOrder()));
-        });
+        _bindings.Watch([] { return AirportFuel().Capacity; },
+                        [this] {
+                            _fuelOrderAssign->Initialize(0, AirportFuel().Capacity, 0,
+                                                         static_cast<float>(Settings().FuelIncreaseOnOrder()));
+                        });
         _bindings.Keep(_fuelOrderAssign->CurrentValue().Subscribe([this] {
             _fuelOrderPrice->SetText(Utils::DisplayDollarValue(Price()));
             _createOrder->SetInteractable(Quantity() > 0);
         }));
-        _priceDetails->SetText(Localize("Menus/PopupInfos/FuelDepot/Detail/FuelPrice", {{"#PRICE", Utils::DisplayDollarValue(Settings().RefuelPricePerFuelUnit())}}));
+        _priceDetails->SetText(Localize("Menus/PopupInfos/FuelDepot/Detail/FuelPrice",
+                                        {{"#PRICE", Utils::DisplayDollarValue(Settings().RefuelPricePerFuelUnit())}}));
         _bindings.Keep(_createOrder->OnClick().Subscribe([this] {
-            PlayerOrderData::CreateFuelOrder(Quantity(), Times::GetCurrentIrlTimestamp() + Settings().OrderDurationInSeconds(), Price());
+            PlayerOrderData::CreateFuelOrder(
+                Quantity(), Times::GetCurrentIrlTimestamp() + Settings().OrderDurationInSeconds(), Price());
         }));
-        _bindings.Keep(_newOrderButton->OnClick().Subscribe([] { Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, 0); }));
+        _bindings.Keep(
+            _newOrderButton->OnClick().Subscribe([] { Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, 0); }));
         _bindings.Keep(_countdown->Follow({
             .Duration = Settings().OrderDurationInSeconds(),
             .SpeedUpCategory = FinancialOperationCategory::SpeedUpFuelOrder,
@@ -160,7 +172,8 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
         CreateUpgrade(*station->Twin().Flow());
 
         const auto describe = [](StockLevel fuel) {
-            return Localize("Menus/PopupInfos/FuelStation/General/FuelAvailable", {{"#CURRENT", Whole(fuel.Amount)}, {"#TOTAL", Whole(fuel.Capacity)}});
+            return Localize("Menus/PopupInfos/FuelStation/General/FuelAvailable",
+                            {{"#CURRENT", Whole(fuel.Amount)}, {"#TOTAL", Whole(fuel.Capacity)}});
         };
         _fuelAvailable->Bind(_bindings, [station] { return AirportFuel(station.Get()); }, describe);
         _fuelRemaining->Bind(_bindings, [] { return AirportFuel(); }, describe);
@@ -171,9 +184,12 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
             return Debit(flow);
         });
         _bindings.Show(_truckFuelCapacity, [this] { return Whole(Truck().Capacity()) + FuelTag(); });
-        _bindings.Show(_truckAircraftRefuelSpeed, [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, FuelTag()); });
-        const auto income = static_cast<float>(FuelService::FuelPricePerDrop() * ContractGeneration::Config().RefuelPriceFactor());
-        _incomePerDrop->SetText(fmt::format("+{}{}/{}", RoundToInt(income), TextIconSheet::GetDollarSpriteTag(), FuelTag()));
+        _bindings.Show(_truckAircraftRefuelSpeed,
+                       [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, FuelTag()); });
+        const auto income =
+            static_cast<float>(FuelService::FuelPricePerDrop() * ContractGeneration::Config().RefuelPriceFactor());
+        _incomePerDrop->SetText(
+            fmt::format("+{}{}/{}", RoundToInt(income), TextIconSheet::GetDollarSpriteTag(), FuelTag()));
     }
 
     static float FlowOf(const EngineFuelStation& station) { return ServiceFlow(station.Flow()).GetFlowRate(); }
@@ -194,8 +210,11 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
 };
 
 REFLECT(FuelAssignCounter);
-REFLECT(FuelDepotPopupInfo, _equipmentCostDisplay, _depotFuel, _airportFuel, _fuelStationsSupplied, _aoe, _airportFuelRequired, _fuelOrder, _delivery, _delivered, _fuelOrderAssign, _fuelOrderPrice, _priceDetails, _deliveryQuantity, _deliveredQuantity, _createOrder, _newOrderButton, _countdown);
-REFLECT(FuelStationPopupInfo, _fuelAvailable, _fuelRemaining, _flowCapacity, _airportFlowCapacity, _incomePerDrop, _truckFuelCapacity, _truckAircraftRefuelSpeed);
+REFLECT(FuelDepotPopupInfo, _equipmentCostDisplay, _depotFuel, _airportFuel, _fuelStationsSupplied, _aoe,
+        _airportFuelRequired, _fuelOrder, _delivery, _delivered, _fuelOrderAssign, _fuelOrderPrice, _priceDetails,
+        _deliveryQuantity, _deliveredQuantity, _createOrder, _newOrderButton, _countdown);
+REFLECT(FuelStationPopupInfo, _fuelAvailable, _fuelRemaining, _flowCapacity, _airportFlowCapacity, _incomePerDrop,
+        _truckFuelCapacity, _truckAircraftRefuelSpeed);
 
 }  // namespace
 

@@ -47,7 +47,8 @@ void OrderCountdown::Show() {
     const std::int64_t remaining = Remaining().value_or(0);
     const int cost = Utils::GetSpeedUpCost(static_cast<double>(remaining));
     _timeLeft->SetText(remaining > 0 ? DescribeRemaining(remaining) : "");
-    _speedUpCost->SetText(cost == 0 ? Translations::Translate("BaseTranslation/Free") : std::to_string(cost) + TextIconSheet::GetHardCurrencySpriteTag());
+    _speedUpCost->SetText(cost == 0 ? Translations::Translate("BaseTranslation/Free")
+                                    : std::to_string(cost) + TextIconSheet::GetHardCurrencySpriteTag());
     _gauge->SetFillAmount(ShareOf(remaining));
 }
 
@@ -56,7 +57,9 @@ void OrderCountdown::DeliverAtOnce() {
     if (!remaining) return;
     const int cost = Utils::GetSpeedUpCost(static_cast<double>(*remaining));
     if (!CurrencyManager::CanAfford(CurrencyType::HardCurrency, cost)) return;
-    if (cost > 0) CurrencyManager::RemoveAmount(FinancialOperation(FinancialOperationId::SpeedUp, CurrencyType::HardCurrency, cost, _terms.SpeedUpCategory, true));
+    if (cost > 0)
+        CurrencyManager::RemoveAmount(FinancialOperation(FinancialOperationId::SpeedUp, CurrencyType::HardCurrency,
+                                                         cost, _terms.SpeedUpCategory, true));
     _terms.Deliver();
 }
 
@@ -67,7 +70,8 @@ void OrderCountdown::ShortenByAd() {
     const int reduction = _adButton->CurrentSecondsReduced();
     if (reduction >= *remaining) return _terms.Deliver();
     _terms.SpeedUp(reduction);
-    Tween::Value(this, ShareOf(*remaining), ShareOf(*remaining - reduction), 1, [this](float share) { _adGauge->SetFillAmount(share); })
+    Tween::Value(this, ShareOf(*remaining), ShareOf(*remaining - reduction), 1,
+                 [this](float share) { _adGauge->SetFillAmount(share); })
         .SetEase(Ease::OutQuint)
         .OnComplete([this] { _adGauge->SetFillAmount(0); });
 }

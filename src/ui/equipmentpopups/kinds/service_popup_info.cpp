@@ -4,6 +4,7 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airport/buildables/services/service_equipment.h"
+#include "airport/builder/maintenance/equipment_displays.h"
 #include "app/config/airport_data.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/config/equipment/vehicle_upgrade.h"
@@ -25,13 +26,13 @@
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
-#include "airport/builder/maintenance/equipment_displays.h"
 
 namespace paxhaven {
 
 using namespace PopupTexts;
 
-REFLECT(ServicePopupInfo, _equipmentCostDisplay, _trucksAssignCount, _vehicleAssignTitle, _vehicleAssignAvailability, _totalTrucks, _trucksAvailable, _truckInfoUpgrade, _assignTitleKey, _cannotReduceKey, _equipmentCountKey);
+REFLECT(ServicePopupInfo, _equipmentCostDisplay, _trucksAssignCount, _vehicleAssignTitle, _vehicleAssignAvailability,
+        _totalTrucks, _trucksAvailable, _truckInfoUpgrade, _assignTitleKey, _cannotReduceKey, _equipmentCountKey);
 
 Ref<ServiceEquipment> ServicePopupInfo::Building() const {
     return _buildable.As<ServiceEquipment>();
@@ -45,8 +46,10 @@ void ServicePopupInfo::Initialize() {
     const Ref<ServiceEquipment> building = Building();
     const VehicleType type = building->GetTrade().Vehicle;
     _bindings.ShowDailyCost(_equipmentCostDisplay, building);
-    _truckInfoUpgrade->Init(building->EngineTruckLevel(), Header().Dismantle(), FinancialOperationUtils::BuildableFinancialCategory(*building), true);
-    GetComponentInParent<EquipmentPopupInfoContainer>()->ServiceEquipmentCommon().SetEquipmentCountTitle(Localize(_equipmentCountKey));
+    _truckInfoUpgrade->Init(building->EngineTruckLevel(), Header().Dismantle(),
+                            FinancialOperationUtils::BuildableFinancialCategory(*building), true);
+    GetComponentInParent<EquipmentPopupInfoContainer>()->ServiceEquipmentCommon().SetEquipmentCountTitle(
+        Localize(_equipmentCountKey));
 
     _vehicleAssignTitle->SetText(Localize(_assignTitleKey, {{"#VEHICLETYPE", Localize(Utils::GetNameKey(type))}}));
     const auto free = [type] { return VehicleHelpers::GetAvailableVehicleCount(type); };
@@ -54,22 +57,26 @@ void ServicePopupInfo::Initialize() {
     _bindings.Show(_trucksAvailable, [=] { return trucks(free()); });
     _bindings.Show(_totalTrucks, [=] { return trucks(free() + VehicleHelpers::GetAssignedVehicleCount(type)); });
     _bindings.Show(_vehicleAssignAvailability, [building, free] {
-        return Localize("Menus/PopupInfos/Elements/AvailableVehicles", {{"#COUNT", Whole(free())}, {"#LEVEL", Whole(building->EngineTruckLevel().Level())}});
+        return Localize("Menus/PopupInfos/Elements/AvailableVehicles",
+                        {{"#COUNT", Whole(free())}, {"#LEVEL", Whole(building->EngineTruckLevel().Level())}});
     });
 
     _trucksAssignCount->Setter = [this](float count) { OnTruckAssignmentChange(RoundToInt(count)); };
     _trucksAssignCount->SetCanDecreaseCallback([building] { return building->Twin().HasUnusedVehicles(); });
-    _trucksAssignCount->SetUnassignFailedCallback([this] { UIManager::Instance()->OpenGenericFeedbackPopup(Localize(_cannotReduceKey)); });
-    _bindings.Watch([building, free] { return std::tuple(building->IsClosed(), building->AssignedVehicleCount(), free()); },
-                    [this, building] {
-                        if (building->IsClosed()) OnTruckAssignmentChange(0);
-                        InitTrucksAssignCount();
-                    });
+    _trucksAssignCount->SetUnassignFailedCallback(
+        [this] { UIManager::Instance()->OpenGenericFeedbackPopup(Localize(_cannotReduceKey)); });
+    _bindings.Watch(
+        [building, free] { return std::tuple(building->IsClosed(), building->AssignedVehicleCount(), free()); },
+        [this, building] {
+            if (building->IsClosed()) OnTruckAssignmentChange(0);
+            InitTrucksAssignCount();
+        });
 }
 
 void ServicePopupInfo::InitTrucksAssignCount() {
     const ServiceEquipment& building = *Building();
-    const int most = building.IsClosed() ? 0 : std::min(VehicleHelpers::GetAssignableVehicleCount(building), building.MaxTrucks());
+    const int most =
+        building.IsClosed() ? 0 : std::min(VehicleHelpers::GetAssignableVehicleCount(building), building.MaxTrucks());
     _trucksAssignCount->Initialize(0, static_cast<float>(most), static_cast<float>(building.AssignedVehicleCount()), 1);
 }
 
@@ -85,7 +92,9 @@ void ServicePopupInfo::OnTruckAssignmentChange(int trucks) {
 int ServicePopupInfo::SignedContracts(std::optional<HaulType> haul) const {
     int count = 0;
     for (const auto& [id, contract] : ContractManager::Instance()->GeneratedContracts) {
-        const bool counts = PlayerContractManager::Instance().GetContractSaveById(id) && contract->HasService(Building()->GetTrade().ServiceId) && (!haul || contract->IsOfHaulType(*haul));
+        const bool counts = PlayerContractManager::Instance().GetContractSaveById(id) &&
+                            contract->HasService(Building()->GetTrade().ServiceId) &&
+                            (!haul || contract->IsOfHaulType(*haul));
         if (counts) ++count;
     }
     return count;
@@ -99,12 +108,15 @@ AnalyticsParameters ServicePopupInfo::ContractsByHaul() const {
             {service + "_LH_contract_signed", SignedContracts(HaulType::LongHaul)}};
 }
 
-void ServicePopupInfo::SendAssignmentEvent(std::string_view trade, std::string_view vehicle, const AnalyticsParameters& more) const {
+void ServicePopupInfo::SendAssignmentEvent(std::string_view trade, std::string_view vehicle,
+                                           const AnalyticsParameters& more) const {
     const ServiceEquipment& building = *Building();
     AnalyticsParameters parameters = {
         {fmt::format("{}_{}_amount", trade, vehicle), building.AssignedVehicleCount()},
-        {fmt::format("{}_building_amount", trade), static_cast<int>(building.Twin().GetListOfSameEngineEquipments().size())},
-        {fmt::format("{}_building_{}_assigned", trade, vehicle), VehicleHelpers::GetAssignedVehicleCount(building.GetTrade().Vehicle)},
+        {fmt::format("{}_building_amount", trade),
+         static_cast<int>(building.Twin().GetListOfSameEngineEquipments().size())},
+        {fmt::format("{}_building_{}_assigned", trade, vehicle),
+         VehicleHelpers::GetAssignedVehicleCount(building.GetTrade().Vehicle)},
         {fmt::format("{}_{}_level", trade, vehicle), building.EngineTruckLevel().Level()}};
     parameters.insert(parameters.end(), more.begin(), more.end());
     parameters.push_back({"airport_id", Airport::Current()->Id()});

@@ -4,6 +4,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
+#include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -30,7 +31,6 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/buttons.h"
-#include "engine/art/sprite.h"
 
 namespace paxhaven {
 
@@ -54,10 +54,14 @@ int FreeVehicles(const VehicleInfo& kind) {
 const char* MissingBuilding(const VehicleInfo& kind) {
     const SimulationEngineData& airport = SimulationEngine::Data();
     switch (kind.GetVehicleType()) {
-        case VehicleType::FuelTruck: return airport.EngineFuelStations.IsEmpty() ? "Config/Buildables/FuelStationTier1" : nullptr;
-        case VehicleType::CateringTruck: return airport.EngineCateringBuildings.IsEmpty() ? "Config/Buildables/CateringTier1" : nullptr;
-        case VehicleType::InspectionCar: return airport.EngineInspectionBuildings.IsEmpty() ? "Config/Buildables/InspectionTier1" : nullptr;
-        case VehicleType::CabinCleaningTruck: return airport.EngineCabinCleaningBuildings.IsEmpty() ? "Config/Buildables/CabinCleaningTier1" : nullptr;
+        case VehicleType::FuelTruck:
+            return airport.EngineFuelStations.IsEmpty() ? "Config/Buildables/FuelStationTier1" : nullptr;
+        case VehicleType::CateringTruck:
+            return airport.EngineCateringBuildings.IsEmpty() ? "Config/Buildables/CateringTier1" : nullptr;
+        case VehicleType::InspectionCar:
+            return airport.EngineInspectionBuildings.IsEmpty() ? "Config/Buildables/InspectionTier1" : nullptr;
+        case VehicleType::CabinCleaningTruck:
+            return airport.EngineCabinCleaningBuildings.IsEmpty() ? "Config/Buildables/CabinCleaningTier1" : nullptr;
         default: return nullptr;
     }
 }
@@ -69,7 +73,8 @@ public:
     /// Selects the first, unless the selected kind is still offered.
     void SetContent(const std::vector<Ref<VehicleInfo>>& kinds, const Ref<VehicleDepot>& depot) {
         AssociatedVehicleDepot = depot;
-        if (std::ranges::count(kinds, SelectedTruckItem) == 0) SelectedTruckItem = kinds.empty() ? nullptr : kinds.front();
+        if (std::ranges::count(kinds, SelectedTruckItem) == 0)
+            SelectedTruckItem = kinds.empty() ? nullptr : kinds.front();
         ReplaceImmediate(kinds);
     }
 
@@ -93,9 +98,12 @@ class CatalogTruckItem final : public ViewHolder {
         truckImage->SetSprite(_kind->ThumbnailSprite());
         truckNameText->SetText(NameOf(*_kind));
         lockImage->SetActive(isLocked);
-        truckLevelText->SetText(isLocked ? CatalogText("CatalogItem/Conditions") : CatalogText("CatalogItem/Level", {{"#VALUE", std::to_string(level)}}));
+        truckLevelText->SetText(isLocked ? CatalogText("CatalogItem/Conditions")
+                                         : CatalogText("CatalogItem/Level", {{"#VALUE", std::to_string(level)}}));
         agentsRequiredAmountText->GetSceneObject().SetActive(!isLocked);
-        agentsRequiredAmountText->SetText(fmt::format("{} {}/{}", _kind->RequiredAgentsCount(), IconTag(TextIconSheet::MaintenanceAgent), IconTag(TextIconSheet::GenericTruck)));
+        agentsRequiredAmountText->SetText(fmt::format("{} {}/{}", _kind->RequiredAgentsCount(),
+                                                      IconTag(TextIconSheet::MaintenanceAgent),
+                                                      IconTag(TextIconSheet::GenericTruck)));
         Update();
     }
 
@@ -135,12 +143,14 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     void UpdateTabInfo(PopupBindings& bindings, const Ref<VehicleDepot>& depot) override {
         _vehicleDepot = depot;
         std::vector<Ref<VehicleInfo>> kinds = depot->Twin().DepotInfo().GetVehicleCatalog();
-        std::erase_if(kinds, [](const auto& kind) { return !VehicleInfoExtensions::IsAvailableInCurrentAirport(*kind); });
+        std::erase_if(kinds,
+                      [](const auto& kind) { return !VehicleInfoExtensions::IsAvailableInCurrentAirport(*kind); });
         catalogAdapter->SetContent(kinds, depot);
         addParkingSlotPriceText->SetText(Utils::DisplayDollarValue(SlotPrice()));
         bindings.Watch(
             [this, depot] {
-                return std::tuple(Selected(), depot->AllTrucks().Count(), depot->ParkingSlotCount(), MostAgents(), Selected() ? FreeVehicles(*Selected()) : 0);
+                return std::tuple(Selected(), depot->AllTrucks().Count(), depot->ParkingSlotCount(), MostAgents(),
+                                  Selected() ? FreeVehicles(*Selected()) : 0);
             },
             [this] {
                 UpdateParkingSlotsDisplay();
@@ -157,7 +167,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
 
     void UpdateParkingSlotsDisplay() const {
         const bool needsSlot = CanAddSlot() && !_vehicleDepot->CanAddNewTruck();
-        parkingSlotsAmountText->SetText(fmt::format("{}/{}", _vehicleDepot->AllTrucks().Count(), _vehicleDepot->ParkingSlotCount()));
+        parkingSlotsAmountText->SetText(
+            fmt::format("{}/{}", _vehicleDepot->AllTrucks().Count(), _vehicleDepot->ParkingSlotCount()));
         addParkingSlotButton->GetSceneObject().SetActive(CanAddSlot());
         maxParkingSlotsReachedText->SetActive(!CanAddSlot());
         parkingSlotsIcon->SetSprite(needsSlot ? _warningSprite : _parkingSprite);
@@ -173,9 +184,11 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     std::optional<Refusal> RefusalOf(const VehicleInfo& kind) const {
         const LocalizedString::Parameters vehicle = {{"#VEHICLE", NameOf(kind)}};
         if (!_vehicleDepot->CanAddNewTruck())
-            return Refusal{CatalogText("NoParkingAvailableTitle"), CatalogText(CanAddSlot() ? "NoParkingAvailableDescription" : "DepotIsFull", vehicle)};
+            return Refusal{CatalogText("NoParkingAvailableTitle"),
+                           CatalogText(CanAddSlot() ? "NoParkingAvailableDescription" : "DepotIsFull", vehicle)};
         if (const char* building = MissingBuilding(kind))
-            return Refusal{CatalogText("NeedServiceTitle", {{"#BUILDABLE", Localize(building)}}), CatalogText("NeedServiceDescription", vehicle)};
+            return Refusal{CatalogText("NeedServiceTitle", {{"#BUILDABLE", Localize(building)}}),
+                           CatalogText("NeedServiceDescription", vehicle)};
         if (_vehicleDepot->Twin().GetNeededAgents() + kind.RequiredAgentsCount() > MostAgents())
             return Refusal{CatalogText("BuyAgentsUpgradeTitle"), CatalogText("BuyAgentsUpgradeDescription")};
         return std::nullopt;
@@ -186,17 +199,23 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         selectedVehicleImage->SetSprite(kind.ThumbnailSprite());
         selectedVehicleTitleText->SetText(refusal ? refusal->Title : CatalogText("BuyVehicleTitle"));
         selectedVehicleNameText->SetText(refusal ? refusal->Description : NameOf(kind));
-        selectedTruckDailyRepairCostText->SetText(fmt::format("{}/{}", Utils::DisplayDollarValue(kind.GetDailyRepairCost()), Localize("BaseTranslation/Day")));
-        selectedTruckPriceText->SetText(FreeVehicles(kind) > 0 ? fmt::format("{} x{}", Localize("BaseTranslation/Free"), FreeVehicles(kind)) : Utils::DisplayDollarValue(kind.BuyingPrice()));
+        selectedTruckDailyRepairCostText->SetText(fmt::format(
+            "{}/{}", Utils::DisplayDollarValue(kind.GetDailyRepairCost()), Localize("BaseTranslation/Day")));
+        selectedTruckPriceText->SetText(
+            FreeVehicles(kind) > 0 ? fmt::format("{} x{}", Localize("BaseTranslation/Free"), FreeVehicles(kind))
+                                   : Utils::DisplayDollarValue(kind.BuyingPrice()));
         Colour(*buyVehicleBackgroundImage, *selectedVehicleTitleText, refusal.has_value());
         buyTruckButton->GetSceneObject().SetActive(!refusal);
     }
 
     bool TryBuyParkingSlot() const {
-        const FinancialOperation purchase(FinancialOperationId::VehicleDepotSlotPurchase, CurrencyType::Dollar, SlotPrice(), FinancialOperationCategory::Default, true);
+        const FinancialOperation purchase(FinancialOperationId::VehicleDepotSlotPurchase, CurrencyType::Dollar,
+                                          SlotPrice(), FinancialOperationCategory::Default, true);
         if (!CanAddSlot() || !FinancialOperationUtils::TryExecute(purchase)) return false;
         _vehicleDepot->UnlockParkingSlot();
-        VelkorAnalytics::LogEvent("parking_slot_purchased", true, false, {{"parking_amount", _vehicleDepot->ParkingSlotCount()}, {"sc_spent", static_cast<float>(SlotPrice())}});
+        VelkorAnalytics::LogEvent(
+            "parking_slot_purchased", true, false,
+            {{"parking_amount", _vehicleDepot->ParkingSlotCount()}, {"sc_spent", static_cast<float>(SlotPrice())}});
         _vehicleDepot->SendParkingStatusAnalytics();
         return true;
     }
@@ -213,7 +232,9 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         if (!isPaid && !FunnelManager::IsInProgress()) return false;
         _vehicleDepot->AddNewTruck(kind->GetVehicleType());
         VelkorAnalytics::LogEvent("vehicle_purchased", true, false,
-                                  {{"vehicle_amount", _vehicleDepot->AllTrucks().Count()}, {"vehicle_type_bought", paxhaven::ToString(kind->GetVehicleType())}, {"sc_spent", static_cast<float>(kind->BuyingPrice())}});
+                                  {{"vehicle_amount", _vehicleDepot->AllTrucks().Count()},
+                                   {"vehicle_type_bought", paxhaven::ToString(kind->GetVehicleType())},
+                                   {"sc_spent", static_cast<float>(kind->BuyingPrice())}});
         _vehicleDepot->SendParkingStatusAnalytics();
         if (isPaid) VehicleDepot::OnVehiclePurchased().OnNext(kind);
         return true;
@@ -222,7 +243,9 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     /// With a free one from the inventory, if there is one.
     static bool Pay(const VehicleInfo& kind) {
         if (FreeVehicles(kind) == 0)
-            return FinancialOperationUtils::TryExecute(FinancialOperation(FinancialOperationId::VehiclePurchase, CurrencyType::Dollar, kind.BuyingPrice(), kind.GetFinancialOperationCategory(), true));
+            return FinancialOperationUtils::TryExecute(FinancialOperation(FinancialOperationId::VehiclePurchase,
+                                                                          CurrencyType::Dollar, kind.BuyingPrice(),
+                                                                          kind.GetFinancialOperationCategory(), true));
         PlayerInventory::Get().Vehicles->Remove(kind);
         return true;
     }
@@ -239,7 +262,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     Ref<SceneObject> maxParkingSlotsReachedText;
     Ref<Image> parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage, selectedVehicleImage;
     Ref<BooleanButton> addParkingSlotButton, buyTruckButton;
-    Ref<Text> selectedVehicleTitleText, selectedVehicleNameText, selectedTruckDailyRepairCostText, selectedTruckPriceText;
+    Ref<Text> selectedVehicleTitleText, selectedVehicleNameText, selectedTruckDailyRepairCostText,
+        selectedTruckPriceText;
     Color _defaultBackgroundColor, _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor;
     Ref<Sprite> _parkingSprite, _warningSprite;
     Ref<UIVehiclePurchasedPopup> _uiVehiclePurchasedPopup;
@@ -247,8 +271,14 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
 };
 
 REFLECT(VehicleDepotCatalogAdapter);
-REFLECT(CatalogTruckItem, contourImage, truckImage, itemButton, truckNameText, truckLevelText, truckOwnedAmountText, agentsRequiredAmountText, freeVehiclesText, lockImage, freeVehiclesObject, _defaultContourColor, _selectedContourColor);
-REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText, maxParkingSlotsReachedText, parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage, selectedVehicleImage, addParkingSlotButton, buyTruckButton, selectedVehicleTitleText, selectedVehicleNameText, selectedTruckDailyRepairCostText, selectedTruckPriceText, _defaultBackgroundColor, _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite, _uiVehiclePurchasedPopup);
+REFLECT(CatalogTruckItem, contourImage, truckImage, itemButton, truckNameText, truckLevelText, truckOwnedAmountText,
+        agentsRequiredAmountText, freeVehiclesText, lockImage, freeVehiclesObject, _defaultContourColor,
+        _selectedContourColor);
+REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText,
+        maxParkingSlotsReachedText, parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage,
+        selectedVehicleImage, addParkingSlotButton, buyTruckButton, selectedVehicleTitleText, selectedVehicleNameText,
+        selectedTruckDailyRepairCostText, selectedTruckPriceText, _defaultBackgroundColor, _defaultTitleTextColor,
+        _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite, _uiVehiclePurchasedPopup);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/equipmentpopups/kinds/vehicle_depot_tabs.h"
 
+#include "airlines/flights/commercial_flight.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/service_equipment.h"
 #include "airport/buildables/services/vehicle_depot.h"
@@ -29,7 +30,6 @@
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
-#include "airlines/flights/commercial_flight.h"
 
 namespace paxhaven {
 
@@ -43,16 +43,22 @@ class VehicleDepotGeneralTab final : public VehicleDepotTab {
 
     void UpdateTabInfo(PopupBindings& bindings, const Ref<VehicleDepot>& depot) override {
         bindings.ShowDailyCost(dailyCostDisplay, depot);
-        bindings.Watch([depot] { return depot->Twin().RepairDailyCost(); }, [this, depot] { repairDailyCostDisplay->DisplayRepairCostPerDay(*depot); });
-        bindings.Show(parkingSlotLimitText, [depot] { return fmt::format("{}/{}", depot->ParkingSlotCount(), depot->MaxParkingSlotCount()); });
+        bindings.Watch([depot] { return depot->Twin().RepairDailyCost(); },
+                       [this, depot] { repairDailyCostDisplay->DisplayRepairCostPerDay(*depot); });
+        bindings.Show(parkingSlotLimitText, [depot] {
+            return fmt::format("{}/{}", depot->ParkingSlotCount(), depot->MaxParkingSlotCount());
+        });
         bindings.Show(vehiclesInServiceText, [depot] { return std::to_string(depot->AllTrucks().Count()); });
         bindings.Show(maintenanceAgentLevelText, [depot] {
-            return Localize("Menus/PopupInfos/VehicleDepot/General/MaintenanceAgentsLevel", {{"#VALUE", std::to_string(depot->Twin().MaintenanceAgentLevelUpgrade()->Level())}});
+            return Localize("Menus/PopupInfos/VehicleDepot/General/MaintenanceAgentsLevel",
+                            {{"#VALUE", std::to_string(depot->Twin().MaintenanceAgentLevelUpgrade()->Level())}});
         });
 
         const auto agents = [depot] {
             const EngineVehicleDepot& twin = depot->Twin();
-            return std::array<float, 3>{static_cast<float>(twin.GetNeededAgents()), static_cast<float>(twin.MaintenanceAgentCountUpgrade()->GetMaxAgentCount()), static_cast<float>(twin.MaintenanceAgentsAssigned.Value())};
+            return std::array<float, 3>{static_cast<float>(twin.GetNeededAgents()),
+                                        static_cast<float>(twin.MaintenanceAgentCountUpgrade()->GetMaxAgentCount()),
+                                        static_cast<float>(twin.MaintenanceAgentsAssigned.Value())};
         };
         bindings.Watch(agents, [this, agents] {
             const auto [needed, most, assigned] = agents();
@@ -109,9 +115,11 @@ class VehicleDepotVehicleItem final : public ViewHolder {
         ViewHolder::OnCreate();
         _sellButton->OnClick().Subscribe([this] { AskToSell(CheckIsParked()); }).AddTo(this);
         _cancelSellButton->OnClick().Subscribe([this] { AskToSell(false); }).AddTo(this);
-        _assignedButton->OnClick().Subscribe([this] {
-            if (CheckIsParked()) _associatedTruck->SetServiceEquipment(nullptr);
-        }).AddTo(this);
+        _assignedButton->OnClick()
+            .Subscribe([this] {
+                if (CheckIsParked()) _associatedTruck->SetServiceEquipment(nullptr);
+            })
+            .AddTo(this);
         _confirmSellButton->SetCallback([this] {
             // It may have set off since the question was asked.
             if (!CheckIsParked() || !_associatedTruck->CanBeSold()) return false;
@@ -124,7 +132,8 @@ class VehicleDepotVehicleItem final : public ViewHolder {
         _associatedTruck = item.As<Vehicle>();
         const VehicleInfo& info = _associatedTruck->Info();
         _truckIcon->SetSprite(info.ThumbnailSprite());
-        _truckTitle->SetText(fmt::format("{} #{}", Localize(Utils::GetNameKey(info.GetVehicleType())), _associatedTruck->VehicleIndex()));
+        _truckTitle->SetText(fmt::format("{} #{}", Localize(Utils::GetNameKey(info.GetVehicleType())),
+                                         _associatedTruck->VehicleIndex()));
         _sellText->SetText(Utils::DisplayDollarValue(info.SellingPrice()));
         AskToSell(false);
         Update();
@@ -134,7 +143,8 @@ class VehicleDepotVehicleItem final : public ViewHolder {
         if (!_associatedTruck) return;
         const EngineVehicle& twin = _associatedTruck->Twin();
         _stateText->SetText(DescribeActivity(*_associatedTruck));
-        _agentsAmount->SetText(fmt::format("{}/{}{}", twin.AssignedAgentsCount().Value(), twin.RequiredAgentsCount(), IconTag(TextIconSheet::MaintenanceAgent)));
+        _agentsAmount->SetText(fmt::format("{}/{}{}", twin.AssignedAgentsCount().Value(), twin.RequiredAgentsCount(),
+                                           IconTag(TextIconSheet::MaintenanceAgent)));
 
         const bool isStaffed = twin.HasRequiredAgents();
         const bool servesAllRamps = isStaffed && !_associatedTruck.As<ServiceVehicle>();
@@ -142,7 +152,8 @@ class VehicleDepotVehicleItem final : public ViewHolder {
         _assignedButton->GetSceneObject().SetActive(static_cast<bool>(building));
         if (building) _assignedButtonText->SetText(fmt::format("{} #{}", building->BuildableName(), building->Index()));
         _assignedText->SetText(servesAllRamps ? StatusText("AllAircraftRamps") : "");
-        _unassignedText->SetText(servesAllRamps || building ? "" : StatusText(isStaffed ? "Unassigned" : "AgentRequired"));
+        _unassignedText->SetText(servesAllRamps || building ? ""
+                                                            : StatusText(isStaffed ? "Unassigned" : "AgentRequired"));
     }
 
     bool CheckIsParked() const {
@@ -182,7 +193,8 @@ class VehicleDepotParkingTab final : public VehicleDepotTab {
             _noTrucksMessage->SetActive(vehicles().empty());
         });
         const auto hasIdleOne = [vehicles] {
-            return std::ranges::any_of(vehicles(), [](const auto& each) { return !each->Twin().IsOperational().Value(); });
+            return std::ranges::any_of(vehicles(),
+                                       [](const auto& each) { return !each->Twin().IsOperational().Value(); });
         };
         bindings.Watch(hasIdleOne, [this, hasIdleOne] { _warning->SetActive(hasIdleOne()); });
     }
@@ -213,8 +225,11 @@ class VehicleDepotPopupInfo final : public DetailPopupInfo<VehicleDepot> {
     std::vector<Ref<VehicleDepotTab>> _tabs;
 };
 
-REFLECT(VehicleDepotGeneralTab, dailyCostDisplay, repairDailyCostDisplay, parkingSlotLimitText, vehiclesInServiceText, maintenanceAgentLevelText, maintenanceAgentAssignCount);
-REFLECT(VehicleDepotVehicleItem, _truckIcon, _truckTitle, _unassignedText, _assignedText, _assignedButtonText, _agentsAmount, _stateText, _sellText, _assignedButton, _sellButton, _cancelSellButton, _confirmSellButton, _sellParent, _sellButtonParent);
+REFLECT(VehicleDepotGeneralTab, dailyCostDisplay, repairDailyCostDisplay, parkingSlotLimitText, vehiclesInServiceText,
+        maintenanceAgentLevelText, maintenanceAgentAssignCount);
+REFLECT(VehicleDepotVehicleItem, _truckIcon, _truckTitle, _unassignedText, _assignedText, _assignedButtonText,
+        _agentsAmount, _stateText, _sellText, _assignedButton, _sellButton, _cancelSellButton, _confirmSellButton,
+        _sellParent, _sellButtonParent);
 REFLECT(VehicleDepotParkingAdapter);
 REFLECT(VehicleDepotParkingTab, _adapter, _noTrucksMessage, _warning);
 REFLECT(VehicleDepotPopupInfo, _tabs);

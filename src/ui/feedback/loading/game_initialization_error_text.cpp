@@ -60,11 +60,15 @@ Diagnosis Diagnose(const Error& error) {
     } catch (const SaveLoadFailedException&) {
         return {Translate("Error/SaveLoadFailed"), "Save/Load failed"};
     } catch (const SceneLoadFailedException& failure) {
-        return {ReplaceAll(Translate("Error/SceneLoadFailed"), "#SCENE", failure.SceneName), fmt::format("Scene load failed for scene '{}'", failure.SceneName)};
+        return {ReplaceAll(Translate("Error/SceneLoadFailed"), "#SCENE", failure.SceneName),
+                fmt::format("Scene load failed for scene '{}'", failure.SceneName)};
     } catch (const SceneUnloadFailedException& failure) {
-        return {failure.SceneName == "LoadingScene" ? std::optional(Translate("Error/SceneUnloadFailed")) : std::nullopt, fmt::format("Scene unload failed for scene '{}'", failure.SceneName)};
+        return {
+            failure.SceneName == "LoadingScene" ? std::optional(Translate("Error/SceneUnloadFailed")) : std::nullopt,
+            fmt::format("Scene unload failed for scene '{}'", failure.SceneName)};
     } catch (...) {
-        return {std::nullopt, fmt::format("Unknown exception type: {}. Details: {}", ExceptionTypeName(error), Describe(error))};
+        return {std::nullopt,
+                fmt::format("Unknown exception type: {}. Details: {}", ExceptionTypeName(error), Describe(error))};
     }
 }
 
@@ -72,7 +76,9 @@ Diagnosis Diagnose(const Error& error) {
 
 REFLECT(GameInitializationErrorText, _message, _panel);
 
-Observable<Error> GameInitializationErrorText::PropertyToObserve() { return GameInitializationStatus::Error(); }
+Observable<Error> GameInitializationErrorText::PropertyToObserve() {
+    return GameInitializationStatus::Error();
+}
 
 void GameInitializationErrorText::UpdateComponent(const Error& error) {
     if (!error) return;
@@ -89,7 +95,8 @@ std::string GameInitializationErrorText::GetErrorMessage(const Error& error) {
     const Diagnosis diagnosis = Diagnose(error);
     DebugUtils::Report<GameInitializationErrorCustomException>(diagnosis.debugDescription, error);
     if (diagnosis.text) return *diagnosis.text;
-    DebugUtils::ReportIssue(UnknownGameInitException(fmt::format("Exception of type {} was unknown", ExceptionTypeName(error)), error));
+    DebugUtils::ReportIssue(
+        UnknownGameInitException(fmt::format("Exception of type {} was unknown", ExceptionTypeName(error)), error));
     return MessageOf(error);
 }
 

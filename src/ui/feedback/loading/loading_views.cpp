@@ -25,11 +25,14 @@ class UIFirstLoadingText final : public TextDisplayWithReactiveCollection<std::s
     void OnCreate() override {}
     // By now the texts' owner exists, whichever of the two woke first.
     void OnStart() override { Subscribe(); }
-    const ReactiveCollection<std::string>& CollectionToObserve() override { return FirstLoadingText::Instance()->LoadingTexts(); }
+    const ReactiveCollection<std::string>& CollectionToObserve() override {
+        return FirstLoadingText::Instance()->LoadingTexts();
+    }
     void UpdateComponent(const ReactiveCollection<std::string>& steps) override {
         if (GameInitializationStatus::Error().Value()) return;
         const bool isSilent = std::ranges::all_of(steps, &std::string::empty);
-        GetText()->SetText(StringExtensions::AddElipsis(isSilent ? Translations::Translate("Loading/Step/Preparing") : Join(steps, " & ")));
+        GetText()->SetText(StringExtensions::AddElipsis(isSilent ? Translations::Translate("Loading/Step/Preparing")
+                                                                 : Join(steps, " & ")));
     }
 };
 REFLECT(UIFirstLoadingText);
@@ -40,7 +43,9 @@ class CDNDownloadUIComponent : public Behaviour {
 
 protected:
     void OnCreate() override {
-        ContentDeliveryNetwork::DownloadInProgress().Subscribe([this](bool inProgress) { GetSceneObject().SetActive(inProgress); }).AddTo(this);
+        ContentDeliveryNetwork::DownloadInProgress()
+            .Subscribe([this](bool inProgress) { GetSceneObject().SetActive(inProgress); })
+            .AddTo(this);
     }
 };
 REFLECT(CDNDownloadUIComponent);
@@ -50,13 +55,17 @@ class CDNDownloadProgressionText final : public CDNDownloadUIComponent {
 
     void OnCreate() override {
         CDNDownloadUIComponent::OnCreate();
-        ContentDeliveryNetwork::DownloadedBytes().SkipFirst().Subscribe([this](std::int64_t done, std::int64_t total) { UpdateProgress(done, total); }).AddTo(this);
+        ContentDeliveryNetwork::DownloadedBytes()
+            .SkipFirst()
+            .Subscribe([this](std::int64_t done, std::int64_t total) { UpdateProgress(done, total); })
+            .AddTo(this);
     }
 
     void UpdateProgress(std::int64_t bytesDownloaded, std::int64_t totalBytes) {
         constexpr double kMegabyte = 1 << 20;
         const std::string key = ContentDeliveryNetwork::DownloadedKey().Value();
-        const std::string amounts = Format("{0:F2}Mb/{1:F2}Mb", static_cast<double>(bytesDownloaded) / kMegabyte, static_cast<double>(totalBytes) / kMegabyte);
+        const std::string amounts = Format("{0:F2}Mb/{1:F2}Mb", static_cast<double>(bytesDownloaded) / kMegabyte,
+                                           static_cast<double>(totalBytes) / kMegabyte);
         GetSceneObject().SetActive(true);
         GetComponent<Text>()->SetText(key.empty() ? amounts : key + " : " + amounts);
     }
@@ -68,7 +77,10 @@ class CDNDownloadSlider final : public CDNDownloadUIComponent {
 
     void OnCreate() override {
         CDNDownloadUIComponent::OnCreate();
-        ContentDeliveryNetwork::DownloadProgression().SkipFirst().Subscribe([this](float progression) { _fill->SetFillAmount(progression); }).AddTo(this);
+        ContentDeliveryNetwork::DownloadProgression()
+            .SkipFirst()
+            .Subscribe([this](float progression) { _fill->SetFillAmount(progression); })
+            .AddTo(this);
     }
 
     Ref<Image> _fill;
@@ -103,7 +115,8 @@ class InGameLoadingAnimator final : public Behaviour {
 
     void OnCreate() override {
         ResetAnimation();
-        InGameLoading::InProgress().DelayFrame(0, FramePhase::EndOfFrame)
+        InGameLoading::InProgress()
+            .DelayFrame(0, FramePhase::EndOfFrame)
             .Subscribe([this](bool inProgress) {
                 ResetAnimation();
                 if (inProgress) PlayAnimation(!InGameLoading::Text().Value().empty(), InGameLoading::Opaque());
@@ -112,7 +125,8 @@ class InGameLoadingAnimator final : public Behaviour {
     }
 
     void ResetAnimation() {
-        for (const Ref<Graphic>& graphic : std::initializer_list<Ref<Graphic>>{_backgroundImage, _circleImage, _loadingText}) {
+        for (const Ref<Graphic>& graphic :
+             std::initializer_list<Ref<Graphic>>{_backgroundImage, _circleImage, _loadingText}) {
             Tween::KillAll(graphic);
             graphic->SetAlpha(0);
         }
@@ -126,7 +140,9 @@ class InGameLoadingAnimator final : public Behaviour {
         TweenAlpha(_backgroundImage, opaque ? 1 : 0.6F, kIntroSeconds);
         TweenScale(_planetImage, 1, kIntroSeconds).SetEase(Ease::OutBack);
         TweenAlpha(_circleImage, 1, kIntroSeconds);
-        TweenLocalRotate(_circleImage, {0, 0, -360}, 5, RotateMode::Add).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
+        TweenLocalRotate(_circleImage, {0, 0, -360}, 5, RotateMode::Add)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::kEndless);
         if (!showText) return;
         TweenAlpha(_loadingText, 0.5F, kIntroSeconds).OnComplete([text = _loadingText] {
             TweenAlpha(text, 1, 1.5F).SetLoops(Tween::kEndless, LoopType::Yoyo);

@@ -22,14 +22,14 @@ void FadingToast::Play(bool withButton, float rise, Action onEnd) {
     GetRectTransform().SetAnchoredPosition({0, 0});
     GetComponent<Canvas>()->SetEnabled(true);
     _fadeSequence = Sequence::Create(this)
-        .Append(TweenAlpha(group, 1, _fadeDuration))
-        .AppendInterval(withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton)
-        .Append(TweenAlpha(group, 0, _fadeDuration))
-        .Join(TweenAnchoredPosition(&GetRectTransform(), {0, rise}, _fadeDuration))
-        .OnComplete([this, onEnd] {
-            Hide();
-            if (onEnd) onEnd();
-        });
+                        .Append(TweenAlpha(group, 1, _fadeDuration))
+                        .AppendInterval(withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton)
+                        .Append(TweenAlpha(group, 0, _fadeDuration))
+                        .Join(TweenAnchoredPosition(&GetRectTransform(), {0, rise}, _fadeDuration))
+                        .OnComplete([this, onEnd] {
+                            Hide();
+                            if (onEnd) onEnd();
+                        });
 }
 
 void FadingToast::Hide() {

@@ -20,10 +20,12 @@ public:
         _icon->GetSceneObject().SetActive(static_cast<bool>(data.Sprite));
         _buttonText->SetText(data.ButtonText);
         _button->GetSceneObject().SetActive(static_cast<bool>(data.Action));
-        _button->OnClick().Subscribe([this, action = data.Action] {
-            Hide();
-            action();
-        }).AddTo(this);
+        _button->OnClick()
+            .Subscribe([this, action = data.Action] {
+                Hide();
+                action();
+            })
+            .AddTo(this);
         Play(static_cast<bool>(data.Action), kRise, [this] { DestroyMicroMessage(); });
     }
 
@@ -43,7 +45,9 @@ class MicroMessageInstantiator final : public Behaviour {
     REFLECTED(MicroMessageInstantiator, Behaviour);
 
     void OnCreate() override {
-        MicroMessageOpener::GenericFeedbackMicroMessage().NotNull().ThrottleToEndOfFrame()
+        MicroMessageOpener::GenericFeedbackMicroMessage()
+            .NotNull()
+            .ThrottleToEndOfFrame()
             .Subscribe([this](const Ptr<MicroMessageData>& data) {
                 if (_uiMicroMessage) _uiMicroMessage->DestroyMicroMessage();
                 _uiMicroMessage = Instantiate(_microMessageTemplate, this);

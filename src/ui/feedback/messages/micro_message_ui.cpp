@@ -50,8 +50,10 @@ REFLECT(MicroMessageClick, _microMessageKey, OPTIONAL(_iconSprite));
 REFLECT(MicroMessageClickOnNonInteractableButton);
 
 void MicroMessageCurrency::Init(const FinancialOperation& operation) {
-    GetComponent<Text>()->SetText(fmt::format("<color={}>{}</color>{}", operation.Value < 0 ? "#FF0C0C" : "#FFFFFF",
-        Numbers::FormatNumberWithSeparator(operation.Value), TextIconSheetExtensions::ToSpriteTag(operation.Currency->SpriteAtlasIndex())));
+    GetComponent<Text>()->SetText(
+        fmt::format("<color={}>{}</color>{}", operation.Value < 0 ? "#FF0C0C" : "#FFFFFF",
+                    Numbers::FormatNumberWithSeparator(operation.Value),
+                    TextIconSheetExtensions::ToSpriteTag(operation.Currency->SpriteAtlasIndex())));
 }
 
 void MicroMessageUI::DisplayMessage(const std::string& title, bool error) {
@@ -64,7 +66,8 @@ void MicroMessageUI::DisplayMessage(const std::string& title, const AssetReferen
     Display(title, SpriteLoader::LoadFromSheet(!icon.IsSet() && error ? _errorSprite : icon));
 }
 
-void MicroMessageUI::DisplayMessage(const std::string& title, std::string_view iconName, const std::vector<FinancialOperation>& operations) {
+void MicroMessageUI::DisplayMessage(const std::string& title, std::string_view iconName,
+                                    const std::vector<FinancialOperation>& operations) {
     Display(title, UiIconNamed(iconName));
     for (const FinancialOperation& operation : operations) {
         if (operation.Value == 0) continue;
@@ -74,7 +77,8 @@ void MicroMessageUI::DisplayMessage(const std::string& title, std::string_view i
     }
 }
 
-void MicroMessageUI::DisplayMessage(const std::string& title, const FinancialOperation& operation, std::string_view iconName, bool forceNegative) {
+void MicroMessageUI::DisplayMessage(const std::string& title, const FinancialOperation& operation,
+                                    std::string_view iconName, bool forceNegative) {
     FinancialOperation shown = operation;
     if (forceNegative) shown.Value = -std::abs(shown.Value);
     DisplayMessage(title, iconName, {shown});
@@ -88,11 +92,14 @@ void MicroMessageUI::Display(const std::string& title, const Ref<Sprite>& icon) 
     _currenciesLayout->SetActive(false);
 
     _showing.Dispose();
-    _showing = FadeInAndOut(_group, _config->MicroMessageAnimationDuration(), _error ? _config->ErrorMicroMessageDisplayTime() : _config->MicroMessageDisplayTime());
+    _showing = FadeInAndOut(_group, _config->MicroMessageAnimationDuration(),
+                            _error ? _config->ErrorMicroMessageDisplayTime() : _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
 }
 
-void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const Ref<Sprite>& icon, const std::string& buttonText, const Ref<RedirectionAction>& redirectionAction) {
+void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const Ref<Sprite>& icon,
+                                                   const std::string& buttonText,
+                                                   const Ref<RedirectionAction>& redirectionAction) {
     _title->SetText(title);
     SetLocalSprite(_icon, icon);
     _icon->GetSceneObject().SetActive(static_cast<bool>(icon));
@@ -104,7 +111,9 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
     _showing.Share().AddTo(this);
 }
 
-void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const std::string& iconUrl, const std::string& buttonText, const Ref<RedirectionAction>& redirectionAction) {
+void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, const std::string& iconUrl,
+                                                   const std::string& buttonText,
+                                                   const Ref<RedirectionAction>& redirectionAction) {
     DisplayMessage(title, Ref<Sprite>(), buttonText, redirectionAction);
     _icon->GetSceneObject().SetActive(true);
     ShowRemoteImage(_icon, iconUrl);
@@ -121,8 +130,12 @@ void MicroMessageClick::OnPointerClick(PointerEvent&) {
     if (CanDisplayMicroMessage()) MicroMessageUI::Instance()->DisplayMessage(GetMicroMessage(), _iconSprite, false);
 }
 
-std::string MicroMessageClick::GetMicroMessage() const { return Translations::Translate(_microMessageKey); }
+std::string MicroMessageClick::GetMicroMessage() const {
+    return Translations::Translate(_microMessageKey);
+}
 
-bool MicroMessageClickOnNonInteractableButton::CanDisplayMicroMessage() const { return !GetComponent<Button>()->Interactable(); }
+bool MicroMessageClickOnNonInteractableButton::CanDisplayMicroMessage() const {
+    return !GetComponent<Button>()->Interactable();
+}
 
 }  // namespace paxhaven

@@ -12,11 +12,14 @@ namespace {
 
 constexpr auto Translate = Translations::Translate;
 
-GenericPopupScriptablesCollection& Popups() { return *GenericPopupScriptablesCollection::Instance(); }
+GenericPopupScriptablesCollection& Popups() {
+    return *GenericPopupScriptablesCollection::Instance();
+}
 
 template <class Model>
 void Tell(const Ref<GenericPopupModelReactiveVariable>& popup, std::string_view key) {
-    popup->SetValue(Make<Model>(Translate("Menus/Settings/DeleteAccount"), Translate(key), Translate("BaseTranslation/Ok"), popup->CloseAction(), popup->CloseAction()));
+    popup->SetValue(Make<Model>(Translate("Menus/Settings/DeleteAccount"), Translate(key),
+                                Translate("BaseTranslation/Ok"), popup->CloseAction(), popup->CloseAction()));
 }
 
 /// The backend deletes the accounts that are flagged; nothing is deleted here.
@@ -35,9 +38,11 @@ void AskForTheWord() {
     Popups().ChoicePopup()->Close();
     const auto popup = Popups().DeleteAccountPopup();
     const std::string word = Culture::Current().ToUpper(Translate("Menus/Settings/DeleteAccountConfirmationFinalWord"));
-    popup->SetValue(Make<GenericDeleteAccountPopupModel>(Translate("Menus/Settings/DeleteAccount"),
-        ReplaceAll(Translate("Menus/Settings/DeleteAccountConfirmationFinal"), "#DELETE", word), Translate("BaseTranslation/Cancel"), popup->CloseAction(),
-        Translate("BaseTranslation/Yes"), &RequestDeletion, word, popup->CloseAction()));
+    popup->SetValue(Make<GenericDeleteAccountPopupModel>(
+        Translate("Menus/Settings/DeleteAccount"),
+        ReplaceAll(Translate("Menus/Settings/DeleteAccountConfirmationFinal"), "#DELETE", word),
+        Translate("BaseTranslation/Cancel"), popup->CloseAction(), Translate("BaseTranslation/Yes"), &RequestDeletion,
+        word, popup->CloseAction()));
 }
 
 }  // namespace
@@ -48,8 +53,10 @@ class UISettingsDeleteBackendAccount final : public BaseButton {
 
     void OnClick() override {
         const auto popup = Popups().ChoicePopup();
-        popup->SetValue(Make<GenericChoicePopupModel>(Translate("Menus/Settings/DeleteAccount"), Translate("Menus/Settings/DeleteAccountConfirmation"),
-            Translate("BaseTranslation/Cancel"), popup->CloseAction(), Translate("BaseTranslation/Yes"), &AskForTheWord, popup->CloseAction()));
+        popup->SetValue(Make<GenericChoicePopupModel>(
+            Translate("Menus/Settings/DeleteAccount"), Translate("Menus/Settings/DeleteAccountConfirmation"),
+            Translate("BaseTranslation/Cancel"), popup->CloseAction(), Translate("BaseTranslation/Yes"), &AskForTheWord,
+            popup->CloseAction()));
     }
 };
 REFLECT(UISettingsDeleteBackendAccount);

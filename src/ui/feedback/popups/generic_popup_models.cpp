@@ -5,7 +5,8 @@
 namespace paxhaven {
 
 REFLECT(GenericPopupModelReactiveVariable);
-REFLECT(GenericPopupScriptablesCollection, _genericChoicePopupModel, _genericDeleteAccountPopupModel, _genericInformationPopupModel, _genericWarningPopupModel, _genericBlockingPopupModel);
+REFLECT(GenericPopupScriptablesCollection, _genericChoicePopupModel, _genericDeleteAccountPopupModel,
+        _genericInformationPopupModel, _genericWarningPopupModel, _genericBlockingPopupModel);
 
 void GenericPopupModelReactiveVariable::SetValue(Model model) {
     if (model && Value() && model->Equals(*Value())) return;

@@ -10,7 +10,8 @@ REFLECT(AdaptedView, _layoutTransform, _initialPoolSizeByViewType, _maxPoolSizeB
 void AdaptedView::OnCreate() {
     _adapter = GetComponent<Adapter>();
     if (!_adapter) {
-        ordane::Logs::AdaptedView.Error().Context(this).Write("No adapter found for AdaptedView {}.", GetSceneObject().Name());
+        ordane::Logs::AdaptedView.Error().Context(this).Write("No adapter found for AdaptedView {}.",
+                                                              GetSceneObject().Name());
         return GetSceneObject().SetActive(false);
     }
     const auto create = [this](std::uint32_t type) { return _adapter->OnCreateViewHolder(_layoutTransform, type); };

@@ -21,7 +21,8 @@ namespace paxhaven {
 
 REFLECT(LevelUpPopupConfiguration, _dismissDelay);
 REGISTER_TYPE("LevelUpPopupReference", LevelUpPopupReference);
-REFLECT(LevelUpPopup, _config, _runtimeReference, _animation, _subTitle, _levelDisplay, _rewardUITemplate, _rewardContainer, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked));
+REFLECT(LevelUpPopup, _config, _runtimeReference, _animation, _subTitle, _levelDisplay, _rewardUITemplate,
+        _rewardContainer, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked));
 
 void LevelUpPopup::OnCreate() {
     Close();
@@ -31,7 +32,11 @@ void LevelUpPopup::OnCreate() {
 void LevelUpPopup::Initialize() {
     _runtimeReference->SetValue(this);
     _level = PlayerLevelManager::Instance()->CurrentLevel();
-    PlayerLevelManager::Instance()->ObserverLevel().SkipFirst().Subscribe([this](int level) { Open(level); }).AddTo(this);
+    PlayerLevelManager::Instance()
+        ->ObserverLevel()
+        .SkipFirst()
+        .Subscribe([this](int level) { Open(level); })
+        .AddTo(this);
 }
 
 void LevelUpPopup::Open(int level) {
@@ -52,7 +57,9 @@ void LevelUpPopup::Open(int level) {
     _animation->LaunchAnimation();
 }
 
-void LevelUpPopup::Close() { _element->Close(); }
+void LevelUpPopup::Close() {
+    _element->Close();
+}
 
 void LevelUpPopup::OnBackgroundButtonClicked() {
     if (Time::UnscaledNow() - _lastTimeOpened > _config->DismissDelay()) Close();
@@ -68,7 +75,8 @@ void LevelUpPopup::DisplayCurrencyRewards(int first, int last) {
         const PlayerLevelRewardItem* item = PlayerLevelManager::Instance()->GetCurrencyRewards(level);
         if (!item) continue;
         std::vector<Ptr<CurrencyReward>> rewards = item->CurrencyRewards();
-        std::ranges::stable_sort(rewards, {}, [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
+        std::ranges::stable_sort(rewards, {},
+                                 [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
         for (const auto& reward : rewards) CreateSingleReward<CurrencyRewardUI>()->Refresh(*reward);
     }
 }
@@ -88,10 +96,12 @@ void LevelUpPopup::DisplayWorkerRewards(int first, int last) {
 void LevelUpPopup::DisplayBuildableRewards(int first, int last) {
     const BuildableLevelRewardTable& table = GameData::Get().BuildableLevelingTable;
     for (int level = first; level <= last; ++level) {
-        for (const auto& buildable : table.GetBuildableUnlocked(level, true)) CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, 0);
+        for (const auto& buildable : table.GetBuildableUnlocked(level, true))
+            CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, 0);
     }
     for (int level = first; level <= last; ++level) {
-        for (const auto& [buildable, amount] : table.GetBuildLimitIncrements(level, true)) CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, amount);
+        for (const auto& [buildable, amount] : table.GetBuildLimitIncrements(level, true))
+            CreateSingleReward<BuildableRewardUI>()->Refresh(buildable, amount);
     }
 }
 

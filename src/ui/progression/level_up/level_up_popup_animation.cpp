@@ -8,7 +8,8 @@
 namespace paxhaven {
 
 REFLECT(LevelUpPopupItemAnimation, _movingRect);
-REFLECT(LevelUpPopupAnimation, backgroundImage, levelShineImage, topGoldLine, bottomGoldLine, playerLevel, mainTitleText, subTitleText, rewardButton);
+REFLECT(LevelUpPopupAnimation, backgroundImage, levelShineImage, topGoldLine, bottomGoldLine, playerLevel,
+        mainTitleText, subTitleText, rewardButton);
 
 namespace {
 
@@ -33,14 +34,14 @@ void LevelUpPopupAnimation::LaunchAnimation() {
     const float width = GetRectTransform().Size().x;
     _entrance.Kill();
     _entrance = Sequence::Create(this)
-        .Insert(0, FadeIn(backgroundImage, 0.8F, 1))
-        .Insert(0, SlideIn(topGoldLine, {-width, 0}, 1))
-        .Insert(0, SlideIn(bottomGoldLine, {width, 0}, 1))
-        .Insert(0, SlideIn(mainTitleText, {width, 0}, 0.5F))
-        .Insert(0, SlideIn(subTitleText, {width, 0}, 0.5F))
-        .Insert(0, ScaleIn(rewardButton, {0, 1, 1}, 0.25F))
-        .Insert(0, ScaleIn(playerLevel, Vector3(3), 0.8F))
-        .Insert(0.8F, FadeIn(levelShineImage, 1, 0.5F));
+                    .Insert(0, FadeIn(backgroundImage, 0.8F, 1))
+                    .Insert(0, SlideIn(topGoldLine, {-width, 0}, 1))
+                    .Insert(0, SlideIn(bottomGoldLine, {width, 0}, 1))
+                    .Insert(0, SlideIn(mainTitleText, {width, 0}, 0.5F))
+                    .Insert(0, SlideIn(subTitleText, {width, 0}, 0.5F))
+                    .Insert(0, ScaleIn(rewardButton, {0, 1, 1}, 0.25F))
+                    .Insert(0, ScaleIn(playerLevel, Vector3(3), 0.8F))
+                    .Insert(0.8F, FadeIn(levelShineImage, 1, 0.5F));
     DropItems();
 }
 

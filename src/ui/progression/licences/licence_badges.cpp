@@ -5,7 +5,6 @@
 #include "engine/reflect/reflect.h"
 #include "progression/licences/licence_screen_manager.h"
 
-
 namespace paxhaven {
 
 /// Marks a licence whose state has changed while the game runs.
@@ -15,7 +14,10 @@ class LicenceScreenNotificationManager final : public GameReadyBehaviour {
     void OnGameReady() override {
         _tree->Clear();
         for (const auto& licence : LicenceScreenManager::Instance()->AllLicences())
-            licence->CurrentState().SkipFirst().Subscribe([this, path = licence->LicenceData()->Id()](LicenceState state) { Mark(path, state); }).AddTo(this);
+            licence->CurrentState()
+                .SkipFirst()
+                .Subscribe([this, path = licence->LicenceData()->Id()](LicenceState state) { Mark(path, state); })
+                .AddTo(this);
     }
 
     void Mark(const std::string& path, LicenceState state) {
@@ -36,9 +38,11 @@ class LicenceScreenConditionsNotificationManager final : public GameReadyBehavio
         _tree->Clear();
         for (const auto& licence : LicenceScreenManager::Instance()->AllLicences()) {
             for (const auto& condition : licence->Conditions()) {
-                const auto mark = [this, path = NotificationLeaves::GetPath(licence->LicenceData()->Id(), condition->Data().Id())](bool fulfilled, LicenceState state) {
-                    state == LicenceState::Lost && !fulfilled ? _tree->AddOrUpdate(path, 1) : _tree->Remove(path);
-                };
+                const auto mark =
+                    [this, path = NotificationLeaves::GetPath(licence->LicenceData()->Id(), condition->Data().Id())](
+                        bool fulfilled, LicenceState state) {
+                        state == LicenceState::Lost && !fulfilled ? _tree->AddOrUpdate(path, 1) : _tree->Remove(path);
+                    };
                 CombineLatest(condition->Fulfilled(), licence->CurrentState()).Subscribe(mark).AddTo(this);
             }
         }

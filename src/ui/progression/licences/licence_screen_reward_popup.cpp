@@ -19,7 +19,6 @@
 #include "ui/shell/assets/sprite_resource.h"
 #include "ui/shell/ui_manager.h"
 
-
 namespace paxhaven {
 
 namespace {
@@ -29,29 +28,42 @@ constexpr std::size_t kMostAirlines = 3;
 Static<ReactiveProperty<LicenceScreenRewardPopup::Model>> currentModel;
 
 bool Concerns(const LicenceScreenLicenceData& licence, const Airline& airline) {
-    const auto isLicensed = [&](const AirlineServiceUnlockValue& each) { return each.GetService()->Id() == licence.GetService()->Id(); };
-    return AirlineExtensions::IsHaulEligible(airline, licence.GetHaulType()) && (!licence.IsService() || std::ranges::any_of(airline.AirlineServiceUnlockValues(), isLicensed));
+    const auto isLicensed = [&](const AirlineServiceUnlockValue& each) {
+        return each.GetService()->Id() == licence.GetService()->Id();
+    };
+    return AirlineExtensions::IsHaulEligible(airline, licence.GetHaulType()) &&
+           (!licence.IsService() || std::ranges::any_of(airline.AirlineServiceUnlockValues(), isLicensed));
 }
 
 }  // namespace
 
-LicenceScreenRewardPopupModel::LicenceScreenRewardPopupModel(const Ref<LicenceScreenLicenceData>& licence) : Licence(licence) {
+LicenceScreenRewardPopupModel::LicenceScreenRewardPopupModel(const Ref<LicenceScreenLicenceData>& licence)
+    : Licence(licence) {
     auto airlines = PlayerAirlineManager::Instance()->CurrentAirportAirlines().ToList();
-    std::ranges::stable_sort(airlines, {}, [&](const auto& each) { return each->IsUnlocked().Value() != licence->IsService(); });
+    std::ranges::stable_sort(airlines, {},
+                             [&](const auto& each) { return each->IsUnlocked().Value() != licence->IsService(); });
     for (const auto& each : airlines)
-        if (AirlinesToShow.size() < kMostAirlines && Concerns(*licence, *each->GetAirline())) AirlinesToShow.push_back(each->GetAirline());
+        if (AirlinesToShow.size() < kMostAirlines && Concerns(*licence, *each->GetAirline()))
+            AirlinesToShow.push_back(each->GetAirline());
 }
 
 REFLECT(LicenceScreenRewardPopup);
 
-ReadOnlyReactiveProperty<LicenceScreenRewardPopup::Model> LicenceScreenRewardPopup::CurrentModel() { return *currentModel; }
+ReadOnlyReactiveProperty<LicenceScreenRewardPopup::Model> LicenceScreenRewardPopup::CurrentModel() {
+    return *currentModel;
+}
 
-void LicenceScreenRewardPopup::SetModel(const Model& model) { currentModel->SetValue(model); }
+void LicenceScreenRewardPopup::SetModel(const Model& model) {
+    currentModel->SetValue(model);
+}
 
 void LicenceScreenRewardPopup::OnCreate() {
     UIPopup::OnCreate();
     _shownModel = currentModel->Value();
-    currentModel->SkipFirst().Where([](const Model& model) { return !model; }).Subscribe([this] { Close(); }).AddTo(this);
+    currentModel->SkipFirst()
+        .Where([](const Model& model) { return !model; })
+        .Subscribe([this] { Close(); })
+        .AddTo(this);
 }
 
 void LicenceScreenRewardPopup::OnDestroy() {
@@ -67,7 +79,10 @@ protected:
 
 private:
     void OnStart() override {
-        LicenceScreenRewardPopup::CurrentModel().NotNull().Subscribe([this](const LicenceScreenRewardPopup::Model& model) { OnModelReceived(*model); }).AddTo(this);
+        LicenceScreenRewardPopup::CurrentModel()
+            .NotNull()
+            .Subscribe([this](const LicenceScreenRewardPopup::Model& model) { OnModelReceived(*model); })
+            .AddTo(this);
     }
 };
 REFLECT(LicenceScreenRewardPopupListener);
@@ -91,8 +106,11 @@ class LicenceScreenRewardPopupContent final : public LicenceScreenRewardPopupLis
 
     void OnModelReceived(const LicenceScreenRewardPopupModel& model) override {
         const LicenceScreenLicenceData& licence = *model.Licence;
-        _availableText->SetText(ReplaceAll(Translations::Translate("Menus/LicenceScreen/RewardPopup/Title"), "#VALUE", Translations::Translate(licence.Title())));
-        _typeText->SetText(Translations::Translate(licence.IsService() ? "Menus/LicenceScreen/RewardPopup/AirlinesService" : "Menus/LicenceScreen/RewardPopup/AirlinesHaulType"));
+        _availableText->SetText(ReplaceAll(Translations::Translate("Menus/LicenceScreen/RewardPopup/Title"), "#VALUE",
+                                           Translations::Translate(licence.Title())));
+        _typeText->SetText(Translations::Translate(licence.IsService()
+                                                       ? "Menus/LicenceScreen/RewardPopup/AirlinesService"
+                                                       : "Menus/LicenceScreen/RewardPopup/AirlinesHaulType"));
         ShowRemoteImage(_licenceImage, licence.IconUrl());
         for (std::size_t i = 0; i < _airlineImages.size(); ++i) {
             _airlineImages[i]->GetSceneObject().SetActive(i < model.AirlinesToShow.size());
@@ -108,7 +126,8 @@ class LicenceScreenRewardPopupContent final : public LicenceScreenRewardPopupLis
     std::vector<Ref<Image>> _airlineImages;
     Ref<SceneObject> _goToAirlinesUnlockButton, _goToContractShopButton;
 };
-REFLECT(LicenceScreenRewardPopupContent, _availableText, _typeText, _licenceImage, _airlineImages, _goToAirlinesUnlockButton, _goToContractShopButton);
+REFLECT(LicenceScreenRewardPopupContent, _availableText, _typeText, _licenceImage, _airlineImages,
+        _goToAirlinesUnlockButton, _goToContractShopButton);
 
 /// Deaf at first, so that a tap meant for something else does not dismiss the news.
 class LicenceScreenRewardPopupButton final : public Behaviour {
@@ -117,7 +136,11 @@ class LicenceScreenRewardPopupButton final : public Behaviour {
     static constexpr int MillisecondsUntilClosable = 1000;
 
     void OnCreate() override {
-        GetComponent<Button>()->OnClick().SkipUntil(Timer(TimeSpan::FromMilliseconds(MillisecondsUntilClosable))).Subscribe([this] { OnClick(); }).AddTo(this);
+        GetComponent<Button>()
+            ->OnClick()
+            .SkipUntil(Timer(TimeSpan::FromMilliseconds(MillisecondsUntilClosable)))
+            .Subscribe([this] { OnClick(); })
+            .AddTo(this);
     }
 
     void OnClick() {

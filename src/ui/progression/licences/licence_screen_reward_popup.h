@@ -2,7 +2,6 @@
 
 #include "ui/shell/ui_screen.h"
 
-
 namespace paxhaven {
 
 class Airline;

@@ -13,7 +13,6 @@
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/views.h"
 
-
 namespace paxhaven {
 
 class LicenceScreenAdapter final : public MultipleViewTypeAdapter {
@@ -23,10 +22,12 @@ public:
     /// Lost licences come first, and locked ones last.
     void RefreshContent(HaulType haul) {
         auto licences = LicenceScreenManager::Instance()->AllLicences().ToList();
-        std::ranges::stable_sort(licences, std::greater(), [](const auto& licence) { return licence->CurrentState().Value(); });
+        std::ranges::stable_sort(licences, std::greater(),
+                                 [](const auto& licence) { return licence->CurrentState().Value(); });
         std::vector<ViewTypeItem> items;
         for (const auto& licence : licences)
-            if (licence->LicenceData()->GetHaulType() == haul) items.emplace_back(LicenceScreenViewModelFactory::GetLicenceViewModel(*licence, *_style));
+            if (licence->LicenceData()->GetHaulType() == haul)
+                items.emplace_back(LicenceScreenViewModelFactory::GetLicenceViewModel(*licence, *_style));
         Replace(items, ReplacingMode::Override);
     }
 
@@ -34,7 +35,8 @@ private:
     bool HasStableIds() const override { return true; }
 
     TemplateMap GetViewHolderByType() const override {
-        return {{LicenceScreenLicenceViewModel::LicenceLockedViewType, _licenceLocked}, {LicenceScreenLicenceViewModel::LicenceUnlockedViewType, _licenceUnlocked}};
+        return {{LicenceScreenLicenceViewModel::LicenceLockedViewType, _licenceLocked},
+                {LicenceScreenLicenceViewModel::LicenceUnlockedViewType, _licenceUnlocked}};
     }
 
     Ref<ViewHolder> _licenceLocked, _licenceUnlocked;
@@ -57,9 +59,16 @@ public:
 
 private:
     void OnCreate() override {
-        if (std::ranges::count(Airport::Current()->HaulTypes(), _haulType) == 0) return GetSceneObject().SetActive(false);
-        GetComponent<Toggle>()->OnValueChanged().WhereTrue().Subscribe([this] { _adapter->RefreshContent(_haulType); }).AddTo(this);
-        ChangeHaulTypeSubject->Where([this](HaulType haul) { return haul == _haulType; }).Subscribe([this] { ForceToggleOn(); }).AddTo(this);
+        if (std::ranges::count(Airport::Current()->HaulTypes(), _haulType) == 0)
+            return GetSceneObject().SetActive(false);
+        GetComponent<Toggle>()
+            ->OnValueChanged()
+            .WhereTrue()
+            .Subscribe([this] { _adapter->RefreshContent(_haulType); })
+            .AddTo(this);
+        ChangeHaulTypeSubject->Where([this](HaulType haul) { return haul == _haulType; })
+            .Subscribe([this] { ForceToggleOn(); })
+            .AddTo(this);
     }
 
     HaulType _haulType{};
@@ -87,9 +96,11 @@ class LicenceScreenLicenceConditionBinder final : public InterfaceView<LicenceSc
     void Show(const LicenceScreenLicenceViewModel& licence) override {
         int position = 0;
         for (const Ref<ModelHolder>& slot : _conditionViewModelHolders) {
-            const auto found = std::ranges::find(licence.Conditions, ++position, [](const auto& model) { return model->Condition->Position(); });
+            const auto found = std::ranges::find(licence.Conditions, ++position,
+                                                 [](const auto& model) { return model->Condition->Position(); });
             slot->GetSceneObject().SetActive(found != licence.Conditions.end());
-            if (found != licence.Conditions.end()) slot->SetModel(LicenceScreenViewModelFactory::GetConditionViewModel(**found, *_style));
+            if (found != licence.Conditions.end())
+                slot->SetModel(LicenceScreenViewModelFactory::GetConditionViewModel(**found, *_style));
         }
     }
 
@@ -108,7 +119,11 @@ class LicenceScreenChangeHaulTypeAction final : public RedirectionAction {
         const Ref<UILicenceScreen> screen = UIManager::Instance()->Get<UILicenceScreen>();
         screen->Display(false);
         // A frame later, because the screen opens on its first tab.
-        screen->IsVisible().WhereTrueOnce().DelayFrame(1).Subscribe([haul = _haulType] { LicenceScreenHaulTypeToggle::ChangeHaulTypeSubject->OnNext(haul); }).AddTo(screen);
+        screen->IsVisible()
+            .WhereTrueOnce()
+            .DelayFrame(1)
+            .Subscribe([haul = _haulType] { LicenceScreenHaulTypeToggle::ChangeHaulTypeSubject->OnNext(haul); })
+            .AddTo(screen);
     }
 
     HaulType _haulType{};

@@ -24,7 +24,6 @@
 #include "save/tables/used_feature_table.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 
-
 namespace paxhaven {
 
 using Numbers::FormatNumberWithSeparator;
@@ -66,7 +65,9 @@ class PlayerProfile final : public Behaviour {
             RefreshPlayerInfo();
             RefreshAirportInfo();
         }
-        _playerInfoNameInput->OnValueChanged().Subscribe([](const std::string& name) { PlayerData::SetUserName(name); }).AddTo(this);
+        _playerInfoNameInput->OnValueChanged()
+            .Subscribe([](const std::string& name) { PlayerData::SetUserName(name); })
+            .AddTo(this);
         if (const auto feature = Player::Data().GetFeatureRow(FeatureIds::PlayerProfileWindowId)) feature->SetUsed();
     }
 
@@ -77,35 +78,46 @@ class PlayerProfile final : public Behaviour {
         _playerInfoNameInput->SetText(PlayerData::UserName());
         _playerInfoLevelBadge->SetText(level);
         _playerInfoLevel->SetText(ReplaceAll(Translations::Translate("Menus/Profile/Level"), "#LEVEL", level));
-        _playerInfoXp->SetText(fmt::format("{} / {}<sprite=12, tint>", FormatNumberWithSeparator(levels.CurrentExperience() - start), FormatNumberWithSeparator(levels.GetNextLevelRequiredExperience() - start)));
+        _playerInfoXp->SetText(fmt::format("{} / {}<sprite=12, tint>",
+                                           FormatNumberWithSeparator(levels.CurrentExperience() - start),
+                                           FormatNumberWithSeparator(levels.GetNextLevelRequiredExperience() - start)));
         _playerInfoXpSlider->SetFillAmount(levels.GetCurrentLevelProgressRatio());
 
         _shortHaulLicense->Show(HaulType::ShortHaul);
         const bool medium = _mediumHaulLicense->Show(HaulType::MediumHaul);
         const bool longest = _longHaulLicense->Show(HaulType::LongHaul);
-        _playerInfoHauls->SetText(Translations::Translate(longest ? "Menus/Profile/LH" : medium ? "Menus/Profile/MH" : "Menus/Profile/SH"));
+        _playerInfoHauls->SetText(Translations::Translate(longest  ? "Menus/Profile/LH"
+                                                          : medium ? "Menus/Profile/MH"
+                                                                   : "Menus/Profile/SH"));
 
-        const auto unlocks = GameData::Get().BuildableLevelingTable.GetBuildableUnlocked(levels.CurrentLevel() + 1, true);
-        for (const auto& buildable : unlocks) AddPicture(_nextLevelUnlockSceneObject, _playerInfoNextLevelUnlocksHolder, buildable->DefaultMiniature());
+        const auto unlocks =
+            GameData::Get().BuildableLevelingTable.GetBuildableUnlocked(levels.CurrentLevel() + 1, true);
+        for (const auto& buildable : unlocks)
+            AddPicture(_nextLevelUnlockSceneObject, _playerInfoNextLevelUnlocksHolder, buildable->DefaultMiniature());
         _noUnlocks->SetActive(unlocks.empty());
     }
 
     void RefreshAirportInfo() {
         const PlayerData& data = Player::Data();
-        _airportInfoTotalFlights->SetText(FormatNumberWithSeparator(data.FlightsCommercialCount() + data.FlightsGeneralAviationCount()));
+        _airportInfoTotalFlights->SetText(
+            FormatNumberWithSeparator(data.FlightsCommercialCount() + data.FlightsGeneralAviationCount()));
         _airportInfoCommercialFlights->SetText(FormatNumberWithSeparator(data.FlightsCommercialCount()));
         _airportInfoGaFlights->SetText(FormatNumberWithSeparator(data.FlightsGeneralAviationCount()));
         _airportInfoTotalPassengers->SetText(FormatNumberWithSeparator(data.TotalPaxCount().Value()));
         _airportInfoPaxSaturationLimit->SetText(FormatNumberWithSeparator(PaxDensityMapGenerator::GetPaxSaturation()));
         _airportInfoOutsideConstructionsLimit->SetText(std::to_string(BuilderEngine::TotalOutsideWorkers()));
         _airportInfoInsideConstrutionsLimit->SetText(std::to_string(BuilderEngine::TotalInsideWorkers()));
-        _airportInfoAirlinesSatisfaction->SetText(fmt::format("{0} %", RoundToInt(PlayerAirlineManager::Instance()->GlobalSatisfaction().Value())));
+        _airportInfoAirlinesSatisfaction->SetText(
+            fmt::format("{0} %", RoundToInt(PlayerAirlineManager::Instance()->GlobalSatisfaction().Value())));
         const auto expected = static_cast<float>(data.TheoreticalBoardedPaxCount());
-        _airportInfoPaxSatisfaction->SetText(expected < 1 ? "-" : Numbers::ToPercentageDisplay(static_cast<float>(data.BoardedPaxCount().Value()) / expected));
+        _airportInfoPaxSatisfaction->SetText(
+            expected < 1 ? "-"
+                         : Numbers::ToPercentageDisplay(static_cast<float>(data.BoardedPaxCount().Value()) / expected));
 
         _airportImage->SetSprite(Airport::Loaded()->Miniature());
         for (const Ref<Service>& service : GameData::Get().AllServices)
-            if (ServiceExtensions::IsAvailable(service)) AddPicture(_operationalServiceSceneObject, _airportInfoServicesHolder, service->GetIcon());
+            if (ServiceExtensions::IsAvailable(service))
+                AddPicture(_operationalServiceSceneObject, _airportInfoServicesHolder, service->GetIcon());
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
     }
 
@@ -117,17 +129,21 @@ class PlayerProfile final : public Behaviour {
     Ref<Text> _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls;
     Ref<Image> _playerInfoXpSlider, _airportImage;
     Ref<PlayerProfileFlightLicense> _shortHaulLicense, _mediumHaulLicense, _longHaulLicense;
-    Ref<Text> _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights, _airportInfoTotalPassengers;
-    Ref<Text> _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit;
+    Ref<Text> _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights,
+        _airportInfoTotalPassengers;
+    Ref<Text> _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit,
+        _airportInfoInsideConstrutionsLimit;
     Ref<Text> _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction;
     Ref<SceneObject> _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices;
     /// Each has a child called "picture".
     Ref<SceneObject> _nextLevelUnlockSceneObject, _operationalServiceSceneObject;
 };
-REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls, _playerInfoXpSlider, _airportImage,
-        _shortHaulLicense, _mediumHaulLicense, _longHaulLicense, _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights,
-        _airportInfoTotalPassengers, _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
-        _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices,
-        _nextLevelUnlockSceneObject, _operationalServiceSceneObject);
+REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls,
+        _playerInfoXpSlider, _airportImage, _shortHaulLicense, _mediumHaulLicense, _longHaulLicense,
+        _airportInfoTotalFlights, _airportInfoCommercialFlights, _airportInfoGaFlights, _airportInfoTotalPassengers,
+        _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
+        _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder,
+        _airportInfoServicesHolder, _noUnlocks, _noServices, _nextLevelUnlockSceneObject,
+        _operationalServiceSceneObject);
 
 }  // namespace paxhaven

@@ -1,6 +1,6 @@
 #include "app/startup/scene_utils.h"
-#include "engine/art/sprite.h"
 #include "engine/animation/transform_tweens.h"
+#include "engine/art/sprite.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
@@ -13,7 +13,6 @@
 #include "ui/shell/screen_layer.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/tab_group.h"
-
 
 namespace paxhaven {
 
@@ -29,7 +28,8 @@ Observable<Unit> LoadScene() {
 }
 
 Observable<Unit> UnloadScene() {
-    return VelkorSceneUtils::UnloadSceneAsync(SceneNames::PlayerProfileAndSettings, [] { VelkorSceneUtils::SetMainSceneEnable(true); });
+    return VelkorSceneUtils::UnloadSceneAsync(SceneNames::PlayerProfileAndSettings,
+                                              [] { VelkorSceneUtils::SetMainSceneEnable(true); });
 }
 
 }  // namespace
@@ -110,6 +110,7 @@ class PlayerProfileAndSettingsTabGroup final : public TabGroup {
     Ref<PlayerProfileTabDataHolder> _tabToOpenDataHolder;
     PlayerProfileTab _tab = PlayerProfileTab::Profile;
 };
-REFLECT(PlayerProfileAndSettingsTabGroup, _screenElementProfile, _screenElementSettings, _headerIcon, _spriteProfile, _spriteSettings, _tabToOpenDataHolder);
+REFLECT(PlayerProfileAndSettingsTabGroup, _screenElementProfile, _screenElementSettings, _headerIcon, _spriteProfile,
+        _spriteSettings, _tabToOpenDataHolder);
 
 }  // namespace paxhaven

@@ -50,7 +50,8 @@ Task<> GameAssetCache::LoadLicenceScreenLicences() {
     licences.clear();
     for (const auto& atlas : Assets::LoadAll<LicenceScreenAtlas>({"LicenceScreen", "Atlas"}))
         std::ranges::copy(atlas->Items(), std::back_inserter(licences));
-    std::ranges::stable_sort(licences, {}, [](const auto& each) { return std::tuple(each->Type(), each->RequiredLevel(), each->Id()); });
+    std::ranges::stable_sort(
+        licences, {}, [](const auto& each) { return std::tuple(each->Type(), each->RequiredLevel(), each->Id()); });
 }
 
 Task<> GameAssetCache::AddAirlineBuildables(std::vector<std::string> keys) {

@@ -48,7 +48,8 @@ Ref<Sprite> SpriteLoader::Load(std::string_view spriteId) {
 Ref<Sprite> SpriteLoader::Load(std::string_view spriteId, const std::string& label) {
     if (spriteId.empty()) return nullptr;
     const Ref<Sprite> sprite = Assets::Find<Sprite>(spriteId, {label});
-    if (!sprite) Log::Error(fmt::format("[SpriteLoader] No sprite found at address {} with label {}!", spriteId, label));
+    if (!sprite)
+        Log::Error(fmt::format("[SpriteLoader] No sprite found at address {} with label {}!", spriteId, label));
     return sprite;
 }
 

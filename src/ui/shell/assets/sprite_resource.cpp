@@ -39,17 +39,26 @@ void SpriteResource::ApplySprite(const Ref<Image>& imageSprite, const Ref<Image>
     if (_type == ResourceType::S3URL) ShowRemoteImage(imageUrl, BucketImageUrl(_S3URL));
 }
 
-Ref<Image> ServerCachedImage::GetImage() const { return GetComponent<Image>(); }
+Ref<Image> ServerCachedImage::GetImage() const {
+    return GetComponent<Image>();
+}
 
 Observable<bool> ServerCachedImage::SetUrl(std::string url) {
     _url = std::move(url);
     const Ref<ServerCachedImage> self = this;
-    return ImageLoader::Load(_url).Into(ToTextureContainer(GetImage()))
-        .DoOnCompleted([self] { if (self) self->OnImageLoaded(); })
-        .DoOnError([self](const Error& error) { if (self) self->OnError(error); });
+    return ImageLoader::Load(_url)
+        .Into(ToTextureContainer(GetImage()))
+        .DoOnCompleted([self] {
+            if (self) self->OnImageLoaded();
+        })
+        .DoOnError([self](const Error& error) {
+            if (self) self->OnError(error);
+        });
 }
 
-void ServerCachedImage::OnError(const Error& error) { LogImageFailure(_url, error); }
+void ServerCachedImage::OnError(const Error& error) {
+    LogImageFailure(_url, error);
+}
 
 void SetLocalSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) {
     image->SetOverrideSprite(nullptr);
@@ -58,8 +67,11 @@ void SetLocalSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) {
 }
 
 void ShowRemoteImage(const Ref<Image>& image, const std::string& url) {
-    ImageLoader::Load(url).Into(ToTextureContainer(image))
-        .CatchIgnore([url](const Error& error) { LogImageFailure(url, error); }).Subscribe().AddTo(image);
+    ImageLoader::Load(url)
+        .Into(ToTextureContainer(image))
+        .CatchIgnore([url](const Error& error) { LogImageFailure(url, error); })
+        .Subscribe()
+        .AddTo(image);
 }
 
 }  // namespace paxhaven

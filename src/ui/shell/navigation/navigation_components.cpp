@@ -70,7 +70,9 @@ REFLECT(ReplaceScreenElementButton, _screenElement, _screenLayer);
 class ReplaceScreenElementToggleButton final : public BaseToggle {
     REFLECTED(ReplaceScreenElementToggleButton, BaseToggle);
 
-    void OnValueChanged(bool on) override { on ? _screenElement->ReplaceInFlow(_screenLayer) : _screenElement->Close(); }
+    void OnValueChanged(bool on) override {
+        on ? _screenElement->ReplaceInFlow(_screenLayer) : _screenElement->Close();
+    }
 
     Ref<ScreenElement> _screenElement;
     ScreenLayer _screenLayer = ScreenLayer::Window;
@@ -98,7 +100,9 @@ class ToggleSelectionOnScreenElement : public Behaviour {
 
     virtual Observable<bool> Follow(const Observable<bool>& inStack) const { return inStack; }
     void OnCreate() override {
-        Follow(_screenElement->IsInStack()).Subscribe([this](bool on) { GetComponent<Toggle>()->SetIsOn(on); }).AddTo(this);
+        Follow(_screenElement->IsInStack())
+            .Subscribe([this](bool on) { GetComponent<Toggle>()->SetIsOn(on); })
+            .AddTo(this);
     }
 
     Ref<ScreenElement> _screenElement;
@@ -109,7 +113,9 @@ REFLECT(ToggleSelectionOnScreenElement, _screenElement);
 class SetToggleFromScreenElement final : public ToggleSelectionOnScreenElement {
     REFLECTED(SetToggleFromScreenElement, ToggleSelectionOnScreenElement);
 
-    Observable<bool> Follow(const Observable<bool>& inStack) const override { return inStack.SkipFirst().ThrottleFrame(1); }
+    Observable<bool> Follow(const Observable<bool>& inStack) const override {
+        return inStack.SkipFirst().ThrottleFrame(1);
+    }
 };
 REFLECT(SetToggleFromScreenElement);
 
@@ -130,6 +136,7 @@ class SceneObjectActiveScreenElementView final : public Behaviour {
     std::vector<Ref<SceneObject>> _sceneObjectsToActive, _sceneObjectsToDeactivate;
     bool _activeOnVisible = true;
 };
-REFLECT(SceneObjectActiveScreenElementView, _screenElement, _sceneObjectsToActive, _sceneObjectsToDeactivate, _activeOnVisible);
+REFLECT(SceneObjectActiveScreenElementView, _screenElement, _sceneObjectsToActive, _sceneObjectsToDeactivate,
+        _activeOnVisible);
 
 }  // namespace paxhaven

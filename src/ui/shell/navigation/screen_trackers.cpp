@@ -13,7 +13,9 @@ class GameScreenObserver final : public Behaviour {
     REFLECTED(GameScreenObserver, Behaviour);
 
     void OnStart() override {
-        _screenElement->IsInStack().Subscribe([this](bool inStack) { GetComponent<GameScreen>()->SetOpened(inStack); }).AddTo(this);
+        _screenElement->IsInStack()
+            .Subscribe([this](bool inStack) { GetComponent<GameScreen>()->SetOpened(inStack); })
+            .AddTo(this);
     }
 
     Ref<ScreenElement> _screenElement;
@@ -54,23 +56,35 @@ class OpenScreenTrackerToggle final : public BaseToggle {
 REFLECT(OpenScreenTrackerToggle, _gameScreen);
 
 class OpenScreenTrackerCustomToggle final : public Behaviour {
-REFLECTED(OpenScreenTrackerCustomToggle, Behaviour);
+    REFLECTED(OpenScreenTrackerCustomToggle, Behaviour);
 
-void OnCreate() override { GetComponent<CustomToggle>()->OnValueChanged().Subscribe([this](bool on) { _gameScreen->SetOpened(on); }).AddTo(this); }
+    void OnCreate() override {
+        GetComponent<CustomToggle>()
+            ->OnValueChanged()
+            .Subscribe([this](bool on) { _gameScreen->SetOpened(on); })
+            .AddTo(this);
+    }
 
-Ref<GameScreen> _gameScreen;
+    Ref<GameScreen> _gameScreen;
 };
 REFLECT(OpenScreenTrackerCustomToggle, _gameScreen);
 
 /// The default tab is selected without a change, so it is reported here whenever its screen opens on it.
 class OpenScreenTrackerTabGroup final : public Behaviour {
-REFLECTED(OpenScreenTrackerTabGroup, Behaviour);
+    REFLECTED(OpenScreenTrackerTabGroup, Behaviour);
 
-void OnCreate() override { _element->IsInStack().WhereTrue().Subscribe([this] { if (_firstTab->Selected()) _firstScreenTab->Open(); }).AddTo(this); }
+    void OnCreate() override {
+        _element->IsInStack()
+            .WhereTrue()
+            .Subscribe([this] {
+                if (_firstTab->Selected()) _firstScreenTab->Open();
+            })
+            .AddTo(this);
+    }
 
-Ref<ScreenElement> _element;
-Ref<CustomToggle> _firstTab;
-Ref<GameScreen> _firstScreenTab;
+    Ref<ScreenElement> _element;
+    Ref<CustomToggle> _firstTab;
+    Ref<GameScreen> _firstScreenTab;
 };
 REFLECT(OpenScreenTrackerTabGroup, _element, _firstTab, _firstScreenTab);
 

@@ -39,6 +39,6 @@ RelaynState ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, Relay
 RelaynState ReadyWhenHomepageOnTop(RelaynState state = {});
 // TODO(live-events): WhenWordOfTheDayIsReady.
 
-}
+}  // namespace RelaynStateFactory
 
 }  // namespace paxhaven

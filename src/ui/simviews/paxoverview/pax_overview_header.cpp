@@ -17,7 +17,8 @@
 namespace paxhaven {
 
 REFLECT(PaxOverviewPart, _mainWindow);
-REFLECT(PaxOverviewHeader, _satisfactionPercentage, _paxCountShort, _paxCountMid, _boardingRate, _paxCountShortToggle, _paxCountMidToggle, _satisfactionIcon);
+REFLECT(PaxOverviewHeader, _satisfactionPercentage, _paxCountShort, _paxCountMid, _boardingRate, _paxCountShortToggle,
+        _paxCountMidToggle, _satisfactionIcon);
 
 const PaxOverviewWindowConfig& PaxOverviewPart::Config() const {
     return *_mainWindow->Config<PaxOverviewWindowConfig>();
@@ -34,7 +35,9 @@ float PaxOverviewHeader::CalculateSatisfaction(const PaxOverviewFlights& flights
     for (const PaxOverviewFlight& flight : flights) {
         const auto passengers = static_cast<float>(flight.BoardingDeskedPAX);
         sum += flight.AveragePaxSatisfactionTotal * passengers;
-        total += passengers * static_cast<float>(ContractManager::GetContract(flight.ContractId)->GetAirline()->PaxSatisfaction()->TotalPoints());
+        total += passengers *
+                 static_cast<float>(
+                     ContractManager::GetContract(flight.ContractId)->GetAirline()->PaxSatisfaction()->TotalPoints());
     }
     return total == 0 ? 0 : std::min(1.0F, sum / total);
 }
@@ -42,18 +45,26 @@ float PaxOverviewHeader::CalculateSatisfaction(const PaxOverviewFlights& flights
 PaxOverviewFlights PaxOverviewHeader::OfThisWeek(PaxOverviewFlights flights, DateTime now) {
     const int daysSinceMonday = (static_cast<int>(now.GetDayOfWeek()) + 6) % 7;
     const std::int64_t weekStart = now.Date().AddDays(-daysSinceMonday).ToUnixSeconds();
-    std::erase_if(flights, [=](const PaxOverviewFlight& flight) { return flight.TheoreticalLandingStartTime < weekStart; });
+    std::erase_if(flights,
+                  [=](const PaxOverviewFlight& flight) { return flight.TheoreticalLandingStartTime < weekStart; });
     return flights;
 }
 
 void PaxOverviewHeader::OnCreate() {
-    _paxCountShortToggle->OnValueChangedAsObservable().WhereTrue().Subscribe([this] { SetDuration(Config().ShortDurationInDays()); }).AddTo(this);
-    _paxCountMidToggle->OnValueChangedAsObservable().WhereTrue().Subscribe([this] { SetDuration(Config().MedDurationInDays()); }).AddTo(this);
+    _paxCountShortToggle->OnValueChangedAsObservable()
+        .WhereTrue()
+        .Subscribe([this] { SetDuration(Config().ShortDurationInDays()); })
+        .AddTo(this);
+    _paxCountMidToggle->OnValueChangedAsObservable()
+        .WhereTrue()
+        .Subscribe([this] { SetDuration(Config().MedDurationInDays()); })
+        .AddTo(this);
 }
 
 void PaxOverviewHeader::Populate(const PaxOverviewFlights& flights) {
     const auto counted = [](const PaxOverviewFlights& period) {
-        return Numbers::FormatNumberWithSeparator(CountPassengers(period)) + TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax);
+        return Numbers::FormatNumberWithSeparator(CountPassengers(period)) +
+               TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax);
     };
     _paxCountShort->SetText(counted(OfThisWeek(flights, DateTime::FromUnixSeconds(GameEngine::GetTime()))));
     _paxCountMid->SetText(counted(flights));
@@ -71,7 +82,8 @@ void PaxOverviewHeader::Populate(const PaxOverviewFlights& flights) {
     _satisfactionIcon->SetColor(Config().GetColor(ranking));
     float rates = 0;
     for (const PaxOverviewFlight& flight : flights)
-        rates += static_cast<float>(flight.BoardingDeskedPAX) / static_cast<float>(ContractManager::GetContract(flight.ContractId)->GetAircraftModel()->Pax());
+        rates += static_cast<float>(flight.BoardingDeskedPAX) /
+                 static_cast<float>(ContractManager::GetContract(flight.ContractId)->GetAircraftModel()->Pax());
     _boardingRate->SetText(Numbers::ToPercentageDisplay(rates / static_cast<float>(flights.size())));
 }
 

@@ -54,7 +54,8 @@ class TogglePanelButton final : public Component {
 };
 
 REFLECT(TogglePanelButton, _toggle, _panel);
-REFLECT(PaxOverviewTerminalQuality, _signRanking, _delayRanking, _densityRanking, _signBackground, _delayBackground, _densityBackground);
+REFLECT(PaxOverviewTerminalQuality, _signRanking, _delayRanking, _densityRanking, _signBackground, _delayBackground,
+        _densityBackground);
 REFLECT(PaxOverviewThought, _paxPercentage, _text, _actionIcon, _stateIcon);
 REFLECT(PaxOverviewThoughtsPanel, _thoughtTemplate, _thoughtsParent, _noDataToDisplay);
 REFLECT(UIPaxSpendings, _icon, _title, _spendings);
@@ -65,7 +66,8 @@ REFLECT(PaxOverviewNeeds, _item, _parent, _noDataToDisplay);
 void PaxOverviewTerminalQuality::Populate(const PaxOverviewFlights& flights) {
     Mean speed, density;
     for (const PaxOverviewFlight& flight : flights) {
-        const AirlinePaxSatisfaction& profile = *ContractManager::GetContract(flight.ContractId)->GetAirline()->PaxSatisfaction();
+        const AirlinePaxSatisfaction& profile =
+            *ContractManager::GetContract(flight.ContractId)->GetAirline()->PaxSatisfaction();
         const auto points = static_cast<float>(profile.PointsTerminal());
         speed.Add(flight.AveragePaxSatisfactionSpeed / (profile.TerminalSpeedRatio() * points));
         density.Add(flight.AveragePaxSatisfactionDensity / (profile.TerminalDensityRatio() * points));
@@ -82,21 +84,25 @@ void PaxOverviewTerminalQuality::Populate(const PaxOverviewFlights& flights) {
     show(*_densityRanking, *_densityBackground, Config().GetRankingByValue(density.Value()));
 }
 
-void PaxOverviewThought::Init(const PaxThoughtShare& thought, int totalPaxCount, const PaxOverviewWindowConfig& config) {
+void PaxOverviewThought::Init(const PaxThoughtShare& thought, int totalPaxCount,
+                              const PaxOverviewWindowConfig& config) {
     // These two are judged in three areas of the terminal.
     const PaxThoughtTarget target = ParseEnum<PaxThoughtTarget>(thought.Target).value();
     const int chances = target == PaxThoughtTarget::Density || target == PaxThoughtTarget::Pathfinding ? 3 : 1;
     const float share = Clamp01(static_cast<float>(thought.Count) / static_cast<float>(totalPaxCount * chances));
-    _paxPercentage->SetText(Numbers::ToPercentageDisplay(share) + TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax));
+    _paxPercentage->SetText(Numbers::ToPercentageDisplay(share) +
+                            TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax));
     _text->SetText(config.GetThoughtText(target, thought.Satisfaction));
     _actionIcon->SetSprite(PaxThoughtTargetExtensions::GetIcon(target));
     const PaxSatisfactionConfig& looks = GamePaxSatisfaction::Config();
-    const WeightedIconPerValue& face = looks.GetElement(PaxThoughtState::EmotionResult)->IconPerValues().at(thought.Satisfaction);
+    const WeightedIconPerValue& face =
+        looks.GetElement(PaxThoughtState::EmotionResult)->IconPerValues().at(thought.Satisfaction);
     _stateIcon->SetSprite(face.Icon);
     _stateIcon->SetColor(looks.GetGlobalSatisfactionColor(Clamp01(face.MaxValue)));
 }
 
-std::vector<PaxThoughtShare> PaxOverviewThoughtsPanel::Summarize(const std::vector<FlightPerformancePaxThoughtRow>& rows, int totalPaxCount, float minimumShare) {
+std::vector<PaxThoughtShare> PaxOverviewThoughtsPanel::Summarize(
+    const std::vector<FlightPerformancePaxThoughtRow>& rows, int totalPaxCount, float minimumShare) {
     constexpr int kFirstGoodLevel = 3;
     std::vector<PaxThoughtShare> thoughts;
     for (const FlightPerformancePaxThoughtRow& row : rows) {
@@ -134,16 +140,19 @@ void PaxOverviewSpendings::Populate(const PaxOverviewFlights& flights) {
     ClearRows(*_spendingsParent);
     OrderedMap<std::string, std::int64_t> amounts;
     std::int64_t total = 0;
-    for (const FlightPerformancePaxSpendingRow& row : Saved<FlightPerformanceQueries>().SelectPaxSpendings(IdsOf(flights))) {
+    for (const FlightPerformancePaxSpendingRow& row :
+         Saved<FlightPerformanceQueries>().SelectPaxSpendings(IdsOf(flights))) {
         amounts[row.ServiceTag] += row.Amount;
         total += row.Amount;
     }
-    for (const auto& [serviceTag, amount] : amounts) Instantiate(_paxSpendings, _spendingsParent)->Initialize(*Config().GetService(serviceTag), amount);
+    for (const auto& [serviceTag, amount] : amounts)
+        Instantiate(_paxSpendings, _spendingsParent)->Initialize(*Config().GetService(serviceTag), amount);
     _averageSpendings->SetText(Utils::DisplayDollarValue(total));
     _noDataToDisplay->SetActive(_spendingsParent->ChildCount() == 0);
 }
 
-void PaxOverviewNeedsItem::Init(const PaxServiceConfig& service, float expectation, float score, const PaxOverviewWindowConfig& config) {
+void PaxOverviewNeedsItem::Init(const PaxServiceConfig& service, float expectation, float score,
+                                const PaxOverviewWindowConfig& config) {
     const Ranking ranking = config.GetRankingByValue(score);
     _title->SetText(service.GetServiceName());
     _icon->SetSprite(service.GetServiceIcon());
@@ -174,10 +183,12 @@ std::optional<float> PaxOverviewNeeds::ExpectationOf(const PaxServiceConfig& ser
 void PaxOverviewNeeds::Populate(const PaxOverviewFlights& flights) {
     ClearRows(*_parent);
     OrderedMap<std::string, Mean> scores;
-    for (const FlightPerformancePaxNeedsRow& row : Saved<FlightPerformanceQueries>().SelectPaxNeeds(IdsOf(flights))) scores[row.ServiceTag].Add(row.ServiceScore);
+    for (const FlightPerformancePaxNeedsRow& row : Saved<FlightPerformanceQueries>().SelectPaxNeeds(IdsOf(flights)))
+        scores[row.ServiceTag].Add(row.ServiceScore);
     for (const auto& [serviceTag, score] : scores) {
         const PaxServiceConfig& service = *Config().GetService(serviceTag);
-        if (const std::optional<float> expectation = ExpectationOf(service)) Instantiate(_item, _parent)->Init(service, *expectation, Clamp01(score.Value()), Config());
+        if (const std::optional<float> expectation = ExpectationOf(service))
+            Instantiate(_item, _parent)->Init(service, *expectation, Clamp01(score.Value()), Config());
     }
     _noDataToDisplay->SetActive(_parent->ChildCount() == 0);
 }

@@ -40,7 +40,8 @@ class PaxOverviewThoughtsPanel final : public PaxOverviewPart {
 public:
     /// Adds up the rows and drops the rare thoughts. Complaints come first, the most common of a level leading; then
     /// praise, the least common leading.
-    static std::vector<PaxThoughtShare> Summarize(const std::vector<FlightPerformancePaxThoughtRow>& rows, int totalPaxCount, float minimumShare);
+    static std::vector<PaxThoughtShare> Summarize(const std::vector<FlightPerformancePaxThoughtRow>& rows,
+                                                  int totalPaxCount, float minimumShare);
 
 private:
     void Populate(const PaxOverviewFlights& flights) override;

@@ -23,7 +23,8 @@ namespace paxhaven {
 namespace {
 
 Ref<Sprite> GetAirlineLogo(const Ref<Airline>& airline) {
-    return airline ? airline->GetLogoTransparent() : SpriteLoader::Load("SP_AllCompanies", SpriteLoader::Label::LogoTransparent);
+    return airline ? airline->GetLogoTransparent()
+                   : SpriteLoader::Load("SP_AllCompanies", SpriteLoader::Label::LogoTransparent);
 }
 
 Color GetAirlineColor(const Ref<Airline>& airline) {
@@ -43,20 +44,27 @@ std::optional<std::vector<std::string>> ContractIdsOf(const Ref<Airline>& airlin
 }  // namespace
 
 REFLECT(UIAirlineFilter, _icon, _tile, _toggle);
-REFLECT(PaxOverviewWindow, _currentCompanyImage, _currentCompanyuBackgroundImage, _airlineFilter, _sidePanel, _header, _terminalQuality, _thoughtsPanel,
-        _spendings, _needs, _stepRequired, _terminalStepRequiredParent, _needsStepRequiredParent);
+REFLECT(PaxOverviewWindow, _currentCompanyImage, _currentCompanyuBackgroundImage, _airlineFilter, _sidePanel, _header,
+        _terminalQuality, _thoughtsPanel, _spendings, _needs, _stepRequired, _terminalStepRequiredParent,
+        _needsStepRequiredParent);
 
 void UIAirlineFilter::OnEnable() {
-    _toggle->OnValueChanged().WhereTrue().Subscribe([this] {
-        if (_callback) _callback(_airline);
-    }).AddToOnDisable(this);
+    _toggle->OnValueChanged()
+        .WhereTrue()
+        .Subscribe([this] {
+            if (_callback) _callback(_airline);
+        })
+        .AddToOnDisable(this);
 }
 
 void UIAirlineFilter::SetAirline(const Ptr<PlayerAirline>& airline) {
     _airline = airline ? airline->GetAirline() : nullptr;
     _icon->SetSprite(GetAirlineLogo(_airline));
     _tile->SetColor(GetAirlineColor(_airline));
-    if (airline) airline->IsUnlocked().Subscribe([this](bool isUnlocked) { GetSceneObject().SetActive(isUnlocked); }).AddTo(this);
+    if (airline)
+        airline->IsUnlocked()
+            .Subscribe([this](bool isUnlocked) { GetSceneObject().SetActive(isUnlocked); })
+            .AddTo(this);
 }
 
 void UIAirlineFilter::Select() {
@@ -72,7 +80,8 @@ void PaxOverviewWindow::InitializeActions() {
         return filter;
     };
     const Ref<UIAirlineFilter> allAirlines = addFilter(nullptr);
-    for (const Ptr<PlayerAirline>& airline : PlayerAirlineManager::Instance()->CurrentAirportAirlines()) addFilter(airline);
+    for (const Ptr<PlayerAirline>& airline : PlayerAirlineManager::Instance()->CurrentAirportAirlines())
+        addFilter(airline);
     allAirlines->Select();
     _header->CurrentDurationInDays().Skip(1).Subscribe([this] { UpdateFilter(); }).AddTo(this);
 }
@@ -97,10 +106,12 @@ void PaxOverviewWindow::OnFilterSelected(const Ref<Airline>& airline) {
 void PaxOverviewWindow::UpdateFilter() {
     const DateTime now = DateTime::FromUnixSeconds(GameEngine::GetTime());
     const DateTime monthStart = now.Date().AddDays(1 - now.Day());
-    PaxOverviewFlights flights = Saved<FlightPerformanceQueries>().SelectPaxOverviewData(ContractIdsOf(_currentAirline), monthStart.ToUnixSeconds());
+    PaxOverviewFlights flights = Saved<FlightPerformanceQueries>().SelectPaxOverviewData(ContractIdsOf(_currentAirline),
+                                                                                         monthStart.ToUnixSeconds());
     _header->Populate(flights);
     if (_header->CurrentDurationInDays().Value() == 7) flights = PaxOverviewHeader::OfThisWeek(flights, now);
-    for (const Ref<PaxOverviewPart>& panel : {_terminalQuality, _thoughtsPanel, _spendings, _needs}) panel->Populate(flights);
+    for (const Ref<PaxOverviewPart>& panel : {_terminalQuality, _thoughtsPanel, _spendings, _needs})
+        panel->Populate(flights);
     ShowRequiredSteps();
 }
 
@@ -109,7 +120,8 @@ void PaxOverviewWindow::ShowRequiredSteps() const {
     std::vector<Ref<Airline>> airlines{_currentAirline};
     if (!_currentAirline) {
         airlines.clear();
-        for (const Ptr<PlayerAirline>& airline : PlayerAirlineManager::Instance()->GetAllUnlocked()) airlines.push_back(airline->GetAirline());
+        for (const Ptr<PlayerAirline>& airline : PlayerAirlineManager::Instance()->GetAllUnlocked())
+            airlines.push_back(airline->GetAirline());
     }
     const auto show = [&](const Ref<SceneObject>& parent, int (AirlinePaxSatisfaction::*points)() const) {
         ClearRows(*parent);

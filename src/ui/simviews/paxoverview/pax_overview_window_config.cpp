@@ -1,17 +1,18 @@
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 
+#include "engine/art/sprite.h"
 #include "engine/assets/content_check.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
-#include "engine/art/sprite.h"
 #include "ui/simviews/flight_texts.h"
 
 namespace paxhaven {
 
 REFLECT(PaxOverviewThreshold, Ranking, MinValue);
 REFLECT(PaxOverviewThoughtText, _target, _thoughtKeys);
-REFLECT(PaxOverviewWindowConfig, _shortDurationInDays, _medDurationInDays, _satisfactionRankings, _rankingGradient, _minimumPaxPercentageToDisplayThought,
-        _thoughtsTable, _paxServices, _satisfactionGood, _satisfactionNeutral, _satisfactionBad);
+REFLECT(PaxOverviewWindowConfig, _shortDurationInDays, _medDurationInDays, _satisfactionRankings, _rankingGradient,
+        _minimumPaxPercentageToDisplayThought, _thoughtsTable, _paxServices, _satisfactionGood, _satisfactionNeutral,
+        _satisfactionBad);
 
 Ranking PaxOverviewWindowConfig::GetRankingByValue(float value) const {
     for (const PaxOverviewThreshold& entry : _satisfactionRankings) {
@@ -30,19 +31,22 @@ const Ref<Sprite>& PaxOverviewWindowConfig::GetFace(Ranking ranking) const {
 }
 
 Ref<PaxServiceConfig> PaxOverviewWindowConfig::GetService(std::string_view serviceTag) const {
-    const auto service = std::ranges::find_if(_paxServices, [&](const auto& candidate) { return candidate->Id() == serviceTag; });
+    const auto service =
+        std::ranges::find_if(_paxServices, [&](const auto& candidate) { return candidate->Id() == serviceTag; });
     return service == _paxServices.end() ? nullptr : *service;
 }
 
 std::string PaxOverviewWindowConfig::GetThoughtText(PaxThoughtTarget target, int satisfactionLevel) const {
     const auto entry = std::ranges::find(_thoughtsTable, target, &PaxOverviewThoughtText::_target);
-    return Translations::Translate(_thoughtsTable.at(entry - _thoughtsTable.begin())._thoughtKeys.at(satisfactionLevel));
+    return Translations::Translate(
+        _thoughtsTable.at(entry - _thoughtsTable.begin())._thoughtKeys.at(satisfactionLevel));
 }
 
 void PaxOverviewWindowConfig::CheckContent(ContentCheck& check) const {
     check.Require(!_satisfactionRankings.empty(), "it needs a ranking");
     for (const PaxOverviewThoughtText& entry : _thoughtsTable) {
-        for (const std::string& key : entry._thoughtKeys) check.Require(Translations::Find(key).has_value(), "there is no text " + key);
+        for (const std::string& key : entry._thoughtKeys)
+            check.Require(Translations::Find(key).has_value(), "there is no text " + key);
     }
 }
 

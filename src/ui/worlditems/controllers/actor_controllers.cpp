@@ -26,14 +26,16 @@ void UIWorldItemAircraftDelayController::UpdateAircraftDelayElement(const IEngin
 }
 
 void UIWorldItemAircraftTooltipController::ShowAircraftTooltip(const IEngineAircraft& aircraft) {
-    if (dynamic_cast<const CommercialEngineAircraft*>(&aircraft) && !_items.contains(&aircraft)) Toggle<UITooltipAircraft>(&aircraft, true);
+    if (dynamic_cast<const CommercialEngineAircraft*>(&aircraft) && !_items.contains(&aircraft))
+        Toggle<UITooltipAircraft>(&aircraft, true);
 }
 
 void UIWorldItemGeneralAviationTapToLeaveController::OnStart() {
     LightSimulation::SimulationIsRunning().Skip(1).WhereTrue().Subscribe([this] { Clear(); }).AddTo(this);
 }
 
-void UIWorldItemGeneralAviationTapToLeaveController::GeneralAviationTapToLeave(const Ref<GeneralAviationAircraft>& aircraft, bool enable) {
+void UIWorldItemGeneralAviationTapToLeaveController::GeneralAviationTapToLeave(
+    const Ref<GeneralAviationAircraft>& aircraft, bool enable) {
     if (enable) Toggle<UIElementGeneralAviationTapToLeave>(aircraft, true);
 }
 

@@ -12,7 +12,8 @@ class Vehicle;
 struct PassengerThoughtViewInfo;
 struct PooledPinModel;
 
-class UIWorldItemAircraftDelayController final : public UIWorldItemController<UIWorldItemAircraftDelayController, const IEngineAircraft*> {
+class UIWorldItemAircraftDelayController final
+    : public UIWorldItemController<UIWorldItemAircraftDelayController, const IEngineAircraft*> {
     REFLECTED(UIWorldItemAircraftDelayController, BehaviourSingleton);
 
 public:
@@ -20,7 +21,8 @@ public:
     void UpdateAircraftDelayElement(const IEngineAircraft& aircraft, bool enable);
 };
 
-class UIWorldItemAircraftTooltipController final : public UIWorldItemController<UIWorldItemAircraftTooltipController, const IEngineAircraft*> {
+class UIWorldItemAircraftTooltipController final
+    : public UIWorldItemController<UIWorldItemAircraftTooltipController, const IEngineAircraft*> {
     REFLECTED(UIWorldItemAircraftTooltipController, BehaviourSingleton);
 
 public:
@@ -43,7 +45,8 @@ private:
     void OnStart() override;
 };
 
-class UIWorldItemPaxThoughtController final : public UIWorldItemController<UIWorldItemPaxThoughtController, Ref<Passenger>> {
+class UIWorldItemPaxThoughtController final
+    : public UIWorldItemController<UIWorldItemPaxThoughtController, Ref<Passenger>> {
     REFLECTED(UIWorldItemPaxThoughtController, BehaviourSingleton);
 
 public:
@@ -52,7 +55,8 @@ public:
     void HideThought(const Ref<Passenger>& passenger) { Remove(passenger); }
 };
 
-class UIWorldItemAdAvailableController final : public UIWorldItemController<UIWorldItemAdAvailableController, Ref<Passenger>> {
+class UIWorldItemAdAvailableController final
+    : public UIWorldItemController<UIWorldItemAdAvailableController, Ref<Passenger>> {
     REFLECTED(UIWorldItemAdAvailableController, BehaviourSingleton);
 
 public:
@@ -60,7 +64,8 @@ public:
     void HideAdAvailable(const Ref<Passenger>& passenger) { Remove(passenger); }
 };
 
-class UIWorldItemVehicleInfoController final : public UIWorldItemController<UIWorldItemVehicleInfoController, Ref<Vehicle>> {
+class UIWorldItemVehicleInfoController final
+    : public UIWorldItemController<UIWorldItemVehicleInfoController, Ref<Vehicle>> {
     REFLECTED(UIWorldItemVehicleInfoController, BehaviourSingleton);
 
 public:

@@ -2,16 +2,16 @@
 
 #include "airport/buildables/buildable.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/equipment/equipment_info.h"
 #include "engine/reflect/reflect.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_buildable.h"
 #include "ui/worlditems/elements/buildable_signs.h"
 #include "ui/worlditems/elements/construction_timer.h"
 #include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
-#include "simulation/core/game_engine.h"
-#include "simulation/core/game_engine_buildable_manager.h"
-#include "simulation/equipment/engine_buildable.h"
-#include "app/config/equipment/equipment_info.h"
 
 namespace paxhaven {
 
@@ -28,7 +28,8 @@ REFLECT(UIWorldItemTruckNotAssignedController, _identifier);
 REFLECT(UIWorldItemMicroInformationBuilderController, _identifier);
 REFLECT(UIWorldItemMoneyEarningPaxController, _identifier);
 
-void UIWorldItemConstructionTimerController::SetBuildableConstructionElement(const Ref<Buildable>& buildable, BuilderStatus newStatus) {
+void UIWorldItemConstructionTimerController::SetBuildableConstructionElement(const Ref<Buildable>& buildable,
+                                                                             BuilderStatus newStatus) {
     Toggle<UIElementBuildableConstructionTimer>(buildable, UIElementBuildableConstructionTimer::IsShownIn(newStatus));
 }
 
@@ -36,8 +37,10 @@ void UIWorldItemConstructionTimerController::SetAllVisible(bool isVisible) {
     for (const auto& [buildable, timer] : _items) timer->SetVisible(isVisible);
 }
 
-void UIWorldItemConstructionTimerController::PlayAdGaugeAnimation(const Ref<Buildable>& buildable, float startingValue, float endValue) {
-    if (const auto timer = Find<UIElementBuildableConstructionTimer>(buildable)) timer->PlayAdGaugeAnimation(startingValue, endValue);
+void UIWorldItemConstructionTimerController::PlayAdGaugeAnimation(const Ref<Buildable>& buildable, float startingValue,
+                                                                  float endValue) {
+    if (const auto timer = Find<UIElementBuildableConstructionTimer>(buildable))
+        timer->PlayAdGaugeAnimation(startingValue, endValue);
 }
 
 void UIWorldItemBuildableCloseController::BuildableClosedFeedback(const Ref<Buildable>& buildable, bool enable) {
@@ -48,12 +51,16 @@ void UIWorldItemFuelDepotStockController::FuelDepotStockFeedback(const Ref<Build
     Toggle<UIElementFuelDepotStock>(fuelDepot, enable);
 }
 
-void UIWorldItemFuelStationSupplyController::FuelStationSupplyFeedback(const Ref<Buildable>& buildable, bool enable, int amountOfSuppliers) {
+void UIWorldItemFuelStationSupplyController::FuelStationSupplyFeedback(const Ref<Buildable>& buildable, bool enable,
+                                                                       int amountOfSuppliers) {
     Toggle<UIElementFuelStationSupply>(buildable, enable, amountOfSuppliers);
 }
 
-void UIWorldItemGreyModeBuildableController::ShowGreyModeBuildableInfoBubble(bool enable, const Ref<Buildable>& buildable, bool autoKill) {
-    Toggle<UIElementGreyModeBubbleInfo>(buildable, enable && autoKill && UIElementGreyModeBubbleInfo::HasText(*buildable));
+void UIWorldItemGreyModeBuildableController::ShowGreyModeBuildableInfoBubble(bool enable,
+                                                                             const Ref<Buildable>& buildable,
+                                                                             bool autoKill) {
+    Toggle<UIElementGreyModeBubbleInfo>(buildable,
+                                        enable && autoKill && UIElementGreyModeBubbleInfo::HasText(*buildable));
 }
 
 void UIWorldItemHygieneBubbleController::ShowHygieneBubble(bool enable, const Ref<Buildable>& buildable) {
@@ -71,15 +78,18 @@ void UIWorldItemHygieneBubbleController::ShowWhatItCleans(const Ref<Buildable>& 
 void UIWorldItemHygieneBubbleController::ShowAll() {
     for (const Ref<Buildable>& buildable : GameEngine::BuildableManager().Buildables()) {
         const Ptr<EngineBuildable> twin = buildable->GetEngineBuildable();
-        if (twin && twin->HasEngineBuildableInfo() && twin->GetEngineBuildableInfo()->HygieneEffect()) ShowHygieneBubble(true, buildable);
+        if (twin && twin->HasEngineBuildableInfo() && twin->GetEngineBuildableInfo()->HygieneEffect())
+            ShowHygieneBubble(true, buildable);
     }
 }
 
-void UIWorldItemInaccessibleEquipmentController::CreateOrUpdateInaccessibleEquipmentIcon(const Ref<Buildable>& equipment, bool enable) {
+void UIWorldItemInaccessibleEquipmentController::CreateOrUpdateInaccessibleEquipmentIcon(
+    const Ref<Buildable>& equipment, bool enable) {
     Toggle<UIElementInaccessibleEquipment>(equipment, enable);
 }
 
-void UIWorldItemOutsideAoeWarningController::UpdateAoeWarningElement(const Ref<Buildable>& buildable, bool enable, Color color) {
+void UIWorldItemOutsideAoeWarningController::UpdateAoeWarningElement(const Ref<Buildable>& buildable, bool enable,
+                                                                     Color color) {
     Toggle<UIElementOutsideAoeWarning>(buildable, enable, color);
 }
 
@@ -101,7 +111,8 @@ void UIWorldItemMicroInformationBuilderController::Show(Vector3 worldPosition, s
     WorldItemLoans::Take(_identifier).As<MicroInformationBuilderBubble>()->SetContent(worldPosition, amountToDisplay);
 }
 
-void UIWorldItemMoneyEarningPaxController::DisplayNewEarning(std::int64_t shopEarningAmount, Vector3 worldSpacePosition) {
+void UIWorldItemMoneyEarningPaxController::DisplayNewEarning(std::int64_t shopEarningAmount,
+                                                             Vector3 worldSpacePosition) {
     const auto element = WorldItemLoans::Take(_identifier).As<UIElementMoneyEarningFeedback>();
     element->SetVisible(true);
     element->SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(worldSpacePosition));

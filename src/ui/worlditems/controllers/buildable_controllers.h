@@ -10,7 +10,8 @@ class Buildable;
 template <class TSelf>
 using BuildableItemController = UIWorldItemController<TSelf, Ref<Buildable>>;
 
-class UIWorldItemConstructionTimerController final : public BuildableItemController<UIWorldItemConstructionTimerController> {
+class UIWorldItemConstructionTimerController final
+    : public BuildableItemController<UIWorldItemConstructionTimerController> {
     REFLECTED(UIWorldItemConstructionTimerController, BehaviourSingleton);
 
 public:
@@ -34,14 +35,16 @@ public:
     void FuelDepotStockFeedback(const Ref<Buildable>& fuelDepot, bool enable);
 };
 
-class UIWorldItemFuelStationSupplyController final : public BuildableItemController<UIWorldItemFuelStationSupplyController> {
+class UIWorldItemFuelStationSupplyController final
+    : public BuildableItemController<UIWorldItemFuelStationSupplyController> {
     REFLECTED(UIWorldItemFuelStationSupplyController, BehaviourSingleton);
 
 public:
     void FuelStationSupplyFeedback(const Ref<Buildable>& buildable, bool enable, int amountOfSuppliers);
 };
 
-class UIWorldItemGreyModeBuildableController final : public BuildableItemController<UIWorldItemGreyModeBuildableController> {
+class UIWorldItemGreyModeBuildableController final
+    : public BuildableItemController<UIWorldItemGreyModeBuildableController> {
     REFLECTED(UIWorldItemGreyModeBuildableController, BehaviourSingleton);
 
 public:
@@ -61,28 +64,32 @@ public:
     void HideAll() { RemoveAll(); }
 };
 
-class UIWorldItemInaccessibleEquipmentController final : public BuildableItemController<UIWorldItemInaccessibleEquipmentController> {
+class UIWorldItemInaccessibleEquipmentController final
+    : public BuildableItemController<UIWorldItemInaccessibleEquipmentController> {
     REFLECTED(UIWorldItemInaccessibleEquipmentController, BehaviourSingleton);
 
 public:
     void CreateOrUpdateInaccessibleEquipmentIcon(const Ref<Buildable>& equipment, bool enable);
 };
 
-class UIWorldItemOutsideAoeWarningController final : public BuildableItemController<UIWorldItemOutsideAoeWarningController> {
+class UIWorldItemOutsideAoeWarningController final
+    : public BuildableItemController<UIWorldItemOutsideAoeWarningController> {
     REFLECTED(UIWorldItemOutsideAoeWarningController, BehaviourSingleton);
 
 public:
     void UpdateAoeWarningElement(const Ref<Buildable>& buildable, bool enable, Color color);
 };
 
-class UIWorldItemShopTapToCollectController final : public BuildableItemController<UIWorldItemShopTapToCollectController> {
+class UIWorldItemShopTapToCollectController final
+    : public BuildableItemController<UIWorldItemShopTapToCollectController> {
     REFLECTED(UIWorldItemShopTapToCollectController, BehaviourSingleton);
 
 public:
     void ShopEarningsTapToCollect(const Ref<Buildable>& shop, bool enable);
 };
 
-class UIWorldItemTruckNotAssignedController final : public BuildableItemController<UIWorldItemTruckNotAssignedController> {
+class UIWorldItemTruckNotAssignedController final
+    : public BuildableItemController<UIWorldItemTruckNotAssignedController> {
     REFLECTED(UIWorldItemTruckNotAssignedController, BehaviourSingleton);
 
 public:
@@ -90,7 +97,8 @@ public:
 };
 
 /// Money that floats up from the airport. A price or an amount of 0 shows nothing.
-class UIWorldItemMicroInformationBuilderController final : public BuildableItemController<UIWorldItemMicroInformationBuilderController> {
+class UIWorldItemMicroInformationBuilderController final
+    : public BuildableItemController<UIWorldItemMicroInformationBuilderController> {
     REFLECTED(UIWorldItemMicroInformationBuilderController, BehaviourSingleton);
 
 public:

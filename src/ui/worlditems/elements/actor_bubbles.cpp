@@ -73,7 +73,9 @@ void UIElementPooledPin::Initialize() {
 void UIElementPooledPin::SetContent(const Ptr<PooledPinModel>& model, bool isExterior) {
     _model = model;
     _viewDisposable = CombineLatest(UIManager::Instance()->IsExteriorView(), model->ShowObservable.StartWith(true))
-                          .Subscribe([this, isExterior](bool isExteriorView, bool show) { SetVisible(show && isExteriorView == isExterior); });
+                          .Subscribe([this, isExterior](bool isExteriorView, bool show) {
+                              SetVisible(show && isExteriorView == isExterior);
+                          });
 }
 
 std::optional<Vector3> UIElementPooledPin::GetTargetWorldPosition() const {

@@ -5,6 +5,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/aircraft/aircraft.h"
 #include "app/config/airlines/airline.h"
+#include "engine/art/sprite.h"
 #include "engine/core/time.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/graphics/text.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/equipment/engine_pavements.h"
-#include "engine/art/sprite.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/simviews/flight_texts.h"
 
@@ -28,8 +28,8 @@ std::string InMinutes(std::int64_t seconds) {
 
 REFLECT(AircraftElement);
 REFLECT(UIScreenAircraftDelay, delayText);
-REFLECT(UITooltipAircraft, _displayDuration, _airlineLogo, _stateImage, _aircraftModel, _time, _rampName, _delay, _destinationCode, _destinationName,
-        _colorDelay, _arrivalIcon, _departureIcon, _logoTile);
+REFLECT(UITooltipAircraft, _displayDuration, _airlineLogo, _stateImage, _aircraftModel, _time, _rampName, _delay,
+        _destinationCode, _destinationName, _colorDelay, _arrivalIcon, _departureIcon, _logoTile);
 REFLECT(UIElementGeneralAviationTapToLeave, imageButton, METHOD(OnTap));
 
 void AircraftElement::SetContent(const IEngineAircraft* aircraft) {
@@ -59,7 +59,8 @@ void UITooltipAircraft::SetContent(const IEngineAircraft* aircraft) {
     const FlightDestination& farEnd = isGoingBack ? *route.EndingDestination() : *route.OriginDestination();
     _destinationCode->SetText(farEnd.IATA());
     _destinationName->SetText(farEnd.Name());
-    _time->SetText(FlightTexts::Clock(isGoingBack ? flight.TheoreticalTakeOffEndTime : flight.TheoreticalLandingStartTime));
+    _time->SetText(
+        FlightTexts::Clock(isGoingBack ? flight.TheoreticalTakeOffEndTime : flight.TheoreticalLandingStartTime));
     _aircraftModel->SetText(aircraft->Model().Name());
     RefreshDelay(aircraft->GetCurrentDelay(), flight.GetContractId());
 }
@@ -69,7 +70,8 @@ void UITooltipAircraft::RefreshDelay(std::int64_t delay, const std::string& cont
     if (delay < 1) return;
     const Ptr<PlayerContractRow> contract = PlayerContractManager::Instance().GetContractSaveById(contractId);
     _delay->SetText("+" + InMinutes(delay));
-    _delay->SetColor(FlightTexts::GradeColor(_colorDelay, PerformanceUtils::FromTimelinessResults(static_cast<float>(delay), false, *contract)));
+    _delay->SetColor(FlightTexts::GradeColor(
+        _colorDelay, PerformanceUtils::FromTimelinessResults(static_cast<float>(delay), false, *contract)));
 }
 
 std::optional<Vector3> UITooltipAircraft::GetTargetWorldPosition() const {

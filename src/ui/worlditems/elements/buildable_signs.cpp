@@ -10,8 +10,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "ui/feedback/messages/micro_message_opener.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "ui/feedback/messages/micro_message_opener.h"
 
 namespace paxhaven {
 namespace {

@@ -67,7 +67,8 @@ void UIElementEquipmentExpansionInteractiveMenu::CanPlace(bool canPlace) {
     confirmButton->SetInteractable(canPlace);
 }
 
-void UIElementEquipmentExpansionInteractiveMenu::OverrideButtonActions(const Action& confirmAction, const Action& cancelAction) {
+void UIElementEquipmentExpansionInteractiveMenu::OverrideButtonActions(const Action& confirmAction,
+                                                                       const Action& cancelAction) {
     const auto bind = [](const Button& button, const Action& action) {
         return action ? button.OnClick().Subscribe([action] { action(); }) : Subscription();
     };

@@ -11,7 +11,8 @@
 
 namespace paxhaven {
 
-REFLECT(UIElementBuildableConstructionTimer, gaugeImage, _adGauge, timerText, _gauge, _validateButton, METHOD(OnValidateButton));
+REFLECT(UIElementBuildableConstructionTimer, gaugeImage, _adGauge, timerText, _gauge, _validateButton,
+        METHOD(OnValidateButton));
 
 void UIElementBuildableConstructionTimer::Initialize() {
     BuildableElement::Initialize();
@@ -47,7 +48,9 @@ void UIElementBuildableConstructionTimer::EndAdGaugeAnimation() {
 }
 
 void UIElementBuildableConstructionTimer::OnPointerClick(PointerEvent& /*event*/) {
-    if (UIManager::Instance()->CurrentHomepageMode().Value() != HomepageMode::Default || BuildablePlacer::Instance()->EditModeOn().Value()) return;
+    if (UIManager::Instance()->CurrentHomepageMode().Value() != HomepageMode::Default ||
+        BuildablePlacer::Instance()->EditModeOn().Value())
+        return;
     EndOfFrame()
         .Subscribe([buildable = AssociatedBuildable()] {
             if (buildable) BuildablePlacer::Instance()->SelectBuildable(buildable);

@@ -39,7 +39,8 @@ std::optional<Vector3> BuildableElement::GetTargetWorldPosition() const {
 
 void BouncingIcon::OnEnable() {
     GetRectTransform().SetAnchoredPosition({0, 20});
-    _tweenSequence = TweenAnchoredPosition(&GetRectTransform(), {0, 40}, 1).SetSnapping().SetLoops(Tween::kEndless, LoopType::Yoyo);
+    _tweenSequence =
+        TweenAnchoredPosition(&GetRectTransform(), {0, 40}, 1).SetSnapping().SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 }  // namespace paxhaven

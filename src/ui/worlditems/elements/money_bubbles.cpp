@@ -62,7 +62,9 @@ void MicroInformationBuilderBubble::Hide() {
     const float duration = _config->MicroInfoBuilderDisplayTime();
     RectTransform& rect = GetRectTransform();
     TweenAnchoredPosition(&rect, rect.AnchoredPosition() + _config->MicroInfoBuilderEndOffset(), duration);
-    TweenAlpha(_canvasGroup, 0, duration).SetEase(Ease::InCubic).OnComplete([this] { GetComponent<UIWorldItem>()->GiveBack(); });
+    TweenAlpha(_canvasGroup, 0, duration).SetEase(Ease::InCubic).OnComplete([this] {
+        GetComponent<UIWorldItem>()->GiveBack();
+    });
 }
 
 void UIElementMoneyEarningFeedback::Initialize() {
@@ -80,7 +82,9 @@ void UIElementMoneyEarningFeedback::LaunchAnimation(std::int64_t moneyEarned) {
 
     TweenAnchoredPosition(&rect, target, TweenAnimationDuration);
     PunchScale(this, _punchScale, 0.5F, 4, 0);
-    TweenAlpha(Ref<Graphic>(earningText), 0, TweenAnimationDuration).SetEase(Ease::InOutCubic).OnComplete([this] { GetComponent<UIWorldItem>()->GiveBack(); });
+    TweenAlpha(Ref<Graphic>(earningText), 0, TweenAnimationDuration).SetEase(Ease::InOutCubic).OnComplete([this] {
+        GetComponent<UIWorldItem>()->GiveBack();
+    });
 }
 
 }  // namespace paxhaven

@@ -45,7 +45,8 @@ void MultiViewTypeAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
 const MultiViewTypeAdapter::TemplateAndType& MultiViewTypeAdapter::Find(std::uint32_t viewType) const {
     for (const TemplateAndType& entry : _typeByViewHolder)
         if (entry.Template->GetViewType() == viewType) return entry;
-    throw InvalidOperationError(fmt::format("no matching element: {} has no template for view type {}", Path(), viewType));
+    throw InvalidOperationError(
+        fmt::format("no matching element: {} has no template for view type {}", Path(), viewType));
 }
 
 }  // namespace paxhaven

@@ -22,7 +22,8 @@ float FlexibleLayout::LineStart(int line) const {
     while (std::ssize(_lineStarts) <= line) {
         const int first = (static_cast<int>(_lineStarts.size()) - 1) * CellsPerLine();
         float size = 0;
-        for (int i = first; i < std::min(first + CellsPerLine(), ItemCount()); ++i) size = std::max(size, _itemSizes[i]);
+        for (int i = first; i < std::min(first + CellsPerLine(), ItemCount()); ++i)
+            size = std::max(size, _itemSizes[i]);
         _lineStarts.push_back(_lineStarts.back() + size + Gap());
     }
     return static_cast<float>(_lineStarts[line]);
@@ -59,7 +60,8 @@ void FlexibleLayout::ComputeRectTransform(ViewHolder& holder) const {
     const float cell = (room - gap * (cells - 1)) / cells;
 
     RectTransform& rect = holder.GetRectTransform();
-    if (_childSizeControl == ChildSizeControl::Expand || (_childSizeControl == ChildSizeControl::Fit && cell < rect.Size()[across]))
+    if (_childSizeControl == ChildSizeControl::Expand ||
+        (_childSizeControl == ChildSizeControl::Fit && cell < rect.Size()[across]))
         rect.SetSize(across, cell);
 
     const Vector2 size = rect.Size();

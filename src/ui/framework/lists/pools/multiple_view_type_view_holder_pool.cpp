@@ -10,7 +10,9 @@ namespace paxhaven {
 
 MultipleViewTypeViewHolderPool::MultipleViewTypeViewHolderPool(Ref<Adapter> adapter, CreateViewHolder create,
                                                                int initialCapacity, int maxSpareRows)
-    : _adapter(std::move(adapter)), _createViewHolder(std::move(create)), _minItemAmount(initialCapacity),
+    : _adapter(std::move(adapter)),
+      _createViewHolder(std::move(create)),
+      _minItemAmount(initialCapacity),
       _maxItemCapacity(maxSpareRows) {}
 
 void MultipleViewTypeViewHolderPool::PutRecycledView(const Ref<ViewHolder>& holder) {
@@ -31,7 +33,8 @@ void MultipleViewTypeViewHolderPool::PopulateAllPool(int amount) {
     for (auto& [type, pool] : _poolByViewType) pool.Allocate(amount);
 }
 
-Observable<Unit> MultipleViewTypeViewHolderPool::PreloadAsync(std::uint32_t viewType, int totalCount, int amountByFrame) {
+Observable<Unit> MultipleViewTypeViewHolderPool::PreloadAsync(std::uint32_t viewType, int totalCount,
+                                                              int amountByFrame) {
     const int target = std::min(totalCount, _maxItemCapacity);
     return EveryUpdate()
         .TakeWhile([=, this] { return CountSpare(viewType) < target; })

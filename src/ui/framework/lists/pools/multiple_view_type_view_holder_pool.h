@@ -17,7 +17,8 @@ public:
     using CreateViewHolder = Function<Ref<ViewHolder>(std::uint32_t viewType)>;
 
     /// The initial capacity only reserves room.
-    MultipleViewTypeViewHolderPool(Ref<Adapter> adapter, CreateViewHolder create, int initialCapacity, int maxSpareRows);
+    MultipleViewTypeViewHolderPool(Ref<Adapter> adapter, CreateViewHolder create, int initialCapacity,
+                                   int maxSpareRows);
 
     /// An active row; empty when it could not be made, which is logged.
     Ref<ViewHolder> GetRecycledView(std::uint32_t viewType) { return PoolOf(viewType).Get(); }

@@ -78,7 +78,8 @@ Ptr<AdaptedViewPoolManager> AdaptedViewPoolManagerDependentBehaviour::PoolManage
     if (const auto holder = GetComponent<AdaptedViewPoolManagerHolder>()) return holder->PoolManager();
     if (const auto provider = GetComponent<AdaptedViewPoolManagerProvider>(); provider && provider->PoolManager())
         return provider->PoolManager();
-    ordane::Logs::AdaptedView.Error().Write("No component is holding a AdaptedViewPoolManager on {}", GetSceneObject().Name());
+    ordane::Logs::AdaptedView.Error().Write("No component is holding a AdaptedViewPoolManager on {}",
+                                            GetSceneObject().Name());
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ public:
 private:
     friend class ScrollReachingExtremity;
 
-    ScrollReachingExtremityEvent(ScrollReachingExtremity& controller, bool isEnd) : _controller(controller), _isEnd(isEnd) {}
+    ScrollReachingExtremityEvent(ScrollReachingExtremity& controller, bool isEnd)
+        : _controller(controller), _isEnd(isEnd) {}
     void Fire();
 
     ScrollReachingExtremity& _controller;

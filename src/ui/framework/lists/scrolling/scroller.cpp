@@ -30,7 +30,8 @@ float SquaredSpeed(const ScrollRect& scrollRect) {
 
 Observable<bool> AnyDragging(const Layout& layout) {
     std::vector<Observable<bool>> drags;
-    for (const Ref<DragWatcher>& watcher : layout.GetComponentsInChildren<DragWatcher>()) drags.push_back(watcher->Dragging());
+    for (const Ref<DragWatcher>& watcher : layout.GetComponentsInChildren<DragWatcher>())
+        drags.push_back(watcher->Dragging());
     return drags.empty() ? Observable<bool>::Return(false) : Any(drags);
 }
 
@@ -141,15 +142,20 @@ void Scroller::Update() {
     // In units, not by the value above: a thousandth of a long list is more than a viewport.
     const float distance = std::abs(_layout->ScrollOffset() - _cachedScrollPosition);
     if (distance == 0) return;
-    const float threshold = _layout->ScrollUpdateThreshold() * _settings.velocityFactor / std::max(SquaredSpeed(scrollRect), 1.0F);
-    if (distance >= threshold || _layout->ComputeAdapterPosition() != _adapterPosition.Value()) _dirtyThreshold.Trigger();
+    const float threshold =
+        _layout->ScrollUpdateThreshold() * _settings.velocityFactor / std::max(SquaredSpeed(scrollRect), 1.0F);
+    if (distance >= threshold || _layout->ComputeAdapterPosition() != _adapterPosition.Value())
+        _dirtyThreshold.Trigger();
 }
 
 void Scroller::OnViewsUpdated() {
-    const auto positionOf = [](const Ref<ViewHolder>& row) { return row ? row->AdapterPosition() : ViewHolder::NoPosition; };
+    const auto positionOf = [](const Ref<ViewHolder>& row) {
+        return row ? row->AdapterPosition() : ViewHolder::NoPosition;
+    };
     _cachedScrollPosition = _layout->ScrollOffset();
     _adapterPosition.SetValue(_layout->ComputeAdapterPosition());
-    _visiblePositions.SetValue({positionOf(_layout->GetFirstVisibleViewHolder()), positionOf(_layout->GetLastVisibleViewHolder())});
+    _visiblePositions.SetValue(
+        {positionOf(_layout->GetFirstVisibleViewHolder()), positionOf(_layout->GetLastVisibleViewHolder())});
 }
 
 void Scroller::Dispose() {
