@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <fstream>
+#include <set>
 
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
@@ -112,6 +113,16 @@ TEST_F(Services, ASaveTravelsToAnotherDataFolderAndLeavesNoJournalThere) {
 TEST_F(Services, ABadArchiveTouchesNothing) {
     const std::string save = MakeSave();
     const std::string good = CreateZip({{"UserSave.db", save}});
+    const auto files = [] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path().parent_path())) {
+            const bool isRecord = entry.path().filename() == "analytics.jsonl";
+            const bool isService = entry.path().string().starts_with(DataFolder::ServicesPath().string());
+            if (entry.is_regular_file() && !isRecord && !isService) names.insert(entry.path().string());
+        }
+        return names;
+    };
+    const std::set<std::string> before = files();
     for (const std::string& archive :
          {good.substr(0, good.size() / 2), std::string("foreign"), CreateZip({{"../evil.db", save}}),
           CreateZip({{"UserSave.db", "text"}}), CreateZip({{"UserSave.db", save.substr(0, 5000)}})}) {
@@ -120,6 +131,7 @@ TEST_F(Services, ABadArchiveTouchesNothing) {
         EXPECT_TRUE(Save() == save);
         EXPECT_EQ(TakeErrors().size(), 1U);
     }
+    EXPECT_EQ(files(), before);
 
     PutInCloud(CreateZip({{"../evil.db", save}}));
     fs::path opened;
