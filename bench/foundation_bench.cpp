@@ -4,6 +4,7 @@
 #include "foundation/core/pools/scene_object_pooler.h"
 #include "foundation/core/singleton.h"
 #include "foundation/events/messenger.h"
+#include "foundation/logging/log_table.h"
 #include "foundation/logging/logs.h"
 
 namespace paxhaven {
@@ -31,6 +32,17 @@ void WriteFilteredLogLine(benchmark::State& state) {
     Log::SetFilter(LogType::Log);
 }
 BENCHMARK(WriteFilteredLogLine)->Arg(1)->Arg(100'000);
+
+/// The same when the category's settings hide the level.
+void WriteLineOfAHiddenLevel(benchmark::State& state) {
+    const std::string argument(state.range(0), 'x');
+    const auto settings = LogTable::Current();
+    LogTable::SetCurrent(std::make_shared<LogTable>(
+        LogConstants(), std::vector<LogConfig>{{"Shop", "Shop", {}, LogDisplayability::DefaultRelease}}));
+    for (auto _ : state) Logs::Shop.Warning().Write("Offer {}", argument);
+    LogTable::SetCurrent(settings);
+}
+BENCHMARK(WriteLineOfAHiddenLevel)->Arg(1)->Arg(100'000);
 
 void BroadcastToOneListener(benchmark::State& state) {
     constexpr MessengerEvent<int> paid{"Paid"};

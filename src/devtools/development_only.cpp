@@ -6,6 +6,8 @@ REFLECT(DevelopmentOnlyScript);
 REFLECT(DevelopmentOnlySceneObject);
 
 void DevelopmentOnlyScript::OnCreate() {
+    // Disabled at once, so that a subclass does not run its Update in the frame before the removal.
+    SetEnabled(false);
     Destroy(this);
 }
 

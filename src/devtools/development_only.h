@@ -4,7 +4,7 @@
 
 namespace paxhaven {
 
-/// Base of a developer's component. In the game it removes itself at the end of its first frame.
+/// Base of a developer's component. In the game it is disabled as it wakes and removed at the end of that frame.
 class DevelopmentOnlyScript : public Behaviour {
     REFLECTED(DevelopmentOnlyScript, Behaviour);
 

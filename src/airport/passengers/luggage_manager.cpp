@@ -5,6 +5,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "foundation/core/pools/pooling.h"
 #include "foundation/core/pools/scene_object_pooler.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/utils/pathfinding.h"
@@ -73,7 +74,7 @@ void LuggageManager::DestroyLuggage(const Ref<LuggageObject>& bag) {
     _lastDestroyed = bag->Look;
     std::erase(_bags, Ref(bag));
     object->SetParent(&GetSceneObject(), false);
-    SceneObjectPooler::Instance()->ReturnToPool(object);
+    Pooling::ReturnToPool(object);
 }
 
 void LuggageObject::InitializeForHand() {

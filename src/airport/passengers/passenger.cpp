@@ -9,7 +9,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
-#include "foundation/core/pools/scene_object_pooler.h"
+#include "foundation/core/pools/pooling.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
@@ -98,7 +98,7 @@ void Passenger::DestroyPassenger() {
     }
     if (SceneObjectFocuser::ObjectSelected().Value() == _selectableSceneObject) SceneObjectFocuser::ClearSelection();
     _passengerVisual->ShowOrHideLuggage(false, false);
-    SceneObjectPooler::Instance()->ReturnToPool(&GetSceneObject());
+    Pooling::ReturnToPool(&GetSceneObject());
 }
 
 void Passenger::OnDisable() {

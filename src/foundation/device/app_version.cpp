@@ -1,6 +1,5 @@
 #include "foundation/device/app_version.h"
 
-#include "engine/core/strings.h"
 #include "engine/io/version.h"
 #include "engine/locale/parse.h"
 
@@ -8,7 +7,9 @@ namespace paxhaven::Utils {
 namespace {
 
 std::optional<int> VersionDigits() {
-    return ParseInt(ReplaceAll(Version::OfGame().ToString(), ".", ""));
+    std::string digits = Version::OfGame().ToString();
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    return ParseInt(digits);
 }
 
 }  // namespace

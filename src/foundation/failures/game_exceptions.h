@@ -5,6 +5,8 @@
 
 namespace paxhaven {
 
+class EnginePassenger;
+
 /// A broken invariant of the game, which keeps the call stack of its creation.
 struct GameException : CustomException {
     explicit GameException(std::string_view message, std::exception_ptr inner = {});
@@ -55,7 +57,13 @@ GAME_EXCEPTION(UnknownGameInitException);
 GAME_EXCEPTION(UpdateAccessibilityForNearbyEquipmentsCustomException);
 GAME_EXCEPTION(UpdateVehicleStatusCustomException);
 
-GAME_EXCEPTION(MissingAircraftInPaxException);
+/// A boarding passenger whose flight has no aircraft.
+struct MissingAircraftInPaxException final : GameException {
+    using GameException::GameException;
+
+    /// With the debug message of the passenger's flight and timings.
+    static MissingAircraftInPaxException Create(const EnginePassenger& passenger);
+};
 
 struct FlightPerformanceException final : CustomException {
     using CustomException::CustomException;

@@ -26,6 +26,8 @@ struct LogConstants {
 
     std::string Introduce = ": ";
     std::string Separate = " | ";
+    /// Authored, but no line uses it.
+    std::string Cut = "[...]";
 };
 
 struct LogConfig {
@@ -36,6 +38,8 @@ struct LogConfig {
     Color TagColor = Color::White();
     LogDisplayability Displayability = LogDisplayability::DefaultRelease | LogDisplayability::WarningRelease |
                                        LogDisplayability::ErrorRelease | LogDisplayability::ExceptionRelease;
+    /// Authored, but it changes nothing in what is written.
+    bool Isolated = false;
 };
 
 /// The log settings in force: an immutable copy of the settings asset, which any thread may read.

@@ -11,8 +11,8 @@ const FrameHook loadAtStart(FramePhase::Input, [] { LogsSettings::Table(); });
 
 }  // namespace
 
-REFLECT(LogConstants, Introduce, Separate);
-REFLECT(LogConfig, Key, TagName, TagColor, Displayability);
+REFLECT(LogConstants, Introduce, Separate, Cut);
+REFLECT(LogConfig, Key, TagName, TagColor, Displayability, Isolated);
 REFLECT(LogsSettings, Constants, Configs);
 
 std::shared_ptr<const LogTable> LogsSettings::Table() {

@@ -3,6 +3,7 @@
 #include "app/startup/airport.h"
 #include "engine/animation/spline_container.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/helpers/geometry/speed_curve.h"
 #include "foundation/helpers/time/timestamps.h"
 #include "save/tables/flight_tables.h"
 #include "services/analytics/velkor_analytics.h"
@@ -37,11 +38,8 @@ void IEngineAircraft::RefreshRunwayPointsOnDeparture(const Chunk& entry) {
 
 std::int64_t IEngineAircraft::RunDuration(const MovementSpeedCurveData& curve, float speed) const {
     constexpr int kSteps = 18;
-    const float piece = glm::distance(_enterRunwayPosition, _exitRunwayPosition) / kSteps;
-    const auto share = [&](int step) { return curve.SpeedCurve.Evaluate(static_cast<float>(step) / kSteps); };
-    float seconds = 0;
-    for (int step = 0; step < kSteps; ++step) seconds += piece / ((share(step) + share(step + 1)) * speed / 2);
-    return RoundToInt(seconds);
+    return AnimationCurveExtensions::Duration(curve.SpeedCurve, speed,
+                                              glm::distance(_enterRunwayPosition, _exitRunwayPosition), kSteps);
 }
 
 std::int64_t IEngineAircraft::LandingDuration() const {

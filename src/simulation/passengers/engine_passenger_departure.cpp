@@ -27,12 +27,6 @@ int BoardingWave(std::size_t place, int seats, int waves) {
     return wave;
 }
 
-void ReportMissingAircraft(const EnginePassenger& passenger) {
-    DebugUtils::Report<MissingAircraftInPaxException>(fmt::format(
-        "Flight: {}, cancelled: {}, spawn time: {}, on departure: {}, boarded: {}", passenger.Flight->FlightId(),
-        passenger.Flight->IsCancelled, passenger.SpawnTime, passenger.OnDeparture, passenger.CountAsBoarded));
-}
-
 }  // namespace
 
 void EnginePassenger::PrepareDeparture() {
@@ -132,7 +126,7 @@ void EnginePassenger::OnBoardingCompleted() {
     const Ptr<CommercialEngineAircraft> aircraft = FindAircraft();
     if (aircraft) ++aircraft->CurrentPaxInAircraft;
     CountPassengerAsBoarded();
-    if (!aircraft) ReportMissingAircraft(*this);
+    if (!aircraft) DebugUtils::ReportIssue(MissingAircraftInPaxException::Create(*this));
     // One whose aircraft is late waits out of sight, and does not cross the airfield to meet it.
     if (!aircraft || aircraft->Status().Value() < AircraftStatus::Disembarking) return DestroyPassenger(false);
     std::vector<Vector3> walkway = aircraft->WalkwayFromDoor(PassengerIndex);

@@ -20,6 +20,17 @@ struct TestFees final : AssetSingleton<TestFees> {
 };
 REFLECT(TestFees, Landing);
 
+class TestDebugOverlay final : public DevelopmentOnlyScript {
+    REFLECTED(TestDebugOverlay, DevelopmentOnlyScript);
+
+public:
+    static inline int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+REFLECT(TestDebugOverlay);
+
 namespace {
 
 using SingletonTest = EngineTest;
@@ -84,11 +95,12 @@ TEST_F(SingletonTest, OnlyAPersistentObjectOutlivesAValidSceneLoad) {
 
 TEST_F(SingletonTest, DevelopmentOnlyThingsRemoveThemselves) {
     const auto stays = SceneObject::Create("Stays"), goes = SceneObject::Create("Goes");
-    const auto script = stays->AddComponent<DevelopmentOnlyScript>();
+    const auto script = stays->AddComponent<TestDebugOverlay>();
     goes->AddComponent<DevelopmentOnlySceneObject>();
     EXPECT_FALSE(goes);
     RunFrames(1);
     EXPECT_TRUE(stays && !script);
+    EXPECT_EQ(TestDebugOverlay::updates, 0) << "a developer's script never runs in the game";
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST(QuadTree, FindsWhatAFullScanFinds) {
     // Whole numbers in a power-of-two world put many edges exactly on the nodes' midlines.
     RandomGenerator random(1);
     const auto draw = [&](int min, int max) { return static_cast<float>(random.Range(min, max)); };
-    const auto anyRect = [&] { return Rect{draw(0, 58), draw(0, 58), draw(1, 6), draw(1, 6)}; };
+    // Some reach outside the tree.
+    const auto anyRect = [&] { return Rect{draw(-8, 66), draw(-8, 66), draw(1, 6), draw(1, 6)}; };
     QuadTree<int> tree({0, 0, 64, 64});
     std::vector<Rect> rects;
     for (int item = 0; item < 400; ++item) {

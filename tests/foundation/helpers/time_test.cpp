@@ -16,8 +16,8 @@ TimeSpan Seconds(double seconds) {
 
 TEST_F(TimeHelpersTest, ADurationShowsItsLeadingUnits) {
     const std::pair<double, const char*> cases[] = {
-        {93'784, "1d 02h 03m"}, {18'000, "05h"}, {2707, "45m 07s"}, {42, "42s"}, {0, "00s"},
-        {-0.4, "00s"},          {-30, "-30s"},   {-90, "-01m 30s"},
+        {93'784, "1d 02h 03m"}, {18'000, "05h"}, {2707, "45m 07s"}, {42, "42s"},         {0, "00s"},
+        {-0.4, "00s"},          {-30, "-30s"},   {-90, "-01m 30s"}, {-9000, "-02h 30m"}, {-93'784, "-1d 02h 03m"},
     };
     for (const auto& [seconds, expected] : cases) EXPECT_EQ(Utils::FormatTime(Seconds(seconds)), expected);
 
@@ -26,6 +26,7 @@ TEST_F(TimeHelpersTest, ADurationShowsItsLeadingUnits) {
     EXPECT_EQ(Utils::FormatTime(Seconds(9000), false, true, false), "02h30");
     EXPECT_EQ(Utils::ToSmartTimeDisplay(Seconds(3600)), "01h 00m");
     EXPECT_EQ(Utils::ToSmartTimeDisplay(Seconds(0.4)), "Instant");
+    EXPECT_EQ(Utils::ToSmartTimeDisplay(Seconds(-30)), "-30s");
 }
 
 TEST_F(TimeHelpersTest, AnOptionalSectionOfZerosDisappears) {

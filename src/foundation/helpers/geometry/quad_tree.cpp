@@ -5,7 +5,11 @@
 namespace paxhaven {
 
 void QuadTreeNode::InsertObject(std::size_t item, Rect worldBounds) {
-    if (const int child = IsSplit() ? GetChildIndex(worldBounds) : -1; child >= 0) {
+    // One that reaches outside the tree stays at the root, where every search sees it: a child that it leans towards
+    // need not touch the area searched.
+    const bool inside = worldBounds.x >= _bounds.x && worldBounds.y >= _bounds.y &&
+                        worldBounds.Max().x <= _bounds.Max().x && worldBounds.Max().y <= _bounds.Max().y;
+    if (const int child = IsSplit() && inside ? GetChildIndex(worldBounds) : -1; child >= 0) {
         _nodes[child].InsertObject(item, worldBounds);
         return;
     }

@@ -52,7 +52,7 @@ private:
     std::vector<QuadTreeObject> _objects;
 };
 
-/// An insert-only index of rectangles on the ground. Its bounds must cover every item, or searches may miss them.
+/// An insert-only index of rectangles on the ground. An item that its bounds do not cover stays at the root.
 template <class Item>
 class QuadTree {
 public:
