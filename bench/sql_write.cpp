@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "datastores/sql/database.h"
+#include "datastores/sql/observables.h"
 #include "datastores/sql/statement_runner.h"
 
 namespace paxhaven {
@@ -40,6 +41,17 @@ void SqlWriteThroughBuilder(benchmark::State& state, sql::Query (*build)()) {
     for (auto _ : state) database->Write(build());
 }
 
+/// The lazy form, as a caller that subscribes and forgets runs it.
+void SqlWriteThroughStream(benchmark::State& state, sql::Query (*build)()) {
+    const auto database = OpenFlights();
+    for (auto _ : state) {
+        int changed = 0;
+        const Subscription run =
+            ToWriteObservable(build(), *database).Subscribe([&changed](int rows) { changed = rows; });
+        benchmark::DoNotOptimize(changed);
+    }
+}
+
 void SqlWriteStraight(benchmark::State& state, sql::Query (*build)()) {
     const auto database = OpenFlights();
     const std::string text = build().Text();
@@ -48,8 +60,10 @@ void SqlWriteStraight(benchmark::State& state, sql::Query (*build)()) {
 }
 
 BENCHMARK_CAPTURE(SqlWriteThroughBuilder, whole_row, WholeRow);
+BENCHMARK_CAPTURE(SqlWriteThroughStream, whole_row, WholeRow);
 BENCHMARK_CAPTURE(SqlWriteStraight, whole_row, WholeRow);
 BENCHMARK_CAPTURE(SqlWriteThroughBuilder, two_columns, TwoColumns);
+BENCHMARK_CAPTURE(SqlWriteThroughStream, two_columns, TwoColumns);
 BENCHMARK_CAPTURE(SqlWriteStraight, two_columns, TwoColumns);
 
 }  // namespace
