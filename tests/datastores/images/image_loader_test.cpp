@@ -125,6 +125,16 @@ TEST_F(ImageLoaderTest, ABadAnswerIsTriedThreeTimesShowsTheErrorImageAndLeavesNo
     }
 }
 
+TEST_F(ImageLoaderTest, BeforeTheCacheIsReadyALoadFailsAndShowsTheErrorImage) {
+    ImageStorage::Instance().Dispose();
+    const auto broken = Assets::Create<Texture>("broken", Bitmap(2, 2));
+    const auto image = NewImage();
+    const Outcome outcome(ImageLoader::Load(server.Url("/a.png")).Error(broken).Into(ToTextureContainer(image)));
+    EXPECT_TRUE(outcome.error.starts_with("Attempt to load an image before ImageStorage initialization.\n"));
+    EXPECT_EQ(image->GetTexture(), broken);
+    EXPECT_EQ(requests, 0);
+}
+
 TEST_F(ImageLoaderTest, AFileThatCannotBeSavedFailsTheDownloadAndOneThatIsGoneIsFetchedAgain) {
     WriteFileAtomically(TempFolder() / "ILImages", "in the folder's way");
     const Outcome unsaved(ImageStorage::Instance().LoadImageInfo(server.Url("/a.png")));
