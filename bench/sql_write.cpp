@@ -2,7 +2,10 @@
 // database is in memory, so that no disk hides the difference.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "datastores/sql/database.h"
+#include "datastores/sql/observables.h"
 #include "datastores/sql/statement_runner.h"
 
 namespace paxhaven {
@@ -35,22 +38,47 @@ std::unique_ptr<Database> OpenFlights() {
     return database;
 }
 
-void SqlWriteThroughBuilder(benchmark::State& state, sql::Query (*build)()) {
-    const auto database = OpenFlights();
-    for (auto _ : state) database->Write(build());
+int WriteAtOnce(Database& database, const sql::Query& query) {
+    return database.Write(query);
 }
 
-void SqlWriteStraight(benchmark::State& state, sql::Query (*build)()) {
+/// The lazy form, as a caller that subscribes and forgets runs it.
+int WriteAsStream(Database& database, const sql::Query& query) {
+    int changed = 0;
+    const Subscription run = ToWriteObservable(query, database).Subscribe([&changed](int rows) { changed = rows; });
+    return changed;
+}
+
+/// Each iteration builds and writes a row, then gives SQLite the same text itself. Taking turns keeps the two figures
+/// comparable on a busy machine; "ratio" is the cost of the first over that of the second.
+void SqlWriteAgainstStraightText(benchmark::State& state, sql::Query (*build)(),
+                                 int (*write)(Database&, const sql::Query&)) {
+    using Clock = std::chrono::steady_clock;
     const auto database = OpenFlights();
     const std::string text = build().Text();
     SQLiteConnection& connection = database->Runner()->Connection();
-    for (auto _ : state) connection.Execute(text);
+    Clock::duration throughBuilder{}, straight{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(write(*database, build()));
+        const auto middle = Clock::now();
+        connection.Execute(text);
+        const auto end = Clock::now();
+        throughBuilder += middle - start;
+        straight += end - middle;
+    }
+    const auto nanoseconds = [](Clock::duration span) {
+        return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(span).count());
+    };
+    state.counters["builder_ns"] = benchmark::Counter(nanoseconds(throughBuilder), benchmark::Counter::kAvgIterations);
+    state.counters["straight_ns"] = benchmark::Counter(nanoseconds(straight), benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = nanoseconds(throughBuilder) / nanoseconds(straight);
 }
 
-BENCHMARK_CAPTURE(SqlWriteThroughBuilder, whole_row, WholeRow);
-BENCHMARK_CAPTURE(SqlWriteStraight, whole_row, WholeRow);
-BENCHMARK_CAPTURE(SqlWriteThroughBuilder, two_columns, TwoColumns);
-BENCHMARK_CAPTURE(SqlWriteStraight, two_columns, TwoColumns);
+BENCHMARK_CAPTURE(SqlWriteAgainstStraightText, whole_row, WholeRow, WriteAtOnce);
+BENCHMARK_CAPTURE(SqlWriteAgainstStraightText, whole_row_stream, WholeRow, WriteAsStream);
+BENCHMARK_CAPTURE(SqlWriteAgainstStraightText, two_columns, TwoColumns, WriteAtOnce);
+BENCHMARK_CAPTURE(SqlWriteAgainstStraightText, two_columns_stream, TwoColumns, WriteAsStream);
 
 }  // namespace
 }  // namespace paxhaven

@@ -1,9 +1,12 @@
 #include "datastores/badges/attach_to_tree_element.h"
 #include "datastores/badges/database_manager.h"
+#include "datastores/images/image_storage.h"
 #include "datastores/outcome.h"
 #include "datastores/sql/database.h"
 #include "engine/assets/assets.h"
 #include "engine/io/file.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -100,6 +103,18 @@ TEST_F(BadgesTest, EachPeriodWritesTheLastChangeOfEveryKeyVerbatim) {
     for (const std::string& key : keys) Seen()->Remove(key);
     Restart();
     EXPECT_EQ(OnDisk(), Keys{});
+}
+
+TEST_F(BadgesTest, TheGameOpensItsFilesInTheDataFolderAndWritesTheSeenKeysWhenThePlayerLeaves) {
+    Instantiate(Assets::Load<SceneObject>("datastores/managers"));
+    EXPECT_TRUE(ImageStorage::Instance().Ready().Value());
+    Seen()->Set("a/x", true);
+
+    Database file(DataFolder::Path() / "NotificationBadges.db");
+    EXPECT_EQ(file.ReadOne<int>("SELECT COUNT(*) FROM offers"), 0);
+    Engine::SetFocus(false);
+    EXPECT_EQ(file.Read<std::string>("SELECT key FROM offers"), Keys{"a/x"});
+    Engine::SetFocus(true);
 }
 
 TEST_F(BadgesTest, ADamagedFileIsRebuilt) {

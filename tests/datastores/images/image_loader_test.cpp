@@ -27,6 +27,7 @@ protected:
     std::string Answer(const std::string& request) {
         ++requests;
         if (Contains(request, "/refused")) return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+        if (Contains(request, "/hangup")) return "";
         const std::string body = Contains(request, "/text") ? "no picture" : picture;
         const std::size_t promised = body.size() + (Contains(request, "/cut") ? 100 : 0);
         return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", promised, body);
@@ -66,6 +67,11 @@ protected:
 };
 
 TEST(ImageKey, IsAHashAndTheEndOfThePathAndStaysInItsFolder) {
+    // The hash is over the UTF-16 units of the URL, in two lanes, and printed signed.
+    EXPECT_EQ(ToStorageKey("https://a.example/images/airlines/logo_big.png"), "-792348443_nes_logo_big.png");
+    EXPECT_TRUE(ToStorageKey("bucket://content/images/airlines/K\u00f6ln_\u00dcn\u00efcode_\u2708.png")
+                    .ends_with("_ln_\u00dcn\u00efcode_\u2708.png"));
+    EXPECT_TRUE(ToStorageKey("https://a.example/").ends_with("_"));
     EXPECT_TRUE(ToStorageKey("https://a.example/images/airlines/logo_big.png?v=1").ends_with("_nes_logo_big.png"));
     EXPECT_NE(ToStorageKey("https://a.example/a.png?v=1"), ToStorageKey("https://a.example/a.png?v=2"));
     EXPECT_FALSE(Contains(ToStorageKey("https://a.example/a%2F..%2F..%2Fb"), "/"));
@@ -97,17 +103,36 @@ TEST_F(ImageLoaderTest, TwoImagesShareOneDownloadAndOneTextureUntilBothLetGo) {
 
 TEST_F(ImageLoaderTest, ABadAnswerIsTriedThreeTimesShowsTheErrorImageAndLeavesNothingCached) {
     const auto broken = Assets::Create<Texture>("broken", Bitmap(2, 2));
-    for (const char* file : {"/refused", "/cut", "/text"}) {
+    const std::string closed = LoopbackServer([](const std::string&) { return std::string(); }).Url("/a.png");
+    const struct {
+        std::string url;
+        int asked;
+    } cases[] = {{server.Url("/refused"), 3},
+                 {server.Url("/cut"), 3},
+                 {server.Url("/text"), 3},
+                 {server.Url("/hangup"), 3},
+                 {closed, 0}};
+    for (const auto& [url, asked] : cases) {
         requests = 0;
         const auto image = NewImage();
-        const Outcome outcome(ImageLoader::Load(server.Url(file)).Error(broken).Into(ToTextureContainer(image)));
+        const Outcome outcome(ImageLoader::Load(url).Error(broken).Into(ToTextureContainer(image)));
         Finish(outcome);
-        EXPECT_FALSE(outcome.completed) << file;
-        EXPECT_EQ(requests, 3) << file;
-        EXPECT_EQ(image->GetTexture(), broken) << file;
-        EXPECT_EQ(Rows(), 0) << file;
-        EXPECT_FALSE(std::filesystem::exists(TempFolder() / "ILImages" / ToStorageKey(server.Url(file))));
+        EXPECT_FALSE(outcome.error.empty()) << url;
+        EXPECT_EQ(requests, asked) << url;
+        EXPECT_EQ(image->GetTexture(), broken) << url;
+        EXPECT_EQ(Rows(), 0) << url;
+        EXPECT_FALSE(std::filesystem::exists(TempFolder() / "ILImages" / ToStorageKey(url))) << url;
     }
+}
+
+TEST_F(ImageLoaderTest, BeforeTheCacheIsReadyALoadFailsAndShowsTheErrorImage) {
+    ImageStorage::Instance().Dispose();
+    const auto broken = Assets::Create<Texture>("broken", Bitmap(2, 2));
+    const auto image = NewImage();
+    const Outcome outcome(ImageLoader::Load(server.Url("/a.png")).Error(broken).Into(ToTextureContainer(image)));
+    EXPECT_TRUE(outcome.error.starts_with("Attempt to load an image before ImageStorage initialization.\n"));
+    EXPECT_EQ(image->GetTexture(), broken);
+    EXPECT_EQ(requests, 0);
 }
 
 TEST_F(ImageLoaderTest, AFileThatCannotBeSavedFailsTheDownloadAndOneThatIsGoneIsFetchedAgain) {
@@ -164,6 +189,10 @@ TEST_F(ImageLoaderTest, ANewLoadReplacesTheLastOne) {
     EXPECT_EQ(image->GetTexture(), fallback);
     EXPECT_FALSE(Outcome(ImageLoader::Load("").Into(container)).completed);
     EXPECT_FALSE(image->Enabled());
+
+    EXPECT_EQ(ToTextureContainer(image, AutoDisposeLifecycleEvent::Disabled), container);
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"[Imvara.TextureContainer]: Tried to change an already set dispose event.\n"});
 }
 
 TEST_F(ImageLoaderTest, ImagesNotAskedForSinceTheThresholdAreClearedOut) {

@@ -81,6 +81,23 @@ TEST_F(DatabaseTest, AStreamRunsAtEachSubscriptionAndEndsAtTheFirstFailure) {
     EXPECT_TRUE(Outcome(write).error.starts_with("The database is closed"));
 }
 
+TEST_F(DatabaseTest, AFailedTextUndoesTheTransactionItOpenedAndTheConnectionGoesOn) {
+    const std::string duplicate =
+        "BEGIN TRANSACTION; INSERT INTO t (n) VALUES (1); INSERT INTO t (n) VALUES (1); COMMIT;";
+    EXPECT_TRUE(Outcome(ToWriteObservable(duplicate, *database)).error.starts_with("UNIQUE constraint failed"));
+
+    std::string handlerError;
+    const Subscription thrown =
+        ToWriteObservable("INSERT INTO t (n) VALUES (2); INSERT INTO t (n) VALUES (3)", *database)
+            .Subscribe([](int) { throw std::runtime_error("the handler failed"); },
+                       [&handlerError](const Error& error) { handlerError = MessageOf(error); });
+    EXPECT_EQ(handlerError, "the handler failed");
+
+    Insert(4);
+    EXPECT_EQ(OnDisk(), (Numbers{2, 4}));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(DatabaseTest, AnEmptyInsertIsSkippedOnlyOnRequest) {
     EXPECT_EQ(Outcome(ToWriteObservable(Database::InsertInto("t").IgnoreIfValuesAreNullOrEmpty(), *database)).values,
               Numbers{0});

@@ -70,6 +70,31 @@ VALUES ('say \"hi\"\n',1234567890123456789,0.1,'true',2,NULL,'true',1);)");
     EXPECT_TRUE(read.Used.Value());
 }
 
+TEST_F(RowMapperTest, RowsOfRecordsForgetAnEarlierConflictClauseButNotTheSkipFlag) {
+    const std::vector<ScopedTestRow> rows(2);
+    const std::vector<ScopedTestRow> none;
+    const struct {
+        sql::Query query;
+        std::string_view text;
+        bool ignored;
+    } cases[] = {
+        {Database::InsertInto("t").OnConflict("IGNORE").Entities(rows),
+         "INSERT INTO \"t\" (\"airport_id\")\nVALUES\n\t(-1),\n\t(-1);", false},
+        {Database::Replace("t").Entities(rows).OnConflict("DO NOTHING"),
+         "INSERT OR REPLACE INTO \"t\" (\"airport_id\")\nVALUES\n\t(-1),\n\t(-1)\nON CONFLICT DO NOTHING;", false},
+        {Database::InsertInto("t").Entities(none), "INSERT INTO \"t\" DEFAULT VALUES;", false},
+        {Database::InsertInto("t").IgnoreIfValuesAreNullOrEmpty().Entities(none), "INSERT INTO \"t\" DEFAULT VALUES;",
+         true},
+    };
+    for (const auto& [query, text, ignored] : cases) {
+        EXPECT_EQ(query.Text(), text);
+        EXPECT_EQ(query.Ignore(), ignored) << text;
+    }
+    database.Write(cases[0].query);
+    EXPECT_EQ(database.Write(cases[3].query), 0);
+    EXPECT_EQ(database.ReadOne<int>("SELECT COUNT(*) FROM t"), 2);
+}
+
 TEST_F(RowMapperTest, AFieldTakesAnyFormOfItsValueAndKeepsItsOwnForNull) {
     database.Write(
         Database::InsertInto("t").AddValues({"", 2.75, 3, true, LicenceGrade::Obtained, 5, 1, std::nullopt}));
