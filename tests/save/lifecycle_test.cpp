@@ -3,12 +3,17 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 #include <thread>
 
 #include "engine/io/preferences.h"
+#include "engine/scene/engine.h"
+#include "foundation/failures/startup_exceptions.h"
 #include "save/gateway_test.h"
 #include "save/migrations/migration_utils.h"
 #include "save/migrations/save_migration_manager.h"
+#include "save/tables/currency_table.h"
+#include "save/tables/financial_operation_table.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/upgrades_done_table.h"
 
@@ -95,31 +100,167 @@ TEST_F(SaveLifecycle, AFailedCommitIsReportedAndBlocksUploads) {
     EXPECT_EQ(Rows("SELECT total_pax FROM totals"), Texts{"0"});
 }
 
-TEST_F(SaveLifecycle, AKilledGameLeavesASoundFileWithWholeFramesOnly) {
+TEST_F(SaveLifecycle, AFramesWritesReachTheFileBeforeItIsUploadedDatedOrClosed) {
     Enter(1);
-    for (int delay = 5; delay < 60; delay += 7) {
-        UserSaveManager::Disconnect();
-        const pid_t child = fork();
-        if (child == 0) {
-            RunGuarded([] {
-                UserSaveManager::OpenUserSave();
-                for (int frame = 0; frame < 10'000; ++frame) {
-                    Db().Write("UPDATE totals SET total_pax = total_pax + 1");
-                    Db().Write("INSERT INTO daily_income VALUES (1, 1)");
-                    if (OpenedSave().Commit() && frame % 3 == 0) Db().Write("VACUUM");
-                }
-            });
-            _exit(1);
+    GameInitializationStatus::GameStateLoaded().SetValue(true);
+    const auto onDisk = [] {
+        return Database(UserSaveManager::GetSavePath()).ReadOne<int>("SELECT total_pax FROM totals");
+    };
+    const std::function<void()> commits[] = {
+        [] { EXPECT_TRUE(UserSaveManager::PrepareForUpload()); },
+        [] { UserSaveManager::SaveLastUpdate(); },
+        [] { UserSaveManager::Disconnect(); },
+    };
+    int pax = 0;
+    for (const auto& commit : commits) {
+        UserSaveManager::OpenUserSave();
+        Saved<TotalsTable>().UpdateTotalPax(++pax);
+        EXPECT_EQ(onDisk(), pax - 1);
+        commit();
+        EXPECT_EQ(onDisk(), pax);
+    }
+}
+
+/// A game on airport 1 whose every money movement writes the balance and the operation: in any whole file the balance
+/// is the sum of the operations.
+class KilledGame : public SaveLifecycle {
+protected:
+    static std::int64_t Balance() {
+        return Db().ReadOne<std::int64_t>("SELECT value FROM currency WHERE id = 'cash'").value_or(0);
+    }
+    static std::int64_t Sum() {
+        return Db().ReadOne<std::int64_t>("SELECT SUM(value) FROM financial_operation").value_or(0);
+    }
+
+    static bool HasGame() { return Db().ReadOne<int>("SELECT COUNT(*) FROM currency WHERE id = 'cash'") == 1; }
+
+    static void StartGame() {
+        UserSaveManager::CreateNewSave();
+        Db().InTransaction([] {
+            OpenedSave().CreateNewAirport(1);
+            Saved<CurrencyTable>().InitPlayerCurrencies({{"cash", 0, 1}});
+            // A few megabytes, as a long game has, so that a VACUUM takes a while to write the file back.
+            Db().Write(
+                "CREATE TABLE padding (bytes BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                "WHERE i < 1000) INSERT INTO padding SELECT randomblob(4000) FROM n");
+        });
+    }
+
+    /// What the start-up does with the file of a creation that was killed before its first table.
+    static bool DiscardedEmptyFile() {
+        if (!UserSaveManager::SaveExists()) return false;
+        if (Database(UserSaveManager::GetSavePath()).ReadOne<int>("SELECT COUNT(*) FROM sqlite_master") != 0)
+            return false;
+        Database::Drop(UserSaveManager::GetSavePath());
+        return true;
+    }
+
+    /// Frames of money movements, until it is killed. They reach the file by every road there is: the frame's commit,
+    /// a VACUUM, a transaction of the caller's and a catch-up that spans two frames.
+    [[noreturn]] static void PlayUntilKilled(bool fromNothing) {
+        RunGuarded([&] {
+            if (fromNothing) StartGame();
+            DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+            std::int64_t balance = Balance();
+            const auto move = [&] {
+                Saved<CurrencyTable>().UpdateCurrency({"cash", balance += 25, 1});
+                Saved<FinancialOperationTable>().AddFinancialOperation(
+                    {"ShopSales", "cash", 0, 25, "TerminalShops", 1});
+            };
+            for (int frame = 0;; ++frame) {
+                if (frame % 4 == 2) save.GetDatabase().Write("VACUUM");
+                if (frame % 8 == 4)
+                    save.GetDatabase().InTransaction([&] {
+                        move();
+                        move();
+                    });
+                if (frame % 8 == 6) save.BeginCatchUp();
+                for (int movement = 0; movement < 10; ++movement) move();
+                if (frame % 8 == 7) save.CommitCatchUp();
+                Engine::RunFrame(kFrameSeconds);
+            }
+        });
+        _exit(1);
+    }
+};
+
+TEST_F(KilledGame, AtAnyMomentItLeavesASoundFileThatOpensWithWholeFramesOnly) {
+    Enter(1);
+    GameInitializationStatus::GameStateLoaded().SetValue(true);
+    UserSaveManager::Disconnect();
+    std::minstd_rand moments(2026);
+    std::int64_t lastBalance = 0;
+    int runsThatPlayed = 0;
+    for (int run = 0; run < 40; ++run) {
+        const bool fromNothing = run % 5 == 0;
+        if (fromNothing) {
+            Database::Drop(UserSaveManager::GetSavePath());
+            lastBalance = 0;
         }
+        const int moment = std::uniform_int_distribution(500, 100'000)(moments);
+        SCOPED_TRACE(fmt::format("run {}, killed after {} us", run, moment));
+
+        const pid_t child = fork();
+        if (child == 0) PlayUntilKilled(fromNothing);
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        std::this_thread::sleep_for(std::chrono::microseconds(moment));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
-        UserSaveManager::OpenUserSave();
-        EXPECT_EQ(Rows("PRAGMA integrity_check"), Texts{"ok"});
-        EXPECT_EQ(Rows("SELECT total_pax FROM totals"), Rows("SELECT COUNT(*) FROM daily_income"));
+        if (DiscardedEmptyFile() || !UserSaveManager::SaveExists()) {
+            EXPECT_TRUE(fromNothing);
+        } else {
+            UserSaveManager::UpgradeSaveFile(_onError);
+            ASSERT_EQ(_failures, 0);
+            EXPECT_EQ(Rows("PRAGMA integrity_check"), Texts{"ok"});
+            EXPECT_EQ(Done().size(), 108U);
+            EXPECT_EQ(Balance(), Sum());
+            EXPECT_TRUE(UserSaveManager::PrepareForUpload());
+            runsThatPlayed += Balance() > lastBalance;
+            lastBalance = Balance();
+        }
+        // A creation that was cut short leaves no save, or one without the airport.
+        if (!UserSaveManager::SaveExists() || !HasGame()) {
+            UserSaveManager::Disconnect();
+            Database::Drop(UserSaveManager::GetSavePath());
+            StartGame();
+            lastBalance = 0;
+        }
+        UserSaveManager::Disconnect();
     }
+    EXPECT_GT(runsThatPlayed, 10);
+    TakeErrors();
+}
+
+TEST_F(SaveLifecycle, AFullDiskWhileLoadingGivesTheErrorKeepsTheFileAndUploadsNothing) {
+    UserSaveManager::CreateNewSave(_onError);
+    Db().Write("DELETE FROM upgrades_done WHERE name = 'InventoryTable'");
+    UserSaveManager::Disconnect();
+    GameInitializationStatus::SaveFileLoaded().SetValue(false);
+    {
+        const FullDisk fullDisk;
+        UserSaveManager::UpgradeSaveFile(_onError);
+        EXPECT_FALSE(UserSaveManager::PrepareForUpload());
+    }
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(_failures, 1);
+    EXPECT_FALSE(IsLoaded());
+    EXPECT_FALSE(UserSaveManager::PrepareForUpload());
+
+    UserSaveManager::Disconnect();
+    ASSERT_TRUE(UserSaveManager::SaveExists());
+    UserSaveManager::UpgradeSaveFile(_onError);
+    EXPECT_EQ(_failures, 1);
+    EXPECT_TRUE(IsLoaded());
+    EXPECT_EQ(Done().size(), 108U);
+    EXPECT_TRUE(UserSaveManager::PrepareForUpload());
+}
+
+TEST_F(SaveLifecycle, AGameWhoseSaveFailedToLoadUploadsNothing) {
+    UserSaveManager::CreateNewSave(_onError);
+    EXPECT_TRUE(UserSaveManager::PrepareForUpload());
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(SaveLoadFailedException()));
+    EXPECT_FALSE(UserSaveManager::PrepareForUpload());
 }
 
 TEST_F(SaveLifecycle, ALegacyVersionStandsForItsMigrations) {
