@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/io/preferences.h"
@@ -60,6 +62,38 @@ TEST_F(SaveLifecycle, ANewSaveHasHadEveryMigration) {
     UserSaveManager::UpgradeSaveFile(_onError);
     EXPECT_TRUE(IsLoaded());
     EXPECT_TRUE(UserSaveManager::PrepareForUpload());
+}
+
+TEST_F(SaveLifecycle, ANewFileHasEveryTableInOrderAndTheStartingRowsOfNoAirport) {
+    UserSaveManager::CreateNewSave(_onError);
+    std::istringstream order(
+        "date currency global_upgrade checkin_desk security_gate police_control general_aviation_ramp taxiway runway "
+        "decoration seat_package pax_service atc administrative_building plane_hangar worksite baggage_carousel "
+        "boarding_desk ramp shop fuel_station fuel_depot catering_building vehicle_depot inspection_building "
+        "christmas_factory cabin_cleaning_building equipment_upgrade equipment_expansion vehicle player_contract "
+        "contract delay contract_prerequisite contract_service contract_objective flight satisfaction player_airline "
+        "player_contract_objective airline_unlock_objective flight_performance flight_performance_objective_completion "
+        "flight_performance_service_satisfaction flight_performance_pax_thought flight_performance_pax_spending "
+        "flight_performance_pax_needs funnel financial_operation current_flight active_mission completed_mission "
+        "fuel_order garbage_clean_order workers temporary_workers totals global_data_airport_specific used_feature "
+        "daily_income reward upgrades_done buildable_inventory blueprint_inventory buildable_skin_inventory "
+        "aircraft_inventory aircraft_livery_inventory vehicle_inventory store_history airline_pass_reward skip_time "
+        "daily_rewards player_progress live_event christmas_calendar achievements daily_reward_ads "
+        "daily_reward_ads_event aircraft_livery_by_airline_directory aircraft_multiple_livery_by_airline_directory "
+        "livery_objective player_statistics store_ads shop_history durev_ad_uzudi airport airport_license "
+        "licence_screen skipped_funnels consumable recurring_reward shop_recurring_reward_global airline_event "
+        "skip_time_shop");
+    const Texts tables{std::istream_iterator<std::string>(order), {}};
+    EXPECT_EQ(Rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"), tables);
+    Texts filled;
+    for (const std::string& table : tables) {
+        if (!Rows("SELECT * FROM " + table).empty()) filled.push_back(table);
+        const bool perAirport =
+            !Rows("SELECT 1 FROM pragma_table_info('" + table + "') WHERE name = 'airport_id'").empty();
+        if (perAirport) EXPECT_TRUE(Rows("SELECT 1 FROM " + table + " WHERE airport_id IS NOT NULL").empty()) << table;
+    }
+    EXPECT_EQ(filled, (Texts{"upgrades_done", "skip_time", "daily_rewards", "player_progress", "player_statistics",
+                             "store_ads", "durev_ad_uzudi"}));
 }
 
 TEST_F(SaveLifecycle, ASaveThatCannotBeCreatedLeavesNoFile) {
