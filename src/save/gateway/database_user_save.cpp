@@ -135,8 +135,13 @@ void DatabaseUserSave::ClearCache() {
 }
 
 void DatabaseUserSave::TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh) {
-    if (_isInCatchUp && !LightSimulation::SaveAuthorized())
-        Logs::Simulation.Write("Writing to the save during the simulation: {}", request.Text());
+    // The catch-up holds every write in its own transaction, so one made before its leave is lost with it when the
+    // game is killed, and replayed: a fault of the writer, but no danger to the file.
+    if (_isInCatchUp && !LightSimulation::SaveAuthorized()) {
+        Logs::Simulation.Warning().Write(
+            "Trying to update the save during the simulation. This is very dangerous and should never happen. Please "
+            "fix this asap by batching everything in the SaveGame method of LightSimulation");
+    }
     if (refresh == RefreshEngineDate::Yes && Airport::Loaded() && !Patching && !_isInCatchUp)
         Table<DateTable>().UpdateEngineDate();
     _database->Write(request);

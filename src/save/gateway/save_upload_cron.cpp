@@ -5,6 +5,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "services/backend/backend_client_utils.h"
+#include "services/backend/backend_manager.h"
 #include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
@@ -12,12 +13,15 @@ namespace paxhaven {
 REFLECT(SaveUploadCron, _config);
 
 void SaveUploadCron::OnCreate() {
+    // A game played offline has nowhere to upload to: the next upload after the login takes its place.
+    const auto loggedIn = [] { return BackendManager::LoggedIn().Value(); };
     LightSimulation::ObserveEnd()
+        .Where(loggedIn)
         .Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Backup); })
         .AddTo(this);
     Interval(TimeSpan::FromSeconds(_config->UploadIntervalInSeconds()), TimeBase::Unscaled)
         // Until then the cloud copy may be the one that the player wants.
-        .Where([] { return GameInitializationStatus::SaveFileLoaded().Value(); })
+        .Where([=] { return GameInitializationStatus::SaveFileLoaded().Value() && loggedIn(); })
         .Subscribe([] { BackendClientUtils::UploadUserSave(BackendSaveType::Normal); })
         .AddTo(this);
 }

@@ -37,13 +37,29 @@ struct State {
     bool ClosedIncomplete = false;
     /// The cloud may hold a newer game than this one.
     bool CloudIsUnknown = false;
+    /// The file could not be taken into use. It stays as it is, for a later run or for the player's support.
+    bool LoadFailed = false;
 };
 Static<State> state;
 
 void ReportFailure(std::string_view operation, const UserSaveManager::OnError& onError) {
+    state->LoadFailed = true;
     const std::exception_ptr error = std::current_exception();
     Log::Error(fmt::format("[UserSaveManager] {} failed: {}", operation, Describe(error)));
     if (onError) onError(error);
+}
+
+/// The loading screen shows the save-load error: whatever the file holds, it is not the game that the player sees.
+bool StartupFailedOnTheSave() {
+    const std::exception_ptr error = GameInitializationStatus::Error().Value();
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SaveLoadFailedException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool IsSound(DatabaseUserSave& save) {
@@ -127,13 +143,14 @@ void UserSaveManager::DeleteUserSave() {
     Disconnect();
     Database::Drop(GetSavePath());
     state->CloudIsUnknown = false;
+    state->LoadFailed = false;
     UncomparedPlay::Forget();
     Log::Info("[UserSaveManager] User save successfully deleted!");
     NotificationBadgeDatabaseInitializer::DeleteDatabase();
 }
 
 bool UserSaveManager::PrepareForUpload() {
-    if (state->CloudIsUnknown) return false;
+    if (state->CloudIsUnknown || state->LoadFailed || StartupFailedOnTheSave()) return false;
     try {
         if (UserSave()) return IsSound(*UserSave());
         return SaveExists() && !state->ClosedIncomplete && IsSound(*LoadAndConfigureUserSave(kFileName));
@@ -183,6 +200,7 @@ void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
         ReportFailure("UpgradeSaveFile", onError);
         return;
     }
+    state->LoadFailed = false;
     if (!state->CloudIsUnknown) UncomparedPlay::Forget();
     GameInitializationStatus::SaveFileLoaded().SetValue(true);
 }
@@ -200,6 +218,7 @@ void UserSaveManager::CreateNewSave(const OnError& onError) {
         ReportFailure("CreateNewSave", onError);
         return;
     }
+    state->LoadFailed = false;
     Preferences::SetInt(VelkorPlayerPrefs::FirstSession, 1);
     Preferences::SetString(VelkorPlayerPrefs::FirstSessionDate, ToInvariantText(WallClock::UtcNow()));
     GameInitializationStatus::SaveFileLoaded().SetValue(true);

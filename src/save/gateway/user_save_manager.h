@@ -36,8 +36,8 @@ public:
     static Ptr<DatabaseUserSave> LoadAndConfigureUserSave(const std::filesystem::path& fileName);
     static void Disconnect();
     static void DeleteUserSave();
-    /// Commits pending writes. False when the file is missing or damaged, or lacks writes that were made: it must not
-    /// replace the cloud copy then.
+    /// Commits pending writes. False when the file is missing or damaged, lacks writes that were made, or failed to
+    /// load: it must not replace the cloud copy then.
     [[nodiscard]] static bool PrepareForUpload();
 
     /// Whether the periodic writers may write.

@@ -36,6 +36,35 @@ constexpr std::string_view kTableNames[] = {
     CabinCleaningBuildingRow::kTable,
 };
 
+/// The order in which a new file gets them.
+constexpr std::string_view kCreationOrder[] = {
+    CheckInDeskRow::kTable,
+    SecurityGateRow::kTable,
+    PoliceControlRow::kTable,
+    GeneralAviationRampRow::kTable,
+    TaxiwayRow::kTable,
+    RunwayRow::kTable,
+    DecorationRow::kTable,
+    SeatPackageRow::kTable,
+    PAXServiceRow::kTable,
+    ATCRow::kTable,
+    AdministrativeBuildingRow::kTable,
+    PlaneHangarRow::kTable,
+    WorksiteRow::kTable,
+    BaggageCarouselRow::kTable,
+    BoardingDeskRow::kTable,
+    RampRow::kTable,
+    ShopRow::kTable,
+    FuelStationRow::kTable,
+    FuelDepotRow::kTable,
+    CateringBuildingRow::kTable,
+    VehicleDepotRow::kTable,
+    InspectionBuildingRow::kTable,
+    ChristmasFactoryRow::kTable,
+    CabinCleaningBuildingRow::kTable,
+};
+static_assert(std::size(kCreationOrder) == std::size(kTableNames));
+
 /// The columns that only some kinds have, in their order in each table.
 constexpr struct {
     std::string_view table;
@@ -139,7 +168,7 @@ std::vector<sql::AlterTable> BuildableTables::AlterAllBuildableTables() {
 }
 
 void BuildableTables::CreateBuildableTables() {
-    for (const std::string_view table : kTableNames) Db().Write(Definition(table));
+    for (const std::string_view table : kCreationOrder) Db().Write(Definition(table));
 }
 
 void BuildableTables::Add(const sql::Query& insert, const std::vector<EquipmentUpgradeRow>& upgrades) {

@@ -34,7 +34,7 @@ void FunnelTables::CreateFunnelTable() {
 
 void FunnelTables::AddFunnelToTable(const std::string& funnelId, bool completed, RefreshEngineDate refresh) {
     if (LightSimulation::PendingResult())
-        Log::Info("Funnel " + funnelId + " is queued until the end of the simulation");
+        Log::Info("Queueing completed funnel " + funnelId + " to write in DB when simulation has terminated running");
     RequestOrQueue(Database::InsertInto(kFunnel).Entity(FunnelRow{funnelId, completed}), refresh);
 }
 
