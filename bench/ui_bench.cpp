@@ -1,11 +1,34 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
+
+namespace {
+
+/// Every allocation of the program, on any thread.
+std::atomic<long> allocations;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace paxhaven {
 namespace {
@@ -29,9 +52,13 @@ Ref<Text> BuildScreens() {
     return label;
 }
 
-/// The processor's share of a frame with 1,000 widgets: unchanged (0), or with one text changing (1).
+enum Change { kNothing, kSameText, kNewText };
+
+/// The processor's share of a frame with 1,000 widgets: unchanged, with one text set to what it already says, or with
+/// one text changing. Counts, for each frame, the layout passes, the rebuilt batches and the allocations.
 void ThousandWidgets(benchmark::State& state) {
     const Ref<Text> label = BuildScreens();
+    const std::string present = label->GetText();
     ShownGraphics graphics;
     UiBatch batch;
     int frames = 0, batches = 0;
@@ -40,19 +67,24 @@ void ThousandWidgets(benchmark::State& state) {
         graphics.GatherOverlay();
         return batch.Update(graphics.List());
     };
-    runFrame();
+    for (int warm = 0; warm < 3; ++warm) runFrame();
     const int layouts = UiLayout::RebuildCount();
+    long allocated = 0;
     for (auto _ : state) {
-        if (state.range() != 0) label->SetText(std::to_string(++frames));
+        const long before = allocations.load();
+        if (state.range() == kSameText) label->SetText(present);
+        if (state.range() == kNewText) label->SetText(std::to_string(++frames));
         batches += runFrame();
+        allocated += allocations.load() - before;
     }
+    const auto perFrame = [](double count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
     state.counters["draws"] = static_cast<double>(batch.DrawCalls().size());
-    state.counters["layouts"] = {static_cast<double>(UiLayout::RebuildCount() - layouts),
-                                 benchmark::Counter::kAvgIterations};
-    state.counters["batches"] = {static_cast<double>(batches), benchmark::Counter::kAvgIterations};
+    state.counters["layouts"] = perFrame(UiLayout::RebuildCount() - layouts);
+    state.counters["batches"] = perFrame(batches);
+    state.counters["allocations"] = perFrame(static_cast<double>(allocated));
     Engine::Reset();
 }
-BENCHMARK(ThousandWidgets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThousandWidgets)->Arg(kNothing)->Arg(kSameText)->Arg(kNewText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace paxhaven

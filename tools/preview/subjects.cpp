@@ -75,7 +75,8 @@ Bitmap DrawInterfacePrefab(const Ref<SceneObject>& prefab, const PictureOptions&
     const Ref<SceneObject> screen = SceneObject::Create("Screen");
     screen->AddComponent<Canvas>();
     const Ref<CanvasScaler> scaler = screen->AddComponent<CanvasScaler>();
-    scaler->SetReferenceResolution(scaler->ReferenceResolution() / options.zoom);
+    // A unit is a pixel at zoom 1, so a piece of the kit has the size that it has on a 1920x1080 screen.
+    scaler->SetReferenceResolution(Vector2(options.size) / options.zoom);
     Instantiate(prefab, screen)->SetActive(true);
     return CaptureSettled();
 }

@@ -52,6 +52,24 @@ Ref<Sprite> Sprite::Missing() {
     return *missing;
 }
 
+void Codec<Ref<Sprite>>::Read(Ref<Sprite>& value, const Json& json, ReadContext& context) {
+    if (json::IsNull(json)) {
+        value = nullptr;
+        return;
+    }
+    try {
+        value = dynamic_cast<Sprite*>(context.Resolve(json, ObjectFilter::Of<Sprite>()));
+    } catch (...) {
+        value = Sprite::Missing();
+        throw;
+    }
+}
+
+void Codec<Ref<Sprite>>::Copy(Ref<Sprite>& to, const Ref<Sprite>& from, const CopyContext& context) {
+    Object* copy = context.CopyOf(from.GetObject());
+    to = copy ? Ref<Sprite>(dynamic_cast<Sprite*>(copy)) : from;
+}
+
 Rect Sprite::Uv() const {
     const Vector2 whole = glm::max(_texture->Size(), 1);
     return Rect::FromMinMax(_cut.rect.Min() / whole, _cut.rect.Max() / whole);

@@ -57,4 +57,19 @@ private:
     Cut _cut;
 };
 
+/// A sprite named in content is read as any reference, except that one that cannot be found is reported and shows
+/// as Missing, so that the fault is seen where it is.
+template <>
+struct Codec<Ref<Sprite>> {
+    static constexpr ValueKind kKind = ValueKind::Reference;
+    static constexpr bool kReadsNull = true;
+
+    static void Read(Ref<Sprite>& value, const Json& json, ReadContext& context);
+    static void Write(const Ref<Sprite>& value, Json& json, const JsonOptions&) { detail::WriteReference(value, json); }
+    static void Copy(Ref<Sprite>& to, const Ref<Sprite>& from, const CopyContext& context);
+    static void Check(const Ref<Sprite>& value, ContentCheck& check, bool required) {
+        check.Require(value || !required, "a required reference is missing");
+    }
+};
+
 }  // namespace paxhaven

@@ -2,6 +2,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/desktop.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
@@ -219,6 +220,43 @@ TEST_F(Controls, ASliderRoundsAndClamps) {
     Pull(Middle("S") + Vector2(30, 0), {500, 0});
     slider->SetValue(NAN);
     EXPECT_EQ(TakeNotes(), "v=4 v=5 v=6 v=2");
+}
+
+TEST_F(Controls, ADropdownOpensWithTheChosenOptionWholeInViewAndTellsTheNewChoice) {
+    Show("  - { use: ui/kit/dropdown, name: Pick, anchor: top, options: [A, B, C, D, E, F, G, H, I, J, K, L] }");
+    const Ref<Dropdown> pick = Get<Dropdown>("Pick");
+    const Ref<ScrollRect> list = _screen->Find("Pick")->GetComponentInChildren<ScrollRect>(Inactive::Include);
+    Note(pick->OnValueChanged(), "v");
+    // The list shows almost five options of twelve: the chosen one is whole, at the top unless it is in view there.
+    const struct {
+        int value;
+        bool atTop;
+        bool atEnd;
+    } cases[] = {{0, true, false}, {2, true, false}, {5, false, false}, {11, false, true}};
+    for (const auto& [value, atTop, atEnd] : cases) {
+        pick->SetValueWithoutNotify(value);
+        Tap(Middle("Pick"));
+        ASSERT_TRUE(pick->IsExpanded()) << value;
+        const Rect view = list->Viewport()->WorldRect();
+        const Ref<Toggle> chosen = list->Content()->GetSceneObject().GetComponentsInChildren<Toggle>()[value];
+        const Rect row = chosen->GetRectTransform().WorldRect();
+        EXPECT_TRUE(row.Min().y >= view.Min().y - 0.5F && row.Max().y <= view.Max().y + 0.5F) << value;
+        EXPECT_EQ(list->VerticalNormalizedPosition() == 1, atTop) << value;
+        EXPECT_EQ(list->VerticalNormalizedPosition() == 0, atEnd) << value;
+        if (!atTop && !atEnd) EXPECT_NEAR(row.Max().y, view.Max().y, 0.5F);
+        Tap(Middle("Pick"));
+        EXPECT_FALSE(pick->IsExpanded());
+    }
+    Tap(Middle("Pick"));
+    Tap(list->Content()
+            ->GetSceneObject()
+            .GetComponentsInChildren<Toggle>()[9]
+            ->GetRectTransform()
+            .WorldRect()
+            .Center());
+    EXPECT_EQ(pick->Value(), 9);
+    EXPECT_FALSE(pick->IsExpanded());
+    EXPECT_EQ(TakeNotes(), "v=9");
 }
 
 TEST_F(Controls, AFieldFiltersTypingAndKeepsEscapeToItself) {

@@ -4,6 +4,7 @@
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "ui_test.h"
 
 namespace paxhaven {
@@ -75,6 +76,20 @@ TEST_F(UiDrawingTest, CanvasesShareADrawCallThatIsRebuiltOnlyAfterAChange) {
     EXPECT_TRUE(update());
     EXPECT_EQ(batch.DrawCalls().size(), 1U);
     EXPECT_FALSE(update());
+
+    // What is set to the value that it has changes nothing: no layout pass and no new batch.
+    const Action sameAgain[] = {
+        [&] { Get<Text>("Card/Words")->SetText(std::string(Get<Text>("Card/Words")->GetText())); },
+        [&] { Get<Image>("Card/Icon")->SetTint(Get<Image>("Card/Icon")->Tint()); },
+        [&] { Get("Card")->SetAnchoredPosition(Get("Card")->AnchoredPosition()); },
+    };
+    const int layouts = UiLayout::RebuildCount();
+    for (const Action& same : sameAgain) {
+        same();
+        RunFrames();
+        EXPECT_FALSE(update()) << &same - sameAgain;
+    }
+    EXPECT_EQ(UiLayout::RebuildCount(), layouts);
 
     const Action changes[] = {
         [&] { Get<Text>("Card/Words")->SetText("13"); },

@@ -91,7 +91,22 @@ void Dropdown::PlaceList() {
     _list->SetPivot({0.5F, 1 - edge});
     _list->SetAnchoredPosition({0, below ? -gap : gap});
     _list->SetSizeDelta({0, height});
-    scroll->SetVerticalNormalizedPosition(1 - InverseLerp(0, _options.size() - 1, _value));
+    ScrollToChosen(*scroll);
+}
+
+// As little as it takes to show the chosen option whole: from the top if it is in view there, else from the chosen
+// option itself, unless the end of the list comes first.
+void Dropdown::ScrollToChosen(ScrollRect& scroll) const {
+    UiLayout::RebuildPending();
+    const Rect content = scroll.Content()->WorldRect();
+    const float range = scroll.Content()->Size().y - scroll.Viewport()->Size().y;
+    if (range <= 0 || content.height <= 0 || _items.empty()) return scroll.SetVerticalNormalizedPosition(1);
+    const float scale = content.height / scroll.Content()->Size().y;
+    const Rect chosen = _items[_value]->GetRectTransform().WorldRect();
+    const float top = (content.Max().y - chosen.Max().y) / scale;
+    const float bottom = top + chosen.height / scale;
+    const float shift = bottom <= scroll.Viewport()->Size().y ? 0 : std::min(top, range);
+    scroll.SetVerticalNormalizedPosition(1 - shift / range);
 }
 
 }  // namespace paxhaven

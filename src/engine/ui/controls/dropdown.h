@@ -5,6 +5,7 @@
 namespace paxhaven {
 
 class Text;
+class ScrollRect;
 class Toggle;
 
 /// Shows one of several texts, and all of them in a list when it is clicked.
@@ -36,6 +37,7 @@ protected:
 private:
     void Choose(int index);
     void PlaceList();
+    void ScrollToChosen(ScrollRect& scroll) const;
 
     std::vector<std::string> _options;
     int _value = 0;

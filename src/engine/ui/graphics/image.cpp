@@ -2,6 +2,7 @@
 
 #include "engine/art/sprite.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphics/image_geometry.h"
 #include "engine/ui/graphics/text_geometry.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr float kIconSize = 48;
 constexpr float kRoomForSmoothing = 1;
+
+/// The names of unknown icons that were logged, so that a row redrawn in every frame says it once.
+Static<std::unordered_set<std::string>> reportedIcons;
 
 std::uint32_t FindIcon(std::string_view name) {
     return Font::Of(Typeface::Icons).Ligature(name);
@@ -148,7 +152,7 @@ void Image::AddIcon(UiMesh& mesh) const {
     const Rect square = FitInside(GetRectTransform().GetRect(), Vector2(1));
     std::uint32_t glyph = FindIcon(_icon);
     if (glyph == 0) {
-        Log::Error(Path() + ": there is no icon called \"" + _icon + "\"");
+        if (reportedIcons->insert(_icon).second) Log::Error(Path() + ": there is no icon called \"" + _icon + "\"");
         glyph = FindIcon("broken_image");
     }
     if (square.width <= 0) return;
