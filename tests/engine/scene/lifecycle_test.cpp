@@ -250,6 +250,28 @@ TEST_F(Lifecycle, DestroyingFromInsideTheCallbacksOfOthers) {
     EXPECT_EQ(FindObjectOfType<LifeProbe>()->GetSceneObject().ChildCount(), 0);
 }
 
+TEST_F(Lifecycle, ACreationMayAddAComponentOrSwitchItselfOff) {
+    const Ref<LifeProbe> a = Asleep("a");
+    Awake("b", a);
+    a->then = [](LifeProbe& self, const std::string& callback) {
+        if (callback != "create") return;
+        self.SetEnabled(false);
+        std::ignore = self.GetSceneObject().AddComponent<LifeProbe>();
+    };
+    a->GetSceneObject().SetActive(true);
+    // The added one is created and enabled inside AddComponent, as anywhere else.
+    EXPECT_EQ(TakeCalls(), "a.create a.create a.enable b.create b.enable");
+    EXPECT_EQ(a->GetSceneObject().GetComponents<LifeProbe>().size(), 2U);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.start b.start a.update b.update a.late b.late");
+
+    Destroy(&a->GetSceneObject(), 0.3F);
+    RunFrames(17);
+    EXPECT_TRUE(a);
+    RunFrames(2);
+    EXPECT_FALSE(a);
+}
+
 TEST_F(Lifecycle, ADestroyedObjectStaysAKeyAndReadsAsAbsent) {
     const Ref<LifeProbe> probe = Awake("a");
     const Ref<Transform> transform = &probe->GetSceneObject().GetTransform();
