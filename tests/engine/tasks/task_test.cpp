@@ -102,5 +102,19 @@ TEST_F(Tasks, WorkRunsOnAWorkerAndLandsOnTheMainThread) {
     EXPECT_EQ(onMain, std::pair(false, true));
 }
 
+TEST_F(Tasks, WorkPostedInAFrameWaitsForTheStartOfTheNext) {
+    std::string order;
+    Scheduler::EveryFrames(1, FramePhase::Input, [&] { order += "/"; }).Detach();
+    Scheduler::AfterFrames(0, FramePhase::Update, [&] {
+        MainThread::Post([&] {
+            order += "posted ";
+            MainThread::Post([&] { order += "in the same pass "; });
+        });
+        order += "update ";
+    }).Detach();
+    RunFrames(2);
+    EXPECT_EQ(order, "/update /posted in the same pass ");
+}
+
 }  // namespace
 }  // namespace paxhaven
