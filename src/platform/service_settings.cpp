@@ -6,10 +6,10 @@
 namespace paxhaven {
 
 REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId,
-        AdPlatform);
+        StorePageUrl, CommunityInviteUrl, AdPlatform);
 
 const ServiceSettings& ServiceSettings::Get() {
-    return *Assets::Load<ServiceSettings>("services/ServiceSettings");
+    return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");
 }
 
 }  // namespace paxhaven

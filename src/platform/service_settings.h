@@ -6,7 +6,7 @@
 
 namespace paxhaven {
 
-/// Every address, id and key of the outside services. content/services/ServiceSettings.asset.yaml explains them.
+/// Every address, id and key of the outside services. content/services/settings.assets.yaml explains them.
 class ServiceSettings final : public Asset {
     REFLECTED(ServiceSettings, Asset);
 
@@ -16,6 +16,9 @@ public:
     std::string DeviceId;
     std::string DefaultBucketId;
     std::string GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId;
+    /// The store's page of the application whose id ends it.
+    std::string StorePageUrl;
+    std::string CommunityInviteUrl;
     std::string AdPlatform;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <fstream>
+#include <set>
 
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
@@ -23,6 +24,7 @@
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
 #include "services/links/application_link_manager.h"
+#include "services/remote/application_utils.h"
 #include "services/remote/content_delivery_network.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/signin/velkor_auth.h"
@@ -111,6 +113,16 @@ TEST_F(Services, ASaveTravelsToAnotherDataFolderAndLeavesNoJournalThere) {
 TEST_F(Services, ABadArchiveTouchesNothing) {
     const std::string save = MakeSave();
     const std::string good = CreateZip({{"UserSave.db", save}});
+    const auto files = [] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path().parent_path())) {
+            const bool isRecord = entry.path().filename() == "analytics.jsonl";
+            const bool isService = entry.path().string().starts_with(DataFolder::ServicesPath().string());
+            if (entry.is_regular_file() && !isRecord && !isService) names.insert(entry.path().string());
+        }
+        return names;
+    };
+    const std::set<std::string> before = files();
     for (const std::string& archive :
          {good.substr(0, good.size() / 2), std::string("foreign"), CreateZip({{"../evil.db", save}}),
           CreateZip({{"UserSave.db", "text"}}), CreateZip({{"UserSave.db", save.substr(0, 5000)}})}) {
@@ -119,6 +131,7 @@ TEST_F(Services, ABadArchiveTouchesNothing) {
         EXPECT_TRUE(Save() == save);
         EXPECT_EQ(TakeErrors().size(), 1U);
     }
+    EXPECT_EQ(files(), before);
 
     PutInCloud(CreateZip({{"../evil.db", save}}));
     fs::path opened;
@@ -243,6 +256,47 @@ TEST_F(Services, OnlyTheAnswerToOurOwnBrowserRequestIsUsedAndItsCodeIsNeverLogge
     EXPECT_EQ(latest->Parameters, (BackendData{{"code", "SECRET%20"}}));
     EXPECT_EQ(TakeErrors().size(), 3U);
     EXPECT_THAT(_log, Not(HasSubstr("SECRET")));
+}
+
+TEST_F(Services, ALocalServiceAnswersOnALaterFrameAndMisbehavesAsToldAlsoAfterARestart) {
+    const struct {
+        ServiceCondition condition;
+        std::string outcome;
+    } cases[] = {{Ok, "answered"}, {Fail, "ServiceUnavailable"}, {Offline, "ConnectionError"}, {Hang, ""}};
+    for (const auto& [condition, outcome] : cases) {
+        LocalService::SetCondition("backend/GetTime", condition);
+        Restart();
+        std::string seen;
+        IBackendClient::Instance()
+            .GetTime()
+            .Subscribe([&](const DateTime&) { seen = "answered"; },
+                       [&](const Error& error) { seen = ToString(BackendUtils::ErrorOf(error).Code); })
+            .Detach();
+        EXPECT_EQ(seen, "") << ToString(condition);
+        RunFrames(60);
+        EXPECT_EQ(seen, outcome) << ToString(condition);
+    }
+    EXPECT_THROW(LocalService::SetCondition("nowhere", Fail), std::invalid_argument);
+}
+
+TEST_F(Services, TheAddressesAndIdsComeFromTheSettings) {
+    VelkorAuth::LaunchGoogleBrowserAuth();
+    EXPECT_THAT(
+        Browser::LastUrl(),
+        testing::MatchesRegex("https://accounts\\.google\\.com/o/oauth2/v2/auth\\?response_type=code&scope=profile"
+                              "&redirect_uri=https%3A%2F%2Fcontent\\.paxhaven\\.example%2Foauth2%2Fgoogle"
+                              "&client_id=305928273519-mwzt8k2yxqabr3cnvhe5jlsgu6fo9pdt\\.apps\\."
+                              "googleusercontent\\.com&state=[0-9a-f]{32}"));
+    const std::string firstState = Browser::LastUrl();
+    VelkorAuth::LaunchGoogleBrowserAuth();
+    EXPECT_NE(Browser::LastUrl(), firstState);
+
+    ApplicationUtils::NavigateToStorePage();
+    EXPECT_EQ(Browser::LastUrl(), "https://store.paxhaven.example/details?id=org.paxhaven.game");
+    ApplicationUtils::NavigateToDiscordServer();
+    EXPECT_EQ(Browser::LastUrl(), "https://community.paxhaven.example/invite");
+    EXPECT_EQ(RemoteAssetsRuntimeConfig::BucketId(), "6f1d2c54-8a37-4be0-9c15-3e7a90b4d2f8");
+    EXPECT_EQ(Assets::Load<BrellixAdsConfig>("BrellixAdsConfig")->SdkKey, "simulated");
 }
 
 TEST_F(Services, AnAdThatCannotLoadIsTriedAgainAfterTwoAndFourSeconds) {

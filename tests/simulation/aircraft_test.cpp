@@ -16,6 +16,9 @@
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
@@ -187,15 +190,21 @@ TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) 
     const int worn = resistance();
     ASSERT_EQ(Spent(), -kTakeOffPayment);
 
+    // A save made during the climb holds neither the money nor the time of the take-off.
+    flight->RealTakeOffEndTime = 0;
     Replay(flight, endOfRoll + 1, GameDate::Now());
     EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
-    Replay(flight, flight->RealTakeOffEndTime, GameDate::Now());
-    EXPECT_EQ(Spent(), -2 * kTakeOffPayment);
+    EXPECT_NE(flight->RealTakeOffEndTime, 0);
     EXPECT_EQ(resistance(), worn);
 }
 
 TEST_F(AircraftTest, AnAircraftWaitsForItsStairsAndAReplayWithoutAnyCancelsIt) {
     EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(2);
+    // The new runway skips an hour on the next frame, and that clears the apron: let it pass first.
+    RunFrames(2, 1.0 / 3);
+    ASSERT_TRUE(RunUntil([] {
+        return !LightSimulation::SimulationIsRunning().Value() && !GameEngine::TimeManager().SkippingTime.Value();
+    }));
     for (const float x : {-20.0F, -60.0F}) {
         Spawn<BoardingDesk>("boarding_desk_simple", {x + 10, 0, 5})
             ->LinkToNewRamp(Spawn<Ramp>("ramp_medium_haul", {x, -5, -24}));

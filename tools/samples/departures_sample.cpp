@@ -62,7 +62,13 @@ class DeparturesScreen final : public Behaviour {
         Refill();
         _question->Close();
     }
-    void SetLanguage(const std::string& name) { Translations::SetCurrentLanguage(name); }
+    /// Its button is labelled with the name of the other language.
+    void SwitchLanguage() {
+        const std::string current = Translations::CurrentLanguage();
+        for (const Language& language : Translations::EnabledLanguages()) {
+            if (language.name != current) return Translations::SetCurrentLanguage(language.name);
+        }
+    }
 
     void Refill() {
         std::vector<Ptr<Departure>> departures;
@@ -87,6 +93,6 @@ class DeparturesScreen final : public Behaviour {
     bool _foggy = false;
 };
 REFLECT(DeparturesScreen, _window, _question, _adapter, _count, METHOD(Open), METHOD(AskAboutFog), METHOD(AnnounceFog),
-        METHOD(SetLanguage));
+        METHOD(SwitchLanguage));
 
 }  // namespace paxhaven::sample

@@ -30,15 +30,16 @@ void WhenTrue(const Observable<bool>& flag, Action action) {
 
 void AddMandatoryParameters(AnalyticsParameters& parameters, bool includeAirportId) {
     if (const auto& player = PlayerLevelManager::Instance())
-        parameters.push_back({"player_level", player->CurrentLevel()});
+        parameters.push_back({"player_level", std::to_string(player->CurrentLevel())});
     parameters.push_back({"game_version", std::to_string(Utils::ApplicationVersionAsInteger())});
     if (includeAirportId && Airport::Current()) parameters.push_back({"current_airport_id", Airport::Current()->Id()});
 }
 
 void AddCurrencies(AnalyticsParameters& parameters) {
     if (CurrencyManager::Currencies().Count() == 0) return;
-    parameters.push_back({"player_dollars", CurrencyManager::GetAmount(CurrencyType::Dollar)});
-    parameters.push_back({"player_hc", CurrencyManager::GetAmount(CurrencyType::HardCurrency)});
+    // The service and the backend get these as texts, as the mandatory ones.
+    parameters.push_back({"player_dollars", fmt::format("{}", CurrencyManager::GetAmount(CurrencyType::Dollar))});
+    parameters.push_back({"player_hc", fmt::format("{}", CurrencyManager::GetAmount(CurrencyType::HardCurrency))});
 }
 
 void LogDebugEvent(const std::string& name, const AnalyticsParameters& parameters) {

@@ -5,7 +5,7 @@
 #include "foundation/logging/logs.h"
 #include "platform/service_settings.h"
 #include "services/backend/backend_manager.h"
-#include "services/signin/auth.h"
+#include "services/signin/velkor_auth.h"
 
 namespace paxhaven {
 
@@ -82,7 +82,17 @@ void BackendLogin::LoginWithGameCenter(std::string playerId, OnSuccess onSuccess
 }
 
 void BackendLogin::LoginWithFacebook(std::string accessToken, OnSuccess onSuccess, BackendErrorHandler onError) {
-    Send(IdentityProvider::Facebook, std::move(accessToken), false, onSuccess, onError);
+    if (!VelkorAuth::UseFacebookLimitedLogin()) {
+        return Send(IdentityProvider::Facebook, std::move(accessToken), false, onSuccess, onError);
+    }
+    const auto logIn = [=](const std::string& idToken) {
+        const BackendCredential credential{IdentityProvider::OpenIdConnect, idToken, "FacebookLimitedLogin"};
+        BackendUtils::Send(IBackendClient::Instance().Login(credential, false), onSuccess, onError);
+    };
+    const auto onNoToken = [=](const Error& error) {
+        if (onError) onError(BackendUtils::ErrorOf(error));
+    };
+    Auth::Instance().SignInWithFacebookLimited(FacebookPermissions::MinimumSignIn).Subscribe(logIn, onNoToken).Detach();
 }
 
 void BackendLogin::OnLoginSuccess(const LoginResult& result) {

@@ -7,9 +7,9 @@
 #include "engine/input/desktop.h"
 #include "engine/reactive/subject.h"
 #include "engine/reflect/reflect.h"
-#include "foundation/constants/application_info.h"
 #include "foundation/logging/log_builder.h"
 #include "platform/links/app_links.h"
+#include "platform/service_settings.h"
 
 namespace paxhaven {
 
@@ -35,7 +35,7 @@ void ApplicationLinkData::OpenInstalledApp(const std::string& metaData) const {
 
 void ApplicationLinkData::OpenStorePage(const std::string& storeLinkOverride) const {
     if (!IsBlank(storeLinkOverride)) return ApplicationLinkManager::OpenStoreUrl(storeLinkOverride);
-    Browser::OpenUrl(ReplaceAll(ApplicationInfo::AndroidStoreUrl(), ApplicationInfo::Domain, _bundleId));
+    Browser::OpenUrl(ServiceSettings::Get().StorePageUrl + _bundleId);
 }
 
 void ApplicationLinkData::OpenApp(const std::string& metaData, const std::string& storeLinkOverride) const {

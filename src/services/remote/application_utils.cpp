@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "foundation/constants/application_info.h"
 #include "foundation/core/velkor_player_prefs.h"
+#include "platform/service_settings.h"
 #include "save/gateway/user_save_manager.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 
@@ -22,7 +23,7 @@ void ApplicationUtils::DeleteLocalSaveAndCache() {
 }
 
 void ApplicationUtils::NavigateToStorePage() {
-    Browser::OpenUrl(ApplicationInfo::AndroidStoreUrl());
+    Browser::OpenUrl(ServiceSettings::Get().StorePageUrl + ApplicationInfo::Domain);
 }
 
 void ApplicationUtils::OpenRateMyApp() {
@@ -30,7 +31,7 @@ void ApplicationUtils::OpenRateMyApp() {
 }
 
 void ApplicationUtils::NavigateToDiscordServer() {
-    Browser::OpenUrl(ApplicationInfo::DiscordUrl);
+    Browser::OpenUrl(ServiceSettings::Get().CommunityInviteUrl);
 }
 
 void ApplicationUtils::DisplayForceUpdatePopup(Ref<Sprite> popupIcon) {

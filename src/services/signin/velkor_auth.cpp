@@ -17,6 +17,7 @@
 #include "save/gateway/user_save_manager.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_account_linker.h"
 #include "services/backend/backend_manager.h"
 #include "services/service_popups.h"
 
@@ -99,17 +100,27 @@ void OnFacebookLinkError(const BackendError& error) {
     EnableConflictProcess();
 }
 
-void LinkFacebookAccountToBackend(bool force) {
-    BackendUtils::Send(
-        IBackendClient::Instance().Link({IdentityProvider::Facebook, state->facebookToken}, force),
-        [] { UploadUpToDateSave(&OnFacebookLinkSuccess); }, &OnFacebookLinkError);
-}
-
 void OnFacebookSignInError(const Error& error) {
     ServicePopups::HideBusy();
     VelkorAnalytics::LogEvent(AuthSignInFailedEvent(ProviderStringFacebook));
     DebugUtils::ReportIssue(FacebookAuthException("Facebook auth failed: " + MessageOf(error), error));
     ServicePopups::ShowFeedback(Translations::Translate("Auth/Facebook/Error/TotallyFailedToSignIn"));
+}
+
+void LinkFacebookAccountToBackend(bool force) {
+    const auto onLinked = [] { UploadUpToDateSave(&OnFacebookLinkSuccess); };
+    if (!UseFacebookLimitedLogin()) {
+        return BackendAccountLinker::LinkFacebookAccountToBackend(state->facebookToken, onLinked, &OnFacebookLinkError,
+                                                                  force);
+    }
+    const auto link = [=](const std::string& token) {
+        state->facebookToken = token;
+        BackendAccountLinker::LinkOpenIdAccountToBackend(token, onLinked, &OnFacebookLinkError, force);
+    };
+    Auth::Instance()
+        .SignInWithFacebookLimited(FacebookPermissions::MinimumSignIn)
+        .Subscribe(link, &OnFacebookSignInError)
+        .Detach();
 }
 
 void OnGoogleSignInError(const Error& error) {
@@ -157,8 +168,7 @@ void LinkGoogleAccountToBackend(const std::string& code, bool force) {
         Logs::GoogleSignIn.Write("Google account successfully linked");
         UploadUpToDateSave(&OnGoogleLinkSuccess);
     };
-    BackendUtils::Send(IBackendClient::Instance().Link({IdentityProvider::GooglePlayGames, code}, force), onLinked,
-                       &OnGoogleLinkError);
+    BackendAccountLinker::LinkGooglePlayGamesAccount(code, onLinked, &OnGoogleLinkError, force);
 }
 
 void BeginKeepingLocalSave(const LogBuilder& log) {
@@ -183,6 +193,7 @@ void OnOldGoogleLoginSuccess() {
 }
 
 void OnOldGoogleLoginError(const BackendError& error) {
+    BackendManager::OnBackendRequestError(error);
     Logs::GoogleSignIn.Error().Write("Backend LoginWithGoogleAccount Failure: {}", error.Report);
     BackendManager::LoginManager().LoginSubject().OnError(std::make_exception_ptr(CustomBackendException(error)));
 }
@@ -190,10 +201,10 @@ void OnOldGoogleLoginError(const BackendError& error) {
 void LinkGooglePlayGamesAfterBrowser(const LoginResult&) {
     Logs::GoogleSignIn.Write("Authentication to Google was successful. Now linking to Google Play Games.");
     const auto link = [](const std::string& code) {
-        return IBackendClient::Instance().Link({IdentityProvider::GooglePlayGames, code}, false);
+        BackendAccountLinker::LinkGooglePlayGamesAccount(code, &OnOldGoogleLoginSuccess, &OnOldGoogleLoginError, false);
     };
-    BackendUtils::Send(Auth::Instance().RequestGoogleToken(false).ContinueWith(link), &OnOldGoogleLoginSuccess,
-                       &OnOldGoogleLoginError);
+    const auto onNoCode = [](const Error& error) { OnOldGoogleLoginError(BackendUtils::ErrorOf(error)); };
+    Auth::Instance().RequestGoogleToken(false).Subscribe(link, onNoCode).Detach();
 }
 
 }  // namespace

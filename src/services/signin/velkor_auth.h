@@ -19,6 +19,12 @@ inline AuthenticationPlatform LastAuthentication() {
     return Auth::LastAuthenticationMode();
 }
 
+/// Whether Facebook is signed in to with its limited login, which the backend takes as an OpenID Connect identity.
+/// The classic login is used everywhere for now.
+constexpr bool UseFacebookLimitedLogin() {
+    return false;
+}
+
 ReadOnlyReactiveProperty<bool> AccountConflict();
 void EnableConflictProcess();
 void DisableConflictProcess();

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/io/web_request.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/binding/appliers.h"
@@ -97,27 +98,39 @@ TEST_F(BindingTest, ARestartedTweenStartsFromTheFirstState) {
 TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
     const LocalizedString text = LocalizedString::FromKey("Test/Gate").Replace("#GATE", "#N").Replace("#N", "7");
     std::string log;
-    const LogListener listener([&](const LogEntry& entry) { log += entry.message; });
-    const auto download = [&](const std::string& csv) {
-        log.clear();
-        WebRequest::ServeScheme("texts", [csv](const HttpRequest&) { return HttpResponse::WithStatus(200, csv); });
-        int values = 0;
-        const auto request =
-            RemoteLocalizationLoader::DownloadAndApply("texts://all", ImportMode::Merge).Subscribe([&] { ++values; });
-        RunFrames(3);
-        return values;
-    };
+    const LogListener listener([&](const LogEntry& entry) { log += entry.message + "\n"; });
     EXPECT_EQ(text.ToString(), "Test/Gate");
     log.clear();
     EXPECT_EQ(text.ToString(), "Test/Gate");
     EXPECT_EQ(log, "") << "a missing key is logged once";
 
-    EXPECT_EQ(download("Key;English\nTest/Gate;Gate #GATE\n"), 1);
-    EXPECT_EQ(download(" \n"), 0);
-    EXPECT_EQ(download("Term;English\nTest/Gate;Door\n"), 1);
-    EXPECT_EQ(TakeErrors().size(), 1U);
-    EXPECT_EQ(log.find("successfully"), std::string::npos);
-    EXPECT_EQ(text.ToString(), "Gate 7");
+    const struct {
+        HttpResponse response;
+        std::string values, line;
+        std::size_t errors;
+    } cases[] = {
+        {HttpResponse::WithStatus(200, "Keys;English\nTest/Gate;Gate #GATE\n"), "1",
+         "[Localization] Localization applied successfully.", 0},
+        {HttpResponse::WithStatus(200, " \n"), "", "[Localization] Localization file is empty.", 0},
+        {HttpResponse::WithStatus(200, "Term;English\nTest/Gate;Door\n"), "1", "[Localization] the first row must be",
+         1},
+        {HttpResponse::WithStatus(200, "Key;English\nTest/Gate;\"Door\n"), "1",
+         "[Localization] a double quote is never closed", 1},
+        {HttpResponse::Offline(), "failed", "[Localization] Download or application failed : ", 1},
+    };
+    for (const auto& [response, values, line, errors] : cases) {
+        log.clear();
+        WebRequest::ServeScheme("texts", [response](const HttpRequest&) { return response; });
+        std::string received;
+        const auto request = RemoteLocalizationLoader::DownloadAndApply("texts://all", ImportMode::Merge)
+                                 .Subscribe([&] { received += "1"; }, [&](const Error&) { received += "failed"; });
+        RunFrames(3);
+        EXPECT_EQ(received, values) << line;
+        EXPECT_TRUE(Contains(log, line)) << log;
+        EXPECT_EQ(TakeErrors().size(), errors) << line;
+        if (errors > 0) EXPECT_FALSE(Contains(log, "successfully")) << "a refusal is not reported as a success";
+        EXPECT_EQ(text.ToString(), "Gate 7") << "only the first file is taken";
+    }
 }
 
 }  // namespace

@@ -61,6 +61,75 @@ TEST_F(ScreensTest, ThePopFunctionMayRefuseOrOpenAnotherScreen) {
     EXPECT_EQ(a->Stack()->PopLast(), PopLastResult::NotAllowed);
 }
 
+TEST_F(ScreensTest, AnOpenScreenKeepsItsEntryAndScreensOfOneNameAreOne) {
+    WriteContent("u.assets.yaml", "A: { type: ScreenElement, _stack: t/stack }");
+    const Ref<ScreenElement> namesake = Assets::Load<ScreenElement>("u/A");
+    const auto& entries = a->Stack()->Elements();
+    a->OpenInNewFlow(ScreenLayer::Window);
+    b->OpenInNewFlow(ScreenLayer::Popup);
+    c->OpenInNewFlow(ScreenLayer::Popup);
+    for (int index = 0; index < 3; ++index) EXPECT_EQ(entries[index].FlowIndex, index) << "a first flow is flow 0";
+
+    a->Open(ScreenLayer::Popup, {}, true);
+    EXPECT_EQ(Open(), "A");
+    EXPECT_TRUE(entries[0].Layer == BoxedEnum(ScreenLayer::Window)) << "it keeps its first layer";
+    EXPECT_FALSE(entries[0].Animated);
+    EXPECT_TRUE(a->Stack()->PendingAnimations().IsEmpty()) << "and plays no opening";
+
+    namesake->Open(ScreenLayer::Popup);
+    EXPECT_EQ(Open(), "A");
+    namesake->Close();
+    EXPECT_EQ(Open(), "");
+    EXPECT_EQ(a->Stack()->PopLast(), PopLastResult::Empty);
+}
+
+TEST_F(ScreensTest, AClosingThatStartsDuringTheOpeningTakesItsPlace) {
+    const auto& pending = a->Stack()->PendingAnimations();
+    a->Open(ScreenLayer::Popup, {}, true);
+    EXPECT_EQ(a->Animation().Value(), AnimationType::Idle) << "a property made now misses what is pending";
+    a->Close();
+    a->Stack()->AddToPendingAnimations({a, BoxedEnum(ScreenLayer::Popup), 0, true}, AnimationType::Closing);
+    ASSERT_EQ(pending.Count(), 1);
+    EXPECT_EQ(pending[0].Type, AnimationType::Closing);
+    EXPECT_EQ(a->Animation().Value(), AnimationType::Closing);
+    a->OnAnimationEnd();
+    EXPECT_TRUE(pending.IsEmpty());
+    EXPECT_EQ(a->Animation().Value(), AnimationType::Idle);
+}
+
+TEST_F(ScreensTest, AnAnimationLastsAsLongAsItsLongestPartAndAnotherCancelsIt) {
+    WriteContent("test/grow.asset.yaml", R"(
+type: AnimationData
+_variables:
+  - { type: AlphaAnimationVariable, _duration: 0.3 }
+  - { type: ScaleAnimationVariable, _duration: 0.5, _delay: 0.2, _startScale: 2, _endScale: 3 })");
+    EXPECT_FLOAT_EQ(Assets::Load<AnimationData>("test/grow")->GetMaxDuration(), 0.7F);
+    Show("- { name: P, components: { Image: {}, AnimatorComponent: { _controller: None, _opening: test/grow } } }");
+    const Ref<AnimatorComponent> animator = Get<AnimatorComponent>("P");
+    std::string states;
+    const Subscription listener = animator->StateProperty().Subscribe(
+        [&](AnimationType type, AnimationEvent event) { states += ToString(type) + "/" + ToString(event) + " "; });
+
+    animator->StartOpeningAnimation();
+    EXPECT_EQ(Get<Image>("P")->GetColor().a, 0) << "every part starts at its first value, a delayed one too";
+    EXPECT_EQ(Get("P")->LocalScale().x, 2);
+    RunFrames(41);
+    EXPECT_EQ(states, "Idle/None Opening/Start Opening/Running ");
+    RunFrames(2);
+    EXPECT_EQ(states, "Idle/None Opening/Start Opening/Running Opening/End Idle/None ");
+    EXPECT_NEAR(Get("P")->LocalScale().x, 3, 1e-4);
+    EXPECT_EQ(Get("P")->LocalScale().z, 1);
+
+    states.clear();
+    animator->StartOpeningAnimation();
+    RunFrames(10);
+    animator->StartClosingAnimation();
+    EXPECT_EQ(states, "Opening/Start Opening/Running Idle/None Closing/Start Closing/End ")
+        << "the opening never ends, and a closing without data ends at once and stays there";
+    EXPECT_EQ(Get<Image>("P")->GetColor().a, 1) << "the rectangle is put back first";
+    EXPECT_EQ(Get("P")->LocalScale().x, 1);
+}
+
 TEST_F(ScreensTest, ALayerHidesThoseWhoseBitsItHas) {
     using enum ScreenLayer;
     const auto both = Assets::Load<ScreenElement>("t/AB")->IsVisible();
@@ -115,6 +184,14 @@ TEST_F(ScreensTest, ATooltipOpensTowardsTheMiddleOfTheScreen) {
         TooltipPlacementUtils::ApplyExtraMargin(*Get("Tip"), {10, 20}, source, alignment);
         EXPECT_TRUE(IsAt("Tip", expected));
     }
+}
+
+TEST(TooltipPlacement, ATailPointsUpLeftDownOrRight) {
+    const std::pair<float, int> cases[] = {{44.9F, 0},    {45, 90},   {134.9F, 90},   {135, 180},
+                                           {224.9F, 180}, {225, 270}, {314.9F, 270},  {315, 0},
+                                           {-30, 0},      {-90, 270}, {720 + 100, 90}};
+    for (const auto& [degrees, snapped] : cases)
+        EXPECT_EQ(TooltipPlacementUtils::ModulateAngle(degrees), snapped) << degrees;
 }
 
 TEST_F(ScreensTest, ASkeletonCoversItsWidgetsLessTheirPadding) {

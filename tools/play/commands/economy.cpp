@@ -30,10 +30,11 @@ void Spend(Player&, Arguments& arguments) {
 }
 
 void ExpectBalance(Player&, Arguments& arguments) {
-    const int expected = arguments.Integer();
+    const int least = arguments.Integer();
+    const int most = arguments.Accept("to") ? arguments.Integer() : least;
     const std::int64_t balance = arguments.Accept("xp") ? PlayerLevelManager::Instance()->CurrentExperience()
                                                         : CurrencyManager::GetAmount(NextCurrency(arguments));
-    if (balance != expected) throw Failure(fmt::format("the balance is {}", balance));
+    if (balance < least || balance > most) throw Failure(fmt::format("the balance is {}", balance));
 }
 
 void ExpectLevel(Player&, Arguments& arguments) {
@@ -43,7 +44,8 @@ void ExpectLevel(Player&, Arguments& arguments) {
 
 const Command grant("grant", "N CURRENCY|xp", "Gives the player money or experience", Grant);
 const Command spend("spend", "N CURRENCY", "Pays that much, if the player can afford it", Spend);
-const Command expectBalance("expect-balance", "N CURRENCY|xp", "The player has exactly that much", ExpectBalance);
+const Command expectBalance("expect-balance", "N [to M] CURRENCY|xp",
+                            "The player has exactly that much, or from N to M", ExpectBalance);
 const Command expectLevel("expect-level", "N", "The player is at that level", ExpectLevel);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "airport/buildables/services/service_equipment.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "engine/core/time.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -51,16 +52,30 @@ void GrantStock(Player&, Arguments&) {
     for (const auto& kitchen : airport.EngineCateringBuildings) kitchen->CurrentStock().Fill(GameDate::Now());
 }
 
-void ExpectVehicle(Player&, Arguments& arguments) {
-    const auto type = NextName<VehicleType>(arguments);
-    const auto status = NextName<VehicleStatus>(arguments);
+/// Empty when one of the depots' vehicles of that type has that status, else what they are doing.
+std::optional<std::string> VehicleMismatch(VehicleType type, VehicleStatus status) {
     std::string found;
     for (const Ref<Vehicle>& vehicle : VehicleHelpers::GetVehicles()) {
         if (vehicle->Info().GetVehicleType() != type) continue;
-        if (vehicle->Twin().Is(status)) return;
+        if (vehicle->Twin().Is(status)) return std::nullopt;
         found += " " + ToString(vehicle->Twin().Status().Value());
     }
-    throw Failure(found.empty() ? "there is none" : "it is" + found);
+    return found.empty() ? "there is none" : "it is" + found;
+}
+
+void ExpectVehicle(Player&, Arguments& arguments) {
+    const auto type = NextName<VehicleType>(arguments);
+    const auto status = NextName<VehicleStatus>(arguments);
+    if (const auto mismatch = VehicleMismatch(type, status)) throw Failure(*mismatch);
+}
+
+void WaitForVehicle(Player& player, Arguments& arguments) {
+    const auto type = NextName<VehicleType>(arguments);
+    const auto status = NextName<VehicleStatus>(arguments);
+    const TimeSpan limit = arguments.Empty() ? TimeSpan::FromHours(1) : arguments.Duration();
+    const auto matches = [&] { return !VehicleMismatch(type, status); };
+    if (!player.RunUntil(matches, limit, Time::kMaximumDeltaTime))
+        throw Failure(*VehicleMismatch(type, status) + " after all that time");
 }
 
 const Command commands[] = {
@@ -69,6 +84,8 @@ const Command commands[] = {
     {"grant-vehicle-level", "TYPE LEVEL", "Upgrades all vehicles of that type, for free", GrantVehicleLevel},
     {"grant-stock", "", "Fills the fuel depots and the kitchens", GrantStock},
     {"expect-vehicle", "TYPE STATUS", "One of the depots' vehicles of that type has that status", ExpectVehicle},
+    {"wait-vehicle", "TYPE STATUS [DURATION]",
+     "Game time passes until one of that type has that status, an hour at most", WaitForVehicle},
 };
 
 }  // namespace

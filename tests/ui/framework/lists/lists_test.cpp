@@ -2,8 +2,11 @@
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/lists/adapted_view.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/holders/view_holders.h"
+#include "ui/framework/lists/list_item.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroll_reaching_extremity.h"
+#include "ui/framework/navigation/skeleton.h"
 
 namespace paxhaven {
 
@@ -266,6 +269,49 @@ TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
         RunFrames();
         EXPECT_EQ(pool.CountSpare(0), spare);
     }
+}
+
+struct LoadingItem final : ViewModel, ILoadable {
+    VIEW_MODEL(LoadingItem);
+
+    bool IsLoading() const override { return Loading; }
+
+    bool Loading = true;
+};
+
+class SkeletonRow final : public SkeletonableViewHolder {
+    REFLECTED(SkeletonRow, SkeletonableViewHolder);
+
+    void BindDataWhenNotDisplayingSkeleton(const AnyModel& item) override {
+        GetComponent<ModelHolder>()->SetModel(item);
+    }
+};
+REFLECT(SkeletonRow);
+
+TEST_F(ListsTest, ARowShowsGreyShapesUntilItsItemHasLoaded) {
+    Show(R"(  - name: Row
+    size: [400, 100]
+    components: { ModelHolder: {}, SkeletonRow: {}, SkeletonRootView: {} }
+    children:
+      - { name: Title, size: [200, 40], components: { SkeletonElementView: { _config: { type: SkeletonElementConfig, _color: line } } } }
+)");
+    const Ref<SkeletonRow> row = Get<SkeletonRow>("Row");
+    const auto skeleton = [this] { return static_cast<bool>(_root->Find("Row/[Skeleton] Layer 0")); };
+    LoadingItem item;
+    row->Bind(item);
+    EXPECT_TRUE(skeleton());
+    EXPECT_FALSE(Get<ModelHolder>("Row")->Model()) << "what is still loading is not shown";
+    EXPECT_TRUE(row->IsDataValid());
+
+    item.Loading = false;
+    row->Bind(item);
+    RunFrames();
+    EXPECT_FALSE(skeleton());
+    EXPECT_TRUE(Get<ModelHolder>("Row")->Model().Get<LoadingItem>());
+
+    row->Bind(SampleItem(7));
+    EXPECT_EQ(Get<ModelHolder>("Row")->Model().Get<SampleItem>()->Id, 7) << "an item that never loads binds at once";
+    EXPECT_FALSE(skeleton());
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ std::string Adapter::GetStableId(const AnyModel& item) const {
 }
 
 AnyModel Adapter::GetItemAt(int) const {
-    throw InvalidOperationError("GetItemAt is not implemented by " + Path());
+    throw InvalidOperationError(Path() +
+                                " gives no item by its position: an adapter with stable ids overrides GetItemAt");
 }
 
 Ref<ViewHolder> Adapter::OnCreateViewHolder(SceneNode parent, std::uint32_t viewType) {
