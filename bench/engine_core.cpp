@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/content_index.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
@@ -28,6 +32,7 @@ Ref<SceneObject> MakeIdleObjects(std::int64_t count) {
     return root;
 }
 
+/// What a subject's delivery is measured against. Compare the two in `release`: in `dev` only the engine is optimised.
 void PlainCallbacks(benchmark::State& state) {
     std::int64_t sum = 0;
     const std::vector<std::function<void(int)>> listeners(kListeners, [&sum](int value) { sum += value; });
@@ -69,6 +74,28 @@ void InstantiateTwoHundredObjects(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(InstantiateTwoHundredObjects)->Unit(benchmark::kMicrosecond);
+
+/// The same from a prefab file, once it is cached: its children point at its root, as authored content does.
+void InstantiateCachedPrefab(benchmark::State& state) {
+    const TemporaryFolder content;
+    std::string prefab = "children:\n";
+    for (int i = 0; i < 199; ++i) {
+        prefab += "  - { name: child, components: { IdleBehaviour: { neighbour: $root, label: shelf, speed: 2 } } }\n";
+    }
+    WriteFileAtomically(content.Path() / "bench/crowd.prefab.yaml", prefab);
+    ContentFolders::AddOverlay(content.Path());
+    ContentIndex::Rescan();
+    const Ref<SceneObject> original = Assets::Load<SceneObject>("bench/crowd");
+    for (auto _ : state) {
+        const Ref<SceneObject> copy = Instantiate(original);
+        state.PauseTiming();
+        Destroy(copy);
+        Engine::RunFrame(0.02);
+        state.ResumeTiming();
+    }
+    Engine::Reset();
+}
+BENCHMARK(InstantiateCachedPrefab)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace paxhaven

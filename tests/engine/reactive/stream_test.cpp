@@ -1,5 +1,7 @@
+#include "engine/core/time.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/reactive_dictionary.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/timers.h"
 #include "support/engine_test.h"
@@ -90,6 +92,60 @@ TEST_F(Streams, APropertyReplaysDropsEqualValuesAndMayBeSetFromItsHandler) {
     EXPECT_EQ(Take(), "1955");
 }
 
+TEST_F(Streams, ADeliveryInProgressServesAPropertysNewcomersButNotASubjects) {
+    ReactiveProperty<int> model(0);
+    bool opened = false;
+    Subscription popup;
+    const Subscription opener = model.Skip(1).Subscribe([&] {
+        // Like a popup that the model opens, which then listens to the later changes only.
+        if (!std::exchange(opened, true))
+            popup = model.Skip(1).Subscribe([&](int value) { heard += std::to_string(value); });
+    });
+    model.SetValue(1);
+    model.SetValue(2);
+    EXPECT_EQ(Take(), "12");
+
+    const Subject<int> subject;
+    bool joined = false;
+    Subscription late;
+    const Subscription first = subject.Subscribe([&] {
+        if (!std::exchange(joined, true)) late = subject.Subscribe([&](int value) { heard += std::to_string(value); });
+    });
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_EQ(Take(), "2");
+}
+
+TEST_F(Streams, MergesShareAndZipsOfManyInputs) {
+    const Subject<int> a, b, c;
+    Listen(Merge(std::vector<Ints>{a.Take(1), b.Take(1), c}, 2));
+    c.OnNext(9);
+    b.OnNext(2);
+    c.OnNext(8);
+    a.OnNext(1);
+    c.OnNext(3);
+    EXPECT_EQ(Take(), "2813") << "the third input waits until one of the first two has ended";
+
+    int subscriptions = 0;
+    const Ints shared = a.DoOnSubscribe([&] { ++subscriptions; }).Share();
+    Listen(shared);
+    Listen(shared);
+    a.OnNext(4);
+    EXPECT_EQ(std::tuple(Take(), subscriptions), std::tuple("44", 1));
+
+    const Subject<int> left, right;
+    Listen(ZipLatest(left, right).Select([](int x, int y) { return x * 10 + y; }));
+    left.OnNext(1);
+    left.OnNext(2);
+    right.OnNext(3);
+    right.OnNext(4);
+    left.OnNext(5);
+    EXPECT_EQ(Take(), "2354") << "a pair waits for a new value of each input";
+
+    Listen(Ints::From({11, 12, 21, 13}).DistinctUntilChanged([](int n) { return n / 10; }));
+    EXPECT_EQ(Take(), "112113|");
+}
+
 TEST_F(Streams, JoinsWaitForEveryInputAndSwitchDropsTheOldStream) {
     const Subject<int> a, b;
     Listen(CombineLatest(a, b).Select([](int x, int y) { return x + y; }));
@@ -130,6 +186,47 @@ TEST_F(Streams, FrameOperatorsActAtTheirPhase) {
     EXPECT_EQ(Take(), "6");
 }
 
+TEST_F(Streams, FrameOperatorsSettleBatchAndDelay) {
+    using Operator = std::function<Ints(const Ints&)>;
+    const auto count = [](const std::vector<int>& list) { return static_cast<int>(list.size()); };
+    const std::pair<Operator, const char*> cases[] = {
+        // "/" ends a frame. 1 and 2 come in the late update of the first frame, 3 in that of the second.
+        {[](const Ints& in) { return in.ThrottleFrame(1); }, "/2/3/"},
+        {[](const Ints& in) { return in.ThrottleFrame(0, FramePhase::EndOfFrame); }, "2/3//"},
+        {[](const Ints& in) { return in.DelayFrame(0); }, "/12/3/"},
+        {[](const Ints& in) { return in.DelayFrame(1, FramePhase::EndOfFrame); }, "/12/3/"},
+        {[&](const Ints& in) { return in.BatchFrame().Select(count); }, "2/1//"},
+        {[](const Ints& in) { return in.ThrottleFirstFrame(2); }, "1///"},
+        {[](const Ints& in) { return in.SampleFrame(1, FramePhase::EndOfFrame); }, "2/3//"},
+    };
+    for (const auto& [apply, expected] : cases) {
+        const Subject<int> source;
+        Listen(apply(source));
+        Scheduler::AfterFrames(0, FramePhase::LateUpdate, [&] {
+            source.OnNext(1);
+            source.OnNext(2);
+            Scheduler::AfterFrames(1, FramePhase::LateUpdate, [&] { source.OnNext(3); }).Detach();
+        }).Detach();
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            heard += "/";
+        }
+        EXPECT_EQ(Take(), expected);
+    }
+}
+
+TEST_F(Streams, ScaledTimersStopWithTimeAndOthersGoOn) {
+    Time::SetTimeScale(0);
+    Listen(Timer(TimeSpan::FromSeconds(1)).Select([] { return 1; }));
+    Listen(Timer(TimeSpan::FromSeconds(1), TimeBase::Unscaled).Select([] { return 2; }));
+    Listen(Interval(TimeSpan::Zero(), TimeSpan::FromSeconds(1), TimeBase::Real).Select([] { return 3; }).Take(2));
+    RunFrames(61);
+    EXPECT_EQ(Take(), "32|3|");
+    Time::SetTimeScale(1);
+    RunFrames(61);
+    EXPECT_EQ(Take(), "1|");
+}
+
 TEST_F(Streams, TimersFollowTheFrameClock) {
     Listen(Interval(TimeSpan::FromSeconds(1)).Select([] { return 1; }));
     Listen(Ints::Never().Timeout(TimeSpan::FromSeconds(2.5)));
@@ -149,6 +246,27 @@ TEST_F(Streams, ACollectionReportsTheChangeThenTheCount) {
     list.Remove(5);
     list.Clear();
     EXPECT_EQ(Take(), "12710");
+
+    ReactiveCollection<int> order({1, 2, 3});
+    Listen(order.ObserveReplace().Select([](const auto& change) { return change.OldValue * 10 + change.NewValue; }));
+    Listen(order.ObserveMove().Select(
+        [](const auto& move) { return move.Value * 100 + move.OldIndex * 10 + move.NewIndex; }));
+    Listen(order.ObserveReset().Select([] { return 0; }));
+    order.Set(0, 4);
+    order.Move(0, 2);
+    EXPECT_THROW(order.Move(0, 3), std::out_of_range);
+    EXPECT_EQ(order.ToList(), std::vector({2, 3, 4}));
+    order.Clear();
+    EXPECT_EQ(Take(), "144020");
+
+    ReactiveDictionary<std::string, int> stock;
+    Listen(stock.ObserveCountChanged(true));
+    Listen(stock.ObserveReplace().Select([](const auto& change) { return change.NewValue; }));
+    stock.Set("fuel", 5);
+    stock.Set("fuel", 5);
+    EXPECT_THROW(stock.Add("fuel", 6), std::invalid_argument);
+    stock.Remove("fuel");
+    EXPECT_EQ(Take(), "0150");
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ class LifeProbe final : public Behaviour {
 
 public:
     std::string destroyIn, throwIn, deactivateIn;
+    /// Runs after each callback has been noted.
+    std::function<void(LifeProbe&, const std::string&)> then;
 
 private:
     void Note(const std::string& callback) {
         calls->push_back(GetSceneObject().Name() + "." + callback);
+        if (then) then(*this, callback);
         if (callback == destroyIn) DestroyImmediate(&GetSceneObject());
         if (callback == deactivateIn) GetSceneObject().SetActive(false);
         if (callback == throwIn) Ref<Transform>()->Position();
@@ -170,6 +173,113 @@ TEST_F(Lifecycle, ScenesLoadInRequestOrderAndKeptObjectsOutliveThem) {
     EXPECT_EQ(TakeCalls(), "b.disable b.destroy c.disable c.destroy c.create c.enable");
     EXPECT_TRUE(first);
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Two");
+}
+
+TEST_F(Lifecycle, AFrameRunsItsStepsInOrderAndStartsWhatWokeDuringTheUpdate) {
+    const Ref<LifeProbe> a = Awake("a");
+    a->then = [](LifeProbe&, const std::string& callback) {
+        if (callback == "update") std::ignore = SceneObject::Create("b")->AddComponent<LifeProbe>();
+    };
+    const auto note = [](const char* text) { return Action([text] { calls->push_back(text); }); };
+    Scheduler::AfterFrames(0, FramePhase::Update, note("routine")).Detach();
+    Scheduler::AfterFrames(0, FramePhase::Animation, note("tween")).Detach();
+    Scheduler::AtEndOfFrame(note("end")).Detach();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(),
+              "a.create a.enable a.start a.update b.create b.enable routine tween b.start a.late b.late end");
+}
+
+TEST_F(Lifecycle, EveryCreationComesBeforeAnyStartAndSearchesSeeTheUnwoken) {
+    const Ref<LifeProbe> a = Asleep("a");
+    const Ref<LifeProbe> hidden = Asleep("hidden");
+    std::vector<std::string> seen;
+    a->then = [&](LifeProbe&, const std::string& callback) {
+        if (callback != "create") return;
+        // b is not woken yet, and the inactive one is skipped unless asked for.
+        for (const Ref<LifeProbe>& probe : FindObjectsOfType<LifeProbe>())
+            seen.push_back(probe->GetSceneObject().Name());
+        seen.push_back(std::to_string(FindObjectsOfType<LifeProbe>(Inactive::Include).size()));
+    };
+    Awake("b", a);
+    a->GetSceneObject().SetActive(true);
+    EXPECT_EQ(Join(seen, " "), "a b 3");
+    EXPECT_EQ(TakeCalls(), "a.create b.create a.enable b.enable");
+    EXPECT_EQ(FindObjectOfType<LifeProbe>(), a);
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(Lifecycle, DestroyingFromInsideTheCallbacksOfOthers) {
+    WriteContent("Popup.scene.yaml", "children: [{name: manager, components: {LifeProbe: {}}}]");
+
+    // A manager ends its own scene while the scene's load is being reported, and again from its update.
+    SceneManager::LoadAsync("Popup")
+        .Subscribe([] { SceneManager::UnloadAsync("Popup").Subscribe().Detach(); })
+        .Detach();
+    RunFrames(3);
+    EXPECT_EQ(TakeCalls(),
+              "manager.create manager.enable manager.start manager.update manager.late manager.disable "
+              "manager.destroy");
+    EXPECT_FALSE(SceneManager::Find("Popup"));
+
+    SceneManager::Load("Popup");
+    FindObjectOfType<LifeProbe>()->then = [](LifeProbe& probe, const std::string& callback) {
+        if (callback == "update") DestroyImmediate(&probe.GetSceneObject().GetScene());
+    };
+    RunFrames(2);
+    EXPECT_EQ(TakeCalls(),
+              "manager.create manager.enable manager.start manager.update manager.disable manager.destroy");
+    EXPECT_FALSE(SceneManager::Find("Popup"));
+
+    // A destroyed popup may open the next one from its farewell, and a creation may end a sibling at once.
+    const Ref<LifeProbe> popup = Awake("popup");
+    popup->then = [](LifeProbe&, const std::string& callback) {
+        if (callback != "destroy") return;
+        const Ref<LifeProbe> next = Asleep("next");
+        Awake("sibling", next);
+        next->then = [](LifeProbe& self, const std::string& step) {
+            if (step == "create") DestroyImmediate(self.GetSceneObject().Find("sibling"));
+        };
+        next->GetSceneObject().SetActive(true);
+    };
+    TakeCalls();
+    Destroy(&popup->GetSceneObject());
+    RunFrames(2);
+    EXPECT_EQ(TakeCalls(),
+              "popup.start popup.update popup.late popup.disable popup.destroy next.create next.enable "
+              "next.start next.update next.late");
+    EXPECT_EQ(FindObjectOfType<LifeProbe>()->GetSceneObject().ChildCount(), 0);
+}
+
+TEST_F(Lifecycle, ACreationMayAddAComponentOrSwitchItselfOff) {
+    const Ref<LifeProbe> a = Asleep("a");
+    Awake("b", a);
+    a->then = [](LifeProbe& self, const std::string& callback) {
+        if (callback != "create") return;
+        self.SetEnabled(false);
+        std::ignore = self.GetSceneObject().AddComponent<LifeProbe>();
+    };
+    a->GetSceneObject().SetActive(true);
+    // The added one is created and enabled inside AddComponent, as anywhere else.
+    EXPECT_EQ(TakeCalls(), "a.create a.create a.enable b.create b.enable");
+    EXPECT_EQ(a->GetSceneObject().GetComponents<LifeProbe>().size(), 2U);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.start b.start a.update b.update a.late b.late");
+
+    Destroy(&a->GetSceneObject(), 0.3F);
+    RunFrames(17);
+    EXPECT_TRUE(a);
+    RunFrames(2);
+    EXPECT_FALSE(a);
+}
+
+TEST_F(Lifecycle, ADestroyedObjectStaysAKeyAndReadsAsAbsent) {
+    const Ref<LifeProbe> probe = Awake("a");
+    const Ref<Transform> transform = &probe->GetSceneObject().GetTransform();
+    std::map<Ref<Transform>, int> marks{{transform, 1}};
+    DestroyImmediate(&probe->GetSceneObject());
+    EXPECT_TRUE(transform == nullptr && !transform && transform.IsSet());
+    EXPECT_EQ(marks.at(transform), 1);
+    EXPECT_THROW(transform->Position(), NullReferenceError);
 }
 
 TEST_F(Lifecycle, TransformsFollowTheirParentsAndCanKeepTheirPlace) {

@@ -1,5 +1,6 @@
 #include "engine/tasks/task.h"
 
+#include "engine/reactive/subject.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tasks/threads.h"
@@ -37,6 +38,27 @@ Task<> Store(int value, double seconds, int* result) {
     } catch (const std::invalid_argument&) {
         *result = -1;
     }
+}
+
+Task<> Stages(int* stage, Observable<int> values) {
+    co_await DelaySeconds(0);
+    *stage = 1;
+    *stage += co_await values.Take(2);
+    co_await NextFrame();
+    *stage = 100;
+}
+
+TEST_F(Tasks, AZeroDelayGoesStraightOnAndAStreamGivesItsLastValue) {
+    int stage = 0;
+    bool done = false;
+    const Subject<int> values;
+    Stages(&stage, values).ToObservable().Subscribe([&] { done = true; }).Detach();
+    EXPECT_EQ(stage, 1);
+    values.OnNext(5);
+    values.OnNext(7);
+    EXPECT_EQ(stage, 8);
+    RunFrames();
+    EXPECT_EQ(std::tuple(stage, done), std::tuple(100, true));
 }
 
 TEST_F(Tasks, RunAtOnceAndPassOnResultsAndFailures) {
@@ -78,6 +100,20 @@ TEST_F(Tasks, WorkRunsOnAWorkerAndLandsOnTheMainThread) {
     EXPECT_FALSE(onMain);
     RunFrames();
     EXPECT_EQ(onMain, std::pair(false, true));
+}
+
+TEST_F(Tasks, WorkPostedInAFrameWaitsForTheStartOfTheNext) {
+    std::string order;
+    Scheduler::EveryFrames(1, FramePhase::Input, [&] { order += "/"; }).Detach();
+    Scheduler::AfterFrames(0, FramePhase::Update, [&] {
+        MainThread::Post([&] {
+            order += "posted ";
+            MainThread::Post([&] { order += "in the same pass "; });
+        });
+        order += "update ";
+    }).Detach();
+    RunFrames(2);
+    EXPECT_EQ(order, "/update /posted in the same pass ");
 }
 
 }  // namespace
