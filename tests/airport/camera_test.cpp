@@ -44,6 +44,18 @@ TEST_F(AirportCamera, ADragMovesTheViewAndLetsGoOfTheSelectedBuilding) {
     }
 }
 
+TEST_F(AirportCamera, AQuickDragThatEndsInTheFrameItMovesInStillMovesTheView) {
+    const Vector3 before = LooksAt();
+    const Vector2 middle = PlayerCamera::Instance()->MainCamera()->WorldToScreenPoint(before);
+    Send(MouseMoved{middle});
+    Send(MouseButtonChanged{MouseButton::Left, true});
+    // A slow frame: the whole movement and the release come together.
+    Input::Push(MouseMoved{middle + Vector2(90, 0)});
+    Send(MouseButtonChanged{MouseButton::Left, false});
+    RunFrames(4, 0.25);
+    EXPECT_GT(glm::distance(LooksAt(), before), 5);
+}
+
 TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelected) {
     const Ref<SceneObject> walker = SceneObject::Create("Walker");
     const auto focus = walker->AddComponent<FocusableSceneObject>();

@@ -77,7 +77,12 @@ void DeviceCamera::OneFinger(const Touch& touch) {
     if (!_isTap || touch.IsLifted()) placer.ResetHoveredEquipment();
 
     if (touch.IsLifted()) {
-        if (!std::exchange(_isTap, false) || touch.phase != TouchPhase::Ended) return;
+        if (!std::exchange(_isTap, false)) {
+            // On a slow frame the whole of a quick drag arrives with the lift.
+            if (touch.phase == TouchPhase::Ended && !(_touchOnBuildable && placer.BuildableBeingPlaced())) Pan(touch);
+            return;
+        }
+        if (touch.phase != TouchPhase::Ended) return;
         if (_tapDetectionTimer < kTapSeconds) {
             placer.PlayerTouchTap(ray);
         } else if (!placer.BuildableBeingPlaced() && placer.CurrentBuildableSelected().Value()) {
@@ -94,7 +99,8 @@ void DeviceCamera::OneFinger(const Touch& touch) {
 }
 
 void DeviceCamera::Pan(const Touch& touch) {
-    if (touch.phase != TouchPhase::Moved || glm::length(touch.deltaPosition) < kLeastPan) return;
+    const bool moves = touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Ended;
+    if (!moves || glm::length(touch.deltaPosition) < kLeastPan) return;
     TakeOver();
     DragGround(*_rig, touch.deltaPosition);
 }
