@@ -1,9 +1,13 @@
+#include "datastores/images/image_storage.h"
+#include "engine/art/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/web_request.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test.h"
 #include "ui/framework/binding/appliers.h"
 #include "ui/framework/binding/tweens/trigger_holders.h"
+#include "ui/framework/binding/url_appliers.h"
 #include "ui/framework/localisation/remote_localization_loader.h"
 
 namespace paxhaven {
@@ -16,6 +20,11 @@ struct BoundCard : ViewModel, IDelayedAnimationTrigger<int> {
 SELECTOR(StringSelector, BoundCard, Title);
 SELECTOR(EngineActionSelector, BoundCard, Pick);
 REGISTER_TYPE("BoundCardAnimation", DelayedPlayOnTriggerTweenAnimationHolder<int>);
+
+struct BoundPicture : ViewModel {
+    std::string Url;
+};
+SELECTOR(StringSelector, BoundPicture, Url);
 
 using BindingTest = UiTest;
 
@@ -131,6 +140,32 @@ TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
         if (errors > 0) EXPECT_FALSE(Contains(log, "successfully")) << "a refusal is not reported as a success";
         EXPECT_EQ(text.ToString(), "Gate 7") << "only the first file is taken";
     }
+}
+
+TEST_F(BindingTest, ARemotePictureShowsTheKitsWaitingLookThenItsFailure) {
+    ImageStorage::Instance().Init(TempFolder() / "Images.db", 2, 1);
+    bool refuse = false;
+    WebRequest::ServeScheme(
+        "bucket", [&refuse](const HttpRequest&) { return refuse ? HttpResponse::WithStatus(404) : HttpResponse(); });
+    Show(R"(
+- name: Picture
+  components:
+    ModelHolder: {}
+    Image: {}
+    ImageFromURLApplier: { _selector: BoundPicture_Url, _flowImages: ui/kit/remote_image })");
+    BoundPicture picture;
+    picture.Url = "bucket://images/licences/fuel.png";
+    Get<ModelHolder>("Picture")->SetModel(picture);
+    RunFrames(3);
+    const Ref<Image> image = Get<Image>("Picture");
+    EXPECT_EQ(image->ShownSprite(), Assets::Load<Sprite>("SP_RemoteImage_Waiting"));
+
+    refuse = true;
+    const Ref<Sprite> failed = Assets::Load<Sprite>("SP_RemoteImage_Failed");
+    for (int frame = 0; frame < 600 && image->ShownSprite() != failed; ++frame) RunFrames(1, 0.1);
+    EXPECT_EQ(image->ShownSprite(), failed);
+    EXPECT_TRUE(image->Enabled());
+    TakeErrors();
 }
 
 }  // namespace
