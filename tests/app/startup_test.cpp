@@ -15,6 +15,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/io/preferences.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "liveops/airports/airports_holder.h"
@@ -31,6 +32,7 @@
 #include "services/backend/backend_manager.h"
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
+#include "ui/feedback/loading/game_initialization_error_text.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/progression/level_up/level_up_popup.h"
@@ -112,12 +114,29 @@ TEST_F(StartUp, AResetKeepsWhatWasBoughtAtEveryAirportEvenIfTheCloudCopyStays) {
     TakeErrors();
 }
 
-TEST_F(StartUp, AServiceThatNeverAnswersEndsOnAnError) {
-    LocalService::SetCondition("config", ServiceCondition::Hang);
-    Application::Start();
-    RunUntilReady();
-    EXPECT_TRUE(Status::Error().Value());
-    TakeErrors();
+TEST_F(StartUp, AServiceThatNeverAnswersEndsOnTheErrorTextAtAFirstStartAndARestart) {
+    const struct {
+        const char* service;
+        bool restart;
+    } cases[] = {{"config", false}, {"bucket", false}, {"bucket", true}, {"backend/GetFiles", true}};
+    bool started = false;
+    for (const auto& [service, restart] : cases) {
+        if (std::exchange(started, true)) Restart();
+        if (restart) {
+            Boot();
+            Restart();
+        }
+        LocalService::SetCondition(service, ServiceCondition::Hang);
+        Application::Start();
+        for (int frame = 0; frame < 120 * 60 && !Status::Error().Value(); ++frame) RunFrames();
+        ASSERT_TRUE(Status::Error().Value()) << service;
+        EXPECT_FALSE(Status::GameReady().Value()) << service;
+        EXPECT_EQ(GameInitializationErrorText::GetErrorMessage(Status::Error().Value()),
+                  Translations::Translate("Error/ServerUnavailable"))
+            << service;
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+        TakeErrors();
+    }
 }
 
 TEST_F(StartUp, ARecommendedUpdateCanBeDeclinedWithTheBackKey) {
