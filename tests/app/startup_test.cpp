@@ -14,6 +14,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
+#include "engine/core/date_time.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -31,6 +32,7 @@
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/game_engine.h"
 #include "support/engine_test.h"
 #include "ui/feedback/loading/game_initialization_error_text.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -136,6 +138,30 @@ TEST_F(StartUp, AServiceThatNeverAnswersEndsOnTheErrorTextAtAFirstStartAndAResta
             << service;
         LocalService::SetCondition("all", ServiceCondition::Ok);
         TakeErrors();
+    }
+}
+
+TEST_F(StartUp, AnUnfinishedMandatoryFunnelHoldsTheFirstAirportStillAndReplaysNothing) {
+    WriteContent("progression/tutorial/funnels.assets.yaml", R"(
+FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, AllFunnels: [TestIntroFunnel] }
+TestIntroFunnel: { type: FTUEFunnelInfo, id: funnel_test_intro }
+MandatoryFunnels: { type: MandatoryFunnels, id: mandatory_funnels, Funnels: [TestIntroFunnel] }
+)");
+    Boot();
+    const int speed = GameEngine::Speed();
+    ASSERT_GT(speed, 0);
+    const struct {
+        bool funnelsToggled;
+        bool held;
+    } launches[] = {{true, true}, {false, false}};
+    for (const auto& [funnelsToggled, held] : launches) {
+        Preferences::SetInt("FunnelsToggled", funnelsToggled ? 1 : 0);
+        const std::int64_t closedAt = GameDate::Now();
+        Restart();
+        WallClock::Advance(TimeSpan::FromHours(1));
+        Boot();
+        EXPECT_EQ(GameEngine::Speed(), held ? 0 : speed) << funnelsToggled;
+        EXPECT_EQ(GameDate::Now() - closedAt > 3600, !held) << funnelsToggled;
     }
 }
 
