@@ -35,6 +35,7 @@
 #include "simulation/core/game_engine.h"
 #include "support/engine_test.h"
 #include "ui/feedback/loading/game_initialization_error_text.h"
+#include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/progression/level_up/level_up_popup.h"
@@ -137,6 +138,33 @@ TEST_F(StartUp, AServiceThatNeverAnswersEndsOnTheErrorTextAtAFirstStartAndAResta
                   Translations::Translate("Error/ServerUnavailable"))
             << service;
         LocalService::SetCondition("all", ServiceCondition::Ok);
+        TakeErrors();
+    }
+}
+
+TEST_F(StartUp, AFirstStartWithoutTheBackendAsksToRetryAndGoesOnOnceItAnswers) {
+    bool started = false;
+    for (const ServiceCondition condition : {ServiceCondition::Offline, ServiceCondition::Hang}) {
+        if (std::exchange(started, true)) {
+            Restart();
+            UserSaveManager::DeleteUserSave();
+        }
+        LocalService::SetCondition("backend", condition);
+        Application::Start();
+        const auto popup = [] {
+            const auto popups = GenericPopupScriptablesCollection::Instance();
+            return popups ? std::dynamic_pointer_cast<const GenericBlockingPopupModel>(popups->BlockingPopup()->Value())
+                          : nullptr;
+        };
+        for (int frame = 0; frame < 30 * 60 && !popup(); ++frame) RunFrames();
+        ASSERT_TRUE(popup()) << static_cast<int>(condition);
+        EXPECT_FALSE(Status::Error().Value());
+        EXPECT_FALSE(Status::SaveFileLoaded().Value());
+
+        LocalService::SetCondition("backend", ServiceCondition::Ok);
+        popup()->Button1Callback();
+        RunUntilReady();
+        EXPECT_TRUE(Status::GameReady().Value()) << static_cast<int>(condition);
         TakeErrors();
     }
 }
