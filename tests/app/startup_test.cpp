@@ -14,7 +14,9 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
+#include "engine/core/date_time.h"
 #include "engine/io/preferences.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "liveops/airports/airports_holder.h"
@@ -30,7 +32,10 @@
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/game_engine.h"
 #include "support/engine_test.h"
+#include "ui/feedback/loading/game_initialization_error_text.h"
+#include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/progression/level_up/level_up_popup.h"
@@ -112,12 +117,80 @@ TEST_F(StartUp, AResetKeepsWhatWasBoughtAtEveryAirportEvenIfTheCloudCopyStays) {
     TakeErrors();
 }
 
-TEST_F(StartUp, AServiceThatNeverAnswersEndsOnAnError) {
-    LocalService::SetCondition("config", ServiceCondition::Hang);
-    Application::Start();
-    RunUntilReady();
-    EXPECT_TRUE(Status::Error().Value());
-    TakeErrors();
+TEST_F(StartUp, AServiceThatNeverAnswersEndsOnTheErrorTextAtAFirstStartAndARestart) {
+    const struct {
+        const char* service;
+        bool restart;
+    } cases[] = {{"config", false}, {"bucket", false}, {"bucket", true}, {"backend/GetFiles", true}};
+    bool started = false;
+    for (const auto& [service, restart] : cases) {
+        if (std::exchange(started, true)) Restart();
+        if (restart) {
+            Boot();
+            Restart();
+        }
+        LocalService::SetCondition(service, ServiceCondition::Hang);
+        Application::Start();
+        for (int frame = 0; frame < 120 * 60 && !Status::Error().Value(); ++frame) RunFrames();
+        ASSERT_TRUE(Status::Error().Value()) << service;
+        EXPECT_FALSE(Status::GameReady().Value()) << service;
+        EXPECT_EQ(GameInitializationErrorText::GetErrorMessage(Status::Error().Value()),
+                  Translations::Translate("Error/ServerUnavailable"))
+            << service;
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+        TakeErrors();
+    }
+}
+
+TEST_F(StartUp, AFirstStartWithoutTheBackendAsksToRetryAndGoesOnOnceItAnswers) {
+    bool started = false;
+    for (const ServiceCondition condition : {ServiceCondition::Offline, ServiceCondition::Hang}) {
+        if (std::exchange(started, true)) {
+            Restart();
+            UserSaveManager::DeleteUserSave();
+        }
+        LocalService::SetCondition("backend", condition);
+        Application::Start();
+        const auto popup = [] {
+            const auto popups = GenericPopupScriptablesCollection::Instance();
+            return popups ? std::dynamic_pointer_cast<const GenericBlockingPopupModel>(popups->BlockingPopup()->Value())
+                          : nullptr;
+        };
+        for (int frame = 0; frame < 30 * 60 && !popup(); ++frame) RunFrames();
+        ASSERT_TRUE(popup()) << static_cast<int>(condition);
+        EXPECT_FALSE(Status::Error().Value());
+        EXPECT_FALSE(Status::SaveFileLoaded().Value());
+
+        LocalService::SetCondition("backend", ServiceCondition::Ok);
+        popup()->Button1Callback();
+        RunUntilReady();
+        EXPECT_TRUE(Status::GameReady().Value()) << static_cast<int>(condition);
+        TakeErrors();
+    }
+}
+
+TEST_F(StartUp, AnUnfinishedMandatoryFunnelHoldsTheFirstAirportStillAndReplaysNothing) {
+    WriteContent("progression/tutorial/funnels.assets.yaml", R"(
+FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, AllFunnels: [TestIntroFunnel] }
+TestIntroFunnel: { type: FTUEFunnelInfo, id: funnel_test_intro }
+MandatoryFunnels: { type: MandatoryFunnels, id: mandatory_funnels, Funnels: [TestIntroFunnel] }
+)");
+    Boot();
+    const int speed = GameEngine::Speed();
+    ASSERT_GT(speed, 0);
+    const struct {
+        bool funnelsToggled;
+        bool held;
+    } launches[] = {{true, true}, {false, false}};
+    for (const auto& [funnelsToggled, held] : launches) {
+        Preferences::SetInt("FunnelsToggled", funnelsToggled ? 1 : 0);
+        const std::int64_t closedAt = GameDate::Now();
+        Restart();
+        WallClock::Advance(TimeSpan::FromHours(1));
+        Boot();
+        EXPECT_EQ(GameEngine::Speed(), held ? 0 : speed) << funnelsToggled;
+        EXPECT_EQ(GameDate::Now() - closedAt > 3600, !held) << funnelsToggled;
+    }
 }
 
 TEST_F(StartUp, ARecommendedUpdateCanBeDeclinedWithTheBackKey) {

@@ -8,6 +8,12 @@
 
 namespace paxhaven {
 
+namespace {
+
+const TimeSpan kLongestWait = TimeSpan::FromSeconds(30);
+
+}  // namespace
+
 REFLECT(RemoteAssetsInitializer);
 REFLECT(RemoteAssetsRuntimeActivator);
 
@@ -17,8 +23,10 @@ void RemoteAssetsInitializer::OnCreate() {
     const auto onFailure = [](const Error& error) {
         GameInitializationStatus::Error().SetValue(std::make_exception_ptr(CDNInitializationFailedException(error)));
     };
+    // A bucket that never answers would leave the loading bar standing for good.
     IContentBucket::Instance()
         .Initialize(RemoteAssetsRuntimeConfig::BucketId(), RemoteAssetsRuntimeConfig::BadgeName())
+        .Timeout(kLongestWait)
         .Subscribe([this] { _initialized.SetValue(true); }, onFailure)
         .AddTo(this);
 }

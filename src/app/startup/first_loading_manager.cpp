@@ -27,6 +27,7 @@
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/save_table.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/loading/load_save.h"
@@ -343,8 +344,8 @@ void FirstLoadingManager::OnGameStateLoaded() {
 }
 
 void FirstLoadingManager::RunSimulation() {
-    // TODO(tutorial): replay nothing until the mandatory funnels are done.
-    if (OpenedSave().GetDatabase().CreatedWhenOpened()) return OnSimulationCompleted();
+    const bool tutorialIsOn = !FunnelManager::Instance()->MandatoryFunnelsDone;
+    if (OpenedSave().GetDatabase().CreatedWhenOpened() || tutorialIsOn) return OnSimulationCompleted();
     StartLoadingStep(LoadingStep::RunningSimulation);
     GameEngine::CatchUpDateAndRunSimulation(OnSimulationCompleted);
 }

@@ -8,6 +8,7 @@
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/config/settings/game_engine_info.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -45,11 +46,28 @@ namespace paxhaven {
 
 namespace {
 
+constexpr char kFunnelsToggled[] = "FunnelsToggled";
+
 void Measured(std::string_view measure, const Action& restore) {
     EmbeddedProfiler::StartMeasure(measure);
     restore();
     EmbeddedProfiler::StopMeasure(measure);
+}
+
+/// Then gives the frame a breath if the restore has held it too long.
+void Checked(std::string_view measure, const Action& restore) {
+    Measured(measure, restore);
     ANRManager::CheckAndWaitIfNeeded().Detach();
+}
+
+/// While the tutorial's mandatory funnels are not all done, the first airport stands still and nothing is caught up.
+void HoldTheFirstAirportUntilTheTutorialIsDone() {
+    FunnelManager& funnels = *FunnelManager::Instance();
+    // TODO(tutorial): read the toggle through FTUEPlayerPref.
+    const bool toggled = PlayerPrefsUtils::GetBool(kFunnelsToggled, true);
+    const bool firstAirport = Airport::Current() == GameMaster::Instance()->InitialAirport();
+    funnels.MandatoryFunnelsDone = !toggled || funnels.AllMandatoryFunnelsCompleted() || !firstAirport;
+    if (!funnels.MandatoryFunnelsDone) GameEngine::UpdateGameSpeed(0);
 }
 
 void RestoreDates(DatabaseUserSave& save) {
@@ -151,31 +169,37 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     namespace names = ProfilerSampleNames;
     Log("Loading existing save file...");
-    Measured(names::LoadSaveFunnel, [&] { FunnelManager::Instance()->Restore(save); });
-    // TODO(tutorial): an unfinished mandatory funnel lowers MandatoryFunnelsDone and holds the first airport at speed
-    // 0.
+    EmbeddedProfiler::StartMeasure(names::LoadSaveFunnel);
+    FunnelManager::Instance()->Restore(save);
+    HoldTheFirstAirportUntilTheTutorialIsDone();
+    EmbeddedProfiler::StopMeasure(names::LoadSaveFunnel);
     ANRManager::RestartTimer();
-    Measured(names::LoadSaveDates, [&] { RestoreDates(save); });
-    Measured(names::LoadSavePlayer, [&] { Player::Restore(save); });
-    PlayerAirlineManager::Instance()->Restore(save);
-    ContractManager::Instance()->Restore(save);
-    BuilderEngine::Restore(save);
-    Measured(names::LoadSaveGlobalUpgradesManager, [&] { GlobalUpgradeManager::Instance()->Restore(save); });
-    Measured(names::LoadSaveLoadBuildablesFromSave,
-             [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
-    Measured(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
-    // TODO(shop): restore the shop's history.
-    Measured(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
-    PlayerContractManager::Instance().Restore(save);
-    // TODO(missions): restore the missions.
-    PlayerLiveryManager::Instance().Restore(save);
-    // TODO(achievements): initialise and restore the achievements.
+
+    Checked(names::LoadSaveDates, [&] { RestoreDates(save); });
+    Checked(names::LoadSavePlayer, [&] { Player::Restore(save); });
+    Checked(names::LoadSavePlayerAirlinesData, [&] { PlayerAirlineManager::Instance()->Restore(save); });
+    Checked(names::LoadSaveContractManager, [&] { ContractManager::Instance()->Restore(save); });
+    Checked(names::LoadSaveBuilderEngine, [&] { BuilderEngine::Restore(save); });
+    Checked(names::LoadSaveGlobalUpgradesManager, [&] { GlobalUpgradeManager::Instance()->Restore(save); });
+    Checked(names::LoadSaveLoadBuildablesFromSave,
+            [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
+    Checked(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
+    // TODO(shop): restore the shop's history, and check the stopwatch after it.
+    Checked(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
+    Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
+    // TODO(missions): restore the missions, and check the stopwatch after them.
+    Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().Restore(save); });
+    // TODO(achievements): initialise and restore the achievements, and check the stopwatch after them.
     // TODO(rewards): initialise and restore the recurring rewards.
-    LicenceScreenManager::Instance()->Initialize();
-    LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());
+    Measured(names::LoadSaveLicenceScreenManager, [&] {
+        LicenceScreenManager::Instance()->Initialize();
+        LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());
+    });
     FlightPayments::Restore();
-    SkipTimeManager::Instance()->Restore(save.Table<SkipTimeTable>().FetchSkipTimeShop());
-    SkipTimeManager::Instance()->InitializeDefaultSkipTimeReset();
+    Measured(names::LoadSaveSkipTimeManager, [&] {
+        SkipTimeManager::Instance()->Restore(save.Table<SkipTimeTable>().FetchSkipTimeShop());
+        SkipTimeManager::Instance()->InitializeDefaultSkipTimeReset();
+    });
     ANRManager::StopTimer();
     Log("Save file successfully loaded!");
 }

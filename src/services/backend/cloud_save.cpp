@@ -26,6 +26,8 @@ using enum BackendSaveFileExtension;
 using OnText = Function<void(const std::string&)>;
 
 constexpr int kUploadPauseSeconds = 15;
+/// A server that stops answering in the middle of a download ends it as a failure, which the player may retry.
+const TimeSpan kLongestDownloadWait = TimeSpan::FromSeconds(60);
 
 struct UploadOutcome {
     ReactiveProperty<bool> succeeded{true};
@@ -158,11 +160,14 @@ Task<> DownloadAndReplace(Action onSuccess, Action onFailure, BackendSaveType ty
     Log::Info("EntityType: " + BackendManager::PlayerEntityType());
     bool listed = false, found = false;
     try {
-        const auto files = co_await client.GetFiles();
+        const auto files = co_await client.GetFiles().Timeout(kLongestDownloadWait, TimeBase::Unscaled);
         listed = true;
         const auto file = files.find(GetFilename(type, Zip).value());
         found = file != files.end();
-        if (found) ReplaceLocalSave(co_await client.GetFile(file->second.DownloadUrl));
+        if (found) {
+            ReplaceLocalSave(
+                co_await client.GetFile(file->second.DownloadUrl).Timeout(kLongestDownloadWait, TimeBase::Unscaled));
+        }
     } catch (...) {
         const BackendError error = BackendUtils::ErrorOf(std::current_exception());
         listed ? BackendUtils::LogError(error) : BackendManager::OnBackendRequestError(error);

@@ -1,6 +1,7 @@
 #include "ui/feedback/loading/game_initialization_error_text.h"
 
 #include "app/startup/game_initialization_status.h"
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
@@ -25,6 +26,19 @@ std::string DescribeCauses(const Error& error) {
     } catch (...) {
     }
     return {};
+}
+
+/// A server that stays silent: somewhere in the chain, a wait has run out.
+bool HasTimedOut(const Error& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TimeoutError&) {
+        return true;
+    } catch (const ChainedException& chained) {
+        return chained.InnerException() && HasTimedOut(chained.InnerException());
+    } catch (...) {
+    }
+    return false;
 }
 
 std::string ExceptionTypeName(const Error& error) {
@@ -91,6 +105,7 @@ std::string GameInitializationErrorText::GetErrorMessage(const Error& error) {
     Log::Error("message: " + MessageOf(error));
     Log::Error("innerExceptionAsString: " + causes);
     if (const char* key = NetworkKey(causes)) return Translate(key);
+    if (HasTimedOut(error)) return Translate("Error/ServerUnavailable");
 
     const Diagnosis diagnosis = Diagnose(error);
     DebugUtils::Report<GameInitializationErrorCustomException>(diagnosis.debugDescription, error);
