@@ -10,6 +10,7 @@
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_info.h"
@@ -169,6 +170,22 @@ TEST_F(CatchUpTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
     Boot();
     ExpectEachPaidOnce(2);
     EXPECT_EQ(Dollars(), whole);
+}
+
+TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
+    PlanFlights(2);
+    PlayerLevelManager::Instance()->GrantExperience(1'000);  // Daily costs are paid from level 5.
+    Minimise(TimeSpan::FromHours(30));
+    PlayUntil([] { return LightSimulation::SimulationState().Value() == "Saving totals"; });
+    const SimulationResult& result = *LightSimulation::Result();
+    std::int64_t earned = 0, paid = 0;
+    for (const FinancialOperation& operation : result.NewFinancialOperations)
+        (operation.Value > 0 ? earned : paid) += operation.Value;
+    EXPECT_GT(earned, 0);
+    EXPECT_LT(paid, 0);
+    EXPECT_EQ(result.Income, earned);
+    EXPECT_EQ(result.Loss, -paid);
+    FinishReplay();
 }
 
 TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {

@@ -70,7 +70,9 @@ bool Livery::IsUnlocked() const {
     if (!IsDefault()) return PlayerLiveryManager::IsLiveryAvailable(Id());
     const AircraftModel& model = *GetAircraftModel();
     const Airline& airline = *GetAirline();
-    return (AirlineExtensions::IsUnlockedInCurrentAirport(airline) &&
+    // Asking an airline that this airport does not have whether it is unlocked is an error.
+    return (AirlineExtensions::IsAvailableInCurrentAirport(airline) &&
+            AirlineExtensions::IsUnlockedInCurrentAirport(airline) &&
             AircraftModelExtensions::IsDefaultModel(model, airline)) ||
            PlayerInventory::Get().Aircraft->Contains(model, airline);
 }

@@ -225,6 +225,8 @@ bool CurrencyManager::Pay(FinancialOperation& operation, std::string_view notEno
     }
     ReportIfOverdrawn(operation);
     RemoveAmount(operation.Currency, operation.Value);
+    if (SimulationResult* result = LightSimulation::PendingResult())
+        result->Loss = Saturating::Add(result->Loss, operation.Value);
     operation.Value = -Saturating::Abs(operation.Value);
     SaveOperation(operation);
     return true;
@@ -233,6 +235,8 @@ bool CurrencyManager::Pay(FinancialOperation& operation, std::string_view notEno
 void CurrencyManager::Earn(const FinancialOperation& operation, std::string_view packName) {
     AddAmount(CurrencyType::Dollar, operation.Value);
     SaveOperation(operation, packName);
+    if (SimulationResult* result = LightSimulation::PendingResult())
+        result->Income = Saturating::Add(result->Income, operation.Value);
 }
 
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, std::string_view packName) {

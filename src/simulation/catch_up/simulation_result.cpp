@@ -7,8 +7,6 @@ namespace paxhaven {
 
 void SimulationResult::AddOperation(const FinancialOperation& operation) {
     NewFinancialOperations.push_back(operation);
-    if (operation.Currency->Type() == CurrencyType::Dollar)
-        (operation.Value < 0 ? Loss : Income) += std::abs(operation.Value);
 }
 
 void SimulationResult::Reset() {

@@ -19,7 +19,7 @@ public:
     explicit SimulationResult(std::int64_t remainingSimulationTimeIrl)
         : RemainingTimeIRL(std::max<std::int64_t>(remainingSimulationTimeIrl, 0)) {}
 
-    /// Dollars also count as income or as loss.
+    /// Queues the record for the end of the replay.
     void AddOperation(const FinancialOperation& operation);
     /// Empties the lists, and keeps the figures.
     void Reset();
@@ -28,7 +28,7 @@ public:
     /// Real seconds for which the player could have stayed away longer. It is 0 for a skip.
     const std::int64_t RemainingTimeIRL;
     bool SimulationStoppedEarly = false;
-    /// Dollars; both are positive.
+    /// What was earned and what was paid as costs during the replay; both are positive.
     std::int64_t Income = 0, Loss = 0;
     int ContractsSucceeded = 0, ContractsBroken = 0;
     int CommercialFlightsLandingCount = 0, GAFlightFlightsLandingCount = 0;
