@@ -25,6 +25,7 @@ void RadioTransceiverManager::OnDestroy() {
 }
 
 void RadioReceiver::Play() {
+    if (!_receiverEvent || !_transceiverEvent) return;
     if (!std::exchange(_tunedIn, true)) RadioTransceiverManager::Instance()->Transmit(_transceiverEvent);
     GetComponent<SoundEmitter>()->PlayEvent(_receiverEvent);
 }

@@ -1,0 +1,56 @@
+#include "airport/building_test.h"
+#include "engine/render/lights.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/scene.h"
+#include "simulation/core/game_date.h"
+
+namespace paxhaven {
+namespace {
+
+// Faro's lights go out at 06:36:00 and come on after 18:43:12.
+class AirportLight : public BuildingTest {
+protected:
+    /// The airport's glow once the clock shows that time of today.
+    static float EmissionAt(int hour, int minute, int second) {
+        const DateTime today = GameDate::Current().Date().Value().Date();
+        GameDate::Current().Set((today + TimeSpan::FromSeconds(hour * 3600 + minute * 60 + second)).ToUnixSeconds());
+        return ShaderValues::Global().GetFloat("_Emission");
+    }
+};
+
+TEST_F(AirportLight, TheAirportIsLitFromSunsetToSunriseAndLooksEveryTenSeconds) {
+    const struct {
+        int hour, minute, second;
+        float emission;
+    } steps[] = {
+        {12, 0, 0, 0},
+        {0, 0, 0, 1},
+        {6, 36, 0, 1},
+        {6, 36, 10, 0},
+        {18, 43, 10, 0},
+        {18, 43, 20, 1},
+        {12, 0, 0, 0},
+        // Between two looks the clock may jump to the night; the airport is lit at the next look.
+        {23, 0, 5, 0},
+        {23, 0, 10, 1},
+    };
+    for (const auto& [hour, minute, second, emission] : steps)
+        EXPECT_EQ(EmissionAt(hour, minute, second), emission) << hour << ":" << minute << ":" << second;
+}
+
+TEST_F(AirportLight, TheSunTakesItsColourOfTheHourGradually) {
+    EmissionAt(12, 0, 0);
+    RunFor(TimeSpan::FromSeconds(2));
+    const Ref<SunLight> sun = FindObjectOfType<SunLight>();
+    const Color noon = sun->GetColor();
+    EmissionAt(23, 0, 0);
+    RunFrames(1, 0.25);
+    const Color turning = sun->GetColor();
+    EXPECT_NE(turning, noon);
+    RunFor(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(sun->GetColor().ToHex(), Color::FromHex("#56648C")->ToHex());
+    EXPECT_NE(turning, sun->GetColor());
+}
+
+}  // namespace
+}  // namespace paxhaven
