@@ -2,6 +2,8 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/engine.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/player/player_data.h"
 #include "liveops/skip_time/skip_time_manager.h"
@@ -97,6 +99,12 @@ TEST(SubSimulations, EachPassCutsEverySpanThatHasLandingsAtItsMedian) {
 class CatchUpFromStatusTest : public CatchUpTest, public testing::WithParamInterface<int> {};
 
 TEST_P(CatchUpFromStatusTest, AFlightLeftAtAnyStatusPaysOnceAndStrandsNothing) {
+    // What counts passengers as they board hears of each once, live or replayed.
+    int boarded = 0;
+    const Subscription listener =
+        Messenger::AddListener(MessengerEvents::PaxChangedStage, [&](PaxStage stage, int count) {
+            if (stage == PaxStage::Boarded) boarded += count;
+        });
     PlanFlights(1);
     Skip(2 * kHour);
     const auto& aircraft = SimulationEngine::EngineAircraftList();
@@ -113,6 +121,7 @@ TEST_P(CatchUpFromStatusTest, AFlightLeftAtAnyStatusPaysOnceAndStrandsNothing) {
     }
     PlayUntil(IsCalm);
     ExpectEachPaidOnce(1);
+    EXPECT_EQ(boarded, 30);
 }
 INSTANTIATE_TEST_SUITE_P(SecondsAway, CatchUpFromStatusTest, testing::Values(0, 170, 1100));
 

@@ -4,6 +4,8 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/services/service_equipment.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/building_test.h"
@@ -12,6 +14,9 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/catch_up/request_computers.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
@@ -176,6 +181,35 @@ TEST_F(VehiclesTest, AReplayedVehicleThatComesTooLateNeitherCarriesNorEarns) {
     EXPECT_EQ(aircraft->EngineTruckFailures().size(), 2);
     EXPECT_EQ(Spent(), before);
     EXPECT_TRUE(truck->IsAvailable() && cart->IsAvailable() && loader->IsAvailable());
+}
+
+TEST_F(VehiclesTest, AReplayedTruckFromAShortKitchenServesAndEarnsOnlyItsShare) {
+    const auto kitchen = Building("catering_building");
+    const auto truck = Add<EngineCateringTruck>(VehicleType::CateringTruck, kitchen);
+    StockOf(kitchen).Set(1);
+    const auto aircraft = NewAircraft();
+    const int need = aircraft->CateringNeeded();
+    ASSERT_GT(need, 1);
+    const std::int64_t start = GameDate::Now() + 60, now = start + 3000, earned = Spent();
+
+    LightSimulation::SetResult(Make<SimulationResult>(0));
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    RequestComputers::Init(start);
+    MealsRequestComputer::LightSimulateCateringService(now, aircraft, start);
+    EXPECT_EQ(truck->CurrentLoad(), 1);
+    // Its parking ends in the replay, which sends the truck to it.
+    struct Replayed : IEngineAircraft {
+        using IEngineAircraft::LightSimulateParking;
+    };
+    aircraft->TaxiwayInEndTime = start + 600;
+    ((*aircraft).*(&Replayed::LightSimulateParking))(0, now);
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    LightSimulation::ClearSimulationResult();
+
+    EXPECT_NEAR(aircraft->CateringPercentage.Value(), 1.0F / static_cast<float>(need), 1e-4);
+    EXPECT_FALSE(aircraft->Catered());
+    // One meal is paid as one meal.
+    EXPECT_NEAR(earned - Spent(), ContractGeneration::Config().MealSellPrice(), 1);
 }
 
 TEST_F(VehiclesTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {

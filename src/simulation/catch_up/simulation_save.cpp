@@ -101,11 +101,17 @@ void SaveFlights(Result result) {
 }
 
 void SaveTotals(Result result) {
+    // A flight is in both lists when it was scheduled during the replay, and in one of them again for each
+    // sub-simulation that flew it: it counts once.
     int airliners = 0, lightAircraft = result.EstimatedGeneralAviationFlights;
-    for (const Ptr<IFlight>& flight : std::set(result.FlightsToUpdate.begin(), result.FlightsToUpdate.end())) {
-        if (flight->RealTakeOffEndTime != 0) ++(flight.Is<CommercialFlight>() ? airliners : lightAircraft);
+    std::set<std::string> counted;
+    for (const auto* list : {&result.FlightsToAdd, &result.FlightsToUpdate}) {
+        for (const Ptr<IFlight>& flight : *list) {
+            if (flight->RealTakeOffEndTime == 0 || !counted.insert(flight->FlightId()).second) continue;
+            ++(flight.Is<CommercialFlight>() ? airliners : lightAircraft);
+        }
     }
-    // Each of these writes its total.
+    // The counters grow first, so that the totals written below hold them. Each of these writes its total.
     PlayerData& player = Player::Data();
     player.IncreaseCommercialFlightsCount(airliners);
     player.IncreaseGeneralAviationFlightsCount(lightAircraft);

@@ -115,8 +115,10 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
 
     UpdatePaxSimulationStatus("Security");
     co_await NextFrame();
-    left = Advance(By(&Pax::CheckIn, &QueueVisit::ExitTime, left), [=](Pax& pax) {
-        if (pax.CheckIn.ExitTime < now) Messenger::Broadcast(MessengerEvents::PaxCheckedIn, pax);
+    left = Advance(By(&Pax::CheckIn, &QueueVisit::ExitTime, left), [=, this](Pax& pax) {
+        // Each sub-simulation takes them from their arrival again: who checked in before its start was announced.
+        if (pax.CheckIn.ExitTime < now && pax.CheckIn.ExitTime > _start)
+            Messenger::Broadcast(MessengerEvents::PaxCheckedIn, pax);
         return pax.SimulateGoToSecurityGate(now);
     });
     left = Advance(By(&Pax::SecurityGate, &QueueVisit::EntryTime, left),
@@ -127,7 +129,7 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
     left = Advance(By(&Pax::SecurityGate, &QueueVisit::ExitTime, left),
                    [=](Pax& pax) { return pax.SimulateOnDepartureAfterSecurityGate(now); });
     Advance(By(&Pax::BoardingDesk, &QueueVisit::EntryTime, left),
-            [=](Pax& pax) { return pax.SimulateBoardingProcess(now); });
+            [=, this](Pax& pax) { return pax.SimulateBoardingProcess(now, _start); });
 }
 
 Task<> SubSimulation::SimulateOnArrivalPassengers() {

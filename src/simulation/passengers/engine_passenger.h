@@ -147,7 +147,8 @@ public:
     /// It also judges the crowd and the wait.
     bool SimulateDeskProcessWithQueue(QueueVisit& visit, std::int64_t now);
     bool SimulateOnDepartureAfterSecurityGate(std::int64_t now);
-    bool SimulateBoardingProcess(std::int64_t now);
+    /// Those who boarded by `since` are counted without being announced: the save has heard of them already.
+    bool SimulateBoardingProcess(std::int64_t now, std::int64_t since);
     bool SimulateGoFromAircraftToPoliceControl(std::int64_t now);
     void SimulateWaitingForCarousel();
     bool SimulateGoToCarousel(std::int64_t now, std::int64_t firstBagTime);
@@ -211,7 +212,7 @@ private:
     void DirectlyGoToBoardingDesk(std::int64_t now, bool fromSecurityGate);
     void NotShoppingAnymore();
     void OnBoardingCompleted();
-    void CountPassengerAsBoarded();
+    void CountPassengerAsBoarded(bool announce = true);
     Ptr<CommercialEngineAircraft> FindAircraft() const;
 
     // At the gates: engine_passenger_gate.cpp.

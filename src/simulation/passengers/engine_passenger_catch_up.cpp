@@ -116,10 +116,10 @@ bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(std::int64_t now) {
                                  kToDesk);
 }
 
-bool EnginePassenger::SimulateBoardingProcess(std::int64_t now) {
+bool EnginePassenger::SimulateBoardingProcess(std::int64_t now, std::int64_t since) {
     if (SimulateDeskProcessWithQueue(BoardingDesk, now)) return true;
     if (NeedsDestroy) return false;
-    CountPassengerAsBoarded();
+    CountPassengerAsBoarded(BoardingDesk.ExitTime > since);
     RampExitTime = BoardingDesk.ExitTime;
     return SimulateCrossApron(now, RampExitTime, _ramp->OutsideWarpPoint()->Position(), _ramp->StairTruckHookPoint());
 }

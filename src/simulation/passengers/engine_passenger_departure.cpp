@@ -135,10 +135,12 @@ void EnginePassenger::OnBoardingCompleted() {
     DestinationQuery.GoAlong(std::move(walkway));
 }
 
-void EnginePassenger::CountPassengerAsBoarded() {
+void EnginePassenger::CountPassengerAsBoarded(bool announce) {
     Flight->IncreaseBoardedPassengerCount();
-    Messenger::Broadcast(MessengerEvents::PaxBoarded, *this);
-    Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::Boarded, 1);
+    if (announce) {
+        Messenger::Broadcast(MessengerEvents::PaxBoarded, *this);
+        Messenger::Broadcast(MessengerEvents::PaxChangedStage, PaxStage::Boarded, 1);
+    }
     CountAsBoarded = true;
     _passedBoardingDesk.SetValue(true);
 }

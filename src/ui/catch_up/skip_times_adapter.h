@@ -27,6 +27,8 @@ public:
     /// the free option stays as a countdown.
     static std::vector<SkipTimeModel> GetOptions();
     void RefreshSkipTimes();
+    /// Those that a refresh shows now, whether or not it has run.
+    int RowCount() const { return static_cast<int>(GetOptions().size()) + (_redirectionShop ? 1 : 0); }
 
 private:
     enum ViewType : std::uint32_t { Available, AvailableAd, OnCooldown, RedirectionFiller };

@@ -3,6 +3,7 @@
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "liveops/skip_time/skip_time_manager.h"
 #include "ui/catch_up/skip_times_adapter.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/widgets/fold_button.h"
@@ -12,10 +13,23 @@ namespace paxhaven {
 using enum SkipTimePanelState;
 
 REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage, _foldedHeight,
-        _unfoldedHeight, METHOD(Toggle));
+        _unfoldedHeight, _rowHeight, METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
+    // A skip taken from the open panel changes its options: it grows or shrinks with them.
+    SkipTimeManager::Instance()
+        ->SkipTimesUpdatedSubject()
+        .Subscribe([this] {
+            if (_state == Opened)
+                TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, OpenHeight()}, 0.2F);
+        })
+        .AddTo(this);
+}
+
+float UISkipTime::OpenHeight() const {
+    const float rows = static_cast<float>(std::max(_adapter->RowCount(), 1));
+    return std::min(_unfoldedHeight, _foldedHeight + _rowHeight * rows + 12);
 }
 
 void UISkipTime::Toggle() {
@@ -28,7 +42,7 @@ void UISkipTime::Open() {
     _foldButton->SetFolded(false);
     _canvasGroup->GetSceneObject().SetActive(true);
     _adapter->RefreshSkipTimes();
-    TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, _unfoldedHeight}, 0.25F)
+    TweenSizeDelta(_skipTimeRectTransform, {_skipTimeRectTransform->SizeDelta().x, OpenHeight()}, 0.25F)
         .SetEase(Ease::OutBack);
     TweenAlpha(_canvasGroup, 1, 0.2F).SetDelay(0.2F).OnComplete([this] { _state = Opened; });
     TurnArrow(90);

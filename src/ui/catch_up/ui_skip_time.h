@@ -25,6 +25,8 @@ public:
 private:
     void OnCreate() override;
     void TurnArrow(float degrees) const;
+    /// Enough for its options, up to the unfolded height, past which the list scrolls.
+    float OpenHeight() const;
 
     Ref<FoldButton> _foldButton;
     Ref<RectTransform> _skipTimeRectTransform, _buttonArrow;
@@ -32,6 +34,8 @@ private:
     Ref<SkipTimesAdapter> _adapter;
     Ref<ScreenElement> _homepage;
     float _foldedHeight = 0, _unfoldedHeight = 0;
+    /// An option with the space below it.
+    float _rowHeight = 0;
     SkipTimePanelState _state = SkipTimePanelState::Closed;
 };
 
