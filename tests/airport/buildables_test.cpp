@@ -87,6 +87,13 @@ TEST_F(Buildables, ARepairCostsByTheWear) {
     EXPECT_TRUE(ramp->RepairEquipment());
     EXPECT_EQ(Spent(), 50 * 25);
     EXPECT_EQ(ramp->WearPercentage(), 0);
+
+    // One that the player cannot pay is refused, and leaves the wear and the money as they were.
+    ramp->SetWearPercentage(0.5F, true);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 50 * 25 - 1);
+    EXPECT_FALSE(ramp->RepairEquipment());
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 50 * 25 - 1);
+    EXPECT_FLOAT_EQ(ramp->WearPercentage(), 0.5F);
 }
 
 TEST_F(Buildables, AShopsTillSurvivesARestartAndIsCountedOnce) {

@@ -191,7 +191,11 @@ bool Equipment::RepairEquipment() {
     if (!CanWearOut() || WearPercentage() == 0) return false;
     FinancialOperation repair(FinancialOperationId::Repairs, CurrencyType::Dollar, RepairCost(),
                               FinancialOperationCategory::Default, true);
-    CurrencyManager::Pay(repair, {}, false);
+    const std::string refusal = Translations::Translate("FloatingText/Equipment/RepairFundsError");
+    if (!CurrencyManager::Pay(repair, refusal, true)) {
+        UIManager::Instance()->OpenGenericFeedbackPopup(refusal);
+        return false;
+    }
     Twin().RepairAndMaxWearResistance();
     Messenger::Broadcast(MessengerEvents::EquipmentRepairedByPlayer,
                          *Twin().GetEngineBuildableInfo().As<EquipmentInfo>());
