@@ -8,6 +8,10 @@
 #include "app/config/airlines/airline.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
+#include "engine/core/strings.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/ui_planning.h"
@@ -61,6 +65,27 @@ TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.125), 15), At(10.25));
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.25).AddSeconds(30), 15), At(10.25).AddSeconds(30));
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(23.9), 15), At(24));
+}
+
+using PlanningContent = EngineTest;
+
+/// A flight placed at the last moment that the planning allows would land before its passengers had come.
+TEST_F(PlanningContent, RefusesANoticeShorterThanAnApproach) {
+    const std::string settings = "app/config/settings.assets.yaml";
+    std::string text = ReadFile(*ContentFolders::Find(settings));
+    const std::string notice = "extraTimeDenyingFlightPlacementBeforeLanding: ";
+    const std::size_t at = text.find(notice);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + notice.size(), text.find('\n', at) - at - notice.size(), "30");
+    WriteContent(settings, text);
+
+    Log::SetConsoleOutput(false);
+    const std::vector<std::string> faults = CheckAllContent();
+    Log::SetConsoleOutput(true);
+    TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
+        return Contains(fault, "longer than the planning's notice of 30 s");
+    })) << Join(faults, "\n");
 }
 
 class Planning : public RunningGameTest {
