@@ -12,8 +12,10 @@
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "foundation/constants/colors.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
@@ -144,6 +146,49 @@ TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANotice) {
     EXPECT_FALSE(fits(21.25, latest));
     flight.HaulTypeInfo = Assets::Load<HaulTypeInfo>("long_haul");
     EXPECT_FALSE(fits(6, latest));
+}
+
+TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const FlightModel morning = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(7));
+    FlightModel medium = morning;
+    medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
+    const FlightModel past = morning.LandingAt(Tomorrow(-20));
+    const RampModel shortRamp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
+    RampModel closed = shortRamp, withoutDesk = shortRamp, mediumRamp = shortRamp;
+    closed.Closed = true;
+    withoutDesk.BoardDeskAmount = 0;
+    mediumRamp.Haul = HaulType::MediumHaul;
+
+    const struct {
+        const RampModel& ramp;
+        OptionalFlight dragged;
+        RampViewType type;
+        bool dropEnabled;
+        std::string label;
+    } cases[] = {
+        {closed, std::nullopt, RampViewType::Inactive, false, "This ramp is closed"},
+        {withoutDesk, morning, RampViewType::Inactive, false, "Build a boarding desk to use this ramp"},
+        {shortRamp, medium, RampViewType::Normal, false,
+         "Medium haul aircraft are too large for this ramp (Short haul)"},
+        {mediumRamp, medium, RampViewType::Normal, true, ""},
+        {shortRamp, past, RampViewType::Normal, true, "That time has passed"},
+    };
+    for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
+        const RampViewModel row =
+            factory.GetViewModel(ramp, {GameDate::Current().Date().Value()}, dragged, true, false, {});
+        EXPECT_EQ(row.Type, type) << label;
+        EXPECT_EQ(row.DropEnabled, dropEnabled) << label;
+        EXPECT_EQ(row.Label, label);
+        EXPECT_EQ(row.Color.a > 0, !label.empty()) << label;
+        EXPECT_EQ(row.StableId(), "s_" + ToString(type));
+    }
+
+    const RampViewModel row = factory.GetViewModel(shortRamp, {}, morning, false, false, {});
+    EXPECT_EQ(row.AMColor, Colors::TimeSlotAm) << "a morning flight keeps the morning";
+    for (const Color band : {row.EAMColor, row.ANColor, row.PMColor})
+        EXPECT_EQ(band, Colors::PlanningRampNotCompatible);
 }
 
 TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {
