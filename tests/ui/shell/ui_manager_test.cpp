@@ -1,8 +1,13 @@
 #include "ui/shell/ui_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "simulation/running_game_test.h"
 #include "ui/catch_up/ui_skip_time.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/screen_block_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -12,6 +17,18 @@ protected:
     void SetUp() override { Boot(); }
 
     static UIManager& Ui() { return *UIManager::Instance(); }
+
+    static Ref<Button> HudButton(std::string_view name) {
+        for (const Ref<Button>& button : Ui().GetComponentsInChildren<Button>(Inactive::Include)) {
+            if (button->GetSceneObject().Name() == name) return button;
+        }
+        return nullptr;
+    }
+
+    static bool Toasts(std::string_view text) {
+        const auto texts = MicroMessageUI::Instance()->GetComponentsInChildren<Text>(Inactive::Include);
+        return std::ranges::any_of(texts, [text](const Ref<Text>& each) { return each->GetText() == text; });
+    }
 };
 
 TEST_F(Homepage, TheBackKeyCannotTakeAwayTheLastScreen) {
@@ -33,6 +50,25 @@ TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
     EXPECT_TRUE(Ui().IsPopupOpened()) << "closing";
     RunFrames(30);
     EXPECT_FALSE(Ui().IsPopupOpened());
+}
+
+TEST_F(Homepage, AButtonOfALockedWindowSaysFromWhichLevelItOpens) {
+    const Ref<Button> contracts = HudButton("Contracts");
+    ASSERT_TRUE(contracts);
+    EXPECT_TRUE(contracts->Interactable());
+
+    UIScreenBlockManager::Instance()->SetScreenBlockByLevel(R"({"window_config_contract_shop": 2})");
+    RunFrames(2);
+    EXPECT_FALSE(contracts->Interactable());
+    PointerEvent tap;
+    contracts->GetComponent<MicroMessageClick>()->OnPointerClick(tap);
+    RunFrames(2);
+    EXPECT_TRUE(Toasts("Reach level 2 to open Contracts."));
+
+    PlayerLevelManager::Instance()->GrantExperience(100);
+    RunFrames(2);
+    EXPECT_TRUE(contracts->Interactable());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 }  // namespace
