@@ -8,6 +8,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/screen_block_manager.h"
+#include "ui/simviews/paxoverview/pax_overview_window.h"
 
 namespace paxhaven {
 namespace {
@@ -69,6 +70,29 @@ TEST_F(Homepage, AButtonOfALockedWindowSaysFromWhichLevelItOpens) {
     RunFrames(2);
     EXPECT_TRUE(contracts->Interactable());
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Homepage, TheHygieneModeOpensOnlyInsideAndWithNoWindowOpen) {
+    const Ref<Button> hygiene = HudButton("Hygiene");
+    const auto mode = Assets::Load<ScreenElement>("HygieneMode");
+    ASSERT_TRUE(hygiene);
+    hygiene->OnClick().Invoke();
+    EXPECT_FALSE(mode->IsInStack().Value()) << "outside";
+
+    Ui().SwitchGameView();
+    RunFrames(90);
+    ASSERT_FALSE(Ui().IsExteriorView().Value());
+    Ui().OpenPaxOverviewWindow();
+    RunFrames(3);
+    ASSERT_TRUE(Ui().IsScreenOpened().Value());
+    hygiene->OnClick().Invoke();
+    EXPECT_FALSE(mode->IsInStack().Value()) << "over a window";
+
+    Ui().CloseAll();
+    RunFrames(3);
+    hygiene->OnClick().Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(mode->IsInStack().Value());
 }
 
 }  // namespace
