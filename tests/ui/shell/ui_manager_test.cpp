@@ -56,6 +56,8 @@ TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
 TEST_F(Homepage, AButtonOfALockedWindowSaysFromWhichLevelItOpens) {
     const Ref<Button> contracts = HudButton("Contracts");
     ASSERT_TRUE(contracts);
+    EXPECT_EQ(UIScreenBlockManager::Instance()->TryGetUnlockLevelScreen("window_config_contract_shop"), 1)
+        << "the remote configuration came before the manager";
     EXPECT_TRUE(contracts->Interactable());
 
     UIScreenBlockManager::Instance()->SetScreenBlockByLevel(R"({"window_config_contract_shop": 2})");
