@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class BuildableConfiguration;
 class EventCurrencyInfo;
 class LiveEvent;
 class Sprite;
@@ -57,6 +58,7 @@ class SetEventTokenAmountLiveEventAction final : public LiveEventAction {
 public:
     NESTED_ENUM(Mode, FromJson, CustomAmount);
 
+    bool IsModeCustom() const { return _mode == Mode::CustomAmount; }
     void Execute(const LiveEvent& event) override;
 
 private:
@@ -64,7 +66,42 @@ private:
     std::int64_t _amount = 0;
 };
 
-// TODO(live-events): SetBuildableEventSkinAction, RemoveBuildableEventSkinAction and RemoveChristmasEquipmentsAction,
-// which act on the airport's buildables.
+/// Puts the event's free skin on buildables that have one.
+class SetBuildableEventSkinAction final : public LiveEventAction {
+    REFLECTED(SetBuildableEventSkinAction, LiveEventAction);
+
+public:
+    NESTED_ENUM(Mode, AllBuildables, SelectedBuildables);
+
+    bool IsModeSelectedBuildables() const { return _mode == Mode::SelectedBuildables; }
+    void Execute(const LiveEvent& event) override;
+
+private:
+    Mode _mode = Mode::AllBuildables;
+    std::vector<Ref<BuildableConfiguration>> _buildables;
+};
+
+/// Gives back the airport's default look to buildables that wear the event's free skin.
+class RemoveBuildableEventSkinAction final : public LiveEventAction {
+    REFLECTED(RemoveBuildableEventSkinAction, LiveEventAction);
+
+public:
+    NESTED_ENUM(Mode, AllBuildables, SelectedBuildables);
+
+    bool IsModeSelectedBuildables() const { return _mode == Mode::SelectedBuildables; }
+    void Execute(const LiveEvent& event) override;
+
+private:
+    Mode _mode = Mode::AllBuildables;
+    std::vector<Ref<BuildableConfiguration>> _buildables;
+};
+
+/// Sells the Christmas carts, then closes and sells the Christmas factories.
+class RemoveChristmasEquipmentsAction final : public LiveEventAction {
+    REFLECTED(RemoveChristmasEquipmentsAction, LiveEventAction);
+
+public:
+    void Execute(const LiveEvent& event) override;
+};
 
 }  // namespace paxhaven
