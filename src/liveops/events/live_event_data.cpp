@@ -25,29 +25,15 @@ REFLECT(LiveEventData, _eventName, _startActions, _endActions, OPTIONAL(_eventCu
 REGISTER_TYPE("LiveEventDataList", LiveEventDataList);
 REFLECT(ConvertEventTokenLiveEventAction);
 REFLECT(SetEventTokenAmountLiveEventAction, _mode, _amount);
-REFLECT(SetBuildableEventSkinAction, _mode, OPTIONAL(_buildables));
-REFLECT(RemoveBuildableEventSkinAction, _mode, OPTIONAL(_buildables));
+REFLECT(BuildableEventSkinAction, _mode, OPTIONAL(_buildables));
+REFLECT(SetBuildableEventSkinAction);
+REFLECT(RemoveBuildableEventSkinAction);
 REFLECT(RemoveChristmasEquipmentsAction);
 
 namespace {
 
 [[noreturn]] void ThrowBadMode(std::string_view action, int mode) {
     throw std::out_of_range(fmt::format("{} has no mode {}", action, mode));
-}
-
-/// Every buildable of the airport, or those of the chosen configurations.
-template <class Mode>
-std::vector<Ref<Buildable>> Targets(Mode mode, const std::vector<Ref<BuildableConfiguration>>& chosen,
-                                    std::string_view action) {
-    std::vector<Ref<Buildable>> all = GameEngine::BuildableManager().Buildables().ToList();
-    if (mode == Mode::AllBuildables) return all;
-    if (mode != Mode::SelectedBuildables) ThrowBadMode(action, static_cast<int>(mode));
-    std::erase_if(all, [&](const Ref<Buildable>& buildable) {
-        return std::ranges::none_of(chosen, [&](const Ref<BuildableConfiguration>& configuration) {
-            return configuration && configuration->Id() == buildable->BuildableId();
-        });
-    });
-    return all;
 }
 
 const Ref<BuildableViewInfo>& ViewInfoOf(const Buildable& buildable) {
@@ -71,9 +57,21 @@ void SetEventTokenAmountLiveEventAction::Execute(const LiveEvent& event) {
     CurrencyManager::SetAmount(CurrencyType::Event, _mode == Mode::FromJson ? event.InitialTokenAmount() : _amount);
 }
 
+std::vector<Ref<Buildable>> BuildableEventSkinAction::Targets() const {
+    std::vector<Ref<Buildable>> all = GameEngine::BuildableManager().Buildables().ToList();
+    if (_mode == Mode::AllBuildables) return all;
+    if (_mode != Mode::SelectedBuildables) ThrowBadMode(GetType().Name(), static_cast<int>(_mode));
+    std::erase_if(all, [&](const Ref<Buildable>& buildable) {
+        return std::ranges::none_of(_buildables, [&](const Ref<BuildableConfiguration>& configuration) {
+            return configuration && configuration->Id() == buildable->BuildableId();
+        });
+    });
+    return all;
+}
+
 void SetBuildableEventSkinAction::Execute(const LiveEvent& event) {
     const std::string& eventId = event.Data()->Id();
-    for (const Ref<Buildable>& buildable : Targets(_mode, _buildables, "SetBuildableEventSkinAction")) {
+    for (const Ref<Buildable>& buildable : Targets()) {
         const Ref<BuildableViewInfo>& view = ViewInfoOf(*buildable);
         const Ref<BuildableSkin> skin = view ? view->GetSkinByEventId(eventId) : nullptr;
         if (skin && skin->IsFree()) buildable->SetSkinAndApply(skin, true);
@@ -82,7 +80,7 @@ void SetBuildableEventSkinAction::Execute(const LiveEvent& event) {
 
 void RemoveBuildableEventSkinAction::Execute(const LiveEvent& event) {
     const std::string& eventId = event.Data()->Id();
-    for (const Ref<Buildable>& buildable : Targets(_mode, _buildables, "RemoveBuildableEventSkinAction")) {
+    for (const Ref<Buildable>& buildable : Targets()) {
         const Ref<BuildableSkin>& skin = buildable->GetSkin();
         const bool isThisEventsFreeSkin =
             skin && skin->IsEventContent() && skin->Event() && skin->Event()->Id() == eventId && skin->IsFree();

@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class Buildable;
 class BuildableConfiguration;
 class EventCurrencyInfo;
 class LiveEvent;
@@ -66,34 +67,37 @@ private:
     std::int64_t _amount = 0;
 };
 
-/// Puts the event's free skin on buildables that have one.
-class SetBuildableEventSkinAction final : public LiveEventAction {
-    REFLECTED(SetBuildableEventSkinAction, LiveEventAction);
+/// An action on the skins of the airport's buildables: of all of them, or of the chosen kinds.
+class BuildableEventSkinAction : public LiveEventAction {
+    REFLECTED(BuildableEventSkinAction, LiveEventAction);
 
 public:
     NESTED_ENUM(Mode, AllBuildables, SelectedBuildables);
 
     bool IsModeSelectedBuildables() const { return _mode == Mode::SelectedBuildables; }
-    void Execute(const LiveEvent& event) override;
+
+protected:
+    std::vector<Ref<Buildable>> Targets() const;
 
 private:
     Mode _mode = Mode::AllBuildables;
     std::vector<Ref<BuildableConfiguration>> _buildables;
 };
 
-/// Gives back the airport's default look to buildables that wear the event's free skin.
-class RemoveBuildableEventSkinAction final : public LiveEventAction {
-    REFLECTED(RemoveBuildableEventSkinAction, LiveEventAction);
+/// Puts the event's free skin on buildables that have one.
+class SetBuildableEventSkinAction final : public BuildableEventSkinAction {
+    REFLECTED(SetBuildableEventSkinAction, BuildableEventSkinAction);
 
 public:
-    NESTED_ENUM(Mode, AllBuildables, SelectedBuildables);
-
-    bool IsModeSelectedBuildables() const { return _mode == Mode::SelectedBuildables; }
     void Execute(const LiveEvent& event) override;
+};
 
-private:
-    Mode _mode = Mode::AllBuildables;
-    std::vector<Ref<BuildableConfiguration>> _buildables;
+/// Gives back the airport's default look to buildables that wear the event's free skin.
+class RemoveBuildableEventSkinAction final : public BuildableEventSkinAction {
+    REFLECTED(RemoveBuildableEventSkinAction, BuildableEventSkinAction);
+
+public:
+    void Execute(const LiveEvent& event) override;
 };
 
 /// Sells the Christmas carts, then closes and sells the Christmas factories.
