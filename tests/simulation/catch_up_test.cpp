@@ -1,6 +1,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
+#include "engine/locale/translations.h"
 #include "engine/scene/engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
@@ -183,25 +184,39 @@ TEST_F(CatchUpTest, ADayEarnsTheSameLiveAsReplayedInSeveralStretches) {
     RecordProperty("replayed", Dollars() - before);
 }
 
-TEST_F(CatchUpTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
+class CatchUpKilledTest : public CatchUpTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CatchUpKilledTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
     PlanFlights(2);
     Minimise(TimeSpan::FromHours(1));
-    PlayUntil([] { return LightSimulation::SimulationState().Value() == "Saving totals"; });
+    const std::string killedAt = Translations::Translate(GetParam());
+    PlayUntil([&] { return LightSimulation::SimulationState().Value() == killedAt; });
     // The file and its journal, as a kill would leave them.
     const auto folder = UserSaveManager::GetSavePath().parent_path(), copy = TempFolder() / "killed";
+    const auto saveFiles = [](const std::filesystem::path& in) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& file : std::filesystem::directory_iterator(in)) {
+            if (file.path().filename().string().starts_with(UserSaveManager::kFileName)) files.push_back(file);
+        }
+        return files;
+    };
     std::filesystem::create_directory(copy);
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (file.path().filename().string().starts_with(UserSaveManager::kFileName)) std::filesystem::copy(file, copy);
-    }
+    for (const auto& file : saveFiles(folder)) std::filesystem::copy_file(file, copy / file.filename());
     FinishReplay();
     const std::int64_t whole = Dollars();
 
     Restart();
-    std::filesystem::copy(copy, folder, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& file : saveFiles(folder)) std::filesystem::remove(file);
+    for (const auto& file : saveFiles(copy)) std::filesystem::copy_file(file, folder / file.filename());
     Boot();
+    FinishReplay();
     ExpectEachPaidOnce(2);
     EXPECT_EQ(Dollars(), whole);
 }
+// With the balance written and not the accounts; with both and not the flights; with all but the totals.
+INSTANTIATE_TEST_SUITE_P(WhileSaving, CatchUpKilledTest,
+                         testing::Values("Loading/Simulation/SavingExperience", "Loading/Simulation/SavingFlights",
+                                         "Loading/Simulation/SavingTotals"));
 
 TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     PlanFlights(2);
