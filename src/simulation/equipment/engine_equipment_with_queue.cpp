@@ -32,7 +32,7 @@ bool EngineEquipmentWithQueue::WaitingPassengerShouldStop(const QueueingPassenge
                                                           float remainingDistance) const {
     if (!QueueIsAlreadyFull() || std::ranges::count(_waitingPassengers, &passenger) > 0) return false;
     // Those who are kept out stand one behind the other, in the order in which they chose it.
-    const auto self = std::ranges::find(_currentPassengers, &passenger);
+    const auto self = _currentPassengers.find(&passenger);
     const auto ahead = std::count_if(_currentPassengers.begin(), self, [](const QueueingPassenger* other) {
         return !other->CurrentWaitingPoint && !other->CurrentActionPoint;
     });
