@@ -14,6 +14,7 @@
 #include "save/tables/financial_operation_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/catch_up/general_aviation_estimate.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -258,6 +259,29 @@ TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
     EXPECT_EQ(Payments()["RunwayCosts"], perDay);
     Skip(2 * kDay);
     EXPECT_EQ(Payments()["RunwayCosts"], 3 * perDay);
+}
+
+TEST_F(CatchUpTest, LightAircraftEarnForTheWholeAbsenceEvenWhenOneIsInTheAirAtLeaving) {
+    GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {180, -5, -108}, {})->Activate();
+    RunFrames(2);
+    const auto& ramp = *SimulationEngine::Data().EngineGeneralAviationRamps[0];
+    PlayUntil([&] { return ramp.Flights().Count() > 0 && ramp.Flights()[0]->RealFinalApproachStartTime != 0; });
+    const std::int64_t left = GameDate::Now();
+    Skip(2 * kDay);
+    std::int64_t earned = 0;
+    for (const auto& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(0)) {
+        if (row.OperationId != "GeneralAviation") continue;
+        EXPECT_GE(row.Date, left);
+        earned += row.Value;
+    }
+    // What a day of light traffic earns on one ramp, for the two days less the stretch that is flown.
+    const int perFlight = GeneralAviationEstimate::GeneralAviationFlightTotalEarnings();
+    const double perDay = GeneralAviationEstimate::CalculateGeneralAviationDailyEarnings(1, perFlight);
+    const double estimated =
+        perDay / kDay *
+        static_cast<double>(2 * kDay - GameEngine::SimulationEngineConfig().LightGASimulationEndTimeDelta);
+    EXPECT_GT(perDay, 0);
+    EXPECT_NEAR(static_cast<double>(earned), estimated, perDay / 10);
 }
 
 TEST_F(CatchUpTest, AnOrderIsDeliveredOnceEvenInALaterStretch) {
