@@ -76,10 +76,14 @@ const EnginePassengerEquipmentExitPoint* EngineEquipmentWithQueue::GetBestExitPo
     return &_exitPoints.at((&actionPoint - _actionPoints.data()) * _exitPoints.size() / _actionPoints.size());
 }
 
-int EngineEquipmentWithQueue::TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
+float EngineEquipmentWithQueue::SecondsAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
     float seconds = 1 / PAXSpeed(time) * 60;
     if (passenger && passenger->HasLuggage) seconds += seconds * GetEquipmentInfo().SpeedModifierWithLuggage();
-    return ToInt(seconds);
+    return seconds;
+}
+
+int EngineEquipmentWithQueue::TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
+    return ToInt(SecondsAtActionPoint(time, passenger));
 }
 
 std::string EngineEquipmentWithQueue::GetFormattedSpeed() const {

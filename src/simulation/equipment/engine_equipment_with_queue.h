@@ -52,6 +52,8 @@ public:
     const ExitPoint* GetBestExitPoint(const ActionPoint& actionPoint) const;
 
     /// In game seconds.
+    float SecondsAtActionPoint(std::int64_t time, const QueueingPassenger* passenger = nullptr) const;
+    /// The same, in whole seconds cut down.
     int TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger = nullptr) const;
     std::string GetFormattedSpeed() const;
 
