@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(BackgroundTraffic, APauseHoldsTheAircraftAndSkipsNoCornerOfItsPath) {
+    Flown(0.5);
     const float second = Flown(1);
     EXPECT_GT(second, 0);
     GameEngine::UpdateGameSpeed(3);
