@@ -146,6 +146,26 @@ TEST_F(AircraftTest, OneTugPushesOneAircraftAtATime) {
               AircraftConfigData::FlowInfo().MinTimeBetweenTwoTakeOffs());
 }
 
+TEST_F(AircraftTest, AnAircraftQueuedForTheTugWaitsWhileTheTugWaitsAtAnother) {
+    Spawn<BoardingDesk>("boarding_desk_simple", {-50, 0, 5})
+        ->LinkToNewRamp(Spawn<Ramp>("ramp_short_haul", {-60, -5, -24}));
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    // The tug waits at the first, whose boarding ends in 30 s; the second, due a minute earlier, is queued behind it.
+    const std::int64_t sinceLanding = whole->EndOfBoarding - 30 - whole->LandingStartTime;
+    const auto first = Replay(Plan(-sinceLanding), 0, GameDate::Now());
+    const auto second = Make<CommercialEngineAircraft>(Plan(-sinceLanding - 60, 1));
+    Reservations().ClearForSimulation(GameDate::Now());
+    ASSERT_TRUE(second->RunSimulation(0, GameDate::Now()));
+    SimulationEngine::AddAircraft(second);
+    ASSERT_TRUE(first->Is(Boarding) && second->Is(Boarding));
+
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(second->IsPushback() && first->Status().Value() < Pushback);
+        return first->Is(Gone) && second->Is(Gone);
+    }));
+    EXPECT_GT(second->PushbackStartTime, first->PushbackStartTime);
+}
+
 TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     // A whole replay tells when each phase begins, counted from the landing.
     const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
