@@ -293,6 +293,13 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
         for (int tap = 0; tap < 2 && isTapped; ++tap) Find("ramp_general_aviation")->Select();
         RunFrames(3);
         EXPECT_EQ(aircraft->IsPushback(), isTapped);
+        if (!isTapped) {
+            // Once the wait has run out a tap comes too late, as it would before it began.
+            WallClock::Advance(TimeSpan::FromMinutes(
+                AircraftConfigData::GetGeneralAviationInfo()->WaitingTimeBeforeParkingOutInMinutes() + 1));
+            aircraft->ForceGoToRunway();
+            EXPECT_EQ(Spent(), before);
+        }
         ASSERT_TRUE(RunUntil([&] { return aircraft->Is(Gone); }));
         EXPECT_EQ(before - Spent(), flight->GetGeneralAviationParkingPayment() + flight->GetTakeOffPayment());
     }
