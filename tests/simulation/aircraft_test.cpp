@@ -5,6 +5,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
@@ -277,6 +278,26 @@ TEST_F(AircraftTest, ATapSelectsAnAirlinerOnTheMoveAndAtItsRamp) {
         Placer().PlayerTouchTap({place + Vector3(0, 100, 0), {0, -1, 0}});
         EXPECT_EQ(SceneObjectFocuser::ObjectSelected().Value(), GameEngine::Instance()->AircraftList[0]->Focusable());
     }
+}
+
+TEST_F(AircraftTest, ARampWithFlightsToComeIsNeitherSoldClosedNorMoved) {
+    Spawn<BoardingDesk>("boarding_desk_simple", {-50, 0, 5})
+        ->LinkToNewRamp(Spawn<Ramp>("ramp_short_haul", {-60, -5, -24}));
+    const Ref<Ramp> ramp = Ramp::Find(RampAt(1)->UID());
+    const auto flight = Plan(9000, 1);
+    EXPECT_FALSE(ramp->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(ramp->TrySell());
+    RampAt(1)->Planning.RemoveFlightFromPlanning(flight);
+    EXPECT_TRUE(ramp->TrySetClosed(true, GameDate::Now()));
+    EXPECT_TRUE(ramp->IsMovable());
+
+    const auto light = Spawn<GeneralAviationRamp>("ramp_general_aviation", {180, -5, -108});
+    light->Activate();
+    // A light aircraft's ramp may close while its aircraft comes, which then still leaves.
+    ASSERT_TRUE(light->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(light->IsMovable());
+    EXPECT_FALSE(light->CanStash());
+    EXPECT_FALSE(light->TrySell());
 }
 
 TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollows) {
