@@ -37,7 +37,11 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
             _bindings,
             [kitchen] { return StockLevel{kitchen->CurrentStock().Value(), kitchen->CurrentStock().Capacity()}; },
             describe);
-        _dishAirportCapacity->Bind(_bindings, AirportMeals, describe);
+        _dishAirportCapacity->Bind(_bindings, AirportMeals, [](StockLevel meals) {
+            // Here it is the whole meals that are compared.
+            const double whole = std::floor(meals.Amount);
+            return StockText(whole, meals.Capacity, meals.Capacity * 0.2F > whole, TextIconSheet::Catering);
+        });
         _bindings.Show(_dishProduction, [kitchen] {
             return PerDay("Menus/PopupInfos/CateringBuilding/General/PerDay", SpeedOf(kitchen->Twin()));
         });
