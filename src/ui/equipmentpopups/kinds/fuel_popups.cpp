@@ -5,6 +5,7 @@
 #include "airport/builder/maintenance/equipment_displays.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/equipment/vehicle_upgrade.h"
+#include "engine/core/math.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
@@ -198,8 +199,9 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
             return Debit(flow);
         });
         _bindings.Show(_truckFuelCapacity, [this] { return Whole(Truck().Capacity()) + FuelTag(); });
-        _bindings.Show(_truckAircraftRefuelSpeed,
-                       [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, FuelTag()); });
+        _bindings.Show(_truckAircraftRefuelSpeed, [this] {
+            return fmt::format("{}{}/min", ToText(RoundHalfToEven(Truck().FlowSpeed() * 60 * 100) / 100), FuelTag());
+        });
         const auto income =
             static_cast<float>(FuelService::FuelPricePerDrop() * ContractGeneration::Config().RefuelPriceFactor());
         _incomePerDrop->SetText(
@@ -210,6 +212,8 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
     static std::string Debit(float flow) {
         return Localize("Menus/PopupInfos/FuelStation/General/Debit", {{"#SPEED", Format("{0:F1}", flow * 60)}});
     }
+
+    int TruckIcon() const override { return TextIconSheet::FuelTruck; }
 
     void LogAssignment() const override {
         SendAssignmentEvent("fuel", "truck",
