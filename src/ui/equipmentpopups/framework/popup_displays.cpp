@@ -88,7 +88,7 @@ void EquipmentRepairDisplay::UpdateWearInfo(const Ref<Equipment>& equipment) {
     _equipment = equipment;
     const float condition = 1 - equipment->WearPercentage();
     _repairButton->SetInteractable(equipment->RepairCost() > 0);
-    _wearValueText->SetText(fmt::format("{} %", std::ceil((1 - equipment->WearPercentage()) * 100)));
+    _wearValueText->SetText(fmt::format("{} %", std::ceil(100 - equipment->WearPercentage() * 100)));
     _priceRepairText->SetText(Utils::DisplayDollarValue(equipment->RepairCost()));
     _fillImage->SetFillAmount(condition);
     _fillImage->SetColor(_wearPercentageGradient.Evaluate(condition));
