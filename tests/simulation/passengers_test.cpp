@@ -4,6 +4,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "airport/passengers/luggage_manager.h"
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passenger_generator.h"
@@ -19,8 +20,11 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/passenger_flow_computers.h"
+#include "simulation/passengers/passenger_thought_scheduler.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
+#include "ui/worlditems/elements/actor_bubbles.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -309,6 +313,31 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {
+    // As in a loaded game, the crowd is there before the thoughts are listened to.
+    SceneObject& host = PassengersEngine::Instance()->GetSceneObject();
+    DestroyImmediate(host.GetComponent<PassengerThoughtScheduler>());
+    const auto crowd = LetIn(3);
+    SimulationEngine::AddPassenger(PassengerGenerator::CreateEnginePassenger(
+        {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = true, .PassengerIndex = _index++}));
+    RunFrames(2);
+    ASSERT_EQ(PassengersEngine::Instance()->Passengers().Count(), 4);
+    EXPECT_EQ(PassengerThoughtScheduler::Affluence(), 3);
+
+    host.AddComponent<PassengerThoughtScheduler>();
+    RunFrames(1);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    const Ref<Passenger> walker = *std::ranges::find(views, crowd[0], &Passenger::GetEngineObject);
+    SceneObjectFocuser::SetObjectSelected(walker->Selectable());
+    const auto shown = [] {
+        const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
+        return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
+    };
+    ASSERT_EQ(shown(), 0);
+    crowd[0]->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.2F});
+    EXPECT_EQ(shown(), 1);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/core/light_simulation.h"
-#include "simulation/core/simulation_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "ui/shell/ui_manager.h"
@@ -35,21 +34,25 @@ PassengerThoughtViewInfo::PassengerThoughtViewInfo(Ref<paxhaven::Passenger> pass
 REFLECT(PassengerThoughtScheduler);
 
 void PassengerThoughtScheduler::OnStart() {
+    // Passengers already walking when the game became ready (a loaded game's) think as well.
+    for (const Ref<Passenger>& passenger : PassengersEngine::Instance()->Passengers()) ObserveThoughtsOf(passenger);
     PassengersEngine::Instance()
         ->Passengers()
         .ObserveAdd()
-        .Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) {
-            const Ref<Passenger> passenger = added.Value;
-            passenger->GetEngineObject()
-                ->Satisfaction()
-                ->EventsHistory()
-                .ObserveAdd()
-                .Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
-                    if (self) self->OnThought(*passenger, met.Value);
-                })
-                .AddToOnDisable(passenger);
-        })
+        .Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) { ObserveThoughtsOf(added.Value); })
         .AddTo(this);
+}
+
+void PassengerThoughtScheduler::ObserveThoughtsOf(const Ref<Passenger>& passenger) {
+    const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+    if (!twin || !twin->Satisfaction()) return;
+    twin->Satisfaction()
+        ->EventsHistory()
+        .ObserveAdd()
+        .Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
+            if (self && passenger) self->OnThought(*passenger, met.Value);
+        })
+        .AddToOnDisable(passenger);
 }
 
 void PassengerThoughtScheduler::Update() {
@@ -78,9 +81,15 @@ void PassengerThoughtScheduler::PrepareWave() {
     _uniquePassengerIdDisplayed.clear();
     _thoughtCountByState.clear();
     _currentThoughtCount = 0;
-    const auto affluence =
-        std::ranges::count(SimulationEngine::EnginePassengers(), true, &EnginePassenger::OnDeparture);
-    _maxThoughtCount = GamePaxSatisfaction::Config().GetThoughtMaxDisplay(static_cast<int>(affluence));
+    _maxThoughtCount = GamePaxSatisfaction::Config().GetThoughtMaxDisplay(Affluence());
+}
+
+int PassengerThoughtScheduler::Affluence() {
+    const auto& passengers = PassengersEngine::Instance()->Passengers();
+    return static_cast<int>(std::ranges::count_if(passengers, [](const Ref<Passenger>& passenger) {
+        const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+        return twin && twin->OnDeparture && !twin->CheckIn.Is(EquipmentProcessStatus::None);
+    }));
 }
 
 void PassengerThoughtScheduler::OnThought(Passenger& passenger, const PAXSatisfactionEvent& event) {

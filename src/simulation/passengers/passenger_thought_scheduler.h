@@ -27,6 +27,11 @@ struct PassengerThoughtViewInfo {
 class PassengerThoughtScheduler final : public Behaviour {
     REFLECTED(PassengerThoughtScheduler, Behaviour);
 
+public:
+    /// The departing passengers in view who have set off for check-in: the more, the more thoughts a wave lets out.
+    static int Affluence();
+
+private:
     struct Picked {
         Ref<paxhaven::Passenger> Passenger;
         /// By then, the view may be another passenger's.
@@ -37,6 +42,7 @@ class PassengerThoughtScheduler final : public Behaviour {
 
     void OnStart() override;
     void Update() override;
+    void ObserveThoughtsOf(const Ref<Passenger>& passenger);
     void PrepareWave();
     void OnThought(Passenger& passenger, const PAXSatisfactionEvent& event);
     bool CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event);
