@@ -320,8 +320,11 @@ TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCr
     SceneObject& host = PassengersEngine::Instance()->GetSceneObject();
     DestroyImmediate(host.GetComponent<PassengerThoughtScheduler>());
     const auto crowd = LetIn(3);
-    SimulationEngine::AddPassenger(PassengerGenerator::CreateEnginePassenger(
-        {.Flight = _flight, .SpawnTime = GameDate::Now(), .OnDeparture = true, .PassengerIndex = _index++}));
+    SimulationEngine::AddPassenger(PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                              .SpawnTime = GameDate::Now(),
+                                                                              .OnDeparture = true,
+                                                                              .PassengerIndex = _index++,
+                                                                              .Position = {-30, 0, 71}}));
     RunFrames(2);
     ASSERT_EQ(PassengersEngine::Instance()->Passengers().Count(), 4);
     EXPECT_EQ(PassengerThoughtScheduler::Affluence(), 3);
