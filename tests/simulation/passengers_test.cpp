@@ -23,6 +23,7 @@
 #include "simulation/passengers/passenger_thought_scheduler.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -102,6 +103,11 @@ protected:
     static bool PlayUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 2400 && !condition(); ++frame) RunFrames(1, 0.25);
         return condition();
+    }
+
+    static long ThoughtsShown() {
+        const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
+        return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
     }
 
     static int SeatsTaken() {
@@ -334,13 +340,28 @@ TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCr
     const auto& views = PassengersEngine::Instance()->Passengers();
     const Ref<Passenger> walker = *std::ranges::find(views, crowd[0], &Passenger::GetEngineObject);
     SceneObjectFocuser::SetObjectSelected(walker->Selectable());
-    const auto shown = [] {
-        const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
-        return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
-    };
-    ASSERT_EQ(shown(), 0);
+    ASSERT_EQ(ThoughtsShown(), 0);
     crowd[0]->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.2F});
-    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(ThoughtsShown(), 1);
+}
+
+TEST_F(Passengers, InsideTheTerminalWavesLetThoughtsOutButNeverAFlood) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    ASSERT_FALSE(UIManager::Instance()->IsExteriorView().Value());
+    const auto crowd = LetIn(12);
+    RunFrames(2);
+    // Everyone thinks something in every frame. A wave lets out at most three middling feelings, and a bubble
+    // outlasts at most the two waves after its own.
+    long most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const auto& passenger : crowd)
+            passenger->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.5F});
+        RunFrames(1, 0.05);
+        most = std::max(most, ThoughtsShown());
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 3 * 3);
 }
 
 }  // namespace
