@@ -24,6 +24,7 @@
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -362,6 +363,30 @@ TEST_F(Passengers, InsideTheTerminalWavesLetThoughtsOutButNeverAFlood) {
     }
     EXPECT_GT(most, 0);
     EXPECT_LE(most, 3 * 3);
+}
+
+TEST_F(Passengers, TheBubbleOfANearerPassengerCoversTheOneOfAPassengerFurtherOff) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    LetIn(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    const Ref<Passenger> near = views[0], far = views[1];
+    near->GetTransform().SetPosition({-20, 0, 40});
+    far->GetTransform().SetPosition({-20, 0, 60});
+    for (const Ref<Passenger>& passenger : {near, far}) {
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    }
+    RunFrames(1);
+    const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
+    const auto bubbleOf = [&](const Ref<Passenger>& passenger) {
+        const auto found = std::ranges::find_if(bubbles, [&](const auto& bubble) {
+            return bubble->IsVisible() && bubble->AssociatedPassenger() == passenger;
+        });
+        return found == bubbles.end() ? -1 : (*found)->GetSceneObject().SiblingIndex();
+    };
+    ASSERT_GE(bubbleOf(far), 0);
+    EXPECT_GT(bubbleOf(near), bubbleOf(far));
 }
 
 }  // namespace
