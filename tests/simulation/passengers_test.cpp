@@ -389,5 +389,30 @@ TEST_F(Passengers, TheBubbleOfANearerPassengerCoversTheOneOfAPassengerFurtherOff
     EXPECT_GT(bubbleOf(near), bubbleOf(far));
 }
 
+TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {
+    const Ptr<EnginePassenger> waiting = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                                    .SpawnTime = GameDate::Now(),
+                                                                                    .OnDeparture = true,
+                                                                                    .PassengerIndex = _index++,
+                                                                                    .Position = {-30, 0, 71}});
+    SimulationEngine::AddPassenger(waiting);
+    RunFrames(2);
+    // It stands still and thinks nothing more: only looking in can let its last thought out, within a wave.
+    bool shown = false;
+    for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
+        ASSERT_TRUE(UIManager::Instance()->IsExteriorView().Value());
+        waiting->Satisfaction()->AddEvent(
+            {.Event = SatisfactionEvent::DensityResult, .Value = 0.5F + static_cast<float>(attempt) / 100});
+        UIManager::Instance()->SwitchGameView();
+        for (int frame = 0; frame < 10 && !shown; ++frame) {
+            RunFrames(1, 0.05);
+            shown = ThoughtsShown() > 0;
+        }
+        UIManager::Instance()->SwitchGameView();
+        RunFrames(10, 0.05);
+    }
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace paxhaven

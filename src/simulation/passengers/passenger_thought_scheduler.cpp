@@ -41,6 +41,11 @@ void PassengerThoughtScheduler::OnStart() {
         .ObserveAdd()
         .Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) { ObserveThoughtsOf(added.Value); })
         .AddTo(this);
+    UIManager::Instance()
+        ->IsExteriorView()
+        .Skip(1)
+        .Subscribe([this](bool outside) { OnViewChanged(outside); })
+        .AddTo(this);
 }
 
 void PassengerThoughtScheduler::ObserveThoughtsOf(const Ref<Passenger>& passenger) {
@@ -95,26 +100,41 @@ int PassengerThoughtScheduler::Affluence() {
 void PassengerThoughtScheduler::OnThought(Passenger& passenger, const PAXSatisfactionEvent& event) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     if (SceneObjectFocuser::ObjectSelected().Value() == passenger.Selectable()) return Display(passenger, event);
-    const int id = passenger.GetEngineObject()->UniqueId;
-    if (!_isPicking || !CanBeDisplayed(id, event)) return;
-
-    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
-    if (!config.EventInfoIsForceDisplay(event.GetThoughtState(), event.Value)) {
-        ++_currentThoughtCount;
-        ++_thoughtCountByState[event.GetThoughtState()];
-        _uniquePassengerIdDisplayed.insert(id);
-    }
-    _picked.push_back({&passenger, id, event, _waveTime + SecondsIn(config.ThoughtMinMaxDelay())});
+    _latestCandidate = {&passenger, passenger.GetEngineObject()->UniqueId, event,
+                        UIManager::Instance()->IsExteriorView().Value()};
+    Consider(*_latestCandidate);
 }
 
-bool PassengerThoughtScheduler::CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event) {
+void PassengerThoughtScheduler::OnViewChanged(bool isExteriorView) {
+    if (!_latestCandidate) return;
+    _latestCandidate->IsExteriorView = isExteriorView;
+    Consider(*_latestCandidate);
+}
+
+void PassengerThoughtScheduler::Consider(const Candidate& candidate) {
+    if (std::exchange(_lastConsidered, candidate) == candidate || !_isPicking || !CanBeDisplayed(candidate)) return;
     const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    const PaxThoughtState state = candidate.Event.GetThoughtState();
+    if (!config.EventInfoIsForceDisplay(state, candidate.Event.Value)) {
+        ++_currentThoughtCount;
+        ++_thoughtCountByState[state];
+        _uniquePassengerIdDisplayed.insert(candidate.UniqueId);
+    }
+    _picked.push_back(
+        {candidate.Passenger, candidate.UniqueId, candidate.Event, _waveTime + SecondsIn(config.ThoughtMinMaxDelay())});
+}
+
+bool PassengerThoughtScheduler::CanBeDisplayed(const Candidate& candidate) {
+    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    const PAXSatisfactionEvent& event = candidate.Event;
+    const Ptr<EnginePassenger> twin = candidate.Passenger ? candidate.Passenger->GetEngineObject() : nullptr;
     const std::optional<PaxThoughtTarget> target = event.GetThoughtTarget();
     const PaxThoughtState state = event.GetThoughtState();
-    if (UIManager::Instance()->IsExteriorView().Value() || !target || !config.GetThoughtTargetIcon(*target))
+    if (candidate.IsExteriorView || !twin || twin->UniqueId != candidate.UniqueId || !target ||
+        !config.GetThoughtTargetIcon(*target))
         return false;
     if (config.EventInfoIsForceDisplay(state, event.Value)) return true;
-    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(uniqueId) &&
+    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(candidate.UniqueId) &&
            _thoughtCountByState[state] < config.GetPassengerMaxCountPerWave(state, event.Value);
 }
 

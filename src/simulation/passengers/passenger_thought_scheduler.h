@@ -40,12 +40,25 @@ private:
         float WaveTime;
     };
 
+    /// A thought that a wave may let out, with the view it came in.
+    struct Candidate {
+        bool operator==(const Candidate&) const = default;
+
+        Ref<paxhaven::Passenger> Passenger;
+        int UniqueId;
+        PAXSatisfactionEvent Event;
+        bool IsExteriorView;
+    };
+
     void OnStart() override;
     void Update() override;
     void ObserveThoughtsOf(const Ref<Passenger>& passenger);
     void PrepareWave();
     void OnThought(Passenger& passenger, const PAXSatisfactionEvent& event);
-    bool CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event);
+    /// The latest thought is weighed again when the player looks in or out.
+    void OnViewChanged(bool isExteriorView);
+    void Consider(const Candidate& candidate);
+    bool CanBeDisplayed(const Candidate& candidate);
     static void Display(Passenger& passenger, const PAXSatisfactionEvent& event);
 
     /// Negative during the pause before the wave.
@@ -53,6 +66,7 @@ private:
     float _waveDuration = 0;
     bool _isPicking = false;
     std::vector<Picked> _picked;
+    std::optional<Candidate> _latestCandidate, _lastConsidered;
     std::map<PaxThoughtState, int> _thoughtCountByState;
     std::set<int> _uniquePassengerIdDisplayed;
     int _currentThoughtCount = 0, _maxThoughtCount = 0;
