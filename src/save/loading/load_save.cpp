@@ -23,6 +23,7 @@
 #include "foundation/device/anr_manager.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/housekeeping.h"
@@ -46,8 +47,6 @@ namespace paxhaven {
 
 namespace {
 
-constexpr char kFunnelsToggled[] = "FunnelsToggled";
-
 void Measured(std::string_view measure, const Action& restore) {
     EmbeddedProfiler::StartMeasure(measure);
     restore();
@@ -63,8 +62,7 @@ void Checked(std::string_view measure, const Action& restore) {
 /// While the tutorial's mandatory funnels are not all done, the first airport stands still and nothing is caught up.
 void HoldTheFirstAirportUntilTheTutorialIsDone() {
     FunnelManager& funnels = *FunnelManager::Instance();
-    // TODO(tutorial): read the toggle through FTUEPlayerPref.
-    const bool toggled = PlayerPrefsUtils::GetBool(kFunnelsToggled, true);
+    const bool toggled = FTUEPlayerPref::GetFunnelsToggledPlayerPref(true);
     const bool firstAirport = Airport::Current() == GameMaster::Instance()->InitialAirport();
     funnels.MandatoryFunnelsDone = !toggled || funnels.AllMandatoryFunnelsCompleted() || !firstAirport;
     if (!funnels.MandatoryFunnelsDone) GameEngine::UpdateGameSpeed(0);

@@ -16,8 +16,11 @@ public:
     Vector3 levelPunchScaleVector{0};
     float levelPunchScaleDuration = 0;
     float levelExperienceGainDuration = 0;
+    /// The gauge of the experience held, and the paler one ahead of it.
+    Color experienceBarColor = Color::White(), experienceGainBarColor = Color::White();
 };
-REFLECT(PlayerExperienceAnimationConfig, levelPunchScaleVector, levelPunchScaleDuration, levelExperienceGainDuration);
+REFLECT(PlayerExperienceAnimationConfig, levelPunchScaleVector, levelPunchScaleDuration, levelExperienceGainDuration,
+        experienceBarColor, experienceGainBarColor);
 
 /// The level, and a gauge that runs after a paler one to the progress in it.
 class PlayerExperienceDisplay final : public Behaviour {
@@ -27,6 +30,8 @@ class PlayerExperienceDisplay final : public Behaviour {
     static std::string Level() { return std::to_string(PlayerLevelManager::Instance()->CurrentLevel()); }
 
     void OnCreate() override {
+        _currentExperienceImage->SetColor(_animationConfig->experienceBarColor);
+        _experienceGainImage->SetColor(_animationConfig->experienceGainBarColor);
         GameInitializationStatus::ObserveGameStateLoaded()
             .Subscribe([this] {
                 _currentLevelDisplay->SetText(Level());

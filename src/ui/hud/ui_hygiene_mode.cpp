@@ -54,7 +54,9 @@ class OpenHygieneModeButton final : public BaseButton {
     REFLECTED(OpenHygieneModeButton, BaseButton);
 
     void OnClick() override {
-        if (!UIManager::Instance()->IsExteriorView().Value()) _screenElement->ReplaceInFlow(ScreenLayer::Background);
+        const UIManager& ui = *UIManager::Instance();
+        if (!ui.IsScreenOpened().Value() && !ui.IsExteriorView().Value())
+            _screenElement->ReplaceInFlow(ScreenLayer::Background);
     }
 
     Ref<ScreenElement> _screenElement;

@@ -35,42 +35,59 @@ std::optional<int> UIScreenBlockManager::TryGetUnlockLevelScreen(const std::stri
     return found == levels.end() ? std::nullopt : std::optional(found->second);
 }
 
-bool UIScreenBlockManager::IsScreenBlocked(const WindowConfig& config) const {
+bool UIScreenBlockManager::IsScreenBlockedByLevel(const WindowConfig& config) const {
     return PlayerLevelManager::Instance()->CurrentLevel() < TryGetUnlockLevelScreen(config.Id()).value_or(0);
 }
 
-Observable<bool> UIScreenBlockManager::ObserveScreenUnlocked(const Ref<WindowConfig>& config) const {
+Observable<bool> UIScreenBlockManager::ObserveScreenBlocked(const Ref<WindowConfig>& config) const {
     return CombineLatest(ScreenBlockByLevel(), PlayerLevelManager::Instance()->ObserverLevel()).Select([this, config] {
         return !IsScreenBlocked(*config);
     });
 }
 
+namespace {
+
+bool HasWindowConfig(const Ref<WindowConfig>& config, const SceneObject& button) {
+    if (!config) Log::Warning("There is no window config in button with name " + button.Name());
+    return static_cast<bool>(config);
+}
+
+}  // namespace
+
 /// Its button is not interactable while the window is locked.
 class BlockScreenButtonByLevel final : public BaseVisibilitySetter {
     REFLECTED(BlockScreenButtonByLevel, BaseVisibilitySetter);
 
+    void OnStart() override {
+        if (HasWindowConfig(_windowConfig, GetSceneObject())) BaseVisibilitySetter::OnStart();
+    }
+
     Observable<bool> ObserveStateChanged() override {
-        return UIScreenBlockManager::Instance()->ObserveScreenUnlocked(_windowConfig);
+        return UIScreenBlockManager::Instance()->ObserveScreenBlocked(_windowConfig);
     }
 
     Ref<WindowConfig> _windowConfig;
 };
-REFLECT(BlockScreenButtonByLevel, _windowConfig);
+REFLECT(BlockScreenButtonByLevel, OPTIONAL(_windowConfig));
 
 /// The same for a button that opens one window inside the terminal and another outside.
 class BlockScreenButtonByLevelView final : public BaseVisibilitySetter {
     REFLECTED(BlockScreenButtonByLevelView, BaseVisibilitySetter);
 
+    void OnStart() override {
+        if (HasWindowConfig(_interiorWindowConfig, GetSceneObject())) BaseVisibilitySetter::OnStart();
+    }
+
     Observable<bool> ObserveStateChanged() override {
         return UIManager::Instance()->IsExteriorView().SelectSwitch([this](bool isExterior) {
-            return UIScreenBlockManager::Instance()->ObserveScreenUnlocked(isExterior ? _exteriorWindowConfig
-                                                                                      : _interiorWindowConfig);
+            return UIScreenBlockManager::Instance()->ObserveScreenBlocked(isExterior ? _exteriorWindowConfig
+                                                                                     : _interiorWindowConfig);
         });
     }
 
     Ref<WindowConfig> _interiorWindowConfig, _exteriorWindowConfig;
 };
-REFLECT(BlockScreenButtonByLevelView, _interiorWindowConfig, _exteriorWindowConfig);
+REFLECT(BlockScreenButtonByLevelView, OPTIONAL(_interiorWindowConfig), _exteriorWindowConfig);
 
 /// Answers a tap on a locked button with the level that unlocks it.
 class BlockScreenButtonByLevelMicroMessage final : public MicroMessageClick {

@@ -20,9 +20,11 @@ public:
     /// A malformed text is logged, and locks nothing.
     void SetScreenBlockByLevel(const std::string& json);
     std::optional<int> TryGetUnlockLevelScreen(const std::string& windowConfigId) const;
-    bool IsScreenBlocked(const WindowConfig& config) const;
-    /// Whether it is open to the player: at once, and whenever the locks or the level change.
-    Observable<bool> ObserveScreenUnlocked(const Ref<WindowConfig>& config) const;
+    bool IsScreenBlocked(const WindowConfig& config) const { return IsScreenBlockedByLevel(config); }
+    bool IsScreenBlockedByLevel(const WindowConfig& config) const;
+    /// True while the window is open to the player, false while it is locked: at once, and whenever the locks or
+    /// the level change.
+    Observable<bool> ObserveScreenBlocked(const Ref<WindowConfig>& config) const;
 
 private:
     void OnCreate() override;

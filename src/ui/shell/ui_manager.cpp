@@ -83,7 +83,7 @@ ReadOnlyReactiveProperty<bool> UIManager::IsScreenOpened() const {
 }
 
 bool UIManager::IsPopupOpened() const {
-    return !OpenedPopups().IsEmpty();
+    return !OpenedPopups().IsEmpty() || (_skipTime && _skipTime->CurrentPanelState() != SkipTimePanelState::Closed);
 }
 
 const ReactiveCollection<Ref<UIPopup>>& UIManager::OpenedPopups() const {

@@ -1,5 +1,8 @@
+#include "engine/core/log.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/layout/fitters.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
@@ -9,6 +12,20 @@ class ApplySizeFromChildBehaviour final : public UiBehaviour {
     REFLECTED(ApplySizeFromChildBehaviour, UiBehaviour);
 
     NESTED_ENUM(Axis, Horizontal, Vertical, All);
+
+    /// The two would fight it for its size.
+    void OnCreate() override {
+        DisableIfPresent<ContentSizeFitter>("ContentSizeFitter");
+        DisableIfPresent<LayoutElement>("LayoutElement");
+    }
+
+    template <class T>
+    void DisableIfPresent(std::string_view name) {
+        const Ref<T> rival = GetComponent<T>();
+        if (!rival) return;
+        rival->SetEnabled(false);
+        Log::Warning(fmt::format("ApplySizeFromChildBehaviour is not compatible with {} (Component disabled).", name));
+    }
 
     void OnStart() override { OnChildrenChanged(); }
 
@@ -20,8 +37,14 @@ class ApplySizeFromChildBehaviour final : public UiBehaviour {
         }
         const Ref<RectTransform> child = RectTransform::Of(GetSceneObject().Children().front());
         _following = child->SizeChanged().Subscribe([this, child] {
-            if (!_shouldSkip) Apply(child->SizeDelta());
+            if (!_shouldSkip && Differs(child->SizeDelta())) Apply(child->SizeDelta());
         });
+    }
+
+    bool Differs(Vector2 size) const {
+        const Vector2 own = GetRectTransform().SizeDelta();
+        const bool x = !Approximately(own.x, size.x), y = !Approximately(own.y, size.y);
+        return _axis == Axis::Horizontal ? x : _axis == Axis::Vertical ? y : x || y;
     }
 
     void Apply(Vector2 size) {

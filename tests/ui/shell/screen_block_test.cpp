@@ -11,7 +11,7 @@ using ScreenBlocks = EconomyTest;
 TEST_F(ScreenBlocks, AWindowUnlocksWithTheLevelOrWhenItsLockIsGone) {
     const auto blocks = SceneObject::Create("blocks")->AddComponent<UIScreenBlockManager>();
     const auto window = Assets::Load<WindowConfig>("DefaultWindowConfig");
-    const ReadOnlyReactiveProperty<bool> unlocked(blocks->ObserveScreenUnlocked(window));
+    const ReadOnlyReactiveProperty<bool> unlocked(blocks->ObserveScreenBlocked(window));
     EXPECT_TRUE(unlocked.Value());
 
     blocks->SetScreenBlockByLevel(R"({"window_config_default": 2})");

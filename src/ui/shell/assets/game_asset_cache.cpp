@@ -24,11 +24,15 @@ struct CachedBuildable {
 
 Static<OrderedMap<std::string, CachedBuildable>> buildablesById;
 
-/// `failure` opens the line that is logged when nothing could be loaded.
+/// `failure` opens the line that is logged when the load fails; an empty one is a warning.
 void AddLabelled(const std::string& label, const std::string& failure) {
     const Assets::Labels labels{"BuildableConfiguration", label};
     try {
-        for (const auto& configuration : Assets::LoadAll<BuildableConfiguration>(labels))
+        const auto configurations = Assets::LoadAll<BuildableConfiguration>(labels);
+        if (configurations.empty()) {
+            Logs::RemoteAssets.Warning().Write("Loading {} resulted in empty result.", Join(labels, ","));
+        }
+        for (const auto& configuration : configurations)
             GameAssetCache::AddBuildableAsset(configuration, configuration->TemplateReference());
     } catch (const std::exception& error) {
         Logs::RemoteAssets.Error().Write("{} (Keys: {}): {}", failure, Join(labels, ","), error.what());
@@ -40,8 +44,6 @@ void AddLabelled(const std::string& label, const std::string& failure) {
 Task<> GameAssetCache::LoadBuildables() {
     co_await NextFrame();
     AddLabelled("Default", "Failed to load default buildables");
-    if (buildablesById->empty())
-        Logs::RemoteAssets.Warning().Write("Loading BuildableConfiguration,Default resulted in empty result.");
 }
 
 Task<> GameAssetCache::LoadLicenceScreenLicences() {

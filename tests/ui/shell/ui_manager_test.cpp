@@ -1,0 +1,101 @@
+#include "ui/shell/ui_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "simulation/running_game_test.h"
+#include "ui/catch_up/ui_skip_time.h"
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/screen_block_manager.h"
+#include "ui/simviews/paxoverview/pax_overview_window.h"
+
+namespace paxhaven {
+namespace {
+
+class Homepage : public RunningGameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    static UIManager& Ui() { return *UIManager::Instance(); }
+
+    static Ref<Button> HudButton(std::string_view name) {
+        for (const Ref<Button>& button : Ui().GetComponentsInChildren<Button>(Inactive::Include)) {
+            if (button->GetSceneObject().Name() == name) return button;
+        }
+        return nullptr;
+    }
+
+    static bool Toasts(std::string_view text) {
+        const auto texts = MicroMessageUI::Instance()->GetComponentsInChildren<Text>(Inactive::Include);
+        return std::ranges::any_of(texts, [text](const Ref<Text>& each) { return each->GetText() == text; });
+    }
+};
+
+TEST_F(Homepage, TheBackKeyCannotTakeAwayTheLastScreen) {
+    ASSERT_TRUE(Ui().HomePageElement()->IsInStack().Value());
+    EXPECT_EQ(Ui().GetScreenStack()->PopLast(), PopLastResult::NotAllowed);
+    RunFrames(3);
+    EXPECT_TRUE(Ui().HomePageElement()->IsVisible().Value());
+}
+
+TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
+    UISkipTime& panel = *Ui().Get<UISkipTime>();
+    EXPECT_FALSE(Ui().IsPopupOpened());
+    panel.Open();
+    EXPECT_TRUE(Ui().IsPopupOpened()) << "opening";
+    RunFrames(30);
+    ASSERT_EQ(panel.CurrentPanelState(), SkipTimePanelState::Opened);
+    EXPECT_TRUE(Ui().IsPopupOpened());
+    panel.Close();
+    EXPECT_TRUE(Ui().IsPopupOpened()) << "closing";
+    RunFrames(30);
+    EXPECT_FALSE(Ui().IsPopupOpened());
+}
+
+TEST_F(Homepage, AButtonOfALockedWindowSaysFromWhichLevelItOpens) {
+    const Ref<Button> contracts = HudButton("Contracts");
+    ASSERT_TRUE(contracts);
+    EXPECT_EQ(UIScreenBlockManager::Instance()->TryGetUnlockLevelScreen("window_config_contract_shop"), 1)
+        << "the remote configuration came before the manager";
+    EXPECT_TRUE(contracts->Interactable());
+
+    UIScreenBlockManager::Instance()->SetScreenBlockByLevel(R"({"window_config_contract_shop": 2})");
+    RunFrames(2);
+    EXPECT_FALSE(contracts->Interactable());
+    PointerEvent tap;
+    contracts->GetComponent<MicroMessageClick>()->OnPointerClick(tap);
+    RunFrames(2);
+    EXPECT_TRUE(Toasts("Reach level 2 to open Contracts."));
+
+    PlayerLevelManager::Instance()->GrantExperience(100);
+    RunFrames(2);
+    EXPECT_TRUE(contracts->Interactable());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Homepage, TheHygieneModeOpensOnlyInsideAndWithNoWindowOpen) {
+    const Ref<Button> hygiene = HudButton("Hygiene");
+    const auto mode = Assets::Load<ScreenElement>("HygieneMode");
+    ASSERT_TRUE(hygiene);
+    hygiene->OnClick().Invoke();
+    EXPECT_FALSE(mode->IsInStack().Value()) << "outside";
+
+    Ui().SwitchGameView();
+    RunFrames(90);
+    ASSERT_FALSE(Ui().IsExteriorView().Value());
+    Ui().OpenPaxOverviewWindow();
+    RunFrames(3);
+    ASSERT_TRUE(Ui().IsScreenOpened().Value());
+    hygiene->OnClick().Invoke();
+    EXPECT_FALSE(mode->IsInStack().Value()) << "over a window";
+
+    Ui().CloseAll();
+    RunFrames(3);
+    hygiene->OnClick().Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(mode->IsInStack().Value());
+}
+
+}  // namespace
+}  // namespace paxhaven
