@@ -10,6 +10,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/reflect/codec.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -129,6 +130,38 @@ TEST_F(Builder, AMoveFreesTheOldPlaceAndACancelledOneKeepsIt) {
     Reboot();
     EXPECT_EQ(Find("seats")->GetTransform().Position(), Vector3(0, 0, 12));
     EXPECT_TRUE(Find("seats")->IsPerpendicular());
+}
+
+TEST_F(Builder, AFingerHeldOnABuildingPicksItUpOnceTheDelayHasPassed) {
+    // The delay is 0.6 s: the first frame over a building only notes it, and three frames of a quarter reach it.
+    const auto rest = [](const Ref<Buildable>& on, int frames) {
+        const Vector3 at = on->GetTransform().Position();
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1, 0.25);
+            Placer().PlayerTouchHold({{at.x, 100, at.z}, {0, -1, 0}});
+        }
+        return Placer().CurrentBuildableBeingMoved().Value();
+    };
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(20, 0.1);
+    const Ref<Buildable> desk = Find("checkin_desk"), neighbour = Spawn("checkin_desk", {-32, 0, 46});
+    const Ref<Buildable> seats = Find("seats");
+
+    // Desks are closed before they move.
+    for (const Ref<Buildable>& each : {desk, neighbour}) each.As<Equipment>()->SetClosed(true, GameEngine::GetTime());
+    EXPECT_FALSE(rest(desk, 3));
+    // A finger that slides on to a neighbour of the same kind keeps counting.
+    EXPECT_EQ(rest(neighbour, 1), neighbour);
+    Placer().CancelPlacingBuildable();
+
+    EXPECT_FALSE(rest(desk, 3));
+    EXPECT_FALSE(rest(seats, 3));
+    EXPECT_EQ(rest(seats, 1), seats);
+    Placer().CancelPlacingBuildable();
+
+    const Ref<Buildable> site = Buy("newsstand", 0, 14);
+    ASSERT_TRUE(site);
+    EXPECT_FALSE(rest(site, 10));
 }
 
 TEST_F(Builder, ADeskServesTheRampOfItsZoneAndIsStoredWhenThatMoves) {
