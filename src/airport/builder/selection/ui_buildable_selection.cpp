@@ -80,7 +80,7 @@ class UIWorksiteSelectionAvailableButton final : public UIBuildableSelectionButt
         _workersNeeded->GetSceneObject().SetActive(site.WorkersNeeded() > 0);
         _workersNeeded->SetText(Format("{0}{1}", site.WorkersNeeded(),
                                        TextIconSheetExtensions::ToSpriteTag(
-                                           site.IsInterior() ? TextIconSheet::Deliverer : TextIconSheet::Worker)));
+                                           site.IsExtension() ? TextIconSheet::Worker : TextIconSheet::Deliverer)));
     }
 
     Ref<Text> _price, _workersNeeded;
@@ -164,9 +164,10 @@ void UIBuildableSelection::SetContent(const Ref<Buildable>& buildable) {
                 ->GetComponent<UIBuildableSelectionButton>()
                 ->Initialize(buildable, action);
     }
-    _editModeButton->GetSceneObject().SetActive(!FunnelManager::IsInProgress() &&
-                                                !buildable->Configuration()->Uneditable() &&
-                                                buildable->IsConstructionFinished());
+    const BuilderStatus status = buildable->CurrentBuilderStatus().Value();
+    _editModeButton->GetSceneObject().SetActive(
+        !FunnelManager::IsInProgress() && !buildable->Configuration()->Uneditable() &&
+        status != BuilderStatus::BeingConstructed && status != BuilderStatus::ReadyToActivate);
 }
 
 void UIBuildableSelection::Edit() {
