@@ -79,9 +79,10 @@ class UIWorksiteSelectionAvailableButton final : public UIBuildableSelectionButt
                                site.WorksiteInfo().CurrencyAmount(),
                                TextIconSheet::GetCurrencySpriteTag(site.WorksiteInfo().GetCurrencyType())));
         _workersNeeded->GetSceneObject().SetActive(site.WorkersNeeded() > 0);
+        // The icon of the crew that clears it: an extension and the land outside take the workers.
         _workersNeeded->SetText(Format("{0}{1}", site.WorkersNeeded(),
                                        TextIconSheetExtensions::ToSpriteTag(
-                                           site.IsExtension() ? TextIconSheet::Worker : TextIconSheet::Deliverer)));
+                                           site.IsInterior() ? TextIconSheet::Deliverer : TextIconSheet::Worker)));
     }
 
     Ref<Text> _price, _workersNeeded;
