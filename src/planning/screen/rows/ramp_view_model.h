@@ -45,7 +45,7 @@ public:
     // TODO(auto-planning): AutoPlanningRampViewModelFactory, for the rows of its own screen.
 
 private:
-    Color _unavailableColorRamp, _inThePastColorRamp;
+    Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};
 };
 
 }  // namespace paxhaven

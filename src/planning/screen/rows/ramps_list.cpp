@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/input/inputs.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/logging/logs.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -137,12 +138,12 @@ class FlightsEditModeCloser final : public Behaviour {
                 _otherwise->SetActive(!editing);
             })
             .AddToOnDisable(this);
-        FlightsEditingMode::Enabled()
-            .SelectSwitch([](bool editing) {
-                return editing ? Inputs::ObserveTapDownOverNonInteractableUI(20) : Observable<Unit>::Never();
-            })
+        // Not the tap that is still under way as the planning comes up.
+        Inputs::ObserveTapDownOverNonInteractableUI(20)
+            .Skip(1)
             .Where([this] {
-                return !PlanningBinder::Models().DragHandler().FlightDragged().Value() && !IsCursorOverNonClosingArea();
+                return FlightsEditingMode::Enabled().Value() &&
+                       !PlanningBinder::Models().DragHandler().FlightDragged().Value() && !IsCursorOverNonClosingArea();
             })
             .Subscribe([this] { Close(); })
             .AddToOnDisable(this);
@@ -152,6 +153,7 @@ class FlightsEditModeCloser final : public Behaviour {
     void Close() { FlightsEditingMode::SetFlightEditEnabled(false); }
 
     bool IsCursorOverNonClosingArea() const {
+        Logs::Planning.Write("IsCursorOverNonClosingArea");
         return std::ranges::any_of(
                    _nonClosingAreas,
                    [](const Ref<RectTransform>& area) { return UserInterfaceUtils::ContainsCursor(*area); }) ||

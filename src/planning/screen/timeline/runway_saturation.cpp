@@ -18,19 +18,17 @@ namespace paxhaven {
 REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins);
 
 void HeaderRunwaySaturationAdapter::CheckContent(ContentCheck& check) const {
-    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().size(),
+    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().Levels().size(),
                   "each level of severity needs one colour");
 }
 
 void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationModel>& models) {
     std::vector<RunwaySaturationViewModel> pins;
     for (const auto& [time, flights] : models) {
-        const auto levelsReached = std::ranges::count_if(
-            _config->RunwaySaturationSeverityLevels(),
-            [&](const LevelConfiguration& level) { return flights >= level.AmountOfFlightsThreshold(); });
-        if (levelsReached == 0) continue;
+        const RunwaySaturationLevelConfiguration& levels = _config->RunwaySaturationSeverityLevels();
+        if (!levels.HasReachedFirstThreshold(flights)) continue;
         RunwaySaturationViewModel& pin = pins.emplace_back();
-        pin.Color = _colorPins[std::min(levelsReached, std::ssize(_colorPins)) - 1];
+        pin.Color = _colorPins[std::min<std::size_t>(levels.GetSeverityLevel(flights), _colorPins.size() - 1)];
         pin.Label = ToText(flights);
         pin.HasPosition = true;
         pin.Position = _rampSlotHelper->GetLocalPositionInsideRamp(time);
