@@ -34,6 +34,9 @@ struct RampViewModel final : ViewModel,
     std::string Uid, Name, BoardingDeskAmount, RampType;
     RampViewType Type{};
     bool DropEnabled = false;
+    /// The veil's reason stands at the end of the row while the present time is in the first half of the day, so
+    /// that the clock's line never crosses it.
+    bool ReasonAtTheEnd = false;
 };
 
 class RampViewModelFactory final : public Behaviour {

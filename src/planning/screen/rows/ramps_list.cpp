@@ -88,7 +88,9 @@ void RampsBinder::OnEnable() {
         return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast
                                                  : DraggedFlightState::FlightInFuture;
     });
-    CombineLatest(PlanningBinder::Models().Ramps().RampUpdated(), dragged,
+    // Each hour too, for the side on which a veiled row gives its reason.
+    const auto hourly = ObserveTimeStepChange(*_timeModelVariable, 60).AsUnit();
+    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst()), dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleToEndOfFrame()
         .Subscribe([this](Unit, const OptionalFlight& flight, const std::string& hovered) {
