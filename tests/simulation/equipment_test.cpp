@@ -161,8 +161,9 @@ TEST_F(Equipment, AResetEmptiesAServiceAndANewCatchUpForgetsTheLastOnesPurchases
     shop->MakeSimulationPurchase(0);
     SimulationEngine::ResetEquipments();
     EXPECT_TRUE(service->IsNotFull());
-    EXPECT_EQ(shop->SimulationShopPurchasesCount.size(), 1U);
     shop->SetupForSimulation();
+    EXPECT_EQ(shop->SimulationShopPurchasesCount.size(), 1U) << "kept through the stretches of one catch-up";
+    SimulationEngine::StartCatchUp();
     EXPECT_TRUE(shop->SimulationShopPurchasesCount.empty());
 }
 
