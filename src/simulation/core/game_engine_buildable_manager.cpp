@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/helpers/numbers/numbers.h"
-#include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/equipment/engine_equipment.h"
+#include "simulation/passengers/game_pax_satisfaction.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
@@ -145,7 +145,8 @@ void GameEngineBuildableManager::ToggleHygieneState(bool show) {
         bubbles.HideAll();
     }
     if (GamePaxSatisfaction::Instance())
-        Log::Info("Overall hygiene: " + Numbers::ToPercentageDisplay(GamePaxSatisfaction::Instance()->GetOverallHygiene()));
+        Log::Info("Overall hygiene: " +
+                  Numbers::ToPercentageDisplay(GamePaxSatisfaction::Instance()->GetOverallHygiene()));
 }
 
 }  // namespace paxhaven
