@@ -192,6 +192,11 @@ TEST_F(VehiclesTest, AReplayedVehicleThatComesTooLateNeitherCarriesNorEarns) {
     cart->LightSimulate(now, late, aircraft, 20, LuggageCartTask::Unload);
     EXPECT_EQ(aircraft->CabinCleaningPercentage.Value(), 0);
     EXPECT_EQ(aircraft->LuggageUnloadPercentage.Value(), 0);
+    // Their work ends where it began, not before they came.
+    EXPECT_EQ(aircraft->CabinCleaningServiceEndTime, aircraft->CabinCleaningServiceStartTime);
+    EXPECT_GE(aircraft->CabinCleaningServiceStartTime, late);
+    EXPECT_EQ(aircraft->LuggageUnloadServiceEndTime, aircraft->LuggageUnloadServiceStartTime);
+    EXPECT_GE(aircraft->LuggageUnloadServiceStartTime, late);
     EXPECT_EQ(aircraft->EngineTruckFailures().size(), 2);
     EXPECT_EQ(Spent(), before);
     EXPECT_TRUE(truck->IsAvailable() && cart->IsAvailable() && loader->IsAvailable());
