@@ -10,6 +10,7 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/building_test.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/aircraft/aircraft_type_info.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
@@ -101,6 +102,19 @@ TEST_F(VehiclesTest, ANewLevelIsReportedOnceInALoadedGame) {
     const std::string events = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
     EXPECT_THAT(events, testing::ContainsRegex(R"("fuel_truck_amount","1".*"fuel_truck_level","2")"));
     EXPECT_EQ(events.find("_truck_upgrade"), events.rfind("_truck_upgrade"));
+}
+
+TEST_F(VehiclesTest, TheFirstLevelsServeAShortHaulAndNoLevelServesAnything) {
+    const Ptr<CommercialEngineAircraft> aircraft = NewAircraft();
+    const CommercialAircraftTypeInfo& type = *aircraft->GetAircraftModel().AircraftType();
+    EXPECT_TRUE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
+    EXPECT_TRUE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));
+
+    Restart();
+    EXPECT_FALSE(VehicleHelpers::GetInspectionCarInfo());
+    EXPECT_FALSE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
+    EXPECT_FALSE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));
+    Boot();
 }
 
 TEST_F(VehiclesTest, ACleaningTruckBringsBackTheGarbageOfEveryAircraftOfItsTrip) {
