@@ -4,17 +4,20 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/flights/ramp_planning.h"
 #include "airlines/generation/contract_generation.h"
+#include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_objective.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
 #include "datastores/badges/notification_badge_tree_element.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "foundation/events/messenger_events.h"
@@ -29,6 +32,10 @@ namespace {
 
 constexpr char kAirlines[] = R"(
 test_jet: { type: AircraftModel, id: test_jet, name: TestJet, haulType: ShortHaul, pax: 100 }
+test_prop: { type: AircraftModel, id: test_prop, name: TestProp, haulType: ShortHaul, pax: 40 }
+# The same model, as content that shows its only livery in the hangar.
+hangar_prop: { type: AircraftModel, use: test_prop, hangarLivery: shut_prop_paint }
+shut_prop_paint: { type: Livery, labels: [LiveryData], id: shut_prop_paint, liveryType: default_livery, airline: shut_air, aircraftModelReference: test_prop }
 open_paint: { type: Livery, labels: [LiveryData], id: open_paint, liveryType: default_livery, airline: open_air, aircraftModelReference: test_jet }
 open_air:
   type: Airline
@@ -108,6 +115,20 @@ protected:
             .Value();
     }
 };
+
+TEST_F(Partnerships, AModelIsOwnedThroughALiveryOtherThanTheOneTheHangarShows) {
+    const Ref<AircraftModel> jet = Assets::Load<AircraftModel>("test_jet");
+    const Ref<AircraftModel> prop = Assets::Load<AircraftModel>("test_prop");
+    const Ref<Livery> paint = Assets::Load<Livery>("shut_prop_paint");
+    GameData::Get().AllAircraftLiveries.push_back(paint);
+    EXPECT_TRUE(AircraftModelExtensions::IsUnlocked(*jet));  // a default model of an open airline
+    EXPECT_FALSE(AircraftModelExtensions::IsUnlocked(*prop));
+
+    PlayerInventory::Get().Aircraft->Add(*paint);
+    EXPECT_TRUE(AircraftModelExtensions::IsUnlocked(*prop, *Shut()->GetAirline()));
+    EXPECT_TRUE(AircraftModelExtensions::IsUnlocked(*prop));
+    EXPECT_FALSE(AircraftModelExtensions::IsUnlocked(*Assets::Load<AircraftModel>("hangar_prop")));
+}
 
 TEST_F(Partnerships, AnAirlineIsBoughtOnceItsConditionsAreMetAndTheirProgressIsSaved) {
     EXPECT_EQ(Manager().GetAllUnlockedAndActive(), std::vector{Open()});

@@ -6,8 +6,11 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
+#include "app/config/equipment/terminal_infos.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/reflect/codec.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -129,6 +132,38 @@ TEST_F(Builder, AMoveFreesTheOldPlaceAndACancelledOneKeepsIt) {
     EXPECT_TRUE(Find("seats")->IsPerpendicular());
 }
 
+TEST_F(Builder, AFingerHeldOnABuildingPicksItUpOnceTheDelayHasPassed) {
+    // The delay is 0.6 s: the first frame over a building only notes it, and three frames of a quarter reach it.
+    const auto rest = [](const Ref<Buildable>& on, int frames) {
+        const Vector3 at = on->GetTransform().Position();
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1, 0.25);
+            Placer().PlayerTouchHold({{at.x, 100, at.z}, {0, -1, 0}});
+        }
+        return Placer().CurrentBuildableBeingMoved().Value();
+    };
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(20, 0.1);
+    const Ref<Buildable> desk = Find("checkin_desk"), neighbour = Spawn("checkin_desk", {-32, 0, 46});
+    const Ref<Buildable> seats = Find("seats");
+
+    // Desks are closed before they move.
+    for (const Ref<Buildable>& each : {desk, neighbour}) each.As<Equipment>()->SetClosed(true, GameEngine::GetTime());
+    EXPECT_FALSE(rest(desk, 3));
+    // A finger that slides on to a neighbour of the same kind keeps counting.
+    EXPECT_EQ(rest(neighbour, 1), neighbour);
+    Placer().CancelPlacingBuildable();
+
+    EXPECT_FALSE(rest(desk, 3));
+    EXPECT_FALSE(rest(seats, 3));
+    EXPECT_EQ(rest(seats, 1), seats);
+    Placer().CancelPlacingBuildable();
+
+    const Ref<Buildable> site = Buy("newsstand", 0, 14);
+    ASSERT_TRUE(site);
+    EXPECT_FALSE(rest(site, 10));
+}
+
 TEST_F(Builder, ADeskServesTheRampOfItsZoneAndIsStoredWhenThatMoves) {
     const Ref<Ramp> ramp = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
     EXPECT_FALSE(ramp->IsOperative());
@@ -165,6 +200,59 @@ TEST_F(Builder, LinkedWorksitesAreClearedTogetherForGood) {
     EXPECT_FALSE(Find("west_pier"));
     EXPECT_TRUE(Buy("ramp_short_haul", -100, -24));
     EXPECT_TRUE(Buy("plant", -100, 10));
+}
+
+/// The west land, cleared with no time to wait. Its pier leaves a plant behind, so that a second clearing would show.
+class InstantClearing : public Builder {
+protected:
+    void SetUp() override {
+        Builder::SetUp();
+        FromJson(R"({"buildablesToSpawn": [{"_buildableInfo": "plant", "_position": [-100, 0, 10]}]})", *Pier());
+        ReachLevel(5);
+        _plants = Plants();
+        _money = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    }
+
+    // A restart reads the content afresh.
+    void TearDown() override {
+        FromJson(R"({"buildablesToSpawn": []})", *Pier());
+        for (const auto& site : {Land(), Pier()}) FromJson(R"({"_deliveryTimer": 3600})", *site);
+    }
+
+    static Ref<EngineWorksiteInfo> Land() { return Assets::Load<EngineWorksiteInfo>("west_land_info"); }
+    static Ref<EngineWorksiteInfo> Pier() { return Assets::Load<EngineWorksiteInfo>("west_pier_info"); }
+
+    static std::int64_t Plants() {
+        return std::ranges::count(Manager().GetOwnedBuildables(), "plant", &Buildable::BuildableId);
+    }
+
+    std::int64_t Paid() const { return _money - CurrencyManager::GetAmount(CurrencyType::Dollar); }
+
+    void ExpectClearedOnce() {
+        RunFrames(2);
+        EXPECT_FALSE(Find("west_land"));
+        EXPECT_FALSE(Find("west_pier"));
+        EXPECT_TRUE(Manager().InactiveBuildables().IsEmpty());
+        EXPECT_EQ(Plants(), _plants + 1);
+        Reboot();
+        EXPECT_FALSE(Find("west_pier"));
+        EXPECT_EQ(Plants(), _plants + 1);
+    }
+
+    std::int64_t _plants = 0, _money = 0;
+};
+
+TEST_F(InstantClearing, APaidClearingThatTakesNoTimeEndsEachLinkedWorksiteOnce) {
+    for (const auto& site : {Land(), Pier()}) FromJson(R"({"_deliveryTimer": 0})", *site);
+    Find<Worksite>("west_land")->TryRemove();
+    EXPECT_EQ(Paid(), 80'000);
+    ExpectClearedOnce();
+}
+
+TEST_F(InstantClearing, AClearingGivenByTheShopIsFreeAndEndsEachLinkedWorksiteOnce) {
+    Find<Worksite>("west_land")->StartRemove(true, true);
+    EXPECT_EQ(Paid(), 0);
+    ExpectClearedOnce();
 }
 
 TEST_F(Builder, AClearingBegunWithoutFreeWorkersStillEnds) {

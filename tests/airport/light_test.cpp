@@ -38,6 +38,19 @@ TEST_F(AirportLight, TheAirportIsLitFromSunsetToSunriseAndLooksEveryTenSeconds) 
         EXPECT_EQ(EmissionAt(hour, minute, second), emission) << hour << ":" << minute << ":" << second;
 }
 
+TEST_F(AirportLight, TheStreetLightsComeOnAtSunsetAndGoOutAtSunrise) {
+    const auto unlit = [] {
+        return FindObjectsOfType<Lamp>(Inactive::Include).size() - FindObjectsOfType<Lamp>().size();
+    };
+    EmissionAt(12, 0, 0);
+    const std::size_t byDay = unlit();
+    EXPECT_GT(byDay, 0U);
+    EmissionAt(23, 0, 0);
+    EXPECT_EQ(unlit(), 0U);
+    EmissionAt(9, 0, 0);
+    EXPECT_EQ(unlit(), byDay);
+}
+
 TEST_F(AirportLight, TheSunTakesItsColourOfTheHourGradually) {
     EmissionAt(12, 0, 0);
     RunFor(TimeSpan::FromSeconds(2));

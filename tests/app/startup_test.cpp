@@ -1,4 +1,8 @@
+#include "airlines/liveries/buildable_skin.h"
+#include "airport/buildables/buildable.h"
 #include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/upgrade_info.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
@@ -20,6 +24,8 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "liveops/airports/airports_holder.h"
+#include "liveops/events/live_event.h"
+#include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
 #include "platform/local_service.h"
 #include "platform/remote/remote_config_service.h"
@@ -33,6 +39,7 @@
 #include "services/backend/backend_manager.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "support/engine_test.h"
 #include "ui/feedback/loading/game_initialization_error_text.h"
 #include "ui/feedback/popups/generic_popup_models.h"
@@ -254,6 +261,50 @@ eventCurrencyInfo: { spriteAtlasIndex: 41, icon: SP_Icon_Gift, offerBigIcon: SP_
         EXPECT_EQ(token->SpriteAtlasIndex(), sprite) << events;
         EXPECT_EQ(Assets::Load<AoEInfo>("test/radius")->LevelAt(0).AoERadius(), radius) << events;
     }
+}
+
+TEST_F(StartUp, AnEventDressesBuildablesInItsFreeSkinAndTakesOffOnlyThat) {
+    WriteContent("test/spring.asset.yaml", "{ type: LiveEventData, id: spring }");
+    WriteContent("test/summer.asset.yaml", "{ type: LiveEventData, id: summer }");
+    WriteContent("test/event_skins.assets.yaml", R"(
+type: BuildableSkin
+spring_desk:
+  { id: spring_desk, isEventContent: true, event: test/spring, unlockType: Free,
+    viewTemplate: airport/buildables/views/checkin_desk_premium_view, miniature: SP_Buildable_CheckinDesk }
+paid_spring_desk: { use: spring_desk, id: paid_spring_desk, unlockType: GameCurrency }
+)");
+    WriteContent("test/event_actions.assets.yaml", R"(
+dress_all: { type: SetBuildableEventSkinAction }
+undress_desks: { type: RemoveBuildableEventSkinAction, mode: SelectedBuildables, buildables: [checkin_desk] }
+)");
+    Boot();
+    const auto standing = GameEngine::BuildableManager().Buildables().ToList();
+    const auto kind = [&](std::string_view id) {
+        return *std::ranges::find_if(standing, [&](const Ref<Buildable>& each) { return each->BuildableId() == id; });
+    };
+    const Ref<Buildable> desk = kind("checkin_desk"), gate = kind("security_gate"), police = kind("police_control");
+    const Ref<BuildableSkin> deskSkin = desk->GetSkin(), gateSkin = gate->GetSkin(), policeSkin = police->GetSkin();
+    const auto skin = [](std::string_view id) { return Assets::Load<BuildableSkin>(id); };
+    desk->Configuration()->ViewInfo()->AddRemoteSkin(skin("spring_desk"));
+    gate->Configuration()->ViewInfo()->AddRemoteSkin(skin("paid_spring_desk"));
+    const auto run = [](std::string_view action, std::string_view event) {
+        Assets::Load<LiveEventAction>(action)->Execute(*LiveEvent::FromConfig(Assets::Load<LiveEventData>(event)));
+    };
+
+    // Only a skin that the player would not have to pay for is put on.
+    run("dress_all", "test/spring");
+    EXPECT_EQ(desk->GetSkin(), skin("spring_desk"));
+    EXPECT_EQ(gate->GetSkin(), gateSkin);
+    EXPECT_EQ(police->GetSkin(), policeSkin);
+
+    // The end of another event, and a paid skin, leave the desk as it is.
+    run("undress_desks", "test/summer");
+    EXPECT_EQ(desk->GetSkin(), skin("spring_desk"));
+    run("undress_desks", "test/spring");
+    EXPECT_EQ(desk->GetSkin(), deskSkin);
+    desk->SetSkinAndApply(skin("paid_spring_desk"), true);
+    run("undress_desks", "test/spring");
+    EXPECT_EQ(desk->GetSkin(), skin("paid_spring_desk"));
 }
 
 TEST_F(StartUp, ACloudSaveIsNotTakenForTheNewGameThatAnEarlierStartLeftUnfinished) {

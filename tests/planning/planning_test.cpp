@@ -8,8 +8,14 @@
 #include "app/config/airlines/airline.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content_check.h"
+#include "engine/core/strings.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
+#include "foundation/constants/colors.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
@@ -61,6 +67,27 @@ TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.125), 15), At(10.25));
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(10.25).AddSeconds(30), 15), At(10.25).AddSeconds(30));
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(23.9), 15), At(24));
+}
+
+using PlanningContent = EngineTest;
+
+/// A flight placed at the last moment that the planning allows would land before its passengers had come.
+TEST_F(PlanningContent, RefusesANoticeShorterThanAnApproach) {
+    const std::string settings = "app/config/settings.assets.yaml";
+    std::string text = ReadFile(*ContentFolders::Find(settings));
+    const std::string notice = "extraTimeDenyingFlightPlacementBeforeLanding: ";
+    const std::size_t at = text.find(notice);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + notice.size(), text.find('\n', at) - at - notice.size(), "30");
+    WriteContent(settings, text);
+
+    Log::SetConsoleOutput(false);
+    const std::vector<std::string> faults = CheckAllContent();
+    Log::SetConsoleOutput(true);
+    TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
+        return Contains(fault, "longer than the planning's notice of 30 s");
+    })) << Join(faults, "\n");
 }
 
 class Planning : public RunningGameTest {
@@ -119,6 +146,49 @@ TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANotice) {
     EXPECT_FALSE(fits(21.25, latest));
     flight.HaulTypeInfo = Assets::Load<HaulTypeInfo>("long_haul");
     EXPECT_FALSE(fits(6, latest));
+}
+
+TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const FlightModel morning = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(7));
+    FlightModel medium = morning;
+    medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
+    const FlightModel past = morning.LandingAt(Tomorrow(-20));
+    const RampModel shortRamp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
+    RampModel closed = shortRamp, withoutDesk = shortRamp, mediumRamp = shortRamp;
+    closed.Closed = true;
+    withoutDesk.BoardDeskAmount = 0;
+    mediumRamp.Haul = HaulType::MediumHaul;
+
+    const struct {
+        const RampModel& ramp;
+        OptionalFlight dragged;
+        RampViewType type;
+        bool dropEnabled;
+        std::string label;
+    } cases[] = {
+        {closed, std::nullopt, RampViewType::Inactive, false, "This ramp is closed"},
+        {withoutDesk, morning, RampViewType::Inactive, false, "Build a boarding desk to use this ramp"},
+        {shortRamp, medium, RampViewType::Normal, false,
+         "Medium haul aircraft are too large for this ramp (Short haul)"},
+        {mediumRamp, medium, RampViewType::Normal, true, ""},
+        {shortRamp, past, RampViewType::Normal, true, "That time has passed"},
+    };
+    for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
+        const RampViewModel row =
+            factory.GetViewModel(ramp, {GameDate::Current().Date().Value()}, dragged, true, false, {});
+        EXPECT_EQ(row.Type, type) << label;
+        EXPECT_EQ(row.DropEnabled, dropEnabled) << label;
+        EXPECT_EQ(row.Label, label);
+        EXPECT_EQ(row.Color.a > 0, !label.empty()) << label;
+        EXPECT_EQ(row.StableId(), "s_" + ToString(type));
+    }
+
+    const RampViewModel row = factory.GetViewModel(shortRamp, {}, morning, false, false, {});
+    EXPECT_EQ(row.AMColor, Colors::TimeSlotAm) << "a morning flight keeps the morning";
+    for (const Color band : {row.EAMColor, row.ANColor, row.PMColor})
+        EXPECT_EQ(band, Colors::PlanningRampNotCompatible);
 }
 
 TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {

@@ -12,6 +12,7 @@
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -94,6 +95,27 @@ TEST(SubSimulations, EachPassCutsEverySpanThatHasLandingsAtItsMedian) {
     EXPECT_EQ(LightSimulation::PlanSubSimulations(0, 100, landings, 101, 100), (Ends{40, 100}));
     EXPECT_EQ(LightSimulation::PlanSubSimulations(0, 100, landings, 401, 100), (Ends{20, 40, 55, 100}));
     EXPECT_EQ(LightSimulation::PlanSubSimulations(80, 100, landings, 401, 0), Ends{100});
+}
+
+TEST_F(CatchUpTest, ATaxiwayJamGrowsWithTheSquareOfItsAircraftAndHalvesRoundToEven) {
+    auto& config = const_cast<SimulationEngineInfo&>(GameEngine::SimulationEngineConfig());
+    config.ConsideredTaxiwaySaturationThreshold = 2;
+    config.SaturationCoefficient1 = 0.5F;
+    config.SaturationCoefficient2 = 0;
+    config.AtcSaturationImpactMultiplier = 1;
+    TaxiwayTraffic traffic;
+    // Out of order: one from 100 to 400, four from 200 on.
+    traffic.RegisterAircraftLeft(400);
+    for (int aircraft = 0; aircraft < 4; ++aircraft) traffic.RegisterAircraftEntered(200);
+    traffic.RegisterAircraftEntered(100);
+    EXPECT_EQ(traffic.AircraftCount(99), 0);
+    EXPECT_EQ(traffic.AircraftCount(100), 1);
+    EXPECT_EQ(traffic.AircraftCount(399), 5);
+    EXPECT_EQ(traffic.AircraftCount(400), 4);
+    // 0.5, 2, 4.5 and 12.5 seconds.
+    for (const auto [aircraft, seconds] : {std::pair{1, 0}, {2, 2}, {3, 4}, {5, 12}})
+        EXPECT_EQ(TaxiwayTrafficComputer::GetTaxiwayDelay(aircraft), seconds) << aircraft << " aircraft";
+    EXPECT_EQ(traffic.Delay(300), 12);
 }
 
 class CatchUpFromStatusTest : public CatchUpTest, public testing::WithParamInterface<int> {};

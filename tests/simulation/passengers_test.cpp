@@ -4,6 +4,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "airport/passengers/luggage_manager.h"
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passenger_generator.h"
@@ -19,8 +20,13 @@
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/passenger_flow_computers.h"
+#include "simulation/passengers/passenger_thought_scheduler.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
+#include "ui/worlditems/elements/actor_bubbles.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -98,6 +104,11 @@ protected:
     static bool PlayUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 2400 && !condition(); ++frame) RunFrames(1, 0.25);
         return condition();
+    }
+
+    static long ThoughtsShown() {
+        const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
+        return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
     }
 
     static int SeatsTaken() {
@@ -309,6 +320,98 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {
+    // As in a loaded game, the crowd is there before the thoughts are listened to.
+    SceneObject& host = PassengersEngine::Instance()->GetSceneObject();
+    DestroyImmediate(host.GetComponent<PassengerThoughtScheduler>());
+    const auto crowd = LetIn(3);
+    SimulationEngine::AddPassenger(PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                              .SpawnTime = GameDate::Now(),
+                                                                              .OnDeparture = true,
+                                                                              .PassengerIndex = _index++,
+                                                                              .Position = {-30, 0, 71}}));
+    RunFrames(2);
+    ASSERT_EQ(PassengersEngine::Instance()->Passengers().Count(), 4);
+    EXPECT_EQ(PassengerThoughtScheduler::Affluence(), 3);
+
+    host.AddComponent<PassengerThoughtScheduler>();
+    RunFrames(1);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    const Ref<Passenger> walker = *std::ranges::find(views, crowd[0], &Passenger::GetEngineObject);
+    SceneObjectFocuser::SetObjectSelected(walker->Selectable());
+    ASSERT_EQ(ThoughtsShown(), 0);
+    crowd[0]->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.2F});
+    EXPECT_EQ(ThoughtsShown(), 1);
+}
+
+TEST_F(Passengers, InsideTheTerminalWavesLetThoughtsOutButNeverAFlood) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    ASSERT_FALSE(UIManager::Instance()->IsExteriorView().Value());
+    const auto crowd = LetIn(12);
+    RunFrames(2);
+    // Everyone thinks something in every frame. A wave lets out at most three middling feelings, and a bubble
+    // outlasts at most the two waves after its own.
+    long most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const auto& passenger : crowd)
+            passenger->Satisfaction()->AddEvent({.Event = SatisfactionEvent::DensityResult, .Value = 0.5F});
+        RunFrames(1, 0.05);
+        most = std::max(most, ThoughtsShown());
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 3 * 3);
+}
+
+TEST_F(Passengers, TheBubbleOfANearerPassengerCoversTheOneOfAPassengerFurtherOff) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    LetIn(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    const Ref<Passenger> near = views[0], far = views[1];
+    near->GetTransform().SetPosition({-20, 0, 40});
+    far->GetTransform().SetPosition({-20, 0, 60});
+    for (const Ref<Passenger>& passenger : {near, far}) {
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    }
+    RunFrames(1);
+    const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
+    const auto bubbleOf = [&](const Ref<Passenger>& passenger) {
+        const auto found = std::ranges::find_if(bubbles, [&](const auto& bubble) {
+            return bubble->IsVisible() && bubble->AssociatedPassenger() == passenger;
+        });
+        return found == bubbles.end() ? -1 : (*found)->GetSceneObject().SiblingIndex();
+    };
+    ASSERT_GE(bubbleOf(far), 0);
+    EXPECT_GT(bubbleOf(near), bubbleOf(far));
+}
+
+TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {
+    const Ptr<EnginePassenger> waiting = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
+                                                                                    .SpawnTime = GameDate::Now(),
+                                                                                    .OnDeparture = true,
+                                                                                    .PassengerIndex = _index++,
+                                                                                    .Position = {-30, 0, 71}});
+    SimulationEngine::AddPassenger(waiting);
+    RunFrames(2);
+    // It stands still and thinks nothing more: only looking in can let its last thought out, within a wave.
+    bool shown = false;
+    for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
+        ASSERT_TRUE(UIManager::Instance()->IsExteriorView().Value());
+        waiting->Satisfaction()->AddEvent(
+            {.Event = SatisfactionEvent::DensityResult, .Value = 0.5F + static_cast<float>(attempt) / 100});
+        UIManager::Instance()->SwitchGameView();
+        for (int frame = 0; frame < 10 && !shown; ++frame) {
+            RunFrames(1, 0.05);
+            shown = ThoughtsShown() > 0;
+        }
+        UIManager::Instance()->SwitchGameView();
+        RunFrames(10, 0.05);
+    }
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace paxhaven {
 
 class Airline;
+class LiveEventData;
 
 /// A look that the player can own.
 class Skin : public ServerUpdatableConfig {
@@ -16,12 +17,14 @@ public:
     const Ref<Airline>& GetAirline() const { return _airline; }
     const std::string& DisplayNameKey() const { return _displayNameKey; }
     std::string GetDisplayName() const;
-    // TODO(live-events): _event.
+    /// The event that it belongs to, for event content.
+    const Ref<LiveEventData>& Event() const { return _event; }
 
 private:
     bool _isEventContent = false;
     Ref<Airline> _airline;
     std::string _displayNameKey;
+    Ref<LiveEventData> _event;
 };
 
 }  // namespace paxhaven

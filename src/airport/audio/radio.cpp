@@ -19,6 +19,11 @@ void RadioTransceiverManager::Stop(const Ref<SoundEvent>& event) {
     _activeTransceivers.erase(found);
 }
 
+SoundInstance RadioTransceiverManager::Broadcast(const Ref<SoundEvent>& event) const {
+    const auto found = _activeTransceivers.find(event);
+    return found == _activeTransceivers.end() ? SoundInstance() : found->second.EventInstance;
+}
+
 void RadioTransceiverManager::OnDestroy() {
     for (const auto& [event, info] : _activeTransceivers) info.EventInstance.Stop();
     BehaviourSingleton::OnDestroy();

@@ -16,6 +16,8 @@ public:
     void Transmit(const Ref<SoundEvent>& event);
     /// The broadcast fades out with its last receiver.
     void Stop(const Ref<SoundEvent>& event);
+    /// What plays for that broadcast: an empty handle while nobody is tuned in.
+    SoundInstance Broadcast(const Ref<SoundEvent>& event) const;
 
 private:
     struct RadioTransceiverInfo {

@@ -1,4 +1,5 @@
 #include "airport/aircraft/aircraft.h"
+#include "airport/audio/vehicle_purchase_audio.h"
 #include "airport/vehicles/vehicle_interface.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/startup/game_initialization_status.h"
@@ -87,6 +88,7 @@ class AircraftAudioController final : public Behaviour {
         _heardStatuses.clear();
         twin.Status().Subscribe([this](AircraftStatus status) { OnStatusChanged(status); }).AddToOnDisable(this);
         _aircraft->OnSelect().Subscribe([this] { _selectEventEmitter->Play(); }).AddToOnDisable(this);
+        Logs::AircraftAudio.Write("Audio started ({})", ToString(_currentAircraftState));
     }
 
     void OnDisable() override { Logs::AircraftAudio.Write("Audio stopped ({})", _modelName); }
@@ -102,8 +104,9 @@ class AircraftAudioController final : public Behaviour {
             _eventEmitter->Play();
             Logs::AircraftAudio.Write("Audio started ({})", _modelName);
         }
-        _eventEmitter->SetParameter("AircraftState", static_cast<float>(entry->parameterValue));
-        Logs::AircraftAudio.Write("Audio state changed to {0} ({1})", ToString(entry->parameterValue), _modelName);
+        _currentAircraftState = entry->parameterValue;
+        _eventEmitter->SetParameter("AircraftState", static_cast<float>(_currentAircraftState));
+        Logs::AircraftAudio.Write("Audio state changed to {0} ({1})", ToString(_currentAircraftState), _modelName);
     }
 
     static HaulTypeParameter TypeOfEngines(const IEngineAircraft& twin) {
@@ -129,7 +132,9 @@ class AircraftAudioController final : public Behaviour {
     Ref<Aircraft> _aircraft;
     std::string _modelName;
     std::set<AircraftStatus> _heardStatuses;
+    AircraftStateParameter _currentAircraftState = AircraftStateParameter::None;
 };
 REFLECT(AircraftAudioController, _statusEvents, _selectEventEmitter);
+REFLECT(VehiclePurchaseAudio, _vehicleRewardEvent, OPTIONAL(_emitter));
 
 }  // namespace paxhaven

@@ -111,7 +111,8 @@ private:
     /// Decorations are placed one after another, each turned as the last was.
     Quaternion _lastBuildableRotation{1, 0, 0, 0};
 
-    Ref<Buildable> _hoveredBuildable;
+    /// The name of what the finger rests on.
+    std::string _hoveredBuildableId;
     float _hoveredTimer = 0;
     Function<bool(const Buildable&)> _conditionOnRestrictedEquipment;
     bool _restrictedEquipmentMustBeLastConstructed = false;

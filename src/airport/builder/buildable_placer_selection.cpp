@@ -116,9 +116,10 @@ void BuildablePlacer::PlayerTouchHold(const Ray& ray) {
         status == BuilderStatus::ReadyToActivate)
         return;
     SceneObjectFocuser::ClearSelection();
-    if (buildable != _hoveredBuildable) {
+    // Neighbours of one kind share a hold: a finger that slides from one to the next keeps counting.
+    if (buildable->BuildableName() != _hoveredBuildableId) {
         ResetHoveredEquipment();
-        _hoveredBuildable = buildable;
+        _hoveredBuildableId = buildable->BuildableName();
         return;
     }
     // One that refused has said why, and is not asked again in the same hold.
@@ -133,7 +134,7 @@ void BuildablePlacer::PlayerTouchHold(const Ray& ray) {
 
 void BuildablePlacer::ResetHoveredEquipment() {
     UIElementDisplayer::Instance()->ShowBuildableHoldCircle(false);
-    _hoveredBuildable = nullptr;
+    _hoveredBuildableId.clear();
     _hoveredTimer = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "airport/grid/grid_manager.h"
 #include "app/content/airport_extension_manager.h"
+#include "engine/core/statics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "foundation/helpers/geometry/ground_geometry.h"
@@ -10,6 +11,9 @@ namespace paxhaven {
 namespace {
 
 constexpr float kSnapRayLength = 4;
+
+/// Those of the loaded airport, so that the placer need not search the scene at every move of a finger.
+Static<std::vector<Ref<BuilderArea>>> enabledAreas;
 
 bool Allows(const BuildableZone& zone, const Component& buildable) {
     return zone.AllowedBuildables.empty() || std::ranges::count(zone.AllowedBuildables, buildable.GetType().Name()) > 0;
@@ -38,10 +42,18 @@ void BuildableZone::SetSlotPoints(float slotWidth, int count) {
 }
 
 Ref<BuilderArea> BuilderArea::Find(std::string_view areaTag) {
-    for (const Ref<BuilderArea>& area : FindObjectsOfType<BuilderArea>()) {
+    for (const Ref<BuilderArea>& area : *enabledAreas) {
         if (area->AreaTag() == areaTag) return area;
     }
     return {};
+}
+
+void BuilderArea::OnEnable() {
+    enabledAreas->emplace_back(this);
+}
+
+void BuilderArea::OnDisable() {
+    std::erase(*enabledAreas, Ref(this));
 }
 
 void BuilderArea::Initialize(Ref<Transform> entryPoint, Ref<Transform> exitPoint,

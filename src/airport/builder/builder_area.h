@@ -75,6 +75,8 @@ public:
     static Vector3 GetWallOrientation(BuildableZoneWallOrientation orientation);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     static bool IsUnlocked(GameEngineExtensionEnum extension);
 
     Ref<Transform> _areaEntryPoint, _areaExitPoint;

@@ -145,7 +145,7 @@ void BuilderEngine::AddBuildableInConstruction(const Ref<Buildable>& buildable, 
 void BuilderEngine::RemoveBuildableInConstruction(const Ref<Buildable>& buildable) {
     if (!state->initialized)
         return Log::Error("[BUILDER_ENGINE] Trying to remove a buildable but the class is not initialized!");
-    state->toRemove.push_back(buildable);
+    if (std::ranges::count(state->toRemove, buildable) == 0) state->toRemove.push_back(buildable);
 }
 
 Observable<bool> BuilderEngine::SufficientWorkers() {

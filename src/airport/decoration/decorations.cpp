@@ -81,14 +81,20 @@ REFLECT(CarBehavior, _paths, _speedModifier);
 class RederavedeWindowAnimations final : public Behaviour {
     REFLECTED(RederavedeWindowAnimations, Behaviour);
 
+    void OnStart() override { RestartTimer(); }
+
     void Update() override {
         _timer += Time::DeltaTime();
         if (_timer < _randomMaxTimer) return;
-        _timer = 0;
-        _randomMaxTimer = _random.Range(8.0F, 12.0F);
+        RestartTimer();
         if (_random.Range(0, 101) > 74) return;
         for (int draws = _random.Range(1, static_cast<int>(_animators.size())); draws > 0; --draws)
             Pick(_random, _animators)->SetTrigger("Anim_01");
+    }
+
+    void RestartTimer() {
+        _timer = 0;
+        _randomMaxTimer = _random.Range(8.0F, 12.0F);
     }
 
     std::vector<Ref<ClipAnimator>> _animators;

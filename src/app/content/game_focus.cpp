@@ -5,6 +5,7 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/time/times.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/date_table.h"
 #include "services/backend/backend_manager.h"
@@ -70,8 +71,8 @@ void SimulationOnFocusManager::OnFocusChanged(bool hasFocus) {
         DebugUtils::Report<TimeIssueException>(fmt::format("SimulationAfterPause gives a negative time of {}", away));
         away = kDefaultSecondsAway;
     }
-    // TODO(tutorial): replay nothing while a funnel is in progress.
-    if (!GameCatchUpState::IsEnable()) return;
+    // The time spent away during a tutorial step is not replayed; the next absence is measured from its own save.
+    if (FunnelManager::IsInProgress() || !GameCatchUpState::IsEnable()) return;
     away < GameEngine::SimulationEngineConfig().SimulationThreshold ? GameEngine::RunGameCatchUp(away)
                                                                     : GameEngine::CatchUpDateAndRunSimulation();
 }

@@ -4,6 +4,7 @@
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_client_utils.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven {
 
@@ -31,7 +32,8 @@ void PlayerLevelManager::SetExperience(std::int64_t experience, bool logLevelUpE
         BackendClientUtils::SetStatistic("ClientLevel", level);
     }
     _currentExperience.SetValue(experience);
-    Saved<PlayerProgressTable>().UpdatePlayerProgress(Save());
+    // A replay writes it with the rest of what it did, all at once.
+    if (!LightSimulation::PendingResult()) Saved<PlayerProgressTable>().UpdatePlayerProgress(Save());
 }
 
 void PlayerLevelManager::CollectRewards(int level) const {

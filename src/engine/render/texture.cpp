@@ -48,9 +48,29 @@ void Texture::BindOrWhite(const Ref<Texture>& texture, int unit) {
     BindPlain(*white, Color32::White(), unit);
 }
 
+const Bitmap& Texture::GetBitmap() const {
+    DecodeIfPending();
+    return _bitmap;
+}
+
 void Texture::SetBitmap(Bitmap bitmap) {
+    _decode = {};
     _bitmap = std::move(bitmap);
     _changed = true;
+}
+
+void Texture::SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode) {
+    _bitmap = {};
+    _decodedSize = size;
+    _decode = std::move(decode);
+    _changed = true;
+}
+
+void Texture::DecodeIfPending() const {
+    if (!_decode) return;
+    const Function<Bitmap()> decode = std::move(_decode);
+    _decode = {};
+    _bitmap = decode();
 }
 
 void Texture::SetSampling(GlSampling sampling) {
@@ -59,6 +79,7 @@ void Texture::SetSampling(GlSampling sampling) {
 }
 
 void Texture::Bind(int unit) {
+    DecodeIfPending();
     if (_bitmap.IsEmpty()) return BindPlain(*transparent, {}, unit);
     const bool stale = std::exchange(_changed, false) || !_uploaded.IsUploaded();
     _uploaded.Bind(unit);

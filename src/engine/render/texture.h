@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/core/function.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_target.h"
 
@@ -21,9 +22,12 @@ public:
 
     int Width() const { return Size().x; }
     int Height() const { return Size().y; }
-    virtual Vector2Int Size() const { return _bitmap.Size(); }
-    const Bitmap& GetBitmap() const { return _bitmap; }
+    virtual Vector2Int Size() const { return _decode ? _decodedSize : _bitmap.Size(); }
+    const Bitmap& GetBitmap() const;
     void SetBitmap(Bitmap bitmap);
+    /// A picture of a known size that is only decoded when it is first drawn or read: most pages of the sprite sheets
+    /// are not needed for the first frames.
+    void SetBitmapOnFirstUse(Vector2Int size, Function<Bitmap()> decode);
     /// Smooth, with mipmaps and clamped at its edges unless this is called.
     void SetSampling(GlSampling sampling);
 
@@ -31,7 +35,11 @@ public:
     virtual void Bind(int unit);
 
 private:
-    Bitmap _bitmap;
+    void DecodeIfPending() const;
+
+    mutable Bitmap _bitmap;
+    mutable Function<Bitmap()> _decode;
+    Vector2Int _decodedSize{};
     GlSampling _sampling{.mipmaps = true};
     GlTexture _uploaded;
     bool _changed = false;

@@ -30,6 +30,14 @@ Ptr<LiveEvent> LiveEvent::FromRemoteConfig(const LiveEventJsonData& entry, const
     return Make<LiveEvent>(entry, data);
 }
 
+const Ref<Sprite>& LiveEvent::ShopCategoryBackgroundIcon() const {
+    return _data->ShopCategoryBackgroundIcon();
+}
+
+const std::string& LiveEvent::ShopCategoryBackgroundURL() const {
+    return _data->ShopCategoryBackgroundURL();
+}
+
 bool LiveEvent::IsValidAppVersion() const {
     return Utils::IsValidAppVersion(MinimumAppVersion());
 }

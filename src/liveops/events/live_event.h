@@ -10,6 +10,7 @@
 namespace paxhaven {
 
 class LiveEventData;
+class Sprite;
 
 /// One entry of the remote list of events.
 struct LiveEventJsonData {
@@ -56,6 +57,9 @@ public:
     bool MissionsDisabled() const { return _entry.missionsDisabled; }
     /// A secondary event may have none.
     const Ref<LiveEventData>& Data() const { return _data; }
+    /// These two are the definition's.
+    const Ref<Sprite>& ShopCategoryBackgroundIcon() const;
+    const std::string& ShopCategoryBackgroundURL() const;
 
     bool IsValid() const { return static_cast<bool>(_data); }
     bool IsValidAppVersion() const;

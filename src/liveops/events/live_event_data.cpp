@@ -1,10 +1,21 @@
 #include "liveops/events/live_event_data.h"
 
+#include "airlines/liveries/buildable_skin.h"
+#include "airport/buildables/buildable.h"
+#include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "airport/vehicles/vehicle.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/logging/logs.h"
+#include "liveops/events/live_event.h"
 #include "liveops/events/live_event_manager.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 
 namespace paxhaven {
 
@@ -14,6 +25,22 @@ REFLECT(LiveEventData, _eventName, _startActions, _endActions, OPTIONAL(_eventCu
 REGISTER_TYPE("LiveEventDataList", LiveEventDataList);
 REFLECT(ConvertEventTokenLiveEventAction);
 REFLECT(SetEventTokenAmountLiveEventAction, _mode, _amount);
+REFLECT(BuildableEventSkinAction, _mode, OPTIONAL(_buildables));
+REFLECT(SetBuildableEventSkinAction);
+REFLECT(RemoveBuildableEventSkinAction);
+REFLECT(RemoveChristmasEquipmentsAction);
+
+namespace {
+
+[[noreturn]] void ThrowBadMode(std::string_view action, int mode) {
+    throw std::out_of_range(fmt::format("{} has no mode {}", action, mode));
+}
+
+const Ref<BuildableViewInfo>& ViewInfoOf(const Buildable& buildable) {
+    return buildable.Configuration()->ViewInfo();
+}
+
+}  // namespace
 
 bool LiveEventData::IsInProgress() const {
     const Ref<LiveEventManager> events = LiveEventManager::Instance();
@@ -25,7 +52,55 @@ void ConvertEventTokenLiveEventAction::Execute(const LiveEvent&) {
 }
 
 void SetEventTokenAmountLiveEventAction::Execute(const LiveEvent& event) {
+    if (_mode != Mode::FromJson && _mode != Mode::CustomAmount)
+        ThrowBadMode("SetEventTokenAmountLiveEventAction", static_cast<int>(_mode));
     CurrencyManager::SetAmount(CurrencyType::Event, _mode == Mode::FromJson ? event.InitialTokenAmount() : _amount);
+}
+
+std::vector<Ref<Buildable>> BuildableEventSkinAction::Targets() const {
+    std::vector<Ref<Buildable>> all = GameEngine::BuildableManager().Buildables().ToList();
+    if (_mode == Mode::AllBuildables) return all;
+    if (_mode != Mode::SelectedBuildables) ThrowBadMode(GetType().Name(), static_cast<int>(_mode));
+    std::erase_if(all, [&](const Ref<Buildable>& buildable) {
+        return std::ranges::none_of(_buildables, [&](const Ref<BuildableConfiguration>& configuration) {
+            return configuration && configuration->Id() == buildable->BuildableId();
+        });
+    });
+    return all;
+}
+
+void SetBuildableEventSkinAction::Execute(const LiveEvent& event) {
+    const std::string& eventId = event.Data()->Id();
+    for (const Ref<Buildable>& buildable : Targets()) {
+        const Ref<BuildableViewInfo>& view = ViewInfoOf(*buildable);
+        const Ref<BuildableSkin> skin = view ? view->GetSkinByEventId(eventId) : nullptr;
+        if (skin && skin->IsFree()) buildable->SetSkinAndApply(skin, true);
+    }
+}
+
+void RemoveBuildableEventSkinAction::Execute(const LiveEvent& event) {
+    const std::string& eventId = event.Data()->Id();
+    for (const Ref<Buildable>& buildable : Targets()) {
+        const Ref<BuildableSkin>& skin = buildable->GetSkin();
+        const bool isThisEventsFreeSkin =
+            skin && skin->IsEventContent() && skin->Event() && skin->Event()->Id() == eventId && skin->IsFree();
+        if (!isThisEventsFreeSkin) continue;
+        if (const Ref<BuildableViewInfo>& view = ViewInfoOf(*buildable))
+            buildable->SetSkinAndApply(view->GetDefaultSkinForCurrentAirport(), true);
+    }
+}
+
+void RemoveChristmasEquipmentsAction::Execute(const LiveEvent&) {
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    for (const Ref<VehicleDepot>& depot : buildables.All<VehicleDepot>().ToList()) {
+        for (const Ref<IVehicle>& cart : depot->TrucksOf(VehicleType::ChristmasCart)) {
+            if (const Ref<Vehicle> vehicle = cart.As<Vehicle>()) vehicle->Sell();
+        }
+    }
+    for (const Ref<ChristmasFactory>& factory : buildables.All<ChristmasFactory>().ToList()) {
+        if (!factory->TrySetClosed(true, GameEngine::GetTime())) Logs::LiveEvent.Error().Write("Couldn't close");
+        if (!factory->TrySell()) Logs::LiveEvent.Error().Write("Couldn't sell, is it closed?");
+    }
 }
 
 }  // namespace paxhaven

@@ -6,6 +6,8 @@
 
 namespace paxhaven {
 
+class Buildable;
+class BuildableConfiguration;
 class EventCurrencyInfo;
 class LiveEvent;
 class Sprite;
@@ -57,6 +59,7 @@ class SetEventTokenAmountLiveEventAction final : public LiveEventAction {
 public:
     NESTED_ENUM(Mode, FromJson, CustomAmount);
 
+    bool IsModeCustom() const { return _mode == Mode::CustomAmount; }
     void Execute(const LiveEvent& event) override;
 
 private:
@@ -64,7 +67,45 @@ private:
     std::int64_t _amount = 0;
 };
 
-// TODO(live-events): SetBuildableEventSkinAction, RemoveBuildableEventSkinAction and RemoveChristmasEquipmentsAction,
-// which act on the airport's buildables.
+/// An action on the skins of the airport's buildables: of all of them, or of the chosen kinds.
+class BuildableEventSkinAction : public LiveEventAction {
+    REFLECTED(BuildableEventSkinAction, LiveEventAction);
+
+public:
+    NESTED_ENUM(Mode, AllBuildables, SelectedBuildables);
+
+    bool IsModeSelectedBuildables() const { return _mode == Mode::SelectedBuildables; }
+
+protected:
+    std::vector<Ref<Buildable>> Targets() const;
+
+private:
+    Mode _mode = Mode::AllBuildables;
+    std::vector<Ref<BuildableConfiguration>> _buildables;
+};
+
+/// Puts the event's free skin on buildables that have one.
+class SetBuildableEventSkinAction final : public BuildableEventSkinAction {
+    REFLECTED(SetBuildableEventSkinAction, BuildableEventSkinAction);
+
+public:
+    void Execute(const LiveEvent& event) override;
+};
+
+/// Gives back the airport's default look to buildables that wear the event's free skin.
+class RemoveBuildableEventSkinAction final : public BuildableEventSkinAction {
+    REFLECTED(RemoveBuildableEventSkinAction, BuildableEventSkinAction);
+
+public:
+    void Execute(const LiveEvent& event) override;
+};
+
+/// Sells the Christmas carts, then closes and sells the Christmas factories.
+class RemoveChristmasEquipmentsAction final : public LiveEventAction {
+    REFLECTED(RemoveChristmasEquipmentsAction, LiveEventAction);
+
+public:
+    void Execute(const LiveEvent& event) override;
+};
 
 }  // namespace paxhaven

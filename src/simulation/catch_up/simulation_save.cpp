@@ -10,6 +10,7 @@
 #include "app/config/settings/game_engine_info.h"
 #include "app/startup/airport.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "foundation/helpers/time/times.h"
@@ -175,6 +176,8 @@ constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
     {"Loading/Simulation/SavingWear", [](Result) { SimulationEngine::SaveEquipmentsWear(); }},
     {"Loading/Simulation/SavingShopEarnings", [](Result) { SimulationEngine::SaveShopsTotalEarnings(); }},
     {"Loading/Simulation/SavingCurrencies", SaveCurrencies},
+    {"Loading/Simulation/SavingExperience",
+     [](Result) { Saved<PlayerProgressTable>().UpdatePlayerProgress(PlayerLevelManager::Instance()->Save()); }},
     {"Loading/Simulation/SavingFinancialOperations", SaveFinancialOperations},
     {"Loading/Simulation/SavingFlights", SaveFlights},
     {"Loading/Simulation/SavingFlightPerformances",

@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/core/light_simulation.h"
-#include "simulation/core/simulation_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "ui/shell/ui_manager.h"
@@ -35,21 +34,30 @@ PassengerThoughtViewInfo::PassengerThoughtViewInfo(Ref<paxhaven::Passenger> pass
 REFLECT(PassengerThoughtScheduler);
 
 void PassengerThoughtScheduler::OnStart() {
+    // Passengers already walking when the game became ready (a loaded game's) think as well.
+    for (const Ref<Passenger>& passenger : PassengersEngine::Instance()->Passengers()) ObserveThoughtsOf(passenger);
     PassengersEngine::Instance()
         ->Passengers()
         .ObserveAdd()
-        .Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) {
-            const Ref<Passenger> passenger = added.Value;
-            passenger->GetEngineObject()
-                ->Satisfaction()
-                ->EventsHistory()
-                .ObserveAdd()
-                .Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
-                    if (self) self->OnThought(*passenger, met.Value);
-                })
-                .AddToOnDisable(passenger);
-        })
+        .Subscribe([this](const CollectionItemEvent<Ref<Passenger>>& added) { ObserveThoughtsOf(added.Value); })
         .AddTo(this);
+    UIManager::Instance()
+        ->IsExteriorView()
+        .Skip(1)
+        .Subscribe([this](bool outside) { OnViewChanged(outside); })
+        .AddTo(this);
+}
+
+void PassengerThoughtScheduler::ObserveThoughtsOf(const Ref<Passenger>& passenger) {
+    const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+    if (!twin || !twin->Satisfaction()) return;
+    twin->Satisfaction()
+        ->EventsHistory()
+        .ObserveAdd()
+        .Subscribe([self = Ref(this), passenger](const CollectionItemEvent<PAXSatisfactionEvent>& met) {
+            if (self && passenger) self->OnThought(*passenger, met.Value);
+        })
+        .AddToOnDisable(passenger);
 }
 
 void PassengerThoughtScheduler::Update() {
@@ -78,34 +86,55 @@ void PassengerThoughtScheduler::PrepareWave() {
     _uniquePassengerIdDisplayed.clear();
     _thoughtCountByState.clear();
     _currentThoughtCount = 0;
-    const auto affluence =
-        std::ranges::count(SimulationEngine::EnginePassengers(), true, &EnginePassenger::OnDeparture);
-    _maxThoughtCount = GamePaxSatisfaction::Config().GetThoughtMaxDisplay(static_cast<int>(affluence));
+    _maxThoughtCount = GamePaxSatisfaction::Config().GetThoughtMaxDisplay(Affluence());
+}
+
+int PassengerThoughtScheduler::Affluence() {
+    const auto& passengers = PassengersEngine::Instance()->Passengers();
+    return static_cast<int>(std::ranges::count_if(passengers, [](const Ref<Passenger>& passenger) {
+        const Ptr<EnginePassenger> twin = passenger ? passenger->GetEngineObject() : nullptr;
+        return twin && twin->OnDeparture && !twin->CheckIn.Is(EquipmentProcessStatus::None);
+    }));
 }
 
 void PassengerThoughtScheduler::OnThought(Passenger& passenger, const PAXSatisfactionEvent& event) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     if (SceneObjectFocuser::ObjectSelected().Value() == passenger.Selectable()) return Display(passenger, event);
-    const int id = passenger.GetEngineObject()->UniqueId;
-    if (!_isPicking || !CanBeDisplayed(id, event)) return;
-
-    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
-    if (!config.EventInfoIsForceDisplay(event.GetThoughtState(), event.Value)) {
-        ++_currentThoughtCount;
-        ++_thoughtCountByState[event.GetThoughtState()];
-        _uniquePassengerIdDisplayed.insert(id);
-    }
-    _picked.push_back({&passenger, id, event, _waveTime + SecondsIn(config.ThoughtMinMaxDelay())});
+    _latestCandidate = {&passenger, passenger.GetEngineObject()->UniqueId, event,
+                        UIManager::Instance()->IsExteriorView().Value()};
+    Consider(*_latestCandidate);
 }
 
-bool PassengerThoughtScheduler::CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event) {
+void PassengerThoughtScheduler::OnViewChanged(bool isExteriorView) {
+    if (!_latestCandidate) return;
+    _latestCandidate->IsExteriorView = isExteriorView;
+    Consider(*_latestCandidate);
+}
+
+void PassengerThoughtScheduler::Consider(const Candidate& candidate) {
+    if (std::exchange(_lastConsidered, candidate) == candidate || !_isPicking || !CanBeDisplayed(candidate)) return;
     const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    const PaxThoughtState state = candidate.Event.GetThoughtState();
+    if (!config.EventInfoIsForceDisplay(state, candidate.Event.Value)) {
+        ++_currentThoughtCount;
+        ++_thoughtCountByState[state];
+        _uniquePassengerIdDisplayed.insert(candidate.UniqueId);
+    }
+    _picked.push_back(
+        {candidate.Passenger, candidate.UniqueId, candidate.Event, _waveTime + SecondsIn(config.ThoughtMinMaxDelay())});
+}
+
+bool PassengerThoughtScheduler::CanBeDisplayed(const Candidate& candidate) {
+    const PaxSatisfactionConfig& config = GamePaxSatisfaction::Config();
+    const PAXSatisfactionEvent& event = candidate.Event;
+    const Ptr<EnginePassenger> twin = candidate.Passenger ? candidate.Passenger->GetEngineObject() : nullptr;
     const std::optional<PaxThoughtTarget> target = event.GetThoughtTarget();
     const PaxThoughtState state = event.GetThoughtState();
-    if (UIManager::Instance()->IsExteriorView().Value() || !target || !config.GetThoughtTargetIcon(*target))
+    if (candidate.IsExteriorView || !twin || twin->UniqueId != candidate.UniqueId || !target ||
+        !config.GetThoughtTargetIcon(*target))
         return false;
     if (config.EventInfoIsForceDisplay(state, event.Value)) return true;
-    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(uniqueId) &&
+    return _currentThoughtCount < _maxThoughtCount && !_uniquePassengerIdDisplayed.contains(candidate.UniqueId) &&
            _thoughtCountByState[state] < config.GetPassengerMaxCountPerWave(state, event.Value);
 }
 

@@ -27,6 +27,11 @@ struct PassengerThoughtViewInfo {
 class PassengerThoughtScheduler final : public Behaviour {
     REFLECTED(PassengerThoughtScheduler, Behaviour);
 
+public:
+    /// The departing passengers in view who have set off for check-in: the more, the more thoughts a wave lets out.
+    static int Affluence();
+
+private:
     struct Picked {
         Ref<paxhaven::Passenger> Passenger;
         /// By then, the view may be another passenger's.
@@ -35,11 +40,25 @@ class PassengerThoughtScheduler final : public Behaviour {
         float WaveTime;
     };
 
+    /// A thought that a wave may let out, with the view it came in.
+    struct Candidate {
+        bool operator==(const Candidate&) const = default;
+
+        Ref<paxhaven::Passenger> Passenger;
+        int UniqueId;
+        PAXSatisfactionEvent Event;
+        bool IsExteriorView;
+    };
+
     void OnStart() override;
     void Update() override;
+    void ObserveThoughtsOf(const Ref<Passenger>& passenger);
     void PrepareWave();
     void OnThought(Passenger& passenger, const PAXSatisfactionEvent& event);
-    bool CanBeDisplayed(int uniqueId, const PAXSatisfactionEvent& event);
+    /// The latest thought is weighed again when the player looks in or out.
+    void OnViewChanged(bool isExteriorView);
+    void Consider(const Candidate& candidate);
+    bool CanBeDisplayed(const Candidate& candidate);
     static void Display(Passenger& passenger, const PAXSatisfactionEvent& event);
 
     /// Negative during the pause before the wave.
@@ -47,6 +66,7 @@ class PassengerThoughtScheduler final : public Behaviour {
     float _waveDuration = 0;
     bool _isPicking = false;
     std::vector<Picked> _picked;
+    std::optional<Candidate> _latestCandidate, _lastConsidered;
     std::map<PaxThoughtState, int> _thoughtCountByState;
     std::set<int> _uniquePassengerIdDisplayed;
     int _currentThoughtCount = 0, _maxThoughtCount = 0;

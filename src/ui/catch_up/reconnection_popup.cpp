@@ -121,7 +121,9 @@ public:
 
     void SwitchInformationPopup() {
         constexpr double kSecondsShown = 4;
-        _informationPopup->SetActive(!_informationPopup->ActiveSelf());
+        const bool shown = !_informationPopup->ActiveSelf();
+        _informationPopup->SetActive(shown);
+        if (!shown) return _infoCloseRoutine.Dispose();
         _infoCloseRoutine = DelaySeconds(kSecondsShown).Subscribe([this] { _informationPopup->SetActive(false); });
     }
 

@@ -1,10 +1,10 @@
 #include "ui/rewards/reward_popups.h"
 
+#include "airport/audio/vehicle_purchase_audio.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "economy/rewards/reward.h"
 #include "engine/art/sprite.h"
-#include "engine/audio/audio.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
@@ -41,7 +41,7 @@ std::string CaptionOf(const Reward& reward) {
 
 REFLECT(UIRewardPopup, _button, _title, _buttonText);
 REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardImage, _rewardText, _reveal);
-REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _reveal);
+REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _reveal, _audio);
 
 void UIRewardPopup::SetBasePopupData(const std::string& title) {
     _title->SetText(title);
@@ -71,7 +71,7 @@ void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {
     _image->SetSprite(vehicle.ThumbnailSprite());
     _rewardText->SetText(Translations::Translate(Utils::GetNameKey(vehicle.GetVehicleType())));
     _reveal->InitAnimation();
-    Audio::PlayOneShot("audio/ui/chime");
+    _audio->Trigger();
 }
 
 }  // namespace paxhaven

@@ -11,6 +11,7 @@ class Reward;
 class RewardReveal;
 class Text;
 class VehicleInfo;
+class VehiclePurchaseAudio;
 
 /// Confirms a reward, with one button that closes it.
 class UIRewardPopup : public UIPopup {
@@ -59,6 +60,7 @@ private:
     Ref<Image> _image;
     Ref<Text> _rewardText;
     Ref<RewardReveal> _reveal;
+    Ref<VehiclePurchaseAudio> _audio;
 };
 
 // TODO(missions): UIDailyMissionRewardPopup, with its collect button and its offer to double the reward for an ad.

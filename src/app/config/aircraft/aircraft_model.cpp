@@ -61,9 +61,15 @@ bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model, const Airli
 }
 
 bool AircraftModelExtensions::IsUnlocked(const AircraftModel& model) {
-    if (std::ranges::any_of(model.DefaultLiveries(), &Livery::IsUnlocked)) return true;
-    return std::ranges::any_of(PlayerAirlineManager::Instance()->CurrentAirportAirlines(), [&](const auto& own) {
-        return own->IsUnlocked().Value() && IsDefaultModel(model, *own->GetAirline());
+    // The hangar shows its livery on every model, owned or not, so it unlocks nothing.
+    const Ref<Livery>& hangarLivery = model.HangarLivery();
+    const auto unlocksTheModel = [&](const Ref<Livery>& livery) {
+        return (!hangarLivery || livery->Id() != hangarLivery->Id()) && livery->IsUnlocked();
+    };
+    if (std::ranges::any_of(model.DefaultLiveries(), unlocksTheModel)) return true;
+    return std::ranges::any_of(GameData::Get().AllAirlines.ToList(), [&](const Ref<Airline>& airline) {
+        return AirlineExtensions::IsAvailableInCurrentAirport(*airline) &&
+               AirlineExtensions::IsUnlockedInCurrentAirport(*airline) && IsDefaultModel(model, *airline);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/startup/airport.h"
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
+#include "liveops/events/live_event_data.h"
 
 namespace paxhaven {
 
@@ -37,6 +38,12 @@ std::vector<Ref<BuildableSkin>> BuildableViewInfo::GetSkins() const {
     std::ranges::for_each(_skins, add);
     std::ranges::for_each(_remoteSkins, add);
     return skins;
+}
+
+Ref<BuildableSkin> BuildableViewInfo::GetSkinByEventId(std::string_view eventId) const {
+    for (const Ref<BuildableSkin>& skin : GetSkins())
+        if (skin->IsEventContent() && skin->Event() && skin->Event()->Id() == eventId) return skin;
+    return nullptr;
 }
 
 Ref<BuildableSkin> BuildableViewInfo::GetSkinOrDefault(std::string_view skinId) const {

@@ -25,7 +25,8 @@ public:
     /// The default also stands in for one that the player cannot have now.
     Ref<BuildableSkin> GetAvailableSkin(std::string_view skinId) const;
     void AddRemoteSkin(const Ref<BuildableSkin>& skin) { _remoteSkins.push_back(skin); }
-    // TODO(live-events): GetSkinByEventId.
+    /// The first of GetSkins that belongs to the event; empty when none does.
+    Ref<BuildableSkin> GetSkinByEventId(std::string_view eventId) const;
 
 private:
     void CheckContent(ContentCheck& check) const override;

@@ -64,6 +64,9 @@ void BuildablePopupInfo::Initialize(const Ref<Buildable>& buildable) {
     _rampIDSelector->GetSceneObject().SetActive(false);
     _buildableCount->GetSceneObject().SetActive(false);
 
+    // A kind without a details page leaves nothing of the last one shown.
+    _detailsTitle->SetText("");
+    _detailsImage->SetSprite(nullptr);
     std::string smallTitle;
     for (const auto& action : _actionButtonInfoTable->GetActions(*buildable->Configuration())) {
         const auto opener = action.As<OpenInfoPopupBuildableActionButtonInfo>();

@@ -48,6 +48,16 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
     Toggle<UIElementPaxThought>(info.Passenger, static_cast<bool>(info.IconAction), info);
 }
 
+void UIWorldItemPaxThoughtController::LateUpdate() {
+    // The bubble of a nearer passenger, lower on the screen, covers that of one further away.
+    std::vector<SceneObject*> bubbles;
+    for (const auto& [passenger, bubble] : _items) bubbles.push_back(&bubble->GetSceneObject());
+    std::ranges::stable_sort(bubbles, std::ranges::greater{},
+                             [](const SceneObject* bubble) { return bubble->GetTransform().Position().y; });
+    if (std::ranges::is_sorted(bubbles, {}, &SceneObject::SiblingIndex)) return;
+    for (SceneObject* bubble : bubbles) bubble->SetAsLastSibling();
+}
+
 void UIWorldItemAdAvailableController::ShowAdAvailable(const Ref<Passenger>& passenger) {
     Toggle<UIElementAdAvailable>(passenger, true);
 }

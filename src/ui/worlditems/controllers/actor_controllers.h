@@ -53,6 +53,9 @@ public:
     /// It replaces the passenger's last one.
     void ShowThought(const PassengerThoughtViewInfo& info);
     void HideThought(const Ref<Passenger>& passenger) { Remove(passenger); }
+
+private:
+    void LateUpdate() override;
 };
 
 class UIWorldItemAdAvailableController final

@@ -17,6 +17,7 @@ class PassengerElement : public FloatingElement {
 public:
     void Initialize() override { _associatedPassenger = nullptr; }
     void SetContent(const Ref<Passenger>& passenger) { _associatedPassenger = passenger; }
+    const Ref<Passenger>& AssociatedPassenger() const { return _associatedPassenger; }
 
 protected:
     std::optional<Vector3> GetTargetWorldPosition() const final;
