@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -12,7 +14,10 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/io/content_folders.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_desks.h"
@@ -214,6 +219,39 @@ TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
     ASSERT_TRUE(PlayUntil([&] { return passenger->PassedCheckInDesk(); }));
     EXPECT_EQ(passenger->Satisfaction()->AreaSpeedSatisfaction()[Area::CheckIn].Measure,
               passenger->CheckIn.ExitTime - start);
+}
+
+/// Check-in desks whose passengers leave from the desk itself.
+class PassengersAtDesksWithoutExit : public Passengers {
+protected:
+    void SetUp() override {
+        const std::string path = "airport/buildables/terminal/checkin_desk.prefab.yaml";
+        std::ifstream file(ContentFolders::Source() / path);
+        std::string desk, line;
+        while (std::getline(file, line)) {
+            if (line.find("exitPoints:") == std::string::npos) desk += line + '\n';
+        }
+        WriteContent(path, desk);
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersAtDesksWithoutExit, WhatFollowsTheDeskRunsWhileThePassengerStillHoldsItsPlace) {
+    ASSERT_TRUE(Data().EngineCheckInDesks[0]->ExitPoints().empty());
+    int checkedIn = 0;
+    const Subscription listener = Messenger::AddListener(MessengerEvents::PaxCheckedIn, [&](EnginePassenger& each) {
+        ++checkedIn;
+        EXPECT_TRUE(each.CheckIn.IsDone());
+        ASSERT_TRUE(each.CurrentActionPoint);
+        EXPECT_TRUE(each.CurrentActionPoint->IsOccupied);
+    });
+    const auto crowd = LetIn(3);
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::all_of(crowd, &EnginePassenger::PassedCheckInDesk); }));
+    EXPECT_EQ(checkedIn, 3);
+    for (const auto& passenger : crowd) EXPECT_FALSE(passenger->CurrentActionPoint);
+    const EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
+    EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
+    EXPECT_TRUE(desk.CurrentPassengers().empty());
 }
 
 TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {
