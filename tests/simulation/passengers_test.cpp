@@ -1,4 +1,6 @@
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
@@ -7,6 +9,9 @@
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "airport/grid/engine_grid.h"
+#include "airport/grid/grid_manager.h"
+#include "airport/passengers/hygiene_heat_map.h"
 #include "airport/passengers/luggage_manager.h"
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passenger_generator.h"
@@ -16,6 +21,8 @@
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/io/content_folders.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "simulation/core/simulation_engine.h"
@@ -358,6 +365,45 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {
+    const Ref<Buildable> bins = Spawn("recycling_bins", {-40, 0, 10});
+    HygieneHeatMap& heatMap = *HygieneHeatMap::Instance();
+    heatMap.Show();
+    const Ref<Mesh> mesh = heatMap.GetSceneObject().Find("HeatMap")->GetComponent<MeshRenderer>()->GetMesh();
+    // A block of cells (c, r) has its centre at the corner + (c + 1, r + 1).
+    const Vector3 corner = GridManager::GetEngineTerminalGrid()->GetWorldPosition({0, 0}) - Vector3(0.5F, 0, 0.5F);
+    const auto colours = [&] {
+        std::map<std::pair<int, int>, Color32> byBlock;
+        for (std::size_t first = 0; first < mesh->Data().vertices.size(); first += 4) {
+            Vector3 centre(0);
+            for (std::size_t corner = first; corner < first + 4; ++corner)
+                centre += mesh->Data().vertices[corner].position;
+            const Vector3 cell = centre / 4.0F - corner - Vector3(1, 0, 1);
+            byBlock[{RoundToInt(cell.x), RoundToInt(cell.z)}] = mesh->Data().vertices[first].color;
+        }
+        return byBlock;
+    };
+    const auto before = colours();
+    const int firstColumn = FloorToInt((-40 - corner.x) / 2) * 2, firstRow = FloorToInt((10 - corner.z) / 2) * 2;
+    // Ten cells wide from half a cell past an odd one: the count starts one cell lower, on the even one.
+    heatMap.UpdateLocalHeatMapMesh(*bins, corner + Vector3(firstColumn + 6.5F, 0, firstRow + 6.5F), -100'000);
+
+    std::set<std::pair<int, int>> changed, expected;
+    for (const auto& [block, colour] : colours()) {
+        if (colour != before.at(block)) changed.insert(block);
+    }
+    for (int column = firstColumn; column <= firstColumn + 8; column += 2) {
+        for (int row = firstRow; row <= firstRow + 8; row += 2) {
+            const std::pair block(column, row);
+            const Vector3 centre = corner + Vector3(column + 1, 0, row + 1);
+            // The floor under the bins themselves keeps its blocked colour.
+            if (before.contains(block) && !GamePaxSatisfaction::IsHygieneBlockedAtPos(centre)) expected.insert(block);
+        }
+    }
+    EXPECT_GT(expected.size(), 20U);
+    EXPECT_EQ(changed, expected);
 }
 
 TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {
