@@ -3,14 +3,19 @@
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/building_test.h"
+#include "engine/core/math.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/equipmentpopups/kinds/order_countdown.h"
+#include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -72,6 +77,24 @@ TEST_F(EquipmentPopups, EmptyingCostsWhatIsShownForAllOpenBuildingsAndIsOrderedO
     EXPECT_EQ(Part<Text>({"CabinCleaningInfo", "Order", "price"}).GetText(), Utils::DisplayDollarValue(64));
     Part<Button>({"CabinCleaningInfo", "Order"}).OnClick().Invoke();
     EXPECT_EQ(Spent(), 64);
+}
+
+TEST_F(EquipmentPopups, TheFuelDepotShowsItsOwnLineAndThatOfTheOpenDepots) {
+    for (const Ref<FuelDepot>& depot : GameEngine::BuildableManager().All<FuelDepot>()) depot->TrySell();
+    const auto shown = Spawn<FuelDepot>("fuel_depot", {140, -5, -20});
+    const auto closed = Spawn<FuelDepot>("fuel_depot", {160, -5, -20});
+    const float capacity = static_cast<float>(shown->Capacity());
+    shown->Twin().CurrentFuel().Set(capacity * 0.1F + 0.5F);
+    closed->Twin().CurrentFuel().Set(capacity);
+    closed->SetClosed(true, GameDate::Now());
+    Open(shown, BuildableInfoPopupTab::Details);
+
+    EXPECT_EQ(Part<Text>({"FuelDepotInfo", "stock", "value"}).GetText(), shown->GetFormattedPerformanceDetail());
+    const double fuel = RoundHalfToEven(capacity * 0.1 + 0.5);
+    EXPECT_EQ(Part<Text>({"FuelDepotInfo", "airportStock", "value"}).GetText(),
+              fmt::format("<color=#FF0000>{}</color> / {}{}", Numbers::FormatNumberWithSeparator(ToInt64(fuel)),
+                          Numbers::FormatNumberWithSeparator(ToInt64(capacity)),
+                          TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Fuel)));
 }
 
 TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {

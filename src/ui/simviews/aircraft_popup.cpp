@@ -47,8 +47,7 @@ void AircraftPopupTimer::Update() {
         aircraft ? aircraft->GetAircraftPopupStatusOfType(_style->Type()) : std::nullopt;
     if (!status) return;
     _statusText->SetText(GetStatus(*status));
-    // A pure red cannot be read on the dark panel.
-    _statusText->SetColor(Lerp(status->StatusColor, Color::White(), 0.45F));
+    _statusText->SetColor(status->StatusColor);
     _fillImage->SetFillAmount(static_cast<float>(status->Progress / _max));
     _fillImage->SetColor(status->StatusColor == Color::White() ? Colors::WarningOrange : status->StatusColor);
 }
@@ -117,9 +116,14 @@ void AircraftPopup::SetContent(const Ref<Aircraft>& aircraft) {
 void AircraftPopup::RefreshStatus(const IEngineAircraft& aircraft) {
     const AircraftStatus status = aircraft.Status().Value();
     const IFlight& flight = *aircraft.GetFlight();
-    const std::string gate = FlightTexts::RampName(flight);
-    const std::string doing = status == AircraftStatus::None ? "" : AircraftStatusExtensions::StatusToString(status);
-    _aircraftStatus->SetText(gate.empty() ? doing : fmt::format("GATE {} \n {}", gate, doing));
+    // An airliner names its gate; a private aircraft only says what it is doing.
+    if (dynamic_cast<const CommercialEngineAircraft*>(&aircraft)) {
+        _aircraftStatus->SetText(fmt::format("GATE {} \n {}", FlightTexts::RampName(flight),
+                                             AircraftStatusExtensions::StatusToString(status)));
+    } else {
+        _aircraftStatus->SetText(status == AircraftStatus::None ? ""
+                                                                : AircraftStatusExtensions::StatusToString(status));
+    }
 
     const auto prefix = [](std::string_view key) {
         return fmt::format("<size=25><color=#FFA800>{}</color></size> \n", Translations::Translate(key));

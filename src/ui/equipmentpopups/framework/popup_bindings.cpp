@@ -41,9 +41,13 @@ std::string PopupTexts::Whole(double value) {
     return Numbers::FormatNumberWithSeparator(ToInt64(RoundHalfToEven(value)));
 }
 
+std::string_view PopupTexts::StockColour(bool needsCare) {
+    return needsCare ? "#FF0000" : "#FFFFFF";
+}
+
 std::string PopupTexts::StockText(double amount, double capacity, bool needsCare, int icon) {
-    return fmt::format("<color={}>{}</color> / {} {}", needsCare ? "badBright" : "white", Whole(amount),
-                       Whole(capacity), IconTag(icon));
+    return fmt::format("<color={}>{}</color> / {} {}", StockColour(needsCare), Whole(amount), Whole(capacity),
+                       IconTag(icon));
 }
 
 }  // namespace paxhaven

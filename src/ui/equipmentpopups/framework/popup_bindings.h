@@ -38,6 +38,8 @@ std::string Localize(std::string key, const LocalizedString::Parameters& placeho
 std::string IconTag(int icon);
 /// With separators; halves go to the even one.
 std::string Whole(double value);
+/// Red for a stock that needs care, else white.
+std::string_view StockColour(bool needsCare);
 /// "1,200 / 5,000" and the icon, for a dark ground. The amount is red when it needs care.
 std::string StockText(double amount, double capacity, bool needsCare, int icon);
 

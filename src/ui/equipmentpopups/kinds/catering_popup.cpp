@@ -2,6 +2,7 @@
 #include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "app/config/equipment/vehicle_upgrade.h"
+#include "engine/core/math.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/text.h"
@@ -37,7 +38,11 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
             _bindings,
             [kitchen] { return StockLevel{kitchen->CurrentStock().Value(), kitchen->CurrentStock().Capacity()}; },
             describe);
-        _dishAirportCapacity->Bind(_bindings, AirportMeals, describe);
+        _dishAirportCapacity->Bind(_bindings, AirportMeals, [](StockLevel meals) {
+            // Here it is the whole meals that are compared.
+            const double whole = std::floor(meals.Amount);
+            return StockText(whole, meals.Capacity, meals.Capacity * 0.2F > whole, TextIconSheet::Catering);
+        });
         _bindings.Show(_dishProduction, [kitchen] {
             return PerDay("Menus/PopupInfos/CateringBuilding/General/PerDay", SpeedOf(kitchen->Twin()));
         });
@@ -50,13 +55,15 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
             return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDay", speed);
         });
         _bindings.Show(_truckCapacity, [this] { return Whole(Truck().Capacity()) + MealTag(); });
-        _bindings.Show(_truckServingSpeed,
-                       [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, MealTag()); });
+        _bindings.Show(_truckServingSpeed, [this] {
+            return fmt::format("{}{}/min", ToText(RoundHalfToEven(Truck().FlowSpeed() * 60 * 100) / 100), MealTag());
+        });
         _incomePerDish->SetText(fmt::format("+{}{}/{}", ContractGeneration::Config().CateringBenefitsPerMeal(),
                                             TextIconSheet::GetDollarSpriteTag(), MealTag()));
     }
 
     void LogAssignment() const override { SendAssignmentEvent("catering", "truck", ContractsByHaul()); }
+    int TruckIcon() const override { return TextIconSheet::CateringTruck; }
 
     static StockLevel AirportMeals() {
         StockLevel meals;

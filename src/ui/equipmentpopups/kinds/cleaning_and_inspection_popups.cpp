@@ -167,8 +167,8 @@ class CabinCleaningBuildingPopupDepotInformation final : public Component {
 public:
     void Bind(PopupBindings& bindings) {
         _airportGarbage->Bind(bindings, Garbage, [](StockLevel garbage) {
-            return StockText(garbage.Amount, garbage.Capacity, garbage.Amount > garbage.Capacity * 0.8F,
-                             TextIconSheet::Garbage);
+            return fmt::format("<color={}> {} </color>/ {}{}", StockColour(garbage.Amount > garbage.Capacity * 0.8F),
+                               Whole(garbage.Amount), Whole(garbage.Capacity), IconTag(TextIconSheet::Garbage));
         });
         bindings.Watch(Quantity, [this] {
             _emptyingPrice->SetText(Utils::DisplayDollarValue(Price()));

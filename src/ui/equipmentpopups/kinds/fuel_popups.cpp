@@ -5,6 +5,7 @@
 #include "airport/builder/maintenance/equipment_displays.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/equipment/vehicle_upgrade.h"
+#include "engine/core/math.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
@@ -43,7 +44,8 @@ using namespace PopupTexts;
 StockLevel AirportFuel(const FuelStation* station = nullptr) {
     StockLevel level;
     for (const Ref<FuelDepot>& depot : GameEngine::BuildableManager().All<FuelDepot>()) {
-        if (station ? depot->SuppliesStation(*station) : !depot->IsClosed()) level.Add(depot->Twin().CurrentFuel());
+        if (station ? depot->SuppliesStation(*station) : !depot->IsClosed() && !depot->IsStashed())
+            level.Add(depot->Twin().CurrentFuel());
     }
     return level;
 }
@@ -86,14 +88,17 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
         CreateUpgrade(*depot->Twin().CurrentFuel().CapacityUpgrade());
         CreateUpgrade(*depot->Twin().AreaOfEffect());
 
-        const auto describe = [](StockLevel fuel) {
-            return StockText(fuel.Amount, fuel.Capacity, fuel.IsLow(), TextIconSheet::Fuel);
-        };
+        // The depot's own line is the one of the airport's lists; the airport's line differs in its spacing.
         _depotFuel->Bind(
             _bindings,
-            [depot] { return StockLevel{depot->Twin().CurrentFuel().Value(), depot->Twin().CurrentFuel().Capacity()}; },
-            describe);
-        _airportFuel->Bind(_bindings, [] { return AirportFuel(); }, describe);
+            [depot] { return StockLevel{depot->Twin().CurrentFuel().Value(), static_cast<float>(depot->Capacity())}; },
+            [depot](StockLevel) { return depot->GetFormattedPerformanceDetail(); });
+        _airportFuel->Bind(
+            _bindings, [] { return AirportFuel(); },
+            [](StockLevel fuel) {
+                return fmt::format("<color={}>{}</color> / {}{}", StockColour(fuel.IsLow()), Whole(fuel.Amount),
+                                   Whole(fuel.Capacity), FuelTag());
+            });
         _bindings.Show(_aoe, [depot] { return fmt::format("{}m", depot->AoeRadius()); });
         _bindings.Show(_fuelStationsSupplied, [depot] { return std::to_string(depot->SuppliedFuelStations()); });
         _bindings.Watch([] { return GameDate::Now() / Times::OneDayInSeconds; }, [this] { UpdateRequiredFuel(); });
@@ -110,9 +115,19 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
     }
 
     void InitializeOrder() {
-        _bindings.Watch([] { return AirportFuel().Capacity; },
-                        [this] {
-                            _fuelOrderAssign->Initialize(0, AirportFuel().Capacity, 0,
+        // The order reaches the capacity of every depot at first, and that of the open ones once this depot's
+        // capacity has been upgraded.
+        _bindings.Watch([depot = Shown()] { return depot->Capacity(); },
+                        [this, upgraded = false]() mutable {
+                            float most = 0;
+                            if (upgraded) {
+                                most = AirportFuel().Capacity;
+                            } else {
+                                for (const Ref<FuelDepot>& depot : GameEngine::BuildableManager().All<FuelDepot>())
+                                    most += static_cast<float>(depot->Capacity());
+                            }
+                            upgraded = true;
+                            _fuelOrderAssign->Initialize(0, most, 0,
                                                          static_cast<float>(Settings().FuelIncreaseOnOrder()));
                         });
         _bindings.Keep(_fuelOrderAssign->CurrentValue().Subscribe([this] {
@@ -184,8 +199,9 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
             return Debit(flow);
         });
         _bindings.Show(_truckFuelCapacity, [this] { return Whole(Truck().Capacity()) + FuelTag(); });
-        _bindings.Show(_truckAircraftRefuelSpeed,
-                       [this] { return Format("{0:0.##}{1}/min", Truck().FlowSpeed() * 60, FuelTag()); });
+        _bindings.Show(_truckAircraftRefuelSpeed, [this] {
+            return fmt::format("{}{}/min", ToText(RoundHalfToEven(Truck().FlowSpeed() * 60 * 100) / 100), FuelTag());
+        });
         const auto income =
             static_cast<float>(FuelService::FuelPricePerDrop() * ContractGeneration::Config().RefuelPriceFactor());
         _incomePerDrop->SetText(
@@ -196,6 +212,8 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
     static std::string Debit(float flow) {
         return Localize("Menus/PopupInfos/FuelStation/General/Debit", {{"#SPEED", Format("{0:F1}", flow * 60)}});
     }
+
+    int TruckIcon() const override { return TextIconSheet::FuelTruck; }
 
     void LogAssignment() const override {
         SendAssignmentEvent("fuel", "truck",

@@ -53,7 +53,7 @@ void ServicePopupInfo::Initialize() {
 
     _vehicleAssignTitle->SetText(Localize(_assignTitleKey, {{"#VEHICLETYPE", Localize(Utils::GetNameKey(type))}}));
     const auto free = [type] { return VehicleHelpers::GetAvailableVehicleCount(type); };
-    const auto trucks = [](int count) { return fmt::format("{} {}", count, IconTag(TextIconSheet::GenericTruck)); };
+    const auto trucks = [icon = TruckIcon()](int count) { return fmt::format("{} {}", count, IconTag(icon)); };
     _bindings.Show(_trucksAvailable, [=] { return trucks(free()); });
     _bindings.Show(_totalTrucks, [=] { return trucks(free() + VehicleHelpers::GetAssignedVehicleCount(type)); });
     _bindings.Show(_vehicleAssignAvailability, [building, free] {
@@ -71,6 +71,10 @@ void ServicePopupInfo::Initialize() {
             if (building->IsClosed()) OnTruckAssignmentChange(0);
             InitTrucksAssignCount();
         });
+}
+
+int ServicePopupInfo::TruckIcon() const {
+    return TextIconSheet::GenericTruck;
 }
 
 void ServicePopupInfo::InitTrucksAssignCount() {

@@ -19,6 +19,8 @@ protected:
     void Initialize() override;
     /// After the player has changed the number of its vehicles.
     virtual void LogAssignment() const {}
+    /// The picture of its vehicles beside their counts.
+    virtual int TruckIcon() const;
 
     /// The figures of the vehicles' present level.
     const SupplyTruckUpgrade& Truck() const;

@@ -183,12 +183,13 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
 
     std::optional<Refusal> RefusalOf(const VehicleInfo& kind) const {
         const LocalizedString::Parameters vehicle = {{"#VEHICLE", NameOf(kind)}};
-        if (!_vehicleDepot->CanAddNewTruck())
-            return Refusal{CatalogText("NoParkingAvailableTitle"),
-                           CatalogText(CanAddSlot() ? "NoParkingAvailableDescription" : "DepotIsFull", vehicle)};
+        // The building that the vehicle serves comes first: without it, a parking slot would not help.
         if (const char* building = MissingBuilding(kind))
             return Refusal{CatalogText("NeedServiceTitle", {{"#BUILDABLE", Localize(building)}}),
                            CatalogText("NeedServiceDescription", vehicle)};
+        if (!_vehicleDepot->CanAddNewTruck())
+            return Refusal{CatalogText("NoParkingAvailableTitle"),
+                           CatalogText(CanAddSlot() ? "NoParkingAvailableDescription" : "DepotIsFull", vehicle)};
         if (_vehicleDepot->Twin().GetNeededAgents() + kind.RequiredAgentsCount() > MostAgents())
             return Refusal{CatalogText("BuyAgentsUpgradeTitle"), CatalogText("BuyAgentsUpgradeDescription")};
         return std::nullopt;

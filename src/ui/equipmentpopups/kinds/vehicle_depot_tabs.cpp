@@ -162,9 +162,12 @@ class VehicleDepotVehicleItem final : public ViewHolder {
         return false;
     }
 
+    /// The question takes the place of the sell button, of the agents and of what the vehicle is doing.
     void AskToSell(bool ask) const {
         _sellParent->SetActive(ask);
         _sellButtonParent->SetActive(!ask);
+        _agentsAmount->GetSceneObject().SetActive(!ask);
+        _stateText->GetSceneObject().SetActive(!ask);
     }
 
     Ref<Image> _truckIcon;

@@ -25,6 +25,7 @@ struct TextIconSheet {
         Catering = 8,
         CateringServices = 8,
         FuelTruck = 9,
+        CateringTruck = 10,
         Pax = 11,
         Experience = 12,
         AirlineToken = 13,

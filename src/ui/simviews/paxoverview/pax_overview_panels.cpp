@@ -127,7 +127,7 @@ void PaxOverviewThoughtsPanel::Populate(const PaxOverviewFlights& flights) {
     const auto rows = Saved<FlightPerformanceQueries>().SelectPaxThoughts(IdsOf(flights));
     for (const PaxThoughtShare& thought : Summarize(rows, passengers, Config().MinimumPaxPercentageToDisplayThought()))
         Instantiate(_thoughtTemplate, _thoughtsParent)->Init(thought, passengers, Config());
-    _noDataToDisplay->SetActive(_thoughtsParent->ChildCount() == 0);
+    _noDataToDisplay->SetActive(flights.empty());
 }
 
 void UIPaxSpendings::Initialize(const PaxServiceConfig& service, std::int64_t amount) {
@@ -148,7 +148,7 @@ void PaxOverviewSpendings::Populate(const PaxOverviewFlights& flights) {
     for (const auto& [serviceTag, amount] : amounts)
         Instantiate(_paxSpendings, _spendingsParent)->Initialize(*Config().GetService(serviceTag), amount);
     _averageSpendings->SetText(Utils::DisplayDollarValue(total));
-    _noDataToDisplay->SetActive(_spendingsParent->ChildCount() == 0);
+    _noDataToDisplay->SetActive(flights.empty());
 }
 
 void PaxOverviewNeedsItem::Init(const PaxServiceConfig& service, float expectation, float score,
@@ -190,7 +190,7 @@ void PaxOverviewNeeds::Populate(const PaxOverviewFlights& flights) {
         if (const std::optional<float> expectation = ExpectationOf(service))
             Instantiate(_item, _parent)->Init(service, *expectation, Clamp01(score.Value()), Config());
     }
-    _noDataToDisplay->SetActive(_parent->ChildCount() == 0);
+    _noDataToDisplay->SetActive(flights.empty());
 }
 
 }  // namespace paxhaven

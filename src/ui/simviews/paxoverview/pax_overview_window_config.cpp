@@ -15,8 +15,11 @@ REFLECT(PaxOverviewWindowConfig, _shortDurationInDays, _medDurationInDays, _sati
         _satisfactionBad);
 
 Ranking PaxOverviewWindowConfig::GetRankingByValue(float value) const {
-    for (const PaxOverviewThreshold& entry : _satisfactionRankings) {
-        if (value >= entry.MinValue) return entry.Ranking;
+    // The best comes first: a value belongs to the first ranking that it reaches and whose better one it misses.
+    for (std::size_t index = 0; index < _satisfactionRankings.size(); ++index) {
+        if (value >= _satisfactionRankings[index].MinValue &&
+            (index == 0 || value < _satisfactionRankings[index - 1].MinValue))
+            return _satisfactionRankings[index].Ranking;
     }
     return _satisfactionRankings.at(_satisfactionRankings.size() - 1).Ranking;
 }
