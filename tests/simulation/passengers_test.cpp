@@ -404,6 +404,15 @@ TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelo
     }
     EXPECT_GT(expected.size(), 20U);
     EXPECT_EQ(changed, expected);
+
+    // Dragged on, it paints where it is held and leaves no trail where it was.
+    heatMap.UpdateLocalHeatMapMesh(*bins, {-40, 0, 10}, 0);
+    const auto undragged = colours();
+    bins->OnMoved({-40, 0, 10}, {-20, 0, 10});
+    bins->OnMoved({-20, 0, 10}, {0, 0, 10});
+    EXPECT_NE(colours(), undragged);
+    heatMap.UpdateLocalHeatMapMesh(*bins, {0, 0, 10}, 0);
+    EXPECT_EQ(colours(), undragged);
 }
 
 TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {
