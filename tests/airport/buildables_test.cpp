@@ -129,6 +129,17 @@ TEST_F(Buildables, AStockIsKeptThroughTheStashAndARestart) {
     EXPECT_EQ(Spent(), 0);
 }
 
+TEST_F(Buildables, ABuildingStillUnderConstructionKeepsItsStartingStockThroughARestart) {
+    const auto kitchen = Buy<CateringBuilding>("catering_building", 140, 8);
+    ASSERT_TRUE(kitchen);
+    ASSERT_EQ(kitchen->CurrentBuilderStatus().Value(), BuilderStatus::BeingConstructed);
+    const float meals = kitchen->CurrentStock().Value();
+    ASSERT_GT(meals, 0);
+
+    Reboot();
+    EXPECT_EQ(Find<CateringBuilding>("catering_building")->CurrentStock().Value(), meals);
+}
+
 TEST_F(Buildables, AFuelDepotSuppliesTheStationsInItsReachWhileItIsOpen) {
     const auto near = Spawn<FuelStation>("fuel_station", {166, -5, -22});
     const auto far = Spawn<FuelStation>("fuel_station", {130, -5, 58});

@@ -2,6 +2,7 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/worksite.h"
@@ -26,29 +27,33 @@ protected:
     }
 };
 
-TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZone) {
+TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) {
+    using enum PlacementRefusal;
     struct Case {
         const char* id;
         float x, z;
-        bool fits;
+        PlacementRefusal refusal;
     };
     for (const Case& test : std::initializer_list<Case>{
-             {"checkin_desk", -18, 42, true},          // It touches the first desk.
-             {"checkin_desk", -19, 42, false},         // One row of cells overlaps.
-             {"checkin_desk", 900, 900, true},         // It stops in the corner of its hall.
-             {"newsstand", -74, 10, false},            // On a worksite.
-             {"plant", 60, 50, false},                 // Outside the walls.
-             {"boarding_desk_simple", -30, 5, false},  // No ramp is there.
-             {"ramp_short_haul", 20, -24, false},
-             {"ramp_short_haul", -24, -20, true},  // It snaps to the slot.
-             {"ramp_general_aviation", -40, -190, false},
-             {"fuel_depot", 112, -20, false},
-             {"fuel_depot", 160, -20, true},
+             {"checkin_desk", -18, 42, None},                // It touches the first desk.
+             {"checkin_desk", -19, 42, Blocked},             // One row of cells overlaps.
+             {"checkin_desk", 900, 900, None},               // It stops in the corner of its hall.
+             {"newsstand", -74, 10, Blocked},                // On a worksite.
+             {"plant", 60, 50, OutsideZone},                 // Outside the walls.
+             {"boarding_desk_simple", -30, 5, OutsideZone},  // No ramp is there.
+             {"ramp_short_haul", 20, -24, Blocked},
+             {"ramp_short_haul", -24, -20, None},  // It snaps to the slot.
+             {"ramp_general_aviation", -40, -190, AwayFromTaxiway},
+             {"fuel_depot", 112, -20, Blocked},
+             {"fuel_depot", 160, -20, None},
          }) {
         Take(test.id);
         DragTo(test.x, test.z);
-        EXPECT_EQ(Placer().CanPlace().Value(), test.fits) << test.id << " at " << test.x;
-        if (!test.fits) Placer().TryToPlaceCurrentBuildable();
+        const bool fits = test.refusal == None;
+        EXPECT_EQ(Placer().CanPlace().Value(), fits) << test.id << " at " << test.x;
+        EXPECT_EQ(Placer().Refusal().Value(), test.refusal)
+            << test.id << " at " << test.x << ": " << ToString(Placer().Refusal().Value());
+        if (!fits) Placer().TryToPlaceCurrentBuildable();
         Placer().CancelPlacingBuildable();
     }
     EXPECT_EQ(Spent(), 0);

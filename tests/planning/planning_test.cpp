@@ -6,15 +6,19 @@
 #include "airport/buildables/airside/ramp.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
+#include "app/config/settings/planning_settings.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "engine/io/preferences.h"
+#include "engine/reflect/codec.h"
 #include "foundation/constants/colors.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/rows/folded_ramps.h"
 #include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
@@ -69,6 +73,21 @@ TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(AutoPlanningUtils::RoundUpToStep(At(23.9), 15), At(24));
 }
 
+TEST(RunwaySaturation, TakesTheHighestLevelThatTheCountReaches) {
+    const auto levels = FromJson<RunwaySaturationLevelConfiguration>(
+        R"({"_levels": [{"_amountOfFlightsThreshold": 3}, {"_amountOfFlightsThreshold": 6},
+                        {"_amountOfFlightsThreshold": 9}]})");
+    const struct {
+        int flights;
+        bool reached;
+        int level;
+    } cases[] = {{2, false, 0}, {3, true, 0}, {5, true, 0}, {6, true, 1}, {8, true, 1}, {9, true, 2}, {12, true, 2}};
+    for (const auto& [flights, reached, level] : cases) {
+        EXPECT_EQ(levels.HasReachedFirstThreshold(flights), reached) << flights;
+        EXPECT_EQ(levels.GetSeverityLevel(flights), level) << flights;
+    }
+}
+
 using PlanningContent = EngineTest;
 
 /// A flight placed at the last moment that the planning allows would land before its passengers had come.
@@ -88,6 +107,29 @@ TEST_F(PlanningContent, RefusesANoticeShorterThanAnApproach) {
     EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
         return Contains(fault, "longer than the planning's notice of 30 s");
     })) << Join(faults, "\n");
+}
+
+TEST_F(PlanningContent, FoldedRampsReadAnEmptyPreferenceAsNoneAndWarnOnlyOfADamagedOne) {
+    const struct {
+        const char* stored;
+        PlanningPlayerPrefUtils::FoldedRamps folded;
+        bool warns;
+    } cases[] = {{"", {}, false},
+                 {"  ", {}, false},
+                 {"null", {}, false},
+                 {R"({"r1": tru)", {}, true},
+                 {R"({"r1": true, "r2": false})", {{"r1", true}, {"r2", false}}, false}};
+    for (const auto& [stored, folded, warns] : cases) {
+        int warnings = 0;
+        const LogListener listener([&](const LogEntry& entry) {
+            warnings += entry.type == LogType::Warning && Contains(entry.message, "Folded ramps JSON invalid");
+        });
+        Preferences::SetString("Planning_FoldedRamps", stored);
+        EXPECT_EQ(PlanningPlayerPrefUtils::GetFoldedRamps(), folded) << stored;
+        EXPECT_EQ(warnings, warns ? 1 : 0) << stored;
+    }
+    PlanningPlayerPrefUtils::SaveFoldedRamps({{"r3", true}});
+    EXPECT_EQ(Preferences::GetString("Planning_FoldedRamps"), R"({"r3":true})");
 }
 
 class Planning : public RunningGameTest {

@@ -5,6 +5,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
@@ -146,6 +147,26 @@ TEST_F(AircraftTest, OneTugPushesOneAircraftAtATime) {
               AircraftConfigData::FlowInfo().MinTimeBetweenTwoTakeOffs());
 }
 
+TEST_F(AircraftTest, AnAircraftQueuedForTheTugWaitsWhileTheTugWaitsAtAnother) {
+    Spawn<BoardingDesk>("boarding_desk_simple", {-50, 0, 5})
+        ->LinkToNewRamp(Spawn<Ramp>("ramp_short_haul", {-60, -5, -24}));
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    // The tug waits at the first, whose boarding ends in 30 s; the second, due a minute earlier, is queued behind it.
+    const std::int64_t sinceLanding = whole->EndOfBoarding - 30 - whole->LandingStartTime;
+    const auto first = Replay(Plan(-sinceLanding), 0, GameDate::Now());
+    const auto second = Make<CommercialEngineAircraft>(Plan(-sinceLanding - 60, 1));
+    Reservations().ClearForSimulation(GameDate::Now());
+    ASSERT_TRUE(second->RunSimulation(0, GameDate::Now()));
+    SimulationEngine::AddAircraft(second);
+    ASSERT_TRUE(first->Is(Boarding) && second->Is(Boarding));
+
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_FALSE(second->IsPushback() && first->Status().Value() < Pushback);
+        return first->Is(Gone) && second->Is(Gone);
+    }));
+    EXPECT_GT(second->PushbackStartTime, first->PushbackStartTime);
+}
+
 TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     // A whole replay tells when each phase begins, counted from the landing.
     const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
@@ -259,6 +280,26 @@ TEST_F(AircraftTest, ATapSelectsAnAirlinerOnTheMoveAndAtItsRamp) {
     }
 }
 
+TEST_F(AircraftTest, ARampWithFlightsToComeIsNeitherSoldClosedNorMoved) {
+    Spawn<BoardingDesk>("boarding_desk_simple", {-50, 0, 5})
+        ->LinkToNewRamp(Spawn<Ramp>("ramp_short_haul", {-60, -5, -24}));
+    const Ref<Ramp> ramp = Ramp::Find(RampAt(1)->UID());
+    const auto flight = Plan(9000, 1);
+    EXPECT_FALSE(ramp->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(ramp->TrySell());
+    RampAt(1)->Planning.RemoveFlightFromPlanning(flight);
+    EXPECT_TRUE(ramp->TrySetClosed(true, GameDate::Now()));
+    EXPECT_TRUE(ramp->IsMovable());
+
+    const auto light = Spawn<GeneralAviationRamp>("ramp_general_aviation", {180, -5, -108});
+    light->Activate();
+    // A light aircraft's ramp may close while its aircraft comes, which then still leaves.
+    ASSERT_TRUE(light->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(light->IsMovable());
+    EXPECT_FALSE(light->CanStash());
+    EXPECT_FALSE(light->TrySell());
+}
+
 TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollows) {
     Spawn("ramp_general_aviation", {180, -5, -108})->Activate();
     const auto ramp = SimulationEngine::Data().EngineGeneralAviationRamps[0];
@@ -273,6 +314,13 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
         for (int tap = 0; tap < 2 && isTapped; ++tap) Find("ramp_general_aviation")->Select();
         RunFrames(3);
         EXPECT_EQ(aircraft->IsPushback(), isTapped);
+        if (!isTapped) {
+            // Once the wait has run out a tap comes too late, as it would before it began.
+            WallClock::Advance(TimeSpan::FromMinutes(
+                AircraftConfigData::GetGeneralAviationInfo()->WaitingTimeBeforeParkingOutInMinutes() + 1));
+            aircraft->ForceGoToRunway();
+            EXPECT_EQ(Spent(), before);
+        }
         ASSERT_TRUE(RunUntil([&] { return aircraft->Is(Gone); }));
         EXPECT_EQ(before - Spent(), flight->GetGeneralAviationParkingPayment() + flight->GetTakeOffPayment());
     }

@@ -1,6 +1,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
+#include "engine/locale/translations.h"
 #include "engine/scene/engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
@@ -13,6 +14,7 @@
 #include "save/tables/financial_operation_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/catch_up/general_aviation_estimate.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -183,25 +185,39 @@ TEST_F(CatchUpTest, ADayEarnsTheSameLiveAsReplayedInSeveralStretches) {
     RecordProperty("replayed", Dollars() - before);
 }
 
-TEST_F(CatchUpTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
+class CatchUpKilledTest : public CatchUpTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CatchUpKilledTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
     PlanFlights(2);
     Minimise(TimeSpan::FromHours(1));
-    PlayUntil([] { return LightSimulation::SimulationState().Value() == "Saving totals"; });
+    const std::string killedAt = Translations::Translate(GetParam());
+    PlayUntil([&] { return LightSimulation::SimulationState().Value() == killedAt; });
     // The file and its journal, as a kill would leave them.
     const auto folder = UserSaveManager::GetSavePath().parent_path(), copy = TempFolder() / "killed";
+    const auto saveFiles = [](const std::filesystem::path& in) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& file : std::filesystem::directory_iterator(in)) {
+            if (file.path().filename().string().starts_with(UserSaveManager::kFileName)) files.push_back(file);
+        }
+        return files;
+    };
     std::filesystem::create_directory(copy);
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (file.path().filename().string().starts_with(UserSaveManager::kFileName)) std::filesystem::copy(file, copy);
-    }
+    for (const auto& file : saveFiles(folder)) std::filesystem::copy_file(file, copy / file.filename());
     FinishReplay();
     const std::int64_t whole = Dollars();
 
     Restart();
-    std::filesystem::copy(copy, folder, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& file : saveFiles(folder)) std::filesystem::remove(file);
+    for (const auto& file : saveFiles(copy)) std::filesystem::copy_file(file, folder / file.filename());
     Boot();
+    FinishReplay();
     ExpectEachPaidOnce(2);
     EXPECT_EQ(Dollars(), whole);
 }
+// With the balance written and not the accounts; with both and not the flights; with all but the totals.
+INSTANTIATE_TEST_SUITE_P(WhileSaving, CatchUpKilledTest,
+                         testing::Values("Loading/Simulation/SavingExperience", "Loading/Simulation/SavingFlights",
+                                         "Loading/Simulation/SavingTotals"));
 
 TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     PlanFlights(2);
@@ -243,6 +259,29 @@ TEST_F(CatchUpTest, EachDayIsPaidOnceWhereverTheReplaysEnd) {
     EXPECT_EQ(Payments()["RunwayCosts"], perDay);
     Skip(2 * kDay);
     EXPECT_EQ(Payments()["RunwayCosts"], 3 * perDay);
+}
+
+TEST_F(CatchUpTest, LightAircraftEarnForTheWholeAbsenceEvenWhenOneIsInTheAirAtLeaving) {
+    GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {180, -5, -108}, {})->Activate();
+    RunFrames(2);
+    const auto& ramp = *SimulationEngine::Data().EngineGeneralAviationRamps[0];
+    PlayUntil([&] { return ramp.Flights().Count() > 0 && ramp.Flights()[0]->RealFinalApproachStartTime != 0; });
+    const std::int64_t left = GameDate::Now();
+    Skip(2 * kDay);
+    std::int64_t earned = 0;
+    for (const auto& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(0)) {
+        if (row.OperationId != "GeneralAviation") continue;
+        EXPECT_GE(row.Date, left);
+        earned += row.Value;
+    }
+    // What a day of light traffic earns on one ramp, for the two days less the stretch that is flown.
+    const int perFlight = GeneralAviationEstimate::GeneralAviationFlightTotalEarnings();
+    const double perDay = GeneralAviationEstimate::CalculateGeneralAviationDailyEarnings(1, perFlight);
+    const double estimated =
+        perDay / kDay *
+        static_cast<double>(2 * kDay - GameEngine::SimulationEngineConfig().LightGASimulationEndTimeDelta);
+    EXPECT_GT(perDay, 0);
+    EXPECT_NEAR(static_cast<double>(earned), estimated, perDay / 10);
 }
 
 TEST_F(CatchUpTest, AnOrderIsDeliveredOnceEvenInALaterStretch) {

@@ -151,6 +151,8 @@ TEST_F(Equipment, AStockThatFillsUpMustBeSaved) {
     stock.SetClean();
     stock.Add(5);
     EXPECT_FALSE(stock.IsDirty().Value());
+    stock.Reduce(30);
+    EXPECT_EQ(std::pair(stock.Value(), stock.IsDirty().Value()), std::pair(70.0F, true)) << "as a clean-up leaves it";
 }
 
 TEST_F(Equipment, AResetEmptiesAServiceAndANewCatchUpForgetsTheLastOnesPurchases) {
@@ -161,8 +163,9 @@ TEST_F(Equipment, AResetEmptiesAServiceAndANewCatchUpForgetsTheLastOnesPurchases
     shop->MakeSimulationPurchase(0);
     SimulationEngine::ResetEquipments();
     EXPECT_TRUE(service->IsNotFull());
-    EXPECT_EQ(shop->SimulationShopPurchasesCount.size(), 1U);
     shop->SetupForSimulation();
+    EXPECT_EQ(shop->SimulationShopPurchasesCount.size(), 1U) << "kept through the stretches of one catch-up";
+    SimulationEngine::StartCatchUp();
     EXPECT_TRUE(shop->SimulationShopPurchasesCount.empty());
 }
 

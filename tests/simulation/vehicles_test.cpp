@@ -10,6 +10,7 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/building_test.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/aircraft/aircraft_type_info.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
@@ -103,6 +104,19 @@ TEST_F(VehiclesTest, ANewLevelIsReportedOnceInALoadedGame) {
     EXPECT_EQ(events.find("_truck_upgrade"), events.rfind("_truck_upgrade"));
 }
 
+TEST_F(VehiclesTest, TheFirstLevelsServeAShortHaulAndNoLevelServesAnything) {
+    const Ptr<CommercialEngineAircraft> aircraft = NewAircraft();
+    const CommercialAircraftTypeInfo& type = *aircraft->GetAircraftModel().AircraftType();
+    EXPECT_TRUE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
+    EXPECT_TRUE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));
+
+    Restart();
+    EXPECT_FALSE(VehicleHelpers::GetInspectionCarInfo());
+    EXPECT_FALSE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
+    EXPECT_FALSE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));
+    Boot();
+}
+
 TEST_F(VehiclesTest, ACleaningTruckBringsBackTheGarbageOfEveryAircraftOfItsTrip) {
     const auto building = Building("cabin_cleaning_building");
     const auto truck = Add<EngineCabinCleaningTruck>(VehicleType::CabinCleaningTruck, building);
@@ -178,6 +192,11 @@ TEST_F(VehiclesTest, AReplayedVehicleThatComesTooLateNeitherCarriesNorEarns) {
     cart->LightSimulate(now, late, aircraft, 20, LuggageCartTask::Unload);
     EXPECT_EQ(aircraft->CabinCleaningPercentage.Value(), 0);
     EXPECT_EQ(aircraft->LuggageUnloadPercentage.Value(), 0);
+    // Their work ends where it began, not before they came.
+    EXPECT_EQ(aircraft->CabinCleaningServiceEndTime, aircraft->CabinCleaningServiceStartTime);
+    EXPECT_GE(aircraft->CabinCleaningServiceStartTime, late);
+    EXPECT_EQ(aircraft->LuggageUnloadServiceEndTime, aircraft->LuggageUnloadServiceStartTime);
+    EXPECT_GE(aircraft->LuggageUnloadServiceStartTime, late);
     EXPECT_EQ(aircraft->EngineTruckFailures().size(), 2);
     EXPECT_EQ(Spent(), before);
     EXPECT_TRUE(truck->IsAvailable() && cart->IsAvailable() && loader->IsAvailable());

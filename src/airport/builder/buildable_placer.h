@@ -8,6 +8,9 @@ namespace paxhaven {
 class BuildableConfiguration;
 class BuilderArea;
 
+/// Why the held buildable may not be put down where it is.
+ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp);
+
 /// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
 /// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.
 class BuildablePlacer final : public BehaviourSingleton<BuildablePlacer> {
@@ -25,6 +28,8 @@ public:
     const ReadOnlyReactiveProperty<Vector3>& CurrentBuildablePositionReactive() const { return _position; }
     /// Whether it may be put down where it is.
     const ReadOnlyReactiveProperty<bool>& CanPlace() const { return _canPlace; }
+    /// None while it may be put down, so that the player can be told what to change.
+    const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
 
     /// Starts to place a copy of that prefab, or one out of the stash. An empty skin means the default.
     void InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin);
@@ -100,6 +105,7 @@ private:
 
     ReactiveProperty<Ref<Buildable>> _beingMoved, _selected;
     ReactiveProperty<bool> _editModeOn, _canPlace;
+    ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
     ReactiveProperty<Vector3> _position;
     Subject<Ref<Buildable>> _constructionRequest;
     /// Empty for one that is new.

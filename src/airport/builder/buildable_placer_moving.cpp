@@ -93,21 +93,29 @@ void BuildablePlacer::UpdateCanPlace() {
     held.ShowPlacementSurfaceVisual();
     if (held.Configuration()->HasAoe()) held.ShowAreaOfEffect();
     const auto [inArea, area] = held.IsInTheRightArea();
-    const bool canPlace =
-        inArea &&
-        held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
-                                                    held.BuildableWidth(), held.BuildableDepth()) &&
-        held.FulfillExtraPlacementConditions() &&
-        (!_beingMoved.Value().Is<BoardingDesk>() || area->GetComponentInParent<Ramp>());
+    PlacementRefusal refusal = PlacementRefusal::None;
+    if (!inArea) {
+        refusal = PlacementRefusal::OutsideZone;
+    } else if (!held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
+                                                            held.BuildableWidth(), held.BuildableDepth())) {
+        refusal = PlacementRefusal::Blocked;
+    } else if (!held.FulfillExtraPlacementConditions()) {
+        refusal = _beingMoved.Value().Is<GeneralAviationRamp>() ? PlacementRefusal::AwayFromTaxiway
+                                                                : PlacementRefusal::WrongWay;
+    } else if (_beingMoved.Value().Is<BoardingDesk>() && !area->GetComponentInParent<Ramp>()) {
+        refusal = PlacementRefusal::AwayFromRamp;
+    }
+    const bool canPlace = refusal == PlacementRefusal::None;
     _areaObject = canPlace ? area : nullptr;
     ShowVerdict(canPlace);
+    _refusal.SetValue(refusal);
     _canPlace.SetValue(canPlace);
     UIElementDisplayer::Instance()->UpdateBuildableInteractiveMenu(canPlace);
 }
 
 void BuildablePlacer::ShowVerdict(bool canPlace) const {
     Held().UpdateSurfaceVisual(canPlace);
-    Held().GetGreyScaleRenderer()->SetCanPlaceBuildableEffect(canPlace);
+    if (const auto tint = Held().GetGreyScaleRenderer()) tint->SetCanPlaceBuildableEffect(canPlace);
 }
 
 }  // namespace paxhaven

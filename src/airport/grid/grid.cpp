@@ -10,9 +10,12 @@
 namespace paxhaven {
 namespace {
 
-bool IsConfigured(int width, int depth) {
+/// The placing test names no buildable, the grid's own changes do.
+bool IsConfigured(int width, int depth, const Buildable* buildable = nullptr) {
     if (width != 0 && depth != 0) return true;
-    Log::Error("Wrong buildable configuration: width and/or depth are not configured");
+    Log::Error(buildable ? "Wrong buildable configuration for " + buildable->BuildableId() +
+                               ": width and/or depth are not configured"
+                         : "Wrong buildable configuration: width and/or depth are not configured");
     return false;
 }
 
@@ -75,7 +78,7 @@ std::vector<Ref<Buildable>> Grid::GetObstaclesOnGrid(const std::vector<Block>& b
 }
 
 void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth) {
-    if (!IsConfigured(width, depth)) return;
+    if (!IsConfigured(width, depth, buildable.Get())) return;
     const Vector2Int size = FootprintSize(isRotated, width, depth);
     try {
         for (const Vector2Int& cell : Footprint(position, size)) _engineGrid->SetOccupied(cell, true);
@@ -93,7 +96,7 @@ void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position,
 
 void Grid::RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width,
                                    int depth) {
-    if (!IsConfigured(width, depth)) return;
+    if (!IsConfigured(width, depth, buildable.Get())) return;
     for (const Vector2Int& cell : Footprint(position, FootprintSize(isRotated, width, depth))) {
         _engineGrid->SetOccupied(cell, false);
     }

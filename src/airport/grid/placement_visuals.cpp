@@ -55,6 +55,9 @@ void BuildableSurfaceVisual::UpdatePlaceableFeedback(bool canPlace) {
 BuildableGridVisual::BuildableGridVisual(bool isInterior, int buildingWidth, int buildingDepth, SceneNode parent)
     : GroundVisual("# Grid Renderer", parent, GridVisualSize(buildingWidth, buildingDepth), 0.2F,
                    Assets::Load<Material>("M_BuildableGrid")) {
+    if (buildingWidth < 1 || buildingDepth < 1)
+        Log::Warning(fmt::format("[Initialize] Invalid dimensions: width={}, depth={}. Values must be > 0.",
+                                 buildingWidth, buildingDepth));
     _meshRenderer->Values().SetFloat("_GridScale", isInterior ? kInteriorGridScale : kExteriorGridScale);
 }
 

@@ -43,8 +43,8 @@ void UIPlanning::OpenActions() {
 }
 
 void UIPlanning::CloseActions() {
-    _content->SetActive(false);
     _sidePanel->Close();
+    _content->SetActive(false);
 }
 
 void UIPlanning::OpenContractSidePanel() {

@@ -102,7 +102,8 @@ std::string UITimeline::GetWeekDisplayText() const {
     constexpr std::array kKeys = {"Time/PreviousWeek", "Time/ThisWeek", "Time/NextWeek"};
     const std::string week = Translations::Translate(kKeys.at(_currentWeekOffset + WeekOffsetLimit));
     if (!_displayWeekNumber) return week;
-    return Format("{0} ({1})", week, Culture::Current().WeekOfYear(_initialDate.AddDays(7 * _currentWeekOffset)));
+    // The number is that of the present week, also beside last and next week.
+    return Format("{0} ({1})", week, Culture::Current().WeekOfYear(_initialDate));
 }
 
 /// Stands at the time of day on a day's axis, while the timeline has today selected.

@@ -35,7 +35,8 @@ void FunnelUIComponent::RegisterHintListeners() {
 
 Observable<bool> FunnelUIComponent::ObserveHint() {
     const Ref<ViewHolder> row = GetComponentInParent<ViewHolder>();
-    if (!row) return _reference->Hint.SkipFirst().Select([this](bool hint) { return hint && IsValidElement(); });
+    if (!row || !_reference->IsAListElement)
+        return _reference->Hint.SkipFirst().Select([this](bool hint) { return hint && IsValidElement(); });
 
     // The hint follows its item as the rows are recycled.
     Observable<Unit> bound = Observable<Unit>::Return();

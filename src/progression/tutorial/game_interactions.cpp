@@ -5,12 +5,15 @@
 namespace paxhaven {
 
 REFLECT(GameInteraction);
+REFLECT(CameraControlInteraction);
+REFLECT(EquipmentDeselectionInteraction);
+REFLECT(BuildableSelectionInteraction);
+REFLECT(AircraftSelectionInteraction);
+REFLECT(TruckSelectionInteraction);
+REFLECT(ContractSortInteraction);
+REFLECT(PlanningHoldFlightInteraction);
 REFLECT(GameInteractions, _cameraControl, _equipmentDeselection, _buildableSelection, _aircraftSelection,
         _truckSelection, _contractSort, _planningHoldFlight);
-
-bool GameInteractions::Allows(Ref<GameInteraction> GameInteractions::* interaction) {
-    return !Instance() || (*Instance().*interaction)->Authorized.Value();
-}
 
 Observable<bool> GameInteractions::ContractSortAuthorizedObservable() {
     return Instance() ? Instance()->_contractSort->Authorized.AsObservable() : Observable<bool>::Return(true);

@@ -6,13 +6,29 @@
 
 namespace paxhaven {
 
-/// Something that the player may do, unless a tutorial has switched it off.
-class GameInteraction final : public ServerUpdatableConfig {
+/// Something that the player may do, unless a tutorial has switched it off. The kind is the asset's class.
+class GameInteraction : public ServerUpdatableConfig {
     REFLECTED(GameInteraction, ServerUpdatableConfig);
 
 public:
     ReactiveProperty<bool> Authorized{true};
+
+protected:
+    GameInteraction() = default;
 };
+
+#define PAXHAVEN_GAME_INTERACTION(Kind)         \
+    class Kind final : public GameInteraction { \
+        REFLECTED(Kind, GameInteraction);       \
+    }
+PAXHAVEN_GAME_INTERACTION(CameraControlInteraction);
+PAXHAVEN_GAME_INTERACTION(EquipmentDeselectionInteraction);
+PAXHAVEN_GAME_INTERACTION(BuildableSelectionInteraction);
+PAXHAVEN_GAME_INTERACTION(AircraftSelectionInteraction);
+PAXHAVEN_GAME_INTERACTION(TruckSelectionInteraction);
+PAXHAVEN_GAME_INTERACTION(ContractSortInteraction);
+PAXHAVEN_GAME_INTERACTION(PlanningHoldFlightInteraction);
+#undef PAXHAVEN_GAME_INTERACTION
 
 /// Whoever performs one of these asks here first. Outside an airport everything is allowed.
 class GameInteractions final : public BehaviourSingleton<GameInteractions> {
@@ -28,10 +44,18 @@ public:
     static Observable<bool> ContractSortAuthorizedObservable();
 
 private:
-    static bool Allows(Ref<GameInteraction> GameInteractions::* interaction);
+    template <class Kind>
+    static bool Allows(Ref<Kind> GameInteractions::* interaction) {
+        return !Instance() || (*Instance().*interaction)->Authorized.Value();
+    }
 
-    Ref<GameInteraction> _cameraControl, _equipmentDeselection, _buildableSelection, _aircraftSelection,
-        _truckSelection, _contractSort, _planningHoldFlight;
+    Ref<CameraControlInteraction> _cameraControl;
+    Ref<EquipmentDeselectionInteraction> _equipmentDeselection;
+    Ref<BuildableSelectionInteraction> _buildableSelection;
+    Ref<AircraftSelectionInteraction> _aircraftSelection;
+    Ref<TruckSelectionInteraction> _truckSelection;
+    Ref<ContractSortInteraction> _contractSort;
+    Ref<PlanningHoldFlightInteraction> _planningHoldFlight;
 };
 
 }  // namespace paxhaven

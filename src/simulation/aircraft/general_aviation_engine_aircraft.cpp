@@ -53,7 +53,9 @@ bool GeneralAviationEngineAircraft::AwaitingForPlayerTap() {
 }
 
 void GeneralAviationEngineAircraft::ForceGoToRunway() {
-    if (!std::exchange(_inspectionIsOverDate, std::nullopt)) return;
+    // A tap after the wait has run out, even before a frame has noticed it, does nothing.
+    if (!CooldownTimerIsRunning() || _parkingPaymentProcessed.Value()) return;
+    _inspectionIsOverDate.reset();
     ProcessParkingIncome(GameEngine::GetTime(), true);
     _parkingPaymentProcessed.SetValue(true);
     _readyToCollect.SetValue(false);

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/time/times.h"
+#include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
@@ -71,6 +72,10 @@ void Apply(const std::vector<Ptr<EngineGeneralAviationRamp>>& ramps, std::int64_
     for (std::int64_t date = from; date < to; date += kDay, remaining -= perDay) {
         CurrencyManager::Earn({FinancialOperationId::GeneralAviation, CurrencyManager::GetInfo(CurrencyType::Dollar),
                                ToInt(std::min(remaining, perDay)), FinancialOperationCategory::Default, date, false});
+    }
+    if (remaining > 0) {
+        Logs::Simulation.Error().Write(
+            "Remaining GA earnings should be negative at this point! This is probably a computation error");
     }
 }
 

@@ -48,7 +48,7 @@ private:
     // sub_simulation_aircraft.cpp
     Task<> SimulateAircraft();
     void SimulateAircraft(const Ptr<IEngineAircraft>& aircraft);
-    void SimulateRemainingGeneralAviationFlights(Aircraft setAside);
+    void SimulateRemainingGeneralAviationFlights(std::int64_t firstFlightStartTime, Aircraft setAside);
 
     // sub_simulation_passengers.cpp
     void AddOnDeparturePassengers(const Ptr<CommercialFlight>& flight);

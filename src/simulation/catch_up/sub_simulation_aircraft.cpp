@@ -40,6 +40,7 @@ Task<> SubSimulation::SimulateAircraft() {
     const int perFrame = std::max(GameEngine::SimulationEngineConfig().MaxAircraftCountComputedPerFrame, 1);
     const std::string progress = ReplaceAll(Translations::Translate("Loading/Simulation/AircraftsSimulated"), "#TOTAL",
                                             Numbers::FormatNumberWithSeparator(std::ssize(_aircraft)));
+    if (_aircraft.empty()) co_return;
     Aircraft setAside;
     for (int index = 0; index < std::ssize(_aircraft); ++index) {
         const Ptr<IEngineAircraft> aircraft = _aircraft[index];
@@ -54,7 +55,24 @@ Task<> SubSimulation::SimulateAircraft() {
         LightSimulation::UpdateSimulationState(ReplaceAll(progress, "#CURRENT", done), true);
         if (index % perFrame == 0) co_await NextFrame();
     }
-    SimulateRemainingGeneralAviationFlights(std::move(setAside));
+    // The light traffic is estimated from the first set-aside approach or, with none set aside, from the latest
+    // approach of a light aircraft; never from before the stretch, which is paid already.
+    std::optional<std::int64_t> firstFlightStartTime;
+    for (const Ptr<IEngineAircraft>& aircraft : _aircraft) {
+        if (!aircraft.Is<GeneralAviationEngineAircraft>()) continue;
+        const std::int64_t approach = aircraft->GetFlight()->TheoreticalFinalApproachStartTime;
+        firstFlightStartTime = std::max(firstFlightStartTime.value_or(approach), approach);
+    }
+    if (!setAside.empty()) {
+        firstFlightStartTime = std::ranges::min(setAside, {},
+                                                [](const auto& aircraft) {
+                                                    return aircraft->GetFlight()->TheoreticalFinalApproachStartTime;
+                                                })
+                                   ->GetFlight()
+                                   ->TheoreticalFinalApproachStartTime;
+    }
+    const std::int64_t start = std::max(firstFlightStartTime.value_or(_start), _start);
+    if (start < _end) SimulateRemainingGeneralAviationFlights(start, std::move(setAside));
 }
 
 void SubSimulation::SimulateAircraft(const Ptr<IEngineAircraft>& aircraft) {
@@ -72,27 +90,28 @@ void SubSimulation::SimulateAircraft(const Ptr<IEngineAircraft>& aircraft) {
         _onArrival.push_back(passenger);
 }
 
-void SubSimulation::SimulateRemainingGeneralAviationFlights(Aircraft setAside) {
+void SubSimulation::SimulateRemainingGeneralAviationFlights(std::int64_t firstFlightStartTime, Aircraft setAside) {
     const SimulationEngineInfo& config = GameEngine::SimulationEngineConfig();
     const std::int64_t estimateEnd = std::max(_end - config.LightGASimulationEndTimeDelta, _start);
     auto ramps = SimulationEngine::Data().EngineGeneralAviationRamps.ToList();
     std::erase_if(ramps, [](const auto& ramp) { return ramp->Closed.Value(); });
+    GeneralAviationEstimate::Apply(ramps, firstFlightStartTime, estimateEnd);
 
-    std::int64_t firstFlightStartTime = _end;
-    for (const Ptr<IEngineAircraft>& aircraft : setAside)
-        firstFlightStartTime = std::min(firstFlightStartTime, aircraft->GetFlight()->TheoreticalFinalApproachStartTime);
-    auto vacant = ramps;
-    std::erase_if(vacant, [&](const auto& ramp) { return ramp->HasActiveOrScheduledFlightsPastTime(_end); });
-    for (const auto& ramp : vacant) firstFlightStartTime = std::min(firstFlightStartTime, FreeSince(*ramp));
-    GeneralAviationEstimate::Apply(ramps, std::max(firstFlightStartTime, _start), estimateEnd);
-
-    // Only the last stretch has real flights.
+    // Only the last stretch has real flights, and none comes while the one before it is still on its ramp.
     for (const Ptr<IEngineAircraft>& aircraft : setAside) {
         IFlight& flight = *aircraft->GetFlight();
-        const std::int64_t approach = std::max(estimateEnd, aircraft->GetEngineRamp()->ActivationDate);
-        if (approach > flight.TheoreticalFinalApproachStartTime)
+        const auto& ramp = aircraft->GetEngineRamp().As<EngineGeneralAviationRamp>();
+        const std::int64_t approach = std::max({estimateEnd, ramp->ActivationDate, FreeSince(*ramp)});
+        if (approach != flight.TheoreticalFinalApproachStartTime)
             flight.UpdateStartTime(approach + flight.FinalApproachDuration());
     }
+    auto vacant = ramps;
+    std::erase_if(vacant, [&](const auto& ramp) {
+        return ramp->HasActiveOrScheduledFlightsPastTime(_end) ||
+               std::ranges::any_of(ramp->Flights(), [&](const auto& flight) {
+                   return flight->TheoreticalLandingStartTime == estimateEnd;
+               });
+    });
     std::int64_t nextSchedule = estimateEnd;
     for (const auto& ramp : vacant) {
         // A ramp that was left only just waits for its next aircraft as long as ever.

@@ -8,8 +8,10 @@
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
+#include "foundation/device/device_info.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/logging/logs.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/catch_up/request_computers.h"
 #include "simulation/catch_up/sub_simulation.h"
@@ -112,6 +114,7 @@ Task<> SubSimulation::SimulateOnDeparturePassengers() {
     co_await NextFrame();
     left = Advance(By(&Pax::CheckIn, &QueueVisit::EntryTime, left),
                    [=](Pax& pax) { return pax.SimulateDeskProcessWithQueue(pax.CheckIn, now); });
+    Logs::Simulation.Write("Used memory at security: {}", MemoryUtils::UsedMemory());
 
     UpdatePaxSimulationStatus("Security");
     co_await NextFrame();

@@ -124,11 +124,10 @@ void GameEngine::ResetAircraftList() {
 }
 
 Ref<Aircraft> GameEngine::GetAircraftFromRamp(const EngineGenericRamp& ramp) const {
-    Ref<Aircraft> found;
     for (const Ref<Aircraft>& aircraft : AircraftList) {
-        if (aircraft->EngineAircraft()->GetEngineRamp().get() == &ramp) found = aircraft;
+        if (aircraft->EngineAircraft()->GetEngineRamp().get() == &ramp) return aircraft;
     }
-    return found;
+    return nullptr;
 }
 
 void GameEngine::RegisterAirportEntryPoint(AirportEntryPoint& entryPoint) {

@@ -7,7 +7,9 @@
 #include "app/startup/airport.h"
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/helpers/numbers/numbers.h"
 #include "simulation/equipment/engine_equipment.h"
+#include "simulation/passengers/game_pax_satisfaction.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 
 namespace paxhaven {
@@ -133,12 +135,18 @@ void GameEngineBuildableManager::ToggleHygieneState(bool show) {
     const BuildablePlacer& placer = *BuildablePlacer::Instance();
     const Ref<Buildable> held = show ? placer.CurrentBuildableBeingMoved().Value() : nullptr;
     UIWorldItemHygieneBubbleController& bubbles = *UIWorldItemHygieneBubbleController::Instance();
-    if (!held) return bubbles.HideAll();
-    bubbles.ShowWhatItCleans(held);
-    _onMoveDisposable =
-        placer.CurrentBuildablePositionReactive().Pairwise().Subscribe([held](Vector3 previous, Vector3 current) {
-            if (held) held->OnMoved(previous, current);
-        });
+    if (held) {
+        bubbles.ShowWhatItCleans(held);
+        _onMoveDisposable =
+            placer.CurrentBuildablePositionReactive().Pairwise().Subscribe([held](Vector3 previous, Vector3 current) {
+                if (held) held->OnMoved(previous, current);
+            });
+    } else {
+        bubbles.HideAll();
+    }
+    if (GamePaxSatisfaction::Instance())
+        Log::Info("Overall hygiene: " +
+                  Numbers::ToPercentageDisplay(GamePaxSatisfaction::Instance()->GetOverallHygiene()));
 }
 
 }  // namespace paxhaven

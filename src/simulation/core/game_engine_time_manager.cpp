@@ -60,7 +60,8 @@ std::int64_t GameEngineTimeManager::GetNewDateForAirport(int airportId, std::opt
     const std::int64_t limit = GameEngine::SimulationEngineConfig().SimulationDurationLimit();
     const std::int64_t target =
         dates.GameSavedDateForAirport(airportId) + GameEngine::Speed() * std::min(elapsed, limit);
-    LightSimulation::SetResult(Make<SimulationResult>(limit - elapsed));
+    // A stopped clock has no time left to replay.
+    LightSimulation::SetResult(Make<SimulationResult>(GameEngine::Speed() == 0 ? 0 : limit - elapsed));
     LightSimulation::Result()->SimulationStoppedEarly = maximum && *maximum < target;
     return std::min(target, maximum.value_or(target));
 }

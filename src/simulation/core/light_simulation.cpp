@@ -132,6 +132,7 @@ void LightSimulation::RunSimulations(std::int64_t gameSavedDate, std::int64_t no
         stopDailyChangesIfNoFlightPlanned ? GetMaximumDateWithFlightsPlanned(now, gameSavedDate) : now;
     state->endDates = EndDatesFor(gameSavedDate, now);
     state->simulationsCount = 0;
+    SimulationEngine::StartCatchUp();
     OpenedSave().BeginCatchUp();
     Saved<FlightPerformanceTables>().HoldBackFlightPerformances();
     state->saveAuthorized = false;

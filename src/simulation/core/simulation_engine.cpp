@@ -117,6 +117,11 @@ void SimulationEngine::ResetEquipments() {
     for (const Ptr<EngineBuildable>& buildable : Data().EngineBuildables.ToList()) buildable->Reset();
 }
 
+void SimulationEngine::StartCatchUp() {
+    for (const Ptr<EngineShop>& shop : GetEngineBuildablesOfType<EngineShop>())
+        shop->SimulationShopPurchasesCount.clear();
+}
+
 void SimulationEngine::AddPassenger(const Ptr<EnginePassenger>& passenger) {
     if (!passenger->NeedsDestroy) Data().EnginePassengers.Add(passenger);
 }

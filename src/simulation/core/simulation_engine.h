@@ -55,6 +55,8 @@ public:
     static void EmptyCabinCleaningBuildings(std::int64_t lastDate, std::int64_t currentDate);
     static void SaveEquipmentsWear();
     static void ResetEquipments();
+    /// Forgets the shop purchases counted by the last catch-up, which a new one must not count again.
+    static void StartCatchUp();
     /// Empties the registry, when the airport is left.
     static void Drop();
 

@@ -32,7 +32,7 @@ bool EngineEquipmentWithQueue::WaitingPassengerShouldStop(const QueueingPassenge
                                                           float remainingDistance) const {
     if (!QueueIsAlreadyFull() || std::ranges::count(_waitingPassengers, &passenger) > 0) return false;
     // Those who are kept out stand one behind the other, in the order in which they chose it.
-    const auto self = std::ranges::find(_currentPassengers, &passenger);
+    const auto self = _currentPassengers.find(&passenger);
     const auto ahead = std::count_if(_currentPassengers.begin(), self, [](const QueueingPassenger* other) {
         return !other->CurrentWaitingPoint && !other->CurrentActionPoint;
     });
@@ -76,10 +76,14 @@ const EnginePassengerEquipmentExitPoint* EngineEquipmentWithQueue::GetBestExitPo
     return &_exitPoints.at((&actionPoint - _actionPoints.data()) * _exitPoints.size() / _actionPoints.size());
 }
 
-int EngineEquipmentWithQueue::TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
+float EngineEquipmentWithQueue::SecondsAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
     float seconds = 1 / PAXSpeed(time) * 60;
     if (passenger && passenger->HasLuggage) seconds += seconds * GetEquipmentInfo().SpeedModifierWithLuggage();
-    return ToInt(seconds);
+    return seconds;
+}
+
+int EngineEquipmentWithQueue::TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger) const {
+    return ToInt(SecondsAtActionPoint(time, passenger));
 }
 
 std::string EngineEquipmentWithQueue::GetFormattedSpeed() const {

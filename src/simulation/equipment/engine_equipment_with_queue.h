@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/removable_list.h"
 #include "simulation/equipment/engine_equipment.h"
 #include "simulation/equipment/passenger_points.h"
 
@@ -26,9 +27,9 @@ public:
     bool WarpToActionPoint() const { return _warpToActionPoint; }
 
     /// Those who chose it and are not done with it.
-    const std::vector<QueueingPassenger*>& CurrentPassengers() const { return _currentPassengers; }
+    const RemovableList<QueueingPassenger>& CurrentPassengers() const { return _currentPassengers; }
     void AddCurrentPassenger(QueueingPassenger& passenger) { _currentPassengers.push_back(&passenger); }
-    void RemoveCurrentPassenger(QueueingPassenger& passenger) { std::erase(_currentPassengers, &passenger); }
+    void RemoveCurrentPassenger(QueueingPassenger& passenger) { _currentPassengers.erase(&passenger); }
     /// Those held back in front of it.
     void AddWaitingPassenger(QueueingPassenger& passenger) { _waitingPassengers.push_back(&passenger); }
     void RemoveWaitingPassenger(QueueingPassenger& passenger) { std::erase(_waitingPassengers, &passenger); }
@@ -51,6 +52,8 @@ public:
     const ExitPoint* GetBestExitPoint(const ActionPoint& actionPoint) const;
 
     /// In game seconds.
+    float SecondsAtActionPoint(std::int64_t time, const QueueingPassenger* passenger = nullptr) const;
+    /// The same, in whole seconds cut down.
     int TimeAtActionPoint(std::int64_t time, const QueueingPassenger* passenger = nullptr) const;
     std::string GetFormattedSpeed() const;
 
@@ -78,7 +81,9 @@ private:
     bool _warpToActionPoint = false;
     Ref<QueueInfo> _queueInfo;
 
-    std::vector<QueueingPassenger*> _currentPassengers, _waitingPassengers;
+    /// A replay takes thousands out of long lines.
+    RemovableList<QueueingPassenger> _currentPassengers;
+    std::vector<QueueingPassenger*> _waitingPassengers;
     float _distanceToActionPoint = 0, _distanceToExitPoint = 0;
     int _timePerPassenger = 0, _processTime = 0, _fullProcessTime = 0;
     std::optional<std::vector<std::pair<Weak<EngineEquipmentWithQueue>, float>>> _otherEquipmentsDensityCoefficient;

@@ -54,11 +54,6 @@ std::string EngineShop::GetFormattedDailyCustomers() const {
     return Format("{0}{1}", DailyCustomers.Value(), "<sprite=11 tint=1>");
 }
 
-void EngineShop::SetupForSimulation() {
-    PAXServiceEngineEquipment::SetupForSimulation();
-    SimulationShopPurchasesCount.clear();
-}
-
 void EngineShop::Reset() {
     PAXServiceEngineEquipment::Reset();
     SimulationShopPurchases.clear();

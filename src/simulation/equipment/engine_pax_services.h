@@ -48,7 +48,6 @@ public:
 
     std::string GetFormattedAttractiveness() const;
     std::string GetFormattedDailyCustomers() const;
-    void SetupForSimulation() override;
     void Reset() override;
 
     ReactiveProperty<std::int64_t> DailyCashEarned, DailyCustomers, TotalCashEarned, TotalRentEarned,

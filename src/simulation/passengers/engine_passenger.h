@@ -260,7 +260,7 @@ private:
     std::int64_t TimeToGoTo(float distance, float percentageDelta) const;
     std::int64_t TimeToGoTo(Vector3 start, Vector3 end, float percentageDelta) const;
     bool SimulateGoToEquipment(QueueVisit& visit, std::int64_t now, std::int64_t start, Vector3 from, float timeFactor);
-    bool SimulateCrossApron(std::int64_t now, std::int64_t start, Vector3 from, Vector3 to);
+    bool SimulateCrossApron(std::int64_t now, std::int64_t start, std::int64_t duration, Vector3 from, Vector3 to);
     bool SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t now);
     /// True when it gets no farther: it is on this walk at `now`, or its aircraft leaves first.
     bool SimulateGoingToEquipmentStep(QueueVisit& visit, EquipmentProcessStatus status, std::int64_t now,

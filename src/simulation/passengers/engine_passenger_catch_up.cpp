@@ -112,8 +112,10 @@ bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(std::int64_t now) {
         return true;
     }
     InitBoardingDeskProcess(start);
-    return SimulateGoToEquipment(BoardingDesk, now, start, GridManager::GetEngineTerminalGrid()->GateAreaCenter(),
-                                 kToDesk);
+    // From its seat, or from where it strolls; one that has not been placed yet starts from the middle of the gates.
+    Vector3 from = _seat ? _seat->Position() : Position();
+    if (!_seat && from == Vector3(0)) from = GridManager::GetEngineTerminalGrid()->GateAreaCenter();
+    return SimulateGoToEquipment(BoardingDesk, now, start, from, kToDesk);
 }
 
 bool EnginePassenger::SimulateBoardingProcess(std::int64_t now, std::int64_t since) {
@@ -121,11 +123,13 @@ bool EnginePassenger::SimulateBoardingProcess(std::int64_t now, std::int64_t sin
     if (NeedsDestroy) return false;
     CountPassengerAsBoarded(BoardingDesk.ExitTime > since);
     RampExitTime = BoardingDesk.ExitTime;
-    return SimulateCrossApron(now, RampExitTime, _ramp->OutsideWarpPoint()->Position(), _ramp->StairTruckHookPoint());
+    // Up the stairs too.
+    const Vector3 from = _ramp->OutsideWarpPoint()->Position(), door = _ramp->StairTruckHookPoint();
+    return SimulateCrossApron(now, RampExitTime, RoundToInt(glm::distance(from, door) / Speed), from, door);
 }
 
-bool EnginePassenger::SimulateCrossApron(std::int64_t now, std::int64_t start, Vector3 from, Vector3 to) {
-    const std::int64_t duration = TimeToGoTo(from, to, 1);
+bool EnginePassenger::SimulateCrossApron(std::int64_t now, std::int64_t start, std::int64_t duration, Vector3 from,
+                                         Vector3 to) {
     if (now >= start + duration) return false;
     WarpTo(glm::mix(from, to, Share(now, start, duration)));
     DestinationQuery.GoStraightTo(to);
@@ -136,8 +140,9 @@ bool EnginePassenger::SimulateCrossApron(std::int64_t now, std::int64_t start, V
 bool EnginePassenger::SimulateGoFromAircraftToPoliceControl(std::int64_t now) {
     _ramp = FindRamp();
     const Vector3 door = _ramp->StairTruckHookPoint(), terminal = _ramp->OutsideWarpPoint()->Position();
-    if (SimulateCrossApron(now, SpawnTime, door, terminal)) return true;
-    RampExitTime = SpawnTime + TimeToGoTo(door, terminal, 1);
+    const std::int64_t down = TimeToGoTo(door, terminal, 1);
+    if (SimulateCrossApron(now, SpawnTime, down, door, terminal)) return true;
+    RampExitTime = SpawnTime + down;
     AffectEquipmentWithQueue(PoliceControl, RampExitTime, "PoliceControl");
     return SimulateGoToEquipment(PoliceControl, now, RampExitTime, _ramp->InsideWarpPoint()->Position(), kToDesk);
 }
@@ -212,7 +217,7 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     const std::int64_t called = visit.GoToActionPointStartTime =
         std::max(visit.EntryTime + toHead, point.OccupiedUntil);
     const std::int64_t toPoint = TimeToGoTo(equipment.AverageDistanceFromWaitingPointToActionPoint(), kToActionPoint);
-    const std::int64_t served = called + toPoint + equipment.TimeAtActionPoint(called + toPoint, this);
+    const std::int64_t served = called + toPoint + RoundToInt(equipment.SecondsAtActionPoint(called + toPoint, this));
     if (DestroyPassengerIfAircraftLeft(called + toPoint)) return false;
     point.OccupiedUntil = equipment.LastFreedTime = served;
     if (SimulateGoingToEquipmentStep(visit, Status::GoingToActionPoint, now, called, toPoint, head, point.Position()))

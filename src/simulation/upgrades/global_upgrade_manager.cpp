@@ -30,6 +30,12 @@ void EngineVehicleLevel::OnUpgradePerformed() {
     LogVehicleLevelRise(*this);
 }
 
+Ptr<EngineVehicleLevel> GlobalUpgradeManager::TryFindEngineVehicleUpgrade(VehicleType type) {
+    if (!Instance()) return nullptr;
+    const auto found = Instance()->_levels.find(type);
+    return found == Instance()->_levels.end() ? nullptr : found->second;
+}
+
 EngineVehicleLevel& GlobalUpgradeManager::FindEngineVehicleUpgrade(VehicleType type) {
     const auto found = Instance()->_levels.find(type);
     if (found == Instance()->_levels.end())

@@ -30,6 +30,8 @@ class GlobalUpgradeManager final : public BehaviourSingleton<GlobalUpgradeManage
 public:
     /// Throws for a kind that has no levels, and while no airport is loaded.
     static EngineVehicleLevel& FindEngineVehicleUpgrade(VehicleType type);
+    /// Empty for a kind that has no levels, and while no airport is loaded.
+    static Ptr<EngineVehicleLevel> TryFindEngineVehicleUpgrade(VehicleType type);
     /// The level of each kind, by the id of its upgrade.
     static std::map<std::string, int> GlobalUpgrades();
 

@@ -7,6 +7,7 @@
 #include "app/config/equipment/upgrade_info.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "app/config/equipment/vehicle_upgrade.h"
+#include "engine/core/log.h"
 #include "engine/reactive/combine.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -22,11 +23,12 @@ int CountServiceVehicles(VehicleType type, auto counts) {
         }));
 }
 
-Ref<SupplyTruckUpgrade> FiguresOf(VehicleType type) {
-    return GlobalUpgradeManager::FindEngineVehicleUpgrade(type)
-        .GetVehicleUpgradeInfo()
-        .GetVehicleUpgrade()
-        .As<SupplyTruckUpgrade>();
+/// Empty without a level of that kind, or when its level in force has no figures of that kind's truck.
+template <class Figures>
+Ref<Figures> FiguresOf(VehicleType type) {
+    const Ptr<EngineVehicleLevel> level = GlobalUpgradeManager::TryFindEngineVehicleUpgrade(type);
+    if (!level) return nullptr;
+    return level->GetVehicleUpgradeInfo().GetVehicleUpgrade().As<Figures>();
 }
 
 }  // namespace
@@ -76,19 +78,24 @@ Observable<Ref<ServiceVehicle>> ObserveServiceVehicleAdded() {
 }
 
 Ref<SupplyTruckUpgrade> GetInspectionCarInfo() {
-    return FiguresOf(VehicleType::InspectionCar);
+    return FiguresOf<InspectionCarUpgrade>(VehicleType::InspectionCar);
 }
 
 Ref<SupplyTruckUpgrade> GetCabinCleaningTruckInfo() {
-    return FiguresOf(VehicleType::CabinCleaningTruck);
+    return FiguresOf<CabinCleaningTruckUpgrade>(VehicleType::CabinCleaningTruck);
 }
 
 bool IsInspectionCarLevelSufficient(const CommercialAircraftTypeInfo& type) {
-    return GetInspectionCarInfo()->Capacity() >= type.InspectionDataAmount();
+    const Ref<SupplyTruckUpgrade> car = GetInspectionCarInfo();
+    return car && car->Capacity() >= type.InspectionDataAmount();
 }
 
 bool IsCabinCleaningTruckLevelSufficient(const CommercialAircraftTypeInfo& type) {
-    return GetCabinCleaningTruckInfo()->Capacity() >= type.RequiredGarbageAmount();
+    const Ref<SupplyTruckUpgrade> truck = GetCabinCleaningTruckInfo();
+    Log::Info(fmt::format(
+        "[CabinCleaningByHallTypeDisplay] IsCabinCleaningTruckLevelSufficient:: aircraft type :{}, {} >= {}!",
+        ToString(type.GetHaulType()), truck ? std::to_string(truck->Capacity()) : "", type.RequiredGarbageAmount()));
+    return truck && truck->Capacity() >= type.RequiredGarbageAmount();
 }
 
 }  // namespace paxhaven::VehicleHelpers

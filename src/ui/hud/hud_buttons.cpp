@@ -44,6 +44,28 @@ class OpenTabButton final : public BaseButton {
 };
 REFLECT(OpenTabButton, _screenElement, _screenLayer);
 
+class OpenBuilderButton final : public BaseButton {
+    REFLECTED(OpenBuilderButton, BaseButton);
+
+    void OnClick() override { UIManager::Instance()->OpenBuilderScreen(); }
+};
+REFLECT(OpenBuilderButton);
+
+/// Leaves a visible screen as it is, and else opens it in this flow or a new one.
+class OpenLicenceScreenButton final : public BaseButton {
+    REFLECTED(OpenLicenceScreenButton, BaseButton);
+
+    void OnClick() override {
+        if (_screenElement->IsVisible().Value()) return;
+        _openInNewFlow ? _screenElement->OpenInNewFlow(ScreenLayer::Window)
+                       : _screenElement->ReplaceInFlow(ScreenLayer::Window);
+    }
+
+    Ref<ScreenElement> _screenElement;
+    bool _openInNewFlow = false;
+};
+REFLECT(OpenLicenceScreenButton, _screenElement, _openInNewFlow);
+
 class CloseUiWindow final : public BaseButton {
     REFLECTED(CloseUiWindow, BaseButton);
 

@@ -68,7 +68,7 @@ class UIScreenCurrencyList final : public UICurrencyList {
         OpenedScreenCount()
             .DistinctUntilChanged()
             .AsUnit()
-            .ThrottleToEndOfFrame()
+            .ThrottleFrame(1)
             .Merge(ui->OpenedPopups().ObserveCountChanged().AsUnit())
             .Merge(ui->GetUIWindowContainer()->CurrentWindow().AsUnit())
             .Subscribe([this] { Refresh(); })

@@ -26,11 +26,14 @@ class UIHygieneMode final : public Behaviour {
 
     void Open() const {
         const float hygiene = GamePaxSatisfaction::Instance()->GetOverallHygiene();
-        const int band =
-            std::min(FloorToInt(hygiene * static_cast<float>(_colors.size())), static_cast<int>(_colors.size()) - 1);
+        const Color color = hygiene >= 0.75F   ? _hygieneColorHigh
+                            : hygiene >= 0.5F  ? _hygieneColorMedium
+                            : hygiene >= 0.25F ? _hygieneColorMediocre
+                                               : _hygieneColorBad;
         _gauge->SetFillAmount(hygiene);
-        _gauge->SetColor(_colors.at(band));
+        _gauge->SetColor(color);
         _fillText->SetText(Numbers::ToPercentageDisplay(hygiene));
+        _fillText->SetColor(color);
         HygieneHeatMap::Instance()->Show();
         UIManager::Instance()->OnHygieneModeOpened();
     }
@@ -44,11 +47,13 @@ class UIHygieneMode final : public Behaviour {
     Ref<Button> _closeButton;
     Ref<Image> _gauge;
     Ref<Text> _fillText;
-    /// For equal bands, from the dirtiest.
-    std::vector<Color> _colors;
+    /// From a quarter clean to the next, and below a quarter.
+    Color _hygieneColorHigh{0.88F, 0.83F, 0.06F, 1}, _hygieneColorMedium{1, 0.66F, 0, 1},
+        _hygieneColorMediocre{0.96F, 0.34F, 0.08F, 1}, _hygieneColorBad{1, 0.05F, 0.05F, 1};
     bool _isOpen = false;
 };
-REFLECT(UIHygieneMode, _screenElement, _closeButton, _gauge, _fillText, _colors);
+REFLECT(UIHygieneMode, _screenElement, _closeButton, _gauge, _fillText, OPTIONAL(_hygieneColorHigh),
+        OPTIONAL(_hygieneColorMedium), OPTIONAL(_hygieneColorMediocre), OPTIONAL(_hygieneColorBad));
 
 class OpenHygieneModeButton final : public BaseButton {
     REFLECTED(OpenHygieneModeButton, BaseButton);

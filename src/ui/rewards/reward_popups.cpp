@@ -21,8 +21,9 @@ namespace {
 std::string CaptionOf(const Reward& reward) {
     switch (reward.Type()) {
         case RewardType::Blueprint: return {};
-        case RewardType::AircraftModel:
         case RewardType::AircraftLivery:
+            return Format("{0} {1}", reward.FullName(), Translations::Translate("IAP/Info/Livery"));
+        case RewardType::AircraftModel:
         case RewardType::BuildableSkin:
         case RewardType::Airline: return reward.FullName();
         case RewardType::Experience:

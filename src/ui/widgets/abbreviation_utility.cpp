@@ -34,12 +34,12 @@ std::string AbbreviationUtility::Format(std::int64_t number, AbbreviationMode mo
         std::find_if(settings._abbrevations.rbegin(), settings._abbrevations.rend(), [&](const AbbreviationInfo& each) {
             return std::abs(static_cast<float>(number)) >= static_cast<float>(each.Threshold);
         });
-    if (mode == AbbreviationMode::None || step == settings._abbrevations.rend())
-        return Numbers::FormatNumberWithSeparator(number);
+    if (step == settings._abbrevations.rend()) return Numbers::FormatNumberWithSeparator(number);
 
     const double scale = std::pow(10.0, decimals);
     const double value =
         std::nearbyint(static_cast<double>(number) / static_cast<double>(step->Threshold) * scale) / scale;
+    // No mode is the literal one.
     const std::string& suffix = mode == AbbreviationMode::Short ? step->Short : step->Literal;
     try {
         return paxhaven::Format(format, ToText(value, settings._padding ? fmt::format("n{}", decimals) : ""),

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
+#include "foundation/constants/colors.h"
 
 namespace paxhaven {
 
@@ -10,8 +11,11 @@ REFLECT(ListExpanderButton, OPTIONAL(_arrowImage));
 REFLECT(ExpandableListItem, _button, _spawnContainer, OPTIONAL(_background));
 
 void ListExpanderButton::OnClick() {
-    GetComponentInParent<ExpandableListItem>()->OnExpandButtonClicked();
-    if (_arrowImage) _arrowImage->GetTransform().Rotate({0, 0, 180});
+    const Ref<ExpandableListItem> list = GetComponentInParent<ExpandableListItem>();
+    list->OnExpandButtonClicked();
+    if (!_arrowImage) return;
+    _arrowImage->GetTransform().Rotate({0, 0, 180});
+    _arrowImage->SetColor(list->Unfolded() ? Colors::MissionYellow : Color::White());
 }
 
 void ExpandableListItem::OnExpandButtonClicked() {

@@ -15,7 +15,7 @@ public:
     void Hide() { GetSceneObject().SetActive(false); }
 };
 
-/// Folds and unfolds the ExpandableListItem above it, and flips its arrow if it has one.
+/// Folds and unfolds the ExpandableListItem above it, and flips its arrow if it has one, yellow while unfolded.
 class ListExpanderButton final : public BaseButton {
     REFLECTED(ListExpanderButton, BaseButton);
 

@@ -28,6 +28,8 @@ TEST_F(WidgetsTest, AmountsAreAbbreviatedWithHalvesToEven) {
     };
     for (const auto& [number, decimals, format, expected] : cases)
         EXPECT_EQ(AbbreviationUtility::Format(number, AbbreviationMode::Short, decimals, format), expected);
+    EXPECT_EQ(AbbreviationUtility::Format(1500, AbbreviationMode::None, 2, "{0}{1}"), "1.5<size=+0>K")
+        << "no mode writes the literal suffix";
 }
 
 TEST_F(WidgetsTest, AGroupKeepsOneToggleSelected) {

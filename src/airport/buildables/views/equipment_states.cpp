@@ -50,9 +50,12 @@ REFLECT(EquipmentStateDefaultExterior);
 REFLECT(EquipmentStateAtc, _radarAnimator);
 
 void EquipmentStateManager::SetBuildableStateVisual(bool closed) {
-    for (const Ref<SceneObject>& object : _hideWhenInactive) object->SetActive(!closed);
-    for (const Ref<SceneObject>& object : _showWhenInactive) object->SetActive(closed);
-    for (const Ref<ClipAnimator>& animator : _animators) animator->SetSpeed(closed ? 0 : 1);
+    for (const Ref<SceneObject>& object : _hideWhenInactive)
+        if (object) object->SetActive(!closed);
+    for (const Ref<SceneObject>& object : _showWhenInactive)
+        if (object) object->SetActive(closed);
+    for (const Ref<ClipAnimator>& animator : _animators)
+        if (animator) animator->SetSpeed(closed ? 0 : 1);
 }
 
 void EquipmentStateManager::Construct(const Buildable& buildable) const {
@@ -72,7 +75,8 @@ void EquipmentStateManager::Validate(const Buildable& buildable) const {
     const Vector3 size = SizeOf(buildable, state);
     if (state.AdaptToBuildableSize())
         Fit(*particles, buildable, size * Vector3(0.5F, 1, 0.5F), size, state.CustomTrailYSize());
-    buildable.GetGreyScaleRenderer()->SetValidate(1, 0, particles->Settings().duration, 0);
+    if (const auto renderer = buildable.GetGreyScaleRenderer())
+        renderer->SetValidate(1, 0, particles->Settings().duration, 0);
 }
 
 void EquipmentStateManager::Sell(const Buildable& buildable) const {
@@ -85,7 +89,7 @@ void EquipmentStateManager::Sell(const Buildable& buildable) const {
         Fit(*particles, buildable, {std::trunc(size.x / 2), size.y, std::trunc(size.z / 2)},
             size / Vector3(1.4F, 1, 1.4F), _buildableParticlesState->ValidateParticles().CustomTrailYSize());
     }
-    buildable.GetGreyScaleRenderer()->SetValidate(0, 0.75F, 0.2F, 0.1F);
+    if (const auto renderer = buildable.GetGreyScaleRenderer()) renderer->SetValidate(0, 0.75F, 0.2F, 0.1F);
 }
 
 void EquipmentStateManager::Select() const {
@@ -94,7 +98,8 @@ void EquipmentStateManager::Select() const {
 
 void EquipmentStateCheckInDesk::SetBuildableStateVisual(bool closed) {
     EquipmentStateDefaultInterior::SetBuildableStateVisual(closed);
-    for (const Ref<MeshRenderer>& belt : _beltRenderers) belt->Values().SetFloat("_ScrollSpeed", closed ? 0 : 1);
+    for (const Ref<MeshRenderer>& belt : _beltRenderers)
+        if (belt) belt->Values().SetFloat("_ScrollSpeed", closed ? 0 : 1);
 }
 
 void EquipmentStateDefaultExterior::SetBuildableStateVisual(bool closed) {

@@ -16,16 +16,19 @@ public:
     void Initialize(const Buildable& buildable);
     const std::vector<Ref<MeshRenderer>>& MeshRenderers() const { return _meshRenderers; }
 
-    void SetSelectionMaterialAnimation(float value) const { Set("_SelectionMultiplier", value); }
-    void SetCanPlaceBuildableEffect(bool canPlace) const { Set("_CanPlace", canPlace ? 1 : 0); }
+    void SetSelectionMaterialAnimation(float value) const;
+    void SetCanPlaceBuildableEffect(bool canPlace) const;
     /// Keeps its colours while the airport is grey.
-    void CounterGreyMode(bool isGreyMode) const { Set("_GreyscaleMultiplier", isGreyMode ? 0 : 1); }
+    void CounterGreyMode(bool isGreyMode) const;
     /// Fades the white flash.
     void SetValidate(float start, float target, float duration, float delay);
 
 private:
     void Set(std::string_view property, float value) const;
+    /// False, with a warning, when there is nothing to tint.
+    bool HasRenderers() const;
 
+    std::string _buildableName;
     std::vector<Ref<MeshRenderer>> _meshRenderers;
 };
 

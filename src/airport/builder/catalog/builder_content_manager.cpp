@@ -12,6 +12,7 @@
 #include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/player_level_manager.h"
+#include "foundation/logging/logs.h"
 #include "liveops/events/live_event_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
@@ -110,16 +111,24 @@ void BuilderContentManager::OnGameReady() {
 void BuilderContentManager::UpdateContent() {
     for (Kinds* list : {&_available, &_visible, &_constructable}) list->Clear();
     const std::vector<Ref<BuildableConfiguration>> all = GameAssetCache::GetBuildableConfigurations();
+    std::vector<Ref<BuildableConfiguration>> airportContent;
     for (const Ref<BuildableConfiguration>& kind : all) {
-        if (!FilterAirportContent(*kind)) continue;
-        if (IsAvailableInternal(*kind)) _available.Add(kind);
-        if (IsVisibleInternal(*kind)) _visible.Add(kind);
+        if (!kind) {
+            Logs::RemoteAssets.Error().Write("FilterAirportContent with a NULL buildable configuration.");
+            continue;
+        }
+        if (FilterAirportContent(*kind)) airportContent.push_back(kind);
     }
+    // Observers of the lists see them filled one after the other.
+    for (const Ref<BuildableConfiguration>& kind : airportContent)
+        if (IsAvailableInternal(*kind)) _available.Add(kind);
+    for (const Ref<BuildableConfiguration>& kind : airportContent)
+        if (IsVisibleInternal(*kind)) _visible.Add(kind);
     for (const Ref<BuildableConfiguration>& kind : _visible) {
         if (IsPurchasable(*kind)) _constructable.Add(kind);
     }
     for (const Ref<BuildableConfiguration>& kind : all) {
-        if (ExistInInventory(*kind) && !IsConstructable(kind)) _constructable.Add(kind);
+        if (kind && ExistInInventory(*kind) && !IsConstructable(kind)) _constructable.Add(kind);
     }
     contentRefreshed->Trigger();
 }

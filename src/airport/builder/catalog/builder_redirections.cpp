@@ -11,13 +11,15 @@
 namespace paxhaven {
 namespace {
 
-/// Switches the view first if it has to. No tutorial starts meanwhile.
+/// Switches the view first if it has to. No tutorial starts meanwhile, nor on the opening itself.
 void OpenBuilderIn(CameraView view, BuildableCategory category, BuildableSubCategory subCategory,
                    const std::string& buildableId = {}) {
     const Ref<UIManager> ui = UIManager::Instance();
-    if (view == CameraView::None || view == UIManager::GetCameraView())
-        return ui->OpenBuilderScreen(category, subCategory, buildableId);
     FunnelManager::Instance()->FreezeTriggers();
+    if (view == CameraView::None || view == UIManager::GetCameraView()) {
+        ui->OpenBuilderScreen(category, subCategory, buildableId);
+        return FunnelManager::Instance()->UnfreezeTriggers();
+    }
     ui->SwitchGameView()
         .OnCompleteAsObservable()
         .ContinueWith(EndOfFrame())

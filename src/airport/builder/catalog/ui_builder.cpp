@@ -203,7 +203,8 @@ void UIBuilder::MarkCategorySeen() const {
 void UIBuilder::SelectCategory(Category category, bool resetSubCategory) {
     SetCategory(category);
     CreateSubCategoryButtons();
-    const bool keep = _currentSubCategory == SubCategory::Stash ? HasStash(category) : !resetSubCategory;
+    // A reset keeps only the stash, while there is something in it.
+    const bool keep = !resetSubCategory || (_currentSubCategory == SubCategory::Stash && HasStash(category));
     SelectSubCategory(keep ? _currentSubCategory : SubCategory::None);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/theme.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_components.h"
 #include "ui/framework/navigation/base_button.h"
@@ -78,6 +79,7 @@ class UIWorksiteSelectionAvailableButton final : public UIBuildableSelectionButt
                                site.WorksiteInfo().CurrencyAmount(),
                                TextIconSheet::GetCurrencySpriteTag(site.WorksiteInfo().GetCurrencyType())));
         _workersNeeded->GetSceneObject().SetActive(site.WorkersNeeded() > 0);
+        // The icon of the crew that clears it: an extension and the land outside take the workers.
         _workersNeeded->SetText(Format("{0}{1}", site.WorkersNeeded(),
                                        TextIconSheetExtensions::ToSpriteTag(
                                            site.IsInterior() ? TextIconSheet::Deliverer : TextIconSheet::Worker)));
@@ -122,6 +124,14 @@ class UIBuilderEditMode final : public UIWindow {
             })
             .AddTo(this);
         _stashButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->TryStashEditedBuildable(); }).AddTo(this);
+        placer.Refusal()
+            .Subscribe([this](PlacementRefusal refusal) {
+                const bool refused = refusal != PlacementRefusal::None;
+                _hint->SetText(Translations::Translate(
+                    refused ? "UI/BuilderUI/Refusal/" + std::string(ToString(refusal)) : "UI/BuilderUI/DragHint"));
+                _hint->SetColor(Theme::GetColor(refused ? "warningBright" : "primaryBright"));
+            })
+            .AddTo(this);
     }
 
     void CloseActions() override {
@@ -129,6 +139,8 @@ class UIBuilderEditMode final : public UIWindow {
     }
 
     Ref<Text> _buildableName;
+    /// How to place it, or what keeps it from being put down.
+    Ref<Text> _hint;
     Ref<Button> _stashButton;
 };
 
@@ -136,7 +148,7 @@ REFLECT(UIBuildableSelectionButton);
 REFLECT(UIBuildableSelectionButtonSimple, _title, _icon);
 REFLECT(UIWorksiteSelectionAvailableButton, _price, _workersNeeded);
 REFLECT(UIWorksiteSelectionUnavailableButton, _title);
-REFLECT(UIBuilderEditMode, _buildableName, _stashButton);
+REFLECT(UIBuilderEditMode, _buildableName, _hint, _stashButton);
 
 }  // namespace
 
@@ -164,9 +176,10 @@ void UIBuildableSelection::SetContent(const Ref<Buildable>& buildable) {
                 ->GetComponent<UIBuildableSelectionButton>()
                 ->Initialize(buildable, action);
     }
-    _editModeButton->GetSceneObject().SetActive(!FunnelManager::IsInProgress() &&
-                                                !buildable->Configuration()->Uneditable() &&
-                                                buildable->IsConstructionFinished());
+    const BuilderStatus status = buildable->CurrentBuilderStatus().Value();
+    _editModeButton->GetSceneObject().SetActive(
+        !FunnelManager::IsInProgress() && !buildable->Configuration()->Uneditable() &&
+        status != BuilderStatus::BeingConstructed && status != BuilderStatus::ReadyToActivate);
 }
 
 void UIBuildableSelection::Edit() {

@@ -1,6 +1,7 @@
 #include "app/config/settings/planning_settings.h"
 
 #include "economy/wallet/currency_info.h"
+#include "foundation/logging/logs.h"
 
 namespace paxhaven {
 
@@ -17,6 +18,20 @@ REFLECT(AutoPlanningConfig, _safeTimeBufferInMinute, _perfectContractRatio, _cur
 REFLECT(AutoPlanningRemoteData, SafeTimeBufferInMinute, PerfectContractRatio, CurrencyType, MinimumFlightOffsetInMinute,
         MaximumFlightOffsetInMinute, MinimumRampOffsetInMinute, MaximumRampOffsetInMinute,
         MinimumConcurrentFlightsInInterval, MaximumConcurrentFlightsInInterval);
+
+bool RunwaySaturationLevelConfiguration::HasReachedFirstThreshold(int flights) const {
+    return !_levels.empty() && flights >= _levels.front().AmountOfFlightsThreshold();
+}
+
+int RunwaySaturationLevelConfiguration::GetSeverityLevel(int flights) const {
+    for (int level = static_cast<int>(_levels.size()) - 1; level >= 0; --level) {
+        if (_levels[level].AmountOfFlightsThreshold() <= flights) return level;
+    }
+    Logs::Planning.Warning().Write(
+        "The severity level is under the first threshold, use HasReachedFirstThreshold to exclude this case before "
+        "calling this function");
+    return 0;
+}
 
 void AutoPlanningConfig::ApplyRemoteConfig(const AutoPlanningRemoteData& data) {
     _safeTimeBufferInMinute = data.SafeTimeBufferInMinute;

@@ -43,6 +43,9 @@ class RunwaySaturationLevelConfiguration {
 
 public:
     const std::vector<LevelConfiguration>& Levels() const { return _levels; }
+    bool HasReachedFirstThreshold(int flights) const;
+    /// The highest level whose threshold `flights` reaches; 0, with a warning, under the first one.
+    int GetSeverityLevel(int flights) const;
 
 private:
     std::vector<LevelConfiguration> _levels;
@@ -65,8 +68,8 @@ public:
     /// Seconds, on top of the time that the passengers come ahead of their flight.
     int ExtraTimeDenyingFlightPlacementBeforeLanding() const { return _extraTimeDenyingFlightPlacementBeforeLanding; }
 
-    const std::vector<LevelConfiguration>& RunwaySaturationSeverityLevels() const {
-        return _runwaySaturationSeverityLevels.Levels();
+    const RunwaySaturationLevelConfiguration& RunwaySaturationSeverityLevels() const {
+        return _runwaySaturationSeverityLevels;
     }
     int StepSizeInMinutes() const { return _additionalStepsPerHour == 0 ? 0 : 60 / _additionalStepsPerHour; }
 

@@ -5,11 +5,14 @@
 #include "engine/animation/tween.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/input/inputs.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "ui/framework/lists/layouts/layout.h"
+#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
 
@@ -21,7 +24,8 @@ constexpr float kAnimationDuration = 0.3F;
 
 }  // namespace
 
-REFLECT(TogglePlanningSidePanel, _sidePanelScreenElement, _panel, _arrow, _closeTapArea, _group, METHOD(Toggle));
+REFLECT(TogglePlanningSidePanel, _sidePanelScreenElement, _panel, _arrow, _closeTapArea, _group, _slots, METHOD(Toggle),
+        METHOD(Reset));
 
 void TogglePlanningSidePanel::Open() {
     if (!_sidePanelScreenElement->IsInStack().Value()) _sidePanelScreenElement->Open(ScreenLayer::Popup);
@@ -36,26 +40,40 @@ void TogglePlanningSidePanel::Toggle() {
     _sidePanelScreenElement->IsInStack().Value() ? Close() : Open();
 }
 
+void TogglePlanningSidePanel::Reset() {
+    _slots->ScrollToExtremity(Layout::Direction::Start);
+}
+
 void TogglePlanningSidePanel::OnEnable() {
-    const auto& inStack = _sidePanelScreenElement->IsInStack();
-    Animate(inStack.Value(), 0);
-    inStack.SkipFirst()
-        .Where([this](bool open) { return open || _canClose; })
-        .Subscribe([this](bool open) { Animate(open, kAnimationDuration); })
+    Reset();
+    // What happens within the frame after the panel is enabled is where it starts, not a move to watch.
+    const std::int64_t enabledFrame = Time::FrameCount();
+    _panelOpened = !_sidePanelScreenElement->IsInStack().Value();
+    _sidePanelScreenElement->IsInStack()
+        .Subscribe([this, enabledFrame](bool open) {
+            Apply(open, Time::FrameCount() <= enabledFrame + 1 ? 0 : kAnimationDuration);
+        })
         .AddToOnDisable(this);
 
     Inputs::ObserveTapDownOverNonInteractableUI(20)
         .Where([this] {
-            return _sidePanelScreenElement->IsVisible().Value() && UserInterfaceUtils::ContainsCursor(*_closeTapArea);
+            return _panelOpened && _sidePanelScreenElement->IsVisible().Value() &&
+                   UserInterfaceUtils::ContainsCursor(*_closeTapArea);
         })
         .Subscribe([this] { Close(); })
         .AddToOnDisable(this);
 }
 
+void TogglePlanningSidePanel::Apply(bool open, float duration) {
+    if (open == _panelOpened || (!open && !_canClose)) return;
+    _panelOpened = open;
+    Animate(open, duration);
+}
+
 void TogglePlanningSidePanel::Animate(bool open, float duration) {
     for (Tween& tween : _tweens) tween.Kill();
     const Vector2 place(open ? 0 : _panel->Size().x, _panel->AnchoredPosition().y);
-    const Vector3 turn(0, 0, open ? 180 : 0);
+    const Vector3 turn(0, 0, open ? 90 : 270);
     _tweens = {TweenAnchoredPosition(_panel, place, duration).SetEase(Ease::InQuad),
                TweenLocalRotate(_arrow, turn, duration),
                TweenAlpha(_group, open ? 1 : 0, duration / 2).SetDelay(open ? 0 : duration)};

@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class CanvasGroup;
+class RecyclerView;
 class RectTransform;
 class ScreenElement;
 
@@ -20,15 +21,20 @@ public:
     void Toggle();
     /// For the tutorial: false keeps it in sight, whatever its element does.
     void SetCanClose(bool canClose) { _canClose = canClose; }
+    /// Back to the top of the contracts.
+    void Reset();
 
 private:
     void OnEnable() override;
+    void Apply(bool open, float duration);
     void Animate(bool open, float duration);
 
     Ref<ScreenElement> _sidePanelScreenElement;
     Ref<RectTransform> _panel, _arrow, _closeTapArea;
     Ref<CanvasGroup> _group;
+    Ref<RecyclerView> _slots;
     bool _canClose = true;
+    bool _panelOpened = false;
     std::array<Tween, 3> _tweens;
 };
 

@@ -1,10 +1,10 @@
 #include "airlines/scoring/flight_penalty_computer.h"
+#include "engine/core/math.h"
 #include "engine/locale/format.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/theme.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "foundation/helpers/text/strings.h"
 #include "ui/framework/localisation/localized_string.h"
@@ -31,7 +31,8 @@ private:
             .Subscribe([this](const BrokenContractData& contract) {
                 BrokenContracts broken = _broken.Value();
                 broken.try_emplace(contract.ContractId, contract.FlightCancelledAmount);
-                _broken.SetValue(std::move(broken));
+                // A contract told of twice is told of again, though it keeps its first count.
+                _broken.SetValueAndForceNotify(std::move(broken));
             })
             .AddTo(this);
 
@@ -68,7 +69,7 @@ class ContractBreakView final : public Behaviour {
                 int flights = 0;
                 for (const auto& [contractId, cancelled] : broken) flights += cancelled;
                 const auto red = [](auto number) {
-                    return StringExtensions::ToColored(ToText(number), Theme::GetColor("bad"));
+                    return StringExtensions::ToColored(ToText(number), Color{1, 0, 0, 1});
                 };
                 GetComponent<Text>()->SetText(LocalizedString::FromKey("Menus/Planning/Popup/BrokenContractsPopup")
                                                   .Replace("#BROKEN_CONTRACTS_AMOUNT", red(broken.size()))

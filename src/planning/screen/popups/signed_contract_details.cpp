@@ -3,6 +3,7 @@
 #include "app/config/airlines/contract_type.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
+#include "engine/locale/format.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
@@ -90,7 +91,7 @@ class SignedContractDetailsPopup final : public GenericPopup {
         const AirportData& airport = *Airport::Current();
         _title->SetText(
             LocalizedString::FromKey("Menus/SignedContractDetails/Title").Replace("#AIRPORT", airport.DisplayedName()));
-        _total->SetText(GetTextWithIcon(_signedContracts->Count()));
+        _total->SetText(ToText(_signedContracts->Count()));
         TimeSlotsHeaderViewModel colors;
         colors.SetSlotTimeColors(SlotTime::ALL);
         colors.ALLColor = Colors::TimeSlotAll;

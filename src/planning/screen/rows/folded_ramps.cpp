@@ -13,8 +13,11 @@ constexpr char kFoldedRampsKey[] = "Planning_FoldedRamps";
 }  // namespace
 
 PlanningPlayerPrefUtils::FoldedRamps PlanningPlayerPrefUtils::GetFoldedRamps() {
+    const std::string stored = Preferences::GetString(kFoldedRampsKey, "{}");
+    if (std::ranges::all_of(stored, [](unsigned char c) { return std::isspace(c) != 0; })) return {};
     try {
-        return Json::parse(Preferences::GetString(kFoldedRampsKey, "{}")).get<FoldedRamps>();
+        const Json json = Json::parse(stored);
+        return json.is_null() ? FoldedRamps{} : json.get<FoldedRamps>();
     } catch (const Json::exception& error) {
         Log::Warning(std::string("[PlanningPlayerPrefUtils] Folded ramps JSON invalid, resetting. Error: ") +
                      error.what());

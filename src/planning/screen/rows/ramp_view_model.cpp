@@ -5,6 +5,7 @@
 #include "app/config/airlines/contract_type.h"
 #include "engine/core/function.h"
 #include "engine/core/math.h"
+#include "engine/core/time_span.h"
 #include "engine/locale/format.h"
 #include "foundation/constants/colors.h"
 #include "planning/screen/models/planning_models.h"
@@ -19,6 +20,7 @@ REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp);
 SELECTOR(StringSelector, RampViewModel, Name);
 SELECTOR(StringSelector, RampViewModel, BoardingDeskAmount);
 SELECTOR(StringSelector, RampViewModel, RampType);
+SELECTOR(BoolSelector, RampViewModel, ReasonAtTheEnd);
 
 RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged,
                                                  bool isDraggedOver, bool isFolded, Action toggleFolded) const {
@@ -32,6 +34,7 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     row.SetSlotTimeColors(dragged ? dragged->SlotTime : SlotTime::ALL);
     row.IsFolded = isFolded;
     row.PrimaryAction = std::move(toggleFolded);
+    row.ReasonAtTheEnd = now.Value.TimeOfDay() < TimeSpan::FromHours(12);
 
     row.Color = _unavailableColorRamp;
     if (ramp.IsInactive()) {

@@ -34,6 +34,9 @@ struct RampViewModel final : ViewModel,
     std::string Uid, Name, BoardingDeskAmount, RampType;
     RampViewType Type{};
     bool DropEnabled = false;
+    /// The veil's reason stands at the end of the row while the present time is in the first half of the day, so
+    /// that the clock's line never crosses it.
+    bool ReasonAtTheEnd = false;
 };
 
 class RampViewModelFactory final : public Behaviour {
@@ -45,7 +48,7 @@ public:
     // TODO(auto-planning): AutoPlanningRampViewModelFactory, for the rows of its own screen.
 
 private:
-    Color _unavailableColorRamp, _inThePastColorRamp;
+    Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};
 };
 
 }  // namespace paxhaven

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/input/inputs.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/logging/logs.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -87,7 +88,9 @@ void RampsBinder::OnEnable() {
         return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast
                                                  : DraggedFlightState::FlightInFuture;
     });
-    CombineLatest(PlanningBinder::Models().Ramps().RampUpdated(), dragged,
+    // Each hour too, for the side on which a veiled row gives its reason.
+    const auto hourly = ObserveTimeStepChange(*_timeModelVariable, 60).AsUnit();
+    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst()), dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleToEndOfFrame()
         .Subscribe([this](Unit, const OptionalFlight& flight, const std::string& hovered) {
@@ -137,12 +140,12 @@ class FlightsEditModeCloser final : public Behaviour {
                 _otherwise->SetActive(!editing);
             })
             .AddToOnDisable(this);
-        FlightsEditingMode::Enabled()
-            .SelectSwitch([](bool editing) {
-                return editing ? Inputs::ObserveTapDownOverNonInteractableUI(20) : Observable<Unit>::Never();
-            })
+        // Not the tap that is still under way as the planning comes up.
+        Inputs::ObserveTapDownOverNonInteractableUI(20)
+            .Skip(1)
             .Where([this] {
-                return !PlanningBinder::Models().DragHandler().FlightDragged().Value() && !IsCursorOverNonClosingArea();
+                return FlightsEditingMode::Enabled().Value() &&
+                       !PlanningBinder::Models().DragHandler().FlightDragged().Value() && !IsCursorOverNonClosingArea();
             })
             .Subscribe([this] { Close(); })
             .AddToOnDisable(this);
@@ -152,6 +155,7 @@ class FlightsEditModeCloser final : public Behaviour {
     void Close() { FlightsEditingMode::SetFlightEditEnabled(false); }
 
     bool IsCursorOverNonClosingArea() const {
+        Logs::Planning.Write("IsCursorOverNonClosingArea");
         return std::ranges::any_of(
                    _nonClosingAreas,
                    [](const Ref<RectTransform>& area) { return UserInterfaceUtils::ContainsCursor(*area); }) ||

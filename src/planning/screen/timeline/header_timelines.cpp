@@ -5,6 +5,7 @@
 #include "engine/locale/format.h"
 #include "engine/reactive/combine.h"
 #include "engine/scene/behaviour.h"
+#include "foundation/constants/colors.h"
 #include "foundation/reactive/models/any_model.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/models/view_model.h"
@@ -128,7 +129,7 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
     }
 
     static constexpr float kDefaultSizeLine = 5;
-    Color _regularColor, _negativeColor;
+    Color _regularColor = Colors::MissionYellow, _negativeColor = Colors::NegativeValue;
 };
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);

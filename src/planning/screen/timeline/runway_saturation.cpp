@@ -7,6 +7,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/reflect/contexts.h"
 #include "engine/scene/behaviour.h"
+#include "foundation/logging/logs.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -18,19 +19,21 @@ namespace paxhaven {
 REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins);
 
 void HeaderRunwaySaturationAdapter::CheckContent(ContentCheck& check) const {
-    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().size(),
+    check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().Levels().size(),
                   "each level of severity needs one colour");
 }
 
 void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationModel>& models) {
     std::vector<RunwaySaturationViewModel> pins;
     for (const auto& [time, flights] : models) {
-        const auto levelsReached = std::ranges::count_if(
-            _config->RunwaySaturationSeverityLevels(),
-            [&](const LevelConfiguration& level) { return flights >= level.AmountOfFlightsThreshold(); });
-        if (levelsReached == 0) continue;
+        const RunwaySaturationLevelConfiguration& levels = _config->RunwaySaturationSeverityLevels();
+        if (!levels.HasReachedFirstThreshold(flights)) continue;
         RunwaySaturationViewModel& pin = pins.emplace_back();
-        pin.Color = _colorPins[std::min(levelsReached, std::ssize(_colorPins)) - 1];
+        const auto level = static_cast<std::size_t>(levels.GetSeverityLevel(flights));
+        if (level >= _colorPins.size())
+            Logs::Planning.Error().Write(
+                "The color configuration list should be as long as the severity threshold configuration list.");
+        pin.Color = _colorPins[std::min(level, _colorPins.size() - 1)];
         pin.Label = ToText(flights);
         pin.HasPosition = true;
         pin.Position = _rampSlotHelper->GetLocalPositionInsideRamp(time);
@@ -62,13 +65,17 @@ class HeaderRunwaySaturationBinder final : public Behaviour {
         for (const Ptr<RampModel>& ramp : PlanningBinder::Models().Ramps().RampModels()) {
             std::set<int> minutes;
             const auto count = [&](const FlightModel& flight) {
-                if (flight.LandingTime.Date() == day) minutes.insert(flight.GetLandingTimeMinutesRounded(step));
-                if (flight.TakeOffTime.Date() == day) minutes.insert(flight.GetTakingOffTimeMinutesRounded(step));
+                minutes.insert(flight.GetLandingTimeMinutesRounded(step));
+                minutes.insert(flight.GetTakingOffTimeMinutesRounded(step));
             };
+            // A stay across midnight counts on neither day.
             for (const FlightModel& flight : ramp->Flights) {
-                if (!dragged || !flight.MovesWith(*dragged)) count(flight);
+                if (flight.IsLandingAndTakingOffWithinSameDay(day) && (!dragged || !flight.MovesWith(*dragged)))
+                    count(flight);
             }
-            if (dragged && hovered && hovered->RampUid == ramp->RampUid) count(*dragged);
+            if (dragged && hovered && hovered->RampUid == ramp->RampUid &&
+                dragged->IsLandingAndTakingOffWithinSameDay(day))
+                count(*dragged);
             for (const int minute : minutes) ++rampsByMinute[minute];
         }
 

@@ -6,8 +6,10 @@
 #include "engine/reactive/combine.h"
 #include "engine/reactive/observable.h"
 #include "engine/scene/behaviour.h"
+#include "foundation/constants/colors.h"
 #include "foundation/helpers/ui/calendar.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/models/view_model.h"
 #include "planning/screen/models/planning_models.h"
@@ -30,6 +32,9 @@ class DayViewModelFactory final : public Behaviour {
 public:
     DayViewModel GetDayViewModel(const DayModel& day, TimeModel now, bool isDraggingFlight) const {
         DayViewModel cell;
+        const DateTime& at = day.Value;
+        cell.Identity = fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}_{}", at.Month(), at.Day(), at.Year(),
+                                    at.Hour(), at.Minute(), at.Second(), day.Active ? "selected" : "not_selected");
         cell.Day = day.Value.GetDayOfWeek();
         cell.Label = LocalizedString::FromKey("WeekDays/" + ToString(cell.Day));
         cell.OutlineColor = day.Value.Date() == now.Value.Date() ? _todayColor : Color{0, 0, 0, 0};
@@ -41,7 +46,8 @@ public:
     }
 
 private:
-    Color _highlightColor, _defaultTextColor, _invalidColor, _todayColor, _selectedBackground, _notSelectedBackground;
+    Color _highlightColor{1, 1, 0.5F, 1}, _defaultTextColor = Color::White(), _invalidColor = Colors::NegativeValue;
+    Color _todayColor{1, 1, 0.5F, 1}, _selectedBackground, _notSelectedBackground;
 };
 REFLECT(DayViewModelFactory, _highlightColor, _defaultTextColor, _invalidColor, _todayColor, _selectedBackground,
         _notSelectedBackground);
@@ -53,8 +59,15 @@ class WeekDaysAdapter final : public SingleViewTypeAdapter<DayViewModel> {
 
     void OnBindViewHolder(ViewHolder& holder, int position) override {
         SingleViewTypeAdapter::OnBindViewHolder(holder, position);
-        if (const auto funnel = holder.GetComponent<FunnelUIComponent>())
-            funnel->SetReference(_funnelReferences.at(position));
+        const auto funnel = holder.GetComponent<FunnelUIComponent>();
+        if (!funnel) return;
+        const DayOfWeek day = GetItemAt(position).Get<DayViewModel>()->Day;
+        const auto index = static_cast<std::size_t>(ToDayOfWeekStartingMonday(day));
+        if (index < _funnelReferences.size() && _funnelReferences[index]) {
+            funnel->SetReference(_funnelReferences[index]);
+        } else {
+            Logs::Planning.Error().Write("No FunnelUISelectableReference found for {}.", ToString(day));
+        }
     }
 
     /// For the tutorial, from Monday to Sunday.

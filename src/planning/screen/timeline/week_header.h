@@ -11,8 +11,10 @@ namespace paxhaven {
 /// The selected day has no action.
 struct DayViewModel final : ViewModel, IStableId, ILocalizedLabel, IOutlineColor, ITextColor, IColor, IPrimaryAction {
     VIEW_MODEL(DayViewModel);
-    std::string StableId() const override { return ToString(Day); }
+    /// The day's date and time, and whether it is selected: a cell whose selection changes is a new one.
+    std::string StableId() const override { return Identity; }
 
+    std::string Identity;
     DayOfWeek Day{};
 };
 

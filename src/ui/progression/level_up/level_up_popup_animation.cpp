@@ -47,8 +47,11 @@ void LevelUpPopupAnimation::LaunchAnimation() {
 
 void LevelUpPopupAnimation::DropItems() {
     int index = 0;
-    for (const auto& item : GetComponentsInChildren<LevelUpPopupItemAnimation>()) {
-        item->GetSceneObject().SetActive(index < ItemsDisplayLimit);
+    for (const auto& item : GetComponentsInChildren<LevelUpPopupItemAnimation>(Inactive::Skip)) {
+        if (index >= ItemsDisplayLimit) {
+            item->GetSceneObject().SetActive(false);
+            continue;
+        }
         const float delay = static_cast<float>(index++) / ItemsDisplayLimit;
         SlideIn(item->_movingRect, {0, 2 * item->_movingRect->Size().y}, 0.5F).SetDelay(delay);
     }

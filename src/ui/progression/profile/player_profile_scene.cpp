@@ -46,14 +46,16 @@ class OpenPlayerProfileRedirectionAction final : public RedirectionAction {
 
     void Execute() override {
         if (VelkorSceneUtils::IsSceneLoaded(SceneNames::PlayerProfileAndSettings)) return;
+        if (_quitCurrentScreen) UIManager::Instance()->QuitScreenToHomepage();
         _tabToOpenDataHolder->Value = _tab;
         PlayerProfileScene::LoadScene().Subscribe().AddTo(UIManager::Instance());
     }
 
     Ref<PlayerProfileTabDataHolder> _tabToOpenDataHolder;
     PlayerProfileTab _tab = PlayerProfileTab::Profile;
+    bool _quitCurrentScreen = true;
 };
-REFLECT(OpenPlayerProfileRedirectionAction, _tabToOpenDataHolder, _tab);
+REFLECT(OpenPlayerProfileRedirectionAction, _tabToOpenDataHolder, _tab, _quitCurrentScreen);
 
 /// Unloads the scene once both tabs have left the screen stack.
 class PlayerProfileAndSettingsController final : public Behaviour {

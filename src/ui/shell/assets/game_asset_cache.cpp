@@ -50,8 +50,17 @@ Task<> GameAssetCache::LoadLicenceScreenLicences() {
     co_await NextFrame();
     auto& licences = GameData::Get().AllLicenceScreenLicences;
     licences.clear();
-    for (const auto& atlas : Assets::LoadAll<LicenceScreenAtlas>({"LicenceScreen", "Atlas"}))
-        std::ranges::copy(atlas->Items(), std::back_inserter(licences));
+    const Assets::Labels labels{"LicenceScreen", "Atlas"};
+    const auto atlases = Assets::LoadAll<LicenceScreenAtlas>(labels);
+    if (atlases.empty()) {
+        Logs::RemoteAssets.Error().Write("Failed to load {}", Join(labels, ","));
+        co_return;
+    }
+    if (atlases.size() > 1) {
+        Logs::RemoteAssets.Error().Write("Only one catalogue may carry the labels {}; {} do, the first is used.",
+                                         Join(labels, ","), atlases.size());
+    }
+    std::ranges::copy(atlases.front()->Items(), std::back_inserter(licences));
     std::ranges::stable_sort(
         licences, {}, [](const auto& each) { return std::tuple(each->Type(), each->RequiredLevel(), each->Id()); });
 }

@@ -19,7 +19,7 @@ public:
     static bool AddBuildableAsset(const Ref<BuildableConfiguration>& configuration,
                                   const AssetReference<>& assetReference);
     // TODO(achievements): LoadAchievements, which appends the catalogue labelled "Achievement" to GameData.
-    /// Fills GameData from the catalogues labelled "LicenceScreen" and "Atlas".
+    /// Fills GameData from the catalogue labelled "LicenceScreen" and "Atlas"; a second one is logged and ignored.
     static Task<> LoadLicenceScreenLicences();
 
     /// Logs an unknown id, and gives an empty reference.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/reflect/reflect.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -73,20 +75,39 @@ REFLECT(OpenScreenTrackerCustomToggle, _gameScreen);
 class OpenScreenTrackerTabGroup final : public Behaviour {
     REFLECTED(OpenScreenTrackerTabGroup, Behaviour);
 
+public:
+    struct TabPair {
+        REFLECTED(TabPair);
+
+        Ref<paxhaven::CustomToggle> _customToggle;
+        Ref<GameScreen> _gameScreen;
+        const Ref<paxhaven::CustomToggle>& CustomToggle() const { return _customToggle; }
+    };
+
+    void TrackFirstTab() { _firstScreenTab->Open(); }
+
+private:
     void OnCreate() override {
         _element->IsInStack()
             .WhereTrue()
             .Subscribe([this] {
-                if (_firstTab->Selected()) _firstScreenTab->Open();
+                if (CurrentTabIsDefault()) TrackFirstTab();
             })
             .AddTo(this);
     }
+    /// The current tab is the first selected one; none selected is not the default.
+    bool CurrentTabIsDefault() const {
+        const auto current = std::ranges::find_if(
+            _tabs, [](const TabPair& tab) { return tab._customToggle && tab._customToggle->Selected(); });
+        return current != _tabs.end() && current->_gameScreen == _firstScreenTab;
+    }
 
     Ref<ScreenElement> _element;
-    Ref<CustomToggle> _firstTab;
     Ref<GameScreen> _firstScreenTab;
+    std::vector<TabPair> _tabs;
 };
-REFLECT(OpenScreenTrackerTabGroup, _element, _firstTab, _firstScreenTab);
+REFLECT(OpenScreenTrackerTabGroup::TabPair, _customToggle, _gameScreen);
+REFLECT(OpenScreenTrackerTabGroup, _element, _firstScreenTab, _tabs);
 
 // TODO(rewards): OpenScreenCalendarState, which follows the state of a calendar's item.
 

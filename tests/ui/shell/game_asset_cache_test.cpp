@@ -1,0 +1,36 @@
+#include "ui/shell/assets/game_asset_cache.h"
+#include "app/content/game_data.h"
+#include "engine/assets/assets.h"
+#include "progression/licences/licence.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+class GameAssetCacheTest : public EngineTest {
+protected:
+    std::vector<std::string> LoadLicences() {
+        const Task<> loading = GameAssetCache::LoadLicenceScreenLicences();
+        RunFrames(2);
+        EXPECT_TRUE(loading.IsCompleted());
+        std::vector<std::string> ids;
+        for (const auto& licence : GameData::Get().AllLicenceScreenLicences) ids.push_back(licence->Id());
+        return ids;
+    }
+};
+
+TEST_F(GameAssetCacheTest, LicencesComeFromOneCatalogueByTypeThenLevelThenId) {
+    const auto ids = LoadLicences();
+    EXPECT_EQ(ids, (std::vector<std::string>{"faro_short_haul", "faro_medium_haul", "faro_fuel", "faro_luggage",
+                                             "faro_catering", "faro_inspection", "faro_cabin_cleaning"}));
+    EXPECT_EQ(LoadLicences(), ids) << "loading again lists each licence once";
+
+    WriteContent("t.assets.yaml", R"(
+Second: { type: LicenceScreenAtlas, labels: [LicenceScreen, Atlas], items: [progression/licences/licences/faro_fuel] })");
+    const auto withTwo = LoadLicences();
+    EXPECT_EQ(TakeErrors().size(), 1U) << "a second catalogue is an error";
+    EXPECT_TRUE(withTwo == ids || withTwo == std::vector<std::string>{"faro_fuel"}) << "only one of them is read";
+}
+
+}  // namespace
+}  // namespace paxhaven
