@@ -1,3 +1,7 @@
+#include <fstream>
+#include <map>
+#include <set>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -5,6 +9,9 @@
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "airport/grid/engine_grid.h"
+#include "airport/grid/grid_manager.h"
+#include "airport/passengers/hygiene_heat_map.h"
 #include "airport/passengers/luggage_manager.h"
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passenger_generator.h"
@@ -12,7 +19,12 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/io/content_folders.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
 #include "simulation/equipment/engine_desks.h"
@@ -216,6 +228,39 @@ TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
               passenger->CheckIn.ExitTime - start);
 }
 
+/// Check-in desks whose passengers leave from the desk itself.
+class PassengersAtDesksWithoutExit : public Passengers {
+protected:
+    void SetUp() override {
+        const std::string path = "airport/buildables/terminal/checkin_desk.prefab.yaml";
+        std::ifstream file(ContentFolders::Source() / path);
+        std::string desk, line;
+        while (std::getline(file, line)) {
+            if (line.find("exitPoints:") == std::string::npos) desk += line + '\n';
+        }
+        WriteContent(path, desk);
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersAtDesksWithoutExit, WhatFollowsTheDeskRunsWhileThePassengerStillHoldsItsPlace) {
+    ASSERT_TRUE(Data().EngineCheckInDesks[0]->ExitPoints().empty());
+    int checkedIn = 0;
+    const Subscription listener = Messenger::AddListener(MessengerEvents::PaxCheckedIn, [&](EnginePassenger& each) {
+        ++checkedIn;
+        EXPECT_TRUE(each.CheckIn.IsDone());
+        ASSERT_TRUE(each.CurrentActionPoint);
+        EXPECT_TRUE(each.CurrentActionPoint->IsOccupied);
+    });
+    const auto crowd = LetIn(3);
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::all_of(crowd, &EnginePassenger::PassedCheckInDesk); }));
+    EXPECT_EQ(checkedIn, 3);
+    for (const auto& passenger : crowd) EXPECT_FALSE(passenger->CurrentActionPoint);
+    const EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
+    EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
+    EXPECT_TRUE(desk.CurrentPassengers().empty());
+}
+
 TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {
     const auto& onBelts = LuggageManager::Instance()->Bags();
     for (int turn = 0; turn < 3; ++turn) {
@@ -376,6 +421,45 @@ TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {
     GamePaxSatisfaction::OnBuildableMoved(*toilets, {-60, 0, 10}, FromEuler({}));
     for (const auto& [x, blocked] : {std::pair(-60, false), {-40, true}, {-20, true}})
         EXPECT_EQ(GamePaxSatisfaction::IsHygieneBlockedAtPos({x, 0, 10}), blocked) << x;
+}
+
+TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelowItsArea) {
+    const Ref<Buildable> bins = Spawn("recycling_bins", {-40, 0, 10});
+    HygieneHeatMap& heatMap = *HygieneHeatMap::Instance();
+    heatMap.Show();
+    const Ref<Mesh> mesh = heatMap.GetSceneObject().Find("HeatMap")->GetComponent<MeshRenderer>()->GetMesh();
+    // A block of cells (c, r) has its centre at the corner + (c + 1, r + 1).
+    const Vector3 corner = GridManager::GetEngineTerminalGrid()->GetWorldPosition({0, 0}) - Vector3(0.5F, 0, 0.5F);
+    const auto colours = [&] {
+        std::map<std::pair<int, int>, Color32> byBlock;
+        for (std::size_t first = 0; first < mesh->Data().vertices.size(); first += 4) {
+            Vector3 centre(0);
+            for (std::size_t corner = first; corner < first + 4; ++corner)
+                centre += mesh->Data().vertices[corner].position;
+            const Vector3 cell = centre / 4.0F - corner - Vector3(1, 0, 1);
+            byBlock[{RoundToInt(cell.x), RoundToInt(cell.z)}] = mesh->Data().vertices[first].color;
+        }
+        return byBlock;
+    };
+    const auto before = colours();
+    const int firstColumn = FloorToInt((-40 - corner.x) / 2) * 2, firstRow = FloorToInt((10 - corner.z) / 2) * 2;
+    // Ten cells wide from half a cell past an odd one: the count starts one cell lower, on the even one.
+    heatMap.UpdateLocalHeatMapMesh(*bins, corner + Vector3(firstColumn + 6.5F, 0, firstRow + 6.5F), -100'000);
+
+    std::set<std::pair<int, int>> changed, expected;
+    for (const auto& [block, colour] : colours()) {
+        if (colour != before.at(block)) changed.insert(block);
+    }
+    for (int column = firstColumn; column <= firstColumn + 8; column += 2) {
+        for (int row = firstRow; row <= firstRow + 8; row += 2) {
+            const std::pair block(column, row);
+            const Vector3 centre = corner + Vector3(column + 1, 0, row + 1);
+            // The floor under the bins themselves keeps its blocked colour.
+            if (before.contains(block) && !GamePaxSatisfaction::IsHygieneBlockedAtPos(centre)) expected.insert(block);
+        }
+    }
+    EXPECT_GT(expected.size(), 20U);
+    EXPECT_EQ(changed, expected);
 }
 
 TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {

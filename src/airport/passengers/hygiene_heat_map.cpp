@@ -40,11 +40,11 @@ void HygieneHeatMap::ShowIfCleaning(const Ref<Buildable>& buildable) {
 void HygieneHeatMap::Show() {
     if (IsShown()) return;
     const EngineTerminalGrid& grid = *GridManager::GetEngineTerminalGrid();
-    const Vector3 corner = grid.GetWorldPosition({0, 0}) - Vector3(0.5F, 0, 0.5F);
+    _origin = grid.GetWorldPosition({0, 0}) - Vector3(0.5F, 0, 0.5F);
     MeshData data;
     for (int x = 0; x < grid.Size().x; x += kBlock) {
         for (int z = 0; z < grid.Size().y; z += kBlock) {
-            const Vector3 block = corner + Vector3(x + 1, 0, z + 1);
+            const Vector3 block = _origin + Vector3(x + 1, 0, z + 1);
             if (!GamePaxSatisfaction::IsValidHygiene(block)) continue;
             _blocks.push_back(block);
             const Vector3 right = kRight * kHalfQuad, ahead = kForward * kHalfQuad;
@@ -66,16 +66,28 @@ void HygieneHeatMap::Hide() {
 void HygieneHeatMap::UpdateLocalHeatMapMesh(const Buildable& buildable, Vector3 centre, int hygieneValue) {
     if (!IsShown()) return;
     const EngineBuildableInfo& info = *buildable.GetEngineBuildable()->GetEngineBuildableInfo();
-    Vector2 size(info.HygieneAoeWidth(), info.HygieneAoeDepth());
+    Vector2Int size(info.HygieneAoeWidth(), info.HygieneAoeDepth());
     if (buildable.IsPerpendicular()) std::swap(size.x, size.y);
-    const Rect area =
-        Rect::FromMinMax(Vector2(centre.x, centre.z) - size / 2.0F, Vector2(centre.x, centre.z) + size / 2.0F);
+    // The blocks from the even cell at or below the area's first one, one every two cells, while they start inside it.
+    const auto firstCell = [](float offset, int extent) {
+        float first = offset - static_cast<float>(RoundToInt(extent / 2.0));
+        if (static_cast<int>(first) % kBlock != 0) first -= 1;
+        return first;
+    };
+    const auto covers = [&](float first, int extent, int cell) {
+        for (float at = first; at < first + static_cast<float>(extent); at += kBlock) {
+            if (static_cast<int>(at) == cell) return true;
+        }
+        return false;
+    };
+    const float firstX = firstCell(centre.x - _origin.x, size.x), firstZ = firstCell(centre.z - _origin.z, size.y);
 
     MeshData data = _mesh->Data();
     const std::size_t corners = data.vertices.size() / _blocks.size();
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
-        const Color32 color =
-            Color32::From(ColorAt(_blocks[i], area.Contains({_blocks[i].x, _blocks[i].z}) ? hygieneValue : 0));
+        const Vector3 cell = _blocks[i] - _origin - Vector3(1, 0, 1);
+        if (!covers(firstX, size.x, RoundToInt(cell.x)) || !covers(firstZ, size.y, RoundToInt(cell.z))) continue;
+        const Color32 color = Color32::From(ColorAt(_blocks[i], hygieneValue));
         for (MeshVertex& vertex : std::span(data.vertices).subspan(i * corners, corners)) vertex.color = color;
     }
     _mesh->SetData(std::move(data));

@@ -18,7 +18,8 @@ public:
     bool IsShown() const { return !_blocks.empty(); }
     void Show();
     void Hide();
-    /// Recolours the area of effect that the buildable has at that place, as if `hygieneValue` were added there.
+    /// Recolours the blocks under the area of effect that the buildable has at that place, as if `hygieneValue` were
+    /// added there; the others keep their colour.
     void UpdateLocalHeatMapMesh(const Buildable& buildable, Vector3 centre, int hygieneValue);
 
 private:
@@ -31,6 +32,8 @@ private:
     Color _filthy, _soiled;
     Color _neutral, _clean;
 
+    /// The terminal's corner, from which the blocks are counted.
+    Vector3 _origin{0};
     /// The centre of each quad of the mesh.
     std::vector<Vector3> _blocks;
     Ref<Mesh> _mesh;

@@ -112,6 +112,8 @@ void LuggageObject::Update() {
     if (position != _waypoints.front()) return;
     _waypoints.erase(_waypoints.begin());
     _waypointValidated = false;
+    // A check-in bag is gone into the building as soon as it reaches the end of its belt.
+    if (_waypoints.empty() && !_loopSpline) LuggageManager::Instance()->DestroyLuggage(this);
 }
 
 bool LuggageObject::NextWaypointIsFree() const {

@@ -183,16 +183,22 @@ private:
     void GoToEquipment(QueueVisit& visit, bool useCache);
     void GoToNextStep(QueueVisit& visit, EquipmentProcessStatus status, Vector3 position);
     void LeaveEquipment(QueueVisit& visit);
-    /// One step at a desk or a carousel. True in the step in which it is done with it.
-    bool EquipmentProcess(QueueVisit& visit);
+    /// What a passenger does once it is done with a desk or a carousel.
+    using StageDone = void (EnginePassenger::*)();
+    /// One step at a desk or a carousel; `onDone` runs in the step in which it is done with it.
+    void EquipmentProcess(QueueVisit& visit, StageDone onDone);
     bool TrySwitchToReachableDesk(QueueVisit& visit);
     void JoinBestLine(QueueVisit& visit, bool useCache = true);
     bool TryTakeActionPoint(QueueVisit& visit);
     void StartAction(QueueVisit& visit);
     bool ActionIsOver(const QueueVisit& visit) const;
     /// False when the equipment has no exit point to walk to.
+    bool HeadForExit(QueueVisit& visit);
+    void ReleaseActionPoint(QueueVisit& visit, EngineEquipmentWithQueue& equipment);
+    /// Both of the above, for a shop or a passenger service.
     bool LeaveActionPoint(QueueVisit& visit);
-    void OnExit(QueueVisit& visit);
+    void FinishAction(QueueVisit& visit, StageDone onDone);
+    void OnExit(QueueVisit& visit, StageDone onDone);
     std::optional<Area> AreaOf(const QueueVisit& visit) const;
     void PrepareJudgements(Area area);
     void SetDensitySatisfaction(Area area);

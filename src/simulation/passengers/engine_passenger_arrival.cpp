@@ -34,7 +34,7 @@ void EnginePassenger::ArrivalProcess() {
     if (RampExitTime == 0) {
         if (HasArrived()) GoToPoliceControl();
     } else if (PoliceControl.IsInProgress()) {
-        if (EquipmentProcess(PoliceControl)) AfterPoliceControl();
+        EquipmentProcess(PoliceControl, &EnginePassenger::AfterPoliceControl);
     } else if (LuggageProcessIsInProgress()) {
         LuggageProcess();
     } else if (RemainingDistance() < kExitReach) {
@@ -58,7 +58,7 @@ void EnginePassenger::LuggageProcess() {
     if ((unloading == Unloading::Failed || unloading == Unloading::Finished) && Carousel.IsWaiting()) {
         GiveUpLuggage();
     } else if (Carousel.Equipment) {
-        if (EquipmentProcess(Carousel)) GoToExit();
+        EquipmentProcess(Carousel, &EnginePassenger::GoToExit);
     } else if (unloading == Unloading::Started) {
         GoToCarousel();
     } else if (HasArrived()) {

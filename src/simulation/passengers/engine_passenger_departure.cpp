@@ -56,11 +56,11 @@ void EnginePassenger::DropLuggage() {
 
 void EnginePassenger::DepartureProcess() {
     if (CheckIn.IsInProgress()) {
-        if (EquipmentProcess(CheckIn)) OnCheckInCompleted();
+        EquipmentProcess(CheckIn, &EnginePassenger::OnCheckInCompleted);
     } else if (SecurityGate.IsInProgress()) {
-        if (EquipmentProcess(SecurityGate)) OnSecurityCompleted();
+        EquipmentProcess(SecurityGate, &EnginePassenger::OnSecurityCompleted);
     } else if (BoardingDesk.IsInProgress()) {
-        if (EquipmentProcess(BoardingDesk)) OnBoardingCompleted();
+        EquipmentProcess(BoardingDesk, &EnginePassenger::OnBoardingCompleted);
     } else if (BoardingDesk.IsDone() && HasArrived()) {
         DestroyPassenger(false);
     }

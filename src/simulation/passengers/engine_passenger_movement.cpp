@@ -71,12 +71,13 @@ void EnginePassenger::Face(Quaternion rotation) {
 
 void EnginePassenger::WalkAround(Vector3 (*randomPosition)()) {
     Vector3 target;
-    bool found = false;
-    for (int tries = 0; tries <= kMaximumTriesToFindAccessibleRandomPosition && !found; ++tries) {
+    int tries = 0;
+    for (bool found = false; tries <= kMaximumTriesToFindAccessibleRandomPosition && !found; ++tries) {
         target = randomPosition();
         found = NavMesh::CalculatePath(Position(), target).IsComplete();
     }
-    if (!found)
+    // The last attempt is taken as it is, found or not.
+    if (tries > kMaximumTriesToFindAccessibleRandomPosition)
         Logs::Movement.Error().Write("Failed to find a valid position to walk around for passenger {}", UniqueId);
     UpdateRandomSeed("RandomWalk" + std::to_string(_walkingRandomPositionIndex++));
     ChangeDestination(target, false);
@@ -102,12 +103,18 @@ void EnginePassenger::SimulateWaitingForCarousel() {
 }
 
 void EnginePassenger::SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percentage) {
-    for (int tries = 0; tries <= kMaximumTriesToFindAccessibleRandomPosition; ++tries) {
-        WarpTo(glm::mix(start, end, percentage));
-        if (NavMesh::CalculatePath(Position(), end).IsComplete()) break;
-        percentage = Random::Range(0.0F, 1.0F);
+    int tries = 0;
+    for (bool found = false; tries <= kMaximumTriesToFindAccessibleRandomPosition && !found; ++tries) {
+        WarpTo(glm::mix(start, end, Clamp01(percentage)));
+        found = NavMesh::CalculatePath(Position(), end).IsComplete();
+        if (!found) percentage = Random::Range(0.0F, 1.0F);
     }
     ChangeDestination(end, false);
+    if (tries > kMaximumTriesToFindAccessibleRandomPosition) {
+        Logs::Movement.Error().Write(
+            "Failed to find a valid position (for SetPassengerAtPositionAndGoingTo) to walk around for passenger {}",
+            UniqueId);
+    }
 }
 
 void EnginePassenger::OnDestinationUnreachable() {

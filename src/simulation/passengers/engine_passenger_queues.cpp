@@ -1,7 +1,10 @@
 #include "simulation/passengers/engine_passenger.h"
 
+#include <stdexcept>
+
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/core/errors.h"
 #include "engine/navigation/nav_mesh.h"
 #include "foundation/constants/service_ids.h"
 #include "foundation/failures/debug_utils.h"
@@ -147,7 +150,7 @@ void EnginePassenger::JoinBestLine(QueueVisit& visit, bool useCache) {
     ChangeDestination(CurrentWaitingPoint->Position(), useCache);
 }
 
-bool EnginePassenger::EquipmentProcess(QueueVisit& visit) {
+void EnginePassenger::EquipmentProcess(QueueVisit& visit, StageDone onDone) {
     const EngineEquipmentWithQueue& equipment = *visit.Equipment;
     const auto standIf = [this](bool stands) { State = stands ? PassengerState::Idle : PassengerState::Walking; };
     const std::optional<Area> area = AreaOf(visit);
@@ -156,6 +159,9 @@ bool EnginePassenger::EquipmentProcess(QueueVisit& visit) {
         _satisfaction->AddEvent({.Event = SatisfactionEvent::DelayWarning, .Area = area});
 
     switch (visit.Status.Value()) {
+        case Status::None:
+            throw InvalidOperationError(
+                "Passenger should not be in EquipmentProcessStatus if its Equipment Status is None");
         case Status::GoingToEntryPoint:
             standIf(equipment.WaitingPassengerShouldStop(*this, RemainingDistance()));
             if (!HasArrived()) break;
@@ -170,15 +176,14 @@ bool EnginePassenger::EquipmentProcess(QueueVisit& visit) {
             if (HasArrived()) StartAction(visit);
             break;
         case Status::InProgress:
-            if (ActionIsOver(visit) && !LeaveActionPoint(visit)) OnExit(visit);
+            if (ActionIsOver(visit)) FinishAction(visit, onDone);
             break;
         case Status::GoingToExitPoint:
-            if (HasArrived()) OnExit(visit);
+            if (HasArrived()) OnExit(visit, onDone);
             break;
-        case Status::None:
-        case Status::Done: return false;
+        case Status::Done: break;
+        default: throw std::out_of_range("Unknown equipment process status");
     }
-    return visit.IsDone();
 }
 
 bool EnginePassenger::TryTakeActionPoint(QueueVisit& visit) {
@@ -205,26 +210,46 @@ bool EnginePassenger::ActionIsOver(const QueueVisit& visit) const {
     return now >= visit.ActionStartTime + visit.Equipment->TimeAtActionPoint(now, this);
 }
 
-bool EnginePassenger::LeaveActionPoint(QueueVisit& visit) {
+bool EnginePassenger::HeadForExit(QueueVisit& visit) {
     State = PassengerState::Walking;
     visit.LeavingActionPointTime = GameDate::Now();
     const EnginePassengerEquipmentExitPoint* exit = visit.Equipment->GetBestExitPoint(*CurrentActionPoint);
-    if (exit) {
-        GoToNextStep(visit, Status::GoingToExitPoint, exit->Position());
-        if (&visit == &CheckIn && HasLuggage) DropLuggage();
-    }
-    // Before its place is free, or the next one would come for the same bag.
-    if (&visit == &Carousel) TakeLuggage(GameDate::Now());
-    visit.Equipment->RemovePassengerFromActionPoint(*this);
-    return exit != nullptr;
+    if (!exit) return false;
+    GoToNextStep(visit, Status::GoingToExitPoint, exit->Position());
+    // Still at its place, so the bag goes onto the belt of that place.
+    if (&visit == &CheckIn && HasLuggage) DropLuggage();
+    return true;
 }
 
-void EnginePassenger::OnExit(QueueVisit& visit) {
+void EnginePassenger::ReleaseActionPoint(QueueVisit& visit, EngineEquipmentWithQueue& equipment) {
+    // Before its place is free, or the next one would come for the same bag.
+    if (&visit == &Carousel) TakeLuggage(GameDate::Now());
+    equipment.RemovePassengerFromActionPoint(*this);
+}
+
+bool EnginePassenger::LeaveActionPoint(QueueVisit& visit) {
+    const bool walksOn = HeadForExit(visit);
+    ReleaseActionPoint(visit, *visit.Equipment);
+    return walksOn;
+}
+
+void EnginePassenger::FinishAction(QueueVisit& visit, StageDone onDone) {
+    const Desk equipment = visit.Equipment;
+    // Without an exit the stage ends here, and what follows it runs while the place is still held.
+    if (!HeadForExit(visit)) OnExit(visit, onDone);
+    ReleaseActionPoint(visit, *equipment);
+}
+
+void EnginePassenger::OnExit(QueueVisit& visit, StageDone onDone) {
+    const auto keepAlive = shared_from_this();
+    const Desk equipment = visit.Equipment;
     _delayWarningTime = _densityCheckTime = 0;
     visit.ExitTime = GameDate::Now();
     UpdateSatisfaction(visit);
-    LeaveEquipment(visit);
     visit.Status.SetValue(Status::Done);
+    (this->*onDone)();
+    equipment->RemoveWaitingPassenger(*this);
+    equipment->RemoveCurrentPassenger(*this);
 }
 
 std::optional<Area> EnginePassenger::AreaOf(const QueueVisit& visit) const {
