@@ -109,12 +109,12 @@ TEST_F(VehiclesTest, TheFirstLevelsServeAShortHaulAndNoLevelServesAnything) {
     EXPECT_TRUE(VehicleHelpers::IsInspectionCarLevelSufficient(*aircraft->GetAircraftModel().AircraftType()));
     EXPECT_TRUE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(*aircraft->GetAircraftModel().AircraftType()));
 
-    // The restart unloads the content that the aircraft's type belongs to: a type of its own stands in.
+    // With the game unloaded there is no level of either vehicle. The aircraft's type went with the content, so a
+    // blank one stands in: the check answers before it reads the type.
     Restart();
-    const CommercialAircraftTypeInfo type;
     EXPECT_FALSE(VehicleHelpers::GetInspectionCarInfo());
-    EXPECT_FALSE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
-    EXPECT_FALSE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));
+    EXPECT_FALSE(VehicleHelpers::GetCabinCleaningTruckInfo());
+    EXPECT_FALSE(VehicleHelpers::IsInspectionCarLevelSufficient(CommercialAircraftTypeInfo()));
     Boot();
 }
 
