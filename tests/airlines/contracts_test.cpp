@@ -200,6 +200,12 @@ TEST_F(Contracts, ARefreshReplacesTheOffersAndKeepsWhatIsSigned) {
     ContractGeneration::RefreshContracts();
     EXPECT_EQ(Offers().size(), 7U);
 
+    // Whole days count in the hours left, as after the device's clock was put back.
+    const TimeSpan back = TimeSpan::FromMinutes(25 * 60 + 5);
+    WallClock::Advance(-back);
+    EXPECT_EQ(Shop().GetNexRefreshRemainingTimeText().substr(0, 4), "26h ");
+    WallClock::Advance(back);
+
     // A refresh that was bought survives a restart.
     Shop().ResetContractRefreshCooldown();
     EXPECT_EQ(Shop().GetNexRefreshRemainingTimeText(), "1h 0m 0s");

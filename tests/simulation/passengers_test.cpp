@@ -344,6 +344,62 @@ TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithou
     EXPECT_TRUE(carousel.CurrentPassengers().empty());
 }
 
+TEST_F(Passengers, InTheReplayALineFormsBehindTheDeskAndABagTakenIsNotTakenAgain) {
+    const std::int64_t now = GameDate::Now();
+    const auto arrival = [&](int index) {
+        auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = _flight, .PassengerIndex = index});
+        passenger->HasLuggage = true;
+        return passenger;
+    };
+
+    EnginePoliceControl& desk = *Data().EnginePoliceControls[0];
+    for (auto& point : desk.ActionPoints()) point.OccupiedUntil = now + 3600;
+    const struct {
+        float yaw;
+        Vector3 step;
+    } facings[] = {{0, {0, 0, -1}}, {180, {0, 0, 1}}, {90, {-1, 0, 0}}, {270, {1, 0, 0}}};
+    for (const auto& [yaw, step] : facings) {
+        desk.SetRotation(FromEuler({0, yaw, 0}));
+        std::vector<Ptr<EnginePassenger>> line;
+        for (int index = 0; index < 3; ++index) {
+            auto& passenger = line.emplace_back(arrival(index));
+            passenger->PoliceControl.Equipment = Data().EnginePoliceControls[0];
+            passenger->PoliceControl.EntryTime = now - 600;
+            ASSERT_TRUE(passenger->SimulateDeskProcessWithQueue(passenger->PoliceControl, now));
+        }
+        // Each stands behind the head of its line; the first in it at the head.
+        EXPECT_EQ(line[0]->Position(), line[0]->CurrentWaitingPoint->Position()) << yaw;
+        EXPECT_EQ(line[2]->CurrentWaitingPoint, line[0]->CurrentWaitingPoint) << yaw;
+        for (const auto& passenger : line) {
+            const Vector3 behind = passenger->Position() - passenger->CurrentWaitingPoint->Position();
+            EXPECT_NEAR(glm::distance(behind, glm::length(behind) * step), 0, 1e-3F) << yaw;
+            EXPECT_EQ(passenger->State, PassengerState::Idle);
+        }
+        EXPECT_GE(glm::length(line[2]->Position() - line[0]->Position()), 1) << yaw;
+        for (auto& passenger : line) desk.RemovePassengerFromWaitingPoint(*passenger);
+    }
+
+    // Replayed in two stretches, the one that took the last bag keeps it and its way out.
+    EngineBaggageCarousel& carousel = *Data().EngineBaggageCarousels[0];
+    carousel.StartLoading(_flight, nullptr);
+    carousel.AddBagsInStock(1);
+    carousel.LightSimulateTransfer(now, now + 1800);
+    ASSERT_EQ(carousel.AvailableBagsOnBelt().Value(), 1);
+    const auto passenger = arrival(9);
+    passenger->PoliceControl.Equipment = Data().EnginePoliceControls[0];
+    passenger->PoliceControl.ExitTime = now;
+    std::optional<std::int64_t> exit;
+    for (const std::int64_t end : {now + 1800, now + 2400}) {
+        ASSERT_FALSE(passenger->SimulateGoToCarousel(end, now));
+        ASSERT_FALSE(passenger->SimulateCarouselProcessWithQueue(end));
+        EXPECT_TRUE(passenger->CarryingLuggage().Value());
+        EXPECT_EQ(carousel.BagsTakenByPassengers().Value(), 1);
+        EXPECT_EQ(exit.value_or(passenger->Carousel.ExitTime), passenger->Carousel.ExitTime);
+        EXPECT_GT(passenger->Carousel.ExitTime, passenger->Carousel.EntryTime);
+        exit = passenger->Carousel.ExitTime;
+    }
+}
+
 TEST_F(Passengers, SatisfactionAddsUpItsSharesAndIsKeptUntilItIsRecalculated) {
     PAXSatisfaction satisfaction(*_flight->GetAirline()->PaxSatisfaction(), 0, 0, true);
     const auto terminal = static_cast<float>(satisfaction.PointsTerminal());
@@ -417,6 +473,15 @@ TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelo
     }
     EXPECT_GT(expected.size(), 20U);
     EXPECT_EQ(changed, expected);
+
+    // Dragged on, it paints where it is held and leaves no trail where it was.
+    heatMap.UpdateLocalHeatMapMesh(*bins, {-40, 0, 10}, 0);
+    const auto undragged = colours();
+    bins->OnMoved({-40, 0, 10}, {-20, 0, 10});
+    bins->OnMoved({-20, 0, 10}, {0, 0, 10});
+    EXPECT_NE(colours(), undragged);
+    heatMap.UpdateLocalHeatMapMesh(*bins, {0, 0, 10}, 0);
+    EXPECT_EQ(colours(), undragged);
 }
 
 TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {

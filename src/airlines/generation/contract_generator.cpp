@@ -102,10 +102,11 @@ Ref<AircraftModel> ContractGenerator::GetContractAircraftModel(const Airline& ai
     float total = 0, sum = 0;
     for (const auto& entry : candidates) total += entry.Probability();
     for (const auto& entry : candidates) {
-        // The last sum is the total itself, so rounding cannot leave a draw without a model.
-        sum += entry.Probability();
-        if (sum >= draw * total) return entry.GetAircraftModel();
+        sum += entry.Probability() / total;
+        if (sum >= draw) return entry.GetAircraftModel();
     }
+    // Shares that fall short of the draw by rounding leave the contract without a model: it is not drawn.
+    if (!candidates.empty()) return nullptr;
 
     std::vector<Ref<AircraftModel>> defaults = airline.DefaultAircraftModels();
     std::erase_if(defaults, [](const Ref<AircraftModel>& model) { return !FitsAirport(*model); });

@@ -35,9 +35,16 @@ struct Total {
     std::int64_t amount = 0;
 };
 
-Entry EntryOf(const Livery& livery, const std::string& name) {
-    const HaulType haul = livery.GetAircraftModel()->GetHaulType();
-    return {livery.Sprite3D(), HaulTypeExtensions::GetIcon(haul), HaulTypeExtensions::ToLocalizedString(haul), name};
+Entry EntryOf(const AircraftModel& model, Ref<Sprite> miniature, const std::string& name) {
+    const HaulType haul = model.GetHaulType();
+    return {std::move(miniature), HaulTypeExtensions::GetIcon(haul), HaulTypeExtensions::ToLocalizedString(haul), name};
+}
+
+/// A model is shown in the airline's own colours, whatever livery the reward carries.
+Ref<Sprite> OwnPaintOf(const AircraftModel& model, const std::string& airlineId) {
+    for (const Ref<Livery>& livery : model.DefaultLiveries())
+        if (livery->AirlineId() == airlineId) return livery->Sprite3D();
+    return {};
 }
 
 std::vector<Entry> EntriesOf(const PlayerAirline& airline) {
@@ -52,10 +59,14 @@ std::vector<Entry> EntriesOf(const PlayerAirline& airline) {
                                BuildableHelpers::GetIcon(kind.Category()),
                                EnumHelper::ToLocalizedString(kind.Category()), kind.BuildableName()});
         }
-        if (const auto aircraft = reward.As<AircraftModelReward>())
-            entries.push_back(EntryOf(*aircraft->GetLivery(), aircraft->FullName()));
-        if (const auto livery = reward.As<AircraftLiveryReward>())
-            entries.push_back(EntryOf(*livery->GetLivery(), livery->FullName()));
+        if (const auto aircraft = reward.As<AircraftModelReward>()) {
+            const AircraftModel& model = *aircraft->GetLivery()->GetAircraftModel();
+            entries.push_back(EntryOf(model, OwnPaintOf(model, airline.AirlineId()), aircraft->FullName()));
+        }
+        if (const auto livery = reward.As<AircraftLiveryReward>()) {
+            const Livery& paint = *livery->GetLivery();
+            entries.push_back(EntryOf(*paint.GetAircraftModel(), paint.Sprite3D(), livery->FullName()));
+        }
     }
     return entries;
 }

@@ -151,7 +151,8 @@ void BuildableWithEngineEquivalent::OnBeingMoved() {
         PreviewHygiene(GetTransform().Position(), _engineBuildable->GetEngineBuildableInfo()->HygieneValue());
 }
 
-void BuildableWithEngineEquivalent::OnMoved(Vector3 /*previousPosition*/, Vector3 newPosition) {
+void BuildableWithEngineEquivalent::OnMoved(Vector3 previousPosition, Vector3 newPosition) {
+    PreviewHygiene(previousPosition, 0);
     PreviewHygiene(newPosition, _engineBuildable->GetEngineBuildableInfo()->HygieneValue());
 }
 

@@ -31,6 +31,7 @@ using Passengers = std::vector<Ptr<EnginePassenger>>;
 using Unloading = CommercialFlight::LuggageUnloadStatus;
 
 constexpr int kFlightsProcessedPerFrame = 10;
+constexpr std::ptrdiff_t kShoppersLetIn = 1000;
 
 /// So that a queue fills in the order of their coming.
 Passengers By(QueueVisit EnginePassenger::* visit, std::int64_t QueueVisit::* time, Passengers passengers) {
@@ -196,10 +197,19 @@ void SubSimulation::SimulateShopping() const {
     const ServiceTables services;
     const std::int64_t lastStart = _end - GamePaxSatisfaction::Config().SimulationMinimumTimeToShop();
     // By the time of their next wish, so that they compete for the shops in their true order.
+    // Those still to come join in blocks as the ones in the shops run out, in the order they left security.
+    Passengers toCome;
+    std::ranges::copy_if(_onDeparture, std::back_inserter(toCome),
+                         [](const auto& passenger) { return passenger->SecurityGate.IsDone(); });
+    toCome = By(&EnginePassenger::SecurityGate, &QueueVisit::ExitTime, std::move(toCome));
     std::multimap<std::int64_t, EnginePassenger*> shoppers;
-    for (const Ptr<EnginePassenger>& passenger : _onDeparture) {
-        if (passenger->SecurityGate.IsDone()) shoppers.emplace(passenger->SecurityGate.ExitTime, passenger.get());
-    }
+    auto next = toCome.begin();
+    const auto letIn = [&] {
+        for (const auto last = next + std::min<std::ptrdiff_t>(kShoppersLetIn, toCome.end() - next); next != last;
+             ++next)
+            shoppers.emplace((*next)->SecurityGate.ExitTime, next->get());
+    };
+    letIn();
     while (!shoppers.empty()) {
         auto entry = shoppers.extract(shoppers.begin());
         EnginePassenger& passenger = *entry.mapped();
@@ -213,6 +223,7 @@ void SubSimulation::SimulateShopping() const {
         } else {
             passenger.EndSimulatedShopping(_end);
         }
+        if (std::ssize(shoppers) < kShoppersLetIn / 2) letIn();
     }
 }
 

@@ -112,10 +112,10 @@ void EngineEquipmentWithQueue::SetAverageValues() {
     _fullProcessTime = _processTime = RoundToInt(_distanceToExitPoint / speed + static_cast<float>(_timePerPassenger));
     if (!EntryPoint() || _waitingPoints.empty()) return;
 
-    float approaches = 0;
+    std::int64_t approaches = 0;
     for (const WaitingPoint& point : _waitingPoints)
-        approaches += Pathfinding::FlatDistanceTo(point.Position(), EntryPoint()->Position()) / speed;
-    _fullProcessTime += ToInt(approaches / static_cast<float>(_waitingPoints.size()));
+        approaches += Pathfinding::TimeToGoTo(point.Position(), EntryPoint()->Position(), speed);
+    _fullProcessTime += ToInt(static_cast<double>(approaches) / static_cast<double>(_waitingPoints.size()));
 }
 
 void EngineEquipmentWithQueue::SetupForSimulation() {

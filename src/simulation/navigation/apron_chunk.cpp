@@ -26,7 +26,7 @@ ApronChunk::ApronChunk(const SceneObject& object) {
         if (_componentPerTypes.emplace(typeid(target), component).second) continue;
         navigation::Logs::Apron.Error().Context(&object).Write(
             "Duplicate behaviours on the game object {}. Multiple types of {}.", object.Name(),
-            holder.GetObject()->Path());
+            holder.GetObject()->GetType().Name());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "foundation/helpers/geometry/vectors.h"
 #include "simulation/navigation/logs.h"
 
@@ -26,7 +28,12 @@ void ApronNavigationAgent::SetOnGraph(const Ptr<ApronChunkNavigation>& chunk, co
     kLog.Write(" [{}] Set on graph on chunk {}, starting at the apronConnector {}.", _name, chunk->Position(),
                connector->Position());
     MoveStraightTo(connector->Position());
-    const bool isThere = _straightMove->GetRemainingDistance() <= _distanceToTarget;
+    const float remaining = _straightMove->GetRemainingDistance();
+    kLog.Write(
+        " [{}] Set Move Towards Starting Connector {}.|\nCurrent position: {}.\nRemaining distance to starting "
+        "Connector: {}\nDistance to target is: {}",
+        _name, connector->Position(), _position, remaining, _distanceToTarget);
+    const bool isThere = remaining <= _distanceToTarget;
     SetState(isThere ? ApronAgentState::WaitingOnGraph : ApronAgentState::JoiningGraph);
     _moveAlongPath.Warp(chunk, connector);
 }
@@ -40,6 +47,8 @@ bool ApronNavigationAgent::SetPath(NavigationPath path, Ptr<ApronConnector> targ
             _name, path.size());
         return false;
     }
+    kLog.Write(" [{}] Set the path of {} chunks, with targetConnector {}", _name, path.size(),
+               targetConnector ? fmt::format("{}", targetConnector->Position()) : std::string());
     if (path.empty()) {
         kLog.Error().Write(" [{}] Path null", _name);
         return false;
@@ -47,6 +56,7 @@ bool ApronNavigationAgent::SetPath(NavigationPath path, Ptr<ApronConnector> targ
     _moveAlongPath.SetPath(std::move(path), _distanceToTarget, std::move(targetConnector), std::move(circulation));
     _pathTrajectories = _moveAlongPath.Trajectories();
     if (_state == ApronAgentState::WaitingOnGraph || _state == ApronAgentState::FollowingPath) {
+        kLog.Write(" [{}] Starting to follow the path. Set the movement to 'follow path'", _name);
         _currentMovement = &_moveAlongPath;
         SetState(ApronAgentState::FollowingPath);
     }
@@ -75,6 +85,12 @@ bool ApronNavigationAgent::Actualize(float deltaTime) {
 }
 
 bool ApronNavigationAgent::GoToNextStep() {
+    const bool isFinished = _state == ApronAgentState::JoiningGraph || _state == ApronAgentState::FollowingPath;
+    if (isFinished) kLog.Write(" [{}] Movement {} is finished. The agent go to the next step.", _name, MovementName());
+    if (_state == ApronAgentState::WaitingOnGraph) {
+        kLog.Write(" [{}] Agent tried to go to next step, but there is no next step because it is {}.", _name,
+                   ToString(_state));
+    }
     if (_state == ApronAgentState::JoiningGraph) {
         SetState(ApronAgentState::WaitingOnGraph);
         _currentMovement = Path().empty() || _moveAlongPath.HasReachedEnd() ? nullptr : &_moveAlongPath;
@@ -106,6 +122,7 @@ bool ApronNavigationAgent::WarpOnPath(int index) {
 }
 
 void ApronNavigationAgent::Reset() {
+    kLog.Write(" [{}] Reset", _name);
     SetState(ApronAgentState::None);
     _pathTrajectories.clear();
     _moveAlongPath.Reset();
@@ -151,6 +168,10 @@ float ApronNavigationAgent::LengthOfSteps(int first, int end) const {
 void ApronNavigationAgent::SetState(ApronAgentState state) {
     _state = state;
     kLog.Write(" [{}] State={}", _name, ToString(state));
+}
+
+std::string_view ApronNavigationAgent::MovementName() const {
+    return _currentMovement == &_moveAlongPath ? "MoveAlongPath" : "MoveTowardsBehaviour";
 }
 
 void ApronNavigationAgent::MoveStraightTo(Vector3 destination) {

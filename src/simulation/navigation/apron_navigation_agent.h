@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "simulation/navigation/move_along_path.h"
 
@@ -62,6 +63,7 @@ public:
 
 private:
     void SetState(ApronAgentState state);
+    std::string_view MovementName() const;
     void MoveStraightTo(Vector3 destination);
     bool GoToNextStep();
     float LengthOfSteps(int first, int end) const;

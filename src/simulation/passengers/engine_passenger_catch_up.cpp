@@ -38,6 +38,18 @@ Vector3 ExitOf(const EngineEquipmentWithQueue& equipment) {
                                           : equipment.ExitPoints().front().Position();
 }
 
+/// Where the one at `place` in the line stands: that many steps behind the head, away from where the desk faces.
+/// A desk turned other than by quarter turns lines them up toward its entry.
+Vector3 PlaceInLine(const EngineEquipmentWithQueue& equipment, Vector3 head, Vector3 entry, int place) {
+    const auto k = static_cast<float>(place);
+    const float turns = ToEuler(equipment.Rotation()).y / 180;
+    if (std::abs(turns) < 0.1F) return {head.x, head.y, head.z - k};
+    if (std::abs(turns - 1) < 0.1F) return {head.x, head.y, head.z + k};
+    if (turns > 0 && turns - 0.5F < 0.1F) return {head.x - k, head.y, head.z};
+    if (turns > 1) return {head.x + k, head.y, head.z};
+    return MoveTowards(head, entry, k);
+}
+
 /// Of those that suit, the one that is free first, if that is before the deadline.
 template <class Suits>
 PAXServiceEngineEquipment* FirstFree(const std::vector<PAXServiceEngineEquipment*>& places, std::int64_t deadline,
@@ -156,7 +168,9 @@ bool EnginePassenger::SimulateGoToCarousel(std::int64_t now, std::int64_t firstB
 bool EnginePassenger::SimulateCarouselProcessWithQueue(std::int64_t now) {
     const auto& carousel = static_cast<const EngineBaggageCarousel&>(*Carousel.Equipment);
     const bool hasBags = carousel.AvailableBagsOnBelt().Value() + carousel.AvailableBagsInStock().Value() > 0;
-    return hasBags ? SimulateEquipmentWithQueue(Carousel, now) : FinishSimulatedVisit(Carousel, Carousel.EntryTime);
+    // One that took its bag in an earlier stretch is replayed to the end of its visit, even if it took the last.
+    if (!hasBags && !_carryingLuggage.Value()) return FinishSimulatedVisit(Carousel, Carousel.EntryTime);
+    return SimulateEquipmentWithQueue(Carousel, now);
 }
 
 bool EnginePassenger::SimulatePassengerGoingToTerminalExit(std::int64_t now) {
@@ -205,8 +219,11 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
 
     EnginePassengerActionPoint& point = equipment.GetBestActionPoint(*CurrentWaitingPoint);
     const int place = equipment.GetPassengerIndexInWaitingPassengers(*this);
-    if (place > 0 || point.IsOccupied || point.OccupiedUntil >= now || !equipment.CanProceedToActionPoint()) {
-        StandAt(MoveTowards(head, entry, static_cast<float>(place)), head, visit, Status::GoingToWaitingPoint);
+    // A bag already in hand needs none from the belt.
+    const bool hasItsBag = &visit == &Carousel && _carryingLuggage.Value();
+    if (place > 0 || point.IsOccupied || point.OccupiedUntil >= now ||
+        (!hasItsBag && !equipment.CanProceedToActionPoint())) {
+        StandAt(PlaceInLine(equipment, head, entry, place), head, visit, Status::GoingToWaitingPoint);
         State = PassengerState::Idle;
         return true;
     }
@@ -233,7 +250,7 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
     }
 
     visit.LeavingActionPointTime = served;
-    if (&visit == &Carousel) TakeLuggage(served);
+    if (&visit == &Carousel && !hasItsBag) TakeLuggage(served);
     equipment.RemovePassengerFromActionPoint(*this);
     const EnginePassengerEquipmentExitPoint* exit = equipment.GetBestExitPoint(point);
     if (!exit) return FinishSimulatedVisit(visit, served);
