@@ -20,6 +20,7 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/io/content_folders.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -131,6 +132,18 @@ protected:
     Ptr<CommercialFlight> _flight;
     int _index = 0;
 };
+
+TEST_F(Passengers, OneReplayedBeforeBoardingStrollsBetweenTwoPlacesOfTheGatesThatAWayJoins) {
+    const Ptr<EnginePassenger> passenger = LetIn(1)[0];
+    passenger->NeedsWarp = false;
+    ASSERT_TRUE(passenger->SimulateOnDepartureAfterSecurityGate(GameDate::Now()));
+
+    EXPECT_TRUE(passenger->NeedsWarp);
+    EXPECT_TRUE(passenger->IsWalking());
+    const Vector3 target = passenger->DestinationQuery.Destination();
+    EXPECT_NE(passenger->Position(), target);
+    EXPECT_TRUE(NavMesh::CalculatePath(passenger->Position(), target).IsComplete());
+}
 
 TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTaken) {
     for (const char* id : {"coffee_kiosk", "toilets"}) Spawn(id, {id[0] == 'c' ? -20 : -4, 0, 10});

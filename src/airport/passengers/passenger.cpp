@@ -90,8 +90,10 @@ void Passenger::ShowThought(float duration, const PassengerThoughtViewInfo& info
 }
 
 void Passenger::DestroyPassenger() {
-    // A whole flight may be missed at once: one in four is enough to tell.
-    if (_twin->FlightMissed && Random::Range(0, 4) == 0) {
+    // A whole flight may be missed at once: one in four is enough to tell. The draw is made for everyone, so
+    // that what follows it draws the same whether the flight was missed or not.
+    const bool showsPuff = Random::Range(0, 100) >= 75;
+    if (_twin->FlightMissed && showsPuff) {
         const Ref<SceneObject> puff = Instantiate(_flightMissedParticles, GetTransform().Position() + kUp,
                                                   FromEuler({}), PassengersEngine::Instance());
         DelaySeconds(2).Subscribe([puff] { Destroy(puff); }).AddTo(puff);

@@ -171,6 +171,8 @@ private:
     void RampWarp(Vector3 warpPoint);
     void Face(Quaternion rotation);
     void WalkAround(Vector3 (*randomPosition)());
+    /// Walks to a point of its own stroll, not one of a desk or a seat.
+    void DefineNewWalkDestination(Vector3 target);
     void WalkAroundInGateArea();
     void WalkAroundInLuggageReclaimArea();
     void LightSimulateWalkAround();

@@ -39,6 +39,15 @@ Vector3 RandomLuggageReclaimAreaPosition() {
     return RandomPositionIn(free);
 }
 
+/// Makes up to one attempt more than the draws allowed for a random position, stopping at the first that
+/// finds a way. The last attempt stands, found or not; returns whether they all had to be made.
+template <typename Attempt>
+bool UsedEveryAttempt(Attempt&& attempt) {
+    int tries = 0;
+    for (bool found = false; tries <= kMaximumTriesToFindAccessibleRandomPosition && !found; ++tries) found = attempt();
+    return tries > kMaximumTriesToFindAccessibleRandomPosition;
+}
+
 }  // namespace
 
 float EnginePassenger::RemainingDistance() const {
@@ -71,14 +80,16 @@ void EnginePassenger::Face(Quaternion rotation) {
 
 void EnginePassenger::WalkAround(Vector3 (*randomPosition)()) {
     Vector3 target;
-    int tries = 0;
-    for (bool found = false; tries <= kMaximumTriesToFindAccessibleRandomPosition && !found; ++tries) {
-        target = randomPosition();
-        found = NavMesh::CalculatePath(Position(), target).IsComplete();
-    }
-    // The last attempt is taken as it is, found or not.
-    if (tries > kMaximumTriesToFindAccessibleRandomPosition)
+    if (UsedEveryAttempt([&] {
+            target = randomPosition();
+            return NavMesh::CalculatePath(Position(), target).IsComplete();
+        }))
         Logs::Movement.Error().Write("Failed to find a valid position to walk around for passenger {}", UniqueId);
+    DefineNewWalkDestination(target);
+}
+
+void EnginePassenger::DefineNewWalkDestination(Vector3 target) {
+    // The target is drawn already: the new seed fixes the next one.
     UpdateRandomSeed("RandomWalk" + std::to_string(_walkingRandomPositionIndex++));
     ChangeDestination(target, false);
 }
@@ -92,9 +103,19 @@ void EnginePassenger::WalkAroundInLuggageReclaimArea() {
 }
 
 void EnginePassenger::LightSimulateWalkAround() {
-    WarpTo(RandomGateAreaPosition());
-    // Its first step finds it a way to stroll.
-    ChangeDestination(Position(), false);
+    Vector3 from;
+    Vector3 target;
+    const bool usedEveryAttempt = UsedEveryAttempt([&] {
+        from = RandomGateAreaPosition();
+        target = RandomGateAreaPosition();
+        return NavMesh::CalculatePath(from, target).IsComplete();
+    });
+    WarpTo(from);
+    DefineNewWalkDestination(target);
+    if (usedEveryAttempt) {
+        Logs::Movement.Error().Write(
+            "Failed to find a valid position (from simulation) to walk around for passenger {}", UniqueId);
+    }
 }
 
 void EnginePassenger::SimulateWaitingForCarousel() {
@@ -103,14 +124,14 @@ void EnginePassenger::SimulateWaitingForCarousel() {
 }
 
 void EnginePassenger::SetPassengerAtPositionAndGoingTo(Vector3 start, Vector3 end, float percentage) {
-    int tries = 0;
-    for (bool found = false; tries <= kMaximumTriesToFindAccessibleRandomPosition && !found; ++tries) {
+    const bool usedEveryAttempt = UsedEveryAttempt([&] {
         WarpTo(glm::mix(start, end, Clamp01(percentage)));
-        found = NavMesh::CalculatePath(Position(), end).IsComplete();
+        const bool found = NavMesh::CalculatePath(Position(), end).IsComplete();
         if (!found) percentage = Random::Range(0.0F, 1.0F);
-    }
+        return found;
+    });
     ChangeDestination(end, false);
-    if (tries > kMaximumTriesToFindAccessibleRandomPosition) {
+    if (usedEveryAttempt) {
         Logs::Movement.Error().Write(
             "Failed to find a valid position (for SetPassengerAtPositionAndGoingTo) to walk around for passenger {}",
             UniqueId);
