@@ -106,11 +106,12 @@ TEST_F(VehiclesTest, ANewLevelIsReportedOnceInALoadedGame) {
 
 TEST_F(VehiclesTest, TheFirstLevelsServeAShortHaulAndNoLevelServesAnything) {
     const Ptr<CommercialEngineAircraft> aircraft = NewAircraft();
-    const CommercialAircraftTypeInfo& type = *aircraft->GetAircraftModel().AircraftType();
-    EXPECT_TRUE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
-    EXPECT_TRUE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));
+    EXPECT_TRUE(VehicleHelpers::IsInspectionCarLevelSufficient(*aircraft->GetAircraftModel().AircraftType()));
+    EXPECT_TRUE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(*aircraft->GetAircraftModel().AircraftType()));
 
+    // The restart unloads the content that the aircraft's type belongs to: a type of its own stands in.
     Restart();
+    const CommercialAircraftTypeInfo type;
     EXPECT_FALSE(VehicleHelpers::GetInspectionCarInfo());
     EXPECT_FALSE(VehicleHelpers::IsInspectionCarLevelSufficient(type));
     EXPECT_FALSE(VehicleHelpers::IsCabinCleaningTruckLevelSufficient(type));

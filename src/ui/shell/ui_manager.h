@@ -75,8 +75,8 @@ public:
     void CloseAircraftPopup();
     void OpenPaxPopup(const Ref<Passenger>& passenger);
     void OpenPaxOverviewWindow();
-    // TODO(economy): the openers of the three finance windows.
-    // TODO(profile): the opener of the screenshot window.
+    // TODO(finance): the openers of the three finance windows.
+    // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
     // TODO(records): the openers of the partnership, track record and flights monitor windows.
     // TODO(finance): the opener of the passenger density.
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.

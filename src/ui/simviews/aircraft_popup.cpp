@@ -13,11 +13,14 @@
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
+#include "planning/shop/ui_contract_popup.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "ui/shell/assets/sprite_loader.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/simviews/flight_texts.h"
 #include "ui/simviews/rows.h"
 #include "ui/widgets/header_button.h"
@@ -28,7 +31,7 @@ REFLECT(AircraftPopupTimer, _title, _statusText, _icon, _fillImage);
 REFLECT(AircraftDestinationView);
 REFLECT(AircraftPopup, _contractId, _aircraftName, _aircraftStatus, _arrivalTime, _departureTime, _aircraftImage,
         _airlineImage, _from, _to, _timersLayoutGroup, _timerTemplate, _timerStyles, buttonStyleSelector,
-        _headerButtons, popupSubCanvases);
+        _headerButtons, popupSubCanvases, _goToContractDetailsButton);
 REFLECT(ServiceIcon, _serviceIcon, _serviceBackground, _serviceNotification);
 
 void AircraftPopupTimer::Init(const Ref<AircraftPopupTimerStyle>& style, double max,
@@ -69,6 +72,12 @@ void AircraftPopup::OnStart() {
         _headerButtons[index]->SetCallback([this, index] { ShowTab(index); });
     }
     ShowTab(0);
+    _goToContractDetailsButton->OnClick()
+        .Subscribe([this] {
+            const auto airliner = _aircraft ? _aircraft->EngineAircraft().As<CommercialEngineAircraft>() : nullptr;
+            if (airliner) UIManager::Instance()->Get<UIContractPopup>()->Show(airliner->Flight()->GetContractInfo());
+        })
+        .AddTo(this);
 }
 
 void AircraftPopup::ShowTab(std::size_t index) {
@@ -102,6 +111,7 @@ void AircraftPopup::SetContent(const Ref<Aircraft>& aircraft) {
 
     const auto airliner = twin.As<CommercialEngineAircraft>();
     _airlineImage->GetSceneObject().SetActive(static_cast<bool>(airliner));
+    _goToContractDetailsButton->SetInteractable(static_cast<bool>(airliner));
     if (!airliner) {
         _aircraftImage->SetSprite(SpriteLoader::Load(twin->Model().SideviewSpriteId()));
         return _contractId->SetTextKey("BaseTranslation/GeneralAviation");

@@ -64,7 +64,8 @@ private:
     Ref<SceneObject> _timersLayoutGroup;
     Ref<AircraftPopupTimer> _timerTemplate;
     std::vector<Ref<AircraftPopupTimerStyle>> _timerStyles;
-    // TODO(offers): _goToContractDetailsButton, which opens an airliner's contract popup.
+    /// Opens the airliner's contract; a private aircraft has none.
+    Ref<Button> _goToContractDetailsButton;
     Ref<UIButtonSelector> buttonStyleSelector;
     std::vector<Ref<HeaderButton>> _headerButtons;
     std::vector<Ref<SceneObject>> popupSubCanvases;
