@@ -6,7 +6,7 @@
 namespace paxhaven {
 
 REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId,
-        StorePageUrl, CommunityInviteUrl, AdPlatform);
+        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

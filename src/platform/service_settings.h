@@ -20,6 +20,8 @@ public:
     std::string StorePageUrl;
     std::string CommunityInviteUrl;
     std::string AdPlatform;
+    /// The attribution service's key for this application.
+    std::string AttributionAppToken;
 };
 
 }  // namespace paxhaven

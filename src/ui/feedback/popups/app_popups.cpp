@@ -9,6 +9,7 @@
 #include "services/analytics/events/economy_events.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "services/attribution/tracking_bridge.h"
 #include "services/remote/application_utils.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/sprite_resource.h"
@@ -45,7 +46,7 @@ class UIOptin final : public Behaviour {
 
     void Answer(bool accepted) {
         VelkorAnalytics::LogEvent(OptinPopupChoiceEvent(accepted));
-        // TODO(services): once accepted, open the device's settings through TrackingBridgeRequest::OpenSettings.
+        if (accepted) TrackingBridgeRequest::OpenSettings();
         _screenElement->Close();
     }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/reactive/observable.h"
+
+namespace paxhaven {
+
+/// What the attribution service hears of the player's progress and spending, once the game is ready.
+class AttributionEventLogs final : public GameReadyBehaviour {
+    REFLECTED(AttributionEventLogs, GameReadyBehaviour);
+
+public:
+    static constexpr std::string_view LevelReachedToken = "m8ktwe";
+    static constexpr std::string_view HardCurrencySpentToken = "p3xrva";
+    static constexpr std::string_view TutorialCompletedToken = "z7qmos";
+    static constexpr std::string_view AirlineUnlockedToken = "r2nwdk";
+    static constexpr std::string_view IAPPurchaseToken = "h9vcty";
+    static constexpr std::string_view AdPurchaseToken = "e4lxpm";
+    static constexpr std::string_view InGameCurrencyPurchaseToken = "k6sjwb";
+
+    /// The streams that the events come from.
+    struct Sources {
+        /// Changes only.
+        Observable<int> PlayerLevel;
+        /// With its current value first.
+        Observable<std::int64_t> HardCurrency;
+        Observable<bool> FunnelInProgress;
+        Observable<std::string> CompletedFunnelIds;
+        Observable<std::string> UnlockedAirlineIds;
+        Function<std::string()> PlayerId;
+    };
+    /// Those of the managers of the game in play.
+    static Sources GameSources();
+    /// Each subscription is disposed of with `owner`.
+    static void Subscribe(const Sources& sources, Behaviour* owner);
+
+    static void TrackEvent(std::string_view token, const std::string& event,
+                           std::vector<std::pair<std::string, std::string>> parameters);
+    static void TrackIAPPurchaseEvent(const std::string& productId, double price, const std::string& currencyCode);
+    static void TrackAdPurchaseEvent(const std::string& offerId);
+    static void TrackInGameCurrencyPurchaseEvent(const std::string& offerId, const std::string& currency,
+                                                 std::int64_t amount);
+
+protected:
+    void OnCreate() override { GameReadyBehaviour::OnCreate(); }
+    void OnGameReady() override { Subscribe(GameSources(), this); }
+};
+
+}  // namespace paxhaven
