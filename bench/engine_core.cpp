@@ -62,8 +62,8 @@ void FrameWithIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(FrameWithIdleComponents)->Arg(0)->Arg(10'000);
 
-void InstantiateTwoHundredObjects(benchmark::State& state) {
-    const Ref<SceneObject> original = MakeIdleObjects(199);
+/// Times copying `original`; each copy is destroyed off the clock.
+void TimeCopiesOf(const Ref<SceneObject>& original, benchmark::State& state) {
     for (auto _ : state) {
         const Ref<SceneObject> copy = Instantiate(original);
         state.PauseTiming();
@@ -72,6 +72,11 @@ void InstantiateTwoHundredObjects(benchmark::State& state) {
         state.ResumeTiming();
     }
     Engine::Reset();
+}
+
+void InstantiateTwoHundredObjects(benchmark::State& state) {
+    const Ref<SceneObject> original = MakeIdleObjects(199);
+    TimeCopiesOf(original, state);
 }
 BENCHMARK(InstantiateTwoHundredObjects)->Unit(benchmark::kMicrosecond);
 
@@ -86,14 +91,7 @@ void InstantiateCachedPrefab(benchmark::State& state) {
     ContentFolders::AddOverlay(content.Path());
     ContentIndex::Rescan();
     const Ref<SceneObject> original = Assets::Load<SceneObject>("bench/crowd");
-    for (auto _ : state) {
-        const Ref<SceneObject> copy = Instantiate(original);
-        state.PauseTiming();
-        Destroy(copy);
-        Engine::RunFrame(0.02);
-        state.ResumeTiming();
-    }
-    Engine::Reset();
+    TimeCopiesOf(original, state);
 }
 BENCHMARK(InstantiateCachedPrefab)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
+#include "engine/core/errors.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
@@ -67,13 +68,7 @@ Observable<Unit> InTime(const Observable<Unit>& request) {
 }
 
 bool IsTimeout(const Error& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const TimeoutError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return ErrorIs<TimeoutError>(error);
 }
 
 Observable<Unit> GetBackendUserDataObservable() {

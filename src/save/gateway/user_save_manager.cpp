@@ -5,6 +5,7 @@
 #include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/errors.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
@@ -51,15 +52,7 @@ void ReportFailure(std::string_view operation, const UserSaveManager::OnError& o
 
 /// The loading screen shows the save-load error: whatever the file holds, it is not the game that the player sees.
 bool StartupFailedOnTheSave() {
-    const std::exception_ptr error = GameInitializationStatus::Error().Value();
-    if (!error) return false;
-    try {
-        std::rethrow_exception(error);
-    } catch (const SaveLoadFailedException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return ErrorIs<SaveLoadFailedException>(GameInitializationStatus::Error().Value());
 }
 
 bool IsSound(DatabaseUserSave& save) {
