@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <map>
 
 #include "../tests/support/planned_airport.h"
@@ -159,6 +160,14 @@ struct InView {
     }
 };
 
+/// What the process holds of its own, its code and mapped files left out; 0 where the system does not say.
+double AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024.0;
+    return 0;
+}
+
 double Percentile(std::vector<double> values, double share) {
     const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
@@ -192,6 +201,7 @@ void BusyAirportFrame(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
     state.counters["triangles"] = static_cast<double>(inView.triangles);
     state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
+    state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }
 BENCHMARK(BusyAirportFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
