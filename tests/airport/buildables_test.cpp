@@ -1,6 +1,7 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/shop.h"
 #include "airport/building_test.h"
@@ -138,6 +139,31 @@ TEST_F(Buildables, ABuildingStillUnderConstructionKeepsItsStartingStockThroughAR
 
     Reboot();
     EXPECT_EQ(Find<CateringBuilding>("catering_building")->CurrentStock().Value(), meals);
+}
+
+TEST_F(Buildables, AServiceBuildingTakesTheFreeTrucksItMayHaveAndSendsThemHomeWhenItCloses) {
+    const Ref<VehicleDepot> depot = Find<VehicleDepot>("vehicle_depot");
+    for (int truck = 0; truck < 2; ++truck) ASSERT_TRUE(depot->AddNewTruck(VehicleType::FuelTruck));
+    const auto station = Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    ASSERT_EQ(station->MaxTrucks(), 4);
+    EXPECT_EQ(station->AssignedVehicleCount(), 2);
+
+    const struct {
+        int asked, assigned;
+    } cases[] = {{1, 1}, {3, 2}, {0, 0}, {2, 2}, {5, 2}, {-1, 2}};
+    for (const auto& [asked, assigned] : cases) {
+        station->SetAssignedTruckCount(asked);
+        EXPECT_EQ(station->AssignedVehicleCount(), assigned) << asked;
+    }
+    EXPECT_EQ(TakeErrors().size(), 2U);
+
+    ASSERT_TRUE(station->TrySetClosed(true, GameDate::Now()));
+    EXPECT_EQ(station->AssignedVehicleCount(), 0);
+    ASSERT_TRUE(station->TrySetClosed(false, GameDate::Now()));
+    EXPECT_EQ(station->AssignedVehicleCount(), 0);
+    station->SetAssignedTruckCount(1);
+    Reboot();
+    EXPECT_EQ(Find<FuelStation>("fuel_station")->AssignedVehicleCount(), 1);
 }
 
 TEST_F(Buildables, AFuelDepotSuppliesTheStationsInItsReachWhileItIsOpen) {
