@@ -60,6 +60,23 @@ TEST_F(Buildables, ADeskIsSoldOnlyWhenClosedAndNeverTheLast) {
     EXPECT_EQ(Manager().GetBuildableCount("checkin_desk"), 1);
 }
 
+TEST_F(Buildables, TheLastOpenRampAndTheLastOpenDeskOfAnOpenRampStayOpen) {
+    const Ref<Ramp> first = Find<Ramp>("ramp_short_haul");
+    const Ref<BoardingDesk> desk = Find<BoardingDesk>("boarding_desk_simple");
+    EXPECT_FALSE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(first->TrySell());
+    EXPECT_FALSE(desk->TrySetClosed(true, GameDate::Now()));
+
+    const Ref<Ramp> second = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
+    EXPECT_TRUE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(second->TrySetClosed(true, GameDate::Now()));
+    // Once its ramp is closed, so may the desk be; a closed ramp may be closed again, and opened.
+    EXPECT_TRUE(desk->TrySetClosed(true, GameDate::Now()));
+    EXPECT_TRUE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_TRUE(first->TrySetClosed(false, GameDate::Now()));
+    EXPECT_FALSE(first->IsClosed());
+}
+
 TEST_F(Buildables, ADeskIsRatedByTheMinutesThatItsPassengersWait) {
     const struct {
         float minutes;
