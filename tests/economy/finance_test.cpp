@@ -1,5 +1,6 @@
 #include "economy/economy_test.h"
 #include "economy/finance/airport_worth.h"
+#include "economy/finance/finance_configuration.h"
 #include "economy/finance/finance_graph_screen.h"
 #include "economy/finance/finance_model.h"
 #include "economy/finance/finance_view_models.h"
@@ -162,6 +163,25 @@ TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
     EXPECT_EQ(Sum(days.Investments), -4900);
     EXPECT_EQ(Sum(days.BenefitLossTotals) + Sum(days.Investments), Dollars() - start);
     EXPECT_EQ(Sum(days.BenefitLossTotals), 1200 + 340 - 400 + 75 + 2500);
+}
+
+TEST_F(FinanceTest, TheHubsSumsCountFromTheirStartAndGatherWhatIsShownUnderEachLine) {
+    const int airport = DatabaseUtils::CurrentAirportId();
+    Now(3, 9);
+    Store(VehicleDepotCosts, Cat::Pushback, -999, 0);
+    Store(VehicleDepotCosts, Cat::StairTruck, -300, 1);
+    Store(VehicleDepotCosts, Cat::Pushback, -200, 2);
+    Store(BuildablePurchase, Cat::TerminalEquipments, -1000, 2);
+    Store(PaxCharges, Cat::Default, 300, 2);
+
+    const auto& services = *Assets::Load<FinanceSourceConfiguration>("FinanceSourceServices");
+    EXPECT_EQ(FinanceDataUtils::GetFinancialSum(Midnight(1), airport, services), -500);
+    EXPECT_EQ(FinanceDataUtils::GetGlobalFinancialSum(Midnight(1), airport), -1200);
+    EXPECT_EQ(FinanceDataUtils::GetBenefitLossForAirport(Midnight(1), airport, {BuildablePurchase},
+                                                         {Cat::TerminalEquipments}),
+              -200);
+    EXPECT_EQ(FinanceDataUtils::GetBenefitLossForAirport(Midnight(1), 77, {BuildablePurchase}, {Cat::Default}), 0);
+    EXPECT_THROW(FinanceDataUtils::GetInvestmentsSum(0, airport, {Upgrade}, {}), std::invalid_argument);
 }
 
 TEST_F(FinanceTest, CellsShowADashForAPeriodWithoutOperationsAndAreColouredBySign) {

@@ -21,8 +21,8 @@ REFLECT(ActiveSourceTooltipView, _label, _value);
 REFLECT(ClearTooltipsButton);
 REFLECT(FinanceGraphScreen::SourceStyle, _style, _configuration);
 REFLECT(FinanceGraphScreen, _graph, _graphStyleData, _refresher, _timeIntervalHolder, _benefitLossModelHolder,
-        _arrayModelHolder, _activeTooltipSourceHolder, _targets, _sourceStyles, _zeroStyle, _cellStyle, _minAxisTick,
-        _maxAxisTick, _marginMin, _marginMax);
+        _arrayModelHolder, _activeTooltipSourceHolder, _targets, _sourceStyles, _zeroStyle, _emptyHint, _cellStyle,
+        _minAxisTick, _maxAxisTick, _marginMin, _marginMax);
 
 void ActiveSourceTooltipToggle::OnCreate() {
     _toggle = GetComponent<Toggle>();
@@ -167,7 +167,9 @@ void FinanceGraphScreen::SetupGraph() {
     _graph->Clear();
     _graph->Init();
     if (series.empty()) return;
-    const auto [lower, upper] = GetAxisBounds(GetValueRange(series), _marginMin, _marginMax);
+    const ValueRange range = GetValueRange(series);
+    _emptyHint->SetActive(range.Lowest == 0 && range.Highest == 0);
+    const auto [lower, upper] = GetAxisBounds(range, _marginMin, _marginMax);
     _graph->SetOptimalTicks(lower, upper, _minAxisTick, _maxAxisTick, false);
     for (int k = 0; k < count; ++k)
         _graph->Draw(series[static_cast<std::size_t>(k)],

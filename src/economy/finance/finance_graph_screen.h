@@ -118,6 +118,8 @@ private:
     std::vector<Ref<FinanceSourceConfiguration>> _targets;
     std::vector<SourceStyle> _sourceStyles;
     Ref<ChartStyleData> _zeroStyle;
+    /// Over the chart while none of its bars has a height.
+    Ref<SceneObject> _emptyHint;
     FinanceCellStyle _cellStyle;
     int _minAxisTick = 6;
     int _maxAxisTick = 10;

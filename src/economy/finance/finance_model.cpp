@@ -28,6 +28,13 @@ FinanceTotals FinanceTotalsMethods::FormatSumUpList(const std::vector<FinancePer
     return totals;
 }
 
+void FinanceTotalsMethods::SubtractInvestmentsToBenefitLoss(FinanceTotals& benefitLoss,
+                                                            const FinanceTotals& investments) {
+    for (std::size_t slot = 0; slot < benefitLoss.size() && slot < investments.size(); ++slot) {
+        if (benefitLoss[slot] && investments[slot]) *benefitLoss[slot] -= *investments[slot];
+    }
+}
+
 void FinanceDetailData::AddToTotal(int periodIndex, std::int64_t value) {
     const int slot = static_cast<int>(_totals.size()) - 1 - periodIndex;
     if (slot >= 0) FinanceTotalsMethods::Add(_totals, static_cast<std::size_t>(slot), value);
@@ -225,11 +232,7 @@ void FinanceRefresher::Refresh(FinanceTimeInterval interval) {
         FinanceTotalsMethods::FormatSumUpList(FinancesDatabaseUtils::SelectBenefitLoss(interval, count), count);
     model->CashFlowTotals =
         FinanceTotalsMethods::FormatSumUpList(FinancesDatabaseUtils::SelectCashFlow(interval, count), count);
-    // Benefit/loss is what the airport made by running, so the money put into it is taken out again.
-    for (std::size_t slot = 0; slot < model->BenefitLossTotals.size(); ++slot) {
-        if (model->BenefitLossTotals[slot] && model->Investments[slot])
-            *model->BenefitLossTotals[slot] -= *model->Investments[slot];
-    }
+    FinanceTotalsMethods::SubtractInvestmentsToBenefitLoss(model->BenefitLossTotals, model->Investments);
     _arrayModelHolder->SetArrayModel(model);
 }
 

@@ -27,6 +27,9 @@ namespace FinanceTotalsMethods {
 void Add(FinanceTotals& totals, std::size_t slot, std::optional<std::int64_t> value);
 /// Turns rows of the period statements, numbered from the oldest period, into totals.
 FinanceTotals FormatSumUpList(const std::vector<FinancePeriodTotal>& rows, int periodCount);
+/// Benefit/loss is what the airport made by running, so the money put into it is taken out again, in each period
+/// that has both.
+void SubtractInvestmentsToBenefitLoss(FinanceTotals& benefitLoss, const FinanceTotals& investments);
 }  // namespace FinanceTotalsMethods
 
 /// One folded pair, as the details statement found it.
