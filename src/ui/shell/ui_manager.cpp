@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "planning/screen/density/ui_pax_density.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -152,6 +153,10 @@ void UIManager::OpenPaxPopup(const Ref<Passenger>& passenger) {
 
 void UIManager::OpenPaxOverviewWindow() {
     Get<PaxOverviewWindow>()->Display(false);
+}
+
+void UIManager::OpenPaxDensityScreen(bool inNewFlow) {
+    Get<UIPaxDensity>()->Display(inNewFlow);
 }
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {
