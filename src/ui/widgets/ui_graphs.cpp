@@ -9,7 +9,8 @@ namespace paxhaven {
 
 REFLECT(GraphData, x, y);
 REFLECT(UIGraphRenderer, _gridSize);
-REFLECT(UIGraphBarRenderer, XPosCorrection, DataColors, ShowShPax, ShowMhPax, ShowLhPax, _gridSize);
+REFLECT(UIGraphBarRenderer, XPosCorrection, DataColors, ShowShPax, ShowMhPax, ShowLhPax, _gridSize, METHOD(SetShPax),
+        METHOD(SetMhPax), METHOD(SetLhPax));
 REFLECT(UIGraphManager, _uiGraphRenderer, _uiGraphBarRenderer, _gridSize, METHOD(GenerateFakeDataButton));
 
 namespace {
