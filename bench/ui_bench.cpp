@@ -4,12 +4,19 @@
 #include <cstdlib>
 #include <new>
 
+#include "../tests/support/game_year.h"
+#include "../tests/support/planned_airport.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
+#include "planning/screen/density/ui_pax_density.h"
+#include "running_game.h"
+#include "ui/shell/ui_manager.h"
 
 namespace {
 
@@ -85,6 +92,42 @@ void ThousandWidgets(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(ThousandWidgets)->Arg(kNothing)->Arg(kSameText)->Arg(kNewText)->Unit(benchmark::kMicrosecond);
+
+/// Opening the passenger density, on a save with a year of history and a day of seven ramps booked back to back: the
+/// fetch of the day's flights and the drawing of the chart, up to the first frame that shows it.
+void OpenPaxDensity(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready again");
+
+    for (const float x : {60.0F, 20.0F, -20.0F, -60.0F, -100.0F, -140.0F}) PlannedAirport::AddGate(x);
+    for (int frame = 0; frame < 10; ++frame) Engine::RunFrame(1.0 / 60);
+    int offset = 0;
+    for (const auto& ramp : SimulationEngine::Data().EngineRamps)
+        PlannedAirport::Plan(*ramp, 8, GameDate::Now() + 600 + 1200 * offset++);
+
+    UIManager& ui = *UIManager::Instance();
+    for (auto _ : state) {
+        ui.OpenPaxDensityScreen();
+        Engine::RunFrame(1.0 / 60);
+        benchmark::DoNotOptimize(ui.Get<UIPaxDensity>()->CurrentData());
+        state.PauseTiming();
+        ui.QuitScreenToHomepage();
+        for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    int passengers = 0;
+    for (const auto& [haul, count] : ui.Get<UIPaxDensity>()->CurrentData()->paxPerHaulType) passengers += count;
+    int flights = 0;
+    for (const auto& [haul, count] : ui.Get<UIPaxDensity>()->CurrentData()->flightsPerHaulType) flights += count;
+    state.counters["flights"] = flights;
+    state.counters["passengers"] = passengers;
+    Engine::Quit();
+}
+BENCHMARK(OpenPaxDensity)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace paxhaven
