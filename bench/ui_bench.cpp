@@ -6,9 +6,11 @@
 
 #include "../tests/support/game_year.h"
 #include "../tests/support/planned_airport.h"
+#include "app/startup/scene_utils.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/engine.h"
+#include "engine/tasks/threads.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
@@ -128,6 +130,41 @@ void OpenPaxDensity(benchmark::State& state) {
     Engine::Quit();
 }
 BENCHMARK(OpenPaxDensity)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Opening the profile and the settings, a scene of their own, on a save with a year of history: from the request to
+/// the frame in which the scene has been loaded and its pages filled.
+void OpenProfileAndSettings(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready again");
+
+    int frames = 0;
+    for (auto _ : state) {
+        bool loaded = false;
+        VelkorSceneUtils::LoadSceneAsync(SceneNames::PlayerProfileAndSettings)
+            .Subscribe([&] { loaded = true; })
+            .Detach();
+        while (!loaded) {
+            ThreadPool::WaitUntilIdle();
+            Engine::RunFrame(1.0 / 60);
+            ++frames;
+        }
+        Engine::RunFrame(1.0 / 60);
+        state.PauseTiming();
+        bool unloaded = false;
+        VelkorSceneUtils::UnloadSceneAsync(SceneNames::PlayerProfileAndSettings, {}, [&] { unloaded = true; })
+            .Subscribe()
+            .Detach();
+        while (!unloaded) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    Engine::Quit();
+}
+BENCHMARK(OpenProfileAndSettings)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace paxhaven
