@@ -95,15 +95,27 @@ void ThousandWidgets(benchmark::State& state) {
 }
 BENCHMARK(ThousandWidgets)->Arg(kNothing)->Arg(kSameText)->Arg(kNewText)->Unit(benchmark::kMicrosecond);
 
+/// Starts the game on a save with a year of history. False, and the benchmark skipped, when it does not get ready.
+bool BootWithAYearOfHistory(benchmark::State& state) {
+    if (BootGame() == 0) {
+        state.SkipWithError("the game did not get ready");
+        return false;
+    }
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) {
+        state.SkipWithError("the game did not get ready with its history");
+        return false;
+    }
+    return true;
+}
+
 /// Opening the passenger density, on a save with a year of history and a day of seven ramps booked back to back: the
 /// fetch of the day's flights and the drawing of the chart, up to the first frame that shows it.
 void OpenPaxDensity(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
-    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
-    GameYear::Write();
-    Engine::Quit();
-    if (BootGame() == 0) return state.SkipWithError("the game did not get ready again");
+    if (!BootWithAYearOfHistory(state)) return;
 
     for (const float x : {60.0F, 20.0F, -20.0F, -60.0F, -100.0F, -140.0F}) PlannedAirport::AddGate(x);
     for (int frame = 0; frame < 10; ++frame) Engine::RunFrame(1.0 / 60);
@@ -136,10 +148,7 @@ BENCHMARK(OpenPaxDensity)->Unit(benchmark::kMillisecond)->Iterations(20);
 void OpenProfileAndSettings(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
-    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
-    GameYear::Write();
-    Engine::Quit();
-    if (BootGame() == 0) return state.SkipWithError("the game did not get ready again");
+    if (!BootWithAYearOfHistory(state)) return;
 
     int frames = 0;
     for (auto _ : state) {
