@@ -1,5 +1,7 @@
 #include "airport/grid/placement_visuals.h"
 
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
@@ -15,6 +17,9 @@ constexpr Color kRed{1, 0.047F, 0.047F, 0.5F};
 // Lines in a metre.
 constexpr float kInteriorGridScale = 1;
 constexpr float kExteriorGridScale = 0.25F;
+// The apron of this airport lies half a line off the world's lines.
+constexpr std::string_view kShiftedApronAirport = "faro_airport";
+constexpr Vector2 kShiftedApronOffset{0.5F, 0};
 
 Vector2 GridVisualSize(int width, int depth) {
     constexpr int kPadding = 2, kMinSize = 2, kMaxSize = 1000;
@@ -59,6 +64,14 @@ BuildableGridVisual::BuildableGridVisual(bool isInterior, int buildingWidth, int
         Log::Warning(fmt::format("[Initialize] Invalid dimensions: width={}, depth={}. Values must be > 0.",
                                  buildingWidth, buildingDepth));
     _meshRenderer->Values().SetFloat("_GridScale", isInterior ? kInteriorGridScale : kExteriorGridScale);
+    const Vector2 offset = GridOffset(isInterior);
+    _meshRenderer->Values().SetVector("_Offset", {offset.x, offset.y, 0, 0});
+}
+
+Vector2 BuildableGridVisual::GridOffset(bool isInterior) {
+    const Ref<AirportData> airport = Airport::Current();
+    const bool shifted = !isInterior && airport && airport->Id() == kShiftedApronAirport;
+    return shifted ? kShiftedApronOffset : Vector2(0);
 }
 
 GeneralAviationSnapPointVisual::GeneralAviationSnapPointVisual(Vector3 position, Vector2Int size, SceneNode parent,

@@ -37,6 +37,9 @@ public:
 class BuildableGridVisual final : public GroundVisual {
 public:
     BuildableGridVisual(bool isInterior, int buildingWidth, int buildingDepth, SceneNode parent);
+
+    /// How far, in lines, the lines are shifted from the world's: only one airport's apron is.
+    static Vector2 GridOffset(bool isInterior);
 };
 
 /// A place beside a taxiway for a general-aviation ramp.
