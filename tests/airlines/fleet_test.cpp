@@ -85,7 +85,7 @@ protected:
 TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
     EXPECT_EQ(ContractManager::Instance()->GetAvailableContracts().size(), 8U);
     std::map<HaulType, RampPlanning> ramps;
-    std::set<std::string> objectives;
+    std::set<std::string> objectives, prerequisites;
     for (int draw = 0; draw < 1000; ++draw) {
         if (draw % 100 == 99) PlayerLevelManager::Instance()->GrantExperience(600);
         const Ref<Airline> airline = GameData::Get().AllAirlines[draw % 12];
@@ -104,6 +104,11 @@ TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
             ASSERT_TRUE(!text.empty() && text.find_first_of("#/") == text.npos) << text;
             objectives.insert(objective->Id());
         }
+        for (const RequiredPrerequisite& required : contract->ContractPrerequisites()) {
+            const std::string text = required.GetDescription();
+            ASSERT_TRUE(required.Variable > 0 && !text.empty() && text.find('#') == text.npos) << text;
+            prerequisites.insert(required.Prerequisite->Id());
+        }
         const auto flight =
             Make<CommercialFlight>(ToString(contract->GetHaulType()), contract, GameDate::Now() + 86'400);
         ramps[contract->GetHaulType()].AddNewFlightsToPlanning({flight});
@@ -112,6 +117,7 @@ TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
     }
     EXPECT_EQ(ramps[HaulType::ShortHaul].Flights().Count() + ramps[HaulType::MediumHaul].Flights().Count(), 1000);
     EXPECT_EQ(objectives.size(), GameData::Get().AllContractObjectives.size());
+    EXPECT_TRUE(prerequisites.contains("boarding_throughput") && prerequisites.contains("security_throughput"));
 }
 
 TEST_F(Fleet, EveryLiveryDressesItsModelThroughAWholeVisit) {
