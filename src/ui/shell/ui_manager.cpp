@@ -4,12 +4,15 @@
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "economy/finance/finance_graph_screen.h"
+#include "economy/finance/finance_screens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/shader_values.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "planning/screen/density/ui_pax_density.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -152,6 +155,22 @@ void UIManager::OpenPaxPopup(const Ref<Passenger>& passenger) {
 
 void UIManager::OpenPaxOverviewWindow() {
     Get<PaxOverviewWindow>()->Display(false);
+}
+
+void UIManager::OpenFinanceOverviewScreen(bool openInNewFlow) {
+    Get<FinanceOverviewScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceActivityScreen(bool openInNewFlow) {
+    Get<FinanceActivityScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
+    Get<FinanceGraphScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenPaxDensityScreen(bool inNewFlow) {
+    Get<UIPaxDensity>()->Display(inNewFlow);
 }
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {
