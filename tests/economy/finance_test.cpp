@@ -5,9 +5,13 @@
 #include "economy/finance/finance_model.h"
 #include "economy/finance/finance_view_models.h"
 #include "economy/finance/finance_widgets.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "save/gateway/database_utils.h"
 #include "simulation/core/game_date.h"
+#include "ui/framework/charts/chart_styles.h"
+#include "ui/framework/charts/graph.h"
+#include "ui/framework/charts/series_elements.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 
 namespace paxhaven {
@@ -221,6 +225,47 @@ TEST_F(FinanceTest, TheChartKeepsRoomUnderZeroAndSetsEachSourcesBarsSideBySide) 
     const FinanceArrayModel& model = Refresh(FinanceTimeInterval::Day);
     const auto points = FinanceGraphScreen::GetSeriesForSource(*model.Sources[1], 2, 1);
     EXPECT_EQ(points, (std::vector<Vector2>{{1, 0}, {3, 0}, {5, 800}, {7, 0}}));
+}
+
+// The amount of the chosen source stands beyond the end of each of its bars, over a gain and under a loss, and never
+// on the bar itself, however short.
+TEST_F(FinanceTest, AnAmountStandsBeyondTheEndOfItsBar) {
+    WriteContent("tests/finance_chart.prefab.yaml", R"(
+components: { Canvas: {}, CanvasScaler: {}, FinanceArrayModelHolder: {}, ActiveSourceTooltipHolder: {} }
+children:
+  - { use: ui/charts/graph, size: [1200, 600], components: { Graph: { _style: FinanceGraphStyle } } }
+)");
+    const Ref<SceneObject> chart = Instantiate(Assets::Load<SceneObject>("tests/finance_chart"));
+    RunFrames();
+    Graph& graph = *chart->GetComponentInChildren<Graph>();
+    graph.Clear();
+    graph.Init();
+    graph.SetOptimalTicks(-4'000, 8'000, 6, 10, false);
+    graph.Draw(std::vector<Vector2>{{0, 7'000}, {2, 900}}, Assets::Load<ChartStyleData>("FinanceBarsAirport"));
+    graph.Draw(std::vector<Vector2>{{1, -3'000}, {3, -150}}, Assets::Load<ChartStyleData>("FinanceBarsInvestments"));
+
+    const auto shownBeside = [&](const char* source) {
+        chart->GetComponent<ActiveSourceTooltipHolder>()->SetActiveSource(
+            Assets::Load<FinanceSourceConfiguration>(source));
+        RunFrames();
+        int shown = 0;
+        for (const Ref<ActiveSourceTooltipView>& view :
+             chart->GetComponentsInChildren<ActiveSourceTooltipView>(Inactive::Include)) {
+            if (!view->GetSceneObject().ActiveInHierarchy()) continue;
+            ++shown;
+            const Ref<SeriesBar> bar = view->GetComponentInParent<SeriesBar>();
+            const Rect tooltip = view->GetComponent<RectTransform>()->WorldRect();
+            const Rect drawn = bar->GetRectTransform().WorldRect();
+            if (bar->GetValue().y > 0) {
+                EXPECT_GE(tooltip.Min().y, drawn.Max().y) << source << " " << bar->GetValue().y;
+            } else {
+                EXPECT_LE(tooltip.Max().y, drawn.Min().y) << source << " " << bar->GetValue().y;
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownBeside("FinanceSourceAirport"), 2);
+    EXPECT_EQ(shownBeside("FinanceSourceInvestments"), 2);
 }
 
 TEST(AirportWorthTest, AnAirlineIsWorthItsBaseValueTimesTheCurveTruncatedOnce) {
