@@ -5,6 +5,7 @@
 #include "economy/finance/finance_model.h"
 #include "economy/finance/finance_view_models.h"
 #include "economy/finance/finance_widgets.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "save/gateway/database_utils.h"
@@ -229,11 +230,12 @@ TEST_F(FinanceTest, TheChartKeepsRoomUnderZeroAndSetsEachSourcesBarsSideBySide) 
 
 // The amount of the chosen source stands beyond the end of each of its bars, over a gain and under a loss, and never
 // on the bar itself, however short.
-TEST_F(FinanceTest, AnAmountStandsBeyondTheEndOfItsBar) {
+TEST_F(FinanceTest, AnAmountStandsBeyondTheEndOfItsBarWhileItsKeyIsOn) {
     WriteContent("tests/finance_chart.prefab.yaml", R"(
 components: { Canvas: {}, CanvasScaler: {}, FinanceArrayModelHolder: {}, ActiveSourceTooltipHolder: {} }
 children:
   - { use: ui/charts/graph, size: [1200, 600], components: { Graph: { _style: FinanceGraphStyle } } }
+  - { use: economy/finance/legend_toggle, name: Airport, anchor: top-left, textKey: Finances/Source/Airport, dotColor: primary, components: { ActiveSourceTooltipToggle: { _source: FinanceSourceAirport } } }
 )");
     const Ref<SceneObject> chart = Instantiate(Assets::Load<SceneObject>("tests/finance_chart"));
     RunFrames();
@@ -266,6 +268,18 @@ children:
     };
     EXPECT_EQ(shownBeside("FinanceSourceAirport"), 2);
     EXPECT_EQ(shownBeside("FinanceSourceInvestments"), 2);
+
+    // The key of a source is on exactly while its amounts show, whoever turns it.
+    const Ref<Toggle> key = chart->Find("Airport")->GetComponent<Toggle>();
+    const auto& active = chart->GetComponent<ActiveSourceTooltipHolder>()->ActiveSource();
+    EXPECT_FALSE(key->IsOn());
+    key->SetIsOn(true);
+    EXPECT_EQ(active.Value(), Assets::Load<FinanceSourceConfiguration>("FinanceSourceAirport"));
+    key->SetIsOn(false);
+    EXPECT_FALSE(active.Value()) << "turned off, its amounts stayed";
+    key->SetIsOn(true);
+    chart->GetComponent<ActiveSourceTooltipHolder>()->Clear();
+    EXPECT_FALSE(key->IsOn());
 }
 
 TEST(AirportWorthTest, AnAirlineIsWorthItsBaseValueTimesTheCurveTruncatedOnce) {
