@@ -195,7 +195,7 @@ TEST_F(FinanceTest, CellsShowADashForAPeriodWithoutOperationsAndAreColouredBySig
     const BenefitLossViewModel row = FinanceViewModelFactory::GetBenefitLoss(style, totals);
     EXPECT_EQ(row.GetTotal(2), "-");
     EXPECT_EQ(row.GetTotal(3), Utils::DisplayExactDollarValue(1234567));
-    EXPECT_EQ(row.ColoredTotals::_colorPerTimeIndex,
+    EXPECT_EQ(row._backgroundColorPerTimeIndex,
               (std::vector{style._negativeColor, style._neutralColor, style._neutralColor, style._positiveColor}));
     EXPECT_EQ(FinanceViewModelFactory::GetBackgroundColorFromValues(style, false, totals),
               std::vector<Color>(4, style._neutralColor));
