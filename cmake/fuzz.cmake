@@ -19,7 +19,7 @@ foreach(source ${fuzz_sources})
     set(found ${CMAKE_BINARY_DIR}/fuzz/${name})
     file(MAKE_DIRECTORY ${found})
     add_test(NAME fuzz.${name}
-             COMMAND ${target} -runs=4000 -max_len=4096 -timeout=10 -rss_limit_mb=1024
+             COMMAND ${target} -max_total_time=10 -max_len=4096 -timeout=10 -rss_limit_mb=1024
                      -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/${name}- ${found} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
     set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
 endforeach()
