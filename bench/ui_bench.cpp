@@ -113,7 +113,10 @@ void ManagementScreenOpening(benchmark::State& state) {
             Engine::RunFrame(1.0 / 60);
             ui.Get<UIFlightsMonitor>()->GetComponent<TimelineModelHolder>()->SelectDay(yesterday);
             Engine::RunFrame(1.0 / 60);
-            rows = ui.Get<FlightsMonitorAdapter>()->FlightsViewList().value_or(std::vector<FlightsMonitorFlightModel>()).size();
+            rows = ui.Get<FlightsMonitorAdapter>()
+                       ->FlightsViewList()
+                       .value_or(std::vector<FlightsMonitorFlightModel>())
+                       .size();
         } else {
             ui.OpenAirlinePartnershipScreen(true);
             Engine::RunFrame(1.0 / 60);
