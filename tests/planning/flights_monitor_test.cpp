@@ -209,6 +209,7 @@ TEST_F(FlightsMonitor, WithoutATowerTheOverlayStaysOverAnEarlierOpeningsFlights)
     RunFrames(2);
     EXPECT_TRUE(OverlayShown());
     EXPECT_TRUE(List().Items().IsEmpty());
+    EXPECT_TRUE(Bar().Items().IsEmpty());
 }
 
 // The bar has each airline of the day once, in the order of its first flight; a chosen airline without flights asks

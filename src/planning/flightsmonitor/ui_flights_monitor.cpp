@@ -53,6 +53,7 @@ void UIFlightsMonitor::OpenActions() {
         // The flights of an earlier opening would take the overlay's place.
         _flightsAdapter->ClearFlights();
         _airlineFiltersAdapter->CreateAirlineViewList({});
+        _airlineFiltersAdapter->Refresh();
     }
     OnClickToggleTimeliness();
 }
