@@ -77,14 +77,6 @@ void FillServices(FlightsMonitorFlightModel& model, const ContractInfo* contract
     model.PercentageCabinCleaning = share(ServiceType::CabinCleaning, cabinCleaning);
 }
 
-Ref<Aircraft> AircraftOf(const std::string& flightId) {
-    for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList) {
-        const auto& twin = aircraft->EngineAircraft();
-        if (twin && twin->GetFlight() && twin->GetFlight()->FlightId() == flightId) return aircraft;
-    }
-    return {};
-}
-
 bool IsInSection(const FlightsMonitorFlightModel& flight, SeparatorType type) {
     switch (flight.InAirportState) {
         case AircraftStatus::Gone: return type == SeparatorType::PastFlights;
@@ -94,6 +86,14 @@ bool IsInSection(const FlightsMonitorFlightModel& flight, SeparatorType type) {
 }
 
 }  // namespace
+
+Ref<Aircraft> FindAircraftOfFlight(std::string_view flightId) {
+    for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList) {
+        const auto& twin = aircraft->EngineAircraft();
+        if (twin && twin->GetFlight() && twin->GetFlight()->FlightId() == flightId) return aircraft;
+    }
+    return {};
+}
 
 bool HasUsableControlTower() {
     const auto& towers = GameEngine::BuildableManager().All<ATC>();
@@ -200,7 +200,7 @@ std::vector<FlightsMonitorFlightModel> FlightsMonitorAdapter::GetAllModelsForSel
         if (flight->TheoreticalLandingStartTime < startDate || flight->TheoreticalLandingStartTime >= endDate) continue;
         const Ptr<PlayerContractRow> contract = signedContracts.GetValueOrDefault(flight->GetContractId());
         if (!contract) continue;
-        const Ref<Aircraft> aircraft = AircraftOf(flight->FlightId());
+        const Ref<Aircraft> aircraft = FindAircraftOfFlight(flight->FlightId());
         const auto twin =
             aircraft ? aircraft->EngineAircraft().As<CommercialEngineAircraft>() : Ptr<CommercialEngineAircraft>();
 

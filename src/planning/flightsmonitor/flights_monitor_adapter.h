@@ -8,6 +8,7 @@
 
 namespace paxhaven {
 
+class Aircraft;
 class FoldButton;
 class ModelHolder;
 class UIFlightsMonitorWarningOverlay;
@@ -17,6 +18,8 @@ using SelectedAirline = SelectedItem<Ref<Airline>>;
 
 /// Whether the airport has a control tower that stands, which the monitor needs.
 bool HasUsableControlTower();
+/// The aircraft in the scene that flies the flight; empty before it comes and after it has gone.
+Ref<Aircraft> FindAircraftOfFlight(std::string_view flightId);
 
 /// The commercial flights of the day that the monitor's header selects: those that have been scored, from the save,
 /// and those that the simulation still holds. They come in three foldable sections, past, current and future, and

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "foundation/helpers/time/timestamps.h"
+#include "planning/flightsmonitor/flights_monitor_adapter.h"
 #include "planning/screen/ui_planning.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/game_engine.h"
@@ -130,14 +131,6 @@ Ptr<FlightInformationStateViewModel> ServiceCell(const FlightsMonitorFlightModel
 
 std::string StateText(AircraftStatus state) {
     return AircraftStatusExtensions::StatusToStringForFlightMonitor(state);
-}
-
-Ref<Aircraft> FindAircraft(const std::string& flightId) {
-    for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList) {
-        const auto& twin = aircraft->EngineAircraft();
-        if (twin && twin->GetFlight() && twin->GetFlight()->FlightId() == flightId) return aircraft;
-    }
-    return {};
 }
 
 }  // namespace
@@ -367,7 +360,7 @@ Ptr<FlightsMonitorFlightDetailsViewModel> GetFlightDetailTooltipViewModel(const 
 }
 
 void GoToFlight(const FlightsMonitorFlightModel& model) {
-    const Ref<Aircraft> aircraft = FindAircraft(model.FlightId);
+    const Ref<Aircraft> aircraft = FindAircraftOfFlight(model.FlightId);
     if (!aircraft) return Log::Error("Flights Monitor: Flight not found for redirection!");
     TooltipManager::Instance().CloseActive();
     UIManager::Instance()->QuitScreenToHomepage();
