@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <new>
 
-#include "../tests/support/game_year.h"
+#include "app/startup/scene_utils.h"
+#include "economy/finance/finance_graph_screen.h"
+#include "economy/finance/finance_screens.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/engine.h"
+#include "engine/tasks/threads.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
@@ -15,9 +18,13 @@
 #include "engine/ui/layout/layout_group.h"
 #include "planning/flightsmonitor/flights_monitor_adapter.h"
 #include "planning/flightsmonitor/ui_flights_monitor.h"
+#include "planning/screen/density/ui_pax_density.h"
 #include "planning/screen/timeline/timeline_model.h"
 #include "planning/shop/ui_airline_list.h"
 #include "running_game.h"
+#include "support/game_year.h"
+#include "support/planned_airport.h"
+#include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 
 namespace {
@@ -95,15 +102,94 @@ void ThousandWidgets(benchmark::State& state) {
 }
 BENCHMARK(ThousandWidgets)->Arg(kNothing)->Arg(kSameText)->Arg(kNewText)->Unit(benchmark::kMicrosecond);
 
+enum FinanceWindow { kOverview, kActivity, kGraph };
+
+/// Opening a finance window on a save with a year of history, up to its first drawn frame: it may take 50 ms.
+void OpenFinanceWindow(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    const GameYear::Written written = GameYear::Write();
+    state.counters["operations"] = written.Operations;
+    UIManager& ui = *UIManager::Instance();
+    for (auto _ : state) {
+        switch (state.range(0)) {
+            case kOverview: ui.OpenFinanceOverviewScreen(true); break;
+            case kActivity: ui.OpenFinanceActivityScreen(true); break;
+            default: ui.OpenFinanceGraphScreen(true); break;
+        }
+        Engine::RunFrame(1.0 / 60);
+        state.PauseTiming();
+        const Ref<UIWindow> window = ui.GetUIWindowContainer()->CurrentWindow().Value();
+        if (!window || !window->GetComponent<FinanceArrayModelHolder>()->ArrayModel().Value())
+            return state.SkipWithError("the window did not show its table");
+        ui.QuitScreenToHomepage();
+        for (int frame = 0; frame < 30; ++frame) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    Engine::Quit();
+}
+BENCHMARK(OpenFinanceWindow)
+    ->Arg(kOverview)
+    ->Arg(kActivity)
+    ->Arg(kGraph)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+/// Starts the game on a save with a year of history. False, and the benchmark skipped, when it does not get ready.
+bool BootWithAYearOfHistory(benchmark::State& state) {
+    if (BootGame() == 0) {
+        state.SkipWithError("the game did not get ready");
+        return false;
+    }
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) {
+        state.SkipWithError("the game did not get ready with its history");
+        return false;
+    }
+    return true;
+}
+
+/// Opening the passenger density, on a save with a year of history and a day of seven ramps booked back to back: the
+/// fetch of the day's flights and the drawing of the chart, up to the first frame that shows it.
+void OpenPaxDensity(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (!BootWithAYearOfHistory(state)) return;
+
+    for (const float x : {60.0F, 20.0F, -20.0F, -60.0F, -100.0F, -140.0F}) PlannedAirport::AddGate(x);
+    for (int frame = 0; frame < 10; ++frame) Engine::RunFrame(1.0 / 60);
+    int offset = 0;
+    for (const auto& ramp : SimulationEngine::Data().EngineRamps)
+        PlannedAirport::Plan(*ramp, 8, GameDate::Now() + 600 + 1200 * offset++);
+
+    UIManager& ui = *UIManager::Instance();
+    for (auto _ : state) {
+        ui.OpenPaxDensityScreen();
+        Engine::RunFrame(1.0 / 60);
+        benchmark::DoNotOptimize(ui.Get<UIPaxDensity>()->CurrentData());
+        state.PauseTiming();
+        ui.QuitScreenToHomepage();
+        for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    int passengers = 0;
+    for (const auto& [haul, count] : ui.Get<UIPaxDensity>()->CurrentData()->paxPerHaulType) passengers += count;
+    int flights = 0;
+    for (const auto& [haul, count] : ui.Get<UIPaxDensity>()->CurrentData()->flightsPerHaulType) flights += count;
+    state.counters["flights"] = flights;
+    state.counters["passengers"] = passengers;
+    Engine::Quit();
+}
+BENCHMARK(OpenPaxDensity)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 /// Opening a management screen on a save with a year of history, up to the end of the frame that lays it out: the
 /// flights monitor (0), with a move to yesterday's eight flights, and the airline partnerships (1). At most 50 ms.
 void ManagementScreenOpening(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
-    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
-    GameYear::Write();
-    Engine::Quit();
-    if (BootGame() == 0) return state.SkipWithError("the game did not get ready again");
+    if (!BootWithAYearOfHistory(state)) return;
     UIManager& ui = *UIManager::Instance();
     const DateTime yesterday = GameDate::Current().Date().Value().Date().AddDays(-1);
     std::size_t rows = 0;
@@ -131,6 +217,38 @@ void ManagementScreenOpening(benchmark::State& state) {
     Engine::Quit();
 }
 BENCHMARK(ManagementScreenOpening)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// Opening the profile and the settings, a scene of their own, on a save with a year of history: from the request to
+/// the frame in which the scene has been loaded and its pages filled.
+void OpenProfileAndSettings(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (!BootWithAYearOfHistory(state)) return;
+
+    int frames = 0;
+    for (auto _ : state) {
+        bool loaded = false;
+        VelkorSceneUtils::LoadSceneAsync(SceneNames::PlayerProfileAndSettings)
+            .Subscribe([&] { loaded = true; })
+            .Detach();
+        while (!loaded) {
+            ThreadPool::WaitUntilIdle();
+            Engine::RunFrame(1.0 / 60);
+            ++frames;
+        }
+        Engine::RunFrame(1.0 / 60);
+        state.PauseTiming();
+        bool unloaded = false;
+        VelkorSceneUtils::UnloadSceneAsync(SceneNames::PlayerProfileAndSettings, {}, [&] { unloaded = true; })
+            .Subscribe()
+            .Detach();
+        while (!unloaded) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    Engine::Quit();
+}
+BENCHMARK(OpenProfileAndSettings)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace paxhaven

@@ -4,6 +4,8 @@
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "economy/finance/finance_graph_screen.h"
+#include "economy/finance/finance_screens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/shader_values.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
 #include "planning/flightsmonitor/ui_flights_monitor.h"
+#include "planning/screen/density/ui_pax_density.h"
 #include "planning/shop/ui_airline_list.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
@@ -162,6 +165,22 @@ void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
 
 void UIManager::OpenFlightsMonitorScreen(bool inNewFlow) {
     Get<UIFlightsMonitor>()->Display(inNewFlow);
+}
+
+void UIManager::OpenFinanceOverviewScreen(bool openInNewFlow) {
+    Get<FinanceOverviewScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceActivityScreen(bool openInNewFlow) {
+    Get<FinanceActivityScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
+    Get<FinanceGraphScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenPaxDensityScreen(bool inNewFlow) {
+    Get<UIPaxDensity>()->Display(inNewFlow);
 }
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {

@@ -75,12 +75,14 @@ public:
     void CloseAircraftPopup();
     void OpenPaxPopup(const Ref<Passenger>& passenger);
     void OpenPaxOverviewWindow();
-    // TODO(finance): the openers of the three finance windows.
+    void OpenFinanceOverviewScreen(bool openInNewFlow);
+    void OpenFinanceActivityScreen(bool openInNewFlow);
+    void OpenFinanceGraphScreen(bool openInNewFlow);
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
     void OpenAirlinePartnershipScreen(bool inNewFlow);
     void OpenFlightsMonitorScreen(bool inNewFlow);
     // TODO(records): the opener of the track record window.
-    // TODO(finance): the opener of the passenger density.
+    void OpenPaxDensityScreen(bool inNewFlow = true);
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.
     // TODO(live-events): OpenSantaSleighRewardPopup.
