@@ -16,7 +16,11 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
+#include "planning/flightsmonitor/flights_monitor_adapter.h"
+#include "planning/flightsmonitor/ui_flights_monitor.h"
 #include "planning/screen/density/ui_pax_density.h"
+#include "planning/screen/timeline/timeline_model.h"
+#include "planning/shop/ui_airline_list.h"
 #include "running_game.h"
 #include "support/game_year.h"
 #include "support/planned_airport.h"
@@ -179,6 +183,40 @@ void OpenPaxDensity(benchmark::State& state) {
     Engine::Quit();
 }
 BENCHMARK(OpenPaxDensity)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Opening a management screen on a save with a year of history, up to the end of the frame that lays it out: the
+/// flights monitor (0), with a move to yesterday's eight flights, and the airline partnerships (1). At most 50 ms.
+void ManagementScreenOpening(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (!BootWithAYearOfHistory(state)) return;
+    UIManager& ui = *UIManager::Instance();
+    const DateTime yesterday = GameDate::Current().Date().Value().Date().AddDays(-1);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            ui.OpenFlightsMonitorScreen(true);
+            Engine::RunFrame(1.0 / 60);
+            ui.Get<UIFlightsMonitor>()->GetComponent<TimelineModelHolder>()->SelectDay(yesterday);
+            Engine::RunFrame(1.0 / 60);
+            rows = ui.Get<FlightsMonitorAdapter>()
+                       ->FlightsViewList()
+                       .value_or(std::vector<FlightsMonitorFlightModel>())
+                       .size();
+        } else {
+            ui.OpenAirlinePartnershipScreen(true);
+            Engine::RunFrame(1.0 / 60);
+            rows = ui.Get<UIAirlineList>()->Items().size();
+        }
+        state.PauseTiming();
+        ui.QuitScreenToHomepage();
+        for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    Engine::Quit();
+}
+BENCHMARK(ManagementScreenOpening)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// Opening the profile and the settings, a scene of their own, on a save with a year of history: from the request to
 /// the frame in which the scene has been loaded and its pages filled.

@@ -12,7 +12,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "planning/flightsmonitor/ui_flights_monitor.h"
 #include "planning/screen/density/ui_pax_density.h"
+#include "planning/shop/ui_airline_list.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -155,6 +157,14 @@ void UIManager::OpenPaxPopup(const Ref<Passenger>& passenger) {
 
 void UIManager::OpenPaxOverviewWindow() {
     Get<PaxOverviewWindow>()->Display(false);
+}
+
+void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
+    Get<UIAirlineList>()->Display(inNewFlow);
+}
+
+void UIManager::OpenFlightsMonitorScreen(bool inNewFlow) {
+    Get<UIFlightsMonitor>()->Display(inNewFlow);
 }
 
 void UIManager::OpenFinanceOverviewScreen(bool openInNewFlow) {
