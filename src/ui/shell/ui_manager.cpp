@@ -1,5 +1,6 @@
 #include "ui/shell/ui_manager.h"
 
+#include "airlines/trackrecord/ui_track_record.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
@@ -152,6 +153,10 @@ void UIManager::OpenPaxPopup(const Ref<Passenger>& passenger) {
 
 void UIManager::OpenPaxOverviewWindow() {
     Get<PaxOverviewWindow>()->Display(false);
+}
+
+void UIManager::OpenTrackRecordScreen(bool openInNewFlow) {
+    Get<UITrackRecord>()->Display(openInNewFlow);
 }
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {

@@ -77,7 +77,8 @@ public:
     void OpenPaxOverviewWindow();
     // TODO(finance): the openers of the three finance windows.
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
-    // TODO(records): the openers of the partnership, track record and flights monitor windows.
+    // TODO(records): the openers of the partnership and flights monitor windows.
+    void OpenTrackRecordScreen(bool openInNewFlow = false);
     // TODO(finance): the opener of the passenger density.
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.
