@@ -362,9 +362,8 @@ void TrackRecordTableCore::SetLivery(TrackRecordTableRowData& data, const std::s
     const ContractInfo& contract = *data.contractInfo;
     const std::string& airlineId = contract.GetAirline()->Id();
     const std::string& aircraftId = contract.GetAircraftModel()->Id();
-    const Ref<Livery> livery = flightId.empty()
-                                   ? GameData::GetDefaultAircraftLivery(aircraftId, airlineId)
-                                   : PlayerLiveryManager::GetLiveryByFlight(flightId, airlineId, aircraftId);
+    const Ref<Livery> livery = flightId.empty() ? GameData::GetDefaultAircraftLivery(aircraftId, airlineId)
+                                                : _trackRecord->LiveryOfFlight(flightId);
     if (livery) {
         data.LiverySprite2D = livery->Sprite2D();
     } else if (const Ref<AircraftModel> model = GameData::GetAircraft(aircraftId); model && model->HangarLivery()) {
@@ -444,8 +443,7 @@ int TrackRecordTableCore::CompareFlightOrder(const TableRowData& a, const TableR
 }
 
 std::vector<FlightPerformanceRow> TrackRecordTableCore::GetPastFlightData() const {
-    if (!UserSaveManager::UserSave()) return {};
-    return Saved<FlightPerformanceQueries>().GetFlightPerformances(Contract().ContractId, true);
+    return _trackRecord->PastFlights();
 }
 
 std::vector<Ptr<CommercialEngineAircraft>> TrackRecordTableCore::GetCurrentFlightData() const {

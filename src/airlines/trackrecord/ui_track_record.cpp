@@ -8,6 +8,8 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/trackrecord/table.h"
 #include "airlines/trackrecord/track_record_tables.h"
@@ -15,6 +17,7 @@
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/airlines/airline.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -378,6 +381,32 @@ const Ptr<PlayerContractRow>& UITrackRecordDetails::Contract() const {
     return ContractItem->Contract().Value();
 }
 
+const std::vector<FlightPerformanceRow>& UITrackRecordDetails::PastFlights() const {
+    const PlayerContractRow& contract = *Contract();
+    if (_pastFlightsFrame != Time::FrameCount() || _pastFlightsContract != contract.ContractId) {
+        _pastFlights = UserSaveManager::UserSave()
+                           ? Saved<FlightPerformanceQueries>().GetFlightPerformances(contract.ContractId, true)
+                           : std::vector<FlightPerformanceRow>{};
+        _pastFlightsContract = contract.ContractId;
+        _pastFlightsFrame = Time::FrameCount();
+    }
+    return _pastFlights;
+}
+
+Ref<Livery> UITrackRecordDetails::LiveryOfFlight(const std::string& flightId) const {
+    if (_liveriesFrame != Time::FrameCount()) {
+        _liveries.clear();
+        _liveriesFrame = Time::FrameCount();
+    }
+    const auto [entry, isNew] = _liveries.try_emplace(flightId);
+    if (isNew) {
+        const ContractInfo& contract = *Contract()->Info;
+        entry->second = PlayerLiveryManager::GetLiveryByFlight(flightId, contract.GetAirline()->Id(),
+                                                               contract.GetAircraftModel()->Id());
+    }
+    return entry->second;
+}
+
 void UITrackRecordDetails::InitializeActions() {
     _generalTable->SetTrackRecord(this);
     _objectiveTable->SetTrackRecord(this);
@@ -393,7 +422,10 @@ void UITrackRecordDetails::OpenActions() {
     _tableGroup->NavigateTo(0);
     if (const Ptr<UsedFeature> feature = Player::Data().GetFeatureRow(FeatureIds::TrackRecordDetailsId))
         feature->SetUsed();
-    _tableGroup->RefreshAll();
+    // The first table has just been filled by its tab.
+    for (const Ref<Table>& table : {Ref<Table>(_objectiveTable), Ref<Table>(_serviceTable),
+                                    Ref<Table>(_timelinessTable), Ref<Table>(_comfortTable)})
+        table->Refresh();
     _servicesTab->SetInteractable(!contract.Info->NecessaryServicesIds().empty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airlines/contracts/flight_performance_row.h"
 #include "engine/reactive/reactive_collection.h"
 #include "engine/reactive/reactive_property.h"
 #include "save/tables/ranking.h"
@@ -15,6 +16,7 @@ class ContractInfo;
 class ContractStateDisplay;
 class FunnelUIScrollView;
 class Image;
+class Livery;
 class TableGroup;
 class Text;
 class TrackRecordComfortTable;
@@ -206,6 +208,10 @@ public:
     void Refresh(const Ref<UITrackRecordContract>& item) { ContractItem = item; }
 
     const Ref<TableGroup>& Tables() const { return _tableGroup; }
+    /// The records of the contract's flights, read once a frame for all five tables.
+    const std::vector<FlightPerformanceRow>& PastFlights() const;
+    /// The livery that a flight of the contract flew with, looked up once a frame for all five tables.
+    Ref<Livery> LiveryOfFlight(const std::string& flightId) const;
 
 protected:
     void InitializeActions() override;
@@ -221,6 +227,11 @@ private:
     Ref<TrackRecordComfortTable> _comfortTable;
     Ref<ContractStateDisplay> _contractStateDisplay;
     Ref<CustomToggle> _servicesTab;
+    mutable std::vector<FlightPerformanceRow> _pastFlights;
+    mutable std::string _pastFlightsContract;
+    mutable std::int64_t _pastFlightsFrame = -1;
+    mutable std::unordered_map<std::string, Ref<Livery>> _liveries;
+    mutable std::int64_t _liveriesFrame = -1;
 };
 
 }  // namespace paxhaven
