@@ -1,3 +1,4 @@
+#include "airlines/contracts/contract_displays.h"
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -7,11 +8,15 @@
 #include "airlines/trackrecord/ui_track_record.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
+#include "datastores/badges/notification_badge_tree_element.h"
 #include "engine/assets/assets.h"
 #include "engine/core/math.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
+#include "planning/trackrecord/track_record_badges.h"
 #include "planning/trackrecord/track_record_rows.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/contract_tables.h"
@@ -317,6 +322,41 @@ TEST_F(TrackRecord, FilteredViewsLeaveOutRewardsThatWaitAndCancelledContractsTha
     dropped->State.SetValue(contracts::ContractState::Breakdown);
     Window().FilterByBreakdown();
     EXPECT_EQ(listed(), "c");
+}
+
+int Leaf(const NotificationBadgeTreeElement& tree, const std::string& path) {
+    const auto found = tree.Tree().Leaves().find(path);
+    return found == tree.Tree().Leaves().end() ? -1 : found->second;
+}
+
+TEST_F(TrackRecord, ACollectedRewardShowsTheResultsAgainAndClearsItsBadge) {
+    const Ptr<PlayerContractRow> contract = Sign("c", 1);
+    Fly(*contract, 1, false);
+    contract->Completed = true;
+    contract->CompletionStatus = ContractStatus::Good;
+    contract->EndDate = GameDate::Now();
+    contract->State.SetValue(contracts::ContractState::Succeeded);
+    const auto badges = Assets::Load<NotificationBadgeTreeElement>("TrackRecordBadges");
+    const std::string path = TrackRecordNotificationManager::BadgePathOf(*contract);
+    EXPECT_NE(Leaf(*badges, path), 1) << "not before the end of the frame";
+    RunFrames();
+    EXPECT_EQ(Leaf(*badges, path), 1);
+
+    UIManager::Instance()->OpenTrackRecordScreen(true);
+    RunFrames(10);
+    const auto row = Window().GetSceneObject().GetComponentInChildren<UITrackRecordContractCompleted>();
+    ASSERT_TRUE(row);
+    const auto collect = row->GetSceneObject().GetComponentInChildren<CollectContractRewardButton>(Inactive::Include);
+    const auto details = row->GetSceneObject().GetComponentInChildren<Button>();
+    EXPECT_TRUE(collect->GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(details && details->GetSceneObject().Name() == "Details") << "the results hide behind the reward";
+    collect->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(contract->RewardCollected.Value());
+    EXPECT_FALSE(collect->GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(Leaf(*badges, path), 0);
+    for (const auto& group : row->GetSceneObject().GetComponentsInChildren<CanvasGroup>())
+        EXPECT_EQ(group->Alpha(), 1) << group->GetSceneObject().Name();
 }
 
 }  // namespace
