@@ -1,5 +1,6 @@
 #include "airport/apron/apron_check.h"
 #include "airport/apron/apron_constructor.h"
+#include "airport/apron/apron_expansion.h"
 #include "airport/apron/expansion_preview.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/pavements.h"
@@ -100,6 +101,30 @@ TEST_F(Apron, AircraftDriveSmoothlyToAndFromEveryRampAsItGrows) {
     ExpectAllServed(2);
     EXPECT_EQ(ApronConstructor::Instance()->ActiveExpansions().size(), 5U);
     EXPECT_EQ(Taxiway::First()->GetGeneralAviationSnapPoints().size(), 8U);
+}
+
+// Between two ways of the same length the graph takes the one through the chunk it lists first.
+TEST_F(Apron, TheGraphListsThePiecesThenTheRampsThenTheRunway) {
+    Spawn("ramp_medium_haul", {60, -5, -24});
+    const Ref<GeneralAviationRamp> light = Spawn<GeneralAviationRamp>("ramp_general_aviation", {180, -5, -108});
+    std::vector<Ptr<ApronChunkNavigation>> expected;
+    for (const Ref<ApronExpansion>& piece : ApronConstructor::Instance()->ActiveExpansions()) {
+        for (const auto& holder : piece->ChunkHolders()) expected.push_back(holder->GetApronChunk());
+    }
+    ASSERT_FALSE(expected.empty());
+    for (const Ref<Ramp>& ramp : Manager().All<Ramp>()) expected.push_back(ramp->GetApronChunk());
+    expected.push_back(light->GetApronChunk());
+    std::ranges::copy(FindObjectOfType<EngineRunwayConnectors>()->GetActiveConnectors(
+                          UnlockedExpansionRetriever::GetUnlockedExpansionNames(Config())),
+                      std::back_inserter(expected));
+    EXPECT_EQ(ApronNavigation::Instance().Chunks(), expected);
+}
+
+TEST(NavigationTags, AnArrivalAndADepartureWayTakeBothTagsAndAnUnknownOneNone) {
+    EXPECT_EQ(NavigationTags::GetNavigationTags(TaxiwayLinkType::InAndOut),
+              (std::vector<std::string>{"Arrival", "Departure"}));
+    EXPECT_EQ(NavigationTags::GetNavigationTags(TaxiwayLinkType::Out), std::vector<std::string>{"Departure"});
+    EXPECT_EQ(NavigationTags::GetNavigationTags(static_cast<TaxiwayLinkType>(3)), std::vector<std::string>());
 }
 
 TEST_F(Apron, ALightAircraftRampSnapsBesideTheTaxiwayAndNothingIsBuiltOnIt) {

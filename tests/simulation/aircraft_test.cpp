@@ -15,6 +15,7 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/apron/aircraft_tracker.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/core/game_engine.h"
@@ -269,6 +270,27 @@ TEST_F(AircraftTest, AnArrivalThatWaitsForItsRampLeavesTheTaxilaneToTheAircraftT
     taxiway.TryRemoveFromTaxilaneOut(departure);
     EXPECT_TRUE(hold->IsOpen());
     EXPECT_FALSE(taxiway.Rules().CanStartPushback(departure));
+}
+
+TEST_F(AircraftTest, AChunkCountsAnAircraftOnceAndTellsOfAWrongCall) {
+    const CommercialEngineAircraft aircraft(Plan(9000));
+    const auto object = SceneObject::Create("Chunk");
+    object->AddComponent<ApronChunkAircraftTrackerHolder>();
+    const auto tracker =
+        object->AddComponent<ApronChunkNavigationHolder>()->GetApronChunk()->GetComponent<ApronChunkAircraftTracker>();
+    ASSERT_TRUE(tracker);
+
+    tracker->RegisterAircraft(aircraft);
+    tracker->RegisterAircraft(aircraft);
+    EXPECT_EQ(tracker->AircraftCount(), 1);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("(FlightId=" + aircraft.GetFlight()->FlightId() + ") twice"), std::string::npos)
+        << errors[0];
+
+    tracker->UnregisterAircraft(aircraft);
+    tracker->UnregisterAircraft(aircraft);
+    EXPECT_FALSE(tracker->IsOccupied());
 }
 
 TEST_F(AircraftTest, ATapSelectsAnAirlinerOnTheMoveAndAtItsRamp) {

@@ -10,6 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "foundation/failures/debug_utils.h"
+#include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "progression/tutorial/game_interactions.h"
 #include "simulation/aircraft/aircraft_flow_delay.h"
@@ -67,16 +69,23 @@ void Aircraft::OnCreate() {
         .ObserveRemove()
         .Subscribe([this](const CollectionItemEvent<Ptr<IEngineAircraft>>& removed) {
             if (removed.Value != _engineAircraft) return;
-            Logs::Simulation.Write("Destroying aircraft {}", _engineAircraft->GetFlight()->FlightId());
+            const std::string flightId = _engineAircraft->GetFlight()->FlightId();
+            Logs::Simulation.Write("Destroying aircraft {}", flightId);
             // At once, so that it has left the list of views when the caller goes on.
             GetSceneObject().SetActive(false);
             Destroy(&GetSceneObject());
+            Logs::Simulation.Write("Destroyed aircraft {}", flightId);
         })
         .AddTo(this);
 }
 
 void Aircraft::OnEnable() {
-    GameEngine::Instance()->AircraftList.Add(this);
+    ReactiveCollection<Ref<Aircraft>>& views = GameEngine::Instance()->AircraftList;
+    if (views.Contains(this)) {
+        DebugUtils::Report<AircraftListDuplicateCustomException>("Aircraft already in list");
+    } else {
+        views.Add(this);
+    }
     if (const auto flight = _engineAircraft->GetFlight().As<CommercialFlight>())
         GetAircraftVisual()->SetLivery(flight->GetLivery());
     ResetAnimators();
@@ -104,14 +113,13 @@ void Aircraft::Update() {
 }
 
 void Aircraft::FollowTwin() {
-    constexpr float kRotationSpeed = 0.5F, kAngleThreshold = 0.99999F;
     Transform& transform = GetTransform();
     transform.SetPosition(_engineAircraft->Position());
     const Quaternion wanted = _engineAircraft->Rotation();
     if (_engineAircraft->Is(FinalApproaching)) return transform.SetRotation(wanted);
-    if (std::abs(glm::dot(transform.Rotation(), wanted)) > kAngleThreshold) return;
+    if (std::abs(glm::dot(transform.Rotation(), wanted)) > AngleThreshold) return;
     transform.SetRotation(
-        glm::slerp(transform.Rotation(), wanted, std::min(kRotationSpeed * GameEngine::DeltaTime(), 1.0F)));
+        glm::slerp(transform.Rotation(), wanted, std::min(RotationSpeed * GameEngine::DeltaTime(), 1.0F)));
 }
 
 void Aircraft::OnStatusChanged(AircraftStatus status) {

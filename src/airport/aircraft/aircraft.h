@@ -20,6 +20,10 @@ class Aircraft : public Behaviour, public IWorldSelectable {
 
 public:
     static constexpr float RunwayPositionY = -5;
+    /// How fast the view turns after its twin, per second of game time.
+    static constexpr float RotationSpeed = 0.5F;
+    /// Nearer than this, it turns no more.
+    static constexpr float AngleThreshold = 0.9999F;
 
     /// Loads its model. Call it before the object is activated.
     void Init(const Ptr<IEngineAircraft>& twin);

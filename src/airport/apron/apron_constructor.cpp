@@ -49,10 +49,13 @@ void ApronConstructor::ConstructTaxiway(const ApronConfig& config, const ApronEx
     InstantiateActiveExpansions(config, active);
     DisableOverriddenChunks(config.GlobalBounds);
 
-    Chunks chunks = FindObjectOfType<EngineRunwayConnectors>()->GetActiveConnectors(active);
+    // The order decides between routes of the same length: the pieces', the ramps', then the runway's.
+    Chunks chunks;
     for (const auto& holder : ChunkHolders()) chunks.push_back(holder->GetApronChunk());
     AddRampChunks<Ramp>(chunks);
     AddRampChunks<GeneralAviationRamp>(chunks);
+    std::ranges::copy(FindObjectOfType<EngineRunwayConnectors>()->GetActiveConnectors(active),
+                      std::back_inserter(chunks));
     ApronNavigation::Instance().InitAircraftNavigation(std::move(chunks), config.GlobalBounds);
     RefreshTaxiwayBuildable();
 }

@@ -234,7 +234,7 @@ private:
     bool LightSimulateTaxiwayIn(std::int64_t saveTime, std::int64_t now);
     bool SimulateTaxiwayInWithoutTaxilane(std::int64_t now, std::int64_t trafficDelay);
     bool SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now);
-    void SetAircraftOnTaxiway(std::int64_t elapsed, bool isTaxiwayIn);
+    void SetAircraftOnTaxiway(std::int64_t now, std::int64_t startTime, bool isTaxiwayIn);
     bool BackOffSaturatedChunks();
     void SettleOnChunk();
 

@@ -2,6 +2,7 @@
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
 #include "foundation/helpers/geometry/vectors.h"
+#include "foundation/helpers/time/times.h"
 #include "foundation/helpers/time/timestamps.h"
 #include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -134,7 +135,8 @@ void IEngineAircraft::TrackOn(const Chunk& chunk) {
     }
     if (_tracker && _tracker != tracker) _tracker->UnregisterAircraft(*this);
     _tracker = tracker;
-    if (_tracker) _tracker->RegisterAircraft(*this);
+    // The chunk that it was put on is delivered again at the end of the frame.
+    if (_tracker && !_tracker->Holds(*this)) _tracker->RegisterAircraft(*this);
 }
 
 void IEngineAircraft::FreeRunway() {
@@ -287,7 +289,7 @@ bool IEngineAircraft::SimulateTaxiwayInWithoutTaxilane(std::int64_t now, std::in
 }
 
 void IEngineAircraft::PlaceAircraftOnTaxiwayIn(std::int64_t now) {
-    SetAircraftOnTaxiway(now - TaxiwayInStartTime, true);
+    SetAircraftOnTaxiway(now, TaxiwayInStartTime, true);
 }
 
 bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now) {
@@ -299,7 +301,7 @@ bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now
     traffic.RegisterAircraftEntered(start);
     if (now < hold) {
         EnterTaxilaneFromRamp();
-        SetAircraftOnTaxiway(now - start, false);
+        SetAircraftOnTaxiway(now, start, false);
         return true;
     }
 
@@ -337,9 +339,12 @@ bool IEngineAircraft::SimulateTaxiwayOut(std::int64_t saveTime, std::int64_t now
     return true;
 }
 
-void IEngineAircraft::SetAircraftOnTaxiway(std::int64_t elapsed, bool isTaxiwayIn) {
-    Logs::AircraftNavigation.Write("SetAircraftOnTaxiway deltaTime = {}\nModel {} flight {}", elapsed, Model().Name(),
-                                   _flight->FlightId());
+void IEngineAircraft::SetAircraftOnTaxiway(std::int64_t now, std::int64_t startTime, bool isTaxiwayIn) {
+    const std::int64_t elapsed = now - startTime;
+    Logs::AircraftNavigation.Write(
+        "SetAircraftOnTaxiway with time now {} to start time {}.\ndeltaTime = {}\nModel {} flight {}",
+        Times::DisplayTimeFromSeconds(now), Times::DisplayTimeFromSeconds(startTime), elapsed, Model().Name(),
+        _flight->FlightId());
     // The rules of the chunks that it passes ask for its direction.
     SetStatus(isTaxiwayIn ? AircraftStatus::TaxiwayIn : AircraftStatus::TaxiwayOut);
     UpdateAgent(static_cast<float>(elapsed));

@@ -12,10 +12,12 @@
 namespace paxhaven {
 
 std::vector<std::string> NavigationTags::GetNavigationTags(TaxiwayLinkType link) {
-    std::vector<std::string> tags;
-    if (link != TaxiwayLinkType::Out) tags.emplace_back(Arrival);
-    if (link != TaxiwayLinkType::In) tags.emplace_back(Departure);
-    return tags;
+    switch (link) {
+        case TaxiwayLinkType::In: return {Arrival};
+        case TaxiwayLinkType::Out: return {Departure};
+        case TaxiwayLinkType::InAndOut: return {Arrival, Departure};
+    }
+    return {};
 }
 
 std::vector<std::string> NavigationTags::GetNavigationTags(HaulType haul, TaxiwayLinkType link) {

@@ -128,7 +128,12 @@ void EngineVehicle::IncreaseNextTimeItIsAvailable(std::int64_t now, const IEngin
 }
 
 void EngineVehicle::DequeueAircraft() {
-    if (_queue.empty()) return DebugUtils::Report<DequeueEmptyVehicleException>("No aircraft");
+    if (_queue.empty()) {
+        const Ptr<IEngineAircraft> stale = _currentAircraft.Value();
+        _currentAircraft.SetValue(nullptr);
+        return DebugUtils::Report<DequeueEmptyVehicleException>(
+            stale && stale->GetFlight() ? "Current aircraft ID: " + stale->GetFlight()->FlightId() : "No aircraft");
+    }
     _queue.pop_front();
     if (_queue.empty()) {
         _currentAircraft.SetValue(nullptr);
