@@ -5,6 +5,8 @@
 #include <new>
 
 #include "airlines/trackrecord/ui_track_record.h"
+#include "economy/finance/finance_graph_screen.h"
+#include "economy/finance/finance_screens.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/engine.h"
@@ -17,6 +19,7 @@
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/flight_tables.h"
 #include "support/game_year.h"
+#include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 
 namespace {
@@ -93,6 +96,40 @@ void ThousandWidgets(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(ThousandWidgets)->Arg(kNothing)->Arg(kSameText)->Arg(kNewText)->Unit(benchmark::kMicrosecond);
+
+enum FinanceWindow { kOverview, kActivity, kGraph };
+
+/// Opening a finance window on a save with a year of history, up to its first drawn frame: it may take 50 ms.
+void OpenFinanceWindow(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    const GameYear::Written written = GameYear::Write();
+    state.counters["operations"] = written.Operations;
+    UIManager& ui = *UIManager::Instance();
+    for (auto _ : state) {
+        switch (state.range(0)) {
+            case kOverview: ui.OpenFinanceOverviewScreen(true); break;
+            case kActivity: ui.OpenFinanceActivityScreen(true); break;
+            default: ui.OpenFinanceGraphScreen(true); break;
+        }
+        Engine::RunFrame(1.0 / 60);
+        state.PauseTiming();
+        const Ref<UIWindow> window = ui.GetUIWindowContainer()->CurrentWindow().Value();
+        if (!window || !window->GetComponent<FinanceArrayModelHolder>()->ArrayModel().Value())
+            return state.SkipWithError("the window did not show its table");
+        ui.QuitScreenToHomepage();
+        for (int frame = 0; frame < 30; ++frame) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    Engine::Quit();
+}
+BENCHMARK(OpenFinanceWindow)
+    ->Arg(kOverview)
+    ->Arg(kActivity)
+    ->Arg(kGraph)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace paxhaven

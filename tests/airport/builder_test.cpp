@@ -7,10 +7,15 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
+#include "airport/grid/grid_manager.h"
+#include "airport/grid/placement_visuals.h"
+#include "app/config/airport_data.h"
 #include "app/config/equipment/terminal_infos.h"
+#include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/reflect/codec.h"
+#include "engine/render/mesh_renderer.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -64,11 +69,48 @@ TEST_F(Builder, ALightAircraftsRampSnapsToThePlacesBesideTheTaxiway) {
     const auto places = Taxiway::First()->GetGeneralAviationSnapPoints();
     const Ref<Buildable> ramp = Take("ramp_general_aviation");
     ASSERT_FALSE(places.empty());
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(std::ranges::any_of(places, [&](const Taxiway::SnapPoint& place) {
+        return place.Position == ramp->GetTransform().Position();
+    })) << "the camera brings it to a free place";
     for (const Taxiway::SnapPoint& place : places) {
         DragTo(place.Position.x + 4, place.Position.z - 4);
         EXPECT_EQ(ramp->GetTransform().Position(), place.Position);
         EXPECT_TRUE(Placer().CanPlace().Value());
     }
+}
+
+TEST_F(Builder, OnlyThisAirportsApronGridIsShiftedByHalfALine) {
+    const auto offsetUnder = [](const std::string& id) {
+        const Ref<Buildable> held = Take(id);
+        Vector4 offset{-1};
+        for (const Ref<MeshRenderer>& renderer : held->GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->GetSceneObject().Name() == "# Grid Renderer")
+                offset = renderer->Values().GetVector("_Offset");
+        }
+        Placer().CancelPlacingBuildable();
+        return offset;
+    };
+    EXPECT_EQ(offsetUnder("fuel_depot"), Vector4(0.5F, 0, 0, 0));
+    EXPECT_EQ(offsetUnder("seats"), Vector4(0));
+
+    const Ref<AirportData> here = Airport::Current();
+    Airport::Property().SetValue(Assets::Create<AirportData>("elsewhere"));
+    EXPECT_EQ(BuildableGridVisual::GridOffset(false), Vector2(0));
+    Airport::Property().SetValue(here);
+}
+
+TEST_F(Builder, ABlockOfTaxiwayFindsInItsWayWhatItOnlyPartlyCovers) {
+    const Ref<Buildable> depot = Spawn("fuel_depot", {176, -5, 12});
+    const Grid& grid = *GridManager::ExteriorGrid();
+    const EngineGrid& cells = grid.GetEngineGrid();
+    const Vector2Int size(depot->BuildableWidth(), depot->BuildableDepth());
+    const Vector2Int first = cells.GetXZ(depot->GetTransform().Position()) - size / (2 * cells.CellSize());
+    const Vector3 besideIt = cells.GetWorldPosition(first - Vector2Int(1, 0));
+
+    EXPECT_TRUE(grid.GetObstaclesOnGrid({{besideIt, {2, 2}}}).empty());
+    EXPECT_EQ(grid.GetObstaclesOnGrid({{besideIt, {3, 3}}, {besideIt, {3, 3}}}), std::vector{depot})
+        << "once, though two blocks meet it";
 }
 
 TEST_F(Builder, APurchaseNeedsMoneyWorkersAndRoomUnderTheLimit) {

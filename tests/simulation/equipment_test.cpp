@@ -169,6 +169,29 @@ TEST_F(Equipment, AResetEmptiesAServiceAndANewCatchUpForgetsTheLastOnesPurchases
     EXPECT_TRUE(shop->SimulationShopPurchasesCount.empty());
 }
 
+TEST_F(Equipment, TheEveningOfAReplayedDayStartsTheShopsNextDayWithTheSalesAlreadyReplayedForIt) {
+    const auto shop = Build<EngineShop>(R"(
+      type: EngineShop
+      engineBuildableInfo:
+        type: ShopInfo
+        baseDailyCost: 50
+        tilesCount: 2
+        incomeByPax: { currency: Dollar, value: 15, id: ShopSales })");
+    constexpr std::int64_t kDayOne = 86'400;
+    using DayFigures = std::pair<std::int64_t, std::int64_t>;
+    shop->MakeSimulationPurchase(0);
+    for (int sale = 0; sale < 3; ++sale) shop->MakeSimulationPurchase(kDayOne);
+    const std::int64_t dollars = Dollars();
+
+    SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(kDayOne - 60, false);
+    EXPECT_EQ(std::pair(shop->DailyCustomers.Value(), shop->DailyCashEarned.Value()), DayFigures(3, 45));
+    EXPECT_EQ(Dollars() - dollars, 200) << "the rent of two tiles";
+
+    SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(2 * kDayOne - 60, false);
+    EXPECT_EQ(std::pair(shop->DailyCustomers.Value(), shop->DailyCashEarned.Value()), DayFigures(0, 0))
+        << "no sale is known yet for the day after";
+}
+
 TEST_F(Equipment, TheRunningClockPaysEachDayOnceEvenWhenAFrameStepsOverTheLastMinute) {
     Instantiate(Assets::Load<SceneObject>("simulation/game_engine"));
     GameInitializationStatus::GameReady().SetValue(true);

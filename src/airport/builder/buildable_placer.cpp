@@ -10,7 +10,9 @@
 #include "airport/builder/builder_area.h"
 #include "airport/builder/builder_engine.h"
 #include "airport/camera/camera_controls.h"
+#include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
+#include "airport/grid/grid_manager.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/equipment_info.h"
@@ -33,6 +35,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_buildable.h"
+#include "simulation/utils/pathfinding.h"
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/ui_manager.h"
@@ -126,18 +129,37 @@ void BuildablePlacer::InstantiateEquipmentOnGrid(const Ref<Buildable>& model, co
     SetCurrentBuildableBeingMoved(buildable);
     BeginEditing();
 
-    // A boarding desk has only its few zones to stand in, so the camera goes all the way to one that is free.
+    // A boarding desk has only its few zones to stand in and a light aircraft's ramp only the places beside the
+    // taxiway, so the camera goes all the way to one that is free.
+    std::optional<Vector3> place =
+        buildable.Is<GeneralAviationRamp>() ? FreeGeneralAviationPlaceInView() : std::nullopt;
     const auto& zones = area->BuildableZones();
     const auto slot = std::ranges::find_if(zones, [](const BuildableZone& zone) {
         return zone.BoardingDeskSlot && zone.BuildableZoneObject->ActiveSelf();
     });
-    const bool toSlot = slot != zones.end();
-    PlayerCamera::Instance()->BuilderTransitionToSpecificArea(toSlot ? slot->SnapPoint : area->CenterPoint().Position(),
-                                                              toSlot ? "" : area->AreaTag(),
+    if (slot != zones.end()) place = slot->SnapPoint;
+    const bool toPlace = place || buildable.Is<GeneralAviationRamp>();
+    PlayerCamera::Instance()->BuilderTransitionToSpecificArea(place.value_or(area->CenterPoint().Position()),
+                                                              toPlace ? "" : area->AreaTag(),
                                                               [this, buildable](Vector3 spot) {
                                                                   if (buildable && _beingMoved.Value() == buildable)
                                                                       SpawnEquipmentAnimation(spot);
                                                               });
+}
+
+std::optional<Vector3> BuildablePlacer::FreeGeneralAviationPlaceInView() {
+    const Ref<Taxiway> taxiway = Taxiway::First();
+    const Ptr<Grid>& grid = GridManager::ExteriorGrid();
+    if (!taxiway || !grid) return std::nullopt;
+    const Vector3 seen = PlayerCamera::Instance()->Rig().GroundPointAt(CameraRig::kViewportCenter);
+    std::optional<Vector3> nearest;
+    for (const Taxiway::SnapPoint& point : taxiway->GetGeneralAviationSnapPoints()) {
+        const EngineGridCell* cell = grid->GetEngineGrid().GetCell(point.Position);
+        if (cell && cell->Occupied) continue;
+        if (!nearest || Pathfinding::FlatDistanceTo(point.Position, seen) < Pathfinding::FlatDistanceTo(*nearest, seen))
+            nearest = point.Position;
+    }
+    return nearest;
 }
 
 void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {

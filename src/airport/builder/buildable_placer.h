@@ -71,6 +71,8 @@ private:
     };
 
     void OnStart() override;
+    /// The free place beside the taxiway nearest to the middle of the view.
+    static std::optional<Vector3> FreeGeneralAviationPlaceInView();
     Buildable& Held() const { return *_beingMoved.Value(); }
     bool RequireHeld(std::string_view operation) const;
     void SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable);

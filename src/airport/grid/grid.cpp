@@ -65,8 +65,12 @@ void Grid::AddTaxiwayBlockToGrid(const Block& block) {
 
 std::vector<Ref<Buildable>> Grid::GetObstaclesOnGrid(const std::vector<Block>& blocks) const {
     std::vector<Ref<Buildable>> obstacles;
+    const auto cellSize = static_cast<float>(_engineGrid->CellSize());
     for (const Block& block : blocks) {
-        for (const Vector2Int& cell : Footprint(block.Position, {ToInt(block.Size.x), ToInt(block.Size.y)})) {
+        // A cell that the block only partly covers is in its way too.
+        const Vector2Int first = _engineGrid->GetXZ(block.Position) - HalfCells(Vector2Int(glm::trunc(block.Size)));
+        const Vector2Int count(CeilToInt(block.Size.x / cellSize), CeilToInt(block.Size.y / cellSize));
+        for (const Vector2Int& cell : Cells(first, count)) {
             if (!_engineGrid->Contains(cell) || !_engineGrid->CellIsOccupied(cell)) continue;
             const Ref<Buildable> found = GetBuildableAtCell(cell);
             if (!found || found->Configuration()->Uneditable() || std::ranges::count(obstacles, found) > 0) continue;
@@ -125,8 +129,10 @@ std::vector<Ref<Buildable>> Grid::BuildablesInAoE(const Ref<Buildable>& source, 
 }
 
 std::vector<Vector2Int> Grid::Footprint(Vector3 position, Vector2Int size) const {
-    const Vector2Int first = _engineGrid->GetXZ(position) - HalfCells(size);
-    const Vector2Int count = size / _engineGrid->CellSize();
+    return Cells(_engineGrid->GetXZ(position) - HalfCells(size), size / _engineGrid->CellSize());
+}
+
+std::vector<Vector2Int> Grid::Cells(Vector2Int first, Vector2Int count) {
     std::vector<Vector2Int> cells;
     for (int x = 0; x < count.x; ++x) {
         for (int z = 0; z < count.y; ++z) cells.push_back(first + Vector2Int(x, z));

@@ -67,6 +67,8 @@ private:
 
     Vector2Int HalfCells(Vector2Int size) const { return size / (2 * _engineGrid->CellSize()); }
     std::vector<Vector2Int> Footprint(Vector3 position, Vector2Int size) const;
+    /// Column by column, from the first.
+    static std::vector<Vector2Int> Cells(Vector2Int first, Vector2Int count);
 
     Ptr<EngineGrid> _engineGrid;
     int _snapCoefficient;

@@ -1,5 +1,7 @@
 #include "airport/grid/placement_visuals.h"
 
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
@@ -12,13 +14,10 @@ namespace {
 constexpr Color kGreen{0.172F, 0.768F, 0.117F, 0.5F};
 constexpr Color kRed{1, 0.047F, 0.047F, 0.5F};
 
-// Lines in a metre.
-constexpr float kInteriorGridScale = 1;
-constexpr float kExteriorGridScale = 0.25F;
-
 Vector2 GridVisualSize(int width, int depth) {
-    constexpr int kPadding = 2, kMinSize = 2, kMaxSize = 1000;
-    return Vector2(static_cast<float>(std::clamp(std::max(width, depth) + kPadding, kMinSize, kMaxSize)));
+    using Visual = BuildableGridVisual;
+    return Vector2(std::clamp(static_cast<float>(std::max(width, depth)) + Visual::GridPadding,
+                              Visual::BuildableMinSize, Visual::BuildableMaxSize));
 }
 
 }  // namespace
@@ -58,7 +57,14 @@ BuildableGridVisual::BuildableGridVisual(bool isInterior, int buildingWidth, int
     if (buildingWidth < 1 || buildingDepth < 1)
         Log::Warning(fmt::format("[Initialize] Invalid dimensions: width={}, depth={}. Values must be > 0.",
                                  buildingWidth, buildingDepth));
-    _meshRenderer->Values().SetFloat("_GridScale", isInterior ? kInteriorGridScale : kExteriorGridScale);
+    _meshRenderer->Values().SetFloat("_GridScale", isInterior ? InteriorGridScale : ExteriorGridScale);
+    const Vector2 offset = GridOffset(isInterior);
+    _meshRenderer->Values().SetVector("_Offset", {offset.x, offset.y, 0, 0});
+}
+
+Vector2 BuildableGridVisual::GridOffset(bool isInterior) {
+    const Ref<AirportData> airport = Airport::Current();
+    return !isInterior && airport && airport->Id() == FaroAirport ? ExteriorGridOffset : InteriorGridOffset;
 }
 
 GeneralAviationSnapPointVisual::GeneralAviationSnapPointVisual(Vector3 position, Vector2Int size, SceneNode parent,

@@ -36,7 +36,18 @@ public:
 /// The lines of the grid around a buildable that is being placed.
 class BuildableGridVisual final : public GroundVisual {
 public:
+    /// Lines in a metre.
+    static constexpr float InteriorGridScale = 1, ExteriorGridScale = 0.25F;
+    /// In metres.
+    static constexpr float BuildableMinSize = 2, BuildableMaxSize = 1000, GridPadding = 2;
+    /// The apron of this airport lies half a line off the world's lines.
+    static constexpr std::string_view FaroAirport = "faro_airport";
+    static constexpr Vector2 InteriorGridOffset{0}, ExteriorGridOffset{0.5F, 0};
+
     BuildableGridVisual(bool isInterior, int buildingWidth, int buildingDepth, SceneNode parent);
+
+    /// How far, in lines, the lines are shifted from the world's: only one airport's apron is.
+    static Vector2 GridOffset(bool isInterior);
 };
 
 /// A place beside a taxiway for a general-aviation ramp.

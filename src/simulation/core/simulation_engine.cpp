@@ -40,9 +40,11 @@ void StartShopsNextDay(EngineShop& shop, std::int64_t time) {
     CurrencyManager::Earn({FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar),
                            shop.RentEarnings(), FinancialOperationCategory::Default, time, false});
     shop.OnNewDay();
-    if (!shop.SimulationShopPurchases.contains(time)) return;
-    shop.DailyCashEarned.SetValue(shop.SimulationShopPurchases[time]);
-    shop.DailyCustomers.SetValue(shop.SimulationShopPurchasesCount[time]);
+    // The catch-up books its sales under the start of their day; the day that begins now may already have some.
+    const std::int64_t nextDay = time / kDay * kDay + kDay;
+    if (!shop.SimulationShopPurchases.contains(nextDay)) return;
+    shop.DailyCashEarned.SetValue(shop.SimulationShopPurchases[nextDay]);
+    shop.DailyCustomers.SetValue(shop.SimulationShopPurchasesCount[nextDay]);
 }
 
 }  // namespace

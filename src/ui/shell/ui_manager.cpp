@@ -5,6 +5,8 @@
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "economy/finance/finance_graph_screen.h"
+#include "economy/finance/finance_screens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/shader_values.h"
@@ -157,6 +159,18 @@ void UIManager::OpenPaxOverviewWindow() {
 
 void UIManager::OpenTrackRecordScreen(bool openInNewFlow) {
     Get<UITrackRecord>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceOverviewScreen(bool openInNewFlow) {
+    Get<FinanceOverviewScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceActivityScreen(bool openInNewFlow) {
+    Get<FinanceActivityScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
+    Get<FinanceGraphScreen>()->Display(openInNewFlow);
 }
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {

@@ -75,7 +75,9 @@ public:
     void CloseAircraftPopup();
     void OpenPaxPopup(const Ref<Passenger>& passenger);
     void OpenPaxOverviewWindow();
-    // TODO(finance): the openers of the three finance windows.
+    void OpenFinanceOverviewScreen(bool openInNewFlow);
+    void OpenFinanceActivityScreen(bool openInNewFlow);
+    void OpenFinanceGraphScreen(bool openInNewFlow);
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
     // TODO(records): the openers of the partnership and flights monitor windows.
     void OpenTrackRecordScreen(bool openInNewFlow = false);

@@ -1,0 +1,50 @@
+#include "economy/finance/finance_model.h"
+#include "economy/finance/finance_queries.h"
+#include "economy/wallet/currency_info.h"
+#include "economy/wallet/currency_manager.h"
+#include "play/command.h"
+#include "simulation/core/game_date.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven::play {
+namespace {
+
+std::int64_t Sum(const FinanceTotals& totals) {
+    std::int64_t sum = 0;
+    for (const std::optional<std::int64_t>& total : totals) sum += total.value_or(0);
+    return sum;
+}
+
+/// What the open finance window shows, summed over its columns, against how far the dollars moved since the game
+/// began. Its columns must reach back to the first day.
+void ExpectFinancesMatchBalance(Player&, Arguments&) {
+    const Ref<UIWindow> window = UIManager::Instance()->GetUIWindowContainer()->CurrentWindow().Value();
+    const Ref<FinanceArrayModelHolder> holder = window ? window->GetComponent<FinanceArrayModelHolder>() : nullptr;
+    if (!holder || !holder->ArrayModel().Value()) throw Failure("no finance window is open");
+    const FinanceArrayModel& model = *holder->ArrayModel().Value();
+    const Ref<FinanceTimeIntervalHolder> interval = window->GetComponent<FinanceTimeIntervalHolder>();
+    const std::int64_t length = FinanceTimeIntervalExtensions::GetLongValue(interval ? interval->TimeInterval().Value()
+                                                                                     : FinanceTimeInterval::Month);
+    const std::int64_t periods = (GameDate::Now() - FinancesDatabaseUtils::GetGameStartTime()) / length + 1;
+    if (periods > static_cast<std::int64_t>(model.BenefitLossTotals.size()))
+        throw Failure(fmt::format("the {} columns do not reach back to the first of {} periods",
+                                  model.BenefitLossTotals.size(), periods));
+
+    const std::int64_t benefitLoss = Sum(model.BenefitLossTotals);
+    const std::int64_t invested = Sum(model.Investments);
+    const std::int64_t moved = CurrencyManager::GetAmount(CurrencyType::Dollar) -
+                               CurrencyManager::GetInfo(CurrencyType::Dollar)->InitialValue();
+    if (benefitLoss + invested != moved)
+        throw Failure(fmt::format("the profit or loss is {} and {} was invested, but the balance moved by {}",
+                                  benefitLoss, invested, moved));
+}
+
+const Command expectFinancesMatchBalance(
+    "expect-finances-match-balance", "",
+    "The open finance window's profit or loss, with what was invested, sums to how far the dollars moved",
+    ExpectFinancesMatchBalance);
+
+}  // namespace
+}  // namespace paxhaven::play
