@@ -16,7 +16,10 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/controls/button.h"
+#include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/buttons.h"
 
 namespace paxhaven {
 namespace {
@@ -157,10 +160,20 @@ TEST_F(Builder, ASpeedUpIsPaidOnceAndOnlyByWhoCanAffordIt) {
     CurrencyManager::SetAmount(CurrencyType::HardCurrency, cost - 1);
     EXPECT_FALSE(ramp->TrySpeedUp());
     CurrencyManager::SetAmount(CurrencyType::HardCurrency, 2 * cost);
-    EXPECT_TRUE(ramp->TrySpeedUp());
+    // A tap offers the speed-up; once it is bought, the popup goes, and the building's marks with it.
+    Placer().SelectBuildable(ramp);
+    RunFrames(2);
+    ASSERT_TRUE(ramp->Selected().Value());
+    const auto& popup = *UIManager::Instance()->Get<BuildableSpeedUpPopup>();
+    for (const Ref<BooleanButton>& button : popup.GetComponentsInChildren<BooleanButton>()) {
+        if (button->GetSceneObject().Name() == "Finish") button->GetButton()->OnClick().Invoke();
+    }
+    RunFrames(2);
+    EXPECT_FALSE(popup.IsVisible().Value());
     EXPECT_FALSE(ramp->TrySpeedUp());
     Wait(100);
     EXPECT_TRUE(ramp->IsActive());
+    EXPECT_FALSE(ramp->Selected().Value());
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), cost);
 }
 
