@@ -4,18 +4,22 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/startup/scene_utils.h"
 #include "economy/finance/finance_graph_screen.h"
 #include "economy/finance/finance_screens.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/engine.h"
+#include "engine/tasks/threads.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/ui_batch.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
+#include "planning/screen/density/ui_pax_density.h"
 #include "running_game.h"
 #include "support/game_year.h"
+#include "support/planned_airport.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 
@@ -127,6 +131,86 @@ BENCHMARK(OpenFinanceWindow)
     ->Arg(kGraph)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+
+/// Starts the game on a save with a year of history. False, and the benchmark skipped, when it does not get ready.
+bool BootWithAYearOfHistory(benchmark::State& state) {
+    if (BootGame() == 0) {
+        state.SkipWithError("the game did not get ready");
+        return false;
+    }
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) {
+        state.SkipWithError("the game did not get ready with its history");
+        return false;
+    }
+    return true;
+}
+
+/// Opening the passenger density, on a save with a year of history and a day of seven ramps booked back to back: the
+/// fetch of the day's flights and the drawing of the chart, up to the first frame that shows it.
+void OpenPaxDensity(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (!BootWithAYearOfHistory(state)) return;
+
+    for (const float x : {60.0F, 20.0F, -20.0F, -60.0F, -100.0F, -140.0F}) PlannedAirport::AddGate(x);
+    for (int frame = 0; frame < 10; ++frame) Engine::RunFrame(1.0 / 60);
+    int offset = 0;
+    for (const auto& ramp : SimulationEngine::Data().EngineRamps)
+        PlannedAirport::Plan(*ramp, 8, GameDate::Now() + 600 + 1200 * offset++);
+
+    UIManager& ui = *UIManager::Instance();
+    for (auto _ : state) {
+        ui.OpenPaxDensityScreen();
+        Engine::RunFrame(1.0 / 60);
+        benchmark::DoNotOptimize(ui.Get<UIPaxDensity>()->CurrentData());
+        state.PauseTiming();
+        ui.QuitScreenToHomepage();
+        for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    int passengers = 0;
+    for (const auto& [haul, count] : ui.Get<UIPaxDensity>()->CurrentData()->paxPerHaulType) passengers += count;
+    int flights = 0;
+    for (const auto& [haul, count] : ui.Get<UIPaxDensity>()->CurrentData()->flightsPerHaulType) flights += count;
+    state.counters["flights"] = flights;
+    state.counters["passengers"] = passengers;
+    Engine::Quit();
+}
+BENCHMARK(OpenPaxDensity)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Opening the profile and the settings, a scene of their own, on a save with a year of history: from the request to
+/// the frame in which the scene has been loaded and its pages filled.
+void OpenProfileAndSettings(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (!BootWithAYearOfHistory(state)) return;
+
+    int frames = 0;
+    for (auto _ : state) {
+        bool loaded = false;
+        VelkorSceneUtils::LoadSceneAsync(SceneNames::PlayerProfileAndSettings)
+            .Subscribe([&] { loaded = true; })
+            .Detach();
+        while (!loaded) {
+            ThreadPool::WaitUntilIdle();
+            Engine::RunFrame(1.0 / 60);
+            ++frames;
+        }
+        Engine::RunFrame(1.0 / 60);
+        state.PauseTiming();
+        bool unloaded = false;
+        VelkorSceneUtils::UnloadSceneAsync(SceneNames::PlayerProfileAndSettings, {}, [&] { unloaded = true; })
+            .Subscribe()
+            .Detach();
+        while (!unloaded) Engine::RunFrame(1.0 / 60);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    Engine::Quit();
+}
+BENCHMARK(OpenProfileAndSettings)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace paxhaven

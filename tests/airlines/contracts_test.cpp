@@ -40,6 +40,10 @@ test_liner_paint: { type: Livery, labels: [LiveryData], id: test_liner_paint, li
 test_upgrade:
   type: HaveBuildableWithUpgradePrerequisite
   conditions: [{ buildableCount: 2, possibleUpgrades: [{ type: SpeedInfo, id: speed, upgradeLevels: [{ speedInMin: 1 }] }] }]
+test_check_in: { type: EquipmentCapacityContractPrerequisite, conditions: [{ type: ContractPrerequisiteCheckInCapacityCondition }] }
+test_security:
+  type: EquipmentCapacityContractPrerequisite
+  conditions: [{ type: ContractPrerequisiteCheckInCapacityCondition }, { type: ContractPrerequisiteSecurityCapacityCondition }]
 test_pass:
   type: AirlinePassConfig
   id: test_pass
@@ -238,6 +242,16 @@ TEST_F(Contracts, AnUpgradePrerequisiteCountsEachBuildableOnce) {
     EXPECT_FALSE(required.IsPrerequisiteFilled());
     reach("b", 3);
     EXPECT_TRUE(required.IsPrerequisiteFilled());
+}
+
+TEST_F(Contracts, ACapacityListHoldsEachKindOfCapacityAndSecurityCountsNothing) {
+    const auto checkIn = Assets::Load<ContractPrerequisite>("test_check_in");
+    const auto security = Assets::Load<ContractPrerequisite>("test_security");
+    EXPECT_TRUE((RequiredPrerequisite{checkIn, 1}.IsPrerequisiteFilled())) << "the new airport's boarding desk";
+    AddRamp();
+    EXPECT_TRUE((RequiredPrerequisite{checkIn, 1}.IsPrerequisiteFilled())) << "a ramp without desks is not the best";
+    EXPECT_TRUE((RequiredPrerequisite{security, 0}.IsPrerequisiteFilled()));
+    EXPECT_FALSE((RequiredPrerequisite{security, 1}.IsPrerequisiteFilled()));
 }
 
 TEST_F(Contracts, AMovedFlightKeepsItsIdAndItsOldTimeGetsAnother) {

@@ -12,6 +12,7 @@
 #include "airlines/liveries/livery_objective.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/objectives/contract_objective.h"
+#include "airlines/partnerships/airline_objective.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airport/aircraft/model/aircraft_animator_manager.h"
@@ -30,6 +31,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "foundation/events/messenger_events.h"
+#include "progression/objectives/airline_objective_data.h"
+#include "save/tables/flight_tables.h"
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
 
@@ -82,7 +85,7 @@ protected:
 TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
     EXPECT_EQ(ContractManager::Instance()->GetAvailableContracts().size(), 8U);
     std::map<HaulType, RampPlanning> ramps;
-    std::set<std::string> objectives;
+    std::set<std::string> objectives, prerequisites;
     for (int draw = 0; draw < 1000; ++draw) {
         if (draw % 100 == 99) PlayerLevelManager::Instance()->GrantExperience(600);
         const Ref<Airline> airline = GameData::Get().AllAirlines[draw % 12];
@@ -101,6 +104,11 @@ TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
             ASSERT_TRUE(!text.empty() && text.find_first_of("#/") == text.npos) << text;
             objectives.insert(objective->Id());
         }
+        for (const RequiredPrerequisite& required : contract->ContractPrerequisites()) {
+            const std::string text = required.GetDescription();
+            ASSERT_TRUE(required.Variable > 0 && !text.empty() && text.find('#') == text.npos) << text;
+            prerequisites.insert(required.Prerequisite->Id());
+        }
         const auto flight =
             Make<CommercialFlight>(ToString(contract->GetHaulType()), contract, GameDate::Now() + 86'400);
         ramps[contract->GetHaulType()].AddNewFlightsToPlanning({flight});
@@ -109,6 +117,7 @@ TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
     }
     EXPECT_EQ(ramps[HaulType::ShortHaul].Flights().Count() + ramps[HaulType::MediumHaul].Flights().Count(), 1000);
     EXPECT_EQ(objectives.size(), GameData::Get().AllContractObjectives.size());
+    EXPECT_TRUE(prerequisites.contains("boarding_throughput") && prerequisites.contains("security_throughput"));
 }
 
 TEST_F(Fleet, EveryLiveryDressesItsModelThroughAWholeVisit) {
@@ -189,6 +198,31 @@ TEST_F(Fleet, AFlightIsScoredByItsObjectivesAndTheirTrackersSurviveARestart) {
     partly.UpdateObjectiveCompletion("happy_passengers", 0, 33);
     EXPECT_EQ(happy->GetCompletionForFlight(partly), 1.5F);
     EXPECT_EQ(happy->DescriptionFor(*Charter()->Info), "22 passengers on each flight are at least 70 % satisfied.");
+}
+
+TEST_F(Fleet, ALiveryConditionCountsTheFlightsThatWoreItButNeverAHangarLivery) {
+    WriteContent("test_livery_conditions.assets.yaml", R"(
+worn_default: { type: FlightLiveryUnlockData, id: worn_default, variable: 2, livery: coralwing_tessaro_50 }
+worn_hangar: { type: FlightLiveryUnlockData, id: worn_hangar, variable: 2, livery: house_tessaro_50 }
+)");
+    Reboot();
+    const Airline& airline = *GameData::GetAirline("sunwick");
+    const auto wornDefault = Assets::Load<FlightLiveryUnlockData>("worn_default")->CreateRuntimeObject(airline);
+    const auto wornHangar = Assets::Load<FlightLiveryUnlockData>("worn_hangar")->CreateRuntimeObject(airline);
+    wornDefault->RegisterListeners();
+    wornHangar->RegisterListeners();
+
+    RampPlanning planning;
+    const auto flight = Plan(planning, {});
+    FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+    GameEvents::FlightTookOff().OnNext(flight);
+    const auto hangarFlight = Make<CommercialFlight>("ramp", flight->GetContractInfo(), GameDate::Now() + 2 * 86'400);
+    hangarFlight->LiveryId = "house_tessaro_50";
+    Saved<FlightTable>().AddFlight(hangarFlight->CreateFlightSave());
+    FlightPenaltyComputer::Instance()->ProcessPenalty(*hangarFlight, {});
+    GameEvents::FlightTookOff().OnNext(hangarFlight);
+    EXPECT_EQ(wornDefault->Progress().Value(), 1);
+    EXPECT_EQ(wornHangar->Progress().Value(), 0);
 }
 
 TEST_F(Fleet, TwoAirlinesShareAUniversalLiveryWithoutTouchingEachOther) {

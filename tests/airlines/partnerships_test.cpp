@@ -10,6 +10,8 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
+#include "airlines/unlock/airline_view_models.h"
+#include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_relationship_info.h"
@@ -20,11 +22,14 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/ui/controls/button.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 
@@ -159,6 +164,19 @@ TEST_F(Partnerships, AnAirlineIsBoughtOnceItsConditionsAreMetAndTheirProgressIsS
     EXPECT_EQ(Manager().GetAllUnlockedAndActive().size(), 2U);
     EXPECT_EQ(Shut()->PassExperience().Value(), 40);
     EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), 40);
+}
+
+TEST_F(Partnerships, AConditionsTooltipShowsItsProgressAsItsRowDoes) {
+    Manager().ModifySatisfactionDebug(78.5F);
+    const Ref<SceneObject> row =
+        Instantiate(Assets::Load<SceneObject>("airlines/unlock/condition"), UIElementDisplayer::Instance());
+    row->GetComponent<UIAirlineUnlockObjectiveItem>()->Init(Shut()->FindObjective("satisfy"));
+    PointerEvent tap;
+    row->GetComponent<Button>()->OnPointerClick(tap);
+    const auto shown = TooltipManager::Instance().GetTooltipViewModel().Value();
+    const auto* tooltip = dynamic_cast<const AirlineUnlockConditionTooltipViewModel*>(shown.get());
+    ASSERT_TRUE(tooltip);
+    EXPECT_EQ(tooltip->AmountText, "78/80");
 }
 
 TEST_F(Partnerships, ThePassStopsAtItsOpenSegmentAndEachRewardIsCollectedOnce) {

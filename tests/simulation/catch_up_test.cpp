@@ -1,3 +1,4 @@
+#include "airlines/objectives/contract_objective.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
@@ -12,6 +13,7 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
+#include "save/tables/flight_performance_queries.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/catch_up/general_aviation_estimate.h"
@@ -233,6 +235,25 @@ TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     EXPECT_EQ(result.Income, earned);
     EXPECT_EQ(result.Loss, -paid);
     FinishReplay();
+}
+
+TEST_F(CatchUpTest, AnObjectiveThatAveragesTheFlightsTakesTheAverageOfThoseReplayed) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    PlannedAirport::Plan(*SimulationEngine::Data().EngineRamps[0], 2, GameDate::Now() + 3 * kHour,
+                         {{"check_in_speed", 0.5F}});
+    const auto contract = [] { return PlayerContractManager::Instance().SignedContracts().begin()->second; };
+    const std::string id = contract()->ContractId;
+    Close(TimeSpan::FromHours(30));
+    ExpectEachPaidOnce(2);
+    const float average =
+        Saved<FlightPerformanceQueries>().GetAverageForFlightPerformanceObjective(id, "check_in_speed");
+    EXPECT_GT(average, 0);
+    EXPECT_EQ(contract()->Objectives.at(0)->Progress().Value(), average);
+
+    Restart();
+    Boot();
+    EXPECT_EQ(contract()->Objectives.at(0)->Progress().Value(), average) << "as saved";
 }
 
 TEST_F(CatchUpTest, AYearAwayReplaysTheLimitAndAClockSetBackAMinute) {

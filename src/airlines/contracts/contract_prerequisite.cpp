@@ -16,15 +16,17 @@
 
 namespace paxhaven {
 
+REFLECT(ContractPrerequisiteCondition);
 REFLECT(ContractPrerequisiteCapacityCondition, _possibleEquipments);
 REFLECT(ContractPrerequisiteCheckInCapacityCondition);
+REFLECT(ContractPrerequisiteSecurityCapacityCondition);
 REFLECT(ContractPrerequisiteHaveEquipmentPaxSpeed, _buildable);
 REFLECT(ContractPrerequisiteOwnBuildablesInAreaCondition, _possibleBuildables);
 REFLECT(ContractPrerequisiteOwnBuildableOfLevelCondition, _possibleBuildables);
 REFLECT(ContractPrerequisiteUpgradeCondition, _possibleUpgrades, _buildableCount);
+REFLECT(ContractPrerequisiteOwnBeltLoadersCondition);
+REFLECT(ContractPrerequisiteOwnStairTrucksCondition);
 REFLECT(ContractPrerequisite, _descriptionKey, _iconName);
-REFLECT(OwnBeltLoadersContractPrerequisite);
-REFLECT(OwnStairTrucksContractPrerequisite);
 REFLECT(RequiredPrerequisite, Prerequisite, Variable);
 REGISTER_TYPE("CheckInCapacityContractPrerequisite", CheckInCapacityContractPrerequisite);
 REGISTER_TYPE("EquipmentCapacityContractPrerequisite", EquipmentCapacityContractPrerequisite);
@@ -32,6 +34,8 @@ REGISTER_TYPE("HaveBuildableWithUpgradePrerequisite", HaveBuildableWithUpgradePr
 REGISTER_TYPE("HaveEquipmentPaxSpeedContractPrerequisite", HaveEquipmentPaxSpeedContractPrerequisite);
 REGISTER_TYPE("OwnBuildableOfLevelContractPrerequisite", OwnBuildableOfLevelContractPrerequisite);
 REGISTER_TYPE("OwnBuildablesInAreaContractPrerequisite", OwnBuildablesInAreaContractPrerequisite);
+REGISTER_TYPE("OwnBeltLoadersContractPrerequisite", OwnBeltLoadersContractPrerequisite);
+REGISTER_TYPE("OwnStairTrucksContractPrerequisite", OwnStairTrucksContractPrerequisite);
 
 namespace {
 
@@ -55,21 +59,21 @@ int CrewedVehicles(VehicleType type) {
 
 }  // namespace
 
-bool ContractPrerequisiteCapacityCondition::IsConditionFilled(int variable) const {
+int ContractPrerequisiteCapacityCondition::GetCapacity() const {
     int capacity = 0;
     for (const auto& equipment : Standing<EngineEquipmentWithQueue>(_possibleEquipments))
         capacity += RoundToInt(equipment->PAXSpeed(GameDate::Now()) * 60);
-    return capacity >= variable;
+    return capacity;
 }
 
-bool ContractPrerequisiteCheckInCapacityCondition::IsConditionFilled(int variable) const {
+int ContractPrerequisiteCheckInCapacityCondition::GetCapacity() const {
     int best = 0;
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps) {
         float speed = 0;
         for (const Ptr<EngineBoardingDesk>& desk : ramp->BoardingDesks()) speed += desk->PAXSpeed(GameDate::Now());
         best = std::max(best, RoundToInt(speed * 60));
     }
-    return best >= variable;
+    return best;
 }
 
 bool ContractPrerequisiteHaveEquipmentPaxSpeed::IsConditionFilled(int variable) const {
@@ -106,11 +110,11 @@ Ref<Sprite> ContractPrerequisite::GetIcon() const {
     return UiIconNamed(_iconName);
 }
 
-bool OwnBeltLoadersContractPrerequisite::IsPrerequisiteFilled(int variable) const {
+bool ContractPrerequisiteOwnBeltLoadersCondition::IsConditionFilled(int variable) const {
     return CrewedVehicles(VehicleType::BeltLoader) >= variable;
 }
 
-bool OwnStairTrucksContractPrerequisite::IsPrerequisiteFilled(int variable) const {
+bool ContractPrerequisiteOwnStairTrucksCondition::IsConditionFilled(int variable) const {
     return CrewedVehicles(VehicleType::StairTruck) >= variable;
 }
 

@@ -8,53 +8,102 @@ class BuildableConfiguration;
 class Sprite;
 class UpgradeInfo;
 
-// Each condition has IsConditionFilled(variable), which looks at the airport as it is now.
+/// One test of a prerequisite against the airport as it is now, given the number that the contract asks for.
+class ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteCondition);
 
-/// The listed equipment serves that many passengers in an hour, open or closed.
-struct ContractPrerequisiteCapacityCondition {
-    REFLECTED(ContractPrerequisiteCapacityCondition);
-    bool IsConditionFilled(int variable) const;
+public:
+    virtual ~ContractPrerequisiteCondition() = default;
+    virtual bool IsConditionFilled(int variable) const = 0;
+};
 
+/// The listed equipment serves at least that many passengers in an hour, open or closed.
+class ContractPrerequisiteCapacityCondition : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteCapacityCondition, ContractPrerequisiteCondition);
+
+public:
+    bool IsConditionFilled(int variable) const final { return GetCapacity() >= variable; }
+    /// Passengers an hour, each equipment rounded on its own.
+    virtual int GetCapacity() const;
+
+private:
     std::vector<Ref<BuildableConfiguration>> _possibleEquipments;
 };
 
-/// The boarding desks of one ramp do.
-struct ContractPrerequisiteCheckInCapacityCondition {
-    REFLECTED(ContractPrerequisiteCheckInCapacityCondition);
-    bool IsConditionFilled(int variable) const;
+/// The boarding desks of the best ramp do.
+class ContractPrerequisiteCheckInCapacityCondition final : public ContractPrerequisiteCapacityCondition {
+    REFLECTED(ContractPrerequisiteCheckInCapacityCondition, ContractPrerequisiteCapacityCondition);
+
+public:
+    int GetCapacity() const override;
+};
+
+/// Security counts nothing yet, so only a variable of 0 or less is met.
+class ContractPrerequisiteSecurityCapacityCondition final : public ContractPrerequisiteCapacityCondition {
+    REFLECTED(ContractPrerequisiteSecurityCapacityCondition, ContractPrerequisiteCapacityCondition);
+
+public:
+    int GetCapacity() const override { return 0; }
 };
 
 /// The open equipment of one kind does, counting each of its action points.
-struct ContractPrerequisiteHaveEquipmentPaxSpeed {
-    REFLECTED(ContractPrerequisiteHaveEquipmentPaxSpeed);
-    bool IsConditionFilled(int variable) const;
+class ContractPrerequisiteHaveEquipmentPaxSpeed final : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteHaveEquipmentPaxSpeed, ContractPrerequisiteCondition);
 
+public:
+    bool IsConditionFilled(int variable) const override;
+
+private:
     Ref<BuildableConfiguration> _buildable;
 };
 
 /// That many of the listed buildables stand in the airport.
-struct ContractPrerequisiteOwnBuildablesInAreaCondition {
-    REFLECTED(ContractPrerequisiteOwnBuildablesInAreaCondition);
-    bool IsConditionFilled(int variable) const;
+class ContractPrerequisiteOwnBuildablesInAreaCondition final : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteOwnBuildablesInAreaCondition, ContractPrerequisiteCondition);
 
+public:
+    bool IsConditionFilled(int variable) const override;
+
+private:
     std::vector<Ref<BuildableConfiguration>> _possibleBuildables;
 };
 
 /// One does, whatever the variable.
-struct ContractPrerequisiteOwnBuildableOfLevelCondition {
-    REFLECTED(ContractPrerequisiteOwnBuildableOfLevelCondition);
-    bool IsConditionFilled(int variable) const;
+class ContractPrerequisiteOwnBuildableOfLevelCondition final : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteOwnBuildableOfLevelCondition, ContractPrerequisiteCondition);
 
+public:
+    bool IsConditionFilled(int variable) const override;
+
+private:
     std::vector<Ref<BuildableConfiguration>> _possibleBuildables;
 };
 
-/// The listed upgrades have reached that level `_buildableCount` times.
-struct ContractPrerequisiteUpgradeCondition {
-    REFLECTED(ContractPrerequisiteUpgradeCondition);
-    bool IsConditionFilled(int variable) const;
+/// The listed upgrades have reached the variable's level on `_buildableCount` (buildable, upgrade) pairs.
+class ContractPrerequisiteUpgradeCondition final : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteUpgradeCondition, ContractPrerequisiteCondition);
 
+public:
+    bool IsConditionFilled(int variable) const override;
+
+private:
     std::vector<Ref<UpgradeInfo>> _possibleUpgrades;
     int _buildableCount = 0;
+};
+
+/// These two count only the vehicles that have their crew.
+class ContractPrerequisiteOwnBeltLoadersCondition final : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteOwnBeltLoadersCondition, ContractPrerequisiteCondition);
+
+public:
+    bool IsConditionFilled(int variable) const override;
+};
+
+class ContractPrerequisiteOwnStairTrucksCondition final : public ContractPrerequisiteCondition {
+    REFLECTED(ContractPrerequisiteOwnStairTrucksCondition, ContractPrerequisiteCondition);
+
+public:
+    bool IsConditionFilled(int variable) const override;
 };
 
 /// Something that the airport must have before a contract is signed. The contract says how much: the variable.
@@ -71,18 +120,19 @@ private:
     std::string _iconName;
 };
 
-/// Filled when all of its conditions are.
+/// Filled when all of its conditions are, and so when it has none. A list may mix the subclasses of
+/// `Condition`: its entries name theirs with `type:`.
 template <class Condition>
 class ContractPrerequisiteOf final : public ContractPrerequisite {
     REFLECTED(ContractPrerequisiteOf, ContractPrerequisite) REFLECT_HERE(_conditions);
 
 public:
     bool IsPrerequisiteFilled(int variable) const override {
-        return std::ranges::all_of(_conditions, [&](const auto& each) { return each.IsConditionFilled(variable); });
+        return std::ranges::all_of(_conditions, [&](const auto& each) { return each->IsConditionFilled(variable); });
     }
 
 private:
-    std::vector<Condition> _conditions;
+    std::vector<Ptr<Condition>> _conditions;
 };
 
 using CheckInCapacityContractPrerequisite = ContractPrerequisiteOf<ContractPrerequisiteCheckInCapacityCondition>;
@@ -94,20 +144,20 @@ using OwnBuildableOfLevelContractPrerequisite =
 using OwnBuildablesInAreaContractPrerequisite =
     ContractPrerequisiteOf<ContractPrerequisiteOwnBuildablesInAreaCondition>;
 
-/// These two count only the vehicles that have their crew.
-class OwnBeltLoadersContractPrerequisite final : public ContractPrerequisite {
-    REFLECTED(OwnBeltLoadersContractPrerequisite, ContractPrerequisite);
+/// Filled when its one condition is.
+template <class Condition>
+class ContractPrerequisiteWith final : public ContractPrerequisite {
+    REFLECTED(ContractPrerequisiteWith, ContractPrerequisite) REFLECT_HERE(_condition);
 
 public:
-    bool IsPrerequisiteFilled(int variable) const override;
+    bool IsPrerequisiteFilled(int variable) const override { return _condition.IsConditionFilled(variable); }
+
+private:
+    Condition _condition;
 };
 
-class OwnStairTrucksContractPrerequisite final : public ContractPrerequisite {
-    REFLECTED(OwnStairTrucksContractPrerequisite, ContractPrerequisite);
-
-public:
-    bool IsPrerequisiteFilled(int variable) const override;
-};
+using OwnBeltLoadersContractPrerequisite = ContractPrerequisiteWith<ContractPrerequisiteOwnBeltLoadersCondition>;
+using OwnStairTrucksContractPrerequisite = ContractPrerequisiteWith<ContractPrerequisiteOwnStairTrucksCondition>;
 
 /// A prerequisite as one contract asks for it.
 struct RequiredPrerequisite {

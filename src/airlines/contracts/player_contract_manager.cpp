@@ -16,6 +16,8 @@
 #include "save/tables/flight_performance_queries.h"
 #include "save/tables/objective_tables.h"
 #include "save/tables/progress_table.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
 
@@ -61,6 +63,15 @@ void PlayerContractManager::FinalizeLoad() {
                                 : buildings[0]->EngineContractSignLimitUpgrade()->GetContractSignLimit();
     UpdateAveragePaxSatisfaction();
     _flights = OnNewFlightPerformance.Subscribe([this] { UpdateAveragePaxSatisfaction(); });
+    // Some objectives ignore the flights of a catch-up, and take what the save holds once it is written: those of the
+    // contracts that ran during it.
+    _catchUp = LightSimulation::SimulationIsRunning().SkipFirst().Subscribe([this](bool running) {
+        if (running) return void(_catchUpStart = GameDate::Now());
+        for (const auto& [id, row] : _signed) {
+            if (row->GetState() != contracts::ContractState::InProgress && row->EndDate < _catchUpStart) continue;
+            for (const Ptr<ContractObjective>& objective : row->Objectives) objective->OnSimulationDone();
+        }
+    });
 }
 
 int PlayerContractManager::SignedActiveContractsAmount() const {

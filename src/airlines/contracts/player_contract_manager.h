@@ -64,7 +64,8 @@ private:
     ReactiveProperty<float> _averagePaxSatisfaction{0.5F};
     Subject<Ptr<PlayerContractRow>> _onContractCompleted;
     Subject<> _onContractCompletedWithoutIncident;
-    Subscription _flights;
+    Subscription _flights, _catchUp;
+    std::int64_t _catchUpStart = 0;
 };
 
 }  // namespace paxhaven

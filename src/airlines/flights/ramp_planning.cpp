@@ -74,8 +74,10 @@ void RampPlanning::RemoveFlightFromPlanning(Ptr<CommercialFlight> flight) {
     SimulationEngineData::Instance().FlightList.Remove(flight);
     _flights.Remove(flight);
     DeleteFlightActions(*flight);
-    if (SimulationResult* result = LightSimulation::PendingResult()) return result->FlightsToDelete.push_back(flight);
-    Saved<FlightTable>().RemoveFlight(flight->FlightId());
+    if (SimulationResult* result = LightSimulation::PendingResult())
+        result->FlightsToDelete.push_back(flight);
+    else
+        Saved<FlightTable>().RemoveFlight(flight->FlightId());
     Logs::Planning.Write("Removed flight {} from Planning ! Remaining count : {}", flight->FlightId(),
                          _flights.Count());
 }

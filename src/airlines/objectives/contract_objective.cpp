@@ -48,9 +48,15 @@ bool ContractObjective::NeedToListen() const {
 }
 
 void ContractObjective::SaveProgressChange() {
-    if (SimulationResult* result = LightSimulation::PendingResult())
-        return result->ContractObjectivesToUpdate.push_back(Save());
-    Saved<ObjectiveTables>().UpdateContractObjectiveProgress(Save());
+    SimulationResult* result = LightSimulation::PendingResult();
+    if (!result) return Saved<ObjectiveTables>().UpdateContractObjectiveProgress(Save());
+    // A catch-up moves a rate objective once for each passenger: only the last value is written at its end.
+    auto& pending = result->ContractObjectivesToUpdate;
+    const auto same = std::ranges::find_if(pending, [this](const ContractObjectiveRow& row) {
+        return row.ContractId == ContractId() && row.ObjectiveId == Data().Id();
+    });
+    if (same == pending.end()) return pending.push_back(Save());
+    *same = Save();
 }
 
 Observable<Ptr<FlightPerformanceRow>> ContractObjective::OnOwnFlightPerformance() const {
@@ -100,8 +106,10 @@ void GeneralPAXSatisfactionObjective::RegisterListeners() {
 }
 
 void SavedAverageObjective::RegisterListeners() {
+    // A catch-up takes the saved averages once, at its end.
     OnOwnFlightPerformance()
         .Subscribe([this](const Ptr<FlightPerformanceRow>& flight) {
+            if (LightSimulation::SimulationIsRunning().Value()) return;
             if (std::ranges::count(flight->ObjectiveCompletions, Data().Id(),
                                    &FlightPerformanceObjectiveCompletionRow::ObjectiveId) > 0)
                 TakeSavedAverage();

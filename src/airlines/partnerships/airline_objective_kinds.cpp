@@ -153,8 +153,18 @@ class FlightLivery final : public AirlineObjectiveOf<FlightLiveryUnlockData> {
             GameEvents::FlightTookOff().Where([this](const Ptr<IFlight>& flight) { return WoreIt(flight); }).AsUnit());
     }
 
+    /// A hangar livery is only for show, and never counts.
     bool WoreIt(const Ptr<IFlight>& flight) const {
-        return flight.Is<CommercialFlight>() && flight.As<CommercialFlight>()->GetLivery() == Terms().GetLivery();
+        const Ptr<CommercialFlight> commercial = flight.As<CommercialFlight>();
+        if (!commercial) return false;
+        const Ref<Livery> livery = commercial->GetLivery();
+        if (!livery) {
+            Logs::Livery.Error().Write("There is no livery for aircraft {} in airline {} with flightId {}",
+                                       commercial->GetAircraftModel()->Id(), commercial->GetAirline()->Id(),
+                                       commercial->FlightId());
+            return false;
+        }
+        return livery->GetLiveryType() != AircraftLiveryType::Hangar && livery->Id() == Terms().GetLivery()->Id();
     }
 };
 

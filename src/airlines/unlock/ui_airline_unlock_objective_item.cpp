@@ -61,7 +61,8 @@ Ptr<AirlineUnlockConditionTooltipViewModel> UIAirlineUnlockObjectiveItem::GetToo
     const AirlineObjectiveData& data = condition.Data();
     const auto tooltip = Make<AirlineUnlockConditionTooltipViewModel>();
     tooltip->TitleText = data.Title();
-    tooltip->AmountText = Format("{0}/{1}", condition.Progress().Value(), data.Variable());
+    // The figures of the row, without the unit that its description may give them.
+    tooltip->AmountText = condition.ProgressToString() + "/" + ToText(data.Variable());
     tooltip->AmountColor =
         condition.GetCompletion() >= 1 ? _conditionAmountColorFulfilled : _conditionAmountColorUnfulfilled;
     tooltip->DescriptionText = ReplaceAll(data.Description(), "#VARIABLE", ToText(data.Variable()));

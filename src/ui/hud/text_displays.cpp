@@ -11,6 +11,7 @@
 #include "simulation/core/game_date.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/reactive_components.h"
+#include "ui/hud/ui_aircraft_fleet_detail.h"
 
 namespace paxhaven {
 
@@ -78,7 +79,15 @@ class UIPlayerIdText final : public Text2DDisplayWithReactiveProperty<std::strin
 };
 REFLECT(UIPlayerIdText);
 
-// TODO(finance): UIAircraftFleetDetail, in the passenger density's footer.
+void UIAircraftFleetDetail::SetAircraftCount(HaulType haul, int count) {
+    const Ref<Text>* text = haul == HaulType::ShortHaul    ? &_shortHaulText
+                            : haul == HaulType::MediumHaul ? &_mediumHaulText
+                            : haul == HaulType::LongHaul   ? &_longHaulText
+                                                           : nullptr;
+    if (text) (*text)->SetText(std::to_string(count));
+}
+REFLECT(UIAircraftFleetDetail, _shortHaulText, _mediumHaulText, _longHaulText);
+
 // TODO(devtools): FramerateDisplay, RateDisplay and PlayerExperienceDisplayDebug.
 // TODO(hangar): UIAirlineUnlockRequirement.
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "planning/screen/density/ui_pax_density.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -166,6 +167,10 @@ void UIManager::OpenFinanceActivityScreen(bool openInNewFlow) {
 
 void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
     Get<FinanceGraphScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenPaxDensityScreen(bool inNewFlow) {
+    Get<UIPaxDensity>()->Display(inNewFlow);
 }
 
 void UIManager::CloseAllUiPopups(bool fromSkipTime, bool animate) {

@@ -80,7 +80,7 @@ public:
     void OpenFinanceGraphScreen(bool openInNewFlow);
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
     // TODO(records): the openers of the partnership, track record and flights monitor windows.
-    // TODO(finance): the opener of the passenger density.
+    void OpenPaxDensityScreen(bool inNewFlow = true);
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.
     // TODO(live-events): OpenSantaSleighRewardPopup.

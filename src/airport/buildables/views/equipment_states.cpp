@@ -2,6 +2,7 @@
 
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/views/grey_scale_renderer.h"
+#include "airport/buildables/views/particles_self_destruct.h"
 #include "app/config/buildables/builder_config.h"
 #include "engine/animation/clip_animator.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,14 +12,16 @@
 namespace paxhaven {
 namespace {
 
-/// Empty when the state has no prefab. The burst is turned as the buildable is, and destroys itself.
+/// Empty when the state has no prefab. The burst is turned as the buildable is, and a prefab that can destroys
+/// itself once its last particle has faded.
 Ref<ParticleSystem> Burst(const ParticleState& state, const Buildable& buildable) {
     if (!state.ParticleTemplate()) return nullptr;
     const Transform& place = buildable.GetTransform();
     const Ref<SceneObject> object =
         Instantiate(state.ParticleTemplate(), place.Position(), place.Rotation(), place.Parent());
     const Ref<ParticleSystem> particles = object->GetComponent<ParticleSystem>();
-    Destroy(object, particles->Settings().duration + particles->Settings().lifetime.max);
+    if (const auto selfDestruct = object->GetComponent<ParticlesSelfDestruct>())
+        selfDestruct->SelfDestruct(particles->Settings().duration + particles->Settings().lifetime.max);
     return particles;
 }
 

@@ -6,9 +6,12 @@
 #include "app/content/game_data.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
+#include "app/startup/in_game_loading.h"
 #include "economy/wallet/buildable_leveling.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/behaviour.h"
@@ -22,11 +25,29 @@
 #include "progression/licences/licence_screen_manager.h"
 #include "save/player.h"
 #include "save/tables/used_feature_table.h"
+#include "services/analytics/events/account_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_utils.h"
 #include "simulation/passengers/pax_density_map_generator.h"
+#include "ui/progression/profile/coupons.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 using Numbers::FormatNumberWithSeparator;
+
+std::string CouponFailure::ReasonOf(std::string_view message) {
+    const std::size_t space = message.find_last_of(' ');
+    return std::string(space == std::string_view::npos ? message : message.substr(space + 1));
+}
+
+std::string CouponFailure::TextKeyOf(std::string_view reason) {
+    if (reason == "CodeAlreadyUsed") return "Menus/Profile/Coupons/ErrorAlreadyUsed";
+    if (reason == "InvalidCode") return "Menus/Profile/Coupons/ErrorInvalidCode";
+    if (reason == "CodeExpired") return "Menus/Profile/Coupons/ErrorCodeExpired";
+    if (reason == "NotEligible") return "Menus/Profile/Coupons/ErrorNotEligible";
+    return "BaseTranslation/AnErrorOccured";
+}
 
 class PlayerProfileFlightLicense final : public Component {
     REFLECTED(PlayerProfileFlightLicense, Component);
@@ -57,14 +78,14 @@ REFLECT(PlayerProfileFlightLicense, contourImage, haulTypeImage, obtainedImage);
 class PlayerProfile final : public Behaviour {
     REFLECTED(PlayerProfile, Behaviour);
 
-    // TODO(shop): _couponInput and OnClickSendCoupon, and the settings' RedeemCodeButton. A failure with an unknown
-    // reason shows "BaseTranslation/AnErrorOccured".
+    // TODO(shop): the settings' RedeemCodeButton.
 
     void OnStart() override {
         if (Airport::Loaded()) {
             RefreshPlayerInfo();
             RefreshAirportInfo();
         }
+        _couponInput->SetText("");
         _playerInfoNameInput->OnValueChanged()
             .Subscribe([](const std::string& name) { PlayerData::SetUserName(name); })
             .AddTo(this);
@@ -121,11 +142,42 @@ class PlayerProfile final : public Behaviour {
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
     }
 
+    void OnClickSendCoupon() {
+        const std::string code = _couponInput->GetText();
+        if (code.empty()) return;
+        VelkorAnalytics::LogEvent(CouponCodeSentEvent(code));
+        InGameLoading::Show(InGameLoadingIds::Coupon);
+        // The answer may come after the page has gone.
+        BackendUtils::ExecuteServerScriptFunctionObservable(
+            {.FunctionName = "CouponRedeem", .FunctionParameter = {{"code", Culture::Current().ToUpper(code)}}})
+            .Subscribe([](const ServerFunctionResult& result) { OnCouponRedeemed(result); },
+                       [code](const Error& failure) { OnCouponRefused(code, BackendUtils::ErrorOf(failure)); })
+            .Detach();
+    }
+
+    static void OnCouponRedeemed(const ServerFunctionResult& result) {
+        InGameLoading::Hide(InGameLoadingIds::Coupon);
+        // TODO(shop): apply the backend's inventory to the game, then find the offer whose id is the result in the
+        // shop's data: add it to the last purchased offers and log CouponCodeSuccessfulEvent, or log "Cannot redeem
+        // coupon for {0} " when the shop does not know it.
+        Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
+                              result.ExecutionTimeMilliseconds));
+        Log::Info(fmt::format("Result: {0}", result.FunctionResult));
+    }
+
+    static void OnCouponRefused(const std::string& code, const BackendError& error) {
+        InGameLoading::Hide(InGameLoadingIds::Coupon);
+        const std::string reason = CouponFailure::ReasonOf(error.Message);
+        UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate(CouponFailure::TextKeyOf(reason)));
+        VelkorAnalytics::LogEvent(CouponCodeFailedEvent(code, reason));
+        Log::Info("Error calling the coupon function: " + error.Message);
+    }
+
     static void AddPicture(const Ref<SceneObject>& tile, const Ref<SceneObject>& row, const Ref<Sprite>& sprite) {
         Instantiate(tile, row)->Find("picture")->GetComponent<Image>()->SetSprite(sprite);
     }
 
-    Ref<InputField> _playerInfoNameInput;
+    Ref<InputField> _playerInfoNameInput, _couponInput;
     Ref<Text> _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls;
     Ref<Image> _playerInfoXpSlider, _airportImage;
     Ref<PlayerProfileFlightLicense> _shortHaulLicense, _mediumHaulLicense, _longHaulLicense;
@@ -144,6 +196,6 @@ REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoL
         _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
         _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder,
         _airportInfoServicesHolder, _noUnlocks, _noServices, _nextLevelUnlockSceneObject,
-        _operationalServiceSceneObject);
+        _operationalServiceSceneObject, _couponInput, METHOD(OnClickSendCoupon));
 
 }  // namespace paxhaven
