@@ -1,6 +1,7 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/shop.h"
 #include "airport/building_test.h"
@@ -57,6 +58,23 @@ TEST_F(Buildables, ADeskIsSoldOnlyWhenClosedAndNeverTheLast) {
     EXPECT_FALSE(Placer().TryStash(second));
     Reboot();
     EXPECT_EQ(Manager().GetBuildableCount("checkin_desk"), 1);
+}
+
+TEST_F(Buildables, TheLastOpenRampAndTheLastOpenDeskOfAnOpenRampStayOpen) {
+    const Ref<Ramp> first = Find<Ramp>("ramp_short_haul");
+    const Ref<BoardingDesk> desk = Find<BoardingDesk>("boarding_desk_simple");
+    EXPECT_FALSE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(first->TrySell());
+    EXPECT_FALSE(desk->TrySetClosed(true, GameDate::Now()));
+
+    const Ref<Ramp> second = Spawn<Ramp>("ramp_short_haul", {-20, -5, -24});
+    EXPECT_TRUE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_FALSE(second->TrySetClosed(true, GameDate::Now()));
+    // Once its ramp is closed, so may the desk be; a closed ramp may be closed again, and opened.
+    EXPECT_TRUE(desk->TrySetClosed(true, GameDate::Now()));
+    EXPECT_TRUE(first->TrySetClosed(true, GameDate::Now()));
+    EXPECT_TRUE(first->TrySetClosed(false, GameDate::Now()));
+    EXPECT_FALSE(first->IsClosed());
 }
 
 TEST_F(Buildables, ADeskIsRatedByTheMinutesThatItsPassengersWait) {
@@ -138,6 +156,31 @@ TEST_F(Buildables, ABuildingStillUnderConstructionKeepsItsStartingStockThroughAR
 
     Reboot();
     EXPECT_EQ(Find<CateringBuilding>("catering_building")->CurrentStock().Value(), meals);
+}
+
+TEST_F(Buildables, AServiceBuildingTakesTheFreeTrucksItMayHaveAndSendsThemHomeWhenItCloses) {
+    const Ref<VehicleDepot> depot = Find<VehicleDepot>("vehicle_depot");
+    for (int truck = 0; truck < 2; ++truck) ASSERT_TRUE(depot->AddNewTruck(VehicleType::FuelTruck));
+    const auto station = Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    ASSERT_EQ(station->MaxTrucks(), 4);
+    EXPECT_EQ(station->AssignedVehicleCount(), 2);
+
+    const struct {
+        int asked, assigned;
+    } cases[] = {{1, 1}, {3, 2}, {0, 0}, {2, 2}, {5, 2}, {-1, 2}};
+    for (const auto& [asked, assigned] : cases) {
+        station->SetAssignedTruckCount(asked);
+        EXPECT_EQ(station->AssignedVehicleCount(), assigned) << asked;
+    }
+    EXPECT_EQ(TakeErrors().size(), 2U);
+
+    ASSERT_TRUE(station->TrySetClosed(true, GameDate::Now()));
+    EXPECT_EQ(station->AssignedVehicleCount(), 0);
+    ASSERT_TRUE(station->TrySetClosed(false, GameDate::Now()));
+    EXPECT_EQ(station->AssignedVehicleCount(), 0);
+    station->SetAssignedTruckCount(1);
+    Reboot();
+    EXPECT_EQ(Find<FuelStation>("fuel_station")->AssignedVehicleCount(), 1);
 }
 
 TEST_F(Buildables, AFuelDepotSuppliesTheStationsInItsReachWhileItIsOpen) {

@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
 #include "airport/building_test.h"
+#include "airport/camera/camera_bounds.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
+#include "support/engine_test.h"
 
 namespace paxhaven {
 namespace {
@@ -30,6 +32,27 @@ protected:
         Send(MouseButtonChanged{button, false});
     }
 };
+
+using CameraBounds = EngineTest;
+
+TEST_F(CameraBounds, EachCornerOfTheViewThatSticksOutPullsTheCameraBack) {
+    using namespace CameraBoundsExtensions;
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetPositionAndRotation({0, 95, 0}, FromEuler({90, 0, 0}));
+    const Vector2 low = glm::min(GetLimitCorner(*camera, {0, 0}), GetLimitCorner(*camera, {1, 1}));
+    const Vector2 high = glm::max(GetLimitCorner(*camera, {0, 0}), GetLimitCorner(*camera, {1, 1}));
+    ASSERT_GT(high.x - low.x, 10);
+
+    const Vector3 target(6, 95, -4);
+    EXPECT_EQ(ClampPositionIntoRect(*camera, Rect::FromMinMax(low - 20.0F, high + 20.0F), target), target);
+    // Both left corners would be 4 beyond the left edge: the camera moves right by 8, not by 4.
+    const Rect left = Rect::FromMinMax({low.x + 10, low.y - 20}, high + 20.0F);
+    EXPECT_NEAR(ClampPositionIntoRect(*camera, left, target).x, 6 + 8, 0.01);
+    // A view wider than the bounds still leaves the camera within them.
+    const Rect narrow = Rect::FromMinMax({-2, -2}, {2, 2});
+    const Vector3 held = ClampPositionIntoRect(*camera, narrow, target);
+    EXPECT_EQ(held, Vector3(glm::clamp(held.x, -2.0F, 2.0F), 95, glm::clamp(held.z, -2.0F, 2.0F)));
+}
 
 TEST_F(AirportCamera, ADragMovesTheViewAndLetsGoOfTheSelectedBuilding) {
     const Ref<Buildable> tower = Find("control_tower");

@@ -27,8 +27,8 @@ TEST(Grid, AFootprintNeedsFreeCellsWithinTheGrid) {
     EXPECT_FALSE(grid.BuildableIsPlaceable({5, 0, 2}, false, 4, 2));
 
     // The clamp leaves an odd footprint one cell over the high edge.
-    EXPECT_TRUE(grid.BuildableIsPlaceable(grid.ClampToGrid({50, 0, 5}, false, 4, 4), false, 4, 4));
-    EXPECT_FALSE(grid.BuildableIsPlaceable(grid.ClampToGrid({50, 0, 5}, false, 3, 3), false, 3, 3));
+    EXPECT_TRUE(grid.BuildableIsPlaceable(grid.ClampBuildableToGrid({50, 0, 5}, false, 4, 4), false, 4, 4));
+    EXPECT_FALSE(grid.BuildableIsPlaceable(grid.ClampBuildableToGrid({50, 0, 5}, false, 3, 3), false, 3, 3));
 }
 
 }  // namespace

@@ -155,8 +155,7 @@ void Buildable::HideAreaOfEffect() {
 
 bool Buildable::AreaOfEffectContainsBuildable(const Ref<Buildable>& other) {
     return _configuration->HasAoe() &&
-           std::ranges::count(AssociatedGrid()->BuildablesInAoE(this, GetTransform().Position(), AoeRadius()), other) >
-               0;
+           AssociatedGrid()->BuildablesInAoEContains(this, other, GetTransform().Position(), AoeRadius());
 }
 
 void Buildable::ShowAoeOutline() {

@@ -129,10 +129,15 @@ std::vector<Ref<Equipment>> Equipment::GetListOfSameEquipments() const {
 }
 
 void Equipment::SetIndex(int index) {
-    if (index >= 1) _index = index;
+    if (index >= 1) {
+        _index = index;
+    } else {
+        InitIndex();
+    }
 }
 
 void Equipment::InitIndex() {
+    if (_index >= 0) return;
     std::set<int> taken;
     for (const Ref<Equipment>& other : GetListOfSameEquipments()) taken.insert(other->_index);
     for (const Ref<Buildable>& other : GameEngine::BuildableManager().InactiveBuildables()) {

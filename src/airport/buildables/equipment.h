@@ -28,7 +28,7 @@ public:
 
     /// Its number among those of its kind, from 1.
     int Index() const { return _index; }
-    /// Below 1 it keeps the number that it has.
+    /// Below 1 it keeps the number that it has, or takes the lowest free one if it has none yet.
     void SetIndex(int index);
     /// The working ones, itself included.
     std::vector<Ref<Equipment>> GetListOfSameEquipments() const;

@@ -28,8 +28,8 @@ Vector3 BuildablePlacer::ClampIntoArea(Vector3 position) const {
     if (!StandsAnywhere())
         position =
             ClampPositionInAreaBounds(position, {position, {half.x, 0, half.y}}, held.AssociatedArea()->AreaBounds());
-    return held.AssociatedGrid()->ClampToGrid(position, held.IsPerpendicular(), held.BuildableWidth(),
-                                              held.BuildableDepth());
+    return held.AssociatedGrid()->ClampBuildableToGrid(position, held.IsPerpendicular(), held.BuildableWidth(),
+                                                       held.BuildableDepth());
 }
 
 void BuildablePlacer::SetPosition(Vector3 position) {

@@ -1,5 +1,6 @@
 #include "airport/camera/camera_rig.h"
 
+#include "airport/camera/camera_bounds.h"
 #include "airport/grid/grid_manager.h"
 #include "airport/grounds/airport_layout.h"
 #include "app/config/settings/camera_info.h"
@@ -41,13 +42,7 @@ Vector3 CameraRig::PositionToFocus(Vector3 target, float distance, Vector2 viewp
 }
 
 Vector3 CameraRig::ClampIntoBounds(Vector3 position) const {
-    const Vector3 shift = position - Holder().Position();
-    Vector3 correction(0);
-    for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(0, 0), Vector2(1, 0)}) {
-        const Vector3 seen = PointAtHeight(_camera->ViewportPointToRay(corner), GridManager::kExteriorHeight) + shift;
-        correction += ClampInto(_layout->cameraBounds, seen) - seen;
-    }
-    return ClampInto(_layout->cameraBounds, position + correction);
+    return CameraBoundsExtensions::ClampPositionIntoRect(*_camera, _layout->cameraBounds, position);
 }
 
 float CameraRig::ZoomThreshold() const {

@@ -48,7 +48,7 @@ bool Grid::BuildableIsPlaceable(Vector3 position, bool isRotated, int width, int
     });
 }
 
-Vector3 Grid::ClampToGrid(Vector3 position, bool isRotated, int width, int depth) const {
+Vector3 Grid::ClampBuildableToGrid(Vector3 position, bool isRotated, int width, int depth) const {
     const Vector2Int cell = _engineGrid->GetXZ(position);
     const Vector2Int first = HalfCells(FootprintSize(isRotated, width, depth));
     const Vector2Int last = _engineGrid->Size() - first;

@@ -34,7 +34,7 @@ public:
     /// Whether the footprint is free and within the grid. The kind of floor plays no part.
     bool BuildableIsPlaceable(Vector3 position, bool isRotated, int width, int depth) const;
     /// The nearest position at which such a footprint stays on the grid.
-    Vector3 ClampToGrid(Vector3 position, bool isRotated, int width, int depth) const;
+    Vector3 ClampBuildableToGrid(Vector3 position, bool isRotated, int width, int depth) const;
 
     /// Remove a buildable as it was added, before it moves or turns.
     void AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width, int depth);
@@ -45,6 +45,10 @@ public:
     Ref<Buildable> RayCastInsideBuildable(const Ray& cursorRay) const;
     /// Those that have a corner in the square around the source.
     std::vector<Ref<Buildable>> BuildablesInAoE(const Ref<Buildable>& source, Vector3 position, int aoeRadius) const;
+    bool BuildablesInAoEContains(const Ref<Buildable>& source, const Ref<Buildable>& buildableToCheck, Vector3 position,
+                                 int aoeRadius) const {
+        return std::ranges::count(BuildablesInAoE(source, position, aoeRadius), buildableToCheck) > 0;
+    }
 
     /// A piece of taxiway: its centre, and its size along X and Z. What lies outside the grid is ignored.
     struct Block {

@@ -35,6 +35,12 @@ void BuildableSpeedUpPopup::OpenActions() {
     EveryUpdate().Subscribe([this] { UpdateSpeedUpCost(); }).AddTo(_whileOpen);
 }
 
+void BuildableSpeedUpPopup::CloseActions() {
+    _whileOpen.Clear();
+    // The tap that opened it selected the building, as the selection bar's does.
+    if (_currentBuildable && !_currentBuildable->IsBeingMoved()) _currentBuildable->UnselectBuildable();
+}
+
 void BuildableSpeedUpPopup::UpdateSpeedUpCost() {
     if (!_currentBuildable) return Close();
     const int cost = _currentBuildable->GetSpeedUpCost();

@@ -19,7 +19,7 @@ public:
 
 private:
     void OpenActions() override;
-    void CloseActions() override { _whileOpen.Clear(); }
+    void CloseActions() override;
     void UpdateSpeedUpCost();
     void PartialSpeedup();
 

@@ -80,7 +80,7 @@ void BuildableAnimations::MoveCameraToEquipment() const {
 
 void BuildableAnimations::ObstacleAnimation(bool isObstacle) {
     KillReadyToActivateAnimation();
-    _buildable.GetGreyScaleRenderer()->SetSelectionMaterialAnimation(isObstacle ? 1 : 0);
+    if (const auto tint = _buildable.GetGreyScaleRenderer()) tint->SetSelectionMaterialAnimation(isObstacle ? 1 : 0);
     if (isObstacle) {
         _buildable.ShowPlacementSurfaceVisual();
         return _buildable.UpdateSurfaceVisual(false);
