@@ -11,6 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(PAXHAVEN_ENGINE_FLAGS "" CACHE STRING "Optimisation and debug flags of the engine")
 set(PAXHAVEN_GAME_FLAGS "" CACHE STRING "Optimisation and debug flags of everything else")
 set(PAXHAVEN_SANITIZERS "" CACHE STRING "Comma-separated sanitizers")
+option(PAXHAVEN_FUZZ_COVERAGE "Lets the fuzzers see which branches of the game an input reaches" OFF)
 
 # Scores and prices must come out the same on every machine: no fused multiply-add.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
@@ -27,6 +28,10 @@ endif()
 if(PAXHAVEN_SANITIZERS)
     add_compile_options(-fsanitize=${PAXHAVEN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PAXHAVEN_SANITIZERS})
+endif()
+# Only the fuzzers link libFuzzer; the sanitizers' runtime answers the other programs' coverage calls.
+if(PAXHAVEN_FUZZ_COVERAGE)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -5,9 +5,14 @@
 #include "economy/finance/finance_model.h"
 #include "economy/finance/finance_view_models.h"
 #include "economy/finance/finance_widgets.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "save/gateway/database_utils.h"
 #include "simulation/core/game_date.h"
+#include "ui/framework/charts/chart_styles.h"
+#include "ui/framework/charts/graph.h"
+#include "ui/framework/charts/series_elements.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 
 namespace paxhaven {
@@ -190,7 +195,7 @@ TEST_F(FinanceTest, CellsShowADashForAPeriodWithoutOperationsAndAreColouredBySig
     const BenefitLossViewModel row = FinanceViewModelFactory::GetBenefitLoss(style, totals);
     EXPECT_EQ(row.GetTotal(2), "-");
     EXPECT_EQ(row.GetTotal(3), Utils::DisplayExactDollarValue(1234567));
-    EXPECT_EQ(row.ColoredTotals::_colorPerTimeIndex,
+    EXPECT_EQ(row._backgroundColorPerTimeIndex,
               (std::vector{style._negativeColor, style._neutralColor, style._neutralColor, style._positiveColor}));
     EXPECT_EQ(FinanceViewModelFactory::GetBackgroundColorFromValues(style, false, totals),
               std::vector<Color>(4, style._neutralColor));
@@ -200,6 +205,10 @@ TEST_F(FinanceTest, TheMonthRatioHasTwoDecimalsBelowTenAndColumnsBeyondTheFourth
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(500, 50), TextIconSheet::ArrowUpSpriteTag() + " +50");
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(95, 9.5F), TextIconSheet::ArrowUpSpriteTag() + " +9.50");
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(-500, 50), TextIconSheet::ArrowDownSpriteTag() + " -50");
+    // Halves go up: a ratio of twelve and a half reads 13, and nine and an eighth with two decimals reads 9.13.
+    EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(125, 12.5F), TextIconSheet::ArrowUpSpriteTag() + " +13");
+    EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(-73, 9.125F),
+              TextIconSheet::ArrowDownSpriteTag() + " -9.13");
     EXPECT_EQ(FinanceFiltersBinder::GetLocalizationKey(FinanceTimeInterval::Week, 1), "Finances/Activity/Weeks/Last");
     EXPECT_EQ(FinanceFiltersBinder::GetLocalizationKey(FinanceTimeInterval::Day, 4), "");
 }
@@ -217,6 +226,60 @@ TEST_F(FinanceTest, TheChartKeepsRoomUnderZeroAndSetsEachSourcesBarsSideBySide) 
     const FinanceArrayModel& model = Refresh(FinanceTimeInterval::Day);
     const auto points = FinanceGraphScreen::GetSeriesForSource(*model.Sources[1], 2, 1);
     EXPECT_EQ(points, (std::vector<Vector2>{{1, 0}, {3, 0}, {5, 800}, {7, 0}}));
+}
+
+// The amount of the chosen source stands beyond the end of each of its bars, over a gain and under a loss, and never
+// on the bar itself, however short.
+TEST_F(FinanceTest, AnAmountStandsBeyondTheEndOfItsBarWhileItsKeyIsOn) {
+    WriteContent("tests/finance_chart.prefab.yaml", R"(
+components: { Canvas: {}, CanvasScaler: {}, FinanceArrayModelHolder: {}, ActiveSourceTooltipHolder: {} }
+children:
+  - { use: ui/charts/graph, size: [1200, 600], components: { Graph: { _style: FinanceGraphStyle } } }
+  - { use: economy/finance/legend_toggle, name: Airport, anchor: top-left, textKey: Finances/Source/Airport, dotColor: primary, components: { ActiveSourceTooltipToggle: { _source: FinanceSourceAirport } } }
+)");
+    const Ref<SceneObject> chart = Instantiate(Assets::Load<SceneObject>("tests/finance_chart"));
+    RunFrames();
+    Graph& graph = *chart->GetComponentInChildren<Graph>();
+    graph.Clear();
+    graph.Init();
+    graph.SetOptimalTicks(-4'000, 8'000, 6, 10, false);
+    graph.Draw(std::vector<Vector2>{{0, 7'000}, {2, 900}}, Assets::Load<ChartStyleData>("FinanceBarsAirport"));
+    graph.Draw(std::vector<Vector2>{{1, -3'000}, {3, -150}}, Assets::Load<ChartStyleData>("FinanceBarsInvestments"));
+
+    const auto shownBeside = [&](const char* source) {
+        chart->GetComponent<ActiveSourceTooltipHolder>()->SetActiveSource(
+            Assets::Load<FinanceSourceConfiguration>(source));
+        RunFrames();
+        int shown = 0;
+        for (const Ref<ActiveSourceTooltipView>& view :
+             chart->GetComponentsInChildren<ActiveSourceTooltipView>(Inactive::Include)) {
+            if (!view->GetSceneObject().ActiveInHierarchy()) continue;
+            ++shown;
+            const Ref<SeriesBar> bar = view->GetComponentInParent<SeriesBar>();
+            const Rect tooltip = view->GetComponent<RectTransform>()->WorldRect();
+            const Rect drawn = bar->GetRectTransform().WorldRect();
+            if (bar->GetValue().y > 0) {
+                EXPECT_GE(tooltip.Min().y, drawn.Max().y) << source << " " << bar->GetValue().y;
+            } else {
+                EXPECT_LE(tooltip.Max().y, drawn.Min().y) << source << " " << bar->GetValue().y;
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownBeside("FinanceSourceAirport"), 2);
+    EXPECT_EQ(shownBeside("FinanceSourceInvestments"), 2);
+
+    // The key of a source is on exactly while its amounts show, whoever turns it.
+    const Ref<Toggle> key = chart->Find("Airport")->GetComponent<Toggle>();
+    const auto& active = chart->GetComponent<ActiveSourceTooltipHolder>()->ActiveSource();
+    EXPECT_FALSE(key->IsOn());
+    key->SetIsOn(true);
+    EXPECT_EQ(active.Value(), Assets::Load<FinanceSourceConfiguration>("FinanceSourceAirport"));
+    key->SetIsOn(false);
+    EXPECT_FALSE(active.Value()) << "turned off, its amounts stayed";
+    key->SetIsOn(true);
+    chart->GetComponent<ActiveSourceTooltipHolder>()->Clear();
+    EXPECT_FALSE(key->IsOn());
 }
 
 TEST(AirportWorthTest, AnAirlineIsWorthItsBaseValueTimesTheCurveTruncatedOnce) {

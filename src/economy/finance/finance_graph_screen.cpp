@@ -29,7 +29,12 @@ void ActiveSourceTooltipToggle::OnCreate() {
     _holder = GetComponentInParent<ActiveSourceTooltipHolder>();
     _toggle->OnValueChangedAsObservable()
         .Subscribe([this](bool on) {
-            if (on) _holder->SetActiveSource(_source);
+            if (on) {
+                _holder->SetActiveSource(_source);
+            } else if (_holder->ActiveSource().Value() == _source) {
+                // Turned off by the player: its amounts go with it, or the key would read off over shown amounts.
+                _holder->Clear();
+            }
         })
         .AddTo(this);
     _holder->ActiveSource()

@@ -21,7 +21,7 @@ std::vector<std::string> Texts(const FinanceTotals& totals) {
 BenefitLossViewModel::BenefitLossViewModel(std::vector<std::string> values, std::vector<Color> backgrounds)
     : BaseTotalViewModel(std::move(values), LocalizedString::FromKey("Finances/Header/BenefitLoss"),
                          "BenefitLossViewModel"),
-      ColoredTotals(std::move(backgrounds)) {}
+      _backgroundColorPerTimeIndex(std::move(backgrounds)) {}
 
 CashFlowViewModel::CashFlowViewModel(std::vector<std::string> values)
     : BaseTotalViewModel(std::move(values), LocalizedString::FromKey("Finances/Header/CashFlow"), "CashFlowViewModel") {
@@ -34,7 +34,7 @@ InvestmentViewModel::InvestmentViewModel(std::vector<std::string> values)
 CategoryViewModel::CategoryViewModel(const IReadOnlyFinanceCategory& category, std::vector<std::string> values,
                                      std::vector<paxhaven::Color> backgrounds)
     : BaseTotalViewModel(std::move(values), category.Label(), category.Label().ToString()),
-      ColoredTotals(std::move(backgrounds)) {}
+      _backgroundColorPerTimeIndex(std::move(backgrounds)) {}
 
 LineViewModel::LineViewModel(const FinanceDetailModel& detail, std::vector<std::string> values)
     : BaseTotalViewModel(std::move(values), detail.Label, detail.Id()) {}
@@ -47,7 +47,7 @@ BenefitLossForGraphViewModel::BenefitLossForGraphViewModel(std::vector<std::stri
                                                            std::vector<Color> textColors)
     : BaseTotalViewModel(std::move(values), LocalizedString::FromKey("Finances/Header/BenefitLoss"),
                          "BenefitLossViewModel"),
-      ColoredTotals(std::move(textColors)) {}
+      _textColorPerTimeIndex(std::move(textColors)) {}
 
 std::string FinanceViewModelFactory::FormatTotal(std::optional<std::int64_t> total) {
     return total ? Utils::DisplayExactDollarValue(*total) : "-";

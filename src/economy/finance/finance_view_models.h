@@ -66,20 +66,25 @@ struct BaseTotalViewModel : ViewModel, IFinanceLabel, IFinanceTotals, IStableId 
     std::string _stableId;
 };
 
-/// The totals' texts, each in a colour.
+/// A colour for each period's total, of its cell or of its text as the row has it.
 struct ColoredTotals : IFinanceTotalColors {
-    explicit ColoredTotals(std::vector<Color> colors) : _colorPerTimeIndex(std::move(colors)) {}
-    int Count() const override { return static_cast<int>(_colorPerTimeIndex.size()); }
-    Color GetColor(int period) const override { return _colorPerTimeIndex.at(static_cast<std::size_t>(period)); }
+    int Count() const override { return static_cast<int>(Colors().size()); }
+    Color GetColor(int period) const override { return Colors().at(static_cast<std::size_t>(period)); }
     bool operator==(const ColoredTotals&) const = default;
 
-    std::vector<Color> _colorPerTimeIndex;
+protected:
+    virtual const std::vector<Color>& Colors() const = 0;
 };
 
 struct BenefitLossViewModel final : BaseTotalViewModel, ColoredTotals {
     VIEW_MODEL(BenefitLossViewModel);
     BenefitLossViewModel(std::vector<std::string> values, std::vector<paxhaven::Color> backgrounds);
     int Count() const override { return BaseTotalViewModel::Count(); }
+
+    std::vector<paxhaven::Color> _backgroundColorPerTimeIndex;
+
+private:
+    const std::vector<paxhaven::Color>& Colors() const override { return _backgroundColorPerTimeIndex; }
 };
 
 struct CashFlowViewModel final : BaseTotalViewModel {
@@ -103,6 +108,11 @@ struct CategoryViewModel final : BaseTotalViewModel,
     CategoryViewModel(const IReadOnlyFinanceCategory& category, std::vector<std::string> values,
                       std::vector<paxhaven::Color> backgrounds);
     int Count() const override { return BaseTotalViewModel::Count(); }
+
+    std::vector<paxhaven::Color> _backgroundColorPerTimeIndex;
+
+private:
+    const std::vector<paxhaven::Color>& Colors() const override { return _backgroundColorPerTimeIndex; }
 };
 
 struct LineViewModel final : BaseTotalViewModel {
@@ -125,6 +135,11 @@ struct BenefitLossForGraphViewModel final : BaseTotalViewModel, ColoredTotals {
     VIEW_MODEL(BenefitLossForGraphViewModel);
     BenefitLossForGraphViewModel(std::vector<std::string> values, std::vector<Color> textColors);
     int Count() const override { return BaseTotalViewModel::Count(); }
+
+    std::vector<Color> _textColorPerTimeIndex;
+
+private:
+    const std::vector<Color>& Colors() const override { return _textColorPerTimeIndex; }
 };
 
 namespace FinanceViewModelFactory {

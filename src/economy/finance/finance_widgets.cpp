@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "economy/finance/finance_configuration.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/locale/translations.h"
@@ -164,8 +166,11 @@ void FinanceBenefitsLossRatioBackgroundView::Hide() {
 
 std::string FinanceBenefitsLossRatioTextView::FormatRatio(std::int64_t difference, float ratio) {
     const bool down = difference < 0;
+    // Halves go away from zero, as the month's ratio is rounded everywhere else: 12.5 reads 13, not 12.
+    const std::string amount = ratio < 10 ? fmt::format("{:.2f}", std::round(static_cast<double>(ratio) * 100) / 100)
+                                          : fmt::format("{:.0f}", std::round(static_cast<double>(ratio)));
     return fmt::format("{} {}{}", down ? TextIconSheet::ArrowDownSpriteTag() : TextIconSheet::ArrowUpSpriteTag(),
-                       down ? "-" : "+", ratio < 10 ? fmt::format("{:.2f}", ratio) : fmt::format("{:.0f}", ratio));
+                       down ? "-" : "+", amount);
 }
 
 void FinanceBenefitsLossRatioTextView::OnCreate() {

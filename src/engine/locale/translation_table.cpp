@@ -54,14 +54,21 @@ std::string KeyOf(std::string_view cell) {
     return variant.empty() ? key : fmt::format("{}[{}]", key, variant == "touch" ? "Touch" : variant);
 }
 
+/// Asking the culture data for every name would make a file of many languages take minutes, so they are looked up
+/// once, by their English names in lower case.
 std::string CodeOfLanguage(std::string_view name) {
-    for (const char* const* code = icu::Locale::getISOLanguages(); *code; ++code) {
-        icu::UnicodeString known;
-        std::string bytes;
-        icu::Locale(*code).getDisplayLanguage(icu::Locale::getEnglish(), known).toUTF8String(bytes);
-        if (EqualsIgnoreCase(bytes, name)) return *code;
-    }
-    return {};
+    static const auto codes = [] {
+        std::unordered_map<std::string, std::string> byName;
+        for (const char* const* code = icu::Locale::getISOLanguages(); *code; ++code) {
+            icu::UnicodeString known;
+            std::string bytes;
+            icu::Locale(*code).getDisplayLanguage(icu::Locale::getEnglish(), known).toUTF8String(bytes);
+            byName.emplace(ToLowerAscii(bytes), *code);
+        }
+        return byName;
+    }();
+    const auto found = codes.find(ToLowerAscii(name));
+    return found == codes.end() ? std::string() : found->second;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void IEngineAircraft::SetPathOnDeparture(std::int64_t time) {
     _onCurrentApronChunkChangedDisposable.Dispose();
     InitializeAgentOnTaxiway(time);
     WarpToRamp();
-    Chunk entry = _engineRunway->GetClosestEnter(GetHaulType(), _engineRamp->Position());
+    Chunk entry = _engineRunway->GetClosestEnter(GetHaulType(), Position());
     bool hasWay = SetAgentDestination(entry, TaxiwayLinkType::Out);
     if (!hasWay && GetHaulType() == HaulType::GeneralAviation) {
         entry = _engineRunway->DefaultStart();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace paxhaven {
 namespace {
 
@@ -55,6 +57,20 @@ TEST(TranslationTable, ARefusedFileChangesNothing) {
         EXPECT_TRUE(table.ImportCsv(bad, ImportMode::Replace)) << bad;
         EXPECT_EQ(table.Find("Yes", "English"), "Yes");
     }
+}
+
+TEST(TranslationTable, AFileOfManyLanguagesIsReadAtOnce) {
+    std::string header = "Key;French;german;Nolang";
+    for (int column = 0; column < 5000; ++column) header += fmt::format(";Tongue {}", column);
+    TranslationTable table;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_FALSE(table.ImportCsv(header + "\nYes;Oui;Ja", ImportMode::Merge));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(table.Languages().size(), 5003U);
+    EXPECT_EQ(table.Languages()[0].code, "fr");
+    EXPECT_EQ(table.Languages()[1].code, "de");
+    EXPECT_EQ(table.Languages()[2].code, "");
+    EXPECT_EQ(table.Find("Yes", "German"), "Ja");
 }
 
 }  // namespace

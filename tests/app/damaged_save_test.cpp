@@ -1,0 +1,87 @@
+#include <random>
+
+#include "app/startup/game_initialization_status.h"
+#include "engine/application/application.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/locale/translations.h"
+#include "save/gateway/user_save_manager.h"
+#include "services/backend/backend_client_utils.h"
+#include "support/engine_test.h"
+#include "ui/feedback/loading/game_initialization_error_text.h"
+
+namespace paxhaven {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = GameInitializationStatus;
+
+class DamagedSave : public EngineTest {
+protected:
+    static void Start() {
+        Application::Start();
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
+            RunFrames();
+    }
+
+    /// The backend's copy of the save.
+    static std::optional<std::string> CloudCopy() {
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::ServicesPath())) {
+            if (entry.path().filename() == "UserSave.zip") return ReadFile(entry.path());
+        }
+        return std::nullopt;
+    }
+};
+
+/// Flipped bits at a few random places, or a file cut short, over a save that a game wrote.
+TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGoodCopy) {
+    Start();
+    ASSERT_TRUE(Status::GameReady().Value());
+    RunFor(TimeSpan::FromSeconds(20));
+    bool uploaded = false;
+    BackendClientUtils::UploadUserSave([&] { uploaded = true; }, {}, BackendSaveType::Normal);
+    for (int frame = 0; frame < 600 && !uploaded; ++frame) RunFrames();
+    ASSERT_TRUE(uploaded);
+    Restart();
+    const fs::path file = UserSaveManager::GetSavePath();
+    const std::string good = ReadFile(file);
+    ASSERT_GT(good.size(), 4096U);
+
+    std::minstd_rand random(2026);
+    const auto below = [&](std::size_t end) { return std::uniform_int_distribution<std::size_t>(0, end - 1)(random); };
+    int refused = 0;
+    for (int run = 0; run < 24; ++run) {
+        std::string damaged = good;
+        if (run % 4 == 3) {
+            damaged.resize(below(good.size()));
+        } else {
+            for (int flip = 0, flips = 1 + run % 8; flip < flips; ++flip)
+                damaged[below(damaged.size())] ^= static_cast<char>(1 << below(8));
+        }
+        SCOPED_TRACE(fmt::format("run {}: {} of {} bytes", run, damaged.size(), good.size()));
+        const std::optional<std::string> cloud = CloudCopy();
+        ASSERT_TRUE(cloud);
+        WriteFileAtomically(file, damaged);
+
+        Start();
+        if (Status::Error().Value()) {
+            ++refused;
+            EXPECT_EQ(GameInitializationErrorText::GetErrorMessage(Status::Error().Value()),
+                      Translations::Translate("Error/SaveLoadFailed"));
+            EXPECT_FALSE(UserSaveManager::PrepareForUpload());
+            Restart();
+            EXPECT_EQ(ReadFile(file), damaged);
+            EXPECT_EQ(CloudCopy(), cloud);
+        } else {
+            // The damage missed what the game reads, or SQLite could mend it.
+            EXPECT_TRUE(Status::GameReady().Value());
+            Restart();
+        }
+        TakeErrors();
+        WriteFileAtomically(file, good);
+    }
+    EXPECT_GT(refused, 3);
+}
+
+}  // namespace
+}  // namespace paxhaven
