@@ -77,20 +77,6 @@ TEST(PaxDensityGraph, TheAxisLeavesAFifthOverTheCapacity) {
     EXPECT_EQ(UIPaxDensityGraph::GetMaxGraduation(Day({}, 0), kHour), 0);
 }
 
-TEST(PaxDensityGraph, TheAxisClimbsInRoundSteps) {
-    const struct {
-        int top;
-        GraphUtils::AxisRange axis;
-    } cases[] = {
-        {144, {0, 150, 4}}, {113, {0, 150, 4}}, {38, {0, 40, 5}}, {75, {0, 80, 5}},
-        {100, {0, 100, 6}}, {0, {0, 5, 6}},     {8, {0, 8, 5}},   {1'250, {0, 1'500, 4}},
-    };
-    for (const auto& [top, axis] : cases) {
-        const GraphUtils::AxisRange found = UIPaxDensityGraph::RoundAxis(top);
-        EXPECT_EQ(found, axis) << top << ": " << found.Max << " in " << found.TickCount << " ticks";
-    }
-}
-
 TEST(PaxDensityGraph, BarsSitInTheMiddleOfTheirHourAndLinesFallBackToZeroAtMidnight) {
     PaxDensityData data = Day({10, 20}, 100);
     data.maps[900] = {};

@@ -144,15 +144,6 @@ int UIPaxDensityGraph::GetMaxGraduation(const PaxDensityData& data, int interval
     return std::max(highest, margin);
 }
 
-GraphUtils::AxisRange UIPaxDensityGraph::RoundAxis(int maxGraduation) {
-    // Below five passengers a step would be a fraction of one.
-    constexpr int kLowestTop = 5, kFewestSteps = 3, kMostSteps = 6;
-    // The shared rounding keeps a step below zero, which this chart drops.
-    GraphUtils::AxisRange range =
-        GraphUtils::GetGraphYAxisRange(0, std::max(maxGraduation, kLowestTop), kFewestSteps + 1, kMostSteps + 1);
-    return {0, range.Max, range.TickCount - 1};
-}
-
 UIPaxDensityGraph::Series UIPaxDensityGraph::BuildSeries(const PaxDensityData& data, HaulType type, ChartType mode,
                                                          int interval, int barInterval, int lineInterval) {
     Series series;
@@ -184,12 +175,9 @@ std::vector<Vector2> UIPaxDensityGraph::SumAreas(const std::map<HaulType, std::v
 }
 
 void UIPaxDensityGraph::DrawGraphs(const PaxDensityData& data, int interval, ChartType mode) {
-    const GraphUtils::AxisRange axis = RoundAxis(GetMaxGraduation(data, interval));
-    _maxGraduationValue = static_cast<int>(axis.Max);
+    _maxGraduationValue = GetMaxGraduation(data, interval);
     _graph->SetXRange(0, HoursPerDay);
-    _graph->OverrideTickCount(axis.TickCount, false);
     _graph->SetYRange(0, _maxGraduationValue);
-    _graph->Refresh();
 
     _seriesBarValues.clear();
     _seriesLineValues.clear();

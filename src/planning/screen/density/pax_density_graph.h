@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "ui/framework/charts/chart_styles.h"
-#include "ui/framework/charts/graph_utils.h"
 #include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
@@ -154,8 +153,6 @@ public:
 
     /// The top of the axis: the highest total, and at least a fifth over the capacity.
     static int GetMaxGraduation(const PaxDensityData& data, int interval);
-    /// From zero to a round top at or over that, in three to six steps of 1, 2 or 5 times a power of ten.
-    static GraphUtils::AxisRange RoundAxis(int maxGraduation);
     static Series BuildSeries(const PaxDensityData& data, HaulType type, ChartType mode, int interval, int barInterval,
                               int lineInterval);
     /// The sum of every type's area, shown or not.

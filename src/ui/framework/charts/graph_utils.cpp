@@ -12,19 +12,11 @@ AxisRange GetGraphYAxisRange(std::int64_t minNegativeValue, std::int64_t maxPosi
 
     const auto low = static_cast<double>(minNegativeValue), high = static_cast<double>(maxPositiveValue);
     const double scale = std::pow(10.0, std::max(ScientificNotation(low).Exponent, ScientificNotation(high).Exponent));
-    // A step is 1, 2 or 5 times a power of ten: rung 0 is a step of the scale, each rung up a finer step.
-    int rung = 0;
     double stepsPerScale = 1;
-    const auto climb = [&](int by) {
-        rung += by;
-        constexpr double kLadder[] = {1, 2, 5};
-        const int decade = rung >= 0 ? rung / 3 : -((2 - rung) / 3);
-        stepsPerScale = std::pow(10.0, decade) * kLadder[rung - 3 * decade];
-    };
     const auto steps = [&](double value) { return std::max(CeilToInt(stepsPerScale * std::abs(value) / scale), 1); };
-    while (steps(low) + steps(high) < minTickCount) climb(1);
+    while (steps(low) + steps(high) < minTickCount) stepsPerScale *= 2;
     // Each side keeps one step, so there are never fewer than two.
-    while (steps(low) + steps(high) > std::max(maxTickCount, 2)) climb(-1);
+    while (steps(low) + steps(high) > std::max(maxTickCount, 2)) stepsPerScale /= 2;
 
     const auto bound = [&](double value) {
         return ToInt64(scale * (value < 0 ? -1 : 1) * steps(value) / stepsPerScale);

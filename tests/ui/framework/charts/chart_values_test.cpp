@@ -16,9 +16,9 @@ TEST_F(ChartValues, RoundBoundsHaveATickOnZeroAndEndEvenWithoutData) {
         GraphUtils::AxisRange range;
     } cases[] = {
         {-3'500, 12'000, 4, 8, {-5'000, 15'000, 5}},
-        {-3'500, 12'000, 8, 12, {-4'000, 12'000, 9}},
+        {-3'500, 12'000, 8, 12, {-5'000, 12'500, 8}},
         // A finance chart over days without a dollar passes two zeros.
-        {0, 0, 5, 8, {-1, 1, 5}},
+        {0, 0, 5, 8, {-1, 1, 9}},
         {0, 0, 2, 2, {-1, 1, 3}},
     };
     for (const auto& [lowest, highest, fewest, most, range] : cases) {
