@@ -9,6 +9,7 @@
 #include "foundation/helpers/time/times.h"
 #include "play/command.h"
 #include "save/rows/contract_rows.h"
+#include "save/tables/contract_tables.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 
@@ -22,10 +23,14 @@ void GrantContract(Player&, Arguments& arguments) {
         if (!ramp->Planning.Flights().IsEmpty()) continue;
         for (const Ptr<ContractInfo>& contract : ContractManager::Instance()->GetAvailableContracts()) {
             if (!contract->IsOfHaulType(ramp->GetHaulType())) continue;
-            if (allServices)
+            if (allServices) {
                 FromJson(
                     R"({"_necessaryServicesIds": ["fuel", "catering", "inspection", "luggage", "cabin_cleaning"]})",
                     *contract);
+                // The offer is saved anew, so that the contract asks for them also after a restart.
+                Saved<ContractTables>().RemoveAvailableContracts({contract->Id()});
+                Saved<ContractTables>().AddGeneratedContractsToSave({contract->Save()}, RefreshEngineDate::No);
+            }
             PlayerContractManager::Instance().AddSignedContract(*contract);
             for (int day = 0; day < contract->GetTotalFlightCount(); ++day) {
                 ramp->Planning.AddNewFlightsToPlanning(
