@@ -205,7 +205,7 @@ TEST_F(FinanceTest, TheMonthRatioHasTwoDecimalsBelowTenAndColumnsBeyondTheFourth
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(500, 50), TextIconSheet::ArrowUpSpriteTag() + " +50");
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(95, 9.5F), TextIconSheet::ArrowUpSpriteTag() + " +9.50");
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(-500, 50), TextIconSheet::ArrowDownSpriteTag() + " -50");
-    // 1,125 after 1,000 and 9.125 %: halves go up.
+    // Halves go up: a ratio of twelve and a half reads 13, and nine and an eighth with two decimals reads 9.13.
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(125, 12.5F), TextIconSheet::ArrowUpSpriteTag() + " +13");
     EXPECT_EQ(FinanceBenefitsLossRatioTextView::FormatRatio(-73, 9.125F),
               TextIconSheet::ArrowDownSpriteTag() + " -9.13");

@@ -29,8 +29,7 @@
 
 namespace paxhaven {
 
-// TODO(records): author the partnership screen in content/airlines/contracts.prefab.yaml, and require it.
-REFLECT(ContractGeneration, OPTIONAL(_airlinePartnershipScreenElement));
+REFLECT(ContractGeneration, _airlinePartnershipScreenElement);
 
 namespace {
 

@@ -44,6 +44,24 @@ class OpenTabButton final : public BaseButton {
 };
 REFLECT(OpenTabButton, _screenElement, _screenLayer);
 
+class OpenFlightsMonitorButton final : public BaseButton {
+    REFLECTED(OpenFlightsMonitorButton, BaseButton);
+
+    void OnClick() override { UIManager::Instance()->OpenFlightsMonitorScreen(_openInNewFlow); }
+
+    bool _openInNewFlow = true;
+};
+REFLECT(OpenFlightsMonitorButton, _openInNewFlow);
+
+class OpenAirlinePartnershipButton final : public BaseButton {
+    REFLECTED(OpenAirlinePartnershipButton, BaseButton);
+
+    void OnClick() override { UIManager::Instance()->OpenAirlinePartnershipScreen(_openInNewFlow); }
+
+    bool _openInNewFlow = true;
+};
+REFLECT(OpenAirlinePartnershipButton, _openInNewFlow);
+
 class OpenBuilderButton final : public BaseButton {
     REFLECTED(OpenBuilderButton, BaseButton);
 

@@ -1,5 +1,6 @@
 #include "ui/shell/ui_manager.h"
 
+#include "airlines/trackrecord/ui_track_record.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "planning/flightsmonitor/ui_flights_monitor.h"
 #include "planning/screen/density/ui_pax_density.h"
+#include "planning/shop/ui_airline_list.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -155,6 +158,18 @@ void UIManager::OpenPaxPopup(const Ref<Passenger>& passenger) {
 
 void UIManager::OpenPaxOverviewWindow() {
     Get<PaxOverviewWindow>()->Display(false);
+}
+
+void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
+    Get<UIAirlineList>()->Display(inNewFlow);
+}
+
+void UIManager::OpenFlightsMonitorScreen(bool inNewFlow) {
+    Get<UIFlightsMonitor>()->Display(inNewFlow);
+}
+
+void UIManager::OpenTrackRecordScreen(bool openInNewFlow) {
+    Get<UITrackRecord>()->Display(openInNewFlow);
 }
 
 void UIManager::OpenFinanceOverviewScreen(bool openInNewFlow) {

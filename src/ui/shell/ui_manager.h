@@ -79,7 +79,9 @@ public:
     void OpenFinanceActivityScreen(bool openInNewFlow);
     void OpenFinanceGraphScreen(bool openInNewFlow);
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
-    // TODO(records): the openers of the partnership, track record and flights monitor windows.
+    void OpenAirlinePartnershipScreen(bool inNewFlow);
+    void OpenFlightsMonitorScreen(bool inNewFlow);
+    void OpenTrackRecordScreen(bool openInNewFlow = false);
     void OpenPaxDensityScreen(bool inNewFlow = true);
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.

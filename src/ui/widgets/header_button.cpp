@@ -5,10 +5,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "ui/widgets/badge_notification.h"
 
 namespace paxhaven {
 
-REFLECT(HeaderButton, OPTIONAL(_customButtonSelector));
+REFLECT(HeaderButton, OPTIONAL(_badgeNotification), OPTIONAL(_customButtonSelector));
 
 void HeaderButton::OnCreate() {
     if (!_buttonDisposable.IsActive()) SetCallback([this] { SetSelected(true); });
@@ -22,7 +23,7 @@ void HeaderButton::SetCallback(Action action) {
 
 void HeaderButton::SetShown(bool shown) {
     GetSceneObject().SetActive(shown);
-    // TODO(missions): refresh the header's badge, _badgeNotification.
+    if (_badgeNotification) _badgeNotification->Refresh();
 }
 
 void HeaderButton::SetSelected(bool selected) {

@@ -5,6 +5,7 @@
 namespace paxhaven {
 
 class UIButtonSelector;
+class UIWindowHeaderNotification;
 
 /// A tab of a header, on a Button.
 class HeaderButton : public UiBehaviour {
@@ -24,6 +25,7 @@ protected:
     void OnCreate() override;
 
 private:
+    Ref<UIWindowHeaderNotification> _badgeNotification;
     Ref<UIButtonSelector> _customButtonSelector, _selector;
     Subscription _buttonDisposable;
 };

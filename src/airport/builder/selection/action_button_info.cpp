@@ -63,6 +63,12 @@ void OpenInfoPopupBuildableActionButtonInfo::Execute(Buildable& buildable) const
     UIManager::Instance()->OpenBuildableInformationPopup(&buildable, _tab);
 }
 
+REFLECT(OpenFlightsMonitorBuildableActionButtonInfo);
+
+void OpenFlightsMonitorBuildableActionButtonInfo::Execute(Buildable&) const {
+    UIManager::Instance()->OpenFlightsMonitorScreen(true);
+}
+
 std::string BuildableActionButtonInfo::Title() const {
     return Translations::Translate(_title);
 }

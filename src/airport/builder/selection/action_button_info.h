@@ -54,7 +54,14 @@ private:
     BuildableInfoPopupTab _tab{};
 };
 
-// TODO(records): OpenFlightsMonitorBuildableActionButtonInfo.
+/// The control tower's button to the flights monitor.
+class OpenFlightsMonitorBuildableActionButtonInfo final : public BuildableActionButtonInfo {
+    REFLECTED(OpenFlightsMonitorBuildableActionButtonInfo, BuildableActionButtonInfo);
+
+public:
+    void Execute(Buildable& buildable) const override;
+};
+
 // TODO(hangar): OpenPlaneHangarBuildableActionButtonInfo.
 
 /// Which buttons a buildable gets. The most specific list holds, alone.

@@ -1,0 +1,17 @@
+#include "airlines/partnerships/time_slot_icon.h"
+
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+
+namespace paxhaven {
+
+REFLECT(TimeSlotIcon, _slotName, _slotSprite);
+
+void TimeSlotIcon::Init(SlotTime slot) {
+    _slotName->SetText(ToString(slot));
+    _slotSprite->SetColor(UserInterfaceUtils::GetTimeSlotColor(slot));
+}
+
+}  // namespace paxhaven

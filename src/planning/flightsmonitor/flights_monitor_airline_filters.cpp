@@ -1,0 +1,94 @@
+#include "planning/flightsmonitor/flights_monitor_airline_filters.h"
+
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "foundation/reactive/models/model_holder.h"
+
+namespace paxhaven {
+
+REFLECT(FlightsMonitorAirlineFiltersAdapter, _selectedAirline);
+REFLECT(FlightsMonitorAirlineFilterView, _icon, OPTIONAL(_toggle));
+REFLECT(FlightsMonitorAirlineFilterAll, _selectedAirline);
+
+void FlightsMonitorAirlineFiltersAdapter::CreateAirlineViewList(const std::vector<FlightsMonitorFlightModel>& flights) {
+    auto airlines = Make<ReactiveCollection<FlightsMonitorAirlineFilterModel>>();
+    for (const FlightsMonitorFlightModel& flight : flights) {
+        if (!flight.Airline) continue;
+        const bool known = std::ranges::any_of(*airlines, [&flight](const FlightsMonitorAirlineFilterModel& model) {
+            return model.Airline->Id() == flight.Airline->Id();
+        });
+        if (!known) airlines->Add(FlightsMonitorAirlineFilterModel::FromAirline(flight.Airline));
+    }
+    _airlineViewList = std::move(airlines);
+}
+
+void FlightsMonitorAirlineFiltersAdapter::StartListening() {
+    _refreshDisposable = _selectedAirline->GetObservable().Subscribe([this] { Refresh(); });
+}
+
+void FlightsMonitorAirlineFiltersAdapter::Refresh() {
+    SetAirlines(_airlineViewList->ToList());
+}
+
+void FlightsMonitorAirlineFiltersAdapter::SetAirlines(const std::vector<FlightsMonitorAirlineFilterModel>& airlines) {
+    std::vector<FlightsMonitorAirlineFilterViewModel> toggles;
+    for (const FlightsMonitorAirlineFilterModel& airline : airlines)
+        toggles.push_back(GetAirlineFilterViewModel(airline));
+    Replace(toggles, ReplacingMode::Override);
+}
+
+FlightsMonitorAirlineFilterViewModel FlightsMonitorAirlineFiltersAdapter::GetAirlineFilterViewModel(
+    const FlightsMonitorAirlineFilterModel& model) {
+    FlightsMonitorAirlineFilterViewModel toggle;
+    toggle.Id = model.Airline->Id();
+    toggle.Airline = model.Airline;
+    const Ref<Airline>& chosen = _selectedAirline->Value();
+    toggle.Pressed = chosen && chosen->Id() == model.Airline->Id();
+    toggle.IItemButtonAction::Action = [this, model] { OnAirlineFilterClicked(model); };
+    return toggle;
+}
+
+void FlightsMonitorAirlineFiltersAdapter::OnAirlineFilterClicked(const FlightsMonitorAirlineFilterModel& model) {
+    _selectedAirline->SetSelection(model.Airline);
+}
+
+void FlightsMonitorAirlineFilterView::OnEnable() {
+    if (!_toggle) _toggle = GetComponent<Toggle>();
+    GetModelObservableNotNull<FlightsMonitorAirlineFilterViewModel>(this)
+        .Subscribe([this](const auto& toggle) {
+            _latest = Make<FlightsMonitorAirlineFilterViewModel>(*toggle);
+            _icon->SetSprite(toggle->Airline ? toggle->Airline->GetLogoSmall() : Ref<Sprite>());
+            _toggle->SetIsOnWithoutNotify(toggle->Pressed);
+        })
+        .AddToOnDisable(this);
+    // The toggle shows the choice, not the tap: a tap on the chosen airline leaves it pressed.
+    _toggle->OnValueChangedAsObservable()
+        .Subscribe([this] {
+            if (!_latest) return;
+            const Ptr<FlightsMonitorAirlineFilterViewModel> latest = _latest;
+            _toggle->SetIsOnWithoutNotify(latest->Pressed);
+            if (latest->IItemButtonAction::Action) latest->IItemButtonAction::Action();
+        })
+        .AddToOnDisable(this);
+}
+
+void FlightsMonitorAirlineFilterAll::OnCreate() {
+    GetComponent<Toggle>()->OnValueChangedAsObservable().Subscribe([this](bool isOn) { OnSelect(isOn); }).AddTo(this);
+}
+
+void FlightsMonitorAirlineFilterAll::OnEnable() {
+    _selectedAirline->GetObservable()
+        .Subscribe([this](const Ref<Airline>& airline) { OnAirlineSelected(airline); })
+        .AddToOnDisable(this);
+}
+
+void FlightsMonitorAirlineFilterAll::OnSelect(bool isOn) {
+    if (isOn) _selectedAirline->ClearSelection();
+    OnAirlineSelected(_selectedAirline->Value());
+}
+
+void FlightsMonitorAirlineFilterAll::OnAirlineSelected(const Ref<Airline>& airline) {
+    GetComponent<Toggle>()->SetIsOnWithoutNotify(!airline);
+}
+
+}  // namespace paxhaven
