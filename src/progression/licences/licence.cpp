@@ -1,5 +1,7 @@
 #include "progression/licences/licence.h"
 
+#include <fmt/format.h>
+
 #include "app/config/aircraft/service.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/player_level_manager.h"
@@ -42,7 +44,9 @@ std::string LicenceScreenLicenceData::BackgroundUrl() const {
 void LicenceScreenLicenceData::CheckContent(ContentCheck& check) const {
     check.Require(IsService() == _service.IsSet(), "a service's licence names its service, and no other does");
     for (const auto& condition : _conditions)
-        check.Require(condition.Position >= 1, "the positions of conditions count from 1");
+        check.Require(
+            condition.Position >= 1 && condition.Position <= ConditionSlots,
+            fmt::format("a condition's position names one of the {} places of its row, from 1", ConditionSlots));
 }
 
 LicenceScreenLicence::LicenceScreenLicence(const Ref<LicenceScreenLicenceData>& data) : _data(data) {

@@ -16,6 +16,9 @@ class LicenceScreenLicenceData final : public ServerUpdatableConfig {
 public:
     NESTED_ENUM(LicenceType, HaulType, Service);
 
+    /// The places of a licence's row on the licence screen. Each condition's position names one, from 1.
+    static constexpr int ConditionSlots = 5;
+
     std::string IconUrl() const;
     std::string BackgroundUrl() const;
     /// A translation key.

@@ -2,6 +2,7 @@
 #include "app/startup/airport.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/timers.h"
+#include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/toggle.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -102,6 +103,11 @@ class LicenceScreenLicenceConditionBinder final : public InterfaceView<LicenceSc
             if (found != licence.Conditions.end())
                 slot->SetModel(LicenceScreenViewModelFactory::GetConditionViewModel(**found, *_style));
         }
+    }
+
+    void CheckContent(ContentCheck& check) const override {
+        check.Require(std::ssize(_conditionViewModelHolders) == LicenceScreenLicenceData::ConditionSlots,
+                      "a licence's row has a place for each position that its conditions may name");
     }
 
     std::vector<Ref<ModelHolder>> _conditionViewModelHolders;
