@@ -7,6 +7,9 @@
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven::play {
 namespace {
@@ -58,12 +61,38 @@ private:
     RandomGenerator _random;
 };
 
+/// More than any chain of screens takes: a screen that needs more presses to leave traps the player.
+constexpr int kMostBackPresses = 12;
+
+/// Only the homepage is open, and no popup lies over it.
+bool AtHomepage() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui || ui->IsPopupOpened()) return false;
+    const auto& screens = ui->GetScreenStack()->Elements();
+    return screens.Count() == 1 && screens[0].Screen == ui->HomePageElement() &&
+           ui->GetScreenStack()->PendingAnimations().Count() == 0;
+}
+
+std::string TopScreen() {
+    const auto& screens = UIManager::Instance()->GetScreenStack()->Elements();
+    return screens.Count() == 0 ? "no screen" : screens[screens.Count() - 1].Screen->Name();
+}
+
+/// Then the back key must lead to the homepage.
 void RunMonkey(Player& player, Arguments& arguments) {
     Monkey monkey(player);
     for (int left = arguments.Integer(); left > 0; --left) monkey.Act();
+    player.RunFor(TimeSpan::FromSeconds(1));
+    for (int presses = 0; !AtHomepage(); ++presses) {
+        if (presses == kMostBackPresses)
+            throw Failure(fmt::format("{} presses of back did not leave {}", kMostBackPresses, TopScreen()));
+        PressKey(player, Key::Escape);
+        player.RunFor(TimeSpan::FromSeconds(1));
+    }
 }
 
-const Command monkey("monkey", "N", "Makes N random gestures, mostly on live controls", RunMonkey);
+const Command monkey("monkey", "N", "Makes N random gestures, mostly on live controls, then goes back to the homepage",
+                     RunMonkey);
 
 }  // namespace
 }  // namespace paxhaven::play
