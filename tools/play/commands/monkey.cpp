@@ -1,5 +1,6 @@
 // A player without a plan, to find what breaks.
 
+#include "app/startup/game_initialization_status.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -74,14 +75,20 @@ bool AtHomepage() {
 }
 
 std::string TopScreen() {
+    if (!UIManager::Instance()) return "a game without its airport";
     const auto& screens = UIManager::Instance()->GetScreenStack()->Elements();
     return screens.Count() == 0 ? "no screen" : screens[screens.Count() - 1].Screen->Name();
 }
 
-/// Then the back key must lead to the homepage.
+/// Then, in an airport, the back key must lead to the homepage.
 void RunMonkey(Player& player, Arguments& arguments) {
+    const bool inAirport = static_cast<bool>(UIManager::Instance());
     Monkey monkey(player);
     for (int left = arguments.Integer(); left > 0; --left) monkey.Act();
+    if (!inAirport) return;
+    // A game that starts over, or another airport, loads first.
+    if (!player.RunUntil([] { return GameInitializationStatus::GameReady().Value(); }, TimeSpan::FromSeconds(60)))
+        throw Failure("the game did not come back from loading");
     player.RunFor(TimeSpan::FromSeconds(1));
     for (int presses = 0; !AtHomepage(); ++presses) {
         if (presses == kMostBackPresses)
