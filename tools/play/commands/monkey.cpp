@@ -65,10 +65,10 @@ private:
 /// More than any chain of screens takes: a screen that needs more presses to leave traps the player.
 constexpr int kMostBackPresses = 12;
 
-/// Only the homepage is open, and no popup lies over it.
+/// Only the homepage is open, and no popup lies over it. The skip-time panel is part of it, open or not.
 bool AtHomepage() {
     const Ref<UIManager> ui = UIManager::Instance();
-    if (!ui || ui->IsPopupOpened()) return false;
+    if (!ui || !ui->OpenedPopups().IsEmpty()) return false;
     const auto& screens = ui->GetScreenStack()->Elements();
     return screens.Count() == 1 && screens[0].Screen == ui->HomePageElement() &&
            ui->GetScreenStack()->PendingAnimations().Count() == 0;
