@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "airlines/trackrecord/ui_track_record.h"
 #include "app/startup/scene_utils.h"
 #include "economy/finance/finance_graph_screen.h"
 #include "economy/finance/finance_screens.h"
@@ -22,6 +23,8 @@
 #include "planning/screen/timeline/timeline_model.h"
 #include "planning/shop/ui_airline_list.h"
 #include "running_game.h"
+#include "save/tables/flight_performance_queries.h"
+#include "save/tables/flight_tables.h"
 #include "support/game_year.h"
 #include "support/planned_airport.h"
 #include "ui/shell/ui_containers.h"
@@ -249,6 +252,82 @@ void OpenProfileAndSettings(benchmark::State& state) {
     Engine::Quit();
 }
 BENCHMARK(OpenProfileAndSettings)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace paxhaven
+
+namespace paxhaven {
+namespace {
+
+/// The year of history, with the planned flights that the records belong to.
+void WriteYear() {
+    GameYear::Write();
+    const std::int64_t now = GameDate::Now();
+    std::vector<FlightRow> flights;
+    for (const FlightPerformanceRow& record :
+         Saved<FlightPerformanceQueries>().ListFlightPerformancesForDateInterval(now - 366 * 86400, now, false))
+        flights.push_back({.FlightId = record.FlightId,
+                           .RampId = "ramp",
+                           .ContractId = record.ContractId,
+                           .LandingStartTime = record.TheoreticalLandingStartTime});
+    Saved<FlightTable>().AddFlights(flights);
+}
+
+/// Opening the track record's list (0), then one contract's flights in its five tables (1), on a year of history:
+/// each is one frame, which may take 50 ms.
+void TrackRecordOpening(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    const bool ready = BootGame() != 0 && (WriteYear(), Engine::Quit(), BootGame() != 0);
+    if (!ready) {
+        Engine::Quit();
+        return state.SkipWithError("the game did not get ready");
+    }
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) Engine::RunFrame(1.0 / 60);
+    };
+    UIManager& ui = *UIManager::Instance();
+    const Ref<UITrackRecord> list = ui.Get<UITrackRecord>();
+    const Ref<UITrackRecordDetails> details = ui.Get<UITrackRecordDetails>();
+    frames(3);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            ui.OpenTrackRecordScreen(true);
+            frames(1);
+        } else {
+            state.PauseTiming();
+            ui.OpenTrackRecordScreen(true);
+            frames(2);
+            const auto rows = list->GetSceneObject().GetComponentsInChildren<UITrackRecordContract>();
+            if (rows.empty()) {
+                state.SkipWithError("no contract is listed");
+                break;
+            }
+            state.ResumeTiming();
+            list->OpenTrackRecordDetails(rows.front());
+            frames(1);
+            if (details->Tables() && !details->IsVisible().Value()) {
+                state.SkipWithError("the flights do not show");
+                break;
+            }
+        }
+        state.PauseTiming();
+        const bool allListed =
+            list->ContractsToDisplay().Count() == PlayerContractManager::Instance().SignedContracts().Count();
+        if (state.range(0) == 0 && !allListed) {
+            state.SkipWithError("a contract of the year is not listed");
+            break;
+        }
+        ui.QuitScreenToHomepage();
+        frames(2);
+        state.ResumeTiming();
+    }
+    // The save keeps the contracts of its last weeks only.
+    state.counters["contracts"] = static_cast<double>(PlayerContractManager::Instance().SignedContracts().Count());
+    state.counters["flights"] = static_cast<double>(Saved<FlightPerformanceQueries>().CountFlightPerformances({}));
+    Engine::Quit();
+}
+BENCHMARK(TrackRecordOpening)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace paxhaven

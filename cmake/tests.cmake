@@ -20,6 +20,7 @@ foreach(program engine-tests game-tests)
 endforeach()
 
 paxhaven_program(paxhaven-bench FOLDER bench LINK ${GAME} benchmark::benchmark_main)
+# The benchmarks of the screens fill their saves as the tests do.
 target_include_directories(paxhaven-bench PRIVATE tests)
 
 if(TARGET paxhaven-check)

@@ -33,6 +33,13 @@ protected:
         levels.SetExperience(levels.Settings()->GetXpFromLevel(level), false);
         RunFrames(2);
     }
+
+    static Ref<MeshRenderer> GridRenderer(Buildable& held) {
+        for (const Ref<MeshRenderer>& renderer : held.GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->GetSceneObject().Name() == "# Grid Renderer") return renderer;
+        }
+        throw std::logic_error("no grid is drawn under " + held.BuildableId());
+    }
 };
 
 TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) {
@@ -86,11 +93,7 @@ TEST_F(Builder, ALightAircraftsRampSnapsToThePlacesBesideTheTaxiway) {
 TEST_F(Builder, OnlyThisAirportsApronGridIsShiftedByHalfALine) {
     const auto offsetUnder = [](const std::string& id) {
         const Ref<Buildable> held = Take(id);
-        Vector4 offset{-1};
-        for (const Ref<MeshRenderer>& renderer : held->GetComponentsInChildren<MeshRenderer>()) {
-            if (renderer->GetSceneObject().Name() == "# Grid Renderer")
-                offset = renderer->Values().GetVector("_Offset");
-        }
+        const Vector4 offset = GridRenderer(*held)->Values().GetVector("_Offset");
         Placer().CancelPlacingBuildable();
         return offset;
     };
@@ -101,6 +104,25 @@ TEST_F(Builder, OnlyThisAirportsApronGridIsShiftedByHalfALine) {
     Airport::Property().SetValue(Assets::Create<AirportData>("elsewhere"));
     EXPECT_EQ(BuildableGridVisual::GridOffset(false), Vector2(0));
     Airport::Property().SetValue(here);
+}
+
+TEST_F(Builder, TheApronsGridLinesRunAlongTheEdgesOfADraggedBuilding) {
+    // Both sides of a fuel depot span a whole number of steps, so a line runs along each of its edges.
+    const Ref<Buildable> held = Take("fuel_depot");
+    const ShaderValues& values = GridRenderer(*held)->Values();
+    const float scale = values.GetFloat("_GridScale");
+    const Vector2 offset(values.GetVector("_Offset"));
+    const Vector2 half = Vector2(held->BuildableWidth(), held->BuildableDepth()) / 2.0F;
+    for (const Vector2& to : {Vector2(150, 10), Vector2(133, -27), Vector2(175, 41)}) {
+        DragTo(to.x, to.y);
+        const Vector3 at = held->GetTransform().Position();
+        for (const Vector2& edge : {Vector2(at.x, at.z) - half, Vector2(at.x, at.z) + half}) {
+            const Vector2 lines = edge * scale + offset;
+            EXPECT_EQ(lines, glm::round(lines))
+                << "dragged to " << to.x << ", " << to.y << ": an edge at " << edge.x << ", " << edge.y;
+        }
+    }
+    Placer().CancelPlacingBuildable();
 }
 
 TEST_F(Builder, ABlockOfTaxiwayFindsInItsWayWhatItOnlyPartlyCovers) {

@@ -1,16 +1,21 @@
 #include "airlines/contracts/contract_displays.h"
 
+#include "airlines/contracts/player_contract_row.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/text/strings.h"
+#include "planning/trackrecord/track_record_rows.h"
 
 namespace paxhaven {
 
 REFLECT(ContractStateDisplay, _image, _text, _inProgressImage, _successImage, _failedImage);
+REFLECT(CollectContractRewardButton, _button, _container);
 REFLECT(PerformanceDisplay, _grade, _border, _state, _colorGradient, _goodPerformanceSprite, _badPerformanceSprite,
         _warningSprite);
 
@@ -71,6 +76,25 @@ void PerformanceDisplay::Show(const std::string& grade, Color color, bool faint,
     if (state == State::Success) _state->SetSprite(_goodPerformanceSprite);
     if (state == State::Failure) _state->SetSprite(_badPerformanceSprite);
     if (state == State::Warning) _state->SetSprite(_warningSprite);
+}
+
+void CollectContractRewardButton::OnCreate() {
+    _button->OnClick().Subscribe([this] { OnClick(); }).AddTo(this);
+}
+
+void CollectContractRewardButton::Initialize(const Ptr<PlayerContractRow>& contract,
+                                             const Ref<UITrackRecordContractCompleted>& row) {
+    _contract = contract;
+    _row = row;
+}
+
+void CollectContractRewardButton::OnClick() {
+    if (!_contract || !_contract->CanCollectReward()) return;
+    _container->SetActive(false);
+    const Ptr<PlayerAirline> airline =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*_contract->GetAirline());
+    if (airline) airline->CollectReward(*_contract);
+    if (_row) _row->SetState(*_contract, _contract->CanCollectReward());
 }
 
 }  // namespace paxhaven

@@ -2,14 +2,18 @@
 
 #include "airlines/contracts/contract_status.h"
 #include "engine/animation/gradient.h"
+#include "engine/core/ptr.h"
 #include "engine/scene/behaviour.h"
 #include "save/tables/ranking.h"
 
 namespace paxhaven {
 
+class Button;
 class Image;
 class Sprite;
 class Text;
+class UITrackRecordContractCompleted;
+struct PlayerContractRow;
 
 namespace ContractStatusUtility {
 
@@ -59,6 +63,21 @@ private:
     Ref<Sprite> _goodPerformanceSprite, _badPerformanceSprite, _warningSprite;
 };
 
-// TODO(records): CollectContractRewardButton, which has the player's airline collect and refreshes its row.
+/// On a finished contract's row in the track record: collects the contract's reward, then shows the row's results.
+class CollectContractRewardButton final : public Behaviour {
+    REFLECTED(CollectContractRewardButton, Behaviour);
+
+public:
+    void Initialize(const Ptr<PlayerContractRow>& contract, const Ref<UITrackRecordContractCompleted>& row);
+    void OnClick();
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> _button;
+    Ref<SceneObject> _container;
+    Ptr<PlayerContractRow> _contract;
+    Ref<UITrackRecordContractCompleted> _row;
+};
 
 }  // namespace paxhaven

@@ -26,18 +26,26 @@ Rect AirportLayout::TerminalExtent() const {
 }
 
 void AirportLayout::CheckContent(ContentCheck& check) const {
-    constexpr float kExteriorSnap = 4;
-    check.Require(IsMultiple(terrain.Min(), kExteriorSnap), "the terrain starts on a multiple of 4");
+    // Outside, the cells and the steps of a drag count from the terrain's corner: that corner sets where the apron's
+    // lines are drawn, and every floor lies on whole cells of it.
+    constexpr float kExteriorCell = 2, kExteriorSnap = 4;
+    check.Require(IsMultiple(terrain.Min(), 1), "the terrain starts on a whole metre");
     taxiways.CheckLegs(check);
     std::vector<Rect> taken;
     for (const LayoutArea& area : areas) {
         check.Require(!area.floors.empty(), area.tag + " has no floor");
-        const float step = area.inside ? 1 : kExteriorSnap;
+        const Vector2 lattice = area.inside ? Vector2(0) : terrain.Min();
+        const float step = area.inside ? 1 : kExteriorCell;
         const Rect range = area.inside ? TerminalExtent() : terrain;
         for (const LayoutFloor& floor : area.floors) {
             const Rect& extent = floor.extent;
-            check.Require(IsMultiple(extent.Min(), step) && IsMultiple(extent.Max(), step),
+            check.Require(IsMultiple(extent.Min() - lattice, step) && IsMultiple(extent.Max() - lattice, step),
                           area.tag + " is off the grid");
+            // Buildables are dragged over it in steps, so its edges are where a step ends. Slots set their own.
+            check.Require(area.inside || area.snaps ||
+                              (IsMultiple(extent.Min() - lattice, kExteriorSnap) &&
+                               IsMultiple(extent.Max() - lattice, kExteriorSnap)),
+                          area.tag + " does not end where a step of a drag does");
             check.Require(glm::max(extent.Min(), range.Min()) == extent.Min() &&
                               glm::min(extent.Max(), range.Max()) == extent.Max(),
                           area.tag + " reaches beyond the walls or the terrain");

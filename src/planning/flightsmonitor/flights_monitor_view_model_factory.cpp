@@ -354,7 +354,7 @@ Ptr<FlightsMonitorFlightDetailsViewModel> GetFlightDetailTooltipViewModel(const 
     details->ShowEyeIcon =
         model.InAirportState != None && model.InAirportState != Approaching && model.InAirportState != Gone;
     details->GoFlightAction = [model] { GoToFlight(model); };
-    // TODO(records): GoTrackRecordAction opens the track record in the current flow, after closing the tooltip.
+    details->GoTrackRecordAction = [] { OpenTrackRecordScreen(); };
     details->GoPlanningAction = [] { OpenPlanningScreen(); };
     return details;
 }
@@ -370,6 +370,11 @@ void GoToFlight(const FlightsMonitorFlightModel& model) {
         SceneObjectFocuser::SetObjectSelected(focusable);
         focusable->ShowSelectionMesh(true);
     }
+}
+
+void OpenTrackRecordScreen() {
+    TooltipManager::Instance().CloseActive();
+    UIManager::Instance()->OpenTrackRecordScreen(false);
 }
 
 void OpenPlanningScreen() {

@@ -68,6 +68,8 @@ Color GetFlightCompletionColor(FlightCompletionStatus status);
 Ptr<FlightsMonitorFlightDetailsViewModel> GetFlightDetailTooltipViewModel(const FlightsMonitorFlightModel& model);
 /// Leaves the monitor for the home view and selects the flight's aircraft, if it is in the scene.
 void GoToFlight(const FlightsMonitorFlightModel& model);
+/// These two close the tooltip first, and open over the monitor.
+void OpenTrackRecordScreen();
 void OpenPlanningScreen();
 
 }  // namespace FlightsMonitorFlightViewModelFactory

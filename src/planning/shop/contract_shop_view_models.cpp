@@ -29,9 +29,12 @@ Action GetOpenContractDetailsAction(const Ptr<ContractInfo>& contract) {
     return [contract] { UIManager::Instance()->Get<UIContractPopup>()->Show(contract); };
 }
 
+Static<Action> openTrackRecord;
+
+/// One action for every row, so that a row built again equals the one it replaces.
 Action GetOpenTrackRecordAction() {
-    // TODO(records): display the track record, in the current flow. A row hides a button that has no action.
-    return {};
+    if (!*openTrackRecord) *openTrackRecord = [] { UIManager::Instance()->OpenTrackRecordScreen(false); };
+    return *openTrackRecord;
 }
 
 template <class Row>

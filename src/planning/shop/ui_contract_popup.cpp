@@ -39,7 +39,6 @@
 namespace paxhaven {
 
 REFLECT(ContractChargeLine, title, perFlight, byContract);
-// TODO(records): author the track record's button in content/planning/shop/popup.prefab.yaml, and require it.
 REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _airlineName, _contractGameId,
         _aircraftModel, _route, _relationship, _totalProfit, _randomLiveryModeSceneObject, _generalButton,
         _profitsButton, _servicesButton, _conditionsButton, popupSubCanvases, _contractType, _regularSubtext, _timeSlot,
@@ -49,7 +48,7 @@ REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _
         _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit,
         _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites, _warningServicesImage,
         _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton, _uiContractPlanButton,
-        OPTIONAL(_uiTrackRecordButton), _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
+        _uiTrackRecordButton, _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
         METHOD(GoToAdminBuilding));
 
 namespace {
@@ -88,6 +87,7 @@ void ContractChargeLine::Show(int flight, int contract) const {
 void UIContractPopup::OnCreate() {
     UIPopup::OnCreate();
     _uiContractPlanButton->OnClick().Subscribe(&OpenPlanningWithContracts).AddTo(this);
+    _uiTrackRecordButton->OnClick().Subscribe([] { UIManager::Instance()->OpenTrackRecordScreen(false); }).AddTo(this);
     for (std::size_t page = 0;
          const Ref<Toggle>& tab : {_generalButton, _profitsButton, _servicesButton, _conditionsButton}) {
         tab->OnValueChangedAsObservable().WhereTrue().Subscribe([this, page] { DisplaySubcanvas(page); }).AddTo(this);
@@ -249,7 +249,7 @@ void UIContractPopup::SetFooterButtons(const Ptr<ContractInfo>& contract) {
     _goToAdminBuildingButtonObject->SetActive(!isSigned && isFull);
     _uiContractSignButton->GetSceneObject().SetActive(!isSigned && !isFull);
     _uiContractPlanButton->GetSceneObject().SetActive(isSigned && !hasFlights);
-    if (_uiTrackRecordButton) _uiTrackRecordButton->GetSceneObject().SetActive(hasFlights);
+    _uiTrackRecordButton->GetSceneObject().SetActive(hasFlights);
 
     _uiContractSignButton->SetContract(contract);
     _acceptButtonText->SetText(LocalizedString::FromKey("Prefabs/ContractsItem/Sign")

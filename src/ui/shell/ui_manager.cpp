@@ -1,5 +1,6 @@
 #include "ui/shell/ui_manager.h"
 
+#include "airlines/trackrecord/ui_track_record.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
@@ -165,6 +166,10 @@ void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
 
 void UIManager::OpenFlightsMonitorScreen(bool inNewFlow) {
     Get<UIFlightsMonitor>()->Display(inNewFlow);
+}
+
+void UIManager::OpenTrackRecordScreen(bool openInNewFlow) {
+    Get<UITrackRecord>()->Display(openInNewFlow);
 }
 
 void UIManager::OpenFinanceOverviewScreen(bool openInNewFlow) {

@@ -81,7 +81,7 @@ public:
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
     void OpenAirlinePartnershipScreen(bool inNewFlow);
     void OpenFlightsMonitorScreen(bool inNewFlow);
-    // TODO(records): the opener of the track record window.
+    void OpenTrackRecordScreen(bool openInNewFlow = false);
     void OpenPaxDensityScreen(bool inNewFlow = true);
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
     // TODO(achievements): OpenAchievementsScreen.
