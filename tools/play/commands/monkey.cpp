@@ -11,6 +11,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
 
 namespace paxhaven::play {
 namespace {
@@ -75,8 +76,11 @@ bool AtHomepage() {
 }
 
 std::string TopScreen() {
-    if (!UIManager::Instance()) return "a game without its airport";
-    const auto& screens = UIManager::Instance()->GetScreenStack()->Elements();
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui) return "a game without its airport";
+    const auto& popups = ui->OpenedPopups();
+    if (!popups.IsEmpty()) return popups[popups.Count() - 1]->GetSceneObject().Name();
+    const auto& screens = ui->GetScreenStack()->Elements();
     return screens.Count() == 0 ? "no screen" : screens[screens.Count() - 1].Screen->Name();
 }
 
