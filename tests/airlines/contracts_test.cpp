@@ -254,6 +254,16 @@ TEST_F(Contracts, ACapacityListHoldsEachKindOfCapacityAndSecurityCountsNothing) 
     EXPECT_FALSE((RequiredPrerequisite{security, 1}.IsPrerequisiteFilled()));
 }
 
+TEST_F(Contracts, TheNewAirportsSecurityGateAndPassportControlCountForTheirConditions) {
+    const auto filled = [](std::string_view id, int variable) {
+        return RequiredPrerequisite{Assets::Load<ContractPrerequisite>(id), variable}.IsPrerequisiteFilled();
+    };
+    // One gate of 3.5 passengers a minute.
+    EXPECT_TRUE(filled("security_throughput", 210));
+    EXPECT_FALSE(filled("security_throughput", 211));
+    EXPECT_TRUE(filled("own_passport_checkpoint", 1));
+}
+
 TEST_F(Contracts, AMovedFlightKeepsItsIdAndItsOldTimeGetsAnother) {
     RampPlanning planning;
     const Ptr<CommercialFlight> moved = PlanCharter(planning)[0];

@@ -258,6 +258,18 @@ TEST_F(Fleet, RandomModeDrawsFromAListThatIsNeverEmptyAndPlannedFlightsKeepTheir
     EXPECT_EQ(Worn(pair), "coralwing_reef");
 }
 
+TEST_F(Fleet, ALiveryEarnedAgainInRandomModeStaysInTheDraw) {
+    const FleetPair sunwick{"sunwick", "brenna_60"};
+    Liveries().UpdateRandomModeAircraftByAirline(sunwick, true);
+    const auto golden = ObjectiveOf("golden_brenna_60");
+    for (int round = 1; round <= 2; ++round) {
+        golden->SetCompleted();
+        golden->Collect("sunwick", false);
+        EXPECT_TRUE(Liveries().IsLiveryAssignedInAirline("golden_brenna_60", sunwick)) << round;
+    }
+    EXPECT_EQ(Liveries().GetLiveryCount(sunwick, "golden_brenna_60"), 1);
+}
+
 TEST_F(Fleet, LiveryObjectivesFilterCountRepeatAndCanBeBought) {
     using enum FlightCompletionStatus;
     const LiveryObjectiveData& reef = ObjectiveOf("coralwing_reef")->Data();

@@ -7,6 +7,8 @@
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
+#include "airport/camera/camera_rig.h"
+#include "airport/camera/player_camera.h"
 #include "airport/grid/grid_manager.h"
 #include "airport/grid/placement_visuals.h"
 #include "app/config/airport_data.h"
@@ -17,6 +19,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "simulation/utils/pathfinding.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
@@ -88,6 +91,27 @@ TEST_F(Builder, ALightAircraftsRampSnapsToThePlacesBesideTheTaxiway) {
         EXPECT_EQ(ramp->GetTransform().Position(), place.Position);
         EXPECT_TRUE(Placer().CanPlace().Value());
     }
+}
+
+TEST_F(Builder, TheNextBuildingFromTheCatalogueStartsBesideTheLastNotOnIt) {
+    Ref<Buildable> held = Take("fuel_station");
+    const Vector3 centre = held->GetTransform().Position();
+    const Vector3 seen = PlayerCamera::Instance()->Rig().GroundPointAt(CameraRig::kViewportCenter);
+    // Within one step of a drag, which is two cells of the apron.
+    EXPECT_LT(Pathfinding::FlatDistanceTo(centre, seen), 6.0F) << "a free centre is kept";
+    EXPECT_TRUE(Placer().CanPlace().Value());
+    Placer().CancelPlacingBuildable();
+
+    const Ref<Buildable> depot = Spawn("fuel_depot", centre);
+    held = Take("fuel_station");
+    ASSERT_TRUE(held);
+    const Vector3 found = held->GetTransform().Position();
+    EXPECT_TRUE(Placer().CanPlace().Value()) << ToString(Placer().Refusal().Value());
+    EXPECT_NE(found, centre);
+    const float reach = 2.0F * static_cast<float>(std::max(held->BuildableWidth(), held->BuildableDepth()) +
+                                                  std::max(depot->BuildableWidth(), depot->BuildableDepth()));
+    EXPECT_LT(Pathfinding::FlatDistanceTo(found, centre), reach) << "it stays near the middle of the view";
+    Placer().CancelPlacingBuildable();
 }
 
 TEST_F(Builder, OnlyThisAirportsApronGridIsShiftedByHalfALine) {

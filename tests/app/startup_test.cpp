@@ -307,6 +307,23 @@ undress_desks: { type: RemoveBuildableEventSkinAction, mode: SelectedBuildables,
     EXPECT_EQ(desk->GetSkin(), skin("paid_spring_desk"));
 }
 
+TEST_F(StartUp, AnEventSkinOfNoAirlineIsOfferedOnlyWhileItsEventRuns) {
+    WriteContent("liveops/live_events.asset.yaml", "{ type: LiveEventDataList, _items: [test/spring] }");
+    WriteContent("test/spring.asset.yaml", "{ type: LiveEventData, id: spring }");
+    WriteContent("test/event_skins.assets.yaml", R"(
+type: BuildableSkin
+spring_desk:
+  { id: spring_desk, isEventContent: true, event: test/spring, unlockType: GameCurrency,
+    viewTemplate: airport/buildables/views/checkin_desk_premium_view, miniature: SP_Buildable_CheckinDesk }
+)");
+    const std::string running = R"([{"type": "main", "mainEventId": "spring", "startDate": "2026-03-01T00:00:00Z"}])";
+    const std::pair<std::string, bool> launches[] = {{"[]", false}, {running, true}};
+    for (const auto& [events, available] : launches) {
+        Reboot(events);
+        EXPECT_EQ(Assets::Load<BuildableSkin>("spring_desk")->IsAvailable(), available) << events;
+    }
+}
+
 TEST_F(StartUp, ACloudSaveIsNotTakenForTheNewGameThatAnEarlierStartLeftUnfinished) {
     Boot();
     CurrencyManager::SetAmount(CurrencyType::Dollar, 7);

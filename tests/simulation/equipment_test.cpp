@@ -92,6 +92,16 @@ TEST_F(Equipment, AQueueHoldsPassengersBackAndHandsOutFreePlaces) {
     EXPECT_FALSE(desk->WaitingPassengerShouldStop(third, 2));
     desk->AssignPassengerToBestWaitingPoint(second);
     EXPECT_TRUE(desk->WaitingPassengerShouldStop(third, 2));
+    // Once the lines are full, those kept out stand a metre apart, in the order in which they chose the desk; those
+    // in a line do not count.
+    QueueingPassenger keptOut, alsoKeptOut;
+    for (QueueingPassenger* passenger : {&first, &keptOut, &alsoKeptOut, &third}) desk->AddCurrentPassenger(*passenger);
+    EXPECT_EQ(
+        std::tuple(desk->WaitingPassengerShouldStop(keptOut, 3.5F), desk->WaitingPassengerShouldStop(alsoKeptOut, 3.5F),
+                   desk->WaitingPassengerShouldStop(third, 4.9F), desk->WaitingPassengerShouldStop(third, 5)),
+        std::tuple(false, true, true, false));
+    for (QueueingPassenger* passenger : {&first, &keptOut, &alsoKeptOut, &third})
+        desk->RemoveCurrentPassenger(*passenger);
     EXPECT_TRUE(desk->PassengerInWaitingPointMustStop(second, 1.3F, 0.4F));
     desk->RemovePassengerFromWaitingPoint(first);
     EXPECT_FALSE(desk->PassengerInWaitingPointMustStop(second, 1.3F, 0.4F));

@@ -1,6 +1,7 @@
 #include "airlines/contracts/contract_prerequisite.h"
 
 #include <set>
+#include "airport/buildables/buildable.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/config_images.h"
 #include "app/config/equipment/upgrade_info.h"
@@ -8,6 +9,8 @@
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "save/tables/upgrade_tables.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
@@ -39,12 +42,17 @@ REGISTER_TYPE("OwnStairTrucksContractPrerequisite", OwnStairTrucksContractPrereq
 
 namespace {
 
+/// The simulation's twins of the airport's buildings of these kinds. A twin's own id names its simulation settings,
+/// not the kind of building, so the kind is read from the building.
 template <class Kind>
 std::vector<Ptr<Kind>> Standing(const std::vector<Ref<BuildableConfiguration>>& configurations) {
+    std::set<const EngineBuildable*> ofKind;
+    for (const Ref<Buildable>& buildable : GameEngine::BuildableManager().Buildables()) {
+        if (!FindById(configurations, buildable->BuildableId())) continue;
+        if (const Ptr<EngineBuildable> twin = buildable->GetEngineBuildable()) ofKind.insert(twin.get());
+    }
     std::vector<Ptr<Kind>> twins = SimulationEngine::GetEngineBuildablesOfType<Kind>();
-    std::erase_if(twins, [&](const Ptr<Kind>& twin) {
-        return !twin->HasEngineBuildableInfo() || !FindById(configurations, twin->Id());
-    });
+    std::erase_if(twins, [&](const Ptr<Kind>& twin) { return !ofKind.contains(twin.get()); });
     return twins;
 }
 

@@ -8,6 +8,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
 
 namespace paxhaven {
@@ -24,13 +25,19 @@ bool BuildableSkin::IsUnlocked() const {
 }
 
 bool BuildableSkin::IsAvailable() const {
-    // TODO(live-events): while its event runs, an event's skin counts as any other.
     if (IsUnlocked()) return true;
     const Ref<Airline>& airline = GetAirline();
-    if (!airline) return !IsEventContent() && !_airlinePassReward;
-    if (!AirlineExtensions::IsAvailableInCurrentAirport(*airline)) return false;
-    if (IsEventContent() && !LiveOpsUtils::IsPlayable(*airline)) return false;
-    return !(IsEventContent() || _airlinePassReward) || AirlineExtensions::IsUnlockedInCurrentAirport(*airline);
+    // Asking an airline that this airport does not have whether it is unlocked is an error, so that comes last.
+    const auto isPartner = [&] {
+        return airline && AirlineExtensions::IsAvailableInCurrentAirport(*airline) &&
+               AirlineExtensions::IsUnlockedInCurrentAirport(*airline);
+    };
+    // Outside its event, an event's skin is only for a partner that the event brought.
+    if (IsEventContent() && !(Event() && Event()->IsInProgress()) &&
+        !(airline && LiveOpsUtils::IsPlayable(*airline) && isPartner()))
+        return false;
+    if (airline && !AirlineExtensions::IsAvailableInCurrentAirport(*airline)) return false;
+    return !_airlinePassReward || isPartner();
 }
 
 void BuildableSkin::Unlock() const {

@@ -91,6 +91,7 @@ void LiveryDirectory::RestoreLiveryRow(const std::string& liveryId, const std::s
 
 bool LiveryDirectory::TryTakeCopy(const Livery& livery, const std::string& airlineId) {
     if (IsLiveryAvailable(livery.Id()) && _availableLiveries[livery.Id()] < 1) {
+        // TODO(hangar): the icon is the skin icon of the hangar's aircraft binder.
         const std::string text = Translations::Translate("PlaneHangar/MicroMessage/SkinApplied");
         MicroMessageUI::Instance()->DisplayMessage(ReplaceAll(text, "#LIVERY", livery.GetDisplayName()), "SP_Icon_Skin",
                                                    std::vector<FinancialOperation>());
@@ -128,7 +129,11 @@ void LiveryManager::Initialize() {
             continue;
         }
         RestoreLiveryRow(row.LiveryId, row.AirlineId);
-        PlayerLiveryManager::Instance().TryAddToRandomLivery(row);
+        if (!PlayerLiveryManager::Instance().TryAddToRandomLivery(row)) {
+            Logs::Livery.Error().Write("Random livery already exists in {} in {} on {}", row.LiveryId, row.AircraftId,
+                                       row.AirlineId);
+            continue;
+        }
         _entries.Add(row);
     }
     Saved<LiveryTables>().InitAircraftLiveryByAirlineDatabase(_entries.ToList());

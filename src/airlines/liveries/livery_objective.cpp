@@ -54,7 +54,10 @@ void LiveryObjective::SetProgress(float progress) {
 void LiveryObjective::Collect(const std::string& airlineId, bool skipped) {
     const Livery& livery = *GetLivery();
     _liveryReward->Collect(RewardOrigin::LiveryObjective);
-    PlayerLiveryManager::Instance().TrySetLivery({airlineId, livery.GetAircraftModel()->Id()}, livery.Id());
+    const FleetPair pair{airlineId, livery.GetAircraftModel()->Id()};
+    PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
+    // In random mode setting a livery toggles it, and a second copy must not take the first out of the draw.
+    if (!liveries.IsLiveryAssignedInAirline(livery.Id(), pair)) liveries.TrySetLivery(pair, livery.Id());
     if (++_collectedCount < _data->MaxCompletionTime() && _data->Repeatable()) {
         Reset();
     } else {

@@ -181,10 +181,8 @@ void PlayerLiveryManager::UpdateAircraftNewAirline(const Airline& airline) {
                   [&](const auto& each) { return std::ranges::count(known, each->GetAircraftModel()->Id()) > 0; });
     if (liveries.empty())
         return Logs::Livery.Warning().Write("All new liveries already added for airline {}", airline.Id());
-    for (const Ref<Livery>& livery : liveries) {
-        LiveryManager::Instance().AddNewAircraftInDirectory(*livery);
-        MultipleLiveryManager::Instance().AddNewAircraftInDirectory(*livery);
-    }
+    for (const Ref<Livery>& livery : liveries) LiveryManager::Instance().AddNewAircraftInDirectory(*livery);
+    for (const Ref<Livery>& livery : liveries) MultipleLiveryManager::Instance().AddNewAircraftInDirectory(*livery);
     Logs::Livery.Write("{} new liveries from new Airline added to the aircraft liveries directory", liveries.size());
 }
 

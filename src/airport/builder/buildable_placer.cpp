@@ -166,7 +166,37 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Held().InitializeForPlacement();
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
+    if (_refusal.Value() == PlacementRefusal::Blocked && !_beingMoved.Value().Is<GeneralAviationRamp>())
+        SettleOnNearestFreeSpot(_dragPosition);
     UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(&Held(), true, Held().CanRotate());
+}
+
+void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
+    const Buildable& held = Held();
+    const Grid& grid = *held.AssociatedGrid();
+    const int step = grid.GetEngineGrid().CellSize() * grid.SnapCoefficient();
+    // Two of its own sizes away: far enough to clear a neighbour as big, near enough to stay in view.
+    const int rings = std::max(4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
+    for (int ring = 1; ring <= rings; ++ring) {
+        std::vector<Vector3> candidates;
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dz = -ring; dz <= ring; ++dz) {
+                if (std::max(std::abs(dx), std::abs(dz)) != ring) continue;
+                const Vector3 candidate = ClampIntoArea(grid.GetNearestCellOnGrid(
+                    centre + Vector3(static_cast<float>(dx * step), 0, static_cast<float>(dz * step))));
+                if (grid.BuildableIsPlaceable(candidate, held.IsPerpendicular(), held.BuildableWidth(),
+                                              held.BuildableDepth()))
+                    candidates.push_back(candidate);
+            }
+        }
+        std::ranges::sort(candidates, {},
+                          [&](Vector3 candidate) { return Pathfinding::FlatDistanceTo(candidate, centre); });
+        for (const Vector3& candidate : candidates) {
+            Settle(candidate);
+            if (_canPlace.Value()) return;
+        }
+    }
+    Settle(centre);
 }
 
 void BuildablePlacer::TriggerEditBuildableMode(const Ref<Buildable>& buildable) {

@@ -78,6 +78,9 @@ private:
     void SetCurrentBuildableBeingMoved(const Ref<Buildable>& buildable);
     Ref<Buildable> CreateBuildable(const Buildable& model) const;
     void SpawnEquipmentAnimation(Vector3 spawnPosition);
+    /// Where the point is taken, the free spot of its grid and area nearest to it, searched ring by ring of drag
+    /// steps; the point itself when none is near.
+    void SettleOnNearestFreeSpot(Vector3 centre);
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();
     void ShowZones(bool show) const;

@@ -19,6 +19,8 @@ public:
         : _engineGrid(std::move(engineGrid)), _snapCoefficient(snapCoefficient) {}
 
     EngineGrid& GetEngineGrid() const { return *_engineGrid; }
+    /// The number of cells in one step of a drag.
+    int SnapCoefficient() const { return _snapCoefficient; }
     /// Where the ray meets the plane of the grid.
     Vector3 PointOnPlane(const Ray& ray) const { return PointAtHeight(ray, _engineGrid->Origin().y); }
     Vector3 GetWorldPosition(int x, int z) const { return _engineGrid->GetWorldPosition({x, z}); }

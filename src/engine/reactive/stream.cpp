@@ -53,7 +53,7 @@ void Broadcaster::Add(const SinkPtr& sink) {
         _sinks.push_back(sink);
     }
     if (!_replay.empty()) {
-        for (const Box& value : std::deque(_replay)) sink->OnNext(value.get());
+        for (const Box& value : std::vector(_replay)) sink->OnNext(value.get());
     }
     if (ended) _error ? sink->OnError(_error) : sink->OnCompleted();
 }
@@ -61,7 +61,7 @@ void Broadcaster::Add(const SinkPtr& sink) {
 void Broadcaster::Publish(Value value, bool toLateJoiners) {
     if (_ended) return;
     if (_replayCount > 0) {
-        if (_replay.size() == _replayCount) _replay.pop_front();
+        if (_replay.size() == _replayCount) _replay.erase(_replay.begin());
         _replay.push_back(_box(value));
     }
 

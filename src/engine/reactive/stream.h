@@ -116,7 +116,9 @@ private:
     void ForgetStopped();
 
     std::vector<SinkPtr> _sinks;
-    std::deque<Box> _replay;
+    /// A few values at most. A vector takes no memory while it is empty, which most are: the game has some
+    /// hundred thousand properties.
+    std::vector<Box> _replay;
     std::size_t _replayCount;
     Boxer _box;
     Error _error;

@@ -44,7 +44,7 @@ const Ref<BuildableViewInfo>& ViewInfoOf(const Buildable& buildable) {
 
 bool LiveEventData::IsInProgress() const {
     const Ref<LiveEventManager> events = LiveEventManager::Instance();
-    return events->MainEventInProgress() && events->MainEvent().Value()->Data()->Id() == Id();
+    return events && events->MainEventInProgress() && events->MainEvent().Value()->Data()->Id() == Id();
 }
 
 void ConvertEventTokenLiveEventAction::Execute(const LiveEvent&) {

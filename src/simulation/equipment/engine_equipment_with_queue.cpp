@@ -30,14 +30,21 @@ int EngineEquipmentWithQueue::GetPassengerIndexInWaitingPassengers(const Queuein
 
 bool EngineEquipmentWithQueue::WaitingPassengerShouldStop(const QueueingPassenger& passenger,
                                                           float remainingDistance) const {
-    if (!QueueIsAlreadyFull() || std::ranges::count(_waitingPassengers, &passenger) > 0) return false;
-    // Those who are kept out stand one behind the other, in the order in which they chose it.
+    if (!QueueIsAlreadyFull() || std::ranges::find(_waitingPassengers, &passenger) != _waitingPassengers.end())
+        return false;
+    // Those who are kept out stand one behind the other, in the order in which they chose it. The line ahead only
+    // grows as it is counted, so the count stops once it is long enough to stop this one: a crowd costs what one
+    // passenger's distance does, not the square of its size.
+    const float reach = _queueInfo->DistanceMaxToWaitingPoint();
+    const float spacing = _queueInfo->MinimumDistanceBetweenPassengersAtWaitingPoint();
+    if (remainingDistance < reach) return true;
+    int ahead = 0;
     const auto self = _currentPassengers.find(&passenger);
-    const auto ahead = std::count_if(_currentPassengers.begin(), self, [](const QueueingPassenger* other) {
-        return !other->CurrentWaitingPoint && !other->CurrentActionPoint;
-    });
-    const float line = static_cast<float>(ahead) * _queueInfo->MinimumDistanceBetweenPassengersAtWaitingPoint();
-    return remainingDistance < _queueInfo->DistanceMaxToWaitingPoint() + line;
+    for (auto other = _currentPassengers.begin(); other != self; ++other) {
+        if ((*other)->CurrentWaitingPoint || (*other)->CurrentActionPoint) continue;
+        if (remainingDistance < reach + static_cast<float>(++ahead) * spacing) return true;
+    }
+    return false;
 }
 
 bool EngineEquipmentWithQueue::PassengerInWaitingPointMustStop(const QueueingPassenger& passenger,

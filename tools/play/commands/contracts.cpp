@@ -3,6 +3,8 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "engine/reflect/codec.h"
 #include "foundation/helpers/time/times.h"
 #include "play/command.h"
@@ -57,6 +59,22 @@ void SignContract(Player&, Arguments& arguments) {
         *ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms)));
 }
 
+Ptr<PlayerAirline> PartnerNamed(std::string_view airlineId) {
+    Ptr<PlayerAirline> airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airlineId);
+    if (!airline) throw Failure(fmt::format("no airline {} at this airport", airlineId));
+    return airline;
+}
+
+void GrantAirline(Player&, Arguments& arguments) {
+    const Ptr<PlayerAirline> airline = PartnerNamed(arguments.Text());
+    if (!airline->IsUnlocked().Value()) PlayerAirlineManager::Instance()->Unlock(airline);
+}
+
+void GrantRelationship(Player&, Arguments& arguments) {
+    const Ptr<PlayerAirline> airline = PartnerNamed(arguments.Text());
+    PlayerAirlineManager::AddRelationship(airline, static_cast<int>(arguments.Integer()), "granted");
+}
+
 void ExpectFlights(Player&, Arguments& arguments) {
     int planned = 0;
     for (const Ptr<EngineRamp>& ramp : SimulationEngineData::Instance().EngineRamps)
@@ -67,6 +85,10 @@ void ExpectFlights(Player&, Arguments& arguments) {
 const Command signContract("sign-contract", "Regular|Charter FLIGHTS SLOT", "Signs such a short-haul contract",
                            SignContract);
 const Command expectFlights("expect-flights", "N", "The ramps hold that many flights", ExpectFlights);
+const Command grantAirline("grant-airline", "AIRLINE", "Makes that airline a partner, free and unchecked",
+                           GrantAirline);
+const Command grantRelationship("grant-relationship", "AIRLINE N", "Raises the relationship with a partner by N",
+                                GrantRelationship);
 const Command grantContract("grant-contract", "MINUTES [all-services]",
                             "Signs an offer and plans it daily, from that many game minutes on", GrantContract);
 

@@ -1,0 +1,259 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+#include "../tests/support/planned_airport.h"
+#include "airport/passengers/passenger_generator.h"
+#include "app/content/airport_extension_manager.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/io/system_memory.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_statistics.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/renderer.h"
+#include "running_game.h"
+#include "simulation/passengers/engine_passenger.h"
+
+// A busy airport in the running game, not in a replay: twelve ramps, 1,500 passengers and 40 vehicles at work. The
+// figures and their limits are in docs/performance.md.
+
+namespace paxhaven {
+namespace {
+
+constexpr int kPassengers = 1500;
+constexpr float kSlotWidth = 40;
+
+double Megabytes(std::int64_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+/// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own.
+void AddRamps() {
+    for (const GameEngineExtensionEnum extension :
+         {GameEngineExtensionEnum::FaroTerminalExtension1, GameEngineExtensionEnum::FaroTerminalExtension2})
+        AirportExtensionManager::Instance()->GetExtension(extension).SetUnlocked();
+    for (float x = -220; x <= 60; x += kSlotWidth) {
+        const auto& ramps = SimulationEngine::Data().EngineRamps;
+        const bool taken = std::any_of(ramps.begin(), ramps.end(), [x](const Ptr<EngineRamp>& ramp) {
+            return std::abs(ramp->Position().x - x) < kSlotWidth / 2;
+        });
+        if (!taken) PlannedAirport::AddGate(x);
+    }
+    for (const float x : {60.F, 20.F, -20.F, -60.F})
+        GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {x, -5, -108}, {});
+}
+
+/// The services' buildings and stocks, and four large depots of vehicles: five for each service, and the rest
+/// stair trucks, luggage carts and belt loaders. Gives how many vehicles there are.
+int AddServicesAndVehicles() {
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    const auto spawn = [&](const char* id, float x, float z) {
+        return buildables.SpawnBuildable(id, {x, -5, z}, {0, 180, 0});
+    };
+    std::vector<Ref<VehicleDepot>> depots;
+    for (const auto [x, z] : {std::pair(160, -20), std::pair(112, -20), std::pair(112, 52), std::pair(160, 52)})
+        depots.push_back(spawn("vehicle_depot_large", x, z).As<VehicleDepot>());
+    int vehicles = 0;
+    const auto park = [&](VehicleType type) -> Ref<IVehicle> {
+        for (const Ref<VehicleDepot>& depot : depots) {
+            if (!depot->CanAddNewTruck() && depot->ParkingSlotCount() < depot->MaxParkingSlotCount())
+                depot->UnlockParkingSlot();
+            if (!depot->CanAddNewTruck()) continue;
+            ++vehicles;
+            return depot->AddNewTruck(type);
+        }
+        return {};
+    };
+    spawn("fuel_depot", 196, 16);
+    float x = 174;
+    for (const char* id : {"fuel_station", "catering_building", "inspection_building", "cabin_cleaning_building"}) {
+        const auto building = spawn(id, std::exchange(x, x - 24), 16).As<ServiceEquipment>();
+        for (int i = 0; i < 5; ++i)
+            if (const Ref<IVehicle> vehicle = park(building->GetTrade().Vehicle))
+                vehicle->SetServiceEquipment(building);
+    }
+    for (int i = 0; i < 20; ++i)
+        park(std::array{VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader}[i % 3]);
+    for (const auto& tank : SimulationEngine::Data().EngineFuelDepots) tank->CurrentFuel().Fill(GameDate::Now());
+    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings)
+        kitchen->CurrentStock().Fill(GameDate::Now());
+    return vehicles;
+}
+
+/// Half of the passengers queue for check-in, and half wait at the gates, for the flights of the next hours.
+void AddPassengers() {
+    std::vector<Ptr<CommercialFlight>> flights;
+    for (const Ptr<IFlight>& flight : SimulationEngine::FlightList())
+        if (auto commercial = std::dynamic_pointer_cast<CommercialFlight>(flight)) flights.push_back(commercial);
+    for (int index = 0; index < kPassengers; ++index) {
+        const bool isAtGates = index % 2 == 0;
+        const Vector3 position = isAtGates ? Vector3(index % 150 - 75, 0, 17) : Vector3(index % 60 - 30, 0, 71);
+        const auto passenger = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = flights[static_cast<std::size_t>(index) % flights.size()],
+             .SpawnTime = GameDate::Now(),
+             .OnDeparture = true,
+             .PassengerIndex = index / static_cast<int>(flights.size()),
+             .Position = position});
+        if (isAtGates) {
+            // It is on the last step out of security.
+            passenger->LeaveEverything();
+            passenger->SecurityGate.Equipment = passenger->CheckIn.Equipment;
+            passenger->SecurityGate.Status.SetValue(EquipmentProcessStatus::GoingToExitPoint);
+            passenger->ChangeDestination(position, false);
+        } else {
+            passenger->GoToCheckInDesk();
+        }
+        SimulationEngine::AddPassenger(passenger);
+    }
+}
+
+/// Boots the game and makes its airport busy. Aircraft land from the first minutes, and the game runs fast until
+/// the first are at their ramps. Gives the number of vehicles, or 0 when the game does not get ready.
+int BootBusyAirport() {
+    if (BootGame() == 0) return 0;
+    AddRamps();
+    const int vehicles = AddServicesAndVehicles();
+    std::int64_t landing = GameDate::Now() + 60;
+    for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
+        PlannedAirport::Plan(*ramp, 4, landing += 90);
+    AddPassengers();
+    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
+    for (int frame = 0; frame < 900; ++frame) Engine::RunFrame(1.0 / 60);
+    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
+    return vehicles;
+}
+
+/// What the main camera would draw: the frame's culling and batching, which a window adds to Engine::RunFrame.
+struct InView {
+    DrawList list;
+    DrawBatches visible;
+    std::size_t triangles = 0;
+
+    void Gather() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        View view = camera->GetView();
+        view.aspect = 16.0F / 9.0F;
+        list.Clear();
+        Renderer::SubmitAll(list, view, camera->CullingMask());
+        list.BatchVisible(view, visible);
+        triangles = 0;
+        for (const DrawBatch& batch : visible.batches)
+            triangles += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
+    }
+
+    /// The triangles of each mesh in view, most first.
+    void PrintMeshes() const {
+        std::map<std::string, std::size_t> meshes;
+        for (const DrawBatch& batch : visible.batches)
+            meshes[batch.mesh->Path()] += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
+        std::vector<std::pair<std::size_t, std::string>> sorted;
+        for (const auto& [path, count] : meshes) sorted.emplace_back(count, path);
+        std::ranges::sort(sorted, std::greater{});
+        for (const auto& [count, path] : sorted) fmt::print("{:>9} {}\n", count, path);
+    }
+};
+
+/// What the process holds of its own, its code and mapped files left out; 0 where the system does not say.
+double AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024.0;
+    return 0;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
+/// A frame of the busy airport without rasterising: the game's frame, then culling and batching what is in view.
+/// The median may take 4 ms and the 99th percentile 8 ms, in milliseconds of processor time. The resident memory
+/// has no context in it, as nothing has drawn.
+void BusyAirportFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    const int vehicles = BootBusyAirport();
+    if (vehicles == 0) return state.SkipWithError("the game did not get ready");
+    InView inView;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        Engine::RunFrame(1.0 / 60);
+        inView.Gather();
+        milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
+                                                  SimulationEngine::Data().EngineGeneralAviationRamps.Count());
+    state.counters["passengers"] = static_cast<double>(SimulationEngine::EnginePassengers().Count());
+    state.counters["vehicles"] = vehicles;
+    state.counters["aircraft"] = static_cast<double>(SimulationEngine::Data().EngineAircraftList.Count());
+    state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
+    state.counters["triangles"] = static_cast<double>(inView.triangles);
+    state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
+    state.counters["anonymous_MB"] = AnonymousMegabytes();
+    Engine::Quit();
+}
+BENCHMARK(BusyAirportFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// The resident memory of the busy airport once it is loaded again, and after twenty more loads: it may grow by 5%.
+void BusyAirportReloads(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
+    Engine::Quit();
+    const auto load = [] {
+        const bool ready = BootGame() != 0;
+        for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
+        return ready;
+    };
+    for (auto _ : state) {
+        if (!load()) return state.SkipWithError("the game did not get ready");
+        const std::int64_t first = SystemMemory::Read().usedByGame;
+        state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
+                                                      SimulationEngine::Data().EngineGeneralAviationRamps.Count());
+        Engine::Quit();
+        for (int reload = 0; reload < 20; ++reload) {
+            if (!load()) return state.SkipWithError("the game did not get ready");
+            if (reload < 19) Engine::Quit();
+        }
+        const std::int64_t last = SystemMemory::Read().usedByGame;
+        state.counters["first_MB"] = Megabytes(first);
+        state.counters["after_20_MB"] = Megabytes(last);
+        state.counters["growth_%"] = 100.0 * static_cast<double>(last - first) / static_cast<double>(first);
+        Engine::Quit();
+    }
+}
+BENCHMARK(BusyAirportReloads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The busy airport drawn by the offscreen context, as the scripted games take their screenshots: the draw calls and
+/// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 100,000 triangles.
+void BusyAirportDrawn(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
+    for (auto _ : state) {
+        Engine::RunFrame(1.0 / 60);
+        const Bitmap picture = Graphics::CaptureFrame();
+        if (const char* file = std::getenv("PAXHAVEN_BENCH_PICTURE")) picture.SavePng(file);
+    }
+    const DrawStatistics drawn = DrawStatistics::Current();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    Engine::Quit();
+}
+BENCHMARK(BusyAirportDrawn)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace paxhaven
