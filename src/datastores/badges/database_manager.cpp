@@ -13,6 +13,7 @@ DatabaseManager::DatabaseManager() = default;
 DatabaseManager::~DatabaseManager() = default;
 
 void DatabaseManager::Init(const std::filesystem::path& path, const Object* owner, LoggingLevel level) {
+    _level = level;
     _database = Database::OpenOrRebuild(path, 0);
     _database->SetLoggingLevel(level);
 
@@ -42,6 +43,18 @@ void DatabaseManager::WritingPendingChanges() {
     } catch (const SQLiteError&) {
         // The database has logged it. At worst a badge shows again after the next start.
     }
+}
+
+void DatabaseManager::Delete(const std::filesystem::path& path) {
+    _pending.clear();
+    if (!_database) {
+        if (std::filesystem::exists(path)) Database::Drop(path);
+        return;
+    }
+    // A connection to a file that is gone could only fail at each write.
+    _database->Drop();
+    _database = Database::Open(path, 0);
+    _database->SetLoggingLevel(_level);
 }
 
 void DatabaseManager::CreateTableIfNecessary(const std::string& table) {

@@ -33,6 +33,8 @@ public:
     void QueueDeleteQuery(const std::string& table, const std::string& key) { _pending[table][key] = false; }
     /// Writes the queue in one transaction. A failure is logged and not tried again.
     void WritingPendingChanges();
+    /// Deletes the file, and the queue, of a game that starts over. An open store goes on in a new, empty file.
+    void Delete(const std::filesystem::path& path);
 
 private:
     /// Whether each changed key is now in its table.
@@ -42,6 +44,7 @@ private:
     void WriteChanges(const std::string& table, const Changes& changes);
 
     std::unique_ptr<Database> _database;
+    LoggingLevel _level = LoggingLevel::VERBOSE;
     ReactiveProperty<bool> _ready;
     OrderedMap<std::string, Changes> _pending;
     Subscription _flushTimer;

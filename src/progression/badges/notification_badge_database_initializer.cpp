@@ -1,7 +1,6 @@
 #include "progression/badges/notification_badge_database_initializer.h"
 
 #include "datastores/badges/database_manager.h"
-#include "datastores/sql/database.h"
 #include "datastores/sql/logs.h"
 #include "engine/io/data_folder.h"
 #include "engine/reflect/reflect.h"
@@ -15,7 +14,7 @@ std::filesystem::path NotificationBadgeDatabaseInitializer::DatabasePath() {
 }
 
 void NotificationBadgeDatabaseInitializer::DeleteDatabase() {
-    if (std::filesystem::exists(DatabasePath())) Database::Drop(DatabasePath());
+    DatabaseManager::Instance().Delete(DatabasePath());
 }
 
 void NotificationBadgeDatabaseInitializer::OnCreate() {

@@ -117,6 +117,17 @@ TEST_F(BadgesTest, TheGameOpensItsFilesInTheDataFolderAndWritesTheSeenKeysWhenTh
     Engine::SetFocus(true);
 }
 
+TEST_F(BadgesTest, AGameThatStartsOverKeepsItsNewSeenKeysInAFreshFile) {
+    Start();
+    Seen()->Set("old", true);
+    DatabaseManager::Instance().WritingPendingChanges();
+    Seen()->Set("queued", true);
+    DatabaseManager::Instance().Delete(path);
+    Seen()->Set("new", true);
+    Restart();
+    EXPECT_EQ(OnDisk(), Keys{"new"});
+}
+
 TEST_F(BadgesTest, ADamagedFileIsRebuilt) {
     WriteFileAtomically(path, std::string(5000, 'x'));
     Start();

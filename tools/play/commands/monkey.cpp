@@ -1,5 +1,6 @@
 // A player without a plan, to find what breaks.
 
+#include "app/startup/game_initialization_status.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -7,6 +8,10 @@
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
 
 namespace paxhaven::play {
 namespace {
@@ -58,12 +63,47 @@ private:
     RandomGenerator _random;
 };
 
-void RunMonkey(Player& player, Arguments& arguments) {
-    Monkey monkey(player);
-    for (int left = arguments.Integer(); left > 0; --left) monkey.Act();
+/// More than any chain of screens takes: a screen that needs more presses to leave traps the player.
+constexpr int kMostBackPresses = 12;
+
+/// Only the homepage is open, and no popup lies over it. The skip-time panel is part of it, open or not.
+bool AtHomepage() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui || !ui->OpenedPopups().IsEmpty()) return false;
+    const auto& screens = ui->GetScreenStack()->Elements();
+    return screens.Count() == 1 && screens[0].Screen == ui->HomePageElement() &&
+           ui->GetScreenStack()->PendingAnimations().Count() == 0;
 }
 
-const Command monkey("monkey", "N", "Makes N random gestures, mostly on live controls", RunMonkey);
+std::string TopScreen() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui) return "a game without its airport";
+    const auto& popups = ui->OpenedPopups();
+    if (!popups.IsEmpty()) return popups[popups.Count() - 1]->GetSceneObject().Name();
+    const auto& screens = ui->GetScreenStack()->Elements();
+    return screens.Count() == 0 ? "no screen" : screens[screens.Count() - 1].Screen->Name();
+}
+
+/// Then, in an airport, the back key must lead to the homepage.
+void RunMonkey(Player& player, Arguments& arguments) {
+    const bool inAirport = static_cast<bool>(UIManager::Instance());
+    Monkey monkey(player);
+    for (int left = arguments.Integer(); left > 0; --left) monkey.Act();
+    if (!inAirport) return;
+    // A game that starts over, or another airport, loads first.
+    if (!player.RunUntil([] { return GameInitializationStatus::GameReady().Value(); }, TimeSpan::FromSeconds(60)))
+        throw Failure("the game did not come back from loading");
+    player.RunFor(TimeSpan::FromSeconds(1));
+    for (int presses = 0; !AtHomepage(); ++presses) {
+        if (presses == kMostBackPresses)
+            throw Failure(fmt::format("{} presses of back did not leave {}", kMostBackPresses, TopScreen()));
+        PressKey(player, Key::Escape);
+        player.RunFor(TimeSpan::FromSeconds(1));
+    }
+}
+
+const Command monkey("monkey", "N", "Makes N random gestures, mostly on live controls, then goes back to the homepage",
+                     RunMonkey);
 
 }  // namespace
 }  // namespace paxhaven::play
