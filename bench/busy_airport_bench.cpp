@@ -8,6 +8,7 @@
 #include "../tests/support/planned_airport.h"
 #include "airport/passengers/passenger_generator.h"
 #include "app/content/airport_extension_manager.h"
+#include "departing_passengers.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/io/system_memory.h"
@@ -94,22 +95,12 @@ void AddPassengers() {
     for (int index = 0; index < kPassengers; ++index) {
         const bool isAtGates = index % 2 == 0;
         const Vector3 position = isAtGates ? Vector3(index % 150 - 75, 0, 17) : Vector3(index % 60 - 30, 0, 71);
-        const auto passenger = PassengerGenerator::CreateEnginePassenger(
-            {.Flight = flights[static_cast<std::size_t>(index) % flights.size()],
-             .SpawnTime = GameDate::Now(),
-             .OnDeparture = true,
-             .PassengerIndex = index / static_cast<int>(flights.size()),
-             .Position = position});
-        if (isAtGates) {
-            // It is on the last step out of security.
-            passenger->LeaveEverything();
-            passenger->SecurityGate.Equipment = passenger->CheckIn.Equipment;
-            passenger->SecurityGate.Status.SetValue(EquipmentProcessStatus::GoingToExitPoint);
-            passenger->ChangeDestination(position, false);
-        } else {
-            passenger->GoToCheckInDesk();
-        }
-        SimulationEngine::AddPassenger(passenger);
+        AddDepartingPassenger({.Flight = flights[static_cast<std::size_t>(index) % flights.size()],
+                               .SpawnTime = GameDate::Now(),
+                               .OnDeparture = true,
+                               .PassengerIndex = index / static_cast<int>(flights.size()),
+                               .Position = position},
+                              isAtGates);
     }
 }
 

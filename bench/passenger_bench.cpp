@@ -3,6 +3,7 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airport/passengers/passenger_generator.h"
+#include "departing_passengers.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "running_game.h"
@@ -26,21 +27,12 @@ void FrameWithPassengers(benchmark::State& state) {
     for (int index = 0; index < state.range(0); ++index) {
         const bool isAtGates = index % 2 == 0;
         const Vector3 position = isAtGates ? Vector3(index % 120 - 70, 0, 17) : Vector3(-30, 0, 71);
-        const auto passenger = PassengerGenerator::CreateEnginePassenger({.Flight = flight,
-                                                                          .SpawnTime = GameDate::Now(),
-                                                                          .OnDeparture = true,
-                                                                          .PassengerIndex = index,
-                                                                          .Position = position});
-        if (isAtGates) {
-            // It is on the last step out of security.
-            passenger->LeaveEverything();
-            passenger->SecurityGate.Equipment = passenger->CheckIn.Equipment;
-            passenger->SecurityGate.Status.SetValue(EquipmentProcessStatus::GoingToExitPoint);
-            passenger->ChangeDestination(position, false);
-        } else {
-            passenger->GoToCheckInDesk();
-        }
-        SimulationEngine::AddPassenger(passenger);
+        AddDepartingPassenger({.Flight = flight,
+                               .SpawnTime = GameDate::Now(),
+                               .OnDeparture = true,
+                               .PassengerIndex = index,
+                               .Position = position},
+                              isAtGates);
     }
     for (int frame = 0; frame < 600; ++frame) Engine::RunFrame(1.0 / 60);
     for (auto _ : state) Engine::RunFrame(1.0 / 60);
