@@ -29,6 +29,13 @@ public:
     void SetData(MeshData data);
     const Bounds& GetBounds() const { return _bounds; }
 
+    /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
+    /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.
+    void SetSimpler(Ref<Mesh> simpler, float share);
+    const Ref<Mesh>& Simpler() const { return _simpler; }
+    /// This mesh, or the simplest of its stand-ins that suits something that looks `share` of the view's height.
+    Mesh& LevelFor(float share);
+
     /// With a program in use whose vertex shader is mesh.vert.
     void Draw(GlProgram& program, std::span<const MeshInstance> instances);
 
@@ -37,6 +44,8 @@ private:
     Bounds _bounds;
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;
+    Ref<Mesh> _simpler;
+    float _simplerBelow = 0;
     GlGeometry _uploaded;
     bool _changed = false;
 };

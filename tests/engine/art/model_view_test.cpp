@@ -90,5 +90,34 @@ TEST_F(Models, ACrowdWearsManyColoursOnFewMeshes) {
     EXPECT_GT(outfits.size(), 50U);
 }
 
+TEST_F(Models, FromAfarACrowdIsFewerMeshesOfAFractionOfTheTriangles) {
+    std::set<Mesh*> near, farthest;
+    for (int person = 0; person < 60; ++person) {
+        const Ref<Figure> figure = SceneObject::Create("Passenger")->AddComponent<Figure>();
+        figure->SetPerson(person);
+        figure->SetHasLuggage(person % 2 == 0);
+        Mesh& mesh = *figure->GetComponent<MeshRenderer>()->GetMesh();
+        near.insert(&mesh);
+        EXPECT_EQ(&mesh.LevelFor(1), &mesh);
+        std::size_t triangles = mesh.Data().TriangleCount();
+        for (const Mesh* level = mesh.Simpler().Get(); level; level = level->Simpler().Get()) {
+            EXPECT_LT(level->Data().TriangleCount(), triangles);
+            triangles = level->Data().TriangleCount();
+        }
+        Mesh& far = mesh.LevelFor(0);
+        farthest.insert(&far);
+        EXPECT_LE(far.Data().TriangleCount() * 3, mesh.Data().TriangleCount());
+    }
+    EXPECT_EQ(near.size(), 12U);
+    EXPECT_LE(farthest.size(), 6U);
+}
+
+TEST_F(Models, AModelThatSimplifiesLittleKeepsOneMesh) {
+    const Ref<Model> crane = Assets::Load<Model>("crane");
+    for (const Model::Part& part : crane->Parts()) {
+        if (part.solid) EXPECT_FALSE(part.solid->Simpler()) << part.name;
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -28,7 +28,11 @@ struct ModelNode {
 class RecipeBook {
 public:
     /// `path` is relative to the content folders and has no extension: "art/vehicles/fuel_truck".
-    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {});
+    ///
+    /// `far` builds the model for being seen from afar, at 1, or from further still, at 2: the shapes have fewer
+    /// sides and no bevels or lettering (see BuildShape), and at 2 there are no decals and no faces that look down.
+    /// Recipes see it as `far` and may leave out more.
+    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {}, int far = 0);
 
     /// `usedAt` is where a missing file is reported.
     const Json& Recipe(std::string_view path, const Json* usedAt = nullptr);
