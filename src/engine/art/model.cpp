@@ -46,6 +46,10 @@ const ContentRule recipesBuild(&BuildEveryRecipe);
 
 /// A simpler mesh is kept only if it has at most this share of the triangles of the one it stands in for.
 constexpr float kWorthwhile = 0.8F;
+/// The body of a model wider or deeper than two of these, such as scenery, is drawn in tiles this large.
+constexpr float kTileSize = 240;
+/// About as large as the things that a tile holds: trees, houses, cars. A tile is simplified where they would be.
+constexpr float kTileDetail = 6;
 
 Ref<Mesh> MeshOf(const std::string& name, MeshData data) {
     return data.IsEmpty() ? nullptr : Assets::Create<Mesh>(name, std::move(data));
@@ -81,16 +85,18 @@ Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& sim
     return alike.emplace_back(mesh);
 }
 
-/// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them.
-void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels) {
+/// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
+/// thing `detail` across, and not the whole tile, looks small enough for them.
+void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0) {
     if (!mesh) return;
+    const float scale = detail > 0 ? glm::length(mesh->GetBounds().Size()) / detail : 1;
     std::vector<std::pair<MeshData*, float>> kept;
     std::size_t triangles = mesh->Data().TriangleCount();
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const std::size_t own = levels[level].TriangleCount();
         if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
         triangles = own;
-        kept.emplace_back(&levels[level], Model::kFarShares[level]);
+        kept.emplace_back(&levels[level], Model::kFarShares[level] * scale);
     }
     Ref<Mesh> simpler;
     float share = 0;
@@ -99,6 +105,43 @@ void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshD
         share = level->second;
     }
     if (simpler) mesh->SetSimpler(simpler, share);
+}
+
+bool IsTiled(const Geometry& geometry) {
+    const Vector3 size = geometry.CalculateBounds().Size();
+    return std::max(size.x, size.z) > 2 * kTileSize;
+}
+
+/// Each face goes to the tile that its middle is in.
+std::map<std::pair<int, int>, Geometry> TilesOf(const Geometry& geometry) {
+    std::map<std::pair<int, int>, Geometry> tiles;
+    for (const Geometry::Face& face : geometry.faces) {
+        const Vector3 middle = (face.corners[0] + face.corners[1] + face.corners[2]) / 3.0F;
+        tiles[{FloorToInt(middle.x / kTileSize), FloorToInt(middle.z / kTileSize)}].faces.push_back(face);
+    }
+    return tiles;
+}
+
+/// Cuts `mesh`, which was made of `whole`, into tiles with stand-ins from `far`, the same geometry from afar.
+template <std::size_t kLevels>
+void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const Geometry& whole,
+              const std::array<Geometry, kLevels>& far, bool translucent) {
+    if (!mesh) return;
+    std::array<std::map<std::pair<int, int>, Geometry>, kLevels> farTiles;
+    for (std::size_t level = 0; level < kLevels; ++level) farTiles[level] = TilesOf(far[level]);
+    std::vector<Ref<Mesh>> tiles;
+    for (const auto& [key, tile] : TilesOf(whole)) {
+        Ref<Mesh> own = MeshOf(name, tile.ToMesh(translucent));
+        if (!own) continue;
+        std::array<MeshData, kLevels> levels;
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            if (const auto found = farTiles[level].find(key); found != farTiles[level].end())
+                levels[level] = found->second.ToMesh(translucent);
+        }
+        AddStandIns(own, name, levels, kTileDetail);
+        tiles.push_back(std::move(own));
+    }
+    mesh->SetTiles(std::move(tiles));
 }
 
 }  // namespace
@@ -130,7 +173,7 @@ const std::vector<Model::Part>& Model::Parts() const {
                               MeshOf(_recipe, node.geometry.ToMesh(true))});
         }
         _bounds = Flatten(nodes).CalculateBounds();
-        AddSimplerLevels();
+        AddSimplerLevels(nodes.front().geometry);
     } catch (const ContentError& error) {
         Log::Error(fmt::format("Model {}: {}", _recipe, error.what()));
         _parts = {{.solid = MeshOf(_recipe, FaultMarker())}};
@@ -139,13 +182,13 @@ const std::vector<Model::Part>& Model::Parts() const {
     return _parts;
 }
 
-void Model::AddSimplerLevels() const {
+void Model::AddSimplerLevels(const Geometry& body) const {
     constexpr std::size_t kLevels = std::size(kFarShares);
-    std::vector<std::array<MeshData, kLevels>> solids(_parts.size()), glasses(_parts.size());
-    for (std::size_t far = 1; far <= kLevels; ++far) {
+    std::vector<std::array<Geometry, kLevels>> far(_parts.size());
+    for (std::size_t level = 0; level < kLevels; ++level) {
         std::vector<ModelNode> nodes;
         try {
-            nodes = book->Build(_recipe, _with, static_cast<int>(far));
+            nodes = book->Build(_recipe, _with, static_cast<int>(level + 1));
         } catch (const ContentError& error) {
             // The recipe is sound up close, so it is drawn as it is at every distance.
             Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
@@ -155,13 +198,22 @@ void Model::AddSimplerLevels() const {
         if (nodes.size() != _parts.size()) return;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (nodes[i].name != _parts[i].name) return;
-            solids[i][far - 1] = nodes[i].geometry.ToMesh(false);
-            glasses[i][far - 1] = nodes[i].geometry.ToMesh(true);
+            far[i][level] = std::move(nodes[i].geometry);
         }
     }
+    const float detail = book->DetailOf(_recipe);
     for (std::size_t i = 0; i < _parts.size(); ++i) {
-        AddStandIns(_parts[i].solid, _recipe, solids[i]);
-        AddStandIns(_parts[i].glass, _recipe, glasses[i]);
+        const Part& part = _parts[i];
+        if (part.parent < 0 && IsTiled(body)) {
+            AddTiles(part.solid, _recipe, body, far[i], false);
+            AddTiles(part.glass, _recipe, body, far[i], true);
+            continue;
+        }
+        for (const bool translucent : {false, true}) {
+            std::array<MeshData, kLevels> levels;
+            for (std::size_t level = 0; level < kLevels; ++level) levels[level] = far[i][level].ToMesh(translucent);
+            AddStandIns(translucent ? part.glass : part.solid, _recipe, levels, detail);
+        }
     }
 }
 

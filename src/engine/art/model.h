@@ -11,6 +11,7 @@
 namespace paxhaven {
 
 class Mesh;
+struct Geometry;
 
 /// A map of plain values.
 DECLARE_CODEC(ModelParameters, Other);
@@ -47,10 +48,11 @@ public:
     void CheckContent(ContentCheck& check) const override;
 
     /// The share of the view's height below which a model is drawn as built from afar, and from further.
-    static constexpr float kFarShares[] = {0.12F, 0.04F};
+    static constexpr float kFarShares[] = {0.2F, 0.05F};
 
 private:
-    void AddSimplerLevels() const;
+    /// `body` is the geometry of the first part, up close.
+    void AddSimplerLevels(const Geometry& body) const;
 
     std::string _recipe;
     ModelParameters _with;

@@ -35,6 +35,10 @@ public:
     const Ref<Mesh>& Simpler() const { return _simpler; }
     /// This mesh, or the simplest of its stand-ins that suits something that looks `share` of the view's height.
     Mesh& LevelFor(float share);
+    /// A large mesh may be drawn as tiles that together hold its triangles, each culled and simplified by itself.
+    /// Empty for a mesh that is drawn whole.
+    void SetTiles(std::vector<Ref<Mesh>> tiles) { _tiles = std::move(tiles); }
+    const std::vector<Ref<Mesh>>& Tiles() const { return _tiles; }
 
     /// With a program in use whose vertex shader is mesh.vert.
     void Draw(GlProgram& program, std::span<const MeshInstance> instances);
@@ -46,6 +50,7 @@ private:
     float _hipHeight = 0;
     Ref<Mesh> _simpler;
     float _simplerBelow = 0;
+    std::vector<Ref<Mesh>> _tiles;
     GlGeometry _uploaded;
     bool _changed = false;
 };

@@ -118,7 +118,7 @@ TEST_F(ModelRecipe, AMirroredMovingPartGetsItsOwnPivotAndCarriesItsAnchors) {
     EXPECT_EQ(nodes[4].position, Vector3(-2, 0, 0));
 }
 
-TEST_F(ModelRecipe, FromAfarShapesLoseSidesBevelsLetteringAndThenDecalsAndUndersides) {
+TEST_F(ModelRecipe, FromAfarShapesLoseSidesAndBevelsAndThenLetteringDecalsAndUndersides) {
     Write("lamp", "parts: [{ if: far == 1, box: 1, at: [0, 3, 0] }]");
     Write("test", R"(parts:
       - { cylinder: [1, 1], sides: 12 }
@@ -138,7 +138,7 @@ TEST_F(ModelRecipe, FromAfarShapesLoseSidesBevelsLetteringAndThenDecalsAndUnders
     } cases[] = {
         // 12 sides and two caps; then 8, then 4 without the underside.
         {0, 24 + 20, -1, -1, 12, 0, 12},
-        {1, 16 + 12, -1, 0, 12, 12, 12},
+        {1, 16 + 12, -1, -1, 12, 12, 12},
         {2, 8 + 2, 10, 0, 0, 0, 10},
     };
     for (const auto& [far, cylinder, box, red, extra, lamp, arm] : cases) {
@@ -150,10 +150,11 @@ TEST_F(ModelRecipe, FromAfarShapesLoseSidesBevelsLetteringAndThenDecalsAndUnders
         EXPECT_EQ(count(nodes[0], 7, 9), extra) << far;
         EXPECT_EQ(count(nodes[1], -2, 2), arm) << far;
     }
-    // Up close the bevel and the lettering are there.
+    // Up close the bevel is there; the lettering stays until the furthest level.
     const auto nodes = RecipeBook().Build("test");
     EXPECT_GT(count(nodes[0], 2.5F, 5.5F), 30);
-    EXPECT_GT(count(nodes[0], 2.5F, 5.5F, Color::FromHex("#FF0000")), 0);
+    for (const int far : {0, 1})
+        EXPECT_GT(count(RecipeBook().Build("test", {}, far)[0], 2.5F, 5.5F, Color::FromHex("#FF0000")), 0) << far;
 }
 
 TEST_F(ModelRecipe, AMistakeIsReportedWithItsFileAndLine) {

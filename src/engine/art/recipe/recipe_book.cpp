@@ -66,6 +66,7 @@ private:
     const Json& Declare(const Json& recipe, Scope& scope, int nesting) {
         Fields fields(recipe, scope);
         const Json *parameters = fields.Find("params"), *base = fields.Find("extends");
+        fields.Find("detail");
         const Json* parts = base ? nullptr : &fields.Require("parts");
         fields.RejectUnknown();
         if (base) {
@@ -237,6 +238,15 @@ std::vector<ModelNode> RecipeBook::Build(std::string_view path, const ModelParam
     Builder builder(*this, far);
     builder.AddRecipe(Recipe(path), &arguments, Scope(Palette()), {});
     return builder.Take();
+}
+
+float RecipeBook::DetailOf(std::string_view path) {
+    const Json& recipe = Recipe(path);
+    const auto detail = recipe.find("detail");
+    if (detail == recipe.end()) return 0;
+    if (!detail->is_number() || detail->get<float>() <= 0)
+        throw ContentError(*detail, "The detail is a size in metres");
+    return detail->get<float>();
 }
 
 const Json& RecipeBook::Recipe(std::string_view path, const Json* usedAt) {

@@ -282,12 +282,12 @@ void Lettering(Shape& shape, std::vector<Polygon> outlines, bool reads) {
 
 /// From afar lettering would be a smudge: it is left out, though its options are read all the same.
 void Text(Shape& shape) {
-    if (shape.far > 0) return Lettering(shape, {}, true);
+    if (shape.far > 1) return Lettering(shape, {}, true);
     Lettering(shape, TextOutlines(shape.names.Text(shape.value), 3), true);
 }
 
 void Icon(Shape& shape) {
-    if (shape.far > 0) return Lettering(shape, {}, false);
+    if (shape.far > 1) return Lettering(shape, {}, false);
     const std::string name = shape.names.Text(shape.value);
     auto outlines = IconOutlines(name, 2);
     if (!outlines) throw ContentError(shape.value, fmt::format("The icon font has no '{}'", name));
