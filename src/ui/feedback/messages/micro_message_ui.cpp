@@ -28,6 +28,14 @@ namespace {
 
 constexpr float kRiseSeconds = 0.5F;
 
+/// For a toast of another kind that takes the place.
+void HideAtOnce(const Ref<CanvasGroup>& group, Subscription& showing) {
+    showing.Dispose();
+    Tween::KillAll(group);
+    group->SetAlpha(0);
+    CanvasGroupExtensions::SetInteractable(*group, false);
+}
+
 /// Fades a toast in where it belongs, holds it, and lets it rise by its height as it fades out.
 Task<> FadeInAndOut(Ref<CanvasGroup> group, float fadeSeconds, float holdSeconds) {
     const Ref<RectTransform> rect = RectTransform::Of(group);
@@ -127,17 +135,11 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
 }
 
 void MicroMessageUI::PutAway() {
-    _showing.Dispose();
-    Tween::KillAll(_group);
-    _group->SetAlpha(0);
-    CanvasGroupExtensions::SetInteractable(*_group, false);
+    HideAtOnce(_group, _showing);
 }
 
 void MicroMessageWithRedirectionUI::PutAway() {
-    _showing.Dispose();
-    Tween::KillAll(_group);
-    _group->SetAlpha(0);
-    CanvasGroupExtensions::SetInteractable(*_group, false);
+    HideAtOnce(_group, _showing);
 }
 
 void MicroMessageWithRedirectionUI::OnButtonClick(const Ref<RedirectionAction>& redirectionAction) {
