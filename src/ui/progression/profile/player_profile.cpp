@@ -16,6 +16,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -86,6 +87,11 @@ class PlayerProfile final : public Behaviour {
             RefreshAirportInfo();
         }
         _couponInput->SetText("");
+        // With no code there is nothing to send.
+        _couponButton->SetInteractable(false);
+        _couponInput->OnValueChanged()
+            .Subscribe([this](const std::string& code) { _couponButton->SetInteractable(!code.empty()); })
+            .AddTo(this);
         _playerInfoNameInput->OnValueChanged()
             .Subscribe([](const std::string& name) { PlayerData::SetUserName(name); })
             .AddTo(this);
@@ -178,6 +184,7 @@ class PlayerProfile final : public Behaviour {
     }
 
     Ref<InputField> _playerInfoNameInput, _couponInput;
+    Ref<Button> _couponButton;
     Ref<Text> _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls;
     Ref<Image> _playerInfoXpSlider, _airportImage;
     Ref<PlayerProfileFlightLicense> _shortHaulLicense, _mediumHaulLicense, _longHaulLicense;
@@ -196,6 +203,6 @@ REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoL
         _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
         _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder,
         _airportInfoServicesHolder, _noUnlocks, _noServices, _nextLevelUnlockSceneObject,
-        _operationalServiceSceneObject, _couponInput, METHOD(OnClickSendCoupon));
+        _operationalServiceSceneObject, _couponInput, _couponButton, METHOD(OnClickSendCoupon));
 
 }  // namespace paxhaven
