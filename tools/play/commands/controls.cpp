@@ -50,6 +50,11 @@ std::set<std::string>& WalkedScreens() {
     return walked;
 }
 
+/// An element written inside its screen's prefab goes by the screen's object.
+std::string ScreenName(const ScreenElement& element, const SceneObject& owner) {
+    return Contains(element.Name(), ".yaml:") ? owner.Name() : element.Name();
+}
+
 /// What the player sees and has, each part under a name of its own.
 using Snapshot = std::map<std::string, std::string>;
 
@@ -262,14 +267,15 @@ bool IsExcepted(const SceneObject& object, const std::vector<std::string>& excep
 }
 
 /// The buttons and toggles that a finger can work now, inside the scope if there is one. What floats over the
-/// airport's objects belongs to them, not to a screen.
+/// airport's objects belongs to them, not to a screen, and is walked only when the scope lies among them.
 std::vector<Ref<SceneObject>> ReachableControls(const SceneObject* scope) {
     const Ref<UIManager> ui = UIManager::Instance();
     const SceneObject* floating = ui && ui->UiElementCanvas() ? &ui->UiElementCanvas()->GetSceneObject() : nullptr;
     std::vector<Ref<SceneObject>> controls;
     for (const Ref<SceneObject>& object : ActiveObjects()) {
         if (scope && object.Get() != scope && !object->IsChildOf(scope)) continue;
-        if (floating && object->IsChildOf(floating)) continue;
+        if (floating && object->IsChildOf(floating) && !(scope && (scope == floating || scope->IsChildOf(floating))))
+            continue;
         const Ref<Selectable> control = object->GetComponent<Selectable>();
         if (!control || !(control.As<Button>() || control.As<Toggle>()) || !control->IsInteractable()) continue;
         const std::optional<Vector2> point = ShownAt(*object);
@@ -343,10 +349,6 @@ void ExpectLiveControls(Player& player, Arguments& arguments) {
     if (arguments.Accept("except") || !arguments.Empty())
         while (!arguments.Empty()) walk.exceptions.push_back(arguments.Text());
     walk.start = OpenScreens::Now();
-    if (!walk.start.popups.empty())
-        WalkedScreens().insert(walk.start.popups.back()->Element()->Name());
-    else if (!walk.start.stack.empty())
-        WalkedScreens().insert(walk.start.stack.back().Screen->Name());
 
     std::set<std::string> noise, tried, seen, dead, handlerChecked;
     const auto listenToNothing = [&] {
@@ -393,9 +395,15 @@ void ExpectLiveControls(Player& player, Arguments& arguments) {
         reopened = false;
         const std::string name = ControlKind(*next);
         tried.insert(name);
-        if (std::getenv("LIVE_CONTROLS_TRACE")) fmt::print("trying {}\n", name);
 
-        const bool toggle = static_cast<bool>(next->GetComponent<Toggle>());
+        // The screen in front is walked, whether the walk began there or a tap opened it.
+        const OpenScreens now = OpenScreens::Now();
+        if (!now.popups.empty())
+            WalkedScreens().insert(ScreenName(*now.popups.back()->Element(), now.popups.back()->GetSceneObject()));
+        else if (!now.stack.empty())
+            WalkedScreens().insert(now.stack.back().Screen->Name());
+        const Ref<Toggle> toggle = next->GetComponent<Toggle>();
+        const bool wasOn = toggle && toggle->IsOn();
         const Snapshot before = TakeSnapshot(next.Get());
         Tap(player, *ShownAt(*next));
         player.RunFor(kAfterTap);
@@ -407,6 +415,12 @@ void ExpectLiveControls(Player& player, Arguments& arguments) {
             player.RunFor(kAfterTap);
             changed = Changes(before, TakeSnapshot(next.Get()));
             for (const std::string& part : noise) changed.erase(part);
+        }
+        // A switch is put back, so that the walk leaves the airport as it found it; a tab of a group stays.
+        if (toggle && !toggle->Group() && toggle->IsOn() != wasOn && ShownAt(*next) &&
+            Obstacle(*next, *ShownAt(*next)).empty()) {
+            Tap(player, *ShownAt(*next));
+            player.RunFor(kAfterTap);
         }
         if (changed.empty() && !retried.contains(name)) stillLeft.insert(name);
         if (changed.empty() && retried.contains(name)) dead.insert(name + " (a tap changes nothing)");
@@ -446,7 +460,7 @@ std::set<std::string> AllScreens() {
     const Ref<UIManager> ui = UIManager::Instance();
     if (!ui) throw Failure("there is no airport");
     for (const Ref<UIScreen>& screen : ui->GetComponentsInChildren<UIScreen>(Inactive::Include))
-        if (screen->Element()) names.insert(screen->Element()->Name());
+        if (screen->Element()) names.insert(ScreenName(*screen->Element(), screen->GetSceneObject()));
     for (const Ref<ScreenDisplayer>& displayer : ui->GetComponentsInChildren<ScreenDisplayer>(Inactive::Include))
         if (displayer->Element()) names.insert(displayer->Element()->Name());
     for (const Ref<PopupInstantiator>& instantiator : ui->GetComponentsInChildren<PopupInstantiator>(Inactive::Include))

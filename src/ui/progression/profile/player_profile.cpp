@@ -163,9 +163,7 @@ class PlayerProfile final : public Behaviour {
 
     static void OnCouponRedeemed(const ServerFunctionResult& result) {
         InGameLoading::Hide(InGameLoadingIds::Coupon);
-        // TODO(shop): apply the backend's inventory to the game, then find the offer whose id is the result in the
-        // shop's data: add it to the last purchased offers and log CouponCodeSuccessfulEvent, or log "Cannot redeem
-        // coupon for {0} " when the shop does not know it.
+        // TODO(shop): apply the inventory, and grant the shop's offer whose id is the result.
         Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
                               result.ExecutionTimeMilliseconds));
         Log::Info(fmt::format("Result: {0}", result.FunctionResult));
