@@ -119,15 +119,15 @@ Snapshot TakeSnapshot(const SceneObject* control) {
     std::map<std::string, int> seen;
     for (const Ref<SceneObject>& object : ActiveObjects()) {
         if (!RectTransform::Of(*object) || !Canvas::Shows(*object)) continue;
-        if ((floating && (object.Get() == floating || object->IsChildOf(floating)))) continue;
+        if (floating && (object.Get() == floating || object->IsChildOf(floating))) continue;
         std::string path = object->Path();
         const int copy = seen[path]++;
         if (copy > 0) path += fmt::format("#{}", copy);
         std::string value = TextOf(*object).value_or("");
         if (const Ref<Toggle> toggle = object->GetComponent<Toggle>(); toggle && object.Get() != control)
             value += toggle->IsOn() ? " [on]" : " [off]";
-        if (const Ref<Selectable> control = object->GetComponent<Selectable>())
-            value += control->IsInteractable() ? " [enabled]" : " [disabled]";
+        if (const Ref<Selectable> selectable = object->GetComponent<Selectable>())
+            value += selectable->IsInteractable() ? " [enabled]" : " [disabled]";
         if (!ShownAt(*object)) value += " [unseen]";
         // Rows named after what they show move when they are sorted.
         if (const SceneObject* parent = object->Parent())
@@ -291,9 +291,9 @@ std::string ControlKind(const SceneObject& object) {
     for (const SceneObject* step = &object; step; step = step->Parent()) {
         const std::string& name = step->Name();
         const bool inScrolled = step->Parent() && step->Parent()->Name() == "content";
-        const bool row = inScrolled ||
-                         (name.ends_with(": ") && name.size() > 2 &&
-                          std::ranges::all_of(name.substr(0, name.size() - 2), [](char c) { return std::isdigit(c); }));
+        const bool row = inScrolled || (name.ends_with(": ") && name.size() > 2 &&
+                                        std::ranges::all_of(name.substr(0, name.size() - 2),
+                                                            [](unsigned char c) { return std::isdigit(c); }));
         std::string part = row ? std::string("#") : name;
         if (!row && step->Parent()) {
             const auto& siblings = step->Parent()->Children();
@@ -359,7 +359,8 @@ void ExpectLiveControls(Player& player, Arguments& arguments) {
     listenToNothing();
     std::set<std::string> shownBefore;
     bool reopened = false;
-    /// What changed nothing, to be tried once more at the end; and what has been.
+    /// What changed nothing, to be tried once more after the next tap that changes something, or at the end; what
+    /// has been; and what is to be tried next.
     std::set<std::string> stillLeft, retried, retryNow;
     for (int taps = 0;; ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("more than {} controls to try", kMostTaps));
