@@ -34,6 +34,7 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/header_button.h"
+#include "ui/widgets/switch_toggle.h"
 
 namespace paxhaven::play {
 namespace {
@@ -404,7 +405,9 @@ void ExpectLiveControls(Player& player, Arguments& arguments) {
         else if (!now.stack.empty())
             WalkedScreens().insert(now.stack.back().Screen->Name());
         const Ref<Toggle> toggle = next->GetComponent<Toggle>();
-        const bool wasOn = toggle && toggle->IsOn();
+        const Ref<SwitchToggle> onOff = next->GetComponent<SwitchToggle>();
+        const auto isOn = [&] { return toggle ? toggle->IsOn() : onOff && onOff->IsOn().Value(); };
+        const bool wasOn = isOn();
         const Snapshot before = TakeSnapshot(next.Get());
         Tap(player, *ShownAt(*next));
         player.RunFor(kAfterTap);
@@ -418,7 +421,7 @@ void ExpectLiveControls(Player& player, Arguments& arguments) {
             for (const std::string& part : noise) changed.erase(part);
         }
         // A switch is put back, so that the walk leaves the airport as it found it; a tab of a group stays.
-        if (toggle && !toggle->Group() && toggle->IsOn() != wasOn && ShownAt(*next) &&
+        if (((toggle && !toggle->Group()) || onOff) && isOn() != wasOn && ShownAt(*next) &&
             Obstacle(*next, *ShownAt(*next)).empty()) {
             Tap(player, *ShownAt(*next));
             player.RunFor(kAfterTap);
