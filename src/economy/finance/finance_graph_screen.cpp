@@ -97,6 +97,12 @@ void ActiveSourceTooltipView::SetEnable(bool active) {
 void ClearTooltipsButton::OnCreate() {
     BaseButton::OnCreate();
     _holder = GetComponentInParent<ActiveSourceTooltipHolder>();
+    // While no source shows its amounts there is nothing to hide.
+    _holder->ActiveSource()
+        .Subscribe([this](const Ref<FinanceSourceConfiguration>& source) {
+            GetButton()->SetInteractable(static_cast<bool>(source));
+        })
+        .AddTo(this);
 }
 
 void ClearTooltipsButton::OnClick() {
