@@ -50,11 +50,12 @@ prologue() {
     echo "expect-paid-once"
 }
 
-# What a round plays after its checks, for much longer than it lasts.
+# What a start plays after its checks, for much longer than it lasts. A minute away is fast-forwarded, three are
+# replayed.
 body() {
     case $1 in
     play) echo "advance 7d" ;;
-    catch-up) for _ in $(seq 40); do printf 'away 3m\nwait-caught-up\n'; done ;;
+    catch-up) for _ in $(seq 20); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
     upload) for _ in $(seq 400); do echo "upload-save"; done ;;
     esac
 }
