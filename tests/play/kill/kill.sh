@@ -2,15 +2,15 @@
 # tests/play/kill/kill.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: plays one airport on one data folder, kills the game
 # (SIGKILL) at a random moment of play, of a catch-up or of an upload, in turn, and starts it again on what the kill
 # left. Each start first checks that the save and its cloud copy pass SQLite's full check, then that the save loads,
-# that the game would upload it, and that no airliner was paid twice (expect-paid-once); a last start checks the
-# last kill. Each kill is logged with the phase that the game reported last; all three must be hit. The rounds'
+# that the game would upload it, that no airliner was paid twice, and that every airliner that had left at an earlier
+# check has still left (expect-paid-once with the ledger left.txt); a last start checks the last kill. Each kill is logged with the phase that the game reported last; all three must be hit. The rounds'
 # scripts and logs stay in FOLDER.
 set -euo pipefail
 
 [ $# -ge 3 ] || { sed -n 2,7p "$0" >&2; exit 2; }
 play=$(realpath "$1")
 kills=$2
-folder=$3
+folder=$(realpath -m "$3")
 RANDOM=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 [[ $kills =~ ^[0-9]+$ ]] || { echo "kill.sh: KILLS is a number" >&2; exit 2; }
@@ -47,7 +47,7 @@ prologue() {
     echo "wait-ready"
     echo "wait-caught-up"
     echo "expect-sound-save"
-    echo "expect-paid-once"
+    echo "expect-paid-once \"$folder/left.txt\""
 }
 
 # What a start plays after its checks, for much longer than it lasts. A minute away is fast-forwarded, three are
