@@ -3,11 +3,12 @@
 # (SIGKILL) at a random moment of play, of a catch-up or of an upload, in turn, and starts it again on what the kill
 # left. Each start first checks that the save and its cloud copy pass SQLite's full check, then that the save loads,
 # that the game would upload it, that no airliner was paid twice, and that every airliner that had left at an earlier
-# check has still left (expect-paid-once with the ledger left.txt); a last start checks the last kill. Each kill is logged with the phase that the game reported last; all three must be hit. The rounds'
-# scripts and logs stay in FOLDER.
+# check has still left (expect-paid-once with the ledger left.txt); a last start checks the last kill. Each kill is
+# logged with the phase that the game reported last; all three must be hit. The starts' scripts and logs stay in
+# FOLDER.
 set -euo pipefail
 
-[ $# -ge 3 ] || { sed -n 2,7p "$0" >&2; exit 2; }
+[ $# -ge 3 ] || { sed -n 2,8p "$0" >&2; exit 2; }
 play=$(realpath "$1")
 kills=$2
 folder=$(realpath -m "$3")
