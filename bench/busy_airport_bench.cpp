@@ -9,6 +9,7 @@
 #include "airport/passengers/passenger_generator.h"
 #include "app/content/airport_extension_manager.h"
 #include "departing_passengers.h"
+#include "engine/core/time.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/io/system_memory.h"
@@ -18,7 +19,12 @@
 #include "engine/render/mesh.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "foundation/player/player_data.h"
 #include "running_game.h"
+#include "save/player.h"
+#include "simulation/core/game_date.h"
 #include "simulation/passengers/engine_passenger.h"
 
 // A busy airport in the running game, not in a replay: twelve ramps, 1,500 passengers and 40 vehicles at work. The
@@ -229,6 +235,63 @@ void BusyAirportReloads(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyAirportReloads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double GameDays() {
+    return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
+}
+
+/// Lets game time pass in the longest frames, until that game day. PAXHAVEN_BENCH_DAYS=1 prints what the airport
+/// holds every six game hours.
+void RunUntilDay(double day) {
+    const bool print = std::getenv("PAXHAVEN_BENCH_DAYS") != nullptr;
+    const auto quarter = [] { return static_cast<int>(GameDays() * 4); };
+    for (int printed = quarter(); GameDays() < day;) {
+        ThreadPool::WaitUntilIdle();
+        Engine::RunFrame(Time::kMaximumDeltaTime);
+        if (!print || quarter() == printed) continue;
+        printed = quarter();
+        fmt::print(
+            "day {:.2f}: {:.0f} MB, {:.0f} MB heap, {} departures, {} flights, {} aircraft, {} passengers, "
+            "{} objects\n",
+            printed / 4.0, Megabytes(SystemMemory::Read().usedByGame), AnonymousMegabytes(),
+            Player::Data().FlightsCommercialCount(), SimulationEngine::FlightList().Count(),
+            SimulationEngine::Data().EngineAircraftList.Count(), SimulationEngine::EnginePassengers().Count(),
+            FindObjectsOfType<Transform>(Inactive::Include).size());
+        std::fflush(stdout);
+    }
+}
+
+/// The resident memory of an airport at work, in the running game, on game day 5 and on day 30: it may grow by 5%.
+/// The busy airport outgrows its terminal within its first game day, so this one is steady: the busy airport's
+/// buildings and vehicles, with airliners that take fuel and meals back to back for the month on three of its ramps.
+void AirportMonth(benchmark::State& state) {
+    constexpr int kFlightsPerRamp = 280;
+    constexpr std::size_t kRamps = 3;
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    AddRamps();
+    AddServicesAndVehicles();
+    for (int frame = 0; frame < 2; ++frame) Engine::RunFrame(1.0 / 60);
+    std::int64_t landing = GameDate::Now() + 60;
+    const auto& ramps = SimulationEngine::Data().EngineRamps;
+    for (std::size_t ramp = 0; ramp < kRamps; ++ramp)
+        PlannedAirport::Plan(*ramps[ramp], kFlightsPerRamp, landing += 1200, {}, {"fuel", "catering"});
+    for (auto _ : state) {
+        RunUntilDay(5);
+        const std::int64_t first = SystemMemory::Read().usedByGame;
+        const int departuresBefore = Player::Data().FlightsCommercialCount();
+        RunUntilDay(30);
+        const std::int64_t last = SystemMemory::Read().usedByGame;
+        state.counters["booked_ramps"] = kRamps;
+        state.counters["day5_MB"] = Megabytes(first);
+        state.counters["day30_MB"] = Megabytes(last);
+        state.counters["growth_%"] = 100.0 * static_cast<double>(last - first) / static_cast<double>(first);
+        state.counters["departures"] = Player::Data().FlightsCommercialCount() - departuresBefore;
+    }
+    Engine::Quit();
+}
+BENCHMARK(AirportMonth)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The busy airport drawn by the offscreen context, as the scripted games take their screenshots: the draw calls and
 /// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 100,000 triangles.

@@ -38,6 +38,11 @@ foreach(script ${play_scripts})
     endif()
 endforeach()
 
+# Five kills of the game at random moments of play, catch-up and upload; scripts/soak kill runs 200.
+add_test(NAME play.kill COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/kill.sh $<TARGET_FILE:paxhaven-play> 5
+    ${CMAKE_BINARY_DIR}/play/kill)
+set_tests_properties(play.kill PROPERTIES LABELS play TIMEOUT 300)
+
 # The scripted player must refuse each of these, for the reason that its first line gives.
 file(GLOB refused_scripts CONFIGURE_DEPENDS tests/play/*.refused)
 foreach(script ${refused_scripts})

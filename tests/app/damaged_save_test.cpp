@@ -1,9 +1,12 @@
+#include <cstdlib>
 #include <random>
 
 #include "app/startup/game_initialization_status.h"
+#include "datastores/sql/database.h"
 #include "engine/application/application.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/io/sqlite.h"
 #include "engine/locale/translations.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_client_utils.h"
@@ -24,6 +27,17 @@ protected:
             RunFrames();
     }
 
+    /// By SQLite's quick check, on a copy.
+    static bool HasWholePages(const std::string& bytes) {
+        const TemporaryFolder folder;
+        WriteFileAtomically(folder.Path() / "copy.db", bytes);
+        try {
+            return Database(folder.Path() / "copy.db").ReadOne<std::string>("PRAGMA quick_check") == "ok";
+        } catch (const SQLiteError&) {
+            return false;
+        }
+    }
+
     /// The backend's copy of the save.
     static std::optional<std::string> CloudCopy() {
         for (const auto& entry : fs::recursive_directory_iterator(DataFolder::ServicesPath())) {
@@ -33,8 +47,15 @@ protected:
     }
 };
 
-/// Flipped bits at a few random places, or a file cut short, over a save that a game wrote.
+/// How many damaged copies, and the seed of their damage: scripts/soak damage raises the first.
+int EnvironmentNumber(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : otherwise;
+}
+
+/// Flipped bits at a few random places, a page of noise, or a file cut short, over a save that a game wrote.
 TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGoodCopy) {
+    const int runs = EnvironmentNumber("PAXHAVEN_DAMAGED_SAVES", 24);
     Start();
     ASSERT_TRUE(Status::GameReady().Value());
     RunFor(TimeSpan::FromSeconds(20));
@@ -47,13 +68,18 @@ TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGood
     const std::string good = ReadFile(file);
     ASSERT_GT(good.size(), 4096U);
 
-    std::minstd_rand random(2026);
+    std::minstd_rand random(EnvironmentNumber("PAXHAVEN_DAMAGE_SEED", 2026));
     const auto below = [&](std::size_t end) { return std::uniform_int_distribution<std::size_t>(0, end - 1)(random); };
     int refused = 0;
-    for (int run = 0; run < 24; ++run) {
+    for (int run = 0; run < runs; ++run) {
         std::string damaged = good;
+        constexpr std::size_t kPage = 4096;
         if (run % 4 == 3) {
             damaged.resize(below(good.size()));
+        } else if (run % 4 == 2) {
+            // A page that the disk never wrote whole.
+            const std::size_t page = below(good.size() / kPage) * kPage;
+            for (std::size_t at = page; at < page + kPage; ++at) damaged[at] = static_cast<char>(below(256));
         } else {
             for (int flip = 0, flips = 1 + run % 8; flip < flips; ++flip)
                 damaged[below(damaged.size())] ^= static_cast<char>(1 << below(8));
@@ -70,8 +96,16 @@ TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGood
                       Translations::Translate("Error/SaveLoadFailed"));
             EXPECT_FALSE(UserSaveManager::PrepareForUpload());
             Restart();
-            EXPECT_EQ(ReadFile(file), damaged);
             EXPECT_EQ(CloudCopy(), cloud);
+            if (HasWholePages(damaged)) {
+                // Damage that only the reading finds, such as a misspelt column, leaves the pages sound, and the
+                // loading may have tidied them before: the file is still refused.
+                Start();
+                EXPECT_TRUE(Status::Error().Value());
+                Restart();
+            } else {
+                EXPECT_EQ(ReadFile(file), damaged);
+            }
         } else {
             // The damage missed what the game reads, or SQLite could mend it.
             EXPECT_TRUE(Status::GameReady().Value());
@@ -80,7 +114,7 @@ TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGood
         TakeErrors();
         WriteFileAtomically(file, good);
     }
-    EXPECT_GT(refused, 3);
+    EXPECT_GT(refused, runs / 8);
 }
 
 }  // namespace

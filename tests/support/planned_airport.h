@@ -52,10 +52,12 @@ inline void AddServices() {
         kitchen->CurrentStock().Fill(GameDate::Now());
 }
 
-/// Signs a charter with every service, and plans it back to back. Each take-off pays 1,000, and each passenger 10.
-/// The objectives are ids of the game's, each with its target.
+/// Signs a charter with those services, every one by default, and plans it back to back. Each take-off pays 1,000, and
+/// each passenger 10. The objectives are ids of the game's, each with its target.
 inline void Plan(EngineRamp& ramp, int flights, std::int64_t landing,
-                 const std::vector<std::pair<std::string, float>>& objectives = {}) {
+                 const std::vector<std::pair<std::string, float>>& objectives = {},
+                 const std::vector<std::string>& services = {"fuel", "catering", "luggage", "inspection",
+                                                             "cabin_cleaning"}) {
     ContractInfoRow terms{.ContractId = fmt::format("planned{}", SimulationEngine::FlightList().Count()),
                           .AirlineId = "coralwing",
                           .ContractType = ContractType::Charter,
@@ -64,8 +66,7 @@ inline void Plan(EngineRamp& ramp, int flights, std::int64_t landing,
                           .FlightCount = flights,
                           .PaymentPerTakeOff = 1000,
                           .PaymentPerPax = 10};
-    for (const char* service : {"fuel", "catering", "luggage", "inspection", "cabin_cleaning"})
-        terms.NecessaryServices.push_back({terms.ContractId, service});
+    for (const std::string& service : services) terms.NecessaryServices.push_back({terms.ContractId, service});
     for (const auto& [id, goal] : objectives) terms.Objectives.push_back({id, terms.ContractId, goal});
     const auto contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms));
     PlayerContractManager::Instance().AddSignedContract(*contract);

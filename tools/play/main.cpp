@@ -37,13 +37,14 @@ void RunStep(Player& player, const Step& step) {
     player.ThrowIfErrorLogged();
 }
 
-bool Play(const std::filesystem::path& script, const std::filesystem::path& outputFolder) {
+bool Play(const std::filesystem::path& script, const std::filesystem::path& outputFolder, bool reportPhases) {
     const std::vector<Step> steps = ReadScript(script);
     for (const Step& step : steps)
         if (!Command::All().contains(step.command))
             throw Failure(fmt::format("{}:{}: there is no command '{}'", script.string(), step.line, step.command));
 
     Player player(std::filesystem::absolute(script).parent_path(), outputFolder);
+    if (reportPhases) player.ReportPhases();
     std::string place;
     try {
         for (const Step& step : steps) {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) try {
     std::filesystem::path script, dataFolder, servicesFolder, outputFolder;
     std::int64_t seed = 1;
     std::string size = "1920x1080";
+    bool reportPhases = false;
 
     CLI::App app("Plays Paxhaven from a script, without a display and on a simulated clock.");
     app.add_option("script", script, "A .play file")->required()->type_name("FILE");
@@ -81,6 +83,9 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     app.add_option("--seed", seed, "The same seed gives the same game")->type_name("N")->capture_default_str();
     app.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
+    app.add_flag("--phases", reportPhases,
+                 "Writes 'phase NAME WALL' whenever the game turns to start, play, catch-up or upload, and each "
+                 "simulated minute");
     app.footer(play::ListCommands());
     CLI11_PARSE(app, argc, argv);
 
@@ -88,7 +93,7 @@ int main(int argc, char** argv) try {
     const TemporaryFolder temporary;
     const DataFolder data(dataFolder.empty() ? temporary.Path() : dataFolder, servicesFolder);
     if (outputFolder.empty()) outputFolder = ContentFolders::Project() / "build/play" / script.stem();
-    return play::Play(script, outputFolder) ? 0 : 1;
+    return play::Play(script, outputFolder, reportPhases) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "paxhaven-play: {}\n", error.what());
     return 1;

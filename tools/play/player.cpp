@@ -1,5 +1,8 @@
 #include "play/player.h"
 
+#include <cstdio>
+
+#include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
@@ -9,6 +12,8 @@
 #include "engine/scene/engine.h"
 #include "engine/tasks/threads.h"
 #include "play/script.h"
+#include "simulation/catch_up/game_catch_up.h"
+#include "simulation/core/light_simulation.h"
 
 namespace paxhaven::play {
 
@@ -26,6 +31,7 @@ void Player::Start() {
     _secondsAway = 0;
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
     Application::Start(_scene.empty() ? Application::kFirstScene : _scene);
+    ReportPhase();
     RunFrames(2);
 }
 
@@ -37,6 +43,7 @@ void Player::RunFrame(double seconds) {
     ThreadPool::WaitUntilIdle();
     WallClock::Advance(TimeSpan::FromTicks(ToInt64(seconds * TimeSpan::kTicksPerSecond)));
     Engine::RunFrame(seconds + std::exchange(_secondsAway, 0));
+    ReportPhase();
     ThrowIfErrorLogged();
 }
 
@@ -64,6 +71,26 @@ void Player::StayAway(TimeSpan span) {
     _secondsAway = span.TotalSeconds();
     Engine::SetFocus(true);
     RunFrame();
+}
+
+void Player::SetUploading(bool uploading) {
+    _uploading = uploading;
+    ReportPhase();
+}
+
+void Player::ReportPhase() {
+    if (!_reportsPhases || !_running) return;
+    const std::string_view phase =
+        LightSimulation::SimulationIsRunning().Value() || GameCatchUp::CatchUpIsRunning().Value() ? "catch-up"
+        : _uploading                                                                              ? "upload"
+        : GameInitializationStatus::GameReady().Value()                                           ? "play"
+                                                                                                  : "start";
+    const std::int64_t wall = WallClock::UtcNow().ToUnixSeconds();
+    if (phase == _phase && wall < _phaseWallSeconds + 60) return;
+    _phase = phase;
+    _phaseWallSeconds = wall;
+    fmt::print("phase {} {}\n", phase, wall);
+    std::fflush(stdout);
 }
 
 std::filesystem::path Player::Screenshot(const std::string& name) const {

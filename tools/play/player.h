@@ -37,6 +37,13 @@ public:
     /// Moves the wall clock while the game is minimised or closed.
     void StayAway(TimeSpan span);
 
+    /// From now on writes `phase NAME WALL` to standard output, flushed, whenever the game turns to `start`, `play`,
+    /// `catch-up` or `upload`, and again after each simulated minute of the wall clock (WALL is its Unix seconds).
+    /// A harness that kills the game reads in the last line what it was doing, give or take the frame that changed it.
+    void ReportPhases() { _reportsPhases = true; }
+    /// For the frames of an upload that a step asked for.
+    void SetUploading(bool uploading);
+
     /// Writes NAME.png into the output folder, and gives its path.
     std::filesystem::path Screenshot(const std::string& name) const;
 
@@ -52,11 +59,15 @@ private:
     };
 
     void Hear(const LogEntry& entry);
+    void ReportPhase();
 
     std::filesystem::path _scriptFolder, _outputFolder;
     std::string _scene;
     bool _running = false;
     double _secondsAway = 0;
+    bool _reportsPhases = false, _uploading = false;
+    std::string _phase;
+    std::int64_t _phaseWallSeconds = 0;
 
     /// Workers write to the log too.
     std::mutex _errorsMutex;

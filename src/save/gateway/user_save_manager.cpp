@@ -55,9 +55,13 @@ bool StartupFailedOnTheSave() {
     return ErrorIs<SaveLoadFailedException>(GameInitializationStatus::Error().Value());
 }
 
+/// SQLite's quick check of every page, short of comparing the indexes with their tables.
+bool HasWholePages(DatabaseUserSave& save) {
+    return save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok";
+}
+
 bool IsSound(DatabaseUserSave& save) {
-    return save.Commit() && save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok" &&
-           save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
+    return save.Commit() && HasWholePages(save) && save.Table<UpgradesDoneTable>().UpgradesDoneTableExists();
 }
 
 }  // namespace
@@ -179,6 +183,8 @@ void UserSaveManager::RestoreGameFromSave() {
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     try {
         DatabaseUserSave& save = OpenUserSave();
+        // The loading writes into the file, and writing over damaged pages can spread the damage to good ones.
+        if (!HasWholePages(save)) throw std::runtime_error("The save's pages are damaged");
         UpgradesDoneTable& upgrades = save.Table<UpgradesDoneTable>();
         if (!upgrades.UpgradesDoneTableExists()) {
             save.GetDatabase().InTransaction([&] {

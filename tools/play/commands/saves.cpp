@@ -1,8 +1,11 @@
 // The save file and its copy in the cloud.
 
+#include "datastores/sql/database.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/date_time.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/io/zip.h"
 #include "play/command.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_client_utils.h"
@@ -24,9 +27,40 @@ void SetBalance(Player&, Arguments& arguments) {
 void UploadSave(Player& player, Arguments& arguments) {
     const bool isAllowed = !arguments.Accept("refused");
     const auto uploaded = Make<bool>(false);
+    player.SetUploading(true);
     BackendClientUtils::UploadUserSave([uploaded] { *uploaded = true; }, {}, BackendSaveType::Normal);
-    if (player.RunUntil([uploaded] { return *uploaded; }, TimeSpan::FromSeconds(2)) != isAllowed) {
+    const bool done = player.RunUntil([uploaded] { return *uploaded; }, TimeSpan::FromSeconds(2));
+    player.SetUploading(false);
+    if (done != isAllowed) {
         throw Failure(isAllowed ? "the save was not uploaded" : "the save was uploaded");
+    }
+}
+
+/// SQLite's full check. Opening the file first rolls back what its journal holds, as the game's opening would.
+std::string IntegrityOf(const std::filesystem::path& file) {
+    Database database(file);
+    return database.ReadOne<std::string>("PRAGMA integrity_check").value_or("no answer");
+}
+
+void ExpectSoundSave(Player& player, Arguments&) {
+    namespace fs = std::filesystem;
+    if (player.IsRunning()) {
+        if (!UserSaveManager::PrepareForUpload()) throw Failure("the game would not upload its save");
+        return;
+    }
+    const fs::path file = UserSaveManager::GetSavePath();
+    if (!fs::exists(file)) throw Failure("there is no save");
+    if (const std::string answer = IntegrityOf(file); answer != "ok") throw Failure("the save is damaged: " + answer);
+    if (!fs::exists(DataFolder::ServicesPath())) return;
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder::ServicesPath())) {
+        if (entry.path().filename() != "UserSave.zip") continue;
+        const std::vector<ZipEntry> files = ReadZip(ReadFile(entry.path()));
+        const auto save = std::ranges::find(files, std::string(UserSaveManager::kFileName), &ZipEntry::name);
+        if (save == files.end()) throw Failure("the cloud copy holds no save");
+        const TemporaryFolder folder;
+        WriteFileAtomically(folder.Path() / UserSaveManager::kFileName, save->bytes);
+        if (const std::string answer = IntegrityOf(folder.Path() / UserSaveManager::kFileName); answer != "ok")
+            throw Failure("the cloud copy is damaged: " + answer);
     }
 }
 
@@ -48,6 +82,9 @@ const Command commands[] = {
     {"set-balance", "N CURRENCY", "Gives the wallet exactly that much", SetBalance},
     {"upload-save", "[refused]", "Sends the save to the cloud now", UploadSave},
     {"restart-with", "older-save|damaged-save", "Restarts after backdating or ruining the save file", RestartWith},
+    {"expect-sound-save", "",
+     "Before the start, the save and its cloud copy pass SQLite's full check; in a game, the check of an upload",
+     ExpectSoundSave, Command::Needs::Nothing},
 };
 
 }  // namespace

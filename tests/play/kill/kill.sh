@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# tests/play/kill/kill.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: plays one airport on one data folder, kills the game
+# (SIGKILL) at a random moment of play, of a catch-up or of an upload, in turn, and starts it again on what the kill
+# left. Each start first checks that the save and its cloud copy pass SQLite's full check, then that the save loads,
+# that the game would upload it, that no airliner was paid twice, and that every airliner that had left at an earlier
+# check has still left (expect-paid-once with the ledger left.txt); a last start checks the last kill. Each kill is
+# logged with the phase that the game reported last; all three must be hit. The starts' scripts and logs stay in
+# FOLDER.
+set -euo pipefail
+
+[ $# -ge 3 ] || { sed -n 2,8p "$0" >&2; exit 2; }
+play=$(realpath "$1")
+kills=$2
+folder=$(realpath -m "$3")
+RANDOM=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+[[ $kills =~ ^[0-9]+$ ]] || { echo "kill.sh: KILLS is a number" >&2; exit 2; }
+
+rm -rf "$folder"
+mkdir -p "$folder"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+arguments=(--phases --data-dir "$folder/data" --out "$folder/pictures")
+
+fail() {
+    echo "kill.sh: $1; its log is $2:" >&2
+    tail -n 20 "$2" >&2
+    exit 1
+}
+
+# The simulated wall clock that the game last reported, in Unix seconds: at least once a minute.
+wall=0
+note_wall() {
+    local reported
+    reported=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 3)
+    wall=${reported:-$wall}
+}
+
+# A random number of milliseconds below $1.
+below() {
+    echo $(((RANDOM * 32768 + RANDOM) % $1))
+}
+
+# Each start comes back after one to five minutes of the device's time, which the game replays.
+prologue() {
+    local back=$((wall + 60 + 60 + $(below 240)))
+    echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
+    echo "expect-sound-save"
+    echo "wait-ready"
+    echo "wait-caught-up"
+    echo "expect-sound-save"
+    echo "expect-paid-once \"$folder/left.txt\""
+}
+
+# What a start plays after its checks, for much longer than it lasts. A minute away is fast-forwarded, three are
+# replayed.
+body() {
+    case $1 in
+    play) echo "advance 7d" ;;
+    catch-up) for _ in $(seq 20); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
+    upload) for _ in $(seq 400); do echo "upload-save"; done ;;
+    esac
+}
+
+log=$folder/airport.log
+"$play" "$here/airport.play" "${arguments[@]}" >"$log" 2>&1 || fail "the airport could not be set up" "$log"
+note_wall "$log"
+
+phases=(play catch-up upload)
+declare -A hits=([start]=0 [play]=0 [catch-up]=0 [upload]=0)
+for kill in $(seq "$kills"); do
+    aim=${phases[$(((kill - 1) % 3))]}
+    script=$folder/kill-$kill.play
+    { prologue; body "$aim"; } >"$script"
+    log=$folder/kill-$kill.log
+    "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
+    game=$!
+
+    # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
+    # the game was closed, which comes before them; the others in one of the replays of a minimised game.
+    case $aim in
+    play) mark='^paid once' delay=$(below 3000) ;;
+    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 200); else
+        mark='^paid once' delay=$(below 800); fi ;;
+    upload) mark='^phase upload' delay=$(below 600) ;;
+    esac
+    until grep -q "$mark" "$log"; do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.005
+    done
+    sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
+    kill -KILL "$game" 2>/dev/null || true
+    status=0
+    # Quietly: the shell would announce the kill.
+    wait "$game" 2>/dev/null || status=$?
+    [ "$status" -eq 137 ] || fail "start $kill ended with status $status before its kill" "$log"
+    note_wall "$log"
+
+    hit=$(grep '^phase ' "$log" | tail -n 1 | cut -d ' ' -f 2)
+    hit=${hit:-start}
+    hits[$hit]=$((${hits[$hit]:-0} + 1))
+    echo "kill $kill: aimed at $aim, hit $hit, ${delay} ms after '${mark#^}'"
+done
+
+script=$folder/last.play
+prologue >"$script"
+log=$folder/last.log
+"$play" "$script" "${arguments[@]}" >"$log" 2>&1 || fail "the save that the last kill left failed its checks" "$log"
+
+summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]}, "; done)
+echo "kills by phase: ${summary%, }"
+if [ "$kills" -ge 3 ]; then
+    for phase in "${phases[@]}"; do
+        [ "${hits[$phase]}" -gt 0 ] || { echo "kill.sh: no kill hit the $phase" >&2; exit 1; }
+    done
+fi
