@@ -65,6 +65,7 @@ class CompositeScreenElement final : public ScreenElement {
     REFLECTED(CompositeScreenElement, ScreenElement);
 
 public:
+    const std::vector<Ref<ScreenElement>>& ScreenElements() const { return _screenElements; }
     std::vector<Ref<ScreenElement>> GetOpenScreenElements() const;
     void Close() override;
 
