@@ -62,9 +62,8 @@ void UIWindowContainer::OnCreate() {
 
 void UIWindowContainer::Register(const Ref<UIWindow>& window) {
     _screens.push_back(window);
-    if (!HoldsElementOf(*_element, *window))
-        Log::Error(fmt::format("The window {} is not in {}, so the homepage does not make way for it", window->Path(),
-                               _element->Name()));
+    // The content lists the airport's windows; one that is added later joins them.
+    _element->Add(window->Element());
 }
 
 void UIWindowContainer::CheckContent(ContentCheck& check) const {
