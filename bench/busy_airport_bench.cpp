@@ -139,11 +139,14 @@ struct InView {
             triangles += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
     }
 
-    /// The triangles of each mesh in view, most first.
+    /// The triangles of each mesh in view, most first. The simpler stand-ins of a mesh are listed apart, each with the
+    /// triangles of one copy.
     void PrintMeshes() const {
         std::map<std::string, std::size_t> meshes;
-        for (const DrawBatch& batch : visible.batches)
-            meshes[batch.mesh->Path()] += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
+        for (const DrawBatch& batch : visible.batches) {
+            const std::size_t triangles = batch.mesh->Data().indices.size() / 3;
+            meshes[fmt::format("{} ({} each)", batch.mesh->Path(), triangles)] += triangles * batch.instanceCount;
+        }
         std::vector<std::pair<std::size_t, std::string>> sorted;
         for (const auto& [path, count] : meshes) sorted.emplace_back(count, path);
         std::ranges::sort(sorted, std::greater{});

@@ -209,6 +209,17 @@ TEST_F(TrackRecord, AScoredCancellationCountsOnceAmongTheFlightsStillToPlan) {
     EXPECT_EQ(Rows<TrackRecordGeneralTable>(), "Unplanned3 Cancelled2 Past1");
     EXPECT_EQ(Of<TrackRecordGeneralTable>().GetCancelledFlightsCount(Of<TrackRecordGeneralTable>().GetPastFlightData()),
               0);
+    // The row of the flights still to plan reads as the first of them.
+    for (const Ref<TableRow>& row : Of<TrackRecordGeneralTable>().Rows()) {
+        if (static_cast<const TrackRecordTableRowData&>(*row->RowData()).flightState != ContractFlightState::Unplanned)
+            continue;
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : row->GetComponentsInChildren<Text>(Inactive::Include))
+            texts.push_back(text->GetText());
+        EXPECT_EQ(std::ranges::count(texts, "3"), 1);
+        EXPECT_EQ(std::ranges::count(texts, "1"), 0);
+        EXPECT_EQ(std::ranges::count(texts, "Flight 3 is not planned yet. Plan it before the contract runs out."), 1);
+    }
 }
 
 TEST_F(TrackRecord, AFlightThatHasGoneOffThePlanningLeavesRoomForThoseStillToPlan) {

@@ -31,5 +31,31 @@ TEST(Grid, AFootprintNeedsFreeCellsWithinTheGrid) {
     EXPECT_FALSE(grid.BuildableIsPlaceable(grid.ClampBuildableToGrid({50, 0, 5}, false, 3, 3), false, 3, 3));
 }
 
+TEST(Grid, EveryEdgeOfADraggedFootprintMeetsTheLinesOfTheSteps) {
+    // Steps of 4 m from a corner at (1, -3), as at an airport whose drawn lines are off the world's.
+    const GridArea apron[] = {{{1, -3, 80, 80}, AreaType::Apron}};
+    const Grid grid(Make<EngineGrid>(GenerateGridPoints(apron, 2), 0.0F, 2), 2);
+    const struct {
+        Vector3 finger;
+        bool isRotated;
+        int width, depth;
+        Vector3 centre;
+    } cases[] = {
+        {{11.5F, 0, 6.5F}, false, 8, 8, {9, 0, 5}},    // an even number of steps keeps its centre on a line
+        {{11.5F, 0, 6.5F}, false, 12, 8, {11, 0, 5}},  // three steps wide: its centre lies half a step over
+        {{11.5F, 0, 6.5F}, true, 12, 8, {9, 0, 3}},    // and turned, along the other axis
+        {{14.9F, 0, 6.5F}, false, 4, 12, {11, 0, 3}},
+    };
+    for (const auto& [finger, isRotated, width, depth, centre] : cases) {
+        const Vector3 snapped = grid.SnapFootprintToSteps(finger, isRotated, width, depth);
+        EXPECT_EQ(snapped, centre) << width << " by " << depth;
+        const Vector2 half = Vector2(FootprintSize(isRotated, width, depth)) / 2.0F;
+        for (const float edge : {snapped.x - half.x, snapped.x + half.x})
+            EXPECT_FLOAT_EQ(std::fmod(edge - 1, 4.0F), 0) << width << " by " << depth;
+        for (const float edge : {snapped.z - half.y, snapped.z + half.y})
+            EXPECT_FLOAT_EQ(std::fmod(edge + 3, 4.0F), 0) << width << " by " << depth;
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -230,7 +230,7 @@ TEST_F(FinanceTest, TheChartKeepsRoomUnderZeroAndSetsEachSourcesBarsSideBySide) 
 
 // The amount of the chosen source stands beyond the end of each of its bars, over a gain and under a loss, and never
 // on the bar itself, however short.
-TEST_F(FinanceTest, AnAmountStandsBeyondTheEndOfItsBarWhileItsKeyIsOn) {
+TEST_F(FinanceTest, AnAmountStandsBeyondTheEndOfItsBarWhileItsKeyIsOnAndNeverLeavesTheChart) {
     WriteContent("tests/finance_chart.prefab.yaml", R"(
 components: { Canvas: {}, CanvasScaler: {}, FinanceArrayModelHolder: {}, ActiveSourceTooltipHolder: {} }
 children:
@@ -246,6 +246,7 @@ children:
     graph.Draw(std::vector<Vector2>{{0, 7'000}, {2, 900}}, Assets::Load<ChartStyleData>("FinanceBarsAirport"));
     graph.Draw(std::vector<Vector2>{{1, -3'000}, {3, -150}}, Assets::Load<ChartStyleData>("FinanceBarsInvestments"));
 
+    const Rect area = graph.GetRectTransform().WorldRect();
     const auto shownBeside = [&](const char* source) {
         chart->GetComponent<ActiveSourceTooltipHolder>()->SetActiveSource(
             Assets::Load<FinanceSourceConfiguration>(source));
@@ -258,10 +259,15 @@ children:
             const Ref<SeriesBar> bar = view->GetComponentInParent<SeriesBar>();
             const Rect tooltip = view->GetComponent<RectTransform>()->WorldRect();
             const Rect drawn = bar->GetRectTransform().WorldRect();
-            if (bar->GetValue().y > 0) {
-                EXPECT_GE(tooltip.Min().y, drawn.Max().y) << source << " " << bar->GetValue().y;
+            const float value = bar->GetValue().y;
+            EXPECT_GE(tooltip.Min().y, area.Min().y) << source << " " << value << " stays on the chart";
+            EXPECT_LE(tooltip.Max().y, area.Max().y) << source << " " << value << " stays on the chart";
+            // The longest bar reaches so near the chart's top that its amount stands over its end.
+            const bool hasRoomBeyond = value != 7'000;
+            if (value > 0) {
+                EXPECT_EQ(tooltip.Min().y >= drawn.Max().y, hasRoomBeyond) << source << " " << value;
             } else {
-                EXPECT_LE(tooltip.Max().y, drawn.Min().y) << source << " " << bar->GetValue().y;
+                EXPECT_EQ(tooltip.Max().y <= drawn.Min().y, hasRoomBeyond) << source << " " << value;
             }
         }
         return shown;

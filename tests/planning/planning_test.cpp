@@ -65,6 +65,29 @@ TEST(RampModel, ARegularContractIgnoresItsOwnFlightsAndACharterOnlyTheOneMoved) 
     EXPECT_TRUE(ramp.IsFlightOverlapping(Stay("other", "a", 61, 3), {.Id = "a"}));
 }
 
+TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsAndTheClockLeaveFree) {
+    const std::vector<FlightModel> evening = {Stay("evening", "a", 18, 3)};
+    const std::vector<FlightModel> overMidnight = {Stay("night", "a", -2, 4), Stay("late", "a", 22, 4)};
+    const std::vector<FlightModel> otherDay = {Stay("tuesday", "a", 30, 3)};
+    const struct {
+        const std::vector<FlightModel>& flights;
+        double now;
+        float from, to;
+    } cases[] = {
+        {{}, -24, 0, 1},
+        {{}, 6, 0.25F, 1},
+        {evening, 8, 1 / 3.0F, 0.75F},
+        {evening, 20, 0, 0.75F},
+        {overMidnight, -24, 1 / 12.0F, 11 / 12.0F},
+        {otherDay, 9, 0.375F, 1},
+    };
+    for (const auto& [flights, now, from, to] : cases) {
+        const Vector2 span = WidestFreeSpanOfDay(flights, At(13), At(now));
+        EXPECT_FLOAT_EQ(span.x, from) << now;
+        EXPECT_FLOAT_EQ(span.y, to) << now;
+    }
+}
+
 TEST(PlanningTimes, RoundToSteps) {
     EXPECT_EQ(Stay("", "", 7 + 569.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 425);
     EXPECT_EQ(Stay("", "", 7 + 570.0 / 3600, 1).GetLandingTimeMinutesRounded(5), 430);
@@ -218,8 +241,8 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
         {shortRamp, past, RampViewType::Normal, true, "That time has passed"},
     };
     for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
-        const RampViewModel row =
-            factory.GetViewModel(ramp, {GameDate::Current().Date().Value()}, dragged, true, false, {});
+        const RampViewModel row = factory.GetViewModel(ramp, {GameDate::Current().Date().Value()},
+                                                       GameDate::Current().Date().Value(), dragged, true, false, {});
         EXPECT_EQ(row.Type, type) << label;
         EXPECT_EQ(row.DropEnabled, dropEnabled) << label;
         EXPECT_EQ(row.Label, label);
@@ -227,7 +250,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
         EXPECT_EQ(row.StableId(), "s_" + ToString(type));
     }
 
-    const RampViewModel row = factory.GetViewModel(shortRamp, {}, morning, false, false, {});
+    const RampViewModel row = factory.GetViewModel(shortRamp, {}, {}, morning, false, false, {});
     EXPECT_EQ(row.AMColor, Colors::TimeSlotAm) << "a morning flight keeps the morning";
     for (const Color band : {row.EAMColor, row.ANColor, row.PMColor})
         EXPECT_EQ(band, Colors::PlanningRampNotCompatible);

@@ -24,15 +24,20 @@ Bitmap CaptureSettled() {
     return Graphics::CaptureFrame();
 }
 
-/// `words` are the recipe's path, then "name=value" for each parameter.
+/// `words` are the recipe's path, then "name=value" for each parameter; "far=1" or "far=2" shows it as it is drawn
+/// from afar.
 Bitmap DrawModel(const std::vector<std::string>& words, const PictureOptions& options) {
     ModelParameters parameters;
+    int far = 0;
     for (const std::string& word : std::span(words).subspan(1)) {
         const std::size_t equals = word.find('=');
         if (equals == std::string::npos) throw std::runtime_error(fmt::format("Expected name=value, not '{}'", word));
-        parameters[word.substr(0, equals)] = word.substr(equals + 1);
+        if (word.substr(0, equals) == "far")
+            far = std::stoi(word.substr(equals + 1));
+        else
+            parameters[word.substr(0, equals)] = word.substr(equals + 1);
     }
-    const Geometry geometry = Flatten(RecipeBook().Build(words.front(), parameters));
+    const Geometry geometry = Flatten(RecipeBook().Build(words.front(), parameters, far));
     const Vector3 size = geometry.CalculateBounds().Size();
     fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", words.front(), geometry.faces.size(), size.x, size.y,
                size.z);

@@ -50,8 +50,7 @@ public:
     std::string FillIn(const std::string& text) const;
     /// Whether the player may use it in the current airport. Never for a hangar livery.
     bool IsUnlocked() const;
-    // TODO(shop): TransformToCurrency, LiveryCurrencyEquivalent, LiveryToCurrencyOfferContentIfNeeded,
-    // ShopDisplayName and ShopAirlineLogo.
+    // TODO(shop): the livery's currency equivalents, its offer content, its shop name and logo.
     // TODO(hangar): IsLiverySameAirline, IsLiveryType and IsAssignedInAirline, for the livery screens.
 
     /// The ways to earn it, and the player's progress in each.

@@ -17,7 +17,7 @@ REFLECT(TableHeader, _defaultSortingOrder, _columnHeaders);
 REFLECT(TableFilter, _button);
 REFLECT(TableFilterGroup, _filters);
 REFLECT(Table);
-REFLECT(TableCore, OPTIONAL(_header), OPTIONAL(_filterGroup), _rowTemplate, _rowContainer);
+REFLECT(TableCore, OPTIONAL(_header), OPTIONAL(_filterGroup), _rowTemplate, _rowContainer, OPTIONAL(_emptyHint));
 REFLECT(TableGroup::TableGroupButton, toggle, displayLayer, table);
 REFLECT(TableGroup, _tables);
 
@@ -112,6 +112,7 @@ void TableCore::RemoveAll() {
         if (row) DestroyImmediate(&row->GetSceneObject());
     }
     _rows.clear();
+    if (_emptyHint) _emptyHint->SetActive(false);
 }
 
 void TableCore::OnColumnHeaderClicked(const Ref<TableColumnHeader>& column) {
@@ -144,7 +145,13 @@ void TableCore::RefreshContentLayout() {
 
 void TableCore::ApplyFilter(const Ref<TableFilter>& filter) {
     if (!filter->Filter()) return Log::Error("[" + GetSceneObject().Name() + "] Filter method undefined.");
-    for (const Ref<TableRow>& row : _rows) row->SetVisible(filter->Filter()(*row->RowData()));
+    int shown = 0;
+    for (const Ref<TableRow>& row : _rows) {
+        const bool kept = filter->Filter()(*row->RowData());
+        row->SetVisible(kept);
+        shown += kept ? 1 : 0;
+    }
+    if (_emptyHint) _emptyHint->SetActive(!_rows.empty() && shown == 0);
 }
 
 void TableGroup::Initialize() {

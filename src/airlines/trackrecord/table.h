@@ -160,7 +160,7 @@ public:
     void ApplySort(const SortMethod& sort);
     /// Puts the rows' objects in the order that the header's sorting order asks for.
     void RefreshContentLayout();
-    /// Hidden rows stay in the list and in the sort.
+    /// Hidden rows stay in the list and in the sort. When none is left to show, the empty hint says so.
     void ApplyFilter(const Ref<TableFilter>& filter);
 
 protected:
@@ -175,6 +175,8 @@ private:
     Ref<TableFilterGroup> _filterGroup;
     Ref<TableRow> _rowTemplate;
     Ref<RectTransform> _rowContainer;
+    /// Shown while the table has rows and the filter hides them all.
+    Ref<SceneObject> _emptyHint;
     std::vector<Ref<TableRow>> _rows;
 };
 

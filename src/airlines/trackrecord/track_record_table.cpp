@@ -19,6 +19,7 @@
 #include "engine/art/sprite.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -162,9 +163,12 @@ void TrackRecordTableRow::SetUnplanned() {
     _aircraftModel->SetColor(Color::White().WithAlpha(0.5F));
     _flightStatus->Hide();
     SetMask(_inProgressMask);
-    _flightNumber->SetText("1");
+    // The first of the flights that no ramp holds yet.
+    const std::string number = std::to_string(Data().forcedPriority);
+    _flightNumber->SetText(number);
     ShowCells(false);
-    _centeredText->SetText("");
+    _centeredText->SetText(
+        ReplaceAll(Translations::Translate("Menus/TrackRecord/Details/NotPlanned"), "#NUMBER", number));
     if (_calendarIcon) _calendarIcon->SetActive(true);
     if (_goToPlanningButton) _goToPlanningButton->SetActive(true);
 }

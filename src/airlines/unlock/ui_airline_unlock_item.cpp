@@ -6,6 +6,7 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "airlines/unlock/ui_buildable_showcase_popup.h"
+#include "airport/builder/catalog/builder_widgets.h"
 #include "app/config/airlines/airline.h"
 #include "datastores/badges/path_holders.h"
 #include "datastores/images/image_loader.h"
@@ -30,8 +31,8 @@ namespace paxhaven {
 REFLECT(UIAirlineUnlockItem, _airlineImage, _airlineColorBackground, _airlineLogo, _haulType, _airlineName, _favorite,
         _favoriteOutline, _openDetailsButton);
 REFLECT(UIAirlineUnlockItemLocked, _openUnlockPanelButton, _cancelUnlockButton, _confirmUnlockButton, _confirmation,
-        _unlockPanelBackground, _trailImage, _unlockCost, _unlockConfirmationCost, _objectiveItems, _mainPanel,
-        _unlockPanel);
+        _unlockPanelBackground, _trailImage, _highlightButtonAnimation, _unlockCost, _unlockConfirmationCost,
+        _objectiveItems, _mainPanel, _unlockPanel);
 REFLECT(UIAirlineUnlockItemUnlocked, _relationship, _rank, _description, _relationshipArrow);
 
 /// Tells the badges of a card which airline it shows.
@@ -110,6 +111,8 @@ void UIAirlineUnlockItemLocked::Init(const PlayerAirline& airline) {
 void UIAirlineUnlockItemLocked::ShowUnlockable(bool isUnlockable) {
     _openUnlockPanelButton->SetInteractable(isUnlockable);
     _trailImage->SetEnabled(isUnlockable);
+    _highlightButtonAnimation->HighlightAnimation(isUnlockable);
+    _highlightButtonAnimation->GetSceneObject().SetActive(isUnlockable);
     Tween::KillAll(_trailImage);
     if (!isUnlockable) return;
     _trailImage->SetColor(_trailImage->GetColor().WithAlpha(1));

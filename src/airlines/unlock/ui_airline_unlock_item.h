@@ -8,6 +8,7 @@ namespace paxhaven {
 class BooleanButton;
 class Button;
 class CanvasGroup;
+class HighlightButtonAnimation;
 class Image;
 class PlayerAirline;
 class Text;
@@ -61,6 +62,8 @@ private:
     /// All that fades in once the panel's background has unfolded.
     Ref<CanvasGroup> _confirmation;
     Ref<Image> _unlockPanelBackground, _trailImage;
+    /// A glint over the unlock button while the airline can be bought.
+    Ref<HighlightButtonAnimation> _highlightButtonAnimation;
     Ref<Text> _unlockCost, _unlockConfirmationCost;
     std::vector<Ref<UIAirlineUnlockObjectiveItem>> _objectiveItems;
     Ref<SceneObject> _mainPanel, _unlockPanel;

@@ -182,8 +182,8 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
         for (int dx = -ring; dx <= ring; ++dx) {
             for (int dz = -ring; dz <= ring; ++dz) {
                 if (std::max(std::abs(dx), std::abs(dz)) != ring) continue;
-                const Vector3 candidate = ClampIntoArea(grid.GetNearestCellOnGrid(
-                    centre + Vector3(static_cast<float>(dx * step), 0, static_cast<float>(dz * step))));
+                const Vector3 candidate = ClampIntoArea(
+                    SnapToSteps(centre + Vector3(static_cast<float>(dx * step), 0, static_cast<float>(dz * step))));
                 if (grid.BuildableIsPlaceable(candidate, held.IsPerpendicular(), held.BuildableWidth(),
                                               held.BuildableDepth()))
                     candidates.push_back(candidate);

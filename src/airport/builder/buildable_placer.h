@@ -88,6 +88,8 @@ private:
 
     void SetPosition(Vector3 position);
     Vector3 ClampIntoArea(Vector3 position) const;
+    /// Down to a step of a drag, for what is held.
+    Vector3 SnapToSteps(Vector3 position) const;
     /// Puts it on the grid at or near that point: in its area, and on a slot if one is near.
     void Settle(Vector3 position);
     void Snap();

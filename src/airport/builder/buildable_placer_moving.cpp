@@ -32,6 +32,14 @@ Vector3 BuildablePlacer::ClampIntoArea(Vector3 position) const {
                                                        held.BuildableDepth());
 }
 
+Vector3 BuildablePlacer::SnapToSteps(Vector3 position) const {
+    const Buildable& held = Held();
+    const Grid& grid = *held.AssociatedGrid();
+    // Outside, every edge of a footprint meets the drawn lines of the steps; inside, its centre keeps to a cell.
+    if (held.IsInterior()) return grid.GetNearestCellOnGrid(position);
+    return grid.SnapFootprintToSteps(position, held.IsPerpendicular(), held.BuildableWidth(), held.BuildableDepth());
+}
+
 void BuildablePlacer::SetPosition(Vector3 position) {
     position.y = Held().HeightPlacement();
     Held().GetTransform().SetPosition(position);
@@ -52,7 +60,7 @@ void BuildablePlacer::Settle(Vector3 position) {
     if (const auto ramp = _beingMoved.Value().As<GeneralAviationRamp>()) {
         SetPosition(ramp->NextToTaxiway(_dragPosition) ? *ramp->SnapToTaxiway(grid) : _dragPosition);
     } else {
-        SetPosition(ClampIntoArea(grid.GetNearestCellOnGrid(_dragPosition)));
+        SetPosition(ClampIntoArea(SnapToSteps(_dragPosition)));
         if (Held().HasAnyCornerInsideBuildableZone()) Snap();
     }
     UpdateCanPlace();

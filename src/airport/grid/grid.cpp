@@ -36,6 +36,12 @@ Vector3 Grid::GetNearestCellOnGrid(Vector3 position) const {
     return _engineGrid->Origin() + Vector3(steps.x, 0, steps.z) * step;
 }
 
+Vector3 Grid::SnapFootprintToSteps(Vector3 position, bool isRotated, int width, int depth) const {
+    const Vector2 half = Vector2(FootprintSize(isRotated, width, depth)) / 2.0F;
+    const Vector3 toCorner(half.x, 0, half.y);
+    return GetNearestCellOnGrid(position - toCorner) + toCorner;
+}
+
 bool Grid::CellIsOnGridAndOccupied(const Ray& cursorRay) const {
     const EngineGridCell* cell = _engineGrid->GetCell(PointOnPlane(cursorRay));
     return cell && cell->Occupied;

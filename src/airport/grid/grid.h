@@ -28,6 +28,9 @@ public:
     Vector3 ConvertPointToGridCoordinates(Vector3 point) const;
     /// Rounds down to a step of a drag.
     Vector3 GetNearestCellOnGrid(Vector3 position) const;
+    /// The centre of such a footprint, moved down to where its first corner lies on a step of a drag, so that all its
+    /// edges meet the lines of the steps whatever its size.
+    Vector3 SnapFootprintToSteps(Vector3 position, bool isRotated, int width, int depth) const;
     bool PositionIsOnGrid(Vector3 position) const { return _engineGrid->GetCell(position) != nullptr; }
     /// Throws outside the grid.
     bool CellIsOccupied(Vector3 position) const { return _engineGrid->CellIsOccupied(position); }

@@ -7,6 +7,8 @@
 #include "engine/reflect/contexts.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/charts/graph.h"
@@ -79,11 +81,28 @@ void ActiveSourceTooltipView::SetEnable(bool active) {
         const Vector3 scale = transform->LocalScale();
         transform->SetLocalScale({side, scale.y, scale.z});
     }
+
+    // Beyond the bar's end, unless that passes the chart's edge: then over the end of the bar itself.
+    RectTransform& place = *RectTransform::Of(this);
+    if (!_beyondEnd) _beyondEnd = place.AnchoredPosition().y;
+    place.SetAnchoredPosition({place.AnchoredPosition().x, *_beyondEnd});
+    const Ref<Graph> graph = GetComponentInParent<Graph>();
+    if (!graph) return;
+    UiLayout::RebuildNow(place);
+    const Rect chart = RectTransform::Of(graph)->WorldRect(), shown = place.WorldRect();
+    if (shown.y < chart.y || shown.y + shown.height > chart.y + chart.height)
+        place.SetAnchoredPosition({place.AnchoredPosition().x, -*_beyondEnd});
 }
 
 void ClearTooltipsButton::OnCreate() {
     BaseButton::OnCreate();
     _holder = GetComponentInParent<ActiveSourceTooltipHolder>();
+    // While no source shows its amounts there is nothing to hide.
+    _holder->ActiveSource()
+        .Subscribe([this](const Ref<FinanceSourceConfiguration>& source) {
+            GetButton()->SetInteractable(static_cast<bool>(source));
+        })
+        .AddTo(this);
 }
 
 void ClearTooltipsButton::OnClick() {

@@ -60,6 +60,8 @@ class ActiveSourceTooltipView final : public Behaviour {
     Ref<FinanceArrayModelHolder> _arrayModelHolder;
     Ref<FinanceBarSourceHolder> _sourceHolder;
     Ref<SeriesValueElement> _valueElement;
+    /// How far from the bar's end its prefab hangs it.
+    std::optional<float> _beyondEnd;
 };
 
 class ClearTooltipsButton final : public BaseButton {

@@ -44,6 +44,13 @@ void BuildEveryRecipe() {
 
 const ContentRule recipesBuild(&BuildEveryRecipe);
 
+/// A simpler mesh is kept only if it has at most this share of the triangles of the one it stands in for.
+constexpr float kWorthwhile = 0.8F;
+/// The body of a model wider or deeper than two of these, such as scenery, is drawn in tiles this large.
+constexpr float kTileSize = 240;
+/// About as large as the things that a tile holds: trees, houses, cars. A tile is simplified where they would be.
+constexpr float kTileDetail = 6;
+
 Ref<Mesh> MeshOf(const std::string& name, MeshData data) {
     return data.IsEmpty() ? nullptr : Assets::Create<Mesh>(name, std::move(data));
 }
@@ -52,6 +59,89 @@ MeshData FaultMarker() {
     MeshData cube = MeshData::Cube();
     for (MeshVertex& vertex : cube.vertices) vertex.color = {255, 0, 255, 255};
     return cube;
+}
+
+std::size_t HashOf(const MeshData& data) {
+    const auto bytes = [](const auto& items) {
+        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items.front()));
+    };
+    return std::hash<std::string_view>()(bytes(data.vertices)) ^ std::hash<std::string_view>()(bytes(data.indices));
+}
+
+/// The stand-ins of different models are often the same, as the details that told them apart are left out. They are
+/// then one mesh, which is drawn at once.
+Static<std::unordered_map<std::size_t, std::vector<Ref<Mesh>>>> standIns;
+
+Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& simpler, float share) {
+    std::vector<Ref<Mesh>>& alike = (*standIns)[HashOf(data)];
+    std::erase_if(alike, [](const Ref<Mesh>& mesh) { return !mesh; });
+    for (const Ref<Mesh>& mesh : alike) {
+        if (mesh->Simpler() == simpler && mesh->Data().vertices == data.vertices &&
+            mesh->Data().indices == data.indices)
+            return mesh;
+    }
+    Ref<Mesh> mesh = MeshOf(name, std::move(data));
+    mesh->SetSimpler(simpler, share);
+    return alike.emplace_back(mesh);
+}
+
+/// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
+/// thing `detail` across, and not the whole tile, looks small enough for them.
+void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0) {
+    if (!mesh) return;
+    const float scale = detail > 0 ? glm::length(mesh->GetBounds().Size()) / detail : 1;
+    std::vector<std::pair<MeshData*, float>> kept;
+    std::size_t triangles = mesh->Data().TriangleCount();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::size_t own = levels[level].TriangleCount();
+        if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
+        triangles = own;
+        kept.emplace_back(&levels[level], Model::kFarShares[level] * scale);
+    }
+    Ref<Mesh> simpler;
+    float share = 0;
+    for (auto level = kept.rbegin(); level != kept.rend(); ++level) {
+        simpler = StandInOf(name, std::move(*level->first), simpler, share);
+        share = level->second;
+    }
+    if (simpler) mesh->SetSimpler(simpler, share);
+}
+
+bool IsTiled(const Geometry& geometry) {
+    const Vector3 size = geometry.CalculateBounds().Size();
+    return std::max(size.x, size.z) > 2 * kTileSize;
+}
+
+/// Each face goes to the tile that its middle is in.
+std::map<std::pair<int, int>, Geometry> TilesOf(const Geometry& geometry) {
+    std::map<std::pair<int, int>, Geometry> tiles;
+    for (const Geometry::Face& face : geometry.faces) {
+        const Vector3 middle = (face.corners[0] + face.corners[1] + face.corners[2]) / 3.0F;
+        tiles[{FloorToInt(middle.x / kTileSize), FloorToInt(middle.z / kTileSize)}].faces.push_back(face);
+    }
+    return tiles;
+}
+
+/// Cuts `mesh`, which was made of `whole`, into tiles with stand-ins from `far`, the same geometry from afar.
+template <std::size_t kLevels>
+void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const Geometry& whole,
+              const std::array<Geometry, kLevels>& far, bool translucent) {
+    if (!mesh) return;
+    std::array<std::map<std::pair<int, int>, Geometry>, kLevels> farTiles;
+    for (std::size_t level = 0; level < kLevels; ++level) farTiles[level] = TilesOf(far[level]);
+    std::vector<Ref<Mesh>> tiles;
+    for (const auto& [key, tile] : TilesOf(whole)) {
+        Ref<Mesh> own = MeshOf(name, tile.ToMesh(translucent));
+        if (!own) continue;
+        std::array<MeshData, kLevels> levels;
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            if (const auto found = farTiles[level].find(key); found != farTiles[level].end())
+                levels[level] = found->second.ToMesh(translucent);
+        }
+        AddStandIns(own, name, levels, kTileDetail);
+        tiles.push_back(std::move(own));
+    }
+    mesh->SetTiles(std::move(tiles));
 }
 
 }  // namespace
@@ -83,12 +173,48 @@ const std::vector<Model::Part>& Model::Parts() const {
                               MeshOf(_recipe, node.geometry.ToMesh(true))});
         }
         _bounds = Flatten(nodes).CalculateBounds();
+        AddSimplerLevels(nodes.front().geometry);
     } catch (const ContentError& error) {
         Log::Error(fmt::format("Model {}: {}", _recipe, error.what()));
         _parts = {{.solid = MeshOf(_recipe, FaultMarker())}};
         _bounds = _parts.front().solid->GetBounds();
     }
     return _parts;
+}
+
+void Model::AddSimplerLevels(const Geometry& body) const {
+    constexpr std::size_t kLevels = std::size(kFarShares);
+    std::vector<std::array<Geometry, kLevels>> far(_parts.size());
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        std::vector<ModelNode> nodes;
+        try {
+            nodes = book->Build(_recipe, _with, static_cast<int>(level + 1));
+        } catch (const ContentError& error) {
+            // The recipe is sound up close, so it is drawn as it is at every distance.
+            Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
+            return;
+        }
+        // A recipe that leaves out moving parts from afar is drawn in full.
+        if (nodes.size() != _parts.size()) return;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].name != _parts[i].name) return;
+            far[i][level] = std::move(nodes[i].geometry);
+        }
+    }
+    const float detail = book->DetailOf(_recipe);
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        const Part& part = _parts[i];
+        if (part.parent < 0 && IsTiled(body)) {
+            AddTiles(part.solid, _recipe, body, far[i], false);
+            AddTiles(part.glass, _recipe, body, far[i], true);
+            continue;
+        }
+        for (const bool translucent : {false, true}) {
+            std::array<MeshData, kLevels> levels;
+            for (std::size_t level = 0; level < kLevels; ++level) levels[level] = far[i][level].ToMesh(translucent);
+            AddStandIns(translucent ? part.glass : part.solid, _recipe, levels, detail);
+        }
+    }
 }
 
 Bounds Model::GetBounds() const {

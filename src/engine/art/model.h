@@ -11,6 +11,7 @@
 namespace paxhaven {
 
 class Mesh;
+struct Geometry;
 
 /// A map of plain values.
 DECLARE_CODEC(ModelParameters, Other);
@@ -38,14 +39,21 @@ public:
     /// The same model with some parameters changed. Equal requests give the same asset, so they are drawn at once.
     Ref<Model> With(const ModelParameters& changes) const;
 
-    /// A faulty recipe is logged once and gives a magenta cube.
+    /// A faulty recipe is logged once and gives a magenta cube. Each mesh has simpler stand-ins for where it looks
+    /// small (Mesh::Simpler), built from the recipe for being seen from afar, unless those would save little.
     const std::vector<Part>& Parts() const;
     /// In its rest pose.
     Bounds GetBounds() const;
 
     void CheckContent(ContentCheck& check) const override;
 
+    /// The share of the view's height below which a model is drawn as built from afar, and from further.
+    static constexpr float kFarShares[] = {0.2F, 0.05F};
+
 private:
+    /// `body` is the geometry of the first part, up close.
+    void AddSimplerLevels(const Geometry& body) const;
+
     std::string _recipe;
     ModelParameters _with;
     mutable std::vector<Part> _parts;

@@ -67,6 +67,19 @@ void Mesh::SetData(MeshData data) {
     _changed = true;
 }
 
+void Mesh::SetSimpler(Ref<Mesh> simpler, float share) {
+    for (const Mesh* level = simpler.Get(); level; level = level->_simpler.Get())
+        if (level == this) throw std::invalid_argument("A mesh cannot stand in for itself");
+    _simpler = std::move(simpler);
+    _simplerBelow = share;
+}
+
+Mesh& Mesh::LevelFor(float share) {
+    Mesh* level = this;
+    while (level->_simpler && share < level->_simplerBelow) level = level->_simpler.Get();
+    return *level;
+}
+
 void Mesh::Draw(GlProgram& program, std::span<const MeshInstance> instances) {
     if (std::exchange(_changed, false) || !_uploaded.IsUploaded())
         _uploaded.Upload<MeshVertex>(_data.vertices, _data.indices, kLayout);

@@ -29,6 +29,17 @@ public:
     void SetData(MeshData data);
     const Bounds& GetBounds() const { return _bounds; }
 
+    /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
+    /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.
+    void SetSimpler(Ref<Mesh> simpler, float share);
+    const Ref<Mesh>& Simpler() const { return _simpler; }
+    /// This mesh, or the simplest of its stand-ins that suits something that looks `share` of the view's height.
+    Mesh& LevelFor(float share);
+    /// A large mesh may be drawn as tiles that together hold its triangles, each culled and simplified by itself.
+    /// Empty for a mesh that is drawn whole.
+    void SetTiles(std::vector<Ref<Mesh>> tiles) { _tiles = std::move(tiles); }
+    const std::vector<Ref<Mesh>>& Tiles() const { return _tiles; }
+
     /// With a program in use whose vertex shader is mesh.vert.
     void Draw(GlProgram& program, std::span<const MeshInstance> instances);
 
@@ -37,6 +48,9 @@ private:
     Bounds _bounds;
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;
+    Ref<Mesh> _simpler;
+    float _simplerBelow = 0;
+    std::vector<Ref<Mesh>> _tiles;
     GlGeometry _uploaded;
     bool _changed = false;
 };

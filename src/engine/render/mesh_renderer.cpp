@@ -23,8 +23,11 @@ Bounds MeshRenderer::GetBounds() const {
 
 void MeshRenderer::Submit(DrawList& list, const View&) {
     if (!_mesh) return;
-    list.Add(*_mesh, MaterialOr("engine/materials/lit"), Values(), GetTransform().LocalToWorld(), _castsShadow,
-             PhaseOf(InstanceId()));
+    Material& material = MaterialOr("engine/materials/lit");
+    const Matrix4& matrix = GetTransform().LocalToWorld();
+    const float phase = PhaseOf(InstanceId());
+    if (_mesh->Tiles().empty()) return list.Add(*_mesh, material, Values(), matrix, _castsShadow, phase);
+    for (const Ref<Mesh>& tile : _mesh->Tiles()) list.Add(*tile, material, Values(), matrix, _castsShadow, phase);
 }
 
 }  // namespace paxhaven

@@ -35,6 +35,13 @@ Ray View::RayThrough(Vector2 viewportPoint) const {
     return {ViewportToWorld({viewportPoint, nearClip}), rotation * Normalized(Vector3(slope, 1))};
 }
 
+float View::ShareOfHeight(const Bounds& bounds) const {
+    const float radius = glm::length(bounds.extents);
+    const float depth = glm::dot(bounds.center - position, Forward());
+    if (orthographicSize <= 0 && depth <= radius) return std::numeric_limits<float>::infinity();
+    return radius / HalfSizeAt(depth).y;
+}
+
 Frustum::Frustum(const Matrix4& viewProjection) {
     const Matrix4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {

@@ -80,8 +80,7 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
     PlanningBinder::Models().DragHandler().ForceNextFlightTime(targetHour);
 }
 
-// TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton, ToggleInteractableApplier and
-// CanvasOrderChangeWithScreenElement.
+// TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton and the panel's two appliers.
 
 /// Tells the player why something was refused, and moves the side panel out of a drag's way.
 class PlanningEventHandler final : public Behaviour {

@@ -117,7 +117,6 @@ class SetNotificationStorageKey final : public Behaviour {
 };
 REFLECT(SetNotificationStorageKey, element, key, METHOD(SetSeenIfAny));
 
-// TODO(shop): HomepageShopNotificationDataHolder, which gives the HUD's shop button the whole tree once the game is
-// ready.
+// TODO(shop): HomepageShopNotificationDataHolder, the badge tree of the HUD's shop button.
 
 }  // namespace paxhaven

@@ -45,8 +45,7 @@ public:
     Subject<std::string> ScrollToId;
     Subject<> ScrollToLast;
     Subject<int> ScrollToPosition;
-    // TODO(tutorial): OverrideSortingMethod, and the FunnelRecyclerViewSortController of the contract shop that obeys
-    // it.
+    // TODO(tutorial): OverrideSortingMethod, which the contract shop's funnel order obeys.
 };
 
 }  // namespace paxhaven

@@ -64,8 +64,7 @@ void AttributionEventLogs::Subscribe(const Sources& sources, Behaviour* owner) {
         .AddTo(owner);
 
     // TODO(shop): ShopPurchaseUtils::OnIAPProcessed to TrackIAPPurchaseEvent, with the product id, price and currency.
-    // TODO(shop): ShopPurchaseUtils::OnPurchaseProcessed by price type to TrackAdPurchaseEvent or
-    // TrackInGameCurrencyPurchaseEvent, nothing for IAP, std::out_of_range for another.
+    // TODO(shop): ShopPurchaseUtils::OnPurchaseProcessed to the ad or in-game currency purchase event, by price type.
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/maintenance/ui_airport.h"
 
+#include "ui/feedback/messages/micro_message_opener.h"
+
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable.h"
@@ -213,14 +215,33 @@ int UIAirport::GetTotalRepairCost() const {
 }
 
 void UIAirport::RepairAll() {
-    int paid = 0;
+    int paid = 0, unpaid = 0, repaired = 0, refused = 0;
     for (const Ref<UIAirportItem>& row : RowsToRepair()) {
         const int cost = row->GetEquipment()->RepairCost();
-        if (row->RepairDisplay().TryRepair()) paid += cost;
+        if (cost <= 0) continue;
+        if (row->RepairDisplay().TryRepair()) {
+            paid += cost;
+            ++repaired;
+        } else {
+            unpaid += cost;
+            ++refused;
+        }
     }
-    if (paid > 0)
-        UIManager::Instance()->OpenGenericFeedbackPopup(
-            PopupTexts::Localize("FloatingText/Player/Paid", {{"#COST", std::to_string(paid)}}));
+    // One message for the whole list. It goes out at the end of the frame, after those of each repair, and so takes
+    // their place.
+    std::string message;
+    if (refused == 0 && repaired > 0) {
+        message = PopupTexts::Localize("FloatingText/Player/Paid", {{"#COST", std::to_string(paid)}});
+    } else if (repaired > 0) {
+        message = PopupTexts::Localize("FloatingText/Player/PaidForSomeRepairs",
+                                       {{"#COST", std::to_string(paid)},
+                                        {"#DONE", std::to_string(repaired)},
+                                        {"#TOTAL", std::to_string(repaired + refused)},
+                                        {"#LEFT", std::to_string(refused)}});
+    } else if (refused > 0) {
+        message = PopupTexts::Localize("FloatingText/Player/RepairsUnaffordable", {{"#COST", std::to_string(unpaid)}});
+    }
+    if (!message.empty()) MicroMessageOpener::OpenGenericFeedbackMicroMessage(std::move(message));
     Player::Data().GetFeatureRow(FeatureIds::RepairAllId)->SetUsed();
 }
 

@@ -19,6 +19,7 @@ class PopupInstantiator final : public Behaviour {
     REFLECTED(PopupInstantiator, Behaviour);
 
 public:
+    const Ref<ScreenElement>& Element() const { return _screenElement; }
     /// Empty while it is closed.
     const Ref<SceneObject>& Popup() const { return _uiPopup; }
     void InstantiatePopup();

@@ -76,8 +76,7 @@ void UIManager::OnStart() {
         .Subscribe([this] { ForceOpenHomepage(IsScreenOpened().Value()); })
         .AddTo(this);
     NavigateToHomepage();
-    // TODO(live-events): when an event with airlines here ends outside a tutorial, hide the airline profile and unlock
-    // windows.
+    // TODO(live-events): at the end of an event with airlines here, hide the airline windows.
 }
 
 Vector3 UIManager::GlobalScale() const {

@@ -27,6 +27,7 @@ void HeaderButton::SetShown(bool shown) {
 }
 
 void HeaderButton::SetSelected(bool selected) {
+    _selected = selected;
     const Ref<UIButtonSelector>& styles = _customButtonSelector ? _customButtonSelector : _selector;
     if (!styles) return;
     UserInterfaceUtils::SetButtonState(*GetComponent<Button>(), GetComponentInChildren<Text>(), {},

@@ -20,6 +20,8 @@ public:
     /// Shows or hides its object.
     virtual void SetShown(bool shown);
     void SetSelected(bool selected);
+    /// The tab of the window that is open: a tap on it changes nothing.
+    bool IsSelected() const { return _selected; }
 
 protected:
     void OnCreate() override;
@@ -28,6 +30,7 @@ private:
     Ref<UIWindowHeaderNotification> _badgeNotification;
     Ref<UIButtonSelector> _customButtonSelector, _selector;
     Subscription _buttonDisposable;
+    bool _selected = false;
 };
 
 }  // namespace paxhaven

@@ -39,6 +39,13 @@ children:
 )",
                                                                                 field));
         }
+        WriteContent("test/Capped.prefab.yaml", R"(
+components:
+  NotificationBadgeView: { _element: test/news, _text: $dot, _childView: $dot }
+  NotificationBadgeFormatter: {}
+children:
+  - { id: dot, components: { Text: {} } }
+)");
         DatabaseManager::Instance().Init(TempFolder() / "badges.db", item.Get(), LoggingLevel::ERROR);
         news = Assets::Load<NotificationBadgeTreeElement>("test/news");
         news->AddOrUpdate("a/x", 2);
@@ -73,6 +80,15 @@ TEST_F(BadgeViewTest, FollowsTheWholeCountOnePathOrSeveral) {
 
     one->GetComponent<Button>()->OnClick().Invoke();
     EXPECT_EQ(shown(), "5 hidden 5");
+}
+
+TEST_F(BadgeViewTest, AFormatterBesideItCapsTheCountAtTwoFigures) {
+    const auto badge = NewBadge("Capped", item);
+    news->AddOrUpdate("a/x", 98);
+    EXPECT_EQ(Shown(badge), "99");
+    news->AddOrUpdate("a/x", 99);
+    EXPECT_EQ(Shown(badge), "99+");
+    EXPECT_EQ(Shown(NewBadge("CumulativeCount", item)), "100");
 }
 
 TEST_F(BadgeViewTest, WithoutAPathHolderItComplainsAndHides) {

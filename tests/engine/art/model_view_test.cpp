@@ -90,5 +90,61 @@ TEST_F(Models, ACrowdWearsManyColoursOnFewMeshes) {
     EXPECT_GT(outfits.size(), 50U);
 }
 
+TEST_F(Models, FromAfarACrowdIsFewerMeshesOfAFractionOfTheTriangles) {
+    std::set<Mesh*> near, farthest;
+    for (int person = 0; person < 60; ++person) {
+        const Ref<Figure> figure = SceneObject::Create("Passenger")->AddComponent<Figure>();
+        figure->SetPerson(person);
+        figure->SetHasLuggage(person % 2 == 0);
+        Mesh& mesh = *figure->GetComponent<MeshRenderer>()->GetMesh();
+        near.insert(&mesh);
+        EXPECT_EQ(&mesh.LevelFor(1), &mesh);
+        std::size_t triangles = mesh.Data().TriangleCount();
+        for (const Mesh* level = mesh.Simpler().Get(); level; level = level->Simpler().Get()) {
+            EXPECT_LT(level->Data().TriangleCount(), triangles);
+            triangles = level->Data().TriangleCount();
+        }
+        Mesh& far = mesh.LevelFor(0);
+        farthest.insert(&far);
+        EXPECT_LE(far.Data().TriangleCount() * 3, mesh.Data().TriangleCount());
+    }
+    EXPECT_EQ(near.size(), 12U);
+    EXPECT_LE(farthest.size(), 6U);
+}
+
+TEST_F(Models, WideSceneryIsTilesThatHoldAllItsTrianglesAndSimplifyByThemselves) {
+    WriteContent("orchard.model.yaml", R"(
+parts:
+  - { rect: 2000, color: grass }
+  - { cylinder: [1, 4], sides: 12, repeat: { count: 40, step: [25, 0], centered: true }, color: bark }
+  - { box: [4, 1, 4], bevel: 0.2, at: [0, 30], repeat: { count: 40, step: [25, 0], centered: true }, color: 'alpha(glass, 0.5)' }
+)");
+    const Model::Part& body = Assets::Load<Model>("orchard")->Parts().front();
+    for (const Ref<Mesh>& whole : {body.solid, body.glass}) {
+        ASSERT_TRUE(whole);
+        ASSERT_GE(whole->Tiles().size(), 4U);
+        EXPECT_FALSE(whole->Simpler());
+        std::size_t triangles = 0;
+        for (const Ref<Mesh>& tile : whole->Tiles()) {
+            triangles += tile->Data().TriangleCount();
+            EXPECT_TRUE(tile->Tiles().empty());
+        }
+        EXPECT_EQ(triangles, whole->Data().TriangleCount());
+    }
+    // A tile of trees 240 m across that fills half the view is simplified, as each tree in it looks small; one that
+    // fills the view many times over is not.
+    Mesh& tile = **std::ranges::max_element(body.solid->Tiles(), {},
+                                            [](const Ref<Mesh>& each) { return each->Data().TriangleCount(); });
+    EXPECT_LT(tile.LevelFor(0.5F).Data().TriangleCount(), tile.Data().TriangleCount());
+    EXPECT_EQ(&tile.LevelFor(20), &tile);
+}
+
+TEST_F(Models, AModelThatSimplifiesLittleKeepsOneMesh) {
+    const Ref<Model> crane = Assets::Load<Model>("crane");
+    for (const Model::Part& part : crane->Parts()) {
+        if (part.solid) EXPECT_FALSE(part.solid->Simpler()) << part.name;
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven

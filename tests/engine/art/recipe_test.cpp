@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/art/recipe/recipe_book.h"
 #include "engine/core/statics.h"
 #include "engine/io/content_folders.h"
@@ -114,6 +116,45 @@ TEST_F(ModelRecipe, AMirroredMovingPartGetsItsOwnPivotAndCarriesItsAnchors) {
     EXPECT_EQ(nodes[3].geometry.ToMesh(false).CalculateBounds(), Bounds::FromMinMax({-3, 0, -1}, {-1, 2, 1}));
     EXPECT_EQ(nodes[4].parent, 3);
     EXPECT_EQ(nodes[4].position, Vector3(-2, 0, 0));
+}
+
+TEST_F(ModelRecipe, FromAfarShapesLoseSidesAndBevelsAndThenLetteringDecalsAndUndersides) {
+    Write("lamp", "parts: [{ if: far == 1, box: 1, at: [0, 3, 0] }]");
+    Write("test", R"(parts:
+      - { cylinder: [1, 1], sides: 12 }
+      - { box: [2, 1, 2], bevel: 0.1, at: [4, 0], onTop: [{ text: AB, size: 0.5, color: '#FF0000' }, { rect: 1 }] }
+      - { if: far < 2, box: 1, at: [8, 0] }
+      - { use: lamp }
+      - { name: Arm, at: [0, 2], parts: [{ box: 1 }] })");
+    const auto count = [](const ModelNode& node, float from, float to, std::optional<Color> color = {}) {
+        return std::ranges::count_if(node.geometry.faces, [&](const Geometry::Face& face) {
+            const float x = (face.corners[0].x + face.corners[1].x + face.corners[2].x) / 3;
+            return x > from && x < to && (!color || face.paint.color == *color);
+        });
+    };
+    const struct {
+        int far;
+        long cylinder, box, red, extra, lamp, arm;
+    } cases[] = {
+        // 12 sides and two caps; then 8, then 4 without the underside.
+        {0, 24 + 20, -1, -1, 12, 0, 12},
+        {1, 16 + 12, -1, -1, 12, 12, 12},
+        {2, 8 + 2, 10, 0, 0, 0, 10},
+    };
+    for (const auto& [far, cylinder, box, red, extra, lamp, arm] : cases) {
+        const auto nodes = RecipeBook().Build("test", {}, far);
+        ASSERT_EQ(nodes.size(), 2U) << far;
+        EXPECT_EQ(count(nodes[0], -2, 2), cylinder + lamp) << far;
+        if (box >= 0) EXPECT_EQ(count(nodes[0], 2.5F, 5.5F), box) << far;
+        if (red >= 0) EXPECT_EQ(count(nodes[0], 2.5F, 5.5F, Color::FromHex("#FF0000")), red) << far;
+        EXPECT_EQ(count(nodes[0], 7, 9), extra) << far;
+        EXPECT_EQ(count(nodes[1], -2, 2), arm) << far;
+    }
+    // Up close the bevel is there; the lettering stays until the furthest level.
+    const auto nodes = RecipeBook().Build("test");
+    EXPECT_GT(count(nodes[0], 2.5F, 5.5F), 30);
+    for (const int far : {0, 1})
+        EXPECT_GT(count(RecipeBook().Build("test", {}, far)[0], 2.5F, 5.5F, Color::FromHex("#FF0000")), 0) << far;
 }
 
 TEST_F(ModelRecipe, AMistakeIsReportedWithItsFileAndLine) {

@@ -1,9 +1,14 @@
 #include "ui/shell/ui_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "simulation/catch_up/simulation_result.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
 #include "ui/catch_up/ui_skip_time.h"
+#include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -95,6 +100,38 @@ TEST_F(Homepage, TheHygieneModeOpensOnlyInsideAndWithNoWindowOpen) {
     hygiene->OnClick().Invoke();
     RunFrames(3);
     EXPECT_TRUE(mode->IsInStack().Value());
+}
+
+TEST_F(Homepage, OnlyTheLatestToastShowsWhateverItsKind) {
+    const Ref<GenericFeedbackPopup> feedback = Ui().Get<GenericFeedbackPopup>();
+    const Ref<CanvasGroup> micro = MicroMessageUI::Instance()->GetComponent<CanvasGroup>();
+    MicroMessageUI::Instance()->DisplayMessage("You paid 10 dollars.");
+    RunFrames(60);
+    ASSERT_GT(micro->Alpha(), 0);
+    Ui().OpenGenericFeedbackPopup("Taxiway is repaired.");
+    RunFrames(3);
+    EXPECT_EQ(micro->Alpha(), 0);
+    EXPECT_TRUE(feedback->GetComponent<Canvas>()->Enabled());
+    MicroMessageUI::Instance()->DisplayMessage("You paid 20 dollars.");
+    RunFrames(3);
+    EXPECT_FALSE(feedback->GetComponent<Canvas>()->Enabled());
+}
+
+TEST_F(Homepage, AToastAskedForDuringAReplayOfTheTimeAwayNeverShows) {
+    const Ref<GenericFeedbackPopup> toast = Ui().Get<GenericFeedbackPopup>();
+    const auto shows = [&] { return toast->GetComponent<Canvas>()->Enabled(); };
+    LightSimulation::SetResult(Make<SimulationResult>(0));
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    Ui().OpenGenericFeedbackPopup("Replayed");
+    RunFrames(3);
+    EXPECT_FALSE(shows());
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    LightSimulation::ClearSimulationResult();
+    RunFrames(3);
+    EXPECT_FALSE(shows()) << "it is not kept for later";
+    Ui().OpenGenericFeedbackPopup("Live");
+    RunFrames(3);
+    EXPECT_TRUE(shows());
 }
 
 }  // namespace

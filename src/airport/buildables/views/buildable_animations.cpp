@@ -20,7 +20,11 @@ Tween MoveToHeight(const Ref<BuildableView>& view, float height, float duration)
 void BuildableAnimations::LaunchBeingPlacedAnimation() {
     const Ref<BuildableView> view = _buildable.ViewController().View();
     if (!view) return Log::Warning("Buildable Animation Transform not set for " + _buildable.BuildableId());
-    const auto [upper, lower] = _buildable.IsInterior() ? std::pair(1.0F, 0.5F) : std::pair(15.0F, 13.0F);
+    // Outside, it hovers at half its size, so that a small building stays near the ground it is dragged over.
+    const float size = static_cast<float>(std::max(_buildable.BuildableWidth(), _buildable.BuildableDepth()));
+    const float outside = std::clamp(size / 2, 3.0F, 15.0F);
+    const auto [upper, lower] =
+        _buildable.IsInterior() ? std::pair(1.0F, 0.5F) : std::pair(outside, outside * 13.0F / 15.0F);
     KillTransformTweens(view);
     _buildable.OnLifted();
     MoveToHeight(view, upper, 0.75F).SetEase(Ease::OutQuint).OnComplete([view, lower] {

@@ -1,6 +1,9 @@
 #include "airport/builder/catalog/builder_widgets.h"
 
+#include <cmath>
+
 #include "engine/animation/ui_tweens.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -13,7 +16,7 @@ REFLECT(BuilderUIFilterButton, _face, _icon, OPTIONAL(_text), _normalColor, _sel
         _selectedContentColor);
 REFLECT(UIBuilderAnimations, _backgroundFade, _filtersCanvasGroup, _scrollRectTransform, _categoriesRectTransform,
         _filtersRectTransform, _animationDuration, _delay);
-REFLECT(HighlightButtonAnimation, _animatedPosition, _playAnimation);
+REFLECT(HighlightButtonAnimation, _animatedPosition, _from, _to, _period, _playAnimation);
 
 void BuilderUIFilterButton::SetButton(const Ref<Sprite>& icon, const std::string& text, bool isLogo, Action onClick) {
     _icon->SetSprite(icon);
@@ -49,8 +52,18 @@ Tween UIBuilderAnimations::Open(bool instant) {
     return _opening = opening;
 }
 
+void HighlightButtonAnimation::HighlightAnimation(bool playAnimation) {
+    if (playAnimation && !_playAnimation) _elapsed = 0;
+    _playAnimation = playAnimation;
+}
+
 void HighlightButtonAnimation::LateUpdate() {
-    if (_playAnimation) GetComponent<Image>()->Values().SetVector("_Position", _animatedPosition);
+    if (!_playAnimation) return;
+    if (_period > 0) {
+        _elapsed = std::fmod(_elapsed + Time::UnscaledDeltaTime(), _period);
+        _animatedPosition = Lerp(_from, _to, _elapsed / _period);
+    }
+    GetComponent<Image>()->Values().SetVector("_Position", _animatedPosition);
 }
 
 }  // namespace paxhaven

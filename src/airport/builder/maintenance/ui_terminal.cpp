@@ -18,9 +18,13 @@
 namespace paxhaven {
 namespace {
 
-int DailyCostOf(const Ref<Buildable>& buildable) {
+bool Works(const Ref<Buildable>& buildable) {
     const Ref<Equipment> equipment = buildable.As<Equipment>();
-    return equipment && equipment->IsActive() && !equipment->IsClosed() ? equipment->Twin().DailyCost() : 0;
+    return equipment && equipment->IsActive() && !equipment->IsClosed();
+}
+
+int DailyCostOf(const Ref<Buildable>& buildable) {
+    return Works(buildable) ? buildable.As<Equipment>()->Twin().DailyCost() : 0;
 }
 
 bool Matches(const UIMaintenanceItem& row, BuildableCategory category, BuildableSubCategory subCategory) {
@@ -60,6 +64,8 @@ void UITerminal::Clear() {
 void UITerminal::Refresh() {
     Clear();
     std::vector<Ref<Buildable>> buildables = GameEngine::BuildableManager().GetInteriorBuildables();
+    // As in the airport's list: what works first, or the dearest first.
+    if (_sort == SortBy::State) std::ranges::stable_partition(buildables, &Works);
     if (_sort == SortBy::DailyCost) std::ranges::stable_sort(buildables, std::greater(), &DailyCostOf);
     for (const Ref<Buildable>& buildable : buildables) {
         const BuildableCategory category = buildable->Configuration()->Category();

@@ -5,6 +5,7 @@
 #include "foundation/helpers/time/times.h"
 #include "services/ads/ad.h"
 #include "services/ads/velkor_ad_manager.h"
+#include "ui/framework/localisation/localized_string.h"
 
 namespace paxhaven {
 
@@ -19,8 +20,9 @@ class BuildableSpeedUpAdRefreshTimer final : public GameReadyBehaviour {
     void Refresh() {
         const Ptr<Ad> ad = VelkorAdManager::TryGetAd(AdOrigin::BuildableConstructionSpeedUp);
         if (!ad || ad->NextRefreshTime() == DateTime()) return;
-        GetComponent<Text>()->SetText("Ad Refresh In: " +
-                                      Utils::ToSmartTimeDisplay(ad->NextRefreshTime() - WallClock::UtcNow()));
+        GetComponent<Text>()->SetText(
+            LocalizedString::FromKey("Popup/SpeedUp/AdRefresh")
+                .Replace("#VALUE", Utils::ToSmartTimeDisplay(ad->NextRefreshTime() - WallClock::UtcNow())));
     }
 };
 

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kMaxNesting = 24;
 constexpr int kMaxCopies = 10'000;
+/// From further than this level the camera, which looks down, sees neither decals nor undersides.
+constexpr int kFarthest = 2;
+/// A face whose normal points further down than this is an underside.
+constexpr float kUnderside = -0.7F;
 
 Matrix4 Basis(Vector3 x, Vector3 y, Vector3 z) {
     return {Vector4(x, 0), Vector4(y, 0), Vector4(z, 0), Vector4(0, 0, 0, 1)};
@@ -42,12 +46,16 @@ struct Setting {
 
 class Builder {
 public:
-    explicit Builder(RecipeBook& book) : _book(book), _nodes(1) {}
+    Builder(RecipeBook& book, int far) : _book(book), _far(far), _nodes(1) {}
 
-    std::vector<ModelNode> Take() { return std::move(_nodes); }
+    std::vector<ModelNode> Take() {
+        if (_far >= kFarthest) DropUndersides();
+        return std::move(_nodes);
+    }
 
     void AddRecipe(const Json& recipe, const Json* arguments, const Scope& caller, const Setting& setting) {
         Scope scope = caller.Blank();
+        scope.Bind("far", static_cast<float>(_far));
         const Json& parts = Declare(recipe, scope, 0);
         if (arguments) Override(*arguments, scope, caller);
         AddParts(parts, scope, setting);
@@ -58,6 +66,7 @@ private:
     const Json& Declare(const Json& recipe, Scope& scope, int nesting) {
         Fields fields(recipe, scope);
         const Json *parameters = fields.Find("params"), *base = fields.Find("extends");
+        fields.Find("detail");
         const Json* parts = base ? nullptr : &fields.Require("parts");
         fields.RejectUnknown();
         if (base) {
@@ -146,7 +155,7 @@ private:
         } else if (const Json* path = fields.Find("use")) {
             if (++setting.nesting > kMaxNesting) throw ContentError(*path, "The recipe uses itself");
             AddRecipe(_book.Recipe(scope.Text(*path), path), fields.Find("with"), scope, setting);
-        } else if (const auto shape = BuildShape(fields, setting.paint, setting.Mirrored())) {
+        } else if (const auto shape = BuildShape(fields, setting.paint, setting.Mirrored(), _far)) {
             _nodes[setting.node].geometry.Append(*shape, setting.matrix);
             AddDecals(fields, *shape, setting);
         } else {
@@ -194,10 +203,10 @@ private:
     void AddDecals(Fields& fields, const Geometry& surface, const Setting& setting) {
         for (const DecalSide& side : kDecalSides) {
             const Json* parts = fields.Find(side.key);
-            if (!parts) continue;
+            if (!parts || _far >= kFarthest) continue;
             // The decals are built where they will end up, so that lettering knows whether it is mirrored.
             const Matrix4 picture = Basis(side.right, side.outward, side.top);
-            Builder decals(_book);
+            Builder decals(_book, _far);
             decals.AddParts(*parts, fields.Names(),
                             {.matrix = setting.matrix * picture, .paint = setting.paint, .nesting = setting.nesting});
             Geometry flat;
@@ -206,18 +215,38 @@ private:
         }
     }
 
+    /// In the rest pose.
+    void DropUndersides() {
+        std::vector<Quaternion> turns;
+        for (ModelNode& node : _nodes) {
+            turns.push_back(node.parent < 0 ? node.rotation : turns[node.parent] * node.rotation);
+            std::erase_if(node.geometry.faces,
+                          [&](const Geometry::Face& face) { return (turns.back() * face.Normal()).y < kUnderside; });
+        }
+    }
+
     RecipeBook& _book;
+    int _far;
     std::vector<ModelNode> _nodes;
 };
 
 }  // namespace
 
-std::vector<ModelNode> RecipeBook::Build(std::string_view path, const ModelParameters& parameters) {
+std::vector<ModelNode> RecipeBook::Build(std::string_view path, const ModelParameters& parameters, int far) {
     Json arguments = Json::object();
     for (const auto& [name, value] : parameters) arguments[name] = value;
-    Builder builder(*this);
+    Builder builder(*this, far);
     builder.AddRecipe(Recipe(path), &arguments, Scope(Palette()), {});
     return builder.Take();
+}
+
+float RecipeBook::DetailOf(std::string_view path) {
+    const Json& recipe = Recipe(path);
+    const auto detail = recipe.find("detail");
+    if (detail == recipe.end()) return 0;
+    if (!detail->is_number() || detail->get<float>() <= 0)
+        throw ContentError(*detail, "The detail is a size in metres");
+    return detail->get<float>();
 }
 
 const Json& RecipeBook::Recipe(std::string_view path, const Json* usedAt) {

@@ -28,7 +28,15 @@ struct ModelNode {
 class RecipeBook {
 public:
     /// `path` is relative to the content folders and has no extension: "art/vehicles/fuel_truck".
-    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {});
+    ///
+    /// `far` builds the model for being seen from afar, at 1, or from further still, at 2: the shapes have fewer
+    /// sides and no bevels (see BuildShape), and at 2 there is no lettering, no decals and no face that looks down.
+    /// Recipes see it as `far` and may leave out more.
+    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {}, int far = 0);
+
+    /// The size of the things that a recipe of many small things is made of, as its `detail:` says, or 0. From afar
+    /// it is simplified where they, not the whole, look small.
+    float DetailOf(std::string_view path);
 
     /// `usedAt` is where a missing file is reported.
     const Json& Recipe(std::string_view path, const Json* usedAt = nullptr);

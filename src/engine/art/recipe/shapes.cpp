@@ -12,6 +12,9 @@ using Ring = Geometry::Ring;
 /// How far each layer of flat shapes floats over the one below: enough for the depth buffer, too little to see.
 constexpr float kLayerHeight = 0.012F;
 constexpr int kMaxSides = 96;
+constexpr int kFewestSides = 4;
+/// The nearest, from afar and from further.
+constexpr int kFarLevels = 3;
 
 /// A shape being built: `value` is what follows its name, `options` are the part's other keys.
 struct Shape {
@@ -20,6 +23,7 @@ struct Shape {
     const Scope& names;
     Paint paint;
     bool mirrored;
+    int far;
     Geometry geometry;
 
     Polygon Points() const {
@@ -34,9 +38,15 @@ struct Shape {
         return previous;
     }
 
-    int Sides(int otherwise) { return options.Count("sides", otherwise, 3, kMaxSides); }
+    int Sides(int otherwise) { return Fewer(options.Count("sides", otherwise, 3, kMaxSides)); }
+    /// As many corners as suit the distance: two thirds from afar, a third from further, and never fewer than four.
+    int Fewer(int sides) const {
+        return sides <= kFewestSides ? sides : std::max(kFewestSides, sides * (kFarLevels - far) / kFarLevels);
+    }
+    /// Steps of a rounded corner: one is a bevel.
+    int Steps(int otherwise) { return std::max(1, options.Count("steps", otherwise, 1, kMaxSides) >> far); }
     Polygon Rounded(const Polygon& outline) {
-        return RoundCorners(outline, options.Number("round", 0), options.Count("steps", 3, 1, kMaxSides), true);
+        return RoundCorners(outline, options.Number("round", 0), Steps(3), true);
     }
 
     /// Lays an upright shape along `axis`. Seen from the right, or from behind, its floor plan is then its profile.
@@ -80,15 +90,21 @@ void Prism(Shape& shape, const Polygon& outline, float height, float bevel) {
     shape.LayDown(-height / 2);
 }
 
+/// None from afar.
 float Bevel(Shape& shape, float smallestSide) {
-    return std::min(shape.options.Number("bevel", 0), smallestSide * 0.45F);
+    const float bevel = std::min(shape.options.Number("bevel", 0), smallestSide * 0.45F);
+    return shape.far > 0 ? 0 : bevel;
 }
 
 void Box(Shape& shape) {
     const Vector3 size = shape.names.Triple(shape.value);
     const float bevel = Bevel(shape, std::min({size.x, size.y, size.z}));
     const Polygon plan = RectangleOutline({size.x, size.z});
-    Prism(shape, shape.options.Find("round") ? shape.Rounded(plan) : RoundCorners(plan, bevel, 1, true), size.y, bevel);
+    if (shape.options.Find("round")) {
+        const Polygon rounded = shape.Rounded(plan);
+        return Prism(shape, shape.far > 0 ? plan : rounded, size.y, bevel);
+    }
+    Prism(shape, RoundCorners(plan, bevel, 1, true), size.y, bevel);
 }
 
 void Cylinder(Shape& shape) {
@@ -224,8 +240,7 @@ void FlatPolygon(Shape& shape) {
 }
 
 void Line(Shape& shape) {
-    const Polygon path = RoundCorners(shape.Points(), shape.options.Number("round", 0),
-                                      shape.options.Count("steps", 10, 1, kMaxSides), false);
+    const Polygon path = RoundCorners(shape.Points(), shape.options.Number("round", 0), shape.Steps(10), false);
     const float width = shape.options.Number("width", 0.2F);
     if (!shape.options.Find("dash")) return Stroke(shape, path, width, false);
 
@@ -265,11 +280,14 @@ void Lettering(Shape& shape, std::vector<Polygon> outlines, bool reads) {
     Flat(shape, outlines);
 }
 
+/// From afar lettering would be a smudge: it is left out, though its options are read all the same.
 void Text(Shape& shape) {
+    if (shape.far > 1) return Lettering(shape, {}, true);
     Lettering(shape, TextOutlines(shape.names.Text(shape.value), 3), true);
 }
 
 void Icon(Shape& shape) {
+    if (shape.far > 1) return Lettering(shape, {}, false);
     const std::string name = shape.names.Text(shape.value);
     auto outlines = IconOutlines(name, 2);
     if (!outlines) throw ContentError(shape.value, fmt::format("The icon font has no '{}'", name));
@@ -285,11 +303,11 @@ constexpr std::pair<std::string_view, void (*)(Shape&)> kShapes[] = {
 
 }  // namespace
 
-std::optional<Geometry> BuildShape(Fields& part, const Paint& paint, bool mirrored) {
+std::optional<Geometry> BuildShape(Fields& part, const Paint& paint, bool mirrored, int far) {
     for (const auto& [name, build] : kShapes) {
         const Json* value = part.Find(name);
         if (!value) continue;
-        Shape shape{*value, part, part.Names(), paint, mirrored};
+        Shape shape{*value, part, part.Names(), paint, mirrored, std::clamp(far, 0, kFarLevels - 1)};
         build(shape);
         if (part.Flag("smooth")) shape.geometry.Smooth(50);
         return std::move(shape.geometry);

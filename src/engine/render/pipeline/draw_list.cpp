@@ -18,12 +18,25 @@ bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
     });
 }
 
+/// The mesh to draw for something whose bounds look `share` of the view's height.
+Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float scale = 1) {
+    return mesh.Simpler() ? mesh.LevelFor(view.ShareOfHeight(bounds) * scale) : mesh;
+}
+
+/// A shadow is drawn with the mesh of something this much smaller.
+constexpr float kShadowShare = 0.5F;
+
 }  // namespace
 
 void DrawList::Clear() {
     _items.clear();
     _instances.clear();
     _overrides.clear();
+    _occluders.clear();
+}
+
+void DrawList::AddOccluder(const Bounds& occluder) {
+    _occluders.push_back(occluder);
 }
 
 void DrawList::Add(Mesh& mesh, Material& material, const ShaderValues& values, const Matrix4& matrix, bool castsShadow,
@@ -55,23 +68,28 @@ const ShaderValues* DrawList::Shared(const ShaderValues& values) {
 void DrawList::BatchVisible(const View& view, DrawBatches& result) {
     const Frustum frustum(view.ViewProjection());
     const Vector3 forward = view.Forward();
+    const std::optional<Vector3> eye = view.orthographicSize > 0 ? std::nullopt : std::optional<Vector3>(view.position);
     _keys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow] = _items[i];
-        if (!frustum.Touches(bounds)) continue;
+        if (!frustum.Touches(bounds) || IsOccluded(bounds, forward, eye)) continue;
         const bool transparent = batch.material->IsTransparent();
         _keys.push_back({transparent, batch.material->Order(), transparent ? -glm::dot(bounds.center, forward) : 0,
-                         Address(batch.material), Address(batch.mesh), batch.mirrored, Address(batch.overrides), i});
+                         Address(batch.material), Address(&LevelOf(*batch.mesh, view, bounds)), batch.mirrored,
+                         Address(batch.overrides), i});
     }
     Merge(result);
 }
 
-void DrawList::BatchShadowCasters(const Frustum& frustum, DrawBatches& result) {
+void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom,
+                                  DrawBatches& result) {
     _keys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow] = _items[i];
-        if (castsShadow && frustum.Touches(bounds))
-            _keys.push_back({.material = Address(batch.material), .mesh = Address(batch.mesh), .item = i});
+        if (castsShadow && frustum.Touches(bounds) && !IsOccluded(bounds, sunDirection))
+            _keys.push_back({.material = Address(batch.material),
+                             .mesh = Address(&LevelOf(*batch.mesh, seenFrom, bounds, kShadowShare)),
+                             .item = i});
     }
     Merge(result);
 }
@@ -84,12 +102,29 @@ void DrawList::Merge(DrawBatches& result) {
     for (std::size_t i = 0; i < _keys.size(); ++i) {
         const DrawBatch& item = _items[_keys[i].item].batch;
         if (i == 0 || drawOf(_keys[i]) != drawOf(_keys[i - 1]))
-            result.batches.push_back(
-                {item.mesh, item.material, item.overrides, item.mirrored, result.instances.size(), 0});
+            result.batches.push_back({reinterpret_cast<Mesh*>(_keys[i].mesh), item.material, item.overrides,
+                                      item.mirrored, result.instances.size(), 0});
         const auto instances = std::span(_instances).subspan(item.firstInstance, item.instanceCount);
         result.instances.insert(result.instances.end(), instances.begin(), instances.end());
         result.batches.back().instanceCount += instances.size();
     }
+}
+
+bool DrawList::IsOccluded(const Bounds& bounds, Vector3 direction, std::optional<Vector3> eye) const {
+    // A ray from each corner of the box; where all of them pass through one rectangle, so do those from inside it.
+    return std::ranges::any_of(_occluders, [&](const Bounds& occluder) {
+        const float height = occluder.Min().y;
+        if (bounds.Max().y >= height || (eye ? eye->y <= height : direction.y >= 0)) return false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = bounds.Min() + bounds.Size() * Vector3(corner & 1, (corner >> 1) & 1, corner >> 2);
+            const Vector3 ray = eye ? *eye - point : -direction;
+            const Vector3 through = point + ray * ((height - point.y) / ray.y);
+            if (std::abs(through.x - occluder.center.x) > occluder.extents.x ||
+                std::abs(through.z - occluder.center.z) > occluder.extents.z)
+                return false;
+        }
+        return true;
+    });
 }
 
 std::optional<Vector2> DrawList::VisibleHeights(const View& view) const {

@@ -39,13 +39,20 @@ public:
     /// `phase`, from 0 to 1, keeps figures from walking in step.
     void Add(Mesh& mesh, Material& material, const ShaderValues& values, const Matrix4& matrix, bool castsShadow,
              float phase = 0);
+    /// An opaque level box, such as the underside of a roof (see Occluder).
+    void AddOccluder(const Bounds& occluder);
     /// Adds copies that are culled and sorted as one and cast no shadow. Fill in their matrices before adding more.
     std::span<MeshInstance> AddGroup(Mesh& mesh, Material& material, const ShaderValues& values, const Bounds& bounds,
                                      std::size_t count);
 
-    /// What is in view, in the order of drawing: the opaque, then the transparent from back to front.
+    /// What is in view, in the order of drawing: the opaque, then the transparent from back to front. What lies wholly
+    /// beneath an occluder as the view sees it is left out, and a mesh that looks small is drawn as its simpler
+    /// stand-in.
     void BatchVisible(const View& view, DrawBatches& result);
-    void BatchShadowCasters(const Frustum& frustum, DrawBatches& result);
+    /// What casts a shadow into the frustum, from a sun that shines along `sunDirection`. A caster that lies wholly in
+    /// the shadow of an occluder is left out. Each is drawn as it would be from twice as far as `seenFrom`: a shadow
+    /// shows only an outline, and that softened.
+    void BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom, DrawBatches& result);
     /// The heights between which the solid things in view lie, lowest first.
     std::optional<Vector2> VisibleHeights(const View& view) const;
     /// How far the nearest thing in view is from the camera; 0 if nothing is in view.
@@ -76,11 +83,14 @@ private:
     /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
     const ShaderValues* Shared(const ShaderValues& values);
     void Merge(DrawBatches& result);
+    /// Whether every ray from the box to `eye`, or along `-direction` if there is no eye, passes through an occluder.
+    bool IsOccluded(const Bounds& bounds, Vector3 direction, std::optional<Vector3> eye = {}) const;
 
     std::vector<Item> _items;
     std::vector<MeshInstance> _instances;
     std::vector<const ShaderValues*> _overrides;
     std::vector<Key> _keys;
+    std::vector<Bounds> _occluders;
 };
 
 }  // namespace paxhaven

@@ -17,7 +17,8 @@ constexpr float kDepthMargin = 1;
 
 }  // namespace
 
-void ShadowMap::Draw(DrawList& list, const ViewFootprint& footprint, const Sunlight& sun, float time, int texels) {
+void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
+                     int texels) {
     Bind(texels);
     _parameters = Vector4(0);
     if (sun.shadowStrength <= 0) return;
@@ -42,7 +43,7 @@ void ShadowMap::Draw(DrawList& list, const ViewFootprint& footprint, const Sunli
     glClear(GL_DEPTH_BUFFER_BIT);
     _program.Set("uViewProjection", projection);
     _program.Set("uTime", time);
-    list.BatchShadowCasters(Frustum(projection), _casters);
+    list.BatchShadowCasters(Frustum(projection), sun.direction, view, _casters);
     for (const DrawBatch& batch : _casters.batches) {
         batch.material->Apply(_program, batch.overrides);
         batch.mesh->Draw(_program, _casters.InstancesOf(batch));

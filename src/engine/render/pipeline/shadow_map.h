@@ -11,7 +11,9 @@ namespace paxhaven {
 class ShadowMap {
 public:
     /// Leaves its own surface bound.
-    void Draw(DrawList& list, const ViewFootprint& footprint, const Sunlight& sun, float time, int texels);
+    /// `view` is the camera's, whose footprint is covered.
+    void Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
+              int texels);
     /// Gives the program in use what lighting.glsl needs.
     void Share(GlProgram& program, int textureUnit);
 

@@ -7,9 +7,11 @@
 #include "engine/core/math.h"
 #include "engine/core/time_span.h"
 #include "engine/locale/format.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/timeline/timeline_model.h"
+#include "ui/framework/binding/applier.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/localisation/localized_string.h"
 
@@ -20,10 +22,51 @@ REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp);
 SELECTOR(StringSelector, RampViewModel, Name);
 SELECTOR(StringSelector, RampViewModel, BoardingDeskAmount);
 SELECTOR(StringSelector, RampViewModel, RampType);
-SELECTOR(BoolSelector, RampViewModel, ReasonAtTheEnd);
+SELECTOR(Selector<Vector2>, RampViewModel, ReasonSpan);
 
-RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged,
-                                                 bool isDraggedOver, bool isFolded, Action toggleFolded) const {
+/// Stretches its element across a part of its parent's width, given as fractions.
+class HorizontalSpanApplier final : public Applier<Vector2> {
+    REFLECTED(HorizontalSpanApplier, ApplierBase);
+
+    Vector2 Select(const AnyModel& model) override { return _selector.Select(model); }
+    void ApplyDataOnView(const Vector2& span) override {
+        RectTransform& element = *RectTransform::Of(this);
+        element.SetAnchorMin({span.x, element.AnchorMin().y});
+        element.SetAnchorMax({span.y, element.AnchorMax().y});
+    }
+
+    Selector<Vector2> _selector;
+};
+REFLECT(HorizontalSpanApplier, _selector);
+
+Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now) {
+    constexpr double kMinutesInADay = 24 * 60;
+    const DateTime start = day.Date();
+    const auto minuteOf = [&](DateTime time) { return std::clamp((time - start).TotalMinutes(), 0.0, kMinutesInADay); };
+    std::vector<std::pair<double, double>> taken;
+    for (const FlightModel& flight : flights) {
+        if (flight.LandingTime < start.AddDays(1) && flight.TakeOffTime > start)
+            taken.emplace_back(minuteOf(flight.LandingTime), minuteOf(flight.TakeOffTime));
+    }
+    if (now > start && now < start.AddDays(1)) taken.emplace_back(minuteOf(now), minuteOf(now));
+    std::ranges::sort(taken);
+
+    std::pair<double, double> widest{0, 0};
+    double free = 0;
+    const auto consider = [&](double end) {
+        if (end - free > widest.second - widest.first) widest = {free, end};
+    };
+    for (const auto& [from, to] : taken) {
+        consider(from);
+        free = std::max(free, to);
+    }
+    consider(kMinutesInADay);
+    return {static_cast<float>(widest.first / kMinutesInADay), static_cast<float>(widest.second / kMinutesInADay)};
+}
+
+RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay,
+                                                 const OptionalFlight& dragged, bool isDraggedOver, bool isFolded,
+                                                 Action toggleFolded) const {
     RampViewModel row;
     row.Uid = ramp.RampUid;
     row.Name = ramp.Name;
@@ -34,7 +77,7 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     row.SetSlotTimeColors(dragged ? dragged->SlotTime : SlotTime::ALL);
     row.IsFolded = isFolded;
     row.PrimaryAction = std::move(toggleFolded);
-    row.ReasonAtTheEnd = now.Value.TimeOfDay() < TimeSpan::FromHours(12);
+    row.ReasonSpan = WidestFreeSpanOfDay(ramp.Flights, shownDay, now.Value);
 
     row.Color = _unavailableColorRamp;
     if (ramp.IsInactive()) {

@@ -34,17 +34,22 @@ struct RampViewModel final : ViewModel,
     std::string Uid, Name, BoardingDeskAmount, RampType;
     RampViewType Type{};
     bool DropEnabled = false;
-    /// The veil's reason stands at the end of the row while the present time is in the first half of the day, so
-    /// that the clock's line never crosses it.
-    bool ReasonAtTheEnd = false;
+    /// Where the veil's reason stands, as fractions of the shown day: the widest stretch of it that the ramp's
+    /// flights leave free and the clock's line does not cross.
+    Vector2 ReasonSpan{0, 1};
 };
+
+/// The widest stretch of the day that starts at `day` which no flight covers and `now` does not lie inside, as
+/// fractions of the day. The first of equally wide stretches wins.
+Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now);
 
 class RampViewModelFactory final : public Behaviour {
     REFLECTED(RampViewModelFactory, Behaviour);
 
 public:
-    RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, const OptionalFlight& dragged, bool isDraggedOver,
-                               bool isFolded, Action toggleFolded) const;
+    /// `shownDay` is the day that the row shows, at any time of it.
+    RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay, const OptionalFlight& dragged,
+                               bool isDraggedOver, bool isFolded, Action toggleFolded) const;
     // TODO(auto-planning): AutoPlanningRampViewModelFactory, for the rows of its own screen.
 
 private:

@@ -35,7 +35,7 @@ std::string UidOf(const Ptr<RampModel>& ramp) {
 }  // namespace
 
 REFLECT(RampsAdapter, _ramp, _inactiveRamp);
-REFLECT(RampsBinder, _adapter, _timeModelVariable);
+REFLECT(RampsBinder, _adapter, _timeModelVariable, _timelineModelVariable);
 
 void RampsAdapter::OnEnable() {
     _folded = PlanningPlayerPrefUtils::GetFoldedRamps();
@@ -45,10 +45,11 @@ void RampsAdapter::OnDisable() {
     if (std::exchange(_dirty, false)) PlanningPlayerPrefUtils::SaveFoldedRamps(_folded);
 }
 
-void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged,
-                                     std::string hoveredRampUid) {
+void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay,
+                                     OptionalFlight dragged, std::string hoveredRampUid) {
     _ramps = std::move(ramps);
     _now = now;
+    _shownDay = shownDay;
     _dragged = std::move(dragged);
     _hoveredRampUid = std::move(hoveredRampUid);
     Refresh();
@@ -62,8 +63,8 @@ void RampsAdapter::Refresh() {
         const std::string& uid = ramp->RampUid;
         _dirty |= _folded.try_emplace(uid, ramp->IsInactive()).second;
         if (!_toggles[uid]) _toggles[uid] = [this, uid] { ToggleRampFoldedStatus(uid); };
-        rows.emplace_back(
-            factory.GetViewModel(*ramp, _now, _dragged, uid == _hoveredRampUid, _folded[uid], _toggles[uid]));
+        rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, _dragged, uid == _hoveredRampUid, _folded[uid],
+                                               _toggles[uid]));
         _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
     }
     ReplaceImmediate(std::move(rows));
@@ -88,13 +89,16 @@ void RampsBinder::OnEnable() {
         return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast
                                                  : DraggedFlightState::FlightInFuture;
     });
-    // Each hour too, for the side on which a veiled row gives its reason.
+    // Each hour too, for the stretch of the day in which a veiled row gives its reason.
     const auto hourly = ObserveTimeStepChange(*_timeModelVariable, 60).AsUnit();
-    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst()), dragged,
+    const auto shownDay = ObserveTimeline(*_timelineModelVariable)
+                              .Select([](const TimelineModel& week) { return week.CurrentDay.Value.Date(); })
+                              .DistinctUntilChanged();
+    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst()), shownDay, dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleToEndOfFrame()
-        .Subscribe([this](Unit, const OptionalFlight& flight, const std::string& hovered) {
-            _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), flight, hovered);
+        .Subscribe([this](Unit, DateTime day, const OptionalFlight& flight, const std::string& hovered) {
+            _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), day, flight, hovered);
         })
         .AddToOnDisable(this);
 }

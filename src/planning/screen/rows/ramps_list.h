@@ -23,7 +23,7 @@ public:
     static constexpr float UnfoldedRampHeight = 168;
     static constexpr float FoldedRampHeight = 90;
 
-    void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, OptionalFlight dragged,
+    void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay, OptionalFlight dragged,
                            std::string hoveredRampUid);
     float AllRampsHeight() const { return _allRampsHeight; }
     const PlanningPlayerPrefUtils::FoldedRamps& RampFoldedStatusByUid() const { return _folded; }
@@ -42,6 +42,7 @@ private:
     Ref<ViewHolder> _ramp, _inactiveRamp;
     std::vector<Ptr<RampModel>> _ramps;
     TimeModel _now;
+    DateTime _shownDay;
     OptionalFlight _dragged;
     std::string _hoveredRampUid;
     PlanningPlayerPrefUtils::FoldedRamps _folded;
@@ -66,6 +67,7 @@ private:
 
     Ref<RampsAdapter> _adapter;
     Ref<TimeModelReactiveVariable> _timeModelVariable;
+    Ref<TimelineModelReactiveVariable> _timelineModelVariable;
 };
 
 }  // namespace paxhaven

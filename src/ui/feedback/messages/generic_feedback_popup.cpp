@@ -2,6 +2,7 @@
 
 #include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
+#include "engine/core/statics.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -9,14 +10,34 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/ui_layout.h"
+#include "simulation/core/light_simulation.h"
 #include "ui/shell/assets/sprite_resource.h"
 
 namespace paxhaven {
+
+namespace {
+
+Static<Action> showingToast;
+
+}  // namespace
+
+void ClaimToastPlace(Action putAway) {
+    if (const Action previous = std::exchange(*showingToast, std::move(putAway))) previous();
+}
 
 REFLECT(FadingToast, _fadeDuration, _intervalDurationWithoutButton, _intervalDurationWithButton);
 REFLECT(GenericFeedbackPopup, _feedbackIcon, _feedbackText, _button);
 
 void FadingToast::Play(bool withButton, float rise, Action onEnd) {
+    // A replay of the time away shows nothing as it goes: the summary that follows it tells what happened.
+    if (LightSimulation::SimulationIsRunning().Value()) {
+        Hide();
+        if (onEnd) onEnd();
+        return;
+    }
+    ClaimToastPlace([self = Ref<FadingToast>(this)] {
+        if (self) self->Hide();
+    });
     const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
     _fadeSequence.Kill();
     GetRectTransform().SetAnchoredPosition({0, 0});

@@ -11,11 +11,16 @@ class Sprite;
 class Text;
 
 /// A toast that fades in, holds, and rises as it fades out. Its object has a Canvas and a CanvasGroup.
+/// Toasts of every kind hang from the same place, so only the latest shows: one that starts calls this with the way to
+/// put it away at once, and the one that was showing is put away.
+void ClaimToastPlace(Action putAway);
+
 class FadingToast : public UiBehaviour {
     REFLECTED(FadingToast, UiBehaviour);
 
 public:
-    /// Starts over from its present opacity. `onEnd` runs only if it is left to finish.
+    /// Starts over from its present opacity. `onEnd` runs only if it is left to finish. During a replay of the time
+    /// away it shows nothing, and ends at once.
     void Play(bool withButton, float rise, Action onEnd = {});
     void Hide();
 

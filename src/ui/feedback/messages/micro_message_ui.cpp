@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/sprite_resource.h"
@@ -26,6 +27,14 @@ namespace paxhaven {
 namespace {
 
 constexpr float kRiseSeconds = 0.5F;
+
+/// For a toast of another kind that takes the place.
+void HideAtOnce(const Ref<CanvasGroup>& group, Subscription& showing) {
+    showing.Dispose();
+    Tween::KillAll(group);
+    group->SetAlpha(0);
+    CanvasGroupExtensions::SetInteractable(*group, false);
+}
 
 /// Fades a toast in where it belongs, holds it, and lets it rise by its height as it fades out.
 Task<> FadeInAndOut(Ref<CanvasGroup> group, float fadeSeconds, float holdSeconds) {
@@ -92,6 +101,9 @@ void MicroMessageUI::Display(const std::string& title, const Ref<Sprite>& icon) 
     _currenciesLayout->SetActive(false);
 
     _showing.Dispose();
+    ClaimToastPlace([self = Ref<MicroMessageUI>(this)] {
+        if (self) self->PutAway();
+    });
     _showing = FadeInAndOut(_group, _config->MicroMessageAnimationDuration(),
                             _error ? _config->ErrorMicroMessageDisplayTime() : _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
@@ -107,6 +119,9 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
     _click = _button->OnClick().Subscribe([this, redirectionAction] { OnButtonClick(redirectionAction); });
 
     _showing.Dispose();
+    ClaimToastPlace([self = Ref<MicroMessageWithRedirectionUI>(this)] {
+        if (self) self->PutAway();
+    });
     _showing = FadeInAndOut(_group, _config->MicroMessageAnimationDuration(), _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
 }
@@ -117,6 +132,14 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
     DisplayMessage(title, Ref<Sprite>(), buttonText, redirectionAction);
     _icon->GetSceneObject().SetActive(true);
     ShowRemoteImage(_icon, iconUrl);
+}
+
+void MicroMessageUI::PutAway() {
+    HideAtOnce(_group, _showing);
+}
+
+void MicroMessageWithRedirectionUI::PutAway() {
+    HideAtOnce(_group, _showing);
 }
 
 void MicroMessageWithRedirectionUI::OnButtonClick(const Ref<RedirectionAction>& redirectionAction) {

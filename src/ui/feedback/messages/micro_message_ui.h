@@ -25,7 +25,7 @@ public:
 };
 
 /// The toast that callers fill themselves: a title with an icon, an error, or movements of money.
-/// A new message replaces the one that shows, and stays for its own full time.
+/// A new message replaces the one that shows, of whatever kind, and stays for its own full time.
 class MicroMessageUI final : public BehaviourSingleton<MicroMessageUI> {
     REFLECTED(MicroMessageUI, BehaviourSingleton);
 
@@ -38,6 +38,8 @@ public:
                         const std::vector<FinancialOperation>& operations);
     void DisplayMessage(const std::string& title, const FinancialOperation& operation, std::string_view iconName,
                         bool forceNegative);
+    /// Hides it at once, for a toast of another kind.
+    void PutAway();
 
 private:
     void Display(const std::string& title, const Ref<Sprite>& icon);
@@ -63,6 +65,8 @@ public:
                         const Ref<RedirectionAction>& redirectionAction);
     void DisplayMessage(const std::string& title, const std::string& iconUrl, const std::string& buttonText,
                         const Ref<RedirectionAction>& redirectionAction);
+    /// Hides it at once, for a toast of another kind.
+    void PutAway();
 
 private:
     void OnButtonClick(const Ref<RedirectionAction>& redirectionAction);

@@ -16,6 +16,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -86,6 +87,11 @@ class PlayerProfile final : public Behaviour {
             RefreshAirportInfo();
         }
         _couponInput->SetText("");
+        // With no code there is nothing to send.
+        _couponButton->SetInteractable(false);
+        _couponInput->OnValueChanged()
+            .Subscribe([this](const std::string& code) { _couponButton->SetInteractable(!code.empty()); })
+            .AddTo(this);
         _playerInfoNameInput->OnValueChanged()
             .Subscribe([](const std::string& name) { PlayerData::SetUserName(name); })
             .AddTo(this);
@@ -157,9 +163,7 @@ class PlayerProfile final : public Behaviour {
 
     static void OnCouponRedeemed(const ServerFunctionResult& result) {
         InGameLoading::Hide(InGameLoadingIds::Coupon);
-        // TODO(shop): apply the backend's inventory to the game, then find the offer whose id is the result in the
-        // shop's data: add it to the last purchased offers and log CouponCodeSuccessfulEvent, or log "Cannot redeem
-        // coupon for {0} " when the shop does not know it.
+        // TODO(shop): apply the inventory, and grant the shop's offer whose id is the result.
         Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
                               result.ExecutionTimeMilliseconds));
         Log::Info(fmt::format("Result: {0}", result.FunctionResult));
@@ -178,6 +182,7 @@ class PlayerProfile final : public Behaviour {
     }
 
     Ref<InputField> _playerInfoNameInput, _couponInput;
+    Ref<Button> _couponButton;
     Ref<Text> _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls;
     Ref<Image> _playerInfoXpSlider, _airportImage;
     Ref<PlayerProfileFlightLicense> _shortHaulLicense, _mediumHaulLicense, _longHaulLicense;
@@ -196,6 +201,6 @@ REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoL
         _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
         _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder,
         _airportInfoServicesHolder, _noUnlocks, _noServices, _nextLevelUnlockSceneObject,
-        _operationalServiceSceneObject, _couponInput, METHOD(OnClickSendCoupon));
+        _operationalServiceSceneObject, _couponInput, _couponButton, METHOD(OnClickSendCoupon));
 
 }  // namespace paxhaven

@@ -39,6 +39,16 @@ Ptr<ITooltip> ShowGenericTooltipButton::CreateTooltip() {
     return tooltip;
 }
 
+void ShowTooltipButton::OnCreate() {
+    ABaseTooltipButton::OnCreate();
+    const Ref<ModelHolder> holder = GetComponent<ModelHolder>();
+    if (!holder) return;
+    holder->ModelObservable()
+        .Subscribe(
+            [this](const AnyModel&) { GetButton()->SetInteractable(ShowTooltipButton::CreateTooltip() != nullptr); })
+        .AddTo(this);
+}
+
 Ptr<ITooltip> ShowTooltipButton::CreateTooltip() {
     const Ref<ModelHolder> holder = GetComponent<ModelHolder>();
     const Ptr<ITooltipContainer> container = holder ? holder->Model().As<ITooltipContainer>() : nullptr;

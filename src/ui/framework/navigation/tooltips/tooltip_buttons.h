@@ -44,11 +44,13 @@ protected:
     Ptr<ITooltip> CreateTooltip() override;
 };
 
-/// Shows the tooltip of the ITooltipContainer in its own object's ModelHolder.
+/// Shows the tooltip of the ITooltipContainer in its own object's ModelHolder. While the model has none, a tap would
+/// do nothing, and the button is not interactable.
 class ShowTooltipButton : public ABaseTooltipButton {
     REFLECTED(ShowTooltipButton, ABaseTooltipButton);
 
 protected:
+    void OnCreate() override;
     Ptr<ITooltip> CreateTooltip() override;
 };
 

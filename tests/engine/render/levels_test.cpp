@@ -1,0 +1,115 @@
+#include "engine/assets/assets.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/occluder.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr Vector3 kSunOverhead(0, -1, 0);
+
+/// A unit cube, which stands in at two distances for simpler ones.
+class Levels : public EngineTest {
+protected:
+    Levels() {
+        _near->SetSimpler(_afar, 0.12F);
+        _afar->SetSimpler(_further, 0.04F);
+    }
+
+    void Add(Vector3 at, Vector3 size = Vector3(1)) {
+        _list.Add(*_near, *_material, _values, Compose(at, Quaternion(1, 0, 0, 0), size), true);
+    }
+    /// The one mesh that is drawn, or null for none.
+    const Mesh* Seen(const View& view) {
+        _list.BatchVisible(view, _batches);
+        return _batches.batches.size() == 1 ? _batches.batches.front().mesh : nullptr;
+    }
+    const Mesh* Shaded(const View& view, Vector3 sun = kSunOverhead) {
+        _list.BatchShadowCasters(Frustum(view.ViewProjection()), sun, view, _batches);
+        return _batches.batches.size() == 1 ? _batches.batches.front().mesh : nullptr;
+    }
+
+    Ref<Mesh> _near = Assets::Create<Mesh>("near", MeshData::Cube());
+    Ref<Mesh> _afar = Assets::Create<Mesh>("afar", MeshData::Cube());
+    Ref<Mesh> _further = Assets::Create<Mesh>("further", MeshData::Quad());
+    Ref<Material> _material = Assets::Load<Material>("engine/materials/lit");
+    ShaderValues _values;
+    DrawList _list;
+    DrawBatches _batches;
+};
+
+TEST_F(Levels, ASmallerLookingThingIsDrawnSimplerAndItsShadowSimplerStill) {
+    // Seen along +Z with a field of 60 degrees, the cube's sphere fills 1.5 / depth of the height.
+    const struct {
+        float depth;
+        Mesh* seen;
+        Mesh* shaded;
+    } cases[] = {
+        {5, _near.Get(), _near.Get()},     {10, _near.Get(), _afar.Get()},       {16, _afar.Get(), _afar.Get()},
+        {30, _afar.Get(), _further.Get()}, {60, _further.Get(), _further.Get()}, {0.5F, _near.Get(), _near.Get()},
+    };
+    const View view{.fieldOfView = 60, .nearClip = 0.1F, .aspect = 1};
+    for (const auto& [depth, seen, shaded] : cases) {
+        _list.Clear();
+        Add({0, 0, depth});
+        EXPECT_EQ(Seen(view), seen) << depth;
+        EXPECT_EQ(Shaded(view), shaded) << depth;
+    }
+
+    // The same share of an orthographic view, whatever the distance; and a larger thing stays detailed for longer.
+    const View flat{.position = {0, 0, -500}, .orthographicSize = 10, .aspect = 1};
+    _list.Clear();
+    Add({0, 0, 0});
+    EXPECT_EQ(Seen(flat), _afar.Get());
+    _list.Clear();
+    Add({0, 0, 0}, Vector3(3));
+    EXPECT_EQ(Seen(flat), _near.Get());
+}
+
+TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
+    const Ref<Occluder> roof = SceneObject::Create("Roof")->AddComponent<Occluder>();
+    roof->GetTransform().SetPosition({0, 6, 0});
+    roof->SetSize({20, 20});
+    const Vector3 slanting = Normalized(Vector3(1, -1, 0));
+    // Looking down from above, or in along X from high up and far away.
+    const View above{.position = {0, 40, 0}, .rotation = FromEuler({90, 0, 0}), .orthographicSize = 30, .aspect = 1};
+    const View aside{.position = {-60, 60, 0}, .rotation = FromEuler({45, 90, 0}), .fieldOfView = 30, .aspect = 1};
+    const struct {
+        Vector3 at;
+        Vector3 sun;
+        bool casts, seenFromAside;
+    } cases[] = {
+        {{0, 0.5F, 0}, kSunOverhead, false, false},
+        {{9.8F, 0.5F, 0}, kSunOverhead, true, false},   // half in the open
+        {{0, 5.8F, 0}, kSunOverhead, true, true},       // up to the roof
+        {{8, 0.5F, 0}, slanting, false, false},         // its shadow falls under the roof, further in
+        {{-8, 0.5F, 0}, slanting, true, true},          // the sun and the eye reach under the edge
+        {{0, 0.5F, 0}, Vector3(0, 1, 0), true, false},  // no sun from below
+    };
+    for (const auto& [at, sun, casts, seenFromAside] : cases) {
+        _list.Clear();
+        Renderer::SubmitAll(_list, above, LayerMask::All());
+        Add(at);
+        EXPECT_EQ(Shaded(above, sun) != nullptr, casts) << at.x << ", " << at.y << " in a sun along " << sun.x;
+        EXPECT_EQ(Seen(aside) != nullptr, seenFromAside) << at.x << ", " << at.y;
+        EXPECT_EQ(Seen(above) != nullptr, at.y > 5 || std::abs(at.x) > 9) << at.x << ", " << at.y;
+    }
+
+    // Once the roof is hidden, everything is seen and casts its shadow again.
+    roof->GetSceneObject().SetActive(false);
+    _list.Clear();
+    Renderer::SubmitAll(_list, above, LayerMask::All());
+    Add({0, 0.5F, 0});
+    EXPECT_NE(Shaded(above), nullptr);
+    EXPECT_NE(Seen(above), nullptr);
+}
+
+TEST_F(Levels, AMeshCannotStandInForItself) {
+    EXPECT_THROW(_further->SetSimpler(_near, 0.01F), std::invalid_argument);
+    EXPECT_EQ(&_near->LevelFor(0), _further.Get());
+}
+
+}  // namespace
+}  // namespace paxhaven
