@@ -4,6 +4,7 @@
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "engine/core/log.h"
+#include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
 #include "ui/equipmentpopups/management_list_toggle.h"
@@ -15,7 +16,15 @@
 namespace paxhaven {
 
 REFLECT(UIPopupContainer);
-REFLECT(UIWindowContainer, _background, _backgroundImage, _windowHeader, METHOD(Close));
+REFLECT(UIWindowContainer, _background, _backgroundImage, _windowHeader, _element, METHOD(Close));
+
+namespace {
+
+bool HoldsElementOf(const CompositeScreenElement& all, const UIWindow& window) {
+    return std::ranges::find(all.ScreenElements(), window.Element()) != all.ScreenElements().end();
+}
+
+}  // namespace
 
 void UIPopupContainer::OpenUiPopup(const Ref<UIPopup>& uiPopup, bool closeOtherPopups) {
     if (closeOtherPopups) CloseAllUiPopups(true);
@@ -37,13 +46,9 @@ void UIPopupContainer::CloseAllUiPopups(bool animate) {
 }
 
 void UIWindowContainer::OnCreate() {
-    // Throttled, so that one window can follow another without the homepage in between.
-    _visibilityChanged.ThrottleToEndOfFrame()
-        .Subscribe([this] {
-            SetOpened(std::ranges::any_of(_screens,
-                                          [](const auto& window) { return window && window->IsVisible().Value(); }));
-        })
-        .AddTo(this);
+    // The composite tells at the end of the frame, so that one window can follow another without the homepage in
+    // between.
+    _element->IsVisible().Subscribe([this](bool visible) { SetOpened(visible); }).AddTo(this);
     // TODO(live-events): while an event runs, "window_config_event_missions" shows the event's missions background.
     _currentWindow.NotNull()
         .Subscribe([this](const Ref<UIWindow>& window) {
@@ -57,7 +62,15 @@ void UIWindowContainer::OnCreate() {
 
 void UIWindowContainer::Register(const Ref<UIWindow>& window) {
     _screens.push_back(window);
-    window->IsVisible().Subscribe([changed = _visibilityChanged] { changed.Trigger(); }).AddTo(window);
+    // The content lists the airport's windows; one that is added later joins them.
+    _element->Add(window->Element());
+}
+
+void UIWindowContainer::CheckContent(ContentCheck& check) const {
+    for (const Ref<UIWindow>& window : GetComponentsInChildren<UIWindow>(Inactive::Include)) {
+        check.Require(HoldsElementOf(*_element, *window),
+                      fmt::format("the element of the window {} is one of the container's", window->Path()));
+    }
 }
 
 void UIWindowContainer::Open(const Ref<ScreenElement>& screenElement, bool openInNewFlow) {
@@ -68,9 +81,7 @@ void UIWindowContainer::Open(const Ref<ScreenElement>& screenElement, bool openI
 }
 
 void UIWindowContainer::Close() {
-    for (const Ref<UIWindow>& window : std::vector(_screens)) {
-        if (window) window->CloseElement();
-    }
+    _element->Close();
     _windowHeader->Enable(false);
     _currentWindow.SetValue(nullptr);
 }

@@ -6,6 +6,7 @@
 
 namespace paxhaven {
 
+class CompositeScreenElement;
 class Image;
 class ScreenElement;
 class UIPopup;
@@ -54,14 +55,16 @@ public:
 
 private:
     void OnCreate() override;
+    void CheckContent(ContentCheck& check) const override;
     void SetOpened(bool visible);
     void ChangeBackgroundImage(const std::string& name);
 
     Ref<SceneObject> _background;
     Ref<Image> _backgroundImage;
     Ref<UIWindowHeader> _windowHeader;
+    /// The elements of all its windows.
+    Ref<CompositeScreenElement> _element;
     std::vector<Ref<UIWindow>> _screens;
-    Subject<> _visibilityChanged;
     ReactiveProperty<bool> _isScreenOpened;
     ReactiveProperty<Ref<UIWindow>> _currentWindow;
     ReactiveProperty<std::string> _backgroundImageUrl;

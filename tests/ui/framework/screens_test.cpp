@@ -148,6 +148,26 @@ TEST_F(ScreensTest, ALayerHidesThoseWhoseBitsItHas) {
     }
 }
 
+TEST_F(ScreensTest, AScreenAddedToACompositeCountsFromThenOn) {
+    const auto ab = Assets::Load<CompositeScreenElement>("t/AB");
+    const auto& visible = ab->IsVisible();
+    const auto& inStack = ab->IsInStack();
+    c->Open(ScreenLayer::Window);
+    RunFrames(2);
+    ASSERT_FALSE(visible.Value()) << "not yet one of them";
+
+    ab->Add(c);
+    ab->Add(c);
+    RunFrames(2);
+    EXPECT_TRUE(visible.Value());
+    EXPECT_TRUE(inStack.Value());
+    EXPECT_EQ(ab->ScreenElements().size(), 3U) << "once only";
+    ab->Close();
+    RunFrames(2);
+    EXPECT_FALSE(c->IsInStack().Value());
+    EXPECT_FALSE(visible.Value());
+}
+
 TEST_F(ScreensTest, AnimatedScreensShowUntilTheirAnimationEnds) {
     Show(
         "- { use: ui/kit/popup_screen, name: A, element: t/A }\n- { use: ui/kit/popup_screen, name: B, element: t/B }");

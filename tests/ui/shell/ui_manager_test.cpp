@@ -135,4 +135,24 @@ TEST_F(Homepage, AToastAskedForDuringAReplayOfTheTimeAwayNeverShows) {
 }
 
 }  // namespace
+TEST_F(Homepage, OneWindowCanFollowAnotherAndTheLastToCloseBringsItBack) {
+    std::vector<bool> opened;
+    Ui().IsScreenOpened().Subscribe([&opened](bool value) { opened.push_back(value); }).AddTo(&Ui());
+    Ui().OpenPaxOverviewWindow();
+    RunFrames(3);
+    ASSERT_TRUE(Ui().IsScreenOpened().Value());
+    EXPECT_FALSE(Ui().HomePageElement()->IsVisible().Value());
+
+    Ui().OpenFlightsMonitorScreen(false);
+    RunFrames(3);
+    EXPECT_TRUE(Assets::Load<ScreenElement>("FlightsMonitorScreen")->IsVisible().Value());
+    EXPECT_EQ(opened, (std::vector{false, true})) << "the homepage never came between the two";
+
+    Ui().CloseAll();
+    RunFrames(3);
+    EXPECT_EQ(opened, (std::vector{false, true, false}));
+    EXPECT_TRUE(Ui().HomePageElement()->IsVisible().Value());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace paxhaven

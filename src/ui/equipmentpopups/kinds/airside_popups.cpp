@@ -152,7 +152,7 @@ struct ExpansionRow : ViewModel, IViewType, IStableId, IButtonAction {
     std::string id;
 };
 
-struct TitleViewModel final : ExpansionRow, ITitle, IImageColor, IFoldElement {
+struct TitleViewModel final : ExpansionRow, ITitle, IImageColor, IFoldElement, IAudioFoldable {
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(TaxiwayExpansionViewTypes::Title); }
 };
 
@@ -214,6 +214,7 @@ private:
         row->Title = LocalizedString::FromKey(model.ExpansionData->EquipmentExpansion->NameKey());
         row->Color = model.IsOpen ? _openIconColor : _closedIconColor;
         row->IsFolded = !model.IsOpen;
+        row->Expanded = model.IsOpen;
         row->ButtonAction = [this, &model] {
             model.IsOpen = !model.IsOpen;
             OnDataChanged();

@@ -93,6 +93,12 @@ bool ScreenElement::IsOnTop() const {
     return !_stack->Elements().IsEmpty() && _stack->Elements().Items().back().Screen == this;
 }
 
+void CompositeScreenElement::Add(const Ref<ScreenElement>& member) {
+    if (std::ranges::count(_screenElements, member) != 0) return;
+    _screenElements.push_back(member);
+    _added.Trigger();
+}
+
 std::vector<Ref<ScreenElement>> CompositeScreenElement::GetOpenScreenElements() const {
     std::vector<Ref<ScreenElement>> open = _screenElements;
     std::erase_if(open, [](const Ref<ScreenElement>& member) { return !member->IsInStack().Value(); });
@@ -134,10 +140,14 @@ Observable<bool> CompositeScreenElement::ObserveIsVisible() {
 
 Observable<bool> CompositeScreenElement::AnyMember(
     const ReadOnlyReactiveProperty<bool>& (ScreenElement::*property)()) const {
-    std::vector<Observable<bool>> values;
-    for (const Ref<ScreenElement>& member : _screenElements) values.push_back(((*member).*property)());
-    return CombineLatest(values).Select(
-        [](const std::vector<bool>& latest) { return std::find(latest.begin(), latest.end(), true) != latest.end(); });
+    // Gathered again whenever a member is added.
+    return _added.AsObservable().StartWith({}).SelectSwitch([this, property] {
+        std::vector<Observable<bool>> values;
+        for (const Ref<ScreenElement>& member : _screenElements) values.push_back(((*member).*property)());
+        return CombineLatest(values).Select([](const std::vector<bool>& latest) {
+            return std::find(latest.begin(), latest.end(), true) != latest.end();
+        });
+    });
 }
 
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
 #include "ui/framework/navigation/screen_stack.h"
 
 namespace paxhaven {
@@ -65,6 +66,9 @@ class CompositeScreenElement final : public ScreenElement {
     REFLECTED(CompositeScreenElement, ScreenElement);
 
 public:
+    const std::vector<Ref<ScreenElement>>& ScreenElements() const { return _screenElements; }
+    /// Takes in one more, if it has not got it yet; from then on it counts as the others do.
+    void Add(const Ref<ScreenElement>& member);
     std::vector<Ref<ScreenElement>> GetOpenScreenElements() const;
     void Close() override;
 
@@ -77,6 +81,7 @@ private:
     void Mirror(const PendingAnimation& pending);
 
     std::vector<Ref<ScreenElement>> _screenElements;
+    Subject<> _added;
 };
 
 }  // namespace paxhaven
