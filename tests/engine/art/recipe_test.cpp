@@ -164,8 +164,9 @@ TEST_F(ModelRecipe, FromAfarAModelSaysHowFarItStraysFromTheOneUpClose) {
         float least, most;
     } cases[] = {
         {"box: [2, 1, 2], bevel: 0.1", 0, 0, 0},
-        {"box: [2, 1, 2], bevel: 0.1", 1, 0.1F, 0.1F},
-        {"box: [2, 1, 2], bevel: 0.1, scale: 3", 1, 0.3F, 0.3F},
+        // A bevel is seen as a band across its diagonal.
+        {"box: [2, 1, 2], bevel: 0.1", 1, 0.141F, 0.142F},
+        {"box: [2, 1, 2], bevel: 0.1, scale: 3", 1, 0.424F, 0.425F},
         // 12 sides become 8: r (1 - cos(pi / 8)).
         {"cylinder: [1, 1], sides: 12", 1, 0.075F, 0.077F},
         // A long thin cylinder is measured by its girth, not its length.

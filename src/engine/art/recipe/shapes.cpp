@@ -1,6 +1,7 @@
 #include "engine/art/recipe/shapes.h"
 
 #include <functional>
+#include <numbers>
 
 #include "engine/art/recipe/glyph_outlines.h"
 #include "engine/core/json.h"
@@ -110,7 +111,8 @@ void Prism(Shape& shape, const Polygon& outline, float height, float bevel) {
 float Bevel(Shape& shape, float smallestSide) {
     const float bevel = std::min(shape.options.Number("bevel", 0), smallestSide * 0.45F);
     if (shape.far == 0) return bevel;
-    shape.Lose(bevel);
+    // A bevel shows as a band of its own shade across the corner, its width times the square root of two.
+    shape.Lose(bevel * std::numbers::sqrt2_v<float>);
     return 0;
 }
 
