@@ -24,7 +24,7 @@ Bitmap CaptureSettled() {
     return Graphics::CaptureFrame();
 }
 
-/// `words` are the recipe's path, then "name=value" for each parameter; "far=1" or "far=2" shows it as it is drawn
+/// `words` are the recipe's path, then "name=value" for each parameter; "far=1" to "far=3" shows it as it is drawn
 /// from afar.
 Bitmap DrawModel(const std::vector<std::string>& words, const PictureOptions& options) {
     ModelParameters parameters;
@@ -37,10 +37,11 @@ Bitmap DrawModel(const std::vector<std::string>& words, const PictureOptions& op
         else
             parameters[word.substr(0, equals)] = word.substr(equals + 1);
     }
-    const Geometry geometry = Flatten(RecipeBook().Build(words.front(), parameters, far));
+    float lost = 0;
+    const Geometry geometry = Flatten(RecipeBook().Build(words.front(), parameters, far, &lost));
     const Vector3 size = geometry.CalculateBounds().Size();
-    fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}\n", words.front(), geometry.faces.size(), size.x, size.y,
-               size.z);
+    fmt::print("{}: {} triangles, {:.1f} x {:.1f} x {:.1f}, strays {:.2f} m from the one up close\n", words.front(),
+               geometry.faces.size(), size.x, size.y, size.z, lost);
     return TakePicture(geometry, options);
 }
 

@@ -46,6 +46,12 @@ const ContentRule recipesBuild(&BuildEveryRecipe);
 
 /// A simpler mesh is kept only if it has at most this share of the triangles of the one it stands in for.
 constexpr float kWorthwhile = 0.8F;
+/// How far a simpler mesh may stray from the one up close without it being seen: this share of half the view's
+/// height, about two pixels of a picture 1080 high.
+constexpr float kUnseenLoss = 0.004F;
+/// However little a simpler mesh loses, it is not drawn while the whole looks larger than this (see ShareOfHeight),
+/// as the faces that look down, which it leaves out, may be seen from close by.
+constexpr float kLargestUnseen = 1;
 /// The body of a model wider or deeper than two of these, such as scenery, is drawn in tiles this large.
 constexpr float kTileSize = 240;
 /// About as large as the things that a tile holds: trees, houses, cars. A tile is simplified where they would be.
@@ -86,18 +92,28 @@ Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& sim
 }
 
 /// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
-/// thing `detail` across, and not the whole tile, looks small enough for them.
-void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0) {
+/// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
+/// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
+void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
+                 std::span<const float> lost = {}) {
     if (!mesh) return;
     const float scale = detail > 0 ? glm::length(mesh->GetBounds().Size()) / detail : 1;
+    const float radius = glm::length(mesh->GetBounds().extents);
     std::vector<std::pair<MeshData*, float>> kept;
     std::size_t triangles = mesh->Data().TriangleCount();
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const std::size_t own = levels[level].TriangleCount();
         if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
         triangles = own;
-        kept.emplace_back(&levels[level], Model::kFarShares[level] * scale);
+        float below = Model::kFarShares[level] * scale;
+        if (level < lost.size())
+            below = std::max(
+                below, lost[level] > 0 ? std::min(kLargestUnseen, kUnseenLoss * radius / lost[level]) : kLargestUnseen);
+        kept.emplace_back(&levels[level], below);
     }
+    // A level is never drawn where one that loses more would be.
+    for (std::size_t level = kept.size(); level-- > 1;)
+        kept[level - 1].second = std::max(kept[level - 1].second, kept[level].second);
     Ref<Mesh> simpler;
     float share = 0;
     for (auto level = kept.rbegin(); level != kept.rend(); ++level) {
@@ -185,10 +201,11 @@ const std::vector<Model::Part>& Model::Parts() const {
 void Model::AddSimplerLevels(const Geometry& body) const {
     constexpr std::size_t kLevels = std::size(kFarShares);
     std::vector<std::array<Geometry, kLevels>> far(_parts.size());
+    std::array<float, kLevels> lost{};
     for (std::size_t level = 0; level < kLevels; ++level) {
         std::vector<ModelNode> nodes;
         try {
-            nodes = book->Build(_recipe, _with, static_cast<int>(level + 1));
+            nodes = book->Build(_recipe, _with, static_cast<int>(level + 1), &lost[level]);
         } catch (const ContentError& error) {
             // The recipe is sound up close, so it is drawn as it is at every distance.
             Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
@@ -212,7 +229,7 @@ void Model::AddSimplerLevels(const Geometry& body) const {
         for (const bool translucent : {false, true}) {
             std::array<MeshData, kLevels> levels;
             for (std::size_t level = 0; level < kLevels; ++level) levels[level] = far[i][level].ToMesh(translucent);
-            AddStandIns(translucent ? part.glass : part.solid, _recipe, levels, detail);
+            AddStandIns(translucent ? part.glass : part.solid, _recipe, levels, detail, lost);
         }
     }
 }

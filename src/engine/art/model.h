@@ -47,8 +47,9 @@ public:
 
     void CheckContent(ContentCheck& check) const override;
 
-    /// The share of the view's height below which a model is drawn as built from afar, and from further.
-    static constexpr float kFarShares[] = {0.2F, 0.05F};
+    /// The share of the view's height below which a model is drawn as built from afar, from further, and as one of a
+    /// crowd far off.
+    static constexpr float kFarShares[] = {0.2F, 0.05F, 0.02F};
 
 private:
     /// `body` is the geometry of the first part, up close.

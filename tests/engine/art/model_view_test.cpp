@@ -139,6 +139,29 @@ parts:
     EXPECT_EQ(&tile.LevelFor(20), &tile);
 }
 
+TEST_F(Models, ALargeModelWhoseSimplerShapeStraysLittleDrawsItSoonerThanOneThatLosesAPart) {
+    constexpr std::string_view kHall = R"(
+parts:
+  - { box: [40, 6, 20] }
+  - { cylinder: [0.3, 1], sides: 24, at: [0, 6, 0], repeat: { count: 40, step: [1, 0], centered: true } }
+)";
+    WriteContent("hall.model.yaml", kHall);
+    WriteContent("hangar.model.yaml", std::string(kHall) + "  - { if: far < 1, box: [30, 3, 0.2], at: [0, 2, 10] }\n");
+    const auto triangles = [](Mesh& mesh, float share) { return mesh.LevelFor(share).Data().TriangleCount(); };
+    Mesh& hall = *Assets::Load<Model>("hall")->Parts().front().solid;
+    Mesh& hangar = *Assets::Load<Model>("hangar")->Parts().front().solid;
+    // Where it fills half the view, the hall's vents with fewer sides are not seen; the hangar's missing sign would be.
+    EXPECT_LT(triangles(hall, 0.5F), triangles(hall, 2));
+    EXPECT_EQ(triangles(hangar, 0.5F), triangles(hangar, 2));
+    EXPECT_LT(triangles(hangar, 0.1F), triangles(hangar, 2));
+    // Up close both are whole, and neither grows as it looks smaller.
+    for (Mesh* mesh : {&hall, &hangar}) {
+        EXPECT_EQ(&mesh->LevelFor(5), mesh);
+        for (float share = 2; share > 0.001F; share *= 0.8F)
+            EXPECT_LE(triangles(*mesh, share * 0.8F), triangles(*mesh, share)) << share;
+    }
+}
+
 TEST_F(Models, AModelThatSimplifiesLittleKeepsOneMesh) {
     const Ref<Model> crane = Assets::Load<Model>("crane");
     for (const Model::Part& part : crane->Parts()) {

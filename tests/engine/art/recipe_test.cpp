@@ -157,6 +157,39 @@ TEST_F(ModelRecipe, FromAfarShapesLoseSidesAndBevelsAndThenLetteringDecalsAndUnd
         EXPECT_GT(count(RecipeBook().Build("test", {}, far)[0], 2.5F, 5.5F, Color::FromHex("#FF0000")), 0) << far;
 }
 
+TEST_F(ModelRecipe, FromAfarAModelSaysHowFarItStraysFromTheOneUpClose) {
+    const struct {
+        const char* part;
+        int far;
+        float least, most;
+    } cases[] = {
+        {"box: [2, 1, 2], bevel: 0.1", 0, 0, 0},
+        // A bevel is seen as a band across its diagonal.
+        {"box: [2, 1, 2], bevel: 0.1", 1, 0.141F, 0.142F},
+        {"box: [2, 1, 2], bevel: 0.1, scale: 3", 1, 0.424F, 0.425F},
+        // 12 sides become 8: r (1 - cos(pi / 8)).
+        {"cylinder: [1, 1], sides: 12", 1, 0.075F, 0.077F},
+        // A long thin cylinder is measured by its girth, not its length.
+        {"cylinder: [0.1, 20], sides: 12", 2, 0.01F, 0.03F},
+        {"box: [2, 1, 2], round: 0.4, steps: 4", 1, 0.02F, 0.4F},
+        {"if: far < 2, box: [3, 1, 1]", 1, 0, 0},
+        {"if: far < 2, box: [3, 1, 1]", 2, 3, 3},
+        {"parts: [{ if: far < 2, box: [3, 1, 1], scale: 2 }]", 2, 6, 6},
+        // Lettering loses a little with plainer curves, then all of its size.
+        {"text: AB, size: 0.5", 1, 0.001F, 0.05F},
+        {"text: AB, size: 0.5", 2, 0.5F, 0.5F},
+        {"box: [2, 1, 2], onTop: [{ rect: [1.5, 0.5] }]", 1, 0, 0},
+        {"box: [2, 1, 2], onTop: [{ rect: [1.5, 0.5] }]", 2, 1.5F, 1.5F},
+    };
+    for (const auto& [part, far, least, most] : cases) {
+        Write("test", fmt::format("parts: [{{ {} }}]", part));
+        float lost = -1;
+        RecipeBook().Build("test", {}, far, &lost);
+        EXPECT_GE(lost, least * 0.999F) << part << " at " << far;
+        EXPECT_LE(lost, most * 1.001F) << part << " at " << far;
+    }
+}
+
 TEST_F(ModelRecipe, AMistakeIsReportedWithItsFileAndLine) {
     Write("other", "parts: [{ box: 1 }]");
     const struct {

@@ -42,7 +42,17 @@ struct Setting {
     bool still = false;
 
     bool Mirrored() const { return glm::determinant(glm::mat3(matrix)) < 0; }
+    /// How much a length in the part's space grows in the model's, at most.
+    float Scale() const {
+        return std::max(
+            {glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])), glm::length(Vector3(matrix[2]))});
+    }
 };
+
+float LargestSide(const Geometry& geometry) {
+    const Vector3 size = geometry.CalculateBounds().Size();
+    return std::max({size.x, size.y, size.z});
+}
 
 class Builder {
 public:
@@ -52,6 +62,10 @@ public:
         if (_far >= kFarthest) DropUndersides();
         return std::move(_nodes);
     }
+
+    /// How far, in metres, the model strays from the one built up close, at most. Undersides, which the camera does
+    /// not see, are not counted.
+    float Lost() const { return _lost; }
 
     void AddRecipe(const Json& recipe, const Json* arguments, const Scope& caller, const Setting& setting) {
         Scope scope = caller.Blank();
@@ -140,7 +154,7 @@ private:
 
     void AddPart(const Json& part, const Scope& scope, Setting setting) {
         Fields fields(part, scope);
-        if (fields.Number("if", 1) == 0) return;
+        if (fields.Number("if", 1) == 0) return LoseLeftOut(part, scope, setting);
         fields.Find("mirror");
         fields.Find("repeat");
         Place(fields, setting);
@@ -155,7 +169,9 @@ private:
         } else if (const Json* path = fields.Find("use")) {
             if (++setting.nesting > kMaxNesting) throw ContentError(*path, "The recipe uses itself");
             AddRecipe(_book.Recipe(scope.Text(*path), path), fields.Find("with"), scope, setting);
-        } else if (const auto shape = BuildShape(fields, setting.paint, setting.Mirrored(), _far)) {
+        } else if (float lost = 0;
+                   const auto shape = BuildShape(fields, setting.paint, setting.Mirrored(), _far, &lost)) {
+            _lost = std::max(_lost, lost * setting.Scale());
             _nodes[setting.node].geometry.Append(*shape, setting.matrix);
             AddDecals(fields, *shape, setting);
         } else {
@@ -200,15 +216,35 @@ private:
         _nodes.push_back(std::move(node));
     }
 
+    /// A part that is left out from afar but not up close is lost whole.
+    void LoseLeftOut(const Json& part, const Scope& scope, const Setting& setting) {
+        if (_far == 0) return;
+        Scope near = scope.Inner();
+        near.Bind("far", 0.0F);
+        if (Fields(part, near).Number("if", 1) == 0) return;
+        Builder whole(_book, 0);
+        Setting alone = setting;
+        alone.node = 0;
+        alone.still = true;
+        whole.AddPart(part, near, alone);
+        _lost = std::max(_lost, LargestSide(Flatten(whole._nodes)));
+    }
+
     void AddDecals(Fields& fields, const Geometry& surface, const Setting& setting) {
         for (const DecalSide& side : kDecalSides) {
             const Json* parts = fields.Find(side.key);
-            if (!parts || _far >= kFarthest) continue;
-            // The decals are built where they will end up, so that lettering knows whether it is mirrored.
+            if (!parts) continue;
+            // The decals are built where they will end up, so that lettering knows whether it is mirrored. From
+            // further away they are left out, and only measured for what that loses.
             const Matrix4 picture = Basis(side.right, side.outward, side.top);
-            Builder decals(_book, _far);
+            Builder decals(_book, std::min(_far, kFarthest - 1));
             decals.AddParts(*parts, fields.Names(),
                             {.matrix = setting.matrix * picture, .paint = setting.paint, .nesting = setting.nesting});
+            if (_far >= kFarthest) {
+                _lost = std::max(_lost, LargestSide(Flatten(decals._nodes)));
+                continue;
+            }
+            _lost = std::max(_lost, decals._lost);
             Geometry flat;
             flat.Append(Flatten(decals._nodes), glm::inverse(setting.matrix * picture));
             _nodes[setting.node].geometry.Append(surface.Projected(flat, glm::inverse(picture)), setting.matrix);
@@ -228,15 +264,18 @@ private:
     RecipeBook& _book;
     int _far;
     std::vector<ModelNode> _nodes;
+    float _lost = 0;
 };
 
 }  // namespace
 
-std::vector<ModelNode> RecipeBook::Build(std::string_view path, const ModelParameters& parameters, int far) {
+std::vector<ModelNode> RecipeBook::Build(std::string_view path, const ModelParameters& parameters, int far,
+                                         float* lost) {
     Json arguments = Json::object();
     for (const auto& [name, value] : parameters) arguments[name] = value;
     Builder builder(*this, far);
     builder.AddRecipe(Recipe(path), &arguments, Scope(Palette()), {});
+    if (lost) *lost = builder.Lost();
     return builder.Take();
 }
 

@@ -31,8 +31,13 @@ public:
     ///
     /// `far` builds the model for being seen from afar, at 1, or from further still, at 2: the shapes have fewer
     /// sides and no bevels (see BuildShape), and at 2 there is no lettering, no decals and no face that looks down.
-    /// Recipes see it as `far` and may leave out more.
-    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {}, int far = 0);
+    /// At 3, for one of a crowd far off, the shapes are as at 2. Recipes see it as `far` and may leave out more.
+    ///
+    /// `lost`, if given, is set to how far in metres the model from afar strays from the one up close, at most: the
+    /// bevels and rounded corners it leaves out, how far its round shapes and letters are from round, and the size of
+    /// the lettering, decals and parts it leaves out. Undersides are not counted, as the camera looks down.
+    std::vector<ModelNode> Build(std::string_view path, const ModelParameters& parameters = {}, int far = 0,
+                                 float* lost = nullptr);
 
     /// The size of the things that a recipe of many small things is made of, as its `detail:` says, or 0. From afar
     /// it is simplified where they, not the whole, look small.

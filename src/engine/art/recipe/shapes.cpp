@@ -1,5 +1,8 @@
 #include "engine/art/recipe/shapes.h"
 
+#include <functional>
+#include <numbers>
+
 #include "engine/art/recipe/glyph_outlines.h"
 #include "engine/core/json.h"
 #include "engine/io/yaml.h"
@@ -25,6 +28,10 @@ struct Shape {
     bool mirrored;
     int far;
     Geometry geometry;
+    /// How far, at most, this shape strays from the one built up close, in its own space. Round shapes that lose
+    /// sides are measured when they are built.
+    float lost = 0;
+    int fewestSides = 0;
 
     Polygon Points() const {
         Polygon points;
@@ -40,14 +47,24 @@ struct Shape {
 
     int Sides(int otherwise) { return Fewer(options.Count("sides", otherwise, 3, kMaxSides)); }
     /// As many corners as suit the distance: two thirds from afar, a third from further, and never fewer than four.
-    int Fewer(int sides) const {
-        return sides <= kFewestSides ? sides : std::max(kFewestSides, sides * (kFarLevels - far) / kFarLevels);
+    int Fewer(int sides) {
+        const int fewer =
+            sides <= kFewestSides ? sides : std::max(kFewestSides, sides * (kFarLevels - far) / kFarLevels);
+        if (fewer < sides && (fewestSides == 0 || fewer < fewestSides)) fewestSides = fewer;
+        return fewer;
     }
     /// Steps of a rounded corner: one is a bevel.
-    int Steps(int otherwise) { return std::max(1, options.Count("steps", otherwise, 1, kMaxSides) >> far); }
+    int Steps(int otherwise) {
+        const int steps = options.Count("steps", otherwise, 1, kMaxSides);
+        const int fewer = std::max(1, steps >> far);
+        // The quarter circle of a corner in n steps strays from the round one by r (1 - cos(pi / 4n)).
+        if (fewer < steps) Lose(options.Number("round", 0) * (1 - std::cos(kPi / 4 / static_cast<float>(fewer))));
+        return fewer;
+    }
     Polygon Rounded(const Polygon& outline) {
         return RoundCorners(outline, options.Number("round", 0), Steps(3), true);
     }
+    void Lose(float distance) { lost = std::max(lost, distance); }
 
     /// Lays an upright shape along `axis`. Seen from the right, or from behind, its floor plan is then its profile.
     void LayDown(float shift) {
@@ -93,7 +110,10 @@ void Prism(Shape& shape, const Polygon& outline, float height, float bevel) {
 /// None from afar.
 float Bevel(Shape& shape, float smallestSide) {
     const float bevel = std::min(shape.options.Number("bevel", 0), smallestSide * 0.45F);
-    return shape.far > 0 ? 0 : bevel;
+    if (shape.far == 0) return bevel;
+    // A bevel shows as a band of its own shade across the corner, its width times the square root of two.
+    shape.Lose(bevel * std::numbers::sqrt2_v<float>);
+    return 0;
 }
 
 void Box(Shape& shape) {
@@ -102,7 +122,10 @@ void Box(Shape& shape) {
     const Polygon plan = RectangleOutline({size.x, size.z});
     if (shape.options.Find("round")) {
         const Polygon rounded = shape.Rounded(plan);
-        return Prism(shape, shape.far > 0 ? plan : rounded, size.y, bevel);
+        if (shape.far == 0) return Prism(shape, rounded, size.y, bevel);
+        // A square corner is further from the round one than the radius's half.
+        shape.Lose(shape.options.Number("round", 0) * 0.5F);
+        return Prism(shape, plan, size.y, bevel);
     }
     Prism(shape, RoundCorners(plan, bevel, 1, true), size.y, bevel);
 }
@@ -267,7 +290,8 @@ void Line(Shape& shape) {
     if (drawing) Stroke(shape, dash, width, false);
 }
 
-void Lettering(Shape& shape, std::vector<Polygon> outlines, bool reads) {
+/// `stray` is how far the outlines are from the smooth ones, in their own units.
+void Lettering(Shape& shape, std::vector<Polygon> outlines, bool reads, float stray = 0) {
     const float size = shape.options.Number("size", 1);
     float halfWidth = 0;
     for (const Polygon& outline : outlines)
@@ -275,23 +299,62 @@ void Lettering(Shape& shape, std::vector<Polygon> outlines, bool reads) {
     const float room = shape.options.Number("fit", halfWidth * 2);
     Vector2 scale(halfWidth * 2 > room ? size * room / (halfWidth * 2) : size);
     if (reads && shape.mirrored) scale.x = -scale.x;
+    shape.Lose(stray * scale.y);
     for (Polygon& outline : outlines)
         for (Vector2& point : outline) point *= scale;
     Flat(shape, outlines);
 }
 
-/// From afar lettering would be a smudge: it is left out, though its options are read all the same.
+float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float t = length > 0 ? Clamp01(glm::dot(point - from, along) / length) : 0;
+    return glm::distance(point, from + along * t);
+}
+
+/// How far the points of `smooth` lie from `coarse`, the same outlines with fewer steps along their curves, at most.
+float Stray(const std::vector<Polygon>& smooth, const std::vector<Polygon>& coarse) {
+    if (smooth.size() != coarse.size()) return std::numeric_limits<float>::infinity();
+    float most = 0;
+    for (std::size_t i = 0; i < smooth.size(); ++i) {
+        const Polygon& line = coarse[i];
+        for (const Vector2& point : smooth[i]) {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (std::size_t j = 0; j < line.size(); ++j)
+                nearest = std::min(nearest, DistanceToSegment(point, line[j], line[(j + 1) % line.size()]));
+            most = std::max(most, nearest);
+        }
+    }
+    return most;
+}
+
+/// Gives the outlines of `make(steps)`, with `steps` along each curve. From afar a curve of one step looks the same and
+/// costs a third; how far it strays from the smooth one is measured.
+void Curved(Shape& shape, int steps, bool reads, const std::function<std::vector<Polygon>(int)>& make) {
+    if (shape.far == 0) return Lettering(shape, make(steps), reads);
+    std::vector<Polygon> coarse = make(1);
+    const float stray = Stray(make(steps), coarse);
+    Lettering(shape, std::move(coarse), reads, stray);
+}
+
+/// From further away lettering would be a smudge: it is left out, though its options are read all the same.
 void Text(Shape& shape) {
-    if (shape.far > 1) return Lettering(shape, {}, true);
-    Lettering(shape, TextOutlines(shape.names.Text(shape.value), 3), true);
+    if (shape.far > 1) {
+        shape.Lose(shape.options.Number("size", 1));
+        return Lettering(shape, {}, true);
+    }
+    const std::string text = shape.names.Text(shape.value);
+    Curved(shape, 3, true, [&](int steps) { return TextOutlines(text, steps); });
 }
 
 void Icon(Shape& shape) {
-    if (shape.far > 1) return Lettering(shape, {}, false);
+    if (shape.far > 1) {
+        shape.Lose(shape.options.Number("size", 1));
+        return Lettering(shape, {}, false);
+    }
     const std::string name = shape.names.Text(shape.value);
-    auto outlines = IconOutlines(name, 2);
-    if (!outlines) throw ContentError(shape.value, fmt::format("The icon font has no '{}'", name));
-    Lettering(shape, std::move(*outlines), false);
+    if (!IconOutlines(name, 1)) throw ContentError(shape.value, fmt::format("The icon font has no '{}'", name));
+    Curved(shape, 2, false, [&](int steps) { return *IconOutlines(name, steps); });
 }
 
 constexpr std::pair<std::string_view, void (*)(Shape&)> kShapes[] = {
@@ -303,13 +366,25 @@ constexpr std::pair<std::string_view, void (*)(Shape&)> kShapes[] = {
 
 }  // namespace
 
-std::optional<Geometry> BuildShape(Fields& part, const Paint& paint, bool mirrored, int far) {
+std::optional<Geometry> BuildShape(Fields& part, const Paint& paint, bool mirrored, int far, float* lost) {
     for (const auto& [name, build] : kShapes) {
         const Json* value = part.Find(name);
         if (!value) continue;
         Shape shape{*value, part, part.Names(), paint, mirrored, std::clamp(far, 0, kFarLevels - 1)};
         build(shape);
         if (part.Flag("smooth")) shape.geometry.Smooth(50);
+        if (lost) {
+            if (shape.fewestSides > 0) {
+                // Round, with fewer sides: a polygon of n corners strays from its circle by r (1 - cos(pi / n)). A
+                // round shape's length, if it has one, is its largest side, and its girth the next; the polygon is
+                // at least r cos(pi / n) across each way from its middle.
+                Vector3 size = shape.geometry.CalculateBounds().Size();
+                std::sort(&size.x, &size.x + 3);
+                const float cosine = std::cos(kPi / static_cast<float>(shape.fewestSides));
+                shape.Lose(size.y / 2 / cosine * (1 - cosine));
+            }
+            *lost = std::max(*lost, shape.lost);
+        }
         return std::move(shape.geometry);
     }
     return std::nullopt;
