@@ -232,6 +232,10 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     RampModel closed = shortRamp, withoutDesk = shortRamp, mediumRamp = shortRamp;
     closed.Closed = true;
     withoutDesk.BoardDeskAmount = 0;
+    RampModel deskBeingBuilt = withoutDesk, deskAwaitingTap = withoutDesk;
+    deskBeingBuilt.DesksBeingBuilt = 1;
+    deskAwaitingTap.DesksBeingBuilt = 1;
+    deskAwaitingTap.DesksAwaitingTap = 1;
     mediumRamp.Haul = HaulType::MediumHaul;
 
     const struct {
@@ -243,6 +247,8 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     } cases[] = {
         {closed, std::nullopt, RampViewType::Inactive, false, "This ramp is closed"},
         {withoutDesk, morning, RampViewType::Inactive, false, "Build a boarding desk to use this ramp"},
+        {deskBeingBuilt, morning, RampViewType::Inactive, false, "Its boarding desk is being built"},
+        {deskAwaitingTap, morning, RampViewType::Inactive, false, "Tap its finished boarding desk to open it"},
         {shortRamp, medium, RampViewType::Normal, false,
          "Medium haul aircraft are too large for this ramp (Short haul)"},
         {mediumRamp, medium, RampViewType::Normal, true, ""},
