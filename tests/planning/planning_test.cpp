@@ -195,22 +195,30 @@ protected:
     }
 };
 
-TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANotice) {
+TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANoticeAndSaysWhich) {
     const ContractModel contract = Sign("c", ContractType::Charter);
     FlightModel flight = Flights().GetFromContract(contract);
-    const auto fits = [&](double hour, DateTime now) {
-        return PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(Tomorrow(hour)), RampAt(0),
-                                                                   contract, {now});
+    const auto check = [&](double hour, DateTime now, Ptr<RampModel> ramp = nullptr) {
+        return PlanningBinder::RampModelBinder().CheckPlacement(flight.LandingAt(Tomorrow(hour)),
+                                                                ramp ? ramp : RampAt(0), contract, {now});
     };
+    using enum DropRefusal;
     const DateTime latest = Tomorrow(6) - flight.MinimumDelayPlacementBeforeLanding;
-    EXPECT_TRUE(fits(6, latest));
-    EXPECT_FALSE(fits(6, latest.AddSeconds(1)));
-    EXPECT_FALSE(fits(12, latest));
+    EXPECT_EQ(check(6, latest), None);
+    EXPECT_EQ(check(6, latest.AddSeconds(1)), TooSoon);
+    EXPECT_EQ(check(12, latest), WrongTimeOfDay);
     flight.SlotTime = SlotTime::ALL;
-    EXPECT_TRUE(fits(21, latest));
-    EXPECT_FALSE(fits(21.25, latest));
+    EXPECT_EQ(check(21, latest), None);
+    EXPECT_EQ(check(21.25, latest), OverMidnight);
+    EXPECT_EQ(
+        PlanningBinder::RampModelBinder().CheckPlacement(flight.LandingAt(Tomorrow(6)), nullptr, contract, {latest}),
+        NoRamp);
+    auto taken = Make<RampModel>(*RampAt(0));
+    taken->Flights.push_back(flight.LandingAt(Tomorrow(6)));
+    taken->Flights.back().Id = "other";
+    EXPECT_EQ(check(6, latest, taken), Overlap);
     flight.HaulTypeInfo = Assets::Load<HaulTypeInfo>("long_haul");
-    EXPECT_FALSE(fits(6, latest));
+    EXPECT_EQ(check(6, latest), AircraftTooLarge);
 }
 
 TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
@@ -224,6 +232,10 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     RampModel closed = shortRamp, withoutDesk = shortRamp, mediumRamp = shortRamp;
     closed.Closed = true;
     withoutDesk.BoardDeskAmount = 0;
+    RampModel deskBeingBuilt = withoutDesk, deskAwaitingTap = withoutDesk;
+    deskBeingBuilt.DesksBeingBuilt = 1;
+    deskAwaitingTap.DesksBeingBuilt = 1;
+    deskAwaitingTap.DesksAwaitingTap = 1;
     mediumRamp.Haul = HaulType::MediumHaul;
 
     const struct {
@@ -235,6 +247,8 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     } cases[] = {
         {closed, std::nullopt, RampViewType::Inactive, false, "This ramp is closed"},
         {withoutDesk, morning, RampViewType::Inactive, false, "Build a boarding desk to use this ramp"},
+        {deskBeingBuilt, morning, RampViewType::Inactive, false, "Its boarding desk is being built"},
+        {deskAwaitingTap, morning, RampViewType::Inactive, false, "Tap its finished boarding desk to open it"},
         {shortRamp, medium, RampViewType::Normal, false,
          "Medium haul aircraft are too large for this ramp (Short haul)"},
         {mediumRamp, medium, RampViewType::Normal, true, ""},

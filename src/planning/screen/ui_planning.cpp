@@ -82,6 +82,16 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
 
 // TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton and the panel's two appliers.
 
+namespace {
+
+/// Nothing for a card dropped back onto the panel: it goes home, as the player meant.
+std::string RefusalText(DropRefusal refusal) {
+    if (refusal == DropRefusal::None || refusal == DropRefusal::BackToPanel) return {};
+    return LocalizedString::FromKey("FloatingText/Planning/Refused/" + ToString(refusal));
+}
+
+}  // namespace
+
 /// Tells the player why something was refused, and moves the side panel out of a drag's way.
 class PlanningEventHandler final : public Behaviour {
     REFLECTED(PlanningEventHandler, Behaviour);
@@ -93,6 +103,18 @@ class PlanningEventHandler final : public Behaviour {
             .FlightOverContractPanel()
             .SkipFirst()
             .Subscribe([this](bool over) { over ? _sidePanel->Open() : _sidePanel->Close(); })
+            .AddToOnDisable(this);
+        // The open panel and its handle hide the evening of the timeline: they slide out of the way while a contract
+        // is dragged out of them, and come back when the card goes to the right edge or is dropped.
+        drag.FlightDragBegin()
+            .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
+            .Subscribe([this] { _sidePanel->Close(); })
+            .AddToOnDisable(this);
+        drag.FlightPlacementRefused()
+            .Subscribe([](DropRefusal refusal) {
+                if (const std::string text = RefusalText(refusal); !text.empty())
+                    UIManager::Instance()->OpenGenericFeedbackPopup(text);
+            })
             .AddToOnDisable(this);
         drag.FlightDragBegin()
             .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })

@@ -99,38 +99,49 @@ void DraggableModelHandler::UpdateCard() {
 }
 
 bool DraggableModelHandler::CanPlaceDraggedFlight() const {
-    return FlightDragged().Value() && CanPlace(*FlightDragged().Value());
+    return DraggedFlightRefusal() == DropRefusal::None;
 }
 
-bool DraggableModelHandler::CanPlace(const FlightModel& flight) const {
-    return !PlanningBinder::Placer().FlightOverContractPanel().Value() && !HasLockedMeanwhile(flight) &&
-           PlanningBinder::RampModelBinder().CanFlightByPlaced(flight, RampModelHover().Value(), *_contract,
-                                                               *_timeModelVariable->Value());
+DropRefusal DraggableModelHandler::DraggedFlightRefusal() const {
+    return FlightDragged().Value() ? Check(*FlightDragged().Value()) : DropRefusal::NoRamp;
+}
+
+DropRefusal DraggableModelHandler::Check(const FlightModel& flight) const {
+    if (PlanningBinder::Placer().FlightOverContractPanel().Value()) return DropRefusal::BackToPanel;
+    if (HasLockedMeanwhile(flight)) return DropRefusal::Locked;
+    return PlanningBinder::RampModelBinder().CheckPlacement(flight, RampModelHover().Value(), *_contract,
+                                                            *_timeModelVariable->Value());
 }
 
 void DraggableModelHandler::Drop() {
     if (!FlightDragged().Value()) return;
-    const bool placed = TryPlace(*FlightDragged().Value());
+    const DropRefusal refusal = TryPlace(*FlightDragged().Value());
     // At once, so that the flight never shows in its old place for a frame.
     PlanningBinder::Models().Flights().ForceRefresh();
     PlanningBinder::Models().Contracts().ForceRefresh();
-    (placed ? _placementSuccess : _placementFailed).Trigger();
+    if (refusal == DropRefusal::None) {
+        _placementSuccess.Trigger();
+    } else {
+        _placementRefused.OnNext(refusal);
+        _placementFailed.Trigger();
+    }
     Clear();
 }
 
-bool DraggableModelHandler::TryPlace(FlightModel flight) {
+DropRefusal DraggableModelHandler::TryPlace(FlightModel flight) {
     if (const auto hour = std::exchange(_forcedHour, std::nullopt)) {
         const DateTime forced = flight.LandingTime.Date().AddHours(*hour);
-        if (std::abs(forced.Hour() - flight.LandingTime.Hour()) > kMinimumHourOffsetForceFlight) return false;
+        if (std::abs(forced.Hour() - flight.LandingTime.Hour()) > kMinimumHourOffsetForceFlight)
+            return DropRefusal::NotTheAskedTime;
         flight = flight.LandingAt(forced);
     }
-    if (!CanPlace(flight)) return false;
+    if (const DropRefusal refusal = Check(flight); refusal != DropRefusal::None) return refusal;
 
     const Ptr<RampModel> ramp = RampModelHover().Value();
     const std::string origin = std::exchange(flight.RampUid, ramp->RampUid);
     _lastFlightPlaced.SetValue(flight);
     PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, *ramp, *_contract, origin);
-    return true;
+    return DropRefusal::None;
 }
 
 void DraggableModelHandler::Clear() {

@@ -46,9 +46,15 @@ void RampModelHolder::RefreshModels() {
         const auto desks = std::ranges::count_if(ramp->BoardingDesks(), [](const Ref<BoardingDesk>& desk) {
             return desk->IsActive() && !desk->Twin().Closed.Value();
         });
+        const auto inStatus = [&ramp](BuilderStatus status) {
+            return static_cast<int>(std::ranges::count_if(
+                ramp->BoardingDesks(),
+                [status](const Ref<BoardingDesk>& desk) { return desk->CurrentBuilderStatus().Value() == status; }));
+        };
         _rampModels.push_back(Make<RampModel>(RampModel{
             ramp->RampID().Value(), ramp->UID(), ramp->RampName(), static_cast<int>(desks), ramp->Twin().Closed.Value(),
-            ramp->RampHaul(), PlanningBinder::Models().Flights().FlightsByRamp(ramp->UID())}));
+            ramp->RampHaul(), PlanningBinder::Models().Flights().FlightsByRamp(ramp->UID()),
+            inStatus(BuilderStatus::BeingConstructed), inStatus(BuilderStatus::ReadyToActivate)}));
     }
     std::ranges::stable_sort(_rampModels, {}, [](const Ptr<RampModel>& ramp) { return ramp->Id; });
     _rampUpdated.Trigger();

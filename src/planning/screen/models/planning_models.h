@@ -133,6 +133,8 @@ struct RampModel {
     bool Closed = false;
     HaulType Haul{};
     std::vector<FlightModel> Flights;
+    /// Desks that will open it: still being built, or built and waiting for the player's tap.
+    int DesksBeingBuilt = 0, DesksAwaitingTap = 0;
 };
 
 struct RunwaySaturationModel {

@@ -82,8 +82,11 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     row.Color = _unavailableColorRamp;
     if (ramp.IsInactive()) {
         row.Type = RampViewType::Inactive;
-        row.Label = LocalizedString::FromKey(ramp.Closed ? "Prefabs/PlanningRamp/RampClosed"
-                                                         : "Prefabs/PlanningRamp/NoBoardingDesk");
+        row.Label =
+            LocalizedString::FromKey(ramp.Closed                 ? "Prefabs/PlanningRamp/RampClosed"
+                                     : ramp.DesksAwaitingTap > 0 ? "Prefabs/PlanningRamp/BoardingDeskAwaitsTap"
+                                     : ramp.DesksBeingBuilt > 0  ? "Prefabs/PlanningRamp/BoardingDeskInConstruction"
+                                                                 : "Prefabs/PlanningRamp/NoBoardingDesk");
     } else if (dragged && !ramp.CanHoldFlight(dragged->HaulTypeInfo->GetHaulType())) {
         row.Label = LocalizedString::FromKey("Menus/PlanningManager/NotCompatible")
                         .Replace("#FLIGHT", HaulTypeExtensions::ToLocalizedString(dragged->HaulTypeInfo->GetHaulType()))
