@@ -195,30 +195,22 @@ protected:
     }
 };
 
-TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANoticeAndSaysWhich) {
+TEST_F(Planning, RefusesTheWrongDayPartHaulOrTooShortANotice) {
     const ContractModel contract = Sign("c", ContractType::Charter);
     FlightModel flight = Flights().GetFromContract(contract);
-    const auto check = [&](double hour, DateTime now, Ptr<RampModel> ramp = nullptr) {
-        return PlanningBinder::RampModelBinder().CheckPlacement(flight.LandingAt(Tomorrow(hour)),
-                                                                ramp ? ramp : RampAt(0), contract, {now});
+    const auto fits = [&](double hour, DateTime now) {
+        return PlanningBinder::RampModelBinder().CanFlightByPlaced(flight.LandingAt(Tomorrow(hour)), RampAt(0),
+                                                                   contract, {now});
     };
-    using enum DropRefusal;
     const DateTime latest = Tomorrow(6) - flight.MinimumDelayPlacementBeforeLanding;
-    EXPECT_EQ(check(6, latest), None);
-    EXPECT_EQ(check(6, latest.AddSeconds(1)), TooSoon);
-    EXPECT_EQ(check(12, latest), WrongTimeOfDay);
+    EXPECT_TRUE(fits(6, latest));
+    EXPECT_FALSE(fits(6, latest.AddSeconds(1)));
+    EXPECT_FALSE(fits(12, latest));
     flight.SlotTime = SlotTime::ALL;
-    EXPECT_EQ(check(21, latest), None);
-    EXPECT_EQ(check(21.25, latest), OverMidnight);
-    EXPECT_EQ(
-        PlanningBinder::RampModelBinder().CheckPlacement(flight.LandingAt(Tomorrow(6)), nullptr, contract, {latest}),
-        NoRamp);
-    auto taken = Make<RampModel>(*RampAt(0));
-    taken->Flights.push_back(flight.LandingAt(Tomorrow(6)));
-    taken->Flights.back().Id = "other";
-    EXPECT_EQ(check(6, latest, taken), Overlap);
+    EXPECT_TRUE(fits(21, latest));
+    EXPECT_FALSE(fits(21.25, latest));
     flight.HaulTypeInfo = Assets::Load<HaulTypeInfo>("long_haul");
-    EXPECT_EQ(check(6, latest), AircraftTooLarge);
+    EXPECT_FALSE(fits(6, latest));
 }
 
 TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {

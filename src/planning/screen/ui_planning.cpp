@@ -82,16 +82,6 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
 
 // TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton and the panel's two appliers.
 
-namespace {
-
-/// Nothing for a card dropped back onto the panel: it goes home, as the player meant.
-std::string RefusalText(DropRefusal refusal) {
-    if (refusal == DropRefusal::None || refusal == DropRefusal::BackToPanel) return {};
-    return LocalizedString::FromKey("FloatingText/Planning/Refused/" + ToString(refusal));
-}
-
-}  // namespace
-
 /// Tells the player why something was refused, and moves the side panel out of a drag's way.
 class PlanningEventHandler final : public Behaviour {
     REFLECTED(PlanningEventHandler, Behaviour);
@@ -109,12 +99,6 @@ class PlanningEventHandler final : public Behaviour {
         drag.FlightDragBegin()
             .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })
             .Subscribe([this] { _sidePanel->Close(); })
-            .AddToOnDisable(this);
-        drag.FlightPlacementRefused()
-            .Subscribe([](DropRefusal refusal) {
-                if (const std::string text = RefusalText(refusal); !text.empty())
-                    UIManager::Instance()->OpenGenericFeedbackPopup(text);
-            })
             .AddToOnDisable(this);
         drag.FlightDragBegin()
             .Where([](FlightDraggingSource source) { return source == FlightDraggingSource::ContractPanel; })

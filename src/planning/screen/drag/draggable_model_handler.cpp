@@ -99,49 +99,38 @@ void DraggableModelHandler::UpdateCard() {
 }
 
 bool DraggableModelHandler::CanPlaceDraggedFlight() const {
-    return DraggedFlightRefusal() == DropRefusal::None;
+    return FlightDragged().Value() && CanPlace(*FlightDragged().Value());
 }
 
-DropRefusal DraggableModelHandler::DraggedFlightRefusal() const {
-    return FlightDragged().Value() ? Check(*FlightDragged().Value()) : DropRefusal::NoRamp;
-}
-
-DropRefusal DraggableModelHandler::Check(const FlightModel& flight) const {
-    if (PlanningBinder::Placer().FlightOverContractPanel().Value()) return DropRefusal::BackToPanel;
-    if (HasLockedMeanwhile(flight)) return DropRefusal::Locked;
-    return PlanningBinder::RampModelBinder().CheckPlacement(flight, RampModelHover().Value(), *_contract,
-                                                            *_timeModelVariable->Value());
+bool DraggableModelHandler::CanPlace(const FlightModel& flight) const {
+    return !PlanningBinder::Placer().FlightOverContractPanel().Value() && !HasLockedMeanwhile(flight) &&
+           PlanningBinder::RampModelBinder().CanFlightByPlaced(flight, RampModelHover().Value(), *_contract,
+                                                               *_timeModelVariable->Value());
 }
 
 void DraggableModelHandler::Drop() {
     if (!FlightDragged().Value()) return;
-    const DropRefusal refusal = TryPlace(*FlightDragged().Value());
+    const bool placed = TryPlace(*FlightDragged().Value());
     // At once, so that the flight never shows in its old place for a frame.
     PlanningBinder::Models().Flights().ForceRefresh();
     PlanningBinder::Models().Contracts().ForceRefresh();
-    if (refusal == DropRefusal::None) {
-        _placementSuccess.Trigger();
-    } else {
-        _placementRefused.OnNext(refusal);
-        _placementFailed.Trigger();
-    }
+    (placed ? _placementSuccess : _placementFailed).Trigger();
     Clear();
 }
 
-DropRefusal DraggableModelHandler::TryPlace(FlightModel flight) {
+bool DraggableModelHandler::TryPlace(FlightModel flight) {
     if (const auto hour = std::exchange(_forcedHour, std::nullopt)) {
         const DateTime forced = flight.LandingTime.Date().AddHours(*hour);
-        if (std::abs(forced.Hour() - flight.LandingTime.Hour()) > kMinimumHourOffsetForceFlight)
-            return DropRefusal::NotTheAskedTime;
+        if (std::abs(forced.Hour() - flight.LandingTime.Hour()) > kMinimumHourOffsetForceFlight) return false;
         flight = flight.LandingAt(forced);
     }
-    if (const DropRefusal refusal = Check(flight); refusal != DropRefusal::None) return refusal;
+    if (!CanPlace(flight)) return false;
 
     const Ptr<RampModel> ramp = RampModelHover().Value();
     const std::string origin = std::exchange(flight.RampUid, ramp->RampUid);
     _lastFlightPlaced.SetValue(flight);
     PlanningBinder::RampModelBinder().AddOrUpdateFlightToRamp(flight, *ramp, *_contract, origin);
-    return DropRefusal::None;
+    return true;
 }
 
 void DraggableModelHandler::Clear() {

@@ -5,7 +5,6 @@
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/behaviour.h"
-#include "planning/screen/holders/planning_holders.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/timeline/timeline_model.h"
@@ -39,14 +38,10 @@ public:
     const ReadOnlyReactiveProperty<Ptr<RampModel>>& RampModelHover() const;
     /// Whether the dragged flight could be dropped where it stands.
     bool CanPlaceDraggedFlight() const;
-    /// What stops the dragged flight from landing where it stands, if anything.
-    DropRefusal DraggedFlightRefusal() const;
 
     Observable<FlightDraggingSource> FlightDragBegin() const { return _dragBegin; }
     Observable<Unit> FlightPlacementSuccess() const { return _placementSuccess; }
     Observable<Unit> FlightPlacementFailed() const { return _placementFailed; }
-    /// Just before FlightPlacementFailed, with the reason.
-    Observable<DropRefusal> FlightPlacementRefused() const { return _placementRefused; }
     const ReadOnlyReactiveProperty<OptionalFlight>& LastFlightPlaced() const { return _lastFlightPlaced; }
 
 private:
@@ -56,8 +51,8 @@ private:
     void Move(const PointerEvent& event);
     void UpdateCard();
     void Drop();
-    DropRefusal TryPlace(FlightModel flight);
-    DropRefusal Check(const FlightModel& flight) const;
+    bool TryPlace(FlightModel flight);
+    bool CanPlace(const FlightModel& flight) const;
     void Clear();
 
     Ref<FlightModelReactiveVariable> _flightDragged;
@@ -73,7 +68,6 @@ private:
     ReactiveProperty<OptionalFlight> _lastFlightPlaced;
     Subject<FlightDraggingSource> _dragBegin;
     Subject<> _placementSuccess, _placementFailed;
-    Subject<DropRefusal> _placementRefused;
 };
 
 }  // namespace paxhaven

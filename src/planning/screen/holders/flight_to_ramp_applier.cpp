@@ -59,18 +59,15 @@ void SendFlightPlannedAnalytics(const FlightModel& flight) {
 
 REFLECT(FlightToRampApplier);
 
-DropRefusal FlightToRampApplier::CheckPlacement(const FlightModel& flight, const Ptr<RampModel>& ramp,
-                                                const ContractModel& contract, TimeModel now) const {
-    using enum DropRefusal;
-    if (!ramp) return NoRamp;
-    if (!PlanningBinder::Config().AllowFlightDayOverlapping() && flight.IsOverTwoDays()) return OverMidnight;
-    if (!TimeSlotUtils::IsSlotTimeMatching(flight.LandingTime, flight.SlotTime)) return WrongTimeOfDay;
-    if (flight.LandingTime < now.Value + flight.MinimumDelayPlacementBeforeLanding) return TooSoon;
-    if (!ramp->CanHoldFlight(flight.HaulTypeInfo->GetHaulType())) return AircraftTooLarge;
-    if (ramp->IsFlightOverlapping(flight, contract)) return Overlap;
-    if (contract.IsRegular() && ramp->IsRegularFlightOverlapping(flight.LandingTime, flight.TakeOffTime, contract))
-        return Overlap;
-    return None;
+bool FlightToRampApplier::CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp,
+                                            const ContractModel& contract, TimeModel now) const {
+    if (!ramp) return false;
+    if (!PlanningBinder::Config().AllowFlightDayOverlapping() && flight.IsOverTwoDays()) return false;
+    if (!TimeSlotUtils::IsSlotTimeMatching(flight.LandingTime, flight.SlotTime)) return false;
+    if (flight.LandingTime < now.Value + flight.MinimumDelayPlacementBeforeLanding) return false;
+    if (!ramp->CanHoldFlight(flight.HaulTypeInfo->GetHaulType()) || ramp->IsFlightOverlapping(flight, contract))
+        return false;
+    return !contract.IsRegular() || !ramp->IsRegularFlightOverlapping(flight.LandingTime, flight.TakeOffTime, contract);
 }
 
 void FlightToRampApplier::AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp,

@@ -15,8 +15,8 @@ class FlightToRampApplier final : public Behaviour, public IFlightToRampModelBin
     REFLECTED(FlightToRampApplier, Behaviour);
 
 public:
-    DropRefusal CheckPlacement(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract,
-                               TimeModel now) const override;
+    bool CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract,
+                           TimeModel now) const override;
     void AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp, const ContractModel& contract,
                                  const std::string& fromRampUid) override;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/wallet/financial_operation.h"
-#include "engine/core/enum.h"
 #include "engine/reactive/observable.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/timeline/timeline_model.h"
@@ -81,23 +80,13 @@ public:
     int GetRampID(const std::string& rampUid) const;
 };
 
-/// Why a flight cannot go where it was dropped; the first rule it breaks. The check of a placement gives the first
-/// six; the drag adds a drop back onto the side panel, a flight that locked while it was held, and a drop far from the
-/// time that the tutorial asks for.
-ENUM(DropRefusal, None, NoRamp, OverMidnight, WrongTimeOfDay, TooSoon, AircraftTooLarge, Overlap, BackToPanel, Locked,
-     NotTheAskedTime);
-
 class IFlightToRampModelBinder {
 public:
     virtual ~IFlightToRampModelBinder() = default;
 
     /// The ramp may be empty.
-    virtual DropRefusal CheckPlacement(const FlightModel& flight, const Ptr<RampModel>& ramp,
-                                       const ContractModel& contract, TimeModel now) const = 0;
-    bool CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract,
-                           TimeModel now) const {
-        return CheckPlacement(flight, ramp, contract, now) == DropRefusal::None;
-    }
+    virtual bool CanFlightByPlaced(const FlightModel& flight, const Ptr<RampModel>& ramp, const ContractModel& contract,
+                                   TimeModel now) const = 0;
     /// `fromRampUid` is where a moved flight comes from.
     virtual void AddOrUpdateFlightToRamp(const FlightModel& flight, const RampModel& ramp,
                                          const ContractModel& contract, const std::string& fromRampUid) = 0;
