@@ -110,15 +110,16 @@ void AddPassengers() {
     }
 }
 
-/// Boots the game and makes its airport busy. Aircraft land from the first minutes, and the game runs fast until
-/// the first are at their ramps. Gives the number of vehicles, or 0 when the game does not get ready.
-int BootBusyAirport() {
+/// Boots the game and makes its airport busy, with that many flights booked back to back on each ramp. Aircraft land
+/// from the first minutes, and the game runs fast until the first are at their ramps. Gives the number of vehicles, or
+/// 0 when the game does not get ready.
+int BootBusyAirport(int flightsPerRamp = 4) {
     if (BootGame() == 0) return 0;
     AddRamps();
     const int vehicles = AddServicesAndVehicles();
     std::int64_t landing = GameDate::Now() + 60;
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
-        PlannedAirport::Plan(*ramp, 4, landing += 90);
+        PlannedAirport::Plan(*ramp, flightsPerRamp, landing += 90);
     AddPassengers();
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
     for (int frame = 0; frame < 900; ++frame) Engine::RunFrame(1.0 / 60);
@@ -174,6 +175,10 @@ double Percentile(std::vector<double> values, double share) {
     return values[at];
 }
 
+double GameDays() {
+    return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
+}
+
 /// A frame of the busy airport without rasterising: the game's frame, then culling and batching what is in view.
 /// The median may take 4 ms and the 99th percentile 8 ms, in milliseconds of processor time. The resident memory
 /// has no context in it, as nothing has drawn.
@@ -206,6 +211,46 @@ void BusyAirportFrame(benchmark::State& state) {
 }
 BENCHMARK(BusyAirportFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
+/// The busy airport booked back to back, as a catch-up plays it: ten times as fast for some game hours
+/// (PAXHAVEN_BENCH_HOURS, 3 by default), in frames of a sixtieth of a second or of PAXHAVEN_BENCH_FRAME seconds. The
+/// processor time of those frames, and the resident memory before and after.
+void BusyAirportCatchUp(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootBusyAirport(40) == 0) return state.SkipWithError("the game did not get ready");
+    const char* hoursSetting = std::getenv("PAXHAVEN_BENCH_HOURS");
+    const double hours = hoursSetting ? std::stod(hoursSetting) : 3.0;
+    const char* frameSetting = std::getenv("PAXHAVEN_BENCH_FRAME");
+    const double frame = frameSetting ? std::stod(frameSetting) : 1.0 / 60;
+    const bool print = std::getenv("PAXHAVEN_BENCH_DAYS") != nullptr;
+    for (auto _ : state) {
+        const std::int64_t first = SystemMemory::Read().usedByGame;
+        const double end = GameDays() + hours / 24;
+        GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 10);
+        std::vector<double> milliseconds;
+        while (GameDays() < end) {
+            const std::clock_t start = std::clock();
+            Engine::RunFrame(frame);
+            milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            if (print && milliseconds.size() % 600 == 0)
+                fmt::print("day {:.3f}: {:.1f} ms median of the last 600 frames, {:.0f} MB, {} passengers\n",
+                           GameDays(), Percentile({milliseconds.end() - 600, milliseconds.end()}, 0.5),
+                           Megabytes(SystemMemory::Read().usedByGame), SimulationEngine::EnginePassengers().Count());
+        }
+        GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
+        const std::int64_t last = SystemMemory::Read().usedByGame;
+        state.counters["frames"] = static_cast<double>(milliseconds.size());
+        state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+        state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+        state.counters["max_ms"] = *std::ranges::max_element(milliseconds);
+        state.counters["first_MB"] = Megabytes(first);
+        state.counters["last_MB"] = Megabytes(last);
+        state.counters["passengers"] = static_cast<double>(SimulationEngine::EnginePassengers().Count());
+    }
+    Engine::Quit();
+}
+BENCHMARK(BusyAirportCatchUp)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// The resident memory of the busy airport once it is loaded again, and after twenty more loads: it may grow by 5%.
 void BusyAirportReloads(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -235,10 +280,6 @@ void BusyAirportReloads(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyAirportReloads)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-double GameDays() {
-    return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
-}
 
 /// Lets game time pass in the longest frames, until that game day. PAXHAVEN_BENCH_DAYS=1 prints what the airport
 /// holds every six game hours.

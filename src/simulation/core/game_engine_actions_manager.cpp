@@ -13,8 +13,9 @@ namespace paxhaven {
 
 namespace {
 
-bool IsDue(const Ptr<GameEngineAction>& action) {
-    return action->TimeToExecute <= GameDate::Now();
+/// The clock is read once for the whole list.
+auto DueAt(std::int64_t now) {
+    return [now](const Ptr<GameEngineAction>& action) { return action->TimeToExecute <= now; };
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void GameEngineActionsManager::RemoveActions(ActionType type, std::string_view i
 }
 
 void GameEngineActionsManager::ClearAlreadyDoneGameEngineActions() {
-    std::erase_if(_actions, IsDue);
+    std::erase_if(_actions, DueAt(GameDate::Now()));
 }
 
 void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<CommercialFlight>& flight) {
@@ -70,7 +71,7 @@ void GameEngineActionsManager::SubscribeToGameDate() {
 void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
     if (LightSimulation::SimulationIsRunning().Value()) return;
     std::vector<Ptr<GameEngineAction>> due;
-    std::ranges::copy_if(_actions, std::back_inserter(due), IsDue);
+    std::ranges::copy_if(_actions, std::back_inserter(due), DueAt(GameDate::Now()));
     // At one moment, an airliner lands before a light aircraft.
     std::ranges::stable_sort(due, {},
                              [](const auto& action) { return std::pair(action->TimeToExecute, action->Type); });
