@@ -68,6 +68,32 @@ TEST_F(Levels, ASmallerLookingThingIsDrawnSimplerAndItsShadowSimplerStill) {
     EXPECT_EQ(Seen(flat), _near.Get());
 }
 
+TEST_F(Levels, GroundTheEyeIsOverLooksAsLargeAsFromWhereItComesNearest) {
+    // A ground 100 across, whose stand-in, as a tile's, is drawn while it looks smaller than 3 view heights.
+    _near->SetSimpler(_afar, 3);
+    const Vector3 ground(100, 1, 100);
+    const struct {
+        Vector3 eye;
+        Mesh* seen;
+    } cases[] = {
+        {{0, 60, -20}, _afar.Get()},    // its middle nearer than its edge, but the ground well below
+        {{0, 15, -20}, _near.Get()},    // low over it
+        {{0, 0.2F, -20}, _near.Get()},  // in it
+    };
+    for (const auto& [eye, seen] : cases) {
+        const View view{.position = eye, .rotation = FromEuler({60, 0, 0}), .fieldOfView = 60, .aspect = 1};
+        _list.Clear();
+        Add({0, 0, 0}, ground);
+        EXPECT_EQ(Seen(view), seen) << eye.y;
+    }
+    // A thing of an ordinary stand-in is drawn in full while the eye is that near.
+    _near->SetSimpler(_afar, 0.12F);
+    const View over{.position = {0, 60, -20}, .rotation = FromEuler({60, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    _list.Clear();
+    Add({0, 0, 0}, ground);
+    EXPECT_EQ(Seen(over), _near.Get());
+}
+
 TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     const Ref<Occluder> roof = SceneObject::Create("Roof")->AddComponent<Occluder>();
     roof->GetTransform().SetPosition({0, 6, 0});
