@@ -38,7 +38,13 @@ Ray View::RayThrough(Vector2 viewportPoint) const {
 float View::ShareOfHeight(const Bounds& bounds) const {
     const float radius = glm::length(bounds.extents);
     const float depth = glm::dot(bounds.center - position, Forward());
-    if (orthographicSize <= 0 && depth <= radius) return std::numeric_limits<float>::infinity();
+    if (orthographicSize <= 0 && depth <= radius) {
+        // The sphere reaches the eye, as over the tiles of the ground: the box is as large as it looks from where it
+        // comes nearest, and at least the whole height.
+        const float nearest = glm::distance(position, glm::clamp(position, bounds.Min(), bounds.Max()));
+        if (nearest <= 0) return std::numeric_limits<float>::infinity();
+        return std::max(1.0F, radius / HalfSizeAt(nearest).y);
+    }
     return radius / HalfSizeAt(depth).y;
 }
 

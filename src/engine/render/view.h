@@ -28,7 +28,8 @@ struct View {
     Vector3 ViewportToWorld(Vector3 point) const;
     /// Starts on the near plane.
     Ray RayThrough(Vector2 viewportPoint) const;
-    /// How much of the view's height the sphere around a box fills; more than 1 for a box the eye is in.
+    /// How much of the view's height the sphere around a box fills; at least 1 where the sphere reaches the eye, and
+    /// more as the box comes nearer, and infinite for a box the eye is in.
     float ShareOfHeight(const Bounds& bounds) const;
 
 private:

@@ -68,6 +68,32 @@ TEST_F(Levels, ASmallerLookingThingIsDrawnSimplerAndItsShadowSimplerStill) {
     EXPECT_EQ(Seen(flat), _near.Get());
 }
 
+TEST_F(Levels, GroundTheEyeIsOverLooksAsLargeAsFromWhereItComesNearest) {
+    // A ground 100 across, whose stand-in, as a tile's, is drawn while it looks smaller than 3 view heights.
+    _near->SetSimpler(_afar, 3);
+    const Vector3 ground(100, 1, 100);
+    const struct {
+        Vector3 eye;
+        Mesh* seen;
+    } cases[] = {
+        {{0, 60, -20}, _afar.Get()},    // its middle nearer than its edge, but the ground well below
+        {{0, 15, -20}, _near.Get()},    // low over it
+        {{0, 0.2F, -20}, _near.Get()},  // in it
+    };
+    for (const auto& [eye, seen] : cases) {
+        const View view{.position = eye, .rotation = FromEuler({60, 0, 0}), .fieldOfView = 60, .aspect = 1};
+        _list.Clear();
+        Add({0, 0, 0}, ground);
+        EXPECT_EQ(Seen(view), seen) << eye.y;
+    }
+    // A thing of an ordinary stand-in is drawn in full while the eye is that near.
+    _near->SetSimpler(_afar, 0.12F);
+    const View over{.position = {0, 60, -20}, .rotation = FromEuler({60, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    _list.Clear();
+    Add({0, 0, 0}, ground);
+    EXPECT_EQ(Seen(over), _near.Get());
+}
+
 TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     const Ref<Occluder> roof = SceneObject::Create("Roof")->AddComponent<Occluder>();
     roof->GetTransform().SetPosition({0, 6, 0});
@@ -104,6 +130,42 @@ TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     Add({0, 0.5F, 0});
     EXPECT_NE(Shaded(above), nullptr);
     EXPECT_NE(Seen(above), nullptr);
+}
+
+TEST_F(Levels, AnOccludingBoxHidesWhatLiesWhollyBehindIt) {
+    // A wall 4 high across X = 5, from Z = -10 to 10, and a slab 2 thick at X = 30, from a height of 6.
+    const Ref<Occluder> wall = SceneObject::Create("Wall")->AddComponent<Occluder>();
+    wall->GetTransform().SetPosition({5.2F, 0, 0});
+    wall->SetSize({0.4F, 20});
+    wall->SetHeight(4);
+    const Ref<Occluder> slab = SceneObject::Create("Slab")->AddComponent<Occluder>();
+    slab->GetTransform().SetPosition({30, 6, 0});
+    slab->SetSize({10, 10});
+    slab->SetHeight(2);
+    const View front{.position = {-20, 3, 0}, .rotation = FromEuler({0, 90, 0}), .fieldOfView = 60, .aspect = 1};
+    const View low{.position = {-20, -1, 0}, .rotation = FromEuler({0, 90, 0}), .fieldOfView = 60, .aspect = 1};
+    const Vector3 glancing = Normalized(Vector3(1, -0.3F, 0));
+    const struct {
+        Vector3 at;
+        bool seen, casts;
+    } cases[] = {
+        {{20, 0.5F, 0}, false, true},  // behind it, and further than its shadow
+        {{7, 0.5F, 0}, false, false},  // in its shadow too
+        {{-2, 0.5F, 0}, true, true},   // in front
+        {{10, 4.6F, 0}, true, true},   // above its top
+        {{10, 0.5F, 13}, true, true},  // past its end
+        {{30, 7, 0}, true, false},     // inside the slab: no shadow, and seen from below its base
+        {{30, 7, 7}, true, true},      // beside the slab
+    };
+    for (const auto& [at, seen, casts] : cases) {
+        _list.Clear();
+        Renderer::SubmitAll(_list, front, LayerMask::All());
+        Add(at);
+        EXPECT_EQ(Seen(front) != nullptr, seen) << at.x << ", " << at.y << ", " << at.z;
+        EXPECT_EQ(Shaded(front, glancing) != nullptr, casts) << at.x << ", " << at.y << ", " << at.z;
+        // From below its base, where the faces that look down may be left out, it hides nothing.
+        EXPECT_NE(Seen(low), nullptr) << at.x << ", " << at.y << ", " << at.z;
+    }
 }
 
 TEST_F(Levels, AMeshCannotStandInForItself) {

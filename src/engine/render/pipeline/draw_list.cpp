@@ -23,6 +23,26 @@ Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float scale = 
     return mesh.Simpler() ? mesh.LevelFor(view.ShareOfHeight(bounds) * scale) : mesh;
 }
 
+/// Whether `from + ray * t` lies in the box for some t from 0 to `reach`.
+bool Crosses(const Bounds& box, Vector3 from, Vector3 ray, float reach) {
+    float enter = 0;
+    float leave = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.Min()[axis] - from[axis];
+        const float high = box.Max()[axis] - from[axis];
+        if (ray[axis] == 0) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        const float first = low / ray[axis];
+        const float second = high / ray[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 /// A shadow is drawn with the mesh of something this much smaller.
 constexpr float kShadowShare = 0.5F;
 
@@ -111,17 +131,14 @@ void DrawList::Merge(DrawBatches& result) {
 }
 
 bool DrawList::IsOccluded(const Bounds& bounds, Vector3 direction, std::optional<Vector3> eye) const {
-    // A ray from each corner of the box; where all of them pass through one rectangle, so do those from inside it.
+    // What an occluder hides, the points whose rays pass through it, is convex, as the box is: where the rays from each
+    // corner of the box pass through it, so do those from inside.
     return std::ranges::any_of(_occluders, [&](const Bounds& occluder) {
-        const float height = occluder.Min().y;
-        if (bounds.Max().y >= height || (eye ? eye->y <= height : direction.y >= 0)) return false;
+        if (eye ? eye->y <= occluder.Min().y : direction.y >= 0) return false;
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 point = bounds.Min() + bounds.Size() * Vector3(corner & 1, (corner >> 1) & 1, corner >> 2);
             const Vector3 ray = eye ? *eye - point : -direction;
-            const Vector3 through = point + ray * ((height - point.y) / ray.y);
-            if (std::abs(through.x - occluder.center.x) > occluder.extents.x ||
-                std::abs(through.z - occluder.center.z) > occluder.extents.z)
-                return false;
+            if (!Crosses(occluder, point, ray, eye ? 1 : std::numeric_limits<float>::infinity())) return false;
         }
         return true;
     });

@@ -39,14 +39,14 @@ public:
     /// `phase`, from 0 to 1, keeps figures from walking in step.
     void Add(Mesh& mesh, Material& material, const ShaderValues& values, const Matrix4& matrix, bool castsShadow,
              float phase = 0);
-    /// An opaque level box, such as the underside of a roof (see Occluder).
+    /// An opaque box, such as the slab under a roof, or a level rectangle (see Occluder).
     void AddOccluder(const Bounds& occluder);
     /// Adds copies that are culled and sorted as one and cast no shadow. Fill in their matrices before adding more.
     std::span<MeshInstance> AddGroup(Mesh& mesh, Material& material, const ShaderValues& values, const Bounds& bounds,
                                      std::size_t count);
 
     /// What is in view, in the order of drawing: the opaque, then the transparent from back to front. What lies wholly
-    /// beneath an occluder as the view sees it is left out, and a mesh that looks small is drawn as its simpler
+    /// behind an occluder as the view sees it is left out, and a mesh that looks small is drawn as its simpler
     /// stand-in.
     void BatchVisible(const View& view, DrawBatches& result);
     /// What casts a shadow into the frustum, from a sun that shines along `sunDirection`. A caster that lies wholly in
@@ -83,7 +83,8 @@ private:
     /// The first set of values in the list that needs the same uniforms, so that equal sets share a draw.
     const ShaderValues* Shared(const ShaderValues& values);
     void Merge(DrawBatches& result);
-    /// Whether every ray from the box to `eye`, or along `-direction` if there is no eye, passes through an occluder.
+    /// Whether every ray from the box to `eye`, or along `-direction` if there is no eye, passes through one occluder.
+    /// An occluder hides nothing from an eye or a sun below its base, whose faces that look down may not be drawn.
     bool IsOccluded(const Bounds& bounds, Vector3 direction, std::optional<Vector3> eye = {}) const;
 
     std::vector<Item> _items;
