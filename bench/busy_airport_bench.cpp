@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 
+#include <malloc.h>
+
 #include "../tests/support/planned_airport.h"
 #include "airport/passengers/passenger_generator.h"
 #include "app/content/airport_extension_manager.h"
@@ -169,6 +171,31 @@ double AnonymousMegabytes() {
     return 0;
 }
 
+/// The allocator's side of the heap, over all its arenas: what the game holds, and what the allocator has taken from
+/// the system, free space it keeps for later included. Resident memory that neither explains is not the allocator's.
+struct Allocator {
+    double inUseMB = 0;
+    double heldMB = 0;
+    int arenas = 0;
+
+    static Allocator Read() {
+        const struct mallinfo2 heap = mallinfo2();
+        Allocator allocator{.inUseMB = Megabytes(static_cast<std::int64_t>(heap.uordblks + heap.hblkhd)),
+                            .heldMB = Megabytes(static_cast<std::int64_t>(heap.arena + heap.hblkhd))};
+        char* report = nullptr;
+        std::size_t size = 0;
+        if (std::FILE* stream = open_memstream(&report, &size)) {
+            malloc_info(0, stream);
+            std::fclose(stream);
+            for (std::string_view rest(report, size); rest.find("<heap nr=") != std::string_view::npos;
+                 ++allocator.arenas)
+                rest.remove_prefix(rest.find("<heap nr=") + 1);
+            std::free(report);
+        }
+        return allocator;
+    }
+};
+
 double Percentile(std::vector<double> values, double share) {
     const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
@@ -265,17 +292,31 @@ void BusyAirportReloads(benchmark::State& state) {
     for (auto _ : state) {
         if (!load()) return state.SkipWithError("the game did not get ready");
         const std::int64_t first = SystemMemory::Read().usedByGame;
+        const Allocator firstHeap = Allocator::Read();
         state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
                                                       SimulationEngine::Data().EngineGeneralAviationRamps.Count());
         Engine::Quit();
         for (int reload = 0; reload < 20; ++reload) {
             if (!load()) return state.SkipWithError("the game did not get ready");
+            if (std::getenv("PAXHAVEN_BENCH_DAYS")) {
+                const Allocator allocator = Allocator::Read();
+                fmt::print("load {}: {:.1f} MB, {:.1f} MB in use, {:.1f} MB held by the allocator in {} arenas\n",
+                           reload + 2, Megabytes(SystemMemory::Read().usedByGame), allocator.inUseMB, allocator.heldMB,
+                           allocator.arenas);
+            }
             if (reload < 19) Engine::Quit();
         }
         const std::int64_t last = SystemMemory::Read().usedByGame;
+        const Allocator lastHeap = Allocator::Read();
         state.counters["first_MB"] = Megabytes(first);
         state.counters["after_20_MB"] = Megabytes(last);
         state.counters["growth_%"] = 100.0 * static_cast<double>(last - first) / static_cast<double>(first);
+        state.counters["first_in_use_MB"] = firstHeap.inUseMB;
+        state.counters["after_20_in_use_MB"] = lastHeap.inUseMB;
+        state.counters["after_20_held_MB"] = lastHeap.heldMB;
+        // The free space that the allocator keeps, given back to the system.
+        malloc_trim(0);
+        state.counters["after_20_trimmed_MB"] = Megabytes(SystemMemory::Read().usedByGame);
         Engine::Quit();
     }
 }
@@ -291,13 +332,14 @@ void RunUntilDay(double day) {
         Engine::RunFrame(Time::kMaximumDeltaTime);
         if (!print || quarter() == printed) continue;
         printed = quarter();
+        const Allocator allocator = Allocator::Read();
         fmt::print(
-            "day {:.2f}: {:.0f} MB, {:.0f} MB heap, {} departures, {} flights, {} aircraft, {} passengers, "
-            "{} objects\n",
-            printed / 4.0, Megabytes(SystemMemory::Read().usedByGame), AnonymousMegabytes(),
-            Player::Data().FlightsCommercialCount(), SimulationEngine::FlightList().Count(),
-            SimulationEngine::Data().EngineAircraftList.Count(), SimulationEngine::EnginePassengers().Count(),
-            FindObjectsOfType<Transform>(Inactive::Include).size());
+            "day {:.2f}: {:.0f} MB, {:.0f} MB heap, {:.1f} MB in use, {:.1f} MB held by the allocator in {} arenas, "
+            "{} departures, {} flights, {} aircraft, {} passengers, {} objects\n",
+            printed / 4.0, Megabytes(SystemMemory::Read().usedByGame), AnonymousMegabytes(), allocator.inUseMB,
+            allocator.heldMB, allocator.arenas, Player::Data().FlightsCommercialCount(),
+            SimulationEngine::FlightList().Count(), SimulationEngine::Data().EngineAircraftList.Count(),
+            SimulationEngine::EnginePassengers().Count(), FindObjectsOfType<Transform>(Inactive::Include).size());
         std::fflush(stdout);
     }
 }
@@ -321,12 +363,16 @@ void AirportMonth(benchmark::State& state) {
     for (auto _ : state) {
         RunUntilDay(5);
         const std::int64_t first = SystemMemory::Read().usedByGame;
+        const Allocator firstHeap = Allocator::Read();
         const int departuresBefore = Player::Data().FlightsCommercialCount();
         RunUntilDay(30);
         const std::int64_t last = SystemMemory::Read().usedByGame;
+        const Allocator lastHeap = Allocator::Read();
         state.counters["booked_ramps"] = kRamps;
         state.counters["day5_MB"] = Megabytes(first);
         state.counters["day30_MB"] = Megabytes(last);
+        state.counters["day5_in_use_MB"] = firstHeap.inUseMB;
+        state.counters["day30_in_use_MB"] = lastHeap.inUseMB;
         state.counters["growth_%"] = 100.0 * static_cast<double>(last - first) / static_cast<double>(first);
         state.counters["departures"] = Player::Data().FlightsCommercialCount() - departuresBefore;
     }
