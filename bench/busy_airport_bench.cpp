@@ -41,12 +41,12 @@ double Megabytes(std::int64_t bytes) {
 }
 
 /// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own. The land of
-/// the terminal's extensions is cleared first, as a player clears it: its worksites stand on the passengers' floor
-/// until they go, and the gates beyond them could not be walked to.
+/// the terminal's extensions is cleared first, as a player clears it, and so is the old storeroom at the west end of
+/// the gates: worksites stand on the passengers' floor until they go, and no passenger could walk to a gate beyond.
 void AddRamps() {
     const auto& worksites = GameEngine::BuildableManager().All<Worksite>();
     for (const Ref<Worksite>& site : std::vector(worksites.begin(), worksites.end()))
-        if (site && site->IsExtension()) site->StartRemove(true, true);
+        if (site && (site->IsExtension() || site->BuildableId() == "storeroom")) site->StartRemove(true, true);
     for (float x = -220; x <= 60; x += kSlotWidth) {
         const auto& ramps = SimulationEngine::Data().EngineRamps;
         const bool taken = std::any_of(ramps.begin(), ramps.end(), [x](const Ptr<EngineRamp>& ramp) {
