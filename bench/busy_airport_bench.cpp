@@ -8,8 +8,8 @@
 #include <malloc.h>
 
 #include "../tests/support/planned_airport.h"
+#include "airport/builder/worksite.h"
 #include "airport/passengers/passenger_generator.h"
-#include "app/content/airport_extension_manager.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -42,11 +42,13 @@ double Megabytes(std::int64_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-/// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own.
+/// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own. The land of
+/// the terminal's extensions is cleared first, as a player clears it, and so is the old storeroom at the west end of
+/// the gates: worksites stand on the passengers' floor until they go, and no passenger could walk to a gate beyond.
 void AddRamps() {
-    for (const GameEngineExtensionEnum extension :
-         {GameEngineExtensionEnum::FaroTerminalExtension1, GameEngineExtensionEnum::FaroTerminalExtension2})
-        AirportExtensionManager::Instance()->GetExtension(extension).SetUnlocked();
+    const auto& worksites = GameEngine::BuildableManager().All<Worksite>();
+    for (const Ref<Worksite>& site : std::vector(worksites.begin(), worksites.end()))
+        if (site && (site->IsExtension() || site->BuildableId() == "storeroom")) site->StartRemove(true, true);
     for (float x = -220; x <= 60; x += kSlotWidth) {
         const auto& ramps = SimulationEngine::Data().EngineRamps;
         const bool taken = std::any_of(ramps.begin(), ramps.end(), [x](const Ptr<EngineRamp>& ramp) {

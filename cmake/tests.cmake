@@ -43,6 +43,11 @@ add_test(NAME play.kill COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/kill.sh $<TA
     ${CMAKE_BINARY_DIR}/play/kill)
 set_tests_properties(play.kill PROPERTIES LABELS play TIMEOUT 300)
 
+# A second start of the scripted player on the data folder that the first left goes on with that game.
+add_test(NAME play.continue COMMAND ${CMAKE_SOURCE_DIR}/tests/play/continue/continue.sh $<TARGET_FILE:paxhaven-play>
+    ${CMAKE_BINARY_DIR}/play/continue)
+set_tests_properties(play.continue PROPERTIES LABELS play TIMEOUT 300)
+
 # The scripted player must refuse each of these, for the reason that its first line gives.
 file(GLOB refused_scripts CONFIGURE_DEPENDS tests/play/*.refused)
 foreach(script ${refused_scripts})

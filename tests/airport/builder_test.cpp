@@ -294,6 +294,13 @@ TEST_F(Builder, LinkedWorksitesAreClearedTogetherForGood) {
     Find<Worksite>("west_land")->TryRemove();
     EXPECT_EQ(StatusOf("west_land"), BuilderStatus::Active);
     ReachLevel(10);
+    // The storeroom stands in the way to the west land's gates.
+    EXPECT_EQ(Find<Worksite>("west_land")->GetUnlockableState().Reason,
+              WorksiteUnavailableReason::PrerequisiteWorksiteStillExists);
+    Find<Worksite>("west_land")->TryRemove();
+    EXPECT_EQ(StatusOf("west_land"), BuilderStatus::Active);
+    Find<Worksite>("storeroom")->StartRemove(true, true);
+    RunFrames(2);
     const std::int64_t before = Spent();
     for (const char* id : {"far_west_land", "west_pier", "west_land", "west_land"}) Find<Worksite>(id)->TryRemove();
     EXPECT_EQ(Spent() - before, 80'000);
@@ -315,6 +322,8 @@ protected:
         Builder::SetUp();
         FromJson(R"({"buildablesToSpawn": [{"_buildableInfo": "plant", "_position": [-100, 0, 10]}]})", *Pier());
         ReachLevel(5);
+        Find<Worksite>("storeroom")->StartRemove(true, true);
+        RunFrames(2);
         _plants = Plants();
         _money = CurrencyManager::GetAmount(CurrencyType::Dollar);
     }

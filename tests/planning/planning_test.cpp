@@ -65,14 +65,17 @@ TEST(RampModel, ARegularContractIgnoresItsOwnFlightsAndACharterOnlyTheOneMoved) 
     EXPECT_TRUE(ramp.IsFlightOverlapping(Stay("other", "a", 61, 3), {.Id = "a"}));
 }
 
-TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsAndTheClockLeaveFree) {
+// The open side panel hides the end of the day: the reason goes in the widest stretch that is still in sight.
+TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsTheClockAndThePanelLeaveFree) {
     const std::vector<FlightModel> evening = {Stay("evening", "a", 18, 3)};
     const std::vector<FlightModel> overMidnight = {Stay("night", "a", -2, 4), Stay("late", "a", 22, 4)};
     const std::vector<FlightModel> otherDay = {Stay("tuesday", "a", 30, 3)};
+    const std::vector<FlightModel> lateMorning = {Stay("morning", "a", 10, 2)};
     const struct {
         const std::vector<FlightModel>& flights;
         double now;
         float from, to;
+        float inSight = 1;
     } cases[] = {
         {{}, -24, 0, 1},
         {{}, 6, 0.25F, 1},
@@ -80,11 +83,16 @@ TEST(RampRow, AVeiledRowGivesItsReasonInTheWidestStretchThatFlightsAndTheClockLe
         {evening, 20, 0, 0.75F},
         {overMidnight, -24, 1 / 12.0F, 11 / 12.0F},
         {otherDay, 9, 0.375F, 1},
+        {{}, 6, 0.25F, 0.75F, 0.75F},
+        {evening, 8, 1 / 3.0F, 0.7F, 0.7F},
+        {lateMorning, -24, 0.5F, 1},
+        {lateMorning, -24, 0, 10 / 24.0F, 0.6F},
+        {{}, 20, 0, 0.6F, 0.6F},
     };
-    for (const auto& [flights, now, from, to] : cases) {
-        const Vector2 span = WidestFreeSpanOfDay(flights, At(13), At(now));
-        EXPECT_FLOAT_EQ(span.x, from) << now;
-        EXPECT_FLOAT_EQ(span.y, to) << now;
+    for (const auto& [flights, now, from, to, inSight] : cases) {
+        const Vector2 span = WidestFreeSpanOfDay(flights, At(13), At(now), inSight);
+        EXPECT_FLOAT_EQ(span.x, from) << now << " in sight until " << inSight;
+        EXPECT_FLOAT_EQ(span.y, to) << now << " in sight until " << inSight;
     }
 }
 

@@ -6,8 +6,10 @@
 #include "engine/io/content_folders.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/io/sqlite.h"
 #include "engine/render/screen.h"
 #include "play/command.h"
+#include "save/gateway/user_save_manager.h"
 
 namespace paxhaven::play {
 namespace {
@@ -19,11 +21,27 @@ std::string ListCommands() {
     return list;
 }
 
-/// Every script meets the same machine at the same moment.
+/// The last moment of the device's clock at which a save in the data folder was written, if there is one that says.
+std::optional<DateTime> LastSaved() {
+    const std::filesystem::path file = UserSaveManager::GetSavePath();
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    try {
+        SQLiteConnection save(file);
+        SQLiteDataReader reader = save.ExecuteReader("SELECT MAX(irl_date) FROM date");
+        if (!reader.Read() || reader.GetFieldType(0) == SQLiteDataReader::FieldType::Null) return std::nullopt;
+        return DateTime::FromUnixSeconds(reader.GetInteger(0));
+    } catch (const SQLiteError&) {
+        // A damaged file is the game's to report.
+        return std::nullopt;
+    }
+}
+
+/// Every script meets the same machine at the same moment. A game that goes on from a save goes on from the moment it
+/// was left, as it would on the device that wrote it.
 void SimulateMachine(std::int64_t seed, Vector2Int screenSize) {
     setenv("LC_ALL", "en_US.UTF-8", 1);
     WallClock::SetTimeZone("UTC");
-    WallClock::Simulate(DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc));
+    WallClock::Simulate(LastSaved().value_or(DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc)));
     Random::SeedEverything(seed);
     Screen::SetSize(screenSize);
 }
@@ -89,9 +107,9 @@ int main(int argc, char** argv) try {
     app.footer(play::ListCommands());
     CLI11_PARSE(app, argc, argv);
 
-    play::SimulateMachine(seed, ParseScreenSize(size));
     const TemporaryFolder temporary;
     const DataFolder data(dataFolder.empty() ? temporary.Path() : dataFolder, servicesFolder);
+    play::SimulateMachine(seed, ParseScreenSize(size));
     if (outputFolder.empty()) outputFolder = ContentFolders::Project() / "build/play" / script.stem();
     return play::Play(script, outputFolder, reportPhases) ? 0 : 1;
 } catch (const std::exception& error) {

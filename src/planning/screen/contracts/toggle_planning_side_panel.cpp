@@ -48,7 +48,7 @@ void TogglePlanningSidePanel::OnEnable() {
     Reset();
     // What happens within the frame after the panel is enabled is where it starts, not a move to watch.
     const std::int64_t enabledFrame = Time::FrameCount();
-    _panelOpened = !_sidePanelScreenElement->IsInStack().Value();
+    _panelOpened.SetValue(!_sidePanelScreenElement->IsInStack().Value());
     _sidePanelScreenElement->IsInStack()
         .Subscribe([this, enabledFrame](bool open) {
             Apply(open, Time::FrameCount() <= enabledFrame + 1 ? 0 : kAnimationDuration);
@@ -57,7 +57,7 @@ void TogglePlanningSidePanel::OnEnable() {
 
     Inputs::ObserveTapDownOverNonInteractableUI(20)
         .Where([this] {
-            return _panelOpened && _sidePanelScreenElement->IsVisible().Value() &&
+            return _panelOpened.Value() && _sidePanelScreenElement->IsVisible().Value() &&
                    UserInterfaceUtils::ContainsCursor(*_closeTapArea);
         })
         .Subscribe([this] { Close(); })
@@ -65,8 +65,8 @@ void TogglePlanningSidePanel::OnEnable() {
 }
 
 void TogglePlanningSidePanel::Apply(bool open, float duration) {
-    if (open == _panelOpened || (!open && !_canClose)) return;
-    _panelOpened = open;
+    if (open == _panelOpened.Value() || (!open && !_canClose)) return;
+    _panelOpened.SetValue(open);
     Animate(open, duration);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/controls/toggle.h"
 
@@ -23,6 +24,8 @@ public:
     void SetCanClose(bool canClose) { _canClose = canClose; }
     /// Back to the top of the contracts.
     void Reset();
+    /// Whether it is in sight, or on its way there; false as soon as it starts to slide away.
+    ReadOnlyReactiveProperty<bool> IsOpen() const { return _panelOpened; }
 
 private:
     void OnEnable() override;
@@ -34,7 +37,7 @@ private:
     Ref<CanvasGroup> _group;
     Ref<RecyclerView> _slots;
     bool _canClose = true;
-    bool _panelOpened = false;
+    ReactiveProperty<bool> _panelOpened{false};
     std::array<Tween, 3> _tweens;
 };
 

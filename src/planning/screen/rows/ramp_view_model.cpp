@@ -39,10 +39,11 @@ class HorizontalSpanApplier final : public Applier<Vector2> {
 };
 REFLECT(HorizontalSpanApplier, _selector);
 
-Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now) {
+Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now, float inSightUntil) {
     constexpr double kMinutesInADay = 24 * 60;
     const DateTime start = day.Date();
-    const auto minuteOf = [&](DateTime time) { return std::clamp((time - start).TotalMinutes(), 0.0, kMinutesInADay); };
+    const double end = kMinutesInADay * std::clamp(static_cast<double>(inSightUntil), 0.0, 1.0);
+    const auto minuteOf = [&](DateTime time) { return std::clamp((time - start).TotalMinutes(), 0.0, end); };
     std::vector<std::pair<double, double>> taken;
     for (const FlightModel& flight : flights) {
         if (flight.LandingTime < start.AddDays(1) && flight.TakeOffTime > start)
@@ -60,13 +61,13 @@ Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime da
         consider(from);
         free = std::max(free, to);
     }
-    consider(kMinutesInADay);
+    consider(end);
     return {static_cast<float>(widest.first / kMinutesInADay), static_cast<float>(widest.second / kMinutesInADay)};
 }
 
 RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay,
                                                  const OptionalFlight& dragged, bool isDraggedOver, bool isFolded,
-                                                 Action toggleFolded) const {
+                                                 Action toggleFolded, float inSightUntil) const {
     RampViewModel row;
     row.Uid = ramp.RampUid;
     row.Name = ramp.Name;
@@ -77,7 +78,7 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     row.SetSlotTimeColors(dragged ? dragged->SlotTime : SlotTime::ALL);
     row.IsFolded = isFolded;
     row.PrimaryAction = std::move(toggleFolded);
-    row.ReasonSpan = WidestFreeSpanOfDay(ramp.Flights, shownDay, now.Value);
+    row.ReasonSpan = WidestFreeSpanOfDay(ramp.Flights, shownDay, now.Value, inSightUntil);
 
     row.Color = _unavailableColorRamp;
     if (ramp.IsInactive()) {

@@ -35,21 +35,24 @@ struct RampViewModel final : ViewModel,
     RampViewType Type{};
     bool DropEnabled = false;
     /// Where the veil's reason stands, as fractions of the shown day: the widest stretch of it that the ramp's
-    /// flights leave free and the clock's line does not cross.
+    /// flights leave free, the clock's line does not cross and the open side panel does not cover.
     Vector2 ReasonSpan{0, 1};
 };
 
 /// The widest stretch of the day that starts at `day` which no flight covers and `now` does not lie inside, as
-/// fractions of the day. The first of equally wide stretches wins.
-Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now);
+/// fractions of the day. Only the day up to `inSightUntil`, a fraction of it, counts: what lies beyond is out of sight.
+/// The first of equally wide stretches wins.
+Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime day, DateTime now,
+                            float inSightUntil = 1);
 
 class RampViewModelFactory final : public Behaviour {
     REFLECTED(RampViewModelFactory, Behaviour);
 
 public:
-    /// `shownDay` is the day that the row shows, at any time of it.
+    /// `shownDay` is the day that the row shows, at any time of it; the row is in sight up to `inSightUntil`, a
+    /// fraction of that day.
     RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay, const OptionalFlight& dragged,
-                               bool isDraggedOver, bool isFolded, Action toggleFolded) const;
+                               bool isDraggedOver, bool isFolded, Action toggleFolded, float inSightUntil = 1) const;
     // TODO(auto-planning): AutoPlanningRampViewModelFactory, for the rows of its own screen.
 
 private:

@@ -8,6 +8,7 @@
 #include "foundation/helpers/input/inputs.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
+#include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -35,7 +36,7 @@ std::string UidOf(const Ptr<RampModel>& ramp) {
 }  // namespace
 
 REFLECT(RampsAdapter, _ramp, _inactiveRamp);
-REFLECT(RampsBinder, _adapter, _timeModelVariable, _timelineModelVariable);
+REFLECT(RampsBinder, _adapter, _timeModelVariable, _timelineModelVariable, _sidePanel, _timeline, _besidePanel);
 
 void RampsAdapter::OnEnable() {
     _folded = PlanningPlayerPrefUtils::GetFoldedRamps();
@@ -46,8 +47,9 @@ void RampsAdapter::OnDisable() {
 }
 
 void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay,
-                                     OptionalFlight dragged, std::string hoveredRampUid) {
+                                     OptionalFlight dragged, std::string hoveredRampUid, float inSightUntil) {
     _ramps = std::move(ramps);
+    _inSightUntil = inSightUntil;
     _now = now;
     _shownDay = shownDay;
     _dragged = std::move(dragged);
@@ -64,7 +66,7 @@ void RampsAdapter::Refresh() {
         _dirty |= _folded.try_emplace(uid, ramp->IsInactive()).second;
         if (!_toggles[uid]) _toggles[uid] = [this, uid] { ToggleRampFoldedStatus(uid); };
         rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, _dragged, uid == _hoveredRampUid, _folded[uid],
-                                               _toggles[uid]));
+                                               _toggles[uid], _inSightUntil));
         _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
     }
     ReplaceImmediate(std::move(rows));
@@ -94,13 +96,23 @@ void RampsBinder::OnEnable() {
     const auto shownDay = ObserveTimeline(*_timelineModelVariable)
                               .Select([](const TimelineModel& week) { return week.CurrentDay.Value.Date(); })
                               .DistinctUntilChanged();
-    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst()), shownDay, dragged,
+    // And as the side panel comes and goes, so that a reason is not written under it.
+    const auto panel = Merge(_sidePanel->IsOpen().SkipFirst().AsUnit(), _timeline->SizeChanged());
+    CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst(), panel), shownDay, dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleToEndOfFrame()
         .Subscribe([this](Unit, DateTime day, const OptionalFlight& flight, const std::string& hovered) {
-            _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), day, flight, hovered);
+            _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), day, flight, hovered,
+                                        InSightUntil());
         })
         .AddToOnDisable(this);
+}
+
+float RampsBinder::InSightUntil() const {
+    if (!_sidePanel->IsOpen().Value()) return 1;
+    const Rect timeline = _timeline->WorldRect(), beside = _besidePanel->WorldRect();
+    if (timeline.width <= 0) return 1;
+    return std::clamp((beside.Max().x - timeline.x) / timeline.width, 0.0F, 1.0F);
 }
 
 std::vector<Ref<FlightsBinder>> RampsBinder::FlightsBinders() const {

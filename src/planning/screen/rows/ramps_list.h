@@ -12,6 +12,8 @@
 namespace paxhaven {
 
 class FlightsBinder;
+class RectTransform;
+class TogglePlanningSidePanel;
 class ViewHolder;
 struct RampModel;
 
@@ -23,8 +25,9 @@ public:
     static constexpr float UnfoldedRampHeight = 168;
     static constexpr float FoldedRampHeight = 90;
 
+    /// The rows are in sight up to `inSightUntil`, a fraction of the day.
     void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay, OptionalFlight dragged,
-                           std::string hoveredRampUid);
+                           std::string hoveredRampUid, float inSightUntil = 1);
     float AllRampsHeight() const { return _allRampsHeight; }
     const PlanningPlayerPrefUtils::FoldedRamps& RampFoldedStatusByUid() const { return _folded; }
     Observable<Unit> RampViewHoldersUpdated() const { return _viewHoldersUpdated; }
@@ -45,6 +48,7 @@ private:
     DateTime _shownDay;
     OptionalFlight _dragged;
     std::string _hoveredRampUid;
+    float _inSightUntil = 1;
     PlanningPlayerPrefUtils::FoldedRamps _folded;
     /// Kept, so that a row which has not changed compares equal.
     std::map<std::string, Action> _toggles;
@@ -53,7 +57,8 @@ private:
     Subject<> _viewHoldersUpdated;
 };
 
-/// Refreshes the rows when the ramps change, and when a drag reaches another ramp or crosses the present.
+/// Refreshes the rows when the ramps change, when a drag reaches another ramp or crosses the present, and when the
+/// side panel comes over the end of the day or leaves it.
 class RampsBinder final : public Behaviour {
     REFLECTED(RampsBinder, Behaviour);
 
@@ -64,10 +69,15 @@ public:
 private:
     void OnEnable() override;
     TimeModel Now() const { return _timeModelVariable->Value().value(); }
+    /// How much of the day the rows show beside the side panel, as a fraction of it.
+    float InSightUntil() const;
 
     Ref<RampsAdapter> _adapter;
     Ref<TimeModelReactiveVariable> _timeModelVariable;
     Ref<TimelineModelReactiveVariable> _timelineModelVariable;
+    Ref<TogglePlanningSidePanel> _sidePanel;
+    /// The stretch of the day in the rows, and what the open side panel leaves beside it.
+    Ref<RectTransform> _timeline, _besidePanel;
 };
 
 }  // namespace paxhaven
