@@ -37,7 +37,10 @@ void BuildEveryRecipe() {
         std::error_code noFolder;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
             const std::string path = file.path().lexically_relative(folder).generic_string();
-            if (path.ends_with(kSuffix)) Variant(path.substr(0, path.size() - kSuffix.size()), {})->Parts();
+            if (!path.ends_with(kSuffix)) continue;
+            const Ref<Model> model = Variant(path.substr(0, path.size() - kSuffix.size()), {});
+            model->Parts();
+            model->BuildFarLevels();
         }
     }
 }
@@ -91,13 +94,24 @@ Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& sim
     return alike.emplace_back(mesh);
 }
 
+/// How much larger than the share of the view's height that a level was made for, the whole of `mesh` may look while
+/// the level is drawn: the tiles are drawn where a thing `detail` across, and not the whole tile, looks small enough.
+float ScaleOf(const Mesh& mesh, float detail) {
+    return detail > 0 ? glm::length(mesh.GetBounds().Size()) / detail : 1;
+}
+
+/// The largest share of the view's height at which AddStandIns may draw a stand-in of `mesh`, whatever the levels.
+float MostSharedBelow(const Mesh& mesh, float detail, bool knowsLoss) {
+    return std::max(std::ranges::max(Model::kFarShares) * ScaleOf(mesh, detail), knowsLoss ? kLargestUnseen : 0);
+}
+
 /// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
 /// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
 /// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
 void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
                  std::span<const float> lost = {}) {
     if (!mesh) return;
-    const float scale = detail > 0 ? glm::length(mesh->GetBounds().Size()) / detail : 1;
+    const float scale = ScaleOf(*mesh, detail);
     const float radius = glm::length(mesh->GetBounds().extents);
     std::vector<std::pair<MeshData*, float>> kept;
     std::size_t triangles = mesh->Data().TriangleCount();
@@ -128,9 +142,11 @@ bool IsTiled(const Geometry& geometry) {
     return std::max(size.x, size.z) > 2 * kTileSize;
 }
 
+using TileKey = std::pair<int, int>;
+
 /// Each face goes to the tile that its middle is in.
-std::map<std::pair<int, int>, Geometry> TilesOf(const Geometry& geometry) {
-    std::map<std::pair<int, int>, Geometry> tiles;
+std::map<TileKey, Geometry> TilesOf(const Geometry& geometry) {
+    std::map<TileKey, Geometry> tiles;
     for (const Geometry::Face& face : geometry.faces) {
         const Vector3 middle = (face.corners[0] + face.corners[1] + face.corners[2]) / 3.0F;
         tiles[{FloorToInt(middle.x / kTileSize), FloorToInt(middle.z / kTileSize)}].faces.push_back(face);
@@ -138,23 +154,40 @@ std::map<std::pair<int, int>, Geometry> TilesOf(const Geometry& geometry) {
     return tiles;
 }
 
-/// Cuts `mesh`, which was made of `whole`, into tiles with stand-ins from `far`, the same geometry from afar.
-template <std::size_t kLevels>
-void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const Geometry& whole,
-              const std::array<Geometry, kLevels>& far, bool translucent) {
+}  // namespace
+
+/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed.
+class FarLevels final : public LevelMaker {
+public:
+    explicit FarLevels(const Model& model) : _model(&model) {}
+
+    /// Where the body is drawn in tiles, each tile and where it lies.
+    struct Tile {
+        TileKey key;
+        Ref<Mesh> mesh;
+        bool translucent = false;
+    };
+    std::vector<Tile> tiles;
+
+private:
+    void Make() override {
+        if (_model) _model->BuildFarLevels(*this);
+    }
+
+    Ref<const Model> _model;
+};
+
+namespace {
+
+/// Cuts `mesh`, which was made of `whole`, into tiles whose stand-ins are made later.
+void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const std::map<TileKey, Geometry>& whole,
+              bool translucent, FarLevels& far) {
     if (!mesh) return;
-    std::array<std::map<std::pair<int, int>, Geometry>, kLevels> farTiles;
-    for (std::size_t level = 0; level < kLevels; ++level) farTiles[level] = TilesOf(far[level]);
     std::vector<Ref<Mesh>> tiles;
-    for (const auto& [key, tile] : TilesOf(whole)) {
+    for (const auto& [key, tile] : whole) {
         Ref<Mesh> own = MeshOf(name, tile.ToMesh(translucent));
         if (!own) continue;
-        std::array<MeshData, kLevels> levels;
-        for (std::size_t level = 0; level < kLevels; ++level) {
-            if (const auto found = farTiles[level].find(key); found != farTiles[level].end())
-                levels[level] = found->second.ToMesh(translucent);
-        }
-        AddStandIns(own, name, levels, kTileDetail);
+        far.tiles.push_back({key, own, translucent});
         tiles.push_back(std::move(own));
     }
     mesh->SetTiles(std::move(tiles));
@@ -189,7 +222,7 @@ const std::vector<Model::Part>& Model::Parts() const {
                               MeshOf(_recipe, node.geometry.ToMesh(true))});
         }
         _bounds = Flatten(nodes).CalculateBounds();
-        AddSimplerLevels(nodes.front().geometry);
+        PrepareFarLevels(nodes.front().geometry);
     } catch (const ContentError& error) {
         Log::Error(fmt::format("Model {}: {}", _recipe, error.what()));
         _parts = {{.solid = MeshOf(_recipe, FaultMarker())}};
@@ -198,7 +231,30 @@ const std::vector<Model::Part>& Model::Parts() const {
     return _parts;
 }
 
-void Model::AddSimplerLevels(const Geometry& body) const {
+void Model::PrepareFarLevels(const Geometry& body) const {
+    auto far = std::make_shared<FarLevels>(*this);
+    const float detail = book->DetailOf(_recipe);
+    for (const Part& part : _parts) {
+        if (part.parent < 0 && IsTiled(body)) {
+            const std::map<TileKey, Geometry> tiles = TilesOf(body);
+            AddTiles(part.solid, _recipe, tiles, false, *far);
+            AddTiles(part.glass, _recipe, tiles, true, *far);
+            continue;
+        }
+        for (const Ref<Mesh>& mesh : {part.solid, part.glass})
+            if (mesh) mesh->SetSimplerLater(far, MostSharedBelow(*mesh, detail, true));
+    }
+    for (const FarLevels::Tile& tile : far->tiles)
+        tile.mesh->SetSimplerLater(far, MostSharedBelow(*tile.mesh, kTileDetail, false));
+    _farLevels = std::move(far);
+}
+
+void Model::BuildFarLevels() const {
+    if (_farLevels) _farLevels->MakeOnce();
+}
+
+void Model::BuildFarLevels(const FarLevels& levels) const {
+    const std::vector<FarLevels::Tile>& tiles = levels.tiles;
     constexpr std::size_t kLevels = std::size(kFarShares);
     std::vector<std::array<Geometry, kLevels>> far(_parts.size());
     std::array<float, kLevels> lost{};
@@ -221,9 +277,17 @@ void Model::AddSimplerLevels(const Geometry& body) const {
     const float detail = book->DetailOf(_recipe);
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         const Part& part = _parts[i];
-        if (part.parent < 0 && IsTiled(body)) {
-            AddTiles(part.solid, _recipe, body, far[i], false);
-            AddTiles(part.glass, _recipe, body, far[i], true);
+        if (part.parent < 0 && !tiles.empty()) {
+            std::array<std::map<TileKey, Geometry>, kLevels> farTiles;
+            for (std::size_t level = 0; level < kLevels; ++level) farTiles[level] = TilesOf(far[i][level]);
+            for (const FarLevels::Tile& tile : tiles) {
+                std::array<MeshData, kLevels> data;
+                for (std::size_t level = 0; level < kLevels; ++level) {
+                    if (const auto found = farTiles[level].find(tile.key); found != farTiles[level].end())
+                        data[level] = found->second.ToMesh(tile.translucent);
+                }
+                AddStandIns(tile.mesh, _recipe, data, kTileDetail);
+            }
             continue;
         }
         for (const bool translucent : {false, true}) {
@@ -241,6 +305,7 @@ Bounds Model::GetBounds() const {
 
 void Model::CheckContent(ContentCheck&) const {
     Parts();
+    BuildFarLevels();
 }
 
 Color PaletteColor(std::string_view formula) {
