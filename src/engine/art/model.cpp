@@ -156,22 +156,39 @@ std::map<TileKey, Geometry> TilesOf(const Geometry& geometry) {
 
 }  // namespace
 
-/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed.
+/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed: a
+/// step for each level, which keeps only the meshes of its geometry, then one that gives them to the meshes.
 class FarLevels final : public LevelMaker {
 public:
+    static constexpr std::size_t kLevels = std::size(Model::kFarShares);
+    using Levels = std::array<MeshData, kLevels>;
+
     explicit FarLevels(const Model& model) : _model(&model) {}
 
-    /// Where the body is drawn in tiles, each tile and where it lies.
+    /// Where the body is drawn in tiles, each tile, where it lies, and its levels once built.
     struct Tile {
         TileKey key;
         Ref<Mesh> mesh;
         bool translucent = false;
+        Levels far;
     };
     std::vector<Tile> tiles;
+    /// Of each part, solid and glass.
+    std::vector<std::array<Levels, 2>> parts;
+    std::array<float, kLevels> lost{};
+    std::size_t built = 0;
 
 private:
-    void Make() override {
-        if (_model) _model->BuildFarLevels(*this);
+    bool Step() override {
+        if (!_model) return true;
+        if (built < kLevels) {
+            if (_model->BuildFarLevel(*this)) return ++built, false;
+        } else {
+            _model->AddFarLevels(*this);
+        }
+        tiles = {};
+        parts = {};
+        return true;
     }
 
     Ref<const Model> _model;
@@ -187,7 +204,7 @@ void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const std::map<Til
     for (const auto& [key, tile] : whole) {
         Ref<Mesh> own = MeshOf(name, tile.ToMesh(translucent));
         if (!own) continue;
-        far.tiles.push_back({key, own, translucent});
+        far.tiles.push_back({key, own, translucent, {}});
         tiles.push_back(std::move(own));
     }
     mesh->SetTiles(std::move(tiles));
@@ -253,48 +270,44 @@ void Model::BuildFarLevels() const {
     if (_farLevels) _farLevels->MakeOnce();
 }
 
-void Model::BuildFarLevels(const FarLevels& levels) const {
-    const std::vector<FarLevels::Tile>& tiles = levels.tiles;
-    constexpr std::size_t kLevels = std::size(kFarShares);
-    std::vector<std::array<Geometry, kLevels>> far(_parts.size());
-    std::array<float, kLevels> lost{};
-    for (std::size_t level = 0; level < kLevels; ++level) {
-        std::vector<ModelNode> nodes;
-        try {
-            nodes = book->Build(_recipe, _with, static_cast<int>(level + 1), &lost[level]);
-        } catch (const ContentError& error) {
-            // The recipe is sound up close, so it is drawn as it is at every distance.
-            Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
-            return;
-        }
-        // A recipe that leaves out moving parts from afar is drawn in full.
-        if (nodes.size() != _parts.size()) return;
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].name != _parts[i].name) return;
-            far[i][level] = std::move(nodes[i].geometry);
-        }
+bool Model::BuildFarLevel(FarLevels& far) const {
+    const std::size_t level = far.built;
+    std::vector<ModelNode> nodes;
+    try {
+        nodes = book->Build(_recipe, _with, static_cast<int>(level + 1), &far.lost[level]);
+    } catch (const ContentError& error) {
+        // The recipe is sound up close, so it is drawn as it is at every distance.
+        Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
+        return false;
     }
+    // A recipe that leaves out moving parts from afar is drawn in full.
+    if (nodes.size() != _parts.size()) return false;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].name != _parts[i].name) return false;
+    far.parts.resize(_parts.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (_parts[i].parent < 0 && !far.tiles.empty()) {
+            const std::map<TileKey, Geometry> tiles = TilesOf(nodes[i].geometry);
+            for (FarLevels::Tile& tile : far.tiles) {
+                if (const auto found = tiles.find(tile.key); found != tiles.end())
+                    tile.far[level] = found->second.ToMesh(tile.translucent);
+            }
+        } else {
+            far.parts[i][0][level] = nodes[i].geometry.ToMesh(false);
+            far.parts[i][1][level] = nodes[i].geometry.ToMesh(true);
+        }
+        nodes[i].geometry = {};
+    }
+    return true;
+}
+
+void Model::AddFarLevels(FarLevels& far) const {
+    for (FarLevels::Tile& tile : far.tiles) AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail);
     const float detail = book->DetailOf(_recipe);
     for (std::size_t i = 0; i < _parts.size(); ++i) {
-        const Part& part = _parts[i];
-        if (part.parent < 0 && !tiles.empty()) {
-            std::array<std::map<TileKey, Geometry>, kLevels> farTiles;
-            for (std::size_t level = 0; level < kLevels; ++level) farTiles[level] = TilesOf(far[i][level]);
-            for (const FarLevels::Tile& tile : tiles) {
-                std::array<MeshData, kLevels> data;
-                for (std::size_t level = 0; level < kLevels; ++level) {
-                    if (const auto found = farTiles[level].find(tile.key); found != farTiles[level].end())
-                        data[level] = found->second.ToMesh(tile.translucent);
-                }
-                AddStandIns(tile.mesh, _recipe, data, kTileDetail);
-            }
-            continue;
-        }
-        for (const bool translucent : {false, true}) {
-            std::array<MeshData, kLevels> levels;
-            for (std::size_t level = 0; level < kLevels; ++level) levels[level] = far[i][level].ToMesh(translucent);
-            AddStandIns(translucent ? part.glass : part.solid, _recipe, levels, detail, lost);
-        }
+        if (_parts[i].parent < 0 && !far.tiles.empty()) continue;
+        AddStandIns(_parts[i].solid, _recipe, far.parts[i][0], detail, far.lost);
+        AddStandIns(_parts[i].glass, _recipe, far.parts[i][1], detail, far.lost);
     }
 }
 

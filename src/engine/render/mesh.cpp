@@ -122,9 +122,9 @@ void Mesh::MakeWaitingLevels(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     while (!waitingLevels->empty()) {
-        const std::shared_ptr<LevelMaker> maker = std::move(waitingLevels->front());
-        waitingLevels->pop_front();
-        maker->MakeOnce();
+        const std::shared_ptr<LevelMaker> maker = waitingLevels->front();
+        if (!maker->_made) maker->_made = maker->Step();
+        if (maker->_made) waitingLevels->pop_front();
         if (Clock::now() >= until) break;
     }
 }

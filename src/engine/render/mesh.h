@@ -12,21 +12,23 @@ namespace paxhaven {
 class GlProgram;
 struct MeshInstance;
 
-/// Makes the stand-ins of a group of meshes, such as those of every part of a model, together and only once.
+/// Makes the stand-ins of a group of meshes, such as those of every part of a model, together and only once. It may
+/// do so in steps, which the frames take one after another.
 class LevelMaker {
 public:
     virtual ~LevelMaker() = default;
 
     bool IsMade() const { return _made; }
+    /// Takes the steps that are left.
     void MakeOnce() {
-        if (!std::exchange(_made, true)) Make();
+        while (!_made) _made = Step();
     }
 
 private:
     friend class Mesh;
 
-    /// Gives each mesh of the group its stand-ins with Mesh::SetSimpler.
-    virtual void Make() = 0;
+    /// Takes the next step; true once each mesh of the group has its stand-ins (Mesh::SetSimpler).
+    virtual bool Step() = 0;
 
     bool _made = false, _waiting = false;
 };
@@ -66,8 +68,8 @@ public:
     /// over the next frames (MakeWaitingLevels) and this mesh is given. Inside a MakeLevelsAtOnce they are made now.
     Mesh& LevelSoonFor(float share);
 
-    /// Makes the stand-ins in line, first asked first made, until `seconds` have gone by. A frame does this with a
-    /// share of its time, so that a view that suddenly needs many of them does not stall.
+    /// Takes the steps of the stand-ins in line, first asked first made, until `seconds` have gone by, and at least
+    /// one. A frame does this with a share of its time, so that a view that suddenly needs many does not stall.
     static void MakeWaitingLevels(double seconds);
     /// While one lives, LevelSoonFor makes the stand-ins it needs at once: a picture taken of a view is the same
     /// however soon after loading it is taken.

@@ -106,17 +106,19 @@ TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     EXPECT_NE(Seen(above), nullptr);
 }
 
-/// Gives a mesh the stand-in `afar` below a share of 0.12, and counts how often it does.
+/// Gives a mesh the stand-in `afar` below a share of 0.12 in its second step, and counts its steps.
 class CountingMaker final : public LevelMaker {
 public:
     CountingMaker(Ref<Mesh> mesh, Ref<Mesh> afar) : _mesh(std::move(mesh)), _afar(std::move(afar)) {}
 
-    int made = 0;
+    int steps = 0, made = 0;
 
 private:
-    void Make() override {
+    bool Step() override {
+        if (++steps < 2) return false;
         ++made;
         _mesh->SetSimpler(_afar, 0.12F);
+        return true;
     }
 
     Ref<Mesh> _mesh, _afar;
@@ -163,16 +165,38 @@ TEST_F(Levels, AFrameMakesStandInsInTheOrderAskedForWithinItsTimeAndAPictureMake
     Add({0, 0, 30}, Vector3(1), meshes[1].Get());
     Add({2, 0, 30}, Vector3(1), meshes[0].Get());
     _list.BatchVisible(view, _batches);
-    // A frame with no time to spare still makes one.
+    // A frame with no time to spare still takes a step.
+    Mesh::MakeWaitingLevels(0);
+    EXPECT_EQ(makers[1]->steps, 1);
+    EXPECT_EQ(makers[0]->steps, 0);
     Mesh::MakeWaitingLevels(0);
     EXPECT_EQ(makers[1]->made, 1);
-    EXPECT_EQ(makers[0]->made, 0);
+    EXPECT_EQ(makers[0]->steps, 0);
+    _list.BatchVisible(view, _batches);
+    Mesh::MakeWaitingLevels(0);
     Mesh::MakeWaitingLevels(0);
     EXPECT_EQ(makers[0]->made, 1);
+    // One that a view needed half made is finished when a picture needs it.
+    _list.Clear();
+    Add({0, 0, 30}, Vector3(1), meshes[2].Get());
+    _list.BatchVisible(view, _batches);
+    Mesh::MakeWaitingLevels(0);
+    EXPECT_EQ(makers[2]->steps, 1);
+    {
+        const Mesh::MakeLevelsAtOnce picture;
+        EXPECT_EQ(Seen(view), _afar.Get());
+    }
+    EXPECT_EQ(makers[2]->steps, 2);
+    EXPECT_EQ(makers[1]->steps, 2);
+    Mesh::MakeWaitingLevels(1);
+    EXPECT_EQ(makers[2]->made, 1);
 
     // Asked for directly, or while a picture is taken, they are made there and then.
-    EXPECT_EQ(&meshes[2]->LevelFor(0.1F), _afar.Get());
-    EXPECT_EQ(makers[2]->made, 1);
+    const Ref<Mesh> asked = Assets::Create<Mesh>("asked", MeshData::Cube());
+    const auto askedMaker = std::make_shared<CountingMaker>(asked, _afar);
+    asked->SetSimplerLater(askedMaker, 0.2F);
+    EXPECT_EQ(&asked->LevelFor(0.1F), _afar.Get());
+    EXPECT_EQ(askedMaker->made, 1);
     const Ref<Mesh> lazy = Assets::Create<Mesh>("lazy", MeshData::Cube());
     const auto maker = std::make_shared<CountingMaker>(lazy, _afar);
     lazy->SetSimplerLater(maker, 0.2F);
