@@ -78,14 +78,15 @@ std::size_t HashOf(const MeshData& data) {
 }
 
 /// The stand-ins of different models are often the same, as the details that told them apart are left out. They are
-/// then one mesh, which is drawn at once.
+/// then one mesh, which is drawn at once, if they also give way to their own stand-ins alike: otherwise which model
+/// was built first would decide where the shared one is drawn.
 Static<std::unordered_map<std::size_t, std::vector<Ref<Mesh>>>> standIns;
 
 Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& simpler, float share) {
     std::vector<Ref<Mesh>>& alike = (*standIns)[HashOf(data)];
     std::erase_if(alike, [](const Ref<Mesh>& mesh) { return !mesh; });
     for (const Ref<Mesh>& mesh : alike) {
-        if (mesh->Simpler() == simpler && mesh->Data().vertices == data.vertices &&
+        if (mesh->Simpler() == simpler && mesh->SimplerBelow() == share && mesh->Data().vertices == data.vertices &&
             mesh->Data().indices == data.indices)
             return mesh;
     }

@@ -59,6 +59,8 @@ public:
     void SetSimplerLater(std::shared_ptr<LevelMaker> maker, float upTo);
     /// Makes the stand-ins first if they are yet to be made.
     const Ref<Mesh>& Simpler() const;
+    /// The share of the view's height below which Simpler is drawn.
+    float SimplerBelow() const { return _simplerBelow; }
     /// Whether it has stand-ins, or may have once they are made.
     bool MaySimplify() const { return _simpler || _maker; }
     /// This mesh, or the simplest of its stand-ins that suits something that looks `share` of the view's height.
