@@ -157,8 +157,9 @@ std::map<TileKey, Geometry> TilesOf(const Geometry& geometry) {
 
 }  // namespace
 
-/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed: a
-/// step for each level, which keeps only the meshes of its geometry, then one that gives them to the meshes.
+/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed: two
+/// steps for each level, one that builds its geometry and one that keeps only its meshes, then one that gives them to
+/// the meshes.
 class FarLevels final : public LevelMaker {
 public:
     static constexpr std::size_t kLevels = std::size(Model::kFarShares);
@@ -178,17 +179,24 @@ public:
     std::vector<std::array<Levels, 2>> parts;
     std::array<float, kLevels> lost{};
     std::size_t built = 0;
+    /// The level being built, between its two steps.
+    std::vector<ModelNode> nodes;
 
 private:
     bool Step() override {
         if (!_model) return true;
         if (built < kLevels) {
-            if (_model->BuildFarLevel(*this)) return ++built, false;
+            if (!nodes.empty()) {
+                _model->KeepFarLevel(*this);
+                return ++built, false;
+            }
+            if (_model->BuildFarLevel(*this)) return false;
         } else {
             _model->AddFarLevels(*this);
         }
         tiles = {};
         parts = {};
+        nodes = {};
         return true;
     }
 
@@ -272,10 +280,9 @@ void Model::BuildFarLevels() const {
 }
 
 bool Model::BuildFarLevel(FarLevels& far) const {
-    const std::size_t level = far.built;
     std::vector<ModelNode> nodes;
     try {
-        nodes = book->Build(_recipe, _with, static_cast<int>(level + 1), &far.lost[level]);
+        nodes = book->Build(_recipe, _with, static_cast<int>(far.built + 1), &far.lost[far.built]);
     } catch (const ContentError& error) {
         // The recipe is sound up close, so it is drawn as it is at every distance.
         Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
@@ -285,21 +292,27 @@ bool Model::BuildFarLevel(FarLevels& far) const {
     if (nodes.size() != _parts.size()) return false;
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].name != _parts[i].name) return false;
+    far.nodes = std::move(nodes);
+    return true;
+}
+
+void Model::KeepFarLevel(FarLevels& far) const {
+    const std::size_t level = far.built;
     far.parts.resize(_parts.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < far.nodes.size(); ++i) {
+        const Geometry& geometry = far.nodes[i].geometry;
         if (_parts[i].parent < 0 && !far.tiles.empty()) {
-            const std::map<TileKey, Geometry> tiles = TilesOf(nodes[i].geometry);
+            const std::map<TileKey, Geometry> tiles = TilesOf(geometry);
             for (FarLevels::Tile& tile : far.tiles) {
                 if (const auto found = tiles.find(tile.key); found != tiles.end())
                     tile.far[level] = found->second.ToMesh(tile.translucent);
             }
         } else {
-            far.parts[i][0][level] = nodes[i].geometry.ToMesh(false);
-            far.parts[i][1][level] = nodes[i].geometry.ToMesh(true);
+            far.parts[i][0][level] = geometry.ToMesh(false);
+            far.parts[i][1][level] = geometry.ToMesh(true);
         }
-        nodes[i].geometry = {};
     }
-    return true;
+    far.nodes = {};
 }
 
 void Model::AddFarLevels(FarLevels& far) const {

@@ -63,9 +63,11 @@ private:
     /// Cuts a wide body into tiles, and leaves every mesh's stand-ins to be built when needed. `body` is the geometry
     /// of the first part, up close.
     void PrepareFarLevels(const Geometry& body) const;
-    /// Builds the recipe from afar at the next of `far`'s levels, and keeps its meshes. False where it cannot be
-    /// built, or leaves out moving parts: the model is then drawn in full at every distance.
+    /// Builds the recipe from afar at the next of `far`'s levels. False where it cannot be built, or leaves out moving
+    /// parts: the model is then drawn in full at every distance.
     bool BuildFarLevel(FarLevels& far) const;
+    /// Keeps the meshes of the level just built, and lets go of its geometry.
+    void KeepFarLevel(FarLevels& far) const;
     /// Gives every mesh its stand-ins from the levels built.
     void AddFarLevels(FarLevels& far) const;
 
