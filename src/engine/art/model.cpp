@@ -157,13 +157,16 @@ std::map<TileKey, Geometry> TilesOf(const Geometry& geometry) {
 
 }  // namespace
 
-/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed: two
-/// steps for each level, one that builds its geometry and one that keeps only its meshes, then one that gives them to
-/// the meshes.
+/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed, in
+/// steps that each take little of a frame: for each level, one that builds its geometry, then one that keeps the
+/// meshes of its parts and cuts it into tiles, and more that keep the tiles' meshes a few at a time; last, steps that
+/// give the meshes their stand-ins, a few tiles at a time.
 class FarLevels final : public LevelMaker {
 public:
     static constexpr std::size_t kLevels = std::size(Model::kFarShares);
     using Levels = std::array<MeshData, kLevels>;
+    /// The tiles of scenery that a step takes: a tenth of a millisecond or so each.
+    static constexpr std::size_t kTilesPerStep = 16;
 
     explicit FarLevels(const Model& model) : _model(&model) {}
 
@@ -178,25 +181,34 @@ public:
     /// Of each part, solid and glass.
     std::vector<std::array<Levels, 2>> parts;
     std::array<float, kLevels> lost{};
+    /// The levels built and kept.
     std::size_t built = 0;
-    /// The level being built, between its two steps.
+    /// The level being built, until its parts are kept; then its body cut into tiles, until they are.
     std::vector<ModelNode> nodes;
+    std::map<TileKey, Geometry> cut;
+    /// The next tile to keep or to give its stand-ins.
+    std::size_t next = 0;
+    /// Whether the level being built is being kept.
+    bool keeping = false;
 
 private:
     bool Step() override {
-        if (!_model) return true;
-        if (built < kLevels) {
-            if (!nodes.empty()) {
-                _model->KeepFarLevel(*this);
-                return ++built, false;
-            }
-            if (_model->BuildFarLevel(*this)) return false;
-        } else {
-            _model->AddFarLevels(*this);
+        if (!_model) return Done();
+        if (built == kLevels) return _model->AddFarLevels(*this) ? Done() : false;
+        if (!keeping) return (keeping = _model->BuildFarLevel(*this)) ? false : Done();
+        if (_model->KeepFarLevel(*this)) {
+            keeping = false;
+            ++built;
+            next = 0;
         }
+        return false;
+    }
+
+    bool Done() {
         tiles = {};
         parts = {};
         nodes = {};
+        cut = {};
         return true;
     }
 
@@ -296,33 +308,47 @@ bool Model::BuildFarLevel(FarLevels& far) const {
     return true;
 }
 
-void Model::KeepFarLevel(FarLevels& far) const {
+bool Model::KeepFarLevel(FarLevels& far) const {
     const std::size_t level = far.built;
-    far.parts.resize(_parts.size());
-    for (std::size_t i = 0; i < far.nodes.size(); ++i) {
-        const Geometry& geometry = far.nodes[i].geometry;
-        if (_parts[i].parent < 0 && !far.tiles.empty()) {
-            const std::map<TileKey, Geometry> tiles = TilesOf(geometry);
-            for (FarLevels::Tile& tile : far.tiles) {
-                if (const auto found = tiles.find(tile.key); found != tiles.end())
-                    tile.far[level] = found->second.ToMesh(tile.translucent);
+    if (!far.nodes.empty()) {
+        far.parts.resize(_parts.size());
+        for (std::size_t i = 0; i < far.nodes.size(); ++i) {
+            const Geometry& geometry = far.nodes[i].geometry;
+            if (_parts[i].parent < 0 && !far.tiles.empty()) {
+                far.cut = TilesOf(geometry);
+            } else {
+                far.parts[i][0][level] = geometry.ToMesh(false);
+                far.parts[i][1][level] = geometry.ToMesh(true);
             }
-        } else {
-            far.parts[i][0][level] = geometry.ToMesh(false);
-            far.parts[i][1][level] = geometry.ToMesh(true);
         }
+        far.nodes = {};
+        return far.tiles.empty();
     }
-    far.nodes = {};
+    const std::size_t end = std::min(far.tiles.size(), far.next + FarLevels::kTilesPerStep);
+    for (; far.next < end; ++far.next) {
+        FarLevels::Tile& tile = far.tiles[far.next];
+        if (const auto found = far.cut.find(tile.key); found != far.cut.end())
+            tile.far[level] = found->second.ToMesh(tile.translucent);
+    }
+    if (far.next < far.tiles.size()) return false;
+    far.cut = {};
+    return true;
 }
 
-void Model::AddFarLevels(FarLevels& far) const {
-    for (FarLevels::Tile& tile : far.tiles) AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail);
+bool Model::AddFarLevels(FarLevels& far) const {
+    const std::size_t end = std::min(far.tiles.size(), far.next + FarLevels::kTilesPerStep);
+    for (; far.next < end; ++far.next) {
+        FarLevels::Tile& tile = far.tiles[far.next];
+        AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail);
+    }
+    if (far.next < far.tiles.size()) return false;
     const float detail = book->DetailOf(_recipe);
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         if (_parts[i].parent < 0 && !far.tiles.empty()) continue;
         AddStandIns(_parts[i].solid, _recipe, far.parts[i][0], detail, far.lost);
         AddStandIns(_parts[i].glass, _recipe, far.parts[i][1], detail, far.lost);
     }
+    return true;
 }
 
 Bounds Model::GetBounds() const {

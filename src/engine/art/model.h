@@ -66,10 +66,11 @@ private:
     /// Builds the recipe from afar at the next of `far`'s levels. False where it cannot be built, or leaves out moving
     /// parts: the model is then drawn in full at every distance.
     bool BuildFarLevel(FarLevels& far) const;
-    /// Keeps the meshes of the level just built, and lets go of its geometry.
-    void KeepFarLevel(FarLevels& far) const;
-    /// Gives every mesh its stand-ins from the levels built.
-    void AddFarLevels(FarLevels& far) const;
+    /// Keeps the meshes of the level just built and lets go of its geometry, the tiles a few at a time. True once it
+    /// has kept them all.
+    bool KeepFarLevel(FarLevels& far) const;
+    /// Gives every mesh its stand-ins from the levels built, the tiles a few at a time. True once it is done.
+    bool AddFarLevels(FarLevels& far) const;
 
     std::string _recipe;
     ModelParameters _with;

@@ -51,8 +51,9 @@ Static<std::deque<std::shared_ptr<LevelMaker>>> waitingLevels;
 /// How many MakeLevelsAtOnce live.
 int levelsAtOnce = 0;
 
-/// The time of each frame spent making stand-ins, at most: a quarter of the 8 ms that a busy frame may take.
-constexpr double kLevelSecondsPerFrame = 0.002;
+/// The time of each frame spent making stand-ins, besides the step that runs over: an eighth of the 8 ms that a busy
+/// frame may take.
+constexpr double kLevelSecondsPerFrame = 0.001;
 
 const FrameHook makeWaitingLevels(FramePhase::EndOfFrame, [] { Mesh::MakeWaitingLevels(kLevelSecondsPerFrame); });
 
