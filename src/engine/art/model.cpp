@@ -37,7 +37,10 @@ void BuildEveryRecipe() {
         std::error_code noFolder;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder, noFolder)) {
             const std::string path = file.path().lexically_relative(folder).generic_string();
-            if (path.ends_with(kSuffix)) Variant(path.substr(0, path.size() - kSuffix.size()), {})->Parts();
+            if (!path.ends_with(kSuffix)) continue;
+            const Ref<Model> model = Variant(path.substr(0, path.size() - kSuffix.size()), {});
+            model->Parts();
+            model->BuildFarLevels();
         }
     }
 }
@@ -75,14 +78,15 @@ std::size_t HashOf(const MeshData& data) {
 }
 
 /// The stand-ins of different models are often the same, as the details that told them apart are left out. They are
-/// then one mesh, which is drawn at once.
+/// then one mesh, which is drawn at once, if they also give way to their own stand-ins alike: otherwise which model
+/// was built first would decide where the shared one is drawn.
 Static<std::unordered_map<std::size_t, std::vector<Ref<Mesh>>>> standIns;
 
 Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& simpler, float share) {
     std::vector<Ref<Mesh>>& alike = (*standIns)[HashOf(data)];
     std::erase_if(alike, [](const Ref<Mesh>& mesh) { return !mesh; });
     for (const Ref<Mesh>& mesh : alike) {
-        if (mesh->Simpler() == simpler && mesh->Data().vertices == data.vertices &&
+        if (mesh->Simpler() == simpler && mesh->SimplerBelow() == share && mesh->Data().vertices == data.vertices &&
             mesh->Data().indices == data.indices)
             return mesh;
     }
@@ -91,13 +95,24 @@ Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& sim
     return alike.emplace_back(mesh);
 }
 
+/// How much larger than the share of the view's height that a level was made for, the whole of `mesh` may look while
+/// the level is drawn: the tiles are drawn where a thing `detail` across, and not the whole tile, looks small enough.
+float ScaleOf(const Mesh& mesh, float detail) {
+    return detail > 0 ? glm::length(mesh.GetBounds().Size()) / detail : 1;
+}
+
+/// The largest share of the view's height at which AddStandIns may draw a stand-in of `mesh`, whatever the levels.
+float MostSharedBelow(const Mesh& mesh, float detail, bool knowsLoss) {
+    return std::max(std::ranges::max(Model::kFarShares) * ScaleOf(mesh, detail), knowsLoss ? kLargestUnseen : 0);
+}
+
 /// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
 /// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
 /// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
 void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
                  std::span<const float> lost = {}) {
     if (!mesh) return;
-    const float scale = detail > 0 ? glm::length(mesh->GetBounds().Size()) / detail : 1;
+    const float scale = ScaleOf(*mesh, detail);
     const float radius = glm::length(mesh->GetBounds().extents);
     std::vector<std::pair<MeshData*, float>> kept;
     std::size_t triangles = mesh->Data().TriangleCount();
@@ -128,9 +143,11 @@ bool IsTiled(const Geometry& geometry) {
     return std::max(size.x, size.z) > 2 * kTileSize;
 }
 
+using TileKey = std::pair<int, int>;
+
 /// Each face goes to the tile that its middle is in.
-std::map<std::pair<int, int>, Geometry> TilesOf(const Geometry& geometry) {
-    std::map<std::pair<int, int>, Geometry> tiles;
+std::map<TileKey, Geometry> TilesOf(const Geometry& geometry) {
+    std::map<TileKey, Geometry> tiles;
     for (const Geometry::Face& face : geometry.faces) {
         const Vector3 middle = (face.corners[0] + face.corners[1] + face.corners[2]) / 3.0F;
         tiles[{FloorToInt(middle.x / kTileSize), FloorToInt(middle.z / kTileSize)}].faces.push_back(face);
@@ -138,23 +155,77 @@ std::map<std::pair<int, int>, Geometry> TilesOf(const Geometry& geometry) {
     return tiles;
 }
 
-/// Cuts `mesh`, which was made of `whole`, into tiles with stand-ins from `far`, the same geometry from afar.
-template <std::size_t kLevels>
-void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const Geometry& whole,
-              const std::array<Geometry, kLevels>& far, bool translucent) {
+}  // namespace
+
+/// The stand-ins of a model's meshes, which are built from its recipe from afar when one of them is first needed, in
+/// steps that each take little of a frame: for each level, one that builds its geometry, then one that keeps the
+/// meshes of its parts and cuts it into tiles, and more that keep the tiles' meshes a few at a time; last, steps that
+/// give the meshes their stand-ins, a few tiles at a time.
+class FarLevels final : public LevelMaker {
+public:
+    static constexpr std::size_t kLevels = std::size(Model::kFarShares);
+    using Levels = std::array<MeshData, kLevels>;
+    /// The tiles of scenery that a step takes: a tenth of a millisecond or so each.
+    static constexpr std::size_t kTilesPerStep = 16;
+
+    explicit FarLevels(const Model& model) : _model(&model) {}
+
+    /// Where the body is drawn in tiles, each tile, where it lies, and its levels once built.
+    struct Tile {
+        TileKey key;
+        Ref<Mesh> mesh;
+        bool translucent = false;
+        Levels far;
+    };
+    std::vector<Tile> tiles;
+    /// Of each part, solid and glass.
+    std::vector<std::array<Levels, 2>> parts;
+    std::array<float, kLevels> lost{};
+    /// The levels built and kept.
+    std::size_t built = 0;
+    /// The level being built, until its parts are kept; then its body cut into tiles, until they are.
+    std::vector<ModelNode> nodes;
+    std::map<TileKey, Geometry> cut;
+    /// The next tile to keep or to give its stand-ins.
+    std::size_t next = 0;
+    /// Whether the level being built is being kept.
+    bool keeping = false;
+
+private:
+    bool Step() override {
+        if (!_model) return Done();
+        if (built == kLevels) return _model->AddFarLevels(*this) ? Done() : false;
+        if (!keeping) return (keeping = _model->BuildFarLevel(*this)) ? false : Done();
+        if (_model->KeepFarLevel(*this)) {
+            keeping = false;
+            ++built;
+            next = 0;
+        }
+        return false;
+    }
+
+    bool Done() {
+        tiles = {};
+        parts = {};
+        nodes = {};
+        cut = {};
+        return true;
+    }
+
+    Ref<const Model> _model;
+};
+
+namespace {
+
+/// Cuts `mesh`, which was made of `whole`, into tiles whose stand-ins are made later.
+void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const std::map<TileKey, Geometry>& whole,
+              bool translucent, FarLevels& far) {
     if (!mesh) return;
-    std::array<std::map<std::pair<int, int>, Geometry>, kLevels> farTiles;
-    for (std::size_t level = 0; level < kLevels; ++level) farTiles[level] = TilesOf(far[level]);
     std::vector<Ref<Mesh>> tiles;
-    for (const auto& [key, tile] : TilesOf(whole)) {
+    for (const auto& [key, tile] : whole) {
         Ref<Mesh> own = MeshOf(name, tile.ToMesh(translucent));
         if (!own) continue;
-        std::array<MeshData, kLevels> levels;
-        for (std::size_t level = 0; level < kLevels; ++level) {
-            if (const auto found = farTiles[level].find(key); found != farTiles[level].end())
-                levels[level] = found->second.ToMesh(translucent);
-        }
-        AddStandIns(own, name, levels, kTileDetail);
+        far.tiles.push_back({key, own, translucent, {}});
         tiles.push_back(std::move(own));
     }
     mesh->SetTiles(std::move(tiles));
@@ -189,7 +260,7 @@ const std::vector<Model::Part>& Model::Parts() const {
                               MeshOf(_recipe, node.geometry.ToMesh(true))});
         }
         _bounds = Flatten(nodes).CalculateBounds();
-        AddSimplerLevels(nodes.front().geometry);
+        PrepareFarLevels(nodes.front().geometry);
     } catch (const ContentError& error) {
         Log::Error(fmt::format("Model {}: {}", _recipe, error.what()));
         _parts = {{.solid = MeshOf(_recipe, FaultMarker())}};
@@ -198,40 +269,86 @@ const std::vector<Model::Part>& Model::Parts() const {
     return _parts;
 }
 
-void Model::AddSimplerLevels(const Geometry& body) const {
-    constexpr std::size_t kLevels = std::size(kFarShares);
-    std::vector<std::array<Geometry, kLevels>> far(_parts.size());
-    std::array<float, kLevels> lost{};
-    for (std::size_t level = 0; level < kLevels; ++level) {
-        std::vector<ModelNode> nodes;
-        try {
-            nodes = book->Build(_recipe, _with, static_cast<int>(level + 1), &lost[level]);
-        } catch (const ContentError& error) {
-            // The recipe is sound up close, so it is drawn as it is at every distance.
-            Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
-            return;
-        }
-        // A recipe that leaves out moving parts from afar is drawn in full.
-        if (nodes.size() != _parts.size()) return;
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].name != _parts[i].name) return;
-            far[i][level] = std::move(nodes[i].geometry);
-        }
-    }
+void Model::PrepareFarLevels(const Geometry& body) const {
+    auto far = std::make_shared<FarLevels>(*this);
     const float detail = book->DetailOf(_recipe);
-    for (std::size_t i = 0; i < _parts.size(); ++i) {
-        const Part& part = _parts[i];
+    for (const Part& part : _parts) {
         if (part.parent < 0 && IsTiled(body)) {
-            AddTiles(part.solid, _recipe, body, far[i], false);
-            AddTiles(part.glass, _recipe, body, far[i], true);
+            const std::map<TileKey, Geometry> tiles = TilesOf(body);
+            AddTiles(part.solid, _recipe, tiles, false, *far);
+            AddTiles(part.glass, _recipe, tiles, true, *far);
             continue;
         }
-        for (const bool translucent : {false, true}) {
-            std::array<MeshData, kLevels> levels;
-            for (std::size_t level = 0; level < kLevels; ++level) levels[level] = far[i][level].ToMesh(translucent);
-            AddStandIns(translucent ? part.glass : part.solid, _recipe, levels, detail, lost);
-        }
+        for (const Ref<Mesh>& mesh : {part.solid, part.glass})
+            if (mesh) mesh->SetSimplerLater(far, MostSharedBelow(*mesh, detail, true));
     }
+    for (const FarLevels::Tile& tile : far->tiles)
+        tile.mesh->SetSimplerLater(far, MostSharedBelow(*tile.mesh, kTileDetail, false));
+    _farLevels = std::move(far);
+}
+
+void Model::BuildFarLevels() const {
+    if (_farLevels) _farLevels->MakeOnce();
+}
+
+bool Model::BuildFarLevel(FarLevels& far) const {
+    std::vector<ModelNode> nodes;
+    try {
+        nodes = book->Build(_recipe, _with, static_cast<int>(far.built + 1), &far.lost[far.built]);
+    } catch (const ContentError& error) {
+        // The recipe is sound up close, so it is drawn as it is at every distance.
+        Log::Error(fmt::format("Model {} from afar: {}", _recipe, error.what()));
+        return false;
+    }
+    // A recipe that leaves out moving parts from afar is drawn in full.
+    if (nodes.size() != _parts.size()) return false;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].name != _parts[i].name) return false;
+    far.nodes = std::move(nodes);
+    return true;
+}
+
+bool Model::KeepFarLevel(FarLevels& far) const {
+    const std::size_t level = far.built;
+    if (!far.nodes.empty()) {
+        far.parts.resize(_parts.size());
+        for (std::size_t i = 0; i < far.nodes.size(); ++i) {
+            const Geometry& geometry = far.nodes[i].geometry;
+            if (_parts[i].parent < 0 && !far.tiles.empty()) {
+                far.cut = TilesOf(geometry);
+            } else {
+                far.parts[i][0][level] = geometry.ToMesh(false);
+                far.parts[i][1][level] = geometry.ToMesh(true);
+            }
+        }
+        far.nodes = {};
+        return far.tiles.empty();
+    }
+    const std::size_t end = std::min(far.tiles.size(), far.next + FarLevels::kTilesPerStep);
+    for (; far.next < end; ++far.next) {
+        FarLevels::Tile& tile = far.tiles[far.next];
+        if (const auto found = far.cut.find(tile.key); found != far.cut.end())
+            tile.far[level] = found->second.ToMesh(tile.translucent);
+    }
+    if (far.next < far.tiles.size()) return false;
+    far.cut = {};
+    return true;
+}
+
+bool Model::AddFarLevels(FarLevels& far) const {
+    const std::size_t end = std::min(far.tiles.size(), far.next + FarLevels::kTilesPerStep);
+    for (; far.next < end; ++far.next) {
+        FarLevels::Tile& tile = far.tiles[far.next];
+        AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail);
+    }
+    if (far.next < far.tiles.size()) return false;
+    const float detail = book->DetailOf(_recipe);
+    for (std::size_t i = 0; i < _parts.size(); ++i) {
+        if (_parts[i].parent < 0 && !far.tiles.empty()) continue;
+        AddStandIns(_parts[i].solid, _recipe, far.parts[i][0], detail, far.lost);
+        AddStandIns(_parts[i].glass, _recipe, far.parts[i][1], detail, far.lost);
+    }
+    return true;
 }
 
 Bounds Model::GetBounds() const {
@@ -241,6 +358,7 @@ Bounds Model::GetBounds() const {
 
 void Model::CheckContent(ContentCheck&) const {
     Parts();
+    BuildFarLevels();
 }
 
 Color PaletteColor(std::string_view formula) {

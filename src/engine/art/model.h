@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 namespace paxhaven {
 
+class FarLevels;
 class Mesh;
 struct Geometry;
 
@@ -40,8 +42,12 @@ public:
     Ref<Model> With(const ModelParameters& changes) const;
 
     /// A faulty recipe is logged once and gives a magenta cube. Each mesh has simpler stand-ins for where it looks
-    /// small (Mesh::Simpler), built from the recipe for being seen from afar, unless those would save little.
+    /// small (Mesh::Simpler), built from the recipe for being seen from afar, unless those would save little. They are
+    /// built for all the meshes together when one of them first needs them.
     const std::vector<Part>& Parts() const;
+    /// Builds the stand-ins now, if the parts are built and the stand-ins are not. A fault in the recipe from afar is
+    /// logged.
+    void BuildFarLevels() const;
     /// In its rest pose.
     Bounds GetBounds() const;
 
@@ -52,13 +58,25 @@ public:
     static constexpr float kFarShares[] = {0.2F, 0.05F, 0.02F};
 
 private:
-    /// `body` is the geometry of the first part, up close.
-    void AddSimplerLevels(const Geometry& body) const;
+    friend class FarLevels;
+
+    /// Cuts a wide body into tiles, and leaves every mesh's stand-ins to be built when needed. `body` is the geometry
+    /// of the first part, up close.
+    void PrepareFarLevels(const Geometry& body) const;
+    /// Builds the recipe from afar at the next of `far`'s levels. False where it cannot be built, or leaves out moving
+    /// parts: the model is then drawn in full at every distance.
+    bool BuildFarLevel(FarLevels& far) const;
+    /// Keeps the meshes of the level just built and lets go of its geometry, the tiles a few at a time. True once it
+    /// has kept them all.
+    bool KeepFarLevel(FarLevels& far) const;
+    /// Gives every mesh its stand-ins from the levels built, the tiles a few at a time. True once it is done.
+    bool AddFarLevels(FarLevels& far) const;
 
     std::string _recipe;
     ModelParameters _with;
     mutable std::vector<Part> _parts;
     mutable Bounds _bounds;
+    mutable std::shared_ptr<FarLevels> _farLevels;
 };
 
 /// A colour of `art/palette.yaml`, or a formula such as "shirts(3)". Throws ContentError.

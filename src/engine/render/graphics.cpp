@@ -10,6 +10,7 @@
 #include "engine/render/draw_statistics.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/lights.h"
+#include "engine/render/mesh.h"
 #include "engine/render/pipeline/scene_painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -82,18 +83,21 @@ void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination) {
 }
 
 Bitmap Graphics::CaptureFrame() {
+    const Mesh::MakeLevelsAtOnce complete;
     GlTarget target = BlankTarget(Screen::Size());
     DrawFrame(&target);
     return target.Read();
 }
 
 Bitmap Graphics::Capture(Camera& camera, Vector2Int size) {
+    const Mesh::MakeLevelsAtOnce complete;
     GlTarget target = BlankTarget(size);
     Draw(camera, size, &target);
     return target.Read();
 }
 
 Bitmap Graphics::Capture(DrawList& list, const Shot& shot, const Lighting& lighting) {
+    const Mesh::MakeLevelsAtOnce complete;
     GlTarget target = BlankTarget(shot.size);
     ShotBuffers buffers;
     painter->Paint(list, shot, lighting, buffers, &target);

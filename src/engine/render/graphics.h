@@ -11,7 +11,8 @@ struct Lighting;
 struct Shot;
 
 /// Draws frames. While a window is open, the frame's Draw phase fills it and the window's loop presents it.
-/// The captures open an offscreen context if there is none, and throw GraphicsError if they cannot.
+/// The captures open an offscreen context if there is none, and throw GraphicsError if they cannot. They make at once
+/// the simpler stand-ins that their view needs, which a window's frames make over the next few frames.
 class Graphics {
 public:
     /// Draws what the screen would show now: every camera, then the interface. It is opaque and of Screen's size.

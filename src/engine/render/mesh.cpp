@@ -1,6 +1,10 @@
 #include "engine/render/mesh.h"
 
+#include <chrono>
+#include <deque>
+
 #include "engine/assets/assets.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/pipeline/mesh_instance.h"
@@ -42,6 +46,17 @@ struct Shapes {
 };
 Static<Shapes> shapes;
 
+/// Stand-ins asked for by a view and yet to be made, first asked first.
+Static<std::deque<std::shared_ptr<LevelMaker>>> waitingLevels;
+/// How many MakeLevelsAtOnce live.
+int levelsAtOnce = 0;
+
+/// The time of each frame spent making stand-ins, besides the step that runs over: an eighth of the 8 ms that a busy
+/// frame may take.
+constexpr double kLevelSecondsPerFrame = 0.001;
+
+const FrameHook makeWaitingLevels(FramePhase::EndOfFrame, [] { Mesh::MakeWaitingLevels(kLevelSecondsPerFrame); });
+
 }  // namespace
 
 REFLECT(Mesh);
@@ -74,7 +89,57 @@ void Mesh::SetSimpler(Ref<Mesh> simpler, float share) {
     _simplerBelow = share;
 }
 
+void Mesh::SetSimplerLater(std::shared_ptr<LevelMaker> maker, float upTo) {
+    _maker = std::move(maker);
+    _makeBelow = upTo;
+}
+
+void Mesh::MakeLevels() const {
+    if (!_maker) return;
+    const std::shared_ptr<LevelMaker> maker = std::exchange(_maker, nullptr);
+    maker->MakeOnce();
+}
+
+const Ref<Mesh>& Mesh::Simpler() const {
+    MakeLevels();
+    return _simpler;
+}
+
+Mesh& Mesh::LevelSoonFor(float share) {
+    if (_maker && (_maker->IsMade() || share < _makeBelow)) {
+        if (_maker->IsMade() || levelsAtOnce > 0) {
+            MakeLevels();
+        } else {
+            if (!std::exchange(_maker->_waiting, true)) waitingLevels->push_back(_maker);
+            return *this;
+        }
+    }
+    Mesh* level = this;
+    while (level->_simpler && share < level->_simplerBelow) level = level->_simpler.Get();
+    return *level;
+}
+
+void Mesh::MakeWaitingLevels(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!waitingLevels->empty()) {
+        const std::shared_ptr<LevelMaker> maker = waitingLevels->front();
+        if (!maker->_made) maker->_made = maker->Step();
+        if (maker->_made) waitingLevels->pop_front();
+        if (Clock::now() >= until) break;
+    }
+}
+
+Mesh::MakeLevelsAtOnce::MakeLevelsAtOnce() {
+    ++levelsAtOnce;
+}
+
+Mesh::MakeLevelsAtOnce::~MakeLevelsAtOnce() {
+    --levelsAtOnce;
+}
+
 Mesh& Mesh::LevelFor(float share) {
+    MakeLevels();
     Mesh* level = this;
     while (level->_simpler && share < level->_simplerBelow) level = level->_simpler.Get();
     return *level;

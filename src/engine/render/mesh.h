@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/assets/asset.h"
@@ -10,6 +11,27 @@ namespace paxhaven {
 
 class GlProgram;
 struct MeshInstance;
+
+/// Makes the stand-ins of a group of meshes, such as those of every part of a model, together and only once. It may
+/// do so in steps, which the frames take one after another.
+class LevelMaker {
+public:
+    virtual ~LevelMaker() = default;
+
+    bool IsMade() const { return _made; }
+    /// Takes the steps that are left.
+    void MakeOnce() {
+        while (!_made) _made = Step();
+    }
+
+private:
+    friend class Mesh;
+
+    /// Takes the next step; true once each mesh of the group has its stand-ins (Mesh::SetSimpler).
+    virtual bool Step() = 0;
+
+    bool _made = false, _waiting = false;
+};
 
 /// Triangles for drawing with. They stay readable, and are sent to the GPU when they are first drawn.
 class Mesh final : public Asset {
@@ -32,9 +54,34 @@ public:
     /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
     /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.
     void SetSimpler(Ref<Mesh> simpler, float share);
-    const Ref<Mesh>& Simpler() const { return _simpler; }
+    /// Stand-ins that `maker` makes when they are first needed, which is where this mesh looks smaller than `upTo` of
+    /// the view's height. Until then it is drawn itself.
+    void SetSimplerLater(std::shared_ptr<LevelMaker> maker, float upTo);
+    /// Makes the stand-ins first if they are yet to be made.
+    const Ref<Mesh>& Simpler() const;
+    /// The share of the view's height below which Simpler is drawn.
+    float SimplerBelow() const { return _simplerBelow; }
+    /// Whether it has stand-ins, or may have once they are made.
+    bool MaySimplify() const { return _simpler || _maker; }
     /// This mesh, or the simplest of its stand-ins that suits something that looks `share` of the view's height.
+    /// Makes the stand-ins first if they are yet to be made.
     Mesh& LevelFor(float share);
+    /// The same, but where the stand-ins that this calls for are yet to be made, they are put in line to be made
+    /// over the next frames (MakeWaitingLevels) and this mesh is given. Inside a MakeLevelsAtOnce they are made now.
+    Mesh& LevelSoonFor(float share);
+
+    /// Takes the steps of the stand-ins in line, first asked first made, until `seconds` have gone by, and at least
+    /// one. A frame does this with a share of its time, so that a view that suddenly needs many does not stall.
+    static void MakeWaitingLevels(double seconds);
+    /// While one lives, LevelSoonFor makes the stand-ins it needs at once: a picture taken of a view is the same
+    /// however soon after loading it is taken.
+    class MakeLevelsAtOnce {
+    public:
+        MakeLevelsAtOnce();
+        ~MakeLevelsAtOnce();
+        MakeLevelsAtOnce(const MakeLevelsAtOnce&) = delete;
+        MakeLevelsAtOnce& operator=(const MakeLevelsAtOnce&) = delete;
+    };
     /// A large mesh may be drawn as tiles that together hold its triangles, each culled and simplified by itself.
     /// Empty for a mesh that is drawn whole.
     void SetTiles(std::vector<Ref<Mesh>> tiles) { _tiles = std::move(tiles); }
@@ -48,8 +95,13 @@ private:
     Bounds _bounds;
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;
+    /// Makes the stand-ins if they are yet to be made.
+    void MakeLevels() const;
+
     Ref<Mesh> _simpler;
     float _simplerBelow = 0;
+    mutable std::shared_ptr<LevelMaker> _maker;
+    float _makeBelow = 0;
     std::vector<Ref<Mesh>> _tiles;
     GlGeometry _uploaded;
     bool _changed = false;

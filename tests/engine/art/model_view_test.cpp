@@ -162,6 +162,52 @@ parts:
     }
 }
 
+TEST_F(Models, TheStandInsOfAModelAreBuiltTogetherWhenAViewFirstNeedsOneAndAreTheSameAsAskedForAtOnce) {
+    WriteContent("orchard.model.yaml", R"(
+params: { trees: 40 }
+parts:
+  - { rect: 2000, color: grass }
+  - { cylinder: [1, 4], sides: 12, repeat: { count: trees, step: [25, 0], centered: true }, color: bark }
+  - name: Gate
+    at: [0, 0, 30]
+    parts: [{ cylinder: [0.5, 3], sides: 24 }]
+)");
+    const Ref<Model> orchard = Assets::Load<Model>("orchard");
+    const std::vector<Model::Part>& parts = orchard->Parts();
+    const std::vector<Model::Part>& copy = orchard->With({{"trees", "40"}})->Parts();
+    ASSERT_EQ(parts.size(), 2U);
+    ASSERT_EQ(copy.size(), 2U);
+    const std::vector<Ref<Mesh>>& tiles = parts.front().solid->Tiles();
+    ASSERT_GE(tiles.size(), 4U);
+    Mesh& gate = *parts.back().solid;
+
+    // Asked for by a view, a tile is drawn up close until a frame has built the model from afar.
+    Mesh& tile = *tiles.front();
+    EXPECT_EQ(&tile.LevelSoonFor(0.01F), &tile);
+    Mesh::MakeWaitingLevels(1);
+    Mesh& farTile = tile.LevelSoonFor(0.01F);
+    EXPECT_LT(farTile.Data().TriangleCount(), tile.Data().TriangleCount());
+    // That built the other tiles' and the moving part's at the same time.
+    EXPECT_LT(gate.LevelSoonFor(0.01F).Data().TriangleCount(), gate.Data().TriangleCount());
+    for (const Ref<Mesh>& each : tiles) {
+        Mesh& drawn = each->LevelSoonFor(0.01F);
+        EXPECT_EQ(&drawn, &each->LevelFor(0.01F));
+    }
+
+    // The same recipe whose levels are asked for outright, with no frame between, gives the same stand-ins.
+    const std::vector<Ref<Mesh>>& copyTiles = copy.front().solid->Tiles();
+    ASSERT_EQ(copyTiles.size(), tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        for (const float share : {0.01F, 0.3F, 3.0F}) {
+            EXPECT_EQ(copyTiles[i]->LevelFor(share).Data().TriangleCount(),
+                      tiles[i]->LevelSoonFor(share).Data().TriangleCount())
+                << i << " at " << share;
+        }
+    }
+    EXPECT_EQ(copy.back().solid->LevelFor(0.01F).Data().TriangleCount(),
+              gate.LevelSoonFor(0.01F).Data().TriangleCount());
+}
+
 TEST_F(Models, AModelThatSimplifiesLittleKeepsOneMesh) {
     const Ref<Model> crane = Assets::Load<Model>("crane");
     for (const Model::Part& part : crane->Parts()) {

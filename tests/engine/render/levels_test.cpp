@@ -18,8 +18,8 @@ protected:
         _afar->SetSimpler(_further, 0.04F);
     }
 
-    void Add(Vector3 at, Vector3 size = Vector3(1)) {
-        _list.Add(*_near, *_material, _values, Compose(at, Quaternion(1, 0, 0, 0), size), true);
+    void Add(Vector3 at, Vector3 size = Vector3(1), Mesh* mesh = nullptr) {
+        _list.Add(mesh ? *mesh : *_near, *_material, _values, Compose(at, Quaternion(1, 0, 0, 0), size), true);
     }
     /// The one mesh that is drawn, or null for none.
     const Mesh* Seen(const View& view) {
@@ -166,6 +166,107 @@ TEST_F(Levels, AnOccludingBoxHidesWhatLiesWhollyBehindIt) {
         // From below its base, where the faces that look down may be left out, it hides nothing.
         EXPECT_NE(Seen(low), nullptr) << at.x << ", " << at.y << ", " << at.z;
     }
+}
+
+/// Gives a mesh the stand-in `afar` below a share of 0.12 in its second step, and counts its steps.
+class CountingMaker final : public LevelMaker {
+public:
+    CountingMaker(Ref<Mesh> mesh, Ref<Mesh> afar) : _mesh(std::move(mesh)), _afar(std::move(afar)) {}
+
+    int steps = 0, made = 0;
+
+private:
+    bool Step() override {
+        if (++steps < 2) return false;
+        ++made;
+        _mesh->SetSimpler(_afar, 0.12F);
+        return true;
+    }
+
+    Ref<Mesh> _mesh, _afar;
+};
+
+TEST_F(Levels, StandInsMadeLaterAreMadeOnceAfterAViewFirstNeedsThemAndTheMeshIsDrawnUntilThen) {
+    const View view{.fieldOfView = 60, .nearClip = 0.1F, .aspect = 1};
+    const Ref<Mesh> lazy = Assets::Create<Mesh>("lazy", MeshData::Cube());
+    const auto maker = std::make_shared<CountingMaker>(lazy, _afar);
+    lazy->SetSimplerLater(maker, 0.2F);
+    const auto seenAt = [&](float depth) {
+        _list.Clear();
+        Add({0, 0, depth}, Vector3(1), lazy.Get());
+        return Seen(view);
+    };
+
+    // Close by, nothing is asked for, whatever time the frame spares.
+    EXPECT_EQ(seenAt(5), lazy.Get());
+    Mesh::MakeWaitingLevels(1);
+    EXPECT_EQ(maker->made, 0);
+    // Small, the mesh itself is drawn and its shadow too, until a frame has made the stand-in, once.
+    EXPECT_EQ(seenAt(30), lazy.Get());
+    EXPECT_EQ(Shaded(view), lazy.Get());
+    EXPECT_EQ(seenAt(30), lazy.Get());
+    EXPECT_EQ(maker->made, 0);
+    Mesh::MakeWaitingLevels(1);
+    Mesh::MakeWaitingLevels(1);
+    EXPECT_EQ(maker->made, 1);
+    EXPECT_EQ(seenAt(30), _afar.Get());
+    EXPECT_EQ(seenAt(5), lazy.Get());
+    EXPECT_EQ(maker->made, 1);
+}
+
+TEST_F(Levels, AFrameMakesStandInsInTheOrderAskedForWithinItsTimeAndAPictureMakesThemAtOnce) {
+    const View view{.fieldOfView = 60, .nearClip = 0.1F, .aspect = 1};
+    std::vector<Ref<Mesh>> meshes;
+    std::vector<std::shared_ptr<CountingMaker>> makers;
+    for (int i = 0; i < 3; ++i) {
+        meshes.push_back(Assets::Create<Mesh>(fmt::format("lazy{}", i), MeshData::Cube()));
+        makers.push_back(std::make_shared<CountingMaker>(meshes.back(), _afar));
+        meshes.back()->SetSimplerLater(makers.back(), 0.2F);
+    }
+    _list.Clear();
+    Add({0, 0, 30}, Vector3(1), meshes[1].Get());
+    Add({2, 0, 30}, Vector3(1), meshes[0].Get());
+    _list.BatchVisible(view, _batches);
+    // A frame with no time to spare still takes a step.
+    Mesh::MakeWaitingLevels(0);
+    EXPECT_EQ(makers[1]->steps, 1);
+    EXPECT_EQ(makers[0]->steps, 0);
+    Mesh::MakeWaitingLevels(0);
+    EXPECT_EQ(makers[1]->made, 1);
+    EXPECT_EQ(makers[0]->steps, 0);
+    _list.BatchVisible(view, _batches);
+    Mesh::MakeWaitingLevels(0);
+    Mesh::MakeWaitingLevels(0);
+    EXPECT_EQ(makers[0]->made, 1);
+    // One that a view needed half made is finished when a picture needs it.
+    _list.Clear();
+    Add({0, 0, 30}, Vector3(1), meshes[2].Get());
+    _list.BatchVisible(view, _batches);
+    Mesh::MakeWaitingLevels(0);
+    EXPECT_EQ(makers[2]->steps, 1);
+    {
+        const Mesh::MakeLevelsAtOnce picture;
+        EXPECT_EQ(Seen(view), _afar.Get());
+    }
+    EXPECT_EQ(makers[2]->steps, 2);
+    EXPECT_EQ(makers[1]->steps, 2);
+    Mesh::MakeWaitingLevels(1);
+    EXPECT_EQ(makers[2]->made, 1);
+
+    // Asked for directly, or while a picture is taken, they are made there and then.
+    const Ref<Mesh> asked = Assets::Create<Mesh>("asked", MeshData::Cube());
+    const auto askedMaker = std::make_shared<CountingMaker>(asked, _afar);
+    asked->SetSimplerLater(askedMaker, 0.2F);
+    EXPECT_EQ(&asked->LevelFor(0.1F), _afar.Get());
+    EXPECT_EQ(askedMaker->made, 1);
+    const Ref<Mesh> lazy = Assets::Create<Mesh>("lazy", MeshData::Cube());
+    const auto maker = std::make_shared<CountingMaker>(lazy, _afar);
+    lazy->SetSimplerLater(maker, 0.2F);
+    const Mesh::MakeLevelsAtOnce picture;
+    _list.Clear();
+    Add({0, 0, 30}, Vector3(1), lazy.Get());
+    EXPECT_EQ(Seen(view), _afar.Get());
+    EXPECT_EQ(maker->made, 1);
 }
 
 TEST_F(Levels, AMeshCannotStandInForItself) {
