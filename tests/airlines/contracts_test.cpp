@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/performance_utils.h"
@@ -7,6 +8,8 @@
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/generation/contract_generator.h"
 #include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airlines/scoring/score_computing.h"
@@ -313,6 +316,37 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     EXPECT_EQ(contract->CancelledFlightsCount, 3);
     EXPECT_EQ(contract->GetAverageDelay(), 90);
     EXPECT_EQ(Signed().SignedActiveContractsAmount(), 0);
+}
+
+TEST_F(Contracts, ABrokenContractPaysHalfTheExperienceOfWhatItsFlightsEarnedAndOnlyOnce) {
+    const Ptr<EngineRamp> ramp = AddRamp();
+    const auto flights = PlanCharter(ramp->Planning);
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    // Half fuelled on a worn ramp: too few points to make up for a cancellation.
+    flights[0]->RampWear = 0.5F;
+    FlightPenaltyComputer& computer = *FlightPenaltyComputer::Instance();
+    computer.ProcessPenalty(*flights[0], {.Fuel = 0.5F, .Passengers = std::vector(100, passenger)});
+    computer.ProcessPenaltyForCancelledFlight(*flights[1], FlightCancelReason::NoStairTruck);
+
+    const Ptr<PlayerContractRow> contract = Signed().GetContractSaveById("charter");
+    ASSERT_EQ(contract->GetState(), contracts::ContractState::Breakdown);
+    ASSERT_TRUE(contract->CanCollectReward());
+    std::int64_t earned = 0;
+    for (const FlightPerformanceRow& flight : PlayerContractManager::GetContractFlightSaves("charter"))
+        earned += flight.TotalEarnings;
+    // At least the first flight's take-off; the cancelled one earned nothing.
+    ASSERT_GE(earned, 500);
+
+    const std::int64_t before = PlayerLevelManager::Instance()->CurrentExperience();
+    const auto airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("test_air");
+    airline->CollectReward(*contract);
+    // 0.03 of each dollar, halved for the break.
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience() - before,
+              static_cast<std::int64_t>(std::ceil(static_cast<double>(earned) * 0.015 - 1e-6)));
+    EXPECT_FALSE(contract->CanCollectReward());
+
+    Reboot();
+    EXPECT_FALSE(Signed().GetContractSaveById("charter")->CanCollectReward()) << "collected for good";
 }
 
 }  // namespace
