@@ -111,9 +111,9 @@ protected:
     }
 
     /// Signs a charter of four flights with fuel, and plans one each day.
-    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning) {
+    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning, const std::string& id = "charter") {
         const auto contract =
-            Shop().GenerateContract(*ContractInfo::LoadFromSerializer({.ContractId = "charter",
+            Shop().GenerateContract(*ContractInfo::LoadFromSerializer({.ContractId = id,
                                                                        .AirlineId = "test_air",
                                                                        .ContractType = ContractType::Charter,
                                                                        .AircraftModelName = "TestJet",
@@ -122,7 +122,7 @@ protected:
                                                                        .PaymentPerTakeOff = 500,
                                                                        .PaymentPerPax = 7.25,
                                                                        .PaymentSigning = 1000,
-                                                                       .NecessaryServices = {{"charter", "fuel"}}}));
+                                                                       .NecessaryServices = {{id, "fuel"}}}));
         Signed().AddSignedContract(*contract);
         std::vector<Ptr<CommercialFlight>> flights;
         for (int day = 1; day <= 4; ++day)
@@ -292,11 +292,11 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     FlightPenaltyComputer& computer = *FlightPenaltyComputer::Instance();
     computer.ProcessPenalty(first, {.Fuel = 0.5F, .Passengers = std::vector(100, passenger)});
 
-    // Services 250, objectives 500, timeliness 698 and comfort 250, where 0.7 * 2000 - 30 are needed.
-    EXPECT_EQ(Signed().GetContractSaveById("charter")->FlightScoreSum, 1698);
+    // Services 400, objectives 500, timeliness 698 and comfort 250, where 0.7 * 2300 - 30 are needed.
+    EXPECT_EQ(Signed().GetContractSaveById("charter")->FlightScoreSum, 1848);
     EXPECT_EQ(first.GetFlightCompletionStatus(), FlightCompletionStatus::Perfect);
 
-    // It now lacks 1042 points, and two perfect flights bring 800.
+    // It now lacks 1312 points, and two perfect flights bring 920.
     const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
     computer.ProcessPenaltyForCancelledFlight(*flights[1], FlightCancelReason::NoStairTruck);
     // The factor is 0.7 at a relationship of 0, but the contract adds back what the break cost.
@@ -316,6 +316,28 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     EXPECT_EQ(contract->CancelledFlightsCount, 3);
     EXPECT_EQ(contract->GetAverageDelay(), 90);
     EXPECT_EQ(Signed().SignedActiveContractsAmount(), 0);
+}
+
+TEST_F(Contracts, AContractWhoseFuelNeverComesBreaksOnItsLastFlightAndOneFuelledOnMostDoesNot) {
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    // An unfuelled flight that is otherwise perfect scores 1,500 of the 1,580 needed at a relationship of 0.
+    const struct {
+        std::vector<float> Fuel;
+        bool Breaks;
+    } cases[] = {{{0, 0, 0, 0}, true}, {{1, 0, 1, 1}, false}, {{0, 1, 1, 0}, false}};
+    int number = 0;
+    for (const auto& [fuel, breaks] : cases) {
+        const std::string id = fmt::format("charter{}", ++number);
+        const Ptr<EngineRamp> ramp = AddRamp();
+        const auto flights = PlanCharter(ramp->Planning, id);
+        for (std::size_t i = 0; i < flights.size(); ++i) {
+            ASSERT_NE(Signed().GetContractSaveById(id)->GetState(), contracts::ContractState::Breakdown)
+                << id << " before flight " << i + 1;
+            FlightPenaltyComputer::Instance()->ProcessPenalty(
+                *flights[i], {.Fuel = fuel[i], .Passengers = std::vector(100, passenger)});
+        }
+        EXPECT_EQ(Signed().GetContractSaveById(id)->GetState() == contracts::ContractState::Breakdown, breaks) << id;
+    }
 }
 
 TEST_F(Contracts, ABrokenContractPaysHalfTheExperienceOfWhatItsFlightsEarnedAndOnlyOnce) {
