@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/performance_utils.h"
@@ -7,6 +8,8 @@
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/generation/contract_generator.h"
 #include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
 #include "airlines/scoring/score_computing.h"
@@ -108,9 +111,9 @@ protected:
     }
 
     /// Signs a charter of four flights with fuel, and plans one each day.
-    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning) {
+    static std::vector<Ptr<CommercialFlight>> PlanCharter(RampPlanning& planning, const std::string& id = "charter") {
         const auto contract =
-            Shop().GenerateContract(*ContractInfo::LoadFromSerializer({.ContractId = "charter",
+            Shop().GenerateContract(*ContractInfo::LoadFromSerializer({.ContractId = id,
                                                                        .AirlineId = "test_air",
                                                                        .ContractType = ContractType::Charter,
                                                                        .AircraftModelName = "TestJet",
@@ -119,7 +122,7 @@ protected:
                                                                        .PaymentPerTakeOff = 500,
                                                                        .PaymentPerPax = 7.25,
                                                                        .PaymentSigning = 1000,
-                                                                       .NecessaryServices = {{"charter", "fuel"}}}));
+                                                                       .NecessaryServices = {{id, "fuel"}}}));
         Signed().AddSignedContract(*contract);
         std::vector<Ptr<CommercialFlight>> flights;
         for (int day = 1; day <= 4; ++day)
@@ -289,11 +292,11 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     FlightPenaltyComputer& computer = *FlightPenaltyComputer::Instance();
     computer.ProcessPenalty(first, {.Fuel = 0.5F, .Passengers = std::vector(100, passenger)});
 
-    // Services 250, objectives 500, timeliness 698 and comfort 250, where 0.7 * 2000 - 30 are needed.
-    EXPECT_EQ(Signed().GetContractSaveById("charter")->FlightScoreSum, 1698);
+    // Services 400, objectives 500, timeliness 698 and comfort 250, where 0.7 * 2300 - 30 are needed.
+    EXPECT_EQ(Signed().GetContractSaveById("charter")->FlightScoreSum, 1848);
     EXPECT_EQ(first.GetFlightCompletionStatus(), FlightCompletionStatus::Perfect);
 
-    // It now lacks 1042 points, and two perfect flights bring 800.
+    // It now lacks 1312 points, and two perfect flights bring 920.
     const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
     computer.ProcessPenaltyForCancelledFlight(*flights[1], FlightCancelReason::NoStairTruck);
     // The factor is 0.7 at a relationship of 0, but the contract adds back what the break cost.
@@ -313,6 +316,59 @@ TEST_F(Contracts, AFlightIsScoredAndACancellationThatCannotBeMadeUpBreaksTheCont
     EXPECT_EQ(contract->CancelledFlightsCount, 3);
     EXPECT_EQ(contract->GetAverageDelay(), 90);
     EXPECT_EQ(Signed().SignedActiveContractsAmount(), 0);
+}
+
+TEST_F(Contracts, AContractWhoseFuelNeverComesBreaksOnItsLastFlightAndOneFuelledOnMostDoesNot) {
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    // An unfuelled flight that is otherwise perfect scores 1,500 of the 1,580 needed at a relationship of 0.
+    const struct {
+        std::vector<float> Fuel;
+        bool Breaks;
+    } cases[] = {{{0, 0, 0, 0}, true}, {{1, 0, 1, 1}, false}, {{0, 1, 1, 0}, false}};
+    int number = 0;
+    for (const auto& [fuel, breaks] : cases) {
+        const std::string id = fmt::format("charter{}", ++number);
+        const Ptr<EngineRamp> ramp = AddRamp();
+        const auto flights = PlanCharter(ramp->Planning, id);
+        for (std::size_t i = 0; i < flights.size(); ++i) {
+            ASSERT_NE(Signed().GetContractSaveById(id)->GetState(), contracts::ContractState::Breakdown)
+                << id << " before flight " << i + 1;
+            FlightPenaltyComputer::Instance()->ProcessPenalty(
+                *flights[i], {.Fuel = fuel[i], .Passengers = std::vector(100, passenger)});
+        }
+        EXPECT_EQ(Signed().GetContractSaveById(id)->GetState() == contracts::ContractState::Breakdown, breaks) << id;
+    }
+}
+
+TEST_F(Contracts, ABrokenContractPaysHalfTheExperienceOfWhatItsFlightsEarnedAndOnlyOnce) {
+    const Ptr<EngineRamp> ramp = AddRamp();
+    const auto flights = PlanCharter(ramp->Planning);
+    const PassengerReport passenger{.PassedCheckIn = true, .PassedSecurity = true, .PassedBoardingDesk = true};
+    // Half fuelled on a worn ramp: too few points to make up for a cancellation.
+    flights[0]->RampWear = 0.5F;
+    FlightPenaltyComputer& computer = *FlightPenaltyComputer::Instance();
+    computer.ProcessPenalty(*flights[0], {.Fuel = 0.5F, .Passengers = std::vector(100, passenger)});
+    computer.ProcessPenaltyForCancelledFlight(*flights[1], FlightCancelReason::NoStairTruck);
+
+    const Ptr<PlayerContractRow> contract = Signed().GetContractSaveById("charter");
+    ASSERT_EQ(contract->GetState(), contracts::ContractState::Breakdown);
+    ASSERT_TRUE(contract->CanCollectReward());
+    std::int64_t earned = 0;
+    for (const FlightPerformanceRow& flight : PlayerContractManager::GetContractFlightSaves("charter"))
+        earned += flight.TotalEarnings;
+    // At least the first flight's take-off; the cancelled one earned nothing.
+    ASSERT_GE(earned, 500);
+
+    const std::int64_t before = PlayerLevelManager::Instance()->CurrentExperience();
+    const auto airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("test_air");
+    airline->CollectReward(*contract);
+    // 0.03 of each dollar, halved for the break.
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience() - before,
+              static_cast<std::int64_t>(std::ceil(static_cast<double>(earned) * 0.015 - 1e-6)));
+    EXPECT_FALSE(contract->CanCollectReward());
+
+    Reboot();
+    EXPECT_FALSE(Signed().GetContractSaveById("charter")->CanCollectReward()) << "collected for good";
 }
 
 }  // namespace
