@@ -56,6 +56,10 @@ constexpr float kLargestUnseen = 1;
 constexpr float kTileSize = 240;
 /// About as large as the things that a tile holds: trees, houses, cars. A tile is simplified where they would be.
 constexpr float kTileDetail = 6;
+/// Where a tile's things look smaller than these shares of the view's height, where it comes nearest, it is drawn as
+/// built from afar, from further and as a crowd far off. Of a tile, the crowd level changes only the crowns of its
+/// trees and palms, which are already plain from further: it comes at twice the size that a model's does.
+constexpr float kTileShares[] = {Model::kFarShares[0], Model::kFarShares[1], 2 * Model::kFarShares[2]};
 
 Ref<Mesh> MeshOf(const std::string& name, MeshData data) {
     return data.IsEmpty() ? nullptr : Assets::Create<Mesh>(name, std::move(data));
@@ -95,7 +99,7 @@ Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& sim
 /// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
 /// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
 void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
-                 std::span<const float> lost = {}) {
+                 std::span<const float> lost = {}, std::span<const float> shares = Model::kFarShares) {
     if (!mesh) return;
     const float scale = detail > 0 ? glm::length(mesh->GetBounds().Size()) / detail : 1;
     const float radius = glm::length(mesh->GetBounds().extents);
@@ -105,7 +109,7 @@ void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshD
         const std::size_t own = levels[level].TriangleCount();
         if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
         triangles = own;
-        float below = Model::kFarShares[level] * scale;
+        float below = shares[level] * scale;
         if (level < lost.size())
             below = std::max(
                 below, lost[level] > 0 ? std::min(kLargestUnseen, kUnseenLoss * radius / lost[level]) : kLargestUnseen);
@@ -154,7 +158,8 @@ void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const Geometry& wh
             if (const auto found = farTiles[level].find(key); found != farTiles[level].end())
                 levels[level] = found->second.ToMesh(translucent);
         }
-        AddStandIns(own, name, levels, kTileDetail);
+        AddStandIns(own, name, levels, kTileDetail, {}, kTileShares);
+        own->SetSpread(true);
         tiles.push_back(std::move(own));
     }
     mesh->SetTiles(std::move(tiles));

@@ -94,6 +94,23 @@ TEST_F(Levels, GroundTheEyeIsOverLooksAsLargeAsFromWhereItComesNearest) {
     EXPECT_EQ(Seen(over), _near.Get());
 }
 
+TEST_F(Levels, ATileIsAsDetailedAsItsNearestThingsLook) {
+    // A ground 100 across well ahead of the eye: its middle looks 1.2 view heights large, its near edge 2.1.
+    _near->SetSimpler(_afar, 1.6F);
+    const View view{.position = {0, 30, -100}, .rotation = FromEuler({20, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    for (const bool spread : {false, true}) {
+        _near->SetSpread(spread);
+        _list.Clear();
+        Add({0, 0, 0}, Vector3(100, 1, 100));
+        EXPECT_EQ(Seen(view), spread ? _near.Get() : _afar.Get()) << spread;
+    }
+    // Far enough off, its near edge looks small too.
+    const View far{.position = {0, 30, -400}, .rotation = FromEuler({5, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    _list.Clear();
+    Add({0, 0, 0}, Vector3(100, 1, 100));
+    EXPECT_EQ(Seen(far), _afar.Get());
+}
+
 TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     const Ref<Occluder> roof = SceneObject::Create("Roof")->AddComponent<Occluder>();
     roof->GetTransform().SetPosition({0, 6, 0});

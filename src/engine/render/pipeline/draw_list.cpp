@@ -20,7 +20,7 @@ bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
 
 /// The mesh to draw for something whose bounds look `share` of the view's height.
 Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float scale = 1) {
-    return mesh.Simpler() ? mesh.LevelFor(view.ShareOfHeight(bounds) * scale) : mesh;
+    return mesh.Simpler() ? mesh.LevelFor(view.ShareOfHeight(bounds, mesh.IsSpread()) * scale) : mesh;
 }
 
 /// Whether `from + ray * t` lies in the box for some t from 0 to `reach`.
