@@ -109,6 +109,14 @@ TEST_F(Levels, ATileIsAsDetailedAsItsNearestThingsLook) {
     _list.Clear();
     Add({0, 0, 0}, Vector3(100, 1, 100));
     EXPECT_EQ(Seen(far), _afar.Get());
+
+    // Nor is it plainer than at its middle, off to the side of the view, where its nearest point is further away than
+    // its middle is in front: it looks 0.5 there, and 0.35 where it comes nearest.
+    _near->SetSimpler(_afar, 0.4F);
+    const View wide{.fieldOfView = 60, .aspect = 2};
+    _list.Clear();
+    Add({80, 0, 60}, Vector3(20));
+    EXPECT_EQ(Seen(wide), _near.Get());
 }
 
 TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
