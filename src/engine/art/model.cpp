@@ -59,6 +59,10 @@ constexpr float kLargestUnseen = 1;
 constexpr float kTileSize = 240;
 /// About as large as the things that a tile holds: trees, houses, cars. A tile is simplified where they would be.
 constexpr float kTileDetail = 6;
+/// Where a tile's things look smaller than these shares of the view's height, where it comes nearest, it is drawn as
+/// built from afar, from further and as a crowd far off. Of a tile, the crowd level changes only the crowns of its
+/// trees and palms, which are already plain from further: it comes at twice the size that a model's does.
+constexpr float kTileShares[] = {Model::kFarShares[0], Model::kFarShares[1], 2 * Model::kFarShares[2]};
 
 Ref<Mesh> MeshOf(const std::string& name, MeshData data) {
     return data.IsEmpty() ? nullptr : Assets::Create<Mesh>(name, std::move(data));
@@ -110,7 +114,7 @@ float MostSharedBelow(const Mesh& mesh, float detail, bool knowsLoss) {
 /// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
 /// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
 void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
-                 std::span<const float> lost = {}) {
+                 std::span<const float> lost = {}, std::span<const float> shares = Model::kFarShares) {
     if (!mesh) return;
     const float scale = ScaleOf(*mesh, detail);
     const float radius = glm::length(mesh->GetBounds().extents);
@@ -120,7 +124,7 @@ void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshD
         const std::size_t own = levels[level].TriangleCount();
         if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
         triangles = own;
-        float below = Model::kFarShares[level] * scale;
+        float below = shares[level] * scale;
         if (level < lost.size())
             below = std::max(
                 below, lost[level] > 0 ? std::min(kLargestUnseen, kUnseenLoss * radius / lost[level]) : kLargestUnseen);
@@ -225,6 +229,7 @@ void AddTiles(const Ref<Mesh>& mesh, const std::string& name, const std::map<Til
     for (const auto& [key, tile] : whole) {
         Ref<Mesh> own = MeshOf(name, tile.ToMesh(translucent));
         if (!own) continue;
+        own->SetSpread(true);
         far.tiles.push_back({key, own, translucent, {}});
         tiles.push_back(std::move(own));
     }
@@ -339,7 +344,7 @@ bool Model::AddFarLevels(FarLevels& far) const {
     const std::size_t end = std::min(far.tiles.size(), far.next + FarLevels::kTilesPerStep);
     for (; far.next < end; ++far.next) {
         FarLevels::Tile& tile = far.tiles[far.next];
-        AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail);
+        AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail, {}, kTileShares);
     }
     if (far.next < far.tiles.size()) return false;
     const float detail = book->DetailOf(_recipe);

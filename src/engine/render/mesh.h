@@ -86,6 +86,10 @@ public:
     /// Empty for a mesh that is drawn whole.
     void SetTiles(std::vector<Ref<Mesh>> tiles) { _tiles = std::move(tiles); }
     const std::vector<Ref<Mesh>>& Tiles() const { return _tiles; }
+    /// A tile holds many small things spread across it, the nearest of which looks largest: its level is chosen by how
+    /// large they look where it comes nearest to the eye, and not at its middle.
+    void SetSpread(bool spread) { _spread = spread; }
+    bool IsSpread() const { return _spread; }
 
     /// With a program in use whose vertex shader is mesh.vert.
     void Draw(GlProgram& program, std::span<const MeshInstance> instances);
@@ -103,6 +107,7 @@ private:
     mutable std::shared_ptr<LevelMaker> _maker;
     float _makeBelow = 0;
     std::vector<Ref<Mesh>> _tiles;
+    bool _spread = false;
     GlGeometry _uploaded;
     bool _changed = false;
 };

@@ -35,15 +35,17 @@ Ray View::RayThrough(Vector2 viewportPoint) const {
     return {ViewportToWorld({viewportPoint, nearClip}), rotation * Normalized(Vector3(slope, 1))};
 }
 
-float View::ShareOfHeight(const Bounds& bounds) const {
+float View::ShareOfHeight(const Bounds& bounds, bool atNearest) const {
     const float radius = glm::length(bounds.extents);
     const float depth = glm::dot(bounds.center - position, Forward());
-    if (orthographicSize <= 0 && depth <= radius) {
-        // The sphere reaches the eye, as over the tiles of the ground: the box is as large as it looks from where it
-        // comes nearest, and at least the whole height.
+    const bool reachesEye = depth <= radius;
+    if (orthographicSize <= 0 && (reachesEye || atNearest)) {
+        // The box is as large as it looks from where it comes nearest: where the sphere reaches the eye, as over the
+        // tiles of the ground, at least the whole height, and elsewhere at least as large as at its middle, as off to
+        // the side of the view the nearest point may lie further away than the middle lies in front.
         const float nearest = glm::distance(position, glm::clamp(position, bounds.Min(), bounds.Max()));
         if (nearest <= 0) return std::numeric_limits<float>::infinity();
-        return std::max(1.0F, radius / HalfSizeAt(nearest).y);
+        return std::max(radius / HalfSizeAt(nearest).y, reachesEye ? 1.0F : radius / HalfSizeAt(depth).y);
     }
     return radius / HalfSizeAt(depth).y;
 }

@@ -29,8 +29,9 @@ struct View {
     /// Starts on the near plane.
     Ray RayThrough(Vector2 viewportPoint) const;
     /// How much of the view's height the sphere around a box fills; at least 1 where the sphere reaches the eye, and
-    /// more as the box comes nearer, and infinite for a box the eye is in.
-    float ShareOfHeight(const Bounds& bounds) const;
+    /// more as the box comes nearer, and infinite for a box the eye is in. `atNearest` measures it as if it were where
+    /// the box comes nearest to the eye, and not at its middle.
+    float ShareOfHeight(const Bounds& bounds, bool atNearest = false) const;
 
 private:
     /// Of what is seen at that distance.

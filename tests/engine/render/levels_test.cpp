@@ -94,6 +94,31 @@ TEST_F(Levels, GroundTheEyeIsOverLooksAsLargeAsFromWhereItComesNearest) {
     EXPECT_EQ(Seen(over), _near.Get());
 }
 
+TEST_F(Levels, ATileIsAsDetailedAsItsNearestThingsLook) {
+    // A ground 100 across well ahead of the eye: its middle looks 1.2 view heights large, its near edge 2.1.
+    _near->SetSimpler(_afar, 1.6F);
+    const View view{.position = {0, 30, -100}, .rotation = FromEuler({20, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    for (const bool spread : {false, true}) {
+        _near->SetSpread(spread);
+        _list.Clear();
+        Add({0, 0, 0}, Vector3(100, 1, 100));
+        EXPECT_EQ(Seen(view), spread ? _near.Get() : _afar.Get()) << spread;
+    }
+    // Far enough off, its near edge looks small too.
+    const View far{.position = {0, 30, -400}, .rotation = FromEuler({5, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    _list.Clear();
+    Add({0, 0, 0}, Vector3(100, 1, 100));
+    EXPECT_EQ(Seen(far), _afar.Get());
+
+    // Nor is it plainer than at its middle, off to the side of the view, where its nearest point is further away than
+    // its middle is in front: it looks 0.5 there, and 0.35 where it comes nearest.
+    _near->SetSimpler(_afar, 0.4F);
+    const View wide{.fieldOfView = 60, .aspect = 2};
+    _list.Clear();
+    Add({80, 0, 60}, Vector3(20));
+    EXPECT_EQ(Seen(wide), _near.Get());
+}
+
 TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     const Ref<Occluder> roof = SceneObject::Create("Roof")->AddComponent<Occluder>();
     roof->GetTransform().SetPosition({0, 6, 0});

@@ -21,7 +21,7 @@ bool HasUniformsOf(const ShaderValues& values, const ShaderValues& other) {
 /// The mesh to draw for something whose bounds look `share` of the view's height. Stand-ins yet to be made are made
 /// over the next frames, and the mesh itself is drawn until then.
 Mesh& LevelOf(Mesh& mesh, const View& view, const Bounds& bounds, float scale = 1) {
-    return mesh.MaySimplify() ? mesh.LevelSoonFor(view.ShareOfHeight(bounds) * scale) : mesh;
+    return mesh.MaySimplify() ? mesh.LevelSoonFor(view.ShareOfHeight(bounds, mesh.IsSpread()) * scale) : mesh;
 }
 
 /// Whether `from + ray * t` lies in the box for some t from 0 to `reach`.
