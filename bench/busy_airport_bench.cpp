@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "../tests/support/planned_airport.h"
 #include "airport/builder/worksite.h"
 #include "airport/passengers/passenger_generator.h"
+#include "app/startup/game_master.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -280,33 +282,47 @@ void BusyAirportCatchUp(benchmark::State& state) {
 }
 BENCHMARK(BusyAirportCatchUp)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The resident memory of the busy airport once it is loaded again, and after twenty more loads: it may grow by 5%.
+/// The resident memory of the busy airport once it is loaded again and reloaded as the game does it, leaving the
+/// airport and entering it anew, and after twenty more reloads: it may grow by 5%.
 void BusyAirportReloads(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
     Engine::Quit();
-    const auto load = [] {
-        const bool ready = BootGame() != 0;
+    const auto settle = [] {
         for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
-        return ready;
+    };
+    const auto reload = [] {
+        const Ref<AirportData> airport = GameMaster::Instance()->LoadedAirport().Value();
+        GameMaster::Instance()->Reload(airport);
+        // The game stays ready until the airport has been left and the next load begins.
+        for (int frame = 0; frame < 600 && GameInitializationStatus::GameReady().Value(); ++frame)
+            Engine::RunFrame(1.0 / 60);
+        for (int frame = 0; frame < 600 && !GameInitializationStatus::GameReady().Value(); ++frame) {
+            ThreadPool::WaitUntilIdle();
+            Engine::RunFrame(1.0 / 60);
+        }
+        return GameInitializationStatus::GameReady().Value();
     };
     for (auto _ : state) {
-        if (!load()) return state.SkipWithError("the game did not get ready");
+        if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+        settle();
+        state.counters["boot_MB"] = Megabytes(SystemMemory::Read().usedByGame);
+        if (!reload()) return state.SkipWithError("the game did not get ready again");
+        settle();
         const std::int64_t first = SystemMemory::Read().usedByGame;
         const Allocator firstHeap = Allocator::Read();
         state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
                                                       SimulationEngine::Data().EngineGeneralAviationRamps.Count());
-        Engine::Quit();
-        for (int reload = 0; reload < 20; ++reload) {
-            if (!load()) return state.SkipWithError("the game did not get ready");
+        for (int load = 3; load <= 22; ++load) {
+            if (!reload()) return state.SkipWithError("the game did not get ready again");
+            settle();
             if (std::getenv("PAXHAVEN_BENCH_DAYS")) {
                 const Allocator allocator = Allocator::Read();
-                fmt::print("load {}: {:.1f} MB, {:.1f} MB in use, {:.1f} MB held by the allocator in {} arenas\n",
-                           reload + 2, Megabytes(SystemMemory::Read().usedByGame), allocator.inUseMB, allocator.heldMB,
+                fmt::print("load {}: {:.1f} MB, {:.1f} MB in use, {:.1f} MB held by the allocator in {} arenas\n", load,
+                           Megabytes(SystemMemory::Read().usedByGame), allocator.inUseMB, allocator.heldMB,
                            allocator.arenas);
             }
-            if (reload < 19) Engine::Quit();
         }
         const std::int64_t last = SystemMemory::Read().usedByGame;
         const Allocator lastHeap = Allocator::Read();
@@ -316,8 +332,11 @@ void BusyAirportReloads(benchmark::State& state) {
         state.counters["first_in_use_MB"] = firstHeap.inUseMB;
         state.counters["after_20_in_use_MB"] = lastHeap.inUseMB;
         state.counters["after_20_held_MB"] = lastHeap.heldMB;
-        // The free space that the allocator keeps, given back to the system.
-        malloc_trim(0);
+        // What is left of the free space that the allocator keeps, given back to the system with the game loaded.
+        const auto start = std::chrono::steady_clock::now();
+        SystemMemory::ReturnFreeHeap();
+        state.counters["trim_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.counters["after_20_trimmed_MB"] = Megabytes(SystemMemory::Read().usedByGame);
         Engine::Quit();
     }

@@ -1,11 +1,14 @@
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/scoring/flight_report.h"
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
@@ -97,6 +100,16 @@ protected:
     }
 
     static SimulationEngineData& Data() { return SimulationEngine::Data(); }
+
+    /// The game's own content file, in front of itself without the lines that `drop` picks, read in order.
+    void WriteContentWithout(const std::string& path, const std::function<bool(const std::string&)>& drop) {
+        std::ifstream file(ContentFolders::Source() / path);
+        std::string text, line;
+        while (std::getline(file, line)) {
+            if (!drop(line)) text += line + '\n';
+        }
+        WriteContent(path, text);
+    }
 
     std::vector<Ptr<EnginePassenger>> LetIn(int count, bool withLuggage = false) {
         std::vector<Ptr<EnginePassenger>> crowd;
@@ -245,13 +258,8 @@ TEST_F(Passengers, AtADeskWithoutAnEntryTheWaitCountsFromWhenTheyHeadForIt) {
 class PassengersAtDesksWithoutExit : public Passengers {
 protected:
     void SetUp() override {
-        const std::string path = "airport/buildables/terminal/checkin_desk.prefab.yaml";
-        std::ifstream file(ContentFolders::Source() / path);
-        std::string desk, line;
-        while (std::getline(file, line)) {
-            if (line.find("exitPoints:") == std::string::npos) desk += line + '\n';
-        }
-        WriteContent(path, desk);
+        WriteContentWithout("airport/buildables/terminal/checkin_desk.prefab.yaml",
+                            [](const std::string& line) { return line.find("exitPoints:") != std::string::npos; });
         Passengers::SetUp();
     }
 };
@@ -272,6 +280,38 @@ TEST_F(PassengersAtDesksWithoutExit, WhatFollowsTheDeskRunsWhileThePassengerStil
     const EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
     EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
     EXPECT_TRUE(desk.CurrentPassengers().empty());
+}
+
+/// The satisfaction settings without their EmotionResult state, as when its icons are missing from the content.
+class PassengersWithoutEmotionBands : public Passengers {
+protected:
+    void SetUp() override {
+        // The state is the last of its list, and its lines run up to the next list.
+        bool emotions = false;
+        WriteContentWithout("airport/passengers/satisfaction.assets.yaml", [&](const std::string& line) {
+            if (line.find("- type: EmotionResult") != std::string::npos) emotions = true;
+            if (line.find("targetThoughtTypeList:") != std::string::npos) emotions = false;
+            return emotions;
+        });
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersWithoutEmotionBands, AFlightsReportSaysSoAndRecordsNoThoughtsInsteadOfCrashing) {
+    ASSERT_EQ(GamePaxSatisfaction::Config().GetElement(PaxThoughtState::EmotionResult), nullptr);
+    ASSERT_NE(GamePaxSatisfaction::Config().GetElement(PaxThoughtState::Delay), nullptr);
+    TakeErrors();
+    FlightReport report;
+    report.AddPassengers(*_flight);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("EmotionResult"), std::string::npos) << errors[0];
+    EXPECT_TRUE(report.SatisfactionBands.empty());
+
+    report.Passengers.push_back({.CountAsBoarded = true, .Emotions = {{PaxThoughtTarget::Density, Area::Gate, 0.1F}}});
+    FlightPerformanceRow row;
+    report.AggregatePaxThoughts(row);
+    EXPECT_TRUE(row.PaxThoughts.empty());
 }
 
 TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {

@@ -172,7 +172,8 @@ void CommercialFlight::Reset() {
 }
 
 void CommercialFlight::ClearValues() {
-    _boardingPassengers.clear();
+    // A departed flight stays in the planning for a while: its list's room goes with the passengers.
+    std::vector<Ptr<EnginePassenger>>().swap(_boardingPassengers);
     BoardedPassengersCount.SetValue(0);
     _arrival = _departure = {};
 }

@@ -3,6 +3,7 @@
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/flights/commercial_flight.h"
 #include "foundation/constants/service_ids.h"
+#include "foundation/logging/logs.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/pax_satisfaction.h"
@@ -60,12 +61,19 @@ void FlightReport::AddPassengers(const CommercialFlight& flight) {
     for (const Ptr<EnginePassenger>& passenger : flight.BoardingPassengers())
         Passengers.push_back(ReportOf(*passenger));
     OverallHygiene = GamePaxSatisfaction::Instance()->GetOverallHygiene();
-    for (const WeightedIconPerValue& icon :
-         GamePaxSatisfaction::Config().GetElement(PaxThoughtState::EmotionResult)->IconPerValues())
-        SatisfactionBands.push_back(icon.MaxValue);
+    const PaxSatisfactionStateThoughtConfig* emotions =
+        GamePaxSatisfaction::Config().GetElement(PaxThoughtState::EmotionResult);
+    if (!emotions) {
+        return Logs::PAX.Error().Write(
+            "The passengers' satisfaction settings have no EmotionResult state: flight {} records no thoughts",
+            flight.FlightId());
+    }
+    for (const WeightedIconPerValue& icon : emotions->IconPerValues()) SatisfactionBands.push_back(icon.MaxValue);
 }
 
 void FlightReport::AggregatePaxThoughts(FlightPerformanceRow& flightSave) const {
+    // Without the bands every thought would count as the worst.
+    if (SatisfactionBands.empty()) return;
     OrderedMap<PaxThoughtTarget, OrderedMap<Area, OrderedMap<int, int>>> counts;
     for (const PassengerReport& passenger : Passengers) {
         if (!passenger.CountAsBoarded) continue;

@@ -14,6 +14,7 @@
 #include "datastores/sql/database.h"
 #include "economy/wallet/financial_operation_id.h"
 #include "engine/io/preferences.h"
+#include "engine/io/system_memory.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/core/velkor_player_prefs.h"
@@ -177,6 +178,10 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
     ScreenStackExtensions::Clear(*_screenStack);
     Airport::Property().SetValue(nullptr);
     DropAll();
+    // The airport's objects are freed at the end of this frame. The heap would keep their room, and grow in steps
+    // from one airport to the next.
+    co_await NextFrame();
+    SystemMemory::ReturnFreeHeap();
 }
 
 void GameMaster::DropAll() {

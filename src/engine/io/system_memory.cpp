@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/io/file.h"
 
 namespace paxhaven {
@@ -21,6 +25,12 @@ SystemMemory SystemMemory::Read() {
     return {.total = BytesAfter(system, "MemTotal:"),
             .available = BytesAfter(system, "MemAvailable:"),
             .usedByGame = BytesAfter(process, "VmRSS:")};
+}
+
+void SystemMemory::ReturnFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace paxhaven

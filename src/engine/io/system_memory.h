@@ -13,6 +13,9 @@ struct SystemMemory {
     std::int64_t usedByGame = 0;
 
     static SystemMemory Read();
+    /// Hands the free space that the heap keeps for later back to the system. It takes some milliseconds: call it
+    /// when much has just been let go, not every frame. Where the C library cannot, it does nothing.
+    static void ReturnFreeHeap();
 
     /// The device is short of memory when less than this is available.
     std::int64_t LowThreshold() const { return total / 32; }

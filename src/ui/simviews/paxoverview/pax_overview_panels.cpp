@@ -12,6 +12,7 @@
 #include "foundation/constants/service_ids.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "foundation/logging/logs.h"
 #include "save/tables/flight_performance_queries.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -95,8 +96,9 @@ void PaxOverviewThought::Init(const PaxThoughtShare& thought, int totalPaxCount,
     _text->SetText(config.GetThoughtText(target, thought.Satisfaction));
     _actionIcon->SetSprite(PaxThoughtTargetExtensions::GetIcon(target));
     const PaxSatisfactionConfig& looks = GamePaxSatisfaction::Config();
-    const WeightedIconPerValue& face =
-        looks.GetElement(PaxThoughtState::EmotionResult)->IconPerValues().at(thought.Satisfaction);
+    const PaxSatisfactionStateThoughtConfig* emotions = looks.GetElement(PaxThoughtState::EmotionResult);
+    if (!emotions) return Logs::PAX.Error().Write("The passengers' satisfaction settings have no EmotionResult state");
+    const WeightedIconPerValue& face = emotions->IconPerValues().at(thought.Satisfaction);
     _stateIcon->SetSprite(face.Icon);
     _stateIcon->SetColor(looks.GetGlobalSatisfactionColor(Clamp01(face.MaxValue)));
 }
