@@ -65,9 +65,11 @@ void PlayerCamera::MakeLevelsOfArrival() const {
     View exterior = start;
     exterior.position = config.ExteriorCameraPosition();
     exterior.rotation = FromEuler(config.ExteriorCameraRotation());
-    exterior.fieldOfView = static_cast<float>(config.CameraFieldOfViewExterior());
-    exterior.nearClip = static_cast<float>(config.CameraClippingPlaneNearExterior());
-    exterior.farClip = static_cast<float>(config.CameraClippingPlaneFarExterior());
+    // Within what the camera takes from any settings, so that the view projects.
+    exterior.fieldOfView = std::clamp(static_cast<float>(config.CameraFieldOfViewExterior()), 0.1F, 179.0F);
+    exterior.nearClip = std::max(static_cast<float>(config.CameraClippingPlaneNearExterior()), 0.001F);
+    exterior.farClip =
+        std::max(static_cast<float>(config.CameraClippingPlaneFarExterior()), exterior.nearClip * 1.001F);
     Graphics::MakeLevelsFor(exterior, _camera->CullingMask());
 }
 
