@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/tutorial/game_interactions.h"
 #include "ui/shell/ui_manager.h"
@@ -46,6 +47,7 @@ void PlayerCamera::OnGameReady() {
     GetTransform().SetPositionAndRotation(_rig->Config().StartingCameraPosition(),
                                           FromEuler(_rig->Config().StartingCameraRotation()));
     UIManager::ActivateGlobalGreyMode(false);
+    MakeLevelsOfArrival();
     SwitchCameraToExteriorView(0.7F, 1);
     SceneObjectFocuser::ObjectSelected()
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
@@ -54,6 +56,21 @@ void PlayerCamera::OnGameReady() {
                 SetSelectableToFollow(*selected, selected->ViewportPosition(), selected->TargetZoomDistance());
         })
         .AddTo(this);
+}
+
+void PlayerCamera::MakeLevelsOfArrival() const {
+    const View start = _camera->GetView();
+    Graphics::MakeLevelsFor(start, _camera->CullingMask());
+    const PlayerCameraInfo& config = _rig->Config();
+    View exterior = start;
+    exterior.position = config.ExteriorCameraPosition();
+    exterior.rotation = FromEuler(config.ExteriorCameraRotation());
+    // Within what the camera takes from any settings, so that the view projects.
+    exterior.fieldOfView = std::clamp(static_cast<float>(config.CameraFieldOfViewExterior()), 0.1F, 179.0F);
+    exterior.nearClip = std::max(static_cast<float>(config.CameraClippingPlaneNearExterior()), 0.001F);
+    exterior.farClip =
+        std::max(static_cast<float>(config.CameraClippingPlaneFarExterior()), exterior.nearClip * 1.001F);
+    Graphics::MakeLevelsFor(exterior, _camera->CullingMask());
 }
 
 Tween PlayerCamera::SwitchCameraToInteriorView(float duration, float startDelay) {

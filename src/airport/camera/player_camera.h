@@ -64,6 +64,9 @@ private:
     };
 
     void OnGameReady() override;
+    /// The game opens on the starting view and glides to the exterior one: the far levels that both need are made
+    /// before the first frame of play draws them, and not a step at a time over its first frames.
+    void MakeLevelsOfArrival() const;
     void Update() override;
     Tween SwitchView(bool toExterior, float duration, float startDelay);
     void Follow();

@@ -82,6 +82,17 @@ void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination) {
     painter->Paint(*drawList, shot, CurrentLighting(), *camera._buffers, destination);
 }
 
+void Graphics::MakeLevelsFor(const View& view, LayerMask layers) {
+    const Mesh::MakeLevelsAtOnce complete;
+    const Vector2Int size = Screen::Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    Shot shot{view, size, layers};
+    shot.view.aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    DrawList list;
+    Renderer::SubmitAll(list, shot.view, shot.layers);
+    ScenePainter::Cull(list, shot, CurrentLighting());
+}
+
 Bitmap Graphics::CaptureFrame() {
     const Mesh::MakeLevelsAtOnce complete;
     GlTarget target = BlankTarget(Screen::Size());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/render/bitmap.h"
+#include "engine/render/view.h"
+#include "engine/scene/layer.h"
 
 namespace paxhaven {
 
@@ -21,6 +23,11 @@ public:
     static Bitmap Capture(Camera& camera, Vector2Int size);
     /// A picture of meshes that are in no scene.
     static Bitmap Capture(DrawList& list, const Shot& shot, const Lighting& lighting);
+
+    /// Makes at once the stand-ins that a camera would need to draw `view` at the screen's size, and draws nothing, so
+    /// that the frames that later draw it have none to make. Needs no context: a game that is loading does it for the
+    /// views it will open on.
+    static void MakeLevelsFor(const View& view, LayerMask layers);
 
     /// Needs a context. Null is the window.
     static void DrawFrame(GlTarget* destination);

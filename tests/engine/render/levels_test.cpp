@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/occluder.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "support/engine_test.h"
@@ -292,6 +294,42 @@ TEST_F(Levels, AFrameMakesStandInsInTheOrderAskedForWithinItsTimeAndAPictureMake
     Add({0, 0, 30}, Vector3(1), lazy.Get());
     EXPECT_EQ(Seen(view), _afar.Get());
     EXPECT_EQ(maker->made, 1);
+}
+
+TEST_F(Levels, AViewMadeReadyAheadHasTheStandInsItNeedsAndLeavesNoneForTheFrames) {
+    const View view{.fieldOfView = 60, .nearClip = 0.1F};
+    const struct {
+        Vector3 at;
+        bool needed;
+    } cases[] = {
+        {{0, 0, 30}, true}, {{0, 0, 7}, true},  // only its shadow is drawn small enough
+        {{0, 0, 2}, false}, {{0, 0, -30}, false}, {{200, 0, 30}, false},
+    };
+    std::vector<std::shared_ptr<CountingMaker>> makers;
+    std::vector<Ref<Mesh>> meshes;
+    for (const auto& [at, needed] : cases) {
+        meshes.push_back(Assets::Create<Mesh>(fmt::format("lazy{}", makers.size()), MeshData::Cube()));
+        makers.push_back(std::make_shared<CountingMaker>(meshes.back(), _afar));
+        meshes.back()->SetSimplerLater(makers.back(), 0.2F);
+        const Ref<MeshRenderer> renderer = SceneObject::Create("Lazy")->AddComponent<MeshRenderer>();
+        renderer->SetMesh(meshes.back());
+        renderer->GetTransform().SetPosition(at);
+    }
+
+    Graphics::MakeLevelsFor(view, LayerMask::All());
+    Mesh::MakeWaitingLevels(1);
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        EXPECT_EQ(makers[i]->made, cases[i].needed ? 1 : 0) << i;
+        EXPECT_EQ(makers[i]->steps, cases[i].needed ? 2 : 0) << i;
+    }
+    // The first frame that draws the view draws the stand-in already.
+    _list.Clear();
+    Renderer::SubmitAll(_list, view, LayerMask::All());
+    _list.BatchVisible(view, _batches);
+    EXPECT_TRUE(
+        std::ranges::any_of(_batches.batches, [&](const DrawBatch& batch) { return batch.mesh == _afar.Get(); }));
+    EXPECT_FALSE(
+        std::ranges::any_of(_batches.batches, [&](const DrawBatch& batch) { return batch.mesh == meshes[0].Get(); }));
 }
 
 TEST_F(Levels, AMeshCannotStandInForItself) {

@@ -68,6 +68,15 @@ void BindDestination(GlTarget* destination, Vector2Int size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void ScenePainter::Cull(DrawList& list, Shot shot, const Lighting& lighting) {
+    shot.view.nearClip = FarthestNearClip(list, shot.view);
+    const ViewFootprint footprint(shot.view, list.VisibleHeights(shot.view).value_or(Vector2()));
+    DrawBatches batches;
+    if (const auto area = ShadowMap::AreaOf(list, footprint, lighting.sun, ShadowTexelsFor(shot.size)))
+        list.BatchShadowCasters(Frustum(area->projection), lighting.sun.direction, shot.view, batches);
+    list.BatchVisible(shot.view, batches);
+}
+
 void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, ShotBuffers& buffers,
                          GlTarget* destination) {
     shot.view.nearClip = FarthestNearClip(list, shot.view);

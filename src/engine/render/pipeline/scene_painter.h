@@ -36,6 +36,9 @@ class ScenePainter {
 public:
     /// Lays the picture over what `destination` holds; null is the window. Leaves it bound.
     void Paint(DrawList& list, Shot shot, const Lighting& lighting, ShotBuffers& buffers, GlTarget* destination);
+    /// Culls what Paint would draw, shadows included, and draws nothing: the stand-ins of the meshes it would draw
+    /// are asked for (Mesh::LevelSoonFor). Needs no context.
+    static void Cull(DrawList& list, Shot shot, const Lighting& lighting);
 
 private:
     void DrawSky(const Shot& shot, const Lighting& lighting);

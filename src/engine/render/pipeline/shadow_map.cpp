@@ -17,27 +17,34 @@ constexpr float kDepthMargin = 1;
 
 }  // namespace
 
+std::optional<ShadowMap::Area> ShadowMap::AreaOf(const DrawList& list, const ViewFootprint& footprint,
+                                                 const Sunlight& sun, int texels) {
+    if (sun.shadowStrength <= 0) return std::nullopt;
+    const Matrix4 toSunSpace = glm::mat4_cast(glm::inverse(LookRotation(sun.direction)));
+    const auto seen = footprint.BoundsIn(toSunSpace);
+    const auto casters = list.CasterBounds(toSunSpace);
+    if (!seen || !casters) return std::nullopt;
+    const Vector2 min = glm::max(seen->Min(), casters->Min());
+    const Vector2 max = glm::min(seen->Max(), casters->Max());
+    if (min.x >= max.x || min.y >= max.y) return std::nullopt;
+    const Rect area = SteadySquareAround(Rect::FromMinMax(min, max), texels);
+    return Area{glm::orthoLH_NO(area.x, area.Max().x, area.y, area.Max().y, casters->Min().z - kDepthMargin,
+                                casters->Max().z + kDepthMargin) *
+                    toSunSpace,
+                area.width};
+}
+
 void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
                      int texels) {
     Bind(texels);
     _parameters = Vector4(0);
-    if (sun.shadowStrength <= 0) return;
+    const std::optional<Area> area = AreaOf(list, footprint, sun, texels);
+    if (!area || !_program.Use()) return;
 
-    const Matrix4 toSunSpace = glm::mat4_cast(glm::inverse(LookRotation(sun.direction)));
-    const auto seen = footprint.BoundsIn(toSunSpace);
-    const auto casters = list.CasterBounds(toSunSpace);
-    if (!seen || !casters) return;
-    const Vector2 min = glm::max(seen->Min(), casters->Min());
-    const Vector2 max = glm::min(seen->Max(), casters->Max());
-    if (min.x >= max.x || min.y >= max.y || !_program.Use()) return;
-
-    const Rect area = SteadySquareAround(Rect::FromMinMax(min, max), texels);
-    const Matrix4 projection = glm::orthoLH_NO(area.x, area.Max().x, area.y, area.Max().y,
-                                               casters->Min().z - kDepthMargin, casters->Max().z + kDepthMargin) *
-                               toSunSpace;
+    const Matrix4& projection = area->projection;
     const float texel = 1 / static_cast<float>(texels);
     _worldToMap = Compose(Vector3(0.5F), Quaternion(1, 0, 0, 0), Vector3(0.5F)) * projection;
-    _parameters = {sun.shadowStrength, texel, area.width * texel, footprint.Reach()};
+    _parameters = {sun.shadowStrength, texel, area->width * texel, footprint.Reach()};
 
     GlState{.depthTest = true, .depthWrite = true, .depthOffset = kDepthOffset}.Apply();
     glClear(GL_DEPTH_BUFFER_BIT);

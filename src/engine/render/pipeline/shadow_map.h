@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/lighting.h"
 #include "engine/render/pipeline/draw_list.h"
@@ -14,6 +16,14 @@ public:
     /// `view` is the camera's, whose footprint is covered.
     void Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
               int texels);
+    /// Where the sun's picture lies: from the sun into its clip space, and how wide it is in the world.
+    struct Area {
+        Matrix4 projection;
+        float width = 0;
+    };
+    /// Over what the view sees and what casts a shadow there; nothing where no shadow falls.
+    static std::optional<Area> AreaOf(const DrawList& list, const ViewFootprint& footprint, const Sunlight& sun,
+                                      int texels);
     /// Gives the program in use what lighting.glsl needs.
     void Share(GlProgram& program, int textureUnit);
 
