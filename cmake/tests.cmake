@@ -12,10 +12,16 @@ paxhaven_program(engine-tests LAYER test FOLDER tests/engine tests/platform
 if(game_test_folders)
     paxhaven_program(game-tests LAYER test FOLDER ${game_test_folders} LINK ${GAME} test_support GTest::gtest_main)
 endif()
+# The sanitizers make the code several times slower, and the longest unit tests replay whole game days.
+if(PAXHAVEN_SANITIZERS)
+    set(unit_timeout 600)
+else()
+    set(unit_timeout 120)
+endif()
 foreach(program engine-tests game-tests)
     if(TARGET ${program})
         gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            PROPERTIES LABELS unit TIMEOUT 120)
+            PROPERTIES LABELS unit TIMEOUT ${unit_timeout})
     endif()
 endforeach()
 
