@@ -1,6 +1,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "airlines/contracts/contract_info.h"
@@ -40,6 +41,8 @@
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/simviews/paxoverview/pax_overview_panels.h"
+#include "ui/simviews/paxoverview/pax_overview_window_config.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
 #include "ui/worlditems/ui_element_displayer.h"
@@ -101,14 +104,31 @@ protected:
 
     static SimulationEngineData& Data() { return SimulationEngine::Data(); }
 
-    /// The game's own content file, in front of itself without the lines that `drop` picks, read in order.
-    void WriteContentWithout(const std::string& path, const std::function<bool(const std::string&)>& drop) {
+    /// The game's own content file, in front of itself with each line as `edit` gives it back, read in order; a line
+    /// that it gives nothing for is left out.
+    void WriteContentEdited(const std::string& path,
+                            const std::function<std::optional<std::string>(const std::string&)>& edit) {
         std::ifstream file(ContentFolders::Source() / path);
         std::string text, line;
         while (std::getline(file, line)) {
-            if (!drop(line)) text += line + '\n';
+            if (const std::optional<std::string> edited = edit(line)) text += *edited + '\n';
         }
         WriteContent(path, text);
+    }
+    void WriteContentWithout(const std::string& path, const std::function<bool(const std::string&)>& drop) {
+        WriteContentEdited(path,
+                           [&](const std::string& line) { return drop(line) ? std::nullopt : std::optional(line); });
+    }
+
+    /// The targets of the thoughts that the passenger overview shows, of those that the rows hold.
+    static std::vector<std::string> ShownInTheOverview(const std::vector<FlightPerformancePaxThoughtRow>& rows) {
+        const auto config = Assets::Load<PaxOverviewWindowConfig>("PaxOverviewWindowConfig");
+        std::vector<std::string> shown;
+        for (const PaxThoughtShare& thought : PaxOverviewThoughtsPanel::Summarize(rows, 1, 0)) {
+            const std::optional<PaxThoughtLook> look = PaxOverviewThought::LookOf(thought, *config);
+            if (look && look->Face && !look->Text.empty()) shown.push_back(thought.Target);
+        }
+        return shown;
     }
 
     std::vector<Ptr<EnginePassenger>> LetIn(int count, bool withLuggage = false) {
@@ -312,6 +332,55 @@ TEST_F(PassengersWithoutEmotionBands, AFlightsReportSaysSoAndRecordsNoThoughtsIn
     FlightPerformanceRow row;
     report.AggregatePaxThoughts(row);
     EXPECT_TRUE(row.PaxThoughts.empty());
+
+    // What earlier flights recorded has no face to show either, and each thought says so once.
+    EXPECT_TRUE(ShownInTheOverview({{"f", "Food", "Gate", 1, 3}, {"f", "Density", "Gate", 2, 3}}).empty());
+    EXPECT_EQ(TakeErrors().size(), 2U);
+}
+
+/// The satisfaction settings with one band that lacks its icon and without the top band, as in settings older or newer
+/// than the flights recorded.
+class PassengersWithBrokenEmotionBands : public Passengers {
+protected:
+    void SetUp() override {
+        WriteContentEdited("airport/passengers/satisfaction.assets.yaml",
+                           [](std::string line) -> std::optional<std::string> {
+                               if (line.find("Icon: SP_PaxThought_Delighted, MaxValue: 2,") != std::string::npos)
+                                   return std::nullopt;
+                               const std::string icon = "Icon: SP_PaxThought_Pleased, ";
+                               if (const auto at = line.find(icon); at != std::string::npos)
+                                   line.erase(at, icon.size());
+                               return line;
+                           });
+        Passengers::SetUp();
+    }
+};
+
+TEST_F(PassengersWithBrokenEmotionBands, OnlyTheThoughtsOfTheBrokenBandsAreLeftOut) {
+    ASSERT_EQ(GamePaxSatisfaction::Config().GetElement(PaxThoughtState::EmotionResult)->IconPerValues().size(), 4U);
+    TakeErrors();
+    FlightReport report;
+    report.AddPassengers(*_flight);
+    // The report needs only the bands' limits, so even the band without an icon keeps its thoughts.
+    report.Passengers.push_back({.CountAsBoarded = true,
+                                 .Emotions = {{PaxThoughtTarget::Density, Area::Gate, 0.1F},
+                                              {PaxThoughtTarget::Food, Area::Gate, 0.5F},
+                                              {PaxThoughtTarget::Comfort, Area::Gate, 0.7F}}});
+    FlightPerformanceRow row;
+    row.FlightId = "f";
+    report.AggregatePaxThoughts(row);
+    std::vector<int> bands;
+    for (const FlightPerformancePaxThoughtRow& thought : row.PaxThoughts) bands.push_back(thought.ThoughtSatisfaction);
+    EXPECT_EQ(bands, (std::vector{0, 2, 3}));
+    EXPECT_TRUE(TakeErrors().empty());
+
+    // A flight of the time when the top band was there.
+    row.PaxThoughts.push_back({"e", "Shopping", "Gate", 4, 1});
+    EXPECT_EQ(ShownInTheOverview(row.PaxThoughts), (std::vector<std::string>{"Density", "Food"}));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_NE(errors[0].find("Comfort at satisfaction level 3"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("Shopping at satisfaction level 4"), std::string::npos) << errors[1];
 }
 
 TEST_F(Passengers, TheBagThatLeavesAHandAtCheckInIsTheOneThatRidesTheBeltAway) {

@@ -85,22 +85,40 @@ void PaxOverviewTerminalQuality::Populate(const PaxOverviewFlights& flights) {
     show(*_densityRanking, *_densityBackground, Config().GetRankingByValue(density.Value()));
 }
 
-void PaxOverviewThought::Init(const PaxThoughtShare& thought, int totalPaxCount,
-                              const PaxOverviewWindowConfig& config) {
+std::optional<PaxThoughtLook> PaxOverviewThought::LookOf(const PaxThoughtShare& thought,
+                                                         const PaxOverviewWindowConfig& config) {
+    const auto leftOut = [&](std::string_view missing) {
+        Logs::PAX.Error().Write("The thought of {} at satisfaction level {} is not shown: {}", thought.Target,
+                                thought.Satisfaction, missing);
+        return std::nullopt;
+    };
+    const std::optional<PaxThoughtTarget> target = ParseEnum<PaxThoughtTarget>(thought.Target);
+    if (!target) return leftOut("there is no such target");
+    std::optional<std::string> text = config.GetThoughtText(*target, thought.Satisfaction);
+    if (!text) return leftOut("the passenger overview has no text for it");
+    const PaxSatisfactionConfig& looks = GamePaxSatisfaction::Config();
+    const PaxSatisfactionStateThoughtConfig* emotions = looks.GetElement(PaxThoughtState::EmotionResult);
+    if (!emotions) return leftOut("the passengers' satisfaction settings have no EmotionResult state");
+    const std::vector<WeightedIconPerValue>& faces = emotions->IconPerValues();
+    if (thought.Satisfaction < 0 || thought.Satisfaction >= std::ssize(faces))
+        return leftOut("the EmotionResult state has no band of that level");
+    const WeightedIconPerValue& face = faces[static_cast<std::size_t>(thought.Satisfaction)];
+    if (!face.Icon) return leftOut("the EmotionResult band of that level has no icon");
+    return PaxThoughtLook{*target, std::move(*text), face.Icon,
+                          looks.GetGlobalSatisfactionColor(Clamp01(face.MaxValue))};
+}
+
+void PaxOverviewThought::Init(const PaxThoughtShare& thought, const PaxThoughtLook& look, int totalPaxCount) {
     // These two are judged in three areas of the terminal.
-    const PaxThoughtTarget target = ParseEnum<PaxThoughtTarget>(thought.Target).value();
-    const int chances = target == PaxThoughtTarget::Density || target == PaxThoughtTarget::Pathfinding ? 3 : 1;
+    const int chances =
+        look.Target == PaxThoughtTarget::Density || look.Target == PaxThoughtTarget::Pathfinding ? 3 : 1;
     const float share = Clamp01(static_cast<float>(thought.Count) / static_cast<float>(totalPaxCount * chances));
     _paxPercentage->SetText(Numbers::ToPercentageDisplay(share) +
                             TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax));
-    _text->SetText(config.GetThoughtText(target, thought.Satisfaction));
-    _actionIcon->SetSprite(PaxThoughtTargetExtensions::GetIcon(target));
-    const PaxSatisfactionConfig& looks = GamePaxSatisfaction::Config();
-    const PaxSatisfactionStateThoughtConfig* emotions = looks.GetElement(PaxThoughtState::EmotionResult);
-    if (!emotions) return Logs::PAX.Error().Write("The passengers' satisfaction settings have no EmotionResult state");
-    const WeightedIconPerValue& face = emotions->IconPerValues().at(thought.Satisfaction);
-    _stateIcon->SetSprite(face.Icon);
-    _stateIcon->SetColor(looks.GetGlobalSatisfactionColor(Clamp01(face.MaxValue)));
+    _text->SetText(look.Text);
+    _actionIcon->SetSprite(PaxThoughtTargetExtensions::GetIcon(look.Target));
+    _stateIcon->SetSprite(look.Face);
+    _stateIcon->SetColor(look.FaceColor);
 }
 
 std::vector<PaxThoughtShare> PaxOverviewThoughtsPanel::Summarize(
@@ -127,8 +145,11 @@ void PaxOverviewThoughtsPanel::Populate(const PaxOverviewFlights& flights) {
     ClearRows(*_thoughtsParent);
     const int passengers = CountPassengers(flights);
     const auto rows = Saved<FlightPerformanceQueries>().SelectPaxThoughts(IdsOf(flights));
-    for (const PaxThoughtShare& thought : Summarize(rows, passengers, Config().MinimumPaxPercentageToDisplayThought()))
-        Instantiate(_thoughtTemplate, _thoughtsParent)->Init(thought, passengers, Config());
+    for (const PaxThoughtShare& thought :
+         Summarize(rows, passengers, Config().MinimumPaxPercentageToDisplayThought())) {
+        if (const std::optional<PaxThoughtLook> look = PaxOverviewThought::LookOf(thought, Config()))
+            Instantiate(_thoughtTemplate, _thoughtsParent)->Init(thought, *look, passengers);
+    }
     _noDataToDisplay->SetActive(flights.empty());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/config/passengers/pax_satisfaction_config.h"
 #include "ui/simviews/paxoverview/pax_overview_header.h"
 
 namespace paxhaven {
@@ -23,11 +26,23 @@ struct PaxThoughtShare {
     int Count = 0;
 };
 
+/// What the row of a thought shows besides its share.
+struct PaxThoughtLook {
+    PaxThoughtTarget Target{};
+    std::string Text;
+    Ref<Sprite> Face;
+    Color FaceColor;
+};
+
 class PaxOverviewThought final : public Component {
     REFLECTED(PaxOverviewThought, Component);
 
 public:
-    void Init(const PaxThoughtShare& thought, int totalPaxCount, const PaxOverviewWindowConfig& config);
+    /// Empty, with an error that names the thought, when the settings lack its text or the face of its level; the
+    /// other thoughts are shown all the same.
+    static std::optional<PaxThoughtLook> LookOf(const PaxThoughtShare& thought, const PaxOverviewWindowConfig& config);
+
+    void Init(const PaxThoughtShare& thought, const PaxThoughtLook& look, int totalPaxCount);
 
 private:
     Ref<Text> _paxPercentage, _text;

@@ -39,10 +39,12 @@ Ref<PaxServiceConfig> PaxOverviewWindowConfig::GetService(std::string_view servi
     return service == _paxServices.end() ? nullptr : *service;
 }
 
-std::string PaxOverviewWindowConfig::GetThoughtText(PaxThoughtTarget target, int satisfactionLevel) const {
+std::optional<std::string> PaxOverviewWindowConfig::GetThoughtText(PaxThoughtTarget target,
+                                                                   int satisfactionLevel) const {
     const auto entry = std::ranges::find(_thoughtsTable, target, &PaxOverviewThoughtText::_target);
-    return Translations::Translate(
-        _thoughtsTable.at(entry - _thoughtsTable.begin())._thoughtKeys.at(satisfactionLevel));
+    if (entry == _thoughtsTable.end() || satisfactionLevel < 0 || satisfactionLevel >= std::ssize(entry->_thoughtKeys))
+        return std::nullopt;
+    return Translations::Translate(entry->_thoughtKeys[static_cast<std::size_t>(satisfactionLevel)]);
 }
 
 void PaxOverviewWindowConfig::CheckContent(ContentCheck& check) const {

@@ -35,8 +35,8 @@ public:
     const Ref<Sprite>& GetFace(Ranking ranking) const;
     /// Empty for a tag that is not listed.
     Ref<PaxServiceConfig> GetService(std::string_view serviceTag) const;
-    /// Throws when the table lacks it.
-    std::string GetThoughtText(PaxThoughtTarget target, int satisfactionLevel) const;
+    /// Empty when the table lacks it.
+    std::optional<std::string> GetThoughtText(PaxThoughtTarget target, int satisfactionLevel) const;
 
 private:
     void CheckContent(ContentCheck& check) const override;
