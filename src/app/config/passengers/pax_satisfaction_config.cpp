@@ -66,6 +66,11 @@ const PaxSatisfactionStateThoughtConfig* PaxSatisfactionConfig::GetElement(PaxTh
     return found == _stateThoughtTypeList.end() ? nullptr : &*found;
 }
 
+void PaxSatisfactionConfig::CheckContent(ContentCheck& check) const {
+    // Its icons are the bands by which flights record their passengers' thoughts.
+    check.Require(GetElement(PaxThoughtState::EmotionResult) != nullptr, "it needs an EmotionResult state");
+}
+
 int PaxSatisfactionConfig::GetPassengerMaxCountPerWave(PaxThoughtState state, float value) const {
     const auto* entry = GetElement(state);
     return entry ? entry->GetMaxCountPerWave(value) : 0;

@@ -160,6 +160,7 @@ public:
     Vector2 GetThoughtMaxDisplayRange() const { return _maxThoughtCountCurve.ThoughtValueRange(); }
 
 private:
+    void CheckContent(ContentCheck& check) const override;
     SatisfactionSmiley SmileyFor(const std::vector<SatisfactionSmiley>& smileys, float value) const;
 
     float _speedSimulationDelta = 0;

@@ -1,7 +1,9 @@
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 
 #include "engine/art/sprite.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
+#include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "ui/simviews/flight_texts.h"
@@ -13,6 +15,28 @@ REFLECT(PaxOverviewThoughtText, _target, _thoughtKeys);
 REFLECT(PaxOverviewWindowConfig, _shortDurationInDays, _medDurationInDays, _satisfactionRankings, _rankingGradient,
         _minimumPaxPercentageToDisplayThought, _thoughtsTable, _paxServices, _satisfactionGood, _satisfactionNeutral,
         _satisfactionBad);
+
+namespace {
+
+// The overview words each thought that a flight records: every target at every band of the satisfaction settings.
+const ContentRule everyThoughtHasItsText([] {
+    for (const Ref<PaxSatisfactionConfig>& satisfaction : Assets::LoadAllOfType<PaxSatisfactionConfig>()) {
+        const PaxSatisfactionStateThoughtConfig* emotions = satisfaction->GetElement(PaxThoughtState::EmotionResult);
+        if (!emotions || emotions->IconPerValues().empty()) continue;
+        // A text for the top band means one for every band below it.
+        const int top = static_cast<int>(emotions->IconPerValues().size()) - 1;
+        for (const Ref<PaxOverviewWindowConfig>& overview : Assets::LoadAllOfType<PaxOverviewWindowConfig>()) {
+            for (const PaxThoughtTarget target : EnumValues<PaxThoughtTarget>()) {
+                if (!overview->GetThoughtText(target, top)) {
+                    Log::Error(fmt::format("{}: the thoughts of {} need a text for each of the {} bands of {}",
+                                           overview->Path(), ToString(target), top + 1, satisfaction->Path()));
+                }
+            }
+        }
+    }
+});
+
+}  // namespace
 
 Ranking PaxOverviewWindowConfig::GetRankingByValue(float value) const {
     // The best comes first: a value belongs to the first ranking that it reaches and whose better one it misses.
