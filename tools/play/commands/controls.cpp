@@ -1,14 +1,19 @@
 // Finding the buttons and toggles that do nothing.
 //
 // A control is live when something handles it and a tap on it changes what the player can see or has: the open
-// screens, an object or text of the interface beyond the control's own press, the camera, a balance, a preference,
-// or a page, mail or copied text handed to the system.
+// screens, an object or text of the interface beyond the control's own press, the camera, the building being placed,
+// a balance, a preference, the airlines whose offers are taken, a page, mail or copied text handed to the system, or
+// the game asked to close.
 // What changes by itself while nobody touches the screen, such as a clock, does not count.
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/buildable.h"
+#include "airport/builder/buildable_placer.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
@@ -16,6 +21,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -107,14 +113,28 @@ Snapshot TakeSnapshot(const SceneObject* control) {
         const Transform& transform = camera->GetSceneObject().GetTransform();
         snapshot["camera"] = Rounded(transform.Position()) + " " + Rounded(transform.EulerAngles());
     }
+    // Where the building being placed stands, and which way it faces.
+    if (const Ref<BuildablePlacer> placer = BuildablePlacer::Instance())
+        if (const Ref<Buildable>& held = placer->CurrentBuildableBeingMoved().Value()) {
+            const Transform& transform = held->GetTransform();
+            snapshot["placing"] = Rounded(transform.Position()) + " " + Rounded(transform.EulerAngles());
+        }
     for (const EnumTable::Entry& currency : EnumTableOf(CurrencyType{}).Entries())
         if (CurrencyType(currency.value) != CurrencyType::None)
             snapshot["balance " + currency.name] =
                 std::to_string(CurrencyManager::GetAmount(CurrencyType(currency.value)));
     snapshot["preferences"] = ReadPreferences();
-    // What leaves the game: a page or a mail opened, a text copied.
+    // The airlines whose offers the player still takes.
+    if (const auto airlines = PlayerAirlineManager::Instance()) {
+        std::string active;
+        for (const Ptr<PlayerAirline>& airline : airlines->CurrentAirportAirlines())
+            if (airline->IsActive()) active += airline->AirlineId() + " ";
+        snapshot["partnerships"] = active;
+    }
+    // What leaves the game: a page or a mail opened, a text copied, a request to close it.
     snapshot["browser"] = Browser::LastUrl();
     snapshot["clipboard"] = Clipboard::Text();
+    snapshot["quit"] = Engine::IsQuitRequested() ? "asked" : "";
 
     const SceneObject* floating = ui && ui->UiElementCanvas() ? &ui->UiElementCanvas()->GetSceneObject() : nullptr;
     std::map<std::string, int> seen;

@@ -193,6 +193,14 @@ void UIBuilderItem::RefreshLayout() {
     ShowWithPlate(_unlockCondition, state.ShowUnlockCondition);
     Show(_buildableInfo, state.ShowBuildableInfo);
     if (state.ShowBuildableInfo) ShowFigures();
+    // A locked card would swallow a tap in silence: it takes none, and its lock says why.
+    GetComponent<Button>()->SetInteractable(AnswersTap());
+}
+
+bool UIBuilderItem::AnswersTap() const {
+    const Ref<BuildableConfiguration>& kind = _buildable->Configuration();
+    return FunnelManager::IsInProgress() || HasReachedConstructionLimit(*kind) || ExistInInventory(*kind) ||
+           IsBlueprintReadyToUnlock(*kind) || BuilderContentManager::Instance()->IsConstructable(kind);
 }
 
 void UIBuilderItem::OnSelected() {

@@ -41,6 +41,8 @@ private:
     void OnCreate() override;
     void BindData(const AnyModel& item) override;
     void OnSelected();
+    /// Whether a tap on it has something to do: a placement, a blueprint to activate or a limit to tell of.
+    bool AnswersTap() const;
     const UIBuilderItemState& GetBuildableState() const;
     void RefreshLayout();
     void ShowCosts();
