@@ -5,6 +5,9 @@
 #include "engine/locale/format.h"
 #include "engine/reactive/combine.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
 #include "foundation/reactive/models/any_model.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -133,6 +136,34 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
 };
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);
+
+/// Hides each hour of its children that the clock's time stands over, so that no part of it peeks out beside that time.
+class HoursGiveWayToClock final : public UiBehaviour {
+    REFLECTED(HoursGiveWayToClock, UiBehaviour);
+
+    void LateUpdate() override {
+        const bool clockShows = _clock && _clock->GetSceneObject().ActiveInHierarchy();
+        const Rect clock = clockShows ? _clock->WorldRect() : Rect{};
+        for (const Ref<Text>& hour : GetSceneObject().GetComponentsInChildren<Text>()) {
+            hour->SetEnabled(!clockShows || !Covers(clock, *hour));
+        }
+    }
+
+    /// Along the hours only, by the width of the written text rather than of its box.
+    bool Covers(const Rect& clock, const Text& hour) const {
+        const RectTransform& box = hour.GetRectTransform();
+        const Rect world = box.WorldRect();
+        const float local = box.GetRect().width;
+        const float scale = local > 0 ? world.width / local : 1;
+        const float middle = world.x + world.width / 2;
+        const float half = (hour.PreferredWidth() / 2 + kGap) * scale;
+        return middle - half < clock.x + clock.width && middle + half > clock.x;
+    }
+
+    static constexpr float kGap = 4;
+    Ref<RectTransform> _clock;
+};
+REFLECT(HoursGiveWayToClock, _clock);
 
 // TODO(auto-planning): BufferTimeBinder, the mark of the earliest time that it may use.
 
