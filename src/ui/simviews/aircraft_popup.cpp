@@ -58,8 +58,7 @@ void AircraftPopupTimer::Update() {
 std::string AircraftPopupTimer::GetStatus(const AircraftPopupStatus& status) const {
     const std::string text = Translations::Find(status.StatusKey).value_or(status.StatusKey);
     if (!_style->ShowSteps() || text.find("#MAX") == std::string::npos) return text;
-    // Grouped like every other amount, with at most two decimals.
-    const auto twoDecimals = [](double value) { return Format("{0:#,0.##}", value); };
+    const auto twoDecimals = [](double value) { return ToText(RoundHalfToEven(value * 100) / 100); };
     return ReplaceAll(ReplaceAll(text, "#MAX", twoDecimals(_max)), "#CUR", twoDecimals(status.Progress));
 }
 
@@ -129,7 +128,7 @@ void AircraftPopup::RefreshStatus(const IEngineAircraft& aircraft) {
     const IFlight& flight = *aircraft.GetFlight();
     // An airliner names its gate; a private aircraft only says what it is doing.
     if (dynamic_cast<const CommercialEngineAircraft*>(&aircraft)) {
-        _aircraftStatus->SetText(fmt::format("GATE {}\n{}", FlightTexts::RampName(flight),
+        _aircraftStatus->SetText(fmt::format("GATE {} \n {}", FlightTexts::RampName(flight),
                                              AircraftStatusExtensions::StatusToString(status)));
     } else {
         _aircraftStatus->SetText(status == AircraftStatus::None ? ""

@@ -111,7 +111,7 @@ void FuelDepot::HideAreaOfEffect() {
 std::string FuelDepot::GetFormattedPerformanceDetail() const {
     const Stock& fuel = Twin().CurrentFuel();
     const double rounded = RoundHalfToEven(fuel.Value());
-    return Format("<color={0}>{1:n0}</color> / {2:n0} {3}",
+    return Format("<color={0}>{1:n0} </color> / {2:n0} {3}",
                   kLowShare * fuel.Capacity() > rounded ? "#FF0000" : "#FFFFFF", rounded, Capacity(),
                   TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Fuel));
 }

@@ -36,7 +36,7 @@ int ServiceEquipmentWithStock::TotalCapacity() const {
 }
 
 std::string ServiceEquipmentWithStock::GetFormattedPerformanceDetail() const {
-    return Format("{0:n0} / {1:n0}", std::floor(CurrentStock().Value()), Capacity());
+    return Format("{0:F1} / {1}", std::floor(CurrentStock().Value()), Capacity());
 }
 
 void ServiceEquipmentWithStock::Initialize() {

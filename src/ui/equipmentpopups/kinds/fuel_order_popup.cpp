@@ -31,10 +31,10 @@ void FuelOrderPopup::OpenActions() {
     for (const Ref<FuelDepot>& depot : GameEngine::BuildableManager().All<FuelDepot>())
         capacity += static_cast<float>(depot->Capacity());
     const std::string icon = TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Fuel);
-    _airportCapacity->SetText(Format("{0:n0} / {1:n0} {2}", fuel, capacity, icon));
+    _airportCapacity->SetText(Format("{0:F1} / {1:F1} {2}", fuel, capacity, icon));
     _capacitySlider->SetFillAmount(capacity > 0 ? fuel / capacity : 0);
-    _deliveryTime->SetText(Utils::ToSmartTimeDisplay(TimeSpan::FromSeconds(static_cast<double>(_delivery)), false));
-    _quantityOrdered->SetText(Format("+ {0:n0} {1}", _quantity, icon));
+    _deliveryTime->SetText(Times::DisplayTimeFromSecondsWithoutSeconds(_delivery));
+    _quantityOrdered->SetText(fmt::format("+ {} {}", _quantity, icon));
 }
 
 void FuelOrderPopup::CreateOrder() {

@@ -8,7 +8,6 @@
 #include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -102,7 +101,7 @@ class ShopPopupInfo final : public DetailPopupInfo<Shop, QueuePopupInfo> {
         _shopIncomeByPax->SetText(BuildableStatExtensions::GetIncomeByPax(info));
         _paxLimit->SetText(std::to_string(info.PaxLimit()));
         _totalRevenue->SetText(DisplayDollarValue(shop.TotalCashEarned.Value() + shop.TotalRentEarned.Value()));
-        _attractiveness->SetText(Numbers::ToPercentageDisplay(info.Attractiveness()));
+        _attractiveness->SetText(Format("{0:F2} %", info.Attractiveness() * 100));
 
         _customers->SetText(std::to_string(shop.DailyCustomers.Value()));
         _income->SetText(BuildableStatExtensions::GetIncomeByPax(info));
