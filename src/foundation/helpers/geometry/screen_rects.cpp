@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 namespace paxhaven {
 
 using RectExtensions::ToScreenSpaceRect;
@@ -13,8 +15,15 @@ Rect RectExtensions::ToScreenSpaceRect(const RectTransform& element) {
     const auto onScreen = [&](Vector3 point) {
         return Vector2(inWorld ? Camera::Main()->WorldToScreenPoint(point) : point);
     };
+    // A turned or flipped element has its first corner anywhere, so the rect spans the corners' extremes.
     const std::array<Vector3, 4> corners = element.WorldCorners();
-    return Rect::FromMinMax(onScreen(corners[0]), onScreen(corners[2]));
+    Vector2 min = onScreen(corners[0]), max = min;
+    for (const Vector3& corner : corners) {
+        const Vector2 point = onScreen(corner);
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    return Rect::FromMinMax(min, max);
 }
 
 Rect RectExtensions::ToLocalRect(Rect screenSpaceRect, const RectTransform& element) {
