@@ -7,6 +7,7 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_view_info.h"
+#include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/first_loading_text.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -147,7 +148,8 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
         CurrencyManager::SetRemoteCurrency(currency);
     // TODO(achievements): add what is labelled "Achievement".
-    // TODO(rewards): after the skins and the liveries, take the first "DailyRewardData".
+    const auto calendars = Assets::LoadAll<DailyRewardSettings>({"DailyRewardData"});
+    if (!calendars.empty()) GameData::Get().DailyRewardSettings = calendars.front();
 }
 
 Keys Distinct(const Keys& keys) {
