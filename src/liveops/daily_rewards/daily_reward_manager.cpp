@@ -64,7 +64,6 @@ void DailyRewardManager::Initialize() {
                  .Merge(_isQueued.SkipFirst().AsUnit())
                  .Where([this] { return !_isQueued.Value(); })
                  .Subscribe([this] { CheckRewards(); });
-    _check.AddTo(this);
 }
 
 bool DailyRewardManager::IsNewDay() const {
