@@ -42,7 +42,6 @@ REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
 // TODO(achievements): GoToAchievementRedirectionAction.
 // TODO(shop): OpenShopRedirectionAction.
-// TODO(progression): the redirection to the trust track.
 
 class RedirectionActionButton final : public BaseButton {
     REFLECTED(RedirectionActionButton, BaseButton);
