@@ -4,6 +4,9 @@
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/airport_tables.h"
+#include "save/tables/daily_reward_table.h"
 
 namespace paxhaven::play {
 namespace {
@@ -63,7 +66,29 @@ void CollectCalendar(Player& player, Arguments&) {
     throw Failure("the daily rewards do not close");
 }
 
+void ExpectCalendar(Player&, Arguments& arguments) {
+    DailyRewardTable& progress = Saved<DailyRewardTable>();
+    const int welcome = arguments.Integer(), month = arguments.Integer(), streak = arguments.Integer();
+    const int saved[] = {progress.WelcomeRewardsObtained(), progress.MonthlyRewardsObtained(),
+                         progress.CurrentRewardsStreak()};
+    if (saved[0] != welcome || saved[1] != month || saved[2] != streak) {
+        throw Failure(
+            fmt::format("the welcome, month and streak days are {}, {} and {}", saved[0], saved[1], saved[2]));
+    }
+}
+
+void ExpectTrustTrack(Player&, Arguments& arguments) {
+    const auto collected = Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained();
+    const int expected = arguments.Integer();
+    if (std::ssize(collected) != expected) throw Failure(fmt::format("{} steps are collected", collected.size()));
+    std::vector<std::string> distinct = collected;
+    std::ranges::sort(distinct);
+    if (std::ranges::adjacent_find(distinct) != distinct.end()) throw Failure("a step was collected twice");
+}
+
 const Command commands[] = {
+    {"expect-calendar", "WELCOME MONTH STREAK", "How many days of each calendar the player has had", ExpectCalendar},
+    {"expect-trust-track", "N", "That many steps of the trust track are collected, each once", ExpectTrustTrack},
     {"collect-calendar", "", "Waits for the day's calendars and confirms them, as a player does", CollectCalendar},
 };
 
