@@ -4,6 +4,7 @@
 #include "app/content/game_data.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/timers.h"
 #include "foundation/logging/logs.h"
 #include "liveops/events/live_event_manager.h"
@@ -49,7 +50,9 @@ void DailyRewardManager::Initialize() {
     DailyRewardTable& progress = Progress();
     const auto& setups = _config->ChristmasCalendarSetups();
     if (progress.ChristmasCalendarSetup() == -1) {
-        const int index = Random::Range(0, static_cast<int>(setups.size()));
+        // A generator of its own, so that the game's shared draws (the contracts on offer) stay as they were.
+        RandomGenerator dice(StableHash(std::to_string(WallClock::UtcNow().ToUnixMilliseconds())));
+        const int index = dice.Range(0, static_cast<int>(setups.size()));
         progress.SetChristmasCalendarSetup(index);
         Saved<ChristmasCalendarTable>().InitializeChristmasRewards(static_cast<int>(setups[index]->Rewards().size()));
     }

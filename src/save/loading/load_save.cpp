@@ -142,7 +142,7 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     // TODO(achievements): initialise the achievements.
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
-    // TODO(rewards): initialise the recurring rewards, for a new save.
+    // TODO(shop): initialise the recurring rewards, for a new save.
     RestorePremiumCurrencies();
     VelkorAnalytics::LogEvent(AirportUnlockedEvent(airport->Id(), "default_airport"));
     Log("New save file successfully created!");
@@ -188,7 +188,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(missions): restore the missions, and check the stopwatch after them.
     Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().Restore(save); });
     // TODO(achievements): initialise and restore the achievements, and check the stopwatch after them.
-    // TODO(rewards): initialise and restore the recurring rewards.
+    // TODO(shop): initialise and restore the recurring rewards.
     Measured(names::LoadSaveLicenceScreenManager, [&] {
         LicenceScreenManager::Instance()->Initialize();
         LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());

@@ -131,7 +131,7 @@ Task<> LoadNewAirport(Keys keys) {
 }
 
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
-    // TODO(rewards): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
+    // TODO(shop): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
     GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});

@@ -119,7 +119,7 @@ DurevAdUzudiDataAccess::Geometry DurevAdUzudiDataAccess::GetRewardRectTransformP
         case DurevAdUzudiViewTypes::Medium:
             return GetRewardRectTransformParameters(threshold, _rewardParametersMediumItem);
         case DurevAdUzudiViewTypes::Big: return GetRewardRectTransformParameters(threshold, _rewardParametersBigItem);
-        default: throw std::logic_error("Not implemented: view type " + ToString(viewType));
+        default: throw std::logic_error("The track has no reward geometry for the view type " + ToString(viewType));
     }
 }
 
