@@ -30,7 +30,8 @@ TEST_F(TrustTrackScreen, AStepIsCollectedOnceWhateverTheTaps) {
     RunFrames(5);
     first->ButtonAction();
     RunFrames(5);
-    EXPECT_EQ(Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained(), std::vector<std::string>{"trust_01"});
+    EXPECT_EQ(Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained(),
+              std::vector<std::string>{"trust_01"});
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar) - dollars, 1000);
     const auto rebuilt = adapter->Items()[0].Item.As<DurevAdUzudiItemViewModel>();
     EXPECT_TRUE(rebuilt->ObjectEnabled);
