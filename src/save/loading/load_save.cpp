@@ -145,7 +145,7 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
-    // TODO(rewards): initialise the recurring rewards, for a new save.
+    // TODO(shop): initialise the recurring rewards, for a new save.
     RestorePremiumCurrencies();
     VelkorAnalytics::LogEvent(AirportUnlockedEvent(airport->Id(), "default_airport"));
     Log("New save file successfully created!");
@@ -194,7 +194,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
         AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
         AchievementManager::Instance()->Restore(save.Table<AchievementTable>().FetchAchievements());
     });
-    // TODO(rewards): initialise and restore the recurring rewards.
+    // TODO(shop): initialise and restore the recurring rewards.
     Measured(names::LoadSaveLicenceScreenManager, [&] {
         LicenceScreenManager::Instance()->Initialize();
         LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());

@@ -64,7 +64,7 @@ private:
 };
 
 // TODO(missions): UIDailyMissionRewardPopup, with its collect button and its offer to double the reward for an ad.
-// TODO(rewards): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
+// TODO(hangar): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
 // TODO(tutorial): FTUEDialogPanel and its animation, in which a character speaks the pages of a dialog.
 
 }  // namespace paxhaven
