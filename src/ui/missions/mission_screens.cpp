@@ -47,7 +47,8 @@ REFLECT(UIDailyMissionHeaderGauge, _container, _gaugeFill, _gaugeStepTemplate, _
 REFLECT(UIDailyMissionHeaderRewards, _collectButton, _rewardCollected, _rewardDoubleAd, _rewardContent, _timeLeftUntil,
         _rewardDoubleAdButton, _rewardPanel, _rewardContainer, _rewardTemplate, _giftIcon, _giftClosedSprite,
         _giftOpenedSprite);
-REFLECT(UIDailyMissionHeader, _title, _timeUntilExpire, _timeUntilNext, _timeUntilNextObject, _progressGauge, _rewards);
+REFLECT(UIDailyMissionHeader, _title, _timeUntilExpire, _timeUntilNext, OPTIONAL(_timeUntilExpireObject),
+        _timeUntilNextObject, _progressGauge, _rewards);
 REFLECT(UIDailyMissionScreen, _dailyMissions, _dailyHeader);
 REFLECT(UIEventMissionScreenHeader, _airlineLogo, _airlinePassButton, _airlineUnlockScreen);
 REFLECT(UIEventMissionScreen, _eventMissions, _header);
@@ -398,6 +399,7 @@ void UIDailyMissionHeader::Refresh() {
     _rewards->Refresh(allCollected, giftCollected);
     _timeUntilNextObject->SetActive(giftCollected);
     _timeUntilExpire->GetSceneObject().SetActive(!giftCollected);
+    if (_timeUntilExpireObject) _timeUntilExpireObject->SetActive(!giftCollected);
     _progressGauge->SetVisibility(!giftCollected);
     if (!giftCollected) _progressGauge->Refresh(static_cast<int>(daily.size()), collected);
     DisplayRemainingTime();

@@ -212,7 +212,8 @@ private:
     void DisplayRemainingTime();
 
     Ref<Text> _title, _timeUntilExpire, _timeUntilNext;
-    Ref<SceneObject> _timeUntilNextObject;
+    /// What shows with each time, the time included.
+    Ref<SceneObject> _timeUntilExpireObject, _timeUntilNextObject;
     Ref<UIDailyMissionHeaderGauge> _progressGauge;
     Ref<UIDailyMissionHeaderRewards> _rewards;
     Subscription _displayTimerRoutine;
