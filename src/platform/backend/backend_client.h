@@ -84,6 +84,21 @@ struct ServerFunctionResult {
     int ExecutionTimeMilliseconds = 0;
 };
 
+/// An item of the title's catalogue. A bundle holds other items, which a purchase puts in the inventory.
+struct CatalogItem {
+    std::string ItemId, ItemClass, DisplayName;
+    std::optional<std::vector<std::string>> BundledItems;
+    std::vector<std::string> Tags;
+    /// A JSON object of texts, or empty.
+    std::string CustomData;
+};
+
+/// One item in a player's inventory.
+struct InventoryItem {
+    std::string ItemId, ItemInstanceId, ItemClass;
+    std::optional<int> RemainingUses;
+};
+
 /// The players' accounts and what is kept for them. Each subscription to a request sends it, for the player who is
 /// logged in; it answers once on a later frame, or fails with BackendErrorException. Leaving does not take it back.
 class IBackendClient {
@@ -108,7 +123,15 @@ public:
     virtual Observable<std::vector<PlayerSegment>> GetPlayerSegments() = 0;
     virtual Observable<BackendProfile> GetPlayerProfile() = 0;
     virtual Observable<Unit> UpdateStatistic(std::string name, int value) = 0;
+    /// A function that refuses fails with BackendErrorException, whose message ends with the reason.
     virtual Observable<ServerFunctionResult> ExecuteFunction(ServerFunctionRequest request) = 0;
+
+    virtual Observable<std::vector<CatalogItem>> GetCatalogItems() = 0;
+    /// What the server has put in the player's inventory: redeemed coupons, and the contents of what the store has
+    /// sold to this device.
+    virtual Observable<std::vector<InventoryItem>> GetUserInventory() = 0;
+    /// Takes `count` uses of the instance and gives how many remain; fails for an instance that has fewer.
+    virtual Observable<int> ConsumeItem(std::string itemInstanceId, int count) = 0;
     /// Throws std::invalid_argument when two parameters have one name.
     virtual Observable<Unit> WritePlayerEvent(std::string name, AnalyticsParameters body) = 0;
 

@@ -8,6 +8,7 @@
 #include "engine/locale/parse.h"
 #include "platform/backend/backend_client.h"
 #include "platform/local_service.h"
+#include "platform/store/store.h"
 
 namespace paxhaven {
 
@@ -140,9 +141,53 @@ public:
     }
 
     Observable<ServerFunctionResult> ExecuteFunction(ServerFunctionRequest request) override {
-        return WithAccount("ExecuteFunction", [=](Json&) -> ServerFunctionResult {
-            // TODO(shop): serve "CouponRedeem" and "PurchaseBonusV2", with the catalogue and the inventory.
-            throw Refusal(BackendErrorCode::InvalidParams, "No function is called " + request.FunctionName);
+        return WithAccount(request.FunctionName, [=](Json& account) {
+            const auto started = std::chrono::steady_clock::now();
+            std::string result;
+            if (request.FunctionName == "CouponRedeem") {
+                result = RedeemCoupon(account, Parameter(request, "code"));
+            } else if (request.FunctionName == "PurchaseBonusV2") {
+                result = PurchaseBonus(account, Parameter(request, "bundleId"));
+            } else {
+                throw Refusal(BackendErrorCode::InvalidParams, "No function is called " + request.FunctionName);
+            }
+            const auto took =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+            return ServerFunctionResult{request.FunctionName, result, static_cast<int>(took.count())};
+        });
+    }
+
+    Observable<std::vector<CatalogItem>> GetCatalogItems() override {
+        return Answer("GetCatalogItems", [] { return Catalog(); });
+    }
+
+    Observable<std::vector<InventoryItem>> GetUserInventory() override {
+        return WithAccount("GetUserInventory", [](Json& account) {
+            ReceiveStorePurchases(account);
+            std::vector<InventoryItem> items;
+            for (const Json& each : account.value("inventory", Json::array())) {
+                items.push_back({each.value("item", ""), each.value("instance", ""), each.value("class", ""),
+                                 each.value("uses", 1)});
+            }
+            return items;
+        });
+    }
+
+    Observable<int> ConsumeItem(std::string instanceId, int count) override {
+        return WithAccount("ConsumeItem", [=](Json& account) {
+            Json& inventory = account["inventory"];
+            for (auto each = inventory.begin(); each != inventory.end(); ++each) {
+                if (each->value("instance", "") != instanceId) continue;
+                const int left = each->value("uses", 1) - count;
+                if (count < 1 || left < 0) throw Refusal(BackendErrorCode::InvalidParams, "Not enough uses left");
+                if (left == 0) {
+                    inventory.erase(each);
+                } else {
+                    (*each)["uses"] = left;
+                }
+                return left;
+            }
+            throw Refusal(BackendErrorCode::InvalidParams, "No such item instance");
         });
     }
 
@@ -241,6 +286,120 @@ private:
             account[section][key] = value;
             return Unit();
         });
+    }
+
+    static std::string Parameter(const ServerFunctionRequest& request, const std::string& name) {
+        const auto found = request.FunctionParameter.find(name);
+        if (found == request.FunctionParameter.end()) {
+            throw Refusal(BackendErrorCode::InvalidParams, "The parameter " + name + " is missing");
+        }
+        return found->second;
+    }
+
+    static std::vector<CatalogItem> Catalog() {
+        std::vector<CatalogItem> items;
+        for (const Json& each : Title("catalog")) {
+            CatalogItem item{each.value("id", ""), each.value("class", "coupon"), each.value("name", ""), {}, {}, {}};
+            if (each.contains("bundle")) item.BundledItems = each["bundle"].get<std::vector<std::string>>();
+            if (each.contains("tags")) item.Tags = each["tags"].get<std::vector<std::string>>();
+            if (each.contains("custom_data")) item.CustomData = each["custom_data"].dump();
+            items.push_back(std::move(item));
+        }
+        return items;
+    }
+
+    static std::optional<CatalogItem> CatalogItemOf(const std::string& id) {
+        for (CatalogItem& item : Catalog()) {
+            if (item.ItemId == id) return std::move(item);
+        }
+        return std::nullopt;
+    }
+
+    /// A bundle gives what it holds; any other item gives itself.
+    static void Give(Json& account, const std::string& itemId) {
+        const auto item = CatalogItemOf(itemId);
+        if (!item) return;
+        if (item->BundledItems) {
+            for (const std::string& each : *item->BundledItems) Give(account, each);
+            return;
+        }
+        account["inventory"].push_back({{"item", item->ItemId},
+                                        {"instance", ToUpperAscii(ReplaceAll(NewGuid(), "-", "").substr(0, 16))},
+                                        {"class", item->ItemClass},
+                                        {"uses", 1}});
+    }
+
+    /// The store tells the server of each purchase; its contents wait in the inventory of the player who was logged in
+    /// when the server heard of it.
+    static void ReceiveStorePurchases(Json& account) {
+        Json& received = account["store_receipts"];
+        if (!received.is_array()) received = Json::array();
+        for (const StoreTransaction& transaction : IStore::PaidTransactions()) {
+            if (std::ranges::count(received, Json(transaction.TransactionId)) > 0) continue;
+            received.push_back(transaction.TransactionId);
+            Give(account, transaction.ProductId);
+        }
+    }
+
+    static std::vector<std::string> BoughtBundles(const Json& account) {
+        const std::string text = account.value("data", Json::object()).value("BoughtBundles", "");
+        std::vector<std::string> bought;
+        for (const std::string& each : Split(text, ';')) {
+            if (!each.empty()) bought.push_back(each);
+        }
+        return bought;
+    }
+
+    static void AddBoughtBundle(Json& account, const std::string& id) {
+        std::vector<std::string> bought = BoughtBundles(account);
+        if (std::ranges::count(bought, id) == 0) bought.push_back(id);
+        account["data"]["BoughtBundles"] = Join(bought, ";");
+    }
+
+    /// The code, already in capitals, gives what title.yaml's coupons list for it, once to each player.
+    static std::string RedeemCoupon(Json& account, const std::string& code) {
+        const Json coupons = Title("coupons");
+        const auto coupon = coupons.is_object() ? coupons.find(code) : coupons.end();
+        if (code.empty() || coupon == coupons.end()) {
+            throw Refusal(BackendErrorCode::InvalidParams, "The coupon was refused: InvalidCode");
+        }
+        Json& used = account["coupons_used"];
+        if (!used.is_array()) used = Json::array();
+        if (std::ranges::count(used, Json(code)) > 0) {
+            throw Refusal(BackendErrorCode::InvalidParams, "The coupon was refused: CodeAlreadyUsed");
+        }
+        const auto expires = ParseDateTime(coupon->value("expires", ""));
+        if (expires && *expires <= WallClock::UtcNow()) {
+            throw Refusal(BackendErrorCode::InvalidParams, "The coupon was refused: CodeExpired");
+        }
+        used.push_back(code);
+        for (const Json& item : coupon->value("items", Json::array())) Give(account, item.get<std::string>());
+        return coupon->value("offer", "");
+    }
+
+    /// A real-money purchase made before the first-purchase pack was bought unlocks that pack too, and the first
+    /// purchase of a pack of hard currency is doubled: its contents come twice. The server notes every pack bought.
+    static std::string PurchaseBonus(Json& account, const std::string& bundleId) {
+        constexpr std::string_view kFirstPurchase = "com.brellix.paxhaven.firstpurchase";
+        const std::vector<std::string> bought = BoughtBundles(account);
+        const auto isBought = [&](std::string_view id) {
+            return std::ranges::any_of(
+                bought, [&](const std::string& each) { return each == id || each.starts_with(std::string(id) + '!'); });
+        };
+        const auto item = CatalogItemOf(bundleId);
+        Json bonuses = Json::array();
+        if (item && item->BundledItems && bundleId != kFirstPurchase && !isBought(kFirstPurchase) &&
+            CatalogItemOf(std::string(kFirstPurchase))) {
+            bonuses.push_back({{"bonus_id", "pack_unlocked"}, {"content", kFirstPurchase}});
+            Give(account, std::string(kFirstPurchase));
+            AddBoughtBundle(account, std::string(kFirstPurchase));
+        }
+        if (item && std::ranges::count(item->Tags, "HC") > 0 && !isBought(bundleId)) {
+            bonuses.push_back({{"bonus_id", "double_reward"}, {"content", bundleId}});
+            Give(account, bundleId);
+        }
+        AddBoughtBundle(account, bundleId);
+        return Json{{"bonuses", bonuses}, {"error", ""}}.dump();
     }
 
     std::string AccountFile() const { return _login.PlayerId + "/account.json"; }

@@ -24,6 +24,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/missions/mission_screens.h"
+#include "ui/progression/achievements/achievement_adapter.h"
 #include "ui/rewards/reward_popups.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/simviews/aircraft_popup.h"
@@ -207,6 +208,10 @@ void UIManager::OpenFinanceActivityScreen(bool openInNewFlow) {
 
 void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
     Get<FinanceGraphScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenAchievementsScreen(bool openInNewFlow) {
+    Get<AchievementScreen>()->Display(openInNewFlow);
 }
 
 void UIManager::OpenPaxDensityScreen(bool inNewFlow) {

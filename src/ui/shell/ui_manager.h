@@ -93,7 +93,7 @@ public:
     /// The same popup shows the gift's copy, doubled.
     void ReplaceDailyMissionRewardPopupAfterDoubling(const Ref<UIDailyMissionRewardPopup>& popup,
                                                      const RewardCollection& collection);
-    // TODO(achievements): OpenAchievementsScreen.
+    void OpenAchievementsScreen(bool openInNewFlow);
     // TODO(live-events): OpenSantaSleighRewardPopup.
 
     void CloseAllUiPopups(bool fromSkipTime = false, bool animate = false);
