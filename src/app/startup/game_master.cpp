@@ -19,6 +19,7 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/logging/logs.h"
+#include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/player_statistics_table.h"
@@ -192,7 +193,7 @@ void GameMaster::DropAll() {
     // TODO(live-events): drop the event passenger manager.
     // TODO(shop): drop the shop manager's state.
     SimulationEngine::Drop();
-    // TODO(missions): drop the missions.
+    MissionManager::Drop();
     VelkorAdManager::Drop();
     BuilderEngine::Drop();
     if (const auto& save = UserSaveManager::UserSave()) save->ClearCache();

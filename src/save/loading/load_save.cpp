@@ -25,6 +25,7 @@
 #include "liveops/skip_time/skip_time_manager.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "progression/missions/mission_manager.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/database_utils.h"
@@ -73,7 +74,7 @@ void HoldTheFirstAirportUntilTheTutorialIsDone() {
 
 void RestoreDates(DatabaseUserSave& save) {
     GameDate::Current().Set(save.Table<DateTable>().GameSavedDate());
-    // TODO(missions): restore the date of the last daily refresh.
+    MissionManager::SetLastDailyMissionRefreshDate(save.Table<DateTable>().LastDailyMissionRefreshDate());
 }
 
 /// Gives back the hard currency that was bought before the save was reset.
@@ -141,7 +142,7 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     GlobalUpgradeManager::Instance()->Initialize();
     GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
-    // TODO(missions): initialise the missions.
+    MissionManager::Initialize();
     AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
@@ -164,7 +165,7 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
     Housekeeping::RemoveOldData(save, _gameEngineInfo->GameDataToKeepInTycoonDays());
     LoadSavedGame(save);
     if (isFresh) AddDefaultBuildables(save, airportId);
-    // TODO(missions): when it is fresh, start the missions, with Patching raised.
+    if (isFresh) save.WhilePatching([] { MissionManager::Initialize(); });
 }
 
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
@@ -188,7 +189,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     // TODO(shop): restore the shop's history, and check the stopwatch after it.
     Checked(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
-    // TODO(missions): restore the missions, and check the stopwatch after them.
+    Checked(names::LoadSaveMissionManager, [&] { MissionManager::OnGameLoaded(save); });
     Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().Restore(save); });
     Checked(names::LoadSaveAchievementManager, [&] {
         AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);

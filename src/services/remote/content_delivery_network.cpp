@@ -20,6 +20,7 @@
 #include "foundation/failures/startup_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "platform/remote/content_bucket.h"
+#include "progression/missions/mission.h"
 #include "services/remote/remote_config_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
@@ -144,7 +145,10 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
             ? skin->GetBuildableView()->AddRemoteSkin(skin)
             : Logs::RemoteAssets.Error().Write("No buildable with id found in game data for skin '{}'", skin->Id());
     }
-    // TODO(missions): add the missions labelled "Mission" and "Event".
+    for (const auto& mission : Assets::LoadAll<MissionData>({"Mission"}))
+        if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
+    for (const auto& mission : Assets::LoadAll<MissionData>({"Event"}))
+        if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
     for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
         CurrencyManager::SetRemoteCurrency(currency);
     for (const auto& achievement : Assets::LoadAll<AchievementData>({"Achievement"})) {
