@@ -4,18 +4,27 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
+#include "airlines/objectives/contract_objective.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/builder/builder_engine.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/builder_config.h"
+#include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
+#include "datastores/badges/notification_badge_tree_element.h"
+#include "economy/inventory/blueprint.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "foundation/player/player_statistics.h"
 #include "progression/achievements/achievement_manager.h"
 #include "save/gateway/save_table.h"
+#include "save/player.h"
 #include "save/tables/mission_tables.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
@@ -149,6 +158,95 @@ TEST_F(AchievementKinds, AnEmptyIdIsRefusedWithAWarningAndAnUnknownOneChangesNot
     EXPECT_EQ(Progress("deliverers_owned"), 0) << "a reset takes every available achievement back to nothing";
     for (const auto& row : Saved<AchievementTable>().FetchAchievements())
         if (row.Id == "deliverers_owned") EXPECT_FALSE(row.Collected);
+}
+
+TEST_F(AchievementKinds, RelationshipTotalsKeepTheirHighestAndTheAirlinesOwnIsWorkedOutOnceAFrame) {
+    const auto coralwing = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    const float total = Progress("relationship_total");
+    int evaluations = 0;
+    const auto counting = Achievement::OnUpdate().Subscribe([&](Achievement* achievement) {
+        if (achievement->Id() == "coralwing_relationship") ++evaluations;
+    });
+    for (const int change : {30, -5, 3}) PlayerAirlineManager::AddRelationship(coralwing, change, "test");
+    EXPECT_EQ(Progress("relationship_total"), total + 30) << "a fall does not lower the progress";
+    EXPECT_EQ(evaluations, 0) << "the airline's own waits for the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(Progress("coralwing_relationship"), static_cast<float>(coralwing->Relationship().Value()));
+}
+
+TEST_F(AchievementKinds, AnAirlineUnlockedCountsForTheAirlinesTheAircraftAndItsOwnAchievement) {
+    const float airlines = Progress("airlines_unlocked");
+    const float aircraft = Progress("aircraft_unlocked");
+    EXPECT_EQ(Progress("glacia_unlocked"), 0);
+    EXPECT_EQ(Get("glacia_unlocked")->GetTitle(), "Glacia arrives");
+    const auto glacia = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("glacia");
+    PlayerAirlineManager::Instance()->Unlock(glacia);
+    RunFrames(1);
+    EXPECT_EQ(Progress("airlines_unlocked"), airlines + 1);
+    EXPECT_EQ(Progress("aircraft_unlocked"), aircraft + 1) << "an unlocked airline adds 1, whatever its models";
+    EXPECT_EQ(Progress("glacia_unlocked"), 1);
+    EXPECT_TRUE(Get("glacia_unlocked")->Completed());
+}
+
+TEST_F(AchievementKinds, CompletedContractsCountTheirAirlineAndTheirMetObjectives) {
+    const auto offer = ContractManager::Instance()->GetAvailableContracts().front();
+    ASSERT_TRUE(PlayerContractManager::Instance().AddSignedContract(*offer));
+    const auto contract = PlayerContractManager::Instance().GetContractSaveById(offer->Id());
+    ASSERT_FALSE(contract->Objectives.empty());
+    const float objectives = Progress("objectives_met");
+    PlayerContractManager::Instance().AddCompletedContract(contract, false);
+    EXPECT_EQ(Progress("contracts_completed"), 1);
+    EXPECT_EQ(Progress("coralwing_contracts_completed"), offer->GetAirline()->Id() == "coralwing" ? 1 : 0);
+    for (const auto& objective : contract->Objectives) objective->SetProgress(objective->Data().Variable() * 100);
+    EXPECT_EQ(Progress("objectives_met"), objectives + static_cast<float>(contract->Objectives.size()));
+}
+
+TEST_F(AchievementKinds, TheLevelTheDaysOfPlayAndTheExtensionFollowTheirSources) {
+    PlayerLevelManager::Instance()->GrantExperience(1000);
+    EXPECT_EQ(Progress("player_level"), static_cast<float>(PlayerLevelManager::Instance()->CurrentLevel()));
+    EXPECT_GT(Progress("player_level"), 1);
+
+    const std::int64_t yesterday = (WallClock::UtcNow() - TimeSpan::FromDays(1)).ToUnixSeconds();
+    (void)Player::Statistics()->CountConnection({.Days = 5, .ConsecutiveDays = 5, .LastConnectionTime = yesterday});
+    EXPECT_EQ(Progress("connection_days"), 6);
+    EXPECT_EQ(Progress("connection_streak"), 6);
+    const std::int64_t longAgo = (WallClock::UtcNow() - TimeSpan::FromDays(3)).ToUnixSeconds();
+    (void)Player::Statistics()->CountConnection({.Days = 6, .ConsecutiveDays = 6, .LastConnectionTime = longAgo});
+    EXPECT_EQ(Progress("connection_days"), 7);
+    EXPECT_EQ(Progress("connection_streak"), 6) << "a broken streak leaves the longest one";
+
+    EXPECT_EQ(Progress("terminal_extension"), 0);
+    AirportExtensionManager::Instance()->GetExtension(GameEngineExtensionEnum::FaroTerminalExtension1).SetUnlocked();
+    EXPECT_EQ(Progress("terminal_extension"), 1);
+}
+
+TEST_F(AchievementKinds, BlueprintsAndSkinsCountEachItemOfTheirInventory) {
+    const auto blueprints = Listening("BlueprintsUnlockedAchievementData");
+    const auto skins = Listening("BuildableSkinsUnlockedAchievementData");
+    WriteContent("t/blueprints.assets.yaml",
+                 "test_blueprint: { type: Blueprint, id: test_blueprint, viewInfo: coffee_kiosk_view_info }\n"
+                 "test_skin: { type: BuildableSkin, id: test_skin, displayNameKey: Config/Buildables/StandardSkin,\n"
+                 "  unlockType: Free, viewTemplate: airport/buildables/views/coffee_kiosk_view,\n"
+                 "  miniature: SP_Buildable_CoffeeKiosk, buildableView: coffee_kiosk_view_info }\n");
+    PlayerInventory::Get().Blueprints->Add(*Assets::Load<Blueprint>("test_blueprint"));
+    PlayerInventory::Get().BuildableSkins->Add(*Assets::Load<BuildableSkin>("test_skin"));
+    EXPECT_EQ(blueprints->Progress().Value(), 1);
+    EXPECT_EQ(skins->Progress().Value(), 1);
+}
+
+TEST_F(AchievementKinds, AWaitingRewardShowsOneBadgeForItsAchievementUntilItsLastStepIsCollected) {
+    const auto badges = Assets::Load<NotificationBadgeTreeElement>("AchievementBadges");
+    const auto count = [&] {
+        return ToReactiveProperty(badges->ObserveNotificationValueChange("Achievements/passengers_served")).Value();
+    };
+    const auto achievement = Get("passengers_served");
+    achievement->SetProgress(5000);
+    EXPECT_EQ(count(), 1) << "two waiting steps are one badge";
+    achievement->Steps()[0]->SetCollected();
+    EXPECT_EQ(count(), 1);
+    achievement->Steps()[1]->SetCollected();
+    EXPECT_EQ(count(), 0);
 }
 
 }  // namespace
