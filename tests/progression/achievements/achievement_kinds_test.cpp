@@ -22,12 +22,15 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "foundation/player/player_statistics.h"
+#include "foundation/reactive/variables/scriptable_action.h"
 #include "progression/achievements/achievement_manager.h"
 #include "save/gateway/save_table.h"
 #include "save/player.h"
 #include "save/tables/mission_tables.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/achievements/achievement_adapter.h"
 
 namespace paxhaven {
 namespace {
@@ -247,6 +250,17 @@ TEST_F(AchievementKinds, AWaitingRewardShowsOneBadgeForItsAchievementUntilItsLas
     EXPECT_EQ(count(), 1);
     achievement->Steps()[1]->SetCollected();
     EXPECT_EQ(count(), 0);
+}
+
+TEST_F(AchievementKinds, TheRedirectionOpensTheScreenAtTheAirportsAchievementAndTheJumpClearsTheTarget) {
+    WriteContent("t/redirection.asset.yaml",
+                 "type: GoToAchievementRedirectionAction\nachievementList: [fuel_capacity, terminal_extension]\n");
+    const Ref<AchievementScrollTarget>& target = AchievementManager::Instance()->AchievementToScroll();
+    Assets::Load<ScriptableAction>("redirection")->Execute();
+    EXPECT_EQ(target->Value()->Id(), "terminal_extension") << "the first of the list that belongs to Faro";
+    RunFrames(3);
+    EXPECT_TRUE(Assets::Load<ScreenElement>("AchievementScreen")->IsVisible().Value());
+    EXPECT_FALSE(target->Value()) << "a jump that is made clears the target";
 }
 
 }  // namespace
