@@ -7,6 +7,7 @@
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/objectives/contract_objective.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airlines/airline.h"
@@ -100,6 +101,11 @@ TEST_F(AchievementKinds, PassengerTotalsFollowEveryAirlineOrOneAndKeepTheirHighe
     EXPECT_EQ(Progress("passengers_served"), before + 300);
     EXPECT_EQ(Progress("coralwing_passengers"), 300);
     EXPECT_EQ(Get("coralwing_passengers")->GetCurrentStep().Description(), "Fly 3000 passengers for Coralwing");
+    FlightPerformanceRow pleased;
+    pleased.AveragePaxSatisfactionTotal = 60;
+    coralwing->UpdatePaxInformation(100, pleased);
+    EXPECT_FLOAT_EQ(Progress("coralwing_satisfaction"), coralwing->AveragePaxSatisfaction().Value());
+    EXPECT_FLOAT_EQ(Progress("coralwing_satisfaction"), 15) << "100 passengers at 60 over 400";
     EXPECT_TRUE(Get("coralwing_passengers")->Steps()[0]->Completed());
 }
 
@@ -261,6 +267,15 @@ TEST_F(AchievementKinds, TheRedirectionOpensTheScreenAtTheAirportsAchievementAnd
     RunFrames(3);
     EXPECT_TRUE(Assets::Load<ScreenElement>("AchievementScreen")->IsVisible().Value());
     EXPECT_FALSE(target->Value()) << "a jump that is made clears the target";
+}
+
+TEST_F(AchievementKinds, ACompletedAirlinePassCountsOnce) {
+    const auto coralwing = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    ASSERT_TRUE(coralwing->PassData());
+    EXPECT_EQ(Progress("airline_passes"), 0);
+    PlayerAirlineManager::Instance()->GiveAirlinePassRanks(*coralwing->GetAirline(), 1000);
+    ASSERT_TRUE(coralwing->PassData()->Completed().Value());
+    EXPECT_EQ(Progress("airline_passes"), 1);
 }
 
 }  // namespace
