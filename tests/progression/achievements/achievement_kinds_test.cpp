@@ -109,12 +109,17 @@ TEST_F(AchievementKinds, PassengerTotalsFollowEveryAirlineOrOneAndKeepTheirHighe
     EXPECT_TRUE(Get("coralwing_passengers")->Steps()[0]->Completed());
 }
 
-TEST_F(AchievementKinds, FuelCapacityIsTheSumOfTheDepotsAtEachUpgrade) {
+TEST_F(AchievementKinds, FuelAndCateringCapacitiesAreTheSumsOfTheirBuildings) {
     PlannedAirport::AddServices();
     float total = 0;
     for (const auto& depot : SimulationEngine::Data().EngineFuelDepots) total += depot->CurrentFuel().Capacity();
     ASSERT_GT(total, 0);
     EXPECT_EQ(Progress("fuel_capacity"), total);
+    float meals = 0;
+    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings)
+        meals += kitchen->CurrentStock().Capacity();
+    ASSERT_GT(meals, 0);
+    EXPECT_EQ(Progress("catering_capacity"), meals);
 }
 
 TEST_F(AchievementKinds, LiveriesCountByTheirType) {
