@@ -4,12 +4,18 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/flight.h"
+#include "airlines/generation/contract_generation.h"
 #include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/objectives/contract_objective.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "airlines/scoring/flight_report.h"
 #include "airport/builder/builder_engine.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/builder_config.h"
@@ -27,6 +33,7 @@
 #include "progression/achievements/achievement_manager.h"
 #include "save/gateway/save_table.h"
 #include "save/player.h"
+#include "save/rows/contract_rows.h"
 #include "save/tables/mission_tables.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
@@ -281,6 +288,30 @@ TEST_F(AchievementKinds, ACompletedAirlinePassCountsOnce) {
     PlayerAirlineManager::Instance()->GiveAirlinePassRanks(*coralwing->GetAirline(), 1000);
     ASSERT_TRUE(coralwing->PassData()->Completed().Value());
     EXPECT_EQ(Progress("airline_passes"), 1);
+}
+
+TEST_F(AchievementKinds, AFullFlightOfItsAirlineCountsAndOneSeatShortDoesNot) {
+    auto flightOf = [count = 0](const std::string& airline) mutable {
+        ContractInfoRow row{.ContractId = fmt::format("full_{}_{}", airline, ++count),
+                            .AirlineId = airline,
+                            .ContractType = ContractType::Charter,
+                            .AircraftModelName = "Tessaro 50",
+                            .SlotTime = SlotTime::ALL,
+                            .FlightCount = 2};
+        const auto contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(row));
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        const auto flight = Make<CommercialFlight>("ramp", contract, GameDate::Now() + 86'400);
+        flight->BoardedPassengersCount.SetValue(flight->GetAircraftModel()->Pax());
+        flight->RealTakeOffEndTime = flight->TheoreticalTakeOffEndTime;
+        return flight;
+    };
+    const auto shortOfOne = flightOf("coralwing");
+    shortOfOne->BoardedPassengersCount.SetValue(shortOfOne->GetAircraftModel()->Pax() - 1);
+    for (const auto& flight : {shortOfOne, flightOf("fernway"), flightOf("coralwing")}) {
+        FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+        GameEvents::FlightTookOff().OnNext(flight);
+    }
+    EXPECT_EQ(Progress("coralwing_full_flights"), 1);
 }
 
 }  // namespace
