@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/preferences.h"
+#include "engine/locale/translations.h"
 #include "platform/local_service.h"
 #include "platform/store/store.h"
 #include "services/backend/backend_shop.h"
+#include "services/backend/backend_utils.h"
 #include "services/store/iap_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_process.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/shop_test.h"
+#include "ui/progression/profile/coupons.h"
 
 namespace paxhaven {
 namespace {
@@ -157,7 +160,8 @@ TEST_F(Purchases, AFailedNewStorePurchaseConfirmsNoEarlierOneAndARetryFinishesIt
     LocalService::SetCondition("store/Purchase", Fail);
     ShopPurchaseUtils::GetPurchaseProcessAction(ShopManager::Data().Value()->GetOffer(kGemPack))();
     RunFrames(5);
-    EXPECT_THAT(ShopManager::TransactionError().Value()->ContentTextKey, HasSubstr("PaymentDeclined"));
+    EXPECT_EQ(ShopManager::TransactionError().Value()->ContentTextKey,
+              Translations::Translate("Popup/Shop/PurchaseFailureReason/PaymentDeclined"));
     LocalService::SetCondition("all", Ok);
     retry();
     RunFrames(20);
@@ -209,6 +213,30 @@ TEST_F(Purchases, InventoryItemsGoToTheGranterOfTheirTag) {
     EXPECT_EQ(Gems(), 100) << "the digits of the id multiply the amount";
     BackendShop::GrantItem("com.brellix.paxhaven.item.worker_temporary", 1);
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("IAP cannot be temporary!")));
+}
+
+TEST_F(Purchases, ACouponGivesItsRewardOnceAndAWrongCodeSaysItIsInvalid) {
+    const auto redeem = [](const std::string& code) {
+        std::string outcome = "no answer";
+        BackendUtils::ExecuteServerScriptFunctionObservable({"CouponRedeem", {{"code", code}}})
+            .Subscribe(
+                [&](const ServerFunctionResult& result) { outcome = result.FunctionResult; },
+                [&](const Error& failure) {
+                    outcome = CouponFailure::TextKeyOf(CouponFailure::ReasonOf(BackendUtils::ErrorOf(failure).Message));
+                })
+            .Detach();
+        RunFrames(3);
+        return outcome;
+    };
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    EXPECT_EQ(redeem("NOSUCHCODE"), "Menus/Profile/Coupons/ErrorInvalidCode");
+    EXPECT_EQ(redeem("WELCOME"), "coupon_welcome");
+    EXPECT_EQ(redeem("WELCOME"), "Menus/Profile/Coupons/ErrorAlreadyUsed");
+    for (int check = 0; check < 2; ++check) {
+        BackendShop::ApplyPlayerInventoryItems();
+        RunFrames(10);
+        EXPECT_EQ(Gems(), 50);
+    }
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ struct SkipTimeGranter final : IShopPurchaseGranter {
             Logs::Shop.Error().Write("There is no order for item " + content.Id);
             return false;
         }
+        if (!SkipTimeManager::Instance()) return Missing("Skip time manager", content.Id);
         SkipTimeManager::Instance()->AddSkipTimeShop(content.Id, static_cast<int>(content.MultipliedAmount()),
                                                      *duration, *content.Order());
         return true;
@@ -197,6 +198,7 @@ struct SkipTimeGranter final : IShopPurchaseGranter {
         if (!duration) return MissingCustomDataError(backendId, "duration");
         const auto order = number("order");
         if (!order) return MissingCustomDataError(backendId, "order");
+        if (!SkipTimeManager::Instance()) return Missing("Skip time manager", backendId);
         SkipTimeManager::Instance()->AddSkipTimeShop(ParsedBackendId(backendId), amount, *duration, *order);
         return true;
     }
