@@ -103,7 +103,8 @@ Ptr<ShopOffer> ShopManager::GetPlayerOfferWithContentId(const std::string& conte
 
 void ShopManager::Drop() {
     if (const Ptr<ShopData>& data = state->data.Value()) return data->ResetOffersToInitial(false);
-    Logs::Shop.Error().Write("Shop Data is null! We cannot reset offers to initial state!");
+    // A start without the network has no offers to put back: nothing is wrong.
+    Logs::Shop.Warning().Write("Shop Data is null! We cannot reset offers to initial state!");
 }
 
 bool ShopManager::TryOpenShop(ShopOfferCategory category) {

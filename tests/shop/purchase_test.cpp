@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/preferences.h"
+#include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
 #include "platform/local_service.h"
 #include "platform/store/store.h"
@@ -10,6 +11,7 @@
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_process.h"
 #include "shop/purchase/shop_purchase_utils.h"
+#include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_test.h"
 #include "ui/progression/profile/coupons.h"
 
@@ -213,6 +215,22 @@ TEST_F(Purchases, InventoryItemsGoToTheGranterOfTheirTag) {
     EXPECT_EQ(Gems(), 100) << "the digits of the id multiply the amount";
     BackendShop::GrantItem("com.brellix.paxhaven.item.worker_temporary", 1);
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("IAP cannot be temporary!")));
+}
+
+TEST_F(Purchases, APriceReadsAsItIsPaid) {
+    const ShopData& data = *ShopManager::Data().Value();
+    EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*data.GetOffer(kGemPack)),
+              Culture::ForCurrency("EUR")->FormatCurrency(4.99));
+    const ShopOfferList offers =
+        Offers(R"({"id": "free", "price": {"amount": 0, "currency": "dollar"}, "names": {"xx": "A gift"}},
+                                           {"id": "ad", "price_type": "ad", "type": "big_offer"})");
+    EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*offers[0]), Translations::Translate("BaseTranslation/Free"));
+    EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*offers[1]), "<sprite=23 tint=1>");
+    EXPECT_EQ(ShopOfferExtensions::LocalizedName(*offers[0]), "A gift") << "the only name there is";
+    EXPECT_TRUE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[0]));
+    EXPECT_FALSE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[1]));
+    EXPECT_THAT(ShopOfferExtensions::GetBackgroundUrl(*offers[1]),
+                HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Big_"));
 }
 
 TEST_F(Purchases, ACouponGivesItsRewardOnceAndAWrongCodeSaysItIsInvalid) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/statics.h"
+#include "engine/locale/culture.h"
 #include "engine/reactive/subject.h"
 #include "foundation/logging/logs.h"
 
@@ -82,6 +83,17 @@ ReadOnlyReactiveProperty<bool> IsInitialized() {
 
 std::optional<StoreProduct> GetProduct(const std::string& productId) {
     return IStore::Instance().GetProduct(productId);
+}
+
+std::string GetProductFormattedPrice(const std::string& productId) {
+    const auto product = GetProduct(productId);
+    if (!product) return "";
+    const Culture* culture = Culture::ForCurrency(product->IsoCurrencyCode);
+    if (!culture) {
+        Logs::IAP.Error().Write("Culture " + product->IsoCurrencyCode + " is not supported");
+        culture = &Culture::Invariant();
+    }
+    return culture->FormatCurrency(static_cast<double>(product->PriceMicros) / 1'000'000);
 }
 
 Observable<Purchase> StartPurchase(const std::string& productId) {

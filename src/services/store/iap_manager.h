@@ -44,6 +44,8 @@ namespace IAPManager {
 Observable<Unit> Init(std::vector<std::string> productIds);
 ReadOnlyReactiveProperty<bool> IsInitialized();
 std::optional<StoreProduct> GetProduct(const std::string& productId);
+/// In the store's currency, written as a culture that pays in it writes it; empty for a product it does not sell.
+std::string GetProductFormattedPrice(const std::string& productId);
 /// Fails at once for a product already being bought, before the store starts, or that it does not sell.
 Observable<Purchase> StartPurchase(const std::string& productId);
 void ConfirmPendingPurchase(const StoreTransaction& transaction);

@@ -1,5 +1,6 @@
 #include "shop/purchase/shop_purchase_process.h"
 
+#include "app/startup/game_master.h"
 #include "app/startup/in_game_loading.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
@@ -18,6 +19,7 @@
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_analytics.h"
 #include "shop/shop_data.h"
 #include "shop/shop_manager.h"
 
@@ -59,7 +61,7 @@ void ShopPurchaseProcess::HideLoading() {
 
 void ShopPurchaseProcess::OnBeforePurchase() {
     ShopManager::TransactionError().SetValue(std::nullopt);
-    // TODO(shop): the "shop_offer_clicked" analytics event, with the offer.
+    VelkorAnalytics::LogEvent(ShopOfferClickedEvent(*_offer));
 }
 
 void ShopPurchaseProcess::Trigger() {
@@ -192,7 +194,10 @@ void ShopPurchaseProcess::Fail(const Error& failure) {
 void ShopPurchaseProcess::OnSuccess() {
     ShopHistoryRecordFactory::CreatePurchaseEvent(*_offer, ShopPurchaseUtils::Now(),
                                                   ShopPurchaseUtils::CurrentAirportId());
-    // TODO(shop): the "shop_purchase" analytics event, from the airport or the planet hub.
+    const Ref<GameMaster>& master = GameMaster::Instance();
+    const bool onTheHub = master && master->PlanetHubLoaded().Value();
+    VelkorAnalytics::LogEvent(
+        ShopPurchaseEvent(*_offer, onTheHub ? PurchaseOrigin::PlanetHub : PurchaseOrigin::Airport));
     ShopPurchaseUtils::OnPurchaseProcessed().OnNext(_offer);
     ShopManager::LastShopOffersPurchased().Insert(0, _offer);
     ShopPurchaseGranter::GrantPurchase(*_offer);

@@ -10,11 +10,15 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/strings.h"
+#include "engine/locale/right_to_left.h"
 #include "engine/locale/translations.h"
 #include "foundation/logging/logs.h"
+#include "platform/remote/content_bucket.h"
 #include "services/backend/backend_shop.h"
+#include "services/store/iap_manager.h"
 #include "shop/history/shop_history.h"
 #include "shop/shop_manager.h"
+#include "ui/widgets/abbreviation_utility.h"
 
 namespace paxhaven {
 
@@ -198,6 +202,77 @@ bool HasSticker(const ShopOffer& offer) {
 bool HasPromotionSticker(const ShopOffer& offer) {
     const auto& sticker = offer.PromotionSticker();
     return sticker && (!sticker->ImageUrl.empty() || !sticker->Text.empty() || !sticker->Title.empty());
+}
+
+bool DisplayConfirmationPurchasePopup(const ShopOffer& offer) {
+    return offer.DisplayConfirmationPurchase().value_or(offer.PriceType() == ShopOfferPriceType::GameCurrency);
+}
+
+std::string LocalizedName(const ShopOffer& offer) {
+    const std::map<std::string, std::string>& names = *offer.Names();
+    if (names.empty()) return "";
+    const std::string language = Translations::CurrentLanguageCode().substr(0, 2);
+    const auto found = names.find(language);
+    if (found != names.end() && language == "ar") return FixRightToLeft(found->second);
+    if (found == names.end()) {
+        Logs::Shop.Warning().Write("Name translation not found for current language code " + language + " in " +
+                                   offer.Id());
+    }
+    // The file's order is not kept by the map: English stands first when there is no name in the language.
+    const std::string& name = found != names.end()   ? found->second
+                              : names.contains("en") ? names.at("en")
+                                                     : names.begin()->second;
+    return Translations::Find(name).value_or(name);
+}
+
+namespace {
+
+std::string PriceOf(std::int64_t amount, const std::string& currency, const char* separator) {
+    const Ref<CurrencyInfo> info = CurrencyManager::GetInfo(currency);
+    const std::string icon = info ? fmt::format("<sprite={0} tint=1>", info->SpriteAtlasIndex()) : currency;
+    return AbbreviationUtility::Format(amount, AbbreviationMode::Short) + separator + "<color=#FFFFFF>" + icon +
+           "</color>";
+}
+
+}  // namespace
+
+std::string FormattedPriceString(const ShopOffer& offer) {
+    switch (offer.PriceType()) {
+        case ShopOfferPriceType::GameCurrency: {
+            const std::int64_t amount = GetFormattedInGameCurrencyPrice(offer);
+            if (amount < 1) return Translations::Translate("BaseTranslation/Free");
+            return PriceOf(amount, offer.Price() ? offer.Price()->Currency : "", "");
+        }
+        case ShopOfferPriceType::IAP: return IAPManager::GetProductFormattedPrice(offer.Id());
+        case ShopOfferPriceType::Ad: return "<sprite=23 tint=1>";
+        default: throw std::out_of_range("shopOfferPriceType");
+    }
+}
+
+std::string FormattedOriginalPrice(const ShopOffer& offer) {
+    if (offer.PriceType() == ShopOfferPriceType::Unknown) throw std::out_of_range("shopOfferPriceType");
+    if (offer.PriceType() != ShopOfferPriceType::GameCurrency || !offer.OriginalPrice()) return "";
+    return PriceOf(offer.OriginalPrice()->Amount, offer.OriginalPrice()->Currency, " ");
+}
+
+bool HasDoubledSticker(const ShopOffer& offer) {
+    const auto& sticker = offer.DoubledSticker();
+    return sticker && (!sticker->ImageUrl.empty() || !sticker->Text.empty() || !sticker->Title.empty()) &&
+           CanBeDoubled(offer);
+}
+
+std::string GetBackgroundUrl(const ShopOffer& offer) {
+    if (!offer.BackgroundUrl().empty()) return offer.BackgroundUrl();
+    const char* kind = nullptr;
+    switch (offer.Type()) {
+        case ShopOfferType::SmallOffer: kind = "Small"; break;
+        case ShopOfferType::BigOffer: kind = "Big"; break;
+        case ShopOfferType::MultipleOffer: kind = "Multiple"; break;
+        case ShopOfferType::GiganticOffer: kind = "Gigentic"; break;
+        default: throw std::out_of_range("shopOfferType");
+    }
+    return IContentBucket::Instance().UrlOf(
+        fmt::format("/images/shop_content_bg/SP_Shop_OfferBg_{}_Zadezar.png", kind));
 }
 
 bool ByAirport(const ShopOffer& offer) {

@@ -36,6 +36,17 @@ bool CanBeDoubled(const ShopOffer& offer);
 bool HasSticker(const ShopOffer& offer);
 bool HasPromotionSticker(const ShopOffer& offer);
 
+// What the shop's screens show.
+bool DisplayConfirmationPurchasePopup(const ShopOffer& offer);
+/// In the current language, else in the file's first; a key of the translations is translated.
+std::string LocalizedName(const ShopOffer& offer);
+/// The price as rich text: the amount and the currency's icon, the store's price, or the ad's icon.
+std::string FormattedPriceString(const ShopOffer& offer);
+std::string FormattedOriginalPrice(const ShopOffer& offer);
+bool HasDoubledSticker(const ShopOffer& offer);
+/// The offer's own, or the default of its card's type.
+std::string GetBackgroundUrl(const ShopOffer& offer);
+
 // Limits, cycles and rotation of prices.
 bool ByAirport(const ShopOffer& offer);
 bool IsPeriodic(const ShopOffer& offer);
