@@ -34,6 +34,11 @@ if(TARGET paxhaven-check)
     set_tests_properties(content PROPERTIES LABELS content)
 endif()
 
+# scripts/run answers --help without building: its text must be the game's own.
+add_test(NAME run-help COMMAND bash -c
+    "diff <(\"$0\" --help | sed -n '/^Positionals:/,$p') <(\"$1\" --help | sed -n '/^Positionals:/,$p')"
+    ${CMAKE_SOURCE_DIR}/scripts/run $<TARGET_FILE:paxhaven>)
+
 # Scripts named long_*.play take several game days and are left out under the sanitizers.
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${play_scripts})

@@ -20,8 +20,10 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     app.add_option("--services-dir", servicesFolder, "The local services' state (default: inside the data folder)")
         ->type_name("DIR");
-    app.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
-    app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    app.add_option("--size", size, "The window's size, made smaller to fit the screen")
+        ->type_name("WxH")
+        ->capture_default_str();
+    app.add_flag("--fullscreen", window.fullscreen, "Fill the screen, whatever the size");
     app.add_option("link", link, "A deep link, such as pxh://shop");
     CLI11_PARSE(app, argc, argv);
     AppLinks::SetLaunchLink(link);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
@@ -5,6 +7,8 @@
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
 #include "airport/builder/catalog/builder_content_manager.h"
+#include "airport/builder/catalog/builder_figures.h"
+#include "airport/builder/catalog/ui_builder.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
 #include "airport/camera/camera_rig.h"
@@ -19,6 +23,9 @@
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_desks.h"
 #include "simulation/utils/pathfinding.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/shell/ui_manager.h"
@@ -406,6 +413,32 @@ TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {
             EXPECT_TRUE(sell ? built->TrySell() : Placer().TryStash(built));
         }
     }
+}
+
+TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAgents) {
+    using testing::HasSubstr;
+    const auto card = [](const std::string& id) {
+        std::string texts;
+        for (const BuildableFigure& figure : GetBuildableFigures(*Kind(id)->GetBuildable()))
+            texts += figure.Text + "\n";
+        return texts;
+    };
+    // Toilets cost 25 a day and serve 90 an hour at every level; a check-in desk's upgrades raise its daily cost.
+    EXPECT_THAT(card("toilets"), testing::AllOf(HasSubstr("25"), HasSubstr("90"), testing::Not(HasSubstr(" to "))));
+    EXPECT_THAT(card("checkin_desk"), testing::MatchesRegex(".*120 to .*180.*"));
+
+    // Each agent of a desk serves at the desk's speed, as the desk's own window counts them.
+    int desks = 0, agents = 0;
+    double perHour = 0;
+    for (const Ref<CheckInDesk>& desk : GameEngine::BuildableManager().All<CheckInDesk>()) {
+        const auto points = static_cast<int>(desk->Twin().ActionPoints().size());
+        ++desks;
+        agents += points;
+        perHour += 60.0 * points * desk->PAXSpeed(GameEngine::GetTime());
+    }
+    ASSERT_GT(agents, desks);
+    EXPECT_THAT(UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::CheckIn),
+                HasSubstr(fmt::format("You serve {} ", perHour)));
 }
 
 TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {

@@ -79,6 +79,21 @@ TEST_F(AirportCamera, AQuickDragThatEndsInTheFrameItMovesInStillMovesTheView) {
     EXPECT_GT(glm::distance(LooksAt(), before), 5);
 }
 
+TEST_F(AirportCamera, TheWheelZoomsAboutThePointerAndTheViewsMiddleMoves) {
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    for (const Vector2& share : {Vector2(0.25F, 0.4F), Vector2(0.8F, 0.3F)}) {
+        const Vector2 pointer = share * Vector2(camera.PixelSize());
+        const Vector3 under = PlayerCamera::Instance()->Rig().GroundPointAt(share), middle = LooksAt();
+        const float height = camera.GetTransform().Position().y;
+        Send(MouseMoved{pointer});
+        Send(WheelTurned{{0, 2}});
+        RunFrames(2);
+        ASSERT_LT(camera.GetTransform().Position().y, height - 1);
+        EXPECT_LT(glm::distance(PlayerCamera::Instance()->Rig().GroundPointAt(share), under), 0.5F);
+        EXPECT_GT(glm::distance(LooksAt(), middle), 1);
+    }
+}
+
 TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelected) {
     const Ref<SceneObject> walker = SceneObject::Create("Walker");
     const auto focus = walker->AddComponent<FocusableSceneObject>();

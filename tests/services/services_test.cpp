@@ -155,6 +155,30 @@ TEST_F(Services, AnUploadThatFailsAtAnyStepLeavesNoCloudCopy) {
     EXPECT_EQ(TakeErrors().size(), 3U);
 }
 
+TEST_F(Services, UploadsOfOneFileTakeTurnsSoThatEachArrives) {
+    MakeSave();
+    // As the sign-in's upload while the periodic one is under way.
+    int arrived = 0;
+    std::vector<std::string> failures;
+    for (int upload = 0; upload < 3; ++upload) {
+        BackendClientUtils::UploadUserSave([&] { ++arrived; }, [&](const std::string& why) { failures.push_back(why); },
+                                           BackendSaveType::Normal);
+        RunFrames(upload);
+    }
+    RunFrames(40);
+    EXPECT_EQ(arrived, 3);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+
+    // One that no longer answers holds the next back for a minute, not for ever.
+    LocalService::SetCondition("backend/PutFile", Hang);
+    EXPECT_EQ(Upload(), std::nullopt);
+    LocalService::SetCondition("all", Ok);
+    EXPECT_EQ(Upload(), std::nullopt);
+    RunFor(TimeSpan::FromSeconds(61), 0.25);
+    EXPECT_TRUE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
+    EXPECT_EQ(Download(), true);
+}
+
 TEST_F(Services, AForcedReplacementWithoutADownloadFailsAndKeepsTheSavesDate) {
     MakeSave();
     const auto date = fs::last_write_time(UserSaveManager::GetSavePath());

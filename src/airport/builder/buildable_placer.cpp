@@ -6,6 +6,7 @@
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/terminal/furniture.h"
 #include "airport/builder/builder_area.h"
 #include "airport/builder/builder_engine.h"
@@ -35,6 +36,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_buildable.h"
+#include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/utils/pathfinding.h"
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/shell/assets/game_asset_cache.h"
@@ -166,7 +168,9 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Held().InitializeForPlacement();
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
-    if (_refusal.Value() == PlacementRefusal::Blocked && !_beingMoved.Value().Is<GeneralAviationRamp>())
+    if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
+        (_refusal.Value() == PlacementRefusal::Blocked ||
+         (SeeksClearSpot() && (!_canPlace.Value() || !KeepsClear(Held().GetTransform().Position())))))
         SettleOnNearestFreeSpot(_dragPosition);
     UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(&Held(), true, Held().CanRotate());
 }
@@ -175,9 +179,12 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
     const Buildable& held = Held();
     const Grid& grid = *held.AssociatedGrid();
     const int step = grid.GetEngineGrid().CellSize() * grid.SnapCoefficient();
-    // Two of its own sizes away: far enough to clear a neighbour as big, near enough to stay in view.
-    const int rings = std::max(4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
-    for (int ring = 1; ring <= rings; ++ring) {
+    const bool seeksClear = SeeksClearSpot();
+    // Two of its own sizes away: far enough to clear a neighbour as big, near enough to stay in view. A walk around
+    // it may take a little further.
+    const int rings = std::max(seeksClear ? 8 : 4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
+    std::optional<Vector3> nearestPlaceable;
+    for (int ring = seeksClear ? 0 : 1; ring <= rings; ++ring) {
         std::vector<Vector3> candidates;
         for (int dx = -ring; dx <= ring; ++dx) {
             for (int dz = -ring; dz <= ring; ++dz) {
@@ -193,10 +200,72 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
                           [&](Vector3 candidate) { return Pathfinding::FlatDistanceTo(candidate, centre); });
         for (const Vector3& candidate : candidates) {
             Settle(candidate);
-            if (_canPlace.Value()) return;
+            if (!_canPlace.Value()) continue;
+            if (!seeksClear || KeepsClear(held.GetTransform().Position())) return;
+            if (!nearestPlaceable) nearestPlaceable = candidate;
         }
     }
-    Settle(centre);
+    Settle(nearestPlaceable.value_or(centre));
+}
+
+bool BuildablePlacer::SeeksClearSpot() const {
+    // A desk has its slot at the gate, whatever stands around it.
+    return Held().IsInterior() && !_beingMoved.Value().Is<BoardingDesk>();
+}
+
+bool BuildablePlacer::KeepsClear(Vector3 position) const {
+    // Passengers need about this much of a line in front of a desk before the path bends away.
+    constexpr float kShortestLine = 2, kLongestLine = 12, kLineStep = 0.5F;
+    const Buildable& held = Held();
+    const Grid& grid = *held.AssociatedGrid();
+    const auto cell = static_cast<float>(grid.GetEngineGrid().CellSize());
+    const Vector2 half =
+        Vector2(FootprintSize(held.IsPerpendicular(), held.BuildableWidth(), held.BuildableDepth())) / 2.0F +
+        Vector2(cell);
+    const Rect around =
+        Rect::FromMinMax({position.x - half.x, position.z - half.y}, {position.x + half.x, position.z + half.y});
+    for (float x = around.x + cell / 2; x < around.Max().x; x += cell) {
+        for (float z = around.y + cell / 2; z < around.Max().y; z += cell) {
+            const Vector3 point(x, position.y, z);
+            if (grid.PositionIsOnGrid(point) && grid.CellIsOccupied(point)) return false;
+        }
+    }
+
+    const auto crossesALine = [&](const Ref<Buildable>& other) {
+        const auto* equipment = dynamic_cast<const EquipmentWithQueue*>(other.Get());
+        if (!equipment || other == _beingMoved.Value() || !other->IsInterior() || !equipment->GetEngineBuildable())
+            return false;
+        const EngineEquipmentWithQueue& twin = equipment->Twin();
+        const float length = std::clamp(static_cast<float>(twin.Queue().QueueCapacity()) *
+                                            twin.Queue().MinimumDistanceBetweenPassengersAtWaitingPoint(),
+                                        kShortestLine, kLongestLine);
+        const auto actions = twin.ActionPoints();
+        if (actions.empty()) return false;
+        // A line goes back from its head, away from the desk; the served walk on, away from it, out of its exit.
+        const auto crosses = [&](Vector3 from, Vector3 away, float reach) {
+            away.y = 0;
+            if (glm::length(away) < kLineStep) return false;
+            away = glm::normalize(away);
+            for (float along = 0; along <= reach; along += kLineStep) {
+                const Vector3 place = from + away * along;
+                if (around.Contains({place.x, place.z})) return true;
+            }
+            return false;
+        };
+        for (std::size_t i = 0; i < twin.WaitingPoints().size(); ++i) {
+            const Vector3 head = twin.WaitingPoints()[i].Position();
+            if (crosses(head, head - actions[std::min(i, actions.size() - 1)].Position(), length)) return true;
+        }
+        for (std::size_t i = 0; i < twin.ExitPoints().size(); ++i) {
+            const Vector3 exit = twin.ExitPoints()[i].Position();
+            if (crosses(exit, exit - actions[std::min(i, actions.size() - 1)].Position(), kShortestLine * 2))
+                return true;
+        }
+        return false;
+    };
+    const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
+    return std::ranges::none_of(manager.Buildables(), crossesALine) &&
+           std::ranges::none_of(manager.InactiveBuildables(), crossesALine);
 }
 
 void BuildablePlacer::TriggerEditBuildableMode(const Ref<Buildable>& buildable) {

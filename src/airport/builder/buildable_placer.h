@@ -79,8 +79,12 @@ private:
     Ref<Buildable> CreateBuildable(const Buildable& model) const;
     void SpawnEquipmentAnimation(Vector3 spawnPosition);
     /// Where the point is taken, the free spot of its grid and area nearest to it, searched ring by ring of drag
-    /// steps; the point itself when none is near.
+    /// steps; the point itself when none is near. In the terminal it prefers a spot that keeps clear.
     void SettleOnNearestFreeSpot(Vector3 centre);
+    /// In the terminal, where passengers walk and queue.
+    bool SeeksClearSpot() const;
+    /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers.
+    bool KeepsClear(Vector3 position) const;
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();
     void ShowZones(bool show) const;

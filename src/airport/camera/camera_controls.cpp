@@ -115,8 +115,10 @@ void DeviceCamera::TwoFingers(const Touch& first, const Touch& second) {
         TakeOver();
         const bool exterior = CameraRig::IsExterior();
         const float boost = exterior ? (spread > 0 ? 3.5F : 5) : 1;
+        // About the middle of the two fingers, which stays on the same spot of the ground.
+        const Vector2 middle = (first.position + second.position) / 2.0F / Vector2(_rig->GetCamera().PixelSize());
         _rig->Zoom(std::clamp(spread, -150.0F, 150.0F) * kGestureFrame * config.DeviceZoomSpeed() * boost,
-                   exterior ? config.ZoomInMaxValueExteriorOnDevice() - 20 : config.ZoomInMaxValueOnDevice());
+                   exterior ? config.ZoomInMaxValueExteriorOnDevice() - 20 : config.ZoomInMaxValueOnDevice(), middle);
     }
 
     if (!_touchRotationVector) _touchRotationVector = span;
@@ -158,7 +160,10 @@ void EditorCamera::EditorCameraUpdate() {
     TakeOver();
     if (config.CanPan()) DragGround(*_rig, drag);
     const float notchLength = exterior ? config.EditorZoomSpeedExterior() : config.EditorZoomSpeedInterior();
-    if (config.CanZoom()) _rig->Zoom(notches * notchLength, _rig->ZoomThreshold());
+    // The wheel is a pinch about the pointer.
+    const Vector2 pixels(_rig->GetCamera().PixelSize());
+    const Vector2 pointer = Input::MousePosition().value_or(pixels / 2.0F) / pixels;
+    if (config.CanZoom()) _rig->Zoom(notches * notchLength, _rig->ZoomThreshold(), pointer);
     if (config.CanRotate()) _rig->Rotate(turn * config.MouseRotateSpeed());
 }
 

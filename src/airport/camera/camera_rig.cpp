@@ -68,11 +68,13 @@ void CameraRig::Pan(Vector2 move) {
     Holder().SetPosition(Holder().Position() + (comesBack ? step : allowed));
 }
 
-void CameraRig::Zoom(float distance, float lowest) {
+void CameraRig::Zoom(float distance, float lowest, Vector2 viewportPoint) {
     const Vector3 position = Holder().Position(), forward = Holder().Forward();
     const float height = std::clamp(position.y + forward.y * distance, std::min(lowest, position.y),
                                     std::max(ZoomOutLimit(), position.y));
-    Holder().SetPosition(PointAtHeight({position, forward}, height));
+    // A point near the horizon would send the camera far away: below it the line of sight stands in.
+    const Vector3 toward = _camera->ViewportPointToRay(viewportPoint).direction;
+    Holder().SetPosition(PointAtHeight({position, toward.y < forward.y * 0.5F ? toward : forward}, height));
 }
 
 void CameraRig::Rotate(float degrees) {

@@ -40,8 +40,9 @@ public:
 
     /// In metres to the right and ahead. Once the middle of the view has left the airport, it only moves back.
     void Pan(Vector2 move);
-    /// Along the line of sight, but not below `lowest` nor above the limit.
-    void Zoom(float distance, float lowest);
+    /// Towards the ground under a point of the view, which stays under that point, but not below `lowest` nor above
+    /// the limit. `distance` is counted along the line of sight.
+    void Zoom(float distance, float lowest, Vector2 viewportPoint = kViewportCenter);
     /// About the ground in the middle of the view.
     void Rotate(float degrees);
     /// False, without moving, near the limit.

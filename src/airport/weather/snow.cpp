@@ -14,7 +14,7 @@ namespace paxhaven {
 
 REFLECT(DayMonthDate, Day, Month);
 REFLECT(SnowInfo, _snowStartDate, _snowMaxDate, _snowEndDate, _minSnowfallsDuration, _maxSnowfallsDuration);
-REFLECT(SnowManager, _snowConfig);
+REFLECT(SnowManager, OPTIONAL(_snowConfig));
 
 void DayMonthDate::CheckContent(ContentCheck& check) const {
     constexpr int kCommonYear = 2001;
@@ -38,7 +38,7 @@ float WeatherMethods::ComputeSnowValue(DayMonthDate start, DayMonthDate peak, Da
 }
 
 void SnowManager::SetupSnowAmount() {
-    const float amount = _snowConfig->AmountAt(WallClock::UtcNow());
+    const float amount = _snowConfig ? _snowConfig->AmountAt(WallClock::UtcNow()) : 0;
     _snowingEnable = amount != 0;
     SetSnowGlobalVariable(amount);
 }

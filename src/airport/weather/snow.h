@@ -37,7 +37,7 @@ float ComputeSnowValue(DayMonthDate start, DayMonthDate peak, DayMonthDate end, 
 
 }  // namespace WeatherMethods
 
-/// Covers the airport with as much snow as the device's date calls for, once.
+/// Covers the airport with as much snow as the device's date calls for, once, if its climate has a snowy season.
 class SnowManager final : public BehaviourSingleton<SnowManager> {
     REFLECTED(SnowManager, BehaviourSingleton);
 
@@ -50,6 +50,7 @@ private:
     void OnStart() override { SetupSnowAmount(); }
     void OnDisable() override { SetSnowGlobalVariable(0); }
 
+    /// None where the climate brings no snow.
     Ref<SnowInfo> _snowConfig;
     bool _snowingEnable = false;
 };

@@ -30,6 +30,9 @@ class AirportExtensionManager final : public BehaviourSingleton<AirportExtension
 public:
     /// Throws for one that this airport does not have.
     GameEngineExtensionInfo& GetExtension(GameEngineExtensionEnum type);
+    bool HasExtension(GameEngineExtensionEnum type) const {
+        return std::ranges::count(_extensions, type, &GameEngineExtensionInfo::ExtensionType) > 0;
+    }
 
 private:
     void OnCreate() override;

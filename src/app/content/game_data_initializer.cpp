@@ -59,7 +59,7 @@ Task<> GameDataInitializer::Initialize() {
     co_await ToLoadingStep(download.Amb(FailWhenDownloadStalls()), LoadingStep::LoadingRemoteContent);
     co_await SpriteLoader::PreloadSheets();
     co_await ToLoadingStep(GameAssetCache::LoadBuildables().ToObservable(), LoadingStep::LoadingBuildables);
-    // TODO(achievements): load the achievements, as their loading step.
+    co_await ToLoadingStep(GameAssetCache::LoadAchievements().ToObservable(), LoadingStep::LoadingAchievements);
     co_await ToLoadingStep(GameAssetCache::LoadLicenceScreenLicences().ToObservable(), LoadingStep::LoadingLicenses);
 
     // The remote configuration may have replaced them since.

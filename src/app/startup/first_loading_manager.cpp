@@ -27,6 +27,7 @@
 #include "foundation/failures/startup_exceptions.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/save_table.h"
@@ -328,7 +329,7 @@ void FirstLoadingManager::OnGameStateLoaded() {
         BackendClientUtils::SetStatistic("ClientLevel", level);
     };
     BackendManager::LoggedIn().WhereTrueOnce().Subscribe(sendLevel).AddTo(this);
-    // TODO(achievements): start the listeners of the achievements.
+    AchievementManager::Instance()->StartListening();
     PlayerLiveryManager::StartListeningLiveryObjectives();
     LicenceScreenManager::Instance()->StartListening();
     NoteTime(VelkorPlayerPrefs::LoadingEndTime);

@@ -16,6 +16,10 @@ namespace paxhaven {
 namespace {
 
 constexpr int kDeepestNesting = 100;
+/// An alias copies its anchor's values wherever it stands, so a few lines of aliases of aliases can stand for billions
+/// of values. Past these, a document is refused.
+constexpr std::size_t kMostValuesByAliases = 100'000;
+constexpr std::size_t kMostTextByAliases = 16 << 20;
 
 struct Locations {
     std::mutex mutex;
@@ -61,7 +65,7 @@ public:
 
     Json ConvertRoot() {
         const yaml_node_t* root = yaml_document_get_root_node(&_document);
-        if (root) return Convert(*root, root->start_mark, 0);
+        if (root) return Convert(*root, root->start_mark, root->start_mark, 0);
         lines.push_back(1);
         return nullptr;
     }
@@ -79,16 +83,40 @@ private:
         return {reinterpret_cast<const char*>(scalar.data.scalar.value), scalar.data.scalar.length};
     }
 
-    Json Convert(const yaml_node_t& node, yaml_mark_t mark, int depth) {
+    /// Counts what aliases bring in: every value met again after its first conversion. `aliasAt` is the place of the
+    /// alias that a repeated value stands under, and the place of the value itself for any other.
+    bool CountRepeat(const yaml_node_t& node, yaml_mark_t aliasAt, bool underAlias) {
+        const auto index = static_cast<std::size_t>(&node - _document.nodes.start);
+        if (index >= _converted.size()) _converted.resize(index + 1);
+        if (!underAlias && !_converted[index]) {
+            _converted[index] = true;
+            return false;
+        }
+        ++_valuesByAliases;
+        if (node.type == YAML_SCALAR_NODE) _textByAliases += node.data.scalar.length;
+        if (_valuesByAliases > kMostValuesByAliases || _textByAliases > kMostTextByAliases) {
+            Fail(aliasAt, fmt::format("its aliases stand for more than {} values or {} MB of text",
+                                      kMostValuesByAliases, kMostTextByAliases >> 20));
+        }
+        return true;
+    }
+
+    /// `mark` is where the value is written, `place` where it stands in the document read as a whole.
+    Json Convert(const yaml_node_t& node, yaml_mark_t mark, yaml_mark_t place, int depth, bool underAlias = false) {
         if (depth > kDeepestNesting) Fail(mark, "nested too deeply");
+        underAlias = CountRepeat(node, place, underAlias);
         lines.push_back(static_cast<int>(mark.line) + 1);
         if (node.type == YAML_SCALAR_NODE) {
             return node.data.scalar.style == YAML_PLAIN_SCALAR_STYLE ? PlainScalar(TextOf(node)) : Json(TextOf(node));
         }
+        const auto within = [&](yaml_mark_t own) { return underAlias ? place : own; };
         if (node.type == YAML_SEQUENCE_NODE) {
             Json list = Json::array();
             for (auto* item = node.data.sequence.items.start; item != node.data.sequence.items.top; ++item) {
-                list.push_back(Convert(Node(*item), Node(*item).start_mark, depth + 1));
+                const yaml_node_t& child = Node(*item);
+                // An item keeps no place of its own when it is an alias: the list's stands for it.
+                const yaml_mark_t at = within(IsConverted(child) ? node.start_mark : child.start_mark);
+                list.push_back(Convert(child, child.start_mark, at, depth + 1, underAlias));
             }
             return list;
         }
@@ -98,13 +126,23 @@ private:
             if (key.type != YAML_SCALAR_NODE) Fail(key.start_mark, "a key must be a plain text");
             const std::string name(TextOf(key));
             if (map.contains(name)) Fail(key.start_mark, fmt::format("'{}' is given twice", name));
-            map.emplace(name, Convert(Node(pair->value), key.start_mark, depth + 1));
+            map.emplace(name,
+                        Convert(Node(pair->value), key.start_mark, within(key.start_mark), depth + 1, underAlias));
         }
         return map;
     }
 
+    bool IsConverted(const yaml_node_t& node) const {
+        const auto index = static_cast<std::size_t>(&node - _document.nodes.start);
+        return index < _converted.size() && _converted[index];
+    }
+
     const std::string& _name;
     yaml_document_t _document{};
+    /// By node index.
+    std::vector<bool> _converted;
+    std::size_t _valuesByAliases = 0;
+    std::size_t _textByAliases = 0;
 };
 
 void CollectInDocumentOrder(const Json& value, std::vector<const Json*>& values) {

@@ -50,11 +50,18 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    const Vector2Int size = _offscreen ? kSmallestSize : FitToDisplay(options.size);
+    Vector2Int size = _offscreen ? kSmallestSize : FitToDisplay(options.size);
+    Vector2Int at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Rect display;
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        // Without a window manager nothing resizes a window to the screen, though SDL counts it as resized: it is
+        // made as large as the screen from the start, so that the game lays out for the size that shows.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = {display.w, display.h};
+        at = {display.x, display.y};
+    }
+    _window = SDL_CreateWindow(options.title.c_str(), at.x, at.y, size.x, size.y, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) {
         const std::string message = fmt::format("Cannot open a window with OpenGL ES 3.0: {}", SDL_GetError());

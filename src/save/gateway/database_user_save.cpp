@@ -16,6 +16,7 @@
 #include "save/tables/date_table.h"
 #include "save/tables/flight_performance_tables.h"
 #include "save/tables/inventory_table.h"
+#include "save/tables/mission_tables.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
 #include "save/tables/vehicle_tables.h"
@@ -122,7 +123,7 @@ void DatabaseUserSave::InitializeCurrentAirport() {
 
 void DatabaseUserSave::RegisterListeners() {
     Table<InventoryTable>().RegisterInventoryListeners(PlayerInventory::Get());
-    // TODO(achievements): save each achievement as it changes.
+    Table<AchievementTable>().RegisterAchievementListeners();
     Table<AirportTables>().RegisterLicenceScreenListeners();
 }
 

@@ -8,6 +8,7 @@
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/config/settings/game_engine_info.h"
+#include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
@@ -22,6 +23,7 @@
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/device/anr_manager.h"
 #include "liveops/skip_time/skip_time_manager.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_manager.h"
@@ -33,6 +35,7 @@
 #include "save/tables/currency_table.h"
 #include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
+#include "save/tables/mission_tables.h"
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
@@ -141,7 +144,7 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
     // TODO(missions): initialise the missions.
-    // TODO(achievements): initialise the achievements.
+    AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
     // TODO(rewards): initialise the recurring rewards, for a new save.
@@ -189,7 +192,10 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
     // TODO(missions): restore the missions, and check the stopwatch after them.
     Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().Restore(save); });
-    // TODO(achievements): initialise and restore the achievements, and check the stopwatch after them.
+    Checked(names::LoadSaveAchievementManager, [&] {
+        AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
+        AchievementManager::Instance()->Restore(save.Table<AchievementTable>().FetchAchievements());
+    });
     // TODO(rewards): initialise and restore the recurring rewards.
     Measured(names::LoadSaveLicenceScreenManager, [&] {
         LicenceScreenManager::Instance()->Initialize();

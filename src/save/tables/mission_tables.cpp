@@ -1,5 +1,6 @@
 #include "save/tables/mission_tables.h"
 
+#include "progression/achievements/achievement.h"
 #include "save/tables/statements.h"
 
 namespace paxhaven {
@@ -37,6 +38,13 @@ void AchievementTable::CreateAchievementTable() {
 
 void AchievementTable::UpdateAchievement(const std::vector<AchievementStepRow>& steps) {
     RequestOrQueue(InsertRows(kAchievements, steps).OrReplace(), OnceGameIsReady());
+}
+
+void AchievementTable::RegisterAchievementListeners() {
+    Listeners().Add(
+        Achievement::OnUpdate()
+            .Merge(AchievementStep::OnCollect().Select([](AchievementStep* step) { return &step->GetAchievement(); }))
+            .Subscribe([this](Achievement* achievement) { UpdateAchievement(achievement->Save()); }));
 }
 
 std::vector<AchievementStepRow> AchievementTable::FetchAchievements() {

@@ -14,7 +14,8 @@ public:
     /// Takes all the steps of one achievement. Held back during the catch-up.
     void UpdateAchievement(const std::vector<AchievementStepRow>& steps);
     std::vector<AchievementStepRow> FetchAchievements();
-    // TODO(achievements): RegisterAchievementListeners, which saves one when it advances or a step is collected.
+    /// Saves an achievement each time it advances or one of its steps is collected, for as long as the save is open.
+    void RegisterAchievementListeners();
 };
 
 /// The missions in progress and those collected. Nothing here touches the missions of another airport.

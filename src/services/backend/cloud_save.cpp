@@ -6,6 +6,7 @@
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
+#include "engine/reactive/timers.h"
 #include "engine/locale/parse.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/velkor_player_prefs.h"
@@ -29,11 +30,32 @@ constexpr int kUploadPauseSeconds = 15;
 /// A server that stops answering in the middle of a download ends it as a failure, which the player may retry.
 const TimeSpan kLongestDownloadWait = TimeSpan::FromSeconds(60);
 
+/// How long a chain waits for the one before it, of the same file, before it aborts that one's upload.
+constexpr double kLongestUploadWaitSeconds = 60;
+
 struct UploadOutcome {
     ReactiveProperty<bool> succeeded{true};
 };
 
 Static<UploadOutcome> lastUpload;
+
+/// The chain that is uploading each file name, by its number.
+Static<std::map<std::string, int>> uploading;
+int lastChain = 0;
+
+/// The backend holds one pending upload of a file, and a chain begins by aborting it: two chains at once would make
+/// one of them fail. So a chain waits for the one before it, unless that one no longer answers.
+Task<> WaitForTurn(const std::string& name, int chain) {
+    const double start = Time::RealtimeSinceStartup();
+    while (uploading->contains(name) && Time::RealtimeSinceStartup() - start < kLongestUploadWaitSeconds)
+        co_await NextFrame();
+    (*uploading)[name] = chain;
+}
+
+void EndTurn(const std::string& name, int chain) {
+    const auto turn = uploading->find(name);
+    if (turn != uploading->end() && turn->second == chain) uploading->erase(turn);
+}
 
 void Run(const Action& action) {
     if (action) action();
@@ -75,6 +97,8 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
     IBackendClient& client = IBackendClient::Instance();
     const std::string name = CloudName(type);
+    const int chain = ++lastChain;
+    co_await WaitForTurn(name, chain);
     bool isBackendStep = false;
     try {
         const std::string bytes = BytesToUpload(type);
@@ -92,8 +116,15 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
         const BackendError error = BackendUtils::ErrorOf(std::current_exception());
         isBackendStep ? BackendManager::OnBackendRequestError(error) : BackendUtils::LogError(error);
         lastUpload->succeeded.SetValueAndForceNotify(false);
-        co_return AbortUpload(onFailure, type);
+        // The next chain's upload must not be the one that this abort ends.
+        co_return AbortUpload(
+            [=](const std::string& outcome) {
+                EndTurn(name, chain);
+                if (onFailure) onFailure(outcome);
+            },
+            type);
     }
+    EndTurn(name, chain);
     BackendUtils::Log("Save uploaded successfully");
     if (type == BackendSaveType::Backup) StampNow(PlayerPrefLastBackupUploadTimestamp);
     Run(onSuccess);

@@ -7,6 +7,7 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_view_info.h"
+#include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "app/startup/first_loading_text.h"
 #include "devtools/profiler/embedded_profiler.h"
@@ -146,7 +147,10 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
     // TODO(missions): add the missions labelled "Mission" and "Event".
     for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
         CurrencyManager::SetRemoteCurrency(currency);
-    // TODO(achievements): add what is labelled "Achievement".
+    for (const auto& achievement : Assets::LoadAll<AchievementData>({"Achievement"})) {
+        if (!FindById(GameData::Get().AllAchievements, achievement->Id()))
+            GameData::Get().AllAchievements.push_back(achievement);
+    }
     // TODO(rewards): after the skins and the liveries, take the first "DailyRewardData".
 }
 

@@ -25,6 +25,8 @@ public:
     /// The entry point when there is no waiting point.
     const Ref<Transform>& FirstWaitingPointPosition() const;
     bool WarpToActionPoint() const { return _warpToActionPoint; }
+    std::span<const WaitingPoint> WaitingPoints() const { return _waitingPoints; }
+    const QueueInfo& Queue() const { return *_queueInfo; }
 
     /// Those who chose it and are not done with it.
     const RemovableList<QueueingPassenger>& CurrentPassengers() const { return _currentPassengers; }

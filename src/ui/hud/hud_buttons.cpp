@@ -53,6 +53,13 @@ class OpenFlightsMonitorButton final : public BaseButton {
 };
 REFLECT(OpenFlightsMonitorButton, _openInNewFlow);
 
+class OpenAchievementsButton final : public BaseButton {
+    REFLECTED(OpenAchievementsButton, BaseButton);
+
+    void OnClick() override { UIManager::Instance()->OpenAchievementsScreen(false); }
+};
+REFLECT(OpenAchievementsButton);
+
 class OpenAirlinePartnershipButton final : public BaseButton {
     REFLECTED(OpenAirlinePartnershipButton, BaseButton);
 

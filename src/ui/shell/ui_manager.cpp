@@ -23,6 +23,7 @@
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
+#include "ui/progression/achievements/achievement_adapter.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/simviews/aircraft_popup.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
@@ -181,6 +182,10 @@ void UIManager::OpenFinanceActivityScreen(bool openInNewFlow) {
 
 void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
     Get<FinanceGraphScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenAchievementsScreen(bool openInNewFlow) {
+    Get<AchievementScreen>()->Display(openInNewFlow);
 }
 
 void UIManager::OpenPaxDensityScreen(bool inNewFlow) {

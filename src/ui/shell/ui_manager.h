@@ -84,7 +84,7 @@ public:
     void OpenTrackRecordScreen(bool openInNewFlow = false);
     void OpenPaxDensityScreen(bool inNewFlow = true);
     // TODO(missions): the openers of the three mission windows and of the daily reward popup.
-    // TODO(achievements): OpenAchievementsScreen.
+    void OpenAchievementsScreen(bool openInNewFlow);
     // TODO(live-events): OpenSantaSleighRewardPopup.
 
     void CloseAllUiPopups(bool fromSkipTime = false, bool animate = false);

@@ -2,18 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "engine/input/desktop.h"
 #include "engine/io/version.h"
 #include "engine/locale/translations.h"
 #include "foundation/constants/application_info.h"
 #include "foundation/device/device_info.h"
 #include "services/backend/backend_manager.h"
+#include "services/service_popups.h"
 
 namespace paxhaven {
 
 void MailToSupport::SendEmail(std::string_view subject, std::string_view body) {
     Browser::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ApplicationInfo::SupportAddress, EscapeURL(subject),
                                  EscapeURL(body)));
+    // Nothing tells whether a mail program answered the link: the player gets the address either way.
+    Clipboard::SetText(ApplicationInfo::SupportAddress);
+    ServicePopups::ShowFeedback(
+        ReplaceAll(Translations::Translate("Mailto/AddressCopied"), "#ADDRESS", ApplicationInfo::SupportAddress));
 }
 
 void MailToSupport::ReportIssue(std::string_view kind, std::string_view details) {

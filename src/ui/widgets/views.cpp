@@ -26,16 +26,6 @@ Subscription LoadInto(const Ref<Image>& image, const std::string& url) {
 
 }  // namespace
 
-/// A view whose `statement` puts `model` onto a component of its own object.
-#define SIMPLE_VIEW(Name, Interface, statement)          \
-    class Name final : public InterfaceView<Interface> { \
-        REFLECTED(Name, Behaviour);                      \
-        void Show(const Interface& model) override {     \
-            statement;                                   \
-        }                                                \
-    };                                                   \
-    REFLECT(Name)
-
 SIMPLE_VIEW(ButtonInteractableView, IButtonInteractable,
             GetComponent<Button>()->SetInteractable(model.ButtonInteractable));
 SIMPLE_VIEW(DescriptionView, IDescription, GetComponent<Text>()->SetText(model.Description));

@@ -19,4 +19,14 @@ protected:
     }
 };
 
+/// A view whose `statement` puts `model` onto a component of its own object. Only prefabs use it.
+#define SIMPLE_VIEW(Name, Interface, statement)          \
+    class Name final : public InterfaceView<Interface> { \
+        REFLECTED(Name, Behaviour);                      \
+        void Show(const Interface& model) override {     \
+            statement;                                   \
+        }                                                \
+    };                                                   \
+    REFLECT(Name)
+
 }  // namespace paxhaven

@@ -4,6 +4,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/builder_elements.h"
 
@@ -89,6 +90,35 @@ void UIElementDisplayer::ShowBuildableFocusHint(const Ref<Buildable>& buildable)
 
 void UIElementDisplayer::HideBuildableFocusHint(const Ref<Buildable>& buildable) {
     if (_initialized && buildable && _focusHint->AssociatedBuildable() == buildable) _focusHint->SetVisible(false);
+}
+
+bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect) const {
+    if (!_initialized) return false;
+    // Close beside them, a button of another kind could still be taken for one of theirs.
+    constexpr Vector2 kMargin(80);
+    const auto meets = [&](const CanvasUIElement& menu) {
+        if (!menu.IsVisible()) return false;
+        const std::optional<Rect> controls = DrawnRect(menu.GetSceneObject());
+        return controls && Rect::FromMinMax(controls->Min() - kMargin, controls->Max() + kMargin).Overlaps(screenRect);
+    };
+    return meets(*_interactiveMenu) || meets(*_expansionMenu);
+}
+
+std::optional<Rect> UIElementDisplayer::DrawnRect(const SceneObject& element) {
+    std::optional<Rect> drawn;
+    const auto add = [&](const SceneObject& part) {
+        const Ref<RectTransform> rect = part.GetComponent<RectTransform>();
+        if (!rect) return;
+        const Rect area = rect->WorldRect();
+        if (area.width <= 0 || area.height <= 0) return;
+        drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), area.Min()), glm::max(drawn->Max(), area.Max())) : area;
+    };
+    // The root of an element is often only the point that it follows, or the circle that its buttons stand on.
+    for (const SceneObject* child : element.Children()) {
+        if (child->ActiveSelf()) add(*child);
+    }
+    if (!drawn) add(element);
+    return drawn;
 }
 
 }  // namespace paxhaven

@@ -32,6 +32,10 @@ public:
     void ShowBuildableFocusHint(const Ref<Buildable>& buildable);
     /// Only if the hint is over that buildable.
     void HideBuildableFocusHint(const Ref<Buildable>& buildable);
+    /// Whether that part of the screen meets the buttons that confirm, cancel or turn a placement, while they show.
+    bool CoversPlacementControls(const Rect& screenRect) const;
+    /// The screen that the drawn parts of an element take, in pixels; empty when nothing of it is drawn.
+    static std::optional<Rect> DrawnRect(const SceneObject& element);
 
 private:
     void OnEnable() override;

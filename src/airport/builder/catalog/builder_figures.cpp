@@ -20,6 +20,7 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -34,8 +35,11 @@ const GeneralAviationInfo& GeneralAviation() {
 }
 
 std::string Fill(const std::string& key, const Range& values, int sprite) {
-    std::string text = ReplaceAll(Translations::Translate(key), "#SECOND_SPRITE",
-                                  TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax));
+    std::string text = Translations::Translate(key);
+    // A figure that no upgrade changes is one figure, not a range from it to itself.
+    if (values.Minimum == values.Maximum)
+        text = ReplaceAll(text, Translations::Translate("UI/BuilderUI/BuildableItem/Verso/Range"), "#MIN");
+    text = ReplaceAll(text, "#SECOND_SPRITE", TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax));
     text = ReplaceAll(text, "#SPRITE", TextIconSheetExtensions::ToSpriteTag(sprite));
     return ReplaceAll(ReplaceAll(ReplaceAll(text, "#VALUE", values.Minimum), "#MIN", values.Minimum), "#MAX",
                       values.Maximum);
@@ -109,9 +113,12 @@ double Sum(auto valueOf) {
     return sum;
 }
 
+/// Each agent of a desk serves at the desk's speed, as the desk's own card counts them.
 template <class Desk>
 double PaxPerHour() {
-    return 60 * Sum<Desk>([](const Desk& desk) { return desk.PAXSpeed(GameEngine::GetTime()); });
+    return 60 * Sum<Desk>([](const Desk& desk) {
+               return desk.PAXSpeed(GameEngine::GetTime()) * static_cast<double>(desk.Twin().ActionPoints().size());
+           });
 }
 
 double AircraftPerDay() {

@@ -4,6 +4,7 @@
 #include "app/config/config_images.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
+#include "engine/reflect/contexts.h"
 
 namespace paxhaven {
 
@@ -14,12 +15,24 @@ REFLECT(DailyRewardSettings, _minimumRealLifeHoursInterval, _millisecondsBeforeM
         _christmasCalendarSetups, _eventRewards, _welcomeRewards, _streakRewards, _januaryRewards, _februaryRewards,
         _marchRewards, _aprilRewards, _mayRewards, _juneRewards, _julyRewards, _augustRewards, _septemberRewards,
         _octoberRewards, _novemberRewards, _decemberRewards);
-REFLECT(AchievementData, _icon, _title, _description, _airportId);
+REFLECT(AchievementData, _icon, _title, _description, _airportId, _steps);
 REFLECT(ContractCompletedAchievementData, _haulTypes, _slotTimes, OPTIONAL(_airline));
 REFLECT(DurevAdUzudiSingleThreshold, _id, _requiredGlobalRelationship, _medal, _medalImageUrl, _medalEchelon, _reward);
 REFLECT(DurevAdUzudiConfig, _rewards);
 REFLECT(EquipmentExpansionInfo, nameKey, descriptionKey, price, cameraTransitionDuration, _requiredRunwayHaulType,
         _requiredExpansions);
+
+bool AchievementData::HasDistinctObjectives() const {
+    for (std::size_t i = 0; i < _steps.size(); ++i)
+        for (std::size_t j = i + 1; j < _steps.size(); ++j)
+            if (_steps[i].Objective() == _steps[j].Objective()) return false;
+    return true;
+}
+
+void AchievementData::CheckContent(ContentCheck& check) const {
+    check.Require(!_steps.empty(), "an achievement has at least one step");
+    check.Require(HasDistinctObjectives(), "no two steps of an achievement have the same objective");
+}
 
 void DurevAdUzudiConfig::OnLoad() {
     for (int rank = 1; DurevAdUzudiSingleThreshold & threshold : _rewards) threshold._reward.SetRank(rank++);

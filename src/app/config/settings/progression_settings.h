@@ -4,9 +4,11 @@
 #include "app/config/airlines/contract_type.h"
 #include "app/config/server_updatable_config.h"
 #include "economy/rewards/reward_config.h"
+#include "progression/achievements/achievement_config.h"
 
 namespace paxhaven {
 
+class Achievement;
 class Airline;
 
 class ChristmasCalendarInfo final : public ServerUpdatableConfig {
@@ -71,23 +73,33 @@ private:
         _decemberRewards;
 };
 
+/// An achievement as content describes it. Each kind has a class of its own, which makes it.
 class AchievementData : public ServerUpdatableConfig {
     REFLECTED(AchievementData, ServerUpdatableConfig);
 
 public:
+    /// A new achievement of the kind, bound to this definition, with its steps open.
+    virtual Ptr<Achievement> Create() const = 0;
+
     const Ref<Sprite>& Icon() const { return _icon; }
     /// These two are translation keys.
     const std::string& Title() const { return _title; }
     const std::string& Description() const { return _description; }
     /// Empty unless it belongs to one airport.
     const std::string& AirportId() const { return _airportId; }
-    // TODO(achievements): _steps, with the rule that no two have the same goal, and Create.
+    /// At least one, and no two with the same objective.
+    const std::vector<AchievementStepData>& Steps() const { return _steps; }
+    bool HasDistinctObjectives() const;
+
+protected:
+    void CheckContent(ContentCheck& check) const override;
 
 private:
     Ref<Sprite> _icon;
     std::string _title;
     std::string _description;
     std::string _airportId;
+    std::vector<AchievementStepData> _steps;
 };
 
 /// It counts the completed contracts that match.
@@ -95,6 +107,7 @@ class ContractCompletedAchievementData final : public AchievementData {
     REFLECTED(ContractCompletedAchievementData, AchievementData);
 
 public:
+    Ptr<Achievement> Create() const override;
     const std::vector<HaulType>& HaulTypes() const { return _haulTypes; }
     const std::vector<SlotTime>& SlotTimes() const { return _slotTimes; }
     const Ref<Airline>& GetAirline() const { return _airline; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/locale/format.h"
 #include "services/analytics/analytics_event.h"
 
 namespace paxhaven {
@@ -58,6 +59,19 @@ struct MissionCompletedEvent final : ListedEvent {
                                                AirportId()}) {}
 };
 
-// TODO(achievements): AchievementStepCompletedEvent and AchievementStepCollectedEvent.
+/// A step of an achievement, named by its achievement and its objective.
+class AchievementStepCompletedEvent final : public ListedEvent {
+public:
+    AchievementStepCompletedEvent(const std::string& achievementId, float objective)
+        : ListedEvent("achievement_step_completed",
+                      {{"achievement_id", achievementId}, {"achievement_step", ToInvariantText(objective)}}) {}
+};
+
+class AchievementStepCollectedEvent final : public ListedEvent {
+public:
+    AchievementStepCollectedEvent(const std::string& achievementId, float objective)
+        : ListedEvent("achievement_step_collected",
+                      {{"achievement_id", achievementId}, {"achievement_step", ToInvariantText(objective)}}) {}
+};
 
 }  // namespace paxhaven

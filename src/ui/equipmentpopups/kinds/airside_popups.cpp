@@ -79,9 +79,12 @@ class RampPopupInfo final : public DetailPopupInfo<Ramp, PavementPopupInfo> {
         const int flights = haul == HaulType::GeneralAviation ? 0 : 8 - 2 * static_cast<int>(haul);
         _flightsPerDay->SetText(
             Localize("Menus/PopupInfos/Ramp/General/FlightsPerDay", {{"#FLIGHTS", std::to_string(flights)}}));
+        // Its desk is built in the terminal, whose catalogue is out of sight from here.
+        _missingDesk->SetActive(Shown()->IsActive() && !Shown()->IsOperative());
     }
 
     Ref<Text> _flightsPerDay;
+    Ref<SceneObject> _missingDesk;
 };
 
 /// The name of the ramp above it, painted on the ground.
@@ -284,7 +287,7 @@ class AdministrativeBuildingPopupInfo final : public DetailPopupInfo<Administrat
 };
 
 REFLECT(PavementPopupInfo, _equipmentCostDisplay, _equipmentRepairDisplay);
-REFLECT(RampPopupInfo, _flightsPerDay);
+REFLECT(RampPopupInfo, _flightsPerDay, _missingDesk);
 REFLECT(RampReactiveText);
 REFLECT(RunwayPopupInfo, _dailyFlightsPlanned);
 REFLECT(GeneralAviationRampPopupInfo, _generalAviation, _flightsPerDay, _flightsRevenue, _totalGARamps,

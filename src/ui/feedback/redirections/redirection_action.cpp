@@ -1,10 +1,15 @@
 #include "ui/feedback/redirections/redirection_action.h"
 
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/logging/logs.h"
+#include "progression/achievements/achievement_manager.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/achievements/achievement_adapter.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -40,7 +45,25 @@ REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
 // TODO(hangar): the redirection to an airline's profile.
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
-// TODO(achievements): GoToAchievementRedirectionAction.
+/// Opens the achievements screen at the first of its achievements that belongs to the airport in play.
+class GoToAchievementRedirectionAction final : public RedirectionAction {
+    REFLECTED(GoToAchievementRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        const Ref<AirportData> airport = Airport::Current();
+        const auto found = std::ranges::find_if(_achievementList, [&](const Ref<AchievementData>& achievement) {
+            return !achievement->AirportId().empty() && airport && achievement->AirportId() == airport->Id();
+        });
+        if (found == _achievementList.end())
+            return Logs::Redirection.Error().Write("There is no achievement available in airport!");
+        AchievementManager::Instance()->AchievementToScroll()->SetSelection(*found);
+        UIManager::Instance()->OpenAchievementsScreen(false);
+    }
+
+    std::vector<Ref<AchievementData>> _achievementList;
+};
+REFLECT(GoToAchievementRedirectionAction, _achievementList);
+
 // TODO(shop): OpenShopRedirectionAction.
 // TODO(progression): the redirection to the trust track.
 

@@ -11,6 +11,7 @@
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence.h"
 
 namespace paxhaven {
@@ -39,6 +40,21 @@ void AddLabelled(const std::string& label, const std::string& failure) {
     }
 }
 
+/// The first catalogue that carries both labels; none, or more than one, is logged.
+template <class Atlas>
+Ref<Atlas> LoadOneAtlas(const Assets::Labels& labels) {
+    const auto atlases = Assets::LoadAll<Atlas>(labels);
+    if (atlases.empty()) {
+        Logs::RemoteAssets.Error().Write("Failed to load {}", Join(labels, ","));
+        return {};
+    }
+    if (atlases.size() > 1) {
+        Logs::RemoteAssets.Error().Write("Only one catalogue may carry the labels {}; {} do, the first is used.",
+                                         Join(labels, ","), atlases.size());
+    }
+    return atlases.front();
+}
+
 }  // namespace
 
 Task<> GameAssetCache::LoadBuildables() {
@@ -46,21 +62,25 @@ Task<> GameAssetCache::LoadBuildables() {
     AddLabelled("Default", "Failed to load default buildables");
 }
 
+Task<> GameAssetCache::LoadAchievements() {
+    co_await NextFrame();
+    const Ref<AchievementAtlas> atlas = LoadOneAtlas<AchievementAtlas>({"Achievement", "Atlas"});
+    if (!atlas) co_return;
+    // What is built in comes before what was downloaded, and an id that is built in keeps its first definition.
+    auto& achievements = GameData::Get().AllAchievements;
+    std::vector<Ref<AchievementData>> builtIn = atlas->Items();
+    for (const auto& downloaded : achievements)
+        if (!FindById(builtIn, downloaded->Id())) builtIn.push_back(downloaded);
+    achievements = std::move(builtIn);
+}
+
 Task<> GameAssetCache::LoadLicenceScreenLicences() {
     co_await NextFrame();
     auto& licences = GameData::Get().AllLicenceScreenLicences;
     licences.clear();
-    const Assets::Labels labels{"LicenceScreen", "Atlas"};
-    const auto atlases = Assets::LoadAll<LicenceScreenAtlas>(labels);
-    if (atlases.empty()) {
-        Logs::RemoteAssets.Error().Write("Failed to load {}", Join(labels, ","));
-        co_return;
-    }
-    if (atlases.size() > 1) {
-        Logs::RemoteAssets.Error().Write("Only one catalogue may carry the labels {}; {} do, the first is used.",
-                                         Join(labels, ","), atlases.size());
-    }
-    std::ranges::copy(atlases.front()->Items(), std::back_inserter(licences));
+    const Ref<LicenceScreenAtlas> atlas = LoadOneAtlas<LicenceScreenAtlas>({"LicenceScreen", "Atlas"});
+    if (!atlas) co_return;
+    std::ranges::copy(atlas->Items(), std::back_inserter(licences));
     std::ranges::stable_sort(
         licences, {}, [](const auto& each) { return std::tuple(each->Type(), each->RequiredLevel(), each->Id()); });
 }

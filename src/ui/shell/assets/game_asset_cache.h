@@ -18,7 +18,9 @@ public:
     /// An id that is cached already is reported, and keeps its first configuration.
     static bool AddBuildableAsset(const Ref<BuildableConfiguration>& configuration,
                                   const AssetReference<>& assetReference);
-    // TODO(achievements): LoadAchievements, which appends the catalogue labelled "Achievement" to GameData.
+    /// Appends to GameData the achievements of the catalogue labelled "Achievement" and "Atlas"; a second one is
+    /// logged and ignored.
+    static Task<> LoadAchievements();
     /// Fills GameData from the catalogue labelled "LicenceScreen" and "Atlas"; a second one is logged and ignored.
     static Task<> LoadLicenceScreenLicences();
 

@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    bool StepsAsideFromPlacementControls() const override { return false; }
 
     Ref<Button> rotateButton, confirmButton, cancelButton;
 };

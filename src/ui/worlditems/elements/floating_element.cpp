@@ -3,6 +3,7 @@
 #include "airport/buildables/buildable.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -13,11 +14,18 @@ REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
 
 void FloatingElement::SetVisible(bool visible) {
+    _steppedAside = false;
     CanvasUIElement::SetVisible(visible);
     if (!visible) return;
     // It may be shown after this frame's LateUpdate, and must not be drawn as it was left.
-    if (const std::optional<Vector3> target = GetTargetWorldPosition(); target && RefreshContent())
+    if (const std::optional<Vector3> target = GetTargetWorldPosition(); target && RefreshContent()) {
         SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target));
+        StepAsideIfInTheWay();
+    }
+}
+
+bool FloatingElement::IsVisible() const {
+    return _steppedAside || CanvasUIElement::IsVisible();
 }
 
 void FloatingElement::LateUpdate() {
@@ -25,6 +33,17 @@ void FloatingElement::LateUpdate() {
     const std::optional<Vector3> target = GetTargetWorldPosition();
     if (!target || !RefreshContent()) return End();
     SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target));
+    StepAsideIfInTheWay();
+}
+
+void FloatingElement::StepAsideIfInTheWay() {
+    if (!StepsAsideFromPlacementControls() || !canvas) return;
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
+    const bool inTheWay = displayer && drawn && displayer->CoversPlacementControls(*drawn);
+    if (inTheWay == _steppedAside) return;
+    _steppedAside = inTheWay;
+    canvas->SetEnabled(!inTheWay);
 }
 
 void FloatingElement::End() {

@@ -13,8 +13,12 @@ class FloatingElement : public CanvasUIElement {
 
 public:
     void SetVisible(bool visible) override;
+    /// Also while it has stepped aside.
+    bool IsVisible() const override;
 
 protected:
+    /// The buttons of a placement must not be covered, nor mistaken for one of its own: it is not drawn over them.
+    virtual bool StepsAsideFromPlacementControls() const { return true; }
     /// Empty once its object is gone, which ends it.
     virtual std::optional<Vector3> GetTargetWorldPosition() const = 0;
     /// Runs as it is shown, and then in every frame. False ends it.
@@ -24,6 +28,9 @@ private:
     void LateUpdate() final;
     /// A pooled one goes back to its controller.
     void End();
+    void StepAsideIfInTheWay();
+
+    bool _steppedAside = false;
 };
 
 class BuildableElement : public FloatingElement {

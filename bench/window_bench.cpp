@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <map>
+
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/graphics/image.h"
+#include "running_game.h"
+#include "support/game_year.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+namespace {
+
+/// Of every thread of the process, as the player's processor spends it.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) Engine::RunFrame(1.0 / 60);
+}
+
+/// The pictures that the window shows, and those of its images that show none yet.
+std::map<const Image*, bool> Pictures(const SceneObject& window) {
+    std::map<const Image*, bool> pictures;
+    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>())
+        pictures[image.Get()] = static_cast<bool>(image->ShownSprite());
+    return pictures;
+}
+
+enum Drawing { kLaidOut, kDrawn };
+
+/// Opening each window of the airport's interface, from the tap to the end of the frame that lays it out, on a save
+/// with a year of history: the processor time of the whole process, at most 50 ms for each. With `kDrawn` the frame is
+/// also drawn by the offscreen context, the airport behind the window included; `frame_ms` is such a frame without a
+/// window. An image of the window that shows no picture in that frame and one in a later frame is late: every
+/// built-in picture must be there at once, and only the pictures from the bucket, which is read asynchronously, are
+/// shown by other components. Counters: the windows, the median and the slowest of their times (each the median of
+/// the iterations), and the late pictures. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
+void OpenEveryWindow(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready with its history");
+    Frames(120);
+    const bool drawn = state.range(0) == kDrawn;
+    const auto frame = [drawn] {
+        Engine::RunFrame(1.0 / 60);
+        if (drawn) Graphics::CaptureFrame();
+    };
+    std::vector<double> bare;
+    for (int each = 0; each < 9; ++each) {
+        const double start = ProcessMilliseconds();
+        frame();
+        bare.push_back(ProcessMilliseconds() - start);
+    }
+    std::ranges::sort(bare);
+
+    UIManager& ui = *UIManager::Instance();
+    std::vector<Ref<UIWindow>> windows;
+    // The details of a contract's record open from its row, with that contract: TrackRecordOpening measures them.
+    for (const Ref<UIWindow>& window : ui.GetComponentsInChildren<UIWindow>(Inactive::Include))
+        if (window->Element() && window->Element()->Name() != "TrackRecordDetailsScreen") windows.push_back(window);
+
+    std::map<std::string, std::vector<double>> times;
+    int late = 0;
+    for (auto _ : state) {
+        for (const Ref<UIWindow>& window : windows) {
+            const double start = ProcessMilliseconds();
+            ui.OpenScreen(window->Element(), true);
+            frame();
+            const double took = ProcessMilliseconds() - start;
+            state.PauseTiming();
+            times[window->Element()->Name()].push_back(took);
+            const std::map<const Image*, bool> first = Pictures(window->GetSceneObject());
+            Frames(30);
+            for (const auto& [image, shown] : Pictures(window->GetSceneObject())) {
+                const auto before = first.find(image);
+                if (shown && before != first.end() && !before->second) {
+                    ++late;
+                    fmt::print(stderr, "{}: {} shows its picture late\n", window->Element()->Name(),
+                               image->GetSceneObject().Name());
+                }
+            }
+            ui.QuitScreenToHomepage();
+            Frames(10);
+            state.ResumeTiming();
+        }
+    }
+
+    std::vector<double> medians;
+    const bool printAll = std::getenv("PAXHAVEN_BENCH_WINDOWS") != nullptr;
+    for (auto& [name, each] : times) {
+        std::ranges::sort(each);
+        medians.push_back(each[each.size() / 2]);
+        if (printAll || medians.back() > 50) fmt::print(stderr, "{:>8.1f} ms  {}\n", medians.back(), name);
+    }
+    std::ranges::sort(medians);
+    state.counters["windows"] = static_cast<double>(medians.size());
+    state.counters["median_ms"] = medians.empty() ? 0 : medians[medians.size() / 2];
+    state.counters["slowest_ms"] = medians.empty() ? 0 : medians.back();
+    state.counters["frame_ms"] = bare[bare.size() / 2];
+    state.counters["late_pictures"] = late;
+    Engine::Quit();
+}
+BENCHMARK(OpenEveryWindow)->Arg(kLaidOut)->Arg(kDrawn)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace paxhaven
