@@ -211,8 +211,10 @@ void ShopManager::InitializeStore() {
 
 /// A purchase paid in an earlier run, or paid late, gets its bonus and its contents now; the store keeps it until then.
 void ShopManager::ResumePendingPurchases() {
-    CombineLatest(Data().AsObservable(), IAPManager::IsInitialized().AsObservable())
-        .Where([](const auto& pair) { return std::get<0>(pair) && std::get<1>(pair); })
+    // Its bonus and its contents come from the backend: once the game is ready, the login has settled.
+    CombineLatest(Data().AsObservable(), IAPManager::IsInitialized().AsObservable(),
+                  GameInitializationStatus::GameReady().AsObservable())
+        .Where([](const auto& all) { return std::get<0>(all) && std::get<1>(all) && std::get<2>(all); })
         .Take(1)
         .SelectMany([](const auto&) { return IAPManager::PendingTransactions(); })
         .Subscribe([](const StoreTransaction& transaction) {

@@ -30,6 +30,7 @@
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_manager.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 
 namespace paxhaven {
 
@@ -204,6 +205,38 @@ struct SkipTimeGranter final : IShopPurchaseGranter {
     }
 };
 
+/// A vehicle, and the airport's level of its kind raised to the content's minimum level.
+struct VehicleGranter final : IShopPurchaseGranter {
+    std::string BackendType() const override { return "Vehicle:"; }
+    T ContentType() const override { return T::Vehicle; }
+    bool GrantPurchase(const ShopOfferContent& content) const override {
+        return Grant(content.Id, static_cast<int>(content.MultipliedAmount()), content.MinimumLevel());
+    }
+    bool GrantPurchase(const std::string& backendId, int amount) const override {
+        const auto data = CustomDataOf(backendId);
+        if (!data) return MissingItemInBackendCatalog(backendId);
+        std::optional<int> minimumLevel;
+        if (data->contains("minimum_level") && (*data)["minimum_level"].is_string()) {
+            minimumLevel = ParseInt((*data)["minimum_level"].get<std::string>());
+        }
+        return Grant(ParsedBackendId(backendId), amount, minimumLevel);
+    }
+
+private:
+    static bool Grant(const std::string& id, int amount, std::optional<int> minimumLevel) {
+        const Ref<VehicleInfo> vehicle = GameData::GetVehicleInfo(id);
+        if (!vehicle) return Missing("Vehicle", id);
+        PlayerInventory::Get().Vehicles->Add(*vehicle, amount);
+        if (!minimumLevel || *minimumLevel < 2) return true;
+        if (const Ptr<EngineVehicleLevel> level =
+                GlobalUpgradeManager::TryFindEngineVehicleUpgrade(vehicle->GetVehicleType())) {
+            const int target = std::min(*minimumLevel, level->GetTotalUpgradeCount());
+            if (level->Level() < target) level->ForceUpgrade(target);
+        }
+        return true;
+    }
+};
+
 std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
     std::vector<std::unique_ptr<IShopPurchaseGranter>> granters;
     granters.push_back(Make("Livery:", T::Livery, [](const std::string& id, int amount, const ShopOfferContent&) {
@@ -258,13 +291,7 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
         }));
     granters.push_back(std::make_unique<Workers>("worker", T::Worker, WorkerType::TemporaryExterior,
                                                  &BuilderEngine::AddOutsideWorkers));
-    granters.push_back(Make("Vehicle:", T::Vehicle, [](const std::string& id, int amount, const ShopOfferContent&) {
-        const Ref<VehicleInfo> vehicle = GameData::GetVehicleInfo(id);
-        if (!vehicle) return Missing("Vehicle", id);
-        PlayerInventory::Get().Vehicles->Add(*vehicle, amount);
-        // TODO(shop): a minimum level of 2 or more raises the airport's level of that kind of vehicle.
-        return true;
-    }));
+    granters.push_back(std::make_unique<VehicleGranter>());
     granters.push_back(Make("Worksite:", T::Worksite, [](const std::string& id, int, const ShopOfferContent&) {
         const Ref<BuildableConfiguration> config = GameEngineBuildableManager::GetWorksite(id);
         if (!config) return Missing("Worksite", id);
