@@ -2,19 +2,28 @@
 
 #include <climits>
 
+#include "app/startup/in_game_loading.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
+#include "engine/locale/culture.h"
 #include "engine/locale/parse.h"
 #include "engine/locale/translations.h"
 #include "foundation/logging/logs.h"
+#include "services/analytics/events/account_events.h"
+#include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_player_data.h"
+#include "services/backend/backend_utils.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_process.h"
+#include "shop/shop_data.h"
 #include "shop/shop_manager.h"
+#include "ui/progression/profile/coupons.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -260,6 +269,39 @@ std::vector<CatalogItem> BackendBundles::ReorderBundles(const std::vector<Catalo
     std::vector<CatalogItem> result;
     for (auto& [order, item] : ordered) result.push_back(std::move(item));
     return result;
+}
+
+void TryCouponRedeem(const std::string& code) {
+    if (code.empty()) return;
+    VelkorAnalytics::LogEvent(CouponCodeSentEvent(code));
+    InGameLoading::Show(InGameLoadingIds::Coupon);
+    // The answer may come after the page that asked has gone.
+    BackendUtils::ExecuteServerScriptFunctionObservable(
+        {.FunctionName = "CouponRedeem", .FunctionParameter = {{"code", Culture::Current().ToUpper(code)}}})
+        .Subscribe(
+            [code](const ServerFunctionResult& result) {
+                InGameLoading::Hide(InGameLoadingIds::Coupon);
+                // What the coupon gives waits in the inventory; its offer only tells the shop what to show.
+                BackendShop::ApplyPlayerInventoryItems();
+                const Ptr<ShopData>& data = ShopManager::Data().Value();
+                const Ptr<ShopOffer> offer = data ? data->GetOffer(result.FunctionResult) : Ptr<ShopOffer>();
+                if (!offer) return Logs::Shop.Error().Write("Cannot redeem coupon for {0} ", result.FunctionResult);
+                ShopManager::LastShopOffersPurchased().Add(offer);
+                VelkorAnalytics::LogEvent(CouponCodeSuccessfulEvent(code, offer->Id()));
+                Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
+                                      result.ExecutionTimeMilliseconds));
+                Log::Info(fmt::format("Result: {0}", result.FunctionResult));
+            },
+            [code](const Error& failure) {
+                InGameLoading::Hide(InGameLoadingIds::Coupon);
+                const BackendError error = BackendUtils::ErrorOf(failure);
+                const std::string reason = CouponFailure::ReasonOf(error.Message);
+                UIManager::Instance()->OpenGenericFeedbackPopup(
+                    Translations::Translate(CouponFailure::TextKeyOf(reason)));
+                VelkorAnalytics::LogEvent(CouponCodeFailedEvent(code, reason));
+                Log::Info("Error calling the coupon function: " + error.Message);
+            })
+        .Detach();
 }
 
 namespace BackendShop {

@@ -41,6 +41,10 @@ struct BackendBundles {
 
 ENUM(BackendInventoryStatus, Idle = 0, CheckingInventory = 1, CheckingInventoryWithAnotherCheckQueued = 2);
 
+/// Sends a coupon's code, in capitals; an accepted one's items come through the inventory, and the player is told why
+/// one is refused. From the profile's button and the coupon links.
+void TryCouponRedeem(const std::string& code);
+
 /// Gives what the server has put in the player's inventory: coupons, and the contents of what the store sold.
 namespace BackendShop {
 

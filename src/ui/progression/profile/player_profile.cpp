@@ -22,7 +22,6 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/feature_ids.h"
 #include "foundation/helpers/numbers/numbers.h"
-#include "foundation/logging/logs.h"
 #include "foundation/player/player_data.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "save/player.h"
@@ -31,8 +30,6 @@
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
-#include "shop/shop_data.h"
-#include "shop/shop_manager.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "ui/progression/profile/coupons.h"
 #include "ui/shell/ui_manager.h"
@@ -152,43 +149,7 @@ class PlayerProfile final : public Behaviour {
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
     }
 
-    void OnClickSendCoupon() {
-        const std::string code = _couponInput->GetText();
-        if (code.empty()) return;
-        VelkorAnalytics::LogEvent(CouponCodeSentEvent(code));
-        InGameLoading::Show(InGameLoadingIds::Coupon);
-        // The answer may come after the page has gone.
-        BackendUtils::ExecuteServerScriptFunctionObservable(
-            {.FunctionName = "CouponRedeem", .FunctionParameter = {{"code", Culture::Current().ToUpper(code)}}})
-            .Subscribe([code](const ServerFunctionResult& result) { OnCouponRedeemed(code, result); },
-                       [code](const Error& failure) { OnCouponRefused(code, BackendUtils::ErrorOf(failure)); })
-            .Detach();
-    }
-
-    static void OnCouponRedeemed(const std::string& code, const ServerFunctionResult& result) {
-        InGameLoading::Hide(InGameLoadingIds::Coupon);
-        // What the coupon gives waits in the backend's inventory; its offer only tells the shop what to show.
-        BackendShop::ApplyPlayerInventoryItems();
-        const Ptr<ShopData>& data = ShopManager::Data().Value();
-        const Ptr<ShopOffer> offer = data ? data->GetOffer(result.FunctionResult) : Ptr<ShopOffer>();
-        if (!offer) {
-            Logs::Shop.Error().Write("Cannot redeem coupon for {0} ", result.FunctionResult);
-            return;
-        }
-        ShopManager::LastShopOffersPurchased().Add(offer);
-        VelkorAnalytics::LogEvent(CouponCodeSuccessfulEvent(code, offer->Id()));
-        Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
-                              result.ExecutionTimeMilliseconds));
-        Log::Info(fmt::format("Result: {0}", result.FunctionResult));
-    }
-
-    static void OnCouponRefused(const std::string& code, const BackendError& error) {
-        InGameLoading::Hide(InGameLoadingIds::Coupon);
-        const std::string reason = CouponFailure::ReasonOf(error.Message);
-        UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate(CouponFailure::TextKeyOf(reason)));
-        VelkorAnalytics::LogEvent(CouponCodeFailedEvent(code, reason));
-        Log::Info("Error calling the coupon function: " + error.Message);
-    }
+    void OnClickSendCoupon() { TryCouponRedeem(_couponInput->GetText()); }
 
     static void AddPicture(const Ref<SceneObject>& tile, const Ref<SceneObject>& row, const Ref<Sprite>& sprite) {
         Instantiate(tile, row)->Find("picture")->GetComponent<Image>()->SetSprite(sprite);
