@@ -40,6 +40,8 @@
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/history/shop_history.h"
+#include "shop/shop_manager.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -186,7 +188,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Checked(names::LoadSaveLoadBuildablesFromSave,
             [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
     Checked(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
-    // TODO(shop): restore the shop's history, and check the stopwatch after it.
+    Checked(names::LoadSaveShopEventHistoryData, [&] { ShopManager::History().Restore(save); });
     Checked(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
     Checked(names::LoadSaveMissionManager, [&] { MissionManager::OnGameLoaded(save); });
