@@ -14,6 +14,7 @@
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_queries.h"
+#include "save/tables/progress_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/catch_up/general_aviation_estimate.h"
@@ -237,6 +238,17 @@ TEST_F(CatchUpTest, TheReplayAtStartUpCallsNoDayOrHourListener) {
     GameEngine::UpdateGameSpeed(0);
     RunFrames(4);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CatchUpTest, AWriteThatDoesNotWaitForTheReplaysBatchIsAnError) {
+    PlanFlights(1);
+    Minimise(TimeSpan::FromHours(1));
+    PlayUntil([] { return LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized(); });
+    Saved<TotalsTable>().UpdateTotalPax(Player::Data().TotalPaxCount().Value());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Trying to update the save during the simulation"), std::string::npos);
+    FinishReplay();
 }
 
 TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
