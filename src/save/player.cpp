@@ -8,12 +8,13 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/player/player_data.h"
 #include "foundation/player/player_statistics.h"
+#include "progression/missions/mission_manager.h"
 #include "save/tables/inventory_table.h"
 #include "services/backend/player_segments.h"
 
 namespace paxhaven {
 
-REFLECT(Player, _relationshipInfo, _airportWorthInfo, _planningSlotsConfig);
+REFLECT(Player, _missionSettings, _relationshipInfo, _airportWorthInfo, _planningSlotsConfig);
 
 namespace {
 Static<PlayerData> data;
@@ -39,6 +40,7 @@ void Player::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (Instance().Get() != this) return;
     data.Drop();
+    MissionManager::Settings() = _missionSettings;
 }
 
 void Player::Initialize() {

@@ -6,6 +6,7 @@ namespace paxhaven {
 
 class AirlineRelationshipInfo;
 class AirportWorthInfo;
+class MissionSettings;
 class DatabaseUserSave;
 class PlanningSlotsConfig;
 class PlayerData;
@@ -35,7 +36,7 @@ public:
 private:
     void OnCreate() override;
 
-    // TODO(missions): _missionSettings, handed to the MissionManager on creation.
+    Ref<MissionSettings> _missionSettings;
     Ref<AirlineRelationshipInfo> _relationshipInfo;
     Ref<AirportWorthInfo> _airportWorthInfo;
     Ref<PlanningSlotsConfig> _planningSlotsConfig;

@@ -1,5 +1,7 @@
 #include "app/config/airport_data.h"
 
+#include "progression/missions/mission_pool.h"
+
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/apron/apron_config.h"
@@ -22,7 +24,8 @@ REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
         OPTIONAL(_miniature), _unlockCurrencyCost, _unlockCurrencyType, _availableBuildables, _defaultBuildables,
-        _funnelBuildables, _defaultBuildableSkins, _builderConfig, _haulTypes, _commercialAircraftInfo,
+        _funnelBuildables, _defaultBuildableSkins, OPTIONAL(_mainMissions), OPTIONAL(_secondaryMissions),
+        OPTIONAL(_dailyMissions), _builderConfig, _haulTypes, _commercialAircraftInfo,
         OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,
         _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences, _eventInProgress, _isPromotional,
         _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),

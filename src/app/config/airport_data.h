@@ -21,6 +21,7 @@ class DefaultBuildableList;
 class FlightDestination;
 class GeneralAviationAircraftTypeInfo;
 class LicenceScreenLicenceData;
+class MissionPoolData;
 class PlayerCameraInfo;
 class Service;
 
@@ -96,7 +97,10 @@ public:
     // TODO(hub): _unlockConditions.
     /// How the buildables look here, where that differs from their own default.
     const std::vector<Ref<BuildableSkin>>& DefaultBuildableSkins() const { return _defaultBuildableSkins; }
-    // TODO(missions): _mainMissions, _secondaryMissions and _dailyMissions.
+    /// Each may be missing: that table then stays empty.
+    const Ref<MissionPoolData>& MainMissions() const { return _mainMissions; }
+    const Ref<MissionPoolData>& SecondaryMissions() const { return _secondaryMissions; }
+    const Ref<MissionPoolData>& DailyMissions() const { return _dailyMissions; }
     const Ref<ApronConfig>& GetApronConfig() const { return _apronConfig; }
     const Ref<AirPathLibrary>& GetAirPathLibrary() const { return _airPathLibrary; }
     const std::vector<Ref<LicenceScreenLicenceData>>& Licences() const { return _licences; }
@@ -121,6 +125,7 @@ private:
     Ref<DefaultBuildableList> _defaultBuildables;
     Ref<DefaultBuildableList> _funnelBuildables;
     std::vector<Ref<BuildableSkin>> _defaultBuildableSkins;
+    Ref<MissionPoolData> _mainMissions, _secondaryMissions, _dailyMissions;
     Ref<BuilderConfig> _builderConfig;
     std::vector<HaulType> _haulTypes;
     std::vector<HaulTypeAircraftTypeInfoPair> _commercialAircraftInfo;

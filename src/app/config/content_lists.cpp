@@ -5,10 +5,12 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/config/settings/progression_settings.h"
+#include "progression/missions/mission.h"
 
 namespace paxhaven {
 
 REFLECT(GameAircraftModels, _aircraftModels);
+REFLECT(GameMissions, _missions);
 REFLECT(GameAirlines, _airlines);
 REFLECT(GameAirlinePasses, _airlinePasses);
 REFLECT(GameFeatureIds, _featureIds);

@@ -8,11 +8,11 @@ class AircraftModel;
 class Airline;
 class AirlinePassConfig;
 class DurevAdUzudiConfig;
+class MissionData;
 class PaxServiceConfig;
 class Service;
 
 // The authored lists from which GameData is filled.
-// TODO(missions): GameMissions.
 
 class GameAircraftModels final : public ServerUpdatableConfig {
     REFLECTED(GameAircraftModels, ServerUpdatableConfig);
@@ -22,6 +22,17 @@ public:
 
 private:
     std::vector<Ref<AircraftModel>> _aircraftModels;
+};
+
+/// Every mission that a save may name, whichever pool holds it.
+class GameMissions final : public ServerUpdatableConfig {
+    REFLECTED(GameMissions, ServerUpdatableConfig);
+
+public:
+    const std::vector<Ref<MissionData>>& Missions() const { return _missions; }
+
+private:
+    std::vector<Ref<MissionData>> _missions;
 };
 
 class GameAirlines final : public ServerUpdatableConfig {

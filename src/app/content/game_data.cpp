@@ -12,6 +12,7 @@
 #include "app/startup/airport.h"
 #include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
+#include "progression/missions/mission.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
@@ -52,6 +53,17 @@ Ref<AirportData> GameData::GetAirport(std::string_view id) {
 
 Ref<AirportData> GameData::GetAirport(int databaseId) {
     return FindByDatabaseId(Get().AvailableAirports, databaseId);
+}
+
+Ref<MissionData> GameData::GetMission(std::string_view id) {
+    return FindById(Get().AllMissions, id);
+}
+
+std::vector<Ref<MissionData>> GameData::GetMissionsOfType(MissionType type) {
+    std::vector<Ref<MissionData>> missions;
+    for (const Ref<MissionData>& mission : Get().AllMissions)
+        if (mission->Type() == type) missions.push_back(mission);
+    return missions;
 }
 
 Ref<Airline> GameData::GetAirline(std::string_view id) {

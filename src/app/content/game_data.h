@@ -21,6 +21,8 @@ class DurevAdUzudiConfig;
 class FlightDestination;
 class Livery;
 class LicenceScreenLicenceData;
+class MissionData;
+enum class MissionType;
 class PaxServiceConfig;
 class Service;
 class VehicleInfo;
@@ -57,7 +59,9 @@ struct GameData {
     // TODO(tutorial): AllFunnels and GetFunnel.
     /// Among those of every buildable.
     static Ref<BuildableSkin> GetBuildableSkin(std::string_view id);
-    // TODO(missions): AllMissions, GetMission and GetMissionsOfType.
+    std::vector<Ref<MissionData>> AllMissions;
+    static Ref<MissionData> GetMission(std::string_view id);
+    static std::vector<Ref<MissionData>> GetMissionsOfType(MissionType type);
 
     static Ref<AirportData> GetAirport(std::string_view id);
     static Ref<AirportData> GetAirport(int databaseId);

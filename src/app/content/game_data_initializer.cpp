@@ -25,7 +25,7 @@ namespace paxhaven {
 
 REFLECT(GameDataInitializer, _allAirlines, _allAirlinePasses, _allAircraftModels, _allServices, _allFeatureIds,
         _allDestinations, _generalAviationDestinations, _allPaxServices, _allBlueprints, _durevAdUzudi, _vehicles,
-        _availableFunnelIds, _remoteAirlines, _remoteAirports, _autoPlanningConfig);
+        _availableFunnelIds, _remoteAirlines, _remoteAirports, _autoPlanningConfig, _allMissions);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
 
 namespace {
@@ -86,7 +86,7 @@ void GameDataInitializer::LoadConfiguration() const {
     data.GenericAviationFlightDestination = _generalAviationDestinations->GeneralAviationDestinations();
     data.AllContractPrerequisites = Assets::LoadAllOfType<ContractPrerequisite>();
     data.AllAirlinePasses = _allAirlinePasses->AirlinePasses();
-    // TODO(missions): the missions.
+    data.AllMissions = _allMissions->Missions();
     data.AllBlueprints = _allBlueprints->Blueprints();
     // TODO(tutorial): the funnels.
     GameInitializationStatus::ConfigurationLoaded().SetValue(true);

@@ -16,6 +16,7 @@ class GameAirlines;
 class GameBlueprints;
 class GameDurevAdUzudi;
 class GameFeatureIds;
+class GameMissions;
 class GameGeneralAviationFlightDestinations;
 class GamePaxServices;
 class GameServices;
@@ -55,6 +56,7 @@ private:
     Ref<GameGeneralAviationFlightDestinations> _generalAviationDestinations;
     Ref<GamePaxServices> _allPaxServices;
     Ref<GameBlueprints> _allBlueprints;
+    Ref<GameMissions> _allMissions;
     Ref<GameDurevAdUzudi> _durevAdUzudi;
     Ref<VehicleInfoListVariable> _vehicles;
     Ref<tools::StringListVariable> _availableFunnelIds;

@@ -19,12 +19,15 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/logging/logs.h"
+#include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/player_statistics_table.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/remote/application_utils.h"
+#include "shop/history/shop_history.h"
+#include "shop/shop_manager.h"
 #include "simulation/catch_up/game_catch_up.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
@@ -190,9 +193,9 @@ void GameMaster::DropAll() {
     PlayerContractManager::Drop();
     PlayerLiveryManager::Drop();
     // TODO(live-events): drop the event passenger manager.
-    // TODO(shop): drop the shop manager's state.
+    ShopManager::Drop();
     SimulationEngine::Drop();
-    // TODO(missions): drop the missions.
+    MissionManager::Drop();
     VelkorAdManager::Drop();
     BuilderEngine::Drop();
     if (const auto& save = UserSaveManager::UserSave()) save->ClearCache();
@@ -222,7 +225,7 @@ Task<> GameMaster::StartOver(Ref<AirportData> airport) {
     ApplicationUtils::DeleteLocalSaveAndCache();
     Preferences::SetInt(VelkorPlayerPrefs::HardCurrencyKey, boughtHardCurrency);
     BackendManager::Instance()->SetSaveDateTime({});
-    // TODO(shop): drop the purchase history.
+    ShopManager::History().Drop();
     if (cloudIsEmpty) {
         LoadSaveAfterConnected(airport);
     } else {

@@ -7,6 +7,7 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/device/app_version.h"
 #include "liveops/events/live_event_data.h"
+#include "progression/missions/mission_manager.h"
 
 namespace paxhaven {
 
@@ -64,7 +65,10 @@ bool LiveEvent::ContainsAirlineForCurrentAirport(const std::string& airlineId) c
 }
 
 void LiveEvent::OnEventStart() const {
-    // TODO(missions): add the game's Event missions to their table, keep them as Missions, and start the next one.
+    if (_data && !MissionsDisabled()) {
+        MissionManager::AddMissions(MissionType::Event, _data->Missions());
+        MissionManager::StartNext(MissionType::Event);
+    }
     for (const Ref<LiveEventAction>& action : _data->StartActions()) action->Execute(*this);
 }
 

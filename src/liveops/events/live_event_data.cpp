@@ -14,6 +14,7 @@
 #include "foundation/logging/logs.h"
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_manager.h"
+#include "progression/missions/mission.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 
@@ -21,7 +22,7 @@ namespace paxhaven {
 
 REFLECT(LiveEventData, _eventName, _startActions, _endActions, OPTIONAL(_eventCurrencyInfo),
         OPTIONAL(_homepageEventMissionsButtonIcon), _eventMissionsBackgroundURL, _shopCategoryBackgroundURL,
-        OPTIONAL(_shopCategoryBackgroundIcon));
+        OPTIONAL(_shopCategoryBackgroundIcon), _missions);
 REGISTER_TYPE("LiveEventDataList", LiveEventDataList);
 REFLECT(ConvertEventTokenLiveEventAction);
 REFLECT(SetEventTokenAmountLiveEventAction, _mode, _amount);

@@ -10,6 +10,7 @@ class Buildable;
 class BuildableConfiguration;
 class EventCurrencyInfo;
 class LiveEvent;
+class MissionData;
 class Sprite;
 
 /// Something that an event does to the game when it starts or ends.
@@ -28,6 +29,8 @@ public:
     const Ref<EventCurrencyInfo>& GetEventCurrencyInfo() const { return _eventCurrencyInfo; }
     const Ref<Sprite>& HomepageEventMissionsButtonIcon() const { return _homepageEventMissionsButtonIcon; }
     const std::string& EventMissionsBackgroundURL() const { return _eventMissionsBackgroundURL; }
+    /// What its event table draws from while it is the main event.
+    const std::vector<Ref<MissionData>>& Missions() const { return _missions; }
     const std::string& ShopCategoryBackgroundURL() const { return _shopCategoryBackgroundURL; }
     const Ref<Sprite>& ShopCategoryBackgroundIcon() const { return _shopCategoryBackgroundIcon; }
 
@@ -41,6 +44,7 @@ private:
     Ref<Sprite> _homepageEventMissionsButtonIcon;
     std::string _eventMissionsBackgroundURL, _shopCategoryBackgroundURL;
     Ref<Sprite> _shopCategoryBackgroundIcon;
+    std::vector<Ref<MissionData>> _missions;
 };
 
 using LiveEventDataList = tools::ListVariable<Ref<LiveEventData>>;

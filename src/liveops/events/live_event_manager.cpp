@@ -7,6 +7,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/logging/logs.h"
+#include "progression/missions/mission_manager.h"
 #include "save/tables/funnel_tables.h"
 #include "services/remote/remote_config_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -115,7 +116,7 @@ void LiveEventManager::EndPassedMainEvents() {
         if (std::ranges::any_of(_eventList, isCurrent)) continue;
         const ScopeExit forget([&] { Saved<EventTables>().RemoveActiveEvent(id); });
         if (const Ref<LiveEventData> definition = GetLiveEventDefinitionById(id)) {
-            // TODO(missions): complete the current Event missions.
+            MissionManager::CompleteCurrentMissions(MissionType::Event);
             LiveEvent::FromConfig(definition)->OnEventEnd();
         }
     }

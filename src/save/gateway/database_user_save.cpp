@@ -6,6 +6,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/core/date_time.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
@@ -93,8 +94,9 @@ void DatabaseUserSave::WhilePatching(const Action& writes) {
 void DatabaseUserSave::CreateNewAirport(int airportId) {
     RunGuarded([&] {
         WhilePatching([&] {
-            // TODO(missions): pass the time of the last daily refresh.
-            Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds());
+            // The daily missions start with the airport, so their first window does too.
+            Table<DateTable>().InitDateTable(airportId, GameDate::Current().GameStartOriginalDate().ToUnixSeconds(), 0,
+                                             WallClock::UtcNow().ToUnixSeconds());
             Table<CurrencyTable>().InitPlayerCurrencies(StartingCurrencies(airportId));
             Table<ConsumableTable>().InitPlayerConsumables(StartingConsumables(airportId));
             Table<TotalsTable>().UpdateSavedPax(airportId);

@@ -25,6 +25,7 @@
 #include "liveops/skip_time/skip_time_manager.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "progression/missions/mission_manager.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/database_utils.h"
@@ -39,6 +40,8 @@
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/history/shop_history.h"
+#include "shop/shop_manager.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -73,7 +76,7 @@ void HoldTheFirstAirportUntilTheTutorialIsDone() {
 
 void RestoreDates(DatabaseUserSave& save) {
     GameDate::Current().Set(save.Table<DateTable>().GameSavedDate());
-    // TODO(missions): restore the date of the last daily refresh.
+    MissionManager::SetLastDailyMissionRefreshDate(save.Table<DateTable>().LastDailyMissionRefreshDate());
 }
 
 /// Gives back the hard currency that was bought before the save was reset.
@@ -141,11 +144,11 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     GlobalUpgradeManager::Instance()->Initialize();
     GlobalUpgradeManager::Instance()->Save();
     Player::Initialize();
-    // TODO(missions): initialise the missions.
+    MissionManager::Initialize();
     AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
-    // TODO(rewards): initialise the recurring rewards, for a new save.
+    // TODO(shop): initialise the recurring rewards, for a new save.
     RestorePremiumCurrencies();
     VelkorAnalytics::LogEvent(AirportUnlockedEvent(airport->Id(), "default_airport"));
     Log("New save file successfully created!");
@@ -164,7 +167,7 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
     Housekeeping::RemoveOldData(save, _gameEngineInfo->GameDataToKeepInTycoonDays());
     LoadSavedGame(save);
     if (isFresh) AddDefaultBuildables(save, airportId);
-    // TODO(missions): when it is fresh, start the missions, with Patching raised.
+    if (isFresh) save.WhilePatching([] { MissionManager::Initialize(); });
 }
 
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
@@ -185,16 +188,16 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Checked(names::LoadSaveLoadBuildablesFromSave,
             [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
     Checked(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
-    // TODO(shop): restore the shop's history, and check the stopwatch after it.
+    Checked(names::LoadSaveShopEventHistoryData, [&] { ShopManager::History().Restore(save); });
     Checked(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
-    // TODO(missions): restore the missions, and check the stopwatch after them.
+    Checked(names::LoadSaveMissionManager, [&] { MissionManager::OnGameLoaded(save); });
     Checked(names::LoadSaveLiveriesData, [&] { PlayerLiveryManager::Instance().Restore(save); });
     Checked(names::LoadSaveAchievementManager, [&] {
         AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
         AchievementManager::Instance()->Restore(save.Table<AchievementTable>().FetchAchievements());
     });
-    // TODO(rewards): initialise and restore the recurring rewards.
+    // TODO(shop): initialise and restore the recurring rewards.
     Measured(names::LoadSaveLicenceScreenManager, [&] {
         LicenceScreenManager::Instance()->Initialize();
         LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());

@@ -68,7 +68,7 @@ void MissionTables::CreateCompletedMissionTable() {
 }
 
 void MissionTables::UpdateMissions(const std::vector<MissionRow>& missions) {
-    Request(InsertRows(kActive, missions).OrReplace());
+    RequestOrQueue(InsertRows(kActive, missions).OrReplace());
 }
 
 void MissionTables::UpdateActiveMissionProgress(const MissionRow& mission) {
@@ -93,9 +93,9 @@ std::vector<MissionRow> MissionTables::FetchActiveEventMissions() {
 }
 
 void MissionTables::AddCompletedMission(const MissionRow& mission) {
-    Request(Database::Replace(kCompleted)
-                .Columns({"objective_id", "airport_id"})
-                .AddValues({mission.ObjectiveId, mission.AirportId}));
+    RequestOrQueue(Database::Replace(kCompleted)
+                       .Columns({"objective_id", "airport_id"})
+                       .AddValues({mission.ObjectiveId, mission.AirportId}));
 }
 
 void MissionTables::RemoveCompletedMissions(const std::vector<MissionKey>& missions) {
@@ -112,7 +112,7 @@ std::vector<std::string> MissionTables::FetchCompletedEventMissions() {
 }
 
 void MissionTables::Remove(const char* table, const std::vector<MissionKey>& missions) {
-    for (const MissionKey& mission : missions) Request(Database::Delete(table).Where(Is(mission)));
+    for (const MissionKey& mission : missions) RequestOrQueue(Database::Delete(table).Where(Is(mission)));
 }
 
 }  // namespace paxhaven

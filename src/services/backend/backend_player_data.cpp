@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_manager.h"
+#include "services/backend/backend_shop.h"
 
 namespace paxhaven {
 
@@ -20,8 +21,7 @@ void BackendPlayerData::RequestPlayerData(Function<void(const BackendData&)> onS
 }
 
 void BackendPlayerData::RegisterBoughtShopOffer(const std::string& offerId) {
-    // TODO(shop): pass the id through BackendShopEvent::GetPackIdWithShopEventIdIfApplicable.
-    BackendManager::PlayerData()._boughtBundles.insert(offerId);
+    BackendManager::PlayerData()._boughtBundles.insert(BackendShopEvent::GetPackIdWithShopEventIdIfApplicable(offerId));
 }
 
 void BackendPlayerData::OnGetPlayerDataSuccess(const BackendData& data) {

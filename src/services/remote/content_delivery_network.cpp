@@ -20,6 +20,7 @@
 #include "foundation/failures/startup_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "platform/remote/content_bucket.h"
+#include "progression/missions/mission.h"
 #include "services/remote/remote_config_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
@@ -131,7 +132,7 @@ Task<> LoadNewAirport(Keys keys) {
 }
 
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
-    // TODO(rewards): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
+    // TODO(shop): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
     GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});
@@ -144,14 +145,18 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
             ? skin->GetBuildableView()->AddRemoteSkin(skin)
             : Logs::RemoteAssets.Error().Write("No buildable with id found in game data for skin '{}'", skin->Id());
     }
-    // TODO(missions): add the missions labelled "Mission" and "Event".
+    for (const auto& mission : Assets::LoadAll<MissionData>({"Mission"}))
+        if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
+    for (const auto& mission : Assets::LoadAll<MissionData>({"Event"}))
+        if (!FindById(GameData::Get().AllMissions, mission->Id())) GameData::Get().AllMissions.push_back(mission);
     for (const auto& currency : Assets::LoadAll<CurrencyInfo>({"Configuration"}))
         CurrencyManager::SetRemoteCurrency(currency);
     for (const auto& achievement : Assets::LoadAll<AchievementData>({"Achievement"})) {
         if (!FindById(GameData::Get().AllAchievements, achievement->Id()))
             GameData::Get().AllAchievements.push_back(achievement);
     }
-    // TODO(rewards): after the skins and the liveries, take the first "DailyRewardData".
+    const auto calendars = Assets::LoadAll<DailyRewardSettings>({"DailyRewardData"});
+    if (!calendars.empty()) GameData::Get().DailyRewardSettings = calendars.front();
 }
 
 Keys Distinct(const Keys& keys) {

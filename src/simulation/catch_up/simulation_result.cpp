@@ -16,6 +16,7 @@ void SimulationResult::Reset() {
     ContractsToUpdate = PlayerAirlinesToUpdate = {};
     ContractObjectivesToUpdate = {};
     AirlineObjectivesToUpdate = {};
+    MissionsToUpdate = {};
 }
 
 std::string SimulationResult::ToString() const {

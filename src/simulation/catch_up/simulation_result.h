@@ -42,6 +42,8 @@ public:
     std::set<std::string> ContractsToUpdate;
     std::vector<ContractObjectiveRow> ContractObjectivesToUpdate;
     std::vector<AirlineObjectiveRow> AirlineObjectivesToUpdate;
+    /// One row for each mission, in its latest state.
+    std::vector<MissionRow> MissionsToUpdate;
     /// Their ids.
     std::set<std::string> PlayerAirlinesToUpdate;
 };

@@ -15,6 +15,7 @@
 #include "engine/reactive/timers.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/player/player_data.h"
+#include "progression/missions/mission_manager.h"
 #include "save/player.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/buildable_tables.h"
@@ -186,7 +187,7 @@ constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
     {"Loading/Simulation/SavingSatisfaction", SaveSatisfaction},
     {"Loading/Simulation/SavingObjectives", SaveObjectives},
     {"Loading/Simulation/SavingAirlines", SaveAirlines},
-    // TODO(missions): the result's MissionsToUpdate, under "Loading/Simulation/SavingMissions".
+    {"Loading/Simulation/SavingMissions", MissionManager::SaveSimulationResult},
     {"Loading/Simulation/SavingFuelDepots", SaveFuel},
     {"Loading/Simulation/SavingCateringBuildings", SaveMealsAndGarbage},
     {"Loading/Simulation/SavingChristmasFactories",

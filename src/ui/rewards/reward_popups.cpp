@@ -4,15 +4,25 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/equipment/vehicle_info.h"
 #include "economy/rewards/reward.h"
+#include "economy/rewards/reward_collection.h"
+#include "economy/rewards/rewards.h"
+#include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/display_names.h"
+#include "progression/missions/daily_mission_reward_audio.h"
+#include "progression/missions/mission_manager.h"
+#include "services/ads/velkor_ad_manager.h"
+#include "ui/rewards/reward_detail.h"
 #include "ui/rewards/reward_reveal.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -42,6 +52,10 @@ std::string CaptionOf(const Reward& reward) {
 REFLECT(UIRewardPopup, _button, _title, _buttonText);
 REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardImage, _rewardText, _reveal);
 REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _reveal, _audio);
+REFLECT(DailyMissionRewardAdButton, _adConfig);
+REFLECT(UIDailyMissionRewardPopup, _leftLayout, _rightLayout, _maxElementPerLayout, _adDoubleRewardElement,
+        _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio));
+REFLECT(DailyRewardCollectButton);
 
 void UIRewardPopup::SetBasePopupData(const std::string& title) {
     _title->SetText(title);
@@ -72,6 +86,71 @@ void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {
     _rewardText->SetText(Translations::Translate(Utils::GetNameKey(vehicle.GetVehicleType())));
     _reveal->InitAnimation();
     _audio->Trigger();
+}
+
+void DailyMissionRewardAdButton::Initialize() {
+    _origin = AdOrigin::BigDailyReward;
+    _ad = VelkorAdManager::Register(_adConfig, _origin);
+}
+
+bool DailyMissionRewardAdButton::OnClick() {
+    if (!_ad || !_ad->CanPlay()) return false;
+    VelkorAdManager::Watch(_origin);
+    return ShowRewardedAdButton::OnClick();
+}
+
+void UIDailyMissionRewardPopup::SetContent(const RewardCollection& collection, bool doubled) {
+    SetBasePopupData(Translations::Translate("Popup/DailyMissionReward/Title"));
+    for (const Ref<SceneObject>& line : _lines)
+        if (line) Destroy(line.Get());
+    _lines.clear();
+    std::vector<Ptr<CurrencyReward>> currencies = collection.Currencies();
+    std::ranges::stable_sort(currencies, {},
+                             [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
+    _leftLayout->GetSceneObject().SetActive(true);
+    _rightLayout->GetSceneObject().SetActive(static_cast<int>(currencies.size()) > _maxElementPerLayout);
+    std::vector<Ref<CanvasGroup>> groups;
+    // The experience of the gift comes first, then its currencies.
+    const auto addLine = [&](int index) {
+        const Ref<Transform>& layout = index < _maxElementPerLayout ? _leftLayout : _rightLayout;
+        const Ref<UIRewardDetail> line = Instantiate(_rewardTemplate, &layout->GetSceneObject());
+        line->GetSceneObject().SetActive(true);
+        _lines.push_back(&line->GetSceneObject());
+        if (const auto group = line->GetComponent<CanvasGroup>()) groups.push_back(group);
+        return line;
+    };
+    int index = 0;
+    if (collection.Experience() && collection.Experience()->Amount() > 0) {
+        const std::int64_t amount = collection.Experience()->Amount();
+        addLine(index++)->InitExperience(*collection.Experience(), doubled ? amount * 2 : amount);
+    }
+    for (const Ptr<CurrencyReward>& reward : currencies)
+        addLine(index++)->InitCurrency(*reward->GetCurrencyInfo(), doubled ? reward->Amount() * 2 : reward->Amount());
+    _reveal->InitAnimation(groups);
+    if (_dailyMissionRewardAudio) _dailyMissionRewardAudio->Trigger();
+}
+
+void UIDailyMissionRewardPopup::InitializeActions() {
+    UIRewardPopup::InitializeActions();
+    _adDoubleRewardButton->RewardedAdSeen().Take(1).Subscribe([this] { OnAdWatched(); }).AddTo(this);
+    MissionManager::DailyRewards()
+        .IsCollected.Subscribe([this](bool collected) { _adDoubleRewardElement->SetActive(!collected); })
+        .AddTo(this);
+}
+
+void UIDailyMissionRewardPopup::OnAdWatched() {
+    MissionManager::CollectDailyRewards();
+    UIManager::Instance()->ReplaceDailyMissionRewardPopupAfterDoubling(this, MissionManager::AdDailyRewards());
+}
+
+void UIDailyMissionRewardPopup::Clear() {
+    _reveal->StopAnimation();
+    Destroy(&GetSceneObject());
+}
+
+void DailyRewardCollectButton::CollectDailyMissionReward() {
+    MissionManager::DailyRewards().IsCollected.Value() ? MissionManager::CollectAdDailyRewards()
+                                                       : MissionManager::CollectDailyRewards();
 }
 
 }  // namespace paxhaven

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "services/ads/ad_buttons.h"
+#include "ui/framework/navigation/base_button.h"
 #include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
 
+class Ad;
+class AdData;
 class Airline;
 class Button;
 class Image;
 class Reward;
+class RewardCollection;
 class RewardReveal;
 class Text;
+class UIRewardDetail;
 class VehicleInfo;
 class VehiclePurchaseAudio;
+class DailyMissionRewardAudio;
 
 /// Confirms a reward, with one button that closes it.
 class UIRewardPopup : public UIPopup {
@@ -63,8 +70,55 @@ private:
     Ref<VehiclePurchaseAudio> _audio;
 };
 
-// TODO(missions): UIDailyMissionRewardPopup, with its collect button and its offer to double the reward for an ad.
-// TODO(rewards): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
+/// The rewarded ad that doubles the day's gift. It plays only while its origin has ads left.
+class DailyMissionRewardAdButton final : public ShowRewardedAdButton {
+    REFLECTED(DailyMissionRewardAdButton, ShowRewardedAdButton);
+
+protected:
+    void Initialize() override;
+    bool OnClick() override;
+
+private:
+    Ref<AdData> _adConfig;
+    Ptr<Ad> _ad;
+};
+
+/// The day's gift, and the offer to have it once more for an ad.
+class UIDailyMissionRewardPopup final : public UIRewardPopup {
+    REFLECTED(UIDailyMissionRewardPopup, UIRewardPopup);
+
+public:
+    void SetContent(const RewardCollection& collection, bool doubled);
+
+protected:
+    void InitializeActions() override;
+
+private:
+    void Clear() override;
+    void OnAdWatched();
+
+    Ref<Transform> _leftLayout, _rightLayout;
+    int _maxElementPerLayout = 3;
+    Ref<SceneObject> _adDoubleRewardElement;
+    Ref<DailyMissionRewardAdButton> _adDoubleRewardButton;
+    Ref<UIRewardDetail> _rewardTemplate;
+    Ref<RewardReveal> _reveal;
+    Ref<DailyMissionRewardAudio> _dailyMissionRewardAudio;
+    std::vector<Ref<SceneObject>> _lines;
+};
+
+/// Collects the day's gift, or its copy once the gift itself is collected.
+class DailyRewardCollectButton final : public BaseButton {
+    REFLECTED(DailyRewardCollectButton, BaseButton);
+
+public:
+    static void CollectDailyMissionReward();
+
+protected:
+    void OnClick() override { CollectDailyMissionReward(); }
+};
+
+// TODO(hangar): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
 // TODO(tutorial): FTUEDialogPanel and its animation, in which a character speaks the pages of a dialog.
 
 }  // namespace paxhaven

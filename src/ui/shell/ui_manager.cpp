@@ -23,7 +23,9 @@
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
+#include "ui/missions/mission_screens.h"
 #include "ui/progression/achievements/achievement_adapter.h"
+#include "ui/rewards/reward_popups.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/simviews/aircraft_popup.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
@@ -54,7 +56,7 @@ REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPo
         _uiWindowContainer, _uiPopupContainer, _uiElementCanvas, _topButtonsTransform, _bottomButtonsTransform,
         _fpsAnDatePanelTransform, _deliverersCountTransform, _deliverersCountText, _workersCountTransform,
         _workersCountText, OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior,
-        _switchToExterior, METHOD(QuitScreenToHomepage));
+        _switchToExterior, _dailyMissionRewardPopup, METHOD(QuitScreenToHomepage));
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
@@ -166,6 +168,30 @@ void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
 
 void UIManager::OpenFlightsMonitorScreen(bool inNewFlow) {
     Get<UIFlightsMonitor>()->Display(inNewFlow);
+}
+
+void UIManager::OpenMissionScreen(bool openInNewFlow) {
+    Get<UIMissionScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenDailyMissionScreen(bool openInNewFlow) {
+    Get<UIDailyMissionScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenEventMissionScreen(bool openInNewFlow) {
+    Get<UIEventMissionScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenDailyMissionRewardPopup(const RewardCollection& collection) {
+    const Ref<UIDailyMissionRewardPopup> popup = Instantiate(_dailyMissionRewardPopup, UIPopup::Container());
+    _uiPopupContainer->OpenUiPopup(popup, false);
+    popup->SetContent(collection, false);
+}
+
+void UIManager::ReplaceDailyMissionRewardPopupAfterDoubling(const Ref<UIDailyMissionRewardPopup>& popup,
+                                                            const RewardCollection& collection) {
+    popup->OpenIfNot();
+    popup->SetContent(collection, true);
 }
 
 void UIManager::OpenTrackRecordScreen(bool openInNewFlow) {

@@ -13,6 +13,8 @@ namespace paxhaven {
 class Aircraft;
 class Buildable;
 class Passenger;
+class RewardCollection;
+class UIDailyMissionRewardPopup;
 class Canvas;
 class RectTransform;
 class ScreenElement;
@@ -83,7 +85,14 @@ public:
     void OpenFlightsMonitorScreen(bool inNewFlow);
     void OpenTrackRecordScreen(bool openInNewFlow = false);
     void OpenPaxDensityScreen(bool inNewFlow = true);
-    // TODO(missions): the openers of the three mission windows and of the daily reward popup.
+    void OpenMissionScreen(bool openInNewFlow);
+    void OpenDailyMissionScreen(bool openInNewFlow);
+    void OpenEventMissionScreen(bool openInNewFlow);
+    /// A popup of its own for each gift.
+    void OpenDailyMissionRewardPopup(const RewardCollection& collection);
+    /// The same popup shows the gift's copy, doubled.
+    void ReplaceDailyMissionRewardPopupAfterDoubling(const Ref<UIDailyMissionRewardPopup>& popup,
+                                                     const RewardCollection& collection);
     void OpenAchievementsScreen(bool openInNewFlow);
     // TODO(live-events): OpenSantaSleighRewardPopup.
 
@@ -142,6 +151,7 @@ private:
     Ref<UIWindowContainer> _uiWindowContainer;
     Ref<UIPopupContainer> _uiPopupContainer;
     Ref<UISkipTime> _skipTime;
+    Ref<UIDailyMissionRewardPopup> _dailyMissionRewardPopup;
     Ref<Canvas> _uiElementCanvas;
     Ref<RectTransform> _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform;
     Ref<RectTransform> _deliverersCountTransform, _workersCountTransform;

@@ -1,0 +1,529 @@
+#include "ui/missions/mission_screens.h"
+
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/rewards/rewards.h"
+#include "economy/wallet/currency_info.h"
+#include "engine/art/sprite.h"
+#include "engine/core/math.h"
+#include "engine/locale/format.h"
+#include "engine/locale/translations.h"
+#include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/constants/colors.h"
+#include "foundation/helpers/time/times.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
+#include "liveops/events/live_event.h"
+#include "liveops/events/live_event_manager.h"
+#include "progression/missions/mission_manager.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/assets/sprite_loader.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(ExperienceRewardUI);
+REFLECT(UIMissionPortrait, _iconContainer, _icon, _frame, OPTIONAL(_completedIcon));
+REFLECT(UIRewardBackground, _background, OPTIONAL(_backgroundInProgress), OPTIONAL(_backgroundCompleted),
+        OPTIONAL(_backgroundEmpty));
+REFLECT(UIMission, _portrait, _title, _objective, _progressContainer, _noMissionContainer, _progressSlider,
+        _progressText, _collectedState, _collectRewardButton, _arrowButton, _rewardTemplate, _rewardContainer,
+        _rewardContainerBorder);
+REFLECT(UIMissionPanel, _missionType, _missionTemplate, _missionContainer, _panelTitle, _enableSorting);
+REFLECT(UIMissionRedirectButton);
+REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions);
+REFLECT(UIDailyMissionHeaderGaugeStep, _contour, _icon, _fill, _index);
+REFLECT(UIDailyMissionHeaderGauge, _container, _gaugeFill, _gaugeStepTemplate, _initialStep);
+REFLECT(UIDailyMissionHeaderRewards, _collectButton, _rewardCollected, _rewardDoubleAd, _rewardContent, _timeLeftUntil,
+        _rewardDoubleAdButton, _rewardPanel, _rewardContainer, _rewardTemplate, _giftIcon, _giftClosedSprite,
+        _giftOpenedSprite);
+REFLECT(UIDailyMissionHeader, _title, _timeUntilExpire, _timeUntilNext, OPTIONAL(_timeUntilExpireObject),
+        _timeUntilNextObject, _progressGauge, _rewards);
+REFLECT(UIDailyMissionScreen, _dailyMissions, _dailyHeader);
+REFLECT(UIEventMissionScreenHeader, _airlineLogo, _airlinePassButton, _airlineUnlockScreen);
+REFLECT(UIEventMissionScreen, _eventMissions, _header);
+REFLECT(UIMissionHeaderNotification);
+REFLECT(OpenMissionsButton, _openInNewFlow);
+REFLECT(OpenDailyMissionsButton, _openInNewFlow);
+REFLECT(OpenEventMissionsButton);
+
+namespace {
+
+constexpr int kExperienceTextSprite = 11;
+constexpr Color kQuietBorder{1, 1, 1, 0.2F};
+/// Behind a reward of a mission in progress.
+constexpr Color kRewardShade{0.09F, 0.12F, 0.2F, 0.06F};
+
+}  // namespace
+
+void ExperienceRewardUI::Refresh(std::int64_t amount) {
+    ShowPicture(_currencyImage, SpriteLoader::LoadFromSheet("SP_Common_Xp", SpriteLoader::SheetNames::Common));
+    const std::string icon = " " + TextIconSheetExtensions::ToSpriteTag(kExperienceTextSprite);
+    SetText(Format("x{0:n0}{1}", amount, _displayTextEmbeddedIcon ? icon : ""));
+}
+
+void UIMissionPortrait::Initialize(const MissionData& data, bool completed) {
+    _icon->SetSprite(completed && _completedIcon ? _completedIcon : data.Icon());
+    if (data.Frame()) _frame->SetSprite(data.Frame());
+    Show();
+}
+
+void UIMissionPortrait::Show() {
+    _iconContainer->SetActive(true);
+}
+
+void UIMissionPortrait::Hide() {
+    _iconContainer->SetActive(false);
+}
+
+void UIMissionPortrait::SetColor(Color color) {
+    _frame->SetColor(color);
+    _icon->SetColor(color);
+}
+
+void UIRewardBackground::SetCompleted(bool completed) {
+    if (const Ref<Material>& material = completed ? _backgroundCompleted : _backgroundInProgress)
+        _background->SetMaterial(material);
+    _background->SetColor(completed ? Colors::OkGreen.WithAlpha(0.2F) : kRewardShade);
+}
+
+void UIRewardBackground::Clear() {
+    if (_backgroundEmpty) _background->SetMaterial(_backgroundEmpty);
+    _background->SetColor(kRewardShade.WithAlpha(0.02F));
+}
+
+UIMission::UIMission()
+    : _missionSizeDeltas{{MissionType::Main, 209.0F},
+                         {MissionType::Secondary, 150.0F},
+                         {MissionType::Daily, 150.0F},
+                         {MissionType::Event, 150.0F}} {}
+
+void UIMission::Initialize(const Ptr<Mission>& mission, UIMissionPanel& panel) {
+    _panel = &panel;
+    mission ? SetMission(mission) : SetEmpty();
+}
+
+void UIMission::Hide() {
+    GetSceneObject().SetActive(false);
+}
+
+void UIMission::Clear() {
+    for (const Ref<RewardUI>& reward : _rewards)
+        if (reward) Destroy(&reward->GetSceneObject());
+    _rewards.clear();
+    _rewardContainerBorder->SetColor(kQuietBorder);
+}
+
+void UIMission::SetHeight() {
+    auto& rect = static_cast<RectTransform&>(GetTransform());
+    rect.SetSizeDelta({rect.SizeDelta().x, _missionSizeDeltas.at(_panel->GetMissionType())});
+}
+
+void UIMission::SetEmpty() {
+    _mission = nullptr;
+    GetSceneObject().SetActive(true);
+    Clear();
+    SetHeight();
+    _portrait->Hide();
+    _progressContainer->SetActive(false);
+    _noMissionContainer->SetActive(true);
+    _arrowButton->SetInteractable(false);
+    _arrowButton->GetSceneObject().SetActive(false);
+    _collectRewardButton->GetSceneObject().SetActive(false);
+    _collectedState->SetActive(false);
+    _rewardContainer->GetSceneObject().SetActive(false);
+    _title->SetText(Translations::Translate("UI/MissionScreen/NoAvailableMission"));
+    _objective->GetSceneObject().SetActive(false);
+}
+
+void UIMission::SetMission(const Ptr<Mission>& mission) {
+    _mission = mission;
+    const MissionData& data = mission->Data();
+    _title->SetText(data.Title());
+    _objective->SetText(data.Description({}));
+    _portrait->Initialize(data, mission->IsCompleted().Value());
+    GetSceneObject().SetActive(true);
+    _rewardContainer->GetSceneObject().SetActive(true);
+    _objective->GetSceneObject().SetActive(true);
+    _noMissionContainer->SetActive(false);
+    Clear();
+    SetHeight();
+    SetRewards();
+    SetProgress();
+    SetButtons();
+}
+
+template <class Kind>
+Ref<Kind> UIMission::AddReward() {
+    const Ref<Kind> reward =
+        Instantiate(_rewardTemplate, &_rewardContainer->GetSceneObject())->template Initialize<Kind>();
+    reward->GetSceneObject().SetActive(true);
+    _rewards.push_back(reward);
+    return reward;
+}
+
+void UIMission::SetRewards() {
+    const RewardCollection& rewards = _mission->Data().Rewards();
+    if (rewards.Experience() && rewards.Experience()->Amount() > 0)
+        AddReward<ExperienceRewardUI>()->Refresh(rewards.Experience()->Amount());
+    std::vector<Ptr<CurrencyReward>> currencies = rewards.Currencies();
+    std::ranges::stable_sort(currencies, {},
+                             [](const auto& reward) { return reward->GetCurrencyInfo()->DisplayPriority(); });
+    for (const Ptr<CurrencyReward>& reward : currencies) AddReward<CurrencyRewardUI>()->Refresh(*reward);
+    for (const Ptr<BuildableReward>& reward : rewards.Buildables()) {
+        const auto view = AddReward<BuildableRewardUI>();
+        view->Refresh(reward->GetBuildable(), static_cast<int>(reward->Amount()));
+        view->SetText(std::to_string(reward->Amount()));
+    }
+    const bool completed = _mission->IsCompleted().Value();
+    const bool collected = _mission->IsCollected.Value();
+    for (const Ref<RewardUI>& view : _rewards) {
+        if (const auto background = view->GetComponent<UIRewardBackground>()) background->SetCompleted(completed);
+        if (const auto group = view->GetComponent<CanvasGroup>()) group->SetAlpha(collected ? 0.3F : 1);
+    }
+    _rewardContainer->SetCompleted(completed);
+    _rewardContainerBorder->SetColor(completed && !collected ? Colors::MissionYellow : kQuietBorder);
+}
+
+void UIMission::SetProgress() {
+    _progressContainer->SetActive(true);
+    const bool completed = _mission->IsCompleted().Value();
+    _progressSlider->SetFillAmount(_mission->GetCompletion());
+    _progressSlider->SetColor(completed ? Colors::OkGreen : Colors::MissionYellow);
+    _progressText->SetText(_mission->ProgressToString() + "/" +
+                           Format("{0:n0}", RoundToInt(_mission->Data().Variable())));
+    _progressText->SetColor(completed ? Colors::OkGreen : Colors::BlueText);
+}
+
+void UIMission::SetButtons() {
+    const bool completed = _mission->IsCompleted().Value();
+    const bool collected = _mission->IsCollected.Value();
+    _arrowButton->SetInteractable(!completed);
+    _arrowButton->GetSceneObject().SetActive(!completed);
+    _collecting = _collectRewardButton->OnClick().Subscribe([this] { OnCollectReward(); });
+    _collectRewardButton->GetSceneObject().SetActive(completed && !collected);
+    _collectedState->SetActive(completed && collected);
+}
+
+void UIMission::OnCollectReward() {
+    // The panel may replace this mission at once: hold it until the collection is done.
+    const Ptr<Mission> mission = _mission;
+    MissionManager::CollectMission(mission);
+    if (_panel) _panel->Refresh();
+}
+
+void UIMissionPanel::Refresh() {
+    _onPanelRefresh.OnNext({});
+    _panelTitle->SetText(Translations::Translate(MissionPanelTitleLocKeyPrefix + ToString(_missionType)));
+    std::vector<Ptr<Mission>> active = MissionManager::GetActiveMissions(_missionType);
+    std::ranges::stable_sort(active, std::greater(),
+                             [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); });
+    const auto capacity = static_cast<std::size_t>(std::max(MissionManager::GetCapacity(_missionType), 0));
+    if (active.size() > capacity) active.resize(capacity);
+    if (active.empty()) {
+        Slot(0)->Initialize(nullptr, *this);
+    } else {
+        if (_enableSorting && _missionType == MissionType::Event) {
+            std::ranges::stable_sort(active, [](const Ptr<Mission>& a, const Ptr<Mission>& b) {
+                const auto key = [](const Mission& each) {
+                    const bool waiting = each.IsCompleted().Value() && !each.IsCollected.Value();
+                    return std::tuple(each.IsCollected.Value(), !waiting, each.Data().Id());
+                };
+                return key(*a) < key(*b);
+            });
+        } else if (_enableSorting) {
+            std::ranges::stable_sort(active, {}, [](const Ptr<Mission>& each) { return each->GetWeight(); });
+        }
+        for (int i = 0; i < static_cast<int>(active.size()); ++i) {
+            const Ref<UIMission> slot = Slot(i);
+            slot->Initialize(active[i], *this);
+            UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*slot, i, active[i]->Data().Id());
+        }
+    }
+    for (std::size_t i = std::max<std::size_t>(active.size(), 1); i < _missions.size(); ++i) _missions[i]->Hide();
+}
+
+Ref<UIMission> UIMissionPanel::Slot(int index) {
+    while (static_cast<int>(_missions.size()) <= index) {
+        const Ref<UIMission> slot = Instantiate(_missionTemplate, &_missionContainer->GetSceneObject());
+        slot->GetSceneObject().SetActive(true);
+        _missions.push_back(slot);
+    }
+    return _missions[index];
+}
+
+void UIMissionRedirectButton::OnClick() {
+    const Ref<UIMission> item = GetComponentInParent<UIMission>();
+    if (!item || !item->GetMission()) return;
+    const MissionData& data = item->GetMission()->Data();
+    _mission = const_cast<MissionData*>(&data);
+    if (data.GetRedirectionAction()) return data.GetRedirectionAction()->Execute();
+    UIManager::Instance()->QuitScreenToHomepage();
+}
+
+void UIMissionScreen::OpenActions() {
+    UIWindow::OpenActions();
+    _mainMissions->Refresh();
+    _secondaryMissions->Refresh();
+}
+
+void UIDailyMissionHeaderGaugeStep::SetCompleted() {
+    _index->GetSceneObject().SetActive(false);
+    _icon->GetSceneObject().SetActive(true);
+    _icon->SetColor(Colors::MissionYellow);
+    _contour->SetColor(Colors::MissionYellow);
+}
+
+void UIDailyMissionHeaderGaugeStep::SetIndex(int index) {
+    _index->SetText(std::to_string(index));
+    _contour->SetColor(Colors::BlueText);
+    _icon->SetColor(Colors::BlueText);
+    _icon->GetSceneObject().SetActive(false);
+    _index->GetSceneObject().SetActive(true);
+}
+
+void UIDailyMissionHeaderGaugeStep::SetColor(Color color) {
+    _contour->SetColor(color);
+    _fill->SetColor(color);
+}
+
+void UIDailyMissionHeaderGauge::SetVisibility(bool visible) {
+    _container->GetSceneObject().SetActive(visible);
+}
+
+void UIDailyMissionHeaderGauge::Refresh(int inProgress, int completed) {
+    if (inProgress != _currentStepCount) GenerateSteps(inProgress);
+    _gaugeFill->SetFillAmount(inProgress > 0 ? static_cast<float>(completed) / static_cast<float>(inProgress) : 0);
+    if (inProgress == completed) {
+        _gaugeFill->SetFillAmount(1);
+        _gaugeFill->SetColor(Colors::OkGreen);
+        _initialStep->SetColor(Colors::OkGreen);
+        for (const auto& step : _steps) {
+            step->SetCompleted();
+            step->SetColor(Colors::OkGreen);
+        }
+        return;
+    }
+    _initialStep->SetColor(Colors::MissionYellow);
+    for (int i = 0; i < static_cast<int>(_steps.size()); ++i) {
+        _steps[i]->SetColor(Colors::MissionYellow);
+        i < completed ? _steps[i]->SetCompleted() : _steps[i]->SetIndex(i + 1);
+    }
+}
+
+void UIDailyMissionHeaderGauge::GenerateSteps(int totalSteps) {
+    for (const auto& step : _steps) Destroy(&step->GetSceneObject());
+    _steps.clear();
+    _currentStepCount = totalSteps;
+    // The container lays them out evenly after the initial step.
+    for (int i = 1; i <= totalSteps; ++i) {
+        const auto step = Instantiate(_gaugeStepTemplate, &_container->GetSceneObject());
+        step->GetSceneObject().SetActive(true);
+        _steps.push_back(step);
+    }
+}
+
+void UIDailyMissionHeaderRewards::Initialize(Action onRewardCollectedCallback) {
+    BuildRewards();
+    _subscriptions.Clear();
+    const auto collected = MissionManager::DailyRewards().IsCollected.AsObservable();
+    const auto doubled = MissionManager::AdDailyRewards().IsCollected.AsObservable();
+    _subscriptions.Add(
+        CombineLatest(collected, doubled)
+            .Subscribe([this, callback = std::move(onRewardCollectedCallback)](const std::tuple<bool, bool>& flags) {
+                const auto [isCollected, isDoubled] = flags;
+                CanvasGroupExtensions::SetVisible(*_rewardDoubleAd, isCollected && !isDoubled);
+                CanvasGroupExtensions::SetVisible(*_rewardCollected, isCollected && isDoubled);
+                _collectButton->SetInteractable(!isCollected);
+                if (callback) callback();
+            }));
+    _subscriptions.Add(
+        _collectButton->OnClick().Subscribe([this] { OpenRewardPopup(MissionManager::DailyRewards()); }));
+    _subscriptions.Add(_rewardDoubleAdButton->RewardedAdSeen().Subscribe(
+        [this] { OpenRewardPopup(MissionManager::AdDailyRewards()); }));
+}
+
+void UIDailyMissionHeaderRewards::BuildRewards() {
+    for (const Ref<RewardUI>& reward : _rewards)
+        if (reward) Destroy(&reward->GetSceneObject());
+    _rewards.clear();
+    const RewardCollection& chest = MissionManager::DailyRewards();
+    const auto add = [this]<class Kind>(std::type_identity<Kind>) {
+        const Ref<Kind> view =
+            Instantiate(_rewardTemplate, &_rewardContainer->GetSceneObject())->template Initialize<Kind>();
+        view->GetSceneObject().SetActive(true);
+        _rewards.push_back(view);
+        return view;
+    };
+    add(std::type_identity<ExperienceRewardUI>())->Refresh(chest.Experience() ? chest.Experience()->Amount() : 0);
+    for (const Ptr<CurrencyReward>& reward : chest.Currencies())
+        add(std::type_identity<CurrencyRewardUI>())->Refresh(*reward);
+}
+
+void UIDailyMissionHeaderRewards::OpenRewardPopup(RewardCollection& collection) {
+    UIManager::Instance()->OpenDailyMissionRewardPopup(collection);
+    _rewardPanel->GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void UIDailyMissionHeaderRewards::Refresh(bool missionsCompleted, bool giftCollected) {
+    _giftIcon->SetSprite(missionsCompleted ? _giftOpenedSprite : _giftClosedSprite);
+    _collectButton->GetSceneObject().SetActive(missionsCompleted && !giftCollected);
+    _rewardContent->SetAlpha(missionsCompleted && giftCollected ? 0 : 1);
+    _timeLeftUntil->SetAlpha(missionsCompleted ? 0 : 1);
+    _rewardPanel->GetTransform().SetLocalScale(giftCollected ? Vector3{1, 1, 1} : Vector3{0, 1, 1});
+    if (!giftCollected) BuildRewards();
+}
+
+void UIDailyMissionHeader::Initialize() {
+    _title->SetText(Translations::Translate("UI/MissionScreen/DailyProgressTitle"));
+    _rewards->Initialize([this] { Refresh(); });
+}
+
+void UIDailyMissionHeader::Refresh() {
+    const std::vector<Ptr<Mission>> daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    const auto collected = static_cast<int>(
+        std::ranges::count_if(daily, [](const Ptr<Mission>& each) { return each->IsCollected.Value(); }));
+    const bool giftCollected = MissionManager::DailyRewards().IsCollected.Value();
+    // A day without missions has no gift to unwrap.
+    const bool allCollected = !daily.empty() && collected == static_cast<int>(daily.size());
+    _rewards->Refresh(allCollected, giftCollected);
+    _timeUntilNextObject->SetActive(giftCollected);
+    _timeUntilExpire->GetSceneObject().SetActive(!giftCollected);
+    if (_timeUntilExpireObject) _timeUntilExpireObject->SetActive(!giftCollected);
+    _progressGauge->SetVisibility(!giftCollected);
+    if (!giftCollected) _progressGauge->Refresh(static_cast<int>(daily.size()), collected);
+    DisplayRemainingTime();
+}
+
+void UIDailyMissionHeader::ToggleDisplayTimeRoutine(bool active) {
+    if (!active) return _displayTimerRoutine.Dispose();
+    _displayTimerRoutine = Interval(TimeSpan::FromSeconds(1), TimeBase::Real).StartWith(Unit{}).Subscribe([this] {
+        if (IsActiveAndEnabled()) DisplayRemainingTime();
+    });
+}
+
+void UIDailyMissionHeader::DisplayRemainingTime() {
+    const TimeSpan left = MissionManager::DailyMissionsEndTime() - WallClock::UtcNow();
+    const std::string text = Utils::ToSmartTimeDisplay(left > TimeSpan() ? left : TimeSpan(), true);
+    _timeUntilExpire->SetText(text);
+    _timeUntilNext->SetText(text);
+}
+
+void UIDailyMissionScreen::RefreshHeader() {
+    _dailyHeader->Refresh();
+}
+
+void UIDailyMissionScreen::InitializeActions() {
+    UIWindow::InitializeActions();
+    _dailyHeader->Initialize();
+}
+
+void UIDailyMissionScreen::OpenActions() {
+    UIWindow::OpenActions();
+    _dailyMissions->Refresh();
+    _dailyHeader->Refresh();
+    _dailyHeader->ToggleDisplayTimeRoutine(true);
+    _panelRefresh = _dailyMissions->OnPanelRefresh().Subscribe([this] { RefreshHeader(); });
+    _renewals = MissionManager::OnDailyMissionsRenewed().Subscribe([this] {
+        _dailyMissions->Refresh();
+        _dailyHeader->Refresh();
+    });
+}
+
+void UIDailyMissionScreen::CloseActions() {
+    _dailyHeader->ToggleDisplayTimeRoutine(false);
+    _panelRefresh.Dispose();
+    _renewals.Dispose();
+    UIWindow::CloseActions();
+}
+
+void UIEventMissionScreenHeader::Initialize(const Airline& airline) {
+    _airlineLogo->SetSprite(airline.GetLogo());
+}
+
+void UIEventMissionScreenHeader::OnCreate() {
+    _airlinePassButton->OnClick()
+        .Subscribe([this] {
+            UIManager::Instance()->QuitScreenToHomepage();
+            UIManager::Instance()->OpenScreen(_airlineUnlockScreen);
+        })
+        .AddTo(this);
+}
+
+void UIEventMissionScreen::OnCreate() {
+    UIWindow::OnCreate();
+    GameInitializationStatus::ObserveGameReady()
+        .ContinueWith([] { return LiveEventManager::Instance()->MainEvent().AsObservable(); })
+        .Subscribe([this](const Ptr<LiveEvent>& event) {
+            if (!event && IsVisible().Value()) UIManager::Instance()->QuitScreenToHomepage();
+        })
+        .AddTo(this);
+}
+
+void UIEventMissionScreen::InitializeActions() {
+    UIWindow::InitializeActions();
+    const Ptr<LiveEvent> event = LiveEventManager::Instance()->MainEvent().Value();
+    const auto airlines = event ? event->AllAirlinesForCurrentAirport() : LiveEvent::Ids{};
+    _header->GetSceneObject().SetActive(!airlines.empty());
+    if (airlines.empty()) return;
+    if (const Ref<Airline> airline = GameData::GetAirline(airlines.front())) _header->Initialize(*airline);
+}
+
+void UIEventMissionScreen::OpenActions() {
+    UIWindow::OpenActions();
+    _eventMissions->Refresh();
+}
+
+void UIMissionHeaderNotification::RegisterListeners() {
+    Refresh();
+    if (std::exchange(_listening, true)) return;
+    // A completion lights it as well as a collection puts it out.
+    MissionManager::OnMissionCollected()
+        .AsUnit()
+        .Merge(MissionManager::OnMissionCompleted().AsUnit())
+        .Subscribe([this] { Refresh(); })
+        .AddTo(this);
+}
+
+void UIMissionHeaderNotification::Refresh() {
+    const auto waiting = std::ranges::count_if(MissionManager::GetActiveMissions(), [](const Ptr<Mission>& each) {
+        const MissionType type = each->Data().Type();
+        return (type == MissionType::Main || type == MissionType::Secondary) && each->IsCompleted().Value() &&
+               !each->IsCollected.Value();
+    });
+    SetVisible(waiting > 0);
+}
+
+void OpenMissionsButton::OnClick() {
+    UIManager::Instance()->OpenMissionScreen(_openInNewFlow);
+}
+
+void OpenDailyMissionsButton::OnClick() {
+    UIManager::Instance()->OpenDailyMissionScreen(_openInNewFlow);
+}
+
+void OpenEventMissionsButton::OnCreate() {
+    BaseButton::OnCreate();
+    GetSceneObject().SetActive(false);
+    GameInitializationStatus::ObserveGameReady()
+        .ContinueWith([] { return LiveEventManager::Instance()->MainEvent().AsObservable(); })
+        .Subscribe(
+            [this] { GetSceneObject().SetActive(LiveEventManager::Instance()->MainEventWithMissionsInProgress()); })
+        .AddTo(this);
+}
+
+void OpenEventMissionsButton::OnClick() {
+    UIManager::Instance()->OpenEventMissionScreen(true);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,274 @@
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/content/game_data.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/reflect/contexts.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
+#include "progression/missions/mission_manager.h"
+#include "save/gateway/user_save_manager.h"
+#include "save/tables/mission_tables.h"
+#include "simulation/core/game_date.h"
+#include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/running_game_test.h"
+#include "support/planned_airport.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+
+std::int64_t Dollars() {
+    return CurrencyManager::GetAmount(CurrencyType::Dollar);
+}
+
+Ptr<Mission> Active(std::string_view id) {
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions())
+        if (mission->Data().Id() == id) return mission;
+    return nullptr;
+}
+
+std::vector<std::string> Ids(MissionType type) {
+    std::vector<std::string> ids;
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(type)) ids.push_back(mission->Data().Id());
+    return ids;
+}
+
+void Land(HaulType haul) {
+    for (const Ref<AircraftModel>& model : GameData::Get().AllAircraftModels) {
+        if (model->GetHaulType() != haul) continue;
+        Messenger::Broadcast(MessengerEvents::FlightLanded, static_cast<IAircraftModel&>(*model));
+        return;
+    }
+    FAIL() << "no aircraft of that haul";
+}
+
+class MissionsTest : public RunningGameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    /// A mission of test content, started in the running game.
+    Ref<MissionData> StartTestMission(const std::string& id, const std::string& kind, const std::string& fields) {
+        WriteContent("t/" + id + ".asset.yaml",
+                     fmt::format("type: {}\nid: {}\ntitleKey: Missions/MainFirstLanding/Title\n"
+                                 "descriptionKey: Missions/MainFirstLanding/Description\n{}\n",
+                                 kind, id, fields));
+        const Ref<MissionData> data = Assets::Load<MissionData>(id);
+        GameData::Get().AllMissions.push_back(data);
+        MissionManager::StartMission(data);
+        return data;
+    }
+};
+
+TEST_F(MissionsTest, ANewGameStartsTheFirstMissionsOfEachTableAndRollsTheDaysGift) {
+    EXPECT_EQ(Ids(MissionType::Main),
+              (std::vector<std::string>{"main_sign_first_contract", "main_plan_first_contract", "main_first_landing"}));
+    // The side missions begin at the second level.
+    EXPECT_TRUE(Ids(MissionType::Secondary).empty());
+    EXPECT_EQ(Ids(MissionType::Daily).size(), 3U);
+    EXPECT_GT(MissionManager::DailyRewards().Experience()->Amount(), 0);
+    EXPECT_FALSE(MissionManager::DailyRewards().IsCollected.Value());
+    EXPECT_EQ(MissionManager::AdDailyRewards().Currencies().size(), MissionManager::DailyRewards().Currencies().size());
+}
+
+// A collected main mission pays once, gives way at once to the next of its pool, and is not drawn again after a
+// restart.
+TEST_F(MissionsTest, CollectingPaysOnceAndDrawsTheNextMission) {
+    const std::int64_t before = Dollars();
+    const std::int64_t experience = PlayerLevelManager::Instance()->CurrentExperience();
+    Land(HaulType::MediumHaul);
+    EXPECT_FALSE(Active("main_first_landing")->IsCompleted().Value()) << "only short-haul landings count";
+    Land(HaulType::ShortHaul);
+    const Ptr<Mission> landing = Active("main_first_landing");
+    ASSERT_TRUE(landing->IsCompleted().Value());
+    RunFrames(2);
+
+    MissionManager::CollectMission(landing);
+    EXPECT_EQ(Dollars(), before + 1500);
+    EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), experience + 20);
+    EXPECT_FALSE(Active("main_first_landing"));
+    EXPECT_EQ(Ids(MissionType::Main).back(), "main_first_passengers");
+    MissionManager::CollectMission(landing);
+    EXPECT_EQ(Dollars(), before + 1500);
+    EXPECT_EQ(TakeErrors().size(), 1U) << "a second collection is refused";
+
+    Reboot();
+    EXPECT_EQ(Dollars(), before + 1500);
+    EXPECT_FALSE(Active("main_first_landing"));
+    EXPECT_TRUE(Active("main_first_passengers"));
+}
+
+TEST_F(MissionsTest, ProgressSurvivesARestartAndRestoredMissionsDoNotCountWhatIsPresentAgain) {
+    // A desk stands on the first ramp already: a new mission counts it once, a restored one never again.
+    StartTestMission("test_desks", "FlightLicenseMissionData", "variable: 5\nhaulType: ShortHaul");
+    ASSERT_TRUE(Active("test_desks"));
+    EXPECT_EQ(Active("test_desks")->Progress().Value(), 1);
+    Land(HaulType::ShortHaul);
+    const float landed = Active("main_first_landing")->Progress().Value();
+
+    Reboot();
+    GameData::Get().AllMissions.push_back(Assets::Load<MissionData>("test_desks"));
+    MissionManager::Drop();
+    MissionManager::OnGameLoaded(*UserSaveManager::UserSave());
+    EXPECT_EQ(Active("test_desks")->Progress().Value(), 1);
+    EXPECT_EQ(Active("main_first_landing")->Progress().Value(), landed);
+    EXPECT_TRUE(Active("main_first_landing")->IsCompleted().Value());
+}
+
+TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    buildables.SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
+    buildables.SpawnBuildable("fuel_depot", {196, -5, 56}, {0, 180, 0});
+    RunFrames(2);
+    const auto& depots = SimulationEngineData::Instance().EngineFuelDepots;
+    ASSERT_EQ(depots.Count(), 2);
+    depots[0]->CurrentFuel().Set(300);
+    depots[1]->CurrentFuel().Set(500);
+    StartTestMission("test_fuel", "HaveFuelMissionData", "variable: 100000");
+    EXPECT_EQ(Active("test_fuel")->Progress().Value(), 800);
+    depots[0]->CurrentFuel().Set(350);
+    EXPECT_EQ(Active("test_fuel")->Progress().Value(), 850) << "not the 350 of the depot that reported last";
+}
+
+// Auto-planning puts several contracts on the planning in one frame: each counts.
+TEST_F(MissionsTest, ContractsPlacedInOneFrameCountOnceEach) {
+    PlannedAirport::AddGate(60);
+    RunFrames(2);
+    StartTestMission("test_placed", "PlaceContractMissionData", "variable: 10");
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 2);
+    PlannedAirport::Plan(*ramps[0], 2, GameDate::Now() + 3 * kHour);
+    PlannedAirport::Plan(*ramps[1], 2, GameDate::Now() + 3 * kHour);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_placed")->Progress().Value(), 2);
+}
+
+// The day changes just after midnight: the day to measure is the one that has just ended, not the new one.
+TEST_F(MissionsTest, TheBestDayIsTheIncomeOfTheDayThatHasJustEnded) {
+    constexpr std::int64_t kDay = 24 * kHour;
+    StartTestMission("test_best_day", "DailyIncomeMissionData", "variable: 100000");
+    CurrencyManager::AddAmount(FinancialOperationId::ShopSales, CurrencyType::Dollar, 5000,
+                               FinancialOperationCategory::Default);
+    GameDate::Current().Set((GameDate::Now() / kDay + 1) * kDay + 30);
+    RunFrames(3);
+    EXPECT_EQ(Active("test_best_day")->Progress().Value(), 5000);
+}
+
+// A mission that the replay of a time away completes is written with the replay's results, and comes back completed.
+TEST_F(MissionsTest, AMissionCompletedInAReplayIsSavedWithItsResults) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    PlannedAirport::Plan(*SimulationEngineData::Instance().EngineRamps[0], 2, GameDate::Now() + 2 * kHour);
+    GameEngine::SkipTime(8 * kHour);
+    for (int frame = 0; frame < 20'000 && (LightSimulation::SimulationIsRunning().Value() ||
+                                           GameEngine::TimeManager().SkippingTime.Value());
+         ++frame)
+        RunFrames(1, 0.25);
+    ASSERT_TRUE(Active("main_first_landing")->IsCompleted().Value());
+    Reboot();
+    ASSERT_TRUE(Active("main_first_landing"));
+    EXPECT_TRUE(Active("main_first_landing")->IsCompleted().Value());
+}
+
+TEST_F(MissionsTest, TheDailyMissionsRenewOnceTheirWindowHasPassed) {
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(MissionType::Daily))
+        mission->SetProgress(mission->Data().Variable());
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(MissionType::Daily))
+        MissionManager::CollectMission(mission);
+    MissionManager::CollectDailyRewards();
+    ASSERT_TRUE(MissionManager::DailyRewards().IsCollected.Value());
+    RunFrames(10);
+    EXPECT_EQ(MissionManager::GetActiveMissions(MissionType::Daily).front()->GetWeight(), 1) << "still today's";
+
+    const DateTime refreshed = MissionManager::LastDailyMissionRefreshTime();
+    MissionManager::SetLastDailyMissionRefreshDate((refreshed - TimeSpan::FromHours(24)).ToUnixSeconds());
+    RunFrames(2);
+    EXPECT_GT(MissionManager::LastDailyMissionRefreshTime(), refreshed - TimeSpan::FromHours(1));
+    for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(MissionType::Daily))
+        EXPECT_EQ(mission->GetWeight(), 0) << mission->Data().Id();
+    EXPECT_FALSE(MissionManager::DailyRewards().IsCollected.Value()) << "a new gift";
+}
+
+TEST_F(MissionsTest, APoolDrawsInOrderOrAmongTheFirstCandidatesPriority) {
+    struct Case {
+        const char* order;
+        const char* items;
+        std::vector<std::string> possibleFirsts;
+    };
+    const Case cases[] = {
+        // Priorities play no part in order.
+        {"Ordered", "[{ mission: daily_sign, priority: 5 }, { mission: daily_landings }]", {"daily_sign"}},
+        {"Random",
+         "[{ mission: daily_sign, priority: 2 }, { mission: daily_landings }, { mission: daily_boarding, priority: 2 "
+         "}]",
+         {"daily_sign", "daily_boarding"}},
+        // The first candidate out of level, the group is the next one's.
+        {"Random",
+         "[{ mission: daily_build, priority: 2 }, { mission: daily_landings }, { mission: daily_boarding, priority: 2 "
+         "}]",
+         {"daily_landings"}},
+    };
+    int index = 0;
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("pool_{}", index++);
+        WriteContent("t/" + name + ".asset.yaml",
+                     fmt::format("type: MissionPoolData\norder: {}\nloopOnEndReached: false\nitems: {}\n", each.order,
+                                 each.items));
+        const Ref<MissionPoolData> pool = Assets::Load<MissionPoolData>(name)->DeepCopy();
+        const Ref<MissionData> first = pool->PickSingle();
+        ASSERT_TRUE(first) << name;
+        EXPECT_TRUE(std::ranges::count(each.possibleFirsts, first->Id()) > 0) << name << " drew " << first->Id();
+        DestroyImmediate(pool.GetObject());
+    }
+}
+
+TEST_F(MissionsTest, APoolThatDoesNotLoopRunsDryAndOneThatLoopsStartsOver) {
+    for (const bool loops : {false, true}) {
+        const std::string name = loops ? "looping" : "dry";
+        WriteContent("t/" + name + ".asset.yaml",
+                     fmt::format("type: MissionPoolData\nloopOnEndReached: {}\nitems: [{{ mission: daily_sign }}, "
+                                 "{{ mission: daily_landings }}]\n",
+                                 loops));
+        const Ref<MissionPoolData> pool = Assets::Load<MissionPoolData>(name)->DeepCopy();
+        // One that loops starts over for the third.
+        EXPECT_EQ(pool->Pick(3).size(), loops ? 3U : 2U) << name;
+        EXPECT_EQ(static_cast<bool>(pool->PickSingle()), loops) << name;
+        DestroyImmediate(pool.GetObject());
+    }
+}
+
+// The content check refuses a mission that names what the game does not have.
+TEST_F(MissionsTest, AMissionMustNameThingsThatExist) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"type: NoSuchMissionData\nvariable: 1", "kind"},
+        {"type: BuildElementMissionData\nvariable: 1\nacceptedBuildables: [no_such_stand]", "buildable"},
+        {"type: AirlineFlightsCompletedMissionData\nvariable: 1\nairlineReference: no_such_airline", "airline"},
+        {"type: SignContractsMissionData\nvariable: 1\nrewards: { currencies: [{ currency: NoSuchMoney, amount: 5 }] }",
+         "reward"},
+        {"type: SignContractsMissionData\nvariable: 0", "goal"},
+    };
+    int index = 0;
+    for (const auto& [fields, what] : cases) {
+        const std::string name = fmt::format("bad_{}", index++);
+        WriteContent("t/" + name + ".asset.yaml", fmt::format("id: {}\n{}\n", name, fields));
+        TakeErrors();
+        try {
+            const Ref<MissionData> mission = Assets::Load<MissionData>(name);
+            ContentCheck check(name);
+            if (mission) {
+                mission->GetType().Check(dynamic_cast<const void*>(mission.Get()), check);
+                static_cast<const Object&>(*mission).CheckContent(check);
+            }
+        } catch (const std::exception&) {
+            continue;
+        }
+        EXPECT_FALSE(TakeErrors().empty()) << "a mission that names a missing " << what;
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
