@@ -36,7 +36,6 @@ public:
     CarBehavior() = default;
 
 private:
-
     static constexpr float kArrivalDistance = 0.1F;
     static constexpr int kLongestRest = 14;
 
@@ -80,6 +79,7 @@ private:
     Quaternion _lookRotation{1, 0, 0, 0};
     int _waypointIndex = 0;
     bool _isMoving = false, _started = false;
+
 protected:
     RandomGenerator _random;
 
