@@ -28,6 +28,8 @@
 #include "simulation/vehicles/engine_vehicle.h"
 #include "support/planned_airport.h"
 #include "ui/catch_up/skip_times_adapter.h"
+#include "ui/framework/navigation/relayn.h"
+#include "ui/shell/post_load/relayn_state_factory.h"
 
 namespace paxhaven {
 namespace {
@@ -249,6 +251,25 @@ TEST_F(CatchUpTest, AWriteThatDoesNotWaitForTheReplaysBatchIsAnError) {
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors[0].find("Trying to update the save during the simulation"), std::string::npos);
     FinishReplay();
+}
+
+// What waits for the homepage, such as the day's login gift, writes as it runs: a replay that has just started must
+// hold it back until its end, whatever the queue saw before it.
+TEST_F(CatchUpTest, TheHomepageQueueRestsWhileAReplayRuns) {
+    PlanFlights(1);
+    Minimise(TimeSpan::FromHours(1));
+    PlayUntil([] { return LightSimulation::SimulationIsRunning().Value(); });
+    std::vector<bool> runs;  // Whether a replay ran, at each run.
+    RelaynScheduler::Instance().Register({.IsRunningObservable =
+                                              [&] {
+                                                  runs.push_back(LightSimulation::SimulationIsRunning().Value());
+                                                  return Observable<bool>::Return(false);
+                                              },
+                                          .Priority = 1'000'000,
+                                          .State = RelaynStateFactory::ReadyWhenHomepageOnTop()});
+    FinishReplay();
+    RunFrames(3 * RelaynScheduler::FrameInterval);
+    EXPECT_EQ(runs, std::vector<bool>{false});
 }
 
 TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {

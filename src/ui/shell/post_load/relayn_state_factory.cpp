@@ -47,8 +47,9 @@ RelaynState RelaynStateFactory::ReadyWhenHomepageOnTop(RelaynState state) {
         [] { return ReadyIf(UIManager::Instance() && IsOnTop(UIManager::Instance()->HomePageElement())); });
 }
 
-/// Has the queue served at every change of the screen stack, once its target has been on top. Of two with one target,
-/// the later destroys the object of the earlier.
+/// Has the queue served at every change of the screen stack, once its target has been on top, and never while a replay
+/// of the time away runs: the start of one says so at once, so that a readiness seen just before it is not served
+/// during it. Of two with one target, the later destroys the object of the earlier.
 class RelaynTrigger final : public GameReadyBehaviour {
     REFLECTED(RelaynTrigger, GameReadyBehaviour);
 
@@ -61,7 +62,7 @@ class RelaynTrigger final : public GameReadyBehaviour {
     Observable<bool> TriggerReady() const {
         return ObserveCollectionChanges(_screenStack->Elements())
             .AsUnit()
-            .Merge(LightSimulation::ObserveEnd())
+            .Merge(LightSimulation::SimulationIsRunning().SkipFirst().AsUnit())
             .SkipWhile([target = _target] { return !IsOnTop(target); })
             .Select([] {
                 return !LightSimulation::SimulationIsRunning().Value() &&
