@@ -117,6 +117,21 @@ TEST_F(EquipmentPopups, AKitchenCountsTheMealsItMakesADayWithoutLettingThemBeCha
     EXPECT_EQ(counter.CurrentValue().Value(), perDay());
 }
 
+TEST_F(EquipmentPopups, TruckFiguresCarryTheirPlainPictures) {
+    const auto endsWith = [](const std::string& text, std::string_view tail) {
+        return text.ends_with(tail) ? testing::AssertionSuccess() : testing::AssertionFailure() << text;
+    };
+    const auto kitchen = Spawn<CateringBuilding>("catering_building", {140, -5, 8});
+    Open(kitchen, BuildableInfoPopupTab::Details);
+    EXPECT_TRUE(endsWith(Part<Text>({"CateringInfo", "owned", "value"}).GetText(), " <sprite=10>"));
+
+    const auto station = Spawn<FuelStation>("fuel_station", {166, -5, -22});
+    Open(station, BuildableInfoPopupTab::Details);
+    EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "free", "value"}).GetText(), " <sprite=9>"));
+    EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "load", "value"}).GetText(), "<sprite=3>"));
+    EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "rate", "value"}).GetText(), "<sprite=3>/min"));
+}
+
 TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {
     const Function<void(const Ref<Buildable>&)> removals[] = {
         [](const Ref<Buildable>& tank) { tank->TrySell(); },

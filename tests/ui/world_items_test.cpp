@@ -1,8 +1,13 @@
 #include "airport/buildables/equipment.h"
 #include "airport/building_test.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "economy/wallet/currency_info.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/numbers/numbers.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
+#include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/simviews/paxoverview/pax_overview_panels.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 #include "ui/simviews/random_pax.h"
@@ -63,6 +68,25 @@ TEST_F(WorldItems, NothingIsLeftFloating) {
     shop->Dismantle();
     RunFrames(20, 0.25);
     EXPECT_EQ(Shown<UIElement>(), 0);
+}
+
+TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {
+    const Ref<Buildable> shop = Spawn("newsstand", {0, 0, 14});
+    const auto shownText = [] {
+        for (const auto& bubble :
+             UIElementDisplayer::Instance()->GetComponentsInChildren<MicroInformationBuilderBubble>())
+            if (bubble->IsVisible()) return bubble->GetComponentInChildren<Text>()->GetText();
+        return std::string();
+    };
+    const auto& price = shop->Configuration()->Price();
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(shop);
+    EXPECT_EQ(shownText(), TextIconSheet::GetCurrencySpriteTag(price.Currency()->GetCurrencyType()) +
+                               "<color=#FF0C0C>" + Numbers::FormatNumberWithSeparator(-price.Value()) + "</color>");
+    RunFrames(20, 0.25);
+
+    UIWorldItemMicroInformationBuilderController::Instance()->Show({}, 1500);
+    EXPECT_EQ(shownText(),
+              TextIconSheet::GetDollarSpriteTag() + "<color=#3CFF2DFF>+</color> <color=#3CFF2DFF>1,500</color>");
 }
 
 TEST_F(WorldItems, APinShowsOnItsOwnSideWhileItsModelAgrees) {

@@ -100,7 +100,7 @@ void RampsBinder::OnEnable() {
     const auto panel = Merge(_sidePanel->IsOpen().SkipFirst().AsUnit(), _timeline->SizeChanged());
     CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst(), panel), shownDay, dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
-        .ThrottleToEndOfFrame()
+        .ThrottleFrame(0)
         .Subscribe([this](Unit, DateTime day, const OptionalFlight& flight, const std::string& hovered) {
             _adapter->RefreshFromModels(PlanningBinder::Models().Ramps().RampModels(), Now(), day, flight, hovered,
                                         InSightUntil());

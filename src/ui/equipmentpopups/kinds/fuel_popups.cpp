@@ -198,9 +198,9 @@ class FuelStationPopupInfo final : public DetailPopupInfo<FuelStation, ServicePo
             for (const auto& each : SimulationEngine::Data().EngineFuelStations) flow += FlowOf(*each);
             return Debit(flow);
         });
-        _bindings.Show(_truckFuelCapacity, [this] { return Whole(Truck().Capacity()) + FuelTag(); });
+        _bindings.Show(_truckFuelCapacity, [this] { return Whole(Truck().Capacity()) + "<sprite=3>"; });
         _bindings.Show(_truckAircraftRefuelSpeed, [this] {
-            return fmt::format("{}{}/min", ToText(RoundHalfToEven(Truck().FlowSpeed() * 60 * 100) / 100), FuelTag());
+            return fmt::format("{}<sprite=3>/min", ToText(RoundHalfToEven(Truck().FlowSpeed() * 60 * 100) / 100));
         });
         const auto income =
             static_cast<float>(FuelService::FuelPricePerDrop() * ContractGeneration::Config().RefuelPriceFactor());

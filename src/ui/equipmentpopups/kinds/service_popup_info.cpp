@@ -53,7 +53,7 @@ void ServicePopupInfo::Initialize() {
 
     _vehicleAssignTitle->SetText(Localize(_assignTitleKey, {{"#VEHICLETYPE", Localize(Utils::GetNameKey(type))}}));
     const auto free = [type] { return VehicleHelpers::GetAvailableVehicleCount(type); };
-    const auto trucks = [icon = TruckIcon()](int count) { return fmt::format("{} {}", count, IconTag(icon)); };
+    const auto trucks = [icon = TruckIcon()](int count) { return fmt::format("{} <sprite={}>", count, icon); };
     _bindings.Show(_trucksAvailable, [=] { return trucks(free()); });
     _bindings.Show(_totalTrucks, [=] { return trucks(free() + VehicleHelpers::GetAssignedVehicleCount(type)); });
     _bindings.Show(_vehicleAssignAvailability, [building, free] {

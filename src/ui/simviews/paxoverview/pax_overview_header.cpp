@@ -10,7 +10,6 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "simulation/core/game_engine.h"
-#include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 
@@ -63,8 +62,7 @@ void PaxOverviewHeader::OnCreate() {
 
 void PaxOverviewHeader::Populate(const PaxOverviewFlights& flights) {
     const auto counted = [](const PaxOverviewFlights& period) {
-        return Numbers::FormatNumberWithSeparator(CountPassengers(period)) +
-               TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax);
+        return Numbers::FormatNumberWithSeparator(CountPassengers(period)) + "<sprite=11>";
     };
     _paxCountShort->SetText(counted(OfThisWeek(flights, DateTime::FromUnixSeconds(GameEngine::GetTime()))));
     _paxCountMid->SetText(counted(flights));

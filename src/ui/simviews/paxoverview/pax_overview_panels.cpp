@@ -15,7 +15,6 @@
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_performance_queries.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
-#include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 #include "ui/simviews/rows.h"
@@ -113,8 +112,7 @@ void PaxOverviewThought::Init(const PaxThoughtShare& thought, const PaxThoughtLo
     const int chances =
         look.Target == PaxThoughtTarget::Density || look.Target == PaxThoughtTarget::Pathfinding ? 3 : 1;
     const float share = Clamp01(static_cast<float>(thought.Count) / static_cast<float>(totalPaxCount * chances));
-    _paxPercentage->SetText(Numbers::ToPercentageDisplay(share) +
-                            TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Pax));
+    _paxPercentage->SetText(Numbers::ToPercentageDisplay(share) + "<sprite=11>");
     _text->SetText(look.Text);
     _actionIcon->SetSprite(PaxThoughtTargetExtensions::GetIcon(look.Target));
     _stateIcon->SetSprite(look.Face);

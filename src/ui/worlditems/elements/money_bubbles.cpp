@@ -38,14 +38,14 @@ bool MicroInformationBuilderBubble::IsVisible() const {
 
 void MicroInformationBuilderBubble::SetContent(const Buildable& buildable) {
     const auto& price = buildable.Configuration()->Price();
-    Show(TextIconSheet::GetCurrencySpriteTag(price.Currency()->GetCurrencyType()) +
-             StringExtensions::ToColored(Numbers::FormatNumberWithSeparator(-price.Value()), Colors::NegativeValue),
+    Show(TextIconSheet::GetCurrencySpriteTag(price.Currency()->GetCurrencyType()) + "<color=#FF0C0C>" +
+             Numbers::FormatNumberWithSeparator(-price.Value()) + "</color>",
          buildable.GetTransform().Position());
 }
 
 void MicroInformationBuilderBubble::SetContent(Vector3 worldPosition, std::int64_t amount) {
-    Show(TextIconSheet::GetDollarSpriteTag() +
-             StringExtensions::ToColored("+ " + Numbers::FormatNumberWithSeparator(amount), Colors::PositiveValue),
+    Show(TextIconSheet::GetDollarSpriteTag() + StringExtensions::ToColored("+", Colors::PositiveValue) + " " +
+             StringExtensions::ToColored(Numbers::FormatNumberWithSeparator(amount), Colors::PositiveValue),
          worldPosition);
 }
 
