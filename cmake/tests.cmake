@@ -54,6 +54,11 @@ add_test(NAME play.kill COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/kill.sh $<TA
     ${CMAKE_BINARY_DIR}/play/kill)
 set_tests_properties(play.kill PROPERTIES LABELS play TIMEOUT 300)
 
+# Five kills while the day's calendars are given and shown: no day is paid twice.
+add_test(NAME play.kill_rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/rewards.sh $<TARGET_FILE:paxhaven-play> 5
+    ${CMAKE_BINARY_DIR}/play/kill_rewards)
+set_tests_properties(play.kill_rewards PROPERTIES LABELS play TIMEOUT 300)
+
 # A second start of the scripted player on the data folder that the first left goes on with that game.
 add_test(NAME play.continue COMMAND ${CMAKE_SOURCE_DIR}/tests/play/continue/continue.sh $<TARGET_FILE:paxhaven-play>
     ${CMAKE_BINARY_DIR}/play/continue)

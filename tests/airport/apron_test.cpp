@@ -12,6 +12,8 @@
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/apron/circulation.h"
 #include "simulation/apron/runway_connectors.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_time_manager.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/navigation/apron_navigation_agent.h"
 
@@ -147,6 +149,9 @@ TEST_F(Apron, AnExpansionIsBoughtOnlyWithTheMoneyAndAClearSite) {
     Offer("faro_parallel_taxiway");
     Preview().Confirm();
     EXPECT_TRUE(Taxiway::First()->Twin().ExpansionIsUnlocked("FaroParallel"));
+    // Its works take an hour, which is replayed before the player may build again.
+    for (int frame = 0; frame < 600 && GameEngine::TimeManager().SkippingTime.Value(); ++frame) RunFrames(1);
+    ASSERT_FALSE(GameEngine::TimeManager().SkippingTime.Value());
 
     const Ref<Buildable> inTheWay = Spawn("ramp_general_aviation", {-100, -5, -108});
     Spawn("ramp_general_aviation", {-60, -5, -108});

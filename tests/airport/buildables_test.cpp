@@ -6,6 +6,8 @@
 #include "airport/buildables/terminal/shop.h"
 #include "airport/building_test.h"
 #include "engine/art/model_view.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_events.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/game_date.h"
@@ -77,6 +79,24 @@ TEST_F(Buildables, TheLastOpenRampAndTheLastOpenDeskOfAnOpenRampStayOpen) {
     EXPECT_FALSE(first->IsClosed());
 }
 
+TEST_F(Buildables, AStoredRampStoresEachOfItsDesksAndSaysSoOnce) {
+    const Ref<Ramp> ramp = Find<Ramp>("ramp_short_haul");
+    const Ref<BoardingDesk> linked = Find<BoardingDesk>("boarding_desk_simple");
+    // One that the ramp counts, though the desk does not name the ramp.
+    const Ref<BoardingDesk> unlinked = Spawn<BoardingDesk>("boarding_desk_simple", {-12, 0, 46});
+    unlinked->UnlinkCurrentRamp();
+    ramp->AddBoardingDesk(unlinked);
+    int told = 0;
+    const Subscription listener =
+        Messenger::AddListener(MessengerEvents::BoardingDeskUnlinkedByPlayer, [&](Ramp&) { ++told; });
+    ramp->StashAllBoardingDesks();
+    EXPECT_TRUE(ramp->BoardingDesks().empty());
+    EXPECT_TRUE(linked->IsStashed());
+    EXPECT_TRUE(unlinked->IsStashed());
+    EXPECT_TRUE(linked->IsClosed());
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(Buildables, ADeskIsRatedByTheMinutesThatItsPassengersWait) {
     const struct {
         float minutes;
@@ -106,12 +126,16 @@ TEST_F(Buildables, ARepairCostsByTheWear) {
     EXPECT_EQ(Spent(), 50 * 25);
     EXPECT_EQ(ramp->WearPercentage(), 0);
 
-    // One that the player cannot pay is refused, and leaves the wear and the money as they were.
+    // One that the player cannot afford is made all the same, into debt, and told.
     ramp->SetWearPercentage(0.5F, true);
     CurrencyManager::SetAmount(CurrencyType::Dollar, 50 * 25 - 1);
-    EXPECT_FALSE(ramp->RepairEquipment());
-    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 50 * 25 - 1);
-    EXPECT_FLOAT_EQ(ramp->WearPercentage(), 0.5F);
+    int repaired = 0;
+    const Subscription listener =
+        Messenger::AddListener(MessengerEvents::EquipmentRepairedByPlayer, [&](const EquipmentInfo&) { ++repaired; });
+    EXPECT_TRUE(ramp->RepairEquipment());
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), -1);
+    EXPECT_EQ(ramp->WearPercentage(), 0);
+    EXPECT_EQ(repaired, 1);
 }
 
 TEST_F(Buildables, AShopsTillSurvivesARestartAndIsCountedOnce) {

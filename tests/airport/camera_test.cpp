@@ -14,6 +14,8 @@ class AirportCamera : public BuildingTest {
 protected:
     void SetUp() override {
         BuildingTest::SetUp();
+        // Drags over the airport, not over the calendars of the day.
+        SeeTheDaysCalendars();
         RunFrames(12, 0.25);
     }
 

@@ -18,6 +18,7 @@
 #include "foundation/constants/colors.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/folded_ramps.h"
 #include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/ui_planning.h"
@@ -268,6 +269,24 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     EXPECT_EQ(row.AMColor, Colors::TimeSlotAm) << "a morning flight keeps the morning";
     for (const Color band : {row.EAMColor, row.ANColor, row.PMColor})
         EXPECT_EQ(band, Colors::PlanningRampNotCompatible);
+}
+
+TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
+    const FlightViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();
+    FlightModel regular = Flights().GetFromContract(Sign("r", ContractType::Regular));
+    regular.FlightCounter = -1;
+    regular.TotalFlight = 7;
+    regular.Pax = 1234;
+    regular.PaymentAtTakeOff = 25'000;
+    FlightViewModel card = factory.GetViewModelDraggableFlight(regular);
+    EXPECT_EQ(card.Label, "7 <sprite=35>");
+    EXPECT_EQ(card.PaxLabel, "1234<sprite=34>");
+    EXPECT_EQ(card.PriceLabel, "25,000<size=20><sprite=0>");
+    regular.FlightCounter = 3;
+    EXPECT_EQ(factory.GetViewModelDraggableFlight(regular).Label, "3 <sprite=35>");
+    const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    EXPECT_EQ(factory.GetViewModelDraggableFlight(charter).Label, "<sprite=2>");
 }
 
 TEST_F(Planning, ARegularContractMovesLocksAndLeavesAsAWhole) {

@@ -179,17 +179,25 @@ TEST_F(Services, UploadsOfOneFileTakeTurnsSoThatEachArrives) {
     EXPECT_EQ(Download(), true);
 }
 
-TEST_F(Services, AForcedReplacementWithoutADownloadFailsAndKeepsTheSavesDate) {
+TEST_F(Services, AForcedReplacementStampsTheSaveEvenWhenItsFlagOrItsDownloadFails) {
     MakeSave();
-    const auto date = fs::last_write_time(UserSaveManager::GetSavePath());
-    for (const ServiceCondition reset : {Ok, Fail}) {
+    const auto path = UserSaveManager::GetSavePath();
+    // Without a copy in the cloud the download fails; a flag that cannot be put back is not downloaded at all.
+    const struct {
+        ServiceCondition reset;
+        bool success;
+    } cases[] = {{Ok, false}, {Fail, true}};
+    for (const auto& [reset, success] : cases) {
+        // Long before the game's clock.
+        const auto before = fs::last_write_time(path) - std::chrono::hours(24 * 365 * 30);
+        fs::last_write_time(path, before);
         IBackendClient::Instance().UpdateUserData("ForceUpdate", "TRUE").Subscribe().Detach();
         LocalService::SetCondition("backend/UpdateUserData", reset);
         BackendPlayerData data;
         data.RequestPlayerData();
         RunFrames(10);
-        EXPECT_EQ(data.UserDataCallFinished().Value(), std::pair(true, false));
-        EXPECT_TRUE(fs::last_write_time(UserSaveManager::GetSavePath()) == date);
+        EXPECT_EQ(data.UserDataCallFinished().Value(), std::pair(true, success));
+        EXPECT_GT(fs::last_write_time(path), before);
     }
     EXPECT_EQ(TakeErrors().size(), 1U);
 }

@@ -14,6 +14,7 @@
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/flight_performance_queries.h"
+#include "save/tables/progress_table.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/catch_up/general_aviation_estimate.h"
@@ -21,7 +22,9 @@
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_info.h"
+#include "simulation/equipment/engine_buildings.h"
 #include "simulation/orders/player_order_data.h"
+#include "simulation/passengers/engine_passenger.h"
 #include "simulation/vehicles/engine_vehicle.h"
 #include "support/planned_airport.h"
 #include "ui/catch_up/skip_times_adapter.h"
@@ -220,6 +223,33 @@ TEST_P(CatchUpKilledTest, AKillDuringTheReplaysSaveLeavesNoneOfIt) {
 INSTANTIATE_TEST_SUITE_P(WhileSaving, CatchUpKilledTest,
                          testing::Values("Loading/Simulation/SavingExperience", "Loading/Simulation/SavingFlights",
                                          "Loading/Simulation/SavingTotals"));
+
+TEST_F(CatchUpTest, TheReplayAtStartUpCallsNoDayOrHourListener) {
+    Restart();
+    WallClock::Advance(TimeSpan::FromHours(30));
+    Application::Start();
+    for (int frame = 0; frame < 4000 && !GameEngine::Instance(); ++frame) RunFrames();
+    int calls = 0, replays = 0;
+    const Subscription days = GameEngine::TimeManager().DayChanged().Subscribe([&] { ++calls; });
+    const Subscription hours = GameEngine::TimeManager().HourChanged().Subscribe([&] { ++calls; });
+    const Subscription ends = LightSimulation::ObserveEnd().Subscribe([&] { ++replays; });
+    PlayUntil([&] { return GameInitializationStatus::GameReady().Value() && replays > 0; });
+    // The clock stands, so that no hour goes by.
+    GameEngine::UpdateGameSpeed(0);
+    RunFrames(4);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CatchUpTest, AWriteThatDoesNotWaitForTheReplaysBatchIsAnError) {
+    PlanFlights(1);
+    Minimise(TimeSpan::FromHours(1));
+    PlayUntil([] { return LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized(); });
+    Saved<TotalsTable>().UpdateTotalPax(Player::Data().TotalPaxCount().Value());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Trying to update the save during the simulation"), std::string::npos);
+    FinishReplay();
+}
 
 TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     PlanFlights(2);

@@ -593,6 +593,31 @@ TEST_F(Passengers, APreviewOfHygieneRecoloursTheBlocksCountedFromTheEvenCellBelo
     EXPECT_EQ(colours(), undragged);
 }
 
+TEST_F(Passengers, APreviewOverAFloorWithNoRecordShowsHowMuchItWouldClean) {
+    const Ref<Buildable> bins = Spawn("recycling_bins", {-40, 0, 10});
+    HygieneHeatMap& heatMap = *HygieneHeatMap::Instance();
+    heatMap.Show();
+    const Ref<Mesh> mesh = heatMap.GetSceneObject().Find("HeatMap")->GetComponent<MeshRenderer>()->GetMesh();
+    // The first block of the mesh whose floor has no record.
+    std::size_t first = 0;
+    Vector3 centre(0);
+    for (; first < mesh->Data().vertices.size(); first += 4) {
+        centre = Vector3(0);
+        for (std::size_t corner = first; corner < first + 4; ++corner) centre += mesh->Data().vertices[corner].position;
+        centre /= 4.0F;
+        if (!GamePaxSatisfaction::GetHygieneAtPos(centre) && !GamePaxSatisfaction::IsHygieneBlockedAtPos(centre)) break;
+    }
+    ASSERT_LT(first, mesh->Data().vertices.size());
+    const auto previewed = [&](int hygiene) {
+        heatMap.UpdateLocalHeatMapMesh(*bins, centre, hygiene);
+        return mesh->Data().vertices[first].color;
+    };
+    const Color32 none = previewed(0), little = previewed(3), much = previewed(40);
+    EXPECT_NE(little, none);
+    EXPECT_NE(little, much);
+    EXPECT_EQ(previewed(10), much) << "from the clean value on, all is clean";
+}
+
 TEST_F(Passengers, ThoughtsComeAlsoFromThoseInTheTerminalBeforeTheyStartAndTheCrowdIsWhoHasSetOff) {
     // As in a loaded game, the crowd is there before the thoughts are listened to.
     SceneObject& host = PassengersEngine::Instance()->GetSceneObject();

@@ -2,6 +2,7 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
+#include "liveops/daily_rewards/daily_reward_manager.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -15,6 +16,14 @@ protected:
         for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
             RunFrames();
         ASSERT_TRUE(Status::GameReady().Value());
+    }
+
+    /// A new day begins with the login calendars over the airport: the player goes through them first.
+    static void SeeTheDaysCalendars() {
+        const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
+        for (int frame = 0; frame < 600 && !calendars->Started().Value().first; ++frame) RunFrames();
+        if (calendars->Started().Value().first) calendars->StopRunning();
+        RunFrames(30);
     }
 
     void Reboot() {

@@ -12,6 +12,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/equipmentpopups/framework/popup_displays.h"
 #include "ui/equipmentpopups/kinds/order_countdown.h"
@@ -95,6 +96,25 @@ TEST_F(EquipmentPopups, TheFuelDepotShowsItsOwnLineAndThatOfTheOpenDepots) {
               fmt::format("<color=#FF0000>{}</color> / {}{}", Numbers::FormatNumberWithSeparator(ToInt64(fuel)),
                           Numbers::FormatNumberWithSeparator(ToInt64(capacity)),
                           TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Fuel)));
+}
+
+TEST_F(EquipmentPopups, AKitchenCountsTheMealsItMakesADayWithoutLettingThemBeChanged) {
+    const auto kitchen = Spawn<CateringBuilding>("catering_building", {140, -5, 8});
+    Open(kitchen, BuildableInfoPopupTab::Details);
+    const auto perDay = [&] {
+        return RoundHalfToEven(kitchen->Twin().EngineCateringProductionSpeed()->GetProductionSpeed() * 86'400);
+    };
+    AssignCounter& counter = Part<AssignCounter>({"Production", "ProductionCounter"});
+    EXPECT_EQ(counter.CurrentValue().Value(), perDay());
+    counter.Increase(100);
+    counter.Decrease(100);
+    EXPECT_EQ(counter.CurrentValue().Value(), perDay());
+
+    const double before = perDay();
+    kitchen->Twin().EngineCateringProductionSpeed()->ForceUpgrade(2);
+    RunFrames(2);
+    ASSERT_GT(perDay(), before);
+    EXPECT_EQ(counter.CurrentValue().Value(), perDay());
 }
 
 TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {

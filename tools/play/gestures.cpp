@@ -8,11 +8,17 @@ namespace {
 
 using Change = FingerChanged::Change;
 
-/// One finger for each stroke, all in the rhythm of the first.
+/// One finger for each stroke, all in the rhythm of the first; or the mouse, for a single stroke that asks for it.
 void Perform(Player& player, const std::vector<Stroke>& strokes) {
+    const bool mouse = strokes.size() == 1 && strokes.front().mouse;
     const auto report = [&](Change change, float progress) {
-        for (int finger = 0; finger < std::ssize(strokes); ++finger)
-            Input::Push(FingerChanged{finger, change, Lerp(strokes[finger].from, strokes[finger].to, progress)});
+        if (mouse) {
+            Input::Push(MouseMoved{Lerp(strokes.front().from, strokes.front().to, progress)});
+            if (change != Change::Moved) Input::Push(MouseButtonChanged{MouseButton::Left, change == Change::Down});
+        } else {
+            for (int finger = 0; finger < std::ssize(strokes); ++finger)
+                Input::Push(FingerChanged{finger, change, Lerp(strokes[finger].from, strokes[finger].to, progress)});
+        }
         player.RunFrame();
     };
     const Stroke& rhythm = strokes.front();

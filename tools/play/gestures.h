@@ -16,6 +16,8 @@ struct Stroke {
     TimeSpan after = TimeSpan::FromSeconds(0.3);
     /// The name of a picture to take before the release, if any.
     std::string screenshot;
+    /// With the left button of the mouse instead of a finger.
+    bool mouse = false;
 };
 
 void Tap(Player& player, Vector2 point, TimeSpan held = TimeSpan::FromMilliseconds(50));

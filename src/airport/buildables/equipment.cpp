@@ -196,11 +196,8 @@ bool Equipment::RepairEquipment() {
     if (!CanWearOut() || WearPercentage() == 0) return false;
     FinancialOperation repair(FinancialOperationId::Repairs, CurrencyType::Dollar, RepairCost(),
                               FinancialOperationCategory::Default, true);
-    const std::string refusal = Translations::Translate("FloatingText/Equipment/RepairFundsError");
-    if (!CurrencyManager::Pay(repair, refusal, true)) {
-        UIManager::Instance()->OpenGenericFeedbackPopup(refusal);
-        return false;
-    }
+    // A repair is never refused: it may run the balance into debt.
+    CurrencyManager::Pay(repair, {}, false);
     Twin().RepairAndMaxWearResistance();
     Messenger::Broadcast(MessengerEvents::EquipmentRepairedByPlayer,
                          *Twin().GetEngineBuildableInfo().As<EquipmentInfo>());

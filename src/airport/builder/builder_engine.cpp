@@ -15,6 +15,7 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/vehicle_tables.h"
 #include "services/analytics/velkor_analytics.h"
+#include "simulation/core/light_simulation.h"
 #include "ui/feedback/messages/micro_message_opener.h"
 
 namespace paxhaven {
@@ -99,6 +100,9 @@ void BuilderEngine::Drop() {
 }
 
 void BuilderEngine::CheckBuildingTimers() {
+    // A building finished while the game was away is told so once the replay is over: the replay writes the save in
+    // one batch, at its end.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     constexpr float kUpdateEvery = 0.5F;
     if ((state->sinceLastCheck += Time::DeltaTime()) < kUpdateEvery) return;
     state->sinceLastCheck = 0;

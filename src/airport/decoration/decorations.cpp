@@ -26,8 +26,16 @@ private:
 REFLECT(WaypointsPath, _waypoints);
 
 /// Drives one of its paths to the end, rests, and sets out on another.
-class CarBehavior final : public Behaviour {
+class CarBehavior : public Behaviour {
     REFLECTED(CarBehavior, Behaviour);
+
+protected:
+    explicit CarBehavior(RandomGenerator random) : _random(random) {}
+
+public:
+    CarBehavior() = default;
+
+private:
 
     static constexpr float kArrivalDistance = 0.1F;
     static constexpr int kLongestRest = 14;
@@ -72,10 +80,28 @@ class CarBehavior final : public Behaviour {
     Quaternion _lookRotation{1, 0, 0, 0};
     int _waypointIndex = 0;
     bool _isMoving = false, _started = false;
+protected:
     RandomGenerator _random;
+
+private:
     Subscription _nextTrip;
 };
 REFLECT(CarBehavior, _paths, _speedModifier);
+
+/// A car of the water. Its dice are its own, from its authored seed, so that a boat added to the scenery changes none
+/// of the game's other draws: a game's seed still gives the same contracts.
+class BoatBehavior final : public CarBehavior {
+    REFLECTED(BoatBehavior, CarBehavior);
+
+public:
+    BoatBehavior() : CarBehavior(RandomGenerator(0)) {}
+
+private:
+    void OnCreate() override { _random = RandomGenerator(_seed); }
+
+    std::int64_t _seed = 1;
+};
+REFLECT(BoatBehavior, _seed);
 
 /// About every ten seconds, may set a few of its windows moving.
 class RederavedeWindowAnimations final : public Behaviour {

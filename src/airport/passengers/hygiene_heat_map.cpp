@@ -94,12 +94,18 @@ void HygieneHeatMap::UpdateLocalHeatMapMesh(const Buildable& buildable, Vector3 
 }
 
 Color HygieneHeatMap::ColorAt(Vector3 block, int hygieneValue) const {
-    const std::optional<int> recorded = GamePaxSatisfaction::GetHygieneAtPos(block);
-    if (GamePaxSatisfaction::IsHygieneBlockedAtPos(block) || (!recorded && hygieneValue == 0)) return _neutral;
-    const int hygiene = recorded.value_or(0) + hygieneValue;
-    if (hygiene >= 0) return _clean;
+    // A recorded floor that is not dirty shows as clean, whatever its figure; one with no record shows its figure, so
+    // that a cleaning building held over it shows the part of its clean that it would bring.
+    constexpr int kCleanValue = 10;
+    int value = 0;
+    if (!GamePaxSatisfaction::IsHygieneBlockedAtPos(block)) {
+        const std::optional<int> recorded = GamePaxSatisfaction::GetHygieneAtPos(block);
+        value = recorded.value_or(0) + hygieneValue;
+        if (recorded && value >= 0) value = kCleanValue;
+    }
+    if (value >= 0) return Lerp(_neutral, _clean, std::min(static_cast<float>(value) / kCleanValue, 1.0F));
     return Lerp(_soiled, _filthy,
-                static_cast<float>(hygiene) / static_cast<float>(GamePaxSatisfaction::Config().MinimumHygiene()));
+                static_cast<float>(value) / static_cast<float>(GamePaxSatisfaction::Config().MinimumHygiene()));
 }
 
 }  // namespace paxhaven

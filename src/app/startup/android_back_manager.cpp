@@ -21,7 +21,7 @@ Observable<Unit> AndroidBackManager::OnCloseLast() {
 }
 
 void AndroidBackManager::Update() {
-    if (!Inputs::EscapePressed() || InGameLoading::InProgress().Value()) return;
+    if (!Enabled || !Inputs::EscapePressed() || InGameLoading::InProgress().Value()) return;
     const auto& screens = _stack->Elements();
     if (screens.Count() == 1 && screens[0].Screen == _homepage) {
         closeLast->Trigger();

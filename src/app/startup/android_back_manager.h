@@ -16,6 +16,9 @@ public:
     /// The key was pressed with nothing open but the homepage.
     static Observable<Unit> OnCloseLast();
 
+    /// A popup that must be answered turns the key off while it is shown.
+    bool Enabled = true;
+
 private:
     void Update() override;
 

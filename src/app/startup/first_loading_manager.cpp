@@ -28,6 +28,7 @@
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
 #include "progression/achievements/achievement_manager.h"
+#include "liveops/daily_rewards/daily_reward_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/save_table.h"
@@ -321,7 +322,7 @@ Task<> FirstLoadingManager::FinishLoading() {
 
 void FirstLoadingManager::OnGameStateLoaded() {
     PlayerAirlineManager::Instance()->Initialize();
-    // TODO(rewards): initialise the daily rewards.
+    DailyRewardManager::Instance()->Initialize();
     ServiceManager::Instance()->Initialize(*Airport::Current(), GameData::Get().AllServices);
     ContractGeneration::Instance()->Initialize();
     CrashReportCustomKeys::SetPlayerLevelKey();

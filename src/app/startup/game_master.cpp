@@ -26,6 +26,8 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/remote/application_utils.h"
+#include "shop/history/shop_history.h"
+#include "shop/shop_manager.h"
 #include "simulation/catch_up/game_catch_up.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
@@ -191,7 +193,7 @@ void GameMaster::DropAll() {
     PlayerContractManager::Drop();
     PlayerLiveryManager::Drop();
     // TODO(live-events): drop the event passenger manager.
-    // TODO(shop): drop the shop manager's state.
+    ShopManager::Drop();
     SimulationEngine::Drop();
     MissionManager::Drop();
     VelkorAdManager::Drop();
@@ -223,7 +225,7 @@ Task<> GameMaster::StartOver(Ref<AirportData> airport) {
     ApplicationUtils::DeleteLocalSaveAndCache();
     Preferences::SetInt(VelkorPlayerPrefs::HardCurrencyKey, boughtHardCurrency);
     BackendManager::Instance()->SetSaveDateTime({});
-    // TODO(shop): drop the purchase history.
+    ShopManager::History().Drop();
     if (cloudIsEmpty) {
         LoadSaveAfterConnected(airport);
     } else {

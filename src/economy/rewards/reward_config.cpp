@@ -34,6 +34,27 @@ std::int64_t AmountOf(const auto& data) {
 
 }  // namespace
 
+bool RewardConfigDataContainer::HoldsReward() const {
+    const auto holds = [](const auto& data) { return data && data->_amount > 0 && data->_assetReward.GetOrLoad(); };
+    const auto named = [](const auto& data) { return data && data->_assetReward.GetOrLoad(); };
+    switch (_rewardType) {
+        case RewardType::Experience: return _experienceReward._amount > 0;
+        case RewardType::InsideWorker: return _insideWorkerReward._amount > 0;
+        case RewardType::OutsideWorker: return _outsideWorkerReward._amount > 0;
+        case RewardType::Currency: return holds(_currencyReward);
+        case RewardType::Buildable: return holds(_buildableReward);
+        case RewardType::Vehicle: return holds(_vehicleReward);
+        case RewardType::Consumable: return holds(_consumableReward);
+        case RewardType::Blueprint: return named(_blueprintReward);
+        case RewardType::BuildableSkin: return named(_buildableSkinReward);
+        case RewardType::AircraftModel: return named(_aircraftModelReward);
+        case RewardType::AircraftLivery: return named(_aircraftLiveryReward);
+        case RewardType::FLCurrencyReward: return named(_flCurrencyReward);
+        case RewardType::Airline: return named(_airlineReward);
+        default: return false;
+    }
+}
+
 const Ptr<Reward>& RewardConfigDataContainer::GetReward() const {
     if (!_reward) _reward = Build();
     return _reward;

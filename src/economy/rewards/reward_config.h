@@ -50,6 +50,8 @@ public:
         return GetReward().As<Kind>();
     }
     void Release() const { _reward = nullptr; }
+    /// The field of its type is there, with something in it: content that lacks it grants nothing.
+    bool HoldsReward() const;
 
 private:
     Ptr<Reward> Build() const;

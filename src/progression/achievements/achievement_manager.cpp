@@ -36,7 +36,14 @@ bool AchievementExtensions::ShouldBeDisplayed(const Achievement& achievement) {
 void AchievementManager::Initialize(const std::vector<Ref<AchievementData>>& definitions) {
     for (const auto& achievement : _achievements) achievement->Dispose();
     _achievements.Clear();
-    for (const Ref<AchievementData>& definition : definitions) _achievements.Add(definition->Create());
+    for (const Ref<AchievementData>& definition : definitions) {
+        // One without steps would have no goal to show; the content check refuses it, but downloads are not checked.
+        if (definition->Steps().empty()) {
+            Logs::Achievement.Error().Write("Achievement {} has no steps and is left out.", definition->Id());
+            continue;
+        }
+        _achievements.Add(definition->Create());
+    }
 }
 
 void AchievementManager::Restore(const std::vector<AchievementStepRow>& rows) const {

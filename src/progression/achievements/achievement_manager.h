@@ -41,6 +41,7 @@ public:
     const Ref<AchievementScrollTarget>& AchievementToScroll() const { return _achievementToScroll; }
 
     // For the developers.
+    // TODO(devtools): AchievementDropdown, the developer panel's list of the achievements that the by-id ones take.
     void CompleteStepAllAchievements();
     void CompleteAllAchievements();
     void CompleteStepAchievementByID(const std::optional<std::string>& id);

@@ -94,7 +94,7 @@ class AchievementMilestoneRewardView final : public Behaviour {
 
 public:
     void Show(const Reward& reward) {
-        _amount->SetText(reward.GetRewardAtlasString() + std::to_string(reward.Amount()));
+        _amount->SetText(InlinePicture(reward) + std::to_string(reward.Amount()));
         const bool miniature =
             dynamic_cast<const BuildableReward*>(&reward) || dynamic_cast<const BlueprintReward*>(&reward);
         const Ref<Sprite> sprite = miniature ? reward.GetRewardSprite() : Ref<Sprite>();
@@ -108,6 +108,15 @@ public:
     }
 
 private:
+    /// A vehicle or an aircraft has no picture in a text; its miniature or its amount says enough.
+    static std::string InlinePicture(const Reward& reward) {
+        try {
+            return reward.GetRewardAtlasString();
+        } catch (const std::out_of_range&) {
+            return {};
+        }
+    }
+
     Ref<Text> _amount;
     Ref<Image> _buildableMiniature;
 };

@@ -138,10 +138,9 @@ void DatabaseUserSave::ClearCache() {
 }
 
 void DatabaseUserSave::TriggerUpdateRequest(const sql::Query& request, RefreshEngineDate refresh) {
-    // The catch-up holds every write in its own transaction, so one made before its leave is lost with it when the
-    // game is killed, and replayed: a fault of the writer, but no danger to the file.
+    // The catch-up writes what it changed in one batch, at its end; a writer that does not wait for it is at fault.
     if (_isInCatchUp && !LightSimulation::SaveAuthorized()) {
-        Logs::Simulation.Warning().Write(
+        Logs::Simulation.Error().Write(
             "Trying to update the save during the simulation. This is very dangerous and should never happen. Please "
             "fix this asap by batching everything in the SaveGame method of LightSimulation");
     }

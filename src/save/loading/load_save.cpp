@@ -40,6 +40,8 @@
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/history/shop_history.h"
+#include "shop/shop_manager.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -146,7 +148,7 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
-    // TODO(rewards): initialise the recurring rewards, for a new save.
+    // TODO(shop): initialise the recurring rewards, for a new save.
     RestorePremiumCurrencies();
     VelkorAnalytics::LogEvent(AirportUnlockedEvent(airport->Id(), "default_airport"));
     Log("New save file successfully created!");
@@ -186,7 +188,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
     Checked(names::LoadSaveLoadBuildablesFromSave,
             [&] { GameEngine::BuildableManager().LoadBuildablesFromSave(save); });
     Checked(names::LoadSaveRestoreGameFromSave, &UserSaveManager::RestoreGameFromSave);
-    // TODO(shop): restore the shop's history, and check the stopwatch after it.
+    Checked(names::LoadSaveShopEventHistoryData, [&] { ShopManager::History().Restore(save); });
     Checked(names::LoadSavePlayerOrderData, [&] { PlayerOrderData::Restore(save); });
     Checked(names::LoadSavePlayerContractData, [&] { PlayerContractManager::Instance().Restore(save); });
     Checked(names::LoadSaveMissionManager, [&] { MissionManager::OnGameLoaded(save); });
@@ -195,7 +197,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
         AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
         AchievementManager::Instance()->Restore(save.Table<AchievementTable>().FetchAchievements());
     });
-    // TODO(rewards): initialise and restore the recurring rewards.
+    // TODO(shop): initialise and restore the recurring rewards.
     Measured(names::LoadSaveLicenceScreenManager, [&] {
         LicenceScreenManager::Instance()->Initialize();
         LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());

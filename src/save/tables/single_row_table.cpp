@@ -30,4 +30,9 @@ void SingleRowTable::Set(const char* column, std::int64_t value, RefreshEngineDa
     Request(Database::Update(_tableName).Set(column, value), refresh);
 }
 
+void SingleRowTable::SetOrQueue(const char* column, std::int64_t value) {
+    _cache[column] = value;
+    RequestOrQueue(Database::Update(_tableName).Set(column, value), RefreshEngineDate::No);
+}
+
 }  // namespace paxhaven

@@ -21,6 +21,8 @@ protected:
     std::int64_t Get(const char* column);
     int GetInt(const char* column) { return static_cast<int>(Get(column)); }
     void Set(const char* column, std::int64_t value, RefreshEngineDate refresh);
+    /// During a replay the write waits for the replay's own batch, in which it is played back.
+    void SetOrQueue(const char* column, std::int64_t value);
     void ForgetCounters() { _cache.clear(); }
 
 private:

@@ -24,9 +24,9 @@ void SkipTimeTable::CreateSkipTimeShopTable() {
 
 void SkipTimeTable::AddOrUpdateSkipTimeShop(const SkipTimeShopRow& row) {
     if (row.Remaining < 1) {
-        Request(Database::Delete(kShop).Where("id = ?", row.Id));
+        RequestOrQueue(Database::Delete(kShop).Where("id = ?", row.Id));
     } else {
-        Request(Database::Replace(kShop).Entity(row));
+        RequestOrQueue(Database::Replace(kShop).Entity(row));
     }
 }
 

@@ -28,10 +28,11 @@ public:
     /// The real time at which the counters go back to 0; 0 while no cooldown runs.
     std::int64_t SkipTimeResetDate() { return Get(kResetDate); }
 
-    void UpdateSkipTimeCounterFree(int count) { Set(kFree, count, RefreshEngineDate::No); }
-    void UpdateSkipTimeCounterAd(int count) { Set(kAd, count, RefreshEngineDate::No); }
-    void UpdateSkipTimeCounterPaid(int count) { Set(kPaid, count, RefreshEngineDate::No); }
-    void UpdateSkipTimeResetTime(std::int64_t timestamp) { Set(kResetDate, timestamp, RefreshEngineDate::No); }
+    // A skip may be taken, or its counters reset, while the replay of another runs.
+    void UpdateSkipTimeCounterFree(int count) { SetOrQueue(kFree, count); }
+    void UpdateSkipTimeCounterAd(int count) { SetOrQueue(kAd, count); }
+    void UpdateSkipTimeCounterPaid(int count) { SetOrQueue(kPaid, count); }
+    void UpdateSkipTimeResetTime(std::int64_t timestamp) { SetOrQueue(kResetDate, timestamp); }
 
     void CreateSkipTimeShopTable();
     /// A row with no use left is deleted.

@@ -12,6 +12,7 @@
 #include "platform/attribution/attribution.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "services/backend/backend_manager.h"
+#include "shop/purchase/shop_purchase_utils.h"
 
 namespace paxhaven {
 
@@ -63,8 +64,16 @@ void AttributionEventLogs::Subscribe(const Sources& sources, Behaviour* owner) {
             [](const std::string& id) { TrackEvent(AirlineUnlockedToken, "airline unlocked", {{"airline_id", id}}); })
         .AddTo(owner);
 
-    // TODO(shop): ShopPurchaseUtils::OnIAPProcessed to TrackIAPPurchaseEvent, with the product id, price and currency.
-    // TODO(shop): ShopPurchaseUtils::OnPurchaseProcessed to the ad or in-game currency purchase event, by price type.
+    ShopPurchaseUtils::OnIAPProcessed()
+        .Subscribe([](const BasicIAPInfo& info) { TrackIAPPurchaseEvent(info.Id, info.Price, info.CurrencyCode); })
+        .AddTo(owner);
+    ShopPurchaseUtils::OnPurchaseProcessed()
+        .Subscribe([](const Ptr<ShopOffer>& offer) {
+            if (offer->PriceType() == ShopOfferPriceType::Ad) return TrackAdPurchaseEvent(offer->Id());
+            if (offer->PriceType() != ShopOfferPriceType::GameCurrency || !offer->Price()) return;
+            TrackInGameCurrencyPurchaseEvent(offer->Id(), offer->Price()->Currency, offer->Price()->Amount);
+        })
+        .AddTo(owner);
 }
 
 namespace {

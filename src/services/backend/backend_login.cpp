@@ -5,6 +5,7 @@
 #include "foundation/logging/logs.h"
 #include "platform/service_settings.h"
 #include "services/backend/backend_manager.h"
+#include "services/backend/backend_shop.h"
 #include "services/signin/velkor_auth.h"
 
 namespace paxhaven {
@@ -18,7 +19,7 @@ void Send(IdentityProvider provider, std::string secret, bool createAccount, Bac
 }
 
 void OnGameReady() {
-    // TODO(shop): BackendShop::ApplyPlayerInventoryItems.
+    BackendShop::ApplyPlayerInventoryItems();
     BackendClientUtils::SendPlayerProfileToAnalytics();
 }
 

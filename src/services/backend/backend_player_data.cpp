@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_manager.h"
+#include "services/backend/backend_shop.h"
 
 namespace paxhaven {
 
@@ -20,8 +21,7 @@ void BackendPlayerData::RequestPlayerData(Function<void(const BackendData&)> onS
 }
 
 void BackendPlayerData::RegisterBoughtShopOffer(const std::string& offerId) {
-    // TODO(shop): pass the id through BackendShopEvent::GetPackIdWithShopEventIdIfApplicable.
-    BackendManager::PlayerData()._boughtBundles.insert(offerId);
+    BackendManager::PlayerData()._boughtBundles.insert(BackendShopEvent::GetPackIdWithShopEventIdIfApplicable(offerId));
 }
 
 void BackendPlayerData::OnGetPlayerDataSuccess(const BackendData& data) {
@@ -36,19 +36,26 @@ void BackendPlayerData::OnGetPlayerDataSuccess(const BackendData& data) {
 }
 
 void BackendPlayerData::SetForceSaveToFalseAndDownloadSave() {
-    const auto onReplaced = [this] {
-        // Only a save that came from the cloud may win the comparison of dates that follows.
-        const std::chrono::sys_time now{std::chrono::milliseconds(WallClock::UtcNow().ToUnixMilliseconds())};
-        std::error_code ignored;
-        std::filesystem::last_write_time(UserSaveManager::GetSavePath(), std::chrono::file_clock::from_sys(now),
-                                         ignored);
-        End(true);
+    const auto download = [this] {
+        BackendClientUtils::DownloadAndReplaceUserSave([this] { OnLocalSaveOverridenByForceUpdate(true); },
+                                                       [this] { OnLocalSaveOverridenByForceUpdate(false); },
+                                                       BackendSaveType::Normal);
     };
-    const auto download = [=, this] {
-        BackendClientUtils::DownloadAndReplaceUserSave(onReplaced, [this] { End(false); }, BackendSaveType::Normal);
+    // Without the flag put back, the copy is not taken: it would replace the save at every start.
+    const auto keep = [this](const BackendError& error) {
+        BackendManager::OnBackendRequestError(error);
+        OnLocalSaveOverridenByForceUpdate(true);
     };
-    BackendUtils::Send(IBackendClient::Instance().UpdateUserData("ForceUpdate", "False"), download,
-                       [this](const BackendError& error) { OnRequestError(error); });
+    BackendUtils::Send(IBackendClient::Instance().UpdateUserData("ForceUpdate", "False"), download, keep);
+}
+
+void BackendPlayerData::OnLocalSaveOverridenByForceUpdate(bool success) {
+    // Replaced or not, the save on the device is stamped as the latest, so that the comparison of dates that follows
+    // keeps it.
+    const std::chrono::sys_time now{std::chrono::milliseconds(WallClock::UtcNow().ToUnixMilliseconds())};
+    std::error_code ignored;
+    std::filesystem::last_write_time(UserSaveManager::GetSavePath(), std::chrono::file_clock::from_sys(now), ignored);
+    End(success);
 }
 
 void BackendPlayerData::OnRequestError(const BackendError& error) {

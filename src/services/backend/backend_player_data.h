@@ -22,6 +22,7 @@ public:
 private:
     void OnGetPlayerDataSuccess(const BackendData& data);
     void SetForceSaveToFalseAndDownloadSave();
+    void OnLocalSaveOverridenByForceUpdate(bool success);
     void OnRequestError(const BackendError& error);
     void End(bool success) { _userDataCallFinished.SetValue({true, success}); }
 

@@ -132,7 +132,7 @@ Task<> LoadNewAirport(Keys keys) {
 }
 
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
-    // TODO(rewards): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
+    // TODO(shop): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
     GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});
@@ -155,7 +155,8 @@ Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
         if (!FindById(GameData::Get().AllAchievements, achievement->Id()))
             GameData::Get().AllAchievements.push_back(achievement);
     }
-    // TODO(rewards): after the skins and the liveries, take the first "DailyRewardData".
+    const auto calendars = Assets::LoadAll<DailyRewardSettings>({"DailyRewardData"});
+    if (!calendars.empty()) GameData::Get().DailyRewardSettings = calendars.front();
 }
 
 Keys Distinct(const Keys& keys) {

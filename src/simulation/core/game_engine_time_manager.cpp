@@ -26,9 +26,8 @@ REFLECT(GameEngineTimeManager);
 
 void GameEngineTimeManager::OnStart() {
     GameReadyBehaviour::OnStart();
-    // Nobody hears of the days and the hours that a replay jumps over.
+    // Nobody hears of the days and the hours that a replay jumps over, the one of the start-up included.
     LightSimulation::ObserveEnd()
-        .Where([this] { return _isRunning; })
         .Subscribe([this] {
             _currentDay = GameDate::Now() / kDay;
             _currentHour = GameDate::Now() / kHour;

@@ -11,7 +11,8 @@ class GameEngineTimeManager final : public GameReadyBehaviour {
     REFLECTED(GameEngineTimeManager, GameReadyBehaviour);
 
 public:
-    /// Each fires at the first frame, then once in every frame in which its number has changed; the day first.
+    /// Each fires once in every frame in which its number has changed, the day first, and at the clock's first frame
+    /// unless a replay has ended before it.
     Observable<Unit> DayChanged() const { return _dayChanged; }
     Observable<Unit> HourChanged() const { return _hourChanged; }
     /// When the clock will reach that date, at the default speed.

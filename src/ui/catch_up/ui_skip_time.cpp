@@ -6,6 +6,7 @@
 #include "liveops/skip_time/skip_time_manager.h"
 #include "ui/catch_up/skip_times_adapter.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/widgets/fold_button.h"
 
 namespace paxhaven {
@@ -38,6 +39,8 @@ void UISkipTime::Toggle() {
 
 void UISkipTime::Open() {
     if (_state != Closed) return;
+    // A popup at the side, such as an aircraft's, would lie over the options as they unfold.
+    if (const Ref<UIManager>& ui = UIManager::Instance()) ui->CloseAllUiPopups(true);
     _state = Opening;
     _foldButton->SetFolded(false);
     _canvasGroup->GetSceneObject().SetActive(true);

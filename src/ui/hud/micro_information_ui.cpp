@@ -31,36 +31,46 @@ class MicroInformationUI final : public Behaviour {
     REFLECTED(MicroInformationUI, Behaviour);
 
     void OnEnable() override {
+        // At the end of the next frame, once the balance above has moved.
         MicroInfoManager::OnFinancialOperation()
-            .Subscribe([this](const CurrencyMicroInfo& info) {
-                if (info.Currency->Id() == _currency->Id()) DisplayMicroInformation(info);
-            })
+            .Where([this](const CurrencyMicroInfo& info) { return info.Currency->Id() == _currency->Id(); })
+            .DelayFrame(1, FramePhase::EndOfFrame)
+            .Subscribe([this](const CurrencyMicroInfo& info) { DisplayMicroInformation(info); })
             .AddToOnDisable(this);
     }
 
-    void OnDisable() override {
-        for (const auto& row : std::exchange(_operations, {})) {
-            if (row) Destroy(&row->GetSceneObject());
-        }
-    }
+    void OnDisable() override { Clear(); }
 
     void DisplayMicroInformation(const CurrencyMicroInfo& info) {
         if (std::ssize(_operations) >= _config->MicroInfoMaxSimultaneous()) return;
-        if (_operations.empty()) {
-            _canvasGroup->SetAlpha(0);
-            TweenAlpha(_canvasGroup, 1, _config->MicroInfoAnimationDuration());
-        }
+        if (_operations.empty()) OpenContainer();
+        CreateMicroInfo(info);
+    }
+
+    void CreateMicroInfo(const CurrencyMicroInfo& info) {
         const Ref<MicroInformationOperationUI> row = _operations.emplace_back(Instantiate(_operationTemplate, this));
         row->Initialize(info);
         const bool crowded = std::ssize(_operations) > _config->MicroInfoElementsBeforeAccelerating();
         const float seconds = crowded ? _config->MicroInfoDisplayTimeSum() / static_cast<float>(_operations.size())
                                       : _config->MicroInfoDisplayTime();
-        DelaySeconds(seconds)
-            .Subscribe([this, row] {
-                std::erase(_operations, row);
-                Destroy(&row->GetSceneObject());
-            })
-            .AddToOnDisable(this);
+        DelaySeconds(seconds).Subscribe([this, row] { RemoveOperation(row); }).AddToOnDisable(this);
+    }
+
+    void RemoveOperation(const Ref<MicroInformationOperationUI>& row) {
+        if (std::erase(_operations, row) == 0) return;
+        if (row) Destroy(&row->GetSceneObject());
+        if (_operations.empty()) CloseContainer();
+    }
+
+    void Clear() {
+        for (const auto& row : std::vector(_operations)) RemoveOperation(row);
+    }
+
+    void OpenContainer() { FadeTo(1, _config->MicroInfoAnimationDuration()); }
+    void CloseContainer() { FadeTo(0, _config->MicroInfoBuilderAnimationDuration()); }
+    void FadeTo(float alpha, float seconds) {
+        _fade.Kill();
+        _fade = TweenAlpha(_canvasGroup, alpha, seconds);
     }
 
     Ref<MicroInformationOperationUI> _operationTemplate;
@@ -68,6 +78,7 @@ class MicroInformationUI final : public Behaviour {
     Ref<CurrencyInfo> _currency;
     Ref<MicroUIConfig> _config;
     std::vector<Ref<MicroInformationOperationUI>> _operations;
+    Tween _fade;
 };
 REFLECT(MicroInformationUI, _operationTemplate, _canvasGroup, _currency, _config);
 

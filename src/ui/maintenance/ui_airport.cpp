@@ -215,33 +215,17 @@ int UIAirport::GetTotalRepairCost() const {
 }
 
 void UIAirport::RepairAll() {
-    int paid = 0, unpaid = 0, repaired = 0, refused = 0;
+    // A repair is never refused, so the whole bill is paid, into debt if need be.
+    int paid = 0;
     for (const Ref<UIAirportItem>& row : RowsToRepair()) {
         const int cost = row->GetEquipment()->RepairCost();
-        if (cost <= 0) continue;
-        if (row->RepairDisplay().TryRepair()) {
-            paid += cost;
-            ++repaired;
-        } else {
-            unpaid += cost;
-            ++refused;
-        }
+        if (cost > 0 && row->RepairDisplay().TryRepair()) paid += cost;
     }
     // One message for the whole list. It goes out at the end of the frame, after those of each repair, and so takes
     // their place.
-    std::string message;
-    if (refused == 0 && repaired > 0) {
-        message = PopupTexts::Localize("FloatingText/Player/Paid", {{"#COST", std::to_string(paid)}});
-    } else if (repaired > 0) {
-        message = PopupTexts::Localize("FloatingText/Player/PaidForSomeRepairs",
-                                       {{"#COST", std::to_string(paid)},
-                                        {"#DONE", std::to_string(repaired)},
-                                        {"#TOTAL", std::to_string(repaired + refused)},
-                                        {"#LEFT", std::to_string(refused)}});
-    } else if (refused > 0) {
-        message = PopupTexts::Localize("FloatingText/Player/RepairsUnaffordable", {{"#COST", std::to_string(unpaid)}});
-    }
-    if (!message.empty()) MicroMessageOpener::OpenGenericFeedbackMicroMessage(std::move(message));
+    if (paid > 0)
+        MicroMessageOpener::OpenGenericFeedbackMicroMessage(
+            PopupTexts::Localize("FloatingText/Player/Paid", {{"#COST", std::to_string(paid)}}));
     Player::Data().GetFeatureRow(FeatureIds::RepairAllId)->SetUsed();
 }
 

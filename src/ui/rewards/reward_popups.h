@@ -118,7 +118,7 @@ protected:
     void OnClick() override { CollectDailyMissionReward(); }
 };
 
-// TODO(rewards): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
+// TODO(hangar): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
 // TODO(tutorial): FTUEDialogPanel and its animation, in which a character speaks the pages of a dialog.
 
 }  // namespace paxhaven

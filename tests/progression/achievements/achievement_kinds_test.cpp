@@ -4,21 +4,41 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/flight_performance_row.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/flight.h"
+#include "airlines/generation/contract_generation.h"
+#include "airlines/liveries/buildable_skin.h"
 #include "airlines/liveries/livery.h"
+#include "airlines/objectives/contract_objective.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "airlines/scoring/flight_report.h"
 #include "airport/builder/builder_engine.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/config/buildables/builder_config.h"
+#include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
+#include "datastores/badges/notification_badge_tree_element.h"
+#include "economy/inventory/blueprint.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "foundation/player/player_statistics.h"
+#include "foundation/reactive/variables/scriptable_action.h"
 #include "progression/achievements/achievement_manager.h"
 #include "save/gateway/save_table.h"
+#include "save/player.h"
+#include "save/rows/contract_rows.h"
 #include "save/tables/mission_tables.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/achievements/achievement_adapter.h"
 
 namespace paxhaven {
 namespace {
@@ -88,15 +108,25 @@ TEST_F(AchievementKinds, PassengerTotalsFollowEveryAirlineOrOneAndKeepTheirHighe
     EXPECT_EQ(Progress("passengers_served"), before + 300);
     EXPECT_EQ(Progress("coralwing_passengers"), 300);
     EXPECT_EQ(Get("coralwing_passengers")->GetCurrentStep().Description(), "Fly 3000 passengers for Coralwing");
+    FlightPerformanceRow pleased;
+    pleased.AveragePaxSatisfactionTotal = 60;
+    coralwing->UpdatePaxInformation(100, pleased);
+    EXPECT_FLOAT_EQ(Progress("coralwing_satisfaction"), coralwing->AveragePaxSatisfaction().Value());
+    EXPECT_FLOAT_EQ(Progress("coralwing_satisfaction"), 15) << "100 passengers at 60 over 400";
     EXPECT_TRUE(Get("coralwing_passengers")->Steps()[0]->Completed());
 }
 
-TEST_F(AchievementKinds, FuelCapacityIsTheSumOfTheDepotsAtEachUpgrade) {
+TEST_F(AchievementKinds, FuelAndCateringCapacitiesAreTheSumsOfTheirBuildings) {
     PlannedAirport::AddServices();
     float total = 0;
     for (const auto& depot : SimulationEngine::Data().EngineFuelDepots) total += depot->CurrentFuel().Capacity();
     ASSERT_GT(total, 0);
     EXPECT_EQ(Progress("fuel_capacity"), total);
+    float meals = 0;
+    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings)
+        meals += kitchen->CurrentStock().Capacity();
+    ASSERT_GT(meals, 0);
+    EXPECT_EQ(Progress("catering_capacity"), meals);
 }
 
 TEST_F(AchievementKinds, LiveriesCountByTheirType) {
@@ -149,6 +179,139 @@ TEST_F(AchievementKinds, AnEmptyIdIsRefusedWithAWarningAndAnUnknownOneChangesNot
     EXPECT_EQ(Progress("deliverers_owned"), 0) << "a reset takes every available achievement back to nothing";
     for (const auto& row : Saved<AchievementTable>().FetchAchievements())
         if (row.Id == "deliverers_owned") EXPECT_FALSE(row.Collected);
+}
+
+TEST_F(AchievementKinds, RelationshipTotalsKeepTheirHighestAndTheAirlinesOwnIsWorkedOutOnceAFrame) {
+    const auto coralwing = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    const float total = Progress("relationship_total");
+    int evaluations = 0;
+    const auto counting = Achievement::OnUpdate().Subscribe([&](Achievement* achievement) {
+        if (achievement->Id() == "coralwing_relationship") ++evaluations;
+    });
+    for (const int change : {30, -5, 3}) PlayerAirlineManager::AddRelationship(coralwing, change, "test");
+    EXPECT_EQ(Progress("relationship_total"), total + 30) << "a fall does not lower the progress";
+    EXPECT_EQ(evaluations, 0) << "the airline's own waits for the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(Progress("coralwing_relationship"), static_cast<float>(coralwing->Relationship().Value()));
+}
+
+TEST_F(AchievementKinds, AnAirlineUnlockedCountsForTheAirlinesTheAircraftAndItsOwnAchievement) {
+    const float airlines = Progress("airlines_unlocked");
+    const float aircraft = Progress("aircraft_unlocked");
+    EXPECT_EQ(Progress("glacia_unlocked"), 0);
+    EXPECT_EQ(Get("glacia_unlocked")->GetTitle(), "Glacia arrives");
+    const auto glacia = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("glacia");
+    PlayerAirlineManager::Instance()->Unlock(glacia);
+    RunFrames(1);
+    EXPECT_EQ(Progress("airlines_unlocked"), airlines + 1);
+    EXPECT_EQ(Progress("aircraft_unlocked"), aircraft + 1) << "an unlocked airline adds 1, whatever its models";
+    EXPECT_EQ(Progress("glacia_unlocked"), 1);
+    EXPECT_TRUE(Get("glacia_unlocked")->Completed());
+}
+
+TEST_F(AchievementKinds, CompletedContractsCountTheirAirlineAndTheirMetObjectives) {
+    const auto offer = ContractManager::Instance()->GetAvailableContracts().front();
+    ASSERT_TRUE(PlayerContractManager::Instance().AddSignedContract(*offer));
+    const auto contract = PlayerContractManager::Instance().GetContractSaveById(offer->Id());
+    ASSERT_FALSE(contract->Objectives.empty());
+    const float objectives = Progress("objectives_met");
+    PlayerContractManager::Instance().AddCompletedContract(contract, false);
+    EXPECT_EQ(Progress("contracts_completed"), 1);
+    EXPECT_EQ(Progress("coralwing_contracts_completed"), offer->GetAirline()->Id() == "coralwing" ? 1 : 0);
+    for (const auto& objective : contract->Objectives) objective->SetProgress(objective->Data().Variable() * 100);
+    EXPECT_EQ(Progress("objectives_met"), objectives + static_cast<float>(contract->Objectives.size()));
+}
+
+TEST_F(AchievementKinds, TheLevelTheDaysOfPlayAndTheExtensionFollowTheirSources) {
+    PlayerLevelManager::Instance()->GrantExperience(1000);
+    EXPECT_EQ(Progress("player_level"), static_cast<float>(PlayerLevelManager::Instance()->CurrentLevel()));
+    EXPECT_GT(Progress("player_level"), 1);
+
+    const std::int64_t yesterday = (WallClock::UtcNow() - TimeSpan::FromDays(1)).ToUnixSeconds();
+    (void)Player::Statistics()->CountConnection({.Days = 5, .ConsecutiveDays = 5, .LastConnectionTime = yesterday});
+    EXPECT_EQ(Progress("connection_days"), 6);
+    EXPECT_EQ(Progress("connection_streak"), 6);
+    const std::int64_t longAgo = (WallClock::UtcNow() - TimeSpan::FromDays(3)).ToUnixSeconds();
+    (void)Player::Statistics()->CountConnection({.Days = 6, .ConsecutiveDays = 6, .LastConnectionTime = longAgo});
+    EXPECT_EQ(Progress("connection_days"), 7);
+    EXPECT_EQ(Progress("connection_streak"), 6) << "a broken streak leaves the longest one";
+
+    EXPECT_EQ(Progress("terminal_extension"), 0);
+    AirportExtensionManager::Instance()->GetExtension(GameEngineExtensionEnum::FaroTerminalExtension1).SetUnlocked();
+    EXPECT_EQ(Progress("terminal_extension"), 1);
+}
+
+TEST_F(AchievementKinds, BlueprintsAndSkinsCountEachItemOfTheirInventory) {
+    const auto blueprints = Listening("BlueprintsUnlockedAchievementData");
+    const auto skins = Listening("BuildableSkinsUnlockedAchievementData");
+    WriteContent("t/blueprints.assets.yaml",
+                 "test_blueprint: { type: Blueprint, id: test_blueprint, viewInfo: coffee_kiosk_view_info }\n"
+                 "test_skin: { type: BuildableSkin, id: test_skin, displayNameKey: Config/Buildables/StandardSkin,\n"
+                 "  unlockType: Free, viewTemplate: airport/buildables/views/coffee_kiosk_view,\n"
+                 "  miniature: SP_Buildable_CoffeeKiosk, buildableView: coffee_kiosk_view_info }\n");
+    PlayerInventory::Get().Blueprints->Add(*Assets::Load<Blueprint>("test_blueprint"));
+    PlayerInventory::Get().BuildableSkins->Add(*Assets::Load<BuildableSkin>("test_skin"));
+    EXPECT_EQ(blueprints->Progress().Value(), 1);
+    EXPECT_EQ(skins->Progress().Value(), 1);
+}
+
+TEST_F(AchievementKinds, AWaitingRewardShowsOneBadgeForItsAchievementUntilItsLastStepIsCollected) {
+    const auto badges = Assets::Load<NotificationBadgeTreeElement>("AchievementBadges");
+    const auto count = [&] {
+        return ToReactiveProperty(badges->ObserveNotificationValueChange("Achievements/passengers_served")).Value();
+    };
+    const auto achievement = Get("passengers_served");
+    achievement->SetProgress(5000);
+    EXPECT_EQ(count(), 1) << "two waiting steps are one badge";
+    achievement->Steps()[0]->SetCollected();
+    EXPECT_EQ(count(), 1);
+    achievement->Steps()[1]->SetCollected();
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(AchievementKinds, TheRedirectionOpensTheScreenAtTheAirportsAchievementAndTheJumpClearsTheTarget) {
+    WriteContent("t/redirection.asset.yaml",
+                 "type: GoToAchievementRedirectionAction\nachievementList: [fuel_capacity, terminal_extension]\n");
+    const Ref<AchievementScrollTarget>& target = AchievementManager::Instance()->AchievementToScroll();
+    Assets::Load<ScriptableAction>("redirection")->Execute();
+    EXPECT_EQ(target->Value()->Id(), "terminal_extension") << "the first of the list that belongs to Faro";
+    RunFrames(3);
+    EXPECT_TRUE(Assets::Load<ScreenElement>("AchievementScreen")->IsVisible().Value());
+    EXPECT_FALSE(target->Value()) << "a jump that is made clears the target";
+}
+
+TEST_F(AchievementKinds, ACompletedAirlinePassCountsOnce) {
+    const auto coralwing = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    ASSERT_TRUE(coralwing->PassData());
+    EXPECT_EQ(Progress("airline_passes"), 0);
+    PlayerAirlineManager::Instance()->GiveAirlinePassRanks(*coralwing->GetAirline(), 1000);
+    ASSERT_TRUE(coralwing->PassData()->Completed().Value());
+    EXPECT_EQ(Progress("airline_passes"), 1);
+}
+
+TEST_F(AchievementKinds, AFullFlightOfItsAirlineCountsAndOneSeatShortDoesNot) {
+    auto flightOf = [count = 0](const std::string& airline) mutable {
+        ContractInfoRow row{.ContractId = fmt::format("full_{}_{}", airline, ++count),
+                            .AirlineId = airline,
+                            .ContractType = ContractType::Charter,
+                            .AircraftModelName = "Tessaro 50",
+                            .SlotTime = SlotTime::ALL,
+                            .FlightCount = 2};
+        const auto contract = ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(row));
+        PlayerContractManager::Instance().AddSignedContract(*contract);
+        const auto flight = Make<CommercialFlight>("ramp", contract, GameDate::Now() + 86'400);
+        flight->BoardedPassengersCount.SetValue(flight->GetAircraftModel()->Pax());
+        flight->RealTakeOffEndTime = flight->TheoreticalTakeOffEndTime;
+        return flight;
+    };
+    const auto shortOfOne = flightOf("coralwing");
+    shortOfOne->BoardedPassengersCount.SetValue(shortOfOne->GetAircraftModel()->Pax() - 1);
+    for (const auto& flight : {shortOfOne, flightOf("fernway"), flightOf("coralwing")}) {
+        FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+        GameEvents::FlightTookOff().OnNext(flight);
+    }
+    EXPECT_EQ(Progress("coralwing_full_flights"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/assets/assets.h"
+#include "engine/reflect/contexts.h"
 #include "progression/achievements/achievement.h"
 #include "progression/achievements/achievement_model.h"
 #include "support/engine_test.h"
@@ -131,6 +132,58 @@ TEST_F(AchievementModelTest, CollectingMovesTheRowToTheNextWaitingStepThenToTheO
     EXPECT_EQ(model.CurrentState(), AchievementModel::State::InProgress);
     EXPECT_EQ(model.GetSliderText(), "25/30");
     EXPECT_FLOAT_EQ(model.GetProgressRatio(), 25.0F / 30);
+}
+
+}  // namespace
+}  // namespace paxhaven
+
+namespace paxhaven {
+namespace {
+
+class AchievementContent : public EngineTest {};
+
+// Content that names what does not exist would give the player a goal that nothing can move, or a reward of nothing.
+TEST_F(AchievementContent, AnAchievementNamesOnlyKindsAirlinesAndRewardsThatExistAndHasDistinctSteps) {
+    constexpr char kSound[] = "type: {}\nid: {}\nicon: SP_Icon_Star\ntitle: a\ndescription: b\n{}\nsteps:\n{}";
+    const std::string reward = "{ rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 5 } }";
+    const auto steps = [&](const std::string& first, const std::string& second, const std::string& rewards) {
+        return fmt::format(
+            "  - {{ objective: {}, rank: Bronze, rankTier: I, rewards: {{ rewards: [{}] }} }}\n"
+            "  - {{ objective: {}, rank: Gold, rankTier: II }}\n",
+            first, rewards, second);
+    };
+    const struct {
+        const char* name;
+        std::string type, fields, steps;
+        bool sound;
+    } cases[] = {
+        {"sound", "PAXTotalAchievementData", "airline: coralwing", steps("1", "2", reward), true},
+        {"unknown_kind", "PassengersKissedAchievementData", "", steps("1", "2", reward), false},
+        {"unknown_airline", "PAXTotalAchievementData", "airline: nowhere_air", steps("1", "2", reward), false},
+        {"unknown_buildable", "PlayerLevelAchievementData", "",
+         steps("1", "2", "{ rewardType: Buildable, buildableReward: { assetReward: golden_palace, amount: 1 } }"),
+         false},
+        {"unknown_currency", "PlayerLevelAchievementData", "",
+         steps("1", "2", "{ rewardType: Currency, currencyReward: { assetReward: Doubloon, amount: 1 } }"), false},
+        {"same_objective", "PlayerLevelAchievementData", "", steps("2", "2", reward), false},
+        {"no_step", "PlayerLevelAchievementData", "", "  []\n", false},
+    };
+    for (const auto& [name, type, fields, written, sound] : cases) {
+        WriteContent(fmt::format("t/{}.asset.yaml", name),
+                     fmt::format(fmt::runtime(kSound), type, name, fields, written));
+        Ref<AchievementData> achievement;
+        // Loading throws for a class or an asset that does not exist, and logs a reference that it cannot resolve.
+        bool refused = false;
+        try {
+            achievement = Assets::Load<AchievementData>(name);
+            ContentCheck check(name);
+            static_cast<const Object&>(*achievement).CheckContent(check);
+            for (const AchievementStepData& step : achievement->Steps()) (void)step.CreateRewards();
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        EXPECT_EQ(TakeErrors().empty() && !refused, sound) << name;
+    }
 }
 
 }  // namespace

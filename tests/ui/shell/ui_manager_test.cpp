@@ -1,5 +1,8 @@
 #include "ui/shell/ui_manager.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/reactive/timers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -100,6 +103,35 @@ TEST_F(Homepage, TheHygieneModeOpensOnlyInsideAndWithNoWindowOpen) {
     hygiene->OnClick().Invoke();
     RunFrames(3);
     EXPECT_TRUE(mode->IsInStack().Value());
+}
+
+TEST_F(Homepage, AnAmountShowsUnderItsBalanceAtTheEndOfTheNextFrameAndGoesWithAFade) {
+    Ref<CanvasGroup> list;
+    for (const Ref<CanvasGroup>& group : Ui().GetComponentsInChildren<CanvasGroup>(Inactive::Include)) {
+        const SceneObject* parent = group->GetSceneObject().Parent();
+        if (parent && parent->Name() == "Dollar" && parent->Parent()->Name() == "Currencies") list = group;
+    }
+    ASSERT_TRUE(list);
+    const auto rows = [&] { return list->GetSceneObject().ChildCount(); };
+    RunFrames(400);
+    ASSERT_EQ(rows(), 0);
+    // Paid in the middle of a frame.
+    int rowsAtOnce = -1;
+    const Subscription payment = NextFrame().Subscribe([&] {
+        MicroInfoManager::Notify(CurrencyManager::GetCurrency(CurrencyType::Dollar)->Info(), 500, "SP_Icon_Shop");
+        rowsAtOnce = rows();
+    });
+    RunFrames(1);
+    EXPECT_EQ(rowsAtOnce, 0);
+    EXPECT_EQ(rows(), 0) << "it waits for the end of the next frame";
+    RunFrames(1);
+    EXPECT_EQ(rows(), 1);
+    RunFrames(60);
+    EXPECT_EQ(list->Alpha(), 1);
+    // Three seconds on, the row goes and the list fades out.
+    RunFrames(150);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(list->Alpha(), 0);
 }
 
 TEST_F(Homepage, OnlyTheLatestToastShowsWhateverItsKind) {

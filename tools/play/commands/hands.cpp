@@ -38,7 +38,8 @@ void Hold(Player& player, Arguments& arguments) {
 }
 
 void DragTarget(Player& player, Arguments& arguments) {
-    Stroke stroke{.from = Target(arguments).TouchPoint()};
+    const bool mouse = arguments.Accept("mouse");
+    Stroke stroke{.from = Target(arguments).TouchPoint(), .mouse = mouse};
     if (arguments.Accept("by")) {
         const double right = arguments.Number(), down = arguments.Number();
         stroke.to = stroke.from + Vector2(right, -down);
@@ -117,8 +118,10 @@ void Back(Player& player, Arguments&) {
 const Command commands[] = {
     {"tap", "[anyway] TARGET", "Taps it; 'anyway' even if it is covered or disabled", TapTarget},
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
-    {"drag", "TARGET (to TARGET | by X Y)",
-     "Then optionally: hold DURATION, over DURATION, flick, rest DURATION, screenshot NAME", DragTarget},
+    {"drag", "[mouse] TARGET (to TARGET | by X Y)",
+     "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, rest "
+     "DURATION, screenshot NAME",
+     DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
     {"scroll-to", "TARGET [within LIST]", "Drags a list until the target shows", ScrollTo},

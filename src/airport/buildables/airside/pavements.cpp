@@ -26,7 +26,7 @@ void Runway::AddToGameEngine() {
     Equipment::AddToGameEngine();
     UpdateModelOnUpgrade();
     _haulUpgrades = Twin().HaulTypeCompatibility()->OnUpgraded().Subscribe([this] {
-        if (!UpdateModelOnUpgrade()) return;
+        if (!UpdateModelOnUpgrade() || !AssociatedGrid()) return;
         ApronNavigation::RefreshTaxiway();
         NextFrame().Subscribe([] { GameEngine::SkipOneHour(); }).AddTo(this);
     });

@@ -130,21 +130,23 @@ void Ramp::AddBoardingDesk(const Ref<BoardingDesk>& desk) {
 }
 
 void Ramp::RemoveBoardingDesk(const Ref<BoardingDesk>& desk) {
-    std::erase(_boardingDesks, desk);
+    // A desk that the ramp has let go of already (see StashAllBoardingDesks) is told of no more.
+    if (std::erase(_boardingDesks, desk) == 0) return;
     Twin().RemoveBoardingDesk(desk->GetEngineBuildable().As<EngineBoardingDesk>());
     Messenger::Broadcast(MessengerEvents::BoardingDeskUnlinkedByPlayer, *this);
 }
 
 void Ramp::StashAllBoardingDesks() {
     if (_boardingDesks.empty()) return;
-    while (!_boardingDesks.empty()) {
-        const Ref<BoardingDesk> desk = _boardingDesks.back();
+    for (const Ref<BoardingDesk>& desk : std::vector(_boardingDesks.rbegin(), _boardingDesks.rend())) {
+        Twin().RemoveBoardingDesk(desk->GetEngineBuildable().As<EngineBoardingDesk>());
         if (!desk->IsClosed()) desk->SetClosed(true, GameEngine::GetTime());
+        std::erase(_boardingDesks, desk);
         desk->RemoveFromBuilderGrid();
-        // This unlinks it.
         GameEngine::BuildableManager().StashBuildable(desk);
     }
     Refuse("FloatingText/Equipment/MoveRampBoardingDesksStashed");
+    Messenger::Broadcast(MessengerEvents::BoardingDeskUnlinkedByPlayer, *this);
 }
 
 void Ramp::InitBuildableZone() {

@@ -58,10 +58,24 @@ public:
     const std::vector<Ref<EventRewardsList>>& EventRewards() const { return _eventRewards; }
     const std::vector<DailyRewardsReward>& WelcomeRewards() const { return _welcomeRewards; }
     const std::vector<DailyRewardsReward>& StreakRewards() const { return _streakRewards; }
-    /// Those of the Christmas calendar. The other months have no calendar.
+    const std::vector<DailyRewardsReward>& JanuaryRewards() const { return _januaryRewards; }
+    const std::vector<DailyRewardsReward>& FebruaryRewards() const { return _februaryRewards; }
+    const std::vector<DailyRewardsReward>& MarchRewards() const { return _marchRewards; }
+    const std::vector<DailyRewardsReward>& AprilRewards() const { return _aprilRewards; }
+    const std::vector<DailyRewardsReward>& MayRewards() const { return _mayRewards; }
+    const std::vector<DailyRewardsReward>& JuneRewards() const { return _juneRewards; }
+    const std::vector<DailyRewardsReward>& JulyRewards() const { return _julyRewards; }
+    const std::vector<DailyRewardsReward>& AugustRewards() const { return _augustRewards; }
+    const std::vector<DailyRewardsReward>& SeptemberRewards() const { return _septemberRewards; }
+    const std::vector<DailyRewardsReward>& OctoberRewards() const { return _octoberRewards; }
+    const std::vector<DailyRewardsReward>& NovemberRewards() const { return _novemberRewards; }
+    /// Those of the Christmas calendar, whose days the player opens by hand.
     const std::vector<DailyRewardsReward>& DecemberRewards() const { return _decemberRewards; }
 
 private:
+    /// Every day holds a gift that can be shown, and each Christmas layout has a saved day for each gift.
+    void CheckContent(ContentCheck& check) const override;
+
     int _minimumRealLifeHoursInterval = 0;
     int _millisecondsBeforeMonthlyRewardAutoPopup = 0;
     std::vector<Ref<ChristmasCalendarInfo>> _christmasCalendarSetups;
@@ -152,6 +166,7 @@ public:
 
 private:
     void OnLoad() override;
+    void CheckContent(ContentCheck& check) const override;
 
     std::vector<DurevAdUzudiSingleThreshold> _rewards;
 };

@@ -80,8 +80,8 @@ ContractViewModel GetContractViewModel(const ContractModel& contract, Action ena
     card.HaulTypeIcon = haul.Icon();
     card.HaulLabel = haul.Name();
     card.FlightLabel = contract.IsRegular()
-                           ? fmt::format("{} <sprite=35 tint=1>", contract.RegularContractDurationInDays)
-                           : fmt::format("{} / {} <sprite=2 tint=1>", contract.RemainingFlights, contract.FlightCount);
+                           ? fmt::format("{} <sprite=35>", contract.RegularContractDurationInDays)
+                           : fmt::format("{} / {} <sprite=2>", contract.RemainingFlights, contract.FlightCount);
     card.SlotTimeLabel = LocalizedString::FromKey("Time/" + ToString(contract.SlotTime));
     card.Color = UserInterfaceUtils::GetTimeSlotColor(contract.SlotTime);
     card.IsDeleteEnabled = contract.DeleteContractEnabled;

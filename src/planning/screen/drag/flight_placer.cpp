@@ -2,6 +2,7 @@
 
 #include "app/config/settings/planning_settings.h"
 #include "engine/core/date_time.h"
+#include "engine/input/input.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/rect_transform.h"
 #include "planning/screen/drag/hover_zones.h"
@@ -14,8 +15,13 @@ namespace paxhaven {
 
 namespace {
 
-/// The card floats this share of its height above the finger, which would hide it.
+/// The card floats this share of its height above a finger, which would hide it. The mouse's arrow hides nothing,
+/// and a card held off it would land on the row above the one pointed at.
 constexpr float kYOffsetFactor = 0.6F;
+
+float Lift(float cardHeight) {
+    return Input::GetMouseButton(MouseButton::Left) ? 0 : kYOffsetFactor * cardHeight;
+}
 
 }  // namespace
 
@@ -24,7 +30,7 @@ REFLECT(FlightPlacer, _card, _sidePanelDetection, _rampZones, _weekDayZones, _au
 void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& flight) {
     const auto corners = _card->WorldCorners();
     const float cardHeight = corners[1].y - corners[0].y;
-    _position = pointer + Vector2(0, kYOffsetFactor * cardHeight);
+    _position = pointer + Vector2(0, Lift(cardHeight));
     _overContractPanel.SetValue(_sidePanelDetection->ContainsScreenPoint(pointer));
     if (_overContractPanel.Value()) return Release();
 

@@ -53,10 +53,10 @@ FlightViewModel FlightViewModelFactory::GetViewModelDraggableFlight(const Flight
     card.SetAirline(*flight.Airline);
     card.AirlineLogo = flight.Airline->GetLogoSmall();
     card.FlightLabel = flight.GameId;
-    card.Label = flight.IsRegular() ? fmt::format("{} <sprite=35 tint=1>",
+    card.Label = flight.IsRegular() ? fmt::format("{} <sprite=35>",
                                                   flight.FlightCounter < 0 ? flight.TotalFlight : flight.FlightCounter)
-                                    : "<sprite=2 tint=1>";
-    card.PaxLabel = fmt::format("{}<sprite=34 tint=1>", flight.Pax);
+                                    : "<sprite=2>";
+    card.PaxLabel = fmt::format("{}<sprite=34>", flight.Pax);
     card.PriceLabel = Numbers::FormatNumberWithSeparator(flight.PaymentAtTakeOff) + "<size=20><sprite=0>";
     card.Color = UserInterfaceUtils::GetTimeSlotColor(flight.SlotTime);
     card.OutlineColor = OutlineOf(FlightPlacementState::None);

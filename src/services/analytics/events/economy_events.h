@@ -73,7 +73,6 @@ struct SaveIndebtedPlayerEvent final : ListedEvent {
     SaveIndebtedPlayerEvent() : ListedEvent("save_indebted_player", {PlayerId(), AirportId()}) {}
 };
 
-// TODO(shop): OfferDisplayedEvent, ShopOfferClickedEvent and ShopPurchaseEvent.
 // TODO(auto-planning): AutoPlanningEventBase, AutoPlanningPreviewOpenEvent and AutoPlanningValidatedEvent.
 
 }  // namespace paxhaven

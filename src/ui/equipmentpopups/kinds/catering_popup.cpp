@@ -7,8 +7,10 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/time/times.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
 #include "ui/equipmentpopups/framework/popup_bindings.h"
 #include "ui/equipmentpopups/kinds/service_popup_info.h"
@@ -46,6 +48,19 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
         _bindings.Show(_dishProduction, [kitchen] {
             return PerDay("Menus/PopupInfos/CateringBuilding/General/PerDay", SpeedOf(kitchen->Twin()));
         });
+        // The counter only shows the production: its bounds hold it where it is.
+        _bindings.Watch([kitchen] { return kitchen->Twin().EngineCateringProductionSpeed()->UpgradeTimes().size(); },
+                        [this, kitchen] {
+                            const auto& production = *kitchen->Twin().EngineCateringProductionSpeed();
+                            const auto& times = production.UpgradeTimes();
+                            const auto perDay = [&](std::int64_t time) {
+                                return static_cast<float>(
+                                    RoundHalfToEven(production.GetProductionSpeed(time) * Times::OneDayInSeconds));
+                            };
+                            const float now = perDay(GameDate::Now());
+                            _productionAssignCount->Initialize(now, times.empty() ? now : perDay(times.front()), now,
+                                                               100);
+                        });
         _bindings.Show(_maxProduction, [kitchen] {
             return PerDay("Menus/PopupInfos/CateringBuilding/Configuration/DishesPerDayMax", SpeedOf(kitchen->Twin()));
         });
@@ -80,10 +95,11 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
 
     Ref<StockDisplay> _dishStock, _dishAirportCapacity;
     Ref<Text> _dishProduction, _maxProduction, _airportProduction, _incomePerDish, _truckCapacity, _truckServingSpeed;
+    Ref<AssignCounter> _productionAssignCount;
 };
 
 REFLECT(CateringPopupInfo, _dishStock, _dishAirportCapacity, _dishProduction, _maxProduction, _airportProduction,
-        _incomePerDish, _truckCapacity, _truckServingSpeed);
+        _incomePerDish, _truckCapacity, _truckServingSpeed, _productionAssignCount);
 
 // TODO(live-events): ChristmasFactoryPopupInfo, a ServicePopupInfo like this one.
 

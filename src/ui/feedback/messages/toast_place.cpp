@@ -6,12 +6,12 @@
 
 namespace paxhaven {
 
-/// Where toasts hang from: below the HUD's top bar, over the header of a window, where they hide no content, or below
-/// the header of a scene, whose own header carries tabs that must stay readable.
+/// Where toasts hang from: below the HUD's top bar and the buttons under it, or over the header of a window or a scene,
+/// where they hide no content.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
-    enum class Spot { Homepage, OverWindow, BelowSceneHeader };
+    enum class Spot { Homepage, OverWindow, OverSceneHeader };
 
     void OnCreate() override {
         CombineLatest(
@@ -20,14 +20,16 @@ class ToastPlace final : public UiBehaviour {
             .Select([](int windows, int scenes) {
                 // A window opened from a scene lies over it, header over header.
                 if (windows > 0) return Spot::OverWindow;
-                return scenes > 0 ? Spot::BelowSceneHeader : Spot::Homepage;
+                return scenes > 0 ? Spot::OverSceneHeader : Spot::Homepage;
             })
             .DistinctUntilChanged()
             .Subscribe([this](Spot spot) { Place(spot); })
             .AddTo(this);
     }
 
-    /// Windows and scenes are centred, so their headers lie at a fixed height above the middle of the screen.
+    /// Windows and scenes are centred, so their headers lie at a fixed height above the middle of the screen. A toast
+    /// takes the empty middle of a header, between its title and its buttons: below it, it would hide the first
+    /// controls of the window and keep taps from them while it shows.
     void Place(Spot spot) {
         RectTransform& place = GetRectTransform();
         const Vector2 anchor{0.5F, spot == Spot::Homepage ? 1 : 0.5F};
@@ -35,15 +37,15 @@ class ToastPlace final : public UiBehaviour {
         place.SetAnchorMax(anchor);
         place.SetAnchoredPosition(spot == Spot::Homepage     ? _overHomepage
                                   : spot == Spot::OverWindow ? _overWindow
-                                                             : _belowSceneHeader);
+                                                             : _overSceneHeader);
     }
 
     Ref<ScreenStack> _screenStack;
-    /// From the top of the screen.
-    Vector2 _overHomepage{0, -176};
+    /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
+    Vector2 _overHomepage{0, -212};
     /// From the middle of the screen.
-    Vector2 _overWindow{0, 466}, _belowSceneHeader{0, 364};
+    Vector2 _overWindow{0, 466}, _overSceneHeader{0, 480};
 };
-REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _belowSceneHeader);
+REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader);
 
 }  // namespace paxhaven

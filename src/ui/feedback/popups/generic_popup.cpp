@@ -15,7 +15,7 @@ namespace paxhaven {
 namespace {
 
 void EnableBackKey(bool enable) {
-    if (const auto& back = AndroidBackManager::Instance()) back->SetEnabled(enable);
+    if (const auto& back = AndroidBackManager::Instance()) back->Enabled = enable;
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ class GoToAchievementRedirectionAction final : public RedirectionAction {
 REFLECT(GoToAchievementRedirectionAction, _achievementList);
 
 // TODO(shop): OpenShopRedirectionAction.
-// TODO(progression): the redirection to the trust track.
 
 class RedirectionActionButton final : public BaseButton {
     REFLECTED(RedirectionActionButton, BaseButton);

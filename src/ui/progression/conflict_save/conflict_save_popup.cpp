@@ -30,7 +30,7 @@ class ConflictSavePopupOpener final : public ConflictSavePopupListener {
     REFLECTED(ConflictSavePopupOpener, ConflictSavePopupListener);
 
     void OnModelReceived(const ConflictSaveModel&) override {
-        AndroidBackManager::Instance()->SetEnabled(false);
+        AndroidBackManager::Instance()->Enabled = false;
         _screenElement->Open(ScreenLayer::Popup);
     }
 
@@ -54,7 +54,7 @@ class UIConflictSavePopup final : public UIPopup {
     REFLECTED(UIConflictSavePopup, UIPopup);
 
     void OnDisable() override {
-        if (const auto& back = AndroidBackManager::Instance()) back->SetEnabled(true);
+        if (const auto& back = AndroidBackManager::Instance()) back->Enabled = true;
         if (const auto& backend = BackendManager::Instance()) backend->SaveConflict().SetValue(nullptr);
     }
 };

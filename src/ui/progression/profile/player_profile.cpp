@@ -28,6 +28,7 @@
 #include "save/tables/used_feature_table.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "ui/progression/profile/coupons.h"
@@ -148,34 +149,7 @@ class PlayerProfile final : public Behaviour {
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
     }
 
-    void OnClickSendCoupon() {
-        const std::string code = _couponInput->GetText();
-        if (code.empty()) return;
-        VelkorAnalytics::LogEvent(CouponCodeSentEvent(code));
-        InGameLoading::Show(InGameLoadingIds::Coupon);
-        // The answer may come after the page has gone.
-        BackendUtils::ExecuteServerScriptFunctionObservable(
-            {.FunctionName = "CouponRedeem", .FunctionParameter = {{"code", Culture::Current().ToUpper(code)}}})
-            .Subscribe([](const ServerFunctionResult& result) { OnCouponRedeemed(result); },
-                       [code](const Error& failure) { OnCouponRefused(code, BackendUtils::ErrorOf(failure)); })
-            .Detach();
-    }
-
-    static void OnCouponRedeemed(const ServerFunctionResult& result) {
-        InGameLoading::Hide(InGameLoadingIds::Coupon);
-        // TODO(shop): apply the inventory, and grant the shop's offer whose id is the result.
-        Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
-                              result.ExecutionTimeMilliseconds));
-        Log::Info(fmt::format("Result: {0}", result.FunctionResult));
-    }
-
-    static void OnCouponRefused(const std::string& code, const BackendError& error) {
-        InGameLoading::Hide(InGameLoadingIds::Coupon);
-        const std::string reason = CouponFailure::ReasonOf(error.Message);
-        UIManager::Instance()->OpenGenericFeedbackPopup(Translations::Translate(CouponFailure::TextKeyOf(reason)));
-        VelkorAnalytics::LogEvent(CouponCodeFailedEvent(code, reason));
-        Log::Info("Error calling the coupon function: " + error.Message);
-    }
+    void OnClickSendCoupon() { TryCouponRedeem(_couponInput->GetText()); }
 
     static void AddPicture(const Ref<SceneObject>& tile, const Ref<SceneObject>& row, const Ref<Sprite>& sprite) {
         Instantiate(tile, row)->Find("picture")->GetComponent<Image>()->SetSprite(sprite);

@@ -3,6 +3,7 @@
 #include "engine/reflect/reflect.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/rewards/calendars/daily_rewards_popup.h"
 #include "ui/shell/navigation/game_screen.h"
 #include "ui/widgets/custom_toggle.h"
 
@@ -109,6 +110,23 @@ private:
 REFLECT(OpenScreenTrackerTabGroup::TabPair, _customToggle, _gameScreen);
 REFLECT(OpenScreenTrackerTabGroup, _element, _firstScreenTab, _tabs);
 
-// TODO(rewards): OpenScreenCalendarState, which follows the state of a calendar's item.
+/// A calendar's tab counts as an open screen while it is selected.
+class OpenScreenCalendarState final : public Behaviour {
+    REFLECTED(OpenScreenCalendarState, Behaviour);
+
+    void OnEnable() override {
+        _stateSetter->CalendarState()
+            .Where([](CalendarItemStates state) { return state != CalendarItemStates::None; })
+            .Subscribe([this](CalendarItemStates state) {
+                _gameScreen->SetOpened(state == CalendarItemStates::Selected ||
+                                       state == CalendarItemStates::SelectedAndCollected);
+            })
+            .AddToOnDisable(this);
+    }
+
+    Ref<CalendarItemStateSetter> _stateSetter;
+    Ref<GameScreen> _gameScreen;
+};
+REFLECT(OpenScreenCalendarState, _stateSetter, _gameScreen);
 
 }  // namespace paxhaven

@@ -1,0 +1,150 @@
+#include "economy/rewards/shop_offer_content_evaluators.h"
+
+#include <map>
+
+#include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/content/game_data.h"
+#include "foundation/logging/logs.h"
+#include "liveops/airports/airports_holder.h"
+#include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_utils.h"
+
+namespace paxhaven {
+
+namespace {
+
+using T = ShopOfferContentType;
+
+Ptr<PlayerAirline> AirlineOf(const std::string& id) {
+    const Ref<PlayerAirlineManager>& airlines = PlayerAirlineManager::Instance();
+    return airlines ? airlines->GetAirlinePlayerDataInCurrentAirport(id) : Ptr<PlayerAirline>();
+}
+
+struct Unknown final : IShopOfferContentEvaluator {
+    bool ShouldIgnoreBackendContent(const std::string&) const override { return true; }
+};
+
+struct Currency final : IShopOfferContentEvaluator {
+    std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
+                                                             const ShopOffer& offer) const override {
+        if (!ShopOfferExtensions::CanBeDoubled(offer)) return content;
+        return ShopOfferContent(content.Id, content.Amount, content.Duration, content.Order(), content.MinimumLevel(),
+                                content.Type(), ShopOfferContentEvaluators::DoubleMultiplier,
+                                content.AdditionalInformation(), false);
+    }
+};
+
+struct Buildable final : IShopOfferContentEvaluator {
+    bool ShouldIgnoreBackendContent(const std::string& id) const override {
+        return !ShopUtils::IsBuildableAvailableCurrentInAirport(id);
+    }
+};
+
+struct Airline final : IShopOfferContentEvaluator {
+    bool ShouldIgnoreBackendContent(const std::string& id) const override {
+        const Ptr<PlayerAirline> airline = AirlineOf(id);
+        return !airline || airline->IsUnlocked().Value();
+    }
+};
+
+struct AirlinePassRank final : IShopOfferContentEvaluator {
+    bool ShouldIgnoreBackendContent(const std::string& id) const override {
+        const Ptr<PlayerAirline> airline = AirlineOf(id);
+        return !airline || !airline->PassData() || airline->PassData()->Completed().Value();
+    }
+};
+
+struct Service final : IShopOfferContentEvaluator {
+    std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent&, const ShopOffer&) const override {
+        return std::nullopt;
+    }
+    bool ShouldIgnoreBackendContent(const std::string&) const override { return true; }
+};
+
+struct Airport final : IShopOfferContentEvaluator {
+    bool ShouldIgnoreBackendContent(const std::string& id) const override {
+        const Ref<AirportsHolder>& airports = AirportsHolder::Instance();
+        return airports && airports->IsAirportUnlocked(id);
+    }
+};
+
+struct AirlinePassSegment final : IShopOfferContentEvaluator {
+    bool ShouldIgnoreContent(const ShopOfferContent& content, const ShopOffer& offer) const override {
+        const Ptr<PlayerAirline> airline = AirlineOf(content.Id);
+        return !airline || airline->HasReachedMaxSegment() || airline->HasOnlyOneSegment() ||
+               (!airline->IsUnlocked().Value() &&
+                !ShopOfferExtensions::ContainsAirlineContentWithId(offer, content.Id));
+    }
+};
+
+struct Livery final : IShopOfferContentEvaluator {
+    std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
+                                                             const ShopOffer&) const override {
+        if (!GameData::Get().GetAircraftLivery(content.Id)) {
+            Logs::Shop.Error().Write("No livery found with id " + content.Id);
+        }
+        // TODO(shop): an owned livery becomes its worth in a currency, once liveries have their currency equivalents.
+        return content;
+    }
+};
+
+struct RecurringReward final : IShopOfferContentEvaluator {
+    // TODO(rewards): keep the recurring rewards that the remote configuration brought; until then none is given.
+    bool ShouldIgnoreBackendContent(const std::string&) const override { return true; }
+};
+
+struct Plain final : IShopOfferContentEvaluator {};
+
+const std::map<T, std::unique_ptr<IShopOfferContentEvaluator>>& Table() {
+    static const auto table = [] {
+        std::map<T, std::unique_ptr<IShopOfferContentEvaluator>> evaluators;
+        evaluators[T::Unknown] = std::make_unique<Unknown>();
+        evaluators[T::Currency] = std::make_unique<Currency>();
+        evaluators[T::Buildable] = std::make_unique<Buildable>();
+        evaluators[T::Airline] = std::make_unique<Airline>();
+        evaluators[T::AirlinePassRank] = std::make_unique<AirlinePassRank>();
+        evaluators[T::Service] = std::make_unique<Service>();
+        evaluators[T::Airport] = std::make_unique<Airport>();
+        evaluators[T::AirlinePassSegment] = std::make_unique<AirlinePassSegment>();
+        evaluators[T::Livery] = std::make_unique<Livery>();
+        evaluators[T::RecurringReward] = std::make_unique<RecurringReward>();
+        // Worksites and skins stay as they are until owned ones can be turned into currency.
+        for (const T type : {T::Aircraft, T::Licence, T::Worksite, T::Worker, T::Deliverer, T::Vehicle, T::Blueprint,
+                             T::BuildableSkin, T::SkipTime}) {
+            evaluators[type] = std::make_unique<Plain>();
+        }
+        return evaluators;
+    }();
+    return table;
+}
+
+}  // namespace
+
+namespace ShopOfferContentEvaluators {
+
+const IShopOfferContentEvaluator* Get(ShopOfferContentType type) {
+    const auto found = Table().find(type);
+    if (found != Table().end()) return found->second.get();
+    Logs::Shop.Error().Write("No shopOfferContentEvaluator found in dictionary with type {0}", ToString(type));
+    return nullptr;
+}
+
+std::optional<ShopOfferContent> TransformOfferContentIfNeeded(const ShopOfferContent& content, const ShopOffer& offer) {
+    const IShopOfferContentEvaluator* evaluator = Get(content.Type());
+    return evaluator ? evaluator->TransformContentIfNeeded(content, offer) : std::optional(content);
+}
+
+std::optional<ShopOfferContent> IgnoreOfferContentIfNeeded(const ShopOfferContent& content, const ShopOffer& offer) {
+    const IShopOfferContentEvaluator* evaluator = Get(content.Type());
+    if (evaluator && evaluator->ShouldIgnoreContent(content, offer)) {
+        evaluator->LogContentIgnored(content);
+        return std::nullopt;
+    }
+    return content;
+}
+
+}  // namespace ShopOfferContentEvaluators
+
+}  // namespace paxhaven

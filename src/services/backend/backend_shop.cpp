@@ -1,0 +1,340 @@
+#include "services/backend/backend_shop.h"
+
+#include <climits>
+
+#include "app/startup/in_game_loading.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/statics.h"
+#include "engine/core/strings.h"
+#include "engine/io/preferences.h"
+#include "engine/locale/culture.h"
+#include "engine/locale/parse.h"
+#include "engine/locale/translations.h"
+#include "foundation/logging/logs.h"
+#include "services/analytics/events/account_events.h"
+#include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_client_utils.h"
+#include "services/backend/backend_manager.h"
+#include "services/backend/backend_player_data.h"
+#include "services/backend/backend_utils.h"
+#include "shop/purchase/shop_purchase_granter.h"
+#include "shop/purchase/shop_purchase_process.h"
+#include "shop/shop_data.h"
+#include "shop/shop_manager.h"
+#include "ui/progression/profile/coupons.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// The items taken from the inventory and not yet given: a start after a kill gives them first.
+constexpr std::string_view kItemsToGrant = "ShopItemsToGrant";
+
+struct State {
+    std::optional<BackendShopShopEventConfig> currentEvent;
+    BackendInventoryStatus status = BackendInventoryStatus::Idle;
+    std::vector<InventoryItem> toConsume;
+};
+
+Static<State> state;
+
+std::optional<DateTime> DateOf(const Json& entry, std::string_view name) {
+    for (const auto& [key, value] : entry.items()) {
+        if (!EqualsIgnoreCase(key, name) || value.is_null()) continue;
+        if (!value.is_string()) throw std::invalid_argument("A date is not a text");
+        const auto date = ParseDateTime(value.get<std::string>());
+        if (!date) throw std::invalid_argument("A date cannot be read: " + value.get<std::string>());
+        return date;
+    }
+    return std::nullopt;
+}
+
+Json Journal() {
+    const Json journal = Json::parse(Preferences::GetString(kItemsToGrant, "[]"), nullptr, false);
+    return journal.is_array() ? journal : Json::array();
+}
+
+void WriteJournal(const Json& journal) {
+    if (journal.empty()) {
+        Preferences::DeleteKey(kItemsToGrant);
+    } else {
+        Preferences::SetString(kItemsToGrant, journal.dump());
+    }
+    Preferences::Save();
+}
+
+int UsesOf(const InventoryItem& item) {
+    return item.RemainingUses.value_or(1);
+}
+
+void ReadInventory();
+
+void Finish() {
+    if (state->status == BackendInventoryStatus::CheckingInventoryWithAnotherCheckQueued) {
+        state->status = BackendInventoryStatus::CheckingInventory;
+        return ReadInventory();
+    }
+    state->status = BackendInventoryStatus::Idle;
+}
+
+/// Pass segments before ranks, others first; then the save goes up.
+void GrantJournal() {
+    const Json journal = Journal();
+    const auto group = [](const Json& entry) {
+        const std::string id = entry.value("item", "");
+        return id.find("AirlinePassRank:") != std::string::npos      ? 2
+               : id.find("AirlinePassSegment:") != std::string::npos ? 1
+                                                                     : 0;
+    };
+    std::vector<Json> ordered(journal.begin(), journal.end());
+    std::ranges::stable_sort(ordered, {}, group);
+    for (const Json& entry : ordered) {
+        BackendShop::GrantItem(entry.value("item", ""), entry.value("amount", 1));
+        // Each is struck off as soon as it is given, so that none is given twice.
+        Json left = Journal();
+        for (auto each = left.begin(); each != left.end(); ++each) {
+            if (*each == entry) {
+                left.erase(each);
+                break;
+            }
+        }
+        WriteJournal(left);
+    }
+    // A check that gave nothing leaves the save as it was, and so leaves the cloud's copy alone.
+    if (!ordered.empty()) BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+}
+
+void ConsumeNext() {
+    if (state->toConsume.empty()) {
+        GrantJournal();
+        return Finish();
+    }
+    const InventoryItem item = state->toConsume.front();
+    state->toConsume.erase(state->toConsume.begin());
+    IBackendClient::Instance()
+        .ConsumeItem(item.ItemInstanceId, UsesOf(item))
+        .Subscribe(
+            [item](int) {
+                Json journal = Journal();
+                journal.push_back({{"item", item.ItemId}, {"amount", UsesOf(item)}});
+                WriteJournal(journal);
+                ConsumeNext();
+            },
+            [item](const Error& failure) {
+                const std::string text = MessageOf(failure);
+                DebugUtils::Report<CouponItemConsumedFailedException>("Item " + item.ItemId + " not granted! Error " +
+                                                                      text);
+                Logs::Backend.Error().Write("OnConsumeCouponsFailed: " + text);
+                ConsumeNext();
+            })
+        .Detach();
+}
+
+void ReadInventory() {
+    IBackendClient::Instance()
+        .GetUserInventory()
+        .Subscribe(
+            [](const std::vector<InventoryItem>& items) {
+                state->toConsume.clear();
+                for (const InventoryItem& item : items) {
+                    if (item.ItemClass == BackendShop::Coupon) state->toConsume.push_back(item);
+                }
+                ConsumeNext();
+            },
+            [](const Error& failure) {
+                const std::string text = MessageOf(failure);
+                ShopManager::TransactionError().SetValue(ShopTransactionError{
+                    Translations::Translate("Popup/Shop/PurchaseFailureReason/ContentRetrieveFailed/Title"),
+                    Translations::Translate("Popup/Shop/PurchaseFailureReason/ContentRetrieveFailed/Description"),
+                    Translations::Translate("BaseTranslation/Retry"), &BackendShop::ApplyPlayerInventoryItems});
+                DebugUtils::Report<GetPlayerInventoryFailedException>("Get Player Inventory failed! Error: " + text);
+                Logs::Backend.Error().Write("OnPlayerInventoryFailed: " + text);
+                Finish();
+            })
+        .Detach();
+}
+
+}  // namespace
+
+bool BackendShopShopEventConfig::IsValid() const {
+    const DateTime now = WallClock::UtcNow();
+    return (!StartDate || now >= *StartDate) && (!EndDate || now < *EndDate);
+}
+
+namespace BackendShopEvent {
+
+std::optional<BackendShopShopEventConfig> CurrentShopEvent() {
+    return state->currentEvent;
+}
+
+void OnShopEventsUpdated(const std::string& json) {
+    const Json events = Json::parse(json, nullptr, false);
+    // An absent key is published as an empty object: there is no event.
+    if (events.is_object() && events.empty()) {
+        state->currentEvent.reset();
+        return;
+    }
+    try {
+        if (!events.is_array()) throw std::invalid_argument("It is not a list");
+        std::vector<BackendShopShopEventConfig> valid;
+        for (const Json& entry : events) {
+            if (!entry.is_object()) throw std::invalid_argument("An event is not an object");
+            BackendShopShopEventConfig event;
+            for (const auto& [key, value] : entry.items()) {
+                if (EqualsIgnoreCase(key, "ID") && value.is_string()) event.ID = value.get<std::string>();
+            }
+            event.StartDate = DateOf(entry, "StartDate");
+            event.EndDate = DateOf(entry, "EndDate");
+            if (event.IsValid()) valid.push_back(std::move(event));
+        }
+        std::ranges::stable_sort(valid, [](const auto& a, const auto& b) {
+            if (!a.StartDate || !b.StartDate) return !a.StartDate && b.StartDate;
+            return *a.StartDate < *b.StartDate;
+        });
+        state->currentEvent = valid.empty() ? std::nullopt : std::optional(valid.front());
+    } catch (const std::exception& failure) {
+        Logs::Shop.Error().Write(std::string("The shop events cannot be read, and the current one stays: ") +
+                                 failure.what());
+    }
+}
+
+std::string GetPackIdWithShopEventIdIfApplicable(const std::string& packId) {
+    return state->currentEvent ? packId + "!" + state->currentEvent->ID : packId;
+}
+
+bool IsPackDoubled(const std::string& packId) {
+    const std::set<std::string>& bought = BackendManager::PlayerData().BoughtBundles();
+    if (state->currentEvent) return !bought.contains(packId + "!" + state->currentEvent->ID);
+    return std::ranges::none_of(
+        bought, [&](const std::string& entry) { return entry == packId || entry.starts_with(packId + "!"); });
+}
+
+}  // namespace BackendShopEvent
+
+BackendBundles BackendBundles::From(const std::vector<CatalogItem>& catalog) {
+    BackendBundles bundles;
+    const auto has = [](const CatalogItem& item, std::string_view tag) {
+        return std::ranges::count(item.Tags, tag) > 0;
+    };
+    const std::pair<std::vector<CatalogItem> BackendBundles::*, std::string_view> groups[] = {
+        {&BackendBundles::SpecialPacks, "SP"},
+        {&BackendBundles::SpecialPacksType2, "S2P"},
+        {&BackendBundles::SpecialPacksType3, "S3P"},
+        {&BackendBundles::HardCurrency, "HC"},
+        {&BackendBundles::SoftCurrency, "SC"},
+        {&BackendBundles::Workers, "WO"},
+        {&BackendBundles::Tokens, "TO"}};
+    for (const CatalogItem& item : catalog) {
+        if (!item.BundledItems) continue;
+        const bool hidden = has(item, "hidden") || has(item, "Hidden");
+        if (hidden) bundles.Hidden.push_back(item);
+        for (const auto& [group, tag] : groups) {
+            if (!hidden && has(item, tag)) (bundles.*group).push_back(item);
+        }
+    }
+    for (auto* group :
+         {&bundles.SpecialPacks, &bundles.SpecialPacksType2, &bundles.SpecialPacksType3, &bundles.HardCurrency,
+          &bundles.SoftCurrency, &bundles.Workers, &bundles.Tokens, &bundles.Hidden}) {
+        *group = ReorderBundles(*group);
+    }
+    return bundles;
+}
+
+std::vector<CatalogItem> BackendBundles::ReorderBundles(const std::vector<CatalogItem>& items) {
+    std::vector<std::pair<int, CatalogItem>> ordered;
+    for (const CatalogItem& item : items) {
+        if (std::ranges::any_of(ordered, [&](const auto& each) { return each.second.ItemId == item.ItemId; })) continue;
+        int order = INT_MAX;
+        if (!item.CustomData.empty()) {
+            const Json data = Json::parse(item.CustomData, nullptr, false);
+            if (!data.is_object()) {
+                Logs::Backend.Error().Write("Incorrect custom data configuration for bundle " + item.ItemId);
+            } else if (data.contains("order")) {
+                const auto parsed =
+                    data["order"].is_string() ? ParseInt(data["order"].get<std::string>()) : std::nullopt;
+                if (parsed) {
+                    order = *parsed;
+                } else {
+                    Logs::Backend.Error().Write("Incorrect custom data configuration for bundle " + item.ItemId);
+                }
+            }
+        }
+        ordered.emplace_back(order, item);
+    }
+    std::ranges::stable_sort(ordered, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.ItemId < b.second.ItemId;
+    });
+    std::vector<CatalogItem> result;
+    for (auto& [order, item] : ordered) result.push_back(std::move(item));
+    return result;
+}
+
+void TryCouponRedeem(const std::string& code) {
+    if (code.empty()) return;
+    VelkorAnalytics::LogEvent(CouponCodeSentEvent(code));
+    InGameLoading::Show(InGameLoadingIds::Coupon);
+    // The answer may come after the page that asked has gone.
+    BackendUtils::ExecuteServerScriptFunctionObservable(
+        {.FunctionName = "CouponRedeem", .FunctionParameter = {{"code", Culture::Current().ToUpper(code)}}})
+        .Subscribe(
+            [code](const ServerFunctionResult& result) {
+                InGameLoading::Hide(InGameLoadingIds::Coupon);
+                // What the coupon gives waits in the inventory; its offer only tells the shop what to show.
+                BackendShop::ApplyPlayerInventoryItems();
+                const Ptr<ShopData>& data = ShopManager::Data().Value();
+                const Ptr<ShopOffer> offer = data ? data->GetOffer(result.FunctionResult) : Ptr<ShopOffer>();
+                if (!offer) return Logs::Shop.Error().Write("Cannot redeem coupon for {0} ", result.FunctionResult);
+                ShopManager::LastShopOffersPurchased().Add(offer);
+                VelkorAnalytics::LogEvent(CouponCodeSuccessfulEvent(code, offer->Id()));
+                Log::Info(fmt::format("The {0} function took {1} to complete", result.FunctionName,
+                                      result.ExecutionTimeMilliseconds));
+                Log::Info(fmt::format("Result: {0}", result.FunctionResult));
+            },
+            [code](const Error& failure) {
+                InGameLoading::Hide(InGameLoadingIds::Coupon);
+                const BackendError error = BackendUtils::ErrorOf(failure);
+                const std::string reason = CouponFailure::ReasonOf(error.Message);
+                UIManager::Instance()->OpenGenericFeedbackPopup(
+                    Translations::Translate(CouponFailure::TextKeyOf(reason)));
+                VelkorAnalytics::LogEvent(CouponCodeFailedEvent(code, reason));
+                Log::Info("Error calling the coupon function: " + error.Message);
+            })
+        .Detach();
+}
+
+namespace BackendShop {
+
+void ApplyPlayerInventoryItems() {
+    if (state->status != BackendInventoryStatus::Idle) {
+        state->status = BackendInventoryStatus::CheckingInventoryWithAnotherCheckQueued;
+        return;
+    }
+    state->status = BackendInventoryStatus::CheckingInventory;
+    ReadInventory();
+}
+
+BackendInventoryStatus InventoryStatus() {
+    return state->status;
+}
+
+std::int64_t ExtractNumberFromString(const std::string& text) {
+    std::string digits;
+    for (const char each : text) {
+        if (each >= '0' && each <= '9') digits += each;
+    }
+    return digits.empty() ? 1 : ParseInt64(digits).value_or(1);
+}
+
+void GrantItem(const std::string& itemId, int amount) {
+    std::int64_t granted = amount;
+    const bool currency = itemId.find(ApplicationId) != std::string::npos &&
+                          itemId.find("worker") == std::string::npos && itemId.find("deliverer") == std::string::npos;
+    if (currency) granted *= ExtractNumberFromString(itemId);
+    ShopPurchaseGranter::GrantPurchaseItem(itemId, granted);
+}
+
+}  // namespace BackendShop
+
+}  // namespace paxhaven

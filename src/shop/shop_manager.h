@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
+#include "foundation/core/behaviour_singleton.h"
+#include "shop/model/shop_offer.h"
+
+namespace paxhaven {
+
+class ShopData;
+class ShopHistory;
+struct CatalogItem;
+
+/// What the purchase-failure popup says, and what its one button does.
+struct ShopTransactionError {
+    std::string TitleTextKey, ContentTextKey, ButtonTextKey;
+    Action ActionToProcess;
+};
+
+/// The shop's one entry: it fetches the offers file and publishes its offers, keeps them refreshed, asks the store
+/// and the backend what they sell, and holds what the purchases and the shop's screens share. It lives on the
+/// managers' scene object; what it shares lasts for the run.
+class ShopManager final : public BehaviourSingleton<ShopManager> {
+    REFLECTED(ShopManager, BehaviourSingleton);
+
+public:
+    static constexpr std::string_view BlockingProcessKey = "shop_screen";
+
+    /// None until the first fetch succeeds.
+    static ReadOnlyReactiveProperty<Ptr<ShopData>> Data();
+    static ShopHistory& History();
+    /// What was just bought, for the reward popup, which empties it.
+    static ReactiveCollection<Ptr<ShopOffer>>& LastShopOffersPurchased();
+    static ReactiveProperty<std::optional<ShopTransactionError>>& TransactionError();
+    /// One pair for each finished purchase: whether it succeeded, and how it was paid.
+    static Subject<std::pair<bool, ShopOfferPriceType>>& PurchaseResult();
+    /// Every request to evaluate and filter the offers again; several in a frame make one.
+    static Subject<Unit>& RefreshShop();
+    /// By catalogue item id, of the items that are no bundles.
+    static std::map<std::string, std::string>& CatalogItemCustomDataById();
+    /// Ends with the shop manager's scene object: each purchase run holds on to it.
+    static CompositeDisposable& Runs();
+
+    static void InitializeOffers(ShopOfferList offers);
+    static void SetCatalogItems(const std::vector<CatalogItem>& catalog);
+    static Ptr<ShopOffer> GetPlayerOfferWithContentId(const std::string& contentId);
+    /// Puts every offer back as last read, unfiltered; when the airport is left.
+    static void Drop();
+
+    /// Refused while a tutorial runs or while there are no offers.
+    static bool TryOpenShop(ShopOfferCategory category);
+    static bool TryOpenShop(const ShopOffer& offer);
+
+    /// One fetch of the offers file; a failure is logged and leaves the offers as they were.
+    static void FetchOffers();
+    static void FetchBackendCatalog();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void InitializeStore();
+    void ResumePendingPurchases();
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,139 @@
+#include "liveops/daily_rewards/daily_reward_manager.h"
+
+#include "app/config/settings/progression_settings.h"
+#include "app/content/game_data.h"
+#include "economy/economy_test.h"
+#include "save/tables/daily_reward_table.h"
+
+namespace paxhaven {
+namespace {
+
+std::string DollarDays(std::initializer_list<int> amounts) {
+    std::string list;
+    for (const int amount : amounts) {
+        list +=
+            fmt::format("{{ rewardType: Currency, currencyReward: {{ assetReward: Dollar, amount: {} }} }}, ", amount);
+    }
+    return "[" + list + "]";
+}
+
+/// Each day of each calendar pays a sum of its own, so the records tell which days were given: the welcome days
+/// 1000 and 2000, the streak 100 to 300, and the month M 10 M + 1 and 10 M + 2.
+class DailyRewardTest : public EconomyTest {
+protected:
+    DailyRewardTest() {
+        std::string months;
+        constexpr const char* kNames[] = {"january", "february", "march",     "april",   "may",      "june",
+                                          "july",    "august",   "september", "october", "november", "december"};
+        for (int month = 1; month <= 12; ++month)
+            months +=
+                fmt::format("  _{}Rewards: {}\n", kNames[month - 1], DollarDays({10 * month + 1, 10 * month + 2}));
+        WriteContent("test/calendars.assets.yaml",
+                     "settings:\n"
+                     "  type: DailyRewardSettings\n"
+                     "  _minimumRealLifeHoursInterval: 12\n"
+                     "  _christmasCalendarSetups: [{ type: ChristmasCalendarInfo, _rewards: [1, 0] }]\n"
+                     "  _welcomeRewards: " +
+                         DollarDays({1000, 2000}) + "\n" + "  _streakRewards: " + DollarDays({100, 200, 300}) + "\n" +
+                         months);
+        GameData::Get().DailyRewardSettings = Assets::Load<DailyRewardSettings>("test/calendars/settings");
+        _manager = SceneObject::Create("LiveOps")->AddComponent<DailyRewardManager>();
+    }
+
+    /// A start of the game at that moment, and the calendar's turn on the homepage.
+    Amounts Visit(DateTime utc) {
+        const std::size_t before = RecordedAmounts().size();
+        WallClock::Simulate(utc);
+        _manager->Initialize();
+        if (_manager->DisplayRewardIfNeeded()) _manager->StopRunning();
+        const Amounts all = RecordedAmounts();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+    }
+
+    static DailyRewardTable& Progress() { return Saved<DailyRewardTable>(); }
+
+    Ref<DailyRewardManager> _manager;
+};
+
+TEST_F(DailyRewardTest, TheFirstDayGivesTheFirstDayOfEveryCalendar) {
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 2, 9)), (Amounts{1000, 31, 100}));
+    EXPECT_EQ(Progress().LastRewardTime(), DateTime::Utc(2026, 3, 2, 9).ToUnixSeconds());
+    EXPECT_EQ(Progress().ChristmasCalendarSetup(), 0);
+    EXPECT_EQ(Saved<ChristmasCalendarTable>().FetchChristmasCalendarRewardsFromSave().size(), 2U);
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 2, 23)), Amounts{});
+}
+
+TEST_F(DailyRewardTest, ANewDayIsAnotherUtcDateAtLeastTheMinimumIntervalLater) {
+    Visit(DateTime::Utc(2026, 3, 2, 23));
+    const struct {
+        DateTime utc;
+        bool given;
+    } cases[] = {
+        {DateTime::Utc(2026, 3, 3, 2), false},   // three hours later
+        {DateTime::Utc(2026, 3, 1, 12), false},  // the clock set back a day
+        {DateTime::Utc(2026, 3, 3, 11), true},
+        {DateTime::Utc(2026, 4, 3, 11), true},  // the same day number a month later
+        {DateTime::Utc(2027, 4, 3, 11), true},  // and a year later
+    };
+    for (const auto& [utc, given] : cases) EXPECT_EQ(!Visit(utc).empty(), given) << utc.ToUnixSeconds();
+}
+
+TEST_F(DailyRewardTest, TheMonthStartsAgainInAnotherMonthOrYearAndDecemberIsLeftToTheChristmasCalendar) {
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 4, 29, 12)), (Amounts{1000, 41, 100}));
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 4, 30, 12)), (Amounts{2000, 42, 200}));
+    EXPECT_EQ(Visit(DateTime::Utc(2027, 4, 1, 12)), (Amounts{41, 100}));  // a year away: April again, from day 1
+    Visit(DateTime::Utc(2027, 4, 2, 12));
+    // The month's list has run out: its counter still grows.
+    EXPECT_EQ(Visit(DateTime::Utc(2027, 4, 3, 12)), (Amounts{300}));
+    TakeErrors();
+    EXPECT_EQ(Progress().MonthlyRewardsObtained(), 3);
+
+    EXPECT_EQ(Visit(DateTime::Utc(2027, 12, 31, 12)), (Amounts{100}));
+    EXPECT_EQ(Progress().MonthlyRewardsObtained(), 0);
+    EXPECT_EQ(Visit(DateTime::Utc(2028, 1, 1, 12)), (Amounts{11, 200}));
+    EXPECT_EQ(Progress().MonthlyRewardsObtained(), 1);
+}
+
+TEST_F(DailyRewardTest, TheMonthsCalendarFollowsTheLocalDateAndLeapDays) {
+    WallClock::SetTimeZone("Etc/GMT-10");  // ten hours east of UTC: already 1 March
+    EXPECT_EQ(Visit(DateTime::Utc(2028, 2, 29, 20)), (Amounts{1000, 31, 100}));
+    WallClock::SetTimeZone("Etc/GMT+10");  // ten hours west: still 29 February
+    EXPECT_EQ(Visit(DateTime::Utc(2028, 3, 1, 8)), (Amounts{2000, 21, 200}));
+    EXPECT_EQ(Progress().MonthlyRewardsObtained(), 1);
+}
+
+TEST_F(DailyRewardTest, TheStreakCountsUtcDaysInEveryTimeZone) {
+    for (const char* zone : {"UTC", "Etc/GMT-11", "Etc/GMT+11"}) {
+        WallClock::SetTimeZone(zone);
+        Progress().SetCurrentStreak(0);
+        Progress().SetLastRewardTime(0);
+        Visit(DateTime::Utc(2026, 6, 5, 13));
+        Visit(DateTime::Utc(2026, 6, 6, 23, 59));  // the very next UTC day, whatever the local date
+        EXPECT_EQ(Progress().CurrentRewardsStreak(), 2) << zone;
+        Visit(DateTime::Utc(2026, 6, 8, 0, 1));  // the 7th was missed
+        EXPECT_EQ(Progress().CurrentRewardsStreak(), 1) << zone;
+    }
+    TakeErrors();  // June's calendar has run out by then
+}
+
+TEST_F(DailyRewardTest, ALongStreakGivesItsLastDayAgain) {
+    for (int day = 1; day <= 4; ++day) Visit(DateTime::Utc(2026, 3, day, 12));
+    EXPECT_EQ(Progress().CurrentRewardsStreak(), 3);
+    EXPECT_EQ(Visit(DateTime::Utc(2026, 3, 5, 12)), (Amounts{300}));
+    TakeErrors();
+}
+
+TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {
+    Visit(DateTime::Utc(2026, 12, 1, 12));
+    const auto& december = GameData::Get().DailyRewardSettings->DecemberRewards();
+    EXPECT_FALSE(december[0].GetReward()->IsCollected.Value());
+    Saved<ChristmasCalendarTable>().SetRewardOpened(2);  // the first gift sits in the second box
+    _manager->RefreshChristmasReward();
+    EXPECT_TRUE(december[0].GetReward()->IsCollected.Value());
+    EXPECT_FALSE(december[1].GetReward()->IsCollected.Value());
+    EXPECT_TRUE(_manager->IsChristmasCalendar());
+    EXPECT_FALSE(_manager->GetMonthRewardsList(13));
+}
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "save/gateway/save_table.h"
+#include "services/backend/backend_shop.h"
+#include "shop/purchase/shop_purchase_granter.h"
+#include "shop/shop_test.h"
+
+namespace paxhaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+CatalogItem Bundle(std::string id, std::vector<std::string> tags, std::string customData = "") {
+    return {std::move(id), "coupon", "", std::vector<std::string>{}, std::move(tags), std::move(customData)};
+}
+
+std::vector<std::string> Ids(const std::vector<CatalogItem>& items) {
+    std::vector<std::string> ids;
+    for (const CatalogItem& item : items) ids.push_back(item.ItemId);
+    return ids;
+}
+
+class CatalogueTest : public ShopTest {};
+
+TEST_F(CatalogueTest, BundlesGoToEveryGroupOfTheirTagsUnlessHiddenInTheirOrder) {
+    const std::vector<CatalogItem> catalog = {
+        Bundle("both", {"SP", "HC"}, R"({"order": "5"})"),
+        Bundle("secret", {"SP", "Hidden"}),
+        Bundle("first", {"SP"}, R"({"order": "1"})"),
+        Bundle("broken", {"HC"}, "not json"),
+        Bundle("also_unordered", {"HC"}),
+        {"plain_item", "coupon", "", std::nullopt, {"SP"}, ""},
+    };
+    const BackendBundles bundles = BackendBundles::From(catalog);
+    EXPECT_THAT(Ids(bundles.SpecialPacks), ElementsAre("first", "both"));
+    EXPECT_THAT(Ids(bundles.HardCurrency), ElementsAre("both", "also_unordered", "broken"));
+    EXPECT_THAT(Ids(bundles.Hidden), ElementsAre("secret"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Incorrect custom data configuration for bundle broken")));
+    ShopManager::SetCatalogItems(catalog);
+    EXPECT_EQ(ShopManager::CatalogItemCustomDataById().size(), 1U) << "only items that are no bundles";
+}
+
+TEST_F(CatalogueTest, InventoryChecksAskedForDuringOneCollapseIntoOneMore) {
+    BackendShop::ApplyPlayerInventoryItems();
+    for (int each = 0; each < 3; ++each) BackendShop::ApplyPlayerInventoryItems();
+    EXPECT_EQ(BackendShop::InventoryStatus(), BackendInventoryStatus::CheckingInventoryWithAnotherCheckQueued);
+    RunFrames(1);
+    EXPECT_EQ(BackendShop::InventoryStatus(), BackendInventoryStatus::CheckingInventory) << "the one queued";
+    RunFrames(1);
+    EXPECT_EQ(BackendShop::InventoryStatus(), BackendInventoryStatus::Idle);
+}
+
+TEST_F(CatalogueTest, AnItemWithoutTheCustomDataItsGranterNeedsIsReportedAndNotGiven) {
+    ShopManager::SetCatalogItems({{"SkipTime:skip_1h", "coupon", "", std::nullopt, {}, R"({"duration": "3600"})"}});
+    const auto errors = [&](const std::string& id) {
+        ShopPurchaseGranter::GrantPurchaseItem(id, 1);
+        return TakeErrors();
+    };
+    EXPECT_THAT(errors("SkipTime:skip_1h"), testing::Contains(HasSubstr("is missing custom data key: order")));
+    EXPECT_THAT(errors("SkipTime:nowhere"), testing::Contains(HasSubstr("is missing from the backend catalogue")));
+    EXPECT_THAT(errors("Nothing:at_all"), ElementsAre(HasSubstr("cannot find type in purchase granter dictionary")));
+}
+
+TEST_F(CatalogueTest, TheHistoryComesBackFromTheSaveInItsOrder) {
+    ShopManager::History().RecordShopEvent(ShopHistoryRecordFactory::CreateFirstTimeViewedEvent("a", 10, 1));
+    ShopManager::History().RecordShopEvent(ShopHistoryRecordFactory::CreatePurchaseEvent("b", 20, 2));
+    ShopManager::History().RecordShopEvent(ShopHistoryRecordFactory::CreateRotationFirstPurchaseEvent("c", 30, 1));
+    ShopManager::History().Drop();
+    RunFrames(2);
+    ShopManager::History().Restore(OpenedSave());
+    std::vector<std::string> events;
+    for (const Ptr<IShopEvent>& event : ShopManager::History().Events()) {
+        events.push_back(fmt::format("{} {} {}", event->OfferId, ToString(event->Type()), event->AirportId));
+    }
+    EXPECT_THAT(events, ElementsAre("a FirstView 1", "b Purchase 2", "c RotationFirstPurchase 1"));
+}
+
+}  // namespace
+}  // namespace paxhaven

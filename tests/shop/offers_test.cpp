@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "economy/wallet/player_level_manager.h"
+#include "services/backend/backend_shop.h"
+#include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_test.h"
+
+namespace paxhaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using C = ShopOfferCategory;
+
+constexpr std::int64_t kNow = 1772442000;  // The test clock's Monday 2026-03-02 09:00 UTC.
+
+std::string Gems(const std::string& id, const std::string& rules, const std::string& more = "") {
+    return R"({"id": ")" + id + R"(", "category_list": "dollars", "price": {"amount": 10, "currency": "hard_currency"},
+               "content": [{"id": "dollar", "type": "currency", "amount": 1000}], "display_rules": )" +
+           rules + more + "}";
+}
+
+TEST(OfferReader, WordsNamesAndUnknownsAreReadAsTheFileMeansThem) {
+    std::vector<std::string> warnings;
+    const ShopOfferList offers = ShopOfferReader::Read(
+        R"([{"id": "a", "category_list": "first_purchase", "content": [{"type": "skin"}, {"type": "BUILDABLESKIN"},
+              {"type": "Skin"}, {"id": "x", "type": "currency", "amount": 16777217}]},
+            {"id": "b", "category_list": ["first_purchase", "nothing", "hidden"], "price_type": "Ad", "type": "3"},
+            {"id": "c", "category": "hidden", "unknown_key": 1, "display_confirmation_purchase": null},
+            {"id": "d"}])",
+        [&](const std::string& warning) { warnings.push_back(warning); });
+    ASSERT_EQ(offers.size(), 4U);
+    EXPECT_THAT(offers[0]->CategoryList(), ElementsAre(C::FirstPurchase));
+    const auto& contents = *offers[0]->Content();
+    EXPECT_EQ(contents[0].Type(), ShopOfferContentType::BuildableSkin);
+    EXPECT_EQ(contents[1].Type(), ShopOfferContentType::BuildableSkin);
+    EXPECT_EQ(contents[2].Type(), ShopOfferContentType::Unknown);
+    // Counted in single precision, as the amounts have always been.
+    EXPECT_EQ(contents[3].MultipliedAmount(), 16777216);
+    EXPECT_THAT(offers[1]->CategoryList(), ElementsAre(C::FirstPurchase, C::Hidden));
+    EXPECT_EQ(offers[1]->PriceType(), ShopOfferPriceType::Ad);
+    EXPECT_EQ(offers[1]->Type(), ShopOfferType::GiganticOffer);
+    EXPECT_THAT(ShopOfferExtensions::GetCategoryList(*offers[2]), ElementsAre(C::Hidden));
+    EXPECT_THAT(ShopOfferExtensions::GetCategoryList(*offers[3]), ElementsAre(C::None));
+    EXPECT_THAT(warnings,
+                ElementsAre("Unknown ShopOfferContentType value: Skin", "Unknown ShopOfferCategory value: nothing"));
+}
+
+TEST(OfferReader, AWordOfTheWrongKindSpoilsTheFileAndAValueOfTheWrongKindOnlyItsOffer) {
+    EXPECT_THROW(ShopOfferReader::Read(R"([{"id": "a", "price_type": 1}])"), ShopOffersFileError);
+    EXPECT_THROW(ShopOfferReader::Read(R"({"id": "a"})"), ShopOffersFileError);
+    EXPECT_THROW(ShopOfferReader::Read("[{"), ShopOffersFileError);
+    try {
+        ShopOfferReader::Read(R"([{"price_type": 1}])");
+    } catch (const ShopOffersFileError& error) {
+        EXPECT_STREQ(error.what(), "Unexpected token type: Integer");
+    }
+    std::vector<std::string> warnings;
+    const ShopOfferList offers =
+        ShopOfferReader::Read(R"([{"id": "bad", "price": {"amount": "ten", "currency": "dollar"}}, {"id": "good"}])",
+                              [&](const std::string& warning) { warnings.push_back(warning); });
+    ASSERT_EQ(offers.size(), 1U);
+    EXPECT_EQ(offers[0]->Id(), "good");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("\"bad\" is left out: \"amount\" is \"ten\"")));
+}
+
+TEST(OfferReader, OffersCompareTheirListsByIdentity) {
+    const std::string text = R"([{"id": "a", "content": [{"id": "dollar", "type": "currency", "amount": 3}]}])";
+    const Ptr<ShopOffer> first = ShopOfferReader::Read(text)[0];
+    EXPECT_FALSE(*first == *ShopOfferReader::Read(text)[0]);
+    const ShopOffer copy = *first;
+    first->Content()->front().Amount = 5;
+    EXPECT_TRUE(copy == *first);
+    EXPECT_EQ(copy.Content()->front().Amount, 5);
+}
+
+class Filters : public ShopTest {};
+
+TEST_F(Filters, EachRuleKeepsOrRefusesItsOffers) {
+    Bought("elsewhere_pack", kNow - 10, 999);
+    const struct {
+        std::string rules;
+        bool shown;
+    } cases[] = {
+        {R"({})", true},
+        {R"({"min_player_level": 1, "max_player_level": 1})", true},
+        {R"({"min_player_level": 2})", false},
+        {R"({"max_player_level": 0})", false},
+        {R"({"expiration_date": 1772442000})", true},
+        {R"({"expiration_date": 1772441999})", false},
+        {R"({"start_date": 1772442000})", true},
+        {R"({"start_date": 1772442001})", false},
+        {R"({"min_app_version": "0.1"})", true},
+        {R"({"max_app_version": "0.1"})", false},
+        {R"({"min_app_version": "abc"})", false},
+        {R"({"included_segments": []})", false},
+        {R"({"included_segments": ["all_players"]})", true},
+        {R"({"excluded_segments": []})", true},
+        {R"({"excluded_segments": ["all_players"]})", false},
+        {R"({"excluded_other_packs": ["elsewhere_pack"]})", false},
+        {R"({"excluded_other_packs": []})", true},
+        {R"({"included_airports": ["faro_airport"]})", true},
+        {R"({"excluded_airports": ["faro_airport"]})", false},
+        {R"({"purchase_limit": 0})", false},
+        {R"({"purchase_limit_by_level": [1, 5]})", true},
+        {R"({"purchase_limit_by_level": [5]})", false},
+        {R"({"event_id": "no_such_event"})", false},
+    };
+    std::string file;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        file += (index ? "," : "") + Gems("offer" + std::to_string(index), cases[index].rules);
+    }
+    BackendClientUtils::GetPlayerSegments().Subscribe().Detach();
+    RunFrames(3);
+    Publish(file);
+    const std::vector<std::string> shown = PlayerOfferIds();
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(std::ranges::count(shown, "offer" + std::to_string(index)) > 0, cases[index].shown)
+            << cases[index].rules;
+    }
+    const auto errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("Could not parse app version abc")));
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("No existing event with id no_such_event")));
+}
+
+TEST_F(Filters, WhatAnOfferHoldsDecidesTooAndContentsAreEvaluatedBeforeTheChain) {
+    Publish(R"({"id": "empty", "content": []},
+               {"id": "hidden", "category": "hidden", "content": [{"id": "dollar", "type": "currency", "amount": 1}]},
+               {"id": "fake_money", "content": [{"id": "pesos", "type": "currency", "amount": 1}]},
+               {"id": "odd", "content": [{"id": "x", "type": "odd", "amount": 1}]},
+               {"id": "bad_price", "price_type": "barter", "content": [{"id": "dollar", "type": "currency", "amount": 1}]},
+               {"id": "service_only", "content": [{"id": "fuel", "type": "services", "amount": 1}]},
+               {"id": "fine", "content": [{"id": "dollar", "type": "currency", "amount": 1}]})");
+    EXPECT_THAT(PlayerOfferIds(), ElementsAre("fine"));
+    EXPECT_EQ(TakeErrors().size(), 2U) << "the unknown currency and the unknown price type";
+}
+
+TEST_F(Filters, AFirstPurchaseOfferGoesOnceAnythingIsBought) {
+    Publish(R"({"id": "starter", "category_list": ["first_purchase"],
+                "content": [{"id": "dollar", "type": "currency", "amount": 1}]})");
+    EXPECT_THAT(PlayerOfferIds(), ElementsAre("starter"));
+    BackendPlayerData::RegisterBoughtShopOffer("anything");
+    EXPECT_THAT(PlayerOfferIds(), ElementsAre());
+}
+
+class Rules : public ShopTest {};
+
+TEST_F(Rules, PricesClimbWithPurchasesAndARotationStartsAgainAfterItsDelay) {
+    const ShopOfferList offers = Offers(Gems("climb", R"({"price_by_amount": [20, 25, 30]})") + "," +
+                                        Gems("rotate", R"({"price_rotation": true, "minimum_delay": 3600,
+                                                           "price_by_amount": [5, 7]})"));
+    const ShopOffer& climb = *offers[0];
+    const ShopOffer& rotate = *offers[1];
+    const struct {
+        int bought;
+        std::int64_t price;
+    } climbing[] = {{0, 20}, {1, 25}, {2, 30}, {5, 30}};
+    for (const auto& [bought, price] : climbing) {
+        ShopManager::History().Drop();
+        for (int each = 0; each < bought; ++each) Bought("climb", kNow - 100);
+        EXPECT_EQ(ShopOfferExtensions::GetFormattedInGameCurrencyPrice(climb), price) << bought;
+    }
+    ShopManager::History().Drop();
+    EXPECT_EQ(ShopOfferExtensions::GetFormattedInGameCurrencyPrice(rotate), 5);
+    ShopHistoryRecordFactory::CreatePurchaseEvent(rotate, kNow, 1);
+    EXPECT_EQ(ShopOfferExtensions::GetFormattedInGameCurrencyPrice(rotate), 7);
+    ShopHistoryRecordFactory::CreatePurchaseEvent(rotate, kNow, 1);
+    EXPECT_EQ(ShopOfferExtensions::GetTimeUntilAvailable(rotate), 3600) << "both prices are used up";
+    EXPECT_EQ(ShopManager::History().EventsOf(ShopEventType::RotationFirstPurchase).size(), 1U);
+    RunFor(TimeSpan::FromSeconds(3601), 1);
+    EXPECT_EQ(ShopOfferExtensions::GetFormattedInGameCurrencyPrice(rotate), 5);
+}
+
+TEST_F(Rules, APeriodicOfferOpensEachCycleForItsDurationAndItsLimitCountsPerCycle) {
+    // Cycles of a day from midnight, each open for twelve hours and for one purchase.
+    const ShopOfferList offers = Offers(Gems("daily", R"({"start_date": 1772409600, "periodicity": 86400,
+                                                          "expiration_duration": 43200, "purchase_limit": 1})"));
+    const ShopOffer& daily = *offers[0];
+    EXPECT_TRUE(ShopOfferExtensions::CanBePurchased(daily)) << "09:00 is within the first twelve hours";
+    EXPECT_EQ(ShopOfferExtensions::GetExpirationDate(daily), 1772409600 + 43200);
+    Bought("daily", kNow);
+    EXPECT_FALSE(ShopOfferExtensions::CanBePurchased(daily));
+    EXPECT_EQ(ShopOfferExtensions::GetTimeUntilAvailable(daily), 1772496000 - kNow);
+    EXPECT_EQ(ShopOfferExtensions::GetRemainingPurchaseCount(daily), 0);
+    RunFor(TimeSpan::FromHours(15), 60);
+    EXPECT_TRUE(ShopOfferExtensions::CanBePurchased(daily)) << "a new cycle";
+    EXPECT_EQ(ShopOfferExtensions::GetRemainingPurchaseCount(daily), 1);
+}
+
+TEST_F(Rules, AnOfferThatLastsFromItsFirstViewIsSeenOnceAndThenExpires) {
+    const ShopOfferList offers = Offers(Gems("week", R"({"expiration_duration": 600})"));
+    Publish(Gems("week", R"({"expiration_duration": 600})"));
+    EXPECT_THAT(PlayerOfferIds(), ElementsAre("week")) << "never seen, so never expired";
+    EXPECT_EQ(ShopOfferExtensions::GetExpirationDate(*offers[0]), kNow + 600);
+    EXPECT_EQ(ShopOfferExtensions::GetExpirationDate(*offers[0]), kNow + 600);
+    EXPECT_EQ(ShopManager::History().EventsOf(ShopEventType::FirstView).size(), 1U);
+    RunFor(TimeSpan::FromSeconds(601), 1);
+    EXPECT_THAT(PlayerOfferIds(), ElementsAre());
+}
+
+TEST_F(Rules, APackStaysDoubledUntilThatVeryPackIsBought) {
+    BackendPlayerData::RegisterBoughtShopOffer("pack_10");
+    EXPECT_TRUE(BackendShopEvent::IsPackDoubled("pack_1")) << "buying pack_10 is no purchase of pack_1";
+    EXPECT_FALSE(BackendShopEvent::IsPackDoubled("pack_10"));
+    BackendShopEvent::OnShopEventsUpdated(R"([{"id": "spring", "startDate": "2026-03-01T00:00:00Z"},
+                                              {"ID": "later", "StartDate": "2026-04-01T00:00:00Z"}])");
+    ASSERT_TRUE(BackendShopEvent::CurrentShopEvent());
+    EXPECT_EQ(BackendShopEvent::CurrentShopEvent()->ID, "spring");
+    EXPECT_TRUE(BackendShopEvent::IsPackDoubled("pack_10")) << "doubled again during the event";
+    BackendPlayerData::RegisterBoughtShopOffer("pack_10");
+    EXPECT_FALSE(BackendShopEvent::IsPackDoubled("pack_10"));
+    BackendShopEvent::OnShopEventsUpdated("{}");
+    EXPECT_FALSE(BackendShopEvent::CurrentShopEvent()) << "the key is absent: no event";
+    EXPECT_TRUE(BackendShopEvent::IsPackDoubled("pack_1"));
+    EXPECT_FALSE(BackendShopEvent::IsPackDoubled("pack_10"));
+}
+
+TEST_F(Rules, ShopEventsThatCannotBeReadKeepTheCurrentOne) {
+    BackendShopEvent::OnShopEventsUpdated(R"([{"ID": "spring"}])");
+    for (const char* text : {"not json", "[1]", R"({"ID": "x"})", R"([{"ID": "y", "StartDate": "soon"}])"}) {
+        BackendShopEvent::OnShopEventsUpdated(text);
+        ASSERT_TRUE(BackendShopEvent::CurrentShopEvent()) << text;
+        EXPECT_EQ(BackendShopEvent::CurrentShopEvent()->ID, "spring") << text;
+    }
+    EXPECT_EQ(TakeErrors().size(), 4U);
+}
+
+}  // namespace
+}  // namespace paxhaven

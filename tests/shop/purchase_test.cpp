@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/preferences.h"
+#include "engine/locale/culture.h"
+#include "engine/locale/translations.h"
+#include "platform/local_service.h"
+#include "platform/store/store.h"
+#include "services/backend/backend_shop.h"
+#include "services/backend/backend_utils.h"
+#include "services/store/iap_manager.h"
+#include "shop/purchase/shop_purchase_granter.h"
+#include "shop/purchase/shop_purchase_process.h"
+#include "shop/purchase/shop_purchase_utils.h"
+#include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_test.h"
+#include "ui/progression/profile/coupons.h"
+
+namespace paxhaven {
+namespace {
+
+using enum ServiceCondition;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kGemPack[] = "com.brellix.paxhaven.hc500";
+constexpr char kFirstPurchase[] = "com.brellix.paxhaven.firstpurchase";
+
+/// The shop's own gem packs and starter pack, and offers paid from the wallet.
+class Purchases : public ShopTest {
+protected:
+    Purchases() { Start(); }
+
+    void Start() {
+        Publish(R"({"id": "com.brellix.paxhaven.hc500", "category_list": ["raz_oriri"], "price_type": "iap",
+                    "content": [{"id": "hard_currency", "type": "currency", "amount": 500}]},
+                   {"id": "com.brellix.paxhaven.firstpurchase", "category_list": ["first_purchase"], "price_type": "iap",
+                    "content": [{"id": "hard_currency", "type": "currency", "amount": 500}]},
+                   {"id": "dollars", "category_list": ["dollars"], "price": {"amount": 10, "currency": "hard_currency"},
+                    "content": [{"id": "dollar", "type": "currency", "amount": 1000}]},
+                   {"id": "starter_dollars", "category_list": ["first_purchase"],
+                    "price": {"amount": 10, "currency": "hard_currency"},
+                    "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
+        IAPManager::Init({kGemPack, kFirstPurchase}).Subscribe().Detach();
+        RunFrames(3);
+        ShopManager::PurchaseResult()
+            .Subscribe([this](const auto& result) { _results.push_back(result.first); })
+            .Detach();
+    }
+
+    /// What a kill leaves: the runs under way are gone, and the next start asks the store and the inventory again.
+    void KillAndStartAgain() {
+        ShopManager::Runs().Clear();
+        LocalService::SetCondition("all", Ok);
+        Start();
+        IAPManager::PendingTransactions()
+            .Subscribe([](const StoreTransaction& transaction) {
+                const Ptr<ShopOffer> offer = ShopManager::Data().Value()->GetOffer(transaction.ProductId);
+                ShopPurchaseUtils::GetIAPPurchaseRetrievalAction(offer, transaction)();
+            })
+            .Detach();
+        RunFrames(10);
+        BackendShop::ApplyPlayerInventoryItems();
+        RunFrames(20);
+    }
+
+    static void Buy(const std::string& id) {
+        ShopPurchaseUtils::GetPurchaseProcessAction(ShopManager::Data().Value()->GetOffer(id))();
+        RunFrames(10);
+    }
+
+    std::vector<bool> _results;
+};
+
+std::int64_t Gems() {
+    return CurrencyManager::GetAmount(CurrencyType::HardCurrency);
+}
+
+TEST_F(Purchases, AWalletPurchaseNeedingNoBonusPaysGivesAndIsRecorded) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 25);
+    const std::int64_t dollars = Dollars();
+    Buy("dollars");
+    EXPECT_EQ(Gems(), 15);
+    EXPECT_EQ(Dollars(), dollars + 1000);
+    EXPECT_THAT(_results, ElementsAre(true));
+    EXPECT_EQ(ShopManager::History().EventsOf(ShopEventType::Purchase).size(), 1U);
+    EXPECT_TRUE(BackendManager::PlayerData().BoughtBundles().empty()) << "no backend call was needed";
+
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 9);
+    Buy("dollars");
+    EXPECT_EQ(Gems(), 9) << "too little: nothing is taken";
+    EXPECT_THAT(_results, ElementsAre(true, false));
+    TakeErrors();
+}
+
+struct Cut {
+    std::string name, offer;
+    /// What misbehaves at the first attempt, and how.
+    std::string target;
+    ServiceCondition condition = Ok;
+    /// The game is killed there, and started again.
+    bool kill = false;
+    std::int64_t gems = 0, dollars = 0;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+class CutPoints : public Purchases, public testing::WithParamInterface<Cut> {};
+
+// A gem pack bought for real money: its 500 gems, as many again for the first purchase of the pack, and the starter
+// pack of 500 gems and 25,000 dollars that a first real-money purchase unlocks. Each case starts from 25 gems.
+constexpr std::int64_t kAllGems = 25 + 500 + 500 + 500;
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, CutPoints,
+    testing::Values(
+        Cut{"WalletBonusRefused", "starter_dollars", "backend/PurchaseBonusV2", Fail, false, 25, 0},
+        Cut{"WalletBonusRefusedThenKilled", "starter_dollars", "backend/PurchaseBonusV2", Fail, true, 25, 0},
+        Cut{"StoreAllWell", kGemPack, "", Ok, false, kAllGems, 25000},
+        Cut{"StoreBonusRefused", kGemPack, "backend/PurchaseBonusV2", Fail, false, 25, 0},
+        Cut{"StoreBonusRefusedThenKilled", kGemPack, "backend/PurchaseBonusV2", Fail, true, kAllGems, 25000},
+        Cut{"KilledDuringTheBonus", kGemPack, "backend/PurchaseBonusV2", Hang, true, kAllGems, 25000},
+        Cut{"InventoryUnreadableThenKilled", kGemPack, "backend/GetUserInventory", Fail, true, kAllGems, 25000},
+        Cut{"ItemsNotTakenThenKilled", kGemPack, "backend/ConsumeItem", Fail, true, kAllGems, 25000},
+        Cut{"StoreHangsThenKilled", kGemPack, "store/Purchase", Hang, true, kAllGems, 25000},
+        Cut{"StoreOfflineThenKilled", kGemPack, "store/Purchase", Offline, true, 25, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(CutPoints, WhatWasPaidForIsGivenOnceOrThePaymentComesBack) {
+    const Cut& cut = GetParam();
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 25);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 0);
+    if (!cut.target.empty()) LocalService::SetCondition(cut.target, cut.condition);
+    Buy(cut.offer);
+    if (cut.kill) KillAndStartAgain();
+    EXPECT_EQ(Gems(), cut.gems);
+    EXPECT_EQ(Dollars(), cut.dollars);
+    // Once more, and nothing more is given.
+    if (cut.kill) KillAndStartAgain();
+    EXPECT_EQ(Gems(), cut.gems);
+    TakeErrors();
+}
+
+TEST_F(Purchases, ItemsTakenFromTheInventoryButNotYetGivenAreGivenAtTheNextCheck) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    Preferences::SetString("ShopItemsToGrant", R"([{"item": "com.brellix.paxhaven.item.hc50", "amount": 1}])");
+    BackendShop::ApplyPlayerInventoryItems();
+    RunFrames(5);
+    EXPECT_EQ(Gems(), 50);
+    BackendShop::ApplyPlayerInventoryItems();
+    RunFrames(5);
+    EXPECT_EQ(Gems(), 50);
+}
+
+TEST_F(Purchases, AFailedNewStorePurchaseConfirmsNoEarlierOneAndARetryFinishesIt) {
+    LocalService::SetCondition("backend/PurchaseBonusV2", Fail);
+    Buy(kGemPack);
+    ASSERT_TRUE(ShopManager::TransactionError().Value());
+    EXPECT_EQ(ShopManager::TransactionError().Value()->TitleTextKey, "Popup/Shop/PurchaseTimeoutTitle");
+    const Action retry = ShopManager::TransactionError().Value()->ActionToProcess;
+    LocalService::SetCondition("store/Purchase", Fail);
+    ShopPurchaseUtils::GetPurchaseProcessAction(ShopManager::Data().Value()->GetOffer(kGemPack))();
+    RunFrames(5);
+    EXPECT_EQ(ShopManager::TransactionError().Value()->ContentTextKey,
+              Translations::Translate("Popup/Shop/PurchaseFailureReason/PaymentDeclined"));
+    LocalService::SetCondition("all", Ok);
+    retry();
+    RunFrames(20);
+    EXPECT_EQ(Gems(), 25 + 1000 + 500) << "the gems, doubled, and the starter pack that the first purchase unlocks";
+    TakeErrors();
+}
+
+TEST_F(Purchases, ACancelledStorePurchaseSaysSoAndIsNotLogged) {
+    const Error cancelled = std::make_exception_ptr(
+        EnginePurchaseFailureException(kGemPack, StorePurchaseFailureReason::UserCancelled, "no"));
+    EXPECT_TRUE(IAPPurchaseProcess::UserCancelled(cancelled));
+    EXPECT_EQ(PurchaseTranslations::GetPurchaseFailureContentText(std::make_exception_ptr(std::runtime_error("?"))),
+              "Popup/Shop/PurchaseFailureReason/Unknown");
+    EXPECT_NE(PurchaseTranslations::GetPurchaseFailureContentText(cancelled),
+              "Popup/Shop/PurchaseFailureReason/Unknown");
+}
+
+TEST_F(Purchases, AnUnlockedPackThatIsNotOfferedIsRecordedButShowsNothing) {
+    // The starter pack is no player offer once anything was bought.
+    BackendPlayerData::RegisterBoughtShopOffer("earlier");
+    EXPECT_THAT(PlayerOfferIds(), ElementsAre(kGemPack, "dollars"));
+    Buy(kGemPack);
+    EXPECT_THAT(_results, ElementsAre(true));
+    std::vector<std::string> shown;
+    for (const Ptr<ShopOffer>& offer : ShopManager::LastShopOffersPurchased()) {
+        ASSERT_TRUE(offer);
+        shown.push_back(offer->Id());
+    }
+    EXPECT_THAT(shown, ElementsAre(kGemPack));
+    EXPECT_EQ(ShopManager::History().EventsOf(ShopEventType::Purchase).size(), 2U);
+    TakeErrors();
+}
+
+TEST_F(Purchases, InventoryItemsGoToTheGranterOfTheirTag) {
+    const struct {
+        std::string id;
+        std::string granter;
+    } cases[] = {{"BuildableSkin:roof", "BuildableSkin"},        {"Buildable:roof", "Buildable"},
+                 {"AirlinePassRank:glacia", "AirlinePassRank"},  {"Airline:glacia", "Airline"},
+                 {"com.brellix.paxhaven.item.worker", "Worker"}, {"com.brellix.paxhaven.item.hc5", "Currency"},
+                 {"SkipTime:skip_time_1h", "SkipTime"}};
+    for (const auto& [id, granter] : cases) {
+        const IShopPurchaseGranter* chosen = ShopPurchaseGranter::GetGranterFromBackendId(id);
+        ASSERT_TRUE(chosen) << id;
+        EXPECT_EQ(ToString(chosen->ContentType()), granter) << id;
+    }
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    BackendShop::GrantItem("com.brellix.paxhaven.item.hc50", 2);
+    EXPECT_EQ(Gems(), 100) << "the digits of the id multiply the amount";
+    BackendShop::GrantItem("com.brellix.paxhaven.item.worker_temporary", 1);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("IAP cannot be temporary!")));
+}
+
+TEST_F(Purchases, APriceReadsAsItIsPaid) {
+    const ShopData& data = *ShopManager::Data().Value();
+    EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*data.GetOffer(kGemPack)),
+              Culture::ForCurrency("EUR")->FormatCurrency(4.99));
+    const ShopOfferList offers =
+        Offers(R"({"id": "free", "price": {"amount": 0, "currency": "dollar"}, "names": {"xx": "A gift"}},
+                                           {"id": "ad", "price_type": "ad", "type": "big_offer"})");
+    EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*offers[0]), Translations::Translate("BaseTranslation/Free"));
+    EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*offers[1]), "<sprite=23 tint=1>");
+    EXPECT_EQ(ShopOfferExtensions::LocalizedName(*offers[0]), "A gift") << "the only name there is";
+    EXPECT_TRUE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[0]));
+    EXPECT_FALSE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[1]));
+    EXPECT_THAT(ShopOfferExtensions::GetBackgroundUrl(*offers[1]),
+                HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Big_"));
+}
+
+TEST_F(Purchases, ACouponGivesItsRewardOnceAndAWrongCodeSaysItIsInvalid) {
+    const auto redeem = [](const std::string& code) {
+        std::string outcome = "no answer";
+        BackendUtils::ExecuteServerScriptFunctionObservable({"CouponRedeem", {{"code", code}}})
+            .Subscribe(
+                [&](const ServerFunctionResult& result) { outcome = result.FunctionResult; },
+                [&](const Error& failure) {
+                    outcome = CouponFailure::TextKeyOf(CouponFailure::ReasonOf(BackendUtils::ErrorOf(failure).Message));
+                })
+            .Detach();
+        RunFrames(3);
+        return outcome;
+    };
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    EXPECT_EQ(redeem("NOSUCHCODE"), "Menus/Profile/Coupons/ErrorInvalidCode");
+    EXPECT_EQ(redeem("WELCOME"), "coupon_welcome");
+    EXPECT_EQ(redeem("WELCOME"), "Menus/Profile/Coupons/ErrorAlreadyUsed");
+    for (int check = 0; check < 2; ++check) {
+        BackendShop::ApplyPlayerInventoryItems();
+        RunFrames(10);
+        EXPECT_EQ(Gems(), 50);
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,42 @@
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/startup/scene_utils.h"
+#include "economy/wallet/currency_manager.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/airport_tables.h"
+#include "simulation/running_game_test.h"
+#include "ui/progression/trust_track/trust_track.h"
+
+namespace paxhaven {
+namespace {
+
+class TrustTrackScreen : public RunningGameTest {};
+
+// A row that was not rebuilt yet still holds the collect action of a step already collected: that tap grants nothing.
+TEST_F(TrustTrackScreen, AStepIsCollectedOnceWhateverTheTaps) {
+    Boot();
+    SeeTheDaysCalendars();
+    const auto airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    PlayerAirlineManager::AddRelationship(airline, 60, "test");
+    DurevAdUzudiScene::LoadScene().Subscribe().Detach();
+    RunFrames(30);
+    const Ref<DurevAdUzudiAdapter> adapter = FindObjectOfType<DurevAdUzudiAdapter>();
+    ASSERT_TRUE(adapter);
+    const auto first = adapter->Items()[0].Item.As<DurevAdUzudiItemViewModel>();
+    ASSERT_TRUE(first && first->ButtonInteractable);
+
+    const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    first->ButtonAction();
+    RunFrames(5);
+    first->ButtonAction();
+    RunFrames(5);
+    EXPECT_EQ(Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained(),
+              std::vector<std::string>{"trust_01"});
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar) - dollars, 1000);
+    const auto rebuilt = adapter->Items()[0].Item.As<DurevAdUzudiItemViewModel>();
+    EXPECT_TRUE(rebuilt->ObjectEnabled);
+    EXPECT_FALSE(rebuilt->ButtonInteractable);
+}
+
+}  // namespace
+}  // namespace paxhaven
