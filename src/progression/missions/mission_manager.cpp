@@ -8,7 +8,9 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/statics.h"
+#include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "liveops/events/live_event.h"
@@ -374,7 +376,15 @@ void MissionManager::StartDailyMissions() {
 
 void MissionManager::RollDailyRewards() {
     RewardCollection& chest = DailyRewards();
-    if (Settings()) chest.Randomize(Settings()->DailyRewardConfig());
+    if (Settings()) {
+        // Dice of its own, seeded by the airport and the day, so that a new gift changes none of the airport's draws,
+        // such as its contracts.
+        RandomGenerator dice(StableHash(fmt::format("daily_rewards_{}_{}", CurrentAirportId(),
+                                                    state->lastDailyMissionRefresh.ToUnixSeconds())));
+        std::swap(Random::Shared(), dice);
+        const ScopeExit restore([&] { std::swap(Random::Shared(), dice); });
+        chest.Randomize(Settings()->DailyRewardConfig());
+    }
     chest.IsCollected.SetValue(false);
     AdDailyRewards().Copy(chest);
     AdDailyRewards().IsCollected.SetValue(false);
