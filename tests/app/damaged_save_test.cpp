@@ -2,11 +2,9 @@
 #include <random>
 
 #include "app/startup/game_initialization_status.h"
-#include "datastores/sql/database.h"
 #include "engine/application/application.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
-#include "engine/io/sqlite.h"
 #include "engine/locale/translations.h"
 #include "save/gateway/user_save_manager.h"
 #include "services/backend/backend_client_utils.h"
@@ -25,17 +23,6 @@ protected:
         Application::Start();
         for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
             RunFrames();
-    }
-
-    /// By SQLite's quick check, on a copy.
-    static bool HasWholePages(const std::string& bytes) {
-        const TemporaryFolder folder;
-        WriteFileAtomically(folder.Path() / "copy.db", bytes);
-        try {
-            return Database(folder.Path() / "copy.db").ReadOne<std::string>("PRAGMA quick_check") == "ok";
-        } catch (const SQLiteError&) {
-            return false;
-        }
     }
 
     /// The backend's copy of the save.
@@ -97,15 +84,9 @@ TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGood
             EXPECT_FALSE(UserSaveManager::PrepareForUpload());
             Restart();
             EXPECT_EQ(CloudCopy(), cloud);
-            if (HasWholePages(damaged)) {
-                // Damage that only the reading finds, such as a misspelt column, leaves the pages sound, and the
-                // loading may have tidied them before: the file is still refused.
-                Start();
-                EXPECT_TRUE(Status::Error().Value());
-                Restart();
-            } else {
-                EXPECT_EQ(ReadFile(file), damaged);
-            }
+            // Also when only the reading found the damage, such as a misspelt column, after the loading had tidied
+            // the file: it puts back what it found.
+            EXPECT_TRUE(ReadFile(file) == damaged);
         } else {
             // The damage missed what the game reads, or SQLite could mend it.
             EXPECT_TRUE(Status::GameReady().Value());
