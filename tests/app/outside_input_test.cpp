@@ -9,15 +9,12 @@
 #include <chrono>
 #include <csignal>
 
-#include "app/startup/game_initialization_status.h"
+#include "app/saved_game.h"
 #include "datastores/sql/database.h"
-#include "engine/application/application.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/locale/translations.h"
 #include "save/gateway/user_save_manager.h"
-#include "services/backend/backend_client_utils.h"
-#include "support/engine_test.h"
 #include "ui/feedback/loading/game_initialization_error_text.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 
@@ -26,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = GameInitializationStatus;
-using Clock = std::chrono::steady_clock;
 
 long PeakMegabytes() {
     rusage usage{};
@@ -130,25 +126,8 @@ private:
     void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-class OutsideInput : public EngineTest {
+class OutsideInput : public SavedGame {
 protected:
-    /// Starts the game until it plays or fails, and notes its longest frame.
-    void Start() {
-        Application::Start();
-        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame) {
-            const Clock::time_point start = Clock::now();
-            RunFrames();
-            _longestFrame = std::max(_longestFrame, Clock::now() - start);
-        }
-    }
-
-    static std::optional<std::string> CloudCopy() {
-        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::ServicesPath())) {
-            if (entry.path().filename() == "UserSave.zip") return ReadFile(entry.path());
-        }
-        return std::nullopt;
-    }
-
     static void Edit(const std::string& statement) { Database(UserSaveManager::GetSavePath()).Write(statement); }
 
     static std::string BlockingPopupTitle() {
@@ -158,8 +137,6 @@ protected:
                    : nullptr;
         return model ? model->TitleText : "";
     }
-
-    Clock::duration _longestFrame{};
 };
 
 std::string AliasBomb() {
@@ -175,14 +152,7 @@ std::string AliasBomb() {
 /// shows no SQL, and is left byte for byte as it was, here and in the cloud. A remote file is refused at the line of
 /// its fault. Nothing takes over a second or the memory.
 TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
-    Start();
-    ASSERT_TRUE(Status::GameReady().Value());
-    RunFor(TimeSpan::FromSeconds(20));
-    bool uploaded = false;
-    BackendClientUtils::UploadUserSave([&] { uploaded = true; }, {}, BackendSaveType::Normal);
-    for (int frame = 0; frame < 600 && !uploaded; ++frame) RunFrames();
-    ASSERT_TRUE(uploaded);
-    Restart();
+    PlayAndUpload();
     const long normalStart = PeakMegabytes();
     const fs::path file = UserSaveManager::GetSavePath();
     const std::string good = ReadFile(file);
