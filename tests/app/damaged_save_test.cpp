@@ -1,16 +1,11 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/saved_game.h"
 #include "app/startup/game_initialization_status.h"
-#include "datastores/sql/database.h"
-#include "engine/application/application.h"
-#include "engine/io/data_folder.h"
 #include "engine/io/file.h"
-#include "engine/io/sqlite.h"
 #include "engine/locale/translations.h"
 #include "save/gateway/user_save_manager.h"
-#include "services/backend/backend_client_utils.h"
-#include "support/engine_test.h"
 #include "ui/feedback/loading/game_initialization_error_text.h"
 
 namespace paxhaven {
@@ -19,33 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Status = GameInitializationStatus;
 
-class DamagedSave : public EngineTest {
-protected:
-    static void Start() {
-        Application::Start();
-        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
-            RunFrames();
-    }
-
-    /// By SQLite's quick check, on a copy.
-    static bool HasWholePages(const std::string& bytes) {
-        const TemporaryFolder folder;
-        WriteFileAtomically(folder.Path() / "copy.db", bytes);
-        try {
-            return Database(folder.Path() / "copy.db").ReadOne<std::string>("PRAGMA quick_check") == "ok";
-        } catch (const SQLiteError&) {
-            return false;
-        }
-    }
-
-    /// The backend's copy of the save.
-    static std::optional<std::string> CloudCopy() {
-        for (const auto& entry : fs::recursive_directory_iterator(DataFolder::ServicesPath())) {
-            if (entry.path().filename() == "UserSave.zip") return ReadFile(entry.path());
-        }
-        return std::nullopt;
-    }
-};
+using DamagedSave = SavedGame;
 
 /// How many damaged copies, and the seed of their damage: scripts/soak damage raises the first.
 int EnvironmentNumber(const char* name, int otherwise) {
@@ -56,14 +25,7 @@ int EnvironmentNumber(const char* name, int otherwise) {
 /// Flipped bits at a few random places, a page of noise, or a file cut short, over a save that a game wrote.
 TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGoodCopy) {
     const int runs = EnvironmentNumber("PAXHAVEN_DAMAGED_SAVES", 24);
-    Start();
-    ASSERT_TRUE(Status::GameReady().Value());
-    RunFor(TimeSpan::FromSeconds(20));
-    bool uploaded = false;
-    BackendClientUtils::UploadUserSave([&] { uploaded = true; }, {}, BackendSaveType::Normal);
-    for (int frame = 0; frame < 600 && !uploaded; ++frame) RunFrames();
-    ASSERT_TRUE(uploaded);
-    Restart();
+    PlayAndUpload();
     const fs::path file = UserSaveManager::GetSavePath();
     const std::string good = ReadFile(file);
     ASSERT_GT(good.size(), 4096U);
@@ -97,15 +59,9 @@ TEST_F(DamagedSave, EachDamageGivesTheSaveErrorOrASoundGameAndNeverReplacesAGood
             EXPECT_FALSE(UserSaveManager::PrepareForUpload());
             Restart();
             EXPECT_EQ(CloudCopy(), cloud);
-            if (HasWholePages(damaged)) {
-                // Damage that only the reading finds, such as a misspelt column, leaves the pages sound, and the
-                // loading may have tidied them before: the file is still refused.
-                Start();
-                EXPECT_TRUE(Status::Error().Value());
-                Restart();
-            } else {
-                EXPECT_EQ(ReadFile(file), damaged);
-            }
+            // Also when only the reading found the damage, such as a misspelt column, after the loading had tidied
+            // the file: it puts back what it found.
+            EXPECT_TRUE(ReadFile(file) == damaged);
         } else {
             // The damage missed what the game reads, or SQLite could mend it.
             EXPECT_TRUE(Status::GameReady().Value());

@@ -19,7 +19,8 @@ std::exception_ptr CurrentErrorWith(std::string_view query) {
     try {
         throw;
     } catch (const SQLiteError& error) {
-        return std::make_exception_ptr(SQLiteError(error.Code(), fmt::format("{} (query: {})", error.what(), query)));
+        return std::make_exception_ptr(
+            SQLiteError(error.Code(), fmt::format("{} (query: {})", error.what(), query), error.SystemError()));
     } catch (...) {
         return std::current_exception();
     }

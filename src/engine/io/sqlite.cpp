@@ -2,14 +2,28 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace paxhaven {
 
 namespace {
-constexpr int kBusyTimeoutMilliseconds = 1000;
+constexpr int kBusyTimeoutMilliseconds = 800;
 }
 
 bool SQLiteError::IsDamagedFile() const {
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB;
+}
+
+bool SQLiteError::IsDiskFull() const {
+    return _code == SQLITE_FULL || _systemError == ENOSPC || _systemError == EDQUOT || _systemError == EFBIG;
+}
+
+bool SQLiteError::IsLocked() const {
+    return _code == SQLITE_BUSY || _code == SQLITE_LOCKED;
+}
+
+bool SQLiteError::IsReadOnly() const {
+    return _code == SQLITE_READONLY || _systemError == EACCES || _systemError == EPERM || _systemError == EROFS;
 }
 
 void SQLiteDataReader::Finalizer::operator()(sqlite3_stmt* statement) const {
@@ -22,7 +36,8 @@ bool SQLiteDataReader::Read() {
     const int result = sqlite3_step(_statement.get());
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    throw SQLiteError(result, sqlite3_errmsg(sqlite3_db_handle(_statement.get())));
+    sqlite3* handle = sqlite3_db_handle(_statement.get());
+    throw SQLiteError(result, sqlite3_errmsg(handle), sqlite3_system_errno(handle));
 }
 
 int SQLiteDataReader::FieldCount() const {
@@ -61,7 +76,8 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path) {
     const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _handle.reset(handle);
     if (result != SQLITE_OK) {
-        throw SQLiteError(result, fmt::format("Could not open {}: {}", path.string(), sqlite3_errstr(result)));
+        throw SQLiteError(result, fmt::format("Could not open {}: {}", path.string(), sqlite3_errstr(result)),
+                          handle ? sqlite3_system_errno(handle) : 0);
     }
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
 }
@@ -71,7 +87,8 @@ SQLiteDataReader SQLiteConnection::ExecuteReader(std::string_view statement) {
     sqlite3_stmt* prepared = nullptr;
     const int result =
         sqlite3_prepare_v2(_handle.get(), statement.data(), static_cast<int>(statement.size()), &prepared, nullptr);
-    if (result != SQLITE_OK) throw SQLiteError(result, sqlite3_errmsg(_handle.get()));
+    if (result != SQLITE_OK)
+        throw SQLiteError(result, sqlite3_errmsg(_handle.get()), sqlite3_system_errno(_handle.get()));
     return SQLiteDataReader(prepared);
 }
 

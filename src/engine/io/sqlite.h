@@ -15,15 +15,25 @@ namespace paxhaven {
 /// A failed SQLite call.
 class SQLiteError : public std::runtime_error {
 public:
-    SQLiteError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+    SQLiteError(int code, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), _code(code), _systemError(systemError) {}
 
     /// SQLite's result code.
     int Code() const { return _code; }
+    /// The errno of the file operation that failed, or 0.
+    int SystemError() const { return _systemError; }
     /// The file is not a database, or its pages are corrupt.
     bool IsDamagedFile() const;
+    /// The disk, or the process's share of it, has no room for the writes.
+    bool IsDiskFull() const;
+    /// Another connection, maybe of another process, holds the file.
+    bool IsLocked() const;
+    /// The file or its folder may not be written to.
+    bool IsReadOnly() const;
 
 private:
     int _code;
+    int _systemError;
 };
 
 /// A forward-only cursor over one prepared statement. It may outlive its connection.
@@ -58,7 +68,7 @@ private:
 /// One open SQLite file. Every failure is thrown as an SQLiteError, also the use of a closed connection.
 class SQLiteConnection {
 public:
-    /// Creates the file when it is missing. A statement that meets a lock retries for a second.
+    /// Creates the file when it is missing. A statement that meets a lock retries for most of a second.
     explicit SQLiteConnection(const std::filesystem::path& path);
 
     /// An open transaction is rolled back.

@@ -63,6 +63,8 @@ bool UIContractSignButton::TrySignContract() {
     }
     if (!PlayerContractManager::Instance().AddSignedContract(contract)) return false;
 
+    // A signed contract's popup offers no sign button, also while it closes: a second tap would sign it again.
+    GetSceneObject().SetActive(false);
     ui.Get<UIContractPopup>()->Close();
     Log::Info("Contract signed > " + contract.Id());
     const FinancialOperation bonus(FinancialOperationId::ContractSigningBonus, CurrencyType::Dollar,

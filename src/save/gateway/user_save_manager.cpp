@@ -1,5 +1,9 @@
 #include "save/gateway/user_save_manager.h"
 
+#include <unistd.h>
+
+#include <cstring>
+
 #include "app/startup/game_initialization_status.h"
 #include "datastores/sql/database.h"
 #include "economy/wallet/consumable_manager.h"
@@ -8,11 +12,13 @@
 #include "engine/core/errors.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/format.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/failures/startup_exceptions.h"
 #include "progression/badges/notification_badge_database_initializer.h"
+#include "save/gateway/save_problem.h"
 #include "save/gateway/uncompared_play.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/buildable_tables.h"
@@ -40,6 +46,8 @@ struct State {
     bool CloudIsUnknown = false;
     /// The file could not be taken into use. It stays as it is, for a later run or for the player's support.
     bool LoadFailed = false;
+    /// This run has copied the file before loading it, and has not dropped the copy yet.
+    bool HasCopy = false;
 };
 Static<State> state;
 
@@ -58,6 +66,55 @@ bool StartupFailedOnTheSave() {
 /// SQLite's quick check of every page, short of comparing the indexes with their tables.
 bool HasWholePages(DatabaseUserSave& save) {
     return save.GetDatabase().ReadOne<std::string>("PRAGMA quick_check") == "ok";
+}
+
+/// Refuses a file, or a folder for its journal, that this process may not write to: the game would play on and lose
+/// every write.
+void ExpectWritable(const std::filesystem::path& file) {
+    for (const std::filesystem::path& place : {file, file.parent_path()}) {
+        if (access(place.c_str(), W_OK) != 0) {
+            throw SaveRefusedError(SaveProblem::ReadOnly,
+                                   fmt::format("{} may not be written to: {}", place.string(), std::strerror(errno)));
+        }
+    }
+}
+
+/// The file as it was when this run began to load it.
+std::filesystem::path CopyPath() {
+    return UserSaveManager::GetSavePath(std::string(UserSaveManager::kFileName) + ".before-loading");
+}
+
+/// Throws a filesystem error when there is no room for it.
+void CopyBeforeLoading(DatabaseUserSave& save) {
+    if (!save.Commit()) throw IoError("The save lacks writes that were made before its loading");
+    try {
+        std::filesystem::copy_file(UserSaveManager::GetSavePath(), CopyPath(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(CopyPath(), ignored);
+        throw;
+    }
+    state->HasCopy = true;
+}
+
+void DropCopy() {
+    state->HasCopy = false;
+    std::error_code ignored;
+    std::filesystem::remove(CopyPath(), ignored);
+}
+
+/// Closes the save and puts back the copy: the file of a loading that failed stays as it was for the rest of the run.
+void PutBackCopy() {
+    state->LoadFailed = true;
+    if (!std::exchange(state->HasCopy, false)) return;
+    UserSaveManager::Disconnect();
+    const std::filesystem::path file = UserSaveManager::GetSavePath();
+    // SQLite would play a journal left by a failed commit back into the copy.
+    std::error_code failure;
+    std::filesystem::remove(file.string() + "-journal", failure);
+    std::filesystem::rename(CopyPath(), file, failure);
+    if (failure) Log::Error("[UserSaveManager] The save could not be put back: " + failure.message());
 }
 
 bool IsSound(DatabaseUserSave& save) {
@@ -156,12 +213,23 @@ bool UserSaveManager::PrepareForUpload() {
     }
 }
 
+void UserSaveManager::LoadOrPutBack(const Action& load) {
+    try {
+        load();
+    } catch (...) {
+        PutBackCopy();
+        throw;
+    }
+    DropCopy();
+}
+
 bool UserSaveManager::CanSave() {
     return GameInitializationStatus::GameReady().Value() && !LightSimulation::SimulationIsRunning().Value() &&
            !GameCatchUp::CatchUpIsRunning().Value();
 }
 
 void UserSaveManager::ManualSave() {
+    if (!UserSave()) return;
     Saved<DateTable>().UpdateEngineDate();
     std::vector<CurrentFlightStateRow> aircraftInPlay;
     for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList())
@@ -182,20 +250,30 @@ void UserSaveManager::RestoreGameFromSave() {
 
 void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
     try {
+        if (SaveExists()) ExpectWritable(GetSavePath());
         DatabaseUserSave& save = OpenUserSave();
         // The loading writes into the file, and writing over damaged pages can spread the damage to good ones.
         if (!HasWholePages(save)) throw std::runtime_error("The save's pages are damaged");
         UpgradesDoneTable& upgrades = save.Table<UpgradesDoneTable>();
-        if (!upgrades.UpgradesDoneTableExists()) {
-            save.GetDatabase().InTransaction([&] {
+        UpgradesDone done;
+        // A save that this game cannot bring up to date is left as it was, the legacy version included.
+        save.GetDatabase().InTransaction([&] {
+            if (!upgrades.UpgradesDoneTableExists()) {
                 upgrades.CreateUpgradesDoneTable();
                 upgrades.UpdateUpgradesDoneTableWithVersionSystem();
-            });
-        }
-        const UpgradesDone done = upgrades.GetDatabaseUpgradesDone();
-        if (done.HasUnknown) ApplicationUtils::DisplayForceUpdatePopup();
+            }
+            done = upgrades.GetDatabaseUpgradesDone();
+            // A newer game's save, written by this one, would no longer be what the newer game expects.
+            if (done.HasUnknown) {
+                ApplicationUtils::DisplayForceUpdatePopup();
+                throw SaveRefusedError(SaveProblem::FromNewerGame, "The save is from a newer version of the game");
+            }
+            SaveMigrationManager::ExpectStepsFor(done.Migrations);
+        });
+        CopyBeforeLoading(save);
         SaveMigrationManager::PerformMissingMigrations(save, done.Migrations);
     } catch (...) {
+        PutBackCopy();
         ReportFailure("UpgradeSaveFile", onError);
         return;
     }

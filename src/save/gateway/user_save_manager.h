@@ -40,9 +40,14 @@ public:
     /// load: it must not replace the cloud copy then.
     [[nodiscard]] static bool PrepareForUpload();
 
+    /// Runs `load`, which writes into the open save. When it throws, the file is put back as it was before the upgrade
+    /// step, and stays closed for the rest of the run. Throws what `load` threw.
+    static void LoadOrPutBack(const Action& load);
+
     /// Whether the periodic writers may write.
     static bool CanSave();
-    /// Writes what is not saved as it changes: the clocks, the flights under way and the stocks.
+    /// Writes what is not saved as it changes: the clocks, the flights under way and the stocks. Nothing while no save
+    /// is open.
     static void ManualSave();
     static void RestoreGameFromSave();
 

@@ -115,7 +115,8 @@ void LoadSave::Load() {
     if (PlayerPrefsUtils::GetBool(VelkorPlayerPrefs::FirstSession)) {
         NewGame(save);
     } else {
-        LoadLocalSave(save);
+        // The loading tidies the file before it reads it: a loading that fails must leave it as it found it.
+        UserSaveManager::LoadOrPutBack([&] { LoadLocalSave(save); });
     }
     PlayerPrefsUtils::SetBool(VelkorPlayerPrefs::FirstSession, false);
     EmbeddedProfiler::StopMeasure(ProfilerSampleNames::GameDataInitializerLoadGameState);

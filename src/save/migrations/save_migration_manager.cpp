@@ -1,6 +1,7 @@
 #include "save/migrations/save_migration_manager.h"
 
 #include "datastores/sql/database.h"
+#include "save/gateway/save_problem.h"
 #include "save/tables/upgrades_done_table.h"
 
 namespace paxhaven::SaveMigrationManager {
@@ -22,12 +23,25 @@ void SetAllMigrationsDone(DatabaseUserSave& save) {
     for (const MigrationId id : AllMigrations()) save.Table<UpgradesDoneTable>().AddUpgradeDone(id);
 }
 
-void DoUpgrade(DatabaseUserSave&, MigrationId migrationId) {
+bool HasStep(MigrationId migrationId) {
     switch (migrationId) {
         case MigrationId::InventoryTable:
-        case MigrationId::AddUnlockConditionInExistingAirline: return;
+        case MigrationId::AddUnlockConditionInExistingAirline: return true;
         // TODO(migrations): the step of every other id.
-        default: throw std::out_of_range("migrationId has no step: " + ToString(migrationId));
+        default: return false;
+    }
+}
+
+void DoUpgrade(DatabaseUserSave&, MigrationId migrationId) {
+    // The two ids with a step change nothing.
+    if (!HasStep(migrationId)) throw std::out_of_range("migrationId has no step: " + ToString(migrationId));
+}
+
+void ExpectStepsFor(const std::vector<MigrationId>& done) {
+    for (const MigrationId id : AllMigrations()) {
+        if (std::ranges::find(done, id) != done.end() || HasStep(id)) continue;
+        throw SaveRefusedError(SaveProblem::FromOlderGame,
+                               "The save is from an older version: this one cannot run its migration " + ToString(id));
     }
 }
 

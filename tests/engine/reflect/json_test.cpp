@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/core/date_time.h"
 #include "engine/io/yaml.h"
 #include "engine/reactive/reactive_property.h"
@@ -61,6 +63,22 @@ TEST(Reflection, RefusesWhatDoesNotFit) {
     for (const char* text : {"{", "[]", R"({"count":"many"})", R"({"count":3000000000})", R"({"size":"Huge"})",
                              R"({"inside":["Stamped"]})", R"({"inside":[{"type":"Nothing"}]})"}) {
         EXPECT_THROW(FromJson<Crate>(text), ContentError) << text;
+    }
+}
+
+TEST(Reflection, RefusesJsonTooDeepOrTooLongAtOnce) {
+    std::string deepCrates;
+    for (int level = 0; level < 20'000; ++level) deepCrates += R"({"inside":[{"type":"Crate",)";
+    for (int level = 0; level < 20'000; ++level) deepCrates += R"("count":1}]})";
+    const std::string deepLists = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string longList = "[0";
+    while (longList.size() < (64 << 20)) longList += ",0";
+    longList += "]";
+    for (const std::string* text : std::initializer_list<const std::string*>{&deepCrates, &deepLists, &longList}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(FromJson<Crate>(*text), ContentError);
+        EXPECT_THROW(FromJson<std::vector<int>>(*text), ContentError);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     }
 }
 

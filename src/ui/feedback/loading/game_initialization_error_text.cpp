@@ -4,12 +4,14 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/io/sqlite.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/failures/startup_exceptions.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "save/gateway/save_problem.h"
 
 namespace paxhaven {
 
@@ -52,6 +54,19 @@ const char* NetworkKey(const std::string& causes) {
     return nullptr;
 }
 
+/// None of them shows what SQLite said: the player can act on the kind of problem only.
+const char* SaveProblemKey(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::DiskFull: return "Error/SaveDiskFull";
+        case SaveProblem::Locked: return "Error/SaveLocked";
+        case SaveProblem::ReadOnly: return "Error/SaveReadOnly";
+        case SaveProblem::FromOlderGame: return "Error/SaveFromOlderGame";
+        case SaveProblem::FromNewerGame: return "Error/SaveFromNewerGame";
+        case SaveProblem::Unreadable: break;
+    }
+    return "Error/SaveLoadFailed";
+}
+
 struct Diagnosis {
     /// For the player; nothing when the kind of failure is unknown.
     std::optional<std::string> text;
@@ -71,8 +86,8 @@ Diagnosis Diagnose(const Error& error) {
         return {Translate("Error/CDNContentDownloadFailed"), "CDN content download failed"};
     } catch (const BackendLoginFailedException&) {
         return {Translate("Error/BackendLoginFailed"), "Backend login failed"};
-    } catch (const SaveLoadFailedException&) {
-        return {Translate("Error/SaveLoadFailed"), "Save/Load failed"};
+    } catch (const SaveLoadFailedException& failure) {
+        return {Translate(SaveProblemKey(SaveProblemOf(failure.InnerException()))), "Save/Load failed"};
     } catch (const SceneLoadFailedException& failure) {
         return {ReplaceAll(Translate("Error/SceneLoadFailed"), "#SCENE", failure.SceneName),
                 fmt::format("Scene load failed for scene '{}'", failure.SceneName)};
@@ -80,6 +95,9 @@ Diagnosis Diagnose(const Error& error) {
         return {
             failure.SceneName == "LoadingScene" ? std::optional(Translate("Error/SceneUnloadFailed")) : std::nullopt,
             fmt::format("Scene unload failed for scene '{}'", failure.SceneName)};
+    } catch (const SQLiteError&) {
+        // A write into the save that failed on its own, before the loading.
+        return {Translate(SaveProblemKey(SaveProblemOf(error))), "Save/Load failed"};
     } catch (...) {
         return {std::nullopt,
                 fmt::format("Unknown exception type: {}. Details: {}", ExceptionTypeName(error), Describe(error))};
