@@ -18,6 +18,17 @@
 #include "ui/feedback/loading/game_initialization_error_text.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 
+namespace {
+
+// A refusal may hold one frame for up to a second. The sanitizers make every frame several times slower.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr auto kLongestFrame = std::chrono::seconds(5);
+#else
+constexpr auto kLongestFrame = std::chrono::seconds(1);
+#endif
+
+}  // namespace
+
 namespace paxhaven {
 namespace {
 
@@ -208,7 +219,7 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
         const std::string before = ReadFile(file);
         _longestFrame = {};
         Start();
-        EXPECT_LT(_longestFrame, std::chrono::seconds(1));
+        EXPECT_LT(_longestFrame, kLongestFrame);
         std::printf(
             "%s: longest frame %lld ms\n", each.name,
             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(_longestFrame).count()));

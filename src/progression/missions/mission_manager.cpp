@@ -379,8 +379,8 @@ void MissionManager::RollDailyRewards() {
     if (Settings()) {
         // Dice of its own, seeded by the airport and the day, so that a new gift changes none of the airport's draws,
         // such as its contracts.
-        RandomGenerator dice(StableHash(fmt::format("daily_rewards_{}_{}", CurrentAirportId(),
-                                                    state->lastDailyMissionRefresh.ToUnixSeconds())));
+        RandomGenerator dice(StableHash(
+            fmt::format("daily_rewards_{}_{}", CurrentAirportId(), state->lastDailyMissionRefresh.ToUnixSeconds())));
         std::swap(Random::Shared(), dice);
         const ScopeExit restore([&] { std::swap(Random::Shared(), dice); });
         chest.Randomize(Settings()->DailyRewardConfig());
