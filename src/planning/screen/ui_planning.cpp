@@ -3,6 +3,7 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "economy/wallet/financial_operation.h"
+#include "engine/core/statics.h"
 #include "engine/reactive/combine.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/logging/logs.h"
@@ -16,11 +17,24 @@
 #include "planning/screen/rows/ramps_list.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/localisation/localized_string.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 REFLECT(UIPlanning, _content, _sidePanel);
+
+namespace {
+Static<Ref<ScreenElement>> previousScreenElement;
+}
+
+void UIPlanning::SetPreviousScreenElement(const Ref<ScreenElement>& element) {
+    *previousScreenElement = element;
+}
+
+Ref<ScreenElement> UIPlanning::PreviousScreenElement() {
+    return *previousScreenElement;
+}
 
 bool UIPlanning::HasContractSlotAvailable() const {
     const PlanningModelHolder& models = PlanningBinder::Models();
@@ -33,13 +47,14 @@ void UIPlanning::OpenActions() {
     const bool hasFlights =
         std::ranges::any_of(PlayerContractManager::Instance().SignedContracts(),
                             [](const auto& entry) { return entry.second->Info->FlightCount() > 0; });
-    // TODO(auto-planning): PreviousScreenElement, by which the panel also opens after the auto-planning.
-    if (std::exchange(_sidePanelWanted, false) || !hasFlights) {
+    const bool returning = static_cast<bool>(PreviousScreenElement());
+    if (std::exchange(_sidePanelWanted, false) || !hasFlights || returning) {
         _sidePanel->Open();
     } else {
         _sidePanel->Close();
     }
     _content->SetActive(true);
+    PlanningBinder::Instance()->StartPlacementAnimation();
 }
 
 void UIPlanning::CloseActions() {

@@ -79,6 +79,7 @@ struct AutoPlanningEventFigures {
     std::int64_t FreeTokenAmount = 0;
     int TotalRamps = 0, SelectedRamps = 0, TotalFlightPlaced = 0;
     int TotalRegularContractPlaced = 0, TotalCharterContractPlaced = 0, RemainingSlots = 0;
+    bool operator==(const AutoPlanningEventFigures&) const = default;
 };
 
 struct AutoPlanningEventBase : ListedEvent {
