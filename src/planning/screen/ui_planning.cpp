@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/reactive/combine.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/controls/toggle.h"
 #include "foundation/logging/logs.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/draggable_model_handler.h"
@@ -16,6 +17,7 @@
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/ramps_list.h"
 #include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/binding/applier.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
@@ -95,7 +97,15 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
     PlanningBinder::Models().DragHandler().ForceNextFlightTime(targetHour);
 }
 
-// TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton and the panel's two appliers.
+/// A toggle that may be worked while the selected bool says so, or while it does not with negate.
+class ToggleInteractableApplier final : public SelectorApplier<bool, Toggle> {
+    REFLECTED(ToggleInteractableApplier, SelectorApplier);
+
+    void ApplyDataOnView(const bool& value) override { View()->SetInteractable(_negate ? !value : value); }
+
+    bool _negate = false;
+};
+REFLECT(ToggleInteractableApplier, _negate);
 
 /// Tells the player why something was refused, and moves the side panel out of a drag's way.
 class PlanningEventHandler final : public Behaviour {
