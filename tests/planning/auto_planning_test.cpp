@@ -1,17 +1,38 @@
 #include <ctime>
 #include <limits>
 
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/ramp_planning.h"
+#include "airlines/generation/contract_generation.h"
+#include "airport/buildables/airside/ramp.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/aircraft/aircraft_type_info.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/settings/planning_settings.h"
+#include "economy/wallet/consumable.h"
+#include "economy/wallet/consumable_manager.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "planning/autoplanning/auto_planning_result.h"
+#include "planning/autoplanning/auto_planning_screen.h"
 #include "planning/autoplanning/auto_planning_utils.h"
 #include "planning/autoplanning/engine_placer_complete.h"
 #include "planning/autoplanning/engine_placer_simple.h"
 #include "planning/autoplanning/ramp_rules.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/ui_planning.h"
+#include "save/rows/contract_rows.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/running_game_test.h"
 #include "support/engine_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/screen_layer.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -520,6 +541,97 @@ TEST_F(AutoPlanningProperties, ADayOfTwelveRampsAndThirtyContractsTakesUnderTwen
     }
     RecordProperty("milliseconds", std::to_string(fastest));
     EXPECT_LT(fastest, 20.0);
+}
+
+/// The screen as the player reaches it: from the planning, with two signed charters and the airport's first ramp.
+class AutoPlanningScreen : public RunningGameTest {
+protected:
+    AutoPlanningScreen() {
+        Boot();
+        for (const char* id : {"morning", "evening"}) Sign(id);
+        UIManager::Instance()->Get<UIPlanning>()->Display(true);
+        RunFrames(5);
+        UIManager::Instance()->Get<UIAutoPlanning>()->Display(true);
+        RunFrames(5);
+    }
+
+    static void Sign(const std::string& id) {
+        const auto offers = ContractManager::Instance()->GetAvailableContracts();
+        const auto& like = **std::ranges::find(offers, HaulType::ShortHaul, &ContractInfo::GetHaulType);
+        ContractInfoRow terms{.ContractId = id,
+                              .AirlineId = like.GetAirline()->Id(),
+                              .ContractType = ContractType::Charter,
+                              .AircraftModelName = like.Save().AircraftModelName,
+                              .SlotTime = SlotTime::ALL};
+        terms.FlightCount = 2;
+        terms.RegularContractDurationInWeeks = 1;
+        terms.PaymentPerTakeOff = 200;
+        PlayerContractManager::Instance().AddSignedContract(
+            *ContractGeneration::Instance()->GenerateContract(*ContractInfo::LoadFromSerializer(terms)));
+        RunFrames(3);
+    }
+
+    /// Ticks the first ramp and opens the final preview.
+    static AutoPlanningFinalModelHolder& FinalPreview() {
+        AutoPlanningBinder& binder = *AutoPlanningBinder::Instance();
+        binder.PreviewModelHolder().ToggleRampSelection(PlanningBinder::Models().Ramps().RampModels().at(0));
+        RunFrames(2);
+        Assets::Load<ScreenElement>("AutoPlanningFinalPreview")->Open(ScreenLayer::Popup);
+        RunFrames(2);
+        return binder.FinalModelHolder();
+    }
+
+    /// On the ramps of the simulation.
+    static int PlannedFlights() {
+        int flights = 0;
+        for (const Ref<paxhaven::Ramp>& ramp : GameEngine::BuildableManager().All<paxhaven::Ramp>())
+            flights += ramp->Twin().Planning.Flights().Count();
+        return flights;
+    }
+    static std::int64_t Tokens() { return ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken); }
+    static std::int64_t AirlineTokens() { return CurrencyManager::GetAmount(CurrencyType::AirlineToken); }
+};
+
+TEST_F(AutoPlanningScreen, ANewGameHoldsThreeTokensAndARunTakesOneBeforeAnyCurrency) {
+    EXPECT_EQ(Tokens(), 3);
+    const std::int64_t balance = AirlineTokens();
+    AutoPlanningFinalModelHolder& final = FinalPreview();
+    ASSERT_TRUE(final.FinalInfos());
+    EXPECT_EQ(final.FinalInfos()->Price, 0);
+    EXPECT_EQ(final.FinalInfos()->FreeTokenAmount, 3);
+    const int placed = final.FinalInfos()->TotalFlightPlaced;
+    ASSERT_EQ(placed, 4);
+
+    final.ConfirmAndApplyAutoPlanningResults();
+    RunFrames(3);
+    EXPECT_EQ(Tokens(), 2);
+    EXPECT_EQ(AirlineTokens(), balance);
+    EXPECT_EQ(PlannedFlights(), placed);
+    EXPECT_FALSE(AutoPlanningBinder::Instance()) << "a validated run leaves the screen";
+}
+
+// A payment that fails writes nothing and leaves the screen open, and the validation that follows goes through.
+TEST_F(AutoPlanningScreen, AfterAFailedPaymentTheNextValidationGoesThroughOnce) {
+    ConsumableManager::Consume(ConsumableType::AutoPlanningToken, 3, ConsumableTransactionContext::AutoPlanning);
+    CurrencyManager::AddAmount(CurrencyType::AirlineToken, -AirlineTokens());
+    AutoPlanningFinalModelHolder& final = FinalPreview();
+    const int price = final.Price();
+    ASSERT_GE(price, 1);
+    EXPECT_EQ(final.FinalInfos()->Price, price);
+
+    final.ConfirmAndApplyAutoPlanningResults();
+    RunFrames(3);
+    EXPECT_EQ(PlannedFlights(), 0);
+    ASSERT_TRUE(AutoPlanningBinder::Instance());
+
+    CurrencyManager::AddAmount(CurrencyType::AirlineToken, price + 5);
+    const Ref<AutoPlanningBinder> binder = AutoPlanningBinder::Instance();
+    final.ConfirmAndApplyAutoPlanningResults();
+    // Should the screen still be there, a second request pays nothing more.
+    if (binder) binder->FinalModelHolder().ConfirmAndApplyAutoPlanningResults();
+    RunFrames(3);
+    EXPECT_EQ(AirlineTokens(), 5);
+    EXPECT_EQ(PlannedFlights(), 4);
 }
 
 }  // namespace
