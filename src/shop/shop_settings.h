@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "app/config/settings/ui_settings.h"
+#include "foundation/reactive/variables/selected_item.h"
+#include "shop/model/shop_offer.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+
+class ScreenElement;
+class ScreenStack;
+
+/// The category that the shop shows. One instance, shared by the settings and every screen of the shop.
+class SelectedShopCategory final : public SelectedItem<ShopOfferCategory> {
+    REFLECTED(SelectedShopCategory, SelectedItem);
+};
+
+/// The offer whose popup shows, set by a tap on its card.
+class SelectedShopOffer final : public SelectedItem<Ptr<ShopOffer>> {
+    REFLECTED(SelectedShopOffer, SelectedItem);
+};
+
+/// Where the shop opens and what it lists, in an airport and on the globe.
+class ShopSettings final : public Asset {
+    REFLECTED(ShopSettings, Asset);
+
+public:
+    const Ref<ScreenStack>& GetScreenStack() const { return _screenStack; }
+    const Ref<ScreenElement>& GetScreenElement() const { return _screenElement; }
+    ScreenLayer GetScreenLayer() const { return _screenLayer; }
+    /// Screens whose layer has no bit outside this close when the shop opens.
+    ScreenLayer GetScreenLayerToClose() const { return _screenLayerToClose; }
+    const Ref<SelectedShopCategory>& SelectedCategory() const { return _selectedCategory; }
+    const std::vector<Ref<ShopCategoryInfo>>& Categories() const { return _categories; }
+    const std::vector<Ref<ShopCategoryInfo>>& PlanetHubCategories() const { return _planetHubCategories; }
+    /// The event category shows a made-up event.
+    bool UseMockData() const { return _useMockData; }
+    std::int64_t MockEventExpirationDate() const { return _mockEventExpirationDate; }
+
+private:
+    Ref<ScreenStack> _screenStack;
+    Ref<ScreenElement> _screenElement;
+    ScreenLayer _screenLayer = ScreenLayer::Window;
+    ScreenLayer _screenLayerToClose = ScreenLayer::Popup;
+    Ref<SelectedShopCategory> _selectedCategory;
+    std::vector<Ref<ShopCategoryInfo>> _categories;
+    std::vector<Ref<ShopCategoryInfo>> _planetHubCategories;
+    bool _useMockData = false;
+    std::int64_t _mockEventExpirationDate = 0;
+};
+
+}  // namespace paxhaven
