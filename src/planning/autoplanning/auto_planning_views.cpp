@@ -40,7 +40,8 @@ REFLECT(AutoPlanningRampBinder, _adapter);
 REFLECT(AutoPlanningFlightAdapter, _flight, _freeSlot);
 REFLECT(AutoPlanningFlightBinder, _adapter);
 REFLECT(MinMaxSettingsBinder, _flightsOffset, _rampsOffset, _concurrentFlights, _selectRampKey, _limitReachedKey);
-REFLECT(FlightTypesBinder, _regular, _charter, _cannotUnselectKey, _cannotSelectKey);
+REFLECT(FlightTypesBinder, _regular, _charter);
+REFLECT(FlightTypeCheckboxMicroMessage, _type, _cannotUnselectKey, _cannotSelectKey);
 REFLECT(AutoPlanningAirlineTogglesInstantiator, _container, _template);
 REFLECT(AutoPlanningPreviewResultBinder, _noContractPlacedKey);
 REFLECT(AutoPlanningHeaderTimelineBinder);
@@ -292,6 +293,14 @@ void FlightTypesBinder::OnStart() {
             })
             .AddTo(this);
     }
+}
+
+void FlightTypeCheckboxMicroMessage::OnPointerClick(PointerEvent&) {
+    const Ref<Toggle> box = GetComponent<Toggle>();
+    if (!box || box->Interactable()) return;
+    LocalizedString text = LocalizedString::FromKey(box->IsOn() ? _cannotUnselectKey : _cannotSelectKey);
+    if (!box->IsOn()) text = text.Replace("#TYPE", ToString(_type));
+    MicroMessageUI::Instance()->DisplayMessage(text.ToString(), AssetReference<Sprite>("SP_Icon_Contract"), false);
 }
 
 void AutoPlanningAirlineTogglesInstantiator::OnStart() {
