@@ -327,6 +327,16 @@ void AutoPlanningAirlineTogglesInstantiator::OnStart() {
                 show();
             })
             .AddTo(this);
+        // Like the counters, they wait for a ramp that takes part.
+        preview.RampStatusUpdated()
+            .StartWith(Unit{})
+            .Subscribe([&preview, toggle] {
+                const bool available = std::ranges::any_of(preview.RampStatus(), [](const auto& entry) {
+                    return entry.second == AutoPlanningRampState::Available;
+                });
+                toggle->GetComponent<Toggle>()->SetInteractable(available);
+            })
+            .AddTo(this);
     }
 }
 
