@@ -40,7 +40,8 @@ REFLECT(AutoPlanningRampBinder, _adapter);
 REFLECT(AutoPlanningFlightAdapter, _flight, _freeSlot);
 REFLECT(AutoPlanningFlightBinder, _adapter);
 REFLECT(MinMaxSettingsBinder, _flightsOffset, _rampsOffset, _concurrentFlights, _selectRampKey, _limitReachedKey);
-REFLECT(FlightTypesBinder, _regular, _charter, _cannotUnselectKey, _cannotSelectKey);
+REFLECT(FlightTypesBinder, _regular, _charter);
+REFLECT(FlightTypeCheckboxMicroMessage, _type, _cannotUnselectKey, _cannotSelectKey);
 REFLECT(AutoPlanningAirlineTogglesInstantiator, _container, _template);
 REFLECT(AutoPlanningPreviewResultBinder, _noContractPlacedKey);
 REFLECT(AutoPlanningHeaderTimelineBinder);
@@ -294,6 +295,14 @@ void FlightTypesBinder::OnStart() {
     }
 }
 
+void FlightTypeCheckboxMicroMessage::OnPointerClick(PointerEvent&) {
+    const Ref<Toggle> box = GetComponent<Toggle>();
+    if (!box || box->Interactable()) return;
+    LocalizedString text = LocalizedString::FromKey(box->IsOn() ? _cannotUnselectKey : _cannotSelectKey);
+    if (!box->IsOn()) text = text.Replace("#TYPE", ToString(_type));
+    MicroMessageUI::Instance()->DisplayMessage(text.ToString(), AssetReference<Sprite>("SP_Icon_Contract"), false);
+}
+
 void AutoPlanningAirlineTogglesInstantiator::OnStart() {
     AutoPlanningPreviewModelHolder& preview = Root().PreviewModelHolder();
     for (SceneObject* child : std::vector(_container->Children())) Destroy(child);
@@ -316,6 +325,16 @@ void AutoPlanningAirlineTogglesInstantiator::OnStart() {
             .Subscribe([&preview, model, show](bool selected) {
                 preview.UpdateAirlineSelected(model->Airline, selected);
                 show();
+            })
+            .AddTo(this);
+        // Like the counters, they wait for a ramp that takes part.
+        preview.RampStatusUpdated()
+            .StartWith(Unit{})
+            .Subscribe([&preview, toggle] {
+                const bool available = std::ranges::any_of(preview.RampStatus(), [](const auto& entry) {
+                    return entry.second == AutoPlanningRampState::Available;
+                });
+                toggle->GetComponent<Toggle>()->SetInteractable(available);
             })
             .AddTo(this);
     }

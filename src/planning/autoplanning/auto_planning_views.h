@@ -155,6 +155,17 @@ class FlightTypesBinder final : public Behaviour {
     void OnStart() override;
 
     Ref<ModelHolder> _regular, _charter;
+};
+
+/// Says why a locked box of a kind of contract cannot change.
+class FlightTypeCheckboxMicroMessage final : public Behaviour, public IPointerClickHandler {
+    REFLECTED(FlightTypeCheckboxMicroMessage, Behaviour);
+
+public:
+    void OnPointerClick(PointerEvent& event) override;
+
+private:
+    ContractType _type{};
     std::string _cannotUnselectKey, _cannotSelectKey;
 };
 

@@ -49,7 +49,8 @@ void UIPlanning::OpenActions() {
     const bool hasFlights =
         std::ranges::any_of(PlayerContractManager::Instance().SignedContracts(),
                             [](const auto& entry) { return entry.second->Info->FlightCount() > 0; });
-    const bool returning = static_cast<bool>(PreviousScreenElement());
+    // Once: a later opening of the planning is an opening like any other.
+    const bool returning = static_cast<bool>(std::exchange(*previousScreenElement, {}));
     if (std::exchange(_sidePanelWanted, false) || !hasFlights || returning) {
         _sidePanel->Open();
     } else {
