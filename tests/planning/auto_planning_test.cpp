@@ -627,5 +627,18 @@ TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) 
     EXPECT_FALSE(tree->ContainsLeaf(path));
 }
 
+TEST_F(AutoPlanningScreen, ARampWithoutAFittingContractLeadsOutToTheContracts) {
+    const auto buttons =
+        UIManager::Instance()->GetComponentsInChildren<CloseAutoPlanningAndRedirectButton>(Inactive::Include);
+    ASSERT_FALSE(buttons.empty());
+    const auto autoPlanning = Assets::Load<ScreenElement>("AutoPlanningScreen");
+    const auto contracts = Assets::Load<ScreenElement>("ContractShopScreen");
+    ASSERT_TRUE(autoPlanning->IsInStack().Value());
+    buttons.front()->GetButton()->OnClick().Invoke();
+    RunFrames(5);
+    EXPECT_FALSE(autoPlanning->IsInStack().Value());
+    EXPECT_TRUE(contracts->IsInStack().Value());
+}
+
 }  // namespace
 }  // namespace paxhaven
