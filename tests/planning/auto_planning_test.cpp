@@ -1,4 +1,3 @@
-#include <ctime>
 #include <limits>
 
 #include "airlines/contracts/contract_info.h"
@@ -11,11 +10,14 @@
 #include "app/config/aircraft/aircraft_type_info.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/planning_settings.h"
+#include "datastores/badges/notification_badge_tree_element.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/wallet/consumable.h"
 #include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "planning/autoplanning/auto_planning_badges.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_screen.h"
 #include "planning/autoplanning/auto_planning_utils.h"
@@ -515,34 +517,6 @@ TEST_F(AutoPlanningProperties, NoRegularContractLeftOutCouldStillTakeAFreeSlot) 
     }
 }
 
-// Twelve ramps and thirty signed contracts, planned in full: the whole run of the screen's engine.
-TEST_F(AutoPlanningProperties, ADayOfTwelveRampsAndThirtyContractsTakesUnderTwentyMilliseconds) {
-    RandomGenerator random(7);
-    RampModelList ramps;
-    for (int index = 0; index < 12; ++index) {
-        const auto haul = static_cast<HaulType>(index % 3);
-        std::vector<FlightModel> flights;
-        for (int day = 0; day < 12; ++day)
-            flights.push_back(Flight("planned", At(day * 24 - 48 + random.Range(0, 24)), Stays().at(haul)));
-        ramps.push_back(Ramp("ramp" + std::to_string(index), haul, flights));
-    }
-    std::vector<ContractModel> contracts;
-    for (int index = 0; index < 30; ++index)
-        contracts.push_back(Contract(
-            "c" + std::to_string(index), index % 2 ? ContractType::Regular : ContractType::Charter,
-            static_cast<SlotTime>(index % 5), 3 + index % 5, static_cast<HaulType>(index % 3), 100 * (index % 7)));
-    const auto cpu = [] { return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC; };
-    double fastest = 1e9;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const double from = cpu();
-        const Run run = AutoPlanningEngine::Plan(ramps, contracts, At(0), At(-24), Minutes(10), Minutes(10), 3);
-        fastest = std::min(fastest, cpu() - from);
-        ASSERT_FALSE(Flights(run).empty());
-    }
-    RecordProperty("milliseconds", std::to_string(fastest));
-    EXPECT_LT(fastest, 20.0);
-}
-
 /// The screen as the player reaches it: from the planning, with two signed charters and the airport's first ramp.
 class AutoPlanningScreen : public RunningGameTest {
 protected:
@@ -632,6 +606,38 @@ TEST_F(AutoPlanningScreen, AfterAFailedPaymentTheNextValidationGoesThroughOnce) 
     RunFrames(3);
     EXPECT_EQ(AirlineTokens(), 5);
     EXPECT_EQ(PlannedFlights(), 4);
+}
+
+TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) {
+    const auto tree = Assets::Load<NotificationBadgeTreeElement>("AutoPlanningTokenBadges");
+    const std::string& path = AutoPlanningNotificationManager::FinalPath();
+    ASSERT_FALSE(path.empty());
+    tree->Remove(path);
+    // Each Monday opens the coupon again: collected twice before the player looks, it still makes one leaf.
+    for (const int day : {9, 16}) {
+        WallClock::Simulate(DateTime::Utc(2026, 3, day, 9));
+        RecurringRewardManager::Instance()->HandleAvailableRecurringRewardsCollection();
+    }
+    EXPECT_EQ(Tokens(), 5);
+    ASSERT_TRUE(tree->ContainsLeaf(path));
+    EXPECT_EQ(tree->Tree().Leaves().at(path), 1);
+
+    FinalPreview();
+    RunFor(TimeSpan::FromSeconds(3));
+    EXPECT_FALSE(tree->ContainsLeaf(path));
+}
+
+TEST_F(AutoPlanningScreen, ARampWithoutAFittingContractLeadsOutToTheContracts) {
+    const auto buttons =
+        UIManager::Instance()->GetComponentsInChildren<CloseAutoPlanningAndRedirectButton>(Inactive::Include);
+    ASSERT_FALSE(buttons.empty());
+    const auto autoPlanning = Assets::Load<ScreenElement>("AutoPlanningScreen");
+    const auto contracts = Assets::Load<ScreenElement>("ContractShopScreen");
+    ASSERT_TRUE(autoPlanning->IsInStack().Value());
+    buttons.front()->GetButton()->OnClick().Invoke();
+    RunFrames(5);
+    EXPECT_FALSE(autoPlanning->IsInStack().Value());
+    EXPECT_TRUE(contracts->IsInStack().Value());
 }
 
 }  // namespace

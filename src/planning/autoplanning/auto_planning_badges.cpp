@@ -2,6 +2,7 @@
 
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "datastores/badges/reactive_tree.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "engine/core/statics.h"
 #include "planning/autoplanning/auto_planning_screen.h"
 #include "progression/badges/notification_badge_fade_animation_view.h"
@@ -22,7 +23,13 @@ const std::string& AutoPlanningNotificationManager::FinalPath() {
 
 void AutoPlanningNotificationManager::OnStart() {
     *finalPath = ReactiveTree::GetPath(AutoPlanningButton, PreviewButton, ConfirmButton);
-    // TODO(shop): each collected recurring reward of the auto-planning consumable sets the leaf at FinalPath to 1.
+    // However many tokens come before the player looks, the trail shows one.
+    RecurringRewardManager::RewardCollected()
+        .Where([](RecurringRewardType type) { return type == RecurringRewardType::AutoPlanningConsumable; })
+        .Subscribe([this](RecurringRewardType) {
+            if (_newAutoPlanningTokenTree) _newAutoPlanningTokenTree->AddOrUpdate(*finalPath, 1);
+        })
+        .AddTo(this);
 }
 
 void AutoPlanningTokenNotificationPathHolder::OnCreate() {

@@ -23,6 +23,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/feedback/popups/generic_popup_models.h"
+#include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
@@ -35,6 +36,7 @@ REFLECT(AutoPlanningNavigationHelper, _finalPreviewElement, _planningElement, ME
 REFLECT(AutoPlanningBinder, _timeModelVariable, _timelineModelVariable, _signedContracts, _navigation);
 REFLECT(AutoPlanningAutoCloser);
 REFLECT(AutoPlanningBackButton);
+REFLECT(CloseAutoPlanningAndRedirectButton, OPTIONAL(_redirectionAction));
 REFLECT(AutoPlanningDayLabel);
 REFLECT(OpenAutoPlanningFinalPreviewButton, _finalPreviewElement, _noSlotKey);
 REFLECT(AutoPlanningAnalyticsSender);
@@ -214,6 +216,11 @@ bool AutoPlanningBinder::TryPay(int price) {
 
 void AutoPlanningBackButton::OnClick() {
     if (const Ref<AutoPlanningBinder>& binder = AutoPlanningBinder::Instance()) binder->NavigationHelper()->GoBack();
+}
+
+void CloseAutoPlanningAndRedirectButton::OnClick() {
+    if (const Ref<AutoPlanningBinder>& binder = AutoPlanningBinder::Instance()) binder->NavigationHelper()->Quit();
+    if (_redirectionAction) _redirectionAction->Execute();
 }
 
 void AutoPlanningDayLabel::OnStart() {

@@ -10,6 +10,7 @@
 
 namespace paxhaven {
 
+class RedirectionAction;
 class ScreenElement;
 class UIParticleHolder;
 
@@ -84,6 +85,15 @@ class AutoPlanningBackButton final : public BaseButton {
     REFLECTED(AutoPlanningBackButton, BaseButton);
 
     void OnClick() override;
+};
+
+/// Leaves auto-planning for the planning, then goes on to where its action leads, when it has one.
+class CloseAutoPlanningAndRedirectButton final : public BaseButton {
+    REFLECTED(CloseAutoPlanningAndRedirectButton, BaseButton);
+
+    void OnClick() override;
+
+    Ref<RedirectionAction> _redirectionAction;
 };
 
 /// The day that this opening plans, in words.
