@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "app/startup/game_initialization_status.h"
+#include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/io/http.h"
 #include "engine/scene/scene.h"
 #include "liveops/cross_event/cross_event.h"
+#include "liveops/events/live_event_manager.h"
 #include "platform/crossgame/cross_event_service.h"
 #include "platform/links/app_links.h"
 #include "platform/local_service.h"
+#include "platform/remote/remote_config_service.h"
 #include "services/backend/backend_manager.h"
 #include "support/engine_test.h"
 
@@ -162,6 +166,41 @@ TEST_F(CrossEventTest, AListenerGetsTheRewardsCollectedBeforeItAndEachLaterColle
     RunFrames(3);
     EXPECT_THAT(listener->received, ElementsAre(450, 0)) << "a failed collect changes nothing";
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("HTTP 503")));
+}
+
+}  // namespace
+}  // namespace paxhaven
+
+namespace paxhaven {
+namespace {
+
+using Status = GameInitializationStatus;
+
+class JointEventStartUp : public EngineTest {
+protected:
+    static void Boot(const std::string& events) {
+        Application::Start();
+        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
+        IRemoteConfigService::Instance().AppConfig()->Set(LiveEventManager::GameEventsRemoteConfigKey, events);
+        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
+            RunFrames();
+        ASSERT_TRUE(Status::GameReady().Value());
+        RunFrames(10);
+    }
+};
+
+TEST_F(JointEventStartUp, TheOwedRewardsLeaveOnlyWhileTheJointEventIsTheMainOne) {
+    ServeCrossEventRequests();
+    CrossEventUtils::AddNotYetValidatedRewardIfNeeded("pxh_joint_travel_card_small");
+    Boot("[]");
+    EXPECT_EQ(CrossEventUtils::GetNotYetValidatedRewards()->size(), 1U) << "no joint event runs";
+
+    Restart();
+    ServeCrossEventRequests();
+    Boot(R"([{"type": "main", "id": "joint_2026", "mainEventId": "joint_event", "startDate": "2026-03-01T00:00:00Z",
+             "endDate": "2026-04-01T00:00:00Z"}])");
+    EXPECT_TRUE(CrossEventUtils::GetNotYetValidatedRewards()->empty()) << "sent once the game was ready";
+    EXPECT_TRUE(CrossEventRequester::Instance()->RewardsCollected().Value()) << "and the collect went too";
 }
 
 }  // namespace
