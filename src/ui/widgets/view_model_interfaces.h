@@ -52,6 +52,7 @@ VIEW_MODEL_INTERFACE(IImage, Ref<Sprite>, Image);
 VIEW_MODEL_INTERFACE(IImageColor, paxhaven::Color, Color);
 VIEW_MODEL_INTERFACE(IImageUrl, std::string, ImageUrl);
 VIEW_MODEL_INTERFACE(IInteractable, bool, Interactable);
+VIEW_MODEL_INTERFACE(IOutlineColor, paxhaven::Color, OutlineColor);
 VIEW_MODEL_INTERFACE(ILabel, std::string, Label);
 VIEW_MODEL_INTERFACE(ILocalizedLabel, LocalizedString, Label);
 VIEW_MODEL_INTERFACE(IParticles, bool, ParticlesDisplay);
