@@ -43,8 +43,8 @@ TEST_F(ShopScreens, SmallCardsPairWithTheNextSmallOneWhateverLiesBetween) {
 TEST_F(ShopScreens, TheListScrollsToTheRowThatHoldsTheOffer) {
     const ShopOfferList offers = Offers(Card("S1", 's') + "," + Card("B1", 'b') + "," + Card("S2", 's') + "," +
                                         Card("B2", 'b') + "," + Card("S3", 's'));
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"S1", 0}, {"S2", 0}, {"B1", 1}, {"B2", 2}, {"S3", 3}, {"gone", std::nullopt}};
+    const std::pair<const char*, std::optional<int>> cases[] = {{"S1", 0}, {"S2", 0}, {"B1", 1},
+                                                                {"B2", 2}, {"S3", 3}, {"gone", std::nullopt}};
     for (const auto& [id, row] : cases) EXPECT_EQ(ShopAdapter::RowOfOffer(offers, id), row) << id;
 }
 
