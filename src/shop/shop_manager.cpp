@@ -52,6 +52,8 @@ struct State {
     CompositeDisposable runs;
     bool refreshQueued = false;
     Ptr<ShopOffer> offerToScroll;
+    /// After each evaluation of the offers, even one that leaves the same offers: their prices and limits may move.
+    Subject<Unit> evaluated;
 };
 
 Static<State> state;
@@ -143,7 +145,13 @@ Observable<std::vector<Ptr<ShopOffer>>> ShopManager::ObservePlayerOffersUpdated(
     return Data()
         .AsObservable()
         .NotNull()
-        .SelectSwitch([](const Ptr<ShopData>& data) { return ObserveCollectionChanges(data->PlayerOffers()); })
+        .SelectSwitch([](const Ptr<ShopData>& data) {
+            return ObserveCollectionChanges(data->PlayerOffers())
+                .Merge(state->evaluated.AsObservable().Select([weak = std::weak_ptr<ShopData>(data)](const Unit&) {
+                    const Ptr<ShopData> alive = weak.lock();
+                    return alive ? alive->PlayerOffers().ToList() : std::vector<Ptr<ShopOffer>>();
+                }));
+        })
         .ThrottleToEndOfFrame();
 }
 
@@ -193,6 +201,8 @@ bool ShopManager::TryOpenShop(ShopOfferCategory category) {
         .Subscribe([](bool) { GameCatchUpState::RemoveBlockingProcess(std::string(BlockingProcessKey)); })
         .AddTo(Instance());
     FetchBackendCatalog();
+    // The offers are evaluated again for the screen, whose timers count from this moment.
+    RefreshShop().OnNext({});
     return true;
 }
 
@@ -242,6 +252,7 @@ void ShopManager::OnStart() {
             Scheduler::AtEndOfFrame([] {
                 state->refreshQueued = false;
                 if (const Ptr<ShopData> data = state->data.Value()) data->RefreshValidOffersTransformIfNeeded(true);
+                state->evaluated.OnNext({});
             }).Detach();
         })
         .AddTo(this);

@@ -33,7 +33,6 @@ private:
     AssetReference<Sprite> _skipTimeGeneric, _recurringReward;
 };
 
-
 /// The category that the shop shows. One instance, shared by the settings and every screen of the shop.
 class SelectedShopCategory final : public SelectedItem<ShopOfferCategory> {
     REFLECTED(SelectedShopCategory, SelectedItem);

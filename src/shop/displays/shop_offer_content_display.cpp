@@ -19,6 +19,7 @@
 #include "foundation/helpers/time/times.h"
 #include "foundation/logging/logs.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/abbreviation_utility.h"
@@ -180,9 +181,11 @@ class BuildableDisplay final : public IShopOfferContentDisplay {
 public:
     explicit BuildableDisplay(bool worksite) : _worksite(worksite) {}
 
-    static Ref<BuildableConfiguration> Info(const ShopOfferContent& content) {
+    /// A worksite is one of the airport's own; any other buildable is one of the catalogue.
+    Ref<BuildableConfiguration> Info(const ShopOfferContent& content) const {
+        if (!_worksite) return GameAssetCache::GetBuildableConfiguration(content.Id);
         Ref<BuildableConfiguration> info = AirportUtils::GetCurrentAirportBuildableConfiguration(content.Id);
-        if (!info) Logs::Shop.Error().Write("There is no buildable with id " + content.Id);
+        if (!info) Logs::Shop.Error().Write("There is no worksite with id " + content.Id);
         return info;
     }
 

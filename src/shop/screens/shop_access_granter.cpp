@@ -1,7 +1,9 @@
 #include "shop/screens/shop_access_granter.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/buildable.h"
 #include "airport/builder/catalog/ui_builder_item.h"
+#include "airport/builder/skins/ui_buildable_skin_selection.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
@@ -21,6 +23,7 @@ REFLECT(ShopAccessGranter);
 REFLECT(OpenShopButton);
 REFLECT(OpenShopButtonCategory, _shopOfferCategory);
 REFLECT(BuildableShopOfferRedirectionButton);
+REFLECT(BuildableSkinShopOfferRedirectionButton, OPTIONAL(_iapNotAvailable));
 
 namespace {
 
@@ -135,6 +138,15 @@ void BaseShopOfferRedirectionButton<Item>::OnClick() {
 
 std::string BuildableShopOfferRedirectionButton::GetContentId(const UIBuilderItem& item) const {
     return item.GetBuildable()->BuildableId();
+}
+
+std::string BuildableSkinShopOfferRedirectionButton::GetContentId(const UIBuildableSkinItem& item) const {
+    return item.Skin()->Id();
+}
+
+void BuildableSkinShopOfferRedirectionButton::Init(const UIBuildableSkinItem& item) {
+    BaseShopOfferRedirectionButton::Init(item);
+    if (_iapNotAvailable) _iapNotAvailable->SetActive(!ShopOffer);
 }
 
 }  // namespace paxhaven

@@ -12,6 +12,7 @@
 namespace paxhaven {
 
 class UIBuilderItem;
+class UIBuildableSkinItem;
 
 /// The door of the shop: it opens once there are offers and the store has started, and tells the player what is
 /// missing when it is closed, asking for it again.
@@ -69,6 +70,19 @@ class BuildableShopOfferRedirectionButton final : public BaseShopOfferRedirectio
     REFLECTED(BuildableShopOfferRedirectionButton, BaseButton);
 
     std::string GetContentId(const UIBuilderItem& item) const override;
+};
+
+/// On a skin of the skin list: with no offer for the skin, its sign says that the shop does not sell it.
+class BuildableSkinShopOfferRedirectionButton final : public BaseShopOfferRedirectionButton<UIBuildableSkinItem> {
+    REFLECTED(BuildableSkinShopOfferRedirectionButton, BaseButton);
+
+public:
+    void Init(const UIBuildableSkinItem& item) override;
+
+private:
+    std::string GetContentId(const UIBuildableSkinItem& item) const override;
+
+    Ref<SceneObject> _iapNotAvailable;
 };
 
 }  // namespace paxhaven

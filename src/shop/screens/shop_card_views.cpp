@@ -248,6 +248,10 @@ void ShopOpenConfirmPurchaseView::OnEnable() {
                            std::get<2>(all)->DisplayConfirmationPurchasePopup);
         })
         .AddToOnDisable(this);
+    // The question has had its answer once the purchase has ended, whichever way.
+    ShopManager::PurchaseResult()
+        .Subscribe([this](const auto&) { _confirmPurchasePopup->SetActive(false); })
+        .AddToOnDisable(this);
 }
 
 void ShopOpenConfirmPurchaseView::SetInitialData(const Action& action, bool hasTimeUntilAvailable,

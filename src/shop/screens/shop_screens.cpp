@@ -167,35 +167,39 @@ void ShopAdapter::SelectShopOffer(const Ptr<ShopOffer>& offer) {
     _selectedShopOffer->SetSelection(offer);
 }
 
+std::optional<int> ShopAdapter::RowOfOffer(const ShopOfferList& offers, const std::string& offerId) {
+    // The rows are made as SetShopOffers makes them: each small offer that no row holds yet takes the next one.
+    ShopOfferList remainingSmall;
+    for (const Ptr<ShopOffer>& offer : offers) {
+        if (offer->Type() == ShopOfferType::SmallOffer) remainingSmall.push_back(offer);
+    }
+    int row = 0;
+    for (const Ptr<ShopOffer>& offer : offers) {
+        const bool small = offer->Type() == ShopOfferType::SmallOffer;
+        if (small && std::ranges::count(remainingSmall, offer) == 0) continue;
+        bool found = offer->Id() == offerId;
+        if (small) {
+            std::erase(remainingSmall, offer);
+            if (!remainingSmall.empty()) {
+                found = found || remainingSmall.front()->Id() == offerId;
+                remainingSmall.erase(remainingSmall.begin());
+            }
+        }
+        if (found) return row;
+        ++row;
+    }
+    return std::nullopt;
+}
+
 Observable<Unit> ShopAdapter::ScrollToPosition() {
     const Ptr<ShopOffer> target = ShopManager::ShopOfferToScroll();
     if (!target || _shopOffers.empty()) return Observable<Unit>::Empty();
     ShopManager::ClearShopOfferToScroll();
     // Two small offers share a row: the list scrolls to the row that holds the offer, not to its rank among the
     // offers, which lies further down.
-    ShopOfferList remainingSmall;
-    for (const Ptr<ShopOffer>& offer : _shopOffers) {
-        if (offer->Type() == ShopOfferType::SmallOffer) remainingSmall.push_back(offer);
-    }
-    int row = 0;
-    for (const Ptr<ShopOffer>& offer : _shopOffers) {
-        const bool small = offer->Type() == ShopOfferType::SmallOffer;
-        if (small && std::ranges::count(remainingSmall, offer) == 0) continue;
-        bool found = offer->Id() == target->Id();
-        if (small) {
-            std::erase(remainingSmall, offer);
-            const auto partner = std::ranges::find_if(
-                remainingSmall, [](const Ptr<ShopOffer>& next) { return next->Type() == ShopOfferType::SmallOffer; });
-            if (partner != remainingSmall.end()) {
-                found = found || (*partner)->Id() == target->Id();
-                remainingSmall.erase(partner);
-            }
-        }
-        if (found) {
-            const float duration = std::max(1.0f, 0.09f * static_cast<float>(row));
-            return GetRecyclerView()->GetScroller().AnimateToCenteredPosition(row, 0, duration).AsUnit().TakeLast();
-        }
-        ++row;
+    if (const std::optional<int> row = RowOfOffer(_shopOffers, target->Id())) {
+        const float duration = std::max(1.0f, 0.09f * static_cast<float>(*row));
+        return GetRecyclerView()->GetScroller().AnimateToCenteredPosition(*row, 0, duration).AsUnit().TakeLast();
     }
     Logs::Shop.Error().Write("[Shop Adapter]: Tried to scroll to invalid position!");
     return Observable<Unit>::Empty();

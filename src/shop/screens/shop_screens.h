@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shop/screens/shop_view_models.h"
 #include "shop/shop_settings.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
@@ -74,8 +76,8 @@ public:
     void SelectShopOffer(const Ptr<ShopOffer>& offer);
     /// Ends when the scroll to the offer that the shop was opened on has run, at once when there is none.
     Observable<Unit> ScrollToPosition();
-    /// The rows as they are now, for a test.
-    const ShopOfferList& ShopOffers() const { return _shopOffers; }
+    /// The row that holds the offer, in offers of display order; none when no row does.
+    static std::optional<int> RowOfOffer(const ShopOfferList& offers, const std::string& offerId);
 
 private:
     bool HasStableIds() const override { return true; }

@@ -1,3 +1,4 @@
+#include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
 #include "shop/screens/shop_category_bar.h"
 #include "shop/screens/shop_tooltips.h"
@@ -52,6 +53,15 @@ std::optional<std::string> NonEmpty(const AnyModel& model) {
     if (!source || (source->*Field).empty()) return std::nullopt;
     return source->*Field;
 }
+
+/// The content's picture, large or small as its layout has it.
+Ref<Sprite> ItemImage(const AnyModel& model) {
+    const IOfferItem* source = model.Get<IOfferItem>();
+    if (!source) return {};
+    return source->OfferItemBigImage ? source->OfferItemBigImage : source->OfferItemSmallImage;
+}
+
+PAXHAVEN_AT_START(SpriteSelector::Register("IOfferItem_OfferItemImage", &ItemImage));
 
 /// The amount that a doubled pack would give without it, struck through.
 std::optional<std::string> StruckOriginalName(const AnyModel& model) {

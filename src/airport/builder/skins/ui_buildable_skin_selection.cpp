@@ -21,6 +21,7 @@
 #include "foundation/constants/colors.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
+#include "shop/screens/shop_access_granter.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
@@ -108,8 +109,12 @@ void UIBuildableSkinItem::Refresh(State state) {
     if (_airline) _airline->GetSceneObject().SetActive(withAirline);
     _unlockRankText->GetSceneObject().SetActive(_skin->IsAirlinePassReward() && !owned);
     const bool toShop = state == State::Locked && _skin->IsIAPUnlocked();
-    // TODO(shop): initialise the shop button with this tile, which hides itself when no offer holds the skin.
-    if (_iapUnlockButton) _iapUnlockButton->SetActive(toShop);
+    if (_iapUnlockButton) {
+        _iapUnlockButton->SetActive(toShop);
+        // The button hides itself again when no offer holds the skin.
+        const auto button = _iapUnlockButton->GetComponent<BuildableSkinShopOfferRedirectionButton>();
+        if (toShop && button) button->Init(*this);
+    }
     if (_iapBackground) _iapBackground->SetActive(toShop);
     _currencyUnlockButton->GetSceneObject().SetActive(state == State::Locked && _skin->IsCurrencyUnlocked());
     _applyToggle->GetSceneObject().SetActive(owned);

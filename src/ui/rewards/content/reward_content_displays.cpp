@@ -29,9 +29,11 @@
 #include "engine/reactive/timers.h"
 #include "engine/scene/scene.h"
 #include "foundation/logging/logs.h"
+#include "shop/shop_manager.h"
 #include "shop/shop_settings.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildings.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
@@ -418,7 +420,7 @@ void WorksiteRewardContentDisplay::RedirectAction(const RewardContentBase& conte
     const CameraView view = worksite->IsInterior() ? CameraView::Interior : CameraView::Exterior;
     const auto focus = [worksite] {
         if (!worksite) return;
-        // TODO(shop): close the shop's screen.
+        if (const Ref<ShopSettings> shop = ShopManager::Settings()) shop->GetScreenElement()->Close();
         const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
         camera->MoveCameraToTarget(worksite->GetEngineBuildable()->Position());
         DelaySeconds(0.5)

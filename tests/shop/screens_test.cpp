@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "shop/displays/shop_offer_content_display.h"
+#include "shop/screens/shop_screens.h"
+#include "shop/screens/shop_view_models.h"
+#include "shop/shop_test.h"
+
+namespace paxhaven {
+namespace {
+
+using testing::ElementsAre;
+
+/// An offer of one currency content, of the card's kind: "s" small, "b" big, "m" multiple.
+std::string Card(const std::string& id, char kind) {
+    const char* type = kind == 's' ? "small_offer" : kind == 'b' ? "big_offer" : "multiple_offer";
+    return fmt::format(R"({{"id": "{}", "type": "{}", "price_type": "game_currency",
+        "price": {{"amount": 10, "currency": "hard_currency"}}, "category_list": ["dollars"],
+        "content": [{{"id": "dollar", "type": "currency", "amount": 1000}}]}})",
+                       id, type);
+}
+
+class ShopScreens : public ShopTest {};
+
+TEST_F(ShopScreens, SmallCardsPairWithTheNextSmallOneWhateverLiesBetween) {
+    ShopOfferList offers = Offers(Card("S1", 's') + "," + Card("B1", 'b') + "," + Card("S2", 's') + "," +
+                                  Card("B2", 'b') + "," + Card("S3", 's'));
+    ShopOfferList small = {offers[0], offers[2], offers[4]};
+    const auto first = ShopOfferViewModelFactory::GetDoubleSmallOfferViewModel(small, offers[0], {}, {});
+    EXPECT_EQ(first->StableId(), "S1_S2");
+    EXPECT_TRUE(first->IsSecondEnabled);
+    ASSERT_EQ(small.size(), 1U);
+    const auto last = ShopOfferViewModelFactory::GetDoubleSmallOfferViewModel(small, offers[4], {}, {});
+    EXPECT_EQ(last->StableId(), "S3");
+    EXPECT_FALSE(last->IsSecondEnabled);
+    EXPECT_FALSE(last->Second);
+    EXPECT_TRUE(small.empty());
+    // Two builds of one offer bind again: each has a purchase of its own.
+    EXPECT_FALSE(*ShopOfferViewModelFactory::GetBigOfferViewModel(offers[1], {}, {}) ==
+                 *ShopOfferViewModelFactory::GetBigOfferViewModel(offers[1], {}, {}));
+}
+
+// The rows of S1 B1 S2 B2 S3 are [S1 S2], B1, B2, [S3]: the list scrolls to the row of an offer, not to its rank.
+TEST_F(ShopScreens, TheListScrollsToTheRowThatHoldsTheOffer) {
+    const ShopOfferList offers = Offers(Card("S1", 's') + "," + Card("B1", 'b') + "," + Card("S2", 's') + "," +
+                                        Card("B2", 'b') + "," + Card("S3", 's'));
+    const std::pair<const char*, std::optional<int>> cases[] = {{"S1", 0}, {"S2", 0}, {"B1", 1},
+                                                                {"B2", 2}, {"S3", 3}, {"gone", std::nullopt}};
+    for (const auto& [id, row] : cases) EXPECT_EQ(ShopAdapter::RowOfOffer(offers, id), row) << id;
+}
+
+TEST_F(ShopScreens, ACardsShowcaseListsOnlyWhatIsShownAndAPopupTimerClosesThePopup) {
+    const ShopOfferList offers = Offers(R"({"id": "pack", "type": "multiple_offer", "price_type": "game_currency",
+        "price": {"amount": 10, "currency": "hard_currency"}, "category_list": ["special_packs"],
+        "content": [{"id": "dollar", "type": "currency", "amount": 1000},
+                    {"id": "medium_haul", "type": "licence", "amount": 1},
+                    {"id": "fuel", "type": "service", "amount": 1},
+                    {"id": "worker", "type": "worker", "amount": 2}]})");
+    const auto card = ShopOfferViewModelFactory::GetMultipleOfferViewModel(offers[0], {}, {});
+    std::vector<std::string> shown;
+    for (const auto& item : *card->ContentOfferList) shown.push_back(item->StableId());
+    EXPECT_THAT(shown, ElementsAre("dollar", "worker"));
+    EXPECT_EQ(card->GetViewType(), 2U);
+    bool closed = false;
+    const auto popup = ShopOfferLayoutViewModelFactory::GetLayoutOfferViewModel(offers[0], [&] { closed = true; });
+    popup->ExpirationDateAction();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ShopScreens, ADoubledCurrencySaysSoOnceAfterThePurchase) {
+    ShopOfferContent content("dollar", 1500, std::nullopt, std::nullopt, std::nullopt, ShopOfferContentType::Currency,
+                             2, "", false);
+    const IShopOfferContentDisplay& display =
+        *ShopOfferContentExtensions::GetShopOfferContentDisplay(ShopOfferContentType::Currency);
+    EXPECT_EQ(display.GetShopTitle(content, false), "3,000");
+    EXPECT_EQ(display.GetShopTitle(content, true), "1,500");
+    content.DoubleOverride = true;
+    EXPECT_EQ(display.GetPostPurchaseShopTitle(content, false), "6,000");
+    EXPECT_EQ(display.GetPostPurchaseShopTitle(content, false), "3,000");
+}
+
+TEST_F(ShopScreens, RowsThatDifferOnlyInTheirIdAreNotEqual) {
+    EXPECT_FALSE(DoubleViewModel({}, {}, 0, "a") == DoubleViewModel({}, {}, 0, "b"));
+    EXPECT_TRUE(DoubleViewModel({}, {}, 0, "a") == DoubleViewModel({}, {}, 0, "a"));
+}
+
+}  // namespace
+}  // namespace paxhaven
