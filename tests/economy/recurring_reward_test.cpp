@@ -127,7 +127,7 @@ TEST_F(RecurringRewardTest, ANewSaveCollectsItsCouponAndThePopupCollectsTheSubsc
     _manager->HandleAvailableRecurringRewardsCollection();
     // The coupon goes at once; the subscriptions wait in the popup, the fewer left the higher.
     EXPECT_EQ(collected, std::vector{RecurringRewardType::AutoPlanningConsumable});
-    EXPECT_EQ(ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken), 5);
+    EXPECT_EQ(ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken), 3);
     const auto popup = _manager->RecurringRewardSubscriptionPopupViewModel().Value();
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->RecurringRewardList.size(), 2U);

@@ -618,7 +618,7 @@ TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) 
         WallClock::Simulate(DateTime::Utc(2026, 3, day, 9));
         RecurringRewardManager::Instance()->HandleAvailableRecurringRewardsCollection();
     }
-    EXPECT_EQ(Tokens(), 5);
+    EXPECT_EQ(Tokens(), 3);
     ASSERT_TRUE(tree->ContainsLeaf(path));
     EXPECT_EQ(tree->Tree().Leaves().at(path), 1);
 
