@@ -720,6 +720,45 @@ TEST_F(Passengers, TheBubbleOfANearerPassengerCoversTheOneOfAPassengerFurtherOff
     EXPECT_GT(bubbleOf(near), bubbleOf(far));
 }
 
+TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverThemWhenTheyPart) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    LetIn(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    const Ref<Passenger> near = views[0], beside = views[1];
+    near->GetTransform().SetPosition({-20, 0, 40});
+    beside->GetTransform().SetPosition({-20.3F, 0, 40.2F});
+    for (const Ref<Passenger>& passenger : {near, beside}) {
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    }
+    const auto bubbles = [&] {
+        std::vector<Ref<UIElementPaxThought>> shown;
+        for (const Ref<Passenger>& passenger : {near, beside}) {
+            for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>()) {
+                if (bubble->IsVisible() && bubble->AssociatedPassenger() == passenger) shown.push_back(bubble);
+            }
+        }
+        return shown;
+    };
+    const auto standsOnItsPassenger = [](const Ref<UIElementPaxThought>& bubble) {
+        return glm::distance(Vector2(bubble->GetTransform().Position()), *bubble->Anchor()) < 1;
+    };
+    RunFrames(2);
+    auto shown = bubbles();
+    ASSERT_EQ(shown.size(), 2U);
+    const Rect first = *UIElementDisplayer::DrawnRect(shown[0]->GetSceneObject()),
+               second = *UIElementDisplayer::DrawnRect(shown[1]->GetSceneObject());
+    EXPECT_FALSE(first.Overlaps(second));
+    EXPECT_EQ(std::ranges::count_if(shown, standsOnItsPassenger), 1);
+
+    beside->GetTransform().SetPosition({-8, 0, 40});
+    RunFrames(2);
+    shown = bubbles();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_TRUE(std::ranges::all_of(shown, standsOnItsPassenger));
+}
+
 TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {
     const Ptr<EnginePassenger> waiting = PassengerGenerator::CreateEnginePassenger({.Flight = _flight,
                                                                                     .SpawnTime = GameDate::Now(),
