@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include "airlines/objectives/contract_objective.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/time.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/locale/translations.h"
 #include "engine/scene/engine.h"
 #include "foundation/events/messenger.h"
@@ -286,6 +289,31 @@ TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     EXPECT_EQ(result.Income, earned);
     EXPECT_EQ(result.Loss, -paid);
     FinishReplay();
+}
+
+TEST_F(CatchUpTest, TheReplaysAnalyticsCountOnlyTheDollarsEarnedAndSpent) {
+    PlanFlights(2);
+    PlayerLevelManager::Instance()->GrantExperience(1'000);  // Daily costs are paid from level 5.
+    Minimise(TimeSpan::FromHours(30));
+    // A cost in another currency, queued with the replay's dollars.
+    PlayUntil([] { return LightSimulation::PendingResult() != nullptr; });
+    FinancialOperation gems(FinancialOperationId::Repairs, CurrencyType::HardCurrency, 5,
+                            FinancialOperationCategory::Default, false);
+    ASSERT_TRUE(CurrencyManager::Pay(gems, {}, false));
+    PlayUntil([] {
+        return LightSimulation::SimulationState().Value() == Translations::Translate("Loading/Simulation/SavingWear");
+    });
+    std::int64_t earned = 0, spent = 0;
+    for (const FinancialOperation& operation : LightSimulation::Result()->NewFinancialOperations) {
+        if (operation.Currency->Id() == CurrencyManager::GetCurrency(CurrencyType::Dollar)->Info()->Id())
+            (operation.Value > 0 ? earned : spent) += operation.Value;
+    }
+    ASSERT_GT(earned, 0);
+    ASSERT_LT(spent, 0);
+    FinishReplay();
+    const std::string events = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+    EXPECT_THAT(events, testing::ContainsRegex(fmt::format(R"("sc_amount_earned","{}")", earned)));
+    EXPECT_THAT(events, testing::ContainsRegex(fmt::format(R"("sc_amount_spent","{}")", -spent)));
 }
 
 // The texts of the replay's save, from its first group on, in the order shown.

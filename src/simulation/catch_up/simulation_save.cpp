@@ -13,6 +13,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
+#include "foundation/helpers/numbers/saturating.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/player/player_data.h"
 #include "progression/missions/mission_manager.h"
@@ -79,8 +80,16 @@ void SaveFinancialOperations(Result result) {
     std::vector<FinancialOperationRow> rows;
     for (const FinancialOperation& operation : result.NewFinancialOperations) rows.push_back(operation.Save());
     Saved<FinancialOperationTable>().AddFinancialOperations(rows);
-    LogDollars("earned", result.Income);
-    LogDollars("spent", result.Loss);
+    // Dollars only: the replay's costs may be paid in another currency too.
+    const auto dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar);
+    std::int64_t earned = 0, spent = 0;
+    for (const FinancialOperation& operation : result.NewFinancialOperations) {
+        if (!dollar || !operation.Currency || operation.Currency->Id() != dollar->Info()->Id()) continue;
+        if (operation.Value > 0) earned = Saturating::Add(earned, operation.Value);
+        if (operation.Value < 0) spent = Saturating::Add(spent, operation.Value);
+    }
+    LogDollars("earned", earned);
+    LogDollars("spent", Saturating::Abs(spent));
 }
 
 /// A flight that was flown in several sub-simulations comes once.

@@ -1,28 +1,33 @@
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/framework/navigation/screen_displayer.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
 
 namespace paxhaven {
 
-/// Where toasts hang from: below the HUD's top bar and the buttons under it, or over the header of a window or a scene,
-/// where they hide no content.
+/// Where toasts hang from: below the HUD's top bar and the buttons under it, or over the header of a window, a popup or
+/// a scene, where they hide no content.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
-    enum class Spot { Homepage, OverWindow, OverSceneHeader };
+    enum class Spot { Homepage, OverWindow, OverPopup, OverSceneHeader };
 
     void OnCreate() override {
         CombineLatest(
             ScreenStackExtensions::OpenedScreenCount(_screenStack, {ScreenLayer::Window, ScreenLayer::SubWindow}),
+            ScreenStackExtensions::OpenedScreenCount(_screenStack, {ScreenLayer::Popup}),
             ScreenStackExtensions::OpenedScreenCount(_screenStack, {ScreenLayer::Scene}))
-            .Select([](int windows, int scenes) {
-                // A window opened from a scene lies over it, header over header.
+            .Select([](int windows, int popups, int scenes) {
+                // A popup lies over everything else; a window opened from a scene lies over it, header over header.
+                if (popups > 0) return Spot::OverPopup;
                 if (windows > 0) return Spot::OverWindow;
                 return scenes > 0 ? Spot::OverSceneHeader : Spot::Homepage;
             })
-            .DistinctUntilChanged()
             .Subscribe([this](Spot spot) { Place(spot); })
             .AddTo(this);
     }
@@ -31,6 +36,9 @@ class ToastPlace final : public UiBehaviour {
     /// takes the empty middle of a header, between its title and its buttons: below it, it would hide the first
     /// controls of the window and keep taps from them while it shows.
     void Place(Spot spot) {
+        _popupHeader = spot == Spot::OverPopup ? TopPopupHeader() : nullptr;
+        // A popup without a header of its own leaves the toast where the HUD has it.
+        if (spot == Spot::OverPopup && !_popupHeader) spot = Spot::Homepage;
         RectTransform& place = GetRectTransform();
         const Vector2 anchor{0.5F, spot == Spot::Homepage ? 1 : 0.5F};
         place.SetAnchorMin(anchor);
@@ -38,6 +46,51 @@ class ToastPlace final : public UiBehaviour {
         place.SetAnchoredPosition(spot == Spot::Homepage     ? _overHomepage
                                   : spot == Spot::OverWindow ? _overWindow
                                                              : _overSceneHeader);
+        if (_popupHeader) FollowPopupHeader();
+    }
+
+    /// A popup is as high as its content, so its header is found where it is, and followed while it pops in.
+    void LateUpdate() override {
+        if (_popupHeader) FollowPopupHeader();
+    }
+
+    Ref<RectTransform> TopPopupHeader() const {
+        Ref<ScreenElement> top;
+        for (const ElementInformation& entry : _screenStack->Elements()) {
+            if (entry.Layer == BoxedEnum(ScreenLayer::Popup)) top = entry.Screen;
+        }
+        if (!top) return nullptr;
+        for (const Ref<ScreenDisplayer>& displayer : FindObjectsOfType<ScreenDisplayer>(Inactive::Include)) {
+            if (displayer->Element() != top) continue;
+            if (const Ref<SceneObject> header = displayer->GetSceneObject().Find("frame/header"))
+                return RectTransform::Of(header);
+        }
+        return nullptr;
+    }
+
+    /// The toast's top lies just under the header's, and its middle halfway between the end of the title and the
+    /// header's buttons.
+    void FollowPopupHeader() {
+        const RectTransform& header = *_popupHeader;
+        const Rect area = header.WorldRect();
+        if (header.Size().y <= 0 || area.height <= 0) return;
+        const float scale = area.height / header.Size().y;
+        float left = area.x, right = area.x + area.width;
+        const SceneObject& object = header.GetSceneObject();
+        if (const Ref<SceneObject> title = object.Find("title")) {
+            const Rect titleArea = RectTransform::Of(title)->WorldRect();
+            const Ref<Text> text = title->GetComponent<Text>();
+            left = titleArea.x + (text ? std::min(text->PreferredWidth() * scale, titleArea.width) : titleArea.width);
+        }
+        if (const Ref<SceneObject> close = object.Find("close"); close && close->ActiveInHierarchy())
+            right = RectTransform::Of(close)->WorldRect().x;
+        if (const Ref<SceneObject> tools = object.Find("tools"); tools && tools->ActiveInHierarchy()) {
+            const Rect toolsArea = RectTransform::Of(tools)->WorldRect();
+            if (toolsArea.width > 0) right = std::min(right, toolsArea.x);
+        }
+        RectTransform& place = GetRectTransform();
+        const Vector2 point{(left + right) / 2, area.y + area.height - _popupHeaderInset * scale};
+        place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
 
     Ref<ScreenStack> _screenStack;
@@ -45,7 +98,10 @@ class ToastPlace final : public UiBehaviour {
     Vector2 _overHomepage{0, -212};
     /// From the middle of the screen.
     Vector2 _overWindow{0, 466}, _overSceneHeader{0, 480};
+    /// From the top of a popup's header down to the toast's.
+    float _popupHeaderInset = 12;
+    Ref<RectTransform> _popupHeader;
 };
-REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader);
+REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _popupHeaderInset);
 
 }  // namespace paxhaven
