@@ -6,7 +6,9 @@
 namespace paxhaven {
 
 REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId,
-        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken);
+        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken, AttributionLevelReachedToken,
+        AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken, AttributionAirlineUnlockedToken,
+        AttributionIAPPurchaseToken, AttributionAdPurchaseToken, AttributionInGameCurrencyPurchaseToken);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

@@ -20,8 +20,11 @@ public:
     std::string StorePageUrl;
     std::string CommunityInviteUrl;
     std::string AdPlatform;
-    /// The attribution service's key for this application.
+    /// The attribution service's key for this application, and the token of each event that it is told of.
     std::string AttributionAppToken;
+    std::string AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
+        AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
+        AttributionInGameCurrencyPurchaseToken;
 };
 
 }  // namespace paxhaven
