@@ -6,9 +6,10 @@
 namespace paxhaven {
 
 REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId,
-        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken, AttributionLevelReachedToken,
-        AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken, AttributionAirlineUnlockedToken,
-        AttributionIAPPurchaseToken, AttributionAdPurchaseToken, AttributionInGameCurrencyPurchaseToken);
+        StorePageUrl, CommunityInviteUrl, AdPlatform, PushApplicationId, AttributionAppToken,
+        AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
+        AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
+        AttributionInGameCurrencyPurchaseToken);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

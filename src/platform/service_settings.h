@@ -20,6 +20,8 @@ public:
     std::string StorePageUrl;
     std::string CommunityInviteUrl;
     std::string AdPlatform;
+    /// The push-notification service's id of the game, a UUID.
+    std::string PushApplicationId;
     /// The attribution service's key for this application, and the token of each event that it is told of.
     std::string AttributionAppToken;
     std::string AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,

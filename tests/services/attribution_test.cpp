@@ -124,7 +124,7 @@ TEST_F(EngineTest, SocialAppEventsFollowThePlayerOutsideTheTutorialAndOnlyOnceFo
     Subject<std::string> completedFunnels, airlines;
     Subject<BasicIAPInfo> purchases;
     const Ref<SceneObject> owner = SceneObject::Create("Social");
-    FacebookEventLogs::Subscribe({level, hardCurrency, funnelInProgress, completedFunnels, airlines, purchases},
+    FacebookEventLogs::Subscribe({{level, hardCurrency, funnelInProgress, completedFunnels, airlines}, purchases},
                                  owner->AddComponent<FacebookEventLogs>().Get());
 
     level.OnNext(2);

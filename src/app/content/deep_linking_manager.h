@@ -25,7 +25,6 @@ protected:
 };
 
 // TODO(shop): DeepLinkReceiverShopRedirection.
-// TODO(analytics): DeepLinkReceiverAttributionReattribution.
 
 /// Hands each link to every receiver. Of those that come before the game is ready, only the latest counts.
 class DeepLinkingManager final : public BehaviourSingleton<DeepLinkingManager> {

@@ -1,9 +1,5 @@
 #include "services/analytics/facebook_event_logs.h"
 
-#include "airlines/partnerships/player_airline.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "economy/wallet/currency_manager.h"
-#include "economy/wallet/player_level_manager.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/stream_extensions.h"
 #include "progression/tutorial/funnel_manager.h"
@@ -14,20 +10,7 @@ namespace paxhaven {
 REFLECT(FacebookEventLogs);
 
 FacebookEventLogs::Sources FacebookEventLogs::GameSources() {
-    Sources sources;
-    sources.PlayerLevel = PlayerLevelManager::Instance() ? PlayerLevelManager::Instance()->ObserverLevel().SkipFirst()
-                                                         : Observable<int>::Never();
-    sources.HardCurrency = CurrencyManager::GetCurrency(CurrencyType::HardCurrency)->CurrentValue();
-    const auto& funnels = FunnelManager::Instance();
-    sources.FunnelInProgress =
-        funnels ? Observable<bool>(funnels->AFunnelIsInProgress()) : Observable<bool>::Return(false);
-    sources.CompletedFunnelIds =
-        funnels ? funnels->CompletedFunnelIds().ObserveAdd().Select([](const auto& added) { return added.Value; })
-                : Observable<std::string>::Never();
-    sources.UnlockedAirlineIds = PlayerAirlineManager::Instance()
-                                     ? PlayerAirlineManager::Instance()->OnAirlineUnlock().Select(
-                                           [](const Ptr<PlayerAirline>& airline) { return airline->AirlineId(); })
-                                     : Observable<std::string>::Never();
+    Sources sources{PlayerProgressSources::OfTheGame()};
     sources.IAPProcessed = ShopPurchaseUtils::OnIAPProcessed();
     return sources;
 }

@@ -5,6 +5,7 @@
 
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/reactive/observable.h"
+#include "services/analytics/player_progress_sources.h"
 #include "shop/purchase/shop_purchase_utils.h"
 
 namespace paxhaven {
@@ -16,14 +17,7 @@ class FacebookEventLogs final : public GameReadyBehaviour {
 
 public:
     /// The streams that the events come from.
-    struct Sources {
-        /// Changes only.
-        Observable<int> PlayerLevel;
-        /// With its current value first.
-        Observable<std::int64_t> HardCurrency;
-        Observable<bool> FunnelInProgress;
-        Observable<std::string> CompletedFunnelIds;
-        Observable<std::string> UnlockedAirlineIds;
+    struct Sources : PlayerProgressSources {
         Observable<BasicIAPInfo> IAPProcessed;
     };
     /// Those of the managers of the game in play.

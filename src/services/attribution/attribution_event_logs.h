@@ -6,6 +6,7 @@
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/reactive/observable.h"
 #include "platform/service_settings.h"
+#include "services/analytics/player_progress_sources.h"
 
 namespace paxhaven {
 
@@ -18,14 +19,7 @@ public:
     using Token = std::string ServiceSettings::*;
 
     /// The streams that the events come from.
-    struct Sources {
-        /// Changes only.
-        Observable<int> PlayerLevel;
-        /// With its current value first.
-        Observable<std::int64_t> HardCurrency;
-        Observable<bool> FunnelInProgress;
-        Observable<std::string> CompletedFunnelIds;
-        Observable<std::string> UnlockedAirlineIds;
+    struct Sources : PlayerProgressSources {
         Function<std::string()> PlayerId;
     };
     /// Those of the managers of the game in play.
