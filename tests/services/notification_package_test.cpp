@@ -161,6 +161,12 @@ TEST_F(NotificationPackage, ThePendingFileKeepsEveryFieldAndRefusesATruncatedOne
 
     WriteFileAtomically(TempFolder() / "pending.bin", bytes.substr(0, bytes.size() - 3));
     EXPECT_THROW(serializer.Deserialize(platform), IoError);
+    // Counts and lengths are held against what the file holds.
+    WriteFileAtomically(TempFolder() / "pending.bin", std::string("\0\xFF\xFF\xFF\x7F", 5));
+    EXPECT_THROW(serializer.Deserialize(platform), IoError);
+    WriteFileAtomically(TempFolder() / "pending.bin",
+                        std::string("\0\1\0\0\0\0\xFF\xFF\xFF\xFF\x0F", 11) + std::string(20, '\0'));
+    EXPECT_THROW(serializer.Deserialize(platform), IoError);
     WriteFileAtomically(TempFolder() / "pending.bin", bytes + "trailing");
     EXPECT_EQ(serializer.Deserialize(platform)->size(), 1U);
     EXPECT_EQ(DefaultSerializer(TempFolder() / "none.bin").Deserialize(platform), std::nullopt);

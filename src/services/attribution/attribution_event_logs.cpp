@@ -73,7 +73,7 @@ AttributionEvent MakeEvent(AttributionEventLogs::Token token,
 }
 
 void Track(const AttributionEvent& event, const std::string& name) {
-    Log::Info(fmt::format("Attribution: {} ({}).", name, event.Token));
+    Log::Info(fmt::format("Attribution: {}.", name));
     IAttribution::Instance().TrackEvent(event);
 }
 

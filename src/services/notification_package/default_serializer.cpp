@@ -1,5 +1,6 @@
 #include "services/notification_package/default_serializer.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/io/file.h"
@@ -38,7 +39,14 @@ private:
 
 class Reader {
 public:
-    Reader(std::ifstream& stream, const std::filesystem::path& file) : _stream(stream), _file(file) {}
+    Reader(std::ifstream& stream, const std::filesystem::path& file)
+        : _stream(stream), _file(file), _size(std::filesystem::file_size(file)) {}
+
+    /// A damaged file may claim more than it holds: nothing larger than what is left is made.
+    void RequireLeft(std::uint64_t bytes) const {
+        const auto position = static_cast<std::uint64_t>(std::max<std::streamoff>(_stream.tellg(), 0));
+        if (bytes > _size - std::min(position, _size)) throw IoError(_file.string() + " ends too soon");
+    }
 
     std::uint8_t Byte() {
         const int value = _stream.get();
@@ -56,6 +64,7 @@ public:
             length |= std::uint64_t(part & 0x7F) << shift;
             if ((part & 0x80) == 0) break;
         }
+        RequireLeft(length);
         std::string text(length, '\0');
         _stream.read(text.data(), static_cast<std::streamsize>(length));
         if (static_cast<std::uint64_t>(_stream.gcount()) != length) throw IoError(_file.string() + " ends too soon");
@@ -71,7 +80,11 @@ private:
 
     std::ifstream& _stream;
     const std::filesystem::path& _file;
+    std::uint64_t _size;
 };
+
+/// The fewest bytes that an entry takes: its flags and the lengths of its empty texts.
+constexpr std::uint64_t kSmallestEntry = 17;
 
 }  // namespace
 
@@ -121,6 +134,7 @@ std::optional<std::vector<Ptr<IMobileNotification>>> DefaultSerializer::Deserial
     read.Byte();  // Every version so far has this layout.
     const std::int32_t count = read.Int32();
     if (count < 0) throw IoError(_filename.string() + " counts fewer than no notifications");
+    read.RequireLeft(static_cast<std::uint64_t>(count) * kSmallestEntry);
     std::vector<Ptr<IMobileNotification>> notifications;
     for (std::int32_t i = 0; i < count; ++i) {
         const Ptr<IMobileNotification> notification = platform.CreateNotification();
