@@ -9,7 +9,7 @@ REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, Goog
         StorePageUrl, CommunityInviteUrl, AdPlatform, PushApplicationId, AttributionAppToken,
         AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
         AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
-        AttributionInGameCurrencyPurchaseToken);
+        AttributionInGameCurrencyPurchaseToken, CrossEventEndpoint, CrossEventRequestKey, CrossEventVector);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

@@ -27,6 +27,9 @@ public:
     std::string AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
         AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
         AttributionInGameCurrencyPurchaseToken;
+    /// The cross-game event's address, and the AES key (32 characters) and initialisation vector (16) that its
+    /// requests are signed with, shared with that service.
+    std::string CrossEventEndpoint, CrossEventRequestKey, CrossEventVector;
 };
 
 }  // namespace paxhaven
