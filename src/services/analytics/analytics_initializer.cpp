@@ -17,6 +17,7 @@
 #include "foundation/player/player_data.h"
 #include "save/player.h"
 #include "services/analytics/events/airport_events.h"
+#include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_engine.h"
@@ -25,6 +26,7 @@
 #include "simulation/upgrades/upgrade.h"
 #include "simulation/utils/vehicle_helpers.h"
 #include "simulation/vehicles/engine_service_vehicle.h"
+#include "ui/hud/app_rating/app_rating.h"
 
 namespace paxhaven {
 
@@ -74,6 +76,12 @@ class AnalyticsInitializer final : public Behaviour {
         Player::Data()
             .OnUpgradePurchased()
             .Subscribe([](const UpgradePurchaseInfo& purchase) { OnBuildableUpgrade(purchase); })
+            .AddTo(this);
+        // The prompt gives its answer twice as it closes: the second is reported, once a run of this component.
+        UIAppRating::OnResult()
+            .Skip(1)
+            .TakeFirst()
+            .Subscribe([](UIAppRating::Result result) { OnAppRatingResult(result); })
             .AddTo(this);
         VehicleHelpers::ObserveServiceVehicleAdded()
             .Subscribe([this](const Ref<ServiceVehicle>& vehicle) { OnVehicleAdded(vehicle); })
@@ -185,6 +193,10 @@ class AnalyticsInitializer final : public Behaviour {
                  {"LH_ramp_amount", Ramps(HaulType::LongHaul)},
                  {"inspection_contracts_signed", SignedContracts(ServiceType::Inspection)}}),
             true);
+    }
+
+    static void OnAppRatingResult(UIAppRating::Result result) {
+        VelkorAnalytics::LogEvent(RateMyAppEvent(ToString(result)), true);
     }
 
     static void OnAirlineUnlocked(const PlayerAirline& airline) {
