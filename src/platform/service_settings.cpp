@@ -6,8 +6,10 @@
 namespace paxhaven {
 
 REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId,
-        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken, CrossEventEndpoint, CrossEventRequestKey,
-        CrossEventVector);
+        StorePageUrl, CommunityInviteUrl, AdPlatform, PushApplicationId, AttributionAppToken,
+        AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
+        AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
+        AttributionInGameCurrencyPurchaseToken, CrossEventEndpoint, CrossEventRequestKey, CrossEventVector);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

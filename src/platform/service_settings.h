@@ -20,8 +20,13 @@ public:
     std::string StorePageUrl;
     std::string CommunityInviteUrl;
     std::string AdPlatform;
-    /// The attribution service's key for this application.
+    /// The push-notification service's id of the game, a UUID.
+    std::string PushApplicationId;
+    /// The attribution service's key for this application, and the token of each event that it is told of.
     std::string AttributionAppToken;
+    std::string AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
+        AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
+        AttributionInGameCurrencyPurchaseToken;
     /// The cross-game event's address, and the AES key (32 characters) and initialisation vector (16) that its
     /// requests are signed with, shared with that service.
     std::string CrossEventEndpoint, CrossEventRequestKey, CrossEventVector;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/io/data_folder.h"
@@ -7,7 +8,9 @@
 #include "engine/reactive/subject.h"
 #include "engine/scene/scene_object.h"
 #include "platform/attribution/attribution.h"
+#include "platform/service_settings.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "services/analytics/facebook_event_logs.h"
 #include "services/attribution/attribution_event_logs.h"
 #include "support/engine_test.h"
 
@@ -91,6 +94,60 @@ TEST_F(Attribution, AGameCurrencyOfferSendsItsPriceAsText) {
     AttributionEventLogs::TrackInGameCurrencyPurchaseEvent("pack_runway", "hard_currency", 500);
     EXPECT_THAT(Tracked(), testing::ElementsAre(
                                R"(k6sjwb [["pack_id","pack_runway"],["currency","hard_currency"],["amount","500"]])"));
+}
+
+TEST_F(Attribution, TheTokensAreTheServiceSettings) {
+    auto settings = Assets::Load<ServiceSettings>("services/settings/ServiceSettings");
+    const std::string before = std::exchange(settings->AttributionAirlineUnlockedToken, "a1b2c3");
+    airlines.OnNext("airline_azure");
+    settings->AttributionAirlineUnlockedToken = before;
+    EXPECT_THAT(Tracked(), testing::ElementsAre(R"(a1b2c3 [["airline_id","airline_azure"]])"));
+}
+
+/// The social SDK's app events since the start, with their value to sum and parameters.
+std::vector<std::string> AppEvents() {
+    std::vector<std::string> events;
+    const std::string written = TryReadFile(DataFolder::ServicesPath() / "social" / "events.jsonl").value_or("");
+    std::size_t from = 0;
+    for (std::size_t end; (end = written.find('\n', from)) != std::string::npos; from = end + 1) {
+        Json record = Json::parse(written.substr(from, end - from));
+        record.erase("time");
+        events.push_back(record.dump());
+    }
+    return events;
+}
+
+TEST_F(EngineTest, SocialAppEventsFollowThePlayerOutsideTheTutorialAndOnlyOnceForItsEnd) {
+    Subject<int> level;
+    ReactiveProperty<std::int64_t> hardCurrency{100};
+    ReactiveProperty<bool> funnelInProgress{false};
+    Subject<std::string> completedFunnels, airlines;
+    Subject<BasicIAPInfo> purchases;
+    const Ref<SceneObject> owner = SceneObject::Create("Social");
+    FacebookEventLogs::Subscribe({{level, hardCurrency, funnelInProgress, completedFunnels, airlines}, purchases},
+                                 owner->AddComponent<FacebookEventLogs>().Get());
+
+    level.OnNext(2);
+    level.OnNext(3);
+    hardCurrency.SetValue(75);
+    hardCurrency.SetValue(80);
+    funnelInProgress.SetValue(true);
+    hardCurrency.SetValue(10);
+    funnelInProgress.SetValue(false);
+    hardCurrency.SetValue(4);
+    for (int i = 0; i < 2; ++i) completedFunnels.OnNext(std::string(FunnelManager::TutorialEndFunnelId));
+    airlines.OnNext("airline_azure");
+    purchases.OnNext({"pack_hc_small", 4.99, "EUR"});
+
+    EXPECT_THAT(
+        AppEvents(),
+        testing::ElementsAre(R"({"event":"fb_mobile_level_achieved","parameters":{"level":3}})",
+                             R"({"event":"fb_mobile_spent_credits","value":25.0,"parameters":{"amount":25}})",
+                             R"({"event":"fb_mobile_spent_credits","value":6.0,"parameters":{"amount":6}})",
+                             R"({"event":"fb_mobile_tutorial_completion"})",
+                             R"({"event":"fb_mobile_achievement_unlocked","parameters":{"airlineId":"airline_azure"}})",
+                             R"({"event":"fb_mobile_purchase","value":4.989999771118164,)"
+                             R"("parameters":{"packId":"pack_hc_small","valueToSum":4.99,"fb_currency":"EUR"}})"));
 }
 
 }  // namespace

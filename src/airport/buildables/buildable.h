@@ -219,6 +219,8 @@ protected:
     void RemoveFromSave() const;
     /// Also takes its workers.
     void StartConstructionTimer(int seconds);
+    /// The local notifications follow the end of the construction.
+    void TellNotificationScheduler() const;
     /// When the view rises from the ground, and when it is down again.
     virtual void OnLifted() {}
     virtual void OnLanded() {}

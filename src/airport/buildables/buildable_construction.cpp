@@ -17,6 +17,7 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "services/analytics/velkor_analytics.h"
+#include "services/notifications/local_notification_scheduler.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -41,8 +42,14 @@ void Buildable::StartConstructionTimer(int seconds) {
     _constructionStart = WallClock::UtcNow();
     _constructionEnd = _constructionStart.AddSeconds(seconds);
     Saved<BuildableTables>().SetConstructionTimes(GetTableName(), Row());
-    // TODO(notifications): tell the scheduler of the new end.
+    TellNotificationScheduler();
     BuilderEngine::AddBuildableInConstruction(this, false);
+}
+
+void Buildable::TellNotificationScheduler() const {
+    // The notifications read the end from the save, so it is written first.
+    if (const auto& scheduler = LocalNotificationScheduler::Instance())
+        scheduler->OnBuildableConstructionModified(_constructionEnd.ToLocalTime());
 }
 
 void Buildable::EnterConstruction() {
@@ -105,10 +112,10 @@ void Buildable::SpeedUp() {
     if (!CanSpeedUp()) return;
     CurrencyManager::Remove({FinancialOperationId::SpeedUp, CurrencyType::HardCurrency, GetSpeedUpCost(),
                              FinancialOperationCategory::SpeedUpBuildable, true});
-    // TODO(notifications): tell the scheduler that the construction ends now.
     Activate();
     _constructionEnd = WallClock::UtcNow();
     Saved<BuildableTables>().SetConstructionEndTime(GetTableName(), _uid, _constructionEnd.ToUnixSeconds());
+    TellNotificationScheduler();
 }
 
 void Buildable::RemoveTimeFromSpeedUp(int seconds) {
@@ -121,8 +128,8 @@ void Buildable::RemoveTimeFromSpeedUp(int seconds) {
     const float fillBefore = ConstructionTimeLeftAsFill();
     _constructionEnd -= gain;
     _constructionTimeLeft = _constructionTimeLeft - gain;
-    // TODO(notifications): tell the scheduler of the new end.
     Saved<BuildableTables>().SetConstructionTimes(GetTableName(), Row());
+    TellNotificationScheduler();
     UIWorldItemConstructionTimerController::Instance()->PlayAdGaugeAnimation(this, fillBefore,
                                                                              ConstructionTimeLeftAsFill());
 }

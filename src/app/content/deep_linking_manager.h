@@ -24,8 +24,6 @@ protected:
     virtual void ActionToTake(const ApplicationDeepLinkData& link) = 0;
 };
 
-// TODO(analytics): DeepLinkReceiverAttributionReattribution.
-
 /// Hands each link to every receiver. Of those that come before the game is ready, only the latest counts.
 class DeepLinkingManager final : public BehaviourSingleton<DeepLinkingManager> {
     REFLECTED(DeepLinkingManager, BehaviourSingleton);

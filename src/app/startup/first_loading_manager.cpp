@@ -115,7 +115,7 @@ Task<> LoadScene(std::string name) {
 }
 
 void TagGameAsReady() {
-    // TODO(analytics): send the daily events that are due.
+    VelkorAnalytics::LogDailyAnalyticsEventsIfNeeded();
     GameEngine::ActionsManager().ClearAlreadyDoneGameEngineActions();
     // TODO(live-events): queue the notice of the word of the day.
     Status::GameReady().SetValue(true);

@@ -30,6 +30,10 @@ std::vector<void (*)()>& StartHooks() {
 
 void Handle(const SDL_Event& event, const Window& window) {
     if (event.type == SDL_QUIT) Engine::RequestQuit();
+    if (IsForegroundRequest(event.type)) {
+        SDL_RestoreWindow(window.Handle());
+        SDL_RaiseWindow(window.Handle());
+    }
     if (auto input = ToInputEvent(event, window)) Input::Push(std::move(*input));
 }
 

@@ -2,11 +2,18 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/scene/engine.h"
+#include "engine/tasks/threads.h"
 
 namespace paxhaven {
 namespace {
+
+/// Registered once for the process: SDL keeps its user events across a restart of the engine.
+std::atomic<std::uint32_t> foregroundEvent = 0;
 
 struct Desktop {
     bool connected = false;
@@ -20,6 +27,26 @@ Static<Desktop> desktop;
 
 void ConnectDesktop() {
     desktop->connected = true;
+    if (foregroundEvent == 0) {
+        const std::uint32_t registered = SDL_RegisterEvents(1);
+        if (registered != static_cast<std::uint32_t>(-1)) foregroundEvent = registered;
+    }
+}
+
+void RequestForeground() {
+    if (const std::uint32_t type = foregroundEvent; type != 0) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    } else if (MainThread::IsCurrent()) {
+        Engine::SetFocus(true);
+    } else {
+        MainThread::Post([] { Engine::SetFocus(true); });
+    }
+}
+
+bool IsForegroundRequest(std::uint32_t eventType) {
+    return eventType != 0 && eventType == foregroundEvent;
 }
 
 std::string Clipboard::Text() {

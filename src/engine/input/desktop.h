@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,11 @@ public:
 
 /// Hands the clipboard and the browser over to the system. The window loop calls it once it has a window.
 void ConnectDesktop();
+
+/// Brings the game's window forward, restoring it when it is minimised. Any thread may ask; the window loop does it.
+/// A game without a window only takes the focus back.
+void RequestForeground();
+/// Whether an event of the window loop is such a request.
+bool IsForegroundRequest(std::uint32_t eventType);
 
 }  // namespace paxhaven

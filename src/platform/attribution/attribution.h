@@ -45,6 +45,8 @@ public:
     virtual bool IsStarted() const = 0;
     /// Events tracked before the start are kept until it.
     virtual void TrackEvent(const AttributionEvent& event) = 0;
+    /// A link that opened the game, for re-attribution.
+    virtual void ProcessDeepLink(const std::string& link) = 0;
 };
 
 }  // namespace paxhaven

@@ -33,6 +33,11 @@ public:
             _pending.push_back(event);
     }
 
+    void ProcessDeepLink(const std::string& link) override {
+        // A link may carry a code, such as a sign-in's: only where it leads is written.
+        Write({{"deeplink", link.substr(0, link.find_first_of("?#"))}});
+    }
+
 private:
     void Track(const AttributionEvent& event) const {
         Json parameters = Json::array();

@@ -30,7 +30,12 @@ void LogEvent(const std::string& eventName, bool mandatoryOnBackend, bool withPl
               AnalyticsParameters parameters);
 void LogGameScreenOpened(const std::string& screenId);
 
-// TODO(analytics): the daily summary: LogDailyAnalyticsEventsIfNeeded, GetFinancialAnalytics, LogDailyConsumableEvent.
+/// Once a real day for each airport, at the end of its loading: the airport's money over the game day, week and four
+/// weeks, the player's profile, wallet and consumables, the equipment built, the airline objectives and the licences.
+void LogDailyAnalyticsEventsIfNeeded();
+/// What the current airport earned and spent in the period that now lies in, by kind: revenues, then expenses.
+std::pair<AnalyticsParameters, AnalyticsParameters> GetFinancialAnalytics(std::int64_t periodSeconds);
+void LogDailyConsumableEvent();
 
 }  // namespace VelkorAnalytics
 

@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "airlines/partnerships/player_airline.h"
-#include "airlines/partnerships/player_airline_manager.h"
-#include "economy/wallet/currency_manager.h"
-#include "economy/wallet/player_level_manager.h"
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/stream_extensions.h"
@@ -19,35 +15,24 @@ namespace paxhaven {
 REFLECT(AttributionEventLogs);
 
 AttributionEventLogs::Sources AttributionEventLogs::GameSources() {
-    Sources sources;
-    sources.PlayerLevel = PlayerLevelManager::Instance() ? PlayerLevelManager::Instance()->ObserverLevel().SkipFirst()
-                                                         : Observable<int>::Never();
-    sources.HardCurrency = CurrencyManager::GetCurrency(CurrencyType::HardCurrency)->CurrentValue();
-    const auto& funnels = FunnelManager::Instance();
-    sources.FunnelInProgress =
-        funnels ? Observable<bool>(funnels->AFunnelIsInProgress()) : Observable<bool>::Return(false);
-    sources.CompletedFunnelIds =
-        funnels ? funnels->CompletedFunnelIds().ObserveAdd().Select([](const auto& added) { return added.Value; })
-                : Observable<std::string>::Never();
-    sources.UnlockedAirlineIds = PlayerAirlineManager::Instance()
-                                     ? PlayerAirlineManager::Instance()->OnAirlineUnlock().Select(
-                                           [](const Ptr<PlayerAirline>& airline) { return airline->AirlineId(); })
-                                     : Observable<std::string>::Never();
+    Sources sources{PlayerProgressSources::OfTheGame()};
     sources.PlayerId = [] { return BackendManager::PlayerBackendId().Value(); };
     return sources;
 }
 
 void AttributionEventLogs::Subscribe(const Sources& sources, Behaviour* owner) {
     sources.PlayerLevel.Where([](int level) { return level > 2; })
-        .Subscribe(
-            [](int level) { TrackEvent(LevelReachedToken, "level reached", {{"level", std::to_string(level)}}); })
+        .Subscribe([](int level) {
+            TrackEvent(&ServiceSettings::AttributionLevelReachedToken, "level reached",
+                       {{"level", std::to_string(level)}});
+        })
         .AddTo(owner);
 
     SwitchWhenFalse(sources.FunnelInProgress, sources.HardCurrency.Pairwise())
         .Subscribe([](const auto& pair) {
             const auto& [previous, current] = pair;
             if (current < previous)
-                TrackEvent(HardCurrencySpentToken, "hard currency spent",
+                TrackEvent(&ServiceSettings::AttributionHardCurrencySpentToken, "hard currency spent",
                            {{"amount", std::to_string(previous - current)}});
         })
         .AddTo(owner);
@@ -55,13 +40,15 @@ void AttributionEventLogs::Subscribe(const Sources& sources, Behaviour* owner) {
     sources.CompletedFunnelIds.Where([](const std::string& id) { return id == FunnelManager::TutorialEndFunnelId; })
         .Take(1)
         .Subscribe([playerId = sources.PlayerId](const std::string&) {
-            TrackEvent(TutorialCompletedToken, "tutorial completed", {{"player_id", playerId()}});
+            TrackEvent(&ServiceSettings::AttributionTutorialCompletedToken, "tutorial completed",
+                       {{"player_id", playerId()}});
         })
         .AddTo(owner);
 
     sources.UnlockedAirlineIds
-        .Subscribe(
-            [](const std::string& id) { TrackEvent(AirlineUnlockedToken, "airline unlocked", {{"airline_id", id}}); })
+        .Subscribe([](const std::string& id) {
+            TrackEvent(&ServiceSettings::AttributionAirlineUnlockedToken, "airline unlocked", {{"airline_id", id}});
+        })
         .AddTo(owner);
 
     ShopPurchaseUtils::OnIAPProcessed()
@@ -78,38 +65,39 @@ void AttributionEventLogs::Subscribe(const Sources& sources, Behaviour* owner) {
 
 namespace {
 
-AttributionEvent MakeEvent(std::string_view token, std::vector<std::pair<std::string, std::string>> parameters) {
-    AttributionEvent event{std::string(token)};
+AttributionEvent MakeEvent(AttributionEventLogs::Token token,
+                           std::vector<std::pair<std::string, std::string>> parameters) {
+    AttributionEvent event{ServiceSettings::Get().*token};
     for (auto& [name, value] : parameters) event.AddCallbackParameter(std::move(name), std::move(value));
     return event;
 }
 
 void Track(const AttributionEvent& event, const std::string& name) {
-    Log::Info(fmt::format("Attribution: {} ({}).", name, event.Token));
+    Log::Info(fmt::format("Attribution: {}.", name));
     IAttribution::Instance().TrackEvent(event);
 }
 
 }  // namespace
 
-void AttributionEventLogs::TrackEvent(std::string_view token, const std::string& event,
+void AttributionEventLogs::TrackEvent(Token token, const std::string& event,
                                       std::vector<std::pair<std::string, std::string>> parameters) {
     Track(MakeEvent(token, std::move(parameters)), event);
 }
 
 void AttributionEventLogs::TrackIAPPurchaseEvent(const std::string& productId, double price,
                                                  const std::string& currencyCode) {
-    AttributionEvent event = MakeEvent(IAPPurchaseToken, {{"pack_id", productId}});
+    AttributionEvent event = MakeEvent(&ServiceSettings::AttributionIAPPurchaseToken, {{"pack_id", productId}});
     event.SetRevenue(price, currencyCode);
     Track(event, "in-app purchase");
 }
 
 void AttributionEventLogs::TrackAdPurchaseEvent(const std::string& offerId) {
-    TrackEvent(AdPurchaseToken, "offer bought with an ad", {{"pack_id", offerId}});
+    TrackEvent(&ServiceSettings::AttributionAdPurchaseToken, "offer bought with an ad", {{"pack_id", offerId}});
 }
 
 void AttributionEventLogs::TrackInGameCurrencyPurchaseEvent(const std::string& offerId, const std::string& currency,
                                                             std::int64_t amount) {
-    TrackEvent(InGameCurrencyPurchaseToken, "offer bought with game currency",
+    TrackEvent(&ServiceSettings::AttributionInGameCurrencyPurchaseToken, "offer bought with game currency",
                {{"pack_id", offerId}, {"currency", currency}, {"amount", std::to_string(amount)}});
 }
 

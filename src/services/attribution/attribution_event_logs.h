@@ -5,6 +5,8 @@
 
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/reactive/observable.h"
+#include "platform/service_settings.h"
+#include "services/analytics/player_progress_sources.h"
 
 namespace paxhaven {
 
@@ -13,23 +15,11 @@ class AttributionEventLogs final : public GameReadyBehaviour {
     REFLECTED(AttributionEventLogs, GameReadyBehaviour);
 
 public:
-    static constexpr std::string_view LevelReachedToken = "m8ktwe";
-    static constexpr std::string_view HardCurrencySpentToken = "p3xrva";
-    static constexpr std::string_view TutorialCompletedToken = "z7qmos";
-    static constexpr std::string_view AirlineUnlockedToken = "r2nwdk";
-    static constexpr std::string_view IAPPurchaseToken = "h9vcty";
-    static constexpr std::string_view AdPurchaseToken = "e4lxpm";
-    static constexpr std::string_view InGameCurrencyPurchaseToken = "k6sjwb";
+    /// The token of each event is an account setting of the service, in the service settings.
+    using Token = std::string ServiceSettings::*;
 
     /// The streams that the events come from.
-    struct Sources {
-        /// Changes only.
-        Observable<int> PlayerLevel;
-        /// With its current value first.
-        Observable<std::int64_t> HardCurrency;
-        Observable<bool> FunnelInProgress;
-        Observable<std::string> CompletedFunnelIds;
-        Observable<std::string> UnlockedAirlineIds;
+    struct Sources : PlayerProgressSources {
         Function<std::string()> PlayerId;
     };
     /// Those of the managers of the game in play.
@@ -37,7 +27,7 @@ public:
     /// Each subscription is disposed of with `owner`.
     static void Subscribe(const Sources& sources, Behaviour* owner);
 
-    static void TrackEvent(std::string_view token, const std::string& event,
+    static void TrackEvent(Token token, const std::string& event,
                            std::vector<std::pair<std::string, std::string>> parameters);
     static void TrackIAPPurchaseEvent(const std::string& productId, double price, const std::string& currencyCode);
     static void TrackAdPurchaseEvent(const std::string& offerId);

@@ -3,6 +3,8 @@
 #include "play/command.h"
 #include "play/player.h"
 #include "play/script.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/screen_layer.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven::play {
@@ -22,6 +24,17 @@ void Add(Player& player, Arguments& arguments) {
 }
 
 const Command add("add", "PREFAB to PATH", "Puts a prefab into the airport's interface", Add);
+
+/// For a screen that the game opens only on a device, such as the question about tracking.
+void Open(Player& player, Arguments& arguments) {
+    const std::string name = arguments.Text();
+    const auto element = Assets::Load<ScreenElement>(name);
+    if (!element) throw Failure("there is no screen " + name);
+    element->OpenInNewFlow(ScreenLayer::Popup);
+    player.RunFrames(1);
+}
+
+const Command open("open", "SCREEN", "Opens a screen of the interface as a popup", Open);
 
 }  // namespace
 

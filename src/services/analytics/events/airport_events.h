@@ -57,6 +57,46 @@ struct AircraftLiveryUnlockEvent final : ListedEvent {
                                                  AirportId()}) {}
 };
 
-// TODO(analytics): BuildableUpgradedEvent, the two depot upgrade events and the three service notation events.
+/// The events of the analytics initializer: each is its own parameters, then "airport_id".
+class AirportFiguresEvent : public ListedEvent {
+protected:
+    AirportFiguresEvent(std::string name, std::vector<Field> fields)
+        : ListedEvent(std::move(name), WithAirport(std::move(fields))) {}
+
+private:
+    static std::vector<Field> WithAirport(std::vector<Field> fields) {
+        fields.push_back(AirportId());
+        return fields;
+    }
+};
+
+#define PAXHAVEN_AIRPORT_FIGURES_EVENT(Class, name)                                                 \
+    struct Class final : AirportFiguresEvent {                                                      \
+        explicit Class(std::vector<Field> fields) : AirportFiguresEvent(name, std::move(fields)) {} \
+    }
+
+/// "element_id", "upgrade_id", "upgrade_level", "purchase_cost", "currency_id".
+PAXHAVEN_AIRPORT_FIGURES_EVENT(BuildableUpgradedEvent, "element_upgraded");
+/// "upgrade_id", "upgrade_level", "ramp_amount", "catering_contracts_signed".
+PAXHAVEN_AIRPORT_FIGURES_EVENT(CateringBuildingUpgradeEvent, "catering_building_upgrade");
+/// "upgrade_id", "upgrade_level", the ramps of each haul, "fuel_contracts_signed".
+PAXHAVEN_AIRPORT_FIGURES_EVENT(FuelDepotUpgradeEvent, "fuel_depot_upgrade");
+PAXHAVEN_AIRPORT_FIGURES_EVENT(CateringServiceNotationEvent, "catering_service_notation");
+PAXHAVEN_AIRPORT_FIGURES_EVENT(FuelServiceNotationEvent, "fuel_service_notation");
+PAXHAVEN_AIRPORT_FIGURES_EVENT(InspectionServiceNotationEvent, "inspection_service_notation");
+
+#undef PAXHAVEN_AIRPORT_FIGURES_EVENT
+
+/// The progress of each saved airline objective that unlocks a flight livery, in every airport.
+struct AirlineObjectivesProgressEvent final : AnalyticsEvent {
+    std::string EventName() const override { return "airline_objectives_progress"; }
+    AnalyticsParameters FormatParameters() const override;
+};
+
+/// The state of every licence.
+struct LicencesProgressEvent final : AnalyticsEvent {
+    std::string EventName() const override { return "licence_states"; }
+    AnalyticsParameters FormatParameters() const override;
+};
 
 }  // namespace paxhaven

@@ -1,0 +1,77 @@
+#include "engine/core/json.h"
+#include "engine/core/statics.h"
+#include "platform/local_service.h"
+#include "platform/push/push_service.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// Keeps each player's tags in the services folder, as the service would keep them for the device's user. The
+/// application id is the account's: it is not written.
+class LocalPush final : public IPushService, LocalService {
+public:
+    LocalPush() : LocalService("push") {}
+
+    void Initialize(const std::string& applicationId) override { _initialized = !applicationId.empty(); }
+
+    void Login(const std::string& externalId) override {
+        if (!_initialized) return;
+        Json state = ReadState();
+        state["user"] = externalId;
+        WriteState(state);
+    }
+
+    bool HasUser() const override { return _initialized; }
+
+    void AddTag(const std::string& key, const std::string& value) override { AddTags({{key, value}}); }
+
+    void AddTags(const Tags& tags) override {
+        if (!_initialized) return;
+        Json state = ReadState();
+        Json& stored = state["tags"][User(state)];
+        for (const auto& [key, value] : tags) stored[key] = value;
+        WriteState(state);
+    }
+
+    void RemoveTags(const std::vector<std::string>& keys) override {
+        if (!_initialized) return;
+        Json state = ReadState();
+        Json& stored = state["tags"][User(state)];
+        for (const std::string& key : keys) stored.erase(key);
+        WriteState(state);
+    }
+
+    std::optional<Tags> GetTags() const override {
+        if (!_initialized) return std::nullopt;
+        const Json state = ReadState();
+        Tags tags;
+        const auto all = state.find("tags");
+        if (all == state.end()) return tags;
+        const auto mine = all->find(User(state));
+        if (mine == all->end()) return tags;
+        for (const auto& [key, value] : mine->items()) {
+            if (value.is_string()) tags[key] = value.get<std::string>();
+        }
+        return tags;
+    }
+
+private:
+    /// The device's own user until the player is known.
+    static std::string User(const Json& state) {
+        const auto user = state.find("user");
+        return user != state.end() && user->is_string() ? user->get<std::string>() : "device";
+    }
+
+    bool _initialized = false;
+};
+
+Static<LocalPush> push;
+
+}  // namespace
+
+IPushService& IPushService::Instance() {
+    return *push;
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/logging/log_builder.h"
+
+// The log categories of the notification package.
+
+namespace paxhaven::orvane {
+struct Logs {
+    static constexpr LogBuilder Received{"NotificationOrvane.Received"};
+    static constexpr LogBuilder Scheduler{"NotificationOrvane.Scheduler"};
+};
+}  // namespace paxhaven::orvane
