@@ -12,11 +12,14 @@ paxhaven_program(engine-tests LAYER test FOLDER tests/engine tests/platform
 if(game_test_folders)
     paxhaven_program(game-tests LAYER test FOLDER ${game_test_folders} LINK ${GAME} test_support GTest::gtest_main)
 endif()
-# The sanitizers make the code several times slower, and the longest unit tests replay whole game days.
+# The sanitizers make the code several times slower: the longest unit tests replay whole game days, and the longest
+# scripted games play three.
 if(PAXHAVEN_SANITIZERS)
     set(unit_timeout 600)
+    set(play_timeout 1800)
 else()
     set(unit_timeout 120)
+    set(play_timeout 900)
 endif()
 foreach(program engine-tests game-tests)
     if(TARGET ${program})
@@ -45,7 +48,7 @@ foreach(script ${play_scripts})
     cmake_path(GET script STEM name)
     if(NOT (PAXHAVEN_SANITIZERS AND name MATCHES "^long_"))
         add_test(NAME play.${name} COMMAND paxhaven-play ${script} --out ${CMAKE_BINARY_DIR}/play/${name})
-        set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT 900)
+        set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT ${play_timeout})
     endif()
 endforeach()
 

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kTargets[] = {"all",    "ads",    "backend", "bucket",   "config",
-                                         "signin", "social", "store",   "telemetry"};
+constexpr std::string_view kTargets[] = {"all",        "ads",    "backend", "bucket", "config",
+                                         "crossevent", "signin", "social",  "store",  "telemetry"};
 constexpr std::uintmax_t kMaxRecordFileSize = 1 << 20;
 
 Json ReadMap(const fs::path& file) {

@@ -6,7 +6,8 @@
 namespace paxhaven {
 
 REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, GoogleRedirectUrl, GoogleClientId,
-        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken);
+        StorePageUrl, CommunityInviteUrl, AdPlatform, AttributionAppToken, CrossEventEndpoint, CrossEventRequestKey,
+        CrossEventVector);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

@@ -22,6 +22,9 @@ public:
     std::string AdPlatform;
     /// The attribution service's key for this application.
     std::string AttributionAppToken;
+    /// The cross-game event's address, and the AES key (32 characters) and initialisation vector (16) that its
+    /// requests are signed with, shared with that service.
+    std::string CrossEventEndpoint, CrossEventRequestKey, CrossEventVector;
 };
 
 }  // namespace paxhaven

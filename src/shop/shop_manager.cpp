@@ -1,12 +1,15 @@
 #include "shop/shop_manager.h"
 
+#include "airport/builder/buildable_placer.h"
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/io/http.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
 #include "foundation/logging/logs.h"
+#include "foundation/reactive/collection_streams.h"
 #include "platform/remote/content_bucket.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "services/backend/backend_manager.h"
@@ -16,12 +19,27 @@
 #include "shop/history/shop_history.h"
 #include "shop/purchase/shop_purchase_utils.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "shop/screens/shop_access_granter.h"
 #include "shop/shop_data.h"
+#include "shop/shop_settings.h"
+#include "simulation/catch_up/game_catch_up.h"
 #include "ui/feedback/messages/micro_message_opener.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 namespace {
+
+/// From the top of the stack down.
+void CloseLayers(const ScreenStack& stack, ScreenLayer layer) {
+    std::vector<Ref<ScreenElement>> screens;
+    for (const auto& entry : stack.Elements()) {
+        const int bits = static_cast<int>(entry.Layer.As<ScreenLayer>());
+        if ((bits & ~static_cast<int>(layer)) == 0) screens.insert(screens.begin(), entry.Screen);
+    }
+    for (const Ref<ScreenElement>& screen : screens) screen->Close();
+}
 
 struct State {
     ReactiveProperty<Ptr<ShopData>> data;
@@ -33,13 +51,14 @@ struct State {
     std::map<std::string, std::string> customData;
     CompositeDisposable runs;
     bool refreshQueued = false;
+    Ptr<ShopOffer> offerToScroll;
 };
 
 Static<State> state;
 
 }  // namespace
 
-REFLECT(ShopManager);
+REFLECT(ShopManager, OPTIONAL(_settings));
 
 ReadOnlyReactiveProperty<Ptr<ShopData>> ShopManager::Data() {
     return state->data;
@@ -107,6 +126,40 @@ void ShopManager::Drop() {
     Logs::Shop.Warning().Write("Shop Data is null! We cannot reset offers to initial state!");
 }
 
+Ref<ShopSettings> ShopManager::Settings() {
+    const Ref<ShopManager>& shop = Instance();
+    return shop ? shop->_settings : Ref<ShopSettings>();
+}
+
+const std::vector<Ref<ShopCategoryInfo>>& ShopManager::GetCategoryList() {
+    static const std::vector<Ref<ShopCategoryInfo>> none;
+    const Ref<ShopSettings> settings = Settings();
+    if (!settings) return none;
+    const Ref<GameMaster>& master = GameMaster::Instance();
+    return master && master->PlanetHubLoaded().Value() ? settings->PlanetHubCategories() : settings->Categories();
+}
+
+Observable<std::vector<Ptr<ShopOffer>>> ShopManager::ObservePlayerOffersUpdated() {
+    return Data()
+        .AsObservable()
+        .NotNull()
+        .SelectSwitch([](const Ptr<ShopData>& data) { return ObserveCollectionChanges(data->PlayerOffers()); })
+        .ThrottleToEndOfFrame();
+}
+
+const Ptr<ShopOffer>& ShopManager::ShopOfferToScroll() {
+    return state->offerToScroll;
+}
+
+void ShopManager::ClearShopOfferToScroll() {
+    state->offerToScroll = nullptr;
+}
+
+bool ShopManager::TryOpenShop() {
+    const Ref<ShopSettings> settings = Settings();
+    return TryOpenShop(settings ? settings->SelectedCategory()->Value() : ShopOfferCategory::None);
+}
+
 bool ShopManager::TryOpenShop(ShopOfferCategory category) {
     const Ref<FunnelManager>& funnels = FunnelManager::Instance();
     if (funnels && funnels->AFunnelIsInProgress().Value()) {
@@ -114,19 +167,45 @@ bool ShopManager::TryOpenShop(ShopOfferCategory category) {
             Translations::Translate("Shop/Access/ErrorMessage/ActiveFunnel"), {}, {});
         return false;
     }
-    if (!state->data.Value()) {
-        FetchOffers();
-        return false;
+    const Ref<ShopAccessGranter>& gate = ShopAccessGranter::Instance();
+    if (!gate || !gate->CanAccessShop()) return false;
+    const Ref<ShopSettings> settings = Settings();
+    if (!settings) return false;
+    CloseLayers(*settings->GetScreenStack(), settings->GetScreenLayerToClose());
+    if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance(); placer && placer->BuildableBeingPlaced())
+        placer->CancelPlacingBuildable();
+    settings->SelectedCategory()->SetSelection(category);
+    const Ref<ScreenElement>& screen = settings->GetScreenElement();
+    // A window opens through its container, which gives it the shared header and background.
+    const Ref<UIManager>& ui = UIManager::Instance();
+    if (ui && settings->GetScreenLayer() == ScreenLayer::Window) {
+        ui->OpenScreen(screen, true);
+    } else {
+        screen->OpenInNewFlow(settings->GetScreenLayer());
     }
-    (void)category;
-    // TODO(shop): open the shop's screen on the category, which blocks the catch-up while it shows.
+    // The time away is not made up for while the player shops.
+    GameCatchUpState::AddBlockingProcess(std::string(BlockingProcessKey));
+    screen->IsVisible()
+        .AsObservable()
+        .SkipWhile([](bool visible) { return !visible; })
+        .Where([](bool visible) { return !visible; })
+        .Take(1)
+        .Subscribe([](bool) { GameCatchUpState::RemoveBlockingProcess(std::string(BlockingProcessKey)); })
+        .AddTo(Instance());
     FetchBackendCatalog();
-    return false;
+    return true;
 }
 
-bool ShopManager::TryOpenShop(const ShopOffer& offer) {
-    const auto category = ShopOfferExtensions::TryGetShopOfferCategory(offer);
-    return TryOpenShop(category.value_or(ShopOfferCategory::None));
+void ShopManager::TryOpenShop(const Ptr<ShopOffer>& offer) {
+    const std::vector<ShopOfferCategory> categories = ShopOfferExtensions::GetCategoryList(*offer);
+    const ShopOfferCategory category = categories.empty() ? ShopOfferCategory::None : categories.front();
+    if (category == ShopOfferCategory::None) {
+        Logs::Shop.Error().Write("There is no shop offer category for " + offer->Id() + "!");
+        TryOpenShop();
+    } else {
+        TryOpenShop(category);
+    }
+    state->offerToScroll = offer;
 }
 
 void ShopManager::FetchOffers() {

@@ -13,8 +13,10 @@
 
 namespace paxhaven {
 
+class ShopCategoryInfo;
 class ShopData;
 class ShopHistory;
+class ShopSettings;
 struct CatalogItem;
 
 /// What the purchase-failure popup says, and what its one button does.
@@ -47,15 +49,27 @@ public:
     /// Ends with the shop manager's scene object: each purchase run holds on to it.
     static CompositeDisposable& Runs();
 
+    /// Of the shop manager there is; none without one.
+    static Ref<ShopSettings> Settings();
+    /// The categories of the globe while it is loaded, else the airport's.
+    static const std::vector<Ref<ShopCategoryInfo>>& GetCategoryList();
+    /// The player's offers, at the end of each frame in which they change.
+    static Observable<std::vector<Ptr<ShopOffer>>> ObservePlayerOffersUpdated();
+    /// The offer that the list scrolls to when it is next filled.
+    static const Ptr<ShopOffer>& ShopOfferToScroll();
+    static void ClearShopOfferToScroll();
+
     static void InitializeOffers(ShopOfferList offers);
     static void SetCatalogItems(const std::vector<CatalogItem>& catalog);
     static Ptr<ShopOffer> GetPlayerOfferWithContentId(const std::string& contentId);
     /// Puts every offer back as last read, unfiltered; when the airport is left.
     static void Drop();
 
-    /// Refused while a tutorial runs or while there are no offers.
+    /// Refused while a tutorial runs, and while the shop's gate is closed. Without a category, on the one shown last.
+    static bool TryOpenShop();
     static bool TryOpenShop(ShopOfferCategory category);
-    static bool TryOpenShop(const ShopOffer& offer);
+    /// On the offer's first category, scrolled to the offer, whether it opens or not.
+    static void TryOpenShop(const Ptr<ShopOffer>& offer);
 
     /// One fetch of the offers file; a failure is logged and leaves the offers as they were.
     static void FetchOffers();
@@ -66,6 +80,8 @@ private:
     void OnDestroy() override;
     void InitializeStore();
     void ResumePendingPurchases();
+
+    Ref<ShopSettings> _settings;
 };
 
 }  // namespace paxhaven

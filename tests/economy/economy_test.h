@@ -11,6 +11,7 @@
 #include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
 #include "support/engine_test.h"
+#include "support/game_clock.h"
 
 namespace paxhaven {
 
@@ -22,6 +23,7 @@ protected:
     EconomyTest() {
         Airport::Property().SetValue(Assets::Load<AirportData>("faro_airport"));
         Instantiate(Assets::Load<SceneObject>("economy/managers"));
+        StartGameClock();
         UserSaveManager::OpenUserSave();
         Saved<DateTable>().InitDateTable(Airport::Current()->DatabaseId(), 0);
         Saved<CurrencyTable>().InitPlayerCurrencies({CurrencyManager::GetCurrency(CurrencyType::Dollar)->Save()});

@@ -15,6 +15,7 @@
 #include "save/tables/shop_history_table.h"
 #include "save/tables/skip_time_table.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/game_engine.h"
 
 namespace paxhaven {
 namespace {
@@ -68,6 +69,15 @@ TEST_F(Gateway, WritesStampTheClocksUnlessPatchingOrLoading) {
     EXPECT_EQ(Saved<TotalsTable>().FetchTotalsFromSave()->TotalPaxCount, start + 30);
     GameInitializationStatus::GameStateLoaded().SetValue(true);
     EXPECT_EQ(savedAfterAWrite(start + 40), start + 40);
+
+    // The game's clock is the engine's: without it the date is left as it was, and the write itself is made.
+    DestroyImmediate(&GameEngine::Instance()->GetSceneObject());
+    EXPECT_EQ(savedAfterAWrite(start + 50), start + 40);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Trying to modify game date before the game engine has been initialized!"),
+              std::string::npos);
+    EXPECT_EQ(Saved<TotalsTable>().FetchTotalsFromSave()->TotalPaxCount, start + 50);
 }
 
 TEST_F(Gateway, TheGameDateNeverGoesBackAndANewAirportStartsAtTheLatest) {

@@ -7,12 +7,15 @@
 #include "engine/assets/assets.h"
 #include "save/gateway/user_save_manager.h"
 #include "support/engine_test.h"
+#include "support/game_clock.h"
 
 namespace paxhaven {
 
 class GatewayTest : public EngineTest {
 protected:
     using Texts = std::vector<std::string>;
+
+    GatewayTest() { StartGameClock(); }
 
     /// Makes it the airport in play, with its starting rows, in a save that is created if need be.
     void Enter(int airportId) {

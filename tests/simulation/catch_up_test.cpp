@@ -288,6 +288,42 @@ TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     FinishReplay();
 }
 
+// The texts of the replay's save, from its first group on, in the order shown.
+std::vector<std::string> SaveTexts(const Function<void()>& replay) {
+    std::vector<std::string> shown;
+    bool saving = false;
+    const Subscription texts = LightSimulation::SimulationState().Subscribe([&](const std::string& text) {
+        saving = saving || text == Translations::Translate("Loading/Simulation/SavingWear");
+        if (saving && !text.empty()) shown.push_back(text);
+    });
+    replay();
+    return shown;
+}
+
+TEST_F(CatchUpTest, TheSaveShowsOnlyTheGroupsThatHaveSomethingToSave) {
+    const auto translated = [](std::vector<std::string> keys) {
+        for (std::string& key : keys) key = Translations::Translate("Loading/Simulation/" + key);
+        return keys;
+    };
+    // An hour of an empty airport: no money moves, no contract, airline or mission changes. A new game's fuel order
+    // is an empty one, which is saved all the same.
+    EXPECT_EQ(SaveTexts([] { Skip(kHour); }),
+              translated({"SavingWear", "SavingShopEarnings", "SavingCurrencies", "SavingExperience", "SavingFlights",
+                          "SavingPax", "SavingFlightPerformances", "SavingSatisfaction", "SavingObjectives",
+                          "SavingFuelDepots", "SavingFuelOrder", "SavingCateringBuildings", "SavingChristmasFactories",
+                          "SavingTotals"}));
+
+    PlanFlights(2);
+    ASSERT_TRUE(PlayerOrderData::CreateFuelOrder(10, Times::GetCurrentIrlTimestamp() + 10 * kDay, 1));
+    // Flights that pay, are late, complete their contract and move its airline and a mission.
+    EXPECT_EQ(SaveTexts([] { Skip(30 * kHour); }),
+              translated({"SavingWear", "SavingShopEarnings", "SavingCurrencies", "SavingExperience",
+                          "SavingFinancialOperations", "SavingFlights", "SavingPax", "SavingDelays",
+                          "SavingFlightPerformances", "SavingContracts", "SavingSatisfaction", "SavingObjectives",
+                          "SavingAirlines", "SavingMissions", "SavingFuelDepots", "SavingFuelOrder",
+                          "SavingCateringBuildings", "SavingChristmasFactories", "SavingTotals"}));
+}
+
 TEST_F(CatchUpTest, AnObjectiveThatAveragesTheFlightsTakesTheAverageOfThoseReplayed) {
     PlannedAirport::AddServices();
     RunFrames(2);

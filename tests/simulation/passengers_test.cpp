@@ -23,6 +23,7 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
+#include "engine/core/random.h"
 #include "engine/io/content_folders.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -30,16 +31,20 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_baggage_carousel.h"
+#include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/passengers/game_pax_satisfaction.h"
 #include "simulation/passengers/passenger_flow_computers.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
+#include "simulation/passengers/pax_density_manager.h"
 #include "simulation/passengers/pax_density_map_generator.h"
 #include "simulation/passengers/pax_satisfaction.h"
+#include "simulation/utils/simulation_utils.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/simviews/paxoverview/pax_overview_panels.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
@@ -176,6 +181,36 @@ TEST_F(Passengers, OneReplayedBeforeBoardingStrollsBetweenTwoPlacesOfTheGatesTha
     const Vector3 target = passenger->DestinationQuery.Destination();
     EXPECT_NE(passenger->Position(), target);
     EXPECT_TRUE(NavMesh::CalculatePath(passenger->Position(), target).IsComplete());
+}
+
+TEST_F(Passengers, OneComesInByTheSameDoorLiveReplayedAndAfterARestart) {
+    ASSERT_GT(std::ranges::count_if(Data().EngineEntries, &EngineEntry::IsEntryPoint), 1);
+    const auto flight = Make<CommercialFlight>(
+        Data().EngineRamps[0]->UID(), ContractManager::Instance()->GetAvailableContracts()[0], GameDate::Now() + 600);
+    std::map<int, Vector3> cameIn;  // By passenger.
+    const Subscription added = SimulationEngine::EnginePassengers().ObserveAdd().Subscribe([&](const auto& event) {
+        if (event.Value->Flight == flight) cameIn[event.Value->PassengerIndex] = event.Value->Position();
+    });
+    GameEngine::PAXDensityManager().CreatePaxDensityProgress(
+        flight, SimulationUtils::GetPassengerFlowOnDeparture(*flight, 0, flight->TheoreticalTakeOffEndTime), -1);
+    ASSERT_TRUE(PlayUntil([&] { return cameIn.size() >= 12; }));
+
+    std::set<const EngineEntry*> doors;
+    for (const auto& [index, position] : cameIn) {
+        // Drawn again, whatever was drawn before it, as the replay or the next start draws it.
+        for (int draw = 0; draw < index; ++draw) Random::Range(0, 100);
+        const auto again = PassengerGenerator::CreateEnginePassenger(
+            {.Flight = flight, .SpawnTime = GameDate::Now(), .OnDeparture = true, .PassengerIndex = index});
+        ASSERT_TRUE(again->Entry());
+        doors.insert(again->Entry().get());
+        EXPECT_EQ(again->Entry()->Position(), position) << "passenger " << index;
+        again->SimulateGoToCheckInDesk(GameDate::Now());
+        EXPECT_EQ(again->Position(), position) << "passenger " << index << ", replayed";
+    }
+    EXPECT_GT(doors.size(), 1U) << "each draws its own";
+    GameEngine::PAXDensityManager().RemovePaxDensity(*flight);
+    SimulationEngine::DestroyDepartingPassengers(*flight, GameDate::Now());
+    flight->ClearValues();
 }
 
 TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTaken) {
@@ -683,6 +718,45 @@ TEST_F(Passengers, TheBubbleOfANearerPassengerCoversTheOneOfAPassengerFurtherOff
     };
     ASSERT_GE(bubbleOf(far), 0);
     EXPECT_GT(bubbleOf(near), bubbleOf(far));
+}
+
+TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverThemWhenTheyPart) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    LetIn(2);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    const Ref<Passenger> near = views[0], beside = views[1];
+    near->GetTransform().SetPosition({-20, 0, 40});
+    beside->GetTransform().SetPosition({-20.3F, 0, 40.2F});
+    for (const Ref<Passenger>& passenger : {near, beside}) {
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    }
+    const auto bubbles = [&] {
+        std::vector<Ref<UIElementPaxThought>> shown;
+        for (const Ref<Passenger>& passenger : {near, beside}) {
+            for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>()) {
+                if (bubble->IsVisible() && bubble->AssociatedPassenger() == passenger) shown.push_back(bubble);
+            }
+        }
+        return shown;
+    };
+    const auto standsOnItsPassenger = [](const Ref<UIElementPaxThought>& bubble) {
+        return glm::distance(Vector2(bubble->GetTransform().Position()), *bubble->Anchor()) < 1;
+    };
+    RunFrames(2);
+    auto shown = bubbles();
+    ASSERT_EQ(shown.size(), 2U);
+    const Rect first = *UIElementDisplayer::DrawnRect(shown[0]->GetSceneObject()),
+               second = *UIElementDisplayer::DrawnRect(shown[1]->GetSceneObject());
+    EXPECT_FALSE(first.Overlaps(second));
+    EXPECT_EQ(std::ranges::count_if(shown, standsOnItsPassenger), 1);
+
+    beside->GetTransform().SetPosition({-8, 0, 40});
+    RunFrames(2);
+    shown = bubbles();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_TRUE(std::ranges::all_of(shown, standsOnItsPassenger));
 }
 
 TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {

@@ -12,6 +12,7 @@
 #include "app/startup/airport.h"
 #include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
+#include "liveops/events/airline_event.h"
 #include "progression/objectives/airline_objective_data.h"
 
 namespace paxhaven {
@@ -62,7 +63,11 @@ bool IsDefaultAirline(const Airline& airline) {
 
 std::pair<AirlineUnlockConditions, AirlineUnlockConditions> GetCurrentAirlineUnlockObjectiveData(
     const Airline& airline) {
-    // TODO(live-events): those of the first of its EventUnlockConditionsAirports whose event is active.
+    const Ref<AirlineEventManager> events = AirlineEventManager::Instance();
+    for (const AirlineEventObjectiveData& terms : airline.EventUnlockConditionsAirports()) {
+        if (events && events->IsAirlineEventActive(terms.AirlineEventData))
+            return {terms.UnlockConditionsFirstAirport, terms.UnlockConditionsSubsequentAirports};
+    }
     return {airline.UnlockConditionsFirstAirport(), airline.UnlockConditionsSubsequentAirports()};
 }
 

@@ -24,7 +24,6 @@ protected:
     virtual void ActionToTake(const ApplicationDeepLinkData& link) = 0;
 };
 
-// TODO(shop): DeepLinkReceiverShopRedirection.
 // TODO(analytics): DeepLinkReceiverAttributionReattribution.
 
 /// Hands each link to every receiver. Of those that come before the game is ready, only the latest counts.

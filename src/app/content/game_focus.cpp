@@ -2,9 +2,12 @@
 
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
+#include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/time/times.h"
+#include "liveops/cross_event/cross_event.h"
+#include "liveops/events/live_event_manager.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/date_table.h"
@@ -31,6 +34,7 @@ REFLECT(GameFocusBehaviour);
 REFLECT(UnfocusSaver);
 REFLECT(SimulationOnFocusManager);
 REFLECT(UnfocusAnalyticsSender);
+REFLECT(WebRequestsOnFocusManager, OPTIONAL(_crossEvent));
 
 bool GameFocusManager::GameIsPaused() {
     return *gameIsPaused;
@@ -83,6 +87,40 @@ void UnfocusAnalyticsSender::OnFocusChanged(bool hasFocus) {
 
 void UnfocusAnalyticsSender::OnQuitting() {
     if (BackendManager::LoggedIn().Value()) BackendClientUtils::SendDollarsStatistic();
+}
+
+void WebRequestsOnFocusManager::OnStart() {
+    CombineLatest(GameInitializationStatus::GameReady().AsObservable(),
+                  GameInitializationStatus::LiveEventInitialized().AsObservable())
+        .Where([](const auto& flags) { return std::get<0>(flags) && std::get<1>(flags); })
+        .Take(1)
+        .Subscribe([this](bool, bool) { SendRequests(); })
+        .AddTo(this);
+}
+
+void WebRequestsOnFocusManager::OnFocusChanged(bool hasFocus) {
+    if (hasFocus && GameFocusManager::GameIsPaused()) SendRequests();
+}
+
+void WebRequestsOnFocusManager::SendRequests() {
+    const Ref<LiveEventManager> events = LiveEventManager::Instance();
+    if (!_crossEvent || !events || !events->MainEventInProgress() ||
+        events->MainEvent().Value()->Data()->Id() != _crossEvent->Id())
+        return;
+    _sendRequestsDisposable.Dispose();
+    _sendRequestsDisposable =
+        CombineLatest(LightSimulation::SimulationIsRunning().AsObservable(),
+                      GameCatchUp::CatchUpIsRunning().AsObservable())
+            .Where([](const auto& running) { return !std::get<0>(running) && !std::get<1>(running); })
+            .Take(1)
+            .Subscribe([](bool, bool) {
+                const Ref<CrossEventRequester> requester = CrossEventRequester::Instance();
+                if (!requester) return;
+                requester->Register();
+                requester->CollectRewards();
+                requester->RetryNotYetValidatedRewards();
+            });
+    _sendRequestsDisposable.Share().AddTo(this);
 }
 
 }  // namespace paxhaven

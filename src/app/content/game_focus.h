@@ -49,6 +49,19 @@ class SimulationOnFocusManager final : public GameFocusBehaviour {
     void OnFocusChanged(bool hasFocus) override;
 };
 
-// TODO(live-events): WebRequestsOnFocusManager, which sends the cross-game event's requests then.
+class LiveEventData;
+
+/// Sends the joint event's requests once the game and its events are ready, and again at each return, while that event
+/// is the main one: the link of the accounts, the collect, and the rewards still owed to the other game.
+class WebRequestsOnFocusManager final : public GameFocusBehaviour {
+    REFLECTED(WebRequestsOnFocusManager, GameFocusBehaviour);
+
+    void OnStart() override;
+    void OnFocusChanged(bool hasFocus) override;
+    void SendRequests();
+
+    Ref<LiveEventData> _crossEvent;
+    Subscription _sendRequestsDisposable;
+};
 
 }  // namespace paxhaven

@@ -27,7 +27,15 @@ protected:
     virtual void OnGameReady() {}
 };
 
-// TODO(shop): IAPReadyBehaviour, which waits for the store.
+/// A component that waits for the store to start, once.
+class IAPReadyBehaviour : public Behaviour {
+    REFLECTED(IAPReadyBehaviour, Behaviour);
+
+protected:
+    /// An override calls this.
+    void OnCreate() override;
+    virtual void IAPReady() = 0;
+};
 
 /// Keeps its object inactive until the game is ready.
 class SetActiveOnGameReady final : public GameReadyBehaviour {

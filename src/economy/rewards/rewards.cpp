@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "foundation/helpers/text/display_names.h"
+#include "liveops/cross_event/cross_event.h"
 #include "save/tables/reward_table.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
@@ -292,7 +293,8 @@ Ref<Sprite> FLCurrencyReward::GetRewardSprite() const {
 }
 
 void FLCurrencyReward::Grant(RewardOrigin) const {
-    // TODO(live-events): send it to the other game through the CrossEventRequester.
+    if (const Ref<CrossEventRequester>& requester = CrossEventRequester::Instance())
+        requester->SendFlotaniReward(*_reward);
 }
 
 std::optional<int> FLCurrencyReward::TextSprite() const {

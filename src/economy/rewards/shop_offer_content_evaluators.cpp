@@ -6,6 +6,7 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/content/game_data.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "foundation/logging/logs.h"
 #include "liveops/airports/airports_holder.h"
 #include "shop/rules/shop_offer_extensions.h"
@@ -91,8 +92,11 @@ struct Livery final : IShopOfferContentEvaluator {
 };
 
 struct RecurringReward final : IShopOfferContentEvaluator {
-    // TODO(rewards): keep the recurring rewards that the remote configuration brought; until then none is given.
-    bool ShouldIgnoreBackendContent(const std::string&) const override { return true; }
+    /// One that the remote configuration did not switch on.
+    bool ShouldIgnoreBackendContent(const std::string& id) const override {
+        const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+        return !manager || !manager->IsRecurringRewardRetrieved(id);
+    }
 };
 
 struct Plain final : IShopOfferContentEvaluator {};

@@ -2,10 +2,12 @@
 
 #include "airport/audio/audio_settings.h"
 #include "app/config/buildables/buildable_category.h"
+#include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
 #include "services/ads/ad_origin.h"
 #include "services/ads/velkor_ad_manager.h"
+#include "ui/hud/app_rating/app_rating.h"
 
 namespace paxhaven {
 namespace {
@@ -36,6 +38,7 @@ void VelkorPlayerPrefs::DeleteAll() {
     }
     VelkorAdManager::ClearPlayerPrefs();
     AudioSettings::ClearPrefs();
+    for (const Ref<AppRatingConfig>& rating : Assets::LoadAllOfType<AppRatingConfig>()) rating->ClearPlayerPrefs();
     // TODO(tutorial): FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs.
     for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));
     // TODO(live-events): delete the event-passenger counter of every airline that has one.

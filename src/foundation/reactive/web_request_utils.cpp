@@ -8,8 +8,13 @@
 namespace paxhaven {
 
 Observable<std::string> WebRequestUtils::Post(std::string endpoint, std::string body, std::string_view contentType) {
+    return SendRequestObservable(
+        {std::move(endpoint), std::move(body), {fmt::format("Content-Type: {}", contentType)}});
+}
+
+Observable<std::string> WebRequestUtils::SendRequestObservable(HttpRequest request) {
     const ReplaySubject<HttpResponse> answer;
-    Http::Post(std::move(endpoint), std::move(body), contentType)
+    Http::Send(std::move(request))
         .Subscribe([answer](const HttpResponse& response) { answer.OnNext(response); })
         .Detach();
     return answer.Take(1).Select([](const HttpResponse& response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/web_request.h"
 #include "engine/reactive/observable.h"
 #include "engine/reflect/codec.h"
 
@@ -16,6 +17,10 @@ public:
             return FromJson<Output>(body);
         });
     }
+
+    /// Sends the request now, whether or not anyone subscribes, and gives the answer's body. A failed request fails the
+    /// stream with an EngineWebRequestException.
+    static Observable<std::string> SendRequestObservable(HttpRequest request);
 
 private:
     static Observable<std::string> Post(std::string endpoint, std::string body, std::string_view contentType);

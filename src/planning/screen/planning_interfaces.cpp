@@ -14,7 +14,6 @@ REGISTER_TYPE("PlanningTriggerAnimation", PlayOnTriggerTweenAnimationHolder<Plan
 
 SELECTOR(StringSelector, IFlightLabel, FlightLabel);
 SELECTOR(EngineActionSelector, ILongPressAction, LongPressAction);
-SELECTOR(ColorSelector, IOutlineColor, OutlineColor);
 SELECTOR(StringSelector, IPriceLabel, PriceLabel);
 SELECTOR(BoolSelector, IRunwaySaturationVisible, RunwaySaturationVisible);
 SELECTOR(ColorSelector, IAirlineColors, AirlineColor);

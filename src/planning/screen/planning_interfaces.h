@@ -17,7 +17,6 @@ ENUM(PlanningAnimationTrigger, None, PlacementSuccessful, EditingInProgress, Nex
 
 VIEW_MODEL_INTERFACE(IFlightLabel, std::string, FlightLabel);
 VIEW_MODEL_INTERFACE(ILongPressAction, Action, LongPressAction);
-VIEW_MODEL_INTERFACE(IOutlineColor, Color, OutlineColor);
 VIEW_MODEL_INTERFACE(IPriceLabel, std::string, PriceLabel);
 VIEW_MODEL_INTERFACE(IRunwaySaturationVisible, bool, RunwaySaturationVisible);
 

@@ -3,8 +3,10 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "economy/wallet/financial_operation.h"
+#include "engine/core/statics.h"
 #include "engine/reactive/combine.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/controls/toggle.h"
 #include "foundation/logging/logs.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/draggable_model_handler.h"
@@ -15,12 +17,26 @@
 #include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/ramps_list.h"
 #include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/binding/applier.h"
 #include "ui/framework/localisation/localized_string.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 REFLECT(UIPlanning, _content, _sidePanel);
+
+namespace {
+Static<Ref<ScreenElement>> previousScreenElement;
+}
+
+void UIPlanning::SetPreviousScreenElement(const Ref<ScreenElement>& element) {
+    *previousScreenElement = element;
+}
+
+Ref<ScreenElement> UIPlanning::PreviousScreenElement() {
+    return *previousScreenElement;
+}
 
 bool UIPlanning::HasContractSlotAvailable() const {
     const PlanningModelHolder& models = PlanningBinder::Models();
@@ -33,13 +49,14 @@ void UIPlanning::OpenActions() {
     const bool hasFlights =
         std::ranges::any_of(PlayerContractManager::Instance().SignedContracts(),
                             [](const auto& entry) { return entry.second->Info->FlightCount() > 0; });
-    // TODO(auto-planning): PreviousScreenElement, by which the panel also opens after the auto-planning.
-    if (std::exchange(_sidePanelWanted, false) || !hasFlights) {
+    const bool returning = static_cast<bool>(PreviousScreenElement());
+    if (std::exchange(_sidePanelWanted, false) || !hasFlights || returning) {
         _sidePanel->Open();
     } else {
         _sidePanel->Close();
     }
     _content->SetActive(true);
+    PlanningBinder::Instance()->StartPlacementAnimation();
 }
 
 void UIPlanning::CloseActions() {
@@ -80,7 +97,15 @@ void UIPlanning::ForcePlanNextFlight(float targetHour) const {
     PlanningBinder::Models().DragHandler().ForceNextFlightTime(targetHour);
 }
 
-// TODO(auto-planning): RedirectToFirstPlanningAvailabilityButton and the panel's two appliers.
+/// A toggle that may be worked while the selected bool says so, or while it does not with negate.
+class ToggleInteractableApplier final : public SelectorApplier<bool, Toggle> {
+    REFLECTED(ToggleInteractableApplier, SelectorApplier);
+
+    void ApplyDataOnView(const bool& value) override { View()->SetInteractable(_negate ? !value : value); }
+
+    bool _negate = false;
+};
+REFLECT(ToggleInteractableApplier, _negate);
 
 /// Tells the player why something was refused, and moves the side panel out of a drag's way.
 class PlanningEventHandler final : public Behaviour {

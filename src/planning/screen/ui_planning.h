@@ -5,6 +5,7 @@
 namespace paxhaven {
 
 class ContractInfo;
+class ScreenElement;
 class FlightsBinder;
 class TogglePlanningSidePanel;
 
@@ -26,6 +27,10 @@ public:
     void DisplayFTUEHintGhost(const ContractInfo& contract, float startingHour) const;
     void HideFTUEHintGhost() const;
     void ForcePlanNextFlight(float targetHour) const;
+
+    /// The screen that the planning was left for, such as the auto-planning: coming back from it opens the side panel.
+    static void SetPreviousScreenElement(const Ref<ScreenElement>& element);
+    static Ref<ScreenElement> PreviousScreenElement();
 
 private:
     void OpenActions() override;

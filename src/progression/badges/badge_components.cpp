@@ -1,3 +1,4 @@
+#include "app/startup/game_ready_behaviour.h"
 #include "datastores/badges/notification_badge_storage.h"
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "datastores/badges/notification_badge_view.h"
@@ -117,6 +118,19 @@ class SetNotificationStorageKey final : public Behaviour {
 };
 REFLECT(SetNotificationStorageKey, element, key, METHOD(SetSeenIfAny));
 
-// TODO(shop): HomepageShopNotificationDataHolder, the badge tree of the HUD's shop button.
+/// The badge of the HUD's shop button counts every unseen leaf of the shop's tree, once the game is ready.
+class HomepageShopNotificationDataHolder final : public GameReadyBehaviour, public INotificationBadgePathHolder {
+    REFLECTED(HomepageShopNotificationDataHolder, GameReadyBehaviour);
+
+public:
+    ReadOnlyReactiveProperty<std::optional<std::string>> BadgePath() const override { return _path; }
+
+private:
+    void OnGameReady() override { _path.SetValue(std::string()); }
+
+    ReactiveProperty<std::optional<std::string>> _path;
+};
+REFLECT(HomepageShopNotificationDataHolder);
+// TODO(tutorial): ShopNotificationManager, which writes a leaf of the shop's tree for each new offer.
 
 }  // namespace paxhaven

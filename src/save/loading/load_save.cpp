@@ -14,6 +14,7 @@
 #include "app/startup/game_master.h"
 #include "devtools/profiler/embedded_profiler.h"
 #include "devtools/profiler/profiler_sample_names.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
@@ -37,6 +38,7 @@
 #include "save/tables/date_table.h"
 #include "save/tables/financial_operation_table.h"
 #include "save/tables/mission_tables.h"
+#include "save/tables/reward_table.h"
 #include "services/analytics/events/airport_events.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
@@ -149,7 +151,8 @@ void LoadSave::NewGame(DatabaseUserSave& save) const {
     AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
     LicenceScreenManager::Instance()->Initialize();
     PlayerLevelManager::Instance()->Initialize();
-    // TODO(shop): initialise the recurring rewards, for a new save.
+    RecurringRewardManager::Instance()->Initialize();
+    RecurringRewardManager::Instance()->OnNewSave();
     RestorePremiumCurrencies();
     VelkorAnalytics::LogEvent(AirportUnlockedEvent(airport->Id(), "default_airport"));
     Log("New save file successfully created!");
@@ -198,7 +201,10 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {
         AchievementManager::Instance()->Initialize(GameData::Get().AllAchievements);
         AchievementManager::Instance()->Restore(save.Table<AchievementTable>().FetchAchievements());
     });
-    // TODO(shop): initialise and restore the recurring rewards.
+    Checked(names::LoadSaveRecurringRewards, [&] {
+        RecurringRewardManager::Instance()->Initialize();
+        RecurringRewardManager::Instance()->Restore(save.Table<RewardTable>().FetchRecurringRewards());
+    });
     Measured(names::LoadSaveLicenceScreenManager, [&] {
         LicenceScreenManager::Instance()->Initialize();
         LicenceScreenManager::Instance()->Restore(save.Table<AirportTables>().FetchLicenceScreenRows());

@@ -91,7 +91,11 @@ void DateTable::UpdateEngineDate() {
             "UPDATE method should be called during the Save Loading process");
         return;
     }
-    AdvanceGameDate(GameDate::Now(), GameEngine::Instance() && GameEngine::TimeManager().SkippingTime.Value());
+    if (!GameEngine::Instance()) {
+        Log::Error("Trying to modify game date before the game engine has been initialized!");
+        return;
+    }
+    AdvanceGameDate(GameDate::Now(), GameEngine::TimeManager().SkippingTime.Value());
 }
 
 void DateTable::AdvanceGameDate(std::int64_t gameDate, bool skippingTime) {

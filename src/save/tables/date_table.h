@@ -36,7 +36,7 @@ public:
     int GetAirportWithHighestIrlDate() const;
 
     /// Stamps the current airport with the game's clock and the real one. It refuses while a save is being loaded,
-    /// which would hide the time away from the catch-up.
+    /// which would hide the time away from the catch-up, and before the game engine exists, which holds the clock.
     void UpdateEngineDate();
     /// The same for a given game date. An earlier one is not written, and is reported unless time is being skipped.
     void AdvanceGameDate(std::int64_t gameDate, bool skippingTime);

@@ -79,11 +79,11 @@ void EventTables::CreateAirlineEventTable() {
 }
 
 void EventTables::AddActiveAirlineEvent(const std::string& eventId, bool active) {
-    Request(Database::Replace(kAirlineEvent).Entity(AirlineEventRow{eventId, active}), RefreshEngineDate::No);
+    RequestOrQueue(Database::Replace(kAirlineEvent).Entity(AirlineEventRow{eventId, active}), RefreshEngineDate::No);
 }
 
 void EventTables::RemoveActiveAirlineEvent(const std::string& eventId) {
-    Request(Database::Delete(kAirlineEvent).Where("id = ?", eventId), RefreshEngineDate::No);
+    RequestOrQueue(Database::Delete(kAirlineEvent).Where("id = ?", eventId), RefreshEngineDate::No);
 }
 
 std::vector<std::string> EventTables::FetchActiveAirlineEventIds() {

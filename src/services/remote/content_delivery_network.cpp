@@ -11,6 +11,7 @@
 #include "app/content/game_data.h"
 #include "app/startup/first_loading_text.h"
 #include "devtools/profiler/embedded_profiler.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
@@ -132,7 +133,12 @@ Task<> LoadNewAirport(Keys keys) {
 }
 
 Task<> LoadContents(Keys airlineKeys, Keys airportKeys) {
-    // TODO(shop): hand the first "RecurringReward" to RecurringRewardManager, or log that there is none.
+    if (const auto recurring = Assets::LoadAll<GameRecurringRewards>({"RecurringReward"}); !recurring.empty()) {
+        if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
+            manager->SetGameRecurringRewards(*recurring.front());
+    } else {
+        Logs::RecurringReward.Error().Write("The content has no recurring rewards.");
+    }
     co_await Measured("LoadAirlineAndBuildables", [&] { return LoadNewAirlinesAndBuildables(airlineKeys); });
     co_await Measured("LoadAirportData", [&] { return LoadNewAirport(airportKeys); });
     GameData::Get().AllAircraftLiveries = Assets::LoadAll<Livery>({"LiveryData"});

@@ -17,6 +17,7 @@ struct State {
     std::vector<StoreTransaction> pending;
     Subject<StoreTransaction> newPending;
     Subscription events;
+    std::vector<std::string> products;
 };
 
 Static<State> state;
@@ -66,6 +67,7 @@ EnginePurchaseFailureException::EnginePurchaseFailureException(std::string produ
 namespace IAPManager {
 
 Observable<Unit> Init(std::vector<std::string> productIds) {
+    state->products = productIds;
     state->pending.clear();
     state->intents.clear();
     state->events.Dispose();
@@ -75,6 +77,10 @@ Observable<Unit> Init(std::vector<std::string> productIds) {
         .Retry(3)
         .Select([](const std::vector<StoreProduct>&) { return Unit(); })
         .Finally([] { state->initialized.SetValue(IStore::Instance().IsInitialized()); });
+}
+
+Observable<Unit> Refresh() {
+    return Init(state->products);
 }
 
 ReadOnlyReactiveProperty<bool> IsInitialized() {

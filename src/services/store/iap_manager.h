@@ -42,6 +42,8 @@ namespace IAPManager {
 
 /// Starts the store with the products; retries three times.
 Observable<Unit> Init(std::vector<std::string> productIds);
+/// Starts the store again, with the products of the last start.
+Observable<Unit> Refresh();
 ReadOnlyReactiveProperty<bool> IsInitialized();
 std::optional<StoreProduct> GetProduct(const std::string& productId);
 /// In the store's currency, written as a culture that pays in it writes it; empty for a product it does not sell.

@@ -11,6 +11,7 @@
 #include "app/content/game_data.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
@@ -327,8 +328,10 @@ std::vector<std::unique_ptr<IShopOfferFilter>> CreateShopOfferFilterChain() {
         });
     });
     add("RecurringRewardAvailableShopOfferFilter", [](const ShopOffer& offer) {
-        // TODO(rewards): the recurring rewards that the remote configuration brought; until then none is sold.
-        return HasContentOfType(offer, T::RecurringReward) ? R::Failure : R::Ignore;
+        return AnyFails(offer, T::RecurringReward, [](const ShopOfferContent& content) {
+            const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+            return !manager || !manager->IsRecurringRewardRetrieved(content.Id);
+        });
     });
     add("AirlinePassValidShopOfferFilter", [](const ShopOffer& offer) {
         if (!HasContentOfType(offer, T::AirlinePassRank) && !HasContentOfType(offer, T::AirlinePassSegment)) {

@@ -13,6 +13,7 @@
 #include "app/content/game_data.h"
 #include "economy/inventory/blueprint.h"
 #include "economy/inventory/player_inventory.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
@@ -31,6 +32,7 @@
 #include "shop/shop_manager.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "ui/framework/navigation/relayn.h"
 
 namespace paxhaven {
 
@@ -318,9 +320,15 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
             return true;
         }));
     granters.push_back(
-        Make("RecurringReward:", T::RecurringReward, [](const std::string& id, int, const ShopOfferContent&) {
-            // TODO(rewards): add the recurring reward to the active ones, as many times as bought.
-            return Missing("Recurring Reward", id, "!");
+        Make("RecurringReward:", T::RecurringReward, [](const std::string& id, int amount, const ShopOfferContent&) {
+            const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+            if (!manager || !manager->IsRecurringRewardRetrieved(id)) return Missing("Recurring Reward", id, "!");
+            // Each unit is a cycle, and one that fails leaves the others granted.
+            bool granted = true;
+            for (int unit = 0; unit < amount; ++unit)
+                granted = manager->AddRecurringRewardToActiveAndCollectable(id) && granted;
+            if (granted) RelaynScheduler::Instance().Register(manager->RegisterFirstFlowFinished());
+            return granted;
         }));
     granters.push_back(std::make_unique<SkipTimeGranter>());
     return granters;

@@ -76,7 +76,6 @@ void LogDollars(const std::string& direction, std::int64_t amount) {
 }
 
 void SaveFinancialOperations(Result result) {
-    if (result.NewFinancialOperations.empty()) return;
     std::vector<FinancialOperationRow> rows;
     for (const FinancialOperation& operation : result.NewFinancialOperations) rows.push_back(operation.Save());
     Saved<FinancialOperationTable>().AddFinancialOperations(rows);
@@ -102,6 +101,16 @@ void SaveFlights(Result result) {
     FlightPayments::Save();
 }
 
+void SavePax(Result) {
+    const PlayerData& player = Player::Data();
+    TotalsTable& totals = Saved<TotalsTable>();
+    totals.UpdateTheoreticalBoardedPax(player.TheoreticalBoardedPaxCount());
+    totals.UpdateBoardedPax(player.BoardedPaxCount().Value());
+    totals.UpdateTotalPax(player.TotalPaxCount().Value());
+    totals.UpdateCommercialFlights(player.FlightsCommercialCount());
+    totals.UpdateGeneralAviationFlights(player.FlightsGeneralAviationCount());
+}
+
 void SaveTotals(Result result) {
     // A flight is in both lists when it was scheduled during the replay, and in one of them again for each
     // sub-simulation that flew it: it counts once.
@@ -113,17 +122,13 @@ void SaveTotals(Result result) {
             ++(flight.Is<CommercialFlight>() ? airliners : lightAircraft);
         }
     }
-    // The counters grow first, so that the totals written below hold them. Each of these writes its total.
+    // Each of these writes its total.
     PlayerData& player = Player::Data();
-    player.IncreaseCommercialFlightsCount(airliners);
-    player.IncreaseGeneralAviationFlightsCount(lightAircraft);
-    player.IncreaseOnDepartureTotalPaxCount(0);
-    player.IncreaseTotalBoardedPaxCount(0);
-    player.IncreaseTotalPaxCount(0);
+    if (airliners > 0) player.IncreaseCommercialFlightsCount(airliners);
+    if (lightAircraft > 0) player.IncreaseGeneralAviationFlightsCount(lightAircraft);
 }
 
 void SaveContracts(Result result) {
-    if (!result.DelaysToInsert.empty()) Saved<ContractTables>().SaveDelays(result.DelaysToInsert);
     std::vector<PlayerContractRow> rows;
     for (const std::string& id : result.ContractsToUpdate)
         rows.push_back(*PlayerContractManager::Instance().GetContractSaveById(id));
@@ -143,7 +148,6 @@ void SaveObjectives(Result result) {
 }
 
 void SaveAirlines(Result result) {
-    if (result.PlayerAirlinesToUpdate.empty()) return;
     std::vector<PlayerAirlineRow> rows;
     for (const std::string& id : result.PlayerAirlinesToUpdate)
         rows.push_back(PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(id)->Save());
@@ -151,10 +155,8 @@ void SaveAirlines(Result result) {
     PlayerAirlineManager::UpdateGlobalRelationship();
 }
 
-void SaveFuel(Result) {
-    Saved<BuildableTables>().UpdateFuelForTaggedDepots();
-    if (const auto order = PlayerOrderData::CurrentFuelOrder().Value())
-        Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*order);
+void SaveFuelOrder(Result) {
+    Saved<ServiceOrderTables>().UpdateCurrentFuelOrder(*PlayerOrderData::CurrentFuelOrder().Value());
 }
 
 void SaveMealsAndGarbage(Result) {
@@ -173,22 +175,48 @@ void PlaceVehicles() {
     if (const auto& truck = SimulationEngine::Data().DefaultPushbackTruck) truck->SetFinalPositionAfterSimulation();
 }
 
-constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
+bool Always(Result) {
+    return true;
+}
+
+/// The groups of the batch, in order, each with the text shown while it waits for its frame. A group for which there
+/// is nothing to save is skipped together with its text and its frame.
+struct Group {
+    const char* key;
+    void (*write)(Result);
+    bool (*needed)(Result) = Always;
+};
+
+constexpr Group kGroups[] = {
     {"Loading/Simulation/SavingWear", [](Result) { SimulationEngine::SaveEquipmentsWear(); }},
     {"Loading/Simulation/SavingShopEarnings", [](Result) { SimulationEngine::SaveShopsTotalEarnings(); }},
     {"Loading/Simulation/SavingCurrencies", SaveCurrencies},
     {"Loading/Simulation/SavingExperience",
-     [](Result) { Saved<PlayerProgressTable>().UpdatePlayerProgress(PlayerLevelManager::Instance()->Save()); }},
-    {"Loading/Simulation/SavingFinancialOperations", SaveFinancialOperations},
+     [](Result result) {
+         Saved<PlayerProgressTable>().UpdatePlayerProgress(PlayerLevelManager::Instance()->Save());
+         SaveContracts(result);
+     }},
+    {"Loading/Simulation/SavingFinancialOperations", SaveFinancialOperations,
+     [](Result result) { return !result.NewFinancialOperations.empty(); }},
     {"Loading/Simulation/SavingFlights", SaveFlights},
+    {"Loading/Simulation/SavingPax", SavePax},
+    {"Loading/Simulation/SavingDelays",
+     [](Result result) { Saved<ContractTables>().SaveDelays(result.DelaysToInsert); },
+     [](Result result) { return !result.DelaysToInsert.empty(); }},
     {"Loading/Simulation/SavingFlightPerformances",
      [](Result) { Saved<FlightPerformanceTables>().SaveFlightPerformances(); }},
-    {"Loading/Simulation/SavingContracts", SaveContracts},
+    // Once more, now that the flights' reports are saved.
+    {"Loading/Simulation/SavingContracts", SaveContracts,
+     [](Result result) { return !result.ContractsToUpdate.empty(); }},
     {"Loading/Simulation/SavingSatisfaction", SaveSatisfaction},
     {"Loading/Simulation/SavingObjectives", SaveObjectives},
-    {"Loading/Simulation/SavingAirlines", SaveAirlines},
-    {"Loading/Simulation/SavingMissions", MissionManager::SaveSimulationResult},
-    {"Loading/Simulation/SavingFuelDepots", SaveFuel},
+    {"Loading/Simulation/SavingAirlines", SaveAirlines,
+     [](Result result) { return !result.PlayerAirlinesToUpdate.empty(); }},
+    {"Loading/Simulation/SavingMissions", MissionManager::SaveSimulationResult,
+     [](Result result) { return !result.MissionsToUpdate.empty(); }},
+    {"Loading/Simulation/SavingFuelDepots", [](Result) { Saved<BuildableTables>().UpdateFuelForTaggedDepots(); }},
+    {"Loading/Simulation/SavingFuelOrder", SaveFuelOrder,
+     [](Result) { return PlayerOrderData::CurrentFuelOrder().Value() != nullptr; }},
     {"Loading/Simulation/SavingCateringBuildings", SaveMealsAndGarbage},
     {"Loading/Simulation/SavingChristmasFactories",
      [](Result) { Saved<BuildableTables>().UpdateGiftsForChristmasFactoriesNeeded(); }},
@@ -200,7 +228,8 @@ constexpr std::pair<const char*, void (*)(Result)> kGroups[] = {
 Task<> SimulationSave::SaveGame(Ptr<SimulationResult> result) {
     LightSimulation::AuthorizeSave();
     RunGuarded(RescueIndebtedPlayer);
-    for (const auto& [key, write] : kGroups) {
+    for (const auto& [key, write, needed] : kGroups) {
+        if (!needed(*result)) continue;
         LightSimulation::UpdateSimulationState(Translations::Translate(key), false);
         co_await NextFrame();
         RunGuarded([&] { write(*result); }, key);

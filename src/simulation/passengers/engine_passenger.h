@@ -13,6 +13,7 @@ class AirlinePaxSatisfaction;
 class AirlinePaxSatisfactionPreferredService;
 class CommercialEngineAircraft;
 class CommercialFlight;
+class EngineEntry;
 class EngineRamp;
 class EngineShop;
 class PassengerInfo;
@@ -64,7 +65,8 @@ public:
     /// Only for the PassengerGenerator, which calls Prepare next.
     EnginePassenger(const PassengerInfo& info, const Ticket& ticket, bool hasLuggage, int uniqueId);
     ~EnginePassenger() override;
-    /// A departing one joins its flight and chooses its check-in desk. Throws when the flight's ramp does not stand.
+    /// A departing one joins its flight and chooses its door and its check-in desk. Throws when the flight's ramp does
+    /// not stand.
     void Prepare();
 
     const Ptr<CommercialFlight> Flight;
@@ -95,6 +97,10 @@ public:
     /// Lets go of its Satisfaction, once a catch-up has scored its flight.
     void SimulationFlightProcessed();
     bool NeedsDestroy = false, FlightMissed = false, CountAsBoarded = false;
+
+    /// The door by which a departing one comes into the terminal: the same one live, replayed and after a restart. None
+    /// when the terminal has no entry.
+    const Ptr<EngineEntry>& Entry() const { return _entry; }
 
     // How far it has come.
     QueueVisit CheckIn, SecurityGate, BoardingDesk, PoliceControl, Carousel;
@@ -261,6 +267,7 @@ private:
     void TakeLuggage(std::int64_t time);
     void GiveUpLuggage();
     /// Nothing when the terminal has none.
+    Ptr<EngineEntry> ChooseEntry() const;
     std::optional<Vector3> ChooseExit() const;
     void GoToExit();
 
@@ -284,6 +291,7 @@ private:
     std::optional<Vector3> _lastExactDestination;
     int _walkingRandomPositionIndex = 0;
     Ptr<EngineRamp> _ramp;
+    Ptr<EngineEntry> _entry;
     Weak<CommercialEngineAircraft> _aircraft;
     std::int64_t _boardingWaveDelay = 0;
     ReactiveProperty<bool> _passedBoardingDesk, _carryingLuggage;

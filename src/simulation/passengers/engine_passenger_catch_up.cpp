@@ -106,9 +106,7 @@ bool EnginePassenger::SimulateGoToEquipment(QueueVisit& visit, std::int64_t now,
 }
 
 bool EnginePassenger::SimulateGoToCheckInDesk(std::int64_t now) {
-    std::vector<Ptr<EngineEntry>> doors;
-    std::ranges::copy_if(SimulationEngine::Data().EngineEntries, std::back_inserter(doors), &EngineEntry::IsEntryPoint);
-    const Vector3 door = doors.at(Random::Range(0, static_cast<int>(doors.size())))->Position();
+    const Vector3 door = _entry ? _entry->Position() : Position();
     return SimulateGoToEquipment(CheckIn, now, SpawnTime, door, kToDesk);
 }
 

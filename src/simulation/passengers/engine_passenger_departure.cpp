@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "engine/core/random.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/failures/debug_utils.h"
@@ -10,6 +11,7 @@
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/passengers/pax_satisfaction.h"
@@ -37,7 +39,16 @@ void EnginePassenger::PrepareDeparture() {
     Flight->AddBoardingPassenger(shared_from_this());
     _boardingWaveDelay = std::int64_t{wave} * model.AircraftType()->BoardingWaveDuration();
     BoardingTheoreticalStartTime = Flight->TheoreticalBoardingTime + _boardingWaveDelay;
+    _entry = ChooseEntry();
     AffectEquipmentWithQueue(CheckIn, SpawnTime, "CheckinDesk");
+}
+
+Ptr<EngineEntry> EnginePassenger::ChooseEntry() const {
+    std::vector<Ptr<EngineEntry>> doors;
+    std::ranges::copy_if(SimulationEngine::Data().EngineEntries, std::back_inserter(doors), &EngineEntry::IsEntryPoint);
+    if (doors.empty()) return nullptr;
+    UpdateRandomSeed("Entry");
+    return doors[Random::Range(0, static_cast<int>(doors.size()))];
 }
 
 void EnginePassenger::GoToCheckInDesk() {

@@ -3,13 +3,11 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/passengers/passenger_generator.h"
 #include "app/config/aircraft/aircraft_model.h"
-#include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
-#include "engine/scene/transform.h"
-#include "simulation/core/airport_entry_point.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_buildings.h"
 
 namespace paxhaven {
 
@@ -47,16 +45,17 @@ void PaxDensityManager::SpawnNewPassenger(PaxDensityProgress& progress) {
     progress.PassengerFlow.Values.pop_front();
     const int index = progress.PaxAlreadyInTerminal++;
 
-    std::vector<Ref<AirportEntryPoint>> doors = GameEngine::Instance()->AirportEntryPoints();
-    std::erase_if(doors, [](const Ref<AirportEntryPoint>& door) { return !door->IsEntryPoint(); });
-    const Vector3 position = doors.at(Random::Range(0, static_cast<int>(doors.size())))->GetTransform().Position();
     const Ptr<EnginePassenger> passenger =
         PassengerGenerator::CreateEnginePassenger({.Flight = progress.Flight,
                                                    .SpawnTime = GameEngine::GetTime(),
                                                    .OnDeparture = true,
                                                    .PassengerIndex = index,
-                                                   .IsEventPassenger = index == progress.EventPassengerIndex,
-                                                   .Position = position});
+                                                   .IsEventPassenger = index == progress.EventPassengerIndex});
+    // It appears at the door that it drew, which a replay of it draws too.
+    if (const Ptr<EngineEntry>& door = passenger->Entry()) {
+        passenger->SetPosition(door->Position());
+        passenger->SetLastExactDestination(door->Position());
+    }
     passenger->GoToCheckInDesk();
     SimulationEngine::AddPassenger(passenger);
 }

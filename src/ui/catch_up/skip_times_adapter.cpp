@@ -62,9 +62,8 @@ SkipTimeViewModel ViewModelOf(const SkipTimeModel& option, Action use) {
 
 }  // namespace
 
-// TODO(shop): the panel's `_redirectionShop` to the shop screen, which adds the shop link and the message's button.
 REFLECT(SkipTimesAdapter, _availableTemplate, _availableAdTemplate, _onCooldownTemplate, _redirectionFillerTemplate,
-        OPTIONAL(_redirectionShop), _skipTimeIcon);
+        _redirectionShop, _skipTimeIcon);
 
 void SkipTimesAdapter::OnCreate() {
     MultipleViewTypeAdapter::OnCreate();

@@ -41,7 +41,6 @@ private:
     Action OpenShop() const;
 
     Ref<ViewHolder> _availableTemplate, _availableAdTemplate, _onCooldownTemplate, _redirectionFillerTemplate;
-    // TODO(shop): set it in the panel's prefab, and make it required.
     Ref<RedirectionAction> _redirectionShop;
     Ref<Sprite> _skipTimeIcon;
 };

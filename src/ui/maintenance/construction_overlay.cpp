@@ -82,8 +82,8 @@ void UIMaintenanceItemConstructionOverlay::Update() {
     if (!_buildable) return;
     _constructionGauge->Refresh(*_buildable);
     const std::string price = std::to_string(_buildable->GetSpeedUpCost()) + TextIconSheet::GetHardCurrencySpriteTag();
-    // On one line, so that the question stays within its row.
-    _speedUpCost->SetText(Translations::Translate("Menus/Maintenance/FinishConstruction") + " <b>" + price + "</b>");
+    _speedUpCost->SetText(Translations::Translate("Menus/Maintenance/FinishConstruction") + "\n<size=55>" + price +
+                          "</size>");
     _speedUpButtonText->SetText(Translations::Translate("Menus/Maintenance/SpeedUp") + "\n<size=44>" + price +
                                 "</size>");
 }

@@ -20,6 +20,7 @@ SELECTOR(SpriteSelector, IImage, Image);
 SELECTOR(ColorSelector, IImageColor, Color);
 SELECTOR(StringSelector, IImageUrl, ImageUrl);
 SELECTOR(BoolSelector, IInteractable, Interactable);
+SELECTOR(ColorSelector, IOutlineColor, OutlineColor);
 SELECTOR(StringSelector, ILabel, Label);
 SELECTOR(StringSelector, ILocalizedLabel, Label);
 SELECTOR(BoolSelector, IParticles, ParticlesDisplay);

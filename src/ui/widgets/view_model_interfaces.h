@@ -3,6 +3,7 @@
 #include "app/config/aircraft/haul_type.h"
 #include "engine/core/function.h"
 #include "engine/core/math.h"
+#include "engine/core/ptr.h"
 #include "engine/core/ref.h"
 #include "ui/framework/localisation/localized_string.h"
 
@@ -51,6 +52,7 @@ VIEW_MODEL_INTERFACE(IImage, Ref<Sprite>, Image);
 VIEW_MODEL_INTERFACE(IImageColor, paxhaven::Color, Color);
 VIEW_MODEL_INTERFACE(IImageUrl, std::string, ImageUrl);
 VIEW_MODEL_INTERFACE(IInteractable, bool, Interactable);
+VIEW_MODEL_INTERFACE(IOutlineColor, paxhaven::Color, OutlineColor);
 VIEW_MODEL_INTERFACE(ILabel, std::string, Label);
 VIEW_MODEL_INTERFACE(ILocalizedLabel, LocalizedString, Label);
 VIEW_MODEL_INTERFACE(IParticles, bool, ParticlesDisplay);
@@ -64,6 +66,10 @@ VIEW_MODEL_INTERFACE(IText, std::string, Text);
 VIEW_MODEL_INTERFACE(ITextColor, Color, TextColor);
 VIEW_MODEL_INTERFACE(ITitle, LocalizedString, Title);
 VIEW_MODEL_INTERFACE(IAirlineLogo, Ref<Sprite>, AirlineLogo);
+
+class ShopOffer;
+/// An offer of the shop, for a button that opens the shop on it.
+VIEW_MODEL_INTERFACE(IShopOffer, Ptr<paxhaven::ShopOffer>, ShopOffer);
 
 struct IToggle {
     bool Selected = false;

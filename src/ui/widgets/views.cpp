@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/strings.h"
+#include "shop/shop_manager.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -195,6 +196,22 @@ class NotificationBadgeHolder final : public InterfaceView<INotificationBadgePat
 };
 REFLECT(NotificationBadgeHolder);
 
-// TODO(shop): PurchasableBundleButtonView, which opens the shop on the model's offer.
+/// A click opens the shop on the latest model's offer; before any model has come, or without an offer, nothing.
+class PurchasableBundleButtonView final : public InterfaceView<IShopOffer> {
+    REFLECTED(PurchasableBundleButtonView, Behaviour);
+
+    void OnCreate() override {
+        GetComponent<Button>()
+            ->OnClick()
+            .Subscribe([this] {
+                if (_offer) ShopManager::TryOpenShop(_offer);
+            })
+            .AddTo(this);
+    }
+    void Show(const IShopOffer& model) override { _offer = model.ShopOffer; }
+
+    Ptr<paxhaven::ShopOffer> _offer;
+};
+REFLECT(PurchasableBundleButtonView);
 
 }  // namespace paxhaven

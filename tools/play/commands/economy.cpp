@@ -1,3 +1,5 @@
+#include "economy/wallet/consumable.h"
+#include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "play/command.h"
@@ -37,6 +39,16 @@ void ExpectBalance(Player&, Arguments& arguments) {
     if (balance < least || balance > most) throw Failure(fmt::format("the balance is {}", balance));
 }
 
+void GrantTokens(Player&, Arguments& arguments) {
+    ConsumableManager::Grant(ConsumableType::AutoPlanningToken, arguments.Integer(),
+                             ConsumableTransactionContext::Reward);
+}
+
+void ExpectTokens(Player&, Arguments& arguments) {
+    const std::int64_t tokens = ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken);
+    if (tokens != arguments.Integer()) throw Failure(fmt::format("the player holds {} tokens", tokens));
+}
+
 void ExpectLevel(Player&, Arguments& arguments) {
     const int level = PlayerLevelManager::Instance()->CurrentLevel();
     if (level != arguments.Integer()) throw Failure(fmt::format("the level is {}", level));
@@ -46,6 +58,8 @@ const Command grant("grant", "N CURRENCY|xp", "Gives the player money or experie
 const Command spend("spend", "N CURRENCY", "Pays that much, if the player can afford it", Spend);
 const Command expectBalance("expect-balance", "N [to M] CURRENCY|xp",
                             "The player has exactly that much, or from N to M", ExpectBalance);
+const Command grantTokens("grant-tokens", "N", "Gives the player that many free auto-planning tokens", GrantTokens);
+const Command expectTokens("expect-tokens", "N", "The player holds that many free auto-planning tokens", ExpectTokens);
 const Command expectLevel("expect-level", "N", "The player is at that level", ExpectLevel);
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "app/config/settings/progression_settings.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/scene/transform.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
+#include "platform/review/in_app_review.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -15,6 +17,7 @@
 #include "save/tables/airport_tables.h"
 #include "save/tables/daily_reward_table.h"
 #include "save/tables/financial_operation_table.h"
+#include "ui/framework/navigation/relayn.h"
 
 namespace paxhaven::play {
 namespace {
@@ -136,7 +139,35 @@ void ExpectCalendarOnce(Player&, Arguments& arguments) {
                           << now.streak << '\n';
 }
 
+/// What a purchase of one unit of a recurring reward grants, without the shop: its popup comes on the homepage.
+void GrantRecurring(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+    if (!manager || !manager->AddRecurringRewardToActiveAndCollectable(id))
+        throw Failure("the recurring reward " + id + " is not offered");
+    RelaynScheduler::Instance().Register(manager->RegisterFirstFlowFinished());
+}
+
+void ExpectRecurring(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    const int claimed = arguments.Integer();
+    const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+    const Ptr<RecurringReward> reward = manager ? manager->GetPlayerRecurringReward(id) : nullptr;
+    if (!reward) throw Failure("the player has no recurring reward " + id);
+    if (reward->ClaimedRewardCount != claimed)
+        throw Failure(fmt::format("{} of it were collected", reward->ClaimedRewardCount));
+}
+
+void ExpectReviewRequests(Player&, Arguments& arguments) {
+    const int expected = arguments.Integer();
+    const auto requests = IInAppReview::Instance().Requests();
+    if (std::ssize(requests) != expected) throw Failure(fmt::format("the store was asked {} times", requests.size()));
+}
+
 const Command commands[] = {
+    {"grant-recurring", "ID", "Grants a recurring reward as a purchase of it would", GrantRecurring},
+    {"expect-recurring", "ID N", "The player has that recurring reward, collected that many times", ExpectRecurring},
+    {"expect-review-requests", "N", "The store's rating prompt was asked for that many times", ExpectReviewRequests},
     {"expect-calendar-once", "LEDGER", "The calendars paid each day once, since the ledger's last check",
      ExpectCalendarOnce},
     {"expect-calendar", "WELCOME MONTH STREAK", "How many days of each calendar the player has had", ExpectCalendar},

@@ -25,6 +25,8 @@
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "liveops/events/live_event_manager.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "shop/shop_data.h"
+#include "shop/shop_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/ui_manager.h"
@@ -251,11 +253,26 @@ void UIBuilder::SelectAirline(const Ref<Airline>& airline) {
     UpdateViewList();
 }
 
+namespace {
+
+bool ShopOffers(const BuildableConfiguration& kind) {
+    const Ptr<ShopData>& data = ShopManager::Data().Value();
+    if (!data) return false;
+    for (const Ptr<ShopOffer>& offer : data->PlayerOffers()) {
+        for (const ShopOfferContent& content : *offer->Content()) {
+            if (content.Id == kind.Id()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool UIBuilder::IsListed(const BuildableConfiguration& kind) const {
     if (kind.NeedsBlueprint() && !BuildableExtensions::IsBlueprintUnlocked(kind) && !_blueprintFilter->IsOn())
         return false;
-    // TODO(shop): one that only the shop sells is also listed while the shop has an offer for it.
-    if (kind.CantSell() && !ExistInInventory(kind)) return false;
+    // One that only the shop sells is listed while it is owned or the shop has an offer for it.
+    if (kind.CantSell() && !ExistInInventory(kind) && !ShopOffers(kind)) return false;
     if (_currentCategory.Value() == Category::None)
         return kind.GetAirline() && kind.GetAirline() == _currentAirline && IsActiveCategory(kind.Category());
     if (kind.Category() != _currentCategory.Value()) return false;

@@ -33,6 +33,7 @@
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_components.h"
+#include "shop/screens/shop_access_granter.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_buildable.h"
@@ -61,12 +62,13 @@ void ShowWithPlate(const Ref<Text>& label, bool show) {
 
 REFLECT(UIBuilderItemState, BackgroundColor, Greyness, ShowMiniature, ShowDescription, ShowBuildableInfo,
         ShowAssociatedAirline, ShowPrice, ShowConstructionLimit, ShowConstructionTime, ShowConstructionWorkers,
-        ShowUnlockCondition, ShowUnlockButton, ShowMoreInfoButton);
+        ShowUnlockCondition, ShowUnlockButton, ShowMoreInfoButton, OPTIONAL(ShowIAPRedirectionLocked),
+        OPTIONAL(ShowIAPRedirectionAvailable));
 REFLECT(UIBuilderItem, _availableState, _lockedState, _blueprintLockedState, _blueprintUnlockableState, _versoState,
         _iapLockedState, _iapAvailableState, _backgroundImage, _miniatureImage, _associatedAirlineImage, _name,
         _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit, _unlockCondition,
-        _hygiene, _infoToggle, _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate,
-        _paxServiceIcons);
+        _hygiene, _infoToggle, _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate, _paxServiceIcons,
+        _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton);
 REFLECT(UIBuilderAdapter);
 
 void UIBuilderItem::OnCreate() {
@@ -193,6 +195,13 @@ void UIBuilderItem::RefreshLayout() {
     ShowWithPlate(_unlockCondition, state.ShowUnlockCondition);
     Show(_buildableInfo, state.ShowBuildableInfo);
     if (state.ShowBuildableInfo) ShowFigures();
+    // The small way to the shop stands beside the time; without the time, the large one takes its place.
+    const bool small = state.ShowIAPRedirectionAvailable;
+    const bool big = state.ShowIAPRedirectionLocked || (small && !state.ShowConstructionTime);
+    Show(_shopOfferRedirectionSmallButton, small && !big);
+    Show(_shopOfferRedirectionBigButton, big);
+    if (small && !big) _shopOfferRedirectionSmallButton->Init(*this);
+    if (big) _shopOfferRedirectionBigButton->Init(*this);
     // A locked card would swallow a tap in silence: it takes none, and its lock says why.
     GetComponent<Button>()->SetInteractable(AnswersTap());
 }

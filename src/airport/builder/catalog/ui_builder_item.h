@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class Buildable;
+class BuildableShopOfferRedirectionButton;
 class BuildableSkin;
 class Image;
 class Text;
@@ -22,7 +23,8 @@ struct UIBuilderItemState final : Asset {
     bool ShowPrice = false, ShowConstructionLimit = false, ShowConstructionTime = false,
          ShowConstructionWorkers = false;
     bool ShowUnlockCondition = false, ShowUnlockButton = false, ShowMoreInfoButton = false;
-    // TODO(shop): ShowIAPRedirectionLocked and ShowIAPRedirectionAvailable, with the card's two buttons to the shop.
+    /// The card of a buildable that only the shop sells: a large way to its offer, or a small one beside the price.
+    bool ShowIAPRedirectionLocked = false, ShowIAPRedirectionAvailable = false;
     // TODO(hangar): ShowSkinDetailsButton, and the state of the card that heads the choice of a skin.
 };
 
@@ -57,6 +59,7 @@ private:
     Ref<Text> _name, _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit,
         _unlockCondition, _hygiene;
     Ref<Toggle> _infoToggle;
+    Ref<BuildableShopOfferRedirectionButton> _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton;
     Ref<SceneObject> _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate;
     std::vector<Ref<Image>> _paxServiceIcons;
 

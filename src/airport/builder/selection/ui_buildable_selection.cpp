@@ -1,9 +1,12 @@
 #include "airport/builder/selection/ui_buildable_selection.h"
 
+#include "airlines/liveries/buildable_skin.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/selection/action_button_info.h"
+#include "airport/builder/skins/ui_buildable_skin_selection.h"
 #include "airport/builder/worksite.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/terminal_infos.h"
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
@@ -152,11 +155,13 @@ REFLECT(UIBuilderEditMode, _buildableName, _hint, _stashButton);
 
 }  // namespace
 
-REFLECT(UIBuildableSelection, _actionButtonInfoTable, _buildableName, _buttonParent, _editModeButton);
+REFLECT(UIBuildableSelection, _actionButtonInfoTable, _buildableName, _buttonParent, _editModeButton,
+        _skinSelectionButton);
 
 void UIBuildableSelection::OnCreate() {
     UIPopup::OnCreate();
     _editModeButton->OnClick().Subscribe([this] { Edit(); }).AddTo(this);
+    _skinSelectionButton->OnClick().Subscribe([this] { ChooseSkin(); }).AddTo(this);
 }
 
 void UIBuildableSelection::OpenFor(const Ref<Buildable>& buildable) {
@@ -180,6 +185,17 @@ void UIBuildableSelection::SetContent(const Ref<Buildable>& buildable) {
     _editModeButton->GetSceneObject().SetActive(
         !FunnelManager::IsInProgress() && !buildable->Configuration()->Uneditable() &&
         status != BuilderStatus::BeingConstructed && status != BuilderStatus::ReadyToActivate);
+    const auto& view = buildable->Configuration()->ViewInfo();
+    const auto skins = view ? view->GetSkins() : std::vector<Ref<BuildableSkin>>();
+    _skinSelectionButton->GetSceneObject().SetActive(
+        !FunnelManager::IsInProgress() &&
+        std::ranges::count_if(skins, [](const Ref<BuildableSkin>& skin) { return skin->IsAvailable(); }) > 1);
+}
+
+void UIBuildableSelection::ChooseSkin() {
+    const Ref<Buildable> buildable = _selectedBuildable;
+    Close();
+    if (buildable) UIManager::Instance()->Get<UIBuildableSkinSelectionPopup>()->Open(buildable);
 }
 
 void UIBuildableSelection::Edit() {

@@ -24,13 +24,15 @@ private:
     void CloseActions() override;
     void SetContent(const Ref<Buildable>& buildable);
     void Edit();
+    void ChooseSkin();
 
     Ref<BuildableSelectionActionButtonInfoTable> _actionButtonInfoTable;
     Ref<Text> _buildableName;
     Ref<SceneObject> _buttonParent;
     Ref<Button> _editModeButton;
+    /// Shown for a buildable that has more than one skin to choose from.
+    Ref<Button> _skinSelectionButton;
     Ref<Buildable> _selectedBuildable;
-    // TODO(hangar): _skinSelectionButton, shown if HasAvailableSkins, which opens the popup of its skins.
 };
 
 }  // namespace paxhaven

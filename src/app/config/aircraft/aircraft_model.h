@@ -104,6 +104,7 @@ public:
     unsigned MaxRange() const { return _maxRange; }
 
     std::string Description() const;
+    const std::string& DescriptionKey() const { return _descriptionKey; }
     Ref<CommercialAircraftTypeInfo> GetAircraftType() const override;
     int DataCapacity() const override { return GetAircraftType()->InspectionDataAmount(); }
     int LuggageCapacity() const override { return _pax; }

@@ -10,6 +10,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
+#include "liveops/events/airline_event.h"
 #include "progression/objectives/airline_objective_data.h"
 
 namespace paxhaven {
@@ -20,8 +21,9 @@ REFLECT(AirlineServiceUnlockValue, _service, _minRelationship, _minLevel, _force
 REFLECT(AirlineContractObjectiveParameters, _objective, _variableMin, _variableMax, _requiredRank, _isAlwaysSelected);
 REFLECT(AirlineContractPrerequisiteParameters, _contractPrerequisite, _variableMin, _variableMax, _minimumAirlineRank,
         _minimumAirlineRelationship);
-REFLECT(AirlineEventObjectiveData, UnlockPriceFirstAirport, UnlockCurrencyFirstAirport, UnlockConditionsFirstAirport,
-        UnlockPriceSubsequentAirports, UnlockCurrencySubsequentAirports, UnlockConditionsSubsequentAirports);
+REFLECT(AirlineEventObjectiveData, OPTIONAL(AirlineEventData), UnlockPriceFirstAirport, UnlockCurrencyFirstAirport,
+        UnlockConditionsFirstAirport, UnlockPriceSubsequentAirports, UnlockCurrencySubsequentAirports,
+        UnlockConditionsSubsequentAirports);
 REFLECT(Airline, _name, _shortId, _color, _airlineDescription, _backgroundImage, _spriteId, _longBanner, _shortBanner,
         _ringBanner, _unlockBackgroundImage, _airlineProfileBanner, _countsForDurevAdUzudi, _unlockPriceFirstAirport,
         _unlockPriceSubsequentAirports, _unlockCurrencyFirstAirport, _unlockCurrencySubsequentAirports,

@@ -8,6 +8,7 @@
 
 namespace paxhaven {
 
+class AirlineEventData;
 class AirlineObjectiveData;
 class CurrencyInfo;
 
@@ -24,7 +25,8 @@ struct AirlineUnlockTerms {
 struct AirlineEventObjectiveData {
     REFLECTED(AirlineEventObjectiveData);
 
-    // TODO(live-events): _airlineEventData, the event whose terms these are.
+    /// The event whose terms these are.
+    Ref<paxhaven::AirlineEventData> AirlineEventData;
     std::int64_t UnlockPriceFirstAirport = 0, UnlockPriceSubsequentAirports = 0;
     Ref<CurrencyInfo> UnlockCurrencyFirstAirport, UnlockCurrencySubsequentAirports;
     AirlineUnlockConditions UnlockConditionsFirstAirport, UnlockConditionsSubsequentAirports;

@@ -1,7 +1,10 @@
 #include "app/config/settings/planning_settings.h"
 
+#include "app/config/aircraft/aircraft_type_info.h"
 #include "economy/wallet/currency_info.h"
 #include "foundation/logging/logs.h"
+#include "planning/autoplanning/engine_placer_complete.h"
+#include "planning/autoplanning/ramp_rules.h"
 
 namespace paxhaven {
 
@@ -13,7 +16,8 @@ REFLECT(UIPlanningInfo, _hoursInDay, _additionalStepsPerHour, flightManipulation
         _extraTimeDenyingFlightPlacementBeforeLanding, _runwaySaturationSeverityLevels);
 REFLECT(AutoPlanningConfig, _safeTimeBufferInMinute, _perfectContractRatio, _currencyType, _minimumFlightOffsetInMinute,
         _maximumFlightOffsetInMinute, _minimumConcurrentFlightsInInterval, _maximumConcurrentFlightsInInterval,
-        _minimumRampOffsetInMinute, _maximumRampOffsetInMinute, _isRegularFirst, _planningInfo);
+        _minimumRampOffsetInMinute, _maximumRampOffsetInMinute, _isRegularFirst, _planningInfo, _openingRules,
+        _rampRules, _contractSortRules, _aircraftTypes);
 
 REFLECT(AutoPlanningRemoteData, SafeTimeBufferInMinute, PerfectContractRatio, CurrencyType, MinimumFlightOffsetInMinute,
         MaximumFlightOffsetInMinute, MinimumRampOffsetInMinute, MaximumRampOffsetInMinute,

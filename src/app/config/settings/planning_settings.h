@@ -6,6 +6,9 @@
 
 namespace paxhaven {
 
+class ARampRule;
+class CommercialAircraftTypeInfoList;
+class ContractSortRule;
 class CurrencyInfo;
 
 /// How many contracts can wait in the planning.
@@ -118,7 +121,13 @@ public:
 
     int StepSizeInMinutes() const { return _planningInfo->StepSizeInMinutes(); }
     void ApplyRemoteConfig(const AutoPlanningRemoteData& data);
-    // TODO(auto-planning): _openingRules, _rampRules and _contractSortRules.
+
+    /// Whether auto-planning may open on a day, and which ramps are out of it when it does.
+    const std::vector<Ref<ARampRule>>& OpeningRules() const { return _openingRules; }
+    /// The states of the ramps that the player selects.
+    const std::vector<Ref<ARampRule>>& RampRules() const { return _rampRules; }
+    const std::vector<Ref<ContractSortRule>>& ContractSortRules() const { return _contractSortRules; }
+    const Ref<CommercialAircraftTypeInfoList>& AircraftTypes() const { return _aircraftTypes; }
 
 private:
     int _safeTimeBufferInMinute = 6;
@@ -132,6 +141,9 @@ private:
     int _maximumRampOffsetInMinute = 30;
     bool _isRegularFirst = true;
     Ref<UIPlanningInfo> _planningInfo;
+    std::vector<Ref<ARampRule>> _openingRules, _rampRules;
+    std::vector<Ref<ContractSortRule>> _contractSortRules;
+    Ref<CommercialAircraftTypeInfoList> _aircraftTypes;
 };
 
 }  // namespace paxhaven

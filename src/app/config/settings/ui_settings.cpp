@@ -12,7 +12,9 @@ REFLECT(MicroUIConfig, _microMessageAnimationDuration, _microMessageDisplayTime,
 REFLECT(AircraftPopupTimerStyle, _iconPath, _titleKey, _showSteps, _type);
 REFLECT(UIButtonStyle, OPTIONAL(_buttonSprite), _buttonColor, _buttonTextColor);
 REFLECT(UIButtonSelector, _normalStateStyle, _selectedStateStyle, _lockedStateStyle);
-REFLECT(ShopCategoryInfo, _image, _background, _screenBackgroundS3Url, _title, _category, _type);
+REFLECT(ShopScreenTypeInfo, _shopScreenTemplate, _shopScreenType);
+REFLECT(ShopCategoryInfo, _image, _background, OPTIONAL(_screenBackgroundS3Url), _title, _category, _type,
+        _shopScreenTypeInfo);
 
 std::string ShopCategoryInfo::Title() const {
     return Translations::Translate(_title);

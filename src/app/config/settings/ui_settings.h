@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/config/server_updatable_config.h"
+#include "engine/assets/assets.h"
+#include "shop/model/shop_offer.h"
 #include "simulation/aircraft/aircraft_popup_status.h"
 
 namespace paxhaven {
@@ -86,10 +88,21 @@ private:
     Ref<UIButtonStyle> _lockedStateStyle;
 };
 
-ENUM(ShopOfferCategory, Unknown = -1, None, FirstPurchase, SpecialPacks, EventPacks, PermanentPacks, Airlines, Liveries,
-     Licenses, Services, TerminalFacilities, RazOriri, Tokens, Dollars, Hidden, Airport, Staff, SkipTimes,
-     RecurringReward, Worksites);
 ENUM(ShopCategoryType, Content, Currency);
+
+/// The screen of a shop category, and its kind: categories whose screens are of one kind share the screen.
+class ShopScreenTypeInfo final : public Asset {
+    REFLECTED(ShopScreenTypeInfo, Asset);
+
+public:
+    /// A prefab with a ShopBaseScreen.
+    const AssetReference<>& ShopScreenTemplate() const { return _shopScreenTemplate; }
+    ShopScreenType GetShopScreenType() const { return _shopScreenType; }
+
+private:
+    AssetReference<> _shopScreenTemplate;
+    ShopScreenType _shopScreenType = ShopScreenType::None;
+};
 
 class ShopCategoryInfo final : public Asset {
     REFLECTED(ShopCategoryInfo, Asset);
@@ -103,7 +116,7 @@ public:
     ShopCategoryType Type() const { return _type; }
 
     std::string Title() const;
-    // TODO(shop): _shopScreenTypeInfo, and its class ShopScreenTypeInfo.
+    const Ref<ShopScreenTypeInfo>& GetShopScreenTypeInfo() const { return _shopScreenTypeInfo; }
 
 private:
     Ref<Sprite> _image;
@@ -112,6 +125,7 @@ private:
     std::string _title;
     ShopOfferCategory _category{};
     ShopCategoryType _type{};
+    Ref<ShopScreenTypeInfo> _shopScreenTypeInfo;
 };
 
 }  // namespace paxhaven

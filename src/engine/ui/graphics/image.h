@@ -26,6 +26,8 @@ public:
     const std::string& Icon() const { return _icon; }
     void SetIcon(const std::string& name);
     void SetPreserveAspect(bool preserve) { ChangeLook(_preserveAspect, preserve); }
+    /// A sliced picture repeats its middle instead of stretching it.
+    void SetTiled(bool tiled) { ChangeLook(_tiled, tiled); }
     /// Gives the rectangle the size of the sprite.
     void SetNativeSize();
 

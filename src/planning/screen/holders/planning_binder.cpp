@@ -1,6 +1,8 @@
 #include "planning/screen/holders/planning_binder.h"
 
 #include "app/config/settings/planning_settings.h"
+#include "engine/reactive/timers.h"
+#include "planning/autoplanning/auto_planning_result.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/drag/flight_placer.h"
 #include "planning/screen/holders/contract_model_holder.h"
@@ -8,11 +10,13 @@
 #include "planning/screen/holders/flight_to_ramp_applier.h"
 #include "planning/screen/holders/planning_holders.h"
 #include "planning/screen/holders/ramp_model_holder.h"
+#include "planning/screen/rows/planning_animations.h"
 
 namespace paxhaven {
 
 REFLECT(PlanningModelHolder, _contractModelHolder, _flightModelHolder, _rampModelHolder, _draggableModelHandler);
-REFLECT(PlanningBinder, _flightToRampModelBinder, _flightPlacer, _planningModelHolder, _config);
+REFLECT(PlanningBinder, _flightToRampModelBinder, _flightPlacer, _planningModelHolder, _config,
+        OPTIONAL(_planningAnimationHelper), OPTIONAL(_animationValues));
 
 IContractModelHolder& PlanningModelHolder::Contracts() const {
     return *_contractModelHolder;
@@ -40,6 +44,24 @@ IFlightToRampModelBinder& PlanningBinder::RampModelBinder() {
 
 const UIPlanningInfo& PlanningBinder::Config() {
     return *Instance()->_config;
+}
+
+void PlanningBinder::StartPlacementAnimation() {
+    if (!_autoPlanningResult || _placementAnimation.Value()) return;
+    const int count = static_cast<int>(_autoPlanningResult->FlightsOfTheDay().size());
+    const float flights = AutoPlanningAnimationConstant::OffsetBetweenFlights(count) * static_cast<float>(count);
+    const float card = _animationValues ? _animationValues->TotalPlacementAnimationDuration() : 0.51F;
+    _placementAnimation.SetValue(true);
+    _placementAnimationEnd =
+        DelaySeconds(flights + AutoPlanningAnimationConstant::MinDelayStartingAnimationInSeconds + card)
+            .Subscribe([this] { ClearAutoPlanningResults(); });
+}
+
+void PlanningBinder::ClearAutoPlanningResults() {
+    _placementAnimationEnd = {};
+    if (_autoPlanningResult) _autoPlanningResult->Dispose();
+    _autoPlanningResult = nullptr;
+    _placementAnimation.SetValue(false);
 }
 
 }  // namespace paxhaven

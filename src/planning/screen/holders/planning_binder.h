@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "planning/screen/holders/planning_holders.h"
 
 namespace paxhaven {
 
+class AutoPlanedFlightAnimationValues;
+class AutoPlanningResult;
 class ContractModelHolder;
+class PlanningAnimationHelper;
 class DraggableModelHandler;
 class FlightModelHolder;
 class FlightPlacer;
@@ -46,13 +50,29 @@ public:
     static FlightPlacer& Placer();
     static IFlightToRampModelBinder& RampModelBinder();
     static const UIPlanningInfo& Config();
-    // TODO(auto-planning): AutoPlanningResult and the animation of its flights, with the PlanningAnimationHelper.
+
+    /// The flights of a paid auto-planning, until the planning has shown them fly in.
+    const Ptr<AutoPlanningResult>& GetAutoPlanningResult() const { return _autoPlanningResult; }
+    void SetAutoPlanningResult(Ptr<AutoPlanningResult> result) { _autoPlanningResult = std::move(result); }
+    void ClearAutoPlanningResults();
+    /// Raised while the flights of a result fly into their rows.
+    const ReadOnlyReactiveProperty<bool>& IsPlayingPlacementAnimation() const { return _placementAnimation; }
+    const Ref<PlanningAnimationHelper>& AnimationHelper() const { return _planningAnimationHelper; }
+    const Ref<AutoPlanedFlightAnimationValues>& AnimationValues() const { return _animationValues; }
+
+    /// When the planning shows again after a paid auto-planning.
+    void StartPlacementAnimation();
 
 private:
     Ref<FlightToRampApplier> _flightToRampModelBinder;
     Ref<FlightPlacer> _flightPlacer;
     Ref<PlanningModelHolder> _planningModelHolder;
     Ref<UIPlanningInfo> _config;
+    Ref<PlanningAnimationHelper> _planningAnimationHelper;
+    Ref<AutoPlanedFlightAnimationValues> _animationValues;
+    Ptr<AutoPlanningResult> _autoPlanningResult;
+    ReactiveProperty<bool> _placementAnimation{false};
+    Subscription _placementAnimationEnd;
 };
 
 }  // namespace paxhaven

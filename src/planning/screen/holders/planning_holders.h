@@ -72,6 +72,7 @@ public:
     virtual ~IRampModelHolder() = default;
 
     virtual Observable<Unit> RampUpdated() const = 0;
+    virtual void ForceRefresh() = 0;
     /// By ramp number.
     virtual const std::vector<Ptr<RampModel>>& RampModels() const = 0;
 

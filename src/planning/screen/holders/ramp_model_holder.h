@@ -15,6 +15,7 @@ class RampModelHolder final : public Behaviour, public IRampModelHolder {
 public:
     Observable<Unit> RampUpdated() const override { return _rampUpdated; }
     const std::vector<Ptr<RampModel>>& RampModels() const override { return _rampModels; }
+    void ForceRefresh() override { RefreshModels(); }
 
 private:
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "engine/core/date_time.h"
 #include "foundation/constants/service_ids.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "planning/autoplanning/auto_planning_utils.h"
 
 namespace paxhaven {
 
@@ -106,6 +107,19 @@ bool RampModel::IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOf
     return std::ranges::any_of(Flights, [&](const FlightModel& other) {
         return other.IsOverlapping(landingTime, takeOffTime) && other.Id != flightIdToIgnore;
     });
+}
+
+bool RampModel::IsFullForDay(DateTime day, TimeSpan stayDuration, TimeSpan minimumIntervalBetweenFlights) const {
+    return AutoPlanningUtils::GetRampEmptySlotsLandingTimesOfDay(*this, day.Date(), stayDuration,
+                                                                 minimumIntervalBetweenFlights)
+        .empty();
+}
+
+bool RampModel::IsFullUntilTheEndOfNextWeek(DateTime day, TimeSpan stayDuration,
+                                            TimeSpan minimumIntervalBetweenFlights) const {
+    return AutoPlanningUtils::GetRampEmptySlotsLandingTimesUntilSundayNextWeek(*this, day.Date(), stayDuration,
+                                                                               minimumIntervalBetweenFlights)
+        .empty();
 }
 
 SlotTime TimeSlotUtils::ToSlotTime(DateTime time) {

@@ -124,7 +124,9 @@ struct RampModel {
                                           const ContractModel& contract) const;
     bool IsCharterFlightOverlapping(DateTime landingTime, DateTime takeOffTime,
                                     const std::string& flightIdToIgnore) const;
-    // TODO(auto-planning): IsFullForDay and IsFullUntilTheEndOfNextWeek.
+    /// No stay fits between its flights on the whole calendar day of `day`, or up to the end of next week.
+    bool IsFullForDay(DateTime day, TimeSpan stayDuration, TimeSpan minimumIntervalBetweenFlights) const;
+    bool IsFullUntilTheEndOfNextWeek(DateTime day, TimeSpan stayDuration, TimeSpan minimumIntervalBetweenFlights) const;
 
     int Id = 0;
     std::string RampUid, Name;

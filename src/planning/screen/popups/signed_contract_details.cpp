@@ -9,6 +9,7 @@
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/models/view_model.h"
+#include "planning/autoplanning/auto_planning_screen.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/planning_interfaces.h"
 #include "ui/feedback/popups/generic_popup.h"
@@ -39,25 +40,39 @@ struct SignedContractQuantityViewModel final : ViewModel, IText, IColor {
     VIEW_MODEL(SignedContractQuantityViewModel);
 
     bool HasBackground = false;
-    // TODO(auto-planning): HasNotification, on an empty cell for which its final preview leaves a slot free.
+    /// Nothing of that part of the day is signed, though the final preview of auto-planning leaves a slot free there.
+    bool HasNotification = false;
 };
 SELECTOR(BoolSelector, SignedContractQuantityViewModel, HasBackground);
+SELECTOR(BoolSelector, SignedContractQuantityViewModel, HasNotification);
 
 class ContractSlotDetailsModelHolder final : public ModelHolder {
     REFLECTED(ContractSlotDetailsModelHolder, ModelHolder);
 
 public:
     /// Counts those of its own part of the day.
-    void Show(const std::vector<ContractModel>& contracts) {
+    void Show(const std::vector<ContractModel>& contracts, HaulType haul) {
         const auto quantity = std::ranges::count(contracts, _slotTime, &ContractModel::SlotTime);
         SignedContractQuantityViewModel cell;
         cell.HasBackground = quantity > 0;
+        cell.HasNotification = quantity < 1 && FinalPreviewLeavesSlotFree(haul);
         cell.Color = UserInterfaceUtils::GetTimeSlotColor(_slotTime);
         if (quantity > 0) cell.Text = GetTextWithIcon(quantity);
         SetModel(cell);
     }
 
 private:
+    bool FinalPreviewLeavesSlotFree(HaulType haul) const {
+        const Ref<AutoPlanningBinder>& binder = AutoPlanningBinder::Instance();
+        if (!binder || !binder->FinalModelHolder().Ready().Value()) return false;
+        const auto& selected = binder->PreviewModelHolder().RampsSelected();
+        return std::ranges::any_of(binder->FinalModelHolder().AvailableSlots(), [&](const AvailableSlotModel& slot) {
+            const auto ramp =
+                std::ranges::find(selected, slot.RampUid, [](const Ptr<RampModel>& ramp) { return ramp->RampUid; });
+            return slot.SlotTime == _slotTime && ramp != selected.end() && (*ramp)->Haul == haul;
+        });
+    }
+
     SlotTime _slotTime{};
 };
 REFLECT(ContractSlotDetailsModelHolder, _slotTime);
@@ -74,7 +89,7 @@ public:
         header.Text = GetTextWithIcon(std::ssize(contracts));
         header.HaulTypeIcon = HaulTypeExtensions::GetIcon(haul);
         SetModel(header);
-        for (const auto& cell : GetComponentsInChildren<ContractSlotDetailsModelHolder>()) cell->Show(contracts);
+        for (const auto& cell : GetComponentsInChildren<ContractSlotDetailsModelHolder>()) cell->Show(contracts, haul);
     }
 };
 REFLECT(SignedContractDetailsItem);

@@ -12,6 +12,7 @@
 #include "foundation/helpers/ui/calendar.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
+#include "planning/autoplanning/auto_planning_settings.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -30,8 +31,9 @@ void Identify(FlightBlockViewModel& block, const FlightModel& flight, FlightView
 
 }  // namespace
 
-REFLECT(FlightViewModelFactory, _iconSuccess, _iconValidate, _iconWarning, _iconFailed, _rampSlot, _rampsAdapter,
-        _contractFailure, _contractSuccess, _contractWarning, _validOutline, _invalidOutline, _unusedServiceColor);
+REFLECT(FlightViewModelFactory, _iconSuccess, _iconValidate, _iconWarning, _iconFailed, _rampSlot,
+        OPTIONAL(_rampsAdapter), _contractFailure, _contractSuccess, _contractWarning, _validOutline, _invalidOutline,
+        _unusedServiceColor);
 
 SELECTOR(BoolSelector, FlightViewModel, Locked);
 SELECTOR(StringSelector, FlightViewModel, PaxLabel);
@@ -128,7 +130,28 @@ Color FlightViewModelFactory::OutlineOf(FlightPlacementState state) const {
     return state == FlightPlacementState::Valid ? _validOutline : _invalidOutline;
 }
 
+FlightViewModel FlightViewModelFactory::GetViewModelAutoPlanningFinal(const FlightModel& flight,
+                                                                      DateTime shownDay) const {
+    FlightViewModel card = GetViewModelOnRamp(flight, shownDay, false);
+    card.Id += "_IsPreviewFinal";
+    card.OutlineColor = _validOutline;
+    return card;
+}
+
+AvailableSlotViewModel FlightViewModelFactory::GetAvailableSlotViewModel(const AvailableSlotModel& slot) const {
+    AvailableSlotViewModel block;
+    block.Id = fmt::format("{:02}:{:02}_{}_{}", slot.Start.Hour(), slot.Start.Minute(),
+                           ToString(FlightModelType::EmptySlot), 4);
+    block.Size = _rampSlot->GetSizeFromDuration(slot.Duration);
+    block.HasPosition = true;
+    block.Position = _rampSlot->GetLocalPositionInsideRamp(slot.Start.TimeOfDay());
+    block.Color = UserInterfaceUtils::GetTimeSlotColor(slot.SlotTime);
+    return block;
+}
+
 bool FlightViewModelFactory::IsFolded(const std::string& rampUid) const {
+    // The rows of auto-planning have no folding of their own.
+    if (!_rampsAdapter) return false;
     const auto found = _rampsAdapter->RampFoldedStatusByUid().find(rampUid);
     return found != _rampsAdapter->RampFoldedStatusByUid().end() && found->second;
 }

@@ -18,6 +18,7 @@ namespace paxhaven {
 class RampSlotHelper;
 class RampsAdapter;
 class Sprite;
+struct AvailableSlotModel;
 struct FlightModel;
 
 ENUM(FlightViewType, Static, Movable, Ghost, AvailableSlot);
@@ -56,6 +57,15 @@ struct FlightViewModel final : FlightBlockViewModel,
     Action DeleteAction;
 };
 
+/// A free slot that auto-planning found, inside a row.
+struct AvailableSlotViewModel final : ViewModel, IStableId, IViewType, IRectAxisSize, IRectPosition, IColor {
+    VIEW_MODEL(AvailableSlotViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(FlightViewType::AvailableSlot); }
+
+    std::string Id;
+};
+
 /// Turns flights into the blocks of the rows, and into the card that is dragged.
 class FlightViewModelFactory final : public Behaviour {
     REFLECTED(FlightViewModelFactory, Behaviour);
@@ -68,7 +78,9 @@ public:
     GhostFlightViewModel GetGhostViewModel(const FlightModel& flight) const;
     Color OutlineOf(FlightPlacementState state) const;
     bool IsFolded(const std::string& rampUid) const;
-    // TODO(auto-planning): GetViewModelAutoPlanningFinal with IsPreviewFinal, and GetAvailableSlotViewModel.
+    /// A flight that auto-planning is about to place, outlined as such.
+    FlightViewModel GetViewModelAutoPlanningFinal(const FlightModel& flight, DateTime shownDay) const;
+    AvailableSlotViewModel GetAvailableSlotViewModel(const AvailableSlotModel& slot) const;
 
 private:
     void ShowStatus(FlightViewModel& card, const FlightModel& flight) const;

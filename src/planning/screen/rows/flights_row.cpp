@@ -8,12 +8,14 @@
 #include "engine/reactive/timers.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "planning/autoplanning/auto_planning_result.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/planning_interfaces.h"
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/flights_editing_mode.h"
+#include "planning/screen/rows/planning_animations.h"
 #include "planning/screen/rows/ramp_view_model.h"
 #include "progression/tutorial/game_interactions.h"
 #include "ui/framework/lists/adapters/typed_adapter.h"
@@ -71,6 +73,9 @@ void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime s
                              const OptionalFlight& justPlaced) {
     const FlightViewModelFactory& factory = *GetComponentInParent<FlightViewModelFactory>();
     const bool editing = FlightsEditingMode::Enabled().Value();
+    const PlanningBinder& planning = *PlanningBinder::Instance();
+    const Ptr<AutoPlanningResult>& autoPlanned =
+        planning.IsPlayingPlacementAnimation().Value() ? planning.GetAutoPlanningResult() : nullptr;
     std::vector<ViewTypeItem> blocks;
     for (const FlightModel& flight : flights) {
         if (flight.ModelType == FlightModelType::Ghost) {
@@ -78,7 +83,21 @@ void FlightsAdapter::Refresh(const std::vector<FlightModel>& flights, DateTime s
             continue;
         }
         FlightViewModel card = factory.GetViewModelOnRamp(flight, shownDay, editing);
-        // TODO(auto-planning): the trigger AutoPlannedFlights, with each flight's delay.
+        if (autoPlanned) {
+            // They fly in one after another, in the result's order over all the rows.
+            const auto& flying = autoPlanned->FlightsOfTheDay();
+            const auto found = std::ranges::find_if(flying, [&](const FlightModel& other) {
+                return other.LandingTime == flight.LandingTime && other.ContractId == flight.ContractId &&
+                       other.RampUid == flight.RampUid;
+            });
+            if (found != flying.end()) {
+                card.Trigger = PlanningAnimationTrigger::AutoPlannedFlights;
+                card.AnimationDelayInSeconds = AutoPlanningAnimationConstant::DelayOf(
+                    static_cast<int>(found - flying.begin()), static_cast<int>(flying.size()));
+                blocks.emplace_back(std::move(card));
+                continue;
+            }
+        }
         if (editing) {
             if (flight.ModelType == FlightModelType::Normal && !isDraggingFlight)
                 card.Trigger = PlanningAnimationTrigger::EditingInProgress;
@@ -117,6 +136,7 @@ void FlightsBinder::OnEnable() {
     const auto draggedChanged =
         drag.FlightDragged().DistinctUntilChanged([](const OptionalFlight& flight) { return flight.has_value(); });
     Merge(PlanningBinder::Models().Flights().FlightUpdated(), _timelineModelVariable->Property().AsUnit().SkipFirst(),
+          PlanningBinder::Instance()->IsPlayingPlacementAnimation().AsUnit().SkipFirst(),
           draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst())
         .Subscribe([this] { Refresh(); })
         .AddToOnDisable(this);

@@ -53,7 +53,6 @@ public:
     /// fraction of that day.
     RampViewModel GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay, const OptionalFlight& dragged,
                                bool isDraggedOver, bool isFolded, Action toggleFolded, float inSightUntil = 1) const;
-    // TODO(auto-planning): AutoPlanningRampViewModelFactory, for the rows of its own screen.
 
 private:
     Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};

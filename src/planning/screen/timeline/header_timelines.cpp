@@ -1,5 +1,6 @@
 #include "app/config/airlines/contract_type.h"
 #include "app/config/settings/planning_settings.h"
+#include "engine/assets/assets.h"
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "engine/locale/format.h"
@@ -12,6 +13,7 @@
 #include "foundation/reactive/models/any_model.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/models/view_model.h"
+#include "planning/autoplanning/auto_planning_screen.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -165,6 +167,33 @@ class HoursGiveWayToClock final : public UiBehaviour {
 };
 REFLECT(HoursGiveWayToClock, _clock);
 
-// TODO(auto-planning): BufferTimeBinder, the mark of the earliest time that it may use.
+struct BufferTimeViewModel final : ViewModel, IRectPosition, IColor {
+    VIEW_MODEL(BufferTimeViewModel);
+};
+
+/// On auto-planning's first day, the mark of the earliest time that it may use.
+class BufferTimeBinder final : public Behaviour {
+    REFLECTED(BufferTimeBinder, Behaviour);
+
+    void OnEnable() override {
+        const auto& time = *Assets::Load<TimeModelReactiveVariable>("PlanningTime");
+        ObserveFlightsEveryMinutes(time).Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+    }
+
+    void Refresh() const {
+        const Ref<AutoPlanningBinder>& binder = AutoPlanningBinder::Instance();
+        BufferTimeViewModel mark;
+        if (binder && binder->BufferTime().Date() == binder->SelectedDay().Date()) {
+            mark.HasPosition = true;
+            mark.Position = _rampSlot->GetLocalPositionInsideRamp(binder->BufferTime().TimeOfDay());
+            mark.Color = _color;
+        }
+        GetComponent<ModelHolder>()->SetModel(mark);
+    }
+
+    Ref<RampSlotHelper> _rampSlot;
+    Color _color;
+};
+REFLECT(BufferTimeBinder, _rampSlot, _color);
 
 }  // namespace paxhaven

@@ -73,6 +73,35 @@ struct SaveIndebtedPlayerEvent final : ListedEvent {
     SaveIndebtedPlayerEvent() : ListedEvent("save_indebted_player", {PlayerId(), AirportId()}) {}
 };
 
-// TODO(auto-planning): AutoPlanningEventBase, AutoPlanningPreviewOpenEvent and AutoPlanningValidatedEvent.
+/// What the final preview of an auto-planning holds.
+struct AutoPlanningEventFigures {
+    int Price = 0;
+    std::int64_t FreeTokenAmount = 0;
+    int TotalRamps = 0, SelectedRamps = 0, TotalFlightPlaced = 0;
+    int TotalRegularContractPlaced = 0, TotalCharterContractPlaced = 0, RemainingSlots = 0;
+    bool operator==(const AutoPlanningEventFigures&) const = default;
+};
+
+struct AutoPlanningEventBase : ListedEvent {
+    AutoPlanningEventBase(std::string name, const AutoPlanningEventFigures& figures)
+        : ListedEvent(std::move(name), {{"price", figures.Price},
+                                        {"free_token_amount", figures.FreeTokenAmount},
+                                        {"total_ramps", figures.TotalRamps},
+                                        {"selected_ramps", figures.SelectedRamps},
+                                        {"flight_placed", figures.TotalFlightPlaced},
+                                        {"regular_contract_placed", figures.TotalRegularContractPlaced},
+                                        {"charter_contract_placed", figures.TotalCharterContractPlaced},
+                                        {"remaining_slots", figures.RemainingSlots}}) {}
+};
+
+struct AutoPlanningPreviewOpenEvent final : AutoPlanningEventBase {
+    explicit AutoPlanningPreviewOpenEvent(const AutoPlanningEventFigures& figures)
+        : AutoPlanningEventBase("auto_planning_preview_opened", figures) {}
+};
+
+struct AutoPlanningValidatedEvent final : AutoPlanningEventBase {
+    explicit AutoPlanningValidatedEvent(const AutoPlanningEventFigures& figures)
+        : AutoPlanningEventBase("auto_planning_validated", figures) {}
+};
 
 }  // namespace paxhaven

@@ -5,11 +5,13 @@
 #include "app/config/config_images.h"
 #include "app/startup/airport.h"
 #include "economy/wallet/currency_info.h"
+#include "economy/wallet/finance_utils.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "services/analytics/events/economy_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/shop_manager.h"
 
 namespace paxhaven {
 
@@ -18,8 +20,8 @@ namespace {
 Static<ReactiveProperty<Ptr<MicroMessageData>>> pendingMessage;
 
 void OpenStaffMessage(std::string title, std::string_view icon) {
-    // TODO(shop): give it the action that opens the shop at ShopOfferCategory::Staff.
-    MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(std::move(title), UiIconNamed(icon), {});
+    MicroMessageOpener::OpenGetMoreFeedbackMicroMessage(std::move(title), UiIconNamed(icon),
+                                                        [] { ShopManager::TryOpenShop(ShopOfferCategory::Staff); });
 }
 
 }  // namespace
@@ -55,9 +57,10 @@ void MicroMessageOpener::OpenNoAdsAvailableFeedbackMicroMessage(std::string butt
 }
 
 void MicroMessageOpener::OpenNotEnoughCurrencyMicroMessage(const CurrencyInfo& currencyInfo) {
+    const ShopOfferCategory category = CurrencyExtension::ToShopOfferCategory(currencyInfo.Type());
     const std::string text = Translations::Translate("GenericFeedback/NotEnoughCurrency/Currencies");
-    // TODO(shop): give it the action that opens the shop at the currency's category.
-    OpenGetMoreFeedbackMicroMessage(ReplaceAll(text, "#VARIABLES", currencyInfo.Name()), currencyInfo.Icon(), {});
+    OpenGetMoreFeedbackMicroMessage(ReplaceAll(text, "#VARIABLES", currencyInfo.Name()), currencyInfo.Icon(),
+                                    [category] { ShopManager::TryOpenShop(category); });
     VelkorAnalytics::LogEvent(NotEnoughCurrencyEvent(currencyInfo.Id()));
 }
 

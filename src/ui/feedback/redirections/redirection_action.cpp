@@ -6,6 +6,7 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/logging/logs.h"
 #include "progression/achievements/achievement_manager.h"
+#include "shop/shop_manager.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -64,7 +65,15 @@ class GoToAchievementRedirectionAction final : public RedirectionAction {
 };
 REFLECT(GoToAchievementRedirectionAction, _achievementList);
 
-// TODO(shop): OpenShopRedirectionAction.
+/// Opens the shop on its category. A shop that cannot open says why itself.
+class OpenShopRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenShopRedirectionAction, RedirectionAction);
+
+    void Execute() override { ShopManager::TryOpenShop(_category); }
+
+    ShopOfferCategory _category = ShopOfferCategory::None;
+};
+REFLECT(OpenShopRedirectionAction, _category);
 
 class RedirectionActionButton final : public BaseButton {
     REFLECTED(RedirectionActionButton, BaseButton);

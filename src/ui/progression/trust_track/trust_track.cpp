@@ -545,17 +545,18 @@ void OpenDurevAdUzudiScreen::OnClick() {
     DurevAdUzudiScene::LoadScene().Subscribe().AddTo(this);
 }
 
-/// Opens the trust track on a rank, or on the present one for -1.
+/// Opens the trust track on a rank, or on the present one.
 class OpenTrustTrackRedirectionAction final : public RedirectionAction {
     REFLECTED(OpenTrustTrackRedirectionAction, RedirectionAction);
 
     void Execute() override {
-        DurevAdUzudiScreen::RankToOpenTrustTrack() = _rank;
+        DurevAdUzudiScreen::RankToOpenTrustTrack() = _redirectToSpecificRank ? _rank : -1;
         DurevAdUzudiScene::LoadScene().Subscribe().Detach();
     }
 
+    bool _redirectToSpecificRank = true;
     int _rank = -1;
 };
-REFLECT(OpenTrustTrackRedirectionAction, _rank);
+REFLECT(OpenTrustTrackRedirectionAction, _redirectToSpecificRank, _rank);
 
 }  // namespace paxhaven

@@ -56,6 +56,8 @@ public:
 
 private:
     void LateUpdate() override;
+    /// Two passengers side by side, at a desk, would have their bubbles over each other.
+    void KeepBubblesApart() const;
 };
 
 class UIWorldItemAdAvailableController final

@@ -16,12 +16,27 @@ REFLECT(BouncingIcon);
 void FloatingElement::SetVisible(bool visible) {
     _steppedAside = false;
     CanvasUIElement::SetVisible(visible);
-    if (!visible) return;
+    if (!visible) {
+        _shift = Vector2(0);
+        return;
+    }
     // It may be shown after this frame's LateUpdate, and must not be drawn as it was left.
-    if (const std::optional<Vector3> target = GetTargetWorldPosition(); target && RefreshContent()) {
-        SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target));
+    if (const std::optional<Vector2> anchor = Anchor(); anchor && RefreshContent()) {
+        SetPosition(*anchor + _shift);
         StepAsideIfInTheWay();
     }
+}
+
+std::optional<Vector2> FloatingElement::Anchor() const {
+    const std::optional<Vector3> target = GetTargetWorldPosition();
+    if (!target) return std::nullopt;
+    return UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target);
+}
+
+void FloatingElement::SetShift(Vector2 shift) {
+    if (shift == _shift) return;
+    _shift = shift;
+    if (const std::optional<Vector2> anchor = Anchor(); anchor && IsVisible()) SetPosition(*anchor + _shift);
 }
 
 bool FloatingElement::IsVisible() const {
@@ -30,9 +45,9 @@ bool FloatingElement::IsVisible() const {
 
 void FloatingElement::LateUpdate() {
     if (!IsVisible()) return;
-    const std::optional<Vector3> target = GetTargetWorldPosition();
-    if (!target || !RefreshContent()) return End();
-    SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(*target));
+    const std::optional<Vector2> anchor = Anchor();
+    if (!anchor || !RefreshContent()) return End();
+    SetPosition(*anchor + _shift);
     StepAsideIfInTheWay();
 }
 

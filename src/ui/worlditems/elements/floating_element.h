@@ -15,6 +15,11 @@ public:
     void SetVisible(bool visible) override;
     /// Also while it has stepped aside.
     bool IsVisible() const override;
+    /// Where its point of the airport is on the screen, in pixels. Empty once its object is gone.
+    std::optional<Vector2> Anchor() const;
+    /// How far it stands from that point, on the screen, so as to keep clear of its neighbours. It is drawn there from
+    /// now on, and back on its point once it is hidden.
+    void SetShift(Vector2 shift);
 
 protected:
     /// The buttons of a placement must not be covered, nor mistaken for one of its own: it is not drawn over them.
@@ -31,6 +36,7 @@ private:
     void StepAsideIfInTheWay();
 
     bool _steppedAside = false;
+    Vector2 _shift{0};
 };
 
 class BuildableElement : public FloatingElement {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "datastores/badges/path_holders.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class NotificationBadgeFadeAnimationView;
+class NotificationBadgeTreeElement;
+
+/// Keeps the badge that leads a player with a newly received free token from the planning to the validation.
+class AutoPlanningNotificationManager final : public Behaviour {
+    REFLECTED(AutoPlanningNotificationManager, Behaviour);
+
+public:
+    static constexpr char AutoPlanningButton[] = "AutoPlanningButton";
+    static constexpr char PreviewButton[] = "PreviewButton";
+    static constexpr char ConfirmButton[] = "ConfirmButton";
+
+    /// Empty until a manager has started.
+    static const std::string& FinalPath();
+
+private:
+    void OnStart() override;
+
+    Ref<NotificationBadgeTreeElement> _newAutoPlanningTokenTree;
+};
+
+/// One of the three steps of the token's trail: the open button, the preview button, the validate button.
+class AutoPlanningTokenNotificationPathHolder final : public Behaviour, public INotificationBadgePathHolder {
+    REFLECTED(AutoPlanningTokenNotificationPathHolder, Behaviour);
+
+public:
+    NESTED_ENUM(Step, OpenButton, PreviewButton, ValidateButton);
+    ReadOnlyReactiveProperty<std::optional<std::string>> BadgePath() const override { return _path; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void SetPath();
+
+    Step _step = Step::OpenButton;
+    ReactiveProperty<std::optional<std::string>> _path;
+};
+
+/// Once the final preview shows, the validate button's badge fades out and the whole trail is seen.
+class NotificationBadgeSetViewedOnAutoPlanningPreviewFinal final : public Behaviour {
+    REFLECTED(NotificationBadgeSetViewedOnAutoPlanningPreviewFinal, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<NotificationBadgeTreeElement> _tree;
+    Ref<NotificationBadgeFadeAnimationView> _fade;
+};
+
+}  // namespace paxhaven

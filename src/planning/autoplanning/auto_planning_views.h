@@ -1,0 +1,290 @@
+#pragma once
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/pointer_event.h"
+#include "foundation/reactive/models/view_model.h"
+#include "planning/autoplanning/auto_planning_preview.h"
+#include "planning/screen/rows/flight_view_model.h"
+#include "planning/screen/rows/ramp_view_model.h"
+#include "ui/framework/binding/applier.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/framework/lists/list_item.h"
+#include "ui/widgets/view_model_interfaces.h"
+
+namespace paxhaven {
+
+class HeaderRunwaySaturationAdapter;
+class ModelHolder;
+class RampSlotHelper;
+
+// ---- Ramp rows.
+
+struct IRampToggle {
+    bool Selectable = false, Selected = false, Available = false;
+    Action ToggleAction;
+    bool operator==(const IRampToggle&) const = default;
+};
+
+struct IRampErrorMessage {
+    bool HasErrorMessage = false, HasRedirectionButton = false;
+    std::string ErrorMessage;
+    bool operator==(const IRampErrorMessage&) const = default;
+};
+
+ENUM(RampAutoPlanningViewType, Preview, Summary);
+
+/// A ramp as auto-planning shows it: a choice, with the reason when it cannot be chosen.
+struct AutoPlanningRampViewModel final : ViewModel,
+                                         IStableId,
+                                         IViewType,
+                                         IHaulTypeIcon,
+                                         IRampToggle,
+                                         IRampErrorMessage,
+                                         IFoldElement {
+    VIEW_MODEL(AutoPlanningRampViewModel);
+    std::string StableId() const override { return fmt::format("{}_{}", IsFolded ? "True" : "False", Uid); }
+    std::uint32_t GetViewType() const override { return IsFolded ? 0 : 1; }
+
+    std::string Uid, Name, BoardingDeskAmount, RampType;
+};
+
+/// The rows' texts for each state that keeps a ramp out of auto-planning.
+class AutoPlanningRampViewModelFactory final : public Behaviour {
+    REFLECTED(AutoPlanningRampViewModelFactory, Behaviour);
+
+public:
+    AutoPlanningRampViewModel GetViewModelAutoPlanning(const RampModel& ramp, AutoPlanningRampState state,
+                                                       bool selected, bool folded, Action toggle) const;
+
+private:
+    std::string _availableKey, _noMatchingContractsKey, _noMatchingFilteredContractsKey, _fullKey, _closedKey;
+};
+
+class AutoPlanningRampAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(AutoPlanningRampAdapter, MultipleViewTypeAdapter);
+
+public:
+    void RefreshFromModels(const RampModelList& ramps, const RampModelList& selected,
+                           const std::map<std::string, AutoPlanningRampState>& states, bool finalPreview);
+    bool HasStableIds() const override { return true; }
+
+private:
+    TemplateMap GetViewHolderByType() const override { return {{0, _previewRow}, {1, _finalRow}}; }
+
+    Ref<ViewHolder> _previewRow, _finalRow;
+};
+
+class AutoPlanningRampBinder final : public Behaviour {
+    REFLECTED(AutoPlanningRampBinder, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<AutoPlanningRampAdapter> _adapter;
+};
+
+/// The blocks of one row: the day's planned flights, then the flights to place or the free slots.
+class AutoPlanningFlightAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(AutoPlanningFlightAdapter, MultipleViewTypeAdapter);
+
+public:
+    void Refresh(const std::vector<FlightModel>& flights, DateTime shownDay,
+                 const std::vector<AvailableSlotModel>& slots, const std::vector<FlightModel>& toPlace, bool folded);
+    bool HasStableIds() const override { return true; }
+
+private:
+    TemplateMap GetViewHolderByType() const override { return {{0, _flight}, {3, _freeSlot}}; }
+
+    Ref<ViewHolder> _flight, _freeSlot;
+};
+
+class AutoPlanningFlightBinder final : public Behaviour {
+    REFLECTED(AutoPlanningFlightBinder, Behaviour);
+
+public:
+    static bool CanDisplayFlightWithTime(const FlightModel& flight, DateTime shownDay);
+
+private:
+    void OnEnable() override;
+    void Refresh();
+
+    Ref<AutoPlanningFlightAdapter> _adapter;
+    std::string _uid;
+    bool _folded = true;
+};
+
+// ---- Settings.
+
+struct IAssignCounter {
+    std::string Value;
+    Action AddAction, RemoveAction;
+    bool MinusButtonInteractable = false, PlusButtonInteractable = false;
+    bool operator==(const IAssignCounter&) const = default;
+};
+
+struct MinMaxSettingsViewModel final : ViewModel, IAssignCounter, IActionOnNonInteractable, ILabel {
+    VIEW_MODEL(MinMaxSettingsViewModel);
+};
+
+struct FlightTypeViewModel final : ViewModel, ILabel, IToggle, ISelectable {
+    VIEW_MODEL(FlightTypeViewModel);
+};
+
+struct AutoPlanningAirlineToggleViewModel final : ViewModel, ISprite, IToggle {
+    VIEW_MODEL(AutoPlanningAirlineToggleViewModel);
+};
+
+/// The three counters, operable while some chosen ramp takes part.
+class MinMaxSettingsBinder final : public Behaviour {
+    REFLECTED(MinMaxSettingsBinder, Behaviour);
+
+public:
+    static constexpr int MinimumRampToBeInteractable = 1;
+
+private:
+    void OnStart() override;
+    void Bind(ModelHolder& holder, MinMaxSettingModel& counter, bool interactable, const std::string& labelKey);
+
+    Ref<ModelHolder> _flightsOffset, _rampsOffset, _concurrentFlights;
+    std::string _selectRampKey, _limitReachedKey;
+};
+
+class FlightTypesBinder final : public Behaviour {
+    REFLECTED(FlightTypesBinder, Behaviour);
+
+    void OnStart() override;
+
+    Ref<ModelHolder> _regular, _charter;
+    std::string _cannotUnselectKey, _cannotSelectKey;
+};
+
+/// One toggle for each airline of the contracts.
+class AutoPlanningAirlineTogglesInstantiator final : public Behaviour {
+    REFLECTED(AutoPlanningAirlineTogglesInstantiator, Behaviour);
+
+    void OnStart() override;
+
+    Ref<SceneObject> _container;
+    Ref<ModelHolder> _template;
+    std::vector<Ptr<AutoPlanningAirlineToggleModel>> _models;
+};
+
+// ---- The final preview's panel and the header.
+
+VIEW_MODEL_INTERFACE(IFlightPlacedAmount, std::string, FlightPlacedAmount);
+VIEW_MODEL_INTERFACE(ISlotRemainingAmount, std::string, SlotRemainingAmount);
+VIEW_MODEL_INTERFACE(IHasFreeTokenAutoPlanning, bool, HasFreeTokenAutoPlanning);
+VIEW_MODEL_INTERFACE(ICostLabel, std::string, CostLabel);
+VIEW_MODEL_INTERFACE(IBadgeLabel, std::string, BadgeLabel);
+
+struct AutoPlanningResultPreview final : ViewModel,
+                                         IPrimaryAction,
+                                         IFlightPlacedAmount,
+                                         ISlotRemainingAmount,
+                                         IHasFreeTokenAutoPlanning,
+                                         ICostLabel,
+                                         IBadgeLabel,
+                                         ISprite,
+                                         IInteractable,
+                                         IActionOnNonInteractable {
+    VIEW_MODEL(AutoPlanningResultPreview);
+};
+
+class AutoPlanningPreviewResultBinder final : public Behaviour {
+    REFLECTED(AutoPlanningPreviewResultBinder, Behaviour);
+
+    void OnStart() override;
+    void RefreshData(bool funnelInProgress);
+
+    std::string _noContractPlacedKey;
+};
+
+struct AutoPlanningHeaderViewModel final : ViewModel, IRunwaySaturationVisible, ISlotTimeColors {
+    VIEW_MODEL(AutoPlanningHeaderViewModel);
+};
+
+/// The runway's saturation on the editable preview only.
+class AutoPlanningHeaderTimelineBinder final : public Behaviour {
+    REFLECTED(AutoPlanningHeaderTimelineBinder, Behaviour);
+
+    void OnStart() override;
+};
+
+/// For each step of the day, how many ramps land or take off, counting the free slots as flights.
+class AutoPlanningRunwaySaturationBinder final : public Behaviour {
+    REFLECTED(AutoPlanningRunwaySaturationBinder, Behaviour);
+
+public:
+    static constexpr int MinutesInHour = 60;
+    /// Halves away from zero, then down to the step.
+    static int GetRoundedTime(double minutes, int stepInMinutes);
+    /// The count of ramps that have a movement at each time, from the planned flights of the day and the slots.
+    static std::vector<RunwaySaturationModel> Count(const std::map<std::string, std::set<int>>& flights,
+                                                    const std::map<std::string, std::set<int>>& slots);
+
+private:
+    void OnEnable() override;
+    void UpdateFlightsByInterval();
+    void UpdateSlotsByInterval(const std::vector<AvailableSlotModel>& slots);
+    void Refresh(const std::vector<AvailableSlotModel>& slots);
+    int StepInMinutes() const;
+
+    Ref<HeaderRunwaySaturationAdapter> _adapter;
+    std::map<std::string, std::set<int>> _takenFlightIntervals, _takenSlotIntervals;
+    Subject<> _intervalsUpdated;
+};
+
+/// Shows its object while the final preview shows and places nothing.
+class ShowNotificationBadgeWhenNoContractPlaced final : public Behaviour {
+    REFLECTED(ShowNotificationBadgeWhenNoContractPlaced, Behaviour);
+
+    void OnStart() override;
+
+    Ref<SceneObject> _badge;
+};
+
+// ---- Small appliers of the screen.
+
+class ToggleSelectableApplier final : public SelectorApplier<bool, Toggle> {
+    REFLECTED(ToggleSelectableApplier, SelectorApplier);
+
+    void ApplyDataOnView(const bool& value) override;
+};
+
+class ToggleIsOnApplier final : public SelectorApplier<bool, Toggle> {
+    REFLECTED(ToggleIsOnApplier, SelectorApplier);
+
+    void ApplyDataOnView(const bool& value) override;
+};
+
+/// A tap on the toggle runs the model's action; the toggle then shows what the model says.
+class ToggleActionApplier final : public SelectorApplier<Action, Toggle> {
+    REFLECTED(ToggleActionApplier, SelectorApplier);
+
+    void ApplyDataOnView(const Action& value) override;
+
+    Subscription _listener;
+};
+
+class ButtonInteractableApplier final : public SelectorApplier<bool, Button> {
+    REFLECTED(ButtonInteractableApplier, SelectorApplier);
+
+    void ApplyDataOnView(const bool& value) override;
+};
+
+/// A tap on its button, or toggle, while it is not interactable runs the model's action.
+class ActionOnNonInteractableApplier final : public Applier<Action>, public IPointerClickHandler {
+    REFLECTED(ActionOnNonInteractableApplier, ApplierBase);
+
+public:
+    void OnPointerClick(PointerEvent& event) override;
+
+private:
+    Action Select(const AnyModel& model) override { return _selector.Select(model); }
+    void ApplyDataOnView(const Action& value) override { _action = value; }
+
+    EngineActionSelector _selector;
+    Action _action;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/function.h"
+#include "engine/core/ref.h"
+#include "shop/model/shop_offer.h"
+#include "ui/framework/localisation/localized_string.h"
+
+namespace paxhaven {
+
+class Sprite;
+
+/// How the shop's screens show one kind of offer content: its titles, pictures and the label of its kind. Texts are
+/// translated. `baseAmount` asks for the amount as the offers file gives it rather than the multiplied one; only the
+/// kinds that count something honour it. An answer that a kind does not have is none.
+class IShopOfferContentDisplay {
+public:
+    virtual ~IShopOfferContentDisplay() = default;
+
+    /// On the offer cards and in the tooltips.
+    virtual std::optional<std::string> GetShopTitle(const ShopOfferContent& content, bool baseAmount) const = 0;
+    /// In the reward popup, after the purchase.
+    virtual std::optional<std::string> GetPostPurchaseShopTitle(ShopOfferContent& content, bool baseAmount) const {
+        return GetShopTitle(content, baseAmount);
+    }
+    virtual Ref<Sprite> GetTitleIcon(const ShopOfferContent&) const { return {}; }
+    /// A short title with an icon in the text, for the showcase and the card's name.
+    virtual std::optional<std::string> GetTitleWithIcon(const ShopOfferContent& content, bool baseAmount) const = 0;
+    virtual LocalizedString GetShopTooltipDescription(const ShopOfferContent& content) const = 0;
+    virtual std::optional<std::string> GetBigIconUrl(const ShopOfferContent&) const { return std::nullopt; }
+    virtual Ref<Sprite> GetMainSprite(const ShopOfferContent& content) const = 0;
+    virtual std::optional<std::string> GetCategoryTypeTitle(const ShopOfferContent& content) const = 0;
+    virtual Ref<Sprite> GetShowcaseIcon(const ShopOfferContent& content) const { return GetMainSprite(content); }
+    virtual std::optional<std::string> GetBackgroundUrl(const ShopOfferContent&) const { return std::nullopt; }
+    virtual Ref<Sprite> GetCategoryTypeIcon(const ShopOfferContent& content) const = 0;
+    /// Where the content is used, for the tooltip's button.
+    virtual bool HasRedirectAction() const { return false; }
+    virtual void RedirectAction(const ShopOfferContent&) const {}
+};
+
+namespace ShopOfferContentExtensions {
+
+/// The display of a kind that is shown; none, with an error line, for a licence, a service or an unknown kind.
+const IShopOfferContentDisplay* GetShopOfferContentDisplay(ShopOfferContentType type);
+/// A sticker of the offer beside a content that is no currency.
+bool HasSticker(const ShopOffer& offer, const ShopOfferContent& content);
+
+}  // namespace ShopOfferContentExtensions
+
+namespace ShopOfferExtensions {
+
+/// The title of an offer of one content: doubled, or at its base amount. None, with an error line, otherwise.
+std::optional<std::string> GetContentTitle(const ShopOffer& offer);
+std::optional<std::string> GetSingleContentOriginalTitle(const ShopOffer& offer);
+/// Green while the pack is doubled.
+Color ContentColor(const ShopOffer& offer);
+Color PriceColor(const ShopOffer& offer);
+/// Green for a currency of an offer on promotion that has no original price.
+Color PromotionTextColor(const ShopOffer& offer, const ShopOfferContent& content);
+/// Faded while the offer waits to come back, unless a content of it is still running.
+Color GetTintColor(const ShopOffer& offer);
+bool HasOriginalPrice(const ShopOffer& offer);
+bool HasPackValue(const ShopOffer& offer);
+Ref<Sprite> GetPackValueCurrency(const ShopOffer& offer);
+std::optional<std::string> FormattedPackValue(const ShopOffer& offer);
+std::string LocalizedAdditionalInformation(const ShopOffer& offer);
+
+}  // namespace ShopOfferExtensions
+
+}  // namespace paxhaven

@@ -1,0 +1,279 @@
+#include "shop/screens/shop_category_bar.h"
+
+#include "engine/art/sprite.h"
+#include "engine/reactive/combine.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/logging/logs.h"
+#include "liveops/events/live_event.h"
+#include "liveops/events/live_event_data.h"
+#include "liveops/events/live_event_manager.h"
+#include "progression/tutorial/funnel_ui_components.h"
+#include "progression/tutorial/funnel_ui_references.h"
+#include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_data.h"
+#include "shop/shop_manager.h"
+#include "ui/framework/lists/recycler_view.h"
+
+namespace paxhaven {
+
+REFLECT(FunnelComponentShopOfferCategory, FunnelComponent, Category);
+REFLECT(ShopCategoryAdapter, _selectedShopCategory, _base, _event, OPTIONAL(_allFunnelComponentsShopOfferCategories));
+REFLECT(ShopCategoryCurrencyBinder, _selectedShopCategory, _razOririCategory, _tokenCategory, _dollarCategory);
+REFLECT(SelectedCategoryTextColorView, _idleColor, _selectedColor, _selectedShopCategory);
+REFLECT(ShopCategoryBackground, _selectedCategory, OPTIONAL(_normal), OPTIONAL(_selected));
+REFLECT(ShopCategorySelect);
+REFLECT(ShopCategorySelectedState, _selectedCategory);
+
+namespace ShopCategoryViewModelFactory {
+
+AnyModel Create(const ShopCategoryInfo& info, const SelectCallback& select, const Action& refresh) {
+    const ShopOfferCategory category = info.Category();
+    const Action selectAction = [select, category] {
+        if (select) select(category);
+    };
+    if (category == ShopOfferCategory::EventPacks) return CreateEventViewModel(info, selectAction, refresh);
+    return CreateBaseViewModel(info, selectAction);
+}
+
+Ptr<ShopCategoryViewModel> CreateBaseViewModel(const ShopCategoryInfo& info, const Action& select) {
+    auto model = Make<ShopCategoryViewModel>();
+    model->Id = ToString(info.Category());
+    model->ShopCategory = info.Category();
+    model->Title = LocalizedString::FromText(info.Title());
+    model->Image = info.Image();
+    model->BackgroundImage = info.Background();
+    model->SelectAction = select;
+    model->Path = ToString(info.Category());
+    return model;
+}
+
+Ptr<ShopCategoryEventViewModel> CreateEventViewModel(const ShopCategoryInfo& info, const Action& select,
+                                                     const Action& refresh) {
+    const Ref<ShopSettings> settings = ShopManager::Settings();
+    if (settings && settings->UseMockData()) return CreateMockedEventViewModel(info, select, refresh);
+    const Ref<LiveEventManager>& events = LiveEventManager::Instance();
+    const Ptr<LiveEvent> event = events ? events->MainEvent().Value() : nullptr;
+    if (!event) {
+        Logs::Shop.Error().Write("There should not be an active category " + ToString(info.Category()) +
+                                 " if there is no main event!");
+        return {};
+    }
+    auto model = Make<ShopCategoryEventViewModel>();
+    model->ShopCategory = info.Category();
+    model->Title = LocalizedString::FromText(event->Data() ? event->Data()->EventName() : event->Id());
+    model->BackgroundImage = event->ShopCategoryBackgroundIcon();
+    model->HasExpirationDate = event->EndDateTime().has_value();
+    model->ExpirationDate = static_cast<double>(event->EndTimeTotalSeconds());
+    model->ExpirationDateAction = refresh;
+    model->SelectAction = select;
+    model->Path = ToString(info.Category());
+    return model;
+}
+
+Ptr<ShopCategoryEventViewModel> CreateMockedEventViewModel(const ShopCategoryInfo& info, const Action& select,
+                                                           const Action& refresh) {
+    auto model = Make<ShopCategoryEventViewModel>();
+    model->ShopCategory = info.Category();
+    model->Title = LocalizedString::FromText(info.Title());
+    model->BackgroundImage = info.Background();
+    model->HasExpirationDate = true;
+    model->ExpirationDate = static_cast<double>(ShopManager::Settings()->MockEventExpirationDate());
+    model->ExpirationDateAction = refresh;
+    model->SelectAction = select;
+    model->Path = ToString(info.Category());
+    return model;
+}
+
+Ptr<ShopCategoryCurrencyViewModel> CreateCurrencyViewModel(ShopOfferCategory category, const SelectCallback& select) {
+    const Ref<ShopCategoryInfo> info = GetCategoryInfo(category);
+    if (!info) return {};
+    auto model = Make<ShopCategoryCurrencyViewModel>();
+    model->ShopCategory = info->Category();
+    model->Image = info->Image();
+    model->BackgroundImage = info->Background();
+    model->SelectAction = [select, category] {
+        if (select) select(category);
+    };
+    model->Path = ToString(category);
+    return model;
+}
+
+Ref<ShopCategoryInfo> GetCategoryInfo(ShopOfferCategory category) {
+    for (const Ref<ShopCategoryInfo>& info : ShopManager::GetCategoryList()) {
+        if (info->Category() == category) return info;
+    }
+    Logs::Shop.Error().Write("Category info not found ({0})", ToString(category));
+    return {};
+}
+
+}  // namespace ShopCategoryViewModelFactory
+
+void ShopCategoryAdapter::OnCreate() {
+    MultipleViewTypeAdapter::OnCreate();
+    _funnelComponent = GetComponent<FunnelUIScrollView>();
+    if (_funnelComponentsByShopOfferCategory.size() == _allFunnelComponentsShopOfferCategories.size()) return;
+    for (const FunnelComponentShopOfferCategory& pair : _allFunnelComponentsShopOfferCategories)
+        _funnelComponentsByShopOfferCategory[pair.Category] = pair.FunnelComponent;
+}
+
+void ShopCategoryAdapter::DelayedStart() {
+    MultipleViewTypeAdapter::DelayedStart();
+    ShopManager::ObservePlayerOffersUpdated()
+        .Subscribe([this](const std::vector<Ptr<ShopOffer>>& offers) { RefreshContent(offers); })
+        .AddTo(this);
+}
+
+ShopCategoryAdapter::TemplateMap ShopCategoryAdapter::GetViewHolderByType() const {
+    return {{static_cast<std::uint32_t>(ShopCategoryViewType::Base), _base},
+            {static_cast<std::uint32_t>(ShopCategoryViewType::Event), _event}};
+}
+
+void ShopCategoryAdapter::RefreshContent(const std::vector<Ptr<ShopOffer>>& offers) {
+    if (_funnelComponent) {
+        _funnelComponent->StartListLoading();
+        GetRecyclerView()->AddPostUpdateViewsCall([funnel = _funnelComponent] {
+            if (funnel) funnel->EndListLoading();
+        });
+    }
+    SetContent(GetActiveCategories(ShopManager::GetCategoryList(), offers));
+}
+
+std::vector<Ref<ShopCategoryInfo>> ShopCategoryAdapter::GetActiveCategories(
+    const std::vector<Ref<ShopCategoryInfo>>& categories, const std::vector<Ptr<ShopOffer>>& offers) {
+    const Ref<LiveEventManager>& events = LiveEventManager::Instance();
+    const bool eventActive = events && events->IsMainEventActive();
+    std::vector<Ref<ShopCategoryInfo>> active;
+    for (const Ref<ShopCategoryInfo>& info : categories) {
+        if (info->Category() == ShopOfferCategory::EventPacks && !eventActive) continue;
+        const bool offered = std::ranges::any_of(offers, [&](const Ptr<ShopOffer>& offer) {
+            return ShopOfferExtensions::ContainsCategory(*offer, info->Category());
+        });
+        if (offered) active.push_back(info);
+    }
+    return active;
+}
+
+std::vector<Ref<ShopCategoryInfo>> ShopCategoryAdapter::GetContentCategories(
+    const std::vector<Ref<ShopCategoryInfo>>& categories) {
+    std::vector<Ref<ShopCategoryInfo>> content;
+    for (const Ref<ShopCategoryInfo>& info : categories) {
+        if (info->Type() == ShopCategoryType::Content) content.push_back(info);
+    }
+    return content;
+}
+
+ShopCategoryViewType ShopCategoryAdapter::GetViewType(const ShopCategoryInfo& info) {
+    return info.Category() == ShopOfferCategory::EventPacks ? ShopCategoryViewType::Event : ShopCategoryViewType::Base;
+}
+
+void ShopCategoryAdapter::SetContent(const std::vector<Ref<ShopCategoryInfo>>& categories) {
+    std::vector<ViewTypeItem> items;
+    const auto select = [selected = _selectedShopCategory](ShopOfferCategory category) {
+        selected->SetSelection(category);
+    };
+    const Action refresh = [this] {
+        const Ptr<ShopData>& data = ShopManager::Data().Value();
+        if (data) RefreshContent(data->PlayerOffers().ToList());
+    };
+    for (const Ref<ShopCategoryInfo>& info : GetContentCategories(categories)) {
+        AnyModel model = ShopCategoryViewModelFactory::Create(*info, select, refresh);
+        if (model) items.emplace_back(GetViewType(*info), std::move(model));
+    }
+    SelectInitial(categories);
+    Replace(std::move(items), ReplacingMode::Queue);
+}
+
+bool ShopCategoryAdapter::HasSelectedCategory(const std::vector<Ref<ShopCategoryInfo>>& categories) const {
+    const ShopOfferCategory selected = _selectedShopCategory->Value();
+    return selected != ShopOfferCategory::None &&
+           std::ranges::any_of(categories, [selected](const auto& info) { return info->Category() == selected; });
+}
+
+void ShopCategoryAdapter::SelectInitial(const std::vector<Ref<ShopCategoryInfo>>& categories) {
+    if (categories.empty()) {
+        Logs::Shop.Error().Write("Category list is empty");
+        return;
+    }
+    if (!HasSelectedCategory(categories)) _selectedShopCategory->SetSelection(categories.front()->Category());
+}
+
+void ShopCategoryAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
+    MultipleViewTypeAdapter::OnBindViewHolder(holder, position);
+    const IShopCategory* model = GetItemAt(position).Get<IShopCategory>();
+    if (!model) return;
+    const auto found = _funnelComponentsByShopOfferCategory.find(model->ShopCategory);
+    if (found == _funnelComponentsByShopOfferCategory.end()) {
+        Logs::Shop.Error().Write("No FunnelUISelectableReference found for {0}.", ToString(model->ShopCategory));
+        return;
+    }
+    if (const Ref<FunnelUISelectable> toggle = holder.GetComponentInChildren<FunnelUISelectable>())
+        toggle->SetReference(found->second);
+}
+
+void ShopCategoryCurrencyBinder::OnEnable() {
+    const auto select = [selected = _selectedShopCategory](ShopOfferCategory category) {
+        selected->SetSelection(category);
+    };
+    const std::pair<ShopOfferCategory, Ref<ModelHolder>> holders[] = {{ShopOfferCategory::RazOriri, _razOririCategory},
+                                                                      {ShopOfferCategory::Tokens, _tokenCategory},
+                                                                      {ShopOfferCategory::Dollars, _dollarCategory}};
+    for (const auto& [category, holder] : holders) {
+        if (auto model = ShopCategoryViewModelFactory::CreateCurrencyViewModel(category, select))
+            holder->SetModel(model);
+    }
+}
+
+void SelectedCategoryTextColorView::OnEnable() {
+    CombineLatest(_selectedShopCategory->GetObservable(), GetModelObservableNotNull<IShopCategory>(this))
+        .Subscribe([this](const auto& pair) {
+            const bool selected = std::get<1>(pair)->ShopCategory == std::get<0>(pair);
+            GetComponent<Text>()->SetColor(selected ? _selectedColor : _idleColor);
+        })
+        .AddToOnDisable(this);
+}
+
+void ShopCategoryBackground::OnEnable() {
+    GetModelObservableNotNull<IBackgroundImage>(this)
+        .Subscribe([this](const auto& model) {
+            if (model->BackgroundImage) _normal = model->BackgroundImage;
+        })
+        .AddToOnDisable(this);
+    CombineLatest(_selectedCategory->GetObservable(), GetModelObservableNotNull<IShopCategory>(this))
+        .Subscribe([this](const auto& pair) {
+            const bool selected = std::get<1>(pair)->ShopCategory == std::get<0>(pair);
+            const Ref<Sprite>& sprite = selected ? _selected : _normal;
+            if (sprite) GetComponent<Image>()->SetSprite(sprite);
+        })
+        .AddToOnDisable(this);
+}
+
+void ShopCategorySelect::OnEnable() {
+    GetModelObservableNotNull<IShopCategorySelectAction>(this)
+        .Subscribe([this](const auto& model) { SetSelectAction(model->SelectAction); })
+        .AddToOnDisable(this);
+    GetComponent<Toggle>()
+        ->OnValueChangedAsObservable()
+        .Where([](bool on) { return on; })
+        .Subscribe([this](bool) { TriggerSelectAction(); })
+        .AddToOnDisable(this);
+}
+
+void ShopCategorySelectedState::OnCreate() {
+    GetComponent<Toggle>()->SetIsOnWithoutNotify(false);
+}
+
+void ShopCategorySelectedState::OnEnable() {
+    CombineLatest(_selectedCategory->GetObservable(), GetModelObservableNotNull<IShopCategory>(this))
+        .Subscribe([this](const auto& pair) {
+            const bool selected = std::get<1>(pair)->ShopCategory == std::get<0>(pair);
+            const Ref<Toggle> toggle = GetComponent<Toggle>();
+            toggle->SetIsOnWithoutNotify(selected);
+            // The category shown is not tapped again.
+            toggle->SetInteractable(!selected);
+        })
+        .AddToOnDisable(this);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <map>
+
+#include "shop/screens/shop_view_models.h"
+#include "shop/shop_settings.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/widgets/views.h"
+
+namespace paxhaven {
+
+class FunnelUIScrollView;
+class FunnelUISelectableReference;
+class Image;
+class ModelHolder;
+class Text;
+class Toggle;
+
+ENUM(ShopCategoryViewType, Base, Event);
+
+VIEW_MODEL_INTERFACE(IShopCategory, ShopOfferCategory, ShopCategory);
+VIEW_MODEL_INTERFACE(IShopCategorySelectAction, Action, SelectAction);
+
+struct ShopCategoryViewModel final : ViewModel,
+                                     IStableId,
+                                     IShopCategory,
+                                     ITitle,
+                                     IImage,
+                                     IBackgroundImage,
+                                     IShopCategorySelectAction,
+                                     INotificationBadgePath {
+    VIEW_MODEL(ShopCategoryViewModel);
+    std::string StableId() const override { return Id; }
+    std::string Id;
+};
+
+/// The category of the live event, with its countdown.
+struct ShopCategoryEventViewModel final : ViewModel,
+                                          IStableId,
+                                          IShopCategory,
+                                          ITitle,
+                                          IBackgroundImage,
+                                          IHasExpirationDate,
+                                          IExpirationDate,
+                                          IExpirationDateAction,
+                                          IShopCategorySelectAction,
+                                          INotificationBadgePath {
+    VIEW_MODEL(ShopCategoryEventViewModel);
+    std::string StableId() const override { return "EventPacks"; }
+};
+
+struct ShopCategoryCurrencyViewModel final : ViewModel,
+                                             IShopCategory,
+                                             IImage,
+                                             IBackgroundImage,
+                                             IShopCategorySelectAction,
+                                             INotificationBadgePath {
+    VIEW_MODEL(ShopCategoryCurrencyViewModel);
+};
+
+namespace ShopCategoryViewModelFactory {
+
+using SelectCallback = Function<void(ShopOfferCategory)>;
+
+/// None for the event's category while no event runs.
+AnyModel Create(const ShopCategoryInfo& info, const SelectCallback& select, const Action& refresh);
+Ptr<ShopCategoryViewModel> CreateBaseViewModel(const ShopCategoryInfo& info, const Action& select);
+Ptr<ShopCategoryEventViewModel> CreateEventViewModel(const ShopCategoryInfo& info, const Action& select,
+                                                     const Action& refresh);
+Ptr<ShopCategoryEventViewModel> CreateMockedEventViewModel(const ShopCategoryInfo& info, const Action& select,
+                                                           const Action& refresh);
+Ptr<ShopCategoryCurrencyViewModel> CreateCurrencyViewModel(ShopOfferCategory category, const SelectCallback& select);
+Ref<ShopCategoryInfo> GetCategoryInfo(ShopOfferCategory category);
+
+}  // namespace ShopCategoryViewModelFactory
+
+struct FunnelComponentShopOfferCategory {
+    REFLECTED(FunnelComponentShopOfferCategory);
+
+    Ref<FunnelUISelectableReference> FunnelComponent;
+    ShopOfferCategory Category = ShopOfferCategory::None;
+    bool operator==(const FunnelComponentShopOfferCategory&) const = default;
+};
+
+/// The categories that have offers now. A tap selects one; the tutorial can point at each.
+class ShopCategoryAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(ShopCategoryAdapter, MultipleViewTypeAdapter);
+
+public:
+    void RefreshContent(const std::vector<Ptr<ShopOffer>>& offers);
+    static std::vector<Ref<ShopCategoryInfo>> GetActiveCategories(const std::vector<Ref<ShopCategoryInfo>>& categories,
+                                                                  const std::vector<Ptr<ShopOffer>>& offers);
+    static std::vector<Ref<ShopCategoryInfo>> GetContentCategories(
+        const std::vector<Ref<ShopCategoryInfo>>& categories);
+    static ShopCategoryViewType GetViewType(const ShopCategoryInfo& info);
+    /// Keeps the selection when it is among them, else takes the first.
+    void SelectInitial(const std::vector<Ref<ShopCategoryInfo>>& categories);
+
+private:
+    void OnCreate() override;
+    void DelayedStart() override;
+    bool HasStableIds() const override { return true; }
+    TemplateMap GetViewHolderByType() const override;
+    void OnBindViewHolder(ViewHolder& holder, int position) override;
+    void SetContent(const std::vector<Ref<ShopCategoryInfo>>& categories);
+    bool HasSelectedCategory(const std::vector<Ref<ShopCategoryInfo>>& categories) const;
+
+    Ref<SelectedShopCategory> _selectedShopCategory;
+    Ref<ViewHolder> _base, _event;
+    std::vector<FunnelComponentShopOfferCategory> _allFunnelComponentsShopOfferCategories;
+    std::map<ShopOfferCategory, Ref<FunnelUISelectableReference>> _funnelComponentsByShopOfferCategory;
+    Ref<FunnelUIScrollView> _funnelComponent;
+};
+
+/// The three currencies beside the bar.
+class ShopCategoryCurrencyBinder final : public Behaviour {
+    REFLECTED(ShopCategoryCurrencyBinder, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<SelectedShopCategory> _selectedShopCategory;
+    Ref<ModelHolder> _razOririCategory, _tokenCategory, _dollarCategory;
+};
+
+/// The label's colour says whether its category is the one shown.
+class SelectedCategoryTextColorView final : public Behaviour {
+    REFLECTED(SelectedCategoryTextColorView, Behaviour);
+
+    void OnEnable() override;
+
+    Color _idleColor, _selectedColor;
+    Ref<SelectedShopCategory> _selectedShopCategory;
+};
+
+class ShopCategoryBackground final : public Behaviour {
+    REFLECTED(ShopCategoryBackground, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<SelectedShopCategory> _selectedCategory;
+    Ref<Sprite> _normal, _selected;
+};
+
+/// Turning its toggle on runs the model's selection.
+class ShopCategorySelect final : public Behaviour {
+    REFLECTED(ShopCategorySelect, Behaviour);
+
+public:
+    void SetSelectAction(Action action) { _selectAction = std::move(action); }
+    void TriggerSelectAction() const {
+        if (_selectAction) _selectAction();
+    }
+
+private:
+    void OnEnable() override;
+
+    Action _selectAction;
+};
+
+/// Keeps the toggle on the selected category, without running its selection.
+class ShopCategorySelectedState final : public Behaviour {
+    REFLECTED(ShopCategorySelectedState, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<SelectedShopCategory> _selectedCategory;
+};
+
+}  // namespace paxhaven

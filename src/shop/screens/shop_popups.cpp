@@ -1,0 +1,143 @@
+#include "shop/screens/shop_popups.h"
+
+#include "engine/locale/right_to_left.h"
+#include "engine/locale/translations.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "shop/screens/shop_screens.h"
+#include "shop/screens/shop_view_models.h"
+#include "ui/framework/navigation/screen_element.h"
+
+namespace paxhaven {
+
+REFLECT(ShopOfferPopupListener, _selectedShopOffer);
+REFLECT(ShopOfferRewardPopupListener);
+REFLECT(ShopTransactionErrorPopupListener);
+REFLECT(ShopOfferPopupOpener, _screenElement);
+REFLECT(ShopOfferRewardPopupOpener, _screenElement);
+REFLECT(PurchasedFailedPopupOpener, _screenElement);
+REFLECT(UIShopOfferPopup, _selectedShopOffer);
+REFLECT(UIShopOfferRewardPopup);
+REFLECT(ShopOfferRewardBinder, _shopOfferRewardLinearAdapter, _shopOfferRewardGridAdapter,
+        OPTIONAL(_maxLinearLayoutElements));
+REFLECT(PurchasedFailedPopup);
+REFLECT(PurchaseFailedText);
+REFLECT(PurchaseFailedTitleText);
+REFLECT(PurchaseFailedContentText);
+REFLECT(PurchaseFailedButtonText);
+REFLECT(PurchaseFailedButton);
+
+namespace {
+
+/// The offers selected, one a frame, at its end.
+Observable<Ptr<ShopOffer>> Selections(const SelectedShopOffer& selected) {
+    return selected.GetObservable().NotNull().ThrottleToEndOfFrame();
+}
+
+}  // namespace
+
+void ShopOfferPopupListener::OnStart() {
+    Selections(*_selectedShopOffer)
+        .Subscribe([this](const Ptr<ShopOffer>& offer) { OnOfferSelected(offer); })
+        .AddTo(this);
+}
+
+void ShopOfferRewardPopupListener::OnStart() {
+    const auto& purchased = ShopManager::LastShopOffersPurchased();
+    const auto front = [this] {
+        const auto& offers = ShopManager::LastShopOffersPurchased();
+        if (offers.Count() > 0) OnRewardReceived(offers[0]);
+    };
+    for (int i = 0; i < purchased.Count(); ++i) front();
+    purchased.ObserveAdd().Subscribe([front](const auto&) { front(); }).AddTo(this);
+    purchased.ObserveRemove().Subscribe([front](const auto&) { front(); }).AddTo(this);
+}
+
+void ShopTransactionErrorPopupListener::OnStart() {
+    ShopManager::TransactionError()
+        .AsObservable()
+        .Where([](const std::optional<ShopTransactionError>& error) { return error.has_value(); })
+        .Subscribe([this](const std::optional<ShopTransactionError>& error) { OnError(*error); })
+        .AddTo(this);
+}
+
+void ShopOfferPopupOpener::OnOfferSelected(const Ptr<ShopOffer>&) {
+    _screenElement->Open(ScreenLayer::Popup);
+}
+
+void ShopOfferRewardPopupOpener::OnRewardReceived(const Ptr<ShopOffer>&) {
+    _screenElement->ReplaceInFlow(ScreenLayer::Popup);
+}
+
+void PurchasedFailedPopupOpener::OnError(const ShopTransactionError&) {
+    _screenElement->Open(ScreenLayer::Popup);
+}
+
+void UIShopOfferPopup::OnCreate() {
+    UIPopup::OnCreate();
+    _modelHolder = GetComponent<ModelHolder>();
+}
+
+void UIShopOfferPopup::InitializeActions() {
+    UIPopup::InitializeActions();
+    Selections(*_selectedShopOffer).Subscribe([this](const Ptr<ShopOffer>& offer) { BindData(offer); }).AddTo(this);
+}
+
+void UIShopOfferPopup::BindData(const Ptr<ShopOffer>& offer) {
+    _modelHolder->SetModel(ShopOfferLayoutViewModelFactory::GetLayoutOfferViewModel(offer, [this] { Close(); }));
+}
+
+void UIShopOfferPopup::Close() {
+    CloseElement();
+}
+
+void UIShopOfferPopup::OnDestroy() {
+    // So that a tap on the same offer opens it again.
+    _selectedShopOffer->ClearSelection();
+}
+
+void UIShopOfferRewardPopup::OnDestroy() {
+    if (!ShopManager::Instance()) return;
+    auto& purchased = ShopManager::LastShopOffersPurchased();
+    if (purchased.Count() > 0) purchased.RemoveAt(0);
+}
+
+void ShopOfferRewardBinder::OnCreate() {
+    _modelHolder = GetComponent<ModelHolder>();
+}
+
+void ShopOfferRewardBinder::OnRewardReceived(const Ptr<ShopOffer>& offer) {
+    _modelHolder->SetModel(ShopOfferRewardViewModelFactory::GetOfferRewardViewModel(*offer));
+    const bool grid = static_cast<int>(offer->Content()->size()) > _maxLinearLayoutElements;
+    const Ref<ShopOfferRewardAdapter>& shown = grid ? _shopOfferRewardGridAdapter : _shopOfferRewardLinearAdapter;
+    const Ref<ShopOfferRewardAdapter>& hidden = grid ? _shopOfferRewardLinearAdapter : _shopOfferRewardGridAdapter;
+    shown->SetShopOfferItems(offer, grid);
+    shown->GetSceneObject().SetActive(true);
+    hidden->GetSceneObject().SetActive(false);
+}
+
+void PurchasedFailedPopup::OnDestroy() {
+    ShopManager::TransactionError().SetValue(std::nullopt);
+}
+
+void PurchaseFailedText::OnCreate() {
+    Text = GetComponent<paxhaven::Text>();
+}
+
+void PurchaseFailedText::OnError(const ShopTransactionError& error) {
+    // A text that no language has is shown as it is.
+    const std::string& key = GetKey(error);
+    const std::string text = Translations::Find(key).value_or(key);
+    Text->SetText(Translations::CurrentLanguageCode().starts_with("ar") ? FixRightToLeft(text) : text);
+}
+
+void PurchaseFailedButton::OnCreate() {
+    _button = GetComponent<Button>();
+}
+
+void PurchaseFailedButton::OnError(const ShopTransactionError& error) {
+    if (error.ActionToProcess) _button->OnClick().Subscribe([action = error.ActionToProcess] { action(); }).AddTo(this);
+}
+
+}  // namespace paxhaven

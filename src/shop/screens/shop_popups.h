@@ -1,0 +1,152 @@
+#pragma once
+
+#include "shop/shop_manager.h"
+#include "shop/shop_settings.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+
+class Button;
+class ModelHolder;
+class ScreenElement;
+class ShopOfferRewardAdapter;
+class Text;
+
+// Each popup of a purchase follows one value of the shop: an opener outside it opens its element when the value
+// comes, a PopupInstantiator makes the popup while the element is in the stack, and the popup clears or takes the
+// value when it goes.
+
+/// The offers tapped, at most one a frame, at the end of it.
+class ShopOfferPopupListener : public Behaviour {
+    REFLECTED(ShopOfferPopupListener, Behaviour);
+
+protected:
+    void OnStart() override;
+    virtual void OnOfferSelected(const Ptr<ShopOffer>& offer) = 0;
+
+    Ref<SelectedShopOffer> _selectedShopOffer;
+};
+
+/// The first of the offers just bought, at each that comes and each that goes.
+class ShopOfferRewardPopupListener : public Behaviour {
+    REFLECTED(ShopOfferRewardPopupListener, Behaviour);
+
+protected:
+    void OnStart() override;
+    virtual void OnRewardReceived(const Ptr<ShopOffer>& offer) = 0;
+};
+
+/// Each failed transaction.
+class ShopTransactionErrorPopupListener : public Behaviour {
+    REFLECTED(ShopTransactionErrorPopupListener, Behaviour);
+
+protected:
+    void OnStart() override;
+    virtual void OnError(const ShopTransactionError& error) = 0;
+};
+
+class ShopOfferPopupOpener final : public ShopOfferPopupListener {
+    REFLECTED(ShopOfferPopupOpener, ShopOfferPopupListener);
+
+    void OnOfferSelected(const Ptr<ShopOffer>& offer) override;
+
+    Ref<ScreenElement> _screenElement;
+};
+
+class ShopOfferRewardPopupOpener final : public ShopOfferRewardPopupListener {
+    REFLECTED(ShopOfferRewardPopupOpener, ShopOfferRewardPopupListener);
+
+    void OnRewardReceived(const Ptr<ShopOffer>& offer) override;
+
+    Ref<ScreenElement> _screenElement;
+};
+
+class PurchasedFailedPopupOpener final : public ShopTransactionErrorPopupListener {
+    REFLECTED(PurchasedFailedPopupOpener, ShopTransactionErrorPopupListener);
+
+    void OnError(const ShopTransactionError& error) override;
+
+    Ref<ScreenElement> _screenElement;
+};
+
+/// The details of the offer tapped, with its button to buy it. Closing it lets the same offer open it again.
+class UIShopOfferPopup final : public UIPopup {
+    REFLECTED(UIShopOfferPopup, UIPopup);
+
+public:
+    void BindData(const Ptr<ShopOffer>& offer);
+    void Close() override;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void InitializeActions() override;
+
+    Ref<SelectedShopOffer> _selectedShopOffer;
+    Ref<ModelHolder> _modelHolder;
+};
+
+/// What a purchase gave. Closing it shows the next offer bought, if there is one.
+class UIShopOfferRewardPopup final : public Behaviour {
+    REFLECTED(UIShopOfferRewardPopup, Behaviour);
+
+    void OnDestroy() override;
+};
+
+class ShopOfferRewardBinder final : public ShopOfferRewardPopupListener {
+    REFLECTED(ShopOfferRewardBinder, ShopOfferRewardPopupListener);
+
+    void OnCreate() override;
+    void OnRewardReceived(const Ptr<ShopOffer>& offer) override;
+
+    Ref<ModelHolder> _modelHolder;
+    Ref<ShopOfferRewardAdapter> _shopOfferRewardLinearAdapter, _shopOfferRewardGridAdapter;
+    int _maxLinearLayoutElements = 3;
+};
+
+/// The failure of a transaction; closing it forgets it.
+class PurchasedFailedPopup final : public Behaviour {
+    REFLECTED(PurchasedFailedPopup, Behaviour);
+
+    void OnDestroy() override;
+};
+
+class PurchaseFailedText : public ShopTransactionErrorPopupListener {
+    REFLECTED(PurchaseFailedText, ShopTransactionErrorPopupListener);
+
+protected:
+    void OnCreate() override;
+    void OnError(const ShopTransactionError& error) override;
+    virtual const std::string& GetKey(const ShopTransactionError& error) const = 0;
+
+    Ref<paxhaven::Text> Text;
+};
+
+class PurchaseFailedTitleText final : public PurchaseFailedText {
+    REFLECTED(PurchaseFailedTitleText, PurchaseFailedText);
+    const std::string& GetKey(const ShopTransactionError& error) const override { return error.TitleTextKey; }
+};
+
+class PurchaseFailedContentText final : public PurchaseFailedText {
+    REFLECTED(PurchaseFailedContentText, PurchaseFailedText);
+    const std::string& GetKey(const ShopTransactionError& error) const override { return error.ContentTextKey; }
+};
+
+class PurchaseFailedButtonText final : public PurchaseFailedText {
+    REFLECTED(PurchaseFailedButtonText, PurchaseFailedText);
+    const std::string& GetKey(const ShopTransactionError& error) const override { return error.ButtonTextKey; }
+};
+
+/// Its button also does what the failure offers, such as trying again.
+class PurchaseFailedButton final : public ShopTransactionErrorPopupListener {
+    REFLECTED(PurchaseFailedButton, ShopTransactionErrorPopupListener);
+
+    void OnCreate() override;
+    void OnError(const ShopTransactionError& error) override;
+
+    Ref<Button> _button;
+};
+
+// TODO(recurring-rewards): UIRecurringRewardPopup and RecurringRewardPopupBinder, on the manager's popup model.
+
+}  // namespace paxhaven

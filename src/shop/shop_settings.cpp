@@ -1,0 +1,43 @@
+#include "shop/shop_settings.h"
+
+#include "engine/art/sprite.h"
+#include "engine/reflect/reflect.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/assets/sprite_loader.h"
+
+namespace paxhaven {
+
+REFLECT(ShopAtlasIcons, _liverySprite, _worksite, _worker, _deliverer, _bigWorker, _bigDeliverer, _skipTimeGeneric,
+        _recurringReward);
+REFLECT(SelectedShopCategory);
+REFLECT(SelectedShopOffer);
+REFLECT(ShopSettings, _screenStack, _screenElement, OPTIONAL(_screenLayer), OPTIONAL(_screenLayerToClose),
+        _selectedCategory, _categories, OPTIONAL(_planetHubCategories), OPTIONAL(_useMockData),
+        OPTIONAL(_mockEventExpirationDate), _atlasIcons);
+
+Ref<Sprite> ShopAtlasIcons::LiverySprite() const {
+    return SpriteLoader::LoadFromSheet(_liverySprite);
+}
+Ref<Sprite> ShopAtlasIcons::Worksite() const {
+    return SpriteLoader::LoadFromSheet(_worksite);
+}
+Ref<Sprite> ShopAtlasIcons::Worker() const {
+    return SpriteLoader::LoadFromSheet(_worker);
+}
+Ref<Sprite> ShopAtlasIcons::Deliverer() const {
+    return SpriteLoader::LoadFromSheet(_deliverer);
+}
+Ref<Sprite> ShopAtlasIcons::BigWorker() const {
+    return SpriteLoader::LoadFromSheet(_bigWorker);
+}
+Ref<Sprite> ShopAtlasIcons::BigDeliverer() const {
+    return SpriteLoader::LoadFromSheet(_bigDeliverer);
+}
+Ref<Sprite> ShopAtlasIcons::SkipTimeGeneric() const {
+    return SpriteLoader::LoadFromSheet(_skipTimeGeneric);
+}
+Ref<Sprite> ShopAtlasIcons::RecurringReward() const {
+    return SpriteLoader::LoadFromSheet(_recurringReward);
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,121 @@
+#include "ui/hud/app_rating/app_rating.h"
+
+#include "engine/assets/assets.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "platform/review/in_app_review.h"
+#include "shop/shop_manager.h"
+#include "simulation/running_game_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/screen_stack.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+namespace {
+
+class AppRatingTest : public RunningGameTest {
+protected:
+    static Ref<ScreenElement> Popup() { return Assets::Load<ScreenElement>("AppRatingPopup"); }
+    static Ref<ScreenElement> Other() { return Assets::Load<ScreenElement>("LicenceRewardPopup"); }
+    static void Purchase() {
+        ShopManager::PurchaseResult().OnNext({true, ShopOfferPriceType::IAP});
+        RunFor(TimeSpan::FromSeconds(6));
+    }
+    /// A popup comes and goes, as the purchase's own would.
+    static void AnotherPopupComesAndGoes() {
+        Other()->Open(ScreenLayer::Popup);
+        RunFrames(5);
+        Other()->Close();
+        RunFor(TimeSpan::FromSeconds(2));
+    }
+    static void Tap(const char* name) {
+        for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
+            if (button->GetSceneObject().Name() == name && button->GetSceneObject().GetComponentInParent<UIAppRating>())
+                return button->OnClick().Invoke();
+        }
+        FAIL() << "no button " << name;
+    }
+};
+
+TEST_F(AppRatingTest, OnlyPopupsCountAndAClearedStackHasNone) {
+    WriteContent("t.assets.yaml",
+                 "type: ScreenElement\nstack: { type: ScreenStack }\nA: { _stack: t/stack }\n"
+                 "B: { _stack: t/stack }\nC: { _stack: t/stack }\n");
+    const auto a = Assets::Load<ScreenElement>("t/A"), b = Assets::Load<ScreenElement>("t/B"),
+               c = Assets::Load<ScreenElement>("t/C");
+    std::vector<bool> seen;
+    AppRatingTriggerHandler::ObservePopupOpened(*a->Stack())
+        .Subscribe([&](bool open) { seen.push_back(open); })
+        .Detach();
+    a->Open(ScreenLayer::Window);
+    b->Open(ScreenLayer::Popup);
+    c->Open(ScreenLayer::Popup);
+    c->Close();
+    b->Close();
+    b->Open(ScreenLayer::Popup);
+    a->Open(ScreenLayer::Window);  // a new flow of the same screen empties the stack above it
+    EXPECT_EQ(seen, (std::vector{false, true, false, true, false}));
+}
+
+TEST_F(AppRatingTest, AYesAsksTheStoreOnceAndIsRemembered) {
+    Boot();
+    SeeTheDaysCalendars();
+    const std::size_t before = IInAppReview::Instance().Requests().size();
+    // It waits for every popup to be gone.
+    Other()->Open(ScreenLayer::Popup);
+    Purchase();
+    EXPECT_FALSE(Popup()->IsInStack().Value());
+    Other()->Close();
+    RunFor(TimeSpan::FromSeconds(2));
+    ASSERT_TRUE(Popup()->IsInStack().Value());
+    EXPECT_TRUE(AppRatingPlayerPref::IsSeen("in_app_purchase"));
+    EXPECT_FALSE(AppRatingPlayerPref::IsDone());
+
+    Tap("Confirm");
+    RunFrames(10);
+    EXPECT_FALSE(Popup()->IsInStack().Value());
+    EXPECT_TRUE(AppRatingPlayerPref::IsDone());
+    EXPECT_EQ(IInAppReview::Instance().Requests().size(), before + 1);
+
+    // Asked once in a run: another purchase asks nothing.
+    Purchase();
+    AnotherPopupComesAndGoes();
+    EXPECT_FALSE(Popup()->IsInStack().Value());
+
+    Assets::Load<AppRatingConfig>("AppRatingConfig")->ClearPlayerPrefs();
+    EXPECT_FALSE(AppRatingPlayerPref::IsDone());
+    EXPECT_FALSE(AppRatingPlayerPref::IsSeen("in_app_purchase"));
+}
+
+TEST_F(AppRatingTest, ANoInvitesToTheCommunityAndAsksNothingOfTheStore) {
+    Boot();
+    SeeTheDaysCalendars();
+    const std::size_t before = IInAppReview::Instance().Requests().size();
+    std::vector<UIAppRating::Result> results;
+    UIAppRating::OnResult().Subscribe([&](UIAppRating::Result result) { results.push_back(result); }).Detach();
+    Purchase();
+    AnotherPopupComesAndGoes();
+    ASSERT_TRUE(Popup()->IsInStack().Value());
+    Tap("Cancel");
+    RunFrames(5);
+    EXPECT_TRUE(Popup()->IsInStack().Value());
+    Tap("Cancel");
+    RunFrames(10);
+    EXPECT_FALSE(Popup()->IsInStack().Value());
+    EXPECT_FALSE(AppRatingPlayerPref::IsDone());
+    EXPECT_EQ(IInAppReview::Instance().Requests().size(), before);
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back(), UIAppRating::Result::Later);
+}
+
+TEST_F(AppRatingTest, APlayerWhoRatedIsNeverAskedAgain) {
+    AppRatingPlayerPref::SetDone();
+    Boot();
+    SeeTheDaysCalendars();
+    Purchase();
+    AnotherPopupComesAndGoes();
+    EXPECT_FALSE(Popup()->IsInStack().Value());
+}
+
+}  // namespace
+}  // namespace paxhaven
