@@ -364,9 +364,13 @@ bool Model::LoadFarLevels(FarLevels& far) const {
     if (!cached) return false;
     if (cached->inFull) return far.inFull = true;
     if (cached->parts.size() != _parts.size() || cached->tiles.size() != far.tiles.size()) return false;
+    for (std::size_t i = 0; i < far.tiles.size(); ++i) {
+        const BuiltFarLevels::Tile& tile = cached->tiles[i];
+        if (TileKey(tile.x, tile.z) != far.tiles[i].key || tile.translucent != far.tiles[i].translucent) return false;
+    }
     far.lost = cached->lost;
     far.parts = std::move(cached->parts);
-    for (std::size_t i = 0; i < far.tiles.size(); ++i) far.tiles[i].far = std::move(cached->tiles[i]);
+    for (std::size_t i = 0; i < far.tiles.size(); ++i) far.tiles[i].far = std::move(cached->tiles[i].levels);
     return true;
 }
 
@@ -375,7 +379,8 @@ void Model::StoreFarLevels(const FarLevels& far) const {
     if (!far.inFull) {
         built.parts = far.parts;
         built.parts.resize(_parts.size());
-        for (const FarLevels::Tile& tile : far.tiles) built.tiles.push_back(tile.far);
+        for (const FarLevels::Tile& tile : far.tiles)
+            built.tiles.push_back({tile.key.first, tile.key.second, tile.translucent, tile.far});
     }
     ModelCache::StoreFar(_recipe, _with, far.files, built);
 }

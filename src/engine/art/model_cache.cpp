@@ -22,7 +22,7 @@ static_assert(std::endian::native == std::endian::little, "Entries are written i
 static_assert(std::is_standard_layout_v<MeshVertex> && sizeof(MeshVertex) == 48, "Vertices are written whole");
 
 /// Changes whenever what an entry holds is laid out differently.
-constexpr std::uint32_t kLayout = 1;
+constexpr std::uint32_t kLayout = 2;
 constexpr std::string_view kMagic = "paxhaven model\n";
 
 struct Settings {
@@ -258,8 +258,12 @@ std::optional<BuiltFarLevels> ModelCache::LoadFar(std::string_view recipe, const
         for (auto& side : part)
             for (MeshData& level : side) level = reader.Mesh();
     levels.tiles.resize(reader.Count(1));
-    for (auto& tile : levels.tiles)
-        for (MeshData& level : tile) level = reader.Mesh();
+    for (BuiltFarLevels::Tile& tile : levels.tiles) {
+        tile.x = reader.Get<std::int32_t>();
+        tile.z = reader.Get<std::int32_t>();
+        tile.translucent = reader.Get<bool>();
+        for (MeshData& level : tile.levels) level = reader.Mesh();
+    }
     if (!reader.AtEnd()) return {};
     return levels;
 }
@@ -297,8 +301,12 @@ void ModelCache::StoreFar(std::string_view recipe, const ModelParameters& parame
         for (const auto& side : part)
             for (const MeshData& level : side) body.Put(level);
     body.Put(static_cast<std::uint64_t>(levels.tiles.size()));
-    for (const auto& tile : levels.tiles)
-        for (const MeshData& level : tile) body.Put(level);
+    for (const BuiltFarLevels::Tile& tile : levels.tiles) {
+        body.Put(static_cast<std::int32_t>(tile.x));
+        body.Put(static_cast<std::int32_t>(tile.z));
+        body.Put(tile.translucent);
+        for (const MeshData& level : tile.levels) body.Put(level);
+    }
     Write(FileOf(recipe, parameters, "far"), IdentityOf(recipe, parameters), files, body);
 }
 

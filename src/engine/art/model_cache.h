@@ -45,8 +45,13 @@ struct BuiltFarLevels {
     std::array<float, kLevels> lost{};
     /// Of each part, solid and glass.
     std::vector<std::array<Levels, 2>> parts;
-    /// Of each tile, in the order of BuiltModel::tiles.
-    std::vector<Levels> tiles;
+    /// Of each tile, in the order of BuiltModel::tiles, with where it lies: a body built anew may lie in other tiles.
+    struct Tile {
+        int x = 0, z = 0;
+        bool translucent = false;
+        Levels levels;
+    };
+    std::vector<Tile> tiles;
 };
 
 /// Keeps what recipes were built into from one run to the next, beside the program, so that a start loads the meshes
