@@ -2,6 +2,11 @@
 // write that is committed at once shows what each of them would cost without the frame's commit.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
@@ -54,7 +59,7 @@ void SaveHundredMoneyMovements(benchmark::State& state) {
 }
 BENCHMARK(SaveHundredMoneyMovements)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// One balance, written and committed alone: the price of one synced commit.
+/// One balance, written and committed alone: the price of one commit in play.
 void SaveOneLoneWrite(benchmark::State& state) {
     NewSave save;
     for (auto _ : state) {
@@ -63,6 +68,52 @@ void SaveOneLoneWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveOneLoneWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// Writes to a file beside the save as fast as the disk takes it, syncing every few megabytes, until it goes.
+class CompetingWriter {
+public:
+    explicit CompetingWriter(const std::filesystem::path& folder)
+        : _thread([this, file = folder / "competitor"] {
+              const std::string block(1 << 20, 'x');
+              while (!_stop) {
+                  std::FILE* stream = std::fopen(file.c_str(), "wbe");
+                  for (int written = 0; stream && written < 64 && !_stop; ++written) {
+                      std::fwrite(block.data(), block.size(), 1, stream);
+                      if (written % 8 == 7) fdatasync(fileno(stream));
+                  }
+                  if (stream) std::fclose(stream);
+              }
+          }) {}
+    ~CompetingWriter() {
+        _stop = true;
+        _thread.join();
+    }
+
+private:
+    std::atomic<bool> _stop = false;
+    std::thread _thread;
+};
+
+/// The commit of a frame with 100 money movements, in play, while another writer keeps the disk busy: `p99_ms` and
+/// `max_ms` of the commits.
+void SaveBesideACompetingWriter(benchmark::State& state) {
+    NewSave save;
+    const CompetingWriter writer(UserSaveManager::GetSavePath().parent_path());
+    std::vector<double> commits;
+    for (auto _ : state) {
+        GameDate::Current().AddSeconds(1);
+        for (int movement = 0; movement < 100; ++movement) save.MoveMoney();
+        const auto start = std::chrono::steady_clock::now();
+        if (!OpenedSave().Commit()) state.SkipWithError("the commit failed");
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        commits.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000);
+    }
+    std::ranges::sort(commits);
+    state.counters["p99_ms"] = commits[commits.size() * 99 / 100];
+    state.counters["max_ms"] = commits.back();
+}
+BENCHMARK(SaveBesideACompetingWriter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 }  // namespace
 }  // namespace paxhaven

@@ -88,6 +88,8 @@ void StatementRunner::BatchWrites(WriteBatch::FailureHandler onFailure) {
 
 void StatementRunner::Close() {
     Commit();
+    // A batch's commits are not synced while the game has the focus: what they wrote reaches the disk first.
+    if (_batch) _connection.SyncToDisk();
     _connection.Close();
 }
 

@@ -25,14 +25,27 @@ bool IsWrite(std::string_view statement) {
 
 WriteBatch::WriteBatch(SQLiteConnection& connection, FailureHandler onFailure)
     : _connection(connection), _onFailure(std::move(onFailure)), _away(!Engine::HasFocus()) {
+    SyncCommits(_away);
     _focus = Engine::FocusChanged().Subscribe([this](bool hasFocus) {
         _away = !hasFocus;
-        if (_away) Commit();
+        if (_away) {
+            Commit();
+            _connection.SyncToDisk();
+        }
+        if (!_connection.IsInTransaction()) SyncCommits(_away);
     });
 }
 
 WriteBatch::~WriteBatch() {
     Close();
+}
+
+void WriteBatch::SyncCommits(bool synced) {
+    try {
+        _connection.Execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    } catch (const SQLiteError&) {
+        // A closed connection keeps what it had.
+    }
 }
 
 void WriteBatch::BeforeStatement(std::string_view statement) {

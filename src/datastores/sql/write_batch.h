@@ -12,8 +12,12 @@ class SQLiteConnection;
 
 namespace paxhaven::sql {
 
-/// Gathers the writes of one frame in one transaction, so that the disk is synced once and the file never holds half
-/// of a frame.
+/// Gathers the writes of one frame in one transaction, so that the file never holds half of a frame.
+///
+/// While the game has the focus, a frame's commit is not synced: it is in the system's hands once it returns, so a
+/// crash or kill of the game loses nothing that was committed, and the frame does not wait for a disk that another
+/// process keeps busy. When the game loses the focus, as before it is closed or the device sleeps, and when the
+/// file is closed, it is synced; while the game is away every write is committed at once and synced.
 class WriteBatch {
 public:
     using FailureHandler = std::function<void(const std::exception_ptr&)>;
@@ -40,6 +44,7 @@ public:
 private:
     void Open();
     void Close();
+    void SyncCommits(bool synced);
 
     SQLiteConnection& _connection;
     FailureHandler _onFailure;

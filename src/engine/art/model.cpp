@@ -1,5 +1,6 @@
 #include "engine/art/model.h"
 
+#include "engine/art/model_cache.h"
 #include "engine/art/recipe/recipe_book.h"
 #include "engine/art/recipe/scope.h"
 #include "engine/assets/assets.h"
@@ -7,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/core/subscription.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/yaml.h"
 #include "engine/render/mesh.h"
@@ -167,8 +169,9 @@ std::map<TileKey, Geometry> TilesOf(const Geometry& geometry) {
 /// give the meshes their stand-ins, a few tiles at a time.
 class FarLevels final : public LevelMaker {
 public:
-    static constexpr std::size_t kLevels = std::size(Model::kFarShares);
-    using Levels = std::array<MeshData, kLevels>;
+    static constexpr std::size_t kLevels = BuiltFarLevels::kLevels;
+    static_assert(kLevels == std::size(Model::kFarShares));
+    using Levels = BuiltFarLevels::Levels;
     /// The tiles of scenery that a step takes: a tenth of a millisecond or so each.
     static constexpr std::size_t kTilesPerStep = 16;
 
@@ -185,6 +188,12 @@ public:
     /// Of each part, solid and glass.
     std::vector<std::array<Levels, 2>> parts;
     std::array<float, kLevels> lost{};
+    /// The recipe's `detail:`.
+    float detail = 0;
+    /// The files that the levels were built from.
+    std::set<std::string> files;
+    /// The recipe from afar leaves out moving parts.
+    bool inFull = false;
     /// The levels built and kept.
     std::size_t built = 0;
     /// The level being built, until its parts are kept; then its body cut into tiles, until they are.
@@ -194,12 +203,27 @@ public:
     std::size_t next = 0;
     /// Whether the level being built is being kept.
     bool keeping = false;
+    /// Whether the model cache was looked in, and whether it holds the levels.
+    bool looked = false, stored = false;
 
 private:
     bool Step() override {
         if (!_model) return Done();
-        if (built == kLevels) return _model->AddFarLevels(*this) ? Done() : false;
-        if (!keeping) return (keeping = _model->BuildFarLevel(*this)) ? false : Done();
+        if (!std::exchange(looked, true) && _model->LoadFarLevels(*this)) {
+            stored = true;
+            if (inFull) return Done();
+            built = kLevels;
+            return false;
+        }
+        if (built == kLevels) {
+            if (!std::exchange(stored, true)) _model->StoreFarLevels(*this);
+            return _model->AddFarLevels(*this) ? Done() : false;
+        }
+        if (!keeping) {
+            if ((keeping = _model->BuildFarLevel(*this))) return false;
+            if (inFull) _model->StoreFarLevels(*this);
+            return Done();
+        }
         if (_model->KeepFarLevel(*this)) {
             keeping = false;
             ++built;
@@ -211,6 +235,7 @@ private:
     bool Done() {
         tiles = {};
         parts = {};
+        files = {};
         nodes = {};
         cut = {};
         return true;
@@ -257,7 +282,14 @@ Ref<Model> Model::With(const ModelParameters& changes) const {
 
 const std::vector<Model::Part>& Model::Parts() const {
     if (!_parts.empty()) return _parts;
+    if (std::optional<BuiltModel> cached = ModelCache::Load(_recipe, _with)) {
+        Adopt(std::move(*cached));
+        return _parts;
+    }
     try {
+        std::set<std::string> files;
+        book->RecordReads(&files);
+        const Subscription stopRecording([] { book->RecordReads(nullptr); });
         const std::vector<ModelNode> nodes = book->Build(_recipe, _with);
         for (const ModelNode& node : nodes) {
             _parts.push_back({node.name, node.parent, node.position, node.rotation,
@@ -265,31 +297,92 @@ const std::vector<Model::Part>& Model::Parts() const {
                               MeshOf(_recipe, node.geometry.ToMesh(true))});
         }
         _bounds = Flatten(nodes).CalculateBounds();
-        PrepareFarLevels(nodes.front().geometry);
+        auto far = std::make_shared<FarLevels>(*this);
+        far->detail = book->DetailOf(_recipe);
+        const Geometry& body = nodes.front().geometry;
+        if (IsTiled(body)) {
+            const std::map<TileKey, Geometry> tiles = TilesOf(body);
+            AddTiles(_parts.front().solid, _recipe, tiles, false, *far);
+            AddTiles(_parts.front().glass, _recipe, tiles, true, *far);
+        }
+        PrepareFarLevels(std::move(far));
+        ModelCache::Store(_recipe, _with, files, Built());
     } catch (const ContentError& error) {
         Log::Error(fmt::format("Model {}: {}", _recipe, error.what()));
         _parts = {{.solid = MeshOf(_recipe, FaultMarker())}};
         _bounds = _parts.front().solid->GetBounds();
+        _farLevels = nullptr;
     }
     return _parts;
 }
 
-void Model::PrepareFarLevels(const Geometry& body) const {
+BuiltModel Model::Built() const {
+    BuiltModel built{.bounds = _bounds, .detail = _farLevels->detail};
+    const auto data = [](const Ref<Mesh>& mesh) { return mesh ? mesh->Data() : MeshData(); };
+    for (const Part& part : _parts)
+        built.parts.push_back(
+            {part.name, part.parent, part.position, part.rotation, data(part.solid), data(part.glass)});
+    for (const FarLevels::Tile& tile : _farLevels->tiles)
+        built.tiles.push_back({tile.key.first, tile.key.second, tile.translucent, tile.mesh->Data()});
+    return built;
+}
+
+void Model::Adopt(BuiltModel built) const {
+    for (BuiltModel::Part& part : built.parts)
+        _parts.push_back({std::move(part.name), part.parent, part.position, part.rotation,
+                          MeshOf(_recipe, std::move(part.solid)), MeshOf(_recipe, std::move(part.glass))});
+    _bounds = built.bounds;
     auto far = std::make_shared<FarLevels>(*this);
-    const float detail = book->DetailOf(_recipe);
+    far->detail = built.detail;
+    std::array<std::vector<Ref<Mesh>>, 2> tiles;
+    for (BuiltModel::Tile& tile : built.tiles) {
+        Ref<Mesh> own = MeshOf(_recipe, std::move(tile.mesh));
+        if (!own) continue;
+        own->SetSpread(true);
+        far->tiles.push_back({{tile.x, tile.z}, own, tile.translucent, {}});
+        tiles[tile.translucent ? 1 : 0].push_back(std::move(own));
+    }
+    const Part& body = _parts.front();
+    if (body.solid && !tiles[0].empty()) body.solid->SetTiles(std::move(tiles[0]));
+    if (body.glass && !tiles[1].empty()) body.glass->SetTiles(std::move(tiles[1]));
+    PrepareFarLevels(std::move(far));
+}
+
+void Model::PrepareFarLevels(std::shared_ptr<FarLevels> far) const {
     for (const Part& part : _parts) {
-        if (part.parent < 0 && IsTiled(body)) {
-            const std::map<TileKey, Geometry> tiles = TilesOf(body);
-            AddTiles(part.solid, _recipe, tiles, false, *far);
-            AddTiles(part.glass, _recipe, tiles, true, *far);
-            continue;
-        }
+        if (part.parent < 0 && !far->tiles.empty()) continue;
         for (const Ref<Mesh>& mesh : {part.solid, part.glass})
-            if (mesh) mesh->SetSimplerLater(far, MostSharedBelow(*mesh, detail, true));
+            if (mesh) mesh->SetSimplerLater(far, MostSharedBelow(*mesh, far->detail, true));
     }
     for (const FarLevels::Tile& tile : far->tiles)
         tile.mesh->SetSimplerLater(far, MostSharedBelow(*tile.mesh, kTileDetail, false));
     _farLevels = std::move(far);
+}
+
+bool Model::LoadFarLevels(FarLevels& far) const {
+    std::optional<BuiltFarLevels> cached = ModelCache::LoadFar(_recipe, _with);
+    if (!cached) return false;
+    if (cached->inFull) return far.inFull = true;
+    if (cached->parts.size() != _parts.size() || cached->tiles.size() != far.tiles.size()) return false;
+    for (std::size_t i = 0; i < far.tiles.size(); ++i) {
+        const BuiltFarLevels::Tile& tile = cached->tiles[i];
+        if (TileKey(tile.x, tile.z) != far.tiles[i].key || tile.translucent != far.tiles[i].translucent) return false;
+    }
+    far.lost = cached->lost;
+    far.parts = std::move(cached->parts);
+    for (std::size_t i = 0; i < far.tiles.size(); ++i) far.tiles[i].far = std::move(cached->tiles[i].levels);
+    return true;
+}
+
+void Model::StoreFarLevels(const FarLevels& far) const {
+    BuiltFarLevels built{.inFull = far.inFull, .lost = far.lost};
+    if (!far.inFull) {
+        built.parts = far.parts;
+        built.parts.resize(_parts.size());
+        for (const FarLevels::Tile& tile : far.tiles)
+            built.tiles.push_back({tile.key.first, tile.key.second, tile.translucent, tile.far});
+    }
+    ModelCache::StoreFar(_recipe, _with, far.files, built);
 }
 
 void Model::BuildFarLevels() const {
@@ -299,6 +392,8 @@ void Model::BuildFarLevels() const {
 bool Model::BuildFarLevel(FarLevels& far) const {
     std::vector<ModelNode> nodes;
     try {
+        book->RecordReads(&far.files);
+        const Subscription stopRecording([] { book->RecordReads(nullptr); });
         nodes = book->Build(_recipe, _with, static_cast<int>(far.built + 1), &far.lost[far.built]);
     } catch (const ContentError& error) {
         // The recipe is sound up close, so it is drawn as it is at every distance.
@@ -306,9 +401,12 @@ bool Model::BuildFarLevel(FarLevels& far) const {
         return false;
     }
     // A recipe that leaves out moving parts from afar is drawn in full.
-    if (nodes.size() != _parts.size()) return false;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].name != _parts[i].name) return false;
+    bool same = nodes.size() == _parts.size();
+    for (std::size_t i = 0; same && i < nodes.size(); ++i) same = nodes[i].name == _parts[i].name;
+    if (!same) {
+        far.inFull = true;
+        return false;
+    }
     far.nodes = std::move(nodes);
     return true;
 }
@@ -347,7 +445,7 @@ bool Model::AddFarLevels(FarLevels& far) const {
         AddStandIns(tile.mesh, _recipe, tile.far, kTileDetail, {}, kTileShares);
     }
     if (far.next < far.tiles.size()) return false;
-    const float detail = book->DetailOf(_recipe);
+    const float detail = far.detail;
     for (std::size_t i = 0; i < _parts.size(); ++i) {
         if (_parts[i].parent < 0 && !far.tiles.empty()) continue;
         AddStandIns(_parts[i].solid, _recipe, far.parts[i][0], detail, far.lost);

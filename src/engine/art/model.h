@@ -13,6 +13,7 @@ namespace paxhaven {
 
 class FarLevels;
 class Mesh;
+struct BuiltModel;
 struct Geometry;
 
 /// A map of plain values.
@@ -60,11 +61,17 @@ public:
 private:
     friend class FarLevels;
 
-    /// Cuts a wide body into tiles, and leaves every mesh's stand-ins to be built when needed. `body` is the geometry
-    /// of the first part, up close.
-    void PrepareFarLevels(const Geometry& body) const;
+    /// What the parts and tiles hold, for the model cache.
+    BuiltModel Built() const;
+    /// Takes the parts and tiles from the model cache.
+    void Adopt(BuiltModel built) const;
+    /// Leaves every mesh's stand-ins, and the tiles' of a body drawn in tiles, to be built when needed.
+    void PrepareFarLevels(std::shared_ptr<FarLevels> far) const;
+    /// Takes the levels from the model cache, if it holds them. False if it does not.
+    bool LoadFarLevels(FarLevels& far) const;
+    void StoreFarLevels(const FarLevels& far) const;
     /// Builds the recipe from afar at the next of `far`'s levels. False where it cannot be built, or leaves out moving
-    /// parts: the model is then drawn in full at every distance.
+    /// parts (which sets its `inFull`): the model is then drawn in full at every distance.
     bool BuildFarLevel(FarLevels& far) const;
     /// Keeps the meshes of the level just built and lets go of its geometry, the tiles a few at a time. True once it
     /// has kept them all.

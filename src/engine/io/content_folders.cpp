@@ -30,6 +30,10 @@ fs::path ContentFolders::Baked() {
     return ProgramFolder() / "content";
 }
 
+fs::path ContentFolders::Cache() {
+    return ProgramFolder() / "content-cache";
+}
+
 void ContentFolders::AddOverlay(fs::path folder) {
     overlays->insert(overlays->begin(), std::move(folder));
 }

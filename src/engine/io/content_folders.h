@@ -16,6 +16,8 @@ public:
     static std::filesystem::path Source();
     /// What the build made from it.
     static std::filesystem::path Baked();
+    /// What the game made from it as it ran, kept for the next run: the meshes of models.
+    static std::filesystem::path Cache();
 
     /// Puts another folder in front of these two until the statics are reset. Tests bring their fixtures this way.
     static void AddOverlay(std::filesystem::path folder);

@@ -1,5 +1,6 @@
 #include "engine/io/file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,10 @@ std::optional<std::string> TryReadFile(const fs::path& file) {
     const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
     if (!stream) return {};
     std::string bytes;
+    // Read straight into room for the whole file: a file that grows meanwhile is read to its end all the same.
+    struct stat status{};
+    if (fstat(fileno(stream.get()), &status) == 0 && status.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 16384> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
         bytes.append(block.data(), count);

@@ -1,6 +1,8 @@
 #include "engine/io/sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -104,6 +106,18 @@ int SQLiteConnection::Changes() const {
 
 bool SQLiteConnection::IsInTransaction() const {
     return _handle && !sqlite3_get_autocommit(_handle.get());
+}
+
+bool SQLiteConnection::SyncToDisk() const {
+    if (!_handle) return false;
+    const char* file = sqlite3_db_filename(_handle.get(), "main");
+    if (!file || !*file) return false;
+    // Syncing any descriptor of the file writes out all of its pages that the system holds.
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
 }
 
 }  // namespace paxhaven

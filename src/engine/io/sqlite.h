@@ -83,6 +83,9 @@ public:
     /// The rows changed by the last completed INSERT, UPDATE or DELETE.
     int Changes() const;
     bool IsInTransaction() const;
+    /// Waits until the disk holds everything committed so far, whether or not the commits were synced. False when
+    /// it could not.
+    bool SyncToDisk() const;
 
 private:
     struct Closer {

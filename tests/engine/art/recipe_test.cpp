@@ -219,5 +219,21 @@ TEST_F(ModelRecipe, AMistakeIsReportedWithItsFileAndLine) {
     }
 }
 
+TEST(GeometryMesh, EveryCornerThatIsTheSameBecomesOneVertexHoweverFarApartItsFacesWereMade) {
+    // A fan of 200 faces round one middle, made in two passes: each middle and rim corner recurs far from the last.
+    Geometry fan;
+    const Paint paint{.color = Color::White()}, glass{.color = {1, 1, 1, 0.5F}};
+    const auto rim = [](int step) { return Vector3(std::cos(step * 0.0314F), 0, std::sin(step * 0.0314F)); };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int step = pass; step < 200; step += 2) fan.AddTriangle({}, rim(step + 1), rim(step), paint);
+    fan.AddTriangle({}, rim(1), rim(0), glass);
+    const MeshData solid = fan.ToMesh(false);
+    EXPECT_EQ(solid.TriangleCount(), 200U);
+    EXPECT_EQ(solid.vertices.size(), 202U);
+    for (std::size_t i = 0; i < solid.indices.size(); i += 3)
+        EXPECT_EQ(solid.vertices[solid.indices[i]].position, Vector3()) << i;
+    EXPECT_EQ(fan.ToMesh(true).vertices.size(), 3U);
+}
+
 }  // namespace
 }  // namespace paxhaven

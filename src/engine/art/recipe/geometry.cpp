@@ -1,10 +1,34 @@
 #include "engine/art/recipe/geometry.h"
 
+#include <bit>
 #include <map>
 #include <tuple>
 
 namespace paxhaven {
 namespace {
+
+/// Equal vertices hash alike: a zero of either sign counts as the same.
+std::size_t HashOf(const MeshVertex& vertex) {
+    std::uint64_t hash = 0xCBF29CE484222325U;
+    const auto mix = [&](float value) {
+        hash = (hash ^ std::bit_cast<std::uint32_t>(value == 0 ? 0.0F : value)) * 0x100000001B3U;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        mix(vertex.position[axis]);
+        mix(vertex.normal[axis]);
+    }
+    mix(vertex.uv.x);
+    mix(vertex.uv.y);
+    hash = (hash ^ vertex.color.r ^ (vertex.color.g << 8U) ^ (vertex.color.b << 16U) ^
+            (static_cast<std::uint64_t>(vertex.color.a) << 24U)) *
+           0x100000001B3U;
+    hash = (hash ^ vertex.paint ^ (vertex.emission << 8U) ^ (vertex.window << 16U) ^
+            (static_cast<std::uint64_t>(vertex.gloss) << 24U)) *
+           0x100000001B3U;
+    mix(vertex.swing);
+    mix(vertex.swingPivot);
+    return static_cast<std::size_t>(hash ^ (hash >> 29U));
+}
 
 void TurnInsideOut(Geometry::Face& face) {
     std::swap(face.corners[1], face.corners[2]);
@@ -163,9 +187,19 @@ Bounds Geometry::CalculateBounds() const {
 }
 
 MeshData Geometry::ToMesh(bool translucent) const {
-    // Faces that share a vertex were made one after the other, so a short look back finds nearly all of them.
-    constexpr size_t kLookBack = 48;
     MeshData mesh;
+    std::size_t corners = 0;
+    for (const Face& face : faces)
+        if ((face.paint.color.a < 1) == translucent) corners += 3;
+    if (corners == 0) return mesh;
+    mesh.indices.reserve(corners);
+    mesh.vertices.reserve(corners / 2);
+    // An open table of indices into the vertices, at most half full, finds every vertex already made.
+    constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+    std::size_t slots = 16;
+    while (slots < 2 * corners) slots *= 2;
+    std::vector<std::uint32_t> table(slots, kEmpty);
+    const std::size_t mask = slots - 1;
     for (const Face& face : faces) {
         const Paint& paint = face.paint;
         if ((paint.color.a < 1) != translucent) continue;
@@ -179,11 +213,13 @@ MeshData Geometry::ToMesh(bool translucent) const {
         for (size_t i = 0; i < 3; ++i) {
             vertex.position = face.corners[i];
             vertex.normal = glm::round(face.normals[i] * 1024.0F) / 1024.0F;
-            const auto recent =
-                mesh.vertices.end() - static_cast<std::ptrdiff_t>(std::min(mesh.vertices.size(), kLookBack));
-            const auto same = std::find(recent, mesh.vertices.end(), vertex);
-            mesh.indices.push_back(static_cast<std::uint32_t>(same - mesh.vertices.begin()));
-            if (same == mesh.vertices.end()) mesh.vertices.push_back(vertex);
+            std::size_t slot = HashOf(vertex) & mask;
+            while (table[slot] != kEmpty && !(mesh.vertices[table[slot]] == vertex)) slot = (slot + 1) & mask;
+            if (table[slot] == kEmpty) {
+                table[slot] = static_cast<std::uint32_t>(mesh.vertices.size());
+                mesh.vertices.push_back(vertex);
+            }
+            mesh.indices.push_back(table[slot]);
         }
     }
     return mesh;

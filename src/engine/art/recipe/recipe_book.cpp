@@ -308,6 +308,7 @@ const Json& RecipeBook::Read(const std::string& file, const Json* usedAt) {
         if (!found) throw usedAt ? ContentError(*usedAt, missing) : ContentError(missing);
         document = YamlDocument::Load(*found);
     }
+    if (_read) _read->insert(file);
     return document->Root();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,15 @@ public:
     const Json& Preset(std::string_view path, const Json* usedAt = nullptr);
     const Json& Palette();
 
+    /// While `files` is set, every file that is read goes into it, relative to the content folders, whether it was
+    /// read before or not.
+    void RecordReads(std::set<std::string>* files) { _read = files; }
+
 private:
     const Json& Read(const std::string& file, const Json* usedAt);
 
     std::map<std::string, std::shared_ptr<const YamlDocument>> _documents;
+    std::set<std::string>* _read = nullptr;
 };
 
 /// Reads a mapping of plain values. Throws ContentError.

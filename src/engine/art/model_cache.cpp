@@ -1,0 +1,313 @@
+#include "engine/art/model_cache.h"
+
+#include <unistd.h>
+
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/art/bake/content_hash.h"
+#include "engine/art/model_baker_version.h"
+#include "engine/core/statics.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
+
+namespace paxhaven {
+namespace {
+
+namespace fs = std::filesystem;
+
+static_assert(std::endian::native == std::endian::little, "Entries are written in the machine's own byte order");
+// The maths types copy as plain bytes, though their constructors make them count as not trivially copyable.
+static_assert(std::is_standard_layout_v<MeshVertex> && sizeof(MeshVertex) == 48, "Vertices are written whole");
+
+/// Changes whenever what an entry holds is laid out differently.
+constexpr std::uint32_t kLayout = 2;
+constexpr std::string_view kMagic = "paxhaven model\n";
+
+struct Settings {
+    std::optional<fs::path> folder;
+    /// The fingerprint of each file's content, read once a run.
+    std::map<fs::path, std::string> fingerprints;
+};
+Static<Settings> settings;
+
+const fs::path& Folder() {
+    if (!settings->folder) settings->folder = ContentFolders::Cache();
+    return *settings->folder;
+}
+
+const std::string& FingerprintOf(const fs::path& file) {
+    auto found = settings->fingerprints.find(file);
+    if (found == settings->fingerprints.end()) {
+        const std::optional<std::string> bytes = TryReadFile(file);
+        found = settings->fingerprints.emplace(file, bytes ? ContentHash().Add(*bytes).ToString() : "").first;
+    }
+    return found->second;
+}
+
+/// What the entry is of: the recipe and its parameters.
+std::string IdentityOf(std::string_view recipe, const ModelParameters& parameters) {
+    std::string identity(recipe);
+    for (const auto& [name, value] : parameters) identity += fmt::format("\n{}={}", name, value);
+    return identity;
+}
+
+fs::path FileOf(std::string_view recipe, const ModelParameters& parameters, std::string_view kind) {
+    return Folder() / fmt::format("{}.{}", ContentHash().Add(IdentityOf(recipe, parameters)).ToString(), kind);
+}
+
+/// Where the content file is found now, or an empty path.
+std::string FoundAt(const std::string& file) {
+    const std::optional<fs::path> found = ContentFolders::Find(file);
+    return found ? found->string() : std::string();
+}
+
+/// Eight bytes at a time, as the meshes are megabytes.
+std::string FingerprintOfBody(std::string_view bytes) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15U ^ bytes.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDU;
+        hash ^= hash >> 32U;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        mix(word);
+    }
+    for (; at < bytes.size(); ++at) mix(static_cast<unsigned char>(bytes[at]));
+    return std::to_string(hash);
+}
+
+class Writer {
+public:
+    template <class T>
+        requires std::is_standard_layout_v<T>
+    void Put(const T& value) {
+        _bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    void Put(std::string_view text) {
+        Put(static_cast<std::uint64_t>(text.size()));
+        _bytes.append(text);
+    }
+    void Put(const MeshData& mesh) {
+        Put(static_cast<std::uint64_t>(mesh.vertices.size()));
+        _bytes.append(reinterpret_cast<const char*>(mesh.vertices.data()), mesh.vertices.size() * sizeof(MeshVertex));
+        Put(static_cast<std::uint64_t>(mesh.indices.size()));
+        _bytes.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(std::uint32_t));
+    }
+
+    std::string& Bytes() { return _bytes; }
+
+private:
+    std::string _bytes;
+};
+
+/// Every read fails once one has run past the end.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+
+    bool Sound() const { return _sound; }
+    bool AtEnd() const { return _sound && _bytes.empty(); }
+    std::string_view Rest() const { return _bytes; }
+
+    template <class T>
+        requires std::is_standard_layout_v<T>
+    T Get() {
+        T value{};
+        if (const std::string_view bytes = Take(sizeof(T)); !bytes.empty())
+            std::memcpy(&value, bytes.data(), sizeof(T));
+        return value;
+    }
+    std::string Text() { return std::string(Take(Count(1))); }
+    MeshData Mesh() {
+        MeshData mesh;
+        mesh.vertices.resize(Count(sizeof(MeshVertex)));
+        if (const std::string_view bytes = Take(mesh.vertices.size() * sizeof(MeshVertex)); !bytes.empty())
+            std::memcpy(mesh.vertices.data(), bytes.data(), bytes.size());
+        mesh.indices.resize(Count(sizeof(std::uint32_t)));
+        if (const std::string_view bytes = Take(mesh.indices.size() * sizeof(std::uint32_t)); !bytes.empty())
+            std::memcpy(mesh.indices.data(), bytes.data(), bytes.size());
+        for (const std::uint32_t index : mesh.indices)
+            if (index >= mesh.vertices.size()) _sound = false;
+        if (!_sound) mesh = {};
+        return mesh;
+    }
+    /// A count of things `size` bytes each, no more than the bytes left could hold.
+    std::size_t Count(std::size_t size) {
+        const auto count = Get<std::uint64_t>();
+        if (count > _bytes.size() / size) _sound = false;
+        return _sound ? count : 0;
+    }
+
+private:
+    std::string_view Take(std::size_t size) {
+        if (!_sound || size > _bytes.size()) {
+            _sound = false;
+            return {};
+        }
+        const std::string_view taken = _bytes.substr(0, size);
+        _bytes.remove_prefix(size);
+        return taken;
+    }
+
+    std::string_view _bytes;
+    bool _sound = true;
+};
+
+/// The header says what the entry is of and what it was built from; the body's fingerprint follows it.
+void Write(const fs::path& file, std::string_view identity, const std::set<std::string>& files, Writer& body) {
+    if (Folder().empty()) return;
+    Writer whole;
+    whole.Bytes() = kMagic;
+    whole.Put(kLayout);
+    whole.Put(std::string_view(kModelBakerVersion));
+    whole.Put(identity);
+    whole.Put(static_cast<std::uint64_t>(files.size()));
+    for (const std::string& source : files) {
+        const std::string found = FoundAt(source);
+        whole.Put(std::string_view(source));
+        whole.Put(std::string_view(found));
+        whole.Put(std::string_view(FingerprintOf(found)));
+    }
+    whole.Put(std::string_view(FingerprintOfBody(body.Bytes())));
+    whole.Bytes() += body.Bytes();
+
+    // A cache needs no sync: an entry cut short by a power cut fails its fingerprint and is built again.
+    std::error_code failed;
+    fs::create_directories(file.parent_path(), failed);
+    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
+    if (!stream) return;
+    const bool written = std::fwrite(whole.Bytes().data(), whole.Bytes().size(), 1, stream) == 1;
+    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
+        fs::remove(draft, failed);
+}
+
+/// An entry's bytes, and where its body starts.
+struct Entry {
+    std::string bytes;
+    std::size_t body = 0;
+
+    std::string_view Body() const { return std::string_view(bytes).substr(body); }
+};
+
+/// The entry, if it is of this model, from this build of the game and the files as they are now.
+std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
+    if (Folder().empty()) return {};
+    std::optional<std::string> bytes = TryReadFile(file);
+    if (!bytes || !bytes->starts_with(kMagic)) return {};
+    Reader reader(std::string_view(*bytes).substr(kMagic.size()));
+    if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != kModelBakerVersion || reader.Text() != identity)
+        return {};
+    for (std::size_t count = reader.Count(3 * sizeof(std::uint64_t)); count > 0; --count) {
+        const std::string found = FoundAt(reader.Text());
+        if (!reader.Sound() || reader.Text() != found || reader.Text() != FingerprintOf(found)) return {};
+    }
+    const std::string fingerprint = reader.Text();
+    if (!reader.Sound() || FingerprintOfBody(reader.Rest()) != fingerprint) return {};
+    const std::size_t body = bytes->size() - reader.Rest().size();
+    return Entry{std::move(*bytes), body};
+}
+
+}  // namespace
+
+void ModelCache::SetFolder(fs::path folder) {
+    settings->folder = std::move(folder);
+}
+
+std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelParameters& parameters) {
+    const std::optional<Entry> entry = Read(FileOf(recipe, parameters, "model"), IdentityOf(recipe, parameters));
+    if (!entry) return {};
+    Reader reader(entry->Body());
+    BuiltModel model;
+    model.parts.resize(reader.Count(1));
+    for (BuiltModel::Part& part : model.parts) {
+        part.name = reader.Text();
+        part.parent = reader.Get<std::int32_t>();
+        part.position = reader.Get<Vector3>();
+        part.rotation = reader.Get<Quaternion>();
+        part.solid = reader.Mesh();
+        part.glass = reader.Mesh();
+    }
+    model.tiles.resize(reader.Count(1));
+    for (BuiltModel::Tile& tile : model.tiles) {
+        tile.x = reader.Get<std::int32_t>();
+        tile.z = reader.Get<std::int32_t>();
+        tile.translucent = reader.Get<bool>();
+        tile.mesh = reader.Mesh();
+    }
+    model.bounds = reader.Get<Bounds>();
+    if (!reader.AtEnd() || model.parts.empty()) return {};
+    for (std::size_t i = 0; i < model.parts.size(); ++i)
+        if (model.parts[i].parent >= static_cast<int>(i) || (i == 0) != (model.parts[i].parent < 0)) return {};
+    return model;
+}
+
+std::optional<BuiltFarLevels> ModelCache::LoadFar(std::string_view recipe, const ModelParameters& parameters) {
+    const std::optional<Entry> entry = Read(FileOf(recipe, parameters, "far"), IdentityOf(recipe, parameters));
+    if (!entry) return {};
+    Reader reader(entry->Body());
+    BuiltFarLevels levels;
+    levels.inFull = reader.Get<bool>();
+    levels.lost = reader.Get<std::array<float, BuiltFarLevels::kLevels>>();
+    levels.parts.resize(reader.Count(1));
+    for (auto& part : levels.parts)
+        for (auto& side : part)
+            for (MeshData& level : side) level = reader.Mesh();
+    levels.tiles.resize(reader.Count(1));
+    for (BuiltFarLevels::Tile& tile : levels.tiles) {
+        tile.x = reader.Get<std::int32_t>();
+        tile.z = reader.Get<std::int32_t>();
+        tile.translucent = reader.Get<bool>();
+        for (MeshData& level : tile.levels) level = reader.Mesh();
+    }
+    if (!reader.AtEnd()) return {};
+    return levels;
+}
+
+void ModelCache::Store(std::string_view recipe, const ModelParameters& parameters, const std::set<std::string>& files,
+                       const BuiltModel& model) {
+    Writer body;
+    body.Put(static_cast<std::uint64_t>(model.parts.size()));
+    for (const BuiltModel::Part& part : model.parts) {
+        body.Put(std::string_view(part.name));
+        body.Put(static_cast<std::int32_t>(part.parent));
+        body.Put(part.position);
+        body.Put(part.rotation);
+        body.Put(part.solid);
+        body.Put(part.glass);
+    }
+    body.Put(static_cast<std::uint64_t>(model.tiles.size()));
+    for (const BuiltModel::Tile& tile : model.tiles) {
+        body.Put(static_cast<std::int32_t>(tile.x));
+        body.Put(static_cast<std::int32_t>(tile.z));
+        body.Put(tile.translucent);
+        body.Put(tile.mesh);
+    }
+    body.Put(model.bounds);
+    Write(FileOf(recipe, parameters, "model"), IdentityOf(recipe, parameters), files, body);
+}
+
+void ModelCache::StoreFar(std::string_view recipe, const ModelParameters& parameters,
+                          const std::set<std::string>& files, const BuiltFarLevels& levels) {
+    Writer body;
+    body.Put(levels.inFull);
+    body.Put(levels.lost);
+    body.Put(static_cast<std::uint64_t>(levels.parts.size()));
+    for (const auto& part : levels.parts)
+        for (const auto& side : part)
+            for (const MeshData& level : side) body.Put(level);
+    body.Put(static_cast<std::uint64_t>(levels.tiles.size()));
+    for (const BuiltFarLevels::Tile& tile : levels.tiles) {
+        body.Put(static_cast<std::int32_t>(tile.x));
+        body.Put(static_cast<std::int32_t>(tile.z));
+        body.Put(tile.translucent);
+        for (const MeshData& level : tile.levels) body.Put(level);
+    }
+    Write(FileOf(recipe, parameters, "far"), IdentityOf(recipe, parameters), files, body);
+}
+
+}  // namespace paxhaven

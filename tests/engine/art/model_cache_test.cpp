@@ -1,0 +1,144 @@
+#include "engine/art/model_cache.h"
+
+#include <functional>
+
+#include "engine/art/model.h"
+#include "engine/assets/assets.h"
+#include "engine/render/mesh.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Everything a model is drawn with: each part's meshes and their stand-ins from afar.
+std::vector<MeshData> MeshesOf(const std::string& recipe) {
+    std::vector<MeshData> meshes;
+    for (const Model::Part& part : Assets::Load<Model>(recipe)->Parts()) {
+        for (const Ref<Mesh>& mesh : {part.solid, part.glass}) {
+            if (!mesh) continue;
+            meshes.push_back(mesh->Data());
+            for (const float share : {0.1F, 0.03F, 0.01F}) meshes.push_back(mesh->LevelFor(share).Data());
+        }
+    }
+    return meshes;
+}
+
+bool Same(const std::vector<MeshData>& one, const std::vector<MeshData>& other) {
+    return std::ranges::equal(one, other, [](const MeshData& a, const MeshData& b) {
+        return a.vertices == b.vertices && a.indices == b.indices;
+    });
+}
+
+class ModelCacheTest : public EngineTest {
+protected:
+    ModelCacheTest() {
+        WriteContent("mast.model.yaml",
+                     "params: { height: 3 }\nparts: [{ cylinder: [0.4, height], sides: 24, bevel: 0.05 }]\n");
+        WriteContent("crane.model.yaml", R"(
+params: { height: 6 }
+parts:
+  - { use: mast, with: { height: height } }
+  - name: Jib
+    at: [0, height, 0]
+    parts: [{ box: [1, 1, 8], bevel: 0.1 }, { box: [0.6, 0.6, 0.6], color: 'alpha(glass, 0.5)' }]
+)");
+        WriteContent("shed.model.yaml", "parts: [{ box: [6, 3, 4], bevel: 0.2 }, { cylinder: [0.3, 4], sides: 24 }]\n");
+        ModelCache::SetFolder(Entries());
+    }
+
+    /// Quits and starts again on the same cache.
+    void StartAgain() {
+        Restart();
+        ModelCache::SetFolder(Entries());
+    }
+
+    fs::path Entries() const { return TempFolder() / "model-cache"; }
+
+    /// Builds the models with their stand-ins, and dates every entry back an hour, so that one written again shows.
+    std::map<std::string, std::vector<MeshData>> BuildAll() {
+        std::map<std::string, std::vector<MeshData>> meshes;
+        for (const std::string recipe : {"crane", "shed"}) meshes[recipe] = MeshesOf(recipe);
+        for (const auto& entry : fs::directory_iterator(Entries()))
+            fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+        return meshes;
+    }
+
+    /// The names of the entries written in the last hour.
+    std::set<std::string> Rewritten() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Entries()))
+            if (entry.last_write_time() > fs::file_time_type::clock::now() - std::chrono::minutes(30))
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    /// The model's two entries: up close and from afar.
+    std::set<std::string> EntriesOf(const std::string& recipe) const {
+        const std::string stem = fs::path(FindEntry(recipe, "model")).stem().string();
+        return {stem + ".model", stem + ".far"};
+    }
+
+    std::string FindEntry(const std::string& recipe, std::string_view kind) const {
+        for (const auto& entry : fs::directory_iterator(Entries())) {
+            const std::string bytes = ReadFile(entry.path());
+            if (entry.path().extension() == fmt::format(".{}", kind) &&
+                bytes.find(recipe + ".model.yaml") != std::string::npos)
+                return entry.path().string();
+        }
+        return {};
+    }
+};
+
+TEST_F(ModelCacheTest, AStartLoadsWhatWasBuiltAndAChangedRecipeRebuildsOnlyTheModelsMadeOfIt) {
+    const auto built = BuildAll();
+    ASSERT_EQ(std::distance(fs::directory_iterator(Entries()), {}), 4);
+
+    StartAgain();
+    for (const auto& [recipe, meshes] : built) EXPECT_TRUE(Same(MeshesOf(recipe), meshes)) << recipe;
+    EXPECT_TRUE(Rewritten().empty());
+
+    // The crane is made of the mast: a taller mast rebuilds the crane, up close and from afar, and not the shed.
+    WriteContent("mast.model.yaml",
+                 "params: { height: 3 }\nparts: [{ cylinder: [0.4, height + 2], sides: 24, bevel: 0.05 }]\n");
+    StartAgain();
+    EXPECT_FLOAT_EQ(Assets::Load<Model>("crane")->GetBounds().Max().y, 8);
+    EXPECT_TRUE(Same(MeshesOf("shed"), built.at("shed")));
+    EXPECT_FALSE(Same(MeshesOf("crane"), built.at("crane")));
+    EXPECT_EQ(Rewritten(), EntriesOf("crane"));
+}
+
+TEST_F(ModelCacheTest, AnEntryThatIsDamagedCutShortOrFromAnotherBuildIsBuiltAgain) {
+    const std::map<std::string, std::function<void(std::string&)>> damages = {
+        {"a byte of a mesh", [](std::string& bytes) { bytes[bytes.size() - 100] ^= 0x40; }},
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"empty", [](std::string& bytes) { bytes.clear(); }},
+        {"another build", [](std::string& bytes) { bytes[bytes.find('\n') + 13] ^= 0x01; }},
+        {"a recipe's fingerprint",
+         [](std::string& bytes) {
+             // The file's name, where it was found, then the fingerprint's length and the fingerprint.
+             const std::size_t found = bytes.find("mast.model.yaml", bytes.find("mast.model.yaml") + 1);
+             bytes[found + std::string_view("mast.model.yaml").size() + 9] ^= 0x01;
+         }},
+        {"a recipe found elsewhere", [](std::string& bytes) { bytes[bytes.find("/content/mast.model.yaml")] = '.'; }},
+    };
+    const auto built = BuildAll();
+    for (const auto& [damage, apply] : damages) {
+        for (const std::string kind : {"model", "far"}) {
+            const fs::path entry = FindEntry("crane", kind);
+            ASSERT_FALSE(entry.empty());
+            std::string bytes = ReadFile(entry);
+            apply(bytes);
+            WriteFileAtomically(entry, bytes);
+        }
+        StartAgain();
+        EXPECT_TRUE(Same(MeshesOf("crane"), built.at("crane"))) << damage;
+        EXPECT_TRUE(Same(MeshesOf("shed"), built.at("shed"))) << damage;
+        EXPECT_EQ(Rewritten(), EntriesOf("crane")) << damage;
+        BuildAll();
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
