@@ -54,18 +54,26 @@ class ToastPlace final : public UiBehaviour {
         if (_popupHeader) FollowPopupHeader();
     }
 
-    Ref<RectTransform> TopPopupHeader() const {
+    /// The search for a popup's displayer goes over the whole scene, so it is kept while that popup lives.
+    Ref<RectTransform> TopPopupHeader() {
         Ref<ScreenElement> top;
         for (const ElementInformation& entry : _screenStack->Elements()) {
             if (entry.Layer == BoxedEnum(ScreenLayer::Popup)) top = entry.Screen;
         }
         if (!top) return nullptr;
-        for (const Ref<ScreenDisplayer>& displayer : FindObjectsOfType<ScreenDisplayer>(Inactive::Include)) {
-            if (displayer->Element() != top) continue;
-            if (const Ref<SceneObject> header = displayer->GetSceneObject().Find("frame/header"))
-                return RectTransform::Of(header);
+        if (top != _topPopup || !_topDisplayer) {
+            _topPopup = top;
+            _topDisplayer = nullptr;
+            for (const Ref<ScreenDisplayer>& displayer : FindObjectsOfType<ScreenDisplayer>(Inactive::Include)) {
+                if (displayer->Element() == top) {
+                    _topDisplayer = displayer;
+                    break;
+                }
+            }
         }
-        return nullptr;
+        if (!_topDisplayer) return nullptr;
+        const Ref<SceneObject> header = _topDisplayer->GetSceneObject().Find("frame/header");
+        return header ? RectTransform::Of(header) : nullptr;
     }
 
     /// The toast's top lies just under the header's, and its middle halfway between the end of the title and the
@@ -101,6 +109,8 @@ class ToastPlace final : public UiBehaviour {
     /// From the top of a popup's header down to the toast's.
     float _popupHeaderInset = 12;
     Ref<RectTransform> _popupHeader;
+    Ref<ScreenElement> _topPopup;
+    Ref<ScreenDisplayer> _topDisplayer;
 };
 REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _popupHeaderInset);
 
