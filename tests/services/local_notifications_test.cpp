@@ -8,11 +8,16 @@
 #include "economy/wallet/currency.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/io/file.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "foundation/player/player_data.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/push/push_service.h"
+#include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
@@ -316,6 +321,37 @@ TEST_F(AnalyticsOfTheAirport, AnUpgradeIsReportedAndADepotsOneTellsOfTheRampsAnd
     EXPECT_TRUE(depotUpgrades[0].contains("SH_ramp_amount"));
     EXPECT_EQ(depotUpgrades[0].at("airport_id"), "faro_airport");
     EXPECT_EQ(Logged("element_upgraded")[0].at("element_id"), depot->UID());
+}
+
+TEST_F(AnalyticsOfTheAirport, StepsCompletedAreReportedWithTheComponentAndStepsCollectedForTheWholeRun) {
+    RunFrames(2);
+    const auto& achievements = AchievementManager::Instance()->AvailableAchievements().Value();
+    ASSERT_GE(achievements.size(), 2U);
+    const auto completeAndCollect = [](const Ptr<Achievement>& achievement) {
+        AchievementStep& step = achievement->GetCurrentStep();
+        achievement->SetProgress(step.Objective());
+        ASSERT_TRUE(step.CanBeCollected());
+        step.SetCollected();
+    };
+    completeAndCollect(achievements[0]);
+    RunFrames(1);
+    ASSERT_EQ(Logged("achievement_step_completed").size(), 1U);
+    ASSERT_EQ(Logged("achievement_step_collected").size(), 1U);
+    EXPECT_EQ(Logged("achievement_step_collected")[0].at("achievement_id"), achievements[0]->Id());
+
+    int destroyed = 0;
+    for (const Ref<Behaviour>& component : FindObjectsOfType<Behaviour>()) {
+        const Behaviour& behaviour = *component;
+        if (TypeNameOf(typeid(behaviour)) != "AnalyticsInitializer") continue;
+        Destroy(&component->GetSceneObject());
+        ++destroyed;
+    }
+    ASSERT_EQ(destroyed, 1);
+    RunFrames(1);
+    completeAndCollect(achievements[1]);
+    RunFrames(1);
+    EXPECT_EQ(Logged("achievement_step_completed").size(), 1U) << "gone with the analytics object";
+    EXPECT_EQ(Logged("achievement_step_collected").size(), 2U) << "kept for the rest of the run";
 }
 
 }  // namespace
