@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "foundation/player/player_data.h"
+#include "platform/local_service.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/push/push_service.h"
 #include "progression/achievements/achievement.h"
@@ -22,6 +23,7 @@
 #include "save/player.h"
 #include "save/tables/financial_operation_table.h"
 #include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "services/notification_package/desktop_notifications_platform.h"
 #include "services/notification_package/mobile_notifications_manager.h"
@@ -32,6 +34,7 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
+#include "ui/framework/localisation/localized_string.h"
 
 namespace paxhaven {
 namespace {
@@ -102,6 +105,27 @@ TEST_F(LocalNotifications, TheFirstRefreshComesMinutesAfterTheStartAndLeavingSch
     EXPECT_EQ(INotificationCenter::Instance().Shown().back().Id,
               static_cast<int>(NotificationIds::ConstructionFinished));
     Engine::SetFocus(true);
+}
+
+TEST_F(LocalNotifications, TwoFailedUploadsLeaveOneWarningDueMinutesAfterTheSecond) {
+    BackendManager::LoginManager().Login();
+    RunFrames(5);
+    LocalService::SetCondition("backend/PutFile", ServiceCondition::Offline);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        BackendClientUtils::UploadUserSave({}, {}, BackendSaveType::Normal);
+        RunFrames(10);
+        ASSERT_FALSE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
+        if (attempt == 0) WallClock::Advance(TimeSpan::FromSeconds(30));
+    }
+    LocalService::SetCondition("all", ServiceCondition::Ok);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("ConnectionError")));
+    const auto warning = Pending(NotificationIds::SaveUploadFailed);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(PendingCount(NotificationIds::SaveUploadFailed), 1);
+    EXPECT_EQ(warning->Title(), LocalizedString::FromKey("Save/Upload/Failed/Short").ToString());
+    const TimeSpan left = *warning->DeliveryTime() - WallClock::Now();
+    EXPECT_LE(left, TimeSpan::FromMinutes(1));
+    EXPECT_GT(left, TimeSpan::FromSeconds(50)) << "due after the second failure";
 }
 
 TEST_F(LocalNotifications, FinishingContractsAndLowFuelAreAnnouncedAtTheRealMomentOfTheirFlight) {
