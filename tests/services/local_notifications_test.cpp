@@ -21,7 +21,10 @@
 #include "progression/achievements/achievement_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
+#include "save/rows/objective_rows.h"
 #include "save/tables/financial_operation_table.h"
+#include "save/tables/objective_tables.h"
+#include "services/analytics/events/airport_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
@@ -233,6 +236,18 @@ TEST_F(DailyAnalytics, EachRealDayTheAirportsSummaryReachesTheTelemetryWithItsFi
     Reboot();
     RunFrames(10);
     EXPECT_EQ(Logged("airport_finance").size(), 2U) << "and again the next day";
+}
+
+TEST_F(DailyAnalytics, AnObjectivesProgressIsWrittenInTheFloatsShortestForm) {
+    for (AirlineObjectiveRow row : Saved<ObjectiveTables>().RequestAllAirlineUnlockObjectivesFromSave()) {
+        row.Progress = 0.1F;
+        Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(row);
+    }
+    const AnalyticsParameters parameters = AirlineObjectivesProgressEvent().FormatParameters();
+    ASSERT_EQ(parameters.size(), 1U);
+    const std::string records = parameters[0].Value.Text();
+    EXPECT_NE(records.find(R"("Progress":0.1})"), std::string::npos) << records;
+    EXPECT_EQ(records.find("0.100000"), std::string::npos) << records;
 }
 
 TEST_F(DailyAnalytics, TheDetailsSumEachKindOfOperationOfThePeriod) {
