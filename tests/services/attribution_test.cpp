@@ -12,6 +12,8 @@
 #include "progression/tutorial/funnel_manager.h"
 #include "services/analytics/facebook_event_logs.h"
 #include "services/attribution/attribution_event_logs.h"
+#include "shop/model/shop_offer.h"
+#include "shop/purchase/shop_purchase_utils.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -94,6 +96,18 @@ TEST_F(Attribution, AGameCurrencyOfferSendsItsPriceAsText) {
     AttributionEventLogs::TrackInGameCurrencyPurchaseEvent("pack_runway", "hard_currency", 500);
     EXPECT_THAT(Tracked(), testing::ElementsAre(
                                R"(k6sjwb [["pack_id","pack_runway"],["currency","hard_currency"],["amount","500"]])"));
+}
+
+TEST_F(Attribution, AnOfferBoughtIsTrackedByItsPriceTypeAndAnUnknownTypeIsAnError) {
+    const ShopOfferList offers = ShopOfferReader::Read(
+        R"([{"id": "pack_ad", "price_type": "Ad"}, {"id": "pack_iap", "price_type": "IAP"},
+            {"id": "pack_odd", "price_type": "Barter"}])");
+    ASSERT_EQ(offers.size(), 3U);
+    ASSERT_EQ(offers[2]->PriceType(), ShopOfferPriceType::Unknown);
+    ShopPurchaseUtils::OnPurchaseProcessed().OnNext(offers[0]);
+    ShopPurchaseUtils::OnPurchaseProcessed().OnNext(offers[1]);
+    EXPECT_THAT(Tracked(), testing::ElementsAre(R"(e4lxpm [["pack_id","pack_ad"]])"));
+    EXPECT_THROW(ShopPurchaseUtils::OnPurchaseProcessed().OnNext(offers[2]), std::out_of_range);
 }
 
 TEST_F(Attribution, TheTokensAreTheServiceSettings) {

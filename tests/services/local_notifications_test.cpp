@@ -8,15 +8,25 @@
 #include "economy/wallet/currency.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/io/file.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "foundation/player/player_data.h"
+#include "platform/local_service.h"
 #include "platform/notifications/notification_center.h"
 #include "platform/push/push_service.h"
+#include "progression/achievements/achievement.h"
+#include "progression/achievements/achievement_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/player.h"
+#include "save/rows/objective_rows.h"
 #include "save/tables/financial_operation_table.h"
+#include "save/tables/objective_tables.h"
+#include "services/analytics/events/airport_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "services/notification_package/desktop_notifications_platform.h"
 #include "services/notification_package/mobile_notifications_manager.h"
@@ -27,6 +37,7 @@
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
+#include "ui/framework/localisation/localized_string.h"
 
 namespace paxhaven {
 namespace {
@@ -97,6 +108,27 @@ TEST_F(LocalNotifications, TheFirstRefreshComesMinutesAfterTheStartAndLeavingSch
     EXPECT_EQ(INotificationCenter::Instance().Shown().back().Id,
               static_cast<int>(NotificationIds::ConstructionFinished));
     Engine::SetFocus(true);
+}
+
+TEST_F(LocalNotifications, TwoFailedUploadsLeaveOneWarningDueMinutesAfterTheSecond) {
+    BackendManager::LoginManager().Login();
+    RunFrames(5);
+    LocalService::SetCondition("backend/PutFile", ServiceCondition::Offline);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        BackendClientUtils::UploadUserSave({}, {}, BackendSaveType::Normal);
+        RunFrames(10);
+        ASSERT_FALSE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
+        if (attempt == 0) WallClock::Advance(TimeSpan::FromSeconds(30));
+    }
+    LocalService::SetCondition("all", ServiceCondition::Ok);
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("ConnectionError")));
+    const auto warning = Pending(NotificationIds::SaveUploadFailed);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(PendingCount(NotificationIds::SaveUploadFailed), 1);
+    EXPECT_EQ(warning->Title(), LocalizedString::FromKey("Save/Upload/Failed/Short").ToString());
+    const TimeSpan left = *warning->DeliveryTime() - WallClock::Now();
+    EXPECT_LE(left, TimeSpan::FromMinutes(1));
+    EXPECT_GT(left, TimeSpan::FromSeconds(50)) << "due after the second failure";
 }
 
 TEST_F(LocalNotifications, FinishingContractsAndLowFuelAreAnnouncedAtTheRealMomentOfTheirFlight) {
@@ -204,6 +236,18 @@ TEST_F(DailyAnalytics, EachRealDayTheAirportsSummaryReachesTheTelemetryWithItsFi
     Reboot();
     RunFrames(10);
     EXPECT_EQ(Logged("airport_finance").size(), 2U) << "and again the next day";
+}
+
+TEST_F(DailyAnalytics, AnObjectivesProgressIsWrittenInTheFloatsShortestForm) {
+    for (AirlineObjectiveRow row : Saved<ObjectiveTables>().RequestAllAirlineUnlockObjectivesFromSave()) {
+        row.Progress = 0.1F;
+        Saved<ObjectiveTables>().UpdateAirlineObjectiveProgress(row);
+    }
+    const AnalyticsParameters parameters = AirlineObjectivesProgressEvent().FormatParameters();
+    ASSERT_EQ(parameters.size(), 1U);
+    const std::string records = parameters[0].Value.Text();
+    EXPECT_NE(records.find(R"("Progress":0.1})"), std::string::npos) << records;
+    EXPECT_EQ(records.find("0.100000"), std::string::npos) << records;
 }
 
 TEST_F(DailyAnalytics, TheDetailsSumEachKindOfOperationOfThePeriod) {
@@ -316,6 +360,37 @@ TEST_F(AnalyticsOfTheAirport, AnUpgradeIsReportedAndADepotsOneTellsOfTheRampsAnd
     EXPECT_TRUE(depotUpgrades[0].contains("SH_ramp_amount"));
     EXPECT_EQ(depotUpgrades[0].at("airport_id"), "faro_airport");
     EXPECT_EQ(Logged("element_upgraded")[0].at("element_id"), depot->UID());
+}
+
+TEST_F(AnalyticsOfTheAirport, StepsCompletedAreReportedWithTheComponentAndStepsCollectedForTheWholeRun) {
+    RunFrames(2);
+    const auto& achievements = AchievementManager::Instance()->AvailableAchievements().Value();
+    ASSERT_GE(achievements.size(), 2U);
+    const auto completeAndCollect = [](const Ptr<Achievement>& achievement) {
+        AchievementStep& step = achievement->GetCurrentStep();
+        achievement->SetProgress(step.Objective());
+        ASSERT_TRUE(step.CanBeCollected());
+        step.SetCollected();
+    };
+    completeAndCollect(achievements[0]);
+    RunFrames(1);
+    ASSERT_EQ(Logged("achievement_step_completed").size(), 1U);
+    ASSERT_EQ(Logged("achievement_step_collected").size(), 1U);
+    EXPECT_EQ(Logged("achievement_step_collected")[0].at("achievement_id"), achievements[0]->Id());
+
+    int destroyed = 0;
+    for (const Ref<Behaviour>& component : FindObjectsOfType<Behaviour>()) {
+        const Behaviour& behaviour = *component;
+        if (TypeNameOf(typeid(behaviour)) != "AnalyticsInitializer") continue;
+        Destroy(&component->GetSceneObject());
+        ++destroyed;
+    }
+    ASSERT_EQ(destroyed, 1);
+    RunFrames(1);
+    completeAndCollect(achievements[1]);
+    RunFrames(1);
+    EXPECT_EQ(Logged("achievement_step_completed").size(), 1U) << "gone with the analytics object";
+    EXPECT_EQ(Logged("achievement_step_collected").size(), 2U) << "kept for the rest of the run";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
@@ -27,6 +28,12 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr int kReplyMilliseconds = 1000;
 constexpr auto kWatchPeriod = std::chrono::seconds(1);
+
+/// Log listeners may touch the game, so lines written on the watch reach the log on the main thread.
+void Note(std::string line) {
+    if (MainThread::IsCurrent()) return Log::Info(line);
+    MainThread::Post([line = std::move(line)] { Log::Info(line); });
+}
 
 /// The body may hold markup for some servers: the game's texts are shown as they are.
 std::string EscapeMarkup(const std::string& text) {
@@ -99,7 +106,7 @@ public:
         DBusMessage* reply = dbus_connection_send_with_reply_and_block(_connection, call, kReplyMilliseconds, &error);
         dbus_message_unref(call);
         if (!reply) {
-            Log::Info(fmt::format("No desktop notification service: {}", error.message ? error.message : "?"));
+            Note(fmt::format("No desktop notification service: {}", error.message ? error.message : "?"));
             dbus_error_free(&error);
             return std::nullopt;
         }
@@ -149,7 +156,7 @@ private:
         if ((!address || !*address) &&
             (!runtime || !std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored))) {
             _failed = true;
-            Log::Info("No session bus for desktop notifications: they are written to the log");
+            Note("No session bus for desktop notifications: they are written to the log");
             return false;
         }
         DBusError error;
@@ -157,7 +164,7 @@ private:
         _connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
         if (!_connection) {
             _failed = true;
-            Log::Info(fmt::format("No session bus for desktop notifications: {}", error.message ? error.message : "?"));
+            Note(fmt::format("No session bus for desktop notifications: {}", error.message ? error.message : "?"));
             dbus_error_free(&error);
             return false;
         }
@@ -179,7 +186,14 @@ const CenterNotification* FindLast(const std::vector<CenterNotification>& notifi
     return nullptr;
 }
 
-/// What the main thread and the watch share, under one lock.
+/// A notification due, with the importance of its channel.
+struct Due {
+    CenterNotification notification;
+    NotificationImportance importance;
+};
+
+/// What the main thread and the watch share, under one lock. The bus is outside it: a call to the bus may wait for its
+/// reply, so it is made unlocked, by the main thread until the watch starts and by the watch alone from then on.
 struct Shared {
     std::mutex mutex;
     std::condition_variable wake;
@@ -188,6 +202,9 @@ struct Shared {
     std::vector<CenterNotification> scheduled, shown;
     std::map<std::uint32_t, int> byServerId;
     std::optional<CenterNotification> lastIntent;
+    /// What the main thread leaves to the watch: notifications to show, and server ids to close.
+    std::vector<Due> toShow;
+    std::vector<std::uint32_t> toClose;
     SessionBus bus;
 
     NotificationImportance ImportanceOf(const std::string& channel) const {
@@ -195,29 +212,38 @@ struct Shared {
         return found == channels.end() ? NotificationImportance::Default : found->Importance;
     }
 
-    /// Shows what is due; returns it. Locked.
-    std::vector<CenterNotification> ShowDue(DateTime now) {
-        std::vector<CenterNotification> due;
+    /// Takes what is due off the schedule and counts it as shown. Locked.
+    std::vector<Due> TakeDue(DateTime now) {
+        std::vector<Due> due;
         std::erase_if(scheduled, [&](const CenterNotification& each) {
             if (each.FireTime > now) return false;
-            due.push_back(each);
+            due.push_back({each, ImportanceOf(each.Channel)});
+            shown.push_back(each);
             return true;
         });
-        for (const CenterNotification& notification : due) {
-            if (const auto serverId = bus.Notify(notification, ImportanceOf(notification.Channel)))
-                byServerId[*serverId] = notification.Id;
-            else
-                Log::Info(fmt::format("Notification {} on \"{}\": {} - {}", notification.Id, notification.Channel,
-                                      notification.Title, notification.Text));
-            shown.push_back(notification);
-        }
         return due;
     }
 
-    /// Locked. True when one was clicked.
-    bool TakeClicks() {
+    /// Puts them on the desktop, or in the log without a server. Unlocked: the bus may wait.
+    std::vector<std::pair<std::uint32_t, int>> Show(const std::vector<Due>& due) {
+        std::vector<std::pair<std::uint32_t, int>> serverIds;
+        for (const Due& each : due) {
+            const CenterNotification& notification = each.notification;
+            if (const auto serverId = bus.Notify(notification, each.importance))
+                serverIds.emplace_back(*serverId, notification.Id);
+            else
+                Note(fmt::format("Notification {} on \"{}\": {} - {}", notification.Id, notification.Channel,
+                                 notification.Title, notification.Text));
+        }
+        return serverIds;
+    }
+
+    /// Notes which server ids stand for which notifications, and takes the clicks heard on the bus. Locked. True
+    /// when one was clicked.
+    bool Record(const std::vector<std::pair<std::uint32_t, int>>& serverIds, const std::vector<std::uint32_t>& clicks) {
+        for (const auto& [serverId, id] : serverIds) byServerId[serverId] = id;
         bool clicked = false;
-        for (const std::uint32_t serverId : bus.TakeClicks()) {
+        for (const std::uint32_t serverId : clicks) {
             const auto found = byServerId.find(serverId);
             if (found == byServerId.end()) continue;
             const CenterNotification* notification = FindLast(shown, found->second);
@@ -278,11 +304,15 @@ public:
     }
 
     void CancelDisplayed(int id) override {
-        const std::scoped_lock lock(_shared->mutex);
-        for (const auto& [serverId, ours] : _shared->byServerId) {
-            if (ours == id) _shared->bus.Close(serverId);
+        std::vector<std::uint32_t> serverIds;
+        {
+            const std::scoped_lock lock(_shared->mutex);
+            for (const auto& [serverId, ours] : _shared->byServerId) {
+                if (ours == id) serverIds.push_back(serverId);
+            }
+            std::erase_if(_shared->byServerId, [&](const auto& each) { return each.second == id; });
         }
-        std::erase_if(_shared->byServerId, [&](const auto& each) { return each.second == id; });
+        Close(serverIds);
     }
 
     void CancelAllScheduled() override {
@@ -291,9 +321,13 @@ public:
     }
 
     void CancelAllDisplayed() override {
-        const std::scoped_lock lock(_shared->mutex);
-        for (const auto& [serverId, ours] : _shared->byServerId) _shared->bus.Close(serverId);
-        _shared->byServerId.clear();
+        std::vector<std::uint32_t> serverIds;
+        {
+            const std::scoped_lock lock(_shared->mutex);
+            for (const auto& [serverId, ours] : _shared->byServerId) serverIds.push_back(serverId);
+            _shared->byServerId.clear();
+        }
+        Close(serverIds);
     }
 
     std::vector<CenterNotification> Scheduled() const override {
@@ -327,19 +361,42 @@ public:
 
 private:
     void Tick() {
-        std::vector<CenterNotification> due;
-        bool clicked = false;
+        std::vector<Due> due;
         {
             const std::scoped_lock lock(_shared->mutex);
-            due = _shared->ShowDue(WallClock::Now());
-            clicked = _shared->TakeClicks();
+            due = _shared->TakeDue(WallClock::Now());
+            if (_watch.joinable() && !due.empty()) {
+                _shared->toShow.insert(_shared->toShow.end(), due.begin(), due.end());
+                _shared->wake.notify_all();
+            }
         }
-        if (clicked) RequestForeground();
-        for (const CenterNotification& notification : due) _received.OnNext(notification);
+        if (!_watch.joinable()) {
+            const auto serverIds = _shared->Show(due);
+            const auto clicks = _shared->bus.TakeClicks();
+            bool clicked = false;
+            {
+                const std::scoped_lock lock(_shared->mutex);
+                clicked = _shared->Record(serverIds, clicks);
+            }
+            if (clicked) RequestForeground();
+        }
+        for (const Due& each : due) _received.OnNext(each.notification);
+    }
+
+    /// Closes them on the desktop: here until the watch starts, then on the watch.
+    void Close(const std::vector<std::uint32_t>& serverIds) {
+        if (serverIds.empty()) return;
+        if (!_watch.joinable()) {
+            for (const std::uint32_t serverId : serverIds) _shared->bus.Close(serverId);
+            return;
+        }
+        const std::scoped_lock lock(_shared->mutex);
+        _shared->toClose.insert(_shared->toClose.end(), serverIds.begin(), serverIds.end());
+        _shared->wake.notify_all();
     }
 
     /// On the real clock a minimised game runs no frames; a watch shows what falls due meanwhile, and hears the
-    /// clicks that bring it back.
+    /// clicks that bring it back. From its start it alone speaks to the bus, and never while it holds the lock.
     void StartWatch() {
         if (_watch.joinable() || WallClock::IsSimulated()) return;
         _watch = std::thread([shared = _shared] {
@@ -347,14 +404,29 @@ private:
             while (!shared->stopping) {
                 shared->wake.wait_for(lock, kWatchPeriod);
                 if (shared->stopping) break;
-                const std::vector<CenterNotification> due = shared->ShowDue(WallClock::Now());
-                const bool clicked = shared->TakeClicks();
+                const std::vector<Due> due = shared->TakeDue(WallClock::Now());
+                std::vector<Due> toShow = std::exchange(shared->toShow, {});
+                const std::vector<std::uint32_t> toClose = std::exchange(shared->toClose, {});
+                lock.unlock();
+
+                for (const std::uint32_t serverId : toClose) shared->bus.Close(serverId);
+                toShow.insert(toShow.end(), due.begin(), due.end());
+                const auto serverIds = shared->Show(toShow);
+                const auto clicks = shared->bus.TakeClicks();
+                lock.lock();
+                const bool clicked = shared->Record(serverIds, clicks);
+                lock.unlock();
+
                 if (clicked) RequestForeground();
-                if (due.empty()) continue;
-                MainThread::Post([due] {
-                    auto& center = static_cast<DesktopNotificationCenter&>(INotificationCenter::Instance());
-                    for (const CenterNotification& notification : due) center._received.OnNext(notification);
-                });
+                if (!due.empty()) {
+                    std::vector<CenterNotification> received;
+                    for (const Due& each : due) received.push_back(each.notification);
+                    MainThread::Post([received] {
+                        auto& center = static_cast<DesktopNotificationCenter&>(INotificationCenter::Instance());
+                        for (const CenterNotification& notification : received) center._received.OnNext(notification);
+                    });
+                }
+                lock.lock();
             }
         });
     }

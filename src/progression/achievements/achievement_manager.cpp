@@ -8,8 +8,6 @@
 #include "app/startup/airport.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/collection_streams.h"
-#include "services/analytics/events/progress_events.h"
-#include "services/analytics/velkor_analytics.h"
 #include "ui/progression/achievements/achievement_adapter.h"
 
 namespace paxhaven {
@@ -113,21 +111,6 @@ void AchievementManager::CompleteAllStepsAchievementByID(const std::optional<std
 
 void AchievementManager::ResetAllAchievements() {
     for (const Ptr<Achievement>& achievement : AvailableAchievements().Value()) achievement->Reset();
-}
-
-void AchievementManager::OnCreate() {
-    BehaviourSingleton::OnCreate();
-    if (!IsAlive()) return;
-    AchievementStep::OnComplete()
-        .Subscribe([](AchievementStep* step) {
-            VelkorAnalytics::LogEvent(AchievementStepCompletedEvent(step->GetAchievement().Id(), step->Objective()));
-        })
-        .AddTo(this);
-    AchievementStep::OnCollect()
-        .Subscribe([](AchievementStep* step) {
-            VelkorAnalytics::LogEvent(AchievementStepCollectedEvent(step->GetAchievement().Id(), step->Objective()));
-        })
-        .AddTo(this);
 }
 
 void AchievementManager::OnDestroy() {

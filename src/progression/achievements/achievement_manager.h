@@ -49,7 +49,6 @@ public:
     void ResetAllAchievements();
 
 private:
-    void OnCreate() override;
     void OnDestroy() override;
 
     Ref<AchievementScrollTarget> _achievementToScroll;

@@ -15,8 +15,10 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/player/player_data.h"
+#include "progression/achievements/achievement.h"
 #include "save/player.h"
 #include "services/analytics/events/airport_events.h"
+#include "services/analytics/events/progress_events.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -86,6 +88,19 @@ class AnalyticsInitializer final : public Behaviour {
         VehicleHelpers::ObserveServiceVehicleAdded()
             .Subscribe([this](const Ref<ServiceVehicle>& vehicle) { OnVehicleAdded(vehicle); })
             .AddTo(this);
+        AchievementStep::OnComplete()
+            .Subscribe([](AchievementStep* step) {
+                VelkorAnalytics::LogEvent(AchievementStepCompletedEvent(step->GetAchievement().Id(), step->Objective()),
+                                          true);
+            })
+            .AddTo(this);
+        // Collected steps are reported for the rest of the run, even after this component is gone.
+        AchievementStep::OnCollect()
+            .Subscribe([](AchievementStep* step) {
+                VelkorAnalytics::LogEvent(AchievementStepCollectedEvent(step->GetAchievement().Id(), step->Objective()),
+                                          true);
+            })
+            .Detach();
         if (const auto& airlines = PlayerAirlineManager::Instance()) {
             airlines->OnAirlineUnlock()
                 .Subscribe([](const Ptr<PlayerAirline>& airline) { OnAirlineUnlocked(*airline); })

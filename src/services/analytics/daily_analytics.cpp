@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include "airlines/partnerships/airline_extensions.h"
@@ -40,6 +42,15 @@
 namespace paxhaven {
 
 namespace {
+
+/// The double that reads as the float's shortest text, so that 0.1 is written 0.1 and not 0.10000000149011612.
+double ShortestOf(float value) {
+    if (!std::isfinite(value)) return value;
+    const std::string text = fmt::format("{}", value);
+    double shortest = value;
+    std::from_chars(text.data(), text.data() + text.size(), shortest);
+    return shortest;
+}
 
 constexpr std::int64_t kDay = 86'400, kWeek = 604'800, kFourWeeks = 2'419'200;
 
@@ -315,7 +326,7 @@ AnalyticsParameters AirlineObjectivesProgressEvent::FormatParameters() const {
         record["AirlineId"] = row.AirlineId;
         // An airport that the content has lost has no text id.
         record["AirportId"] = airport ? Json(airport->Id()) : Json(nullptr);
-        record["Progress"] = row.Progress;
+        record["Progress"] = ShortestOf(row.Progress);
         records.push_back(record);
     }
     return {{"airline_objectives_progress", records.dump()}};

@@ -1,5 +1,7 @@
 #include "services/attribution/attribution_event_logs.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -56,9 +58,19 @@ void AttributionEventLogs::Subscribe(const Sources& sources, Behaviour* owner) {
         .AddTo(owner);
     ShopPurchaseUtils::OnPurchaseProcessed()
         .Subscribe([](const Ptr<ShopOffer>& offer) {
-            if (offer->PriceType() == ShopOfferPriceType::Ad) return TrackAdPurchaseEvent(offer->Id());
-            if (offer->PriceType() != ShopOfferPriceType::GameCurrency || !offer->Price()) return;
-            TrackInGameCurrencyPurchaseEvent(offer->Id(), offer->Price()->Currency, offer->Price()->Amount);
+            switch (offer->PriceType()) {
+                case ShopOfferPriceType::Ad: return TrackAdPurchaseEvent(offer->Id());
+                case ShopOfferPriceType::GameCurrency:
+                    if (offer->Price())
+                        TrackInGameCurrencyPurchaseEvent(offer->Id(), offer->Price()->Currency, offer->Price()->Amount);
+                    return;
+                case ShopOfferPriceType::IAP:
+                    // Tracked when the store reports the purchase.
+                    return;
+                default:
+                    throw std::out_of_range(
+                        fmt::format("Shop offer {} has price type {}", offer->Id(), ToString(offer->PriceType())));
+            }
         })
         .AddTo(owner);
 }

@@ -4,6 +4,7 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/core/log.h"
+#include "engine/locale/format.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -40,6 +41,14 @@ Subscription OncePermitted(const Observable<T>& trigger, Action action) {
 }
 
 }  // namespace
+
+NotificationBuilder& NotificationBuilderExtensions::SetId(NotificationBuilder& builder, NotificationIds id) {
+    return builder.SetId(static_cast<int>(id));
+}
+
+void NotificationBuilderExtensions::CancelNotification(MobileNotificationsManager& manager, NotificationIds id) {
+    manager.CancelNotification(static_cast<int>(id));
+}
 
 void LocalNotificationScheduler::OnCreate() {
     BehaviourSingleton::OnCreate();
@@ -120,7 +129,7 @@ void LocalNotificationScheduler::RescheduleAllNotificationsFromCache() {
     }
     // A record of the other group of an experiment is cancelled too, since it is scheduled again below.
     for (const auto& [id, records] : _cache) {
-        if (!records.empty()) manager->CancelNotification(static_cast<int>(id));
+        if (!records.empty()) NotificationBuilderExtensions::CancelNotification(*manager, id);
     }
 
     const bool severalAirports = Saved<AirportTables>().FetchUnlockedAirports().size() > 1;
@@ -132,19 +141,20 @@ void LocalNotificationScheduler::RescheduleAllNotificationsFromCache() {
         }
         Log::Info(fmt::format("Local Notification: id {}, airport id {}, delivery time {}", ToString(id),
                               earliest->AirportId() ? std::to_string(*earliest->AirportId()) : "",
-                              earliest->DeliveryTime().ToUnixSeconds()));
+                              ToInvariantText(earliest->DeliveryTime())));
         earliest->Schedule(severalAirports);
     }
 }
 
 void LocalNotificationScheduler::ScheduleGameSaveFailedNotifications() {
-    orvane::Scheduler::CancelNotification(static_cast<int>(NotificationIds::SaveUploadFailed));
+    if (const auto& manager = MobileNotificationsManager::Instance())
+        NotificationBuilderExtensions::CancelNotification(*manager, NotificationIds::SaveUploadFailed);
     const DateTime delivery = WallClock::Now().AddMinutes(_failGameSaveDeliveryMinutes);
-    BackendUtils::Log(fmt::format("Fail game save schedule for {}", delivery.ToUnixSeconds()));
+    BackendUtils::Log(FormatInvariant("Fail game save schedule for {0}", delivery));
     const std::string title = LocalizedString::FromKey("Save/Upload/Failed/Short").ToString();
     const std::string body = LocalizedString::FromKey("Save/Upload/Failed/Long").ToString();
-    MobileNotification::Builder(title, body, delivery)
-        .SetId(static_cast<int>(NotificationIds::SaveUploadFailed))
+    NotificationBuilder builder = MobileNotification::Builder(title, body, delivery);
+    NotificationBuilderExtensions::SetId(builder, NotificationIds::SaveUploadFailed)
         .SetChannelId(_channelIdentifierWarning ? _channelIdentifierWarning->Value() : "")
         .SetSmallIcon(_iconIdentifierSmall ? _iconIdentifierSmall->Value() : "")
         .SetLargeIcon(_iconIdentifierLarge ? _iconIdentifierLarge->Value() : "")
@@ -162,8 +172,6 @@ const LocalNotificationBase* LocalNotificationScheduler::FirstPreparerOf(Notific
 }
 
 void LocalNotificationScheduler::OnBuildableConstructionModified(DateTime constructionEnd) {
-    const auto& manager = MobileNotificationsManager::Instance();
-    if (!manager || manager->PermissionStatus().Value() != NotificationsPermissionStatus::Granted) return;
     if (const LocalNotificationBase* all = FirstPreparerOf(NotificationIds::AllConstructionsFinished))
         PrepareSpecificNotificationForCurrentAirport(*all);
     const auto found = _cache.find(NotificationIds::ConstructionFinished);
@@ -178,10 +186,10 @@ void LocalNotificationScheduler::OnBuildableConstructionModified(DateTime constr
 }
 
 void ScheduleTestLocalNotificationButton::OnClick() {
-    MobileNotification::Builder("Hello my friend",
-                                "This is a test notification. If you're seeing this, then it's working!",
-                                WallClock::Now().AddSeconds(static_cast<double>(_secondsBeforeNotification)))
-        .SetId(static_cast<int>(NotificationIds::Test))
+    NotificationBuilder builder = MobileNotification::Builder(
+        "Hello my friend", "This is a test notification. If you're seeing this, then it's working!",
+        WallClock::Now().AddSeconds(static_cast<double>(_secondsBeforeNotification)));
+    NotificationBuilderExtensions::SetId(builder, NotificationIds::Test)
         .SetSmallIcon(_iconIdentifierSmall ? _iconIdentifierSmall->Value() : "")
         .SetLargeIcon(_iconIdentifierLarge ? _iconIdentifierLarge->Value() : "")
         .BigTextStyle()

@@ -9,6 +9,15 @@
 
 namespace paxhaven {
 
+class MobileNotificationsManager;
+class NotificationBuilder;
+
+/// The scheduling package's calls that take a notification's number, given its kind instead.
+struct NotificationBuilderExtensions {
+    static NotificationBuilder& SetId(NotificationBuilder& builder, NotificationIds id);
+    static void CancelNotification(MobileNotificationsManager& manager, NotificationIds id);
+};
+
 /// Turns the kinds' prepared notifications into scheduled ones: every airport once after the first catch-up, the
 /// loaded airport every two minutes and whenever a construction starts or is shortened. For each kind only the
 /// earliest record of all airports is pending. It also warns, a minute later, that the save could not be uploaded.
