@@ -17,10 +17,14 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "engine/locale/translations.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/text.h"
 #include "planning/autoplanning/auto_planning_badges.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_screen.h"
 #include "planning/autoplanning/auto_planning_utils.h"
+#include "planning/autoplanning/auto_planning_views.h"
 #include "planning/autoplanning/engine_placer_complete.h"
 #include "planning/autoplanning/engine_placer_simple.h"
 #include "planning/autoplanning/ramp_rules.h"
@@ -32,9 +36,14 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/running_game_test.h"
 #include "support/engine_test.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/tooltips/tooltip_buttons.h"
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/shell/screen_layer.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/window_header.h"
+#include "ui/widgets/tooltip_type.h"
 
 namespace paxhaven {
 namespace {
@@ -525,7 +534,8 @@ protected:
         for (const char* id : {"morning", "evening"}) Sign(id);
         UIManager::Instance()->Get<UIPlanning>()->Display(true);
         RunFrames(5);
-        UIManager::Instance()->Get<UIAutoPlanning>()->Display(true);
+        // As the planning's button opens it.
+        Assets::Load<ScreenElement>("AutoPlanningScreen")->ReplaceInFlow(ScreenLayer::Window);
         RunFrames(5);
     }
 
@@ -561,6 +571,18 @@ protected:
         for (const Ref<paxhaven::Ramp>& ramp : GameEngine::BuildableManager().All<paxhaven::Ramp>())
             flights += ramp->Twin().Planning.Flights().Count();
         return flights;
+    }
+    /// The three counters' holders, in the panel's order.
+    static std::vector<Ref<ModelHolder>> Counters() {
+        std::vector<Ref<ModelHolder>> counters;
+        for (const Ref<ModelHolder>& holder : UIManager::Instance()->GetComponentsInChildren<ModelHolder>())
+            if (holder->Model().As<MinMaxSettingsViewModel>()) counters.push_back(holder);
+        return counters;
+    }
+    static bool ToastSays(const std::string& key) {
+        const auto texts = MicroMessageUI::Instance()->GetComponentsInChildren<Text>(Inactive::Include);
+        return std::ranges::any_of(
+            texts, [&](const Ref<Text>& text) { return text->GetText() == Translations::Translate(key); });
     }
     static std::int64_t Tokens() { return ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken); }
     static std::int64_t AirlineTokens() { return CurrencyManager::GetAmount(CurrencyType::AirlineToken); }
@@ -606,6 +628,50 @@ TEST_F(AutoPlanningScreen, AfterAFailedPaymentTheNextValidationGoesThroughOnce) 
     RunFrames(3);
     EXPECT_EQ(AirlineTokens(), 5);
     EXPECT_EQ(PlannedFlights(), 4);
+}
+
+// Until a ticked ramp takes part the counters cannot move, and say so; then only their bounds stop them. Each tells
+// what it is for from the button beside its name.
+TEST_F(AutoPlanningScreen, TheCountersWaitForARampAndTellWhatTheyAreFor) {
+    std::vector<Ref<ModelHolder>> counters = Counters();
+    ASSERT_EQ(counters.size(), 3U);
+    for (const Ref<ModelHolder>& holder : counters) {
+        const auto counter = holder->Model().As<MinMaxSettingsViewModel>();
+        EXPECT_FALSE(counter->MinusButtonInteractable || counter->PlusButtonInteractable) << counter->Value;
+        const auto tooltip = std::dynamic_pointer_cast<SettingsToolTipViewModel>(counter->Tooltip);
+        ASSERT_TRUE(tooltip) << counter->Value;
+        EXPECT_EQ(tooltip->TooltipElement, BoxedEnum(TooltipType::AutoPlanningSetting));
+        EXPECT_FALSE(tooltip->Description.ToString().empty());
+        EXPECT_TRUE(tooltip->Image);
+    }
+    counters.front()->Model().As<MinMaxSettingsViewModel>()->ActionOnNonInteractable();
+    EXPECT_TRUE(ToastSays("Menus/AutoPlanning/SelectRamps"));
+
+    AutoPlanningBinder::Instance()->PreviewModelHolder().ToggleRampSelection(
+        PlanningBinder::Models().Ramps().RampModels().at(0));
+    RunFrames(2);
+    counters = Counters();
+    const auto concurrent = counters.back()->Model().As<MinMaxSettingsViewModel>();
+    EXPECT_EQ(concurrent->Value, "1 ");
+    EXPECT_FALSE(concurrent->MinusButtonInteractable) << "it is at its least";
+    EXPECT_TRUE(concurrent->PlusButtonInteractable);
+    concurrent->ActionOnNonInteractable();
+    EXPECT_TRUE(ToastSays("Menus/AutoPlanning/LimitReached"));
+
+    const Ref<ShowTooltipButton> info = counters.back()->GetComponentInChildren<ShowTooltipButton>();
+    ASSERT_TRUE(info);
+    info->GetButton()->OnClick().Invoke();
+    EXPECT_EQ(TooltipManager::Instance().GetTooltipViewModel().Value(), concurrent->Tooltip);
+}
+
+TEST_F(AutoPlanningScreen, TheWindowsBarGivesWayToItsOwnTitleAndComesBackWithThePlanning) {
+    const Ref<UIWindowHeader> header = UIManager::Instance()->GetComponentInChildren<UIWindowHeader>(Inactive::Include);
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->GetComponent<Canvas>()->Enabled());
+    AutoPlanningBinder::Instance()->NavigationHelper()->Quit();
+    RunFrames(5);
+    ASSERT_TRUE(Assets::Load<ScreenElement>("PlanningScreen")->IsVisible().Value());
+    EXPECT_TRUE(header->GetComponent<Canvas>()->Enabled());
 }
 
 TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) {

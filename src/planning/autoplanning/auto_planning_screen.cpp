@@ -27,11 +27,13 @@
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
+#include "ui/shell/window_header.h"
 #include "ui/simviews/ui_particle_holder.h"
 
 namespace paxhaven {
 
 REFLECT(UIAutoPlanning, _screen, _holder);
+REFLECT(AutoPlanningHeader, _windowHeader, _screenElement);
 REFLECT(AutoPlanningNavigationHelper, _finalPreviewElement, _planningElement, METHOD(GoBack), METHOD(Quit));
 REFLECT(AutoPlanningBinder, _timeModelVariable, _timelineModelVariable, _signedContracts, _navigation);
 REFLECT(AutoPlanningAutoCloser);
@@ -96,6 +98,16 @@ void UIAutoPlanning::OpenActions() {
 
 void UIAutoPlanning::CloseActions() {
     if (_instance) DestroyImmediate(_instance);
+}
+
+void AutoPlanningHeader::OnStart() {
+    // After the window's own showing, which puts the bar back.
+    CombineLatest(_screenElement->IsInStack(), _screenElement->IsVisible())
+        .Select([](bool inStack, bool visible) { return inStack && visible; })
+        .DistinctUntilChanged()
+        .Where([](bool shown) { return shown; })
+        .Subscribe([this](bool) { _windowHeader->Enable(false); })
+        .AddTo(this);
 }
 
 void AutoPlanningNavigationHelper::GoBack() {

@@ -13,6 +13,7 @@ namespace paxhaven {
 class RedirectionAction;
 class ScreenElement;
 class UIParticleHolder;
+class UIWindowHeader;
 
 /// The auto-planning window. Its screen is made anew at each opening and destroyed when it is left, so that each
 /// opening fixes its own day, start and contracts.
@@ -26,6 +27,16 @@ private:
     Ref<SceneObject> _screen;
     Ref<SceneObject> _holder;
     Ref<SceneObject> _instance;
+};
+
+/// Auto-planning bears its own title: the bar that the windows share gives way each time its screen comes.
+class AutoPlanningHeader final : public Behaviour {
+    REFLECTED(AutoPlanningHeader, Behaviour);
+
+    void OnStart() override;
+
+    Ref<UIWindowHeader> _windowHeader;
+    Ref<ScreenElement> _screenElement;
 };
 
 /// Back from the final preview to the editable one, or from there to the planning; and out.

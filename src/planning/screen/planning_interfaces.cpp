@@ -18,6 +18,7 @@ SELECTOR(StringSelector, IPriceLabel, PriceLabel);
 SELECTOR(BoolSelector, IRunwaySaturationVisible, RunwaySaturationVisible);
 SELECTOR(ColorSelector, IAirlineColors, AirlineColor);
 SELECTOR(ColorSelector, IAirlineColors, AirlineTextColor);
+SELECTOR(ColorSelector, IFlightServiceColor, CabinCleaningService);
 SELECTOR(ColorSelector, ISlotTimeColors, EAMColor);
 SELECTOR(ColorSelector, ISlotTimeColors, AMColor);
 SELECTOR(ColorSelector, ISlotTimeColors, ANColor);
