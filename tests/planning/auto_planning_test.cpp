@@ -19,7 +19,10 @@
 #include "engine/core/random.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "planning/autoplanning/auto_planning_badges.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_screen.h"
@@ -29,6 +32,7 @@
 #include "planning/autoplanning/engine_placer_simple.h"
 #include "planning/autoplanning/ramp_rules.h"
 #include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/rows/planning_animations.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
@@ -672,6 +676,41 @@ TEST_F(AutoPlanningScreen, TheWindowsBarGivesWayToItsOwnTitleAndComesBackWithThe
     RunFrames(5);
     ASSERT_TRUE(Assets::Load<ScreenElement>("PlanningScreen")->IsVisible().Value());
     EXPECT_TRUE(header->GetComponent<Canvas>()->Enabled());
+}
+
+TEST(AutoPlanningAnimation, StaggersTheCardsAtMostATenthApartAndWithinThreeSeconds) {
+    const struct {
+        int index, count;
+        float delay;
+    } cases[] = {{0, 10, 0.1F}, {9, 10, 1.0F}, {1, 60, 0.15F}, {59, 60, 3.05F}, {0, 1, 0.1F}};
+    for (const auto& [index, count, delay] : cases)
+        EXPECT_NEAR(AutoPlanningAnimationConstant::DelayOf(index, count), delay, 1e-4) << index << " of " << count;
+}
+
+// The validated flights come onto the planning unseen and away from their places, and all of them end visible,
+// unscaled, straight, in place and clipped by their rows again.
+TEST_F(AutoPlanningScreen, ValidatedFlightsFlyInAndSettleInPlace) {
+    FinalPreview().ConfirmAndApplyAutoPlanningResults();
+    RunFrames(4);
+    const auto cards = [] {
+        return UIManager::Instance()->GetComponentsInChildren<CustomPlanningAnimationAfterAutoPlanning>();
+    };
+    ASSERT_FALSE(cards().empty());
+    EXPECT_TRUE(std::ranges::any_of(cards(), [](const Ref<CustomPlanningAnimationAfterAutoPlanning>& card) {
+        return card->GetSceneObject().GetComponentInChildren<CanvasGroup>()->Alpha() < 1;
+    })) << "a card waits for its turn unseen";
+
+    RunFor(TimeSpan::FromSeconds(4));
+    for (const Ref<CustomPlanningAnimationAfterAutoPlanning>& card : cards()) {
+        const Ref<CanvasGroup> face = card->GetSceneObject().GetComponentInChildren<CanvasGroup>();
+        EXPECT_EQ(face->Alpha(), 1);
+        const RectTransform& box = face->GetRectTransform();
+        EXPECT_EQ(box.LocalScale(), Vector3(1));
+        EXPECT_EQ(box.LocalEulerAngles(), Vector3(0));
+        EXPECT_EQ(box.AnchoredPosition(), Vector2(0));
+        for (const Ref<Graphic>& graphic : face->GetSceneObject().GetComponentsInChildren<Graphic>(Inactive::Include))
+            EXPECT_TRUE(graphic->Maskable());
+    }
 }
 
 TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) {

@@ -9,6 +9,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
 #include "economy/wallet/financial_operation_id.h"
+#include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
 #include "engine/ui/controls/button.h"
@@ -36,7 +37,7 @@ REFLECT(UIAutoPlanning, _screen, _holder);
 REFLECT(AutoPlanningHeader, _windowHeader, _screenElement);
 REFLECT(AutoPlanningNavigationHelper, _finalPreviewElement, _planningElement, METHOD(GoBack), METHOD(Quit));
 REFLECT(AutoPlanningBinder, _timeModelVariable, _timelineModelVariable, _signedContracts, _navigation);
-REFLECT(AutoPlanningAutoCloser);
+REFLECT(AutoPlanningAutoCloser, _timeModelVariable, _navigation, _icon);
 REFLECT(AutoPlanningBackButton);
 REFLECT(CloseAutoPlanningAndRedirectButton, OPTIONAL(_redirectionAction));
 REFLECT(AutoPlanningDayLabel);
@@ -247,8 +248,7 @@ void AutoPlanningAutoCloser::OnStart() {
     const Ref<AutoPlanningBinder> binder = AutoPlanningBinder::Instance();
     if (!binder) return;
     const DateTime deadline = binder->BufferTime();
-    const auto& time = *Assets::Load<TimeModelReactiveVariable>("PlanningTime");
-    const auto reached = time.Property()
+    const auto reached = _timeModelVariable->Property()
                              .Where([](const std::optional<TimeModel>& now) { return now.has_value(); })
                              .Select([](const std::optional<TimeModel>& now) { return now->Value; })
                              .DistinctUntilChanged([](DateTime now) { return now.Ticks() / TimeSpan::kTicksPerMinute; })
@@ -258,14 +258,13 @@ void AutoPlanningAutoCloser::OnStart() {
     CombineLatest(reached, funnel)
         .Where([](DateTime, bool inFunnel) { return !inFunnel; })
         .Take(1)
-        .Subscribe([binder] {
-            binder->NavigationHelper()->Quit();
+        .Subscribe([navigation = _navigation, icon = _icon] {
+            navigation->Quit();
             GenericPopupScriptablesCollection::Instance()->BlockingPopup()->SetValue(Make<GenericBlockingPopupModel>(
                 Translations::Translate("Menus/AutoPlanning/TimeExceeded_Title"),
                 Translations::Translate("Menus/AutoPlanning/Menus/TimeExceeded_Desc"),
                 Translations::Translate("BaseTranslation/Ok"),
-                [] { GenericPopupScriptablesCollection::Instance()->BlockingPopup()->Close(); },
-                AssetReference<Sprite>("SP_Icon_AutoPlanningWheel"), true));
+                [] { GenericPopupScriptablesCollection::Instance()->BlockingPopup()->Close(); }, icon, true));
         })
         .AddTo(this);
 }

@@ -12,6 +12,7 @@ namespace paxhaven {
 
 class RedirectionAction;
 class ScreenElement;
+class Sprite;
 class UIParticleHolder;
 class UIWindowHeader;
 
@@ -119,6 +120,10 @@ class AutoPlanningAutoCloser final : public Behaviour {
     REFLECTED(AutoPlanningAutoCloser, Behaviour);
 
     void OnStart() override;
+
+    Ref<TimeModelReactiveVariable> _timeModelVariable;
+    Ref<AutoPlanningNavigationHelper> _navigation;
+    AssetReference<Sprite> _icon;
 };
 
 /// Asks for the final preview while the editable one has free slots.

@@ -50,7 +50,7 @@ REFLECT(BufferTimeViewModelFactory, _rampSlot, _color);
 REFLECT(MinMaxSettingsBinder, _flightsOffset, _rampsOffset, _concurrentFlights, _tooltips, _selectRampKey,
         _selectRampIcon, _limitReachedKey, _limitReachedIcon);
 REFLECT(FlightTypesBinder, _regular, _charter);
-REFLECT(FlightTypeCheckboxMicroMessage, _type, _cannotUnselectKey, _cannotSelectKey);
+REFLECT(FlightTypeCheckboxMicroMessage, _type, _icon, _cannotUnselectKey, _cannotSelectKey);
 REFLECT(AutoPlanningAirlineTogglesInstantiator, _container, _template);
 REFLECT(AutoPlanningPreviewResultBinder, _signedContractsParticle, _noContractPlacedKey, _noContractPlacedIcon);
 REFLECT(AutoPlanningHeaderTimelineBinder);
@@ -376,7 +376,7 @@ void FlightTypeCheckboxMicroMessage::OnPointerClick(PointerEvent&) {
     if (!box || box->Interactable()) return;
     LocalizedString text = LocalizedString::FromKey(box->IsOn() ? _cannotUnselectKey : _cannotSelectKey);
     if (!box->IsOn()) text = text.Replace("#TYPE", ToString(_type));
-    MicroMessageUI::Instance()->DisplayMessage(text.ToString(), AssetReference<Sprite>("SP_Icon_Contract"), false);
+    MicroMessageUI::Instance()->DisplayMessage(text.ToString(), _icon, false);
 }
 
 void AutoPlanningAirlineTogglesInstantiator::OnStart() {

@@ -251,6 +251,7 @@ public:
 
 private:
     ContractType _type{};
+    AssetReference<Sprite> _icon;
     std::string _cannotUnselectKey, _cannotSelectKey;
 };
 

@@ -10,7 +10,7 @@
 
 namespace paxhaven {
 
-REGISTER_TYPE("PlanningTriggerAnimation", PlayOnTriggerTweenAnimationHolder<PlanningAnimationTrigger>);
+REGISTER_TYPE("PlanningTweenAnimationPlayOnTrigger", PlayOnTriggerTweenAnimationHolder<PlanningAnimationTrigger>);
 
 SELECTOR(StringSelector, IFlightLabel, FlightLabel);
 SELECTOR(EngineActionSelector, ILongPressAction, LongPressAction);

@@ -3,17 +3,18 @@
 #include "engine/reactive/timers.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/rows/flight_view_model.h"
+#include "ui/widgets/maskable_animation_helper.h"
 
 namespace paxhaven {
 
 REFLECT(AutoPlanedFlightAnimationValues, _durationMiddleAnimationInSeconds, _durationFinalAnimationInSeconds);
 REFLECT(PlanningAnimationHelper, _rootFlightsAutoPlanned);
-REFLECT(CustomPlanningAnimationAfterAutoPlanning, _target, _group, _values, METHOD(OnLastAnimationCompleted));
+REFLECT(CustomPlanningAnimationAfterAutoPlanning, _target, _group, _targetMaskable, _finalAnimationTriggers, _values,
+        METHOD(OnLastAnimationCompleted));
 
 float AutoPlanningAnimationConstant::OffsetBetweenFlights(int count) {
     if (count < 1) return MinOffsetBetweenFlightAnimation;
@@ -77,6 +78,7 @@ void CustomPlanningAnimationAfterAutoPlanning::FlyIn() {
 
 void CustomPlanningAnimationAfterAutoPlanning::Settle() {
     const float duration = _values ? _values->DurationFinalAnimationInSeconds() : 0.2F;
+    for (const Ref<PlanningTweenAnimationPlayOnTrigger>& trigger : _finalAnimationTriggers) trigger->Play();
     const Ref<RectTransform> target = _target;
     const auto scale = [this, target](float to, float seconds) {
         return Tween::To(
@@ -108,9 +110,7 @@ void CustomPlanningAnimationAfterAutoPlanning::OnLastAnimationCompleted() {
 }
 
 void CustomPlanningAnimationAfterAutoPlanning::SetClipped(bool clipped) {
-    if (!_target) return;
-    for (const Ref<Graphic>& graphic : _target->GetSceneObject().GetComponentsInChildren<Graphic>())
-        graphic->SetMaskable(clipped);
+    if (_targetMaskable) _targetMaskable->SetMaskable(clipped);
 }
 
 }  // namespace paxhaven
