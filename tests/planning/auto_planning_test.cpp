@@ -45,8 +45,10 @@
 #include "ui/framework/navigation/tooltips/tooltip_buttons.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/shell/screen_layer.h"
+#include "ui/shell/shell_components.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/window_header.h"
+#include "ui/simviews/ui_particle_holder.h"
 #include "ui/widgets/tooltip_type.h"
 
 namespace paxhaven {
@@ -711,6 +713,24 @@ TEST_F(AutoPlanningScreen, ValidatedFlightsFlyInAndSettleInPlace) {
         for (const Ref<Graphic>& graphic : face->GetSceneObject().GetComponentsInChildren<Graphic>(Inactive::Include))
             EXPECT_TRUE(graphic->Maskable());
     }
+}
+
+// The signed contracts' button gets its sparks only when a validation that places nothing asks for them.
+TEST_F(AutoPlanningScreen, ValidatingNothingSparklesTheSignedContractsAndSaysWhy) {
+    FinalPreview();
+    const auto panels = UIManager::Instance()->GetComponentsInChildren<AutoPlanningPreviewResultBinder>();
+    ASSERT_EQ(panels.size(), 1U);
+    const Ref<UIParticleHolder> details = panels.front()->GetComponentInChildren<UIParticleHolder>();
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(details->GetComponentInChildren<UIParticleEffect>(Inactive::Include));
+
+    const auto result = panels.front()->GetComponent<ModelHolder>()->Model().As<AutoPlanningResultPreview>();
+    ASSERT_TRUE(result);
+    result->ActionOnNonInteractable();
+    const Ref<UIParticleEffect> sparks = details->GetComponentInChildren<UIParticleEffect>();
+    ASSERT_TRUE(sparks);
+    EXPECT_TRUE(sparks->Enabled());
+    EXPECT_TRUE(ToastSays("Menus/AutoPlanning/NoContractPlaced"));
 }
 
 TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) {
