@@ -701,11 +701,17 @@ TEST_F(AutoPlanningScreen, ValidatedFlightsFlyInAndSettleInPlace) {
     EXPECT_TRUE(std::ranges::any_of(cards(), [](const Ref<CustomPlanningAnimationAfterAutoPlanning>& card) {
         return card->GetSceneObject().GetComponentInChildren<CanvasGroup>()->Alpha() < 1;
     })) << "a card waits for its turn unseen";
+    const auto inFront = [](const Ref<CustomPlanningAnimationAfterAutoPlanning>& card) {
+        const Ref<Canvas> canvas = card->GetSceneObject().GetComponentInChildren<Canvas>(Inactive::Include);
+        return canvas && canvas->OverrideSorting();
+    };
+    EXPECT_TRUE(std::ranges::any_of(cards(), inFront)) << "a flying card passes over the rows below its own";
 
     RunFor(TimeSpan::FromSeconds(4));
     for (const Ref<CustomPlanningAnimationAfterAutoPlanning>& card : cards()) {
         const Ref<CanvasGroup> face = card->GetSceneObject().GetComponentInChildren<CanvasGroup>();
         EXPECT_EQ(face->Alpha(), 1);
+        EXPECT_FALSE(inFront(card));
         const RectTransform& box = face->GetRectTransform();
         EXPECT_EQ(box.LocalScale(), Vector3(1));
         EXPECT_EQ(box.LocalEulerAngles(), Vector3(0));

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/timers.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -55,6 +56,7 @@ void CustomPlanningAnimationAfterAutoPlanning::Start(float delay, float horizont
     _target->SetLocalEulerAngles({0, 0, horizontalPosition < static_cast<float>(Screen::Width()) / 2 ? 8.0F : -8.0F});
     _group->SetAlpha(0);
     SetClipped(false);
+    SetInFront(true);
     _waiting = DelaySeconds(delay).Subscribe([this] { FlyIn(); });
 }
 
@@ -102,11 +104,22 @@ void CustomPlanningAnimationAfterAutoPlanning::ResetCard() {
         _target->SetAnchoredPosition({0, 0});
     }
     SetClipped(true);
+    SetInFront(false);
     _animationOnGoing = false;
 }
 
 void CustomPlanningAnimationAfterAutoPlanning::OnLastAnimationCompleted() {
     SetClipped(true);
+}
+
+void CustomPlanningAnimationAfterAutoPlanning::SetInFront(bool inFront) {
+    if (!_target) return;
+    if (!_canvas && !inFront) return;
+    SceneObject& card = _target->GetSceneObject();
+    if (!_canvas) _canvas = card.GetComponent<Canvas>() ? card.GetComponent<Canvas>() : card.AddComponent<Canvas>();
+    const Canvas* above = card.Parent() ? Canvas::Of(card.Parent()) : nullptr;
+    _canvas->SetSortingOrder(above ? above->Root().SortingOrder() : 0);
+    _canvas->SetOverrideSorting(inFront);
 }
 
 void CustomPlanningAnimationAfterAutoPlanning::SetClipped(bool clipped) {

@@ -8,6 +8,7 @@
 
 namespace paxhaven {
 
+class Canvas;
 class CanvasGroup;
 class MaskableAnimationHelper;
 class RectTransform;
@@ -74,6 +75,8 @@ private:
     void Settle();
     void ResetCard();
     void SetClipped(bool clipped);
+    /// In front of the rows that it passes over until it has landed.
+    void SetInFront(bool inFront);
 
     Ref<RectTransform> _target;
     Ref<CanvasGroup> _group;
@@ -81,6 +84,7 @@ private:
     /// Played as the card settles.
     std::vector<Ref<PlanningTweenAnimationPlayOnTrigger>> _finalAnimationTriggers;
     Ref<AutoPlanedFlightAnimationValues> _values;
+    Ref<Canvas> _canvas;
     bool _animationOnGoing = false;
     Tween _sequence;
     std::vector<Tween> _running;
