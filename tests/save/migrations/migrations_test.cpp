@@ -1,0 +1,258 @@
+#include <fstream>
+
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "save/gateway_test.h"
+#include "save/migrations/save_migration_manager.h"
+#include "save/tables/upgrades_done_table.h"
+
+namespace paxhaven {
+namespace {
+
+using enum MigrationId;
+
+/// The text of a fixture of tests/save/migrations/fixtures.
+std::string FixtureText(std::string_view name) {
+    std::ifstream file(std::string(PAXHAVEN_SAVE_FIXTURES) + "/" + std::string(name) + ".sql");
+    if (!file) throw std::runtime_error("No fixture " + std::string(name));
+    // Comments are for the reader: a statement splitter need not know them.
+    std::string text, line;
+    while (std::getline(file, line))
+        if (!line.starts_with("--")) text += line + "\n";
+    return text;
+}
+
+class SaveMigrations : public GatewayTest {
+protected:
+    /// Opens, as the player's save, a file that holds the fixture's tables and rows.
+    static void OpenFixture(std::string_view name) {
+        {
+            Database file(UserSaveManager::GetSavePath());
+            file.Write(FixtureText(name));
+        }
+        UserSaveManager::OpenUserSave();
+        if (!Saved<UpgradesDoneTable>().UpgradesDoneTableExists()) Saved<UpgradesDoneTable>().CreateUpgradesDoneTable();
+    }
+
+    /// Runs one migration as a start does: with its record, in its transaction.
+    static void Migrate(MigrationId id) {
+        std::vector<MigrationId> done = SaveMigrationManager::AllMigrations();
+        std::erase(done, id);
+        SaveMigrationManager::PerformMissingMigrations(OpenedSave(), done);
+    }
+
+    static bool Recorded(MigrationId id) {
+        const auto done = Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations;
+        return std::ranges::find(done, id) != done.end();
+    }
+
+    template <class T>
+    Ref<T> AssetFrom(std::string_view name, std::string_view json) {
+        const Ref<T> asset = Assets::Create<T>(std::string(name));
+        FromJson(json, *asset);
+        return asset;
+    }
+};
+
+/// A migration, the fixture that holds the layout before it, and what a query reads afterwards.
+struct Case {
+    MigrationId Id;
+    std::string_view Fixture;
+    std::string Query;
+    std::vector<std::string> Expected;
+
+    friend void PrintTo(const Case& test, std::ostream* out) { *out << ToString(test.Id); }
+};
+
+class EachMigration : public SaveMigrations, public testing::WithParamInterface<Case> {};
+
+TEST_P(EachMigration, LeavesTheSaveInItsNewLayoutAndRecordsItself) {
+    const Case& test = GetParam();
+    OpenFixture(test.Fixture);
+    Migrate(test.Id);
+    EXPECT_EQ(Rows(test.Query), test.Expected) << ToString(test.Id);
+    EXPECT_TRUE(Recorded(test.Id));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, EachMigration,
+    testing::Values(
+        // An existing column is left as it is.
+        Case{FlightWear,
+             "FlightWear",
+             "SELECT group_concat(name) FROM pragma_table_info('flight')",
+             {"flight_id,ramp_wear,runway_wear,taxiway_wear"}},
+        Case{AddRampID, "AddRampID", "SELECT buildable_uid, ramp_id FROM ramp", {"ramp_sh_1|3", "ramp_sh_2|"}},
+        Case{LandingAirPath, "LandingAirPath", "SELECT DISTINCT landing_air_path FROM flight", {"landing_path0"}},
+        Case{PlayerContractTableHiddenType,
+             "PlayerContractTableHiddenType",
+             "SELECT contract_id, hidden, hidden_old, typeof(hidden) FROM player_contract",
+             {"c1|1|1|text", "c2|0|0|text"}},
+        Case{DeleteDestinationColumns,
+             "DeleteDestinationColumns",
+             "SELECT group_concat(name) FROM pragma_table_info('flight') UNION ALL SELECT group_concat(flight_id || "
+             "contract_id || real_end_time || ramp_wear) FROM flight",
+             {"flight_id,contract_id,ramp_uid,start_datetime,real_start_time,real_end_time,cancelled,runway_wear,"
+              "taxiway_wear,ramp_wear",
+              "f1c11200.3"}},
+        Case{RemoveForeignKeys,
+             "RemoveForeignKeys",
+             "SELECT count(*) FROM pragma_foreign_key_list('delay') UNION ALL SELECT count(*) FROM "
+             "pragma_foreign_key_list('flight') UNION ALL SELECT count(*) FROM sqlite_master WHERE name LIKE '%_old' "
+             "UNION ALL SELECT wear_value || delay FROM wear_value, delay UNION ALL SELECT livery_id FROM flight",
+             {"0", "0", "0", "35", "l1"}},
+        // The one runway is in the inventory: there is nothing to upgrade, and the start goes on.
+        Case{RunwayAsphalt, "RunwayAsphalt", "SELECT count(*) FROM equipment_upgrade", {"0"}},
+        // A contract id from the file is a value of the statement, never a part of it.
+        Case{CollectPreviousContracts,
+             "CollectPreviousContracts",
+             "SELECT contract_id, end_datetime, reward_collected FROM player_contract ORDER BY rowid",
+             {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False"}},
+        Case{FixDefaultBuildableIndexes,
+             "FixDefaultBuildableIndexes",
+             "SELECT buildable_uid || equipment_index FROM ramp WHERE buildable_uid = 'r' UNION ALL SELECT "
+             "group_concat(equipment_index) FROM checkin_desk WHERE buildable_uid IN ('ca', 'cb') UNION ALL SELECT "
+             "group_concat(equipment_index) FROM (SELECT equipment_index FROM runway UNION ALL SELECT equipment_index "
+             "FROM taxiway)",
+             {"r3", "4,4", "1,1,1"}},
+        Case{FixBuildablesOutsideGrid,
+             "FixBuildablesOutsideGrid",
+             "SELECT group_concat(buildable_uid) FROM shop WHERE stashed = 'True' UNION ALL SELECT id || count FROM "
+             "buildable_inventory ORDER BY 1",
+             {"out,stashed,far", "shop_01_my_coffee3", "shop_09_super_duty_free1"}},
+        Case{MigrateSeatPackages,
+             "MigrateSeatPackages",
+             "SELECT buildable_uid, prefab_id, skin_id, stashed FROM seat_package",
+             {"a|seat_package|skin_seat_package_blue|False", "b|seat_package_long|skin_seat_package_long_vintage|True",
+              "c|fountain6x6||False"}},
+        Case{ResetOrient,
+             "ResetOrient",
+             "SELECT group_concat(airline_pass_experience) FROM player_airline UNION ALL SELECT airline_pass_id FROM "
+             "airline_pass_reward",
+             {"600,0,600,50", "airline_pass_ryoko"}},
+        Case{ChristmasCalendar,
+             "ChristmasCalendar",
+             "SELECT christmas_calendar_setup FROM daily_rewards UNION ALL SELECT count(*) FROM christmas_calendar",
+             {"-1", "0"}},
+        Case{EventCalendar,
+             "EventCalendar",
+             "SELECT group_concat(name) FROM pragma_table_info('daily_rewards') UNION ALL SELECT "
+             "event_rewards_obtained FROM daily_rewards",
+             {"welcome_rewards_obtained,event_rewards_obtained", "4"}},
+        // Without a runway only the runway's upgrade is left out.
+        Case{AddWearResistanceUpgrade,
+             "AddWearResistanceUpgrade",
+             "SELECT buildable_uid, upgrade_id, level, timestamp FROM equipment_upgrade",
+             {"t|taxiway_wear_reduction_info|1|20", "sh|ramp_shwear_reduction_info|1|30",
+              "mh|ramp_mhwear_reduction_info|1|33", "ga|general_aviation_ramp_wear_reduction_info|1|40"}},
+        Case{FixWearResistanceUpgrade,
+             "FixWearResistanceUpgrade",
+             "SELECT buildable_uid, upgrade_id FROM equipment_upgrade",
+             {"sh1|ramp_shwear_reduction_info", "mh|ramp_mhwear_reduction_info",
+              "ga|general_aviation_ramp_wear_reduction_info"}},
+        // A save without the airline has no totem to give, and starts.
+        Case{WorldwideTotemFix, "WorldwideTotemFix", "SELECT count(*) FROM buildable_skin_inventory", {"0"}},
+        Case{DeleteDuplicateDecorations,
+             "DeleteDuplicateDecorations",
+             "SELECT buildable_uid, stashed, stashed_date FROM decoration",
+             {"a|False|", "b|true|0", "c|False|", "d|False|"}},
+        // The floors of an airport that already keeps some are added to them.
+        Case{FixDanceFloor,
+             "FixDanceFloor",
+             "SELECT count(*) FROM seat_package WHERE prefab_id = 'dance_floor' UNION ALL SELECT id || count || "
+             "airport_id FROM buildable_inventory ORDER BY 1",
+             {"0", "dance_floor11", "dance_floor50", "plant11"}},
+        Case{FashionsFix,
+             "FashionsFix",
+             "SELECT buildable_uid, upgrade_id FROM equipment_upgrade",
+             {"shop_06_1|shop_speed_info_06_fashions", "shop_07_1|shop_speed_info_07"}},
+        Case{SkipTimeAds, "SkipTimeAds", "SELECT * FROM skip_time", {"2|1|99|0"}},
+        Case{
+            ShopV2,
+            "ShopV2",
+            "SELECT item_id || event_date || event_type FROM shop_history UNION ALL SELECT count(*) FROM sqlite_master "
+            "WHERE name = 'store_history'",
+            {"pack_110Purchase", "pack_220FirstView", "pack_130FirstView", "0"}},
+        // A vehicle that an airport owns already is not copied again; the shared ones reach every airport.
+        Case{NewGamePlusPatch2VehicleInventoryByAirport,
+             "NewGamePlusPatch2VehicleInventoryByAirport",
+             "SELECT id, count, airport_id FROM vehicle_inventory ORDER BY id, airport_id",
+             {"it's|1|0", "it's|1|1", "stair_truck|4|0", "stair_truck|3|1", "v|2|0", "v|2|1"}},
+        // The rows of one airline in two airports are all kept.
+        Case{SavesCleaning,
+             "SavesCleaning",
+             "SELECT * FROM (SELECT airline_id || '|' || relationship || '|' || total_flights || '|' || "
+             "favorite_airline || '|' || airport_id FROM player_airline ORDER BY airline_id, airport_id) UNION ALL "
+             "SELECT group_concat(financial_operations_archiving_month) FROM date",
+             {"orient|10|3|True|0", "orient|20|4|False|1", "zadezar|5|0|False|1", "7"}},
+        Case{NewGamePlusPatch2StashFix,
+             "NewGamePlusPatch2StashFix",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('aircraft_inventory') UNION ALL SELECT "
+             "group_concat(name || pk) FROM pragma_table_info('vehicle_inventory') UNION ALL SELECT id || count || "
+             "ifnull(airport_id, '-') FROM vehicle_inventory",
+             {"id1,airline_id0,aircraft_model_id0", "id1,count0,airport_id2", "stair_truck2-"}}),
+    [](const testing::TestParamInfo<Case>& info) { return ToString(info.param.Id); });
+
+TEST_F(SaveMigrations, ARampOfTheWrongSizeDeletesItsContractsWhateverTheOtherFlights) {
+    const auto model = [&](const char* name, const char* haul) {
+        GameData::Get().AllAircraftModels.push_back(
+            AssetFrom<AircraftModel>(name, fmt::format(R"({{"_name": "{}", "_haulType": "{}"}})", name, haul)));
+    };
+    model("test_long", "LongHaul");
+    model("test_short", "ShortHaul");
+    OpenFixture("NewGamePlusPatch1DeleteContractsWithIncorrectRamp");
+    Migrate(NewGamePlusPatch1DeleteContractsWithIncorrectRamp);
+    // The contract of the unknown model is deleted; its flight on a short-haul ramp no longer stops the repair.
+    EXPECT_EQ(Rows("SELECT contract_id FROM contract"), Texts{"short"});
+    EXPECT_EQ(Rows("SELECT contract_id FROM player_contract"), Texts{"short"});
+    EXPECT_EQ(Rows("SELECT flight_id FROM flight"), (Texts{"f2", "f4"}));
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+TEST_F(SaveMigrations, AnEventResetStartsTheAirlineAfreshInEveryAirport) {
+    OpenFixture("ResetRederavede2025");
+    Migrate(ResetRederavede2025);
+    // Without the airline in the content, its progress is still forgotten and nothing is restored.
+    EXPECT_EQ(Rows("SELECT airline_id FROM player_airline"), Texts{"orient"});
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_TRUE(Recorded(ResetRederavede2025));
+
+    GameData::Get().AllAirlines.Add(AssetFrom<Airline>("rederavede", R"({"_id": "rederavede"})"));
+    UserSaveManager::Disconnect();
+    std::filesystem::remove(UserSaveManager::GetSavePath());
+    OpenFixture("ResetRederavede2025");
+    Migrate(ResetRederavede2025);
+    EXPECT_EQ(Rows("SELECT airline_id, airport_id, airline_pass_experience, unlocked, active FROM player_airline WHERE "
+                   "airline_id = 'rederavede' ORDER BY airport_id"),
+              (Texts{"rederavede|0|0|false|false", "rederavede|1|0|false|false"}));
+    EXPECT_EQ(Rows("SELECT reward_id FROM airline_pass_reward"), Texts{"airline_pass_orient_RANK_1"});
+    EXPECT_EQ(Rows("SELECT id FROM blueprint_inventory"), Texts{"blueprint_other"});
+    EXPECT_EQ(Rows("SELECT objective_id FROM completed_mission UNION ALL SELECT objective_id FROM active_mission"),
+              Texts{"m_other"});
+    EXPECT_EQ(Rows("SELECT objective_id, completed, progress FROM airline_unlock_objective"),
+              (Texts{"o1|false|0", "o2|True|5"}));
+}
+
+TEST_F(SaveMigrations, AMigrationThatFailsLeavesTheSaveAsItWasColumnDropsIncluded) {
+    // The later statements of each fail: a table that exists already, a table that is missing.
+    for (const auto& [id, fixture] : {std::pair{DeleteDestinationColumns, "DeleteDestinationColumns"},
+                                      {RemoveForeignKeys, "RemoveForeignKeys"},
+                                      {DailyCustomers, "DailyCustomers"}}) {
+        OpenFixture(fixture);
+        if (id == DeleteDestinationColumns) Db().Write("CREATE TABLE flight_without_destination (x)");
+        if (id == RemoveForeignKeys) Db().Write("DROP TABLE contract_service");
+        if (id == DailyCustomers) Db().Write("ALTER TABLE shop ADD COLUMN daily_customers INTEGER");
+        const std::string before = Rows("SELECT group_concat(sql, ';') FROM sqlite_master").at(0);
+        EXPECT_ANY_THROW(Migrate(id)) << ToString(id);
+        EXPECT_EQ(Rows("SELECT group_concat(sql, ';') FROM sqlite_master").at(0), before) << ToString(id);
+        EXPECT_FALSE(Recorded(id));
+        EXPECT_EQ(Rows("PRAGMA foreign_keys"), Texts{"1"});
+        TakeErrors();
+        UserSaveManager::Disconnect();
+        std::filesystem::remove(UserSaveManager::GetSavePath());
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven
