@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/save_table.h"
+#include "save/migrations/migration_utils.h"
 
 namespace paxhaven::AirportMigrations {
 
@@ -66,10 +67,6 @@ using sql::kNotNull;
 
 /// The id of the airport that an older save's game becomes.
 constexpr char kFirstAirport[] = "beauvais_airport";
-
-void AddColumn(Database& database, const std::string& table, const sql::Column& column) {
-    database.Write(Database::AlterTable(table).AddColumn(column));
-}
 
 sql::CreateTable CurrencyLayout() {
     return Database::CreateTable("currency", {{"id", Text, kNotNull}, {"value", Integer}, {"airport_id", Integer}});
@@ -152,7 +149,7 @@ void NewGamePlusAirportIdMigration::Execute(Database& database) {
                        .Where("prefab_id = ?", "worksite_expansion_01_03_exterior"));
 
     std::int64_t commercial = 0, generalAviation = 0;
-    if (!database.Read<sql::ColumnDefinition>(Database::TableInfo("totals")).empty()) {
+    if (database.ReadOne<std::string>("SELECT name FROM pragma_table_info('totals') LIMIT 1")) {
         const auto flights = database.ReadOne<std::pair<std::int64_t, std::int64_t>>(
             "SELECT flights_commercial, flights_general_aviation FROM totals");
         if (!flights) throw std::runtime_error("The flight totals have no row");
@@ -160,8 +157,8 @@ void NewGamePlusAirportIdMigration::Execute(Database& database) {
         database.Write(Database::DropTable("totals"));
     }
     database.Write(Database::AlterTable("pax").RenameTable("totals"));
-    AddColumn(database, "totals", {"flights_commercial", Integer});
-    AddColumn(database, "totals", {"flights_general_aviation", Integer});
+    MigrationUtils::AddColumn(database, "totals", {"flights_commercial", Integer});
+    MigrationUtils::AddColumn(database, "totals", {"flights_general_aviation", Integer});
     database.Write(Database::Update("totals")
                        .Set("flights_commercial", commercial, Integer)
                        .Set("flights_general_aviation", generalAviation, Integer));
@@ -182,21 +179,18 @@ void NewGamePlusAirportIdMigration::Execute(Database& database) {
 
     for (const std::string& table : kTablesWithAirportId) {
         DatabaseUtils::AddColumnIfNotExists(database, table, sql::Column("airport_id", Integer, kNotNull).Default(0));
+        // A table made by a later creator had the column already, and the old game's rows left it empty.
+        database.Write(Database::Update(table).Set("airport_id", 0, Integer).Where("airport_id IS NULL"));
     }
 
     const std::string softCurrency = CurrencyManager::GetInfo(CurrencyType::Dollar)->Id();
     Rebuild(database, "currency", CurrencyLayout());
     database.Write(Database::Update("currency").Set("airport_id", std::nullopt).Where("id <> ?", softCurrency));
-    // A currency table made with its airport column already there holds the old game's money without an airport;
-    // it is the first airport's, as everything else that the old game held.
-    database.Write(Database::Update("currency")
-                       .Set("airport_id", 0, Integer)
-                       .Where("id = ? AND airport_id IS NULL", softCurrency));
 
     Rebuild(database, "active_mission", ActiveMissionLayout());
     Rebuild(database, "completed_mission", CompletedMissionLayout());
 
-    AddColumn(database, "player_airline", sql::Column("extra_segments", Integer, kNotNull).Default(0));
+    MigrationUtils::AddColumn(database, "player_airline", sql::Column("extra_segments", Integer, kNotNull).Default(0));
     DatabaseUtils::AddColumnIfNotExists(database, "player_airline", {"total_flights", Integer});
     RecreateTableByName(database, "player_airline", PlayerAirlineLayout());
 
@@ -369,7 +363,7 @@ void NewGamePlusPatch2::Execute(Database& database) {
 
 void AddAirportColumnToRewards::Execute(Database& database) {
     try {
-        AddColumn(database, "reward", {"airport_id", Integer});
+        MigrationUtils::AddColumn(database, "reward", {"airport_id", Integer});
         database.Write(Database::Delete("reward"));
     } catch (const std::exception& error) {
         Log::Error(std::string("Adding airport id column failed: ") + error.what());

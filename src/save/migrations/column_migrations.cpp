@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
+#include "save/migrations/migration_utils.h"
 #include "save/tables/buildable_tables.h"
 
 namespace paxhaven::ColumnMigrations {
@@ -10,10 +11,6 @@ namespace paxhaven::ColumnMigrations {
 namespace {
 
 using enum TypeAffinity;
-
-void AddColumn(Database& database, const std::string& table, const sql::Column& column) {
-    database.Write(Database::AlterTable(table).AddColumn(column));
-}
 
 /// To every buildable table, logging each table that refuses it.
 void AddToBuildableTables(Database& database, const sql::Column& column, std::string_view failure) {
@@ -26,15 +23,6 @@ void AddToBuildableTables(Database& database, const sql::Column& column, std::st
     }
 }
 
-/// The column is recorded as added even when the file refuses it.
-void AddGuarded(std::string_view failure, const std::function<void()>& add) {
-    try {
-        add();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(failure) + error.what());
-    }
-}
-
 }  // namespace
 
 void AddFlightWearColumnsMigration::Execute(Database& database) {
@@ -43,11 +31,11 @@ void AddFlightWearColumnsMigration::Execute(Database& database) {
 }
 
 void AddDailyCustomerColumnToShopTableMigration::Execute(Database& database) {
-    AddColumn(database, "shop", {"daily_customers", Integer});
+    MigrationUtils::AddColumn(database, "shop", {"daily_customers", Integer});
 }
 
 void AddUncollectedEarningsToShopTableMigration::Execute(Database& database) {
-    AddColumn(database, "shop", {"uncollected_ingame_sales", Integer});
+    MigrationUtils::AddColumn(database, "shop", {"uncollected_ingame_sales", Integer});
 }
 
 void AddBuildableSkinColumnToBuildableTablesMigration::Execute(Database& database) {
@@ -60,45 +48,46 @@ void AddBuildableStashedColumnMigration::Execute(Database& database) {
 }
 
 void AddAircraftUnlockInfoToContractTableMigration::Execute(Database& database) {
-    AddColumn(database, "contract", {"show_tooltip", Text});
-    AddColumn(database, "contract", {"is_new_model", Text});
+    MigrationUtils::AddColumn(database, "contract", {"show_tooltip", Text});
+    MigrationUtils::AddColumn(database, "contract", {"is_new_model", Text});
 }
 
 void AddFavoriteColumnToAirlineTableMigration::Execute(Database& database) {
-    AddColumn(database, "player_airline", {"favorite_airline", Text});
+    MigrationUtils::AddColumn(database, "player_airline", {"favorite_airline", Text});
 }
 
 void AddAdsColumnToFuelOrderTableMigration::Execute(Database& database) {
-    AddColumn(database, "fuel_order", {"time_reduction", Integer});
+    MigrationUtils::AddColumn(database, "fuel_order", {"time_reduction", Integer});
 }
 
 void AddRampIdColumnMigration::Execute(Database& database) {
-    AddGuarded("Adding ramp ID column failed: ", [&] {
-        AddColumn(database, "ramp", {"ramp_id", Integer});
+    MigrationUtils::LogFailure("Adding ramp ID column failed: ", [&] {
+        MigrationUtils::AddColumn(database, "ramp", {"ramp_id", Integer});
         database.Write("UPDATE ramp SET ramp_id = (SELECT equipment_index)");
     });
 }
 
 void AddFinancialOperationCategoryColumnMigration::Execute(Database& database) {
-    AddGuarded("Adding financial operation category column failed: ",
-               [&] { AddColumn(database, "financial_operation", {"category", Text}); });
+    MigrationUtils::LogFailure("Adding financial operation category column failed: ",
+                               [&] { MigrationUtils::AddColumn(database, "financial_operation", {"category", Text}); });
 }
 
 void AddFlightCancelReasonColumnMigration::Execute(Database& database) {
-    AddGuarded("Adding cancel reason column failed: ",
-               [&] { AddColumn(database, "flight_performance", {"cancel_reason", Text}); });
+    MigrationUtils::LogFailure("Adding cancel reason column failed: ", [&] {
+        MigrationUtils::AddColumn(database, "flight_performance", {"cancel_reason", Text});
+    });
 }
 
 void AddLandingAirPathColumnToFlightTableMigration::Execute(Database& database) {
     Logs::SaveMigration.Write("Adding landing air path column to flight table");
-    AddColumn(database, "flight", {"landing_air_path", Text});
+    MigrationUtils::AddColumn(database, "flight", {"landing_air_path", Text});
     Logs::SaveMigration.Write("Adding a default air path air path to all flights that don't have any");
     database.Write(
         Database::Update("flight").Set("landing_air_path", "landing_path0").Where("landing_air_path IS NULL"));
 }
 
 void AddObtainedTimeToActiveMissionTableMigration::Execute(Database& database) {
-    AddColumn(database, "active_mission", {"start_datetime_irl", Integer});
+    MigrationUtils::AddColumn(database, "active_mission", {"start_datetime_irl", Integer});
 }
 
 }  // namespace paxhaven::ColumnMigrations

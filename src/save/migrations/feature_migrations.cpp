@@ -1,4 +1,5 @@
 #include "save/migrations/feature_migrations.h"
+#include "save/migrations/migration_utils.h"
 
 #include <charconv>
 
@@ -15,6 +16,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "foundation/logging/logs.h"
+#include "save/gateway/database_utils.h"
 #include "save/gateway/save_table.h"
 #include "save/migrations/table_migrations.h"
 #include "save/player.h"
@@ -38,10 +40,6 @@ using enum TypeAffinity;
 
 constexpr char kNotStashed[] = "stashed is NULL OR stashed = 'False' OR stashed = 'false'";
 
-void AddColumn(Database& database, const std::string& table, const sql::Column& column) {
-    database.Write(Database::AlterTable(table).AddColumn(column));
-}
-
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -63,8 +61,10 @@ void CurrencyTableMigration::Execute(Database& database) {
     database.Write(Database::AlterTable("currency").RenameTable("currency_old"));
     Saved<CurrencyTable>().CreateCurrencyTable();
 
+    // Only the currencies that the old table has a column for: those that came later have no amount to carry over.
     std::vector<std::string> names;
-    for (const auto& [id, currency] : CurrencyManager::Currencies()) names.push_back(id);
+    for (const auto& [id, currency] : CurrencyManager::Currencies())
+        if (DatabaseUtils::HasColumn(database, "currency_old", id)) names.push_back(id);
     if (!names.empty()) {
         std::vector<sql::SelectColumnExpression> columns;
         for (const std::string& name : names) columns.emplace_back(sql::ColumnName(name));
@@ -92,16 +92,18 @@ void VehicleDepotAndInspectionMigration::Execute(Database& database) {
     database.Write(BuildableTables::Definition("vehicle_depot"));
     database.Write(
         TableMigrations::EquipmentLayout("inspection_building").AddColumn({"assigned_truck_count", Integer}));
-    AddColumn(database, "flight_performance", {"inspection_percentage", Real});
-    AddColumn(database, "flight_performance", {"delivered_inspection", Integer});
+    MigrationUtils::AddColumn(database, "flight_performance", {"inspection_percentage", Real});
+    MigrationUtils::AddColumn(database, "flight_performance", {"delivered_inspection", Integer});
     Saved<VehicleTable>().CreateVehicleTable();
     for (const char* table : {"checkin_desk", "security_gate", "police_control", "boarding_desk",
                               "general_aviation_ramp", "taxiway", "runway", "shop", "fuel_station", "fuel_depot",
                               "catering_building", "atc", "administrative_building", "ramp", "worksite"})
-        AddColumn(database, table, {"equipment_index", Integer});
+        MigrationUtils::AddColumn(database, table, {"equipment_index", Integer});
     Saved<UpgradeTables>().CreateGlobalUpgradeTable();
-    GlobalUpgradeManager::Instance()->Initialize();
-    GlobalUpgradeManager::Instance()->Save();
+    // The save holds one game, which becomes the first airport's when saves keep several; no airport is loaded yet.
+    if (const Ref<GlobalUpgradeManager>& manager = GlobalUpgradeManager::Instance()) {
+        Saved<UpgradeTables>().AddGlobalUpgrades(manager->StartingRows(0));
+    }
 }
 
 void InventoryToSeparateTablesMigration::Execute(Database& database) {
@@ -136,7 +138,8 @@ void InventoryToSeparateTablesMigration::Execute(Database& database) {
     if (anyBuildable) database.Write(buildables);
     if (anyBlueprint) database.Write(blueprints);
     if (anyVehicle) database.Write(vehicles);
-    Player::Instance()->RestoreInventory();
+    // Before the first scene there is no player: the loading restores the inventories then.
+    if (Player::Instance()) Player::Instance()->RestoreInventory();
 }
 
 void StairTruckMigration::Execute(Database& database) {
@@ -146,27 +149,34 @@ void StairTruckMigration::Execute(Database& database) {
         database.Write({"INSERT INTO vehicle VALUES (?, ?, ?, ?, NULL, 2)", "free_stair_truck", "StairTruck",
                         Saved<DateTable>().GameSavedDate(), *depot});
     }
-    std::vector<ContractInfoRow> kept;
-    for (const ContractInfoRow& contract : Saved<ContractTables>().RequestContractInfoFromSave({}, true)) {
-        const Ref<AircraftModel> model = contract.GetAircraftModel();
-        if (model && model->NeedsStairTruck()) kept.push_back(contract);
+    // The save's contracts and airlines are read in the columns that they had then, before the airports.
+    struct Contract {
+        std::string Id, Airline;
+    };
+    std::vector<Contract> kept;
+    for (const auto& [id, airline, model] : database.Read<std::tuple<std::string, std::string, std::string>>(
+             "SELECT contract_id, airline_id, aircraft_model FROM contract")) {
+        const Ref<AircraftModel> aircraft = GameData::GetAircraft(model);
+        if (aircraft && aircraft->NeedsStairTruck()) kept.push_back({id, airline});
     }
     if (kept.empty()) return;
-    const std::vector<PlayerAirlineRow> airlines = Saved<AirlineTables>().RequestAirlinesForAllAirports();
+    const auto relationships = database.Read<std::pair<std::string, std::optional<int>>>(
+        "SELECT airline_id, relationship FROM player_airline ORDER BY rowid");
     auto insert =
         Database::InsertInto("contract_prerequisite").Columns({"contract_id", "prerequisite_id", "prerequisite_value"});
-    for (const ContractInfoRow& contract : kept) {
-        const Ref<Airline> airline = contract.GetAirline();
-        if (!airline) throw std::runtime_error("No airline " + contract.AirlineId + " for " + contract.ContractId);
+    for (const Contract& contract : kept) {
+        const Ref<Airline> airline = GameData::GetAirline(contract.Airline);
+        if (!airline) throw std::runtime_error("No airline " + contract.Airline + " for " + contract.Id);
         const auto& parameters = airline->ContractPrerequisiteParameters();
         const auto parameter = std::ranges::find_if(parameters, [](const AirlineContractPrerequisiteParameters& p) {
             return p.GetContractPrerequisite() && p.GetContractPrerequisite()->Id() == "own_stair_trucks";
         });
         if (parameter == parameters.end())
-            throw std::runtime_error("The airline " + contract.AirlineId + " has no own_stair_trucks parameter");
-        const auto row = std::ranges::find(airlines, contract.AirlineId, &PlayerAirlineRow::AirlineId);
-        if (row == airlines.end()) throw std::runtime_error("No player airline " + contract.AirlineId);
-        insert.AddValues({contract.ContractId, "own_stair_trucks", parameter->GetVariable(row->Relationship)});
+            throw std::runtime_error("The airline " + contract.Airline + " has no own_stair_trucks parameter");
+        const auto row =
+            std::ranges::find(relationships, contract.Airline, &std::pair<std::string, std::optional<int>>::first);
+        if (row == relationships.end()) throw std::runtime_error("No player airline " + contract.Airline);
+        insert.AddValues({contract.Id, "own_stair_trucks", parameter->GetVariable(row->second.value_or(0))});
     }
     database.Write(insert);
 }
@@ -187,7 +197,9 @@ void AddRunwayAsphaltUpgradeRowMigration::Execute(Database& database) {
 void LevelBalancingMigration::Execute(Database& database) {
     Saved<PlayerProgressTable>().CreatePlayerProgressTable();
     Ref<PlayerLevelSettings> settings = Assets::Find<PlayerLevelSettings>("Migrations/PlayerLevelSettings_v1.00.1000");
-    if (!settings) settings = PlayerLevelManager::Instance()->Settings();
+    if (!settings && PlayerLevelManager::Instance()) settings = PlayerLevelManager::Instance()->Settings();
+    // Before the first scene, the settings that the manager is given.
+    if (!settings) settings = Assets::Load<PlayerLevelSettings>("economy/PlayerLevelSettings");
     const std::int64_t experience =
         database.ReadOne<std::int64_t>("SELECT value FROM currency WHERE id = 'experience' LIMIT 1").value_or(0);
     const int level = settings->GetLevelFromXP(experience);
@@ -247,11 +259,11 @@ void CollectPreviousBadContractsMigration::Execute(Database& database) {
 
 void LuggageServiceMigration::Execute(Database& database) {
     try {
-        AddColumn(database, "flight_performance", {"luggage_unload_percentage", Real});
-        AddColumn(database, "flight_performance", {"luggage_load_percentage", Real});
-        AddColumn(database, "flight_performance", {"delivered_luggage_unload", Integer});
-        AddColumn(database, "flight_performance", {"delivered_luggage_load", Integer});
-        AddColumn(database, "flight_performance", {"aircraft_luggages", Integer});
+        MigrationUtils::AddColumn(database, "flight_performance", {"luggage_unload_percentage", Real});
+        MigrationUtils::AddColumn(database, "flight_performance", {"luggage_load_percentage", Real});
+        MigrationUtils::AddColumn(database, "flight_performance", {"delivered_luggage_unload", Integer});
+        MigrationUtils::AddColumn(database, "flight_performance", {"delivered_luggage_load", Integer});
+        MigrationUtils::AddColumn(database, "flight_performance", {"aircraft_luggages", Integer});
         database.Write(TableMigrations::EquipmentLayout("baggage_carousel"));
         AddGlobalUpgrades(database, {"luggage_cart_level", "belt_loader_level"});
     } catch (const std::exception& error) {
@@ -281,10 +293,10 @@ void CabinCleaningMigration::Execute(Database& database) {
         Saved<ServiceOrderTables>().AddGarbageCleanOrder(airportId);
         AddGlobalUpgrades(database, {"cabin_cleaning_building_truck_level"}, airportId);
     }
-    AddColumn(database, "flight_performance", {"cabin_cleaning_percentage", Real});
-    AddColumn(database, "flight_performance", {"delivered_cabin_cleaning", Integer});
-    AddColumn(database, "flight_performance", {"aircraft_garbage", Integer});
-    AddColumn(database, "current_flight", {"garbage_given", Real});
+    MigrationUtils::AddColumn(database, "flight_performance", {"cabin_cleaning_percentage", Real});
+    MigrationUtils::AddColumn(database, "flight_performance", {"delivered_cabin_cleaning", Integer});
+    MigrationUtils::AddColumn(database, "flight_performance", {"aircraft_garbage", Integer});
+    MigrationUtils::AddColumn(database, "current_flight", {"garbage_given", Real});
 }
 
 }  // namespace paxhaven::FeatureMigrations

@@ -1,4 +1,5 @@
 #include "save/migrations/later_migrations.h"
+#include "save/migrations/migration_utils.h"
 
 #include <iostream>
 #include <map>
@@ -22,22 +23,10 @@ using enum TypeAffinity;
 using sql::kNotNull;
 using sql::kPrimaryKey;
 
-void AddColumn(Database& database, const std::string& table, const sql::Column& column) {
-    database.Write(Database::AlterTable(table).AddColumn(column));
-}
-
-void Logged(std::string_view failure, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(failure) + error.what());
-    }
-}
-
 }  // namespace
 
 void CreateAirportLicenseTableMigration::Execute(Database& database) {
-    Logged("Table AirportLicense creation: ", [&] {
+    MigrationUtils::LogFailure("Table AirportLicense creation: ", [&] {
         database.Write(Database::CreateTable(
             "airport_license", {{"license", Integer}, {"airport_id", Integer, kPrimaryKey | kNotNull | sql::kUnique}}));
         database.Write(Database::InsertInto("airport_license").Columns({"airport_id", "license"}).AddValues({0, 0}));
@@ -57,8 +46,10 @@ void CreateSkipTimeTableMigration::Execute(Database& database) {
 void AddAdsColumnToSkipTimeTableMigration::Execute(Database& database) {
     const bool hasAd = DatabaseUtils::HasColumn(database, "skip_time", "counter_ad");
     const bool hasPaid = DatabaseUtils::HasColumn(database, "skip_time", "counter_paid");
-    if (!hasAd) AddColumn(database, "skip_time", sql::Column("counter_ad", Integer, kNotNull).Default(0));
-    if (!hasPaid) AddColumn(database, "skip_time", sql::Column("counter_paid", Integer, kNotNull).Default(0));
+    if (!hasAd)
+        MigrationUtils::AddColumn(database, "skip_time", sql::Column("counter_ad", Integer, kNotNull).Default(0));
+    if (!hasPaid)
+        MigrationUtils::AddColumn(database, "skip_time", sql::Column("counter_paid", Integer, kNotNull).Default(0));
 }
 
 void CreatePlayerStatisticsTableMigration::Execute(Database& database) {
@@ -74,14 +65,14 @@ void CreatePlayerStatisticsTableMigration::Execute(Database& database) {
 }
 
 void ChristmasServiceMigration::AddChristmasServiceCurrentFlightColumns(Database& database) {
-    AddColumn(database, "current_flight", {"withdrawn_gifts", Real});
-    AddColumn(database, "current_flight", {"christmas_service_process_start_time", Integer});
+    MigrationUtils::AddColumn(database, "current_flight", {"withdrawn_gifts", Real});
+    MigrationUtils::AddColumn(database, "current_flight", {"christmas_service_process_start_time", Integer});
 }
 
 void ChristmasServiceMigration::AddChristmasServiceFlightPerformanceColumns(Database& database) {
-    AddColumn(database, "flight_performance", {"gifts_percentage", Real});
-    AddColumn(database, "flight_performance", {"delivered_gifts", Integer});
-    AddColumn(database, "flight_performance", {"aircraft_gifts", Integer});
+    MigrationUtils::AddColumn(database, "flight_performance", {"gifts_percentage", Real});
+    MigrationUtils::AddColumn(database, "flight_performance", {"delivered_gifts", Integer});
+    MigrationUtils::AddColumn(database, "flight_performance", {"aircraft_gifts", Integer});
 }
 
 void ChristmasServiceMigration::AddChristmasServiceGlobalUpgrades(Database& database) {
@@ -117,7 +108,7 @@ void CreateMultipleAircraftLiveryByAirlineDirectoryTableMigration::Execute(Datab
 }
 
 void AddLiveryToFlightAndRandomToDirectoryTableMigration::Execute(Database& database) {
-    AddColumn(database, "flight", {"livery_id", Text});
+    MigrationUtils::AddColumn(database, "flight", {"livery_id", Text});
     DatabaseUtils::AddColumnIfNotExists(database, "aircraft_livery_by_airline_directory", {"random_mode", Text});
 }
 
@@ -158,8 +149,8 @@ void CreateShopHistoryTable::Execute(Database& database) {
 }
 
 void AddAirportColumnToShopHistory::Execute(Database& database) {
-    Logged("Adding airport id column failed: ", [&] {
-        AddColumn(database, "shop_history", {"airport_id", Integer});
+    MigrationUtils::LogFailure("Adding airport id column failed: ", [&] {
+        MigrationUtils::AddColumn(database, "shop_history", {"airport_id", Integer});
         database.Write(Database::Update("shop_history").Set("airport_id", 0, Integer));
     });
 }
@@ -200,7 +191,7 @@ void CreateConsumableTableMigration::Execute(Database& database) {
 
 void CreateArchivesTableMigration::AddFinancialOperationArchivingColumns(Database& database) {
     if (DatabaseUtils::HasColumn(database, "date", "financial_operations_archiving_month")) return;
-    AddColumn(database, "date", {"financial_operations_archiving_month", Integer});
+    MigrationUtils::AddColumn(database, "date", {"financial_operations_archiving_month", Integer});
     database.Write(Database::Update("date").Set("financial_operations_archiving_month", 0, Integer));
 }
 

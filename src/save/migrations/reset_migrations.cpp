@@ -5,6 +5,7 @@
 #include "foundation/logging/logs.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/save_table.h"
+#include "save/migrations/migration_utils.h"
 #include "save/rows/airline_rows.h"
 #include "save/tables/daily_reward_table.h"
 
@@ -34,14 +35,6 @@ void ResetPasses(Database& database, std::initializer_list<std::pair<std::string
                            .Where("airline_id = ? AND airline_pass_experience > 0", airline));
     }
     database.Write(Database::Delete("airline_pass_reward").Where(AnyOf("airline_pass_id", passes)));
-}
-
-void Logged(std::string_view failure, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(failure) + error.what());
-    }
 }
 
 struct EventReset {
@@ -119,15 +112,17 @@ void ResetWorldwideMigration::Execute(Database& database) {
 }
 
 void ResetRyokoMigration::Execute(Database& database) {
-    Logged("Ryoko Reset failed: ", [&] { ResetPasses(database, {{"ryoko_airlines", 100}}, {"airline_pass_ryoko"}); });
+    MigrationUtils::LogFailure("Ryoko Reset failed: ",
+                               [&] { ResetPasses(database, {{"ryoko_airlines", 100}}, {"airline_pass_ryoko"}); });
 }
 
 void ResetOrientMigration::Execute(Database& database) {
-    Logged("", [&] { ResetPasses(database, {{"orient", 600}}, {"airline_pass_orient"}); });
+    MigrationUtils::LogFailure("", [&] { ResetPasses(database, {{"orient", 600}}, {"airline_pass_orient"}); });
 }
 
 void ResetZadezarMigration::Execute(Database& database) {
-    Logged("Zadezar Reset failed: ", [&] { ResetPasses(database, {{"zadezar", 600}}, {"airline_pass_zadezar"}); });
+    MigrationUtils::LogFailure("Zadezar Reset failed: ",
+                               [&] { ResetPasses(database, {{"zadezar", 600}}, {"airline_pass_zadezar"}); });
 }
 
 void CreateDailyRewardsTableMigration::Execute(Database&) {
@@ -146,8 +141,9 @@ void CreateDailyRewardsAdsTableMigration::Execute(Database&) {
 }
 
 void ResetChristmasRewardsMigration::Execute(Database& database) {
-    Logged("Christmas rewards Reset failed: ",
-           [&] { database.Write(Database::Update("daily_rewards").Set("christmas_calendar_setup", -1, Integer)); });
+    MigrationUtils::LogFailure("Christmas rewards Reset failed: ", [&] {
+        database.Write(Database::Update("daily_rewards").Set("christmas_calendar_setup", -1, Integer));
+    });
 }
 
 void ResetChristmasRewardsMigration2024::Execute(Database& database) {
@@ -161,7 +157,7 @@ void EventCalendarMigration::Execute(Database& database) {
 }
 
 void ResetChristmas2025::Execute(Database& database) {
-    Logged("Christmas rewards 2025 Reset failed: ", [&] {
+    MigrationUtils::LogFailure("Christmas rewards 2025 Reset failed: ", [&] {
         DeleteEventProgress(database, kChristmas, false);
         if (!GameData::GetAirline("santa_airline") || !GameData::GetAirline("elvish_airline")) {
             Logs::SaveMigration.Error().Write("Failed to find airline");
@@ -176,7 +172,7 @@ void ResetChristmas2025::Execute(Database& database) {
 }
 
 void ResetRederavede::Execute(Database& database) {
-    Logged("Rederavede Reset failed: ", [&] {
+    MigrationUtils::LogFailure("Rederavede Reset failed: ", [&] {
         DeleteEventProgress(database, kRederavede, true);
         if (!GameData::GetAirline("rederavede")) {
             Logs::SaveMigration.Error().Write("Failed to find airline");
@@ -187,7 +183,7 @@ void ResetRederavede::Execute(Database& database) {
 }
 
 void ResetChristmas::Execute(Database& database) {
-    Logged("Christmas Reset failed: ", [&] {
+    MigrationUtils::LogFailure("Christmas Reset failed: ", [&] {
         DeleteEventProgress(database, kChristmas, true);
         for (const char* airline : {"santa_airline", "elvish_airline"})
             if (!GameData::GetAirline(airline)) throw std::runtime_error(std::string("No airline ") + airline);
@@ -196,7 +192,7 @@ void ResetChristmas::Execute(Database& database) {
 }
 
 void ResetRederavede2025::Execute(Database& database) {
-    Logged("Rederavede Reset failed: ", [&] {
+    MigrationUtils::LogFailure("Rederavede Reset failed: ", [&] {
         DeleteEventProgress(database, kRederavede, true);
         if (!GameData::GetAirline("rederavede")) {
             Logs::SaveMigration.Error().Write("Failed to find airline");

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "save/gateway/database_user_save.h"
 #include "save/gateway/save_table.h"
+#include "save/migrations/migration_utils.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/airport_tables.h"
 #include "save/tables/buildable_tables.h"
@@ -21,18 +22,6 @@ using sql::kNotNull;
 using sql::kPrimaryKey;
 using sql::kUnique;
 constexpr unsigned kKey = kPrimaryKey | kNotNull | kUnique;
-
-void AddColumn(Database& database, const std::string& table, const sql::Column& column) {
-    database.Write(Database::AlterTable(table).AddColumn(column));
-}
-
-void Logged(std::string_view failure, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Log::Error(std::string(failure) + error.what());
-    }
-}
 
 /// The flight's columns once its destination was no longer stored.
 sql::CreateTable FlightWithoutDestination(const sql::TableName& name) {
@@ -86,7 +75,7 @@ void CreateTemporaryWorkersTableMigration::Execute(Database&) {
 void CreateAirlinePassRewardTableMigration::Execute(Database& database) {
     database.Write(Database::CreateTable(
         "airline_pass_reward", {{"airline_pass_id", Text, kNotNull}, {"reward_id", Text}, {"reward_type", Text}}));
-    AddColumn(database, "player_airline", {"airline_pass_experience", Integer});
+    MigrationUtils::AddColumn(database, "player_airline", {"airline_pass_experience", Integer});
 }
 
 void CreateStoreHistoryTableMigration::Execute(Database&) {
@@ -98,16 +87,17 @@ void CreateBuildableSkinInventoryTableMigration::Execute(Database&) {
 }
 
 void PaxSatisfactionMigration::Execute(Database& database) {
-    AddColumn(database, "player_airline", {"total_pax", Integer});
-    AddColumn(database, "player_airline", {"average_pax_satisfaction", Real});
+    MigrationUtils::AddColumn(database, "player_airline", {"total_pax", Integer});
+    MigrationUtils::AddColumn(database, "player_airline", {"average_pax_satisfaction", Real});
     for (const char* name : {"pax_satisfaction_total", "pax_satisfaction_density", "pax_satisfaction_pathfinding",
                              "pax_satisfaction_speed"})
-        AddColumn(database, "flight_performance", {name, Real});
+        MigrationUtils::AddColumn(database, "flight_performance", {name, Real});
     database.Write(Database::CreateTable(
         "flight_performance_service_satisfaction",
         {{"flight_id", Text, kNotNull}, {"service_tag", Text, kNotNull}, {"average_pax_satisfaction", Real}}));
     database.Write(BuildableTables::CreateEquipmentTable("pax_service"));
-    AddColumn(database, "flight_performance_objective_completion", {"objective_progression_json", Text});
+    MigrationUtils::AddColumn(database, "flight_performance_objective_completion",
+                              {"objective_progression_json", Text});
 }
 
 void PaxOverviewMigration::Execute(Database& database) {
@@ -125,8 +115,9 @@ void PaxOverviewMigration::Execute(Database& database) {
 }
 
 void CreateLiveEventTableMigration::Execute(Database& database) {
-    Logged("Failed to create LiveEvent table: ",
-           [&] { database.Write(Database::CreateTable("live_event", {{"id", Text, kKey}, {"active", Text}})); });
+    MigrationUtils::LogFailure("Failed to create LiveEvent table: ", [&] {
+        database.Write(Database::CreateTable("live_event", {{"id", Text, kKey}, {"active", Text}}));
+    });
 }
 
 void CreateAircraftInventoryTableMigration::Execute(Database&) {
@@ -135,7 +126,8 @@ void CreateAircraftInventoryTableMigration::Execute(Database&) {
 }
 
 void CreatePlaneHangarTableMigration::Execute(Database& database) {
-    Logged("Table PlaneHangar creation: ", [&] { database.Write(EquipmentLayout("plane_hangar")); });
+    MigrationUtils::LogFailure("Table PlaneHangar creation: ",
+                               [&] { database.Write(EquipmentLayout("plane_hangar")); });
 }
 
 void CreateAchievementTableMigration::Execute(Database& database) {
@@ -188,16 +180,17 @@ void CreateDurevAdUzudiTableMigration::Execute(Database&) {
 }
 
 void CreateAirlineEventTableMigration::Execute(Database& database) {
-    Logged("Failed to create AirlineEvent table: ",
-           [&] { database.Write(Database::CreateTable("airline_event", {{"id", Text, kKey}, {"active", Text}})); });
+    MigrationUtils::LogFailure("Failed to create AirlineEvent table: ", [&] {
+        database.Write(Database::CreateTable("airline_event", {{"id", Text, kKey}, {"active", Text}}));
+    });
 }
 
 void PlayerContractHiddenTableTypeFixMigration::Execute(Database& database) {
-    const auto columns = database.Read<sql::ColumnDefinition>(Database::TableInfo("player_contract"));
-    const auto hidden = std::ranges::find(columns, "hidden", &sql::ColumnDefinition::Name);
-    if (hidden == columns.end() || hidden->Type() != Integer) return;
+    const auto type = database.ReadOne<std::string>(
+        "SELECT upper(type) FROM pragma_table_info('player_contract') WHERE name = 'hidden'");
+    if (type != "INTEGER") return;
     database.Write(Database::AlterTable("player_contract").RenameColumn("hidden", "hidden_old"));
-    AddColumn(database, "player_contract", {"hidden", Text});
+    MigrationUtils::AddColumn(database, "player_contract", {"hidden", Text});
     database.Write("UPDATE player_contract SET hidden = hidden_old");
 }
 

@@ -1,8 +1,14 @@
 #include <fstream>
+#include <map>
+#include <ranges>
 
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/currency_settings.h"
 #include "save/gateway_test.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/upgrades_done_table.h"
@@ -252,6 +258,97 @@ TEST_F(SaveMigrations, AMigrationThatFailsLeavesTheSaveAsItWasColumnDropsInclude
         UserSaveManager::Disconnect();
         std::filesystem::remove(UserSaveManager::GetSavePath());
     }
+}
+
+/// Each table of the file, with the names of its columns in order.
+std::map<std::string, std::string> Layout(Database& database) {
+    std::map<std::string, std::string> tables;
+    for (const auto& [table, columns] : database.Read<std::pair<std::string, std::string>>(
+             "SELECT m.name, group_concat(p.name, ',') FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type "
+             "= "
+             "'table' GROUP BY m.name"))
+        tables.emplace(table, columns);
+    return tables;
+}
+
+class OldestSave : public SaveMigrations {
+protected:
+    OldestSave() {
+        CurrencyManager::Initialize(Assets::Load<CurrencySettings>("economy/currencies/CurrencySettings"));
+        // The airport that the old game is filed under.
+        WriteContent("FirstAirportId.asset.yaml", "{type: AirportDataId, databaseId: 0}");
+        const auto first = AssetFrom<AirportData>(
+            "FirstAirport", R"({"_id": "beauvais_airport", "_airportDataIdScript": "FirstAirportId"})");
+        GameData::Get().AvailableAirports.push_back(first);
+        GameData::Get().AllAircraftModels.push_back(
+            AssetFrom<AircraftModel>("test_short", R"({"_name": "test_short", "_haulType": "ShortHaul"})"));
+        std::filesystem::copy_file(std::string(PAXHAVEN_SAVE_FIXTURES) + "/oldest.db", UserSaveManager::GetSavePath());
+    }
+};
+
+TEST_F(OldestSave, ComesUpToTodaysLayoutKeepingItsGame) {
+    UserSaveManager::UpgradeSaveFile();
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value()) << fmt::format("{}", fmt::join(TakeErrors(), "\n"));
+    EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, SaveMigrationManager::AllMigrations());
+    // The migrations that log their failure and go on: tables that a later creator made already, and the content's
+    // lack of the event airlines.
+    for (const std::string& error : TakeErrors()) {
+        EXPECT_TRUE(error.find("column") != std::string::npos || error.find("no such table") != std::string::npos ||
+                    error.find("airline") != std::string::npos)
+            << error;
+    }
+
+    // Every table of a new file is there, with every column of its own; the old tables that nothing reads stay.
+    std::map<std::string, std::string> migrated = Layout(Db());
+    const Ptr<DatabaseUserSave> fresh = UserSaveManager::CreateUserSave("New.db");
+    for (const auto& [table, columns] : Layout(fresh->GetDatabase())) {
+        // A new file still makes the old shop's history, which the shop's second version moved and dropped.
+        if (table == "store_history") continue;
+        ASSERT_TRUE(migrated.contains(table)) << table;
+        std::vector<std::string> expected, got;
+        for (const auto& part : std::views::split(columns, ',')) expected.emplace_back(part.begin(), part.end());
+        for (const auto& part : std::views::split(migrated[table], ',')) got.emplace_back(part.begin(), part.end());
+        std::ranges::sort(expected);
+        std::ranges::sort(got);
+        std::vector<std::string> missing;
+        std::ranges::set_difference(expected, got, std::back_inserter(missing));
+        EXPECT_EQ(missing, Texts{}) << table;
+    }
+    fresh->Dispose();
+
+    // The old game is the first airport's, its favourite flag where it belongs.
+    EXPECT_EQ(Rows("SELECT airport_id, initialized FROM airport"), Texts{"0|True"});
+    EXPECT_EQ(Rows("SELECT value FROM player_statistics WHERE id = 'last_airport_visited'"), Texts{"0"});
+    EXPECT_EQ(Rows("SELECT airline_id, relationship, favorite_airline, airport_id, extra_segments FROM player_airline"),
+              (Texts{"orient|40||0|0", "world_wide|0||0|0"}));
+    EXPECT_EQ(Rows("SELECT id, value, ifnull(airport_id, '-') FROM currency ORDER BY id"),
+              (Texts{"airline_token|2|-", "airport_token|0|-", "construct_token|1|-", "dollar|5000|0",
+                     "event_token|0|-", "experience|1200|-", "hard_currency|30|-"}));
+    EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, airport_id FROM totals"), Texts{"120|0|0"});
+    EXPECT_EQ(Rows("SELECT key, value, airport_id FROM global_data_airport_specific"), Texts{"planning_slots|3|0"});
+    EXPECT_EQ(Rows("SELECT flight_id, contract_id, ramp_uid, landing_air_path FROM flight"),
+              Texts{"flight_1|contract_1|ramp_sh_1|landing_path0"});
+    EXPECT_EQ(Rows("SELECT id, count, airport_id FROM buildable_inventory ORDER BY id"), Texts{"plant|2|0"});
+    EXPECT_EQ(Rows("SELECT objective_id FROM active_mission"), Texts{"main_first_flight"});
+    EXPECT_EQ(Rows("SELECT prefab_id, skin_id FROM seat_package"), Texts{"seat_package|skin_seat_package_black"});
+    EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration"), (Texts{"plant_1|", "plant_2|true"}));
+    EXPECT_EQ(Rows("SELECT count(*) FROM pragma_foreign_key_list('flight')"), Texts{"0"});
+}
+
+TEST_F(OldestSave, WithoutItsFirstAirportStopsAtTheConversionAndKeepsWhatCameBefore) {
+    GameData::Get().AvailableAirports.pop_back();
+    int failures = 0;
+    UserSaveManager::UpgradeSaveFile([&](const std::exception_ptr&) { ++failures; });
+    EXPECT_EQ(failures, 1);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+        return error.find("no airport beauvais_airport") != std::string::npos;
+    }));
+    // The loading puts back the file as it was before it; a start that has what it needs goes on from there.
+    UserSaveManager::OpenUserSave();
+    EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, std::vector<MigrationId>{});
+    EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name IN ('pax', 'notifications', 'currency')"),
+              Texts{"3"});
 }
 
 }  // namespace
