@@ -31,6 +31,10 @@ std::string FixtureText(std::string_view name) {
 
 class SaveMigrations : public GatewayTest {
 protected:
+    SaveMigrations() {
+        CurrencyManager::Initialize(Assets::Load<CurrencySettings>("economy/currencies/CurrencySettings"));
+    }
+
     /// Opens, as the player's save, a file that holds the fixture's tables and rows.
     static void OpenFixture(std::string_view name) {
         {
@@ -67,6 +71,8 @@ struct Case {
     std::string_view Fixture;
     std::string Query;
     std::vector<std::string> Expected;
+    /// A text that one of the errors logged must hold, for a migration that logs its failure and goes on.
+    std::string_view Error = {};
 
     friend void PrintTo(const Case& test, std::ostream* out) { *out << ToString(test.Id); }
 };
@@ -79,11 +85,188 @@ TEST_P(EachMigration, LeavesTheSaveInItsNewLayoutAndRecordsItself) {
     Migrate(test.Id);
     EXPECT_EQ(Rows(test.Query), test.Expected) << ToString(test.Id);
     EXPECT_TRUE(Recorded(test.Id));
+    const std::vector<std::string> errors = TakeErrors();
+    if (test.Error.empty()) {
+        EXPECT_EQ(errors, Texts{});
+    } else {
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& error) {
+            return error.find(test.Error) != std::string::npos;
+        })) << fmt::format("{}", fmt::join(errors, "\n"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, EachMigration,
     testing::Values(
+        Case{AirportLicenseTable, "AirportLicenseTable", "SELECT airport_id, license FROM airport_license", {"0|0"}},
+        Case{ShopUncollectedGains,
+             "ShopUncollectedGains",
+             "SELECT group_concat(name) FROM pragma_table_info('shop')",
+             {"buildable_uid,daily_customers,uncollected_ingame_sales"}},
+        Case{AircraftUnlock,
+             "AircraftUnlock",
+             "SELECT group_concat(name) FROM pragma_table_info('contract')",
+             {"contract_id,show_tooltip,is_new_model"}},
+        Case{FavoriteAirline,
+             "FavoriteAirline",
+             "SELECT group_concat(name) FROM pragma_table_info('player_airline')",
+             {"airline_id,total_pax,favorite_airline"}},
+        Case{FuelOrderAds,
+             "FuelOrderAds",
+             "SELECT group_concat(name) FROM pragma_table_info('fuel_order')",
+             {"delivery_time,fuel_quantity,time_reduction"}},
+        Case{AddFinancialOperationCategoryColumn,
+             "AddFinancialOperationCategoryColumn",
+             "SELECT group_concat(name) FROM pragma_table_info('financial_operation')",
+             {"operation_id,category"},
+             "Adding financial operation category column failed: "},
+        Case{AddCancelReason,
+             "AddCancelReason",
+             "SELECT group_concat(name) FROM pragma_table_info('flight_performance')",
+             {"flight_id,cancel_reason"}},
+        Case{AddObtainedTimeToActiveMissionTable,
+             "AddObtainedTimeToActiveMissionTable",
+             "SELECT group_concat(name) FROM pragma_table_info('active_mission')",
+             {"objective_id,completed,start_datetime_irl"}},
+        Case{AirlinePass,
+             "AirlinePass",
+             "SELECT group_concat(name) FROM pragma_table_info('player_airline') UNION ALL SELECT group_concat(name) "
+             "FROM pragma_table_info('airline_pass_reward')",
+             {"airline_id,airline_pass_experience", "airline_pass_id,reward_id,reward_type"}},
+        Case{PaxOverview,
+             "PaxOverview",
+             "SELECT name FROM sqlite_master WHERE name LIKE 'flight_performance_pax%' ORDER BY name",
+             {"flight_performance_pax_needs", "flight_performance_pax_spending", "flight_performance_pax_thought"}},
+        Case{AddLiveEventTable,
+             "AddLiveEventTable",
+             "SELECT * FROM live_event",
+             {"winter|True"},
+             "Failed to create LiveEvent table: "},
+        Case{AchievementTable,
+             "AchievementTable",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('achievements')",
+             {"id1,objective2,progress0,collected0,completion_date0"}},
+        Case{PlayerStoreAds, "PlayerStoreAds", "SELECT * FROM store_ads", {"unclaimed_luggage_ad_collected|0"}},
+        Case{AddLicenceTable,
+             "AddLicenceTable",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('licence_screen')",
+             {"id1,state0"}},
+        Case{SkipTime, "SkipTime", "SELECT * FROM skip_time", {"0|0|0|0"}},
+        Case{PlayerStatistics,
+             "PlayerStatistics",
+             "SELECT id, value FROM player_statistics WHERE id <> 'last_connection_time'",
+             {"daily_consecutive_connection|1", "daily_connection|1", "last_airport_visited|1"}},
+        Case{ChristmasService,
+             "ChristmasService",
+             "SELECT group_concat(name) FROM pragma_table_info('current_flight') UNION ALL SELECT group_concat(name) "
+             "FROM pragma_table_info('flight_performance') UNION ALL SELECT upgrade_id || level || timestamp || "
+             "ifnull(airport_id, '-') FROM global_upgrade UNION ALL SELECT count(*) FROM "
+             "pragma_table_info('christmas_factory')",
+             {"flight_id,withdrawn_gifts,christmas_service_process_start_time",
+              "flight_id,gifts_percentage,delivered_gifts,aircraft_gifts", "christmas_cart_level10-", "24"}},
+        Case{ShopV2HistoryAirportColumn,
+             "ShopV2HistoryAirportColumn",
+             "SELECT item_id, airport_id FROM shop_history",
+             {"pack_1|0", "pack_2|0"}},
+        Case{SkipTimeShop,
+             "SkipTimeShop",
+             "SELECT group_concat(name) FROM pragma_table_info('skip_time_shop')",
+             {"id,duration,remaining,order"}},
+        Case{AddAirlineEventTable,
+             "AddAirlineEventTable",
+             "SELECT group_concat(name) FROM pragma_table_info('airline_event')",
+             {"id,active"}},
+        Case{AddAirportColumnToRewards,
+             "AddAirportColumnToRewards",
+             "SELECT count(*) FROM reward UNION ALL SELECT group_concat(name) FROM pragma_table_info('reward')",
+             {"0", "collection_id,reward_collected,type,amount,currency_id,airport_id"}},
+        Case{
+            NewGamePlusPatch1,
+            "NewGamePlusPatch1",
+            "SELECT group_concat(name || pk) FROM pragma_table_info('active_mission') UNION ALL SELECT objective_id || "
+            "airport_id FROM active_mission UNION ALL SELECT count(*) FROM completed_mission",
+            {"objective_id1,start_datetime0,progress0,reward_collected0,completed0,start_datetime_irl0,airport_id2",
+             "m10", "2"}},
+        Case{NewGamePlusPatch2,
+             "NewGamePlusPatch2",
+             "SELECT count(*) FROM christmas_factory UNION ALL SELECT group_concat(buildable_uid) FROM ramp UNION ALL "
+             "SELECT group_concat(buildable_uid) FROM worksite",
+             {"0", "r1,r2", "w2"}},
+        // A reward of a pass that the content lacks is logged, and the repair goes on.
+        Case{NewGamePlusPatch2DeleteFaroRampsOnBeauvaisAndAddMissingRewards,
+             "NewGamePlusPatch2DeleteFaroRampsOnBeauvaisAndAddMissingRewards",
+             "SELECT group_concat(buildable_uid) FROM ramp UNION ALL SELECT id || count || airport_id FROM "
+             "buildable_inventory",
+             {"r1", "faro_ramp_sh21"},
+             "Airline pass reward not found for migration: airline_pass_gone_RANK_5"},
+        Case{CabinCleaning,
+             "CabinCleaning",
+             "SELECT upgrade_id || level || timestamp || airport_id FROM global_upgrade UNION ALL SELECT count(*) FROM "
+             "garbage_clean_order UNION ALL SELECT group_concat(name) FROM pragma_table_info('current_flight')",
+             {"cabin_cleaning_building_truck_level100", "cabin_cleaning_building_truck_level101", "2",
+              "flight_id,garbage_given"}},
+        Case{RemoveChristmasFactoryFromInventory,
+             "RemoveChristmasFactoryFromInventory",
+             "SELECT id || count || airport_id FROM buildable_inventory",
+             {"plant20"}},
+        Case{ResetChristmas2025,
+             "ResetChristmas2025",
+             "SELECT group_concat(reward_id) FROM airline_pass_reward UNION ALL SELECT group_concat(id) FROM "
+             "blueprint_inventory UNION ALL SELECT group_concat(airline_id) FROM player_airline UNION ALL SELECT "
+             "count(*) FROM completed_mission UNION ALL SELECT count(*) FROM airline_unlock_objective UNION ALL SELECT "
+             "christmas_calendar_setup || event_rewards_obtained FROM daily_rewards",
+             {"airline_pass_orient_RANK_1", "kiosk", "orient", "0", "0", "32"},
+             "Failed to find airline"},
+        // An amount that is not a number is left out; the airport token, which came later, has no column.
+        Case{MigrateCurrencyTable,
+             "MigrateCurrencyTable",
+             "SELECT * FROM (SELECT id || ':' || value FROM currency ORDER BY id) UNION ALL SELECT count(*) FROM "
+             "sqlite_master WHERE name = 'currency_old'",
+             {"construct_token:1", "dollar:5000", "event_token:0", "experience:1200", "hard_currency:30", "0"}},
+        Case{InventorySystemUpdate,
+             "InventorySystemUpdate",
+             "SELECT id || count || ifnull(airport_id, '-') FROM buildable_inventory UNION ALL SELECT id || activated "
+             "FROM blueprint_inventory UNION ALL SELECT id || count FROM vehicle_inventory UNION ALL SELECT count(*) "
+             "FROM inventory",
+             {"plant2-", "blueprint_kioskFalse", "stair_truck1", "4"}},
+        Case{
+            BuildableIds,
+            "BuildableIds",
+            "SELECT group_concat(equipment_expansion_id) FROM equipment_expansion UNION ALL SELECT prefab_id FROM shop "
+            "UNION ALL SELECT group_concat(objective_id) FROM active_mission",
+            {"taxiway_expansion_rapid_exit,taxiway_expansion_rapid_exit_2", "shop_8x12_star_duck",
+             "daily_31_commercial_flights_landed"}},
+        Case{WorksitesReworkBeauvais,
+             "WorksitesReworkBeauvais",
+             "SELECT group_concat(prefab_id) FROM worksite",
+             {"beauvais_worksite_f1,beauvais_worksite_f1_exterior,worksite_99"}},
+        Case{DervansMistake2,
+             "DervansMistake2",
+             "SELECT group_concat(upgrade_id) FROM equipment_upgrade",
+             {"ramp_shasphalt_info,ramp_mhasphalt_info,wrong"}},
+        Case{TerminalExpansionMoveBuildables,
+             "TerminalExpansionMoveBuildables",
+             "SELECT buildable_uid || '|' || prefab_id || '|' || position_x FROM worksite ORDER BY buildable_uid",
+             {"terminal_expansion_01_5b789759-abcc-439c-b2fe-8b48c4ca411f|terminal_expansion_01|381.0",
+              "w5|worksite_05|74.0", "w7|worksite_07|288.0"}},
+        Case{
+            ProsperityAndOdysseiaAirlinePasses,
+            "ProsperityAndOdysseiaAirlinePasses",
+            "SELECT group_concat(airline_pass_experience) FROM player_airline UNION ALL SELECT group_concat(reward_id) "
+            "FROM airline_pass_reward",
+            {"1500,600,0", "c"}},
+        Case{DailyRewardAds,
+             "DailyRewardAds",
+             "SELECT name FROM sqlite_master WHERE name LIKE 'daily_reward_ads%' ORDER BY name",
+             {"daily_reward_ads", "daily_reward_ads_event"}},
+        Case{ResetChristmasRewards,
+             "ResetChristmasRewards",
+             "SELECT christmas_calendar_setup FROM daily_rewards",
+             {"-1"}},
+        Case{NewMandatoryFunnelPostFTUEV2,
+             "NewMandatoryFunnelPostFTUEV2",
+             "SELECT funnel_id || completed FROM funnel",
+             {"funnel_introTrue", "v2_funnel_tutorial_01_build_sh_ramptrue"}},
         // An existing column is left as it is.
         Case{FlightWear,
              "FlightWear",
@@ -274,7 +457,6 @@ std::map<std::string, std::string> Layout(Database& database) {
 class OldestSave : public SaveMigrations {
 protected:
     OldestSave() {
-        CurrencyManager::Initialize(Assets::Load<CurrencySettings>("economy/currencies/CurrencySettings"));
         // The airport that the old game is filed under.
         WriteContent("FirstAirportId.asset.yaml", "{type: AirportDataId, databaseId: 0}");
         const auto first = AssetFrom<AirportData>(
