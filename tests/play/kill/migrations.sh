@@ -47,7 +47,7 @@ for kill in $(seq "$kills"); do
         kill -0 "$game" 2>/dev/null || break
         sleep 0.002
     done
-    delay=$(((RANDOM * 32768 + RANDOM) % 30))
+    delay=$(((RANDOM * 32768 + RANDOM) % 12))
     sleep "0.$(printf %03d "$delay")"
     kill -KILL "$game" 2>/dev/null || true
     status=0
