@@ -21,10 +21,17 @@ namespace {
 
 using enum MigrationId;
 
+using Migrations = std::vector<std::unique_ptr<IMigration>>;
+
+template <class... Classes>
+Migrations Of() {
+    Migrations step;
+    (step.push_back(std::make_unique<Classes>()), ...);
+    return step;
+}
+
 /// The classes that bring a save from the layout before an id to the layout after it, in their order.
-std::vector<std::unique_ptr<IMigration>> StepOf(MigrationId id) {
-    std::vector<std::unique_ptr<IMigration>> step;
-    const auto add = [&step]<class... Migrations>() { (step.push_back(std::make_unique<Migrations>()), ...); };
+Migrations StepOf(MigrationId id) {
     using namespace ColumnMigrations;
     using namespace TableMigrations;
     using namespace FeatureMigrations;
@@ -35,137 +42,125 @@ std::vector<std::unique_ptr<IMigration>> StepOf(MigrationId id) {
     using namespace LaterMigrations;
     using namespace RepairMigrations;
     switch (id) {
-        case AirportLicenseTable: add.operator()<CreateAirportLicenseTableMigration>(); break;
-        case FlightWear: add.operator()<AddFlightWearColumnsMigration>(); break;
-        case PlayerContractTableHiddenType: add.operator()<PlayerContractHiddenTableTypeFixMigration>(); break;
-        case DailyCustomers: add.operator()<AddDailyCustomerColumnToShopTableMigration>(); break;
-        case ShopUncollectedGains: add.operator()<AddUncollectedEarningsToShopTableMigration>(); break;
-        case BuildableIds: add.operator()<SomeConfigIdsChangedMigration>(); break;
-        case Worksites: add.operator()<CreateWorksiteTableMigration>(); break;
-        case TemporaryWorkers: add.operator()<CreateTemporaryWorkersTableMigration>(); break;
-        case MigrateCurrencyTable: add.operator()<CurrencyTableMigration>(); break;
-        case VehicleDepotAndInspection: add.operator()<VehicleDepotAndInspectionMigration>(); break;
-        case AirlinePass: add.operator()<CreateAirlinePassRewardTableMigration>(); break;
-        case StoreHistory: add.operator()<CreateStoreHistoryTableMigration>(); break;
-        // Its work was undone before any save kept it.
-        case InventoryTable: break;
-        case InventorySystemUpdate: add.operator()<InventoryToSeparateTablesMigration>(); break;
-        case AddBuildableSkinInventory: add.operator()<CreateBuildableSkinInventoryTableMigration>(); break;
-        case AddBuildableSkinColumn: add.operator()<AddBuildableSkinColumnToBuildableTablesMigration>(); break;
-        case BuildablStashedStatus: add.operator()<AddBuildableStashedColumnMigration>(); break;
-        case AircraftUnlock: add.operator()<AddAircraftUnlockInfoToContractTableMigration>(); break;
-        case PaxSatisfaction: add.operator()<PaxSatisfactionMigration>(); break;
-        case StairTrucks: add.operator()<StairTruckMigration>(); break;
-        case MigrateSeatPackages: add.operator()<SeatPackagesToSkinMigration>(); break;
-        case RunwayAsphalt: add.operator()<AddRunwayAsphaltUpgradeRowMigration>(); break;
-        case DervansMistake: add.operator()<FixGameDesignerMistakeMigration>(); break;
-        case FixDefaultBuildableIndexes: add.operator()<FixDefaultBuildableIndexesMigration>(); break;
-        case FixBuildablesOutsideGrid: add.operator()<FixBuildablesOutsideGridMigration>(); break;
-        case DervansMistake2: add.operator()<FixGameDesignerMistake2Migration>(); break;
-        case PaxOverview: add.operator()<PaxOverviewMigration>(); break;
-        case ProsperityAndOdysseiaAirlinePasses: add.operator()<ResetProsperityAndOdysseiaMigration>(); break;
+        case AirportLicenseTable: return Of<CreateAirportLicenseTableMigration>();
+        case FlightWear: return Of<AddFlightWearColumnsMigration>();
+        case PlayerContractTableHiddenType: return Of<PlayerContractHiddenTableTypeFixMigration>();
+        case DailyCustomers: return Of<AddDailyCustomerColumnToShopTableMigration>();
+        case ShopUncollectedGains: return Of<AddUncollectedEarningsToShopTableMigration>();
+        case BuildableIds: return Of<SomeConfigIdsChangedMigration>();
+        case Worksites: return Of<CreateWorksiteTableMigration>();
+        case TemporaryWorkers: return Of<CreateTemporaryWorkersTableMigration>();
+        case MigrateCurrencyTable: return Of<CurrencyTableMigration>();
+        case VehicleDepotAndInspection: return Of<VehicleDepotAndInspectionMigration>();
+        case AirlinePass: return Of<CreateAirlinePassRewardTableMigration>();
+        case StoreHistory: return Of<CreateStoreHistoryTableMigration>();
+        // The id changes nothing.
+        case InventoryTable: return {};
+        case InventorySystemUpdate: return Of<InventoryToSeparateTablesMigration>();
+        case AddBuildableSkinInventory: return Of<CreateBuildableSkinInventoryTableMigration>();
+        case AddBuildableSkinColumn: return Of<AddBuildableSkinColumnToBuildableTablesMigration>();
+        case BuildablStashedStatus: return Of<AddBuildableStashedColumnMigration>();
+        case AircraftUnlock: return Of<AddAircraftUnlockInfoToContractTableMigration>();
+        case PaxSatisfaction: return Of<PaxSatisfactionMigration>();
+        case StairTrucks: return Of<StairTruckMigration>();
+        case MigrateSeatPackages: return Of<SeatPackagesToSkinMigration>();
+        case RunwayAsphalt: return Of<AddRunwayAsphaltUpgradeRowMigration>();
+        case DervansMistake: return Of<FixGameDesignerMistakeMigration>();
+        case FixDefaultBuildableIndexes: return Of<FixDefaultBuildableIndexesMigration>();
+        case FixBuildablesOutsideGrid: return Of<FixBuildablesOutsideGridMigration>();
+        case DervansMistake2: return Of<FixGameDesignerMistake2Migration>();
+        case PaxOverview: return Of<PaxOverviewMigration>();
+        case ProsperityAndOdysseiaAirlinePasses: return Of<ResetProsperityAndOdysseiaMigration>();
         case ResetAirlinePassesGluckOutbackFastTravelJurassicPax:
-            add.operator()<ResetGluckOutbackFastTravelJurassicPaxAirlinePassesMigration>();
-            break;
-        case FavoriteAirline: add.operator()<AddFavoriteColumnToAirlineTableMigration>(); break;
-        case FuelOrderAds: add.operator()<AddAdsColumnToFuelOrderTableMigration>(); break;
-        case SkipTime: add.operator()<CreateSkipTimeTableMigration>(); break;
-        case DailyRewards: add.operator()<CreateDailyRewardsTableMigration>(); break;
-        case SkipTimeAds: add.operator()<AddAdsColumnToSkipTimeTableMigration>(); break;
-        case LevelBalancing: add.operator()<LevelBalancingMigration>(); break;
-        case AddLiveEventTable: add.operator()<CreateLiveEventTableMigration>(); break;
-        case WorldwideAirlinePass: add.operator()<ResetWorldwideMigration>(); break;
-        case AircraftInventory: add.operator()<CreateAircraftInventoryTableMigration>(); break;
-        case PlaneHangar: add.operator()<CreatePlaneHangarTableMigration>(); break;
-        case ChristmasCalendar: add.operator()<CreateChristmasCalendarTableMigration>(); break;
-        case PlaneHangarForceCollectAirlinePassLiveries:
-            add.operator()<ForceCollectAirlinePassLiveriesMigration>();
-            break;
-        case CollectPreviousContracts: add.operator()<CollectPreviousBadContractsMigration>(); break;
-        case AddRampID: add.operator()<AddRampIdColumnMigration>(); break;
-        case AddWearResistanceUpgrade: add.operator()<AddWearResistanceUpgradeMigration>(); break;
-        case FixWearResistanceUpgrade: add.operator()<FixWearResistanceUpgradeMigration>(); break;
-        case AddFinancialOperationCategoryColumn: add.operator()<AddFinancialOperationCategoryColumnMigration>(); break;
-        case FixWearResistanceUpgradeBis: add.operator()<FixWearResistanceUpgradeBisMigration>(); break;
-        case DailyRewardAds: add.operator()<CreateDailyRewardsAdsTableMigration>(); break;
-        case LuggageService: add.operator()<LuggageServiceMigration>(); break;
-        case ResetRyoko: add.operator()<ResetRyokoMigration>(); break;
-        case ResetOrient: add.operator()<ResetOrientMigration>(); break;
-        case AchievementTable: add.operator()<CreateAchievementTableMigration>(); break;
-        case ResetZadezar: add.operator()<ResetZadezarMigration>(); break;
-        case AddCancelReason: add.operator()<AddFlightCancelReasonColumnMigration>(); break;
-        case WorldwideTotemFix: add.operator()<WorldwideTotemFixMigration>(); break;
-        case DeleteDuplicateDecorations: add.operator()<DeleteDuplicateDecorationsMigration>(); break;
-        case PlayerStatistics: add.operator()<CreatePlayerStatisticsTableMigration>(); break;
-        case PlayerStoreAds: add.operator()<CreateStoreAdsTableMigration>(); break;
-        case MigratePoliceControlSAS: add.operator()<PoliceControlSASUpgradeMigration>(); break;
-        case DeleteDestinationColumns: add.operator()<DeleteDestinationColumnsFromFlightTableMigration>(); break;
-        case TerminalExpansionMoveBuildables:
-            add.operator()<RepairMigrations::TerminalExpansionMoveBuildables>();
-            break;
-        case AddVehicleInventory: add.operator()<CreateVehicleInventoryTableMigration>(); break;
-        case AddLiveryFeature: add.operator()<CreateAircraftLiveryTablesMigration>(); break;
+            return Of<ResetGluckOutbackFastTravelJurassicPaxAirlinePassesMigration>();
+        case FavoriteAirline: return Of<AddFavoriteColumnToAirlineTableMigration>();
+        case FuelOrderAds: return Of<AddAdsColumnToFuelOrderTableMigration>();
+        case SkipTime: return Of<CreateSkipTimeTableMigration>();
+        case DailyRewards: return Of<CreateDailyRewardsTableMigration>();
+        case SkipTimeAds: return Of<AddAdsColumnToSkipTimeTableMigration>();
+        case LevelBalancing: return Of<LevelBalancingMigration>();
+        case AddLiveEventTable: return Of<CreateLiveEventTableMigration>();
+        case WorldwideAirlinePass: return Of<ResetWorldwideMigration>();
+        case AircraftInventory: return Of<CreateAircraftInventoryTableMigration>();
+        case PlaneHangar: return Of<CreatePlaneHangarTableMigration>();
+        case ChristmasCalendar: return Of<CreateChristmasCalendarTableMigration>();
+        case PlaneHangarForceCollectAirlinePassLiveries: return Of<ForceCollectAirlinePassLiveriesMigration>();
+        case CollectPreviousContracts: return Of<CollectPreviousBadContractsMigration>();
+        case AddRampID: return Of<AddRampIdColumnMigration>();
+        case AddWearResistanceUpgrade: return Of<AddWearResistanceUpgradeMigration>();
+        case FixWearResistanceUpgrade: return Of<FixWearResistanceUpgradeMigration>();
+        case AddFinancialOperationCategoryColumn: return Of<AddFinancialOperationCategoryColumnMigration>();
+        case FixWearResistanceUpgradeBis: return Of<FixWearResistanceUpgradeBisMigration>();
+        case DailyRewardAds: return Of<CreateDailyRewardsAdsTableMigration>();
+        case LuggageService: return Of<LuggageServiceMigration>();
+        case ResetRyoko: return Of<ResetRyokoMigration>();
+        case ResetOrient: return Of<ResetOrientMigration>();
+        case AchievementTable: return Of<CreateAchievementTableMigration>();
+        case ResetZadezar: return Of<ResetZadezarMigration>();
+        case AddCancelReason: return Of<AddFlightCancelReasonColumnMigration>();
+        case WorldwideTotemFix: return Of<WorldwideTotemFixMigration>();
+        case DeleteDuplicateDecorations: return Of<DeleteDuplicateDecorationsMigration>();
+        case PlayerStatistics: return Of<CreatePlayerStatisticsTableMigration>();
+        case PlayerStoreAds: return Of<CreateStoreAdsTableMigration>();
+        case MigratePoliceControlSAS: return Of<PoliceControlSASUpgradeMigration>();
+        case DeleteDestinationColumns: return Of<DeleteDestinationColumnsFromFlightTableMigration>();
+        case TerminalExpansionMoveBuildables: return Of<RepairMigrations::TerminalExpansionMoveBuildables>();
+        case AddVehicleInventory: return Of<CreateVehicleInventoryTableMigration>();
+        case AddLiveryFeature: return Of<CreateAircraftLiveryTablesMigration>();
         case ResetRederavede:
-        case ResetRederavede2024: add.operator()<ResetMigrations::ResetRederavede>(); break;
+        case ResetRederavede2024: return Of<ResetMigrations::ResetRederavede>();
         case ResetChristmas:
-        case ResetChristmas2024: add.operator()<ResetMigrations::ResetChristmas>(); break;
-        case LandingAirPath: add.operator()<AddLandingAirPathColumnToFlightTableMigration>(); break;
-        case KiwiTotemSkinId: add.operator()<KiwiTotemSkinIdMigration>(); break;
-        case ChristmasService: add.operator()<ChristmasServiceMigration>(); break;
-        case ResetChristmasRewards: add.operator()<ResetChristmasRewardsMigration>(); break;
+        case ResetChristmas2024: return Of<ResetMigrations::ResetChristmas>();
+        case LandingAirPath: return Of<AddLandingAirPathColumnToFlightTableMigration>();
+        case KiwiTotemSkinId: return Of<KiwiTotemSkinIdMigration>();
+        case ChristmasService: return Of<ChristmasServiceMigration>();
+        case ResetChristmasRewards: return Of<ResetChristmasRewardsMigration>();
         case RandomLivery:
-            add.operator()<CreateMultipleAircraftLiveryByAirlineDirectoryTableMigration,
-                           AddLiveryToFlightAndRandomToDirectoryTableMigration>();
-            break;
-        case AddLiveriesIntoDirectory: add.operator()<RepairMigrations::AddAircraftLiveriesIntoDirectory>(); break;
-        case AddObtainedTimeToActiveMissionTable: add.operator()<AddObtainedTimeToActiveMissionTableMigration>(); break;
-        case ShopV2: add.operator()<LaterMigrations::CreateShopHistoryTable>(); break;
-        case AddLicenceTable: add.operator()<CreateLicenceTableMigration>(); break;
-        case FunnelV2: add.operator()<FunnelV2Migration>(); break;
-        case SkipFunnelFeature: add.operator()<CreateSkippedFunnelsTableMigration>(); break;
-        case ResetChristmasRewards2024: add.operator()<ResetChristmasRewardsMigration2024>(); break;
-        case ShopV2HistoryAirportColumn: add.operator()<AddAirportColumnToShopHistory>(); break;
-        case NewMandatoryFunnelPostFTUEV2: add.operator()<FunnelMigrations::NewMandatoryFunnelPostFTUEV2>(); break;
-        case WorksitesReworkBeauvais: add.operator()<WorksitesReworkBeauvaisMigration>(); break;
+            return Of<CreateMultipleAircraftLiveryByAirlineDirectoryTableMigration,
+                      AddLiveryToFlightAndRandomToDirectoryTableMigration>();
+        case AddLiveriesIntoDirectory: return Of<RepairMigrations::AddAircraftLiveriesIntoDirectory>();
+        case AddObtainedTimeToActiveMissionTable: return Of<AddObtainedTimeToActiveMissionTableMigration>();
+        case ShopV2: return Of<LaterMigrations::CreateShopHistoryTable>();
+        case AddLicenceTable: return Of<CreateLicenceTableMigration>();
+        case FunnelV2: return Of<FunnelV2Migration>();
+        case SkipFunnelFeature: return Of<CreateSkippedFunnelsTableMigration>();
+        case ResetChristmasRewards2024: return Of<ResetChristmasRewardsMigration2024>();
+        case ShopV2HistoryAirportColumn: return Of<AddAirportColumnToShopHistory>();
+        case NewMandatoryFunnelPostFTUEV2: return Of<FunnelMigrations::NewMandatoryFunnelPostFTUEV2>();
+        case WorksitesReworkBeauvais: return Of<WorksitesReworkBeauvaisMigration>();
         // Its work became the last step of the conversion to several airports.
-        case AddUnlockConditionInExistingAirline: break;
-        case AddRecurringRewardTable: add.operator()<CreateRecurringRewardTableMigration>(); break;
+        case AddUnlockConditionInExistingAirline: return {};
+        case AddRecurringRewardTable: return Of<CreateRecurringRewardTableMigration>();
         case ArabicLanguageAdded:
         case KoreanItalianIndonesianAdded:
-        case MalayAdded: add.operator()<ResetLanguageMigration>(); break;
+        case MalayAdded: return Of<ResetLanguageMigration>();
         case NewGamePlus:
-            add.operator()<NewGamePlusAirportIdMigration, CreateDurevAdUzudiTableMigration,
-                           BeauvaisFaroUnlockedStateMigration, UnlockConditionExistingAirline>();
-            break;
-        case NewGamePlusPatch1: add.operator()<AirportMigrations::NewGamePlusPatch1>(); break;
-        case NewGamePlusPatch1DeleteContractsWithIncorrectRamp:
-            add.operator()<DeleteContractsOnIncorrectRampsPatch>();
-            break;
-        case NewGamePlusAddMissingRewards: add.operator()<AddMissingRewardsMigration>(); break;
-        case NewGamePlusPatch2: add.operator()<AirportMigrations::NewGamePlusPatch2>(); break;
-        case AddAirportColumnToRewards: add.operator()<AirportMigrations::AddAirportColumnToRewards>(); break;
-        case NewGamePlusPatch2StashFix: add.operator()<AirportMigrations::NewGamePlusPatch2StashFix>(); break;
+            return Of<NewGamePlusAirportIdMigration, CreateDurevAdUzudiTableMigration,
+                      BeauvaisFaroUnlockedStateMigration, UnlockConditionExistingAirline>();
+        case NewGamePlusPatch1: return Of<AirportMigrations::NewGamePlusPatch1>();
+        case NewGamePlusPatch1DeleteContractsWithIncorrectRamp: return Of<DeleteContractsOnIncorrectRampsPatch>();
+        case NewGamePlusAddMissingRewards: return Of<AddMissingRewardsMigration>();
+        case NewGamePlusPatch2: return Of<AirportMigrations::NewGamePlusPatch2>();
+        case AddAirportColumnToRewards: return Of<AirportMigrations::AddAirportColumnToRewards>();
+        case NewGamePlusPatch2StashFix: return Of<AirportMigrations::NewGamePlusPatch2StashFix>();
         case NewGamePlusPatch2VehicleInventoryByAirport:
-            add.operator()<AirportMigrations::NewGamePlusPatch2VehicleInventoryByAirport>();
-            break;
+            return Of<AirportMigrations::NewGamePlusPatch2VehicleInventoryByAirport>();
         case NewGamePlusPatch2DeleteFaroRampsOnBeauvaisAndAddMissingRewards:
-            add.operator()<NewGamePlusPatch2DeleteFaroRampsOnBeauvais, AddMissingRewardsMigration>();
-            break;
-        case CabinCleaning: add.operator()<CabinCleaningMigration>(); break;
-        case EventCalendar: add.operator()<EventCalendarMigration>(); break;
-        case FixDanceFloor: add.operator()<FixDanceFloorMigration>(); break;
-        case ResetRederavede2025: add.operator()<ResetMigrations::ResetRederavede2025>(); break;
-        case FashionsFix: add.operator()<RepairMigrations::FashionsFix>(); break;
-        case RemoveChristmasFactoryFromInventory: add.operator()<DeleteChristmasFactoryFromInventory>(); break;
-        case ResetChristmas2025: add.operator()<ResetMigrations::ResetChristmas2025>(); break;
-        case AddAirlineEventTable: add.operator()<CreateAirlineEventTableMigration>(); break;
-        case SkipTimeShop: add.operator()<CreateSkipTimeShopTableMigration>(); break;
-        case AddConsumableTable: add.operator()<CreateConsumableTableMigration>(); break;
-        case RemoveForeignKeys: add.operator()<RemoveWrongForeignKeysMigration>(); break;
-        case SavesCleaning: add.operator()<CreateArchivesTableMigration>(); break;
-        default: throw std::out_of_range("migrationId has no step: " + ToString(id));
+            return Of<NewGamePlusPatch2DeleteFaroRampsOnBeauvais, AddMissingRewardsMigration>();
+        case CabinCleaning: return Of<CabinCleaningMigration>();
+        case EventCalendar: return Of<EventCalendarMigration>();
+        case FixDanceFloor: return Of<FixDanceFloorMigration>();
+        case ResetRederavede2025: return Of<ResetMigrations::ResetRederavede2025>();
+        case FashionsFix: return Of<RepairMigrations::FashionsFix>();
+        case RemoveChristmasFactoryFromInventory: return Of<DeleteChristmasFactoryFromInventory>();
+        case ResetChristmas2025: return Of<ResetMigrations::ResetChristmas2025>();
+        case AddAirlineEventTable: return Of<CreateAirlineEventTableMigration>();
+        case SkipTimeShop: return Of<CreateSkipTimeShopTableMigration>();
+        case AddConsumableTable: return Of<CreateConsumableTableMigration>();
+        case RemoveForeignKeys: return Of<RemoveWrongForeignKeysMigration>();
+        case SavesCleaning: return Of<CreateArchivesTableMigration>();
     }
-    return step;
+    throw std::out_of_range("migrationId has no step: " + ToString(id));
 }
 
 /// For the length of a run: tables are rebuilt under the same names, which foreign keys would refuse, and a renamed
