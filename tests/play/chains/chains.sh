@@ -4,8 +4,8 @@
 # must hold the record of every migration, and a second start on it must run none. The data, logs and pictures stay in
 # FOLDER.
 #
-# The two single-airport chains (oldest.db among them) file the old game under the airport "beauvais_airport", which
-# the content does not have yet: their migrations up to that one are checked by the unit tests.
+# The chain of the oldest layout files the old game under the airport "beauvais_airport", and is played once the content
+# has that airport; until then the unit tests take it through every migration with an airport of that id of their own.
 set -euo pipefail
 
 [ $# -eq 2 ] || { sed -n 2,8p "$0" >&2; exit 2; }
@@ -17,7 +17,9 @@ fixtures=$here/../../save/migrations/fixtures
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-for chain in several_airports; do
+chains=(several_airports)
+[ -e "$here/../../../content/remote/airports/beauvais_airport.asset.yaml" ] && chains+=(oldest)
+for chain in "${chains[@]}"; do
     data=$folder/$chain/data
     mkdir -p "$data"
     cp "$fixtures/$chain.db" "$data/UserSave.db"

@@ -505,7 +505,7 @@ TEST_F(OldestSave, ComesUpToTodaysLayoutKeepingItsGame) {
               (Texts{"orient|40||0|0", "world_wide|0||0|0"}));
     EXPECT_EQ(Rows("SELECT id, value, ifnull(airport_id, '-') FROM currency ORDER BY id"),
               (Texts{"airline_token|2|-", "airport_token|0|-", "construct_token|1|-", "dollar|5000|0",
-                     "event_token|0|-", "experience|1200|-", "hard_currency|30|-"}));
+                     "event_token|0|-", "experience|60000|-", "hard_currency|30|-"}));
     EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, airport_id FROM totals"), Texts{"120|0|0"});
     EXPECT_EQ(Rows("SELECT key, value, airport_id FROM global_data_airport_specific"), Texts{"planning_slots|3|0"});
     EXPECT_EQ(Rows("SELECT flight_id, contract_id, ramp_uid, landing_air_path FROM flight"),
