@@ -214,7 +214,7 @@ void RemoveWrongForeignKeysMigration::Execute(Database& database) {
     const auto rebuild = [&](const std::string& table, const sql::CreateTable& definition) {
         database.Write(Database::AlterTable(table).RenameTable(table + "_old"));
         database.Write(definition);
-        database.Write("INSERT INTO " + table + " SELECT * FROM " + table + "_old");
+        database.Write(Database::InsertInto(table).SelectStatement(Database::Select().From(table + "_old")));
         database.Write(Database::DropTable(table + "_old"));
     };
     rebuild("delay", Database::CreateTable("delay", {{"contract_id", Text}, {"delay", Integer}}));
