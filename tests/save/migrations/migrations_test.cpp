@@ -356,6 +356,51 @@ INSTANTIATE_TEST_SUITE_P(
              "SELECT count(*) FROM blueprint_inventory",
              {"0"},
              "Migration error: "},
+        Case{
+            AddBuildableSkinColumn,
+            "AddBuildableSkinColumn",
+            "SELECT group_concat(name) FROM pragma_table_info('seat_package') UNION ALL SELECT group_concat(name) FROM "
+            "pragma_table_info('decoration')",
+            {"buildable_uid,skin_id", "buildable_uid,skin_id"},
+            "Failed to add skin column: duplicate column name"},
+        Case{
+            BuildablStashedStatus,
+            "BuildablStashedStatus",
+            "SELECT group_concat(name) FROM pragma_table_info('seat_package') UNION ALL SELECT group_concat(name) FROM "
+            "pragma_table_info('decoration')",
+            {"buildable_uid,stashed,stashed_date", "buildable_uid,stashed,stashed_date"},
+            "Failed to add stashed column: duplicate column name"},
+        Case{
+            PaxSatisfaction,
+            "PaxSatisfaction",
+            "SELECT group_concat(name) FROM pragma_table_info('player_airline') UNION ALL SELECT count(*) FROM "
+            "pragma_table_info('flight_performance') UNION ALL SELECT group_concat(name) FROM "
+            "pragma_table_info('flight_performance_objective_completion') UNION ALL SELECT count(*) FROM sqlite_master "
+            "WHERE name IN ('pax_service', 'flight_performance_service_satisfaction')",
+            {"airline_id,total_pax,average_pax_satisfaction", "5", "flight_id,objective_progression_json", "2"}},
+        Case{DailyRewards, "DailyRewards", "SELECT * FROM daily_rewards", {"0|0|0|0|-1|0"}},
+        Case{LevelBalancing, "LevelBalancing", "SELECT current_xp, current_lvl FROM player_progress", {"0|1"}},
+        Case{PlaneHangar, "PlaneHangar", "SELECT count(*) FROM pragma_table_info('plane_hangar')", {"22"}},
+        Case{ResetChristmas,
+             "ResetChristmas",
+             "SELECT group_concat(airline_id) FROM player_airline UNION ALL SELECT group_concat(id) FROM "
+             "blueprint_inventory UNION ALL SELECT count(*) FROM active_mission",
+             {"orient", "kiosk", "0"},
+             "Christmas Reset failed: No airline santa_airline"},
+        Case{ResetChristmas2024,
+             "ResetChristmas2024",
+             "SELECT group_concat(airline_id) FROM player_airline",
+             {"orient"},
+             "Christmas Reset failed: "},
+        Case{ResetRederavede2024,
+             "ResetRederavede2024",
+             "SELECT group_concat(airline_id) FROM player_airline",
+             {"orient"},
+             "Failed to find airline"},
+        Case{FunnelV2,
+             "FunnelV2",
+             "SELECT count(*) FROM funnel UNION ALL SELECT count(*) FROM completed_mission",
+             {"1", "0"}},
         // An existing column is left as it is.
         Case{FlightWear,
              "FlightWear",
