@@ -11,6 +11,8 @@ paxhaven_program(engine-tests LAYER test FOLDER tests/engine tests/platform
     LINK ${LOWER_LAYERS} test_support GTest::gtest_main)
 if(game_test_folders)
     paxhaven_program(game-tests LAYER test FOLDER ${game_test_folders} LINK ${GAME} test_support GTest::gtest_main)
+    # The saves of older layouts that the migration tests start from.
+    target_compile_definitions(game-tests PRIVATE PAXHAVEN_SAVE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/save/migrations/fixtures")
 endif()
 # The sanitizers make the code several times slower: the longest unit tests replay whole game days, and the longest
 # scripted games play three.
@@ -62,10 +64,20 @@ add_test(NAME play.kill_rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/rewa
     ${CMAKE_BINARY_DIR}/play/kill_rewards)
 set_tests_properties(play.kill_rewards PROPERTIES LABELS play TIMEOUT 300)
 
+# Five kills while the migrations of an older save run: each is undone whole, and the next start runs it again.
+add_test(NAME play.kill_migrations COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/migrations.sh
+    $<TARGET_FILE:paxhaven-play> 5 ${CMAKE_BINARY_DIR}/play/kill_migrations)
+set_tests_properties(play.kill_migrations PROPERTIES LABELS play TIMEOUT 300)
+
 # A second start of the scripted player on the data folder that the first left goes on with that game.
 add_test(NAME play.continue COMMAND ${CMAKE_SOURCE_DIR}/tests/play/continue/continue.sh $<TARGET_FILE:paxhaven-play>
     ${CMAKE_BINARY_DIR}/play/continue)
 set_tests_properties(play.continue PROPERTIES LABELS play TIMEOUT 300)
+
+# Saves of older layouts are brought up to date and played on.
+add_test(NAME play.chains COMMAND ${CMAKE_SOURCE_DIR}/tests/play/chains/chains.sh $<TARGET_FILE:paxhaven-play>
+    ${CMAKE_BINARY_DIR}/play/chains)
+set_tests_properties(play.chains PROPERTIES LABELS play TIMEOUT 300)
 
 # The scripted player must refuse each of these, for the reason that its first line gives.
 file(GLOB refused_scripts CONFIGURE_DEPENDS tests/play/*.refused)

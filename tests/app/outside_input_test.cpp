@@ -205,8 +205,9 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
          }},
         {"a save from a newer game", [] { Edit("INSERT INTO upgrades_done VALUES ('FromTheFuture')"); },
          "Error/SaveFromNewerGame"},
-        {"a save from an older game", [] { Edit("DELETE FROM upgrades_done WHERE name = 'FlightWear'"); },
-         "Error/SaveFromOlderGame"},
+        // Its column is there already, so the migration fails, and the save is put back as it was.
+        {"a save whose missing migration fails",
+         [] { Edit("DELETE FROM upgrades_done WHERE name = 'DailyCustomers'"); }, "Error/SaveLoadFailed"},
         {"aliases of aliases in the remote configuration", [this] { WriteContent("remote/config.yaml", AliasBomb()); },
          std::nullopt},
         {"aliases of aliases in the backend's title data", [this] { WriteContent("remote/title.yaml", AliasBomb()); },

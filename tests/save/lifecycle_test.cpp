@@ -322,7 +322,6 @@ TEST_F(SaveLifecycle, AMigrationThatFailsIsUndoneAndTheNextRunBeginsWithIt) {
         ran.push_back(ToString(id));
         Db().Write("CREATE TABLE of_" + ToString(id) + " (x)");
         if (id == MigrationId::SkipTime && fail) throw std::runtime_error("cut short");
-        if (id == MigrationId::RemoveForeignKeys) Db().Write("VACUUM");
     };
     EXPECT_THROW(SaveMigrationManager::PerformMissingMigrations(OpenedSave(), Done(), step), std::runtime_error);
     fail = false;

@@ -101,9 +101,10 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     app.add_option("--seed", seed, "The same seed gives the same game")->type_name("N")->capture_default_str();
     app.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
-    app.add_flag("--phases", reportPhases,
-                 "Writes 'phase NAME WALL' whenever the game turns to start, play, catch-up or upload, and each "
-                 "simulated minute");
+    app.add_flag(
+        "--phases", reportPhases,
+        "Writes 'phase NAME WALL' whenever the game turns to start, migration, play, catch-up or upload, and each "
+        "simulated minute");
     app.footer(play::ListCommands());
     CLI11_PARSE(app, argc, argv);
 

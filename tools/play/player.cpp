@@ -30,6 +30,8 @@ void Player::Start() {
     _running = true;
     _secondsAway = 0;
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
+    // The migrations run inside one frame: their phase is told as they begin.
+    _migrating = GameInitializationStatus::SaveMigrating().Subscribe([this](bool) { ReportPhase(); });
     Application::Start(_scene.empty() ? Application::kFirstScene : _scene);
     ReportPhase();
     RunFrames(2);
@@ -84,6 +86,7 @@ void Player::ReportPhase() {
         LightSimulation::SimulationIsRunning().Value() || GameCatchUp::CatchUpIsRunning().Value() ? "catch-up"
         : _uploading                                                                              ? "upload"
         : GameInitializationStatus::GameReady().Value()                                           ? "play"
+        : GameInitializationStatus::SaveMigrating().Value()                                       ? "migration"
                                                                                                   : "start";
     const std::int64_t wall = WallClock::UtcNow().ToUnixSeconds();
     if (phase == _phase && wall < _phaseWallSeconds + 60) return;

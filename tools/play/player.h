@@ -7,6 +7,7 @@
 
 #include "engine/core/function.h"
 #include "engine/core/log.h"
+#include "engine/core/subscription.h"
 #include "engine/core/time_span.h"
 
 namespace paxhaven::play {
@@ -74,6 +75,7 @@ private:
     std::vector<ExpectedError> _expectedErrors;
     std::string _firstError;
     LogListener _listener;
+    Subscription _migrating;
 };
 
 }  // namespace paxhaven::play

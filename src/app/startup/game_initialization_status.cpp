@@ -9,7 +9,7 @@ namespace {
 using Flag = GameInitializationStatus::Flag;
 
 struct Status {
-    Flag telemetryInitialized, configurationLoaded, contentLoaded, saveFileLoaded;
+    Flag telemetryInitialized, configurationLoaded, contentLoaded, saveFileLoaded, saveMigrating;
     Flag airportSceneLoaded, gameStateLoaded, airlineEventReadyToLoad, gameReady;
     Flag liveEventConfigFetched, liveEventInitialized;
     ReactiveProperty<std::exception_ptr> error;
@@ -31,6 +31,9 @@ Flag& GameInitializationStatus::ContentLoaded() {
 }
 Flag& GameInitializationStatus::SaveFileLoaded() {
     return status->saveFileLoaded;
+}
+Flag& GameInitializationStatus::SaveMigrating() {
+    return status->saveMigrating;
 }
 Flag& GameInitializationStatus::AirportSceneLoaded() {
     return status->airportSceneLoaded;

@@ -17,6 +17,8 @@ public:
     static Flag& ConfigurationLoaded();
     static Flag& ContentLoaded();
     static Flag& SaveFileLoaded();
+    /// Up while the loading brings an older save up to date.
+    static Flag& SaveMigrating();
     static Flag& AirportSceneLoaded();
     static Flag& GameStateLoaded();
     static Flag& AirlineEventReadyToLoad();

@@ -123,6 +123,11 @@ void DatabaseUserSave::InitializeCurrentAirport() {
     });
 }
 
+void DatabaseUserSave::MigrateConsumablesForInitializedAirports() {
+    const auto airports = _database->Read<int>("SELECT airport_id FROM airport WHERE initialized IN ('True', 'true')");
+    for (const int airportId : airports) Table<ConsumableTable>().InitPlayerConsumables(StartingConsumables(airportId));
+}
+
 void DatabaseUserSave::RegisterListeners() {
     Table<InventoryTable>().RegisterInventoryListeners(PlayerInventory::Get());
     Table<AchievementTable>().RegisterAchievementListeners();

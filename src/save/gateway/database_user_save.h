@@ -53,6 +53,8 @@ public:
     /// Writes all of an airport's starting rows or, with a logged error, none.
     void CreateNewAirport(int airportId);
     void InitializeCurrentAirport();
+    /// The starting consumables of every airport that has been initialised, where the save lacks them.
+    void MigrateConsumablesForInitializedAirports();
     /// Makes the save follow the restored game.
     void RegisterListeners();
     /// Drops the cached dates and skip-time counters.

@@ -271,6 +271,11 @@ void UserSaveManager::UpgradeSaveFile(const OnError& onError) {
             SaveMigrationManager::ExpectStepsFor(done.Migrations);
         });
         CopyBeforeLoading(save);
+        const bool migrates = std::ranges::any_of(SaveMigrationManager::AllMigrations(), [&](MigrationId id) {
+            return std::ranges::find(done.Migrations, id) == done.Migrations.end();
+        });
+        GameInitializationStatus::SaveMigrating().SetValue(migrates);
+        const Subscription migrated([] { GameInitializationStatus::SaveMigrating().SetValue(false); });
         SaveMigrationManager::PerformMissingMigrations(save, done.Migrations);
     } catch (...) {
         PutBackCopy();

@@ -1,6 +1,20 @@
 #include "save/migrations/migration_utils.h"
 
+#include "engine/core/log.h"
+
 namespace paxhaven::MigrationUtils {
+
+void AddColumn(Database& database, const std::string& table, const sql::Column& column) {
+    database.Write(Database::AlterTable(table).AddColumn(column));
+}
+
+void LogFailure(std::string_view failure, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(failure) + error.what());
+    }
+}
 
 void ReplaceTextElementInColumn(Database& database, const std::string& table, const std::string& column,
                                 std::string_view oldText, std::string_view newText) {

@@ -11,6 +11,14 @@ namespace paxhaven {
 struct PlayerAirlineRow {
     REFLECTED(PlayerAirlineRow);
 
+    /// A fresh standing, as a reset or a conversion of an older save gives it: locked, inactive, all counts 0.
+    static PlayerAirlineRow CreateForMigration(std::string airlineId, int airportId) {
+        PlayerAirlineRow row;
+        row.AirlineId = std::move(airlineId);
+        row.AirportId = airportId;
+        return row;
+    }
+
     std::string AirlineId;
     int Relationship = 0;
     int RelationshipAllTimeHigh = 0;

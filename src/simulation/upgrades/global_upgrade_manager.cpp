@@ -16,8 +16,12 @@ const TruckLevelUpgradeLevel& EngineVehicleLevel::GetVehicleUpgradeInfo(std::int
 }
 
 std::vector<GlobalUpgradeRow> EngineVehicleLevel::Save() const {
+    return Rows(Airport::Current()->DatabaseId());
+}
+
+std::vector<GlobalUpgradeRow> EngineVehicleLevel::Rows(int airportId) const {
     std::vector<GlobalUpgradeRow> rows;
-    for (int index = 0; index < Level(); ++index) rows.push_back({RowOf(index), Airport::Current()->DatabaseId()});
+    for (int index = 0; index < Level(); ++index) rows.push_back({RowOf(index), airportId});
     return rows;
 }
 
@@ -55,6 +59,14 @@ void GlobalUpgradeManager::Initialize() {
 
 void GlobalUpgradeManager::Save() const {
     for (const auto& [type, level] : _levels) Saved<UpgradeTables>().AddGlobalUpgrades(level->Save());
+}
+
+std::vector<GlobalUpgradeRow> GlobalUpgradeManager::StartingRows(int airportId) const {
+    std::vector<GlobalUpgradeRow> rows;
+    for (const auto& [type, info] : _levelInfos) {
+        for (const GlobalUpgradeRow& row : EngineVehicleLevel(info).Rows(airportId)) rows.push_back(row);
+    }
+    return rows;
 }
 
 void GlobalUpgradeManager::Restore(DatabaseUserSave& save) {

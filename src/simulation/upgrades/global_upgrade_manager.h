@@ -17,6 +17,7 @@ public:
     const TruckLevelUpgradeLevel& GetVehicleUpgradeInfo(std::int64_t time = GameDate::Now()) const;
     /// One row for each level reached, in the current airport.
     std::vector<GlobalUpgradeRow> Save() const;
+    std::vector<GlobalUpgradeRow> Rows(int airportId) const;
 
 private:
     std::optional<std::string> DescribedValue(int index) const override { return std::to_string(index); }
@@ -38,6 +39,8 @@ public:
     /// Every kind starts at its first level, now.
     void Initialize();
     void Save() const;
+    /// The first level of every kind, as an airport that has never bought one holds it.
+    std::vector<GlobalUpgradeRow> StartingRows(int airportId) const;
     void Restore(DatabaseUserSave& save);
 
 private:

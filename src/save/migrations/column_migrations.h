@@ -1,0 +1,22 @@
+#pragma once
+
+#include "save/migrations/migration.h"
+
+/// Columns that older saves lack, added to tables that they already have.
+namespace paxhaven::ColumnMigrations {
+
+PAXHAVEN_MIGRATION(AddFlightWearColumnsMigration);
+PAXHAVEN_MIGRATION(AddDailyCustomerColumnToShopTableMigration);
+PAXHAVEN_MIGRATION(AddUncollectedEarningsToShopTableMigration);
+PAXHAVEN_MIGRATION(AddBuildableSkinColumnToBuildableTablesMigration);
+PAXHAVEN_MIGRATION(AddBuildableStashedColumnMigration);
+PAXHAVEN_MIGRATION(AddAircraftUnlockInfoToContractTableMigration);
+PAXHAVEN_MIGRATION(AddFavoriteColumnToAirlineTableMigration);
+PAXHAVEN_MIGRATION(AddAdsColumnToFuelOrderTableMigration);
+PAXHAVEN_MIGRATION(AddRampIdColumnMigration);
+PAXHAVEN_MIGRATION(AddFinancialOperationCategoryColumnMigration);
+PAXHAVEN_MIGRATION(AddFlightCancelReasonColumnMigration);
+PAXHAVEN_MIGRATION(AddLandingAirPathColumnToFlightTableMigration);
+PAXHAVEN_MIGRATION(AddObtainedTimeToActiveMissionTableMigration);
+
+}  // namespace paxhaven::ColumnMigrations

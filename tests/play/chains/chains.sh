@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# tests/play/chains/chains.sh PAXHAVEN-PLAY FOLDER: loads each save of an older layout of tests/save/migrations/fixtures
+# that the content can play, lets its migrations bring it up to date and plays on with NAME.play. Afterwards the save
+# must hold the record of every migration, and a second start on it must run none. The data, logs and pictures stay in
+# FOLDER.
+#
+# The chain of the oldest layout files the old game under the airport "beauvais_airport", and is played once the content
+# has that airport; until then the unit tests take it through every migration with an airport of that id of their own.
+set -euo pipefail
+
+[ $# -eq 2 ] || { sed -n 2,8p "$0" >&2; exit 2; }
+play=$(realpath "$1")
+folder=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+fixtures=$here/../../save/migrations/fixtures
+
+rm -rf "$folder"
+mkdir -p "$folder"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+chains=(several_airports)
+[ -e "$here/../../../content/remote/airports/beauvais_airport.asset.yaml" ] && chains+=(oldest)
+for chain in "${chains[@]}"; do
+    data=$folder/$chain/data
+    mkdir -p "$data"
+    cp "$fixtures/$chain.db" "$data/UserSave.db"
+    before=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
+    log=$folder/$chain.log
+    if ! "$play" "$here/$chain.play" --phases --data-dir "$data" --out "$folder/$chain/pictures" >"$log" 2>&1; then
+        echo "chains.sh: $chain.play failed; its log is $log:" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    fi
+    grep -q '^phase migration' "$log" || { echo "chains.sh: $chain ran no migration" >&2; exit 1; }
+    after=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
+    [ "$after" -eq 108 ] || { echo "chains.sh: $chain holds $after records of migrations, not 108" >&2; exit 1; }
+    printf 'wait-ready\nexpect-sound-save\n' >"$folder/$chain-again.play"
+    log=$folder/$chain-again.log
+    "$play" "$folder/$chain-again.play" --phases --data-dir "$data" --out "$folder/$chain/again" >"$log" 2>&1 ||
+        { echo "chains.sh: the second start of $chain failed; its log is $log" >&2; tail -n 20 "$log" >&2; exit 1; }
+    ! grep -q '^phase migration' "$log" || { echo "chains.sh: $chain migrated again" >&2; exit 1; }
+    echo "$chain: $before migrations recorded before, $after after"
+done

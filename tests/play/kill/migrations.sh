@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# tests/play/kill/migrations.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: starts the game each time on a fresh copy of a save
+# from before the latest migrations (tests/save/migrations/fixtures/several_airports.db) and kills it (SIGKILL) at a
+# random moment of those migrations. The next start, on what the kill left, must find a save that passes SQLite's full
+# check and loads, and after it the save must hold every migration's record and each repair exactly once. A kill that
+# leaves some records missing has cut the migrations short; with three kills or more, one must. The starts' scripts and
+# logs stay in FOLDER.
+set -euo pipefail
+
+[ $# -ge 3 ] || { sed -n 2,7p "$0" >&2; exit 2; }
+play=$(realpath "$1")
+kills=$2
+folder=$(realpath -m "$3")
+RANDOM=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+fixture=$here/../../save/migrations/fixtures/several_airports.db
+[[ $kills =~ ^[0-9]+$ ]] || { echo "migrations.sh: KILLS is a number" >&2; exit 2; }
+
+rm -rf "$folder"
+mkdir -p "$folder"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+total=108
+
+fail() {
+    echo "migrations.sh: $1; its log is $2:" >&2
+    tail -n 20 "$2" >&2
+    exit 1
+}
+
+records() {
+    sqlite3 "$1" 'SELECT count(*) FROM upgrades_done'
+}
+
+# The content lacks the winter airlines, whose reset says so.
+printf 'expect-error "Failed to find airline"\nwait-ready\n' >"$folder/first.play"
+printf 'expect-sound-save\nwait-ready\nexpect-sound-save\n' >"$folder/again.play"
+
+cut=0
+for kill in $(seq "$kills"); do
+    data=$folder/data-$kill
+    mkdir -p "$data"
+    cp "$fixture" "$data/UserSave.db"
+    log=$folder/kill-$kill.log
+    "$play" "$folder/first.play" --phases --data-dir "$data" --out "$folder/pictures-$kill" >"$log" 2>&1 &
+    game=$!
+    until grep -q '^phase migration' "$log"; do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.002
+    done
+    delay=$(((RANDOM * 32768 + RANDOM) % 12))
+    sleep "0.$(printf %03d "$delay")"
+    kill -KILL "$game" 2>/dev/null || true
+    status=0
+    wait "$game" 2>/dev/null || status=$?
+    [ "$status" -eq 137 ] || fail "start $kill ended with status $status before its kill" "$log"
+    # A kill in a transaction leaves its journal, which the next opening rolls back: read a copy.
+    cp "$data/UserSave.db" "$folder/left-$kill.db"
+    [ -e "$data/UserSave.db-journal" ] && cp "$data/UserSave.db-journal" "$folder/left-$kill.db-journal"
+    left=$(records "$folder/left-$kill.db")
+    [ "$left" -lt "$total" ] && cut=$((cut + 1))
+
+    log=$folder/again-$kill.log
+    "$play" "$folder/again.play" --phases --data-dir "$data" --out "$folder/pictures-$kill" >"$log" 2>&1 ||
+        fail "the save that kill $kill left failed its checks" "$log"
+    [ "$(sqlite3 "$data/UserSave.db" 'PRAGMA integrity_check')" = ok ] || fail "kill $kill damaged the save" "$log"
+    after=$(records "$data/UserSave.db")
+    [ "$after" -eq "$total" ] || fail "after kill $kill the save holds $after records, not $total" "$log"
+    [ "$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM upgrades_done WHERE name = 'FashionsFix'")" -eq 1 ] ||
+        fail "after kill $kill a migration was recorded twice" "$log"
+    fixed=$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM equipment_upgrade WHERE upgrade_id LIKE '%fashion''s'")
+    [ "$fixed" -eq 0 ] || fail "after kill $kill the misspelt upgrade id is still there" "$log"
+    echo "kill $kill: ${delay} ms into the migrations, $left of $total records left"
+done
+echo "migrations cut short by $cut of $kills kills"
+if [ "$kills" -ge 3 ] && [ "$cut" -eq 0 ]; then
+    echo "migrations.sh: no kill cut the migrations short" >&2
+    exit 1
+fi

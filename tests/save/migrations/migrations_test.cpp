@@ -1,0 +1,672 @@
+#include <fstream>
+#include <map>
+#include <ranges>
+
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/currency_settings.h"
+#include "save/gateway_test.h"
+#include "save/migrations/save_migration_manager.h"
+#include "save/tables/upgrades_done_table.h"
+
+namespace paxhaven {
+namespace {
+
+using enum MigrationId;
+
+/// The text of a fixture of tests/save/migrations/fixtures.
+std::string FixtureText(std::string_view name) {
+    std::ifstream file(std::string(PAXHAVEN_SAVE_FIXTURES) + "/" + std::string(name) + ".sql");
+    if (!file) throw std::runtime_error("No fixture " + std::string(name));
+    // Comments are for the reader: a statement splitter need not know them.
+    std::string text, line;
+    while (std::getline(file, line))
+        if (!line.starts_with("--")) text += line + "\n";
+    return text;
+}
+
+class SaveMigrations : public GatewayTest {
+protected:
+    SaveMigrations() {
+        CurrencyManager::Initialize(Assets::Load<CurrencySettings>("economy/currencies/CurrencySettings"));
+    }
+
+    /// Opens, as the player's save, a file that holds the fixture's tables and rows.
+    static void OpenFixture(std::string_view name) {
+        {
+            Database file(UserSaveManager::GetSavePath());
+            file.Write(FixtureText(name));
+        }
+        UserSaveManager::OpenUserSave();
+        if (!Saved<UpgradesDoneTable>().UpgradesDoneTableExists()) Saved<UpgradesDoneTable>().CreateUpgradesDoneTable();
+    }
+
+    /// Runs one migration as a start does: with its record, in its transaction.
+    static void Migrate(MigrationId id) {
+        std::vector<MigrationId> done = SaveMigrationManager::AllMigrations();
+        std::erase(done, id);
+        SaveMigrationManager::PerformMissingMigrations(OpenedSave(), done);
+    }
+
+    static bool Recorded(MigrationId id) {
+        const auto done = Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations;
+        return std::ranges::find(done, id) != done.end();
+    }
+
+    template <class T>
+    Ref<T> AssetFrom(std::string_view name, std::string_view json) {
+        const Ref<T> asset = Assets::Create<T>(std::string(name));
+        FromJson(json, *asset);
+        return asset;
+    }
+};
+
+/// A migration, the fixture that holds the layout before it, and what a query reads afterwards.
+struct Case {
+    MigrationId Id;
+    std::string_view Fixture;
+    std::string Query;
+    std::vector<std::string> Expected;
+    /// A text that one of the errors logged must hold, for a migration that logs its failure and goes on.
+    std::string_view Error = {};
+
+    friend void PrintTo(const Case& test, std::ostream* out) { *out << ToString(test.Id); }
+};
+
+class EachMigration : public SaveMigrations, public testing::WithParamInterface<Case> {};
+
+TEST_P(EachMigration, LeavesTheSaveInItsNewLayoutAndRecordsItself) {
+    const Case& test = GetParam();
+    OpenFixture(test.Fixture);
+    Migrate(test.Id);
+    EXPECT_EQ(Rows(test.Query), test.Expected) << ToString(test.Id);
+    EXPECT_TRUE(Recorded(test.Id));
+    const std::vector<std::string> errors = TakeErrors();
+    if (test.Error.empty()) {
+        EXPECT_EQ(errors, Texts{});
+    } else {
+        EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& error) {
+            return error.find(test.Error) != std::string::npos;
+        })) << fmt::format("{}", fmt::join(errors, "\n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, EachMigration,
+    testing::Values(
+        Case{AirportLicenseTable, "AirportLicenseTable", "SELECT airport_id, license FROM airport_license", {"0|0"}},
+        Case{ShopUncollectedGains,
+             "ShopUncollectedGains",
+             "SELECT group_concat(name) FROM pragma_table_info('shop')",
+             {"buildable_uid,daily_customers,uncollected_ingame_sales"}},
+        Case{AircraftUnlock,
+             "AircraftUnlock",
+             "SELECT group_concat(name) FROM pragma_table_info('contract')",
+             {"contract_id,show_tooltip,is_new_model"}},
+        Case{FavoriteAirline,
+             "FavoriteAirline",
+             "SELECT group_concat(name) FROM pragma_table_info('player_airline')",
+             {"airline_id,total_pax,favorite_airline"}},
+        Case{FuelOrderAds,
+             "FuelOrderAds",
+             "SELECT group_concat(name) FROM pragma_table_info('fuel_order')",
+             {"delivery_time,fuel_quantity,time_reduction"}},
+        Case{AddFinancialOperationCategoryColumn,
+             "AddFinancialOperationCategoryColumn",
+             "SELECT group_concat(name) FROM pragma_table_info('financial_operation')",
+             {"operation_id,category"},
+             "Adding financial operation category column failed: "},
+        Case{AddCancelReason,
+             "AddCancelReason",
+             "SELECT group_concat(name) FROM pragma_table_info('flight_performance')",
+             {"flight_id,cancel_reason"}},
+        Case{AddObtainedTimeToActiveMissionTable,
+             "AddObtainedTimeToActiveMissionTable",
+             "SELECT group_concat(name) FROM pragma_table_info('active_mission')",
+             {"objective_id,completed,start_datetime_irl"}},
+        Case{AirlinePass,
+             "AirlinePass",
+             "SELECT group_concat(name) FROM pragma_table_info('player_airline') UNION ALL SELECT group_concat(name) "
+             "FROM pragma_table_info('airline_pass_reward')",
+             {"airline_id,airline_pass_experience", "airline_pass_id,reward_id,reward_type"}},
+        Case{PaxOverview,
+             "PaxOverview",
+             "SELECT name FROM sqlite_master WHERE name LIKE 'flight_performance_pax%' ORDER BY name",
+             {"flight_performance_pax_needs", "flight_performance_pax_spending", "flight_performance_pax_thought"}},
+        Case{AddLiveEventTable,
+             "AddLiveEventTable",
+             "SELECT * FROM live_event",
+             {"winter|True"},
+             "Failed to create LiveEvent table: "},
+        Case{AchievementTable,
+             "AchievementTable",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('achievements')",
+             {"id1,objective2,progress0,collected0,completion_date0"}},
+        Case{PlayerStoreAds, "PlayerStoreAds", "SELECT * FROM store_ads", {"unclaimed_luggage_ad_collected|0"}},
+        Case{AddLicenceTable,
+             "AddLicenceTable",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('licence_screen')",
+             {"id1,state0"}},
+        Case{SkipTime, "SkipTime", "SELECT * FROM skip_time", {"0|0|0|0"}},
+        Case{PlayerStatistics,
+             "PlayerStatistics",
+             "SELECT id, value FROM player_statistics WHERE id <> 'last_connection_time'",
+             {"daily_consecutive_connection|1", "daily_connection|1", "last_airport_visited|1"}},
+        Case{ChristmasService,
+             "ChristmasService",
+             "SELECT group_concat(name) FROM pragma_table_info('current_flight') UNION ALL SELECT group_concat(name) "
+             "FROM pragma_table_info('flight_performance') UNION ALL SELECT upgrade_id || level || timestamp || "
+             "ifnull(airport_id, '-') FROM global_upgrade UNION ALL SELECT count(*) FROM "
+             "pragma_table_info('christmas_factory')",
+             {"flight_id,withdrawn_gifts,christmas_service_process_start_time",
+              "flight_id,gifts_percentage,delivered_gifts,aircraft_gifts", "christmas_cart_level10-", "24"}},
+        Case{ShopV2HistoryAirportColumn,
+             "ShopV2HistoryAirportColumn",
+             "SELECT item_id, airport_id FROM shop_history",
+             {"pack_1|0", "pack_2|0"}},
+        Case{SkipTimeShop,
+             "SkipTimeShop",
+             "SELECT group_concat(name) FROM pragma_table_info('skip_time_shop')",
+             {"id,duration,remaining,order"}},
+        Case{AddAirlineEventTable,
+             "AddAirlineEventTable",
+             "SELECT group_concat(name) FROM pragma_table_info('airline_event')",
+             {"id,active"}},
+        Case{AddAirportColumnToRewards,
+             "AddAirportColumnToRewards",
+             "SELECT count(*) FROM reward UNION ALL SELECT group_concat(name) FROM pragma_table_info('reward')",
+             {"0", "collection_id,reward_collected,type,amount,currency_id,airport_id"}},
+        Case{
+            NewGamePlusPatch1,
+            "NewGamePlusPatch1",
+            "SELECT group_concat(name || pk) FROM pragma_table_info('active_mission') UNION ALL SELECT objective_id || "
+            "airport_id FROM active_mission UNION ALL SELECT count(*) FROM completed_mission",
+            {"objective_id1,start_datetime0,progress0,reward_collected0,completed0,start_datetime_irl0,airport_id2",
+             "m10", "2"}},
+        Case{NewGamePlusPatch2,
+             "NewGamePlusPatch2",
+             "SELECT count(*) FROM christmas_factory UNION ALL SELECT group_concat(buildable_uid) FROM ramp UNION ALL "
+             "SELECT group_concat(buildable_uid) FROM worksite",
+             {"0", "r1,r2", "w2"}},
+        // A reward of a pass that the content lacks is logged, and the repair goes on.
+        Case{NewGamePlusPatch2DeleteFaroRampsOnBeauvaisAndAddMissingRewards,
+             "NewGamePlusPatch2DeleteFaroRampsOnBeauvaisAndAddMissingRewards",
+             "SELECT group_concat(buildable_uid) FROM ramp UNION ALL SELECT id || count || airport_id FROM "
+             "buildable_inventory",
+             {"r1", "faro_ramp_sh21"},
+             "Airline pass reward not found for migration: airline_pass_gone_RANK_5"},
+        Case{CabinCleaning,
+             "CabinCleaning",
+             "SELECT upgrade_id || level || timestamp || airport_id FROM global_upgrade UNION ALL SELECT count(*) FROM "
+             "garbage_clean_order UNION ALL SELECT group_concat(name) FROM pragma_table_info('current_flight')",
+             {"cabin_cleaning_building_truck_level100", "cabin_cleaning_building_truck_level101", "2",
+              "flight_id,garbage_given"}},
+        Case{RemoveChristmasFactoryFromInventory,
+             "RemoveChristmasFactoryFromInventory",
+             "SELECT id || count || airport_id FROM buildable_inventory",
+             {"plant20"}},
+        Case{ResetChristmas2025,
+             "ResetChristmas2025",
+             "SELECT group_concat(reward_id) FROM airline_pass_reward UNION ALL SELECT group_concat(id) FROM "
+             "blueprint_inventory UNION ALL SELECT group_concat(airline_id) FROM player_airline UNION ALL SELECT "
+             "count(*) FROM completed_mission UNION ALL SELECT count(*) FROM airline_unlock_objective UNION ALL SELECT "
+             "christmas_calendar_setup || event_rewards_obtained FROM daily_rewards",
+             {"airline_pass_orient_RANK_1", "kiosk", "orient", "0", "0", "32"},
+             "Failed to find airline"},
+        // An amount that is not a number is left out; the airport token, which came later, has no column.
+        Case{MigrateCurrencyTable,
+             "MigrateCurrencyTable",
+             "SELECT * FROM (SELECT id || ':' || value FROM currency ORDER BY id) UNION ALL SELECT count(*) FROM "
+             "sqlite_master WHERE name = 'currency_old'",
+             {"construct_token:1", "dollar:5000", "event_token:0", "experience:1200", "hard_currency:30", "0"}},
+        Case{InventorySystemUpdate,
+             "InventorySystemUpdate",
+             "SELECT id || count || ifnull(airport_id, '-') FROM buildable_inventory UNION ALL SELECT id || activated "
+             "FROM blueprint_inventory UNION ALL SELECT id || count FROM vehicle_inventory UNION ALL SELECT count(*) "
+             "FROM inventory",
+             {"plant2-", "blueprint_kioskFalse", "stair_truck1", "4"}},
+        Case{
+            BuildableIds,
+            "BuildableIds",
+            "SELECT group_concat(equipment_expansion_id) FROM equipment_expansion UNION ALL SELECT prefab_id FROM shop "
+            "UNION ALL SELECT group_concat(objective_id) FROM active_mission",
+            {"taxiway_expansion_rapid_exit,taxiway_expansion_rapid_exit_2", "shop_8x12_star_duck",
+             "daily_31_commercial_flights_landed"}},
+        Case{WorksitesReworkBeauvais,
+             "WorksitesReworkBeauvais",
+             "SELECT group_concat(prefab_id) FROM worksite",
+             {"beauvais_worksite_f1,beauvais_worksite_f1_exterior,worksite_99"}},
+        Case{DervansMistake2,
+             "DervansMistake2",
+             "SELECT group_concat(upgrade_id) FROM equipment_upgrade",
+             {"ramp_shasphalt_info,ramp_mhasphalt_info,wrong"}},
+        Case{TerminalExpansionMoveBuildables,
+             "TerminalExpansionMoveBuildables",
+             "SELECT buildable_uid || '|' || prefab_id || '|' || position_x FROM worksite ORDER BY buildable_uid",
+             {"terminal_expansion_01_5b789759-abcc-439c-b2fe-8b48c4ca411f|terminal_expansion_01|381.0",
+              "w5|worksite_05|74.0", "w7|worksite_07|288.0"}},
+        Case{
+            ProsperityAndOdysseiaAirlinePasses,
+            "ProsperityAndOdysseiaAirlinePasses",
+            "SELECT group_concat(airline_pass_experience) FROM player_airline UNION ALL SELECT group_concat(reward_id) "
+            "FROM airline_pass_reward",
+            {"1500,600,0", "c"}},
+        Case{DailyRewardAds,
+             "DailyRewardAds",
+             "SELECT name FROM sqlite_master WHERE name LIKE 'daily_reward_ads%' ORDER BY name",
+             {"daily_reward_ads", "daily_reward_ads_event"}},
+        Case{ResetChristmasRewards,
+             "ResetChristmasRewards",
+             "SELECT christmas_calendar_setup FROM daily_rewards",
+             {"-1"}},
+        Case{NewMandatoryFunnelPostFTUEV2,
+             "NewMandatoryFunnelPostFTUEV2",
+             "SELECT funnel_id || completed FROM funnel",
+             {"funnel_introTrue", "v2_funnel_tutorial_01_build_sh_ramptrue"}},
+        Case{Worksites,
+             "Worksites",
+             "SELECT count(*) FROM pragma_table_info('worksite') UNION ALL SELECT count(*) FROM "
+             "pragma_table_info('worksite') WHERE name = 'equipment_index'",
+             {"21", "0"}},
+        Case{TemporaryWorkers,
+             "TemporaryWorkers",
+             "SELECT group_concat(name) FROM pragma_table_info('temporary_workers')",
+             {"temporary_worker_type,temporary_worker_expiration_date,airport_id"}},
+        Case{StoreHistory,
+             "StoreHistory",
+             "SELECT group_concat(name) FROM pragma_table_info('store_history')",
+             {"item_id,event_date,event_type"}},
+        Case{AddBuildableSkinInventory,
+             "AddBuildableSkinInventory",
+             "SELECT id FROM buildable_skin_inventory",
+             {"skin_totem_kiwi"}},
+        Case{AircraftInventory, "AircraftInventory", "SELECT * FROM aircraft_inventory", {"a1|orient|m1"}},
+        Case{AddVehicleInventory, "AddVehicleInventory", "SELECT * FROM vehicle_inventory", {"stair_truck|2|0"}},
+        Case{
+            DervansMistake,
+            "DervansMistake",
+            "SELECT buildable_uid, upgrade_id FROM equipment_upgrade",
+            {"fast_travel_fast_food_stand_1|shop_speed_info_fast_travel_fast_food_stand", "shop_1|shop_speed_info_06"}},
+        Case{MigratePoliceControlSAS,
+             "MigratePoliceControlSAS",
+             "SELECT buildable_uid, upgrade_id FROM equipment_upgrade",
+             {"police_control_sas_1|sas_control_speed_info", "police_control_1|police_speed_info"}},
+        Case{
+            ResetRyoko,
+            "ResetRyoko",
+            "SELECT group_concat(airline_pass_experience) FROM player_airline UNION ALL SELECT group_concat(reward_id) "
+            "FROM airline_pass_reward",
+            {"100,0,50", "o"}},
+        Case{ResetZadezar,
+             "ResetZadezar",
+             "SELECT airline_pass_experience FROM player_airline UNION ALL SELECT count(*) FROM airline_pass_reward",
+             {"600", "0"}},
+        Case{WorldwideAirlinePass,
+             "WorldwideAirlinePass",
+             "SELECT airline_pass_experience FROM player_airline UNION ALL SELECT group_concat(reward_id) FROM "
+             "airline_pass_reward",
+             {"300", "x"}},
+        Case{ResetAirlinePassesGluckOutbackFastTravelJurassicPax,
+             "ResetAirlinePassesGluckOutbackFastTravelJurassicPax",
+             "SELECT airline_pass_experience FROM player_airline UNION ALL SELECT group_concat(reward_id) FROM "
+             "airline_pass_reward",
+             {"900", "k"}},
+        Case{ResetChristmasRewards2024,
+             "ResetChristmasRewards2024",
+             "SELECT christmas_calendar_setup FROM daily_rewards",
+             {"-1"}},
+        Case{KiwiTotemSkinId, "KiwiTotemSkinId", "SELECT id FROM buildable_skin_inventory", {"skin_totem_kiwi"}},
+        Case{SkipFunnelFeature,
+             "SkipFunnelFeature",
+             "SELECT group_concat(name) FROM pragma_table_info('skipped_funnels')",
+             {"skipped_funnel_id"},
+             "Skipped Funnels Table creation: "},
+        Case{FixWearResistanceUpgradeBis,
+             "FixWearResistanceUpgradeBis",
+             "SELECT buildable_uid, upgrade_id, level, timestamp FROM equipment_upgrade",
+             {"ga1|general_aviation_ramp_wear_reduction_info|1|5"}},
+        Case{LuggageService,
+             "LuggageService",
+             "SELECT count(*) FROM pragma_table_info('flight_performance') UNION ALL SELECT upgrade_id || level || "
+             "timestamp || ifnull(airport_id, '-') FROM global_upgrade UNION ALL SELECT count(*) FROM "
+             "pragma_table_info('baggage_carousel')",
+             {"6", "luggage_cart_level10-", "belt_loader_level10-", "22"}},
+        Case{AddConsumableTable,
+             "AddConsumableTable",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('consumable')",
+             {"id1,amount0,airport_id0"}},
+        Case{ResetRederavede,
+             "ResetRederavede",
+             "SELECT group_concat(airline_id) FROM player_airline UNION ALL SELECT count(*) FROM airline_pass_reward "
+             "UNION "
+             "ALL SELECT count(*) FROM blueprint_inventory UNION ALL SELECT count(*) FROM completed_mission UNION ALL "
+             "SELECT completed || progress FROM airline_unlock_objective",
+             {"orient", "0", "0", "0", "false0.0"},
+             "Failed to find airline"},
+        Case{AddRecurringRewardTable,
+             "AddRecurringRewardTable",
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%recurring_reward%' ORDER BY name",
+             {"recurring_reward", "shop_recurring_reward_global"}},
+        Case{NewGamePlusAddMissingRewards,
+             "NewGamePlusAddMissingRewards",
+             "SELECT count(*) FROM blueprint_inventory",
+             {"0"},
+             "Migration error: "},
+        Case{
+            AddBuildableSkinColumn,
+            "AddBuildableSkinColumn",
+            "SELECT group_concat(name) FROM pragma_table_info('seat_package') UNION ALL SELECT group_concat(name) FROM "
+            "pragma_table_info('decoration')",
+            {"buildable_uid,skin_id", "buildable_uid,skin_id"},
+            "Failed to add skin column: duplicate column name"},
+        Case{
+            BuildablStashedStatus,
+            "BuildablStashedStatus",
+            "SELECT group_concat(name) FROM pragma_table_info('seat_package') UNION ALL SELECT group_concat(name) FROM "
+            "pragma_table_info('decoration')",
+            {"buildable_uid,stashed,stashed_date", "buildable_uid,stashed,stashed_date"},
+            "Failed to add stashed column: duplicate column name"},
+        Case{
+            PaxSatisfaction,
+            "PaxSatisfaction",
+            "SELECT group_concat(name) FROM pragma_table_info('player_airline') UNION ALL SELECT count(*) FROM "
+            "pragma_table_info('flight_performance') UNION ALL SELECT group_concat(name) FROM "
+            "pragma_table_info('flight_performance_objective_completion') UNION ALL SELECT count(*) FROM sqlite_master "
+            "WHERE name IN ('pax_service', 'flight_performance_service_satisfaction')",
+            {"airline_id,total_pax,average_pax_satisfaction", "5", "flight_id,objective_progression_json", "2"}},
+        Case{DailyRewards, "DailyRewards", "SELECT * FROM daily_rewards", {"0|0|0|0|-1|0"}},
+        Case{LevelBalancing, "LevelBalancing", "SELECT current_xp, current_lvl FROM player_progress", {"0|1"}},
+        Case{PlaneHangar, "PlaneHangar", "SELECT count(*) FROM pragma_table_info('plane_hangar')", {"22"}},
+        Case{ResetChristmas,
+             "ResetChristmas",
+             "SELECT group_concat(airline_id) FROM player_airline UNION ALL SELECT group_concat(id) FROM "
+             "blueprint_inventory UNION ALL SELECT count(*) FROM active_mission",
+             {"orient", "kiosk", "0"},
+             "Christmas Reset failed: No airline santa_airline"},
+        // The events of the later year run the same resets on the same tables.
+        Case{ResetChristmas2024,
+             "ResetChristmas",
+             "SELECT group_concat(airline_id) FROM player_airline",
+             {"orient"},
+             "Christmas Reset failed: "},
+        Case{ResetRederavede2024,
+             "ResetRederavede",
+             "SELECT group_concat(airline_id) FROM player_airline",
+             {"orient"},
+             "Failed to find airline"},
+        Case{FunnelV2,
+             "FunnelV2",
+             "SELECT count(*) FROM funnel UNION ALL SELECT count(*) FROM completed_mission",
+             {"1", "0"}},
+        // An existing column is left as it is.
+        Case{FlightWear,
+             "FlightWear",
+             "SELECT group_concat(name) FROM pragma_table_info('flight')",
+             {"flight_id,ramp_wear,runway_wear,taxiway_wear"}},
+        Case{AddRampID, "AddRampID", "SELECT buildable_uid, ramp_id FROM ramp", {"ramp_sh_1|3", "ramp_sh_2|"}},
+        Case{LandingAirPath, "LandingAirPath", "SELECT DISTINCT landing_air_path FROM flight", {"landing_path0"}},
+        Case{PlayerContractTableHiddenType,
+             "PlayerContractTableHiddenType",
+             "SELECT contract_id, hidden, hidden_old, typeof(hidden) FROM player_contract",
+             {"c1|1|1|text", "c2|0|0|text"}},
+        Case{DeleteDestinationColumns,
+             "DeleteDestinationColumns",
+             "SELECT group_concat(name) FROM pragma_table_info('flight') UNION ALL SELECT group_concat(flight_id || "
+             "contract_id || real_end_time || ramp_wear) FROM flight",
+             {"flight_id,contract_id,ramp_uid,start_datetime,real_start_time,real_end_time,cancelled,runway_wear,"
+              "taxiway_wear,ramp_wear",
+              "f1c11200.3"}},
+        Case{RemoveForeignKeys,
+             "RemoveForeignKeys",
+             "SELECT count(*) FROM pragma_foreign_key_list('delay') UNION ALL SELECT count(*) FROM "
+             "pragma_foreign_key_list('flight') UNION ALL SELECT count(*) FROM sqlite_master WHERE name LIKE '%_old' "
+             "UNION ALL SELECT wear_value || delay FROM wear_value, delay UNION ALL SELECT livery_id FROM flight",
+             {"0", "0", "0", "35", "l1"}},
+        // The one runway is in the inventory: there is nothing to upgrade, and the start goes on.
+        Case{RunwayAsphalt, "RunwayAsphalt", "SELECT count(*) FROM equipment_upgrade", {"0"}},
+        // A contract id from the file is a value of the statement, never a part of it.
+        Case{CollectPreviousContracts,
+             "CollectPreviousContracts",
+             "SELECT contract_id, end_datetime, reward_collected FROM player_contract ORDER BY rowid",
+             {"c1|300|True", "c2' OR '1'='1|200|False", "c3|9|False"}},
+        Case{FixDefaultBuildableIndexes,
+             "FixDefaultBuildableIndexes",
+             "SELECT buildable_uid || equipment_index FROM ramp WHERE buildable_uid = 'r' UNION ALL SELECT "
+             "group_concat(equipment_index) FROM checkin_desk WHERE buildable_uid IN ('ca', 'cb') UNION ALL SELECT "
+             "group_concat(equipment_index) FROM (SELECT equipment_index FROM runway UNION ALL SELECT equipment_index "
+             "FROM taxiway)",
+             {"r3", "4,4", "1,1,1"}},
+        Case{FixBuildablesOutsideGrid,
+             "FixBuildablesOutsideGrid",
+             "SELECT group_concat(buildable_uid) FROM shop WHERE stashed = 'True' UNION ALL SELECT id || count FROM "
+             "buildable_inventory ORDER BY 1",
+             {"out,stashed,far", "shop_01_my_coffee3", "shop_09_super_duty_free1"}},
+        Case{MigrateSeatPackages,
+             "MigrateSeatPackages",
+             "SELECT buildable_uid, prefab_id, skin_id, stashed FROM seat_package",
+             {"a|seat_package|skin_seat_package_blue|False", "b|seat_package_long|skin_seat_package_long_vintage|True",
+              "c|fountain6x6||False"}},
+        Case{ResetOrient,
+             "ResetOrient",
+             "SELECT group_concat(airline_pass_experience) FROM player_airline UNION ALL SELECT airline_pass_id FROM "
+             "airline_pass_reward",
+             {"600,0,600,50", "airline_pass_ryoko"}},
+        Case{ChristmasCalendar,
+             "ChristmasCalendar",
+             "SELECT christmas_calendar_setup FROM daily_rewards UNION ALL SELECT count(*) FROM christmas_calendar",
+             {"-1", "0"}},
+        Case{EventCalendar,
+             "EventCalendar",
+             "SELECT group_concat(name) FROM pragma_table_info('daily_rewards') UNION ALL SELECT "
+             "event_rewards_obtained FROM daily_rewards",
+             {"welcome_rewards_obtained,event_rewards_obtained", "4"}},
+        // Without a runway only the runway's upgrade is left out.
+        Case{AddWearResistanceUpgrade,
+             "AddWearResistanceUpgrade",
+             "SELECT buildable_uid, upgrade_id, level, timestamp FROM equipment_upgrade",
+             {"t|taxiway_wear_reduction_info|1|20", "sh|ramp_shwear_reduction_info|1|30",
+              "mh|ramp_mhwear_reduction_info|1|33", "ga|general_aviation_ramp_wear_reduction_info|1|40"}},
+        Case{FixWearResistanceUpgrade,
+             "FixWearResistanceUpgrade",
+             "SELECT buildable_uid, upgrade_id FROM equipment_upgrade",
+             {"sh1|ramp_shwear_reduction_info", "mh|ramp_mhwear_reduction_info",
+              "ga|general_aviation_ramp_wear_reduction_info"}},
+        // A save without the airline has no totem to give, and starts.
+        Case{WorldwideTotemFix, "WorldwideTotemFix", "SELECT count(*) FROM buildable_skin_inventory", {"0"}},
+        Case{DeleteDuplicateDecorations,
+             "DeleteDuplicateDecorations",
+             "SELECT buildable_uid, stashed, stashed_date FROM decoration",
+             {"a|False|", "b|true|0", "c|False|", "d|False|"}},
+        // The floors of an airport that already keeps some are added to them.
+        Case{FixDanceFloor,
+             "FixDanceFloor",
+             "SELECT count(*) FROM seat_package WHERE prefab_id = 'dance_floor' UNION ALL SELECT id || count || "
+             "airport_id FROM buildable_inventory ORDER BY 1",
+             {"0", "dance_floor11", "dance_floor50", "plant11"}},
+        Case{FashionsFix,
+             "FashionsFix",
+             "SELECT buildable_uid, upgrade_id FROM equipment_upgrade",
+             {"shop_06_1|shop_speed_info_06_fashions", "shop_07_1|shop_speed_info_07"}},
+        Case{SkipTimeAds, "SkipTimeAds", "SELECT * FROM skip_time", {"2|1|99|0"}},
+        Case{
+            ShopV2,
+            "ShopV2",
+            "SELECT item_id || event_date || event_type FROM shop_history UNION ALL SELECT count(*) FROM sqlite_master "
+            "WHERE name = 'store_history'",
+            {"pack_110Purchase", "pack_220FirstView", "pack_130FirstView", "0"}},
+        // A vehicle that an airport owns already is not copied again; the shared ones reach every airport.
+        Case{NewGamePlusPatch2VehicleInventoryByAirport,
+             "NewGamePlusPatch2VehicleInventoryByAirport",
+             "SELECT id, count, airport_id FROM vehicle_inventory ORDER BY id, airport_id",
+             {"it's|1|0", "it's|1|1", "stair_truck|4|0", "stair_truck|3|1", "v|2|0", "v|2|1"}},
+        // The rows of one airline in two airports are all kept.
+        Case{SavesCleaning,
+             "SavesCleaning",
+             "SELECT * FROM (SELECT airline_id || '|' || relationship || '|' || total_flights || '|' || "
+             "favorite_airline || '|' || airport_id FROM player_airline ORDER BY airline_id, airport_id) UNION ALL "
+             "SELECT group_concat(financial_operations_archiving_month) FROM date",
+             {"orient|10|3|True|0", "orient|20|4|False|1", "zadezar|5|0|False|1", "7"}},
+        Case{NewGamePlusPatch2StashFix,
+             "NewGamePlusPatch2StashFix",
+             "SELECT group_concat(name || pk) FROM pragma_table_info('aircraft_inventory') UNION ALL SELECT "
+             "group_concat(name || pk) FROM pragma_table_info('vehicle_inventory') UNION ALL SELECT id || count || "
+             "ifnull(airport_id, '-') FROM vehicle_inventory",
+             {"id1,airline_id0,aircraft_model_id0", "id1,count0,airport_id2", "stair_truck2-"}}),
+    [](const testing::TestParamInfo<Case>& info) { return ToString(info.param.Id); });
+
+TEST_F(SaveMigrations, ARampOfTheWrongSizeDeletesItsContractsWhateverTheOtherFlights) {
+    const auto model = [&](const char* name, const char* haul) {
+        GameData::Get().AllAircraftModels.push_back(
+            AssetFrom<AircraftModel>(name, fmt::format(R"({{"_name": "{}", "_haulType": "{}"}})", name, haul)));
+    };
+    model("test_long", "LongHaul");
+    model("test_short", "ShortHaul");
+    OpenFixture("NewGamePlusPatch1DeleteContractsWithIncorrectRamp");
+    Migrate(NewGamePlusPatch1DeleteContractsWithIncorrectRamp);
+    // The contract of the unknown model is deleted; its flight on a short-haul ramp no longer stops the repair.
+    EXPECT_EQ(Rows("SELECT contract_id FROM contract"), Texts{"short"});
+    EXPECT_EQ(Rows("SELECT contract_id FROM player_contract"), Texts{"short"});
+    EXPECT_EQ(Rows("SELECT flight_id FROM flight"), (Texts{"f2", "f4"}));
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+TEST_F(SaveMigrations, AnEventResetStartsTheAirlineAfreshInEveryAirport) {
+    OpenFixture("ResetRederavede2025");
+    Migrate(ResetRederavede2025);
+    // Without the airline in the content, its progress is still forgotten and nothing is restored.
+    EXPECT_EQ(Rows("SELECT airline_id FROM player_airline"), Texts{"orient"});
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_TRUE(Recorded(ResetRederavede2025));
+
+    GameData::Get().AllAirlines.Add(AssetFrom<Airline>("rederavede", R"({"_id": "rederavede"})"));
+    UserSaveManager::Disconnect();
+    std::filesystem::remove(UserSaveManager::GetSavePath());
+    OpenFixture("ResetRederavede2025");
+    Migrate(ResetRederavede2025);
+    EXPECT_EQ(Rows("SELECT airline_id, airport_id, airline_pass_experience, unlocked, active FROM player_airline WHERE "
+                   "airline_id = 'rederavede' ORDER BY airport_id"),
+              (Texts{"rederavede|0|0|false|false", "rederavede|1|0|false|false"}));
+    EXPECT_EQ(Rows("SELECT reward_id FROM airline_pass_reward"), Texts{"airline_pass_orient_RANK_1"});
+    EXPECT_EQ(Rows("SELECT id FROM blueprint_inventory"), Texts{"blueprint_other"});
+    EXPECT_EQ(Rows("SELECT objective_id FROM completed_mission UNION ALL SELECT objective_id FROM active_mission"),
+              Texts{"m_other"});
+    EXPECT_EQ(Rows("SELECT objective_id, completed, progress FROM airline_unlock_objective"),
+              (Texts{"o1|false|0", "o2|True|5"}));
+}
+
+TEST_F(SaveMigrations, AMigrationThatFailsLeavesTheSaveAsItWasColumnDropsIncluded) {
+    // The later statements of each fail: a table that exists already, a table that is missing.
+    for (const auto& [id, fixture] : {std::pair{DeleteDestinationColumns, "DeleteDestinationColumns"},
+                                      {RemoveForeignKeys, "RemoveForeignKeys"},
+                                      {DailyCustomers, "DailyCustomers"}}) {
+        OpenFixture(fixture);
+        if (id == DeleteDestinationColumns) Db().Write("CREATE TABLE flight_without_destination (x)");
+        if (id == RemoveForeignKeys) Db().Write("DROP TABLE contract_service");
+        if (id == DailyCustomers) Db().Write("ALTER TABLE shop ADD COLUMN daily_customers INTEGER");
+        const std::string before = Rows("SELECT group_concat(sql, ';') FROM sqlite_master").at(0);
+        EXPECT_ANY_THROW(Migrate(id)) << ToString(id);
+        EXPECT_EQ(Rows("SELECT group_concat(sql, ';') FROM sqlite_master").at(0), before) << ToString(id);
+        EXPECT_FALSE(Recorded(id));
+        EXPECT_EQ(Rows("PRAGMA foreign_keys"), Texts{"1"});
+        TakeErrors();
+        UserSaveManager::Disconnect();
+        std::filesystem::remove(UserSaveManager::GetSavePath());
+    }
+}
+
+/// Each table of the file, with the names of its columns in order.
+std::map<std::string, std::string> Layout(Database& database) {
+    std::map<std::string, std::string> tables;
+    for (const auto& [table, columns] : database.Read<std::pair<std::string, std::string>>(
+             "SELECT m.name, group_concat(p.name, ',') FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type "
+             "= "
+             "'table' GROUP BY m.name"))
+        tables.emplace(table, columns);
+    return tables;
+}
+
+class OldestSave : public SaveMigrations {
+protected:
+    OldestSave() {
+        // The airport that the old game is filed under.
+        WriteContent("FirstAirportId.asset.yaml", "{type: AirportDataId, databaseId: 0}");
+        const auto first = AssetFrom<AirportData>(
+            "FirstAirport", R"({"_id": "beauvais_airport", "_airportDataIdScript": "FirstAirportId"})");
+        GameData::Get().AvailableAirports.push_back(first);
+        GameData::Get().AllAircraftModels.push_back(
+            AssetFrom<AircraftModel>("test_short", R"({"_name": "test_short", "_haulType": "ShortHaul"})"));
+        std::filesystem::copy_file(std::string(PAXHAVEN_SAVE_FIXTURES) + "/oldest.db", UserSaveManager::GetSavePath());
+    }
+};
+
+TEST_F(OldestSave, ComesUpToTodaysLayoutKeepingItsGame) {
+    UserSaveManager::UpgradeSaveFile();
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value()) << fmt::format("{}", fmt::join(TakeErrors(), "\n"));
+    EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, SaveMigrationManager::AllMigrations());
+    // The migrations that log their failure and go on: tables that a later creator made already, and the content's
+    // lack of the event airlines.
+    for (const std::string& error : TakeErrors()) {
+        EXPECT_TRUE(error.find("column") != std::string::npos || error.find("no such table") != std::string::npos ||
+                    error.find("airline") != std::string::npos)
+            << error;
+    }
+
+    // Every table of a new file is there, with every column of its own; the old tables that nothing reads stay.
+    std::map<std::string, std::string> migrated = Layout(Db());
+    const Ptr<DatabaseUserSave> fresh = UserSaveManager::CreateUserSave("New.db");
+    for (const auto& [table, columns] : Layout(fresh->GetDatabase())) {
+        // A new file still makes the old shop's history, which the shop's second version moved and dropped.
+        if (table == "store_history") continue;
+        ASSERT_TRUE(migrated.contains(table)) << table;
+        std::vector<std::string> expected, got;
+        for (const auto& part : std::views::split(columns, ',')) expected.emplace_back(part.begin(), part.end());
+        for (const auto& part : std::views::split(migrated[table], ',')) got.emplace_back(part.begin(), part.end());
+        std::ranges::sort(expected);
+        std::ranges::sort(got);
+        std::vector<std::string> missing;
+        std::ranges::set_difference(expected, got, std::back_inserter(missing));
+        EXPECT_EQ(missing, Texts{}) << table;
+    }
+    fresh->Dispose();
+
+    // The old game is the first airport's, its favourite flag where it belongs.
+    EXPECT_EQ(Rows("SELECT airport_id, initialized FROM airport"), Texts{"0|True"});
+    EXPECT_EQ(Rows("SELECT value FROM player_statistics WHERE id = 'last_airport_visited'"), Texts{"0"});
+    EXPECT_EQ(Rows("SELECT airline_id, relationship, favorite_airline, airport_id, extra_segments FROM player_airline"),
+              (Texts{"orient|40||0|0", "world_wide|0||0|0"}));
+    EXPECT_EQ(Rows("SELECT id, value, ifnull(airport_id, '-') FROM currency ORDER BY id"),
+              (Texts{"airline_token|2|-", "airport_token|0|-", "construct_token|1|-", "dollar|5000|0",
+                     "event_token|0|-", "experience|60000|-", "hard_currency|30|-"}));
+    EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, airport_id FROM totals"), Texts{"120|0|0"});
+    EXPECT_EQ(Rows("SELECT key, value, airport_id FROM global_data_airport_specific"), Texts{"planning_slots|3|0"});
+    EXPECT_EQ(Rows("SELECT flight_id, contract_id, ramp_uid, landing_air_path FROM flight"),
+              Texts{"flight_1|contract_1|ramp_sh_1|landing_path0"});
+    EXPECT_EQ(Rows("SELECT id, count, airport_id FROM buildable_inventory ORDER BY id"), Texts{"plant|2|0"});
+    EXPECT_EQ(Rows("SELECT objective_id FROM active_mission"), Texts{"main_first_flight"});
+    EXPECT_EQ(Rows("SELECT prefab_id, skin_id FROM seat_package"), Texts{"seat_package|skin_seat_package_black"});
+    EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration"), (Texts{"plant_1|", "plant_2|true"}));
+    EXPECT_EQ(Rows("SELECT count(*) FROM pragma_foreign_key_list('flight')"), Texts{"0"});
+}
+
+TEST_F(OldestSave, WithoutItsFirstAirportStopsAtTheConversionAndKeepsWhatCameBefore) {
+    GameData::Get().AvailableAirports.pop_back();
+    int failures = 0;
+    UserSaveManager::UpgradeSaveFile([&](const std::exception_ptr&) { ++failures; });
+    EXPECT_EQ(failures, 1);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+        return error.find("no airport beauvais_airport") != std::string::npos;
+    }));
+    // The loading puts back the file as it was before it; a start that has what it needs goes on from there.
+    UserSaveManager::OpenUserSave();
+    EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, std::vector<MigrationId>{});
+    EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name IN ('pax', 'notifications', 'currency')"),
+              Texts{"3"});
+}
+
+}  // namespace
+}  // namespace paxhaven
