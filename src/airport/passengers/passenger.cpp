@@ -46,15 +46,16 @@ void Passenger::FollowEventStatus() {
         const bool stands = status != EventPassengerStatus::None && _twin->IsEventPassenger();
         if (stands && !_eventParticles) {
             const Ref<EventPassengerInfo> info = EventPassengerManager::Instance().CurrentEventPassengerInfo();
-            if (info && info->EventPassengerParticles())
-                _eventParticles = Instantiate(info->EventPassengerParticles(), &GetTransform());
+            if (info && info->EventPassengerParticles().IsSet())
+                _eventParticles = Instantiate(info->EventPassengerParticles().Load(), &GetTransform());
         } else if (!stands && _eventParticles) {
             Destroy(_eventParticles);
             _eventParticles = nullptr;
         }
-        for (const Ref<EventPassengerSizeModifier>& size :
-             GetSceneObject().GetComponentsInChildren<EventPassengerSizeModifier>())
+        for (const auto& size : GetSceneObject().GetComponentsInChildren<EventPassengerSizeModifier>())
             size->UpdateScale();
+        for (const auto& collider : GetSceneObject().GetComponentsInChildren<EventPassengerColliderInstantiator>())
+            collider->Refresh();
     });
 }
 

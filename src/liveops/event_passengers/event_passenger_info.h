@@ -4,6 +4,7 @@
 
 #include "app/config/server_updatable_config.h"
 #include "economy/rewards/rewards.h"
+#include "engine/assets/assets.h"
 
 namespace paxhaven {
 
@@ -29,7 +30,8 @@ public:
     const Ref<Sprite>& ButtonSprite() const { return _buttonSprite; }
     const std::string& RewardImageUrl() const { return _rewardImageUrl; }
     const Ref<PassengerVisualInfo>& EventPassengerVisual() const { return _eventPassengerVisual; }
-    const Ref<SceneObject>& EventPassengerParticles() const { return _eventPassengerParticles; }
+    /// Loaded when the first one shows: a particle system draws its seed as it is made.
+    const AssetReference<SceneObject>& EventPassengerParticles() const { return _eventPassengerParticles; }
     const Ref<EventPassengerCameraEffectConfig>& CameraEffectConfig() const {
         return _eventPassengerCameraEffectConfig;
     }
@@ -58,7 +60,7 @@ private:
     Ref<Sprite> _buttonSprite;
     std::string _rewardImageUrl;
     Ref<PassengerVisualInfo> _eventPassengerVisual;
-    Ref<SceneObject> _eventPassengerParticles;
+    AssetReference<SceneObject> _eventPassengerParticles;
     Ref<EventPassengerCameraEffectConfig> _eventPassengerCameraEffectConfig;
     Ref<paxhaven::AdData> _adData;
     std::optional<CurrencyReward> _adReward;

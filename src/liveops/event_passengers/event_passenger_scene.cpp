@@ -64,7 +64,7 @@ void EventPassengerCameraEffect::Display() {
     const Ref<EventPassengerCameraEffectConfig> config = CameraConfig();
     if (!config) return;
     if (!_elfyParticleSystem) {
-        const Ref<SceneObject> effect = Instantiate(config->ParticleSystemTemplate(), &GetTransform());
+        const Ref<SceneObject> effect = Instantiate(config->ParticleSystemTemplate().Load(), &GetTransform());
         _elfyParticleSystem = effect ? effect->GetComponent<ParticleSystem>() : nullptr;
         if (!_elfyParticleSystem) return;
     }
@@ -94,8 +94,19 @@ void EventPassengerColliderInstantiator::OnCreate() {
 }
 
 void EventPassengerColliderInstantiator::OnEnable() {
-    if (!_passenger || !_passenger->GetEngineObject() || !_passenger->GetEngineObject()->IsEventPassenger()) return;
-    _collider = Instantiate(_colliderTemplate, &GetTransform());
+    Refresh();
+}
+
+void EventPassengerColliderInstantiator::Refresh() {
+    const bool isEvent = _passenger && _passenger->GetEngineObject() &&
+                         _passenger->GetEngineObject()->IsEventPassenger() &&
+                         _passenger->GetEngineObject()->EventStatus.Value() != EventPassengerStatus::None;
+    if (isEvent && !_collider) {
+        _collider = Instantiate(_colliderTemplate, &GetTransform());
+    } else if (!isEvent && _collider) {
+        Destroy(_collider);
+        _collider = nullptr;
+    }
 }
 
 void EventPassengerColliderInstantiator::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/behaviour.h"
 
 namespace paxhaven {
@@ -25,11 +26,11 @@ public:
         float RateOverTimeMultiplier = 1;
     };
 
-    const Ref<SceneObject>& ParticleSystemTemplate() const { return _particleSystem; }
+    const AssetReference<SceneObject>& ParticleSystemTemplate() const { return _particleSystem; }
     const View& For(bool exterior) const { return exterior ? _exterior : _interior; }
 
 private:
-    Ref<SceneObject> _particleSystem;
+    AssetReference<SceneObject> _particleSystem;
     View _interior, _exterior;
 };
 
@@ -63,6 +64,8 @@ class EventPassengerColliderInstantiator final : public Behaviour {
 
 public:
     void OnClick();
+    /// A passenger from the pool is made an event passenger after it wakes.
+    void Refresh();
 
 private:
     void OnCreate() override;
