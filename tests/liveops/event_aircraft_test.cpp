@@ -15,6 +15,8 @@ namespace {
 class EventAircraftGame : public RunningGameTest {
 protected:
     void SetUp() override {
+        // Within the dates of the airport's event aircraft, which has its paths only then.
+        WallClock::Simulate(DateTime::Utc(2026, 12, 10, 9));
         Boot();
         SeeTheDaysCalendars();
         bool flies = false;

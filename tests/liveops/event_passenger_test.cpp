@@ -8,10 +8,12 @@
 #include "airport/passengers/passenger_generator.h"
 #include "airport/passengers/passengers_engine.h"
 #include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
+#include "progression/missions/mission_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
@@ -44,6 +46,10 @@ protected:
         }
         text.back() = ']';
         WriteContent("liveops/test_event_passengers.assets.yaml", text + " }\n" + infos);
+        WriteContent(
+            "t/test_event_passenger_taps.asset.yaml",
+            "type: TapEventPassengerMissionData\nid: test_event_passenger_taps\nvariable: 2\n"
+            "titleKey: Missions/MainFirstLanding/Title\ndescriptionKey: Missions/MainFirstLanding/Description\n");
         BuildingTest::SetUp();
         _list = Assets::Load<EventPassengerListInfo>("TestEventPassengers");
         Manager().Initialize(_list, nullptr, nullptr, nullptr);
@@ -145,12 +151,20 @@ TEST_F(EventPassengers, ATapGivesTheBaseRewardAndWithoutAnAdItIsAnOrdinaryPassen
     EXPECT_EQ(passenger->GetTransform().LocalScale().y, 1.25F) << "it stands out";
     EXPECT_EQ(Manager().CanBeManuallySpawned(), CanBeSpawnedResult::AlreadyActive);
 
+    const Ref<MissionData> taps = Assets::Load<MissionData>("test_event_passenger_taps");
+    GameData::Get().AllMissions.push_back(taps);
+    MissionManager::StartMission(taps);
     int collected = 0;
     const Subscription counting = Manager().OnBaseRewardCollected().Subscribe([&] { ++collected; });
     const std::int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
     Manager().ManageEventPassengerTap(passenger);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + 15);
     EXPECT_EQ(collected, 1);
+    const auto active = MissionManager::GetActiveMissions();
+    const auto mission = std::ranges::find_if(
+        active, [](const Ptr<Mission>& each) { return each->Data().Id() == "test_event_passenger_taps"; });
+    ASSERT_NE(mission, active.end());
+    EXPECT_EQ((*mission)->Progress().Value(), 1) << "the tap mission counts it";
     EXPECT_EQ(passenger->GetEngineObject()->EventStatus.Value(), EventPassengerStatus::None);
     EXPECT_FALSE(passenger->GetEngineObject()->IsEventPassenger());
     EXPECT_EQ(Manager().CurrentEventPassengers().Count(), 0);

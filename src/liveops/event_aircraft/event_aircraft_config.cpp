@@ -234,7 +234,8 @@ void EventAircraftLibrary::FillDictionary(const std::string& airportId,
 void EventAircraftLoader::OnStart() {
     const Ref<RemoteAssetsInitializer>& remote = RemoteAssetsInitializer::Instance();
     const Observable<Unit> ready = remote ? remote->ObserveInitialized() : Observable<Unit>::Return({});
-    ready.SelectMany([] { return GameInitializationStatus::ObserveGameReady(); })
+    // Before the game is ready, so that what waits for it finds the bundles of a running event.
+    ready.SelectMany([] { return GameInitializationStatus::ObserveAirportLoaded(); })
         .Take(1)
         .Subscribe([this] { _library->Load(); })
         .AddTo(this);

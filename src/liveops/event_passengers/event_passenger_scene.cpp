@@ -22,8 +22,9 @@
 
 namespace paxhaven {
 
-REFLECT(EventPassengerCameraEffectConfig::View, Position, StartSizeMin, StartSizeMax, RateOverTimeMultiplier);
-REFLECT(EventPassengerCameraEffectConfig, _particleSystem, _interior, _exterior);
+REFLECT(EventPassengerCameraEffectConfig, _particleSystem, _interiorPos, _interiorStartSizeMin, _interiorStartSizeMax,
+        _interiorRateOverTimeMultiplier, _exteriorPos, _exteriorStartSizeMin, _exteriorStartSizeMax,
+        _exteriorRateOverTimeMultiplier);
 REFLECT(EventPassengersInitializer, _eventPassengerList, OPTIONAL(_adUnit), OPTIONAL(_rewardScreenElement));
 REFLECT(EventPassengerCameraEffect);
 REFLECT(EventPassengerColliderInstantiator, _colliderTemplate);
@@ -77,7 +78,7 @@ void EventPassengerCameraEffect::Position(bool exterior) {
     _isExterior = exterior;
     const Ref<EventPassengerCameraEffectConfig> config = CameraConfig();
     if (!_elfyParticleSystem || !config) return;
-    const EventPassengerCameraEffectConfig::View& view = config->For(exterior);
+    const EventPassengerCameraEffectConfig::View view = config->For(exterior);
     _elfyParticleSystem->Clear();
     _elfyParticleSystem->GetTransform().SetLocalPosition(view.Position);
     _elfyParticleSystem->Settings().size = {view.StartSizeMin, view.StartSizeMax};

@@ -18,20 +18,26 @@ class EventPassengerCameraEffectConfig final : public Asset {
     REFLECTED(EventPassengerCameraEffectConfig, Asset);
 
 public:
+    /// The values of one view.
     struct View {
-        REFLECTED(View);
-
         Vector3 Position{0};
         float StartSizeMin = 1, StartSizeMax = 1;
         float RateOverTimeMultiplier = 1;
     };
 
     const AssetReference<SceneObject>& ParticleSystemTemplate() const { return _particleSystem; }
-    const View& For(bool exterior) const { return exterior ? _exterior : _interior; }
+    View For(bool exterior) const {
+        return exterior
+                   ? View{_exteriorPos, _exteriorStartSizeMin, _exteriorStartSizeMax, _exteriorRateOverTimeMultiplier}
+                   : View{_interiorPos, _interiorStartSizeMin, _interiorStartSizeMax, _interiorRateOverTimeMultiplier};
+    }
 
 private:
     AssetReference<SceneObject> _particleSystem;
-    View _interior, _exterior;
+    Vector3 _interiorPos{0};
+    float _interiorStartSizeMin = 1, _interiorStartSizeMax = 1, _interiorRateOverTimeMultiplier = 1;
+    Vector3 _exteriorPos{0};
+    float _exteriorStartSizeMin = 1, _exteriorStartSizeMax = 1, _exteriorRateOverTimeMultiplier = 1;
 };
 
 /// Hands the gameplay scene's event passengers their list, their ad and the popup of their reward.
