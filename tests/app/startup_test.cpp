@@ -54,6 +54,7 @@ using Status = GameInitializationStatus;
 
 class StartUp : public EngineTest {
 protected:
+    StartUp() { UnpublishRemoteKeys({LiveEventManager::GameEventsRemoteConfigKey}); }
     ~StartUp() override { LocalService::SetCondition("all", ServiceCondition::Ok); }
 
     static void RunUntilReady() {

@@ -42,7 +42,10 @@ TestSummer: { type: AirlineEventData, id: summer, _startActions: [StartAction], 
 StartAction: { type: RecordingAirlineEventAction, _tag: start }
 OpenAction: { type: RecordingAirlineEventAction, _tag: open }
 EndAction: { type: RecordingAirlineEventAction, _tag: end }
+# The game's airlines name this one for their terms.
+SpringAirlinesEvent: { type: AirlineEventData, id: spring_airlines }
 )");
+        UnpublishRemoteKeys({AirlineEventManager::AirlineEventsRemoteConfigKey});
     }
 
     /// Starts the game with `events` as the remote list, and gives what the actions did meanwhile.

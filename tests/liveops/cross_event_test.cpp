@@ -178,6 +178,7 @@ using Status = GameInitializationStatus;
 
 class JointEventStartUp : public EngineTest {
 protected:
+    JointEventStartUp() { UnpublishRemoteKeys({LiveEventManager::GameEventsRemoteConfigKey}); }
     static void Boot(const std::string& events) {
         Application::Start();
         for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();

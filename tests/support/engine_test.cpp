@@ -57,6 +57,21 @@ void EngineTest::WriteContent(const std::string& path, std::string_view text) {
     ContentIndex::Rescan();
 }
 
+void EngineTest::UnpublishRemoteKeys(std::initializer_list<std::string_view> keys) {
+    std::ifstream published(ContentFolders::Source() / "remote/config.yaml");
+    std::string config, line;
+    bool skipping = false;
+    while (std::getline(published, line)) {
+        // A key starts at the line's beginning; its value may go on in the lines that are indented under it.
+        if (!line.empty() && line[0] != ' ') {
+            skipping = std::ranges::any_of(
+                keys, [&](std::string_view key) { return line.starts_with(key) && line.substr(key.size(), 1) == ":"; });
+        }
+        if (!skipping) config += line + '\n';
+    }
+    WriteContent("remote/config.yaml", config);
+}
+
 std::vector<std::string> EngineTest::TakeErrors() {
     const std::scoped_lock lock(_errorsMutex);
     return std::exchange(_errors, {});

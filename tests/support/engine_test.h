@@ -31,6 +31,8 @@ protected:
 
     /// Adds a file to the content, in front of the game's own: `WriteContent("a/b.prefab.yaml", "...")`.
     void WriteContent(const std::string& path, std::string_view text);
+    /// The remote configuration as published, without those keys: a test can then give them itself.
+    void UnpublishRemoteKeys(std::initializer_list<std::string_view> keys);
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
     const std::filesystem::path& TempFolder() const { return _folder.Path(); }

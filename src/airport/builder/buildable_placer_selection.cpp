@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "liveops/event_aircraft/event_aircraft.h"
 #include "progression/tutorial/game_interactions.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -57,9 +58,17 @@ bool BuildablePlacer::CheckForAlwaysOnTop(const Ray& ray) const {
 }
 
 bool BuildablePlacer::CheckForObjectSelected(const Ray& ray) const {
-    // TODO(live-events): an event aircraft among the hits starts its game, during which every tap ends here.
-    const auto selectable = SceneObjectFocuser::FindClosestSelectableToClick(
-        Physics::RaycastAll(ray, kRaycastMaxDistance, _layerSelectable));
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, kRaycastMaxDistance, _layerSelectable);
+    // The event aircraft's game takes every tap while it runs; its own view hears them.
+    const Ref<EventAircraftManager>& eventAircraft = EventAircraftManager::Instance();
+    if (eventAircraft && eventAircraft->IsRunning()) return true;
+    const int seen = std::min(static_cast<int>(hits.size()), DetectClickOnEventAircraft::BufferHits);
+    if (IEventAircraft* aircraft = DetectClickOnEventAircraft::Find(hits, seen); aircraft && eventAircraft) {
+        eventAircraft->StartMiniGameIfNecessary();
+        aircraft->OnSelection();
+        return true;
+    }
+    const auto selectable = SceneObjectFocuser::FindClosestSelectableToClick(hits);
     if (!selectable) return false;
     const auto handler = selectable->GetComponentInParent<IWorldSelectable>();
     if (handler ? !handler->TrySelectByTap(IsInteriorView()) : !IsInteriorView()) return false;
@@ -105,9 +114,9 @@ void BuildablePlacer::UnselectAll() {
 }
 
 void BuildablePlacer::PlayerTouchHold(const Ray& ray) {
-    // TODO(live-events): nor during the game of an event aircraft.
-    if (BuildableBeingPlaced() || !GameInteractions::BuildableSelectionAuthorized() ||
-        _conditionOnRestrictedEquipment || IsInHygieneMode())
+    const Ref<EventAircraftManager>& eventAircraft = EventAircraftManager::Instance();
+    if ((eventAircraft && eventAircraft->IsRunning()) || BuildableBeingPlaced() ||
+        !GameInteractions::BuildableSelectionAuthorized() || _conditionOnRestrictedEquipment || IsInHygieneMode())
         return;
     const Ref<Buildable> buildable = BuildableUnder(ray);
     if (!buildable) return ResetHoveredEquipment();

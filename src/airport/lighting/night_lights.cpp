@@ -10,8 +10,6 @@
 
 namespace paxhaven {
 
-// TODO(live-events): EventPassengerCameraEffectConfig, the particles that an event passenger shows before the camera.
-
 /// Sets how brightly a material's lights shine from the time of day: at the start, and whenever a screen opens.
 class EmissionController final : public Behaviour {
     REFLECTED(EmissionController, Behaviour);

@@ -10,6 +10,9 @@
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "foundation/core/pools/pooling.h"
+#include "liveops/event_passengers/event_passenger_info.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
+#include "liveops/event_passengers/event_passenger_scene.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
@@ -24,11 +27,36 @@ void Passenger::Init(const Ptr<EnginePassenger>& passenger) {
     _twin = passenger;
     _twin->InitOnDepartureLuggageProcessIfNeeded();
     _passengerVisual->GenerateVisual(*_twin);
+    FollowEventStatus();
     _twin->PassedBoardingDesk().Subscribe([this] { UpdateSelectable(); }).AddToOnDisable(this);
     UIManager::Instance()->IsExteriorView().Subscribe([this] { UpdateSelectable(); }).AddToOnDisable(this);
     UpdateAgentSpeed();
     WarpToTwin();
     PassengersEngine::Instance()->Add(this);
+}
+
+void Passenger::ChangeToEventPassenger() {
+    _twin->InitializeEventPassengerStatus(true);
+    _passengerVisual->Dress(*_twin);
+    FollowEventStatus();
+}
+
+void Passenger::FollowEventStatus() {
+    _eventStatus = _twin->EventStatus.Subscribe([this](EventPassengerStatus status) {
+        const bool stands = status != EventPassengerStatus::None && _twin->IsEventPassenger();
+        if (stands && !_eventParticles) {
+            const Ref<EventPassengerInfo> info = EventPassengerManager::Instance().CurrentEventPassengerInfo();
+            if (info && info->EventPassengerParticles().IsSet())
+                _eventParticles = Instantiate(info->EventPassengerParticles().Load(), &GetTransform());
+        } else if (!stands && _eventParticles) {
+            Destroy(_eventParticles);
+            _eventParticles = nullptr;
+        }
+        for (const auto& size : GetSceneObject().GetComponentsInChildren<EventPassengerSizeModifier>())
+            size->UpdateScale();
+        for (const auto& collider : GetSceneObject().GetComponentsInChildren<EventPassengerColliderInstantiator>())
+            collider->Refresh();
+    });
 }
 
 void Passenger::UpdateSelectable() const {
@@ -107,6 +135,10 @@ void Passenger::OnDisable() {
     if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance()) thoughts->HideThought(this);
     if (const auto& ads = UIWorldItemAdAvailableController::Instance()) ads->HideAdAvailable(this);
     _thoughtShowingDisposable.Dispose();
+    _eventStatus.Dispose();
+    if (_eventParticles) Destroy(_eventParticles);
+    _eventParticles = nullptr;
+    GetTransform().SetLocalScale(Vector3(1));
     _twin = nullptr;
 }
 

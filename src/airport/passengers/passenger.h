@@ -24,7 +24,8 @@ public:
 
     /// It replaces the one that shows. The duration is in real seconds.
     void ShowThought(float duration, const PassengerThoughtViewInfo& info);
-    // TODO(live-events): ChangeToEventPassenger, with its clothes, its size and its particles.
+    /// It stands out from now on: its clothes, its size and its particles, until its reward has been collected.
+    void ChangeToEventPassenger();
 
     // For the PassengersEngine.
     void InGameSimulation();
@@ -38,13 +39,14 @@ private:
     void WarpToTwin();
     /// Past the boarding desk it can be tapped only from outside.
     void UpdateSelectable() const;
+    void FollowEventStatus();
 
     Ref<NavMeshAgent> _agent;
     Ref<PassengerVisual> _passengerVisual;
     Ref<FocusableSceneObject> _selectableSceneObject;
-    Ref<SceneObject> _flightMissedParticles;
+    Ref<SceneObject> _flightMissedParticles, _eventParticles;
     Ptr<EnginePassenger> _twin;
-    Subscription _thoughtShowingDisposable;
+    Subscription _thoughtShowingDisposable, _eventStatus;
 };
 
 }  // namespace paxhaven

@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/transform.h"
+#include "liveops/event_passengers/event_passenger_info.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/passengers/engine_passenger.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 /// Metres in a real second, at which a figure's legs keep up at a pace of 1.
 constexpr float kStroll = 1.4F;
-constexpr float kScale = 1.15F, kEventScale = 1.25F;
+constexpr float kScale = 1.15F;
 
 template <class T>
 const T& AnyOf(const std::vector<T>& list) {
@@ -40,18 +42,28 @@ FigureStance StanceOf(const EnginePassenger& passenger) {
 REFLECT(PassengerVisual, _figure, _maleStyles, _femaleStyles);
 
 void PassengerVisual::GenerateVisual(const EnginePassenger& passenger) {
-    passenger.UpdateRandomSeed("Model");
-    const bool male = Random::Range(0, 2) == 0;
-    passenger.UpdateRandomSeed("Clothes");
-    _figure->SetPerson(Random::Range(0, 100'000));
-    const PassengerOutfit& outfit = AnyOf(passenger.Flight->GetAirline()->PassengerVisual()->Outfits(male));
-    _figure->SetClothes(AnyOf(male ? _maleStyles : _femaleStyles), outfit.Top, outfit.Bottom);
-    _figure->GetTransform().SetLocalScale(Vector3(passenger.IsEventPassenger() ? kEventScale : kScale));
+    Dress(passenger);
     passenger.CarryingLuggage()
         .Subscribe([this, arrives = !passenger.OnDeparture](bool carrying) { ShowOrHideLuggage(carrying, arrives); })
         .AddToOnDisable(this);
     _currentPassengerState.reset();
     UpdateAnimation(passenger);
+}
+
+void PassengerVisual::Dress(const EnginePassenger& passenger) {
+    passenger.UpdateRandomSeed("Model");
+    const bool male = Random::Range(0, 2) == 0;
+    passenger.UpdateRandomSeed("Clothes");
+    _figure->SetPerson(Random::Range(0, 100'000));
+    // An event passenger wears the event's clothes, drawn as the airline's would be.
+    Ref<PassengerVisualInfo> clothes = passenger.Flight->GetAirline()->PassengerVisual();
+    if (passenger.IsEventPassenger()) {
+        const Ref<EventPassengerInfo> event = EventPassengerManager::Instance().CurrentEventPassengerInfo();
+        if (event && event->EventPassengerVisual()) clothes = event->EventPassengerVisual();
+    }
+    const PassengerOutfit& outfit = AnyOf(clothes->Outfits(male));
+    _figure->SetClothes(AnyOf(male ? _maleStyles : _femaleStyles), outfit.Top, outfit.Bottom);
+    _figure->GetTransform().SetLocalScale(Vector3(kScale));
 }
 
 void PassengerVisual::ShowOrHideLuggage(bool show, bool useLastDestroyed) {

@@ -16,6 +16,8 @@ class PassengerVisual final : public Behaviour {
 public:
     /// The same passenger always looks the same. It has its bag for as long as the twin carries one.
     void GenerateVisual(const EnginePassenger& passenger);
+    /// Its person and its clothes; an event passenger wears the event's.
+    void Dress(const EnginePassenger& passenger);
     /// With `useLastDestroyed` it is the bag that has just left a belt.
     void ShowOrHideLuggage(bool show, bool useLastDestroyed);
     void UpdateAnimation(const EnginePassenger& passenger);

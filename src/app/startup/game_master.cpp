@@ -19,6 +19,7 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/logging/logs.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/financial_operation_table.h"
@@ -192,7 +193,7 @@ void GameMaster::DropAll() {
     GameCatchUp::Stop();
     PlayerContractManager::Drop();
     PlayerLiveryManager::Drop();
-    // TODO(live-events): drop the event passenger manager.
+    EventPassengerManager::Drop();
     ShopManager::Drop();
     SimulationEngine::Drop();
     MissionManager::Drop();

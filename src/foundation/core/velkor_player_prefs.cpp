@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
+#include "liveops/event_passengers/event_passenger_info.h"
 #include "services/ads/ad_origin.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "ui/hud/app_rating/app_rating.h"
@@ -41,7 +42,11 @@ void VelkorPlayerPrefs::DeleteAll() {
     for (const Ref<AppRatingConfig>& rating : Assets::LoadAllOfType<AppRatingConfig>()) rating->ClearPlayerPrefs();
     // TODO(tutorial): FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs.
     for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));
-    // TODO(live-events): delete the event-passenger counter of every airline that has one.
+    for (const Ref<EventPassengerListInfo>& list : Assets::LoadAllOfType<EventPassengerListInfo>()) {
+        for (const Ref<EventPassengerInfo>& info : list->EventPassengers()) {
+            if (info && info->Airline()) Preferences::DeleteKey(info->CounterKey());
+        }
+    }
 }
 
 }  // namespace paxhaven

@@ -30,6 +30,7 @@ struct Logs {
     static constexpr LogBuilder Currencies{"Currencies"};
     static constexpr LogBuilder DeepLinking{"DeepLinking"};
     static constexpr LogBuilder EventPassenger{"EventPassenger"};
+    static constexpr LogBuilder EventAircraft{"EventAircraft"};
     static constexpr LogBuilder Facebook{"Facebook"};
     static constexpr LogBuilder FacebookSignIn{"FacebookSignIn"};
     static constexpr LogBuilder FlightMonitor{"FlightMonitor"};

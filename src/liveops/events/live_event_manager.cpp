@@ -184,10 +184,15 @@ bool LiveOpsUtils::IsTemporary(const Airline& airline) {
     });
 }
 
-void LiveEventHasToken::OnEnable() {
+void LiveEventHasToken::OnCreate() {
+    // It hides its own object, so it listens for as long as it lives, not only while it shows.
     const Ref<LiveEventManager> events = LiveEventManager::Instance();
     const auto show = [this, events] { GetSceneObject().SetActive(events->MainEventWithTokenInProgress()); };
-    events->MainEvent().Subscribe(show).AddToOnDisable(this);
+    events->MainEvent().Subscribe(show).AddTo(this);
+}
+
+void LiveEventHasToken::OnEnable() {
+    if (!LiveEventManager::Instance()->MainEventWithTokenInProgress()) GetSceneObject().SetActive(false);
 }
 
 void LiveEventOnly::OnCreate() {

@@ -77,6 +77,7 @@ bool IsTemporary(const Airline& airline);
 class LiveEventHasToken final : public Behaviour {
     REFLECTED(LiveEventHasToken, Behaviour);
 
+    void OnCreate() override;
     void OnEnable() override;
 };
 

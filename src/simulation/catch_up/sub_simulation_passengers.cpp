@@ -12,6 +12,7 @@
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/logging/logs.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/catch_up/request_computers.h"
 #include "simulation/catch_up/sub_simulation.h"
@@ -70,7 +71,8 @@ Passengers SubSimulation::Advance(const Passengers& passengers, const Stage& sta
 
 void SubSimulation::SpawnPassenger(const Ptr<EnginePassenger>& passenger) const {
     if (!_isLast) return;
-    // TODO(live-events): InitializeEventPassengerStatus, with whether it is the event's passenger at `_end`.
+    passenger->InitializeEventPassengerStatus(
+        EventPassengerManager::Instance().ShouldBeEventPassenger(_end, *passenger));
     passenger->NeedsWarp = true;
     SimulationEngine::AddPassenger(passenger);
 }

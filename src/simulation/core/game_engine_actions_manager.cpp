@@ -3,10 +3,12 @@
 #include "airlines/flights/commercial_flight.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/passengers/passenger_info.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/passengers/pax_density_manager.h"
+#include "simulation/utils/flight_extensions.h"
 #include "simulation/utils/simulation_utils.h"
 
 namespace paxhaven {
@@ -50,8 +52,10 @@ void GameEngineActionsManager::AddStartPassengersArrivalAction(const Ptr<Commerc
         if (flight->IsCancelled) return std::nullopt;
         PassengerFlow flow = SimulationUtils::GetPassengerFlowOnDeparture(
             *flight, flight->TheoreticalLandingStartTime - lead, flight->TheoreticalTakeOffEndTime);
-        // TODO(live-events): a random index of its passengers, for a flight that HasEventPassenger.
-        GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(flow), -1);
+        const int eventPassenger = FlightExtensions::HasEventPassenger(*flight)
+                                       ? EventPassengerManager::Instance().DrawEventPassengerIndex(*flight)
+                                       : -1;
+        GameEngine::PAXDensityManager().CreatePaxDensityProgress(flight, std::move(flow), eventPassenger);
         return std::nullopt;
     };
     AddGameEngineAction({ActionType::TriggerPassengerArrival, flight->FlightId(),

@@ -10,6 +10,7 @@
 #include "app/content/service_manager.h"
 #include "engine/core/log.h"
 #include "foundation/constants/service_ids.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/simulation_engine.h"
@@ -43,6 +44,10 @@ int CateringNeeded(const IFlight& flight) {
 
 int LuggageCount(const IFlight& flight) {
     return ServiceRequirement(flight, ServiceIds::LuggageServiceId);
+}
+
+bool HasEventPassenger(const CommercialFlight& flight) {
+    return EventPassengerManager::Instance().HasEventPassenger(flight);
 }
 
 int GiftCount(const IFlight& flight) {

@@ -24,7 +24,8 @@ int CateringNeeded(const IFlight& flight);
 int LuggageCount(const IFlight& flight);
 int GiftCount(const IFlight& flight);
 int GarbageCount(const IFlight& flight);
-// TODO(live-events): HasEventPassenger.
+/// Whether its passengers arriving now bring an event passenger.
+bool HasEventPassenger(const CommercialFlight& flight);
 
 /// With a reason, the airline's penalty is applied.
 void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional<FlightCancelReason> penalizedFor = {});

@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/service_ids.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/passengers/pax_satisfaction.h"
 #include "ui/shell/ui_manager.h"
@@ -106,7 +107,12 @@ void UIPopupPax::Refresh(const Ref<FocusableSceneObject>& focused) {
         return;
     }
     _latestPassenger = passenger;
-    // TODO(live-events): an event passenger with an EventStatus goes to ManageEventPassengerTap instead.
+    // A tap on an event passenger collects its reward instead.
+    const Ptr<EnginePassenger>& twin = passenger->GetEngineObject();
+    if (twin && twin->IsEventPassenger() && twin->EventStatus.Value() != EventPassengerStatus::None) {
+        SceneObjectFocuser::ClearSelection();
+        return EventPassengerManager::Instance().ManageEventPassengerTap(passenger);
+    }
     UIManager::Instance()->OpenPaxPopup(passenger);
 }
 

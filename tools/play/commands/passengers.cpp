@@ -1,9 +1,12 @@
 // The passengers, and what the books say of their flights.
 
 #include "airlines/contracts/flight_performance_row.h"
+#include "airport/camera/player_camera.h"
+#include "airport/passengers/passenger.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "play/command.h"
 #include "save/tables/flight_performance_queries.h"
 #include "simulation/core/game_date.h"
@@ -34,6 +37,15 @@ void WaitForQueue(Player& player, Arguments& arguments) {
     };
     if (!player.RunUntil(isLongEnough, TimeSpan::FromMinutes(5), Time::kMaximumDeltaTime))
         throw Failure("the queue never grew that long");
+}
+
+void WaitForEventPassenger(Player& player, Arguments& arguments) {
+    const EventPassengerManager& manager = EventPassengerManager::Instance();
+    const auto isThere = [&] { return !manager.CurrentEventPassengers().IsEmpty(); };
+    const TimeSpan most = arguments.Empty() ? TimeSpan::FromMinutes(5) : arguments.Duration();
+    if (!player.RunUntil(isThere, most, Time::kMaximumDeltaTime)) throw Failure("no event passenger came");
+    PlayerCamera::Instance()->MoveCameraToTarget(manager.CurrentEventPassengers()[0]->GetTransform().Position());
+    player.RunFor(TimeSpan::FromSeconds(1));
 }
 
 void ExpectFullFlight(Player&, Arguments& arguments) {
@@ -67,6 +79,9 @@ void RestartAndCompare(Player& player, Arguments& arguments) {
 const Command commands[] = {
     {"wait-queue", "CheckIn|Security|Boarding|Police|Carousel LEAST",
      "Lets game time pass until that many passengers stand there", WaitForQueue},
+    {"wait-event-passenger", "[DURATION]",
+     "Lets time pass until an event passenger is in the terminal, and lets the camera glide to it",
+     WaitForEventPassenger},
     {"expect-full-flight", "DOLLARS",
      "All of the last flight's passengers flew; it was scored, and paid on top of that balance", ExpectFullFlight},
     {"restart-and-compare", "", "Restarts; the money and the flights' records must be the same", RestartAndCompare},

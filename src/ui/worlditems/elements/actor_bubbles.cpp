@@ -8,6 +8,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
 #include "ui/shell/ui_manager.h"
 
@@ -15,7 +16,7 @@ namespace paxhaven {
 
 REFLECT(PassengerElement);
 REFLECT(UIElementPaxThought, _actionIcon, _stateIcon, METHOD(OnButtonClicked));
-REFLECT(UIElementAdAvailable, _bubble);
+REFLECT(UIElementAdAvailable, _bubble, METHOD(OnButtonClicked));
 REFLECT(UIElementVehicleBubbleInfo, _gaugeFill, truckLevelInfo, truckLoadInfo);
 REFLECT(UIElementPooledPin);
 
@@ -45,6 +46,10 @@ void UIElementPaxThought::OnButtonClicked() {
 bool UIElementAdAvailable::RefreshContent() {
     _bubble->SetActive(!UIManager::Instance()->IsExteriorView().Value());
     return true;
+}
+
+void UIElementAdAvailable::OnButtonClicked() {
+    if (_associatedPassenger) EventPassengerManager::Instance().ManageEventPassengerTap(_associatedPassenger);
 }
 
 void UIElementVehicleBubbleInfo::SetContent(const Ref<Vehicle>& truck) {

@@ -44,8 +44,9 @@ class UIElementAdAvailable final : public PassengerElement {
     REFLECTED(UIElementAdAvailable, PassengerElement);
 
     bool RefreshContent() override;
+    /// Its passenger gives its bigger reward for an ad.
+    void OnButtonClicked();
 
-    // TODO(live-events): OnButtonClicked, which gives the passenger to EventPassengerManager::ManageEventPassengerTap.
     Ref<SceneObject> _bubble;
 };
 

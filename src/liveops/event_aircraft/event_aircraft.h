@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
+#include "foundation/core/behaviour_singleton.h"
+#include "liveops/minigames/mini_game_manager.h"
+#include "simulation/apron/air_paths.h"
+
+namespace paxhaven {
+
+class EventAircraftAirportBundleConfig;
+class EventAircraftMovementConfig;
+class EventAircraftThematicBundleConfig;
+class EventAircraftTriggerConfig;
+class MoveAlongCurve;
+class SoundEmitter;
+class SplineContainer;
+struct RaycastHit;
+
+/// Flies the event aircraft along its path, banking into the turns.
+class FollowEngineSplineBehaviour final : public Behaviour {
+    REFLECTED(FollowEngineSplineBehaviour, Behaviour);
+
+public:
+    void Initialize(const Ref<EventAircraftMovementConfig>& movement, const Ref<SplineContainer>& spline,
+                    bool backward);
+    /// True once the flight is over.
+    bool Actualize(float deltaTime);
+
+private:
+    std::shared_ptr<MoveAlongCurve> _behaviour;
+    Ref<EventAircraftMovementConfig> _movementConfig;
+    /// Added to every point of the path.
+    Vector3 _offset{0};
+    IAirPathAgent _agent;
+};
+
+/// An event aircraft that answers taps.
+class IEventAircraft {
+public:
+    virtual ~IEventAircraft() = default;
+    virtual void OnSelection() = 0;
+    virtual Observable<Unit> ClickObservable() const = 0;
+};
+
+/// Swells and settles back, from one scale to another along a curve.
+class BounceAnim final : public Behaviour {
+    REFLECTED(BounceAnim, Behaviour);
+
+    void OnCreate() override { SetEnabled(false); }
+    void OnEnable() override;
+    void Update() override;
+
+    AnimationCurve _curve = AnimationCurve::Constant(1);
+    Vector2 _fromTo{1, 1};
+    float _duration = 0.3F;
+    float _time = 0;
+};
+
+class EventAircraft final : public Behaviour, public IEventAircraft {
+    REFLECTED(EventAircraft, Behaviour);
+
+public:
+    void OnSelection() override;
+    Observable<Unit> ClickObservable() const override { return _onClickSubject; }
+
+private:
+    Ref<BounceAnim> _bounceAnim;
+    Subject<Unit> _onClickSubject;
+};
+
+/// The paths over the airport that an event aircraft may take.
+class EventAircraftSplineHolder final : public BehaviourSingleton<EventAircraftSplineHolder> {
+    REFLECTED(EventAircraftSplineHolder, BehaviourSingleton);
+
+public:
+    const std::vector<Ref<SplineContainer>>& Splines() const { return _splineContainers; }
+
+private:
+    std::vector<Ref<SplineContainer>> _splineContainers;
+};
+
+namespace DetectClickOnEventAircraft {
+
+inline constexpr float RaycastMaxDistance = 2000;
+inline constexpr int BufferHits = 100;
+
+IEventAircraft* Find(const Ray& ray, LayerMask layerMask);
+/// The first hit whose parent is an event aircraft.
+IEventAircraft* Find(const std::vector<RaycastHit>& hits, int count);
+
+}  // namespace DetectClickOnEventAircraft
+
+/// The event aircraft's game: once it is tapped, the camera follows it and each tap earns, until the time or the taps
+/// run out; then its reward popup opens.
+class EventAircraftManager final : public BehaviourSingleton<EventAircraftManager>, public IMiniGame {
+    REFLECTED(EventAircraftManager, BehaviourSingleton);
+
+public:
+    /// Emits the new aircraft once it flies. Another one that flew is taken away.
+    Observable<Ref<SceneObject>> Spawn(const Ref<EventAircraftAirportBundleConfig>& airportBundle,
+                                       const Ref<EventAircraftThematicBundleConfig>& thematicBundle);
+    void StartMiniGame(const std::string& trackingSourceName);
+    /// A tap on an aircraft that has not had its game yet starts it.
+    void StartMiniGameIfNecessary();
+    void StopMiniGame(const std::string& trackingSourceName);
+    /// The taps end; the game closes a little later.
+    void PrepareToStopMiniGame();
+    void DestroyEventAircraft();
+
+    bool IsRunning() const;
+    Observable<bool> IsClosingObservable() const;
+    const Ref<FollowEngineSplineBehaviour>& CurrentEventAircraft() const { return _currentEventAircraft; }
+
+    // As a mini-game.
+    Ref<paxhaven::ScreenElement> ScreenElement() const override { return _screenElement; }
+    std::unique_ptr<AnalyticsEvent> GetStartMiniGameEvent(const std::string& source) const override;
+    std::unique_ptr<AnalyticsEvent> GetStopMiniGameEvent(const std::string& source) const override;
+    void OnStop() override;
+    void OnStart() override {}
+    void OnUpdate() override;
+
+private:
+    void Update() override;
+    void CountTaps();
+
+    Ref<Transform> _parent;
+    float _cameraDistanceToTarget = 400;
+    bool _runInMainScene = true;
+    LayerMask _selectable = LayerMask::All();
+    Ref<paxhaven::ScreenElement> _screenElement;
+    Ref<SoundEmitter> _musicEmitter;
+    float _smoothSpeed = 2;
+
+    Subscription _miniGameDurationDisposable, _miniGameClosingDisposable, _miniGameMaxClickDisposable;
+    ReactiveProperty<bool> _miniGameIsFinished{false};
+    bool _currentAircraftHasAlreadyStartedMiniGame = false;
+    Ref<EventAircraftTriggerConfig> _currentConfig;
+    Ref<FollowEngineSplineBehaviour> _currentEventAircraft;
+    Ref<FollowEventAircraft> _followEventAircraft;
+};
+
+/// Shows or hides its target once the event aircraft's game is closing.
+class SetEnableWhenMiniGameIsFinished final : public Behaviour {
+    REFLECTED(SetEnableWhenMiniGameIsFinished, Behaviour);
+
+    void OnCreate() override;
+
+    bool _setEnable = true;
+    Ref<SceneObject> _target;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,179 @@
+#include "liveops/event_passengers/event_passenger_scene.h"
+
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airport/passengers/passenger.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "engine/audio/sound_emitter.h"
+#include "engine/core/random.h"
+#include "engine/io/preferences.h"
+#include "engine/locale/format.h"
+#include "engine/locale/parse.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/scene/scene.h"
+#include "liveops/event_passengers/event_passenger_info.h"
+#include "liveops/event_passengers/event_passenger_manager.h"
+#include "services/ads/ads_manager.h"
+#include "simulation/passengers/engine_passenger.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+
+REFLECT(EventPassengerCameraEffectConfig, _particleSystem, _interiorPos, _interiorStartSizeMin, _interiorStartSizeMax,
+        _interiorRateOverTimeMultiplier, _exteriorPos, _exteriorStartSizeMin, _exteriorStartSizeMax,
+        _exteriorRateOverTimeMultiplier);
+REFLECT(EventPassengersInitializer, _eventPassengerList, OPTIONAL(_adUnit), OPTIONAL(_rewardScreenElement));
+REFLECT(EventPassengerCameraEffect);
+REFLECT(EventPassengerColliderInstantiator, _colliderTemplate);
+REFLECT(EventPassengerSizeModifier, _sizeMultiplier);
+REFLECT(InstantiateWhenEventPassengerActive, _template);
+
+namespace {
+
+Ref<EventPassengerCameraEffectConfig> CameraConfig() {
+    const Ref<EventPassengerInfo> info = EventPassengerManager::Instance().CurrentEventPassengerInfo();
+    return info ? info->CameraEffectConfig() : nullptr;
+}
+
+}  // namespace
+
+void EventPassengersInitializer::OnStart() {
+    EventPassengerManager::Instance().Initialize(_eventPassengerList, _adUnit, GetComponent<SoundEmitter>(),
+                                                 _rewardScreenElement);
+}
+
+void EventPassengerCameraEffect::OnCreate() {
+    EventPassengerManager::Instance()
+        .CurrentEventPassengers()
+        .ObserveCountChanged()
+        .Subscribe([this](int count) { count < 1 ? Hide() : Display(); })
+        .AddTo(this);
+    const ReadOnlyReactiveProperty<bool>& exterior = UIManager::Instance()->IsExteriorView();
+    exterior.SkipFirst().Subscribe([this](bool isExterior) { Position(isExterior); }).AddTo(this);
+    _isExterior = exterior.Value();
+}
+
+void EventPassengerCameraEffect::OnStart() {
+    Position(_isExterior);
+    if (EventPassengerManager::Instance().CurrentEventPassengers().Count() >= 1) Display();
+}
+
+void EventPassengerCameraEffect::Display() {
+    const Ref<EventPassengerCameraEffectConfig> config = CameraConfig();
+    if (!config) return;
+    if (!_elfyParticleSystem) {
+        const Ref<SceneObject> effect = Instantiate(config->ParticleSystemTemplate().Load(), &GetTransform());
+        _elfyParticleSystem = effect ? effect->GetComponent<ParticleSystem>() : nullptr;
+        if (!_elfyParticleSystem) return;
+    }
+    _elfyParticleSystem->Settings().rateMultiplier = config->For(_isExterior).RateOverTimeMultiplier;
+    _elfyParticleSystem->Play();
+    Position(_isExterior);
+}
+
+void EventPassengerCameraEffect::Position(bool exterior) {
+    _isExterior = exterior;
+    const Ref<EventPassengerCameraEffectConfig> config = CameraConfig();
+    if (!_elfyParticleSystem || !config) return;
+    const EventPassengerCameraEffectConfig::View view = config->For(exterior);
+    _elfyParticleSystem->Clear();
+    _elfyParticleSystem->GetTransform().SetLocalPosition(view.Position);
+    _elfyParticleSystem->Settings().size = {view.StartSizeMin, view.StartSizeMax};
+}
+
+void EventPassengerCameraEffect::Hide() {
+    if (!_elfyParticleSystem) return;
+    _elfyParticleSystem->Settings().rateMultiplier = 0;
+    _elfyParticleSystem->Stop();
+}
+
+void EventPassengerColliderInstantiator::OnCreate() {
+    _passenger = GetSceneObject().GetComponentInParent<Passenger>();
+}
+
+void EventPassengerColliderInstantiator::OnEnable() {
+    Refresh();
+}
+
+void EventPassengerColliderInstantiator::Refresh() {
+    const bool isEvent = _passenger && _passenger->GetEngineObject() &&
+                         _passenger->GetEngineObject()->IsEventPassenger() &&
+                         _passenger->GetEngineObject()->EventStatus.Value() != EventPassengerStatus::None;
+    if (isEvent && !_collider) {
+        _collider = Instantiate(_colliderTemplate, &GetTransform());
+    } else if (!isEvent && _collider) {
+        Destroy(_collider);
+        _collider = nullptr;
+    }
+}
+
+void EventPassengerColliderInstantiator::OnDisable() {
+    if (_collider) Destroy(_collider);
+    _collider = nullptr;
+}
+
+void EventPassengerColliderInstantiator::OnClick() {
+    EventPassengerManager::Instance().ManageEventPassengerTap(_passenger);
+}
+
+void EventPassengerSizeModifier::OnCreate() {
+    _passenger = GetSceneObject().GetComponentInParent<Passenger>();
+}
+
+void EventPassengerSizeModifier::OnEnable() {
+    if (!_passenger || !_passenger->GetEngineObject()) return;
+    _following = _passenger->GetEngineObject()->EventStatus.Subscribe([this] { UpdateScale(); });
+}
+
+void EventPassengerSizeModifier::OnDisable() {
+    _following.Dispose();
+    if (_passenger) _passenger->GetTransform().SetLocalScale(Vector3(1));
+}
+
+void EventPassengerSizeModifier::UpdateScale() {
+    const bool isEvent = _passenger && _passenger->GetEngineObject() &&
+                         _passenger->GetEngineObject()->EventStatus.Value() != EventPassengerStatus::None;
+    if (_passenger) _passenger->GetTransform().SetLocalScale(Vector3(isEvent ? _sizeMultiplier : 1.0F));
+}
+
+void InstantiateWhenEventPassengerActive::OnGameReady() {
+    if (_instantiated || !Airport::Current()) return;
+    const EventPassengerManager& manager = EventPassengerManager::Instance();
+    const std::vector<Ref<Airline>> airlines =
+        PlayerAirlineManager::Instance()->GetAvailableAirportAirlineList(Airport::Current()->DatabaseId());
+    const bool hasOne = std::ranges::any_of(airlines, [&](const Ref<Airline>& airline) {
+        return static_cast<bool>(manager.GetEventPassenger(airline->Id()));
+    });
+    if (!hasOne) return;
+    _instantiated = true;
+    Instantiate(_template, &GetTransform());
+}
+
+namespace EventPassengerTriggerPlayerPref {
+
+namespace {
+
+std::string Key(std::string_view airportId) {
+    return "EventPassenger_Ad_" + std::string(airportId);
+}
+
+}  // namespace
+
+std::optional<DateTime> GetLastDateTimeAd(std::string_view airportId) {
+    const std::string key = Key(airportId);
+    if (!Preferences::HasKey(key)) return std::nullopt;
+    const std::optional<DateTime> date = ParseDateTime(Preferences::GetString(key));
+    if (!date) return std::nullopt;
+    return (date->Kind() == DateTimeKind::Unspecified ? date->WithKind(DateTimeKind::Utc) : *date).ToUniversalTime();
+}
+
+void SetLastDateTimeAd(std::string_view airportId, DateTime date) {
+    Preferences::SetString(Key(airportId), ToInvariantText(date.ToUniversalTime()));
+}
+
+}  // namespace EventPassengerTriggerPlayerPref
+
+}  // namespace paxhaven

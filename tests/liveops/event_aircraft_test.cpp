@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "liveops/event_aircraft/event_aircraft.h"
+#include "liveops/event_aircraft/event_aircraft_config.h"
+#include "liveops/minigames/mini_game_manager.h"
+#include "simulation/running_game_test.h"
+#include "ui/framework/navigation/screen_element.h"
+
+namespace paxhaven {
+namespace {
+
+/// The airport's event aircraft, called in as a recall does, with the rules of the game's content: 15 seconds or
+/// 120 taps, then 3 seconds before it closes.
+class EventAircraftGame : public RunningGameTest {
+protected:
+    void SetUp() override {
+        // Within the dates of the airport's event aircraft, which has its paths only then.
+        WallClock::Simulate(DateTime::Utc(2026, 12, 10, 9));
+        Boot();
+        SeeTheDaysCalendars();
+        bool flies = false;
+        _spawning = Manager()
+                        .Spawn(Assets::Load<EventAircraftAirportBundleConfig>("FaroEventAircraft"),
+                               Assets::Load<EventAircraftThematicBundleConfig>("WinterEventAircraft"))
+                        .Subscribe([&] { flies = true; });
+        for (int frame = 0; frame < 60 && !flies; ++frame) RunFrames();
+        ASSERT_TRUE(flies);
+        _aircraft = Manager().CurrentEventAircraft()->GetComponent<EventAircraft>();
+        _closing = Manager().IsClosingObservable().Subscribe([this](bool closing) { _isClosing = closing; });
+    }
+
+    static EventAircraftManager& Manager() { return *EventAircraftManager::Instance(); }
+    static MiniGameManager& Games() { return *MiniGameManager::Instance(); }
+
+    void Tap(int times) const {
+        for (int tap = 0; tap < times; ++tap) _aircraft->OnSelection();
+    }
+
+    Subscription _spawning, _closing;
+    Ref<EventAircraft> _aircraft;
+    bool _isClosing = false;
+};
+
+TEST_F(EventAircraftGame, TheHundredAndTwentiethTapEndsTheTapsAndItClosesThreeSecondsLater) {
+    Manager().StartMiniGame("call_button");
+    ASSERT_TRUE(Manager().IsRunning());
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Assets::Load<ScreenElement>("EventAircraftScreen")->IsInStack().Value()) << "its screen comes";
+    Tap(119);
+    EXPECT_FALSE(_isClosing);
+    Tap(1);
+    EXPECT_TRUE(_isClosing);
+    RunFor(TimeSpan::FromSeconds(2.5));
+    EXPECT_TRUE(Games().MiniGameIsRunning());
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(Games().MiniGameIsRunning());
+    EXPECT_FALSE(Manager().CurrentEventAircraft()) << "the aircraft is gone";
+    EXPECT_FALSE(Assets::Load<ScreenElement>("EventAircraftScreen")->IsInStack().Value());
+
+    Games().Stop("timer_end");
+    EXPECT_FALSE(Games().MiniGameIsRunning()) << "a second stop does nothing";
+}
+
+TEST_F(EventAircraftGame, WithoutTapsTheGameLastsItsDurationAndEachAircraftStartsOneGameOnly) {
+    Tap(1);
+    Manager().StartMiniGameIfNecessary();
+    ASSERT_TRUE(Manager().IsRunning());
+    RunFor(TimeSpan::FromSeconds(14.5));
+    EXPECT_FALSE(_isClosing);
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(_isClosing);
+    RunFor(TimeSpan::FromSeconds(3.5));
+    EXPECT_FALSE(Games().MiniGameIsRunning());
+    Manager().StartMiniGameIfNecessary();
+    EXPECT_FALSE(Games().MiniGameIsRunning());
+}
+
+TEST_F(EventAircraftGame, TheBackKeyOnItsScreenStopsTheGame) {
+    Manager().StartMiniGame("call_button");
+    RunFor(TimeSpan::FromSeconds(1));
+    const Ref<ScreenElement> screen = Assets::Load<ScreenElement>("EventAircraftScreen");
+    ASSERT_TRUE(screen->IsInStack().Value());
+    EXPECT_TRUE(screen->TryPop());
+    EXPECT_FALSE(Games().MiniGameIsRunning());
+    RunFrames(2);
+    EXPECT_FALSE(screen->IsInStack().Value());
+}
+
+}  // namespace
+}  // namespace paxhaven

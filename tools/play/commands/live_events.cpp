@@ -1,0 +1,45 @@
+// The events' own content: the event aircraft and its game.
+
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "engine/core/time.h"
+#include "liveops/event_aircraft/event_aircraft.h"
+#include "liveops/event_aircraft/event_aircraft_config.h"
+#include "liveops/minigames/mini_game_manager.h"
+#include "play/command.h"
+
+namespace paxhaven::play {
+namespace {
+
+/// As a recall does: the airport's aircraft comes, and its game starts at once.
+void CallEventAircraft(Player& player, Arguments&) {
+    const auto library = Assets::Load<EventAircraftLibrary>("EventAircraftLibrary");
+    const std::string airport = Airport::Current()->Id();
+    const auto& rules = library->AirportIdToAirportBundles();
+    const auto& looks = library->AirportIdToThematicBundles();
+    if (!rules.ContainsKey(airport) || !looks.ContainsKey(airport))
+        throw Failure("the airport has no event aircraft now");
+    const Ref<EventAircraftManager>& manager = EventAircraftManager::Instance();
+    bool flies = false;
+    const Subscription spawning =
+        manager->Spawn(rules.Items().at(airport), looks.Items().at(airport)).Subscribe([&] { flies = true; });
+    if (!player.RunUntil([&] { return flies; }, TimeSpan::FromSeconds(10))) throw Failure("it never came");
+    manager->StartMiniGame("call_button");
+    player.RunFor(TimeSpan::FromSeconds(1));
+}
+
+void ExpectMiniGame(Player&, Arguments& arguments) {
+    const bool running = arguments.Text() == "running";
+    if (MiniGameManager::Instance()->MiniGameIsRunning() != running)
+        throw Failure(running ? "no game runs" : "a game runs");
+}
+
+const Command commands[] = {
+    {"call-event-aircraft", "", "The airport's event aircraft comes, and its game starts, as a recall does",
+     CallEventAircraft},
+    {"expect-mini-game", "running|stopped", "Whether the event aircraft's game or the observatory runs",
+     ExpectMiniGame},
+};
+
+}  // namespace
+}  // namespace paxhaven::play
