@@ -1,8 +1,10 @@
 #include <limits>
+#include <set>
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
+#include "airlines/flights/commercial_flight.h"
 #include "airlines/flights/ramp_planning.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/buildables/airside/ramp.h"
@@ -603,12 +605,19 @@ TEST_F(AutoPlanningScreen, ANewGameHoldsThreeTokensAndARunTakesOneBeforeAnyCurre
     EXPECT_EQ(final.FinalInfos()->FreeTokenAmount, 3);
     const int placed = final.FinalInfos()->TotalFlightPlaced;
     ASSERT_EQ(placed, 4);
+    std::set<std::string> shown;
+    for (const auto& [uid, flights] : final.FlightsByRampUIDToBePlaced())
+        for (const FlightModel& flight : flights) shown.insert(flight.Id);
 
     final.ConfirmAndApplyAutoPlanningResults();
     RunFrames(3);
     EXPECT_EQ(Tokens(), 2);
     EXPECT_EQ(AirlineTokens(), balance);
     EXPECT_EQ(PlannedFlights(), placed);
+    std::set<std::string> written;
+    for (const Ref<paxhaven::Ramp>& ramp : GameEngine::BuildableManager().All<paxhaven::Ramp>())
+        for (const Ptr<CommercialFlight>& flight : ramp->Twin().Planning.Flights()) written.insert(flight->FlightId());
+    EXPECT_EQ(written, shown) << "the flights keep the ids they were shown with";
     EXPECT_FALSE(AutoPlanningBinder::Instance()) << "a validated run leaves the screen";
 }
 

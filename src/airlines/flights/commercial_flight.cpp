@@ -27,16 +27,27 @@ CommercialFlight::CommercialFlight(std::string rampUid, Ptr<ContractInfo> contra
     Plan();
 }
 
+CommercialFlight::CommercialFlight(std::string rampUid, Ptr<ContractInfo> contract, std::int64_t landingStartTime,
+                                   std::string_view wantedId)
+    : IFlight(std::move(rampUid), landingStartTime), _contractInfo(std::move(contract)) {
+    InitFlightId(wantedId);
+    Plan();
+}
+
 CommercialFlight::CommercialFlight(const FlightRow& row)
     : IFlight(row), _contractInfo(ContractManager::GetContract(row.ContractId)) {
     Plan();
 }
 
-void CommercialFlight::InitFlightId() {
+void CommercialFlight::InitFlightId(std::string_view wantedId) {
     // A flight that was moved still has the id of its old time.
     std::vector<std::string> taken = Saved<FlightTable>().FetchFlightIdsFromSave({.ContractIds = {GetContractId()}});
     for (const Ptr<IFlight>& flight : SimulationEngineData::Instance().FlightList) {
         if (flight->RampUID() == RampUID()) taken.push_back(flight->FlightId());
+    }
+    if (!wantedId.empty() && std::ranges::count(taken, wantedId) == 0) {
+        _flightId = wantedId;
+        return;
     }
     _flightId = ComposeFlightId();
     for (int counter = 1; std::ranges::count(taken, _flightId) != 0; ++counter) _flightId = ComposeFlightId(counter);

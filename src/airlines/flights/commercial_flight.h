@@ -18,6 +18,9 @@ public:
 
     /// A new flight, with an id that no planned or saved one has.
     CommercialFlight(std::string rampUid, Ptr<ContractInfo> contract, std::int64_t landingStartTime);
+    /// A new flight that keeps the id it was shown with, unless a planned or saved flight holds that id already.
+    CommercialFlight(std::string rampUid, Ptr<ContractInfo> contract, std::int64_t landingStartTime,
+                     std::string_view wantedId);
     explicit CommercialFlight(const FlightRow& row);
 
     const Ptr<ContractInfo>& GetContractInfo() const { return _contractInfo; }
@@ -73,7 +76,7 @@ private:
         int spawned = 0, withLuggage = 0;
     };
 
-    void InitFlightId();
+    void InitFlightId(std::string_view wantedId = {});
     void Plan();
     void UpdateTimes() override;
 

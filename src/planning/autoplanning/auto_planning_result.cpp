@@ -86,8 +86,8 @@ void AutoPlanningResult::ApplyToRamp(const std::string& rampUid, const std::vect
     for (const FlightModel& flight : flights) {
         const Ptr<ContractInfo> contract =
             _contractModelHolder->RetrieveContractInfoFromContractModel(flight.ContractId);
-        // The flight takes an id that no planned or saved one has, as a flight placed by hand does.
-        written.push_back(Make<CommercialFlight>(rampUid, contract, flight.LandingTime.ToUnixSeconds()));
+        // The preview's id, unless a flight that was moved away from this time still holds it.
+        written.push_back(Make<CommercialFlight>(rampUid, contract, flight.LandingTime.ToUnixSeconds(), flight.Id));
     }
     ramp->Twin().Planning.AddNewFlightsToPlanning(written);
 }

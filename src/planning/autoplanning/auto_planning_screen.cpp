@@ -330,7 +330,7 @@ void AutoPlanningOpener::OnEnable() {
               .DistinctUntilChanged()
               .AsUnit(),
           ObserveTimeStepChange(*_timeModelVariable, step < 2 ? 1 : step).AsUnit())
-        .ThrottleToEndOfFrame()
+        .ThrottleFrame(1, FramePhase::EndOfFrame)
         .Subscribe([this] { UpdatePlanningAvailability(); })
         .AddToOnDisable(this);
 }

@@ -62,9 +62,6 @@ REFLECT(ToggleActionApplier);
 REFLECT(ButtonInteractableApplier);
 REFLECT(ActionOnNonInteractableApplier, _selector);
 
-SELECTOR(StringSelector, AutoPlanningRampViewModel, Name);
-SELECTOR(StringSelector, AutoPlanningRampViewModel, BoardingDeskAmount);
-SELECTOR(StringSelector, AutoPlanningRampViewModel, RampType);
 SELECTOR(BoolSelector, IRampToggle, Selectable);
 SELECTOR(BoolSelector, IRampToggle, Selected);
 SELECTOR(BoolSelector, IRampToggle, Available);
@@ -154,10 +151,15 @@ void AutoPlanningRampAdapter::RefreshFromModels(const RampModelList& ramps, cons
         const bool isSelected =
             std::ranges::any_of(selected, [&](const Ptr<RampModel>& other) { return other->RampUid == ramp->RampUid; });
         Action toggle;
-        if (!finalPreview) toggle = [ramp] { Root().PreviewModelHolder().ToggleRampSelection(ramp); };
+        if (!finalPreview) toggle = [ramp] { SelectRamp(ramp); };
         rows.emplace_back(factory.GetViewModelAutoPlanning(*ramp, state, isSelected, !finalPreview, toggle));
     }
     ReplaceImmediate(std::move(rows));
+    _viewHoldersUpdated.Trigger();
+}
+
+void AutoPlanningRampAdapter::SelectRamp(const Ptr<RampModel>& ramp) {
+    Root().PreviewModelHolder().ToggleRampSelection(ramp);
 }
 
 void InteractableRampView::OnCreate() {
@@ -226,17 +228,19 @@ bool AutoPlanningFlightBinder::CanDisplayFlightWithTime(const FlightModel& fligh
 
 void AutoPlanningFlightBinder::OnEnable() {
     AutoPlanningBinder& root = Root();
-    GetModelObservableNotNull<AutoPlanningRampViewModel>(this)
-        .Subscribe([this](const Ptr<AutoPlanningRampViewModel>& row) {
-            _uid = row->Uid;
-            _folded = row->IsFolded;
-            Refresh();
-        })
-        .AddToOnDisable(this);
-    Merge(PlanningBinder::Models().Flights().FlightUpdated(),
+    const auto row = GetModelObservableNotNull<AutoPlanningRampViewModel>(this)
+                         .Where([this](const Ptr<AutoPlanningRampViewModel>& model) {
+                             const bool changed = model->Uid != _uid || model->IsFolded != _folded;
+                             _uid = model->Uid;
+                             _folded = model->IsFolded;
+                             return changed;
+                         })
+                         .AsUnit();
+    // A ticked ramp moves flights and slots in one burst: the row is drawn again once a frame has passed quietly.
+    Merge(row, PlanningBinder::Models().Flights().FlightUpdated(),
           ObserveCollectionChanges(root.PreviewModelHolder().AvailableSlots()).AsUnit(),
           root.FinalModelHolder().Ready().AsUnit())
-        .ThrottleToEndOfFrame()
+        .ThrottleFrame(1, FramePhase::EndOfFrame)
         .Subscribe([this] { Refresh(); })
         .AddToOnDisable(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reactive/observable.h"
+#include "engine/reactive/subject.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/pointer_event.h"
@@ -42,16 +44,18 @@ ENUM(RampAutoPlanningViewType, Preview, Summary);
 /// A ramp as auto-planning shows it: a choice, with the reason when it cannot be chosen.
 struct AutoPlanningRampViewModel final : ViewModel,
                                          IStableId,
-                                         IViewType,
+                                         IUid,
                                          IHaulTypeIcon,
-                                         IRampToggle,
+                                         INameLabel,
+                                         IRampType,
+                                         IBoardingDeskAmount,
                                          IRampErrorMessage,
+                                         IRampToggle,
+                                         IViewType,
                                          IFoldElement {
     VIEW_MODEL(AutoPlanningRampViewModel);
     std::string StableId() const override { return fmt::format("{}_{}", IsFolded ? "True" : "False", Uid); }
     std::uint32_t GetViewType() const override { return IsFolded ? 0 : 1; }
-
-    std::string Uid, Name, BoardingDeskAmount, RampType;
 };
 
 /// The rows' texts for each state that keeps a ramp out of auto-planning.
@@ -73,11 +77,16 @@ public:
     void RefreshFromModels(const RampModelList& ramps, const RampModelList& selected,
                            const std::map<std::string, AutoPlanningRampState>& states, bool finalPreview);
     bool HasStableIds() const override { return true; }
+    /// Ticks the ramp for the run, or leaves it out again.
+    static void SelectRamp(const Ptr<RampModel>& ramp);
+    /// Once the rows have been replaced.
+    Observable<Unit> RampViewHoldersUpdated() const { return _viewHoldersUpdated; }
 
 private:
     TemplateMap GetViewHolderByType() const override { return {{0, _previewRow}, {1, _finalRow}}; }
 
     Ref<ViewHolder> _previewRow, _finalRow;
+    Subject<> _viewHoldersUpdated;
 };
 
 /// Whether a row's box may be ticked. A change that comes during a tutorial waits until it is over.

@@ -15,6 +15,10 @@ REGISTER_TYPE("PlanningTweenAnimationPlayOnTrigger", PlayOnTriggerTweenAnimation
 SELECTOR(StringSelector, IFlightLabel, FlightLabel);
 SELECTOR(EngineActionSelector, ILongPressAction, LongPressAction);
 SELECTOR(StringSelector, IPriceLabel, PriceLabel);
+SELECTOR(StringSelector, IUid, Uid);
+SELECTOR(StringSelector, INameLabel, Name);
+SELECTOR(StringSelector, IRampType, RampType);
+SELECTOR(StringSelector, IBoardingDeskAmount, BoardingDeskAmount);
 SELECTOR(BoolSelector, IRunwaySaturationVisible, RunwaySaturationVisible);
 SELECTOR(ColorSelector, IAirlineColors, AirlineColor);
 SELECTOR(ColorSelector, IAirlineColors, AirlineTextColor);

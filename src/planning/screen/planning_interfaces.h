@@ -19,6 +19,11 @@ VIEW_MODEL_INTERFACE(IFlightLabel, std::string, FlightLabel);
 VIEW_MODEL_INTERFACE(ILongPressAction, Action, LongPressAction);
 VIEW_MODEL_INTERFACE(IPriceLabel, std::string, PriceLabel);
 VIEW_MODEL_INTERFACE(IRunwaySaturationVisible, bool, RunwaySaturationVisible);
+// What a ramp row shows of its ramp, on the planning and on auto-planning alike.
+VIEW_MODEL_INTERFACE(IUid, std::string, Uid);
+VIEW_MODEL_INTERFACE(INameLabel, std::string, Name);
+VIEW_MODEL_INTERFACE(IRampType, std::string, RampType);
+VIEW_MODEL_INTERFACE(IBoardingDeskAmount, std::string, BoardingDeskAmount);
 
 struct IAirlineColors {
     /// The text is light or dark, whichever reads on the airline's colour.

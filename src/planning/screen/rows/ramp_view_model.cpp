@@ -19,9 +19,6 @@ namespace paxhaven {
 
 REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp);
 
-SELECTOR(StringSelector, RampViewModel, Name);
-SELECTOR(StringSelector, RampViewModel, BoardingDeskAmount);
-SELECTOR(StringSelector, RampViewModel, RampType);
 SELECTOR(Selector<Vector2>, RampViewModel, ReasonSpan);
 
 /// Stretches its element across a part of its parent's width, given as fractions.

@@ -20,7 +20,11 @@ ENUM(RampViewType, Normal, Inactive);
 struct RampViewModel final : ViewModel,
                              IStableId,
                              IViewType,
+                             IUid,
                              IHaulTypeIcon,
+                             INameLabel,
+                             IRampType,
+                             IBoardingDeskAmount,
                              ITextColor,
                              ILabel,
                              IColor,
@@ -31,7 +35,6 @@ struct RampViewModel final : ViewModel,
     std::string StableId() const override { return Uid + "_" + ToString(Type); }
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(Type); }
 
-    std::string Uid, Name, BoardingDeskAmount, RampType;
     RampViewType Type{};
     bool DropEnabled = false;
     /// Where the veil's reason stands, as fractions of the shown day: the widest stretch of it that the ramp's

@@ -8,6 +8,7 @@
 #include "foundation/helpers/input/inputs.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
+#include "planning/autoplanning/auto_planning_views.h"
 #include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
@@ -128,16 +129,23 @@ class RampPaddingLayoutApplier final : public Behaviour {
     REFLECTED(RampPaddingLayoutApplier, Behaviour);
 
     void OnStart() override {
-        GetComponent<RampsAdapter>()
-            ->RampViewHoldersUpdated()
-            .Select([this] {
-                return GetComponent<RampsAdapter>()->AllRampsHeight() >=
-                       static_cast<float>(PlanningBinder::Config().MaxAllRampsSizeBeforeAutoScroll());
-            })
-            .DistinctUntilChanged()
-            .Subscribe([this](bool isLong) {
-                GetComponent<RecyclerView>()->GetLayout().SetPadding(0, 0, 0, isLong ? kRoom : 0);
-            })
+        const UIPlanningInfo& config = PlanningBinder::Config();
+        if (const Ref<RampsAdapter> ramps = GetComponent<RampsAdapter>()) {
+            Follow(ramps->RampViewHoldersUpdated().Select([ramps, &config] {
+                return ramps->AllRampsHeight() >= static_cast<float>(config.MaxAllRampsSizeBeforeAutoScroll());
+            }));
+        } else if (const Ref<AutoPlanningRampAdapter> rows = GetComponent<AutoPlanningRampAdapter>()) {
+            // The auto-planning rows do not fold one by one: their count tells how long the list is.
+            Follow(rows->RampViewHoldersUpdated().Select([this, &config] {
+                return GetComponent<RecyclerView>()->ItemCount() >= config.MaxRampsBeforeAutoScroll();
+            }));
+        }
+    }
+
+    void Follow(const Observable<bool>& isLong) {
+        isLong.DistinctUntilChanged()
+            .Subscribe(
+                [this](bool room) { GetComponent<RecyclerView>()->GetLayout().SetPadding(0, 0, 0, room ? kRoom : 0); })
             .AddTo(this);
     }
 
