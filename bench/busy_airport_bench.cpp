@@ -7,6 +7,8 @@
 #include <map>
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../tests/support/planned_airport.h"
 #include "airport/buildables/airside/ramp.h"
@@ -182,12 +184,21 @@ bool Travel(const std::string& id) {
     return arrived();
 }
 
+/// Leaves in the data folder a game whose last airport is that one, from a process of its own: the next start in this
+/// process then goes straight there and holds nothing of the airport before it.
+bool PrepareGameAt(const std::string& id) {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(BootGame() != 0 && Travel(id) ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Boots the game and makes its airport busy, with that many flights booked back to back on each ramp. Aircraft land
 /// from the first minutes, and the game runs fast until the first are at their ramps. Gives the number of vehicles, or
 /// 0 when the game does not get ready.
 int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
-    if (BootGame() == 0) return 0;
-    if (layout.airport != kFaro.airport && !Travel(layout.airport)) return 0;
+    if (layout.airport != kFaro.airport && !PrepareGameAt(layout.airport)) return 0;
+    if (BootGame() == 0 || Airport::Current()->Id() != layout.airport) return 0;
     layout.addRamps();
     const int vehicles = AddServicesAndVehicles(layout);
     std::int64_t landing = GameDate::Now() + 60;
