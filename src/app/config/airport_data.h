@@ -57,6 +57,8 @@ public:
     const std::string& DescriptionKey() const { return _descriptionKey; }
     const Ref<FlightDestination>& Location() const { return _location; }
     const Ref<Sprite>& Miniature() const { return _miniature; }
+    /// Shown while it loads; empty for the game's own picture.
+    const Ref<Sprite>& LoadingPicture() const { return _loadingPicture; }
     std::int64_t UnlockCurrencyCost() const { return _unlockCurrencyCost; }
     const Ref<CompositeBuildableConfigurationList>& AvailableBuildables() const { return _availableBuildables; }
     const Ref<DefaultBuildableList>& DefaultBuildables() const { return _defaultBuildables; }
@@ -120,6 +122,7 @@ private:
     std::string _backgroundUrl;
     Ref<FlightDestination> _location;
     Ref<Sprite> _miniature;
+    Ref<Sprite> _loadingPicture;
     std::int64_t _unlockCurrencyCost = 0;
     CurrencyType _unlockCurrencyType = CurrencyType::AirportToken;
     Ref<CompositeBuildableConfigurationList> _availableBuildables;
