@@ -12,6 +12,7 @@ class AiAircraftTrafficManagerInfo;
 class AirPathLibrary;
 class ApronConfig;
 class BuildableConfiguration;
+class CheckinBaggageBehaviourOverride;
 class BuilderConfig;
 class CommercialAircraftTypeInfo;
 class CompositeBuildableConfigurationList;
@@ -56,6 +57,8 @@ public:
     const std::string& DescriptionKey() const { return _descriptionKey; }
     const Ref<FlightDestination>& Location() const { return _location; }
     const Ref<Sprite>& Miniature() const { return _miniature; }
+    /// Shown while it loads; empty for the game's own picture.
+    const Ref<Sprite>& LoadingPicture() const { return _loadingPicture; }
     std::int64_t UnlockCurrencyCost() const { return _unlockCurrencyCost; }
     const Ref<CompositeBuildableConfigurationList>& AvailableBuildables() const { return _availableBuildables; }
     const Ref<DefaultBuildableList>& DefaultBuildables() const { return _defaultBuildables; }
@@ -104,6 +107,8 @@ public:
     const Ref<ApronConfig>& GetApronConfig() const { return _apronConfig; }
     const Ref<AirPathLibrary>& GetAirPathLibrary() const { return _airPathLibrary; }
     const std::vector<Ref<LicenceScreenLicenceData>>& Licences() const { return _licences; }
+    /// Empty where the bags end at the desks' exits.
+    const Ref<CheckinBaggageBehaviourOverride>& CheckinBaggageBehaviour() const { return _checkinBaggageBehaviour; }
     // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 
 private:
@@ -117,6 +122,7 @@ private:
     std::string _backgroundUrl;
     Ref<FlightDestination> _location;
     Ref<Sprite> _miniature;
+    Ref<Sprite> _loadingPicture;
     std::int64_t _unlockCurrencyCost = 0;
     CurrencyType _unlockCurrencyType = CurrencyType::AirportToken;
     Ref<CompositeBuildableConfigurationList> _availableBuildables;
@@ -137,6 +143,7 @@ private:
     Ref<ContractSettings> _contractSettings;
     Ref<ContractGenerationConfig> _contractGenerationConfig;
     std::vector<Ref<LicenceScreenLicenceData>> _licences;
+    Ref<CheckinBaggageBehaviourOverride> _checkinBaggageBehaviour;
     bool _eventInProgress = false;
     bool _isPromotional = false;
     std::vector<Ref<Sprite>> _promotionalHeaderSprites;

@@ -1,5 +1,7 @@
 #include "app/startup/loading_config_selector.h"
 
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/image_storage.h"
 #include "datastores/images/texture_containers.h"
@@ -112,6 +114,9 @@ void LoadingConfigSelector::ShowDefaultBackground(int interval) {
         _backgroundImage->SetOverrideSprite(nullptr);
         _backgroundImage->SetSprite(sprite);
     };
+    // The airport on its way has a picture of its own.
+    const Ref<AirportData> airport = Airport::Current();
+    if (airport && airport->LoadingPicture()) return show(airport->LoadingPicture());
     _backgroundUpdateDisposable =
         CyclicIntervalObservable(_defaultBackgroundImages, interval).TakeUntilDestroy(this).Subscribe(show);
 }
