@@ -6,6 +6,7 @@
 #include "airport/apron/apron_config.h"
 #include "airport/apron/apron_constructor.h"
 #include "airport/buildables/airside/pavements.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
 #include "app/config/airport_data.h"
@@ -179,6 +180,15 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
         EXPECT_FALSE(Find(site.pier));
         EXPECT_TRUE(Buy("seats", site.x, 8));
     }
+    // Each ledge takes a ramp, once the one before is built and its workers are free.
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.land);
+        ASSERT_TRUE(Buy("madeira_ramp", site.x, -24));
+        Wait(Find("madeira_ramp")->ConstructionTime());
+        Find("madeira_ramp")->Select();
+        RunFrames(2);
+    }
+    EXPECT_EQ(Manager().All<Ramp>().Count(), 4);
     Reboot();
     for (const auto& site : sites) EXPECT_FALSE(Find(site.land));
 }
