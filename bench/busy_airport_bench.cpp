@@ -12,6 +12,7 @@
 #include "airport/builder/worksite.h"
 #include "airport/passengers/passenger_generator.h"
 #include "app/startup/game_master.h"
+#include "busy_airport.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -40,9 +41,8 @@ namespace {
 constexpr int kPassengers = 1500;
 constexpr float kSlotWidth = 40;
 
-double Megabytes(std::int64_t bytes) {
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
+using busy::Megabytes;
+using busy::Percentile;
 
 /// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own. The land of
 /// the terminal's extensions is cleared first, as a player clears it, and so is the old storeroom at the west end of
@@ -72,48 +72,19 @@ int AddServicesAndVehicles() {
     std::vector<Ref<VehicleDepot>> depots;
     for (const auto [x, z] : {std::pair(160, -20), std::pair(112, -20), std::pair(112, 52), std::pair(160, 52)})
         depots.push_back(spawn("vehicle_depot_large", x, z).As<VehicleDepot>());
-    int vehicles = 0;
-    const auto park = [&](VehicleType type) -> Ref<IVehicle> {
-        for (const Ref<VehicleDepot>& depot : depots) {
-            if (!depot->CanAddNewTruck() && depot->ParkingSlotCount() < depot->MaxParkingSlotCount())
-                depot->UnlockParkingSlot();
-            if (!depot->CanAddNewTruck()) continue;
-            ++vehicles;
-            return depot->AddNewTruck(type);
-        }
-        return {};
-    };
+    busy::Parking parking(std::move(depots));
     spawn("fuel_depot", 196, 16);
     float x = 174;
     for (const char* id : {"fuel_station", "catering_building", "inspection_building", "cabin_cleaning_building"}) {
         const auto building = spawn(id, std::exchange(x, x - 24), 16).As<ServiceEquipment>();
         for (int i = 0; i < 5; ++i)
-            if (const Ref<IVehicle> vehicle = park(building->GetTrade().Vehicle))
+            if (const Ref<IVehicle> vehicle = parking.Park(building->GetTrade().Vehicle))
                 vehicle->SetServiceEquipment(building);
     }
     for (int i = 0; i < 20; ++i)
-        park(std::array{VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader}[i % 3]);
-    for (const auto& tank : SimulationEngine::Data().EngineFuelDepots) tank->CurrentFuel().Fill(GameDate::Now());
-    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings)
-        kitchen->CurrentStock().Fill(GameDate::Now());
-    return vehicles;
-}
-
-/// Half of the passengers queue for check-in, and half wait at the gates, for the flights of the next hours.
-void AddPassengers() {
-    std::vector<Ptr<CommercialFlight>> flights;
-    for (const Ptr<IFlight>& flight : SimulationEngine::FlightList())
-        if (auto commercial = std::dynamic_pointer_cast<CommercialFlight>(flight)) flights.push_back(commercial);
-    for (int index = 0; index < kPassengers; ++index) {
-        const bool isAtGates = index % 2 == 0;
-        const Vector3 position = isAtGates ? Vector3(index % 150 - 75, 0, 17) : Vector3(index % 60 - 30, 0, 71);
-        AddDepartingPassenger({.Flight = flights[static_cast<std::size_t>(index) % flights.size()],
-                               .SpawnTime = GameDate::Now(),
-                               .OnDeparture = true,
-                               .PassengerIndex = index / static_cast<int>(flights.size()),
-                               .Position = position},
-                              isAtGates);
-    }
+        parking.Park(std::array{VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader}[i % 3]);
+    busy::FillStocks();
+    return parking.Count();
 }
 
 /// Boots the game and makes its airport busy, with that many flights booked back to back on each ramp. Aircraft land
@@ -126,46 +97,12 @@ int BootBusyAirport(int flightsPerRamp = 4) {
     std::int64_t landing = GameDate::Now() + 60;
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, flightsPerRamp, landing += 90);
-    AddPassengers();
+    busy::AddPassengers(kPassengers, -75, 150);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
     for (int frame = 0; frame < 900; ++frame) Engine::RunFrame(1.0 / 60);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
     return vehicles;
 }
-
-/// What the main camera would draw: the frame's culling and batching, which a window adds to Engine::RunFrame.
-struct InView {
-    DrawList list;
-    DrawBatches visible;
-    std::size_t triangles = 0;
-
-    void Gather() {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        View view = camera->GetView();
-        view.aspect = 16.0F / 9.0F;
-        list.Clear();
-        Renderer::SubmitAll(list, view, camera->CullingMask());
-        list.BatchVisible(view, visible);
-        triangles = 0;
-        for (const DrawBatch& batch : visible.batches)
-            triangles += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
-    }
-
-    /// The triangles of each mesh in view, most first. The simpler stand-ins of a mesh are listed apart, each with the
-    /// triangles of one copy.
-    void PrintMeshes() const {
-        std::map<std::string, std::size_t> meshes;
-        for (const DrawBatch& batch : visible.batches) {
-            const std::size_t triangles = batch.mesh->Data().indices.size() / 3;
-            meshes[fmt::format("{} ({} each)", batch.mesh->Path(), triangles)] += triangles * batch.instanceCount;
-        }
-        std::vector<std::pair<std::size_t, std::string>> sorted;
-        for (const auto& [path, count] : meshes) sorted.emplace_back(count, path);
-        std::ranges::sort(sorted, std::greater{});
-        for (const auto& [count, path] : sorted) fmt::print("{:>9} {}\n", count, path);
-    }
-};
 
 /// What the process holds of its own, its code and mapped files left out; 0 where the system does not say.
 double AnonymousMegabytes() {
@@ -200,12 +137,6 @@ struct Allocator {
     }
 };
 
-double Percentile(std::vector<double> values, double share) {
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
-
 double GameDays() {
     return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
 }
@@ -218,25 +149,8 @@ void BusyAirportFrame(benchmark::State& state) {
     const DataFolder data(folder.Path());
     const int vehicles = BootBusyAirport();
     if (vehicles == 0) return state.SkipWithError("the game did not get ready");
-    InView inView;
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const std::clock_t start = std::clock();
-        Engine::RunFrame(1.0 / 60);
-        inView.Gather();
-        milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    }
+    const busy::InView inView = busy::MeasureFrames(state, vehicles);
     if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
-                                                  SimulationEngine::Data().EngineGeneralAviationRamps.Count());
-    state.counters["passengers"] = static_cast<double>(SimulationEngine::EnginePassengers().Count());
-    state.counters["vehicles"] = vehicles;
-    state.counters["aircraft"] = static_cast<double>(SimulationEngine::Data().EngineAircraftList.Count());
-    state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
-    state.counters["triangles"] = static_cast<double>(inView.triangles);
-    state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
     state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }
@@ -407,15 +321,7 @@ void BusyAirportDrawn(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
-    for (auto _ : state) {
-        Engine::RunFrame(1.0 / 60);
-        const Bitmap picture = Graphics::CaptureFrame();
-        if (const char* file = std::getenv("PAXHAVEN_BENCH_PICTURE")) picture.SavePng(file);
-    }
-    const DrawStatistics drawn = DrawStatistics::Current();
-    state.counters["draw_calls"] = drawn.drawCalls;
-    state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
-    state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    busy::MeasureDrawn(state);
     Engine::Quit();
 }
 BENCHMARK(BusyAirportDrawn)->Iterations(10)->Unit(benchmark::kMillisecond);
