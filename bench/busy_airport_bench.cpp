@@ -9,10 +9,15 @@
 #include <malloc.h>
 
 #include "../tests/support/planned_airport.h"
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/terminal/desks.h"
 #include "airport/builder/worksite.h"
 #include "airport/passengers/passenger_generator.h"
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
-#include "busy_airport.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -26,7 +31,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/tasks/threads.h"
 #include "foundation/player/player_data.h"
+#include "liveops/airports/airports_holder.h"
 #include "running_game.h"
 #include "save/player.h"
 #include "simulation/core/game_date.h"
@@ -41,13 +48,26 @@ namespace {
 constexpr int kPassengers = 1500;
 constexpr float kSlotWidth = 40;
 
-using busy::Megabytes;
-using busy::Percentile;
+double Megabytes(std::int64_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+/// Where one airport puts its busy day: its ramps, the services' yard and where the passengers stand.
+struct BusyLayout {
+    std::string airport;
+    Function<void()> addRamps;
+    std::vector<std::pair<float, float>> depots;
+    std::pair<float, float> fuelDepot;
+    /// The first service building, the others following it towards -X.
+    std::pair<float, float> services;
+    /// The gates' row and the check-in queues: the first x, how far along they spread, and z.
+    std::tuple<float, int, float> gates, queues;
+};
 
 /// Every slot along the terminal gets a short-haul ramp, and the light aircraft four ramps of their own. The land of
 /// the terminal's extensions is cleared first, as a player clears it, and so is the old storeroom at the west end of
 /// the gates: worksites stand on the passengers' floor until they go, and no passenger could walk to a gate beyond.
-void AddRamps() {
+void AddFaroRamps() {
     const auto& worksites = GameEngine::BuildableManager().All<Worksite>();
     for (const Ref<Worksite>& site : std::vector(worksites.begin(), worksites.end()))
         if (site && (site->IsExtension() || site->BuildableId() == "storeroom")) site->StartRemove(true, true);
@@ -62,47 +82,157 @@ void AddRamps() {
         GameEngine::BuildableManager().SpawnBuildable("ramp_general_aviation", {x, -5, -108}, {});
 }
 
+/// Every slot of the pier: the two wide-body stands at its west end, six others, and the four light-aircraft places.
+void AddBeauvaisRamps() {
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    for (const float x : {-180.F, -100.F}) {
+        const auto ramp = buildables.SpawnBuildable("ramp_long_haul", {x, -5, -24}, {}).As<Ramp>();
+        buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x + 10, 0, 5}, {})
+            .As<BoardingDesk>()
+            ->LinkToNewRamp(ramp);
+    }
+    for (float x = -20; x <= 180; x += kSlotWidth)
+        if (x != 20) PlannedAirport::AddGate(x);
+    for (const float x : {380.F, 340.F, 300.F, 260.F})
+        buildables.SpawnBuildable("ramp_general_aviation", {x, -5, -28}, {});
+}
+
+const BusyLayout kFaro{.airport = "faro_airport",
+                       .addRamps = AddFaroRamps,
+                       .depots = {{160, -20}, {112, -20}, {112, 52}, {160, 52}},
+                       .fuelDepot = {196, 16},
+                       .services = {174, 16},
+                       .gates = {-75, 150, 17},
+                       .queues = {-30, 60, 71}};
+const BusyLayout kBeauvais{.airport = "beauvais_airport",
+                           .addRamps = AddBeauvaisRamps,
+                           .depots = {{408, 14}, {360, 14}, {360, 86}, {408, 86}},
+                           .fuelDepot = {452, 50},
+                           .services = {430, 50},
+                           .gates = {-210, 500, 17},
+                           .queues = {230, 60, 71}};
+
 /// The services' buildings and stocks, and four large depots of vehicles: five for each service, and the rest
 /// stair trucks, luggage carts and belt loaders. Gives how many vehicles there are.
-int AddServicesAndVehicles() {
+int AddServicesAndVehicles(const BusyLayout& layout) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     const auto spawn = [&](const char* id, float x, float z) {
         return buildables.SpawnBuildable(id, {x, -5, z}, {0, 180, 0});
     };
     std::vector<Ref<VehicleDepot>> depots;
-    for (const auto [x, z] : {std::pair(160, -20), std::pair(112, -20), std::pair(112, 52), std::pair(160, 52)})
-        depots.push_back(spawn("vehicle_depot_large", x, z).As<VehicleDepot>());
-    busy::Parking parking(std::move(depots));
-    spawn("fuel_depot", 196, 16);
-    float x = 174;
+    for (const auto [x, z] : layout.depots) depots.push_back(spawn("vehicle_depot_large", x, z).As<VehicleDepot>());
+    int vehicles = 0;
+    const auto park = [&](VehicleType type) -> Ref<IVehicle> {
+        for (const Ref<VehicleDepot>& depot : depots) {
+            if (!depot->CanAddNewTruck() && depot->ParkingSlotCount() < depot->MaxParkingSlotCount())
+                depot->UnlockParkingSlot();
+            if (!depot->CanAddNewTruck()) continue;
+            ++vehicles;
+            return depot->AddNewTruck(type);
+        }
+        return {};
+    };
+    spawn("fuel_depot", layout.fuelDepot.first, layout.fuelDepot.second);
+    float x = layout.services.first;
     for (const char* id : {"fuel_station", "catering_building", "inspection_building", "cabin_cleaning_building"}) {
-        const auto building = spawn(id, std::exchange(x, x - 24), 16).As<ServiceEquipment>();
+        const auto building = spawn(id, std::exchange(x, x - 24), layout.services.second).As<ServiceEquipment>();
         for (int i = 0; i < 5; ++i)
-            if (const Ref<IVehicle> vehicle = parking.Park(building->GetTrade().Vehicle))
+            if (const Ref<IVehicle> vehicle = park(building->GetTrade().Vehicle))
                 vehicle->SetServiceEquipment(building);
     }
     for (int i = 0; i < 20; ++i)
-        parking.Park(std::array{VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader}[i % 3]);
-    busy::FillStocks();
-    return parking.Count();
+        park(std::array{VehicleType::StairTruck, VehicleType::LuggageCart, VehicleType::BeltLoader}[i % 3]);
+    for (const auto& tank : SimulationEngine::Data().EngineFuelDepots) tank->CurrentFuel().Fill(GameDate::Now());
+    for (const auto& kitchen : SimulationEngine::Data().EngineCateringBuildings)
+        kitchen->CurrentStock().Fill(GameDate::Now());
+    return vehicles;
+}
+
+/// Half of the passengers queue for check-in, and half wait at the gates, for the flights of the next hours.
+void AddPassengers(const BusyLayout& layout) {
+    std::vector<Ptr<CommercialFlight>> flights;
+    for (const Ptr<IFlight>& flight : SimulationEngine::FlightList())
+        if (auto commercial = std::dynamic_pointer_cast<CommercialFlight>(flight)) flights.push_back(commercial);
+    const auto spread = [](const std::tuple<float, int, float>& row, int index) {
+        const auto [first, width, z] = row;
+        return Vector3(first + static_cast<float>(index % width), 0, z);
+    };
+    for (int index = 0; index < kPassengers; ++index) {
+        const bool isAtGates = index % 2 == 0;
+        AddDepartingPassenger({.Flight = flights[static_cast<std::size_t>(index) % flights.size()],
+                               .SpawnTime = GameDate::Now(),
+                               .OnDeparture = true,
+                               .PassengerIndex = index / static_cast<int>(flights.size()),
+                               .Position = spread(isAtGates ? layout.gates : layout.queues, index)},
+                              isAtGates);
+    }
+}
+
+/// Goes to that airport as the hub takes the player there; false when it does not get ready.
+bool Travel(const std::string& id) {
+    const Ref<AirportData> airport = GameData::GetAirport(id);
+    if (!airport) return false;
+    AirportsHolder::Instance()->UnlockAirport(airport->DatabaseId(), "hub");
+    GameMaster::Instance()->Reload(airport);
+    const auto arrived = [&] { return GameInitializationStatus::GameReady().Value() && Airport::Loaded() == airport; };
+    for (int frame = 0; frame < 1200 && !arrived(); ++frame) {
+        ThreadPool::WaitUntilIdle();
+        Engine::RunFrame(1.0 / 60);
+    }
+    return arrived();
 }
 
 /// Boots the game and makes its airport busy, with that many flights booked back to back on each ramp. Aircraft land
 /// from the first minutes, and the game runs fast until the first are at their ramps. Gives the number of vehicles, or
 /// 0 when the game does not get ready.
-int BootBusyAirport(int flightsPerRamp = 4) {
+int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
     if (BootGame() == 0) return 0;
-    AddRamps();
-    const int vehicles = AddServicesAndVehicles();
+    if (layout.airport != kFaro.airport && !Travel(layout.airport)) return 0;
+    layout.addRamps();
+    const int vehicles = AddServicesAndVehicles(layout);
     std::int64_t landing = GameDate::Now() + 60;
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, flightsPerRamp, landing += 90);
-    busy::AddPassengers(kPassengers, -75, 150);
+    AddPassengers(layout);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
     for (int frame = 0; frame < 900; ++frame) Engine::RunFrame(1.0 / 60);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
     return vehicles;
 }
+
+/// What the main camera would draw: the frame's culling and batching, which a window adds to Engine::RunFrame.
+struct InView {
+    DrawList list;
+    DrawBatches visible;
+    std::size_t triangles = 0;
+
+    void Gather() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        View view = camera->GetView();
+        view.aspect = 16.0F / 9.0F;
+        list.Clear();
+        Renderer::SubmitAll(list, view, camera->CullingMask());
+        list.BatchVisible(view, visible);
+        triangles = 0;
+        for (const DrawBatch& batch : visible.batches)
+            triangles += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
+    }
+
+    /// The triangles of each mesh in view, most first. The simpler stand-ins of a mesh are listed apart, each with the
+    /// triangles of one copy.
+    void PrintMeshes() const {
+        std::map<std::string, std::size_t> meshes;
+        for (const DrawBatch& batch : visible.batches) {
+            const std::size_t triangles = batch.mesh->Data().indices.size() / 3;
+            meshes[fmt::format("{} ({} each)", batch.mesh->Path(), triangles)] += triangles * batch.instanceCount;
+        }
+        std::vector<std::pair<std::size_t, std::string>> sorted;
+        for (const auto& [path, count] : meshes) sorted.emplace_back(count, path);
+        std::ranges::sort(sorted, std::greater{});
+        for (const auto& [count, path] : sorted) fmt::print("{:>9} {}\n", count, path);
+    }
+};
 
 /// What the process holds of its own, its code and mapped files left out; 0 where the system does not say.
 double AnonymousMegabytes() {
@@ -137,6 +267,12 @@ struct Allocator {
     }
 };
 
+double Percentile(std::vector<double> values, double share) {
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
 double GameDays() {
     return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
 }
@@ -144,17 +280,43 @@ double GameDays() {
 /// A frame of the busy airport without rasterising: the game's frame, then culling and batching what is in view.
 /// The median may take 4 ms and the 99th percentile 8 ms, in milliseconds of processor time. The resident memory
 /// has no context in it, as nothing has drawn.
-void BusyAirportFrame(benchmark::State& state) {
+void BusyFrame(benchmark::State& state, const BusyLayout& layout) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
-    const int vehicles = BootBusyAirport();
+    const int vehicles = BootBusyAirport(4, layout);
     if (vehicles == 0) return state.SkipWithError("the game did not get ready");
-    const busy::InView inView = busy::MeasureFrames(state, vehicles);
+    InView inView;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        Engine::RunFrame(1.0 / 60);
+        inView.Gather();
+        milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
     if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
+                                                  SimulationEngine::Data().EngineGeneralAviationRamps.Count());
+    state.counters["passengers"] = static_cast<double>(SimulationEngine::EnginePassengers().Count());
+    state.counters["vehicles"] = vehicles;
+    state.counters["aircraft"] = static_cast<double>(SimulationEngine::Data().EngineAircraftList.Count());
+    state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
+    state.counters["triangles"] = static_cast<double>(inView.triangles);
+    state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
     state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }
+void BusyAirportFrame(benchmark::State& state) {
+    BusyFrame(state, kFaro);
+}
 BENCHMARK(BusyAirportFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// The same at Beauvais: its twelve ramps along the pier, two of them for wide-bodies, and four for light aircraft.
+void BusyBeauvaisFrame(benchmark::State& state) {
+    BusyFrame(state, kBeauvais);
+}
+BENCHMARK(BusyBeauvaisFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 /// The busy airport booked back to back, as a catch-up plays it: ten times as fast for some game hours
 /// (PAXHAVEN_BENCH_HOURS, 3 by default), in frames of a sixtieth of a second or of PAXHAVEN_BENCH_FRAME seconds. The
@@ -288,8 +450,8 @@ void AirportMonth(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
-    AddRamps();
-    AddServicesAndVehicles();
+    AddFaroRamps();
+    AddServicesAndVehicles(kFaro);
     for (int frame = 0; frame < 2; ++frame) Engine::RunFrame(1.0 / 60);
     std::int64_t landing = GameDate::Now() + 60;
     const auto& ramps = SimulationEngine::Data().EngineRamps;
@@ -317,14 +479,30 @@ BENCHMARK(AirportMonth)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The busy airport drawn by the offscreen context, as the scripted games take their screenshots: the draw calls and
 /// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 100,000 triangles.
-void BusyAirportDrawn(benchmark::State& state) {
+void BusyDrawn(benchmark::State& state, const BusyLayout& layout) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
-    if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
-    busy::MeasureDrawn(state);
+    if (BootBusyAirport(4, layout) == 0) return state.SkipWithError("the game did not get ready");
+    for (auto _ : state) {
+        Engine::RunFrame(1.0 / 60);
+        const Bitmap picture = Graphics::CaptureFrame();
+        if (const char* file = std::getenv("PAXHAVEN_BENCH_PICTURE")) picture.SavePng(file);
+    }
+    const DrawStatistics drawn = DrawStatistics::Current();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles);
     Engine::Quit();
 }
+void BusyAirportDrawn(benchmark::State& state) {
+    BusyDrawn(state, kFaro);
+}
 BENCHMARK(BusyAirportDrawn)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BusyBeauvaisDrawn(benchmark::State& state) {
+    BusyDrawn(state, kBeauvais);
+}
+BENCHMARK(BusyBeauvaisDrawn)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace paxhaven

@@ -91,9 +91,12 @@ void TaxiwayChunks::OnCreate() {
         MakeNavigable(*object, chunk);
         object->AddComponent<ApronChunkBoundsHolder>();
         object->AddComponent<ApronChunkGridBoundsHolder>();
-        if (chunk.IsRunwayHold)
-            object->AddComponent<ApronChunkCirculationHolder>()->Kind =
-                ApronChunkCirculationOverride::HoldingPositionForRunway;
+        using enum ApronChunkCirculationOverride;
+        const ApronChunkCirculationOverride rule = chunk.IsRunwayHold     ? HoldingPositionForRunway
+                                                   : chunk.IsTaxilaneHold ? HoldingPositionForTaxilane
+                                                   : chunk.IsTaxilaneEnd  ? TaxiwayEndOfTaxilaneOutLink
+                                                                          : None;
+        if (rule != None) object->AddComponent<ApronChunkCirculationHolder>()->Kind = rule;
         if (chunk.HasLightAircraftPlace) object->AddComponent<ApronChunkGeneralAviationSnapPointHolder>()->Right = true;
     }
 }
@@ -107,6 +110,7 @@ void TaxiwayChunks::Pave(SceneObject& object, const PlannedChunk& chunk) const {
             view->GetComponent<ModelView>()->SetModel(
                 _paving->With({{"turn", fmt::to_string(RoundToInt(entry.y * exit.x - entry.x * exit.y))},
                                {"hold", flag(chunk.IsRunwayHold)},
+                               {"laneHold", flag(chunk.IsTaxilaneHold)},
                                {"plain", flag(chunk.Entries.size() + chunk.Exits.size() == 2)},
                                {"runway", flag(chunk.IsOnRunway)}}));
         }

@@ -44,7 +44,7 @@ void Join(std::vector<PlannedChunk>& chunks, const LayoutTaxiway& other) {
 
 }  // namespace
 
-REFLECT(LayoutTaxiway, name, routes, joins, holds, lightAircraft);
+REFLECT(LayoutTaxiway, name, routes, joins, holds, lightAircraft, OPTIONAL(taxilaneHolds), OPTIONAL(taxilaneEnds));
 REFLECT(TaxiwayPlan, runwayZ, pieces);
 
 const LayoutTaxiway& TaxiwayPlan::Piece(std::string_view name) const {
@@ -61,6 +61,8 @@ std::vector<PlannedChunk> TaxiwayPlan::ChunksOf(std::string_view name) const {
     for (PlannedChunk& chunk : chunks) {
         chunk.IsRunwayHold = std::ranges::count(piece.holds, chunk.Center) > 0;
         chunk.HasLightAircraftPlace = std::ranges::count(piece.lightAircraft, chunk.Center) > 0;
+        chunk.IsTaxilaneHold = std::ranges::count(piece.taxilaneHolds, chunk.Center) > 0;
+        chunk.IsTaxilaneEnd = std::ranges::count(piece.taxilaneEnds, chunk.Center) > 0;
         chunk.IsOnRunway = chunk.Center.y == runwayZ;
         if (chunk.IsOnRunway) (chunk.Entries.empty() ? chunk.Entries : chunk.Exits).push_back(kAlongRunway);
     }

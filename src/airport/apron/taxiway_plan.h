@@ -21,6 +21,9 @@ struct LayoutTaxiway {
     std::vector<Vector2> holds;
     /// A ramp for light aircraft fits on the right of these.
     std::vector<Vector2> lightAircraft;
+    /// Where the ramps stand on a taxilane, which is used one way at a time: arrivals wait at the entry of
+    /// `taxilaneHolds` for it, and every aircraft leaves it at `taxilaneEnds`.
+    std::vector<Vector2> taxilaneHolds, taxilaneEnds;
 };
 
 /// One square of taxiway. Aircraft may go from each of its entries to each of its exits.
@@ -30,7 +33,7 @@ struct PlannedChunk {
     Vector2 Center{0};
     /// The directions of travel, of length 1.
     std::vector<Vector2> Entries, Exits;
-    bool IsRunwayHold = false, HasLightAircraftPlace = false;
+    bool IsRunwayHold = false, HasLightAircraftPlace = false, IsTaxilaneHold = false, IsTaxilaneEnd = false;
     /// The runway's connectors own such a chunk; the taxiway only paints it.
     bool IsOnRunway = false;
 };

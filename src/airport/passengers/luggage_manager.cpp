@@ -1,5 +1,7 @@
 #include "airport/passengers/luggage_manager.h"
 
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "engine/animation/spline_container.h"
 #include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
@@ -24,7 +26,7 @@ int AnyButLast(std::size_t count) {
 }  // namespace
 
 REFLECT(CheckinBaggageBehaviourOverride, _finalBeltX, _finalBeltZ, _straightDesksX);
-REFLECT(LuggageManager, _luggageTemplates, _luggageColors, _speedOnBelt, _checkinBaggageBehaviour);
+REFLECT(LuggageManager, _luggageTemplates, _luggageColors, _speedOnBelt);
 REFLECT(LuggageObject, _heldPosition, _heldRotation, OPTIONAL(_handle));
 
 Vector3 CheckinBaggageBehaviourOverride::FindCheckinBaggageDestination(Vector3 desk, Vector3 exit) const {
@@ -65,7 +67,9 @@ Ref<LuggageObject> LuggageManager::CreateBeltLuggage(Vector3 position, std::vect
 }
 
 void LuggageManager::CreateCheckInLuggage(Vector3 desk, Vector3 entry, Vector3 exit) {
-    PutOnBelt(true, entry, {exit, _checkinBaggageBehaviour.FindCheckinBaggageDestination(desk, exit)}, {});
+    const Ref<AirportData> airport = Airport::Current();
+    const Ref<CheckinBaggageBehaviourOverride>& belts = airport ? airport->CheckinBaggageBehaviour() : nullptr;
+    PutOnBelt(true, entry, {exit, belts ? belts->FindCheckinBaggageDestination(desk, exit) : exit}, {});
 }
 
 void LuggageManager::DestroyLuggage(const Ref<LuggageObject>& bag) {

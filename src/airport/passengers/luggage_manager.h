@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "engine/core/math.h"
 #include "foundation/core/behaviour_singleton.h"
 
@@ -9,8 +10,9 @@ class LuggageObject;
 class SplineContainer;
 
 /// Where an airport's check-in belts end: at one Z or, for the desks that stand at none of `_straightDesksX`, at one X.
-class CheckinBaggageBehaviourOverride {
-    REFLECTED(CheckinBaggageBehaviourOverride);
+/// Each airport names its own; without one, a bag ends at its desk's exit.
+class CheckinBaggageBehaviourOverride final : public Asset {
+    REFLECTED(CheckinBaggageBehaviourOverride, Asset);
 
 public:
     Vector3 FindCheckinBaggageDestination(Vector3 desk, Vector3 exit) const;
@@ -57,7 +59,6 @@ private:
     std::vector<Ref<SceneObject>> _luggageTemplates;
     std::vector<Color> _luggageColors;
     float _speedOnBelt = 0;
-    CheckinBaggageBehaviourOverride _checkinBaggageBehaviour;
     std::vector<Ref<LuggageObject>> _bags;
 };
 

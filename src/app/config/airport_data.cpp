@@ -5,6 +5,7 @@
 #include "airlines/generation/contract_generation_config.h"
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/apron/apron_config.h"
+#include "airport/passengers/luggage_manager.h"
 #include "app/config/aircraft/aircraft_flow_info.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/flight_destination.h"
@@ -30,7 +31,8 @@ REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey
         _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences, _eventInProgress, _isPromotional,
         _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
         _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
-        _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig, _airPathLibrary);
+        _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig, _airPathLibrary,
+        OPTIONAL(_checkinBaggageBehaviour));
 REFLECT(AirportDataList, _items);
 
 std::string AirportData::DisplayedName() const {

@@ -12,6 +12,7 @@ class AiAircraftTrafficManagerInfo;
 class AirPathLibrary;
 class ApronConfig;
 class BuildableConfiguration;
+class CheckinBaggageBehaviourOverride;
 class BuilderConfig;
 class CommercialAircraftTypeInfo;
 class CompositeBuildableConfigurationList;
@@ -104,6 +105,8 @@ public:
     const Ref<ApronConfig>& GetApronConfig() const { return _apronConfig; }
     const Ref<AirPathLibrary>& GetAirPathLibrary() const { return _airPathLibrary; }
     const std::vector<Ref<LicenceScreenLicenceData>>& Licences() const { return _licences; }
+    /// Empty where the bags end at the desks' exits.
+    const Ref<CheckinBaggageBehaviourOverride>& CheckinBaggageBehaviour() const { return _checkinBaggageBehaviour; }
     // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
 
 private:
@@ -137,6 +140,7 @@ private:
     Ref<ContractSettings> _contractSettings;
     Ref<ContractGenerationConfig> _contractGenerationConfig;
     std::vector<Ref<LicenceScreenLicenceData>> _licences;
+    Ref<CheckinBaggageBehaviourOverride> _checkinBaggageBehaviour;
     bool _eventInProgress = false;
     bool _isPromotional = false;
     std::vector<Ref<Sprite>> _promotionalHeaderSprites;

@@ -93,6 +93,7 @@ Chunk BeauvaisRunwayConnectors::GetClosestExit(Vector3 destination, HaulType hau
 
 Chunk BeauvaisRunwayConnectors::GetClosestEnter(HaulType haul, Vector3 position, int) const {
     if (haul == HaulType::MediumHaul || haul == HaulType::LongHaul) return StartForMediumHaul->GetApronChunk();
+    if (haul != HaulType::ShortHaul && haul != HaulType::GeneralAviation) throw std::out_of_range("aircraftHaulType");
     const bool takesOwnEntry = haul == HaulType::GeneralAviation && IsUnlocked(GeneralAviationHolding) &&
                                glm::distance(position, PositionOf(StartForHoldingGeneralAviation)) <
                                    glm::distance(position, PositionOf(Start));

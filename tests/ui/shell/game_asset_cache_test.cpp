@@ -21,8 +21,11 @@ protected:
 
 TEST_F(GameAssetCacheTest, LicencesComeFromOneCatalogueByTypeThenLevelThenId) {
     const auto ids = LoadLicences();
-    EXPECT_EQ(ids, (std::vector<std::string>{"faro_short_haul", "faro_medium_haul", "faro_fuel", "faro_luggage",
-                                             "faro_catering", "faro_inspection", "faro_cabin_cleaning"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"beauvais_short_haul", "faro_short_haul", "beauvais_medium_haul",
+                                             "faro_medium_haul", "beauvais_long_haul", "beauvais_fuel", "faro_fuel",
+                                             "beauvais_luggage", "faro_luggage", "beauvais_catering", "faro_catering",
+                                             "beauvais_inspection", "faro_inspection", "beauvais_cabin_cleaning",
+                                             "faro_cabin_cleaning"}));
     EXPECT_EQ(LoadLicences(), ids) << "loading again lists each licence once";
 
     WriteContent("t.assets.yaml", R"(

@@ -1,7 +1,5 @@
 // Going from one airport to another, as the hub does.
 
-#include <fmt/format.h>
-
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
@@ -13,25 +11,21 @@
 namespace paxhaven::play {
 namespace {
 
-void EnterAirport(Player& player, Arguments& arguments) {
-    using Status = GameInitializationStatus;
+void Travel(Player& player, Arguments& arguments) {
     const std::string id = arguments.Text();
     const Ref<AirportData> airport = GameData::GetAirport(id);
-    if (!airport) throw Failure(fmt::format("there is no airport {}", id));
-    if (!AirportsHolder::Instance()->IsAirportUnlocked(id))
-        AirportsHolder::Instance()->UnlockAirport(airport->DatabaseId(), "debug");
+    if (!airport) throw Failure("there is no airport " + id);
+    AirportsHolder::Instance()->UnlockAirport(airport->DatabaseId(), "hub");
     GameMaster::Instance()->Reload(airport);
-    const auto entered = [&] {
-        return (Status::GameReady().Value() && Airport::Loaded() == airport) || Status::Error().Value();
-    };
-    if (!player.RunUntil(entered, TimeSpan::FromSeconds(60))) throw Failure("the airport is still loading");
-    if (!Status::GameReady().Value()) throw Failure("the airport could not be entered");
+    using Status = GameInitializationStatus;
+    const auto arrived = [&] { return Status::GameReady().Value() && Airport::Loaded() == airport; };
+    if (!player.RunUntil(arrived, TimeSpan::FromSeconds(60))) throw Failure("the airport is still loading");
     player.RunFrames(3);
 }
 
-const Command enterAirport(
-    "enter-airport", "ID",
-    "Unlocks that airport if need be and travels there, as the hub does; plays until it is loaded", EnterAirport);
+const Command commands[] = {
+    {"travel", "AIRPORT", "Unlocks that airport, say beauvais_airport, as the hub does, and goes there", Travel},
+};
 
 }  // namespace
 }  // namespace paxhaven::play

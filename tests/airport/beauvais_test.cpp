@@ -1,0 +1,202 @@
+#include "airlines/flights/commercial_flight.h"
+#include "airport/apron/apron_constructor.h"
+#include "airport/apron_test.h"
+#include "airport/buildables/airside/ramp_hooks.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/passengers/luggage_manager.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
+#include "liveops/airports/airports_holder.h"
+#include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/apron/taxiway_override.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "support/planned_airport.h"
+
+namespace paxhaven {
+namespace {
+
+/// A new game that goes to Beauvais as the hub takes the player there.
+class Beauvais : public ApronTest {
+protected:
+    void SetUp() override {
+        ApronTest::SetUp();
+        const Ref<AirportData> beauvais = GameData::GetAirport("beauvais_airport");
+        ASSERT_TRUE(beauvais);
+        AirportsHolder::Instance()->UnlockAirport(beauvais->DatabaseId(), "hub");
+        GameMaster::Instance()->Reload(beauvais);
+        const auto arrived = [&] {
+            return GameInitializationStatus::GameReady().Value() && Airport::Loaded() == beauvais;
+        };
+        for (int frame = 0; frame < 4000 && !arrived(); ++frame) RunFrames();
+        ASSERT_TRUE(arrived());
+        CurrencyManager::SetAmount(CurrencyType::Dollar, kFortune);
+    }
+
+    static const BeauvaisRunwayConnectors& Connectors() { return *FindObjectOfType<BeauvaisRunwayConnectors>(); }
+    static void Unlock(const std::string& id) { TaxiwayExpansionPurchase::Unlock(Expansion(id)); }
+    static void UpgradeRunway(int level) {
+        Manager().All<Runway>()[0]->Twin().HaulTypeCompatibility()->ForceUpgrade(level);
+        for (int frame = 0; frame < 600 && GameEngine::TimeManager().SkippingTime.Value(); ++frame) RunFrames(1);
+    }
+};
+
+TEST_F(Beauvais, IsTheAirportOfSaveIdZeroAndOutlivesARestart) {
+    EXPECT_EQ(Airport::Current()->DatabaseId(), 0);
+    EXPECT_EQ(GameData::GetAirport("faro_airport")->DatabaseId(), 1);
+    EXPECT_TRUE(AirportsHolder::Instance()->IsAirportUnlocked("beauvais_airport"));
+    Reboot();
+    EXPECT_EQ(Airport::Current()->Id(), "beauvais_airport");
+    EXPECT_EQ(Manager().All<Runway>()[0]->BuildableId(), "long_haul_runway");
+}
+
+TEST_F(Beauvais, AircraftOfEveryHaulDriveToAndFromEveryRampAsTheApronGrows) {
+    for (const float x : {60.F, 100.F, 140.F, 180.F}) Spawn("ramp_medium_haul", {x, -5, -24});
+    for (const float x : {-180.F, -100.F}) Spawn("ramp_long_haul", {x, -5, -24});
+    ASSERT_TRUE(Buy("ramp_general_aviation", 376, -32));
+    Spawn("ramp_general_aviation", {260, -5, -28});
+    ExpectAllServed(1);
+
+    for (const char* id : {"beauvais_rapid_exit", "beauvais_rapid_exit_2", "beauvais_light_holding"}) Unlock(id);
+    ExpectAllServed(1);
+    UpgradeRunway(2);
+    ExpectAllServed(2);
+    UpgradeRunway(3);
+    ExpectAllServed(3);
+
+    Reboot();
+    ExpectAllServed(3);
+    EXPECT_EQ(ApronConstructor::Instance()->ActiveExpansions().size(), 6U);
+    EXPECT_EQ(Taxiway::First()->GetGeneralAviationSnapPoints().size(), 4U);
+}
+
+// The scene's exits lie at x = -140 (the second rapid exit), 20 (the first), 300 (the default end) and 460 (long haul),
+// and its entries at -340 (medium and long haul), -260 (the default) and -220 (light aircraft, once bought).
+TEST_F(Beauvais, TheRunwayPicksItsWayOffByHaulDistanceAndWhatIsBought) {
+    struct Case {
+        HaulType haul;
+        float rampZ;
+        int level;
+        float exitX;
+    };
+    const auto expectExits = [](std::initializer_list<Case> cases) {
+        for (const Case& each : cases) {
+            const float x = Connectors().GetClosestExit({0, -5, each.rampZ}, each.haul, each.level)->Position().x;
+            EXPECT_EQ(x, each.exitX) << ToString(each.haul) << " " << each.rampZ << " " << each.level;
+        }
+    };
+    using enum HaulType;
+    expectExits({{GeneralAviation, -68, 1, 300}, {ShortHaul, -68, 1, 300}});
+    Unlock("beauvais_rapid_exit");
+    Unlock("beauvais_rapid_exit_2");
+    // The runway lies at z = -148: within 120 of it, light aircraft take the second exit and airliners the first.
+    expectExits({{GeneralAviation, -68, 1, -140},
+                 {GeneralAviation, -29, 1, -140},
+                 {GeneralAviation, -28, 1, 300},
+                 {ShortHaul, -68, 1, 20},
+                 {ShortHaul, -28, 1, 300},
+                 {MediumHaul, -68, 2, 300},
+                 {MediumHaul, -68, 3, 300},
+                 {LongHaul, -68, 3, 460}});
+
+    const auto enter = [](HaulType haul, Vector3 from) {
+        return Connectors().GetClosestEnter(haul, from, 3)->Position().x;
+    };
+    const Vector3 lightRamp{300, -5, -28}, halfway{-240, -5, -68};
+    EXPECT_EQ(enter(MediumHaul, lightRamp), -340);
+    EXPECT_EQ(enter(LongHaul, lightRamp), -340);
+    EXPECT_EQ(enter(ShortHaul, lightRamp), -260);
+    EXPECT_EQ(enter(GeneralAviation, lightRamp), -260);
+    Unlock("beauvais_light_holding");
+    EXPECT_EQ(enter(GeneralAviation, lightRamp), -220);
+    EXPECT_EQ(enter(GeneralAviation, halfway), -260);
+    EXPECT_THROW(Connectors().GetClosestEnter(static_cast<HaulType>(4), lightRamp, 3), std::out_of_range);
+
+    EXPECT_EQ(Connectors().GetEnteringPositionFromLanding(ShortHaul, 1).x, -260);
+    EXPECT_EQ(Connectors().GetEnteringPositionFromLanding(ShortHaul, 2).x, -340);
+    EXPECT_EQ(Connectors().GetExitingPositionToTakeOff(MediumHaul, 2).x, 300);
+    EXPECT_EQ(Connectors().GetExitingPositionToTakeOff(MediumHaul, 3).x, 460);
+}
+
+TEST_F(Beauvais, EveryAirlinerRampStandsOnTheTaxilaneAndTheLightRampsTurnTheirWaysBySide) {
+    const Ref<Ramp> medium = Spawn<Ramp>("ramp_medium_haul", {60, -5, -24});
+    const Ref<Ramp> wide = Spawn<Ramp>("ramp_long_haul", {-100, -5, -24});
+    medium->Activate();
+    wide->Activate();
+    for (const Ref<Ramp>& ramp : Manager().All<Ramp>()) EXPECT_TRUE(ramp->Twin().IsOnTaxilane()) << ramp->BuildableId();
+
+    // The hook only ever turns a curve over, which mirrors it along its ramp. The scene's light ramps stand beside the
+    // taxiway, unturned, and keep their ways; the others are turned, or stand further north, as the scene may one day.
+    struct Case {
+        Vector3 position;
+        float yaw, twinZ;
+        bool pushbackTurned, pathTurned;
+    };
+    const GeneralAviationRampOnPlace& hook = *Airport::Current()->GetApronConfig()->OnGeneralAviationRampPlaced;
+    for (const Case& each : {Case{{300, -5, -28}, 0, -28, false, false}, Case{{460, -5, -28}, 180, -28, true, true},
+                             Case{{460, -5, -28}, 90, -28, true, false}, Case{{460, -5, -28}, 270, 400, true, false},
+                             Case{{460, -5, -28}, 180, 400, false, false}}) {
+        const Ref<GeneralAviationRamp> ramp =
+            Manager()
+                .SpawnBuildable("ramp_general_aviation", each.position, {0, each.yaw, 0})
+                .As<GeneralAviationRamp>();
+        ramp->Twin().SetPosition({each.position.x, each.position.y, each.twinZ});
+        hook.OnPlace(*ramp);
+        const auto turned = [](const Ref<BezierCurve>& curve) { return curve->GetTransform().LocalScale().x < 0; };
+        EXPECT_EQ(turned(ramp->Twin().PushbackCurve()), each.pushbackTurned) << each.yaw << " " << each.twinZ;
+        EXPECT_EQ(turned(ramp->Twin().AircraftPathCurve()), each.pathTurned) << each.yaw << " " << each.twinZ;
+    }
+}
+
+TEST_F(Beauvais, TheDesksOfTheHallSendTheirBagsStraightBackAndAnyOtherAlongToTheWall) {
+    const Ref<CheckinBaggageBehaviourOverride>& belts = Airport::Current()->CheckinBaggageBehaviour();
+    ASSERT_TRUE(belts);
+    const auto& desks = Manager().All<CheckInDesk>();
+    ASSERT_FALSE(desks.IsEmpty());
+    for (const Ref<CheckInDesk>& desk : desks) {
+        const Vector3 place = desk->GetTransform().Position(), exit = place + Vector3(0.5F, 0.35F, -4.3F);
+        EXPECT_EQ(belts->FindCheckinBaggageDestination(place, exit), Vector3(exit.x, exit.y, 38)) << place.x;
+    }
+    const Vector3 exit{245.5F, 0.35F, 41.7F};
+    EXPECT_EQ(belts->FindCheckinBaggageDestination({246, 0, 46}, exit), Vector3(245.5F, 0.35F, 38));
+    EXPECT_EQ(belts->FindCheckinBaggageDestination({245, 0, 46}, exit), Vector3(221, 0.35F, 41.7F));
+    EXPECT_FALSE(GameData::GetAirport("faro_airport")->CheckinBaggageBehaviour());
+}
+
+// Arrivals wait at the lane's entry while a departure is on it, and departures wait for the arrivals on it, until the
+// rapid exit gives the arrivals a way of their own.
+TEST_F(Beauvais, TheRampsLaneCarriesOneWayAtATimeUntilTheRapidExitIsBought) {
+    for (const float x : {-20.F, 60.F, 140.F}) PlannedAirport::AddGate(x);
+    RunFrames(5);
+    const auto& ramps = SimulationEngine::Data().EngineRamps;
+    ASSERT_EQ(ramps.Count(), 4);
+    for (int index = 0; index < ramps.Count(); ++index)
+        PlannedAirport::Plan(*ramps[index], 2, GameDate::Now() + 600 + std::int64_t{index} * 900, {}, {});
+
+    EngineTaxiway& taxiway = *EngineTaxiway::First();
+    const auto allLeft = [] {
+        return std::ranges::all_of(SimulationEngine::FlightList(), [](const Ptr<IFlight>& flight) {
+            return !flight.Is<CommercialFlight>() || flight->RealTakeOffEndTime > 0;
+        });
+    };
+    bool bothWays = false, heldADeparture = false;
+    for (int frame = 0; frame < 12000 && !allLeft(); ++frame) {
+        RunFrames(1, 1.0 / 3);
+        bothWays = bothWays || (!taxiway.CanUseTaxilaneIn() && !taxiway.CanUseTaxilaneOut());
+        if (heldADeparture || taxiway.CanUseTaxilaneOut()) continue;
+        // An arrival is on the lane: no airliner may push back onto it, unless the rapid exit is there.
+        const Ptr<IEngineAircraft> any = SimulationEngine::EngineAircraftList()[0];
+        EXPECT_FALSE(taxiway.Rules().CanStartPushback(*any));
+        taxiway.UnlockedExpansions.Add("BeauvaisRapidExit");
+        EXPECT_TRUE(taxiway.Rules().CanStartPushback(*any));
+        taxiway.UnlockedExpansions.Remove("BeauvaisRapidExit");
+        heldADeparture = true;
+    }
+    EXPECT_TRUE(heldADeparture);
+    EXPECT_FALSE(bothWays);
+    EXPECT_TRUE(allLeft());
+}
+
+}  // namespace
+}  // namespace paxhaven
