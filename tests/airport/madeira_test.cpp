@@ -151,12 +151,16 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
         GameEngineExtensionEnum extension;
         int level;
         std::int64_t price;
-        float x;
-    } sites[] = {
-        {"madeira_east_land", "madeira_east_pier", GameEngineExtensionEnum::MadeiraTerminalExtensionG2, 3, 30'000, 60},
-        {"madeira_west_land", "madeira_west_pier", GameEngineExtensionEnum::MadeiraTerminalExtensionF2, 6, 70'000, -60},
-        {"madeira_far_west_land", "madeira_far_west_pier", GameEngineExtensionEnum::MadeiraTerminalExtensionF3, 9,
-         140'000, -100}};
+        float hallX;
+        const char* ramp;
+        float rampX;
+    } sites[] = {{"madeira_east_land", "madeira_east_pier", GameEngineExtensionEnum::MadeiraTerminalExtensionG2, 3,
+                  30'000, 60, "madeira_ramp", 60},
+                 {"madeira_west_land", "madeira_west_pier", GameEngineExtensionEnum::MadeiraTerminalExtensionF2, 6,
+                  70'000, -80, "madeira_ramp", -100},
+                 // The far west finger is the wide-body's stand.
+                 {"madeira_far_west_land", "madeira_far_west_pier", GameEngineExtensionEnum::MadeiraTerminalExtensionF3,
+                  9, 140'000, -170, "ramp_long_haul", -180}};
 
     EXPECT_EQ(Find<Worksite>("madeira_far_west_land")->GetUnlockableState().Reason,
               WorksiteUnavailableReason::LevelTooLow);
@@ -168,7 +172,7 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
         const Ref<Worksite> land = Find<Worksite>(site.land);
         ASSERT_TRUE(land);
         EXPECT_EQ(land->Twin().ExtensionType(), site.extension);
-        EXPECT_FALSE(Buy("seats", site.x, 8));
+        EXPECT_FALSE(Buy("seats", site.hallX, 8));
         const std::int64_t before = Spent();
         land->TryRemove();
         EXPECT_EQ(Spent() - before, site.price);
@@ -178,19 +182,22 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
         RunFrames(2);
         EXPECT_FALSE(Find(site.land));
         EXPECT_FALSE(Find(site.pier));
-        EXPECT_TRUE(Buy("seats", site.x, 8));
+        EXPECT_TRUE(Buy("seats", site.hallX, 8));
     }
-    // Each ledge takes a ramp, once the one before is built and its workers are free.
+    // Each ledge takes its ramp, once the one before is built and its workers are free.
+    ReachLevel(16);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, kFortune);
     for (const auto& site : sites) {
         SCOPED_TRACE(site.land);
-        ASSERT_TRUE(Buy("madeira_ramp", site.x, -24));
-        Wait(Find("madeira_ramp")->ConstructionTime());
-        Find("madeira_ramp")->Select();
+        ASSERT_TRUE(Buy(site.ramp, site.rampX, -24));
+        Wait(Find(site.ramp)->ConstructionTime());
+        Find(site.ramp)->Select();
         RunFrames(2);
     }
     EXPECT_EQ(Manager().All<Ramp>().Count(), 4);
     Reboot();
     for (const auto& site : sites) EXPECT_FALSE(Find(site.land));
+    EXPECT_TRUE(Find<Ramp>("ramp_long_haul")->CanHoldFlight(HaulType::LongHaul));
 }
 
 }  // namespace
