@@ -76,7 +76,7 @@ int AddServicesAndVehicles() {
 /// charter, with all five services.
 int BootBusyMadeira() {
     if (BootGame() == 0 || !EnterMadeira()) return 0;
-    EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(2);
+    EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(3);
     for (int frame = 0; frame < 2; ++frame) Engine::RunFrame(1.0 / 60);
     AddRamps();
     const int vehicles = AddServicesAndVehicles();
@@ -85,7 +85,7 @@ int BootBusyMadeira() {
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, 4, landing += 90, {},
                              {"fuel", "catering", "luggage", "inspection", "cabin_cleaning"}, fleet);
-    busy::AddPassengers(kPassengers, -110, 180);
+    busy::AddPassengers(kPassengers, -210, 280);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
     for (int frame = 0; frame < 900; ++frame) Engine::RunFrame(1.0 / 60);
     GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
