@@ -18,6 +18,7 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "busy_airport.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -48,9 +49,9 @@ namespace {
 constexpr int kPassengers = 1500;
 constexpr float kSlotWidth = 40;
 
-double Megabytes(std::int64_t bytes) {
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
+using busy::InView;
+using busy::Megabytes;
+using busy::Percentile;
 
 /// Where one airport puts its busy day: its ramps, the services' yard and where the passengers stand.
 struct BusyLayout {
@@ -200,40 +201,6 @@ int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
     return vehicles;
 }
 
-/// What the main camera would draw: the frame's culling and batching, which a window adds to Engine::RunFrame.
-struct InView {
-    DrawList list;
-    DrawBatches visible;
-    std::size_t triangles = 0;
-
-    void Gather() {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        View view = camera->GetView();
-        view.aspect = 16.0F / 9.0F;
-        list.Clear();
-        Renderer::SubmitAll(list, view, camera->CullingMask());
-        list.BatchVisible(view, visible);
-        triangles = 0;
-        for (const DrawBatch& batch : visible.batches)
-            triangles += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
-    }
-
-    /// The triangles of each mesh in view, most first. The simpler stand-ins of a mesh are listed apart, each with the
-    /// triangles of one copy.
-    void PrintMeshes() const {
-        std::map<std::string, std::size_t> meshes;
-        for (const DrawBatch& batch : visible.batches) {
-            const std::size_t triangles = batch.mesh->Data().indices.size() / 3;
-            meshes[fmt::format("{} ({} each)", batch.mesh->Path(), triangles)] += triangles * batch.instanceCount;
-        }
-        std::vector<std::pair<std::size_t, std::string>> sorted;
-        for (const auto& [path, count] : meshes) sorted.emplace_back(count, path);
-        std::ranges::sort(sorted, std::greater{});
-        for (const auto& [count, path] : sorted) fmt::print("{:>9} {}\n", count, path);
-    }
-};
-
 /// What the process holds of its own, its code and mapped files left out; 0 where the system does not say.
 double AnonymousMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -266,12 +233,6 @@ struct Allocator {
         return allocator;
     }
 };
-
-double Percentile(std::vector<double> values, double share) {
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
 
 double GameDays() {
     return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
