@@ -246,25 +246,8 @@ void BusyFrame(benchmark::State& state, const BusyLayout& layout) {
     const DataFolder data(folder.Path());
     const int vehicles = BootBusyAirport(4, layout);
     if (vehicles == 0) return state.SkipWithError("the game did not get ready");
-    InView inView;
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const std::clock_t start = std::clock();
-        Engine::RunFrame(1.0 / 60);
-        inView.Gather();
-        milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    }
+    const InView inView = busy::MeasureFrames(state, vehicles);
     if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
-                                                  SimulationEngine::Data().EngineGeneralAviationRamps.Count());
-    state.counters["passengers"] = static_cast<double>(SimulationEngine::EnginePassengers().Count());
-    state.counters["vehicles"] = vehicles;
-    state.counters["aircraft"] = static_cast<double>(SimulationEngine::Data().EngineAircraftList.Count());
-    state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
-    state.counters["triangles"] = static_cast<double>(inView.triangles);
-    state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
     state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }
@@ -444,15 +427,7 @@ void BusyDrawn(benchmark::State& state, const BusyLayout& layout) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     if (BootBusyAirport(4, layout) == 0) return state.SkipWithError("the game did not get ready");
-    for (auto _ : state) {
-        Engine::RunFrame(1.0 / 60);
-        const Bitmap picture = Graphics::CaptureFrame();
-        if (const char* file = std::getenv("PAXHAVEN_BENCH_PICTURE")) picture.SavePng(file);
-    }
-    const DrawStatistics drawn = DrawStatistics::Current();
-    state.counters["draw_calls"] = drawn.drawCalls;
-    state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
-    state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    busy::MeasureDrawn(state);
     Engine::Quit();
 }
 void BusyAirportDrawn(benchmark::State& state) {
