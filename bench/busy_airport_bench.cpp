@@ -20,6 +20,7 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "busy_airport.h"
 #include "departing_passengers.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
@@ -50,9 +51,9 @@ namespace {
 constexpr int kPassengers = 1500;
 constexpr float kSlotWidth = 40;
 
-double Megabytes(std::int64_t bytes) {
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
+using busy::InView;
+using busy::Megabytes;
+using busy::Percentile;
 
 /// Where one airport puts its busy day: its ramps, the services' yard and where the passengers stand.
 struct BusyLayout {
@@ -211,40 +212,6 @@ int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
     return vehicles;
 }
 
-/// What the main camera would draw: the frame's culling and batching, which a window adds to Engine::RunFrame.
-struct InView {
-    DrawList list;
-    DrawBatches visible;
-    std::size_t triangles = 0;
-
-    void Gather() {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        View view = camera->GetView();
-        view.aspect = 16.0F / 9.0F;
-        list.Clear();
-        Renderer::SubmitAll(list, view, camera->CullingMask());
-        list.BatchVisible(view, visible);
-        triangles = 0;
-        for (const DrawBatch& batch : visible.batches)
-            triangles += batch.mesh->Data().indices.size() / 3 * batch.instanceCount;
-    }
-
-    /// The triangles of each mesh in view, most first. The simpler stand-ins of a mesh are listed apart, each with the
-    /// triangles of one copy.
-    void PrintMeshes() const {
-        std::map<std::string, std::size_t> meshes;
-        for (const DrawBatch& batch : visible.batches) {
-            const std::size_t triangles = batch.mesh->Data().indices.size() / 3;
-            meshes[fmt::format("{} ({} each)", batch.mesh->Path(), triangles)] += triangles * batch.instanceCount;
-        }
-        std::vector<std::pair<std::size_t, std::string>> sorted;
-        for (const auto& [path, count] : meshes) sorted.emplace_back(count, path);
-        std::ranges::sort(sorted, std::greater{});
-        for (const auto& [count, path] : sorted) fmt::print("{:>9} {}\n", count, path);
-    }
-};
-
 /// What the process holds of its own, its code and mapped files left out; 0 where the system does not say.
 double AnonymousMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -278,12 +245,6 @@ struct Allocator {
     }
 };
 
-double Percentile(std::vector<double> values, double share) {
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
-
 double GameDays() {
     return (GameDate::Current().Date().Value() - GameDate::Current().GameStartOriginalDate()).TotalDays();
 }
@@ -296,25 +257,8 @@ void BusyFrame(benchmark::State& state, const BusyLayout& layout) {
     const DataFolder data(folder.Path());
     const int vehicles = BootBusyAirport(4, layout);
     if (vehicles == 0) return state.SkipWithError("the game did not get ready");
-    InView inView;
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const std::clock_t start = std::clock();
-        Engine::RunFrame(1.0 / 60);
-        inView.Gather();
-        milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    }
+    const InView inView = busy::MeasureFrames(state, vehicles);
     if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    state.counters["ramps"] = static_cast<double>(SimulationEngine::Data().EngineRamps.Count() +
-                                                  SimulationEngine::Data().EngineGeneralAviationRamps.Count());
-    state.counters["passengers"] = static_cast<double>(SimulationEngine::EnginePassengers().Count());
-    state.counters["vehicles"] = vehicles;
-    state.counters["aircraft"] = static_cast<double>(SimulationEngine::Data().EngineAircraftList.Count());
-    state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
-    state.counters["triangles"] = static_cast<double>(inView.triangles);
-    state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
     state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }
@@ -494,15 +438,7 @@ void BusyDrawn(benchmark::State& state, const BusyLayout& layout) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     if (BootBusyAirport(4, layout) == 0) return state.SkipWithError("the game did not get ready");
-    for (auto _ : state) {
-        Engine::RunFrame(1.0 / 60);
-        const Bitmap picture = Graphics::CaptureFrame();
-        if (const char* file = std::getenv("PAXHAVEN_BENCH_PICTURE")) picture.SavePng(file);
-    }
-    const DrawStatistics drawn = DrawStatistics::Current();
-    state.counters["draw_calls"] = drawn.drawCalls;
-    state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
-    state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    busy::MeasureDrawn(state);
     Engine::Quit();
 }
 void BusyAirportDrawn(benchmark::State& state) {

@@ -52,16 +52,22 @@ inline void AddServices() {
         kitchen->CurrentStock().Fill(GameDate::Now());
 }
 
+/// Who flies a planned charter: an airline of the airport and a model of its fleet.
+struct Fleet {
+    std::string Airline = "coralwing", Model = "tessaro_30";
+};
+
 /// Signs a charter with those services, every one by default, and plans it back to back. Each take-off pays 1,000, and
 /// each passenger 10. The objectives are ids of the game's, each with its target.
 inline void Plan(EngineRamp& ramp, int flights, std::int64_t landing,
                  const std::vector<std::pair<std::string, float>>& objectives = {},
                  const std::vector<std::string>& services = {"fuel", "catering", "luggage", "inspection",
-                                                             "cabin_cleaning"}) {
+                                                             "cabin_cleaning"},
+                 const Fleet& fleet = {}) {
     ContractInfoRow terms{.ContractId = fmt::format("planned{}", SimulationEngine::FlightList().Count()),
-                          .AirlineId = "coralwing",
+                          .AirlineId = fleet.Airline,
                           .ContractType = ContractType::Charter,
-                          .AircraftModelName = Assets::Load<AircraftModel>("tessaro_30")->Name(),
+                          .AircraftModelName = Assets::Load<AircraftModel>(fleet.Model)->Name(),
                           .SlotTime = SlotTime::AM,
                           .FlightCount = flights,
                           .PaymentPerTakeOff = 1000,

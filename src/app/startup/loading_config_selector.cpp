@@ -49,8 +49,9 @@ Observable<T> CyclicIntervalObservable(std::vector<T> items, int seconds) {
 }  // namespace
 
 REFLECT(LoadingConfig, startDate, endDate, tipUpdateInterval, backgroundUpdateInterval, backgrounds, texts);
-REFLECT(LoadingConfigSelector, _backgroundImage, _defaultBackgroundImages, _defaultBackgroundUpdateInterval,
-        _loadingText, _defaultTipUpdateInterval, _defaultLoadingTextKeys);
+REFLECT(AirportLoadingPictures, airport, images);
+REFLECT(LoadingConfigSelector, _backgroundImage, _defaultBackgroundImages, _airportBackgroundImages,
+        _defaultBackgroundUpdateInterval, _loadingText, _defaultTipUpdateInterval, _defaultLoadingTextKeys);
 
 std::optional<LoadingConfig> LoadingConfigSelector::ChooseBestLoadingConfig(const std::vector<LoadingConfig>& configs) {
     const DateTime now = WallClock::UtcNow();
@@ -68,6 +69,13 @@ void LoadingConfigSelector::OnStart() {
     } else {
         UseDefaultConfig();
     }
+    // At the first start the airport is known once the save is read.
+    Airport::Property()
+        .Skip(1)
+        .Subscribe([this] {
+            if (!_currentConfig || _currentConfig->backgrounds.empty()) ShowDefaultBackground(_backgroundInterval);
+        })
+        .AddTo(this);
     RemoteConfigManager::LoadingConfigUpdatedSubject()
         // A configuration without the key gives an empty object.
         .Subscribe([this](const std::string& json) { UpdateConfiguration(json == "{}" ? "[]" : json); })
@@ -89,10 +97,10 @@ void LoadingConfigSelector::UpdateConfiguration(const std::string& json) {
 void LoadingConfigSelector::Use(const LoadingConfig& config) {
     _currentConfig = config;
     UpdateTipFromConfig(config.texts, config.tipUpdateInterval);
-    const int interval =
+    _backgroundInterval =
         config.backgroundUpdateInterval >= 1 ? config.backgroundUpdateInterval : _defaultBackgroundUpdateInterval;
-    if (config.backgrounds.empty()) return ShowDefaultBackground(interval);
-    StartUpdatingBackgroundCyclically(config.backgrounds, interval);
+    if (config.backgrounds.empty()) return ShowDefaultBackground(_backgroundInterval);
+    StartUpdatingBackgroundCyclically(config.backgrounds, _backgroundInterval);
 }
 
 void LoadingConfigSelector::UseDefaultConfig() {
@@ -118,7 +126,16 @@ void LoadingConfigSelector::ShowDefaultBackground(int interval) {
     const Ref<AirportData> airport = Airport::Current();
     if (airport && airport->LoadingPicture()) return show(airport->LoadingPicture());
     _backgroundUpdateDisposable =
-        CyclicIntervalObservable(_defaultBackgroundImages, interval).TakeUntilDestroy(this).Subscribe(show);
+        CyclicIntervalObservable(DefaultBackgrounds(), interval).TakeUntilDestroy(this).Subscribe(show);
+}
+
+const std::vector<Ref<Sprite>>& LoadingConfigSelector::DefaultBackgrounds() const {
+    const Ref<AirportData> airport = Airport::Current();
+    if (!airport) return _defaultBackgroundImages;
+    for (const AirportLoadingPictures& pictures : _airportBackgroundImages) {
+        if (pictures.airport == airport->Id() && !pictures.images.empty()) return pictures.images;
+    }
+    return _defaultBackgroundImages;
 }
 
 void LoadingConfigSelector::StartUpdatingBackgroundCyclically(const std::vector<std::string>& urls, int interval) {

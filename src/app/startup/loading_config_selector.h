@@ -22,6 +22,15 @@ struct LoadingConfig {
     std::vector<std::string> texts;
 };
 
+/// What the loading screen shows on the way to one airport, in place of the default pictures.
+struct AirportLoadingPictures {
+    REFLECTED(AirportLoadingPictures);
+
+    /// The airport's id.
+    std::string airport;
+    std::vector<Ref<Sprite>> images;
+};
+
 /// Rotates the loading screen's tips and backgrounds. The remote choice is kept in a file, for the next start.
 class LoadingConfigSelector final : public Behaviour {
     REFLECTED(LoadingConfigSelector, Behaviour);
@@ -39,16 +48,20 @@ private:
     void UseDefaultConfig();
     void UpdateTipFromConfig(std::vector<std::string> keys, int interval);
     void ShowDefaultBackground(int interval);
+    /// Those of the airport on the way, or the default ones.
+    const std::vector<Ref<Sprite>>& DefaultBackgrounds() const;
     void StartUpdatingBackgroundCyclically(const std::vector<std::string>& urls, int interval);
 
     Ref<Image> _backgroundImage;
     std::vector<Ref<Sprite>> _defaultBackgroundImages;
+    std::vector<AirportLoadingPictures> _airportBackgroundImages;
     int _defaultBackgroundUpdateInterval = 30;
     Ref<Text> _loadingText;
     int _defaultTipUpdateInterval = 10;
     std::vector<std::string> _defaultLoadingTextKeys;
 
     std::optional<LoadingConfig> _currentConfig;
+    int _backgroundInterval = 30;
     Subscription _backgroundUpdateDisposable, _tipUpdateDisposable;
 };
 

@@ -9,7 +9,8 @@ namespace paxhaven {
 REFLECT(EngineTaxiwayOverride, _aircraftFlux);
 
 bool EngineTaxiwayOverride::RulesAreLifted(const IEngineAircraft& aircraft) const {
-    return aircraft.GetEngineTaxiway()->ExpansionIsUnlocked(_aircraftFlux);
+    // An airport without such an expansion keeps the rules whatever it has unlocked.
+    return !_aircraftFlux.empty() && aircraft.GetEngineTaxiway()->ExpansionIsUnlocked(_aircraftFlux);
 }
 
 bool EngineTaxiwayOverride::ShouldWaitAtHoldingPositionForTaxilane(const IEngineAircraft& aircraft) const {
