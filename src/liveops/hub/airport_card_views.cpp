@@ -26,10 +26,6 @@ namespace paxhaven {
 // so that it works on every kind of card that offers it.
 
 SELECTOR(BoolSelector, IAirportFoldState, IsFolded);
-SELECTOR(BoolSelector, ILastDateIsVisible, LastDateIsVisible);
-SELECTOR(StringSelector, ILastDateValue, LastDateValue);
-SELECTOR(StringSelector, IPromotionalAirportDescription, Description);
-SELECTOR(SpriteSelector, IAirportImage, AirportImage);
 
 namespace {
 
@@ -366,6 +362,30 @@ class AirportGoToAirportView final : public BaseButton {
     Ref<Text> _caption;
 };
 REFLECT(AirportGoToAirportView, OPTIONAL(_caption));
+
+/// Shows how long ago the airport was last played, once that is more than a day.
+class AirportLastDateIsVisible final : public Behaviour {
+    REFLECTED(AirportLastDateIsVisible, Behaviour);
+
+    void OnEnable() override {
+        ModelsOf<ILastDateIsVisible>(*this)
+            .Subscribe(
+                [this](const auto& model) { GetComponent<CanvasGroup>()->SetAlpha(model->LastDateIsVisible ? 1 : 0); })
+            .AddToOnDisable(this);
+    }
+};
+REFLECT(AirportLastDateIsVisible);
+
+class AirportLastDateView final : public Behaviour {
+    REFLECTED(AirportLastDateView, Behaviour);
+
+    void OnEnable() override {
+        ModelsOf<ILastDateValue>(*this)
+            .Subscribe([this](const auto& model) { GetComponent<Text>()->SetText(model->LastDateValue); })
+            .AddToOnDisable(this);
+    }
+};
+REFLECT(AirportLastDateView);
 
 /// Only the unfolded card's content takes taps.
 class AirportFoldStateCanvasGroupInteractableApplier final : public Behaviour {

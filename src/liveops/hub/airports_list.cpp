@@ -31,7 +31,8 @@ namespace paxhaven {
 REFLECT(AirportListSetter, _adapter, OPTIONAL(_filtersAdapter), _selectedAirline, _airport, _services, _administration,
         _otherIncomes, _investments);
 REFLECT(PlanetHubAirportAdapter, _screenElement, _selectedAirport, _airportLockedTemplate, _airportUnlockedTemplate,
-        _airportPromotionalTemplate, OPTIONAL(_airportIsUnlockableTreeElement), _minUnvisitedDaysToShowNotification);
+        _airportPromotionalTemplate, OPTIONAL(_airportIsUnlockableTreeElement), _minUnvisitedDaysToShowNotification,
+        METHOD(Back));
 
 namespace {
 
@@ -212,12 +213,13 @@ void PlanetHubAirportAdapter::SetFoldState(const Ptr<HubAirportModel>& model, Hu
 }
 
 void PlanetHubAirportAdapter::RefreshFoldState(const Ptr<HubAirportModel>& model) {
-    const auto old = _airportDictionary.find(model.get());
+    const auto found = _airportDictionary.find(model.get());
+    const AnyModel old = found == _airportDictionary.end() ? AnyModel() : found->second;
     AnyModel card = ToViewModel(model);
     _airportDictionary[model.get()] = card;
-    if (old == _airportDictionary.end()) return;
+    if (!old) return;
     for (int i = 0; i < Items().Count(); ++i) {
-        if (Items()[i].Item == old->second) return Set(i, ViewTypeItem(card));
+        if (Items()[i].Item == old) return Set(i, ViewTypeItem(card));
     }
 }
 

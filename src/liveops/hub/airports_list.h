@@ -59,6 +59,8 @@ public:
     void DisplayList(bool shown) { shown ? Open() : Close(); }
     void Open();
     void Close();
+    /// The list's own back button: clearing the selection closes the list.
+    void Back() { OnBackFromAirportListView(); }
     void RefreshFoldState(const Ptr<HubAirportModel>& model);
     void SetFoldState(const Ptr<HubAirportModel>& model, HubAirportModelFoldState state);
     void OnAirportSelectedFromPlanet(int databaseId);
