@@ -72,6 +72,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override { Close(); }
     bool HasStableIds() const override { return true; }
     TemplateMap GetViewHolderByType() const override;
     void SetAirports(const std::vector<Ptr<HubAirportModel>>& models);

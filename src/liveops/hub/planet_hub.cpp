@@ -231,6 +231,10 @@ void PlanetHubUIController::OnStart() {
     _homepageScreenElement->Open(ScreenLayer::Background, [] { return false; });
 }
 
+void PlanetHubUIController::OnDestroy() {
+    _homepageScreenElement->Close();
+}
+
 ReactiveProperty<Ref<AirportData>>& HubAirportRewardManager::CurrentModel() {
     return *rewardModel;
 }

@@ -150,6 +150,8 @@ class PlanetHubUIController final : public Behaviour {
 
     void OnCreate() override;
     void OnStart() override;
+    /// Its guard refuses the back key, so the hub takes the screen away itself when it is unloaded.
+    void OnDestroy() override;
 
     Ref<ScreenElement> _homepageScreenElement;
 };
