@@ -85,7 +85,11 @@ void PlanetHubSceneController::NavigateTo(int databaseId) {
     const auto leave = [master, target] {
         const Ref<AirportData> loaded = Airport::Loaded();
         if (loaded == target) {
-            return master->UnloadPlanetHub([target] { VelkorSceneUtils::SetActiveScene(target->SceneName()); });
+            // Nothing is loaded then, so nothing else would say that the airport is ready again and lift the curtain.
+            return master->UnloadPlanetHub([target] {
+                VelkorSceneUtils::SetActiveScene(target->SceneName());
+                GameInitializationStatus::GameReady().SetValue(true);
+            });
         }
         // Another airport still in play is left first, so that only one is ever loaded.
         const Action load = [master, target] { master->LoadAirport(target); };
