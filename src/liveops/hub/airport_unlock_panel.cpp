@@ -14,6 +14,7 @@
 #include "liveops/airports/airport_unlock_conditions.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/airport_card_view_models.h"
+#include "ui/framework/binding/selector.h"
 #include "ui/framework/navigation/tooltips/tooltip_buttons.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/abbreviation_utility.h"
@@ -22,6 +23,11 @@ namespace paxhaven {
 
 // The unlock panel of a locked airport's card: its price, its first two conditions and the button that buys it once
 // every condition is met.
+
+SELECTOR(StringSelector, AirportLockedConditionTooltipViewModel, TitleText);
+SELECTOR(StringSelector, AirportLockedConditionTooltipViewModel, AmountText);
+SELECTOR(ColorSelector, AirportLockedConditionTooltipViewModel, AmountColor);
+SELECTOR(StringSelector, AirportLockedConditionTooltipViewModel, DescriptionText);
 
 namespace {
 
