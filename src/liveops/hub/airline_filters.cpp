@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "liveops/hub/airports_list.h"
+#include "ui/widgets/airline_filter_toggle.h"
 
 namespace paxhaven {
 
@@ -52,21 +53,7 @@ void HubAirlineFiltersAdapter::OnAirlineFilterClicked(const HubAirlineFilterMode
 
 void HubAirlineFilterView::OnEnable() {
     if (!_toggle) _toggle = GetComponent<Toggle>();
-    GetModelObservableNotNull<HubAirlineFilterViewModel>(this)
-        .Subscribe([this](const auto& toggle) {
-            _latest = Make<HubAirlineFilterViewModel>(*toggle);
-            if (toggle->Airline) _icon->SetSprite(toggle->Airline->GetLogoSmall());
-            _toggle->SetIsOnWithoutNotify(toggle->Pressed);
-        })
-        .AddToOnDisable(this);
-    _toggle->OnValueChangedAsObservable()
-        .Subscribe([this] {
-            if (!_latest) return;
-            const Ptr<HubAirlineFilterViewModel> latest = _latest;
-            _toggle->SetIsOnWithoutNotify(latest->Pressed);
-            if (latest->IItemButtonAction::Action) latest->IItemButtonAction::Action();
-        })
-        .AddToOnDisable(this);
+    ShowAirlineFilter<HubAirlineFilterViewModel>(*this, _icon, _toggle);
 }
 
 void HubAirlineFilterAll::OnStart() {

@@ -59,7 +59,6 @@ class HubAirlineFilterView final : public Behaviour {
 
     Ref<Image> _icon;
     Ref<Toggle> _toggle;
-    Ptr<HubAirlineFilterViewModel> _latest;
 };
 
 /// On exactly while no airline is chosen; turning it on clears the choice.
