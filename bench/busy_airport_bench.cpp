@@ -11,10 +11,8 @@
 #include "../tests/support/planned_airport.h"
 #include "airport/builder/worksite.h"
 #include "airport/passengers/passenger_generator.h"
-#include "app/config/airport_data.h"
 #include "app/startup/game_master.h"
 #include "departing_passengers.h"
-#include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
@@ -28,7 +26,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "foundation/player/player_data.h"
-#include "liveops/hub/planet_hub.h"
 #include "running_game.h"
 #include "save/player.h"
 #include "simulation/core/game_date.h"
@@ -345,58 +342,6 @@ void BusyAirportReloads(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyAirportReloads)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// Twenty journeys of the busy airport to the planet hub and back, each after a game day in the hub: the processor time
-/// from the tap on the airport's card to the airport playable again, its time away replayed, and the resident memory
-/// after them, which may grow by 5% as that of the reloads.
-void BusyAirportHubJourneys(benchmark::State& state) {
-    const TemporaryFolder folder;
-    const DataFolder data(folder.Path());
-    if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
-    Engine::Quit();
-    const auto frames = [](int count, const Function<bool()>& until) {
-        for (int frame = 0; frame < count && !until(); ++frame) {
-            ThreadPool::WaitUntilIdle();
-            Engine::RunFrame(1.0 / 60);
-        }
-        return until();
-    };
-    const auto settle = [&] { frames(60, [] { return false; }); };
-    std::vector<double> seconds;
-    const auto journey = [&] {
-        const Ref<AirportData> airport = GameMaster::Instance()->LoadedAirport().Value();
-        GameMaster::Instance()->NavigateToPlanetHub(true, {});
-        if (!frames(600, [] { return static_cast<bool>(PlanetHubSceneController::Instance()); })) return false;
-        settle();
-        WallClock::Advance(TimeSpan::FromDays(1));
-        const std::clock_t start = std::clock();
-        PlanetHubSceneController::Instance()->NavigateTo(airport->DatabaseId());
-        const bool ready = frames(1200, [&] {
-            return GameInitializationStatus::GameReady().Value() && GameMaster::Instance()->LoadedAirport().Value();
-        });
-        seconds.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-        return ready;
-    };
-    for (auto _ : state) {
-        if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
-        settle();
-        if (!journey()) return state.SkipWithError("the airport did not get ready again");
-        settle();
-        const std::int64_t first = SystemMemory::Read().usedByGame;
-        for (int trip = 2; trip <= 21; ++trip) {
-            if (!journey()) return state.SkipWithError("the airport did not get ready again");
-            settle();
-        }
-        const std::int64_t last = SystemMemory::Read().usedByGame;
-        state.counters["travel_cpu_median_s"] = Percentile(seconds, 0.5);
-        state.counters["travel_cpu_max_s"] = *std::ranges::max_element(seconds);
-        state.counters["first_MB"] = Megabytes(first);
-        state.counters["after_20_MB"] = Megabytes(last);
-        state.counters["growth_%"] = 100.0 * static_cast<double>(last - first) / static_cast<double>(first);
-        Engine::Quit();
-    }
-}
-BENCHMARK(BusyAirportHubJourneys)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Lets game time pass in the longest frames, until that game day. PAXHAVEN_BENCH_DAYS=1 prints what the airport
 /// holds every six game hours.

@@ -185,8 +185,9 @@ private:
 
     void OnConditionsChanged(const HubAirportModelUnlockConditions& conditions) {
         const bool met = AllMet(conditions);
-        _buttonUnlock->SetEnabled(met);
+        // Interactable first: a disabled button would not fade to its disabled look.
         _buttonUnlock->SetInteractable(met);
+        _buttonUnlock->SetEnabled(met);
     }
 
     void OnUnlockButtonChanged() {
