@@ -44,8 +44,8 @@ protected:
     Ptr<ITooltip> CreateTooltip() override;
 };
 
-/// Shows the tooltip of the ITooltipContainer in its own object's ModelHolder. While the model has none, a tap would
-/// do nothing, and the button is not interactable.
+/// Shows the tooltip of the ITooltipContainer in the ModelHolder of its own object, or of the nearest above it. While
+/// the model has none, a tap would do nothing, and the button is not interactable.
 class ShowTooltipButton : public ABaseTooltipButton {
     REFLECTED(ShowTooltipButton, ABaseTooltipButton);
 
