@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
@@ -28,6 +29,7 @@ Player::~Player() {
 
 void Player::Start() {
     _running = true;
+    _hasPlayed = false;
     _secondsAway = 0;
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
     // The migrations run inside one frame: their phase is told as they begin.
@@ -82,12 +84,20 @@ void Player::SetUploading(bool uploading) {
 
 void Player::ReportPhase() {
     if (!_reportsPhases || !_running) return;
+    const bool ready = GameInitializationStatus::GameReady().Value();
+    // Once an airport has been played, the way to another, or to the globe and back, is a journey: it saves, unloads
+    // and loads.
+    _hasPlayed |= ready;
+    const Ref<GameMaster> master = GameMaster::Instance();
+    const bool travelling = _hasPlayed && (!ready || (master && master->PlanetHubLoaded().Value()));
+    // The replay of the time away at the end of a journey belongs to the journey.
     const std::string_view phase =
-        LightSimulation::SimulationIsRunning().Value() || GameCatchUp::CatchUpIsRunning().Value() ? "catch-up"
-        : _uploading                                                                              ? "upload"
-        : GameInitializationStatus::GameReady().Value()                                           ? "play"
-        : GameInitializationStatus::SaveMigrating().Value()                                       ? "migration"
-                                                                                                  : "start";
+        travelling                                                                                  ? "travel"
+        : LightSimulation::SimulationIsRunning().Value() || GameCatchUp::CatchUpIsRunning().Value() ? "catch-up"
+        : _uploading                                                                                ? "upload"
+        : ready                                                                                     ? "play"
+        : GameInitializationStatus::SaveMigrating().Value()                                         ? "migration"
+                                                                                                    : "start";
     const std::int64_t wall = WallClock::UtcNow().ToUnixSeconds();
     if (phase == _phase && wall < _phaseWallSeconds + 60) return;
     _phase = phase;

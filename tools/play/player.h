@@ -66,7 +66,7 @@ private:
     std::string _scene;
     bool _running = false;
     double _secondsAway = 0;
-    bool _reportsPhases = false, _uploading = false;
+    bool _reportsPhases = false, _uploading = false, _hasPlayed = false;
     std::string _phase;
     std::int64_t _phaseWallSeconds = 0;
 

@@ -1,6 +1,7 @@
 #include "airport/vehicles/pushback_animation.h"
 
 #include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/startup/game_initialization_status.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/helpers/geometry/bezier_curve.h"
@@ -22,6 +23,8 @@ void PushbackAnimation::StartPushBack(float aircraftLength) {
 
 void PushbackAnimation::Update() {
     if (!_pushbackInProgress) return;
+    // While the airport is left, its ramps and their paths go a frame before the trucks of its own scene.
+    if (!PushbackPath && !GameInitializationStatus::AirportSceneLoaded().Value()) return ResetAnimation();
     // At the aircraft's own pace, or the truck would drive into it.
     _pushbackProgress +=
         GameEngine::DeltaTime() * AircraftConfigData::SpeedInfo().ParkingSpeed() / IEngineAircraft::PushbackDuration;

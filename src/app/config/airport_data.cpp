@@ -16,6 +16,7 @@
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
+#include "liveops/airports/airport_unlock_conditions.h"
 #include "progression/licences/licence.h"
 #include "simulation/apron/air_paths.h"
 
@@ -24,7 +25,8 @@ namespace paxhaven {
 REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
-        OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _unlockCurrencyType, _availableBuildables,
+        OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _unlockCurrencyType, _unlockConditions,
+        _availableBuildables,
         _defaultBuildables, _funnelBuildables, _defaultBuildableSkins, OPTIONAL(_mainMissions),
         OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes, _commercialAircraftInfo,
         OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,

@@ -25,6 +25,7 @@ class LicenceScreenLicenceData;
 class MissionPoolData;
 class PlayerCameraInfo;
 class Service;
+class AirportUnlockConditionData;
 
 class AirportDataId final : public Asset {
     REFLECTED(AirportDataId, Asset);
@@ -97,7 +98,8 @@ public:
     Ref<CommercialAircraftTypeInfo> GetCommercialAircraftTypeInfo(HaulType haul) const;
     std::map<HaulType, Ref<CommercialAircraftTypeInfo>> GetAircraftTypeInfo() const;
     CurrencyType UnlockCurrencyType() const { return _unlockCurrencyType; }
-    // TODO(hub): _unlockConditions.
+    /// All must be met before the unlock can be bought.
+    const std::vector<Ref<AirportUnlockConditionData>>& UnlockConditions() const { return _unlockConditions; }
     /// How the buildables look here, where that differs from their own default.
     const std::vector<Ref<BuildableSkin>>& DefaultBuildableSkins() const { return _defaultBuildableSkins; }
     /// Each may be missing: that table then stays empty.
@@ -125,6 +127,7 @@ private:
     Ref<Sprite> _loadingPicture;
     std::int64_t _unlockCurrencyCost = 0;
     CurrencyType _unlockCurrencyType = CurrencyType::AirportToken;
+    std::vector<Ref<AirportUnlockConditionData>> _unlockConditions;
     Ref<CompositeBuildableConfigurationList> _availableBuildables;
     Ref<ApronConfig> _apronConfig;
     Ref<AirPathLibrary> _airPathLibrary;

@@ -20,6 +20,7 @@
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/logging/logs.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
+#include "liveops/hub/planet_hub.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/financial_operation_table.h"
@@ -260,16 +261,21 @@ void GameMaster::LoadSaveAfterImpersonate() {
     UserSaveManager::Connected().WhereTrueOnce().Subscribe(load).AddTo(this);
 }
 
-void GameMaster::NavigateToPlanetHub(bool selectCurrentAirline, const Ref<Airline>& airline) {
-    const Action loadHub = [=, this] { LoadPlanetHub(selectCurrentAirline, airline); };
+void GameMaster::NavigateToPlanetHub(bool selectCurrentAirport, const Ref<Airline>& airline) {
+    const Action loadHub = [=, this] { LoadPlanetHub(selectCurrentAirport, airline); };
     // The screen is covered by then: a second fade would lift the curtain only to draw it again.
     const auto leave = [=, this] { _unloadAirportOnPlanetHub ? UnloadAirport(loadHub, false) : loadHub(); };
     PlayTransition(0, kCovered).Subscribe(leave).AddTo(this);
 }
 
-void GameMaster::LoadPlanetHub(bool /*selectCurrentAirline*/, const Ref<Airline>& /*airline*/) {
-    const auto onLoaded = [this] {
-        // TODO(hub): give the hub's controller the airline to select and the flag.
+void GameMaster::LoadPlanetHub(bool selectCurrentAirport, const Ref<Airline>& airline) {
+    const auto onLoaded = [this, selectCurrentAirport, airline] {
+        if (const Ref<PlanetHubSceneController> hub = PlanetHubSceneController::Instance()) {
+            hub->SetSelectCurrentAirportOnEnter(selectCurrentAirport);
+            if (airline) hub->SetSelectedAirline(airline);
+        }
+        // The globe takes the place of the curtain that was drawn between two airports.
+        UnloadIfLoaded(_loadingBuffer.SceneName);
         VelkorSceneUtils::SetActiveScene(SceneNames::PlanetHub);
         static_cast<void>(PlayTransition(kCovered, 1));
         _planetHubLoaded.SetValue(true);

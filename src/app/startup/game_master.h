@@ -39,8 +39,10 @@ public:
     void LoadSaveAfterConnected(const Ref<AirportData>& airport = {});
     void LoadSaveAfterImpersonate();
 
-    void NavigateToPlanetHub(bool selectCurrentAirline = false, const Ref<Airline>& airline = {});
-    void LoadPlanetHub(bool selectCurrentAirline = false, const Ref<Airline>& airline = {});
+    /// Leaves the airport for the globe, which turns to that airport when `selectCurrentAirport`, and lists only the
+    /// airports of `airline` when one is given.
+    void NavigateToPlanetHub(bool selectCurrentAirport = false, const Ref<Airline>& airline = {});
+    void LoadPlanetHub(bool selectCurrentAirport = false, const Ref<Airline>& airline = {});
     /// Leaves the loading scene up, ready for LoadAirport.
     void UnloadPlanetHub(Action onCompleted);
     /// The developers' hub.

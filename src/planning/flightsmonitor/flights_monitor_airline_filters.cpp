@@ -3,6 +3,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "ui/widgets/airline_filter_toggle.h"
 
 namespace paxhaven {
 
@@ -54,22 +55,7 @@ void FlightsMonitorAirlineFiltersAdapter::OnAirlineFilterClicked(const FlightsMo
 
 void FlightsMonitorAirlineFilterView::OnEnable() {
     if (!_toggle) _toggle = GetComponent<Toggle>();
-    GetModelObservableNotNull<FlightsMonitorAirlineFilterViewModel>(this)
-        .Subscribe([this](const auto& toggle) {
-            _latest = Make<FlightsMonitorAirlineFilterViewModel>(*toggle);
-            _icon->SetSprite(toggle->Airline ? toggle->Airline->GetLogoSmall() : Ref<Sprite>());
-            _toggle->SetIsOnWithoutNotify(toggle->Pressed);
-        })
-        .AddToOnDisable(this);
-    // The toggle shows the choice, not the tap: a tap on the chosen airline leaves it pressed.
-    _toggle->OnValueChangedAsObservable()
-        .Subscribe([this] {
-            if (!_latest) return;
-            const Ptr<FlightsMonitorAirlineFilterViewModel> latest = _latest;
-            _toggle->SetIsOnWithoutNotify(latest->Pressed);
-            if (latest->IItemButtonAction::Action) latest->IItemButtonAction::Action();
-        })
-        .AddToOnDisable(this);
+    ShowAirlineFilter<FlightsMonitorAirlineFilterViewModel>(*this, _icon, _toggle);
 }
 
 void FlightsMonitorAirlineFilterAll::OnCreate() {

@@ -43,7 +43,6 @@ class FlightsMonitorAirlineFilterView final : public Behaviour {
 
     Ref<Image> _icon;
     Ref<Toggle> _toggle;
-    Ptr<FlightsMonitorAirlineFilterViewModel> _latest;
 };
 
 /// The toggle of every airline: on exactly while no airline is chosen; turning it on clears the choice.

@@ -1,4 +1,7 @@
+#include "app/config/airlines/flight_destination.h"
+#include "app/config/airport_data.h"
 #include "app/startup/game_initialization_status.h"
+#include "app/startup/game_master.h"
 #include "engine/art/sprite.h"
 #include "engine/input/desktop.h"
 #include "engine/reactive/timers.h"
@@ -6,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "liveops/hub/planet_hub.h"
 #include "services/backend/backend_manager.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/localisation/localized_string.h"
@@ -199,7 +204,32 @@ class TooltipConfigScriptable final : public ATooltipConfigAsset<TooltipType> {
 REFLECT(TooltipConfigScriptable);
 
 // TODO(hangar): OpenAirlineProfileButton.
-// TODO(hub): OpenPlanetHubButton and BackToLastAirportButton.
+/// Leaves the airport for the globe.
+class OpenPlanetHubButton final : public BaseButton {
+    REFLECTED(OpenPlanetHubButton, BaseButton);
+
+    void OnClick() override { GameMaster::Instance()->NavigateToPlanetHub(true, {}); }
+};
+REFLECT(OpenPlanetHubButton);
+
+/// Leaves the globe for the airport played last.
+class BackToLastAirportButton final : public BaseButton {
+    REFLECTED(BackToLastAirportButton, BaseButton);
+
+    void OnClick() override { PlanetHubSceneController::Instance()->NavigateToLastAirport(); }
+};
+REFLECT(BackToLastAirportButton);
+
+/// The code of the airport that BackToLastAirportButton goes to.
+class BackToLastAirportButtonText final : public Behaviour {
+    REFLECTED(BackToLastAirportButtonText, Behaviour);
+
+    void OnCreate() override {
+        GetComponent<Text>()->SetText(GameMaster::Instance()->GetLastPlayedAirport()->Location()->IATA());
+    }
+};
+REFLECT(BackToLastAirportButtonText);
+
 // TODO(hangar): the buttons of the hangar's tabs, and RandomLiveryTooltipButton.
 
 }  // namespace paxhaven

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # tests/play/kill/kill.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: plays one airport on one data folder, kills the game
-# (SIGKILL) at a random moment of play, of a catch-up or of an upload, in turn, and starts it again on what the kill
+# (SIGKILL) at a random moment of play, of a catch-up, of an upload or of a journey by the globe, in turn, and starts
+# it again on what the kill
 # left. Each start first checks that the save and its cloud copy pass SQLite's full check, then that the save loads,
 # that the game would upload it, that no airliner was paid twice, and that every airliner that had left at an earlier
 # check has still left (expect-paid-once with the ledger left.txt); a last start checks the last kill. Each kill is
-# logged with the phase that the game reported last; all three must be hit. The starts' scripts and logs stay in
+# logged with the phase that the game reported last; all four must be hit. The starts' scripts and logs stay in
 # FOLDER.
 set -euo pipefail
 
@@ -58,6 +59,7 @@ body() {
     play) echo "advance 7d" ;;
     catch-up) for _ in $(seq 20); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
     upload) for _ in $(seq 400); do echo "upload-save"; done ;;
+    travel) for _ in $(seq 40); do printf 'open-hub\nfly-to faro_airport\n'; done ;;
     esac
 }
 
@@ -65,10 +67,10 @@ log=$folder/airport.log
 "$play" "$here/airport.play" "${arguments[@]}" >"$log" 2>&1 || fail "the airport could not be set up" "$log"
 note_wall "$log"
 
-phases=(play catch-up upload)
-declare -A hits=([start]=0 [play]=0 [catch-up]=0 [upload]=0)
+phases=(play catch-up upload travel)
+declare -A hits=([start]=0 [play]=0 [catch-up]=0 [upload]=0 [travel]=0)
 for kill in $(seq "$kills"); do
-    aim=${phases[$(((kill - 1) % 3))]}
+    aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
     { prologue; body "$aim"; } >"$script"
     log=$folder/kill-$kill.log
@@ -82,6 +84,7 @@ for kill in $(seq "$kills"); do
     catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 200); else
         mark='^paid once' delay=$(below 800); fi ;;
     upload) mark='^phase upload' delay=$(below 600) ;;
+    travel) mark='^phase travel' delay=$(below 1000) ;;
     esac
     until grep -q "$mark" "$log"; do
         kill -0 "$game" 2>/dev/null || break
@@ -108,7 +111,7 @@ log=$folder/last.log
 
 summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]}, "; done)
 echo "kills by phase: ${summary%, }"
-if [ "$kills" -ge 3 ]; then
+if [ "$kills" -ge "${#phases[@]}" ]; then
     for phase in "${phases[@]}"; do
         [ "${hits[$phase]}" -gt 0 ] || { echo "kill.sh: no kill hit the $phase" >&2; exit 1; }
     done

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "foundation/core/behaviour_singleton.h"
+#include "foundation/reactive/variables/selected_item.h"
+
+namespace paxhaven {
+
+class Airline;
+class AirportData;
+class Camera;
+class HubAirportModel;
+class PlanetCameraRotation;
+class PlanetCameraShift;
+class PlanetCameraZoom;
+class PlanetConfig;
+class PlanetControllerConfig;
+class ScreenElement;
+
+/// The airport that the hub shows: its pin is raised, the globe faces it and its card is unfolded. Empty for none.
+class SelectedAirport final : public SelectedItem<Ref<AirportData>> {
+    REFLECTED(SelectedAirport, SelectedItem);
+};
+
+/// The airline by which the hub filters its airports. Empty for all.
+using SelectedAirline = SelectedItem<Ref<Airline>>;
+
+class PlanetHubConfig final : public Asset {
+    REFLECTED(PlanetHubConfig, Asset);
+
+public:
+    float AirportPinZoomFOV() const { return _airportPinZoomFOV; }
+    Vector3 AirportPinZoomCameraLocalPosition() const { return _airportPinZoomCameraLocalPosition; }
+    float AirportPinZoomLatitudeShift() const { return _airportPinZoomLatitudeShift; }
+    float AirportPinZoomLongitudeShift() const { return _airportPinZoomLongitudeShift; }
+    /// The longest press on the bare globe that still clears the selection.
+    float AirportPinDeselectionTapMaxDuration() const { return _airportPinDeselectionTapMaxDuration; }
+
+private:
+    float _airportPinZoomFOV = 8;
+    Vector3 _airportPinZoomCameraLocalPosition{0, 0, -113};
+    float _airportPinZoomLatitudeShift = 0, _airportPinZoomLongitudeShift = 0;
+    float _airportPinDeselectionTapMaxDuration = 0.2F;
+};
+
+/// The hub's scene: entering it turns the globe to the airport just left; leaving it loads an airport.
+class PlanetHubSceneController final : public BehaviourSingleton<PlanetHubSceneController> {
+    REFLECTED(PlanetHubSceneController, BehaviourSingleton);
+
+public:
+    /// Covers the screen, leaves the hub and plays that airport; the screen is uncovered once it is ready.
+    void NavigateTo(int databaseId);
+    void NavigateToLastAirport();
+    void SetSelectCurrentAirportOnEnter(bool select) { _selectCurrentAirportOnEnter = select; }
+    void SetSelectedAirline(const Ref<Airline>& airline);
+
+private:
+    void OnStart() override;
+    void OnDisable() override;
+
+    Ref<SelectedAirport> _selectedAirport;
+    Ref<SelectedAirline> _selectedAirline;
+    bool _selectCurrentAirportOnEnter = true;
+    float _airportSelectionAnimationDelay = 1;
+};
+
+/// One airport's pin on the globe.
+class AirportPin final : public Behaviour {
+    REFLECTED(AirportPin, Behaviour);
+
+public:
+    void Initialize(const Ref<AirportData>& airport) { _airport = airport; }
+    const Ref<AirportData>& Airport() const { return _airport; }
+    const ReactiveProperty<bool>& Selected() const { return _selected; }
+    void SetSelected(bool selected) { _selected.SetValue(selected); }
+    double Latitude() const;
+    double Longitude() const;
+
+private:
+    Ref<AirportData> _airport;
+    ReactiveProperty<bool> _selected;
+};
+
+/// Plants a pin for each airport that the list shows, standing on the globe at the airport's place.
+class AirportPinsSetter final : public Behaviour {
+    REFLECTED(AirportPinsSetter, Behaviour);
+
+public:
+    void SetAirportModels(const std::vector<Ptr<HubAirportModel>>& models);
+    void ClearPins();
+    void InstantiatePins(const std::vector<Ptr<HubAirportModel>>& models);
+    const std::vector<Ref<AirportPin>>& Pins() const { return _pins; }
+
+private:
+    Ref<PlanetConfig> _config;
+    Ref<AirportPin> _pinTemplate;
+    std::vector<Ref<AirportPin>> _pins;
+};
+
+/// A press on a pin selects its airport; a quick tap on the bare globe clears the selection.
+class AirportPinClickDetector final : public Behaviour {
+    REFLECTED(AirportPinClickDetector, Behaviour);
+
+public:
+    static constexpr float RaycastDistance = 2000;
+
+private:
+    void Update() override;
+
+    Ref<PlanetHubConfig> _planetHubConfig;
+    Ref<Camera> _camera;
+    LayerMask _airportPinLayerMask;
+    Ref<SelectedAirport> _selectedAirport;
+    float _tapTimer = 0;
+};
+
+/// Raises its pin while the pin's airport is the selected one.
+class AirportPinSelection final : public Behaviour {
+    REFLECTED(AirportPinSelection, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<SelectedAirport> _selectedAirport;
+    Ref<AirportPin> _pin;
+};
+
+/// Turns and zooms the globe onto the selected airport, and back out when none is selected.
+class PlanetHubCameraController final : public Behaviour {
+    REFLECTED(PlanetHubCameraController, Behaviour);
+
+public:
+    void SetPlanetRotation(float latitude, float longitude);
+    void SetPlanetFOVAndCameraPosition(float fieldOfView, bool smoothZoom, Vector3 localPosition, bool smoothShift);
+
+private:
+    void OnEnable() override;
+    void OnSelected(const Ref<AirportData>& airport);
+
+    Ref<PlanetHubConfig> _planetHubConfig;
+    Ref<PlanetControllerConfig> _planetControllerConfig;
+    Ref<SelectedAirport> _selectedAirport;
+    Ref<PlanetCameraRotation> _rotation;
+    Ref<PlanetCameraZoom> _zoom;
+    Ref<PlanetCameraShift> _shift;
+};
+
+/// Keeps the hub's home screen under everything while the hub is up.
+class PlanetHubUIController final : public Behaviour {
+    REFLECTED(PlanetHubUIController, Behaviour);
+
+    void OnCreate() override;
+    void OnStart() override;
+    /// Its guard refuses the back key, so the hub takes the screen away itself when it is unloaded.
+    void OnDestroy() override;
+
+    Ref<ScreenElement> _homepageScreenElement;
+};
+
+/// Shows that an event runs at the pin's airport.
+class AirportPinEventFeedback final : public Behaviour {
+    REFLECTED(AirportPinEventFeedback, Behaviour);
+
+public:
+    void Initialize(bool eventInProgress);
+
+private:
+    void OnCreate() override { _pin = GetComponentInParent<AirportPin>(); }
+    void OnStart() override;
+
+    Ref<SceneObject> _feedback;
+    Ref<AirportPin> _pin;
+};
+
+/// Grows its pin when selected; each enabling plays the pin's growth from half size.
+class AnimateOnAirportPinSelectedStateChanged final : public Behaviour {
+    REFLECTED(AnimateOnAirportPinSelectedStateChanged, Behaviour);
+
+public:
+    void OnSelectedChanged(bool selected);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<SceneObject> _selection;
+    Ref<AirportPin> _pin;
+    Vector3 _baseScale{1};
+};
+
+/// The airport just unlocked, for its reward popup. Empty while the popup is closed.
+class HubAirportRewardManager final : public Behaviour {
+    REFLECTED(HubAirportRewardManager, Behaviour);
+
+public:
+    static ReactiveProperty<Ref<AirportData>>& CurrentModel();
+    static void SetModel(const Ref<AirportData>& airport) { CurrentModel().SetValue(airport); }
+
+private:
+    void OnDestroy() override { SetModel({}); }
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,120 @@
+#include "liveops/hub/hub_controller.h"
+
+#include "app/startup/game_initialization_status.h"
+#include "engine/reflect/codec.h"
+#include "engine/scene/scene_object.h"
+#include "liveops/airports/airport_unlock_conditions.h"
+#include "liveops/hub/globe/planet_geometry.h"
+#include "save/gateway_test.h"
+#include "save/tables/airline_tables.h"
+#include "save/tables/progress_table.h"
+
+namespace paxhaven {
+namespace {
+
+TEST(PlanetGeometry, APlaceAndItsPointOnTheGlobeGiveEachOtherBack) {
+    constexpr float r = 20.2F;
+    const struct {
+        float latitude, longitude;
+        Vector3 point;
+    } cases[] = {
+        {0, 0, {0, 0, r}},
+        {90, 0, {0, r, 0}},
+        {0, 90, {-r, 0, 0}},
+        {0, -90, {r, 0, 0}},
+        {-45, 180, {0, -r * 0.70710678F, -r * 0.70710678F}},
+    };
+    for (const auto& [latitude, longitude, point] : cases) {
+        const Vector3 found = PlanetGeometryUtils::PolarToCartesian(latitude, longitude, 1, r);
+        EXPECT_NEAR(glm::length(found - point), 0, 1e-4F) << latitude << ", " << longitude;
+        const Vector2 back = PlanetGeometryUtils::CartesianToPolar(point);
+        EXPECT_NEAR(back.x, latitude, 1e-3F) << latitude << ", " << longitude;
+        if (std::abs(latitude) < 90) EXPECT_NEAR(std::abs(back.y), std::abs(longitude), 1e-3F) << longitude;
+    }
+}
+
+TEST(PlanetGeometry, AnAngleBeyondAFullTurnComesBackByOneTurnBeforeItIsClamped) {
+    EXPECT_FLOAT_EQ(SingleExtensions::ClampAngle(370, -80, 80), 10);
+    EXPECT_FLOAT_EQ(SingleExtensions::ClampAngle(-370, -80, 80), -10);
+    EXPECT_FLOAT_EQ(SingleExtensions::ClampAngle(100, -80, 80), 80);
+}
+
+TEST(PlanetMaths, TheSunTurnsOnceADayAndTheNightFadesInAroundTheTerminator) {
+    const std::int64_t six = PlanetMaths::SecondsFromMidnight(6, 0, 0);
+    EXPECT_FLOAT_EQ(PlanetMaths::GetSunAngleInDegreesFromTime(six), 90);
+    EXPECT_FLOAT_EQ(PlanetMaths::GetSunLongitudeFromTime(six), 110);
+    EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromDotProduct(-0.1F), 1);
+    EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromDotProduct(0), 0.5F);
+    EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromDotProduct(0.2F), 0);
+}
+
+class HubSaveTest : public GatewayTest {
+protected:
+    template <class Kind>
+    Ref<Kind> Condition(const std::string& name, const std::string& fields) {
+        const Ref<Kind> condition = Assets::Create<Kind>(name);
+        FromJson(fields, *condition);
+        return condition;
+    }
+
+    static PlayerAirlineRow Airline(const std::string& id, int airportId, int flights, bool unlocked) {
+        PlayerAirlineRow row;
+        row.AirlineId = id;
+        row.AirportId = airportId;
+        row.TotalFlights = flights;
+        row.Unlocked = unlocked;
+        return row;
+    }
+};
+
+TEST_F(HubSaveTest, TheDevelopersHubOpensASaveFileThatIsClosedAndRefusesOnlyWhileOneIsOpen) {
+    Enter(1);
+    UserSaveManager::Disconnect();
+    ASSERT_TRUE(UserSaveManager::SaveExists());
+    GameInitializationStatus::SaveFileLoaded().SetValue(false);
+    const Ref<HubController> hub = SceneObject::Create("Hub")->AddComponent<HubController>();
+
+    hub->LoadSave();
+    ASSERT_TRUE(UserSaveManager::UserSave());
+    EXPECT_TRUE(GameInitializationStatus::SaveFileLoaded().Value());
+
+    const Ptr<DatabaseUserSave> open = UserSaveManager::UserSave();
+    GameInitializationStatus::SaveFileLoaded().SetValue(false);
+    hub->LoadSave();
+    EXPECT_EQ(UserSaveManager::UserSave(), open);
+    EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
+}
+
+TEST_F(HubSaveTest, FlightsCountOnlyOnceTheAirportIsUnlockedAndAreCappedWhileUnlockedAirlinesAreNot) {
+    UserSaveManager::OpenUserSave();
+    const auto flights = Condition<AirportUnlockConditionCompleteFlightsInAirportData>(
+        "FlightsInFaro", R"({"_variable": 10, "_airport": "faro_airport"})");
+    const auto partners =
+        Condition<AirportUnlockConditionUnlockAirlineData>("Partners", R"({"_variable": 1, "_airline": "fernway"})");
+    Saved<AirlineTables>().AddNewAirlinesInDatabase(
+        {Airline("fernway", 1, 4, true), Airline("coralwing", 1, 3, false), Airline("fernway", 2, 50, true)});
+
+    EXPECT_FLOAT_EQ(flights->GetProgress(), 0);
+    OpenedSave().CreateNewAirport(1);
+    EXPECT_FLOAT_EQ(flights->GetProgress(), 7);
+    EXPECT_FALSE(flights->IsMet());
+    Saved<AirlineTables>().AddNewAirlinesInDatabase({Airline("sunwick", 1, 9, false)});
+    EXPECT_FLOAT_EQ(flights->GetProgress(), 10);
+    EXPECT_TRUE(flights->IsMet());
+    EXPECT_FLOAT_EQ(partners->GetProgress(), 2);
+}
+
+TEST_F(HubSaveTest, ThePlayersLevelIsCappedAtTheGoal) {
+    Enter(1);
+    const auto level = Condition<AirportUnlockConditionPlayerLevelData>("Level", R"({"_variable": 4})");
+    PlayerProgressRow progress;
+    progress.Level = 3;
+    Saved<PlayerProgressTable>().UpdatePlayerProgress(progress);
+    EXPECT_FLOAT_EQ(level->GetProgress(), 3);
+    progress.Level = 9;
+    Saved<PlayerProgressTable>().UpdatePlayerProgress(progress);
+    EXPECT_FLOAT_EQ(level->GetProgress(), 4);
+}
+
+}  // namespace
+}  // namespace paxhaven
