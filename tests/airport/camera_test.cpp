@@ -81,6 +81,30 @@ TEST_F(AirportCamera, AQuickDragThatEndsInTheFrameItMovesInStillMovesTheView) {
     EXPECT_GT(glm::distance(LooksAt(), before), 5);
 }
 
+TEST_F(AirportCamera, AClickOpensTheBuildingUnderItHoweverLongTheFramesAndAHoldDoesNot) {
+    const Ref<Buildable> tower = Find("control_tower");
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    PlayerCamera::Instance()->MoveCameraToTarget(tower->GetTransform().Position());
+    RunFrames(20, 0.1);
+    const Vector2 on = camera.WorldToScreenPoint(tower->GetTransform().Position());
+    struct Case {
+        double frameSeconds;
+        int framesHeld;
+        bool opens;
+    };
+    // A slow machine draws few frames: the one in which the press arrives began before it.
+    for (const Case& each : {Case{0.016, 0, true}, Case{0.25, 0, true}, Case{0.016, 30, false}, Case{0.25, 3, false}}) {
+        Placer().UnselectAll();
+        RunFrames(2);
+        Send(MouseMoved{on});
+        Input::Push(MouseButtonChanged{MouseButton::Left, true});
+        RunFrames(1 + each.framesHeld, each.frameSeconds);
+        Input::Push(MouseButtonChanged{MouseButton::Left, false});
+        RunFrames(2, each.frameSeconds);
+        EXPECT_EQ(tower->Selected().Value(), each.opens) << each.frameSeconds << " s frames, " << each.framesHeld;
+    }
+}
+
 TEST_F(AirportCamera, TheWheelZoomsAboutThePointerAndTheViewsMiddleMoves) {
     const Camera& camera = *PlayerCamera::Instance()->MainCamera();
     for (const Vector2& share : {Vector2(0.25F, 0.4F), Vector2(0.8F, 0.3F)}) {

@@ -90,7 +90,9 @@ void DeviceCamera::OneFinger(const Touch& touch) {
         }
     } else if (_isTap) {
         if (_tapDetectionTimer > kTapSeconds) placer.PlayerTouchHold(ray);
-        _tapDetectionTimer += Time::DeltaTime();
+        // The frame that sees the press covers time from before it, and skipping game time makes no press longer:
+        // on a slow machine a click would otherwise never be a tap.
+        if (touch.phase != TouchPhase::Began) _tapDetectionTimer += Time::UnscaledDeltaTime();
     } else if (_touchOnBuildable && placer.BuildableBeingPlaced()) {
         placer.PlayerTouchMoveWithInfrastructure(ray);
     } else {

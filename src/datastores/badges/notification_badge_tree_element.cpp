@@ -48,7 +48,11 @@ void NotificationBadgeTreeElement::SetNotificationBadgeToSeenFromNode(const std:
 
 void NotificationBadgeTreeElement::FillWithInitialValues() {
     if (!RequireStorage("No storage set, we skip the 'FillWithInitialValues'.")) return;
-    if (_storage->IsEmpty()) SetAllNotificationBadgesToSeen();
+    // A store that has not been read yet only looks empty: deciding then would hide every new leaf at each start,
+    // and write none of the first start's.
+    _initialFill = _storage->ObserveCollectionChanges().Take(1).Subscribe([this] {
+        if (_storage->IsEmpty()) SetAllNotificationBadgesToSeen();
+    });
 }
 
 void NotificationBadgeTreeElement::ResetAllNotificationBadges() {

@@ -56,7 +56,8 @@ public:
     /// Leaves above 0 become seen, and the others unseen.
     void SetAllNotificationBadgesToSeen();
     void SetNotificationBadgeToSeenFromNode(const std::string& nodePath);
-    /// Call it after first filling the tree: while the store is empty, what is there now does not count as new.
+    /// Call it after first filling the tree: when the store, once read, is empty, what is there then does not count as
+    /// new.
     void FillWithInitialValues();
     /// Every leaf counts again.
     void ResetAllNotificationBadges();
@@ -66,6 +67,7 @@ private:
     bool RequireStorage(std::string_view complaint);
 
     ReactiveSumTree _tree;
+    Subscription _initialFill;
 };
 
 /// One priority for each path, for the pins on the map. A subtree reports its highest.

@@ -15,11 +15,12 @@ constexpr float kLargestShareOfDisplay = 0.92F;
 Window* current = nullptr;
 std::uint32_t contextsMade = 0;
 
+/// Each side on its own: the game lays out for any shape, so a screen of another shape than the size asked for is
+/// filled rather than banded.
 Vector2Int FitToDisplay(Vector2Int size) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
-    const Vector2 room = Vector2(usable.w, usable.h) * kLargestShareOfDisplay / Vector2(size);
-    return Vector2(size) * std::min({room.x, room.y, 1.0F});
+    return glm::min(size, Vector2Int(Vector2(usable.w, usable.h) * kLargestShareOfDisplay));
 }
 
 /// With no display SDL falls back on a driver that shows nothing, which helps only those who asked for it.

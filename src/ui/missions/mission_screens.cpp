@@ -487,10 +487,12 @@ void UIEventMissionScreen::OpenActions() {
 void UIMissionHeaderNotification::RegisterListeners() {
     Refresh();
     if (std::exchange(_listening, true)) return;
-    // A completion lights it as well as a collection puts it out.
+    // A completion lights it as well as a collection puts it out; the missions of the save are only there once the
+    // game is ready.
     MissionManager::OnMissionCollected()
         .AsUnit()
         .Merge(MissionManager::OnMissionCompleted().AsUnit())
+        .Merge(GameInitializationStatus::ObserveGameReady().AsUnit())
         .Subscribe([this] { Refresh(); })
         .AddTo(this);
 }

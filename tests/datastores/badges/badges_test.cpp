@@ -86,6 +86,26 @@ TEST_F(BadgesTest, OnlyTheLeavesOfTheFirstStartBeginAsSeen) {
     EXPECT_TRUE(Offers()->IsActive().Value());
 }
 
+TEST_F(BadgesTest, ATreeFilledBeforeTheFileOpensKeepsItsNewLeavesNew) {
+    // The catalogue can fill its tree before the file is read: the store only looks empty then.
+    Offers()->AddOrUpdate("old", 1);
+    Offers()->FillWithInitialValues();
+    Start();
+    RunFrames(2);
+    EXPECT_FALSE(Offers()->IsActive().Value());
+
+    DatabaseManager::Instance().WritingPendingChanges();
+    EngineTest::Restart();
+    Offers()->AddOrUpdate("old", 1);
+    Offers()->AddOrUpdate("new", 1);
+    Offers()->FillWithInitialValues();
+    Start();
+    RunFrames(2);
+    EXPECT_EQ(Offers()->Count().Value(), 1);
+    DatabaseManager::Instance().WritingPendingChanges();
+    EXPECT_EQ(OnDisk(), Keys{"old"});
+}
+
 TEST_F(BadgesTest, EachPeriodWritesTheLastChangeOfEveryKeyVerbatim) {
     const Keys keys{"'quoted'", "007", "back", "x'); DROP TABLE offers; --"};
     Start();
