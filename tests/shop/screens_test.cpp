@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/startup/game_initialization_status.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "shop/displays/shop_offer_content_display.h"
+#include "shop/screens/shop_card_views.h"
 #include "shop/screens/shop_screens.h"
 #include "shop/screens/shop_view_models.h"
 #include "shop/shop_test.h"
@@ -76,6 +80,32 @@ TEST_F(ShopScreens, ADoubledCurrencySaysSoOnceAfterThePurchase) {
     content.DoubleOverride = true;
     EXPECT_EQ(display.GetPostPurchaseShopTitle(content, false), "6,000");
     EXPECT_EQ(display.GetPostPurchaseShopTitle(content, false), "3,000");
+}
+
+// A card of the list made before the offers were filtered may show an offer the player is not offered: it is not
+// reported, nor held as seen, and counts once it is the player's.
+TEST_F(ShopScreens, AnOfferIsReportedSeenOnceAndOnlyWhileItIsThePlayers) {
+    GameInitializationStatus::TelemetryInitialized().SetValue(true);
+    const auto reports = [] {
+        const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+        std::ptrdiff_t count = 0;
+        for (std::size_t at = written.find("shop_offer_displayed"); at != std::string::npos;
+             at = written.find("shop_offer_displayed", at + 1))
+            ++count;
+        return count;
+    };
+    const std::string gated = R"({"id": "viewed_later", "type": "big_offer", "price_type": "game_currency",
+        "price": {"amount": 10, "currency": "hard_currency"}, "category_list": ["dollars"],
+        "content": [{"id": "dollar", "type": "currency", "amount": 1000}], "display_rules": {"min_player_level": 30}})";
+    Publish(gated);
+    ASSERT_TRUE(PlayerOfferIds().empty());
+    ShopOfferViewedView::SendViewedEventIfNeeded("viewed_later");
+    EXPECT_EQ(reports(), 0);
+    Publish(Card("viewed_later", 'b'));
+    ASSERT_THAT(PlayerOfferIds(), ElementsAre("viewed_later"));
+    ShopOfferViewedView::SendViewedEventIfNeeded("viewed_later");
+    ShopOfferViewedView::SendViewedEventIfNeeded("viewed_later");
+    EXPECT_EQ(reports(), 1);
 }
 
 TEST_F(ShopScreens, RowsThatDifferOnlyInTheirIdAreNotEqual) {

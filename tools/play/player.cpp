@@ -119,6 +119,11 @@ void Player::ExpectError(std::string text) {
     _expectedErrors.push_back({std::move(text)});
 }
 
+void Player::AllowError(std::string text) {
+    const std::scoped_lock lock(_errorsMutex);
+    _expectedErrors.push_back({.text = std::move(text), .required = false});
+}
+
 void Player::ThrowIfErrorLogged() {
     const std::scoped_lock lock(_errorsMutex);
     if (!_firstError.empty()) throw Failure("the game logged an error: " + _firstError);
@@ -127,7 +132,8 @@ void Player::ThrowIfErrorLogged() {
 void Player::ThrowIfErrorMissing() {
     const std::scoped_lock lock(_errorsMutex);
     for (const ExpectedError& expected : _expectedErrors)
-        if (!expected.seen) throw Failure(fmt::format("the game never logged the error \"{}\"", expected.text));
+        if (expected.required && !expected.seen)
+            throw Failure(fmt::format("the game never logged the error \"{}\"", expected.text));
 }
 
 void Player::Hear(const LogEntry& entry) {

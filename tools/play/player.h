@@ -50,6 +50,8 @@ public:
 
     /// From now on, errors that contain this text are let through. At least one has to come.
     void ExpectError(std::string text);
+    /// From now on, errors that contain this text are let through, whether one comes or not.
+    void AllowError(std::string text);
     void ThrowIfErrorLogged();
     void ThrowIfErrorMissing();
 
@@ -57,6 +59,7 @@ private:
     struct ExpectedError {
         std::string text;
         bool seen = false;
+        bool required = true;
     };
 
     void Hear(const LogEntry& entry);

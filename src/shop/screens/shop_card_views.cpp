@@ -1,5 +1,6 @@
 #include "shop/screens/shop_card_views.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/date_time.h"
@@ -285,10 +286,18 @@ void ShopOfferViewedView::OnEnable() {
 void ShopOfferViewedView::SendViewedEventIfNeeded(const std::string& offerId) {
     // Once in a run for each offer.
     static Static<std::set<std::string>> seen;
-    if (!seen->insert(offerId).second) return;
+    if (seen->contains(offerId)) return;
     const Ptr<ShopData>& data = ShopManager::Data().Value();
-    if (const Ptr<ShopOffer> offer = data ? data->GetPlayerOffer(offerId) : nullptr)
+    if (!data) return;
+    // A card of the list made before the offers were last filtered (the unfiltered list of a start, a refresh that
+    // took an offer away) may still be enabled for an offer that is not the player's; the list that replaces it at
+    // the end of the frame has no such card. That offer was not seen, and counts when it is the player's.
+    const auto& offers = data->PlayerOffers();
+    if (std::ranges::none_of(offers, [&](const Ptr<ShopOffer>& offer) { return offer->Id() == offerId; })) return;
+    if (const Ptr<ShopOffer> offer = data->GetPlayerOffer(offerId)) {
+        seen->insert(offerId);
         VelkorAnalytics::LogEvent(OfferDisplayedEvent(*offer));
+    }
 }
 
 void OfferContentListView::OnEnable() {

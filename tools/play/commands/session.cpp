@@ -57,6 +57,10 @@ void ExpectError(Player& player, Arguments& arguments) {
     player.ExpectError(arguments.Text());
 }
 
+void AllowError(Player& player, Arguments& arguments) {
+    player.AllowError(arguments.Text());
+}
+
 const Command commands[] = {
     {"scene", "NAME", "Starts from that scene, with the content beside the script", UseScene, Command::Needs::Nothing},
     {"size", "WxH", "Resizes the screen", Resize, Command::Needs::Nothing},
@@ -66,6 +70,8 @@ const Command commands[] = {
     {"advance", "DURATION", "Lets game time pass, in the longest frames possible", Advance},
     {"away", "DURATION", "Minimises the game for that much real time", StayAway},
     {"expect-error", "TEXT", "Announces an error that the game must log", ExpectError, Command::Needs::Nothing},
+    {"allow-error", "TEXT", "Lets errors with that text through, without asking for one", AllowError,
+     Command::Needs::Nothing},
     {"wait-ready", "", "Plays until the airport is loaded", WaitReady},
 };
 
