@@ -4,8 +4,8 @@
 # must hold the record of every migration, and a second start on it must run none. The data, logs and pictures stay in
 # FOLDER.
 #
-# The chain of the oldest layout files the old game under the airport "beauvais_airport", and is played once the content
-# has that airport; until then the unit tests take it through every migration with an airport of that id of their own.
+# The chain of the oldest layout files the old game under the airport "beauvais_airport"; its fixture still holds Faro's
+# buildings, which Beauvais does not sell, so only the unit tests take it through every migration for now.
 set -euo pipefail
 
 [ $# -eq 2 ] || { sed -n 2,8p "$0" >&2; exit 2; }
@@ -17,13 +17,14 @@ fixtures=$here/../../save/migrations/fixtures
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# TODO(migrations): remake oldest.db with Beauvais's buildings, and play it here too.
 chains=(several_airports)
-[ -e "$here/../../../content/remote/airports/beauvais_airport.asset.yaml" ] && chains+=(oldest)
 for chain in "${chains[@]}"; do
     data=$folder/$chain/data
     mkdir -p "$data"
     cp "$fixtures/$chain.db" "$data/UserSave.db"
-    before=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
+    # The oldest layout predates the table of records.
+    before=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done' 2>/dev/null || echo 0)
     log=$folder/$chain.log
     if ! "$play" "$here/$chain.play" --phases --data-dir "$data" --out "$folder/$chain/pictures" >"$log" 2>&1; then
         echo "chains.sh: $chain.play failed; its log is $log:" >&2
