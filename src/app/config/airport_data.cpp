@@ -26,8 +26,7 @@ REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
         OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _unlockCurrencyType, _unlockConditions,
-        _availableBuildables,
-        _defaultBuildables, _funnelBuildables, _defaultBuildableSkins, OPTIONAL(_mainMissions),
+        _availableBuildables, _defaultBuildables, _funnelBuildables, _defaultBuildableSkins, OPTIONAL(_mainMissions),
         OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes, _commercialAircraftInfo,
         OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,
         _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences, _eventInProgress, _isPromotional,
