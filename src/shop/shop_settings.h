@@ -28,6 +28,12 @@ struct ShopAtlasIcons {
     Ref<Sprite> SkipTimeGeneric() const;
     Ref<Sprite> RecurringReward() const;
 
+    // The icons of a buildable's figures in a tooltip, loaded at each use.
+    AssetReference<Sprite> _paxSpeed, _paxSeat, _takeOffTraffic, _takeOffRevenue, _parkingRevenue, _paxIncome;
+    AssetReference<Sprite> _rentRevenue, _parkingSlot, _carMax, _fuelCapacity, _fuelRange, _fuelDropIncome;
+    AssetReference<Sprite> _fuelTruck, _cateringProduction, _cateringCapacity, _cateringTruck, _contractCapacity;
+    AssetReference<Sprite> _contractRefreshTime, _contractSignLimit, _hygiene;
+
 private:
     AssetReference<Sprite> _liverySprite, _worksite, _worker, _deliverer, _bigWorker, _bigDeliverer;
     AssetReference<Sprite> _skipTimeGeneric, _recurringReward;

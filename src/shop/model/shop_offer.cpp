@@ -235,15 +235,20 @@ ShopOfferDisplayRules RulesOf(const Json& object) {
 ShopOfferContent::ShopOfferContent(std::string id, std::int64_t amount, std::optional<std::int64_t> duration,
                                    std::optional<int> order, std::optional<int> minimumLevel, ShopOfferContentType type,
                                    float amountMultiplier, std::string additionalInformation, bool converted)
-    : Id(std::move(id)),
-      Amount(amount),
-      Duration(duration),
+    : RewardContentBase(std::move(id), amount, duration),
       Converted(converted),
       _amountMultiplier(amountMultiplier),
       _order(order),
       _minimumLevel(minimumLevel),
       _type(type),
       _additionalInformation(std::move(additionalInformation)) {}
+
+bool ShopOfferContent::operator==(const ShopOfferContent& other) const {
+    return Id == other.Id && Amount == other.Amount && Duration == other.Duration && Converted == other.Converted &&
+           DoubleOverride == other.DoubleOverride && _amountMultiplier == other._amountMultiplier &&
+           _order == other._order && _minimumLevel == other._minimumLevel && _type == other._type &&
+           _additionalInformation == other._additionalInformation;
+}
 
 std::int64_t ShopOfferContent::MultipliedAmount() const {
     const double product = std::trunc(static_cast<double>(static_cast<float>(Amount) * _amountMultiplier));
