@@ -19,6 +19,7 @@
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "economy/recurring/recurring_reward.h"
+#include "economy/recurring/recurring_reward_manager.h"
 #include "economy/rewards/reward_ui_config.h"
 #include "economy/rewards/reward_ui_manager.h"
 #include "economy/wallet/currency_info.h"
@@ -585,6 +586,40 @@ std::optional<std::string> FormattedPackValue(const ShopOffer& offer) {
     const Ref<CurrencyInfo> info = PackValueCurrency(offer);
     const std::string icon = info ? Tag(info->SpriteAtlasIndex()) : offer.PackValue()->Currency;
     return Abbreviated(offer.PackValue()->Amount) + " <color=#FFFFFF>" + icon + "</color>";
+}
+
+namespace {
+
+/// The player's own subscription of the offer's first subscription content; none when the player has none.
+Ptr<RecurringReward> OwnedRecurringReward(const ShopOffer& offer) {
+    const auto& contents = *offer.Content();
+    const auto found = std::ranges::find(contents, ShopOfferContentType::RecurringReward, &ShopOfferContent::Type);
+    const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+    if (found == contents.end() || !manager) return nullptr;
+    return manager->GetPlayerRecurringReward(found->Id);
+}
+
+}  // namespace
+
+std::string GetRecurringRewardRemainingTimeText(const ShopOffer& offer) {
+    const Ptr<RecurringReward> owned = OwnedRecurringReward(offer);
+    if (!owned) return "";
+    return LocalizedString::FromKey("IAP/Info/RemainigTime")
+        .Replace("#TIME", owned->GetRecurringRewardTimeText())
+        .ToString();
+}
+
+bool HasRecurringRewardRemainingTime(const ShopOffer& offer) {
+    const Ptr<RecurringReward> owned = OwnedRecurringReward(offer);
+    return owned && owned->RemainingRewardCount() > 0;
+}
+
+std::string LocalizedAdditionalPopupInformation(const ShopOffer& offer) {
+    const Ptr<RecurringReward> owned = OwnedRecurringReward(offer);
+    if (!owned) return "";
+    return LocalizedString::FromKey("Menus/Shop/Popup/RecurringReward")
+        .Replace("#TIME", owned->GetRecurringRewardConfiguredTimeText())
+        .ToString();
 }
 
 std::string LocalizedAdditionalInformation(const ShopOffer& offer) {

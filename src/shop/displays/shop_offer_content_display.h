@@ -65,6 +65,11 @@ bool HasPackValue(const ShopOffer& offer);
 Ref<Sprite> GetPackValueCurrency(const ShopOffer& offer);
 std::optional<std::string> FormattedPackValue(const ShopOffer& offer);
 std::string LocalizedAdditionalInformation(const ShopOffer& offer);
+/// Of a subscription that the player owns: how many periods it still pays; empty otherwise.
+std::string GetRecurringRewardRemainingTimeText(const ShopOffer& offer);
+bool HasRecurringRewardRemainingTime(const ShopOffer& offer);
+/// In the offer's popup, of a subscription that the player owns: how many periods each purchase adds; empty otherwise.
+std::string LocalizedAdditionalPopupInformation(const ShopOffer& offer);
 
 }  // namespace ShopOfferExtensions
 
