@@ -16,7 +16,8 @@ REFLECT(SelectedShopCategory);
 REFLECT(SelectedShopOffer);
 REFLECT(ShopSettings, _screenStack, _screenElement, OPTIONAL(_screenLayer), OPTIONAL(_screenLayerToClose),
         _selectedCategory, _categories, OPTIONAL(_planetHubCategories), OPTIONAL(_useMockData),
-        OPTIONAL(_mockEventExpirationDate), _atlasIcons);
+        OPTIONAL(_mockEventExpirationDate), _liveryDefaultConversion, OPTIONAL(_liveryPercentage),
+        _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons);
 
 Ref<Sprite> ShopAtlasIcons::LiverySprite() const {
     return SpriteLoader::LoadFromSheet(_liverySprite);

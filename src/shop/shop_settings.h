@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/config/settings/ui_settings.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "engine/assets/assets.h"
 #include "foundation/core/asset_singleton.h"
 #include "foundation/reactive/variables/selected_item.h"
@@ -66,6 +67,12 @@ public:
     /// The event category shows a made-up event.
     bool UseMockData() const { return _useMockData; }
     std::int64_t MockEventExpirationDate() const { return _mockEventExpirationDate; }
+    /// What an offer gives instead of a livery, a worksite or a skin that the player already has.
+    const CurrencyOperationInfo& LiveryDefaultConversion() const { return _liveryDefaultConversion; }
+    /// The part of a livery objective's skip price that an owned livery is worth.
+    float LiveryPercentage() const { return _liveryPercentage; }
+    const CurrencyOperationInfo& WorksiteDefaultConversion() const { return _worksiteDefaultConversion; }
+    const CurrencyOperationInfo& BuildableSkinDefaultConversion() const { return _buildableSkinDefaultConversion; }
 
 private:
     Ref<ScreenStack> _screenStack;
@@ -77,6 +84,8 @@ private:
     std::vector<Ref<ShopCategoryInfo>> _planetHubCategories;
     bool _useMockData = false;
     std::int64_t _mockEventExpirationDate = 0;
+    CurrencyOperationInfo _liveryDefaultConversion, _worksiteDefaultConversion, _buildableSkinDefaultConversion;
+    float _liveryPercentage = 0;
     ShopAtlasIcons _atlasIcons;
 };
 

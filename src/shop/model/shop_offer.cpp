@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/wallet/currency_info.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "engine/core/json.h"
 #include "foundation/logging/logs.h"
 
@@ -282,6 +284,16 @@ RewardType ShopOfferContent::GetRewardType() const {
         default: throw std::out_of_range("shopOfferContentType");
     }
 }
+
+namespace ShopOfferContentExtensions {
+
+ShopOfferContent ToCurrencyContent(const ShopOfferContent& replaced, const CurrencyOperationInfo& worth) {
+    return ShopOfferContent(worth.Currency() ? worth.Currency()->Id() : std::string(), worth.Value(), replaced.Duration,
+                            replaced.Order(), replaced.MinimumLevel(), ShopOfferContentType::Currency, 1,
+                            replaced.AdditionalInformation(), true);
+}
+
+}  // namespace ShopOfferContentExtensions
 
 ShopOffer::ShopOffer()
     : _additionalText(std::make_shared<std::map<std::string, std::string>>()),

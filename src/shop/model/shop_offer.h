@@ -176,4 +176,14 @@ struct ServerScriptShopResult {
     static ServerScriptShopResult Parse(std::string_view text);
 };
 
+class CurrencyOperationInfo;
+
+namespace ShopOfferContentExtensions {
+
+/// A currency content that stands in for one the player already has: the currency and amount of its worth, with the
+/// duration, order, minimum level and text of the content it replaces, a multiplier of 1, and marked converted.
+ShopOfferContent ToCurrencyContent(const ShopOfferContent& replaced, const CurrencyOperationInfo& worth);
+
+}  // namespace ShopOfferContentExtensions
+
 }  // namespace paxhaven
