@@ -48,7 +48,7 @@ TEST_F(ShopInTheGame, TheOffersFileReachesThePlayerThroughItsFilters) {
     EXPECT_THAT(shown, Contains("com.brellix.paxhaven.hc500")) << "the store sells it";
     EXPECT_THAT(shown, Contains("com.brellix.paxhaven.firstpurchase"));
     EXPECT_THAT(shown, Not(Contains("airport_faro"))) << "Faro is unlocked already";
-    EXPECT_THAT(shown, Not(Contains("recurring_gems_week"))) << "no recurring reward came from the configuration";
+    EXPECT_THAT(shown, Contains("recurring_gems_week")) << "the configuration switches its subscription on";
     EXPECT_THAT(shown, Not(Contains("summer_sale"))) << "it has not started";
     EXPECT_THAT(shown, Not(Contains("coupon_welcome"))) << "hidden";
 }
