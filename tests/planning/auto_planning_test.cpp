@@ -17,14 +17,22 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "engine/locale/translations.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "planning/autoplanning/auto_planning_badges.h"
 #include "planning/autoplanning/auto_planning_result.h"
 #include "planning/autoplanning/auto_planning_screen.h"
 #include "planning/autoplanning/auto_planning_utils.h"
+#include "planning/autoplanning/auto_planning_views.h"
 #include "planning/autoplanning/engine_placer_complete.h"
 #include "planning/autoplanning/engine_placer_simple.h"
 #include "planning/autoplanning/ramp_rules.h"
 #include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/rows/planning_animations.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
@@ -32,9 +40,16 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/running_game_test.h"
 #include "support/engine_test.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/tooltips/tooltip_buttons.h"
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/shell/screen_layer.h"
+#include "ui/shell/shell_components.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/window_header.h"
+#include "ui/simviews/ui_particle_holder.h"
+#include "ui/widgets/tooltip_type.h"
 
 namespace paxhaven {
 namespace {
@@ -525,7 +540,8 @@ protected:
         for (const char* id : {"morning", "evening"}) Sign(id);
         UIManager::Instance()->Get<UIPlanning>()->Display(true);
         RunFrames(5);
-        UIManager::Instance()->Get<UIAutoPlanning>()->Display(true);
+        // As the planning's button opens it.
+        Assets::Load<ScreenElement>("AutoPlanningScreen")->ReplaceInFlow(ScreenLayer::Window);
         RunFrames(5);
     }
 
@@ -561,6 +577,18 @@ protected:
         for (const Ref<paxhaven::Ramp>& ramp : GameEngine::BuildableManager().All<paxhaven::Ramp>())
             flights += ramp->Twin().Planning.Flights().Count();
         return flights;
+    }
+    /// The three counters' holders, in the panel's order.
+    static std::vector<Ref<ModelHolder>> Counters() {
+        std::vector<Ref<ModelHolder>> counters;
+        for (const Ref<ModelHolder>& holder : UIManager::Instance()->GetComponentsInChildren<ModelHolder>())
+            if (holder->Model().As<MinMaxSettingsViewModel>()) counters.push_back(holder);
+        return counters;
+    }
+    static bool ToastSays(const std::string& key) {
+        const auto texts = MicroMessageUI::Instance()->GetComponentsInChildren<Text>(Inactive::Include);
+        return std::ranges::any_of(
+            texts, [&](const Ref<Text>& text) { return text->GetText() == Translations::Translate(key); });
     }
     static std::int64_t Tokens() { return ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken); }
     static std::int64_t AirlineTokens() { return CurrencyManager::GetAmount(CurrencyType::AirlineToken); }
@@ -606,6 +634,109 @@ TEST_F(AutoPlanningScreen, AfterAFailedPaymentTheNextValidationGoesThroughOnce) 
     RunFrames(3);
     EXPECT_EQ(AirlineTokens(), 5);
     EXPECT_EQ(PlannedFlights(), 4);
+}
+
+// Until a ticked ramp takes part the counters cannot move, and say so; then only their bounds stop them. Each tells
+// what it is for from the button beside its name.
+TEST_F(AutoPlanningScreen, TheCountersWaitForARampAndTellWhatTheyAreFor) {
+    std::vector<Ref<ModelHolder>> counters = Counters();
+    ASSERT_EQ(counters.size(), 3U);
+    for (const Ref<ModelHolder>& holder : counters) {
+        const auto counter = holder->Model().As<MinMaxSettingsViewModel>();
+        EXPECT_FALSE(counter->MinusButtonInteractable || counter->PlusButtonInteractable) << counter->Value;
+        const auto tooltip = std::dynamic_pointer_cast<SettingsToolTipViewModel>(counter->Tooltip);
+        ASSERT_TRUE(tooltip) << counter->Value;
+        EXPECT_EQ(tooltip->TooltipElement, BoxedEnum(TooltipType::AutoPlanningSetting));
+        EXPECT_FALSE(tooltip->Description.ToString().empty());
+        EXPECT_TRUE(tooltip->Image);
+    }
+    counters.front()->Model().As<MinMaxSettingsViewModel>()->ActionOnNonInteractable();
+    EXPECT_TRUE(ToastSays("Menus/AutoPlanning/SelectRamps"));
+
+    AutoPlanningBinder::Instance()->PreviewModelHolder().ToggleRampSelection(
+        PlanningBinder::Models().Ramps().RampModels().at(0));
+    RunFrames(2);
+    counters = Counters();
+    const auto concurrent = counters.back()->Model().As<MinMaxSettingsViewModel>();
+    EXPECT_EQ(concurrent->Value, "1 ");
+    EXPECT_FALSE(concurrent->MinusButtonInteractable) << "it is at its least";
+    EXPECT_TRUE(concurrent->PlusButtonInteractable);
+    concurrent->ActionOnNonInteractable();
+    EXPECT_TRUE(ToastSays("Menus/AutoPlanning/LimitReached"));
+
+    const Ref<ShowTooltipButton> info = counters.back()->GetComponentInChildren<ShowTooltipButton>();
+    ASSERT_TRUE(info);
+    info->GetButton()->OnClick().Invoke();
+    EXPECT_EQ(TooltipManager::Instance().GetTooltipViewModel().Value(), concurrent->Tooltip);
+}
+
+TEST_F(AutoPlanningScreen, TheWindowsBarGivesWayToItsOwnTitleAndComesBackWithThePlanning) {
+    const Ref<UIWindowHeader> header = UIManager::Instance()->GetComponentInChildren<UIWindowHeader>(Inactive::Include);
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(header->GetComponent<Canvas>()->Enabled());
+    AutoPlanningBinder::Instance()->NavigationHelper()->Quit();
+    RunFrames(5);
+    ASSERT_TRUE(Assets::Load<ScreenElement>("PlanningScreen")->IsVisible().Value());
+    EXPECT_TRUE(header->GetComponent<Canvas>()->Enabled());
+}
+
+TEST(AutoPlanningAnimation, StaggersTheCardsAtMostATenthApartAndWithinThreeSeconds) {
+    const struct {
+        int index, count;
+        float delay;
+    } cases[] = {{0, 10, 0.1F}, {9, 10, 1.0F}, {1, 60, 0.15F}, {59, 60, 3.05F}, {0, 1, 0.1F}};
+    for (const auto& [index, count, delay] : cases)
+        EXPECT_NEAR(AutoPlanningAnimationConstant::DelayOf(index, count), delay, 1e-4) << index << " of " << count;
+}
+
+// The validated flights come onto the planning unseen and away from their places, and all of them end visible,
+// unscaled, straight, in place and clipped by their rows again.
+TEST_F(AutoPlanningScreen, ValidatedFlightsFlyInAndSettleInPlace) {
+    FinalPreview().ConfirmAndApplyAutoPlanningResults();
+    RunFrames(4);
+    const auto cards = [] {
+        return UIManager::Instance()->GetComponentsInChildren<CustomPlanningAnimationAfterAutoPlanning>();
+    };
+    ASSERT_FALSE(cards().empty());
+    EXPECT_TRUE(std::ranges::any_of(cards(), [](const Ref<CustomPlanningAnimationAfterAutoPlanning>& card) {
+        return card->GetSceneObject().GetComponentInChildren<CanvasGroup>()->Alpha() < 1;
+    })) << "a card waits for its turn unseen";
+    const auto inFront = [](const Ref<CustomPlanningAnimationAfterAutoPlanning>& card) {
+        const Ref<Canvas> canvas = card->GetSceneObject().GetComponentInChildren<Canvas>(Inactive::Include);
+        return canvas && canvas->OverrideSorting();
+    };
+    EXPECT_TRUE(std::ranges::any_of(cards(), inFront)) << "a flying card passes over the rows below its own";
+
+    RunFor(TimeSpan::FromSeconds(4));
+    for (const Ref<CustomPlanningAnimationAfterAutoPlanning>& card : cards()) {
+        const Ref<CanvasGroup> face = card->GetSceneObject().GetComponentInChildren<CanvasGroup>();
+        EXPECT_EQ(face->Alpha(), 1);
+        EXPECT_FALSE(inFront(card));
+        const RectTransform& box = face->GetRectTransform();
+        EXPECT_EQ(box.LocalScale(), Vector3(1));
+        EXPECT_EQ(box.LocalEulerAngles(), Vector3(0));
+        EXPECT_EQ(box.AnchoredPosition(), Vector2(0));
+        for (const Ref<Graphic>& graphic : face->GetSceneObject().GetComponentsInChildren<Graphic>(Inactive::Include))
+            EXPECT_TRUE(graphic->Maskable());
+    }
+}
+
+// The signed contracts' button gets its sparks only when a validation that places nothing asks for them.
+TEST_F(AutoPlanningScreen, ValidatingNothingSparklesTheSignedContractsAndSaysWhy) {
+    FinalPreview();
+    const auto panels = UIManager::Instance()->GetComponentsInChildren<AutoPlanningPreviewResultBinder>();
+    ASSERT_EQ(panels.size(), 1U);
+    const Ref<UIParticleHolder> details = panels.front()->GetComponentInChildren<UIParticleHolder>();
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(details->GetComponentInChildren<UIParticleEffect>(Inactive::Include));
+
+    const auto result = panels.front()->GetComponent<ModelHolder>()->Model().As<AutoPlanningResultPreview>();
+    ASSERT_TRUE(result);
+    result->ActionOnNonInteractable();
+    const Ref<UIParticleEffect> sparks = details->GetComponentInChildren<UIParticleEffect>();
+    ASSERT_TRUE(sparks);
+    EXPECT_TRUE(sparks->Enabled());
+    EXPECT_TRUE(ToastSays("Menus/AutoPlanning/NoContractPlaced"));
 }
 
 TEST_F(AutoPlanningScreen, AWeeklyTokenLeavesOneTrailThatTheFinalPreviewClears) {

@@ -10,7 +10,10 @@
 namespace paxhaven {
 
 REFLECT(AutoPlanningNotificationManager, _newAutoPlanningTokenTree);
-REFLECT(AutoPlanningTokenNotificationPathHolder, _step);
+REFLECT(AutoPlanningTokenNotificationPathHolder);
+REFLECT(PlanningNewAutoPlanningTokenNotificationPathHolder);
+REFLECT(PreviewButtonNewAutoPlanningTokenNotificationPathHolder);
+REFLECT(ValidateButtonNewAutoPlanningTokenNotificationPathHolder);
 REFLECT(NotificationBadgeSetViewedOnAutoPlanningPreviewFinal, _tree, OPTIONAL(_fade));
 
 namespace {
@@ -32,23 +35,17 @@ void AutoPlanningNotificationManager::OnStart() {
         .AddTo(this);
 }
 
-void AutoPlanningTokenNotificationPathHolder::OnCreate() {
-    // The validate button's holder knows its path from its creation, the others once they start.
-    if (_step == Step::ValidateButton) SetPath();
+void PlanningNewAutoPlanningTokenNotificationPathHolder::OnStart() {
+    SetPath(AutoPlanningNotificationManager::AutoPlanningButton);
 }
 
-void AutoPlanningTokenNotificationPathHolder::OnStart() {
-    if (_step != Step::ValidateButton) SetPath();
-}
-
-void AutoPlanningTokenNotificationPathHolder::SetPath() {
+void PreviewButtonNewAutoPlanningTokenNotificationPathHolder::OnStart() {
     using Manager = AutoPlanningNotificationManager;
-    switch (_step) {
-        case Step::OpenButton: return _path.SetValue(std::string(Manager::AutoPlanningButton));
-        case Step::PreviewButton:
-            return _path.SetValue(ReactiveTree::GetPath(Manager::AutoPlanningButton, Manager::PreviewButton));
-        case Step::ValidateButton: return _path.SetValue(Manager::FinalPath());
-    }
+    SetPath(ReactiveTree::GetPath(Manager::AutoPlanningButton, Manager::PreviewButton));
+}
+
+void ValidateButtonNewAutoPlanningTokenNotificationPathHolder::OnCreate() {
+    SetPath(AutoPlanningNotificationManager::FinalPath());
 }
 
 void NotificationBadgeSetViewedOnAutoPlanningPreviewFinal::OnEnable() {

@@ -27,21 +27,39 @@ private:
     Ref<NotificationBadgeTreeElement> _newAutoPlanningTokenTree;
 };
 
-/// One of the three steps of the token's trail: the open button, the preview button, the validate button.
-class AutoPlanningTokenNotificationPathHolder final : public Behaviour, public INotificationBadgePathHolder {
+/// A step of the token's trail: the open button, the preview button, the validate button.
+class AutoPlanningTokenNotificationPathHolder : public Behaviour, public INotificationBadgePathHolder {
     REFLECTED(AutoPlanningTokenNotificationPathHolder, Behaviour);
 
 public:
-    NESTED_ENUM(Step, OpenButton, PreviewButton, ValidateButton);
     ReadOnlyReactiveProperty<std::optional<std::string>> BadgePath() const override { return _path; }
 
-private:
-    void OnCreate() override;
-    void OnStart() override;
-    void SetPath();
+protected:
+    void SetPath(std::string path) { _path.SetValue(std::move(path)); }
 
-    Step _step = Step::OpenButton;
+private:
     ReactiveProperty<std::optional<std::string>> _path;
+};
+
+/// On the planning's button that opens auto-planning.
+class PlanningNewAutoPlanningTokenNotificationPathHolder final : public AutoPlanningTokenNotificationPathHolder {
+    REFLECTED(PlanningNewAutoPlanningTokenNotificationPathHolder, AutoPlanningTokenNotificationPathHolder);
+
+    void OnStart() override;
+};
+
+/// On the button that asks for the final preview.
+class PreviewButtonNewAutoPlanningTokenNotificationPathHolder final : public AutoPlanningTokenNotificationPathHolder {
+    REFLECTED(PreviewButtonNewAutoPlanningTokenNotificationPathHolder, AutoPlanningTokenNotificationPathHolder);
+
+    void OnStart() override;
+};
+
+/// On the final preview's validate button, whose path is known from its creation.
+class ValidateButtonNewAutoPlanningTokenNotificationPathHolder final : public AutoPlanningTokenNotificationPathHolder {
+    REFLECTED(ValidateButtonNewAutoPlanningTokenNotificationPathHolder, AutoPlanningTokenNotificationPathHolder);
+
+    void OnCreate() override;
 };
 
 /// Once the final preview shows, the validate button's badge fades out and the whole trail is seen.

@@ -9,6 +9,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
 #include "economy/wallet/financial_operation_id.h"
+#include "engine/art/sprite.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
 #include "engine/ui/controls/button.h"
@@ -27,14 +28,16 @@
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
+#include "ui/shell/window_header.h"
 #include "ui/simviews/ui_particle_holder.h"
 
 namespace paxhaven {
 
 REFLECT(UIAutoPlanning, _screen, _holder);
+REFLECT(AutoPlanningHeader, _windowHeader, _screenElement);
 REFLECT(AutoPlanningNavigationHelper, _finalPreviewElement, _planningElement, METHOD(GoBack), METHOD(Quit));
 REFLECT(AutoPlanningBinder, _timeModelVariable, _timelineModelVariable, _signedContracts, _navigation);
-REFLECT(AutoPlanningAutoCloser);
+REFLECT(AutoPlanningAutoCloser, _timeModelVariable, _navigation, _icon);
 REFLECT(AutoPlanningBackButton);
 REFLECT(CloseAutoPlanningAndRedirectButton, OPTIONAL(_redirectionAction));
 REFLECT(AutoPlanningDayLabel);
@@ -96,6 +99,16 @@ void UIAutoPlanning::OpenActions() {
 
 void UIAutoPlanning::CloseActions() {
     if (_instance) DestroyImmediate(_instance);
+}
+
+void AutoPlanningHeader::OnStart() {
+    // After the window's own showing, which puts the bar back.
+    CombineLatest(_screenElement->IsInStack(), _screenElement->IsVisible())
+        .Select([](bool inStack, bool visible) { return inStack && visible; })
+        .DistinctUntilChanged()
+        .Where([](bool shown) { return shown; })
+        .Subscribe([this](bool) { _windowHeader->Enable(false); })
+        .AddTo(this);
 }
 
 void AutoPlanningNavigationHelper::GoBack() {
@@ -235,8 +248,7 @@ void AutoPlanningAutoCloser::OnStart() {
     const Ref<AutoPlanningBinder> binder = AutoPlanningBinder::Instance();
     if (!binder) return;
     const DateTime deadline = binder->BufferTime();
-    const auto& time = *Assets::Load<TimeModelReactiveVariable>("PlanningTime");
-    const auto reached = time.Property()
+    const auto reached = _timeModelVariable->Property()
                              .Where([](const std::optional<TimeModel>& now) { return now.has_value(); })
                              .Select([](const std::optional<TimeModel>& now) { return now->Value; })
                              .DistinctUntilChanged([](DateTime now) { return now.Ticks() / TimeSpan::kTicksPerMinute; })
@@ -246,14 +258,13 @@ void AutoPlanningAutoCloser::OnStart() {
     CombineLatest(reached, funnel)
         .Where([](DateTime, bool inFunnel) { return !inFunnel; })
         .Take(1)
-        .Subscribe([binder] {
-            binder->NavigationHelper()->Quit();
+        .Subscribe([navigation = _navigation, icon = _icon] {
+            navigation->Quit();
             GenericPopupScriptablesCollection::Instance()->BlockingPopup()->SetValue(Make<GenericBlockingPopupModel>(
                 Translations::Translate("Menus/AutoPlanning/TimeExceeded_Title"),
                 Translations::Translate("Menus/AutoPlanning/Menus/TimeExceeded_Desc"),
                 Translations::Translate("BaseTranslation/Ok"),
-                [] { GenericPopupScriptablesCollection::Instance()->BlockingPopup()->Close(); },
-                AssetReference<Sprite>("SP_Icon_AutoPlanningWheel"), true));
+                [] { GenericPopupScriptablesCollection::Instance()->BlockingPopup()->Close(); }, icon, true));
         })
         .AddTo(this);
 }

@@ -12,7 +12,9 @@ namespace paxhaven {
 
 class RedirectionAction;
 class ScreenElement;
+class Sprite;
 class UIParticleHolder;
+class UIWindowHeader;
 
 /// The auto-planning window. Its screen is made anew at each opening and destroyed when it is left, so that each
 /// opening fixes its own day, start and contracts.
@@ -26,6 +28,16 @@ private:
     Ref<SceneObject> _screen;
     Ref<SceneObject> _holder;
     Ref<SceneObject> _instance;
+};
+
+/// Auto-planning bears its own title: the bar that the windows share gives way each time its screen comes.
+class AutoPlanningHeader final : public Behaviour {
+    REFLECTED(AutoPlanningHeader, Behaviour);
+
+    void OnStart() override;
+
+    Ref<UIWindowHeader> _windowHeader;
+    Ref<ScreenElement> _screenElement;
 };
 
 /// Back from the final preview to the editable one, or from there to the planning; and out.
@@ -108,6 +120,10 @@ class AutoPlanningAutoCloser final : public Behaviour {
     REFLECTED(AutoPlanningAutoCloser, Behaviour);
 
     void OnStart() override;
+
+    Ref<TimeModelReactiveVariable> _timeModelVariable;
+    Ref<AutoPlanningNavigationHelper> _navigation;
+    AssetReference<Sprite> _icon;
 };
 
 /// Asks for the final preview while the editable one has free slots.

@@ -10,6 +10,7 @@
 #include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/art/sprite.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
@@ -30,23 +31,31 @@
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/localisation/localized_string.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/assets/sprite_loader.h"
+#include "ui/simviews/ui_particle_holder.h"
 
 namespace paxhaven {
 
 REFLECT(AutoPlanningRampViewModelFactory, _availableKey, _noMatchingContractsKey, _noMatchingFilteredContractsKey,
         _fullKey, _closedKey);
 REFLECT(AutoPlanningRampAdapter, _previewRow, _finalRow);
+REFLECT(InteractableRampView);
 REFLECT(AutoPlanningRampBinder, _adapter);
 REFLECT(AutoPlanningFlightAdapter, _flight, _freeSlot);
 REFLECT(AutoPlanningFlightBinder, _adapter);
-REFLECT(MinMaxSettingsBinder, _flightsOffset, _rampsOffset, _concurrentFlights, _selectRampKey, _limitReachedKey);
+REFLECT(SettingsTooltipInfos, SettingType, Title, Description, Icon);
+REFLECT(SettingsTooltipViewModelFactory, _infos);
+REFLECT(BufferTimeViewModelFactory, _rampSlot, _color);
+REFLECT(MinMaxSettingsBinder, _flightsOffset, _rampsOffset, _concurrentFlights, _tooltips, _selectRampKey,
+        _selectRampIcon, _limitReachedKey, _limitReachedIcon);
 REFLECT(FlightTypesBinder, _regular, _charter);
-REFLECT(FlightTypeCheckboxMicroMessage, _type, _cannotUnselectKey, _cannotSelectKey);
+REFLECT(FlightTypeCheckboxMicroMessage, _type, _icon, _cannotUnselectKey, _cannotSelectKey);
 REFLECT(AutoPlanningAirlineTogglesInstantiator, _container, _template);
-REFLECT(AutoPlanningPreviewResultBinder, _noContractPlacedKey);
+REFLECT(AutoPlanningPreviewResultBinder, _signedContractsParticle, _noContractPlacedKey, _noContractPlacedIcon);
 REFLECT(AutoPlanningHeaderTimelineBinder);
 REFLECT(AutoPlanningRunwaySaturationBinder, _adapter);
-REFLECT(ShowNotificationBadgeWhenNoContractPlaced, _badge);
+REFLECT(ShowNotificationBadgeWhenNoContractPlaced, _badge, _screenElement);
 REFLECT(ToggleSelectableApplier);
 REFLECT(ToggleIsOnApplier);
 REFLECT(ToggleActionApplier);
@@ -151,6 +160,31 @@ void AutoPlanningRampAdapter::RefreshFromModels(const RampModelList& ramps, cons
     ReplaceImmediate(std::move(rows));
 }
 
+void InteractableRampView::OnCreate() {
+    _toggle = GetComponent<Toggle>();
+}
+
+void InteractableRampView::OnEnable() {
+    ModelHolder::Above(this)
+        .ModelObservable()
+        .Subscribe([this](const AnyModel& model) {
+            if (const auto row = model.As<IRampToggle>()) SetToggleInteractable(row->Selectable);
+        })
+        .AddToOnDisable(this);
+}
+
+void InteractableRampView::SetToggleInteractable(bool interactable) {
+    if (!FunnelManager::IsInProgress()) return _toggle->SetInteractable(interactable);
+    // Each waits on its own, so that the last one given holds once the tutorial is over. They end with the row, not
+    // when it is disabled.
+    FunnelManager::Instance()
+        ->AFunnelIsInProgress()
+        .Where([](bool inProgress) { return !inProgress; })
+        .Take(1)
+        .Subscribe([toggle = _toggle, interactable](bool) { toggle->SetInteractable(interactable); })
+        .AddTo(this);
+}
+
 void AutoPlanningRampBinder::OnEnable() {
     AutoPlanningBinder& root = Root();
     Merge(PlanningBinder::Models().Ramps().RampUpdated(), root.PreviewModelHolder().AnyChangeForPreview(),
@@ -232,6 +266,60 @@ void AutoPlanningFlightBinder::Refresh() {
     _adapter->Refresh(flights, day, slots, toPlace, _folded);
 }
 
+Ptr<SettingsToolTipViewModel> SettingsTooltipViewModelFactory::Create(CounterSettingType type) const {
+    const auto info = std::ranges::find(_infos, type, &SettingsTooltipInfos::SettingType);
+    if (info == _infos.end()) {
+        Logs::AutoPlanning.Error().Write("No Settings tooltip info found for type {0}", ToString(type));
+        return nullptr;
+    }
+    auto tooltip = Make<SettingsToolTipViewModel>();
+    tooltip->Title = LocalizedString::FromKey(info->Title);
+    tooltip->Description = LocalizedString::FromKey(info->Description);
+    tooltip->Image = SpriteLoader::LoadSingle(info->Icon);
+    return tooltip;
+}
+
+MinMaxSettingsViewModel MinMaxSettingsViewModelFactory::Create(MinMaxSettingModel& counter, bool interactable,
+                                                               Action onNonInteractable,
+                                                               Ptr<TooltipViewModel> tooltip) {
+    MinMaxSettingsViewModel model;
+    const bool minutes = counter.Type != CounterSettingType::ConcurrentFlights;
+    model.Value = fmt::format("{} {}", counter.Value(), minutes ? "min" : "");
+    model.AddAction = [&counter] { counter.IncreaseValue(); };
+    model.RemoveAction = [&counter] { counter.DecreaseValue(); };
+    model.MinusButtonInteractable = interactable && counter.Value() > counter.MinValue;
+    model.PlusButtonInteractable = interactable && counter.Value() < counter.MaxValue;
+    model.ActionOnNonInteractable = std::move(onNonInteractable);
+    model.Tooltip = std::move(tooltip);
+    return model;
+}
+
+FlightTypeViewModel FlightTypeViewModelFactory::Create(FlightTypeModel& box, bool selectable) {
+    FlightTypeViewModel model;
+    model.Label = ContractInfo::ContractTypeToString(box.Type);
+    model.Selectable = selectable;
+    model.Selected = box.Selected().Value();
+    model.ToggleAction = [&box] { box.ToggleSelected(); };
+    return model;
+}
+
+AutoPlanningAirlineToggleViewModel AutoPlanningAirlineToggleViewModelFactory::Create(
+    AutoPlanningAirlineToggleModel& toggle) {
+    AutoPlanningAirlineToggleViewModel model;
+    model.Sprite = toggle.Airline->GetLogoSmall();
+    model.Selected = toggle.Selected().Value();
+    model.ToggleAction = [&toggle] { toggle.ToggleSelected(); };
+    return model;
+}
+
+BufferTimeViewModel BufferTimeViewModelFactory::Create(DateTime time) const {
+    BufferTimeViewModel mark;
+    mark.HasPosition = true;
+    mark.Position = _rampSlot->GetLocalPositionInsideRamp(time.TimeOfDay());
+    mark.Color = _color;
+    return mark;
+}
+
 void MinMaxSettingsBinder::OnStart() {
     AutoPlanningPreviewModelHolder& preview = Root().PreviewModelHolder();
     const auto available =
@@ -243,39 +331,30 @@ void MinMaxSettingsBinder::OnStart() {
                 }));
             })
             .DistinctUntilChanged();
-    const struct {
-        Ref<ModelHolder> holder;
-        Ptr<MinMaxSettingModel> counter;
-        const char* label;
-    } counters[] = {
-        {_flightsOffset, preview.Setting.FlightIntervalInMinute, "Menus/AutoPlanning/FlightsOffset"},
-        {_rampsOffset, preview.Setting.RampOffsetInMinute, "Menus/AutoPlanning/RampsOffset"},
-        {_concurrentFlights, preview.Setting.ConcurrentFlightsInInterval, "Menus/AutoPlanning/ConcurrentFlights"}};
-    for (const auto& [holder, counter, label] : counters) {
+    for (const auto& [holder, counter] : {std::pair(_flightsOffset, preview.Setting.FlightIntervalInMinute),
+                                          std::pair(_rampsOffset, preview.Setting.RampOffsetInMinute),
+                                          std::pair(_concurrentFlights, preview.Setting.ConcurrentFlightsInInterval)}) {
         CombineLatest(counter->ReactiveValue(), available)
-            .Subscribe([this, holder, counter, label](int, int ramps) {
-                Bind(*holder, *counter, ramps >= MinimumRampToBeInteractable, label);
+            .Subscribe([this, holder, counter](int, int ramps) {
+                Bind(*holder, *counter, ramps >= MinimumRampToBeInteractable);
             })
             .AddTo(this);
     }
 }
 
-void MinMaxSettingsBinder::Bind(ModelHolder& holder, MinMaxSettingModel& counter, bool interactable,
-                                const std::string& labelKey) {
-    MinMaxSettingsViewModel model;
-    const bool minutes = counter.Type != CounterSettingType::ConcurrentFlights;
-    model.Value = fmt::format("{} {}", counter.Value(), minutes ? "min" : "");
-    model.AddAction = [&counter] { counter.IncreaseValue(); };
-    model.RemoveAction = [&counter] { counter.DecreaseValue(); };
-    model.MinusButtonInteractable = interactable && counter.Value() > counter.MinValue;
-    model.PlusButtonInteractable = interactable && counter.Value() < counter.MaxValue;
-    const std::string key = interactable ? _limitReachedKey : _selectRampKey;
-    model.ActionOnNonInteractable = [key] {
-        MicroMessageUI::Instance()->DisplayMessage(Translations::Translate(key),
-                                                   AssetReference<Sprite>("SP_Icon_AutoPlanningWheel"), false);
-    };
-    model.Label = Translations::Translate(labelKey);
-    holder.SetModel(model);
+void MinMaxSettingsBinder::Bind(ModelHolder& holder, MinMaxSettingModel& counter, bool interactable) {
+    Action onNonInteractable = interactable ? Action([this] { DisplayLimitReachedMicroMessage(); })
+                                            : Action([this] { DisplaySelectRampMicroMessage(); });
+    holder.SetModel(MinMaxSettingsViewModelFactory::Create(counter, interactable, std::move(onNonInteractable),
+                                                           _tooltips->Create(counter.Type)));
+}
+
+void MinMaxSettingsBinder::DisplayLimitReachedMicroMessage() const {
+    MicroMessageUI::Instance()->DisplayMessage(Translations::Translate(_limitReachedKey), _limitReachedIcon, false);
+}
+
+void MinMaxSettingsBinder::DisplaySelectRampMicroMessage() const {
+    MicroMessageUI::Instance()->DisplayMessage(Translations::Translate(_selectRampKey), _selectRampIcon, false);
 }
 
 void FlightTypesBinder::OnStart() {
@@ -283,16 +362,13 @@ void FlightTypesBinder::OnStart() {
     for (const auto& [holder, box] :
          {std::pair(_regular, settings.PlanRegular), std::pair(_charter, settings.PlanCharter)}) {
         Merge(box->Selected().AsUnit(), box->Selectable().AsUnit())
-            .Subscribe([holder, box] {
-                FlightTypeViewModel model;
-                model.Label = ContractInfo::ContractTypeToString(box->Type);
-                model.Selectable = box->Selectable().Value();
-                model.Selected = box->Selected().Value();
-                model.ToggleAction = [box] { box->ToggleSelected(); };
-                holder->SetModel(model);
-            })
+            .Subscribe([holder, box] { Bind(*holder, *box); })
             .AddTo(this);
     }
+}
+
+void FlightTypesBinder::Bind(ModelHolder& holder, FlightTypeModel& box) {
+    holder.SetModel(FlightTypeViewModelFactory::Create(box, box.Selectable().Value()));
 }
 
 void FlightTypeCheckboxMicroMessage::OnPointerClick(PointerEvent&) {
@@ -300,7 +376,7 @@ void FlightTypeCheckboxMicroMessage::OnPointerClick(PointerEvent&) {
     if (!box || box->Interactable()) return;
     LocalizedString text = LocalizedString::FromKey(box->IsOn() ? _cannotUnselectKey : _cannotSelectKey);
     if (!box->IsOn()) text = text.Replace("#TYPE", ToString(_type));
-    MicroMessageUI::Instance()->DisplayMessage(text.ToString(), AssetReference<Sprite>("SP_Icon_Contract"), false);
+    MicroMessageUI::Instance()->DisplayMessage(text.ToString(), _icon, false);
 }
 
 void AutoPlanningAirlineTogglesInstantiator::OnStart() {
@@ -312,11 +388,7 @@ void AutoPlanningAirlineTogglesInstantiator::OnStart() {
         const Ref<ModelHolder> toggle = Instantiate(_template, _container);
         toggle->GetSceneObject().SetActive(true);
         const auto show = [toggle, model] {
-            AutoPlanningAirlineToggleViewModel view;
-            view.Sprite = model->Airline->GetLogoSmall();
-            view.Selected = model->Selected().Value();
-            view.ToggleAction = [model] { model->ToggleSelected(); };
-            toggle->SetModel(view);
+            toggle->SetModel(AutoPlanningAirlineToggleViewModelFactory::Create(*model));
         };
         show();
         model->Selected()
@@ -361,9 +433,10 @@ void AutoPlanningPreviewResultBinder::RefreshData(bool funnelInProgress) {
     model.BadgeLabel = TokensText(ConsumableManager::GetAmount(ConsumableType::AutoPlanningToken));
     model.Interactable = infos.TotalFlightPlaced >= 1 && !funnelInProgress;
     model.PrimaryAction = [&final] { final.ConfirmAndApplyAutoPlanningResults(); };
-    model.ActionOnNonInteractable = [key = _noContractPlacedKey] {
-        MicroMessageUI::Instance()->DisplayMessage(Translations::Translate(key),
-                                                   AssetReference<Sprite>("SP_Icon_AutoPlanningWheel"), false);
+    model.ActionOnNonInteractable = [particle = _signedContractsParticle, key = _noContractPlacedKey,
+                                     icon = _noContractPlacedIcon] {
+        particle->PlayParticle();
+        MicroMessageUI::Instance()->DisplayMessage(Translations::Translate(key), icon, false);
     };
     GetComponent<ModelHolder>()->SetModel(model);
 }
@@ -459,6 +532,7 @@ void AutoPlanningRunwaySaturationBinder::Refresh(const std::vector<AvailableSlot
 }
 
 void ShowNotificationBadgeWhenNoContractPlaced::OnStart() {
+    if (!_screenElement->IsInStack().Value() || !AutoPlanningBinder::Instance()) return _badge->SetActive(false);
     const AutoPlanningFinalModelHolder& final = Root().FinalModelHolder();
     final.Ready()
         .Subscribe([this, &final](bool ready) {

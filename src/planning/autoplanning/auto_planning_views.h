@@ -10,6 +10,8 @@
 #include "ui/framework/binding/applier.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/list_item.h"
+#include "ui/framework/navigation/tooltips/tooltip_view_model.h"
+#include "ui/widgets/tooltip_type.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -17,6 +19,9 @@ namespace paxhaven {
 class HeaderRunwaySaturationAdapter;
 class ModelHolder;
 class RampSlotHelper;
+class ScreenElement;
+class Sprite;
+class UIParticleHolder;
 
 // ---- Ramp rows.
 
@@ -75,6 +80,20 @@ private:
     Ref<ViewHolder> _previewRow, _finalRow;
 };
 
+/// Whether a row's box may be ticked. A change that comes during a tutorial waits until it is over.
+class InteractableRampView final : public Behaviour {
+    REFLECTED(InteractableRampView, Behaviour);
+
+public:
+    void SetToggleInteractable(bool interactable);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<Toggle> _toggle;
+};
+
 class AutoPlanningRampBinder final : public Behaviour {
     REFLECTED(AutoPlanningRampBinder, Behaviour);
 
@@ -122,16 +141,73 @@ struct IAssignCounter {
     bool operator==(const IAssignCounter&) const = default;
 };
 
-struct MinMaxSettingsViewModel final : ViewModel, IAssignCounter, IActionOnNonInteractable, ILabel {
+struct MinMaxSettingsViewModel final : ViewModel, IAssignCounter, IActionOnNonInteractable, ITooltipContainer {
     VIEW_MODEL(MinMaxSettingsViewModel);
 };
+
+/// What a counter is for.
+struct SettingsToolTipViewModel final : TooltipViewModel, ITitle, IDescription, IImage {
+    TOOLTIP_MODEL(SettingsToolTipViewModel);
+    SettingsToolTipViewModel() : TooltipViewModel(TooltipType::AutoPlanningSetting) {}
+};
+
+struct SettingsTooltipInfos {
+    REFLECTED(SettingsTooltipInfos);
+
+    CounterSettingType SettingType{};
+    std::string Title, Description;
+    AssetReference<Sprite> Icon;
+};
+
+/// The tooltip of each kind of counter.
+class SettingsTooltipViewModelFactory final : public Behaviour {
+    REFLECTED(SettingsTooltipViewModelFactory, Behaviour);
+
+public:
+    /// None, and an error in the log, for a kind that the table lacks.
+    Ptr<SettingsToolTipViewModel> Create(CounterSettingType type) const;
+
+private:
+    std::vector<SettingsTooltipInfos> _infos;
+};
+
+namespace MinMaxSettingsViewModelFactory {
+/// While it is not interactable, neither button may be pressed.
+MinMaxSettingsViewModel Create(MinMaxSettingModel& counter, bool interactable, Action onNonInteractable,
+                               Ptr<TooltipViewModel> tooltip);
+}  // namespace MinMaxSettingsViewModelFactory
 
 struct FlightTypeViewModel final : ViewModel, ILabel, IToggle, ISelectable {
     VIEW_MODEL(FlightTypeViewModel);
 };
 
+namespace FlightTypeViewModelFactory {
+FlightTypeViewModel Create(FlightTypeModel& box, bool selectable);
+}  // namespace FlightTypeViewModelFactory
+
 struct AutoPlanningAirlineToggleViewModel final : ViewModel, ISprite, IToggle {
     VIEW_MODEL(AutoPlanningAirlineToggleViewModel);
+};
+
+namespace AutoPlanningAirlineToggleViewModelFactory {
+AutoPlanningAirlineToggleViewModel Create(AutoPlanningAirlineToggleModel& toggle);
+}  // namespace AutoPlanningAirlineToggleViewModelFactory
+
+/// The mark of the earliest time that auto-planning may use.
+struct BufferTimeViewModel final : ViewModel, IRectPosition, IColor {
+    VIEW_MODEL(BufferTimeViewModel);
+};
+
+class BufferTimeViewModelFactory final : public Behaviour {
+    REFLECTED(BufferTimeViewModelFactory, Behaviour);
+
+public:
+    BufferTimeViewModel Create(DateTime time) const;
+    const Ref<RampSlotHelper>& RampSlot() const { return _rampSlot; }
+
+private:
+    Ref<RampSlotHelper> _rampSlot;
+    Color _color;
 };
 
 /// The three counters, operable while some chosen ramp takes part.
@@ -141,17 +217,26 @@ class MinMaxSettingsBinder final : public Behaviour {
 public:
     static constexpr int MinimumRampToBeInteractable = 1;
 
+    void Bind(ModelHolder& holder, MinMaxSettingModel& counter, bool interactable);
+    void DisplayLimitReachedMicroMessage() const;
+    void DisplaySelectRampMicroMessage() const;
+
 private:
     void OnStart() override;
-    void Bind(ModelHolder& holder, MinMaxSettingModel& counter, bool interactable, const std::string& labelKey);
 
     Ref<ModelHolder> _flightsOffset, _rampsOffset, _concurrentFlights;
+    Ref<SettingsTooltipViewModelFactory> _tooltips;
     std::string _selectRampKey, _limitReachedKey;
+    AssetReference<Sprite> _selectRampIcon, _limitReachedIcon;
 };
 
 class FlightTypesBinder final : public Behaviour {
     REFLECTED(FlightTypesBinder, Behaviour);
 
+public:
+    static void Bind(ModelHolder& holder, FlightTypeModel& box);
+
+private:
     void OnStart() override;
 
     Ref<ModelHolder> _regular, _charter;
@@ -166,6 +251,7 @@ public:
 
 private:
     ContractType _type{};
+    AssetReference<Sprite> _icon;
     std::string _cannotUnselectKey, _cannotSelectKey;
 };
 
@@ -207,7 +293,9 @@ class AutoPlanningPreviewResultBinder final : public Behaviour {
     void OnStart() override;
     void RefreshData(bool funnelInProgress);
 
+    Ref<UIParticleHolder> _signedContractsParticle;
     std::string _noContractPlacedKey;
+    AssetReference<Sprite> _noContractPlacedIcon;
 };
 
 struct AutoPlanningHeaderViewModel final : ViewModel, IRunwaySaturationVisible, ISlotTimeColors {
@@ -245,13 +333,14 @@ private:
     Subject<> _intervalsUpdated;
 };
 
-/// Shows its object while the final preview shows and places nothing.
+/// Shows its object while the final preview shows and places nothing; outside auto-planning, never.
 class ShowNotificationBadgeWhenNoContractPlaced final : public Behaviour {
     REFLECTED(ShowNotificationBadgeWhenNoContractPlaced, Behaviour);
 
     void OnStart() override;
 
     Ref<SceneObject> _badge;
+    Ref<ScreenElement> _screenElement;
 };
 
 // ---- Small appliers of the screen.

@@ -10,7 +10,7 @@
 
 namespace paxhaven {
 
-REGISTER_TYPE("PlanningTriggerAnimation", PlayOnTriggerTweenAnimationHolder<PlanningAnimationTrigger>);
+REGISTER_TYPE("PlanningTweenAnimationPlayOnTrigger", PlayOnTriggerTweenAnimationHolder<PlanningAnimationTrigger>);
 
 SELECTOR(StringSelector, IFlightLabel, FlightLabel);
 SELECTOR(EngineActionSelector, ILongPressAction, LongPressAction);
@@ -18,6 +18,7 @@ SELECTOR(StringSelector, IPriceLabel, PriceLabel);
 SELECTOR(BoolSelector, IRunwaySaturationVisible, RunwaySaturationVisible);
 SELECTOR(ColorSelector, IAirlineColors, AirlineColor);
 SELECTOR(ColorSelector, IAirlineColors, AirlineTextColor);
+SELECTOR(ColorSelector, IFlightServiceColor, CabinCleaningService);
 SELECTOR(ColorSelector, ISlotTimeColors, EAMColor);
 SELECTOR(ColorSelector, ISlotTimeColors, AMColor);
 SELECTOR(ColorSelector, ISlotTimeColors, ANColor);

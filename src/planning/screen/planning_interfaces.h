@@ -28,6 +28,13 @@ struct IAirlineColors {
     Color AirlineColor, AirlineTextColor;
 };
 
+/// A flight's six services, each in the colour of the flight's part of the day when it needs it, greyed otherwise.
+struct IFlightServiceColor {
+    bool operator==(const IFlightServiceColor&) const = default;
+
+    Color InspectionService, FuelService, CateringColor, LuggageColor, ChristmasColor, CabinCleaningService;
+};
+
 struct ISlotTimeColors {
     /// Greys the parts of the day in which a flight of that slot cannot land.
     void SetSlotTimeColors(SlotTime allowed);

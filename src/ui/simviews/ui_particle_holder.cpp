@@ -1,18 +1,24 @@
 #include "ui/simviews/ui_particle_holder.h"
 
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "ui/shell/shell_components.h"
 
 namespace paxhaven {
 
-REFLECT(UIParticleHolder, _particles, METHOD(PlayParticle));
+REFLECT(UIParticleHolder, OPTIONAL(_particles), OPTIONAL(_effect), METHOD(PlayParticle));
 
 void UIParticleHolder::OnCreate() {
-    _particles->Hide();
+    if (_particles) _particles->Hide();
 }
 
 void UIParticleHolder::PlayParticle() {
-    _particles->ShowOnce();
+    if (!_particles && _effect.IsSet()) {
+        _particles = Instantiate(_effect.Load(), this)->GetComponent<UIParticleEffect>();
+        if (_particles) _particles->Hide();
+    }
+    if (_particles) _particles->ShowOnce();
 }
 
 }  // namespace paxhaven

@@ -8,6 +8,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 #include "engine/ui/events/pointer_event.h"
+#include "engine/ui/graphics/image.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/ui/calendar.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
@@ -19,6 +20,7 @@
 #include "planning/screen/rows/ramps_list.h"
 #include "planning/screen/timeline/ramp_slot_helper.h"
 #include "ui/framework/binding/selector.h"
+#include "ui/widgets/views.h"
 
 namespace paxhaven {
 
@@ -35,15 +37,26 @@ REFLECT(FlightViewModelFactory, _iconSuccess, _iconValidate, _iconWarning, _icon
         OPTIONAL(_rampsAdapter), _contractFailure, _contractSuccess, _contractWarning, _validOutline, _invalidOutline,
         _unusedServiceColor);
 
+/// The card's six service icons, each in its service's colour.
+class FlightServiceColorView final : public InterfaceView<IFlightServiceColor> {
+    REFLECTED(FlightServiceColorView, Behaviour);
+
+    void Show(const IFlightServiceColor& model) override {
+        _inspection->SetColor(model.InspectionService);
+        _fuel->SetColor(model.FuelService);
+        _catering->SetColor(model.CateringColor);
+        _luggage->SetColor(model.LuggageColor);
+        _christmas->SetColor(model.ChristmasColor);
+        _cabinCleaning->SetColor(model.CabinCleaningService);
+    }
+
+    Ref<Image> _inspection, _fuel, _catering, _luggage, _christmas, _cabinCleaning;
+};
+REFLECT(FlightServiceColorView, _inspection, _fuel, _catering, _luggage, _christmas, _cabinCleaning);
+
 SELECTOR(BoolSelector, FlightViewModel, Locked);
 SELECTOR(StringSelector, FlightViewModel, PaxLabel);
 SELECTOR(ColorSelector, FlightViewModel, FlightStatusBackgroundColor);
-SELECTOR(ColorSelector, FlightViewModel, InspectionService);
-SELECTOR(ColorSelector, FlightViewModel, FuelService);
-SELECTOR(ColorSelector, FlightViewModel, CateringColor);
-SELECTOR(ColorSelector, FlightViewModel, LuggageColor);
-SELECTOR(ColorSelector, FlightViewModel, ChristmasColor);
-SELECTOR(ColorSelector, FlightViewModel, CabinCleaningService);
 SELECTOR(EngineActionSelector, FlightViewModel, DeleteAction);
 
 FlightViewModel FlightViewModelFactory::GetViewModelDraggableFlight(const FlightModel& flight) const {

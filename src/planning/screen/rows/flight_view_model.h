@@ -44,6 +44,7 @@ struct FlightViewModel final : FlightBlockViewModel,
                                IOutlineColor,
                                ILabel,
                                IPriceLabel,
+                               IFlightServiceColor,
                                IFoldElement,
                                IDragAction,
                                ILongPressAction,
@@ -53,7 +54,6 @@ struct FlightViewModel final : FlightBlockViewModel,
     bool Locked = false;
     std::string PaxLabel;
     paxhaven::Color FlightStatusBackgroundColor;
-    paxhaven::Color InspectionService, FuelService, CateringColor, LuggageColor, ChristmasColor, CabinCleaningService;
     Action DeleteAction;
 };
 

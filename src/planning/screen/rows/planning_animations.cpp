@@ -2,18 +2,20 @@
 
 #include "engine/reactive/timers.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/rows/flight_view_model.h"
+#include "ui/widgets/maskable_animation_helper.h"
 
 namespace paxhaven {
 
 REFLECT(AutoPlanedFlightAnimationValues, _durationMiddleAnimationInSeconds, _durationFinalAnimationInSeconds);
 REFLECT(PlanningAnimationHelper, _rootFlightsAutoPlanned);
-REFLECT(CustomPlanningAnimationAfterAutoPlanning, _target, _group, _values, METHOD(OnLastAnimationCompleted));
+REFLECT(CustomPlanningAnimationAfterAutoPlanning, _target, _group, _targetMaskable, _finalAnimationTriggers, _values,
+        METHOD(OnLastAnimationCompleted));
 
 float AutoPlanningAnimationConstant::OffsetBetweenFlights(int count) {
     if (count < 1) return MinOffsetBetweenFlightAnimation;
@@ -54,6 +56,7 @@ void CustomPlanningAnimationAfterAutoPlanning::Start(float delay, float horizont
     _target->SetLocalEulerAngles({0, 0, horizontalPosition < static_cast<float>(Screen::Width()) / 2 ? 8.0F : -8.0F});
     _group->SetAlpha(0);
     SetClipped(false);
+    SetInFront(true);
     _waiting = DelaySeconds(delay).Subscribe([this] { FlyIn(); });
 }
 
@@ -77,6 +80,7 @@ void CustomPlanningAnimationAfterAutoPlanning::FlyIn() {
 
 void CustomPlanningAnimationAfterAutoPlanning::Settle() {
     const float duration = _values ? _values->DurationFinalAnimationInSeconds() : 0.2F;
+    for (const Ref<PlanningTweenAnimationPlayOnTrigger>& trigger : _finalAnimationTriggers) trigger->Play();
     const Ref<RectTransform> target = _target;
     const auto scale = [this, target](float to, float seconds) {
         return Tween::To(
@@ -100,6 +104,7 @@ void CustomPlanningAnimationAfterAutoPlanning::ResetCard() {
         _target->SetAnchoredPosition({0, 0});
     }
     SetClipped(true);
+    SetInFront(false);
     _animationOnGoing = false;
 }
 
@@ -107,10 +112,18 @@ void CustomPlanningAnimationAfterAutoPlanning::OnLastAnimationCompleted() {
     SetClipped(true);
 }
 
-void CustomPlanningAnimationAfterAutoPlanning::SetClipped(bool clipped) {
+void CustomPlanningAnimationAfterAutoPlanning::SetInFront(bool inFront) {
     if (!_target) return;
-    for (const Ref<Graphic>& graphic : _target->GetSceneObject().GetComponentsInChildren<Graphic>())
-        graphic->SetMaskable(clipped);
+    if (!_canvas && !inFront) return;
+    SceneObject& card = _target->GetSceneObject();
+    if (!_canvas) _canvas = card.GetComponent<Canvas>() ? card.GetComponent<Canvas>() : card.AddComponent<Canvas>();
+    const Canvas* above = card.Parent() ? Canvas::Of(card.Parent()) : nullptr;
+    _canvas->SetSortingOrder(above ? above->Root().SortingOrder() : 0);
+    _canvas->SetOverrideSorting(inFront);
+}
+
+void CustomPlanningAnimationAfterAutoPlanning::SetClipped(bool clipped) {
+    if (_targetMaskable) _targetMaskable->SetMaskable(clipped);
 }
 
 }  // namespace paxhaven

@@ -3,11 +3,19 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/behaviour.h"
+#include "planning/screen/planning_interfaces.h"
+#include "ui/framework/binding/tweens/trigger_holders.h"
 
 namespace paxhaven {
 
+class Canvas;
 class CanvasGroup;
+class MaskableAnimationHelper;
 class RectTransform;
+
+/// The tween holders of the planning's cards and header, keyed by its triggers.
+using PlanningTweenAnimationPlayOnTrigger = PlayOnTriggerTweenAnimationHolder<PlanningAnimationTrigger>;
+using PlanningTweenAnimationDelayedPlayOnTrigger = DelayedPlayOnTriggerTweenAnimationHolder<PlanningAnimationTrigger>;
 
 /// How a flight written by auto-planning flies into its row.
 class AutoPlanedFlightAnimationValues final : public Asset {
@@ -67,10 +75,16 @@ private:
     void Settle();
     void ResetCard();
     void SetClipped(bool clipped);
+    /// In front of the rows that it passes over until it has landed.
+    void SetInFront(bool inFront);
 
     Ref<RectTransform> _target;
     Ref<CanvasGroup> _group;
+    Ref<MaskableAnimationHelper> _targetMaskable;
+    /// Played as the card settles.
+    std::vector<Ref<PlanningTweenAnimationPlayOnTrigger>> _finalAnimationTriggers;
     Ref<AutoPlanedFlightAnimationValues> _values;
+    Ref<Canvas> _canvas;
     bool _animationOnGoing = false;
     Tween _sequence;
     std::vector<Tween> _running;

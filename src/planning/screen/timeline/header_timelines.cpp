@@ -14,6 +14,7 @@
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/models/view_model.h"
 #include "planning/autoplanning/auto_planning_screen.h"
+#include "planning/autoplanning/auto_planning_views.h"
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
@@ -167,33 +168,27 @@ class HoursGiveWayToClock final : public UiBehaviour {
 };
 REFLECT(HoursGiveWayToClock, _clock);
 
-struct BufferTimeViewModel final : ViewModel, IRectPosition, IColor {
-    VIEW_MODEL(BufferTimeViewModel);
-};
-
 /// On auto-planning's first day, the mark of the earliest time that it may use.
 class BufferTimeBinder final : public Behaviour {
     REFLECTED(BufferTimeBinder, Behaviour);
 
+    /// The time is taken once; the mark moves only with the row's geometry.
     void OnEnable() override {
-        const auto& time = *Assets::Load<TimeModelReactiveVariable>("PlanningTime");
-        ObserveFlightsEveryMinutes(time).Subscribe([this] { Refresh(); }).AddToOnDisable(this);
-    }
-
-    void Refresh() const {
         const Ref<AutoPlanningBinder>& binder = AutoPlanningBinder::Instance();
-        BufferTimeViewModel mark;
-        if (binder && binder->BufferTime().Date() == binder->SelectedDay().Date()) {
-            mark.HasPosition = true;
-            mark.Position = _rampSlot->GetLocalPositionInsideRamp(binder->BufferTime().TimeOfDay());
-            mark.Color = _color;
-        }
-        GetComponent<ModelHolder>()->SetModel(mark);
+        const auto& timeline = _timelineModelVariable->Value();
+        ModelHolder& holder = *GetComponent<ModelHolder>();
+        if (!binder || !timeline || binder->BufferTime().Date() != timeline->CurrentDay.Value.Date())
+            return holder.SetModel({});
+        const Ref<BufferTimeViewModelFactory> factory = GetComponent<BufferTimeViewModelFactory>();
+        factory->RampSlot()
+            ->RampDropZoneSizedUpdated()
+            .StartWith(Unit{})
+            .Subscribe([&holder, factory, buffer = binder->BufferTime()] { holder.SetModel(factory->Create(buffer)); })
+            .AddToOnDisable(this);
     }
 
-    Ref<RampSlotHelper> _rampSlot;
-    Color _color;
+    Ref<TimelineModelReactiveVariable> _timelineModelVariable;
 };
-REFLECT(BufferTimeBinder, _rampSlot, _color);
+REFLECT(BufferTimeBinder, _timelineModelVariable);
 
 }  // namespace paxhaven

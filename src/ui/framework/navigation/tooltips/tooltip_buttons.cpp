@@ -41,7 +41,7 @@ Ptr<ITooltip> ShowGenericTooltipButton::CreateTooltip() {
 
 void ShowTooltipButton::OnCreate() {
     ABaseTooltipButton::OnCreate();
-    const Ref<ModelHolder> holder = GetSceneObject().GetComponentInParent<ModelHolder>();
+    const Ref<ModelHolder> holder = GetComponentInParent<ModelHolder>();
     if (!holder) return;
     holder->ModelObservable()
         .Subscribe(
@@ -50,7 +50,7 @@ void ShowTooltipButton::OnCreate() {
 }
 
 Ptr<ITooltip> ShowTooltipButton::CreateTooltip() {
-    const Ref<ModelHolder> holder = GetSceneObject().GetComponentInParent<ModelHolder>();
+    const Ref<ModelHolder> holder = GetComponentInParent<ModelHolder>();
     const Ptr<ITooltipContainer> container = holder ? holder->Model().As<ITooltipContainer>() : nullptr;
     return container ? container->Tooltip : nullptr;
 }
