@@ -8,12 +8,16 @@
 namespace paxhaven {
 
 REFLECT(ShopAtlasIcons, _liverySprite, _worksite, _worker, _deliverer, _bigWorker, _bigDeliverer, _skipTimeGeneric,
-        _recurringReward);
+        _recurringReward, _paxSpeed, _paxSeat, _takeOffTraffic, _takeOffRevenue, _parkingRevenue, _paxIncome,
+        _rentRevenue, _parkingSlot, _carMax, _fuelCapacity, _fuelRange, _fuelDropIncome, _fuelTruck,
+        _cateringProduction, _cateringCapacity, _cateringTruck, _contractCapacity, _contractRefreshTime,
+        _contractSignLimit, _hygiene);
 REFLECT(SelectedShopCategory);
 REFLECT(SelectedShopOffer);
 REFLECT(ShopSettings, _screenStack, _screenElement, OPTIONAL(_screenLayer), OPTIONAL(_screenLayerToClose),
         _selectedCategory, _categories, OPTIONAL(_planetHubCategories), OPTIONAL(_useMockData),
-        OPTIONAL(_mockEventExpirationDate), _atlasIcons);
+        OPTIONAL(_mockEventExpirationDate), _liveryDefaultConversion, OPTIONAL(_liveryPercentage),
+        _worksiteDefaultConversion, _buildableSkinDefaultConversion, _atlasIcons);
 
 Ref<Sprite> ShopAtlasIcons::LiverySprite() const {
     return SpriteLoader::LoadFromSheet(_liverySprite);

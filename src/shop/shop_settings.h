@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/config/settings/ui_settings.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "engine/assets/assets.h"
 #include "foundation/core/asset_singleton.h"
 #include "foundation/reactive/variables/selected_item.h"
@@ -27,6 +28,12 @@ struct ShopAtlasIcons {
     Ref<Sprite> BigDeliverer() const;
     Ref<Sprite> SkipTimeGeneric() const;
     Ref<Sprite> RecurringReward() const;
+
+    // The icons of a buildable's figures in a tooltip, loaded at each use.
+    AssetReference<Sprite> _paxSpeed, _paxSeat, _takeOffTraffic, _takeOffRevenue, _parkingRevenue, _paxIncome;
+    AssetReference<Sprite> _rentRevenue, _parkingSlot, _carMax, _fuelCapacity, _fuelRange, _fuelDropIncome;
+    AssetReference<Sprite> _fuelTruck, _cateringProduction, _cateringCapacity, _cateringTruck, _contractCapacity;
+    AssetReference<Sprite> _contractRefreshTime, _contractSignLimit, _hygiene;
 
 private:
     AssetReference<Sprite> _liverySprite, _worksite, _worker, _deliverer, _bigWorker, _bigDeliverer;
@@ -60,6 +67,12 @@ public:
     /// The event category shows a made-up event.
     bool UseMockData() const { return _useMockData; }
     std::int64_t MockEventExpirationDate() const { return _mockEventExpirationDate; }
+    /// What an offer gives instead of a livery, a worksite or a skin that the player already has.
+    const CurrencyOperationInfo& LiveryDefaultConversion() const { return _liveryDefaultConversion; }
+    /// The part of a livery objective's skip price that an owned livery is worth.
+    float LiveryPercentage() const { return _liveryPercentage; }
+    const CurrencyOperationInfo& WorksiteDefaultConversion() const { return _worksiteDefaultConversion; }
+    const CurrencyOperationInfo& BuildableSkinDefaultConversion() const { return _buildableSkinDefaultConversion; }
 
 private:
     Ref<ScreenStack> _screenStack;
@@ -71,6 +84,8 @@ private:
     std::vector<Ref<ShopCategoryInfo>> _planetHubCategories;
     bool _useMockData = false;
     std::int64_t _mockEventExpirationDate = 0;
+    CurrencyOperationInfo _liveryDefaultConversion, _worksiteDefaultConversion, _buildableSkinDefaultConversion;
+    float _liveryPercentage = 0;
     ShopAtlasIcons _atlasIcons;
 };
 

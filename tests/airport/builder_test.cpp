@@ -395,6 +395,11 @@ TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {
         {"BaggageArea", {26, 47}}, {"BoardingArea", {60, 10}}, {"AllAreas", {60, 10}},
         {"RampArea", {60, -24}},   {"TarmacArea", {160, 0}},   {"GeneralAviationArea", {-40, -108}}};
     Find("baggage_carousel")->RemoveFromBuilderGrid();
+    // The catalogue lists what only the shop sells once the player holds one.
+    ASSERT_TRUE(Kind("arcade")->CantSell());
+    PlayerInventory::Get().Buildables->Add(*Kind("arcade"));
+    Wait(0);
+    bool soldOnlyInTheShop = false;
     for (const Ref<BuildableConfiguration>& kind : BuilderContentManager::Instance()->Visible().ToList()) {
         if (kind->Uneditable() || BuildableExtensions::HasReachedConstructionLimit(*kind)) continue;
         SCOPED_TRACE(kind->Id());
@@ -410,9 +415,17 @@ TEST_F(Builder, EverythingInTheCatalogueCanBeStoredPutBackMovedAndSold) {
             if (const auto equipment = built.As<Equipment>()) equipment->SetClosed(true, GameEngine::GetTime());
             Placer().TriggerEditBuildableMode(built);
             Placer().TryToPlaceCurrentBuildable();
+            if (sell && kind->CantSell()) {
+                soldOnlyInTheShop = true;
+                // What only the shop sells is never sold back; it goes back to the stash instead.
+                EXPECT_FALSE(built->TrySell());
+                EXPECT_TRUE(Placer().TryStash(built));
+                continue;
+            }
             EXPECT_TRUE(sell ? built->TrySell() : Placer().TryStash(built));
         }
     }
+    EXPECT_TRUE(soldOnlyInTheShop);
 }
 
 TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAgents) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "airlines/liveries/buildable_skin.h"
+#include "airlines/liveries/livery.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "app/content/game_data.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "platform/local_service.h"
 #include "shop/purchase/shop_purchase_granter.h"
@@ -44,7 +48,7 @@ TEST_F(ShopInTheGame, TheOffersFileReachesThePlayerThroughItsFilters) {
     EXPECT_THAT(shown, Contains("com.brellix.paxhaven.hc500")) << "the store sells it";
     EXPECT_THAT(shown, Contains("com.brellix.paxhaven.firstpurchase"));
     EXPECT_THAT(shown, Not(Contains("airport_faro"))) << "Faro is unlocked already";
-    EXPECT_THAT(shown, Not(Contains("recurring_gems_week"))) << "no recurring reward came from the configuration";
+    EXPECT_THAT(shown, Contains("recurring_gems_week")) << "the configuration switches its subscription on";
     EXPECT_THAT(shown, Not(Contains("summer_sale"))) << "it has not started";
     EXPECT_THAT(shown, Not(Contains("coupon_welcome"))) << "hidden";
 }
@@ -58,6 +62,51 @@ TEST_F(ShopInTheGame, APurchaseFromTheWalletPaysGivesAndRaisesTheNextPrice) {
     EXPECT_EQ(
         ShopOfferExtensions::GetFormattedInGameCurrencyPrice(*ShopManager::Data().Value()->GetOffer("dollars_small")),
         25);
+}
+
+// A livery, a skin or a worksite that the player has already is offered, and given, as its worth.
+TEST_F(ShopInTheGame, WhatThePlayerHasAlreadyComesAsItsWorthInCurrency) {
+    const auto contentOf = [](const std::string& id) {
+        Shown();
+        return ShopManager::Data().Value()->GetOffer(id)->Content()->front();
+    };
+    const struct {
+        const char* offer;
+        std::function<void()> own;
+        const char* currency;
+        std::int64_t worth;
+    } cases[] = {
+        // Half of the gems that its objective's skip costs.
+        {"livery_coralwing_reef",
+         [] { PlayerInventory::Get().AircraftLiveries->Add(*GameData::GetAircraftLivery("coralwing_reef")); },
+         "hard_currency", 20},
+        {"skin_coffee_kiosk_night",
+         [] { PlayerInventory::Get().BuildableSkins->Add(*GameData::GetBuildableSkin("coffee_kiosk_night")); },
+         "hard_currency", 10},
+    };
+    for (const auto& [offer, own, currency, worth] : cases) {
+        const ShopOfferContent before = contentOf(offer);
+        EXPECT_NE(before.Type(), ShopOfferContentType::Currency) << offer;
+        own();
+        const ShopOfferContent after = contentOf(offer);
+        EXPECT_EQ(after.Type(), ShopOfferContentType::Currency) << offer;
+        EXPECT_EQ(after.Id, currency) << offer;
+        EXPECT_EQ(after.Amount, worth) << offer;
+        EXPECT_TRUE(after.Converted) << offer;
+    }
+    // A universal livery is never turned into currency, owned or not.
+    const Ref<Livery> universal = GameData::GetAircraftLivery("golden_brenna_60");
+    PlayerInventory::Get().AircraftLiveries->Add(*universal);
+    EXPECT_FALSE(universal->TransformToCurrency());
+
+    // The first purchase clears the storeroom; one granted after that pays the shop's default in dollars.
+    const Ptr<ShopOffer> storeroom = ShopManager::Data().Value()->GetOffer("worksite_storeroom");
+    ShopPurchaseGranter::GrantPurchase(*storeroom);
+    RunFrames(5);
+    const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    EXPECT_EQ(contentOf("worksite_storeroom").Type(), ShopOfferContentType::Currency);
+    ShopPurchaseGranter::GrantPurchase(*ShopManager::Data().Value()->GetOffer("worksite_storeroom"));
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), dollars + 5000);
 }
 
 TEST_F(ShopInTheGame, AVehicleWithAMinimumLevelRaisesItsKindToThatLevel) {

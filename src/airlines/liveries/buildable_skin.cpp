@@ -10,6 +10,8 @@
 #include "engine/scene/scene_object.h"
 #include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
+#include "shop/shop_settings.h"
+#include "simulation/core/game_engine.h"
 
 namespace paxhaven {
 
@@ -22,6 +24,12 @@ bool BuildableSkin::IsDefaultSkin() const {
 
 bool BuildableSkin::IsUnlocked() const {
     return PlayerInventory::Get().BuildableSkins->Contains(*this) || IsDefaultSkin();
+}
+
+ShopOfferContent BuildableSkin::BuildableSkinToCurrencyOfferIfNeeded(const ShopOfferContent& offerContent) const {
+    if (!GameEngine::Instance() || !IsUnlocked()) return offerContent;
+    return ShopOfferContentExtensions::ToCurrencyContent(offerContent,
+                                                         ShopSettings::Instance().BuildableSkinDefaultConversion());
 }
 
 bool BuildableSkin::IsAvailable() const {

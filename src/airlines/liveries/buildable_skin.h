@@ -3,6 +3,7 @@
 #include "airlines/liveries/skin.h"
 #include "economy/wallet/currency_operation_info.h"
 #include "foundation/assets/asset_reference_cached.h"
+#include "shop/model/shop_offer.h"
 
 namespace paxhaven {
 
@@ -35,7 +36,8 @@ public:
     /// Whether the player may use or obtain it now.
     bool IsAvailable() const;
     void Unlock() const;
-    // TODO(shop): BuildableSkinToCurrencyOfferIfNeeded.
+    /// In an offer, a skin that the player has gives the shop's default worth in currency instead.
+    ShopOfferContent BuildableSkinToCurrencyOfferIfNeeded(const ShopOfferContent& offerContent) const;
 
 private:
     bool _airlinePassReward = false;

@@ -6,10 +6,15 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/config_images.h"
 #include "economy/inventory/player_inventory.h"
+#include "economy/wallet/currency_info.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "foundation/logging/logs.h"
+#include "shop/shop_settings.h"
+#include "ui/shell/assets/sprite_loader.h"
 
 namespace paxhaven {
 
@@ -75,6 +80,43 @@ bool Livery::IsUnlocked() const {
             AirlineExtensions::IsUnlockedInCurrentAirport(airline) &&
             AircraftModelExtensions::IsDefaultModel(model, airline)) ||
            PlayerInventory::Get().Aircraft->Contains(model, airline);
+}
+
+bool Livery::IsUnlockedInInventory() const {
+    const AircraftLiveryType type = GetLiveryType();
+    if (type != AircraftLiveryType::Specific && type != AircraftLiveryType::Universal) return false;
+    return PlayerInventory::Get().AircraftLiveries->Count(*this) > 0;
+}
+
+CurrencyOperationInfo Livery::LiveryCurrencyEquivalent() const {
+    const ShopSettings& shop = ShopSettings::Instance();
+    const CurrencyOperationInfo& fallback = shop.LiveryDefaultConversion();
+    const auto skippable = std::ranges::find_if(_liveryObjectives, [](const Ref<LiveryObjectiveData>& objective) {
+        return objective && objective->Skippable();
+    });
+    if (skippable == _liveryObjectives.end()) return fallback;
+    const LiveryObjectiveData& objective = **skippable;
+    if (!objective.HasSkipPrice() || !objective.SkipPrice().Currency() || objective.SkipPrice().Value() < 1) {
+        Logs::Livery.Error().Write(
+            "[Shop Currency Equivalent] Livery {0} has skippable livery objective invalid! Returning {1} {2}", Id(),
+            fallback.Value(), fallback.Currency() ? fallback.Currency()->Id() : std::string());
+        return fallback;
+    }
+    const CurrencyOperationInfo& skip = objective.SkipPrice();
+    if (skip.Currency()->Type() != CurrencyType::HardCurrency) return fallback;
+    // Counted in single precision, as the prices have always been.
+    const auto worth = static_cast<std::int32_t>(shop.LiveryPercentage() * static_cast<float>(skip.Value()));
+    return CurrencyOperationInfo(CurrencyManager::GetInfo(CurrencyType::HardCurrency), worth);
+}
+
+ShopOfferContent Livery::LiveryToCurrencyOfferContentIfNeeded(const ShopOfferContent& content) const {
+    if (!TransformToCurrency()) return content;
+    return ShopOfferContentExtensions::ToCurrencyContent(content, LiveryCurrencyEquivalent());
+}
+
+Ref<Sprite> Livery::ShopAirlineLogo() const {
+    if (GetAirline()) return GetAirline()->GetLogoSmall();
+    return SpriteLoader::LoadFromSheet("SP_Icon_Skin", SpriteLoader::SheetNames::Icons);
 }
 
 }  // namespace paxhaven

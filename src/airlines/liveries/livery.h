@@ -1,10 +1,12 @@
 #pragma once
 
 #include "airlines/liveries/skin.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "engine/art/model.h"
 #include "engine/core/ptr.h"
 #include "engine/reactive/reactive_collection.h"
 #include "foundation/assets/asset_reference_cached.h"
+#include "shop/model/shop_offer.h"
 
 namespace paxhaven {
 
@@ -50,7 +52,16 @@ public:
     std::string FillIn(const std::string& text) const;
     /// Whether the player may use it in the current airport. Never for a hangar livery.
     bool IsUnlocked() const;
-    // TODO(shop): the livery's currency equivalents, its offer content, its shop name and logo.
+    /// A specific or universal livery in the player's livery inventory.
+    bool IsUnlockedInInventory() const;
+    /// An offer gives its worth in currency instead: the player has it, and it is no universal one.
+    bool TransformToCurrency() const { return IsUnlockedInInventory() && !IsUniversal(); }
+    /// Its worth: part of its first skippable objective's price in gems, else the shop's default.
+    CurrencyOperationInfo LiveryCurrencyEquivalent() const;
+    ShopOfferContent LiveryToCurrencyOfferContentIfNeeded(const ShopOfferContent& content) const;
+    std::string ShopDisplayName() const { return DisplayNameReward(); }
+    /// Its airline's small logo; the skins' icon for one of no airline.
+    Ref<Sprite> ShopAirlineLogo() const;
     // TODO(hangar): IsLiverySameAirline, IsLiveryType and IsAssignedInAirline, for the livery screens.
 
     /// The ways to earn it, and the player's progress in each.

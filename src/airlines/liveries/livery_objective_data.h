@@ -46,6 +46,7 @@ class LiveryObjectiveData : public ServerUpdatableConfig {
 public:
     float Objective() const { return _objective; }
     bool Skippable() const { return _skippable; }
+    bool HasSkipPrice() const { return _skipPrice.has_value(); }
     const CurrencyOperationInfo& SkipPrice() const { return _skipPrice.value(); }
     bool Repeatable() const { return _repeatable; }
     int MaxCompletionTime() const { return _maxCompletionTime; }

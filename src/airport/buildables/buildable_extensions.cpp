@@ -9,8 +9,10 @@
 #include "economy/inventory/blueprint.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/buildable_leveling.h"
+#include "economy/wallet/currency_info.h"
 #include "economy/wallet/player_level_manager.h"
 #include "foundation/logging/logs.h"
+#include "shop/shop_settings.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/shell/assets/sprite_loader.h"
@@ -72,6 +74,22 @@ void UnlockBlueprint(const BuildableConfiguration& kind) {
 
 bool IsWorksiteUnlocked(const BuildableConfiguration& worksite) {
     return GameEngine::BuildableManager().GetBuildableCount(worksite.Id()) == 0;
+}
+
+CurrencyOperationInfo WorksiteCurrencyEquivalence(const BuildableConfiguration& worksite) {
+    const CurrencyOperationInfo& fallback = ShopSettings::Instance().WorksiteDefaultConversion();
+    if (!worksite.HasCurrencyEquivalence()) return fallback;
+    const CurrencyOperationInfo& own = worksite.CurrencyEquivalence();
+    if (own.Currency() && own.Value() > 0) return own;
+    Logs::Shop.Error().Write("Worksite {0} has no valid currency equivalence! Returning {1} {2}", worksite.Id(),
+                             fallback.Value(), fallback.Currency() ? fallback.Currency()->Id() : std::string());
+    return fallback;
+}
+
+ShopOfferContent WorksiteToCurrencyOfferIfNeeded(const BuildableConfiguration& worksite,
+                                                 const ShopOfferContent& content) {
+    if (!GameEngine::Instance() || !IsWorksiteUnlocked(worksite)) return content;
+    return ShopOfferContentExtensions::ToCurrencyContent(content, WorksiteCurrencyEquivalence(worksite));
 }
 
 }  // namespace BuildableExtensions

@@ -2,7 +2,9 @@
 
 #include "app/config/aircraft/haul_type.h"
 #include "app/config/buildables/buildable_category.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "engine/core/ref.h"
+#include "shop/model/shop_offer.h"
 
 namespace paxhaven {
 
@@ -28,7 +30,11 @@ void UnlockBlueprint(const BuildableConfiguration& kind);
 
 /// It does not stand any more.
 bool IsWorksiteUnlocked(const BuildableConfiguration& worksite);
-// TODO(shop): WorksiteCurrencyEquivalence and WorksiteToCurrencyOfferIfNeeded.
+/// What a worksite already cleared is worth: its own equivalence when it has a valid one, else the shop's default.
+CurrencyOperationInfo WorksiteCurrencyEquivalence(const BuildableConfiguration& worksite);
+/// Its worth in currency when the worksite no longer stands in the airport in play; the content itself otherwise.
+ShopOfferContent WorksiteToCurrencyOfferIfNeeded(const BuildableConfiguration& worksite,
+                                                 const ShopOfferContent& content);
 
 }  // namespace BuildableExtensions
 

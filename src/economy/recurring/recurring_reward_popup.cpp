@@ -21,7 +21,7 @@ REFLECT(ConsecutiveBonusListView, _bonusViewHolders, _idleImageColor, _idleTextC
         _selectedImageColor, _selectedTextColor);
 REFLECT(RecurringRewardPopupListener);
 REFLECT(RecurringRewardPopupOpener, _popup);
-REFLECT(RecurringRewardPopupBinder, _modelHolder, _adapter, _popup);
+REFLECT(RecurringRewardPopupBinder, _modelHolder, _adapter);
 REFLECT(RecurringRewardPopupAdapter);
 
 namespace RecurringRewardViewModelFactory {
@@ -115,22 +115,7 @@ void RecurringRewardPopupOpener::OnRewardReceived(const RecurringRewardPopupView
     _popup->Open(ScreenLayer::Popup);
 }
 
-void RecurringRewardPopupBinder::OnCreate() {
-    // Whatever takes the popup off the stack collects, once, and lets the next one come.
-    Observable<bool>(_popup->IsInStack())
-        .Where([](bool inStack) { return !inStack; })
-        .Subscribe([this] {
-            const Ptr<RecurringRewardPopupViewModel> shown = std::exchange(_shown, nullptr);
-            if (!shown) return;
-            if (shown->ButtonAction) shown->ButtonAction();
-            if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
-                manager->RecurringRewardSubscriptionPopupViewModel().SetValue(nullptr);
-        })
-        .AddTo(this);
-}
-
 void RecurringRewardPopupBinder::OnRewardReceived(const RecurringRewardPopupViewModel& model) {
-    _shown = Make<RecurringRewardPopupViewModel>(model);
     _modelHolder->SetModel(model);
     _adapter->SetItems(model.RecurringRewardList);
 }

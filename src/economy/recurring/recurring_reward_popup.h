@@ -103,18 +103,14 @@ class RecurringRewardPopupOpener final : public RecurringRewardPopupListener {
     Ref<ScreenElement> _popup;
 };
 
-/// Fills the popup: its model holder takes the view model, and its list the subscriptions. Leaving the screen stack
-/// collects them, whatever closed it.
+/// Fills the popup: its model holder takes the view model, and its list the subscriptions.
 class RecurringRewardPopupBinder final : public RecurringRewardPopupListener {
     REFLECTED(RecurringRewardPopupBinder, RecurringRewardPopupListener);
 
     void OnRewardReceived(const RecurringRewardPopupViewModel& model) override;
-    void OnCreate() override;
 
     Ref<ModelHolder> _modelHolder;
     Ref<class RecurringRewardPopupAdapter> _adapter;
-    Ref<ScreenElement> _popup;
-    Ptr<RecurringRewardPopupViewModel> _shown;
 };
 
 class RecurringRewardPopupAdapter final : public SingleViewTypeAdapter<RecurringRewardPopupItemViewModel> {

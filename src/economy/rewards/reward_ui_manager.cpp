@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "ui/rewards/content/reward_content.h"
 
 namespace paxhaven {
 
@@ -71,6 +72,13 @@ Ref<RewardUIConfig> RewardUIManager::GetCorrespondingRewardUIConfig(const Reward
     const auto* money = dynamic_cast<const ICurrencyReward*>(&reward);
     return money ? GetCorrespondingCurrencyRewardUIConfig(money->GetCurrency()->Id())
                  : GetCorrespondingRewardUIConfig(type);
+}
+
+Ref<RewardUIConfig> RewardUIManager::GetCorrespondingRewardUIConfig(const RewardContentBase& content,
+                                                                    const IRewardContentDisplay& display) const {
+    const RewardType type = display.ConvertToRewardType(content);
+    return type == RewardType::Currency ? GetCorrespondingCurrencyRewardUIConfig(content.Id)
+                                        : GetCorrespondingRewardUIConfig(type);
 }
 
 Ref<RewardUIConfig> RewardUIManager::GetCorrespondingCurrencyRewardUIConfig(std::string_view currencyId) const {

@@ -6,8 +6,10 @@
 
 namespace paxhaven {
 
+class IRewardContentDisplay;
 class RawImage;
 class Reward;
+class RewardContentBase;
 class RewardUIConfig;
 
 /// Finds a reward's pictures, and downloads them all once the game is loaded. A search gives the first match, or an
@@ -19,7 +21,9 @@ public:
     Ref<RewardUIConfig> GetCorrespondingRewardUIConfig(RewardType type) const;
     Ref<RewardUIConfig> GetCorrespondingRewardUIConfig(const Reward& reward, RewardType type) const;
     Ref<RewardUIConfig> GetCorrespondingCurrencyRewardUIConfig(std::string_view currencyId) const;
-    // TODO(shop): GetCorrespondingRewardUIConfig of an offer's content.
+    /// A currency content's own configuration, else that of the kind its display shows it as.
+    Ref<RewardUIConfig> GetCorrespondingRewardUIConfig(const RewardContentBase& content,
+                                                       const IRewardContentDisplay& display) const;
     std::vector<Ref<RewardUIConfig>> GetAirportRelatedRewards() const;
     bool IsAirportRelated(const Reward& reward, RewardType type) const;
 

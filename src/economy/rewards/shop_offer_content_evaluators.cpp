@@ -2,9 +2,14 @@
 
 #include <map>
 
+#include "airlines/liveries/buildable_skin.h"
+#include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/buildable_extensions.h"
+#include "app/config/airport_data.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/content/game_data.h"
 #include "economy/recurring/recurring_reward_manager.h"
 #include "foundation/logging/logs.h"
@@ -83,12 +88,35 @@ struct AirlinePassSegment final : IShopOfferContentEvaluator {
 struct Livery final : IShopOfferContentEvaluator {
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
                                                              const ShopOffer&) const override {
-        if (!GameData::Get().GetAircraftLivery(content.Id)) {
+        const Ref<paxhaven::Livery> livery = GameData::Get().GetAircraftLivery(content.Id);
+        if (!livery) {
             Logs::Shop.Error().Write("No livery found with id " + content.Id);
+            return content;
         }
-        // TODO(shop): an owned livery becomes its worth in a currency, once liveries have their currency equivalents.
-        return content;
+        return livery->LiveryToCurrencyOfferContentIfNeeded(content);
     }
+};
+
+/// One of the airport in play; cleared already, it is worth its currency.
+struct Worksite final : IShopOfferContentEvaluator {
+    std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
+                                                             const ShopOffer&) const override {
+        const Ref<BuildableConfiguration> worksite = AirportUtils::GetCurrentAirportBuildableConfiguration(content.Id);
+        return worksite ? BuildableExtensions::WorksiteToCurrencyOfferIfNeeded(*worksite, content) : content;
+    }
+    bool ShouldIgnoreBackendContent(const std::string& id) const override {
+        return !AirportUtils::GetCurrentAirportBuildableConfiguration(id);
+    }
+};
+
+/// One the player has is worth the shop's default currency.
+struct BuildableSkin final : IShopOfferContentEvaluator {
+    std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
+                                                             const ShopOffer&) const override {
+        const Ref<paxhaven::BuildableSkin> skin = GameData::GetBuildableSkin(content.Id);
+        return skin ? skin->BuildableSkinToCurrencyOfferIfNeeded(content) : content;
+    }
+    bool ShouldIgnoreBackendContent(const std::string& id) const override { return !GameData::GetBuildableSkin(id); }
 };
 
 struct RecurringReward final : IShopOfferContentEvaluator {
@@ -114,9 +142,9 @@ const std::map<T, std::unique_ptr<IShopOfferContentEvaluator>>& Table() {
         evaluators[T::AirlinePassSegment] = std::make_unique<AirlinePassSegment>();
         evaluators[T::Livery] = std::make_unique<Livery>();
         evaluators[T::RecurringReward] = std::make_unique<RecurringReward>();
-        // Worksites and skins stay as they are until owned ones can be turned into currency.
-        for (const T type : {T::Aircraft, T::Licence, T::Worksite, T::Worker, T::Deliverer, T::Vehicle, T::Blueprint,
-                             T::BuildableSkin, T::SkipTime}) {
+        evaluators[T::Worksite] = std::make_unique<Worksite>();
+        evaluators[T::BuildableSkin] = std::make_unique<BuildableSkin>();
+        for (const T type : {T::Aircraft, T::Licence, T::Worker, T::Deliverer, T::Vehicle, T::Blueprint, T::SkipTime}) {
             evaluators[type] = std::make_unique<Plain>();
         }
         return evaluators;

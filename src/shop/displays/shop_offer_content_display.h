@@ -7,18 +7,18 @@
 #include "engine/core/ref.h"
 #include "shop/model/shop_offer.h"
 #include "ui/framework/localisation/localized_string.h"
+#include "ui/rewards/content/reward_content.h"
 
 namespace paxhaven {
 
 class Sprite;
 
-/// How the shop's screens show one kind of offer content: its titles, pictures and the label of its kind. Texts are
-/// translated. `baseAmount` asks for the amount as the offers file gives it rather than the multiplied one; only the
-/// kinds that count something honour it. An answer that a kind does not have is none.
-class IShopOfferContentDisplay {
+/// How the shop's screens show one kind of offer content: its titles, pictures and the label of its kind, on top of
+/// what the reward display of that kind already says of it (its title, category icon, description and where it
+/// leads). Texts are translated. `baseAmount` asks for the amount as the offers file gives it rather than the
+/// multiplied one; only the kinds that count something honour it. An answer that a kind does not have is none.
+class IShopOfferContentDisplay : public virtual IRewardContentDisplay {
 public:
-    virtual ~IShopOfferContentDisplay() = default;
-
     /// On the offer cards and in the tooltips.
     virtual std::optional<std::string> GetShopTitle(const ShopOfferContent& content, bool baseAmount) const = 0;
     /// In the reward popup, after the purchase.
@@ -28,16 +28,15 @@ public:
     virtual Ref<Sprite> GetTitleIcon(const ShopOfferContent&) const { return {}; }
     /// A short title with an icon in the text, for the showcase and the card's name.
     virtual std::optional<std::string> GetTitleWithIcon(const ShopOfferContent& content, bool baseAmount) const = 0;
-    virtual LocalizedString GetShopTooltipDescription(const ShopOfferContent& content) const = 0;
+    virtual LocalizedString GetShopTooltipDescription(const ShopOfferContent& content) const {
+        return GetTooltipDescription(content).value_or(LocalizedString());
+    }
     virtual std::optional<std::string> GetBigIconUrl(const ShopOfferContent&) const { return std::nullopt; }
     virtual Ref<Sprite> GetMainSprite(const ShopOfferContent& content) const = 0;
     virtual std::optional<std::string> GetCategoryTypeTitle(const ShopOfferContent& content) const = 0;
     virtual Ref<Sprite> GetShowcaseIcon(const ShopOfferContent& content) const { return GetMainSprite(content); }
-    virtual std::optional<std::string> GetBackgroundUrl(const ShopOfferContent&) const { return std::nullopt; }
-    virtual Ref<Sprite> GetCategoryTypeIcon(const ShopOfferContent& content) const = 0;
-    /// Where the content is used, for the tooltip's button.
-    virtual bool HasRedirectAction() const { return false; }
-    virtual void RedirectAction(const ShopOfferContent&) const {}
+    /// The small picture behind the content: a time skip's by its length, any other by its reward's pictures.
+    virtual std::optional<std::string> GetBackgroundUrl(const ShopOfferContent& content) const;
 };
 
 namespace ShopOfferContentExtensions {
@@ -66,6 +65,11 @@ bool HasPackValue(const ShopOffer& offer);
 Ref<Sprite> GetPackValueCurrency(const ShopOffer& offer);
 std::optional<std::string> FormattedPackValue(const ShopOffer& offer);
 std::string LocalizedAdditionalInformation(const ShopOffer& offer);
+/// Of a subscription that the player owns: how many periods it still pays; empty otherwise.
+std::string GetRecurringRewardRemainingTimeText(const ShopOffer& offer);
+bool HasRecurringRewardRemainingTime(const ShopOffer& offer);
+/// In the offer's popup, of a subscription that the player owns: how many periods each purchase adds; empty otherwise.
+std::string LocalizedAdditionalPopupInformation(const ShopOffer& offer);
 
 }  // namespace ShopOfferExtensions
 

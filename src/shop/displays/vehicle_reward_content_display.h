@@ -7,7 +7,7 @@ namespace paxhaven {
 class VehicleInfo;
 
 /// A vehicle, in the shop and wherever else a reward gives one.
-class VehicleRewardContentDisplay : public IRewardContentDisplay {
+class VehicleRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;

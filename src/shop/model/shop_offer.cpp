@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/wallet/currency_info.h"
+#include "economy/wallet/currency_operation_info.h"
 #include "engine/core/json.h"
 #include "foundation/logging/logs.h"
 
@@ -235,15 +237,20 @@ ShopOfferDisplayRules RulesOf(const Json& object) {
 ShopOfferContent::ShopOfferContent(std::string id, std::int64_t amount, std::optional<std::int64_t> duration,
                                    std::optional<int> order, std::optional<int> minimumLevel, ShopOfferContentType type,
                                    float amountMultiplier, std::string additionalInformation, bool converted)
-    : Id(std::move(id)),
-      Amount(amount),
-      Duration(duration),
+    : RewardContentBase(std::move(id), amount, duration),
       Converted(converted),
       _amountMultiplier(amountMultiplier),
       _order(order),
       _minimumLevel(minimumLevel),
       _type(type),
       _additionalInformation(std::move(additionalInformation)) {}
+
+bool ShopOfferContent::operator==(const ShopOfferContent& other) const {
+    return Id == other.Id && Amount == other.Amount && Duration == other.Duration && Converted == other.Converted &&
+           DoubleOverride == other.DoubleOverride && _amountMultiplier == other._amountMultiplier &&
+           _order == other._order && _minimumLevel == other._minimumLevel && _type == other._type &&
+           _additionalInformation == other._additionalInformation;
+}
 
 std::int64_t ShopOfferContent::MultipliedAmount() const {
     const double product = std::trunc(static_cast<double>(static_cast<float>(Amount) * _amountMultiplier));
@@ -277,6 +284,16 @@ RewardType ShopOfferContent::GetRewardType() const {
         default: throw std::out_of_range("shopOfferContentType");
     }
 }
+
+namespace ShopOfferContentExtensions {
+
+ShopOfferContent ToCurrencyContent(const ShopOfferContent& replaced, const CurrencyOperationInfo& worth) {
+    return ShopOfferContent(worth.Currency() ? worth.Currency()->Id() : std::string(), worth.Value(), replaced.Duration,
+                            replaced.Order(), replaced.MinimumLevel(), ShopOfferContentType::Currency, 1,
+                            replaced.AdditionalInformation(), true);
+}
+
+}  // namespace ShopOfferContentExtensions
 
 ShopOffer::ShopOffer()
     : _additionalText(std::make_shared<std::map<std::string, std::string>>()),

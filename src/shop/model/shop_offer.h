@@ -10,6 +10,7 @@
 #include "engine/core/enum.h"
 #include "engine/core/function.h"
 #include "engine/core/ptr.h"
+#include "ui/rewards/content/reward_content.h"
 
 namespace paxhaven {
 
@@ -25,17 +26,17 @@ ENUM(ShopOfferContentType, Unknown = -1, Currency = 0, Buildable = 1, Aircraft =
      AirlinePassRank = 5, Licence = 6, Service = 7, Worksite = 8, Worker = 9, Deliverer = 10, Vehicle = 11,
      Blueprint = 12, BuildableSkin = 13, Airport = 14, AirlinePassSegment = 15, RecurringReward = 16, SkipTime = 17);
 
-/// One thing that a purchase gives.
-struct ShopOfferContent {
+/// One thing that a purchase gives: a reward content whose kind follows from its type, so that the reward displays
+/// show it too. Its duration is in seconds: of a temporary worker, a time skip, a recurring reward.
+struct ShopOfferContent final : RewardContentBase {
     ShopOfferContent() = default;
     ShopOfferContent(std::string id, std::int64_t amount, std::optional<std::int64_t> duration,
                      std::optional<int> order, std::optional<int> minimumLevel, ShopOfferContentType type,
                      float amountMultiplier, std::string additionalInformation, bool converted);
 
-    std::string Id;
-    std::int64_t Amount = 0;
-    /// In seconds: of a temporary worker, a time skip, a recurring reward.
-    std::optional<std::int64_t> Duration;
+    ShopOfferContent(const ShopOfferContent&) = default;
+    ShopOfferContent& operator=(const ShopOfferContent&) = default;
+
     /// An item that an evaluation made of one the player already owns.
     bool Converted = false;
     /// Only the post-purchase display reads it: the purchase was doubled.
@@ -49,9 +50,10 @@ struct ShopOfferContent {
     /// The amount times the multiplier, in single precision as the file's readers have always counted it.
     std::int64_t MultipliedAmount() const;
     /// Throws std::out_of_range for a type outside the table.
-    RewardType GetRewardType() const;
+    RewardType GetRewardType() const override;
 
-    bool operator==(const ShopOfferContent&) const = default;
+    /// Field by field, so that a licence or a service, which have no reward kind, compare too.
+    bool operator==(const ShopOfferContent& other) const;
 
 private:
     friend struct ShopOfferReader;
@@ -173,5 +175,15 @@ struct ServerScriptShopResult {
     /// Throws ShopOffersFileError for a text that is no such answer.
     static ServerScriptShopResult Parse(std::string_view text);
 };
+
+class CurrencyOperationInfo;
+
+namespace ShopOfferContentExtensions {
+
+/// A currency content that stands in for one the player already has: the currency and amount of its worth, with the
+/// duration, order, minimum level and text of the content it replaces, a multiplier of 1, and marked converted.
+ShopOfferContent ToCurrencyContent(const ShopOfferContent& replaced, const CurrencyOperationInfo& worth);
+
+}  // namespace ShopOfferContentExtensions
 
 }  // namespace paxhaven

@@ -5,6 +5,7 @@
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/buildable_extensions.h"
 #include "airport/builder/builder_engine.h"
 #include "airport/builder/worksite.h"
 #include "app/config/airport_data.h"
@@ -244,7 +245,11 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
     granters.push_back(Make("Livery:", T::Livery, [](const std::string& id, int amount, const ShopOfferContent&) {
         const Ref<Livery> livery = GameData::GetAircraftLivery(id);
         if (!livery) return Missing("Livery", id);
-        // TODO(shop): an owned livery gives its worth in a currency, once liveries have their currency equivalents.
+        if (livery->TransformToCurrency()) {
+            const CurrencyOperationInfo worth = livery->LiveryCurrencyEquivalent();
+            GrantCurrency(worth.Currency(), worth.Value());
+            return true;
+        }
         for (int each = 0; each < amount; ++each) {
             PlayerLiveryManager::Instance().UnlockLivery(livery, PlayerInventory::Get());
             PlayerLiveryManager::EventOnBuyLivery(*livery, "aircraft_livery_unlock_shop_item", id);
@@ -297,7 +302,11 @@ std::vector<std::unique_ptr<IShopPurchaseGranter>> CreateGranters() {
     granters.push_back(Make("Worksite:", T::Worksite, [](const std::string& id, int, const ShopOfferContent&) {
         const Ref<BuildableConfiguration> config = GameEngineBuildableManager::GetWorksite(id);
         if (!config) return Missing("Worksite", id);
-        // TODO(shop): a worksite already cleared gives its worth in a currency, once worksites have one.
+        if (BuildableExtensions::IsWorksiteUnlocked(*config)) {
+            const CurrencyOperationInfo worth = BuildableExtensions::WorksiteCurrencyEquivalence(*config);
+            GrantCurrency(worth.Currency(), worth.Value());
+            return true;
+        }
         for (const Ref<Worksite>& worksite : FindObjectsOfType<Worksite>()) {
             if (worksite->BuildableId() != id) continue;
             worksite->StartRemove(true, true);

@@ -1,5 +1,8 @@
 #include "shop/screens/shop_popups.h"
 
+#include "economy/recurring/recurring_reward_manager.h"
+#include "economy/recurring/recurring_reward_popup.h"
+
 #include "engine/locale/right_to_left.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
@@ -22,6 +25,7 @@ REFLECT(UIShopOfferRewardPopup);
 REFLECT(ShopOfferRewardBinder, _shopOfferRewardLinearAdapter, _shopOfferRewardGridAdapter,
         OPTIONAL(_maxLinearLayoutElements));
 REFLECT(PurchasedFailedPopup);
+REFLECT(UIRecurringRewardPopup, _popupRecurringRewardScreenElement);
 REFLECT(PurchaseFailedText);
 REFLECT(PurchaseFailedTitleText);
 REFLECT(PurchaseFailedContentText);
@@ -115,6 +119,27 @@ void ShopOfferRewardBinder::OnRewardReceived(const Ptr<ShopOffer>& offer) {
     shown->SetShopOfferItems(offer, grid);
     shown->GetSceneObject().SetActive(true);
     hidden->GetSceneObject().SetActive(false);
+}
+
+void UIRecurringRewardPopup::OnStart() {
+    const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
+    if (!manager) return;
+    Observable<Ptr<RecurringRewardPopupViewModel>>(manager->RecurringRewardSubscriptionPopupViewModel())
+        .NotNull()
+        .Subscribe([this](const Ptr<RecurringRewardPopupViewModel>& model) { SetAction(model->ButtonAction); })
+        .AddTo(this);
+    Observable<bool>(_popupRecurringRewardScreenElement->IsInStack())
+        .Where([](bool inStack) { return !inStack; })
+        .Subscribe([this] { OnClose(); })
+        .AddTo(this);
+}
+
+void UIRecurringRewardPopup::OnClose() {
+    const Action collect = std::exchange(_closeAction, nullptr);
+    if (!collect) return;
+    collect();
+    if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
+        manager->RecurringRewardSubscriptionPopupViewModel().SetValue(nullptr);
 }
 
 void PurchasedFailedPopup::OnDestroy() {

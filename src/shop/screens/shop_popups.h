@@ -147,6 +147,21 @@ class PurchaseFailedButton final : public ShopTransactionErrorPopupListener {
     Ref<Button> _button;
 };
 
-// TODO(recurring-rewards): UIRecurringRewardPopup and RecurringRewardPopupBinder, on the manager's popup model.
+/// The subscriptions to collect. However it leaves the stack, or is destroyed, it collects them once and lets the
+/// next popup of the manager come.
+class UIRecurringRewardPopup final : public Behaviour {
+    REFLECTED(UIRecurringRewardPopup, Behaviour);
+
+public:
+    void SetAction(Action action) { _closeAction = std::move(action); }
+    void OnClose();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override { OnClose(); }
+
+    Ref<ScreenElement> _popupRecurringRewardScreenElement;
+    Action _closeAction;
+};
 
 }  // namespace paxhaven

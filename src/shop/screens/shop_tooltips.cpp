@@ -1,13 +1,32 @@
 #include "shop/screens/shop_tooltips.h"
 
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
+#include "airport/buildables/airside/buildings.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_stat_extensions.h"
+#include "airport/buildables/services/fuel.h"
+#include "airport/buildables/services/service_buildings.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "airport/buildables/terminal/baggage_carousel.h"
+#include "airport/buildables/terminal/desks.h"
+#include "airport/buildables/terminal/furniture.h"
 #include "airport/buildables/terminal/shop.h"
+#include "app/config/aircraft/aircraft_flow_info.h"
+#include "app/config/aircraft/service.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/equipment/airside_infos.h"
+#include "app/config/equipment/upgrade_info.h"
+#include "engine/locale/format.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "shop/displays/shop_offer_content_display.h"
 #include "shop/rules/shop_offer_extensions.h"
+#include "shop/shop_settings.h"
+#include "simulation/aircraft/aircraft_config_data.h"
+#include "simulation/equipment/engine_equipment_with_queue.h"
+#include "simulation/equipment/engine_pax_services.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -23,21 +42,160 @@ namespace ShopTooltipViewModelFactory {
 
 namespace {
 
-std::string PerDay(const std::string& value) {
-    return LocalizedString::FromKey("Config/Upgrades/PerDay").Replace("#VARIABLE", value).ToString();
+using Stats = std::vector<Ptr<RewardContentStatViewModel>>;
+using Icon = AssetReference<Sprite> AtlasIcons::*;
+
+std::string WithVariable(std::string_view key, const std::string& value) {
+    return LocalizedString::FromKey(std::string(key)).Replace("#VARIABLE", value).ToString();
 }
 
-void AddBuildableStatViewModel(const Buildable& buildable, std::vector<Ptr<RewardContentStatViewModel>>& list) {
-    if (const auto* ramp = dynamic_cast<const Ramp*>(&buildable)) {
-        if (ramp->RampHaul() == HaulType::GeneralAviation) return;
-        list.push_back(
-            GetRewardContentStatViewModel(PerDay(BuildableStatExtensions::GetMaxFlightCountLocalized(*ramp)) + " " +
-                                              TextIconSheetExtensions::ToSpriteTag(TextIconSheet::Aircraft),
-                                          SpriteLoader::Load("SP_Icon_Departure")));
-    } else if (const auto* shop = dynamic_cast<const Shop*>(&buildable)) {
-        list.push_back(GetRewardContentStatViewModel(BuildableStatExtensions::GetRentRevenue(*shop),
-                                                     SpriteLoader::Load("SP_Icon_Dollar")));
+std::string PerDay(const std::string& value) {
+    return WithVariable("Config/Upgrades/PerDay", value);
+}
+
+std::string Tag(int sprite) {
+    return TextIconSheetExtensions::ToSpriteTag(sprite, true);
+}
+
+void Add(Stats& list, std::string text, Icon icon) {
+    list.push_back(GetRewardContentStatViewModel(std::move(text), GetSprite(ShopAtlasIcons().*icon)));
+}
+
+/// The first level's value of an upgrade, as its own level writes it.
+template <class Info>
+std::string FirstLevel(const Ref<Info>& upgrade) {
+    return upgrade && upgrade->LevelCount() > 0 ? upgrade->LevelAt(0).GetFormattedValue() : std::string();
+}
+
+void AddPaxSpeedStat(const EquipmentWithQueue& equipment, Stats& list) {
+    Add(list,
+        WithVariable("Config/Upgrades/Speed/Description",
+                     BuildableStatExtensions::GetPaxProcessingSpeed(equipment.Twin()).Minimum),
+        &AtlasIcons::_paxSpeed);
+}
+
+void AddSeatPackageStat(const SeatPackage& seats, Stats& list) {
+    Add(list, ToText(static_cast<int>(seats.Seats().size())), &AtlasIcons::_paxSeat);
+}
+
+void AddGeneralAviationRampStats(Stats& list) {
+    const GeneralAviationInfo& info = *AircraftConfigData::GetGeneralAviationInfo();
+    Add(list,
+        PerDay(BuildableStatExtensions::GetAverageFlightsGeneralAviationLocalized(info)) + Tag(TextIconSheet::Aircraft),
+        &AtlasIcons::_takeOffTraffic);
+    Add(list,
+        BuildableStatExtensions::GetAircraftTakeOffRevenueGeneralAviationLocalized(info) + " / " +
+            Tag(TextIconSheet::Aircraft),
+        &AtlasIcons::_takeOffRevenue);
+    Add(list,
+        WithVariable("Config/Upgrades/PerHour",
+                     BuildableStatExtensions::GetParkingRevenueGeneralAviationLocalized(info)),
+        &AtlasIcons::_parkingRevenue);
+}
+
+void AddRampStats(const Ramp& ramp, Stats& list) {
+    Add(list, PerDay(BuildableStatExtensions::GetMaxFlightCountLocalized(ramp)) + Tag(TextIconSheet::Aircraft),
+        &AtlasIcons::_takeOffTraffic);
+}
+
+void AddShopStats(const Shop& shop, Stats& list) {
+    AddPaxSpeedStat(shop, list);
+    Add(list, BuildableStatExtensions::GetIncomeByPax(shop.Twin().GetShopInfo()) + "/" + Tag(TextIconSheet::Pax),
+        &AtlasIcons::_paxIncome);
+    Add(list, BuildableStatExtensions::GetRentRevenue(shop), &AtlasIcons::_rentRevenue);
+}
+
+void AddTrucks(const ServiceEquipment& building, int sprite, Icon icon, Stats& list) {
+    Add(list, ToText(building.MaxTrucks()) + Tag(sprite), icon);
+}
+
+void AddFuelDepotStats(const FuelDepot& depot, Stats& list) {
+    const auto& info = dynamic_cast<const EngineFuelDepotInfo&>(depot.Info());
+    Add(list, BuildableStatExtensions::GetFuelCapacityLocalized(info).Minimum + Tag(TextIconSheet::Fuel),
+        &AtlasIcons::_fuelCapacity);
+    Add(list, WithVariable("Config/Upgrades/Meters", BuildableStatExtensions::GetFuelRangeLocalized(info).Minimum),
+        &AtlasIcons::_fuelRange);
+}
+
+void AddFuelStationStats(const FuelStation& station, Stats& list) {
+    const double income = RoundHalfToEven(
+        static_cast<float>(ContractGeneration::Config().RefuelPriceFactor() * FuelService::FuelPricePerDrop()));
+    Add(list, fmt::format("+{}{}/{}", ToText(ToInt64(income)), Tag(TextIconSheet::Dollar), Tag(TextIconSheet::Fuel)),
+        &AtlasIcons::_fuelDropIncome);
+    AddTrucks(station, TextIconSheet::GenericTruck, &AtlasIcons::_fuelTruck, list);
+}
+
+void AddCateringBuildingStats(const CateringBuilding& kitchen, Stats& list) {
+    if (const auto catering = kitchen.GetService().As<CateringService>()) {
+        Add(list,
+            PerDay(BuildableStatExtensions::GetCateringProductionLocalized(*catering).Minimum) +
+                Tag(TextIconSheet::Catering),
+            &AtlasIcons::_cateringProduction);
+        Add(list,
+            BuildableStatExtensions::GetCateringCapacityLocalized(*catering).Minimum + Tag(TextIconSheet::Catering),
+            &AtlasIcons::_cateringCapacity);
     }
+    AddTrucks(kitchen, TextIconSheet::GenericTruck, &AtlasIcons::_cateringTruck, list);
+}
+
+void AddAdministrativeBuildingStats(const AdministrativeBuilding& building, Stats& list) {
+    const auto& info = dynamic_cast<const AdministrativeBuildingInfo&>(building.Info());
+    Add(list, FirstLevel(info.GetContractsToGenerateInfo()), &AtlasIcons::_contractCapacity);
+    Add(list, FirstLevel(info.GetContractRefreshInfo()), &AtlasIcons::_contractRefreshTime);
+    Add(list, FirstLevel(info.ContractsToSignInfo()), &AtlasIcons::_contractSignLimit);
+}
+
+void AddPaxServiceStats(const PAXService& service, Stats& list) {
+    AddPaxSpeedStat(service, list);
+    Add(list, ToText(service.Twin().GetEquipmentInfo().HygieneValue()), &AtlasIcons::_hygiene);
+}
+
+}  // namespace
+
+const AtlasIcons& ShopAtlasIcons() {
+    return ShopSettings::Icons();
+}
+
+Ref<Sprite> GetSprite(const AssetReference<Sprite>& reference) {
+    return SpriteLoader::LoadFromSheet(reference);
+}
+
+void AddBuildableStatViewModel(const Buildable& buildable, Stats& list) {
+    const Ref<const Buildable> model = &buildable;
+    if (model.Is<SecurityGate>() || model.Is<CheckInDesk>() || model.Is<BoardingDesk>() || model.Is<PoliceControl>() ||
+        model.Is<BaggageCarousel>())
+        return AddPaxSpeedStat(dynamic_cast<const EquipmentWithQueue&>(buildable), list);
+    if (const auto seats = model.As<const SeatPackage>()) return AddSeatPackageStat(*seats, list);
+    if (model.Is<GeneralAviationRamp>()) return AddGeneralAviationRampStats(list);
+    if (const auto ramp = model.As<const Ramp>()) return AddRampStats(*ramp, list);
+    if (const auto shop = model.As<const Shop>()) return AddShopStats(*shop, list);
+    if (const auto depot = model.As<const VehicleDepot>())
+        return Add(list, ToText(depot->MaxParkingSlotCount()), &AtlasIcons::_parkingSlot);
+    if (const auto inspection = model.As<const InspectionBuilding>())
+        return AddTrucks(*inspection, TextIconSheet::InspectionCar, &AtlasIcons::_carMax, list);
+    if (const auto cleaning = model.As<const CabinCleaningBuilding>())
+        return AddTrucks(*cleaning, TextIconSheet::GenericTruck, &AtlasIcons::_carMax, list);
+    if (const auto fuel = model.As<const FuelDepot>()) return AddFuelDepotStats(*fuel, list);
+    if (const auto station = model.As<const FuelStation>()) return AddFuelStationStats(*station, list);
+    if (const auto kitchen = model.As<const CateringBuilding>()) return AddCateringBuildingStats(*kitchen, list);
+    if (const auto office = model.As<const AdministrativeBuilding>())
+        return AddAdministrativeBuildingStats(*office, list);
+    if (const auto service = model.As<const PAXService>()) return AddPaxServiceStats(*service, list);
+}
+
+namespace {
+
+Ptr<RewardContentTooltipViewModel> Tooltip(const IRewardContentDisplay& display, const RewardContentBase& content,
+                                           std::optional<std::string> title, Color color, Action redirect) {
+    auto tooltip = Make<RewardContentTooltipViewModel>();
+    tooltip->Title = std::move(title).value_or("");
+    tooltip->Description = display.GetTooltipDescription(content).value_or(LocalizedString());
+    tooltip->Color = color;
+    tooltip->Image = display.GetCategoryTypeIcon(content);
+    tooltip->RewardContentStatList = GetRewardItemStatViewModelList(content);
+    tooltip->HasRedirectAction = display.HasRedirectAction();
+    tooltip->RedirectAction = std::move(redirect);
+    return tooltip;
 }
 
 }  // namespace
@@ -46,20 +204,22 @@ Ptr<RewardContentTooltipViewModel> GetOfferContentTooltipViewModel(const ShopOff
                                                                    const ShopOfferContent& content) {
     const IShopOfferContentDisplay* display = ShopOfferContentExtensions::GetShopOfferContentDisplay(content.Type());
     if (!display) return {};
-    auto tooltip = Make<RewardContentTooltipViewModel>();
-    tooltip->Title = display->GetShopTitle(content, true).value_or("");
-    tooltip->Description = display->GetShopTooltipDescription(content);
-    tooltip->Color = ShopOfferExtensions::PromotionTextColor(offer, content);
-    tooltip->Image = display->GetCategoryTypeIcon(content);
-    tooltip->RewardContentStatList = GetRewardItemStatViewModelList(content);
-    tooltip->HasRedirectAction = display->HasRedirectAction();
-    if (tooltip->HasRedirectAction) tooltip->RedirectAction = [display, content] { display->RedirectAction(content); };
-    return tooltip;
+    return Tooltip(*display, content, display->GetShopTitle(content, true),
+                   ShopOfferExtensions::PromotionTextColor(offer, content),
+                   [display, content] { display->RedirectAction(content); });
 }
 
-RewardContentStatList GetRewardItemStatViewModelList(const ShopOfferContent& content) {
-    auto list = Make<std::vector<Ptr<RewardContentStatViewModel>>>();
-    if (content.Type() != ShopOfferContentType::Buildable) return list;
+Ptr<RewardContentTooltipViewModel> GetRewardContentTooltipViewModel(const RewardContentBase& content) {
+    const IRewardContentDisplay* display = RewardUtils::GetRewardContentDisplay(content.GetRewardType());
+    if (!display) return {};
+    const RewardContent own(content.Id, content.Amount, content.GetRewardType());
+    return Tooltip(*display, content, display->GetTitle(content, 0), Color::White(),
+                   [display, own] { display->RedirectAction(own); });
+}
+
+RewardContentStatList GetRewardItemStatViewModelList(const RewardContentBase& content) {
+    auto list = Make<Stats>();
+    if (content.GetRewardType() != RewardType::Buildable) return list;
     const Ref<BuildableConfiguration> configuration = GameAssetCache::GetBuildableConfiguration(content.Id);
     if (!configuration) {
         Logs::Shop.Error().Write("Buildable " + content.Id + " not found when creating tooltip stats");

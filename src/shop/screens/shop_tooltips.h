@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "shop/model/shop_offer.h"
 #include "shop/screens/shop_view_models.h"
 #include "ui/widgets/view_model_interfaces.h"
@@ -28,13 +29,27 @@ struct RewardContentTooltipViewModel final : TooltipViewModel,
     RewardContentTooltipViewModel();
 };
 
+class Buildable;
+struct ShopAtlasIcons;
+
 namespace ShopTooltipViewModelFactory {
 
+using AtlasIcons = paxhaven::ShopAtlasIcons;
+
+/// None for a kind that the shop does not show.
 Ptr<RewardContentTooltipViewModel> GetOfferContentTooltipViewModel(const ShopOffer& offer,
                                                                    const ShopOfferContent& content);
-/// Empty but for a buildable.
-RewardContentStatList GetRewardItemStatViewModelList(const ShopOfferContent& content);
+/// Of a reward given anywhere in the game; none for a kind without a display.
+Ptr<RewardContentTooltipViewModel> GetRewardContentTooltipViewModel(const RewardContentBase& content);
+/// Empty but for a buildable: the figures of its template at its first level.
+RewardContentStatList GetRewardItemStatViewModelList(const RewardContentBase& content);
 Ptr<RewardContentStatViewModel> GetRewardContentStatViewModel(std::string text, const Ref<Sprite>& sprite);
+/// Appends the figures of its kind; none for a kind that has none.
+void AddBuildableStatViewModel(const Buildable& buildable, std::vector<Ptr<RewardContentStatViewModel>>& list);
+/// Those of the current settings, read at each use.
+const AtlasIcons& ShopAtlasIcons();
+/// Loaded at once; none when it does not load.
+Ref<Sprite> GetSprite(const AssetReference<Sprite>& reference);
 
 }  // namespace ShopTooltipViewModelFactory
 

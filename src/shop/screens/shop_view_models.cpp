@@ -81,7 +81,9 @@ void FillCard(ShopCardViewModel& card, const Ptr<ShopOffer>& offer, const Action
     card.PriceRotationAction = refreshShop;
     card.HasPriceRotation = X::HasPriceRotation(o);
     card.TimeUntilNextPriceRotation = Seconds(static_cast<double>(X::GetTimeUntilNextPriceRotation(o)));
-    // TODO(recurring-rewards): the time left of a subscription that the player owns, and its detail tooltip.
+    card.RemainingTime = X::GetRecurringRewardRemainingTimeText(o);
+    card.HasRemainingTime = X::HasRecurringRewardRemainingTime(o);
+    card.Tooltip = Make<RecurringRewardDetailTooltipViewModel>();
     card.Path = BadgePath(o);
     card.ContentSprite = FirstContentSprite(o);
 }
@@ -283,8 +285,7 @@ Ptr<ShopOfferViewModel> GetLayoutOfferViewModel(const Ptr<ShopOffer>& shopOffer,
     auto popup = Make<ShopOfferViewModel>();
     popup->Id = o.Id();
     popup->Name = X::LocalizedName(o);
-    // TODO(recurring-rewards): the period of a subscription that the player owns, in AdditionalInformation.
-    popup->AdditionalInformation = std::string();
+    popup->AdditionalInformation = X::LocalizedAdditionalPopupInformation(o);
     popup->Price = X::FormattedPriceString(o);
     popup->PriceColor = X::PriceColor(o);
     popup->OriginalPrice = X::FormattedOriginalPrice(o);

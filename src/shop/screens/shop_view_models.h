@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/recurring/recurring_reward_popup.h"
 #include "engine/core/time_span.h"
 #include "shop/model/shop_offer.h"
 #include "ui/framework/lists/list_item.h"
@@ -86,13 +87,6 @@ struct IRedirectionAction {
     Action RedirectAction;
     bool HasRedirectAction = false;
     bool operator==(const IRedirectionAction&) const = default;
-};
-
-/// Of a subscription that the player owns: how long it still gives.
-struct IRemainingTime {
-    bool HasRemainingTime = false;
-    std::string RemainingTime;
-    bool operator==(const IRemainingTime&) const = default;
 };
 
 struct IOfferContent {

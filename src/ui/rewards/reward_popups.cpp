@@ -3,14 +3,19 @@
 #include "airport/audio/vehicle_purchase_audio.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "datastores/images/image_loader.h"
+#include "datastores/images/texture_containers.h"
 #include "economy/rewards/reward.h"
 #include "economy/rewards/reward_collection.h"
+#include "economy/rewards/reward_ui_manager.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
+#include "engine/art/sprite_sheet.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -27,6 +32,11 @@
 namespace paxhaven {
 
 namespace {
+
+/// Shows the picture at the address over the sprite, once it has arrived.
+Subscription LoadInto(const Ref<Image>& image, const std::string& url) {
+    return ImageLoader::Load(url).Into(ToTextureContainer(image)).CatchIgnore().Subscribe();
+}
 
 std::string CaptionOf(const Reward& reward) {
     switch (reward.Type()) {
@@ -50,7 +60,8 @@ std::string CaptionOf(const Reward& reward) {
 }  // namespace
 
 REFLECT(UIRewardPopup, _button, _title, _buttonText);
-REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardImage, _rewardText, _reveal);
+REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardText, _currencyImage, _buildableImage, _rewardIcon,
+        _rewardBackground, OPTIONAL(_rewardDefaultMaterial), OPTIONAL(_blueprintMaterial), _blueprintGrid, _reveal);
 REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _reveal, _audio);
 REFLECT(DailyMissionRewardAdButton, _adConfig);
 REFLECT(UIDailyMissionRewardPopup, _leftLayout, _rightLayout, _maxElementPerLayout, _adDoubleRewardElement,
@@ -71,14 +82,86 @@ void UIAirlinePassRewardPopup::SetContent(int rank, const Reward& reward, const 
         ReplaceAll(Translations::Translate("Popup/AirlinePassReward/Title"), "#RANK", std::to_string(rank)));
     _airlineIcon->GetSceneObject().SetActive(static_cast<bool>(airline));
     if (airline) _airlineIcon->SetSprite(airline->GetLogoSmall());
+    Clear();
+    const RewardType type = reward.Type();
+    const auto icon = [](const char* name) -> Ref<Sprite> {
+        return SpriteSheet::FindSprite(std::string("A_UI_Icons/") + name);
+    };
+    const auto threeD = [&] {
+        const std::optional<std::string> url = RewardUIManager::Instance()->GetRewardUrl(reward, type);
+        if (url) _picture = LoadInto(_currencyImage, *url);
+    };
+    switch (type) {
+        case RewardType::Experience: {
+            const Ref<Sprite> experience = SpriteSheet::FindSprite(std::string("A_UI_Common/") + ExperienceIconPath);
+            ShowCurrency(experience, experience);
+            break;
+        }
+        case RewardType::Currency:
+        case RewardType::FLCurrencyReward: {
+            const Ref<Sprite> currency = dynamic_cast<const ICurrencyReward&>(reward).GetCurrency()->Icon();
+            ShowCurrency(currency, currency);
+            threeD();
+            break;
+        }
+        case RewardType::InsideWorker:
+            ShowCurrency(reward.GetRewardSprite(), icon(DeliveryPath));
+            threeD();
+            break;
+        case RewardType::OutsideWorker:
+            ShowCurrency(reward.GetRewardSprite(), icon(WorkerPath));
+            threeD();
+            break;
+        case RewardType::Buildable: ShowBuildable(reward.GetRewardSprite(), icon(DutyFreePath)); break;
+        case RewardType::Blueprint:
+            _blueprintGrid->SetActive(true);
+            if (_blueprintMaterial) _rewardBackground->SetMaterial(_blueprintMaterial);
+            ShowBuildable(reward.GetRewardSprite(), icon(BlueprintPath));
+            break;
+        case RewardType::AircraftModel:
+        case RewardType::BuildableSkin:
+        case RewardType::AircraftLivery: ShowBuildable(reward.GetRewardSprite(), {}); break;
+        case RewardType::Airline: {
+            ShowBuildable(reward.GetRewardSprite(), {});
+            const auto url = static_cast<const AirlineReward&>(reward).GetAirline()->RingBannerURL();
+            if (url) _picture = LoadInto(_buildableImage, *url);
+            break;
+        }
+        case RewardType::Vehicle:
+            ShowBuildable(reward.GetRewardSprite(),
+                          VehicleTypeExtensions::GetVehicleSprite(
+                              static_cast<const VehicleReward&>(reward).GetVehicle()->GetVehicleType()));
+            break;
+        default: throw std::out_of_range("Could not set reward of type " + ToString(type));
+    }
     _rewardText->SetText(CaptionOf(reward));
-    // TODO(rewards): the large picture of each kind of reward, with its small icon, and the blueprint's grid.
-    _rewardImage->SetSprite(reward.GetRewardSprite());
     _reveal->InitAnimation();
+}
+
+void UIAirlinePassRewardPopup::ShowCurrency(const Ref<Sprite>& picture, const Ref<Sprite>& icon) {
+    _currencyImage->GetSceneObject().SetActive(true);
+    _currencyImage->SetSprite(picture);
+    _rewardIcon->GetSceneObject().SetActive(true);
+    _rewardIcon->SetSprite(icon);
+}
+
+void UIAirlinePassRewardPopup::ShowBuildable(const Ref<Sprite>& picture, const Ref<Sprite>& icon) {
+    _buildableImage->GetSceneObject().SetActive(true);
+    _buildableImage->SetSprite(picture);
+    _rewardIcon->GetSceneObject().SetActive(static_cast<bool>(icon));
+    if (icon) _rewardIcon->SetSprite(icon);
 }
 
 void UIAirlinePassRewardPopup::Clear() {
     _reveal->StopAnimation();
+    _picture.Dispose();
+    _currencyImage->SetOverrideSprite({});
+    _buildableImage->SetOverrideSprite({});
+    _blueprintGrid->SetActive(false);
+    _currencyImage->GetSceneObject().SetActive(false);
+    _buildableImage->GetSceneObject().SetActive(false);
+    _rewardIcon->GetSceneObject().SetActive(false);
+    _rewardBackground->SetMaterial(_rewardDefaultMaterial);
 }
 
 void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {

@@ -11,7 +11,9 @@ class AdData;
 class Airline;
 class Button;
 class Image;
+class Material;
 class Reward;
+class Sprite;
 class RewardCollection;
 class RewardReveal;
 class Text;
@@ -44,15 +46,29 @@ class UIAirlinePassRewardPopup final : public UIRewardPopup {
     REFLECTED(UIAirlinePassRewardPopup, UIRewardPopup);
 
 public:
+    static constexpr char ExperienceIconPath[] = "SP_Common_Xp";
+    static constexpr char DeliveryPath[] = "SP_Icon_Delivery";
+    static constexpr char WorkerPath[] = "SP_Icon_Worker1";
+    static constexpr char DutyFreePath[] = "SP_Icon_Category_DutyFree";
+    static constexpr char BlueprintPath[] = "SP_Icon_Blueprint";
+
     /// Throws std::out_of_range for a kind of reward that no rank gives.
     void SetContent(int rank, const Reward& reward, const Ref<Airline>& airline);
 
 private:
     void Clear() override;
+    /// A currency, the experience and the staff: a large picture and its small icon.
+    void ShowCurrency(const Ref<Sprite>& picture, const Ref<Sprite>& icon);
+    /// What stands in the airport or flies: its own picture, with the icon of its kind when it has one.
+    void ShowBuildable(const Ref<Sprite>& picture, const Ref<Sprite>& icon);
 
-    Ref<Image> _airlineIcon, _rewardImage;
+    Ref<Image> _airlineIcon;
     Ref<Text> _rewardText;
+    Ref<Image> _currencyImage, _buildableImage, _rewardIcon, _rewardBackground;
+    Ref<Material> _rewardDefaultMaterial, _blueprintMaterial;
+    Ref<SceneObject> _blueprintGrid;
     Ref<RewardReveal> _reveal;
+    Subscription _picture;
 };
 
 class UIVehiclePurchasedPopup final : public UIRewardPopup {

@@ -7,16 +7,19 @@
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
+#include "services/backend/backend_shop.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/mail_to_support.h"
 
 namespace paxhaven {
@@ -30,6 +33,23 @@ void LogToggled(const char* option, bool value) {
 }
 
 }  // namespace
+
+/// Sends the code typed in its field to be redeemed. An empty field sends nothing, and the click is refused.
+class RedeemCodeButton final : public Behaviour {
+    REFLECTED(RedeemCodeButton, Behaviour);
+
+    void OnCreate() override {
+        GetComponent<BooleanButton>()->SetCallback([this] {
+            const std::string code = _inputField->GetText();
+            if (code.empty()) return false;
+            TryCouponRedeem(code);
+            return true;
+        });
+    }
+
+    Ref<InputField> _inputField;
+};
+REFLECT(RedeemCodeButton, _inputField);
 
 class SettingsMusicToggle final : public BaseToggle {
     REFLECTED(SettingsMusicToggle, BaseToggle);

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "platform/links/app_links.h"
 #include "play/command.h"
 #include "play/player.h"
 #include "play/script.h"
@@ -35,6 +36,14 @@ void Open(Player& player, Arguments& arguments) {
 }
 
 const Command open("open", "SCREEN", "Opens a screen of the interface as a popup", Open);
+
+/// As the desktop hands the game a link that is opened while it runs.
+void Link(Player& player, Arguments& arguments) {
+    AppLinks::Activate(arguments.Text());
+    player.RunFrames(1);
+}
+
+const Command link("link", "URL", "Opens a link to the game while it runs, such as pxh://shop?action=...", Link);
 
 }  // namespace
 

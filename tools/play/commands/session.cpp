@@ -1,7 +1,10 @@
 // Starting and stopping the game, and letting time pass.
 
+#include <cstdio>
+
 #include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
+#include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "play/command.h"
@@ -44,6 +47,17 @@ void StayAway(Player& player, Arguments& arguments) {
     player.StayAway(arguments.Duration());
 }
 
+/// Away until the next moment of the real day that has that time, in UTC: to watch a timer of the wall clock end.
+void StayAwayUntil(Player& player, Arguments& arguments) {
+    const std::string text = arguments.Text();
+    int hours = 0, minutes = 0, seconds = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) throw Failure("expected HH:MM:SS");
+    const DateTime now = WallClock::UtcNow();
+    DateTime target = now.Date() + TimeSpan::FromSeconds(hours * 3600.0 + minutes * 60.0 + seconds);
+    if (target <= now) target = target + TimeSpan::FromDays(1);
+    player.StayAway(target - now);
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
     const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
@@ -69,6 +83,7 @@ const Command commands[] = {
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},
     {"advance", "DURATION", "Lets game time pass, in the longest frames possible", Advance},
     {"away", "DURATION", "Minimises the game for that much real time", StayAway},
+    {"away-until", "HH:MM:SS", "Minimises the game until that time of the real day, in UTC", StayAwayUntil},
     {"expect-error", "TEXT", "Announces an error that the game must log", ExpectError, Command::Needs::Nothing},
     {"allow-error", "TEXT", "Lets errors with that text through, without asking for one", AllowError,
      Command::Needs::Nothing},

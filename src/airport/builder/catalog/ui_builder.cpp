@@ -1,5 +1,7 @@
 #include "airport/builder/catalog/ui_builder.h"
 
+#include "airport/builder/skins/ui_builder_skin_selection.h"
+
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
@@ -86,7 +88,7 @@ auto SortKey(const Kind& kind) {
 
 REFLECT(UIBuilder, _categoryButtonTemplate, _subCategoryButtonTemplate, _categoryButtonHolder, _subCategoryButtonHolder,
         _emptyHint, _subCategoryText, _subCategoryDetailsText, _totalCurrentWorkersCount, _workersImage,
-        _uiBuilderAnimations, _blueprintFilter, _adapter, _badges);
+        _uiBuilderAnimations, _blueprintFilter, _adapter, _badges, _skinSelection);
 
 void UIBuilder::OnStart() {
     FunnelManager::Instance()
@@ -114,7 +116,13 @@ void UIBuilder::OnStart() {
     Interval(TimeSpan::FromSeconds(0.5)).Where(isShown).Subscribe([this] { UpdateWorkersCount(); }).AddTo(this);
 }
 
+void UIBuilder::CloseActions() {
+    _skinSelection->Hide();
+    MarkCategorySeen();
+}
+
 void UIBuilder::OpenActions() {
+    _skinSelection->Hide();
     CreateCategoryButtons();
     UpdateWorkersCount();
     _blueprintFilter->GetSceneObject().SetActive(AnyVisible([](const Kind& kind) { return kind->NeedsBlueprint(); }));

@@ -14,6 +14,7 @@ class Text;
 class Toggle;
 class UIBuilderAdapter;
 class UIBuilderAnimations;
+class UIBuilderSkinSelection;
 
 /// The catalogue of the side that is in view. The category None stands for the airlines' own buildables.
 class UIBuilder final : public UIWindow {
@@ -35,6 +36,8 @@ public:
     void Navigate(BuildableCategory category, BuildableSubCategory subCategory, const std::string& buildableId);
     /// In the order of the cards.
     std::vector<Ref<BuildableConfiguration>> ListedKinds() const;
+    /// Where a card's looks are chosen.
+    const Ref<UIBuilderSkinSelection>& SkinSelection() const { return _skinSelection; }
 
 private:
     template <class Key>
@@ -42,7 +45,7 @@ private:
 
     void OnStart() override;
     void OpenActions() override;
-    void CloseActions() override { MarkCategorySeen(); }
+    void CloseActions() override;
     void CreateCategoryButtons();
     void CreateSubCategoryButtons();
     std::vector<Ref<Airline>> ListedAirlines() const;
@@ -61,6 +64,7 @@ private:
     Ref<Toggle> _blueprintFilter;
     Ref<UIBuilderAdapter> _adapter;
     Ref<NotificationBadgeTreeElement> _badges;
+    Ref<UIBuilderSkinSelection> _skinSelection;
 
     ReactiveProperty<BuildableCategory> _currentCategory;
     BuildableSubCategory _currentSubCategory{};

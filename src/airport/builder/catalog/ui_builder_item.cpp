@@ -8,6 +8,8 @@
 #include "airport/builder/catalog/builder_badges.h"
 #include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/builder/catalog/builder_figures.h"
+#include "airport/builder/catalog/ui_builder.h"
+#include "airport/builder/skins/ui_builder_skin_selection.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
@@ -63,18 +65,34 @@ void ShowWithPlate(const Ref<Text>& label, bool show) {
 REFLECT(UIBuilderItemState, BackgroundColor, Greyness, ShowMiniature, ShowDescription, ShowBuildableInfo,
         ShowAssociatedAirline, ShowPrice, ShowConstructionLimit, ShowConstructionTime, ShowConstructionWorkers,
         ShowUnlockCondition, ShowUnlockButton, ShowMoreInfoButton, OPTIONAL(ShowIAPRedirectionLocked),
-        OPTIONAL(ShowIAPRedirectionAvailable));
+        OPTIONAL(ShowIAPRedirectionAvailable), OPTIONAL(ShowSkinDetailsButton));
 REFLECT(UIBuilderItem, _availableState, _lockedState, _blueprintLockedState, _blueprintUnlockableState, _versoState,
         _iapLockedState, _iapAvailableState, _backgroundImage, _miniatureImage, _associatedAirlineImage, _name,
         _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit, _unlockCondition,
         _hygiene, _infoToggle, _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate, _paxServiceIcons,
-        _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton);
+        _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton, _skinSelectionState, _openSkinDetailsButton,
+        _closeSkinDetailsButton);
 REFLECT(UIBuilderAdapter);
 
 void UIBuilderItem::OnCreate() {
     ViewHolder::OnCreate();
     GetComponent<Button>()->OnClick().Subscribe([this] { OnSelected(); }).AddTo(this);
     _infoToggle->OnValueChanged().Subscribe([this] { RefreshLayout(); }).AddTo(this);
+    _openSkinDetailsButton->OnClick()
+        .Subscribe([this] {
+            const Ref<UIBuilder> builder = GetSceneObject().GetComponentInParent<UIBuilder>();
+            if (builder && _buildable) builder->SkinSelection()->Open(this);
+        })
+        .AddTo(this);
+}
+
+void UIBuilderItem::SwitchToSkinSelectionState() {
+    _inSkinSelection = true;
+    RefreshLayout();
+}
+
+Observable<Unit> UIBuilderItem::ObserveSkinCloseButtonClicked() const {
+    return _closeSkinDetailsButton->OnClick();
 }
 
 void UIBuilderItem::BindData(const AnyModel& item) {
@@ -179,7 +197,9 @@ const UIBuilderItemState& UIBuilderItem::GetBuildableState() const {
 
 void UIBuilderItem::RefreshLayout() {
     const BuildableConfiguration& kind = *_buildable->Configuration();
-    const UIBuilderItemState& state = _infoToggle->IsOn() ? *_versoState : GetBuildableState();
+    const UIBuilderItemState& state = _inSkinSelection      ? *_skinSelectionState
+                                      : _infoToggle->IsOn() ? *_versoState
+                                                            : GetBuildableState();
     _backgroundImage->SetColor(state.BackgroundColor);
     _miniatureImage->GetComponent<CanvasGroup>()->SetGreyness(state.Greyness);
     Show(_miniatureImage, state.ShowMiniature);
@@ -202,8 +222,11 @@ void UIBuilderItem::RefreshLayout() {
     Show(_shopOfferRedirectionBigButton, big);
     if (small && !big) _shopOfferRedirectionSmallButton->Init(*this);
     if (big) _shopOfferRedirectionBigButton->Init(*this);
-    // A locked card would swallow a tap in silence: it takes none, and its lock says why.
-    GetComponent<Button>()->SetInteractable(AnswersTap());
+    Show(_openSkinDetailsButton, state.ShowSkinDetailsButton && !_inSkinSelection && HasAvailableSkins(kind));
+    Show(_closeSkinDetailsButton, _inSkinSelection);
+    // A locked card would swallow a tap in silence: it takes none, and its lock says why. The head of the choice of
+    // looks places nothing.
+    GetComponent<Button>()->SetInteractable(!_inSkinSelection && AnswersTap());
 }
 
 bool UIBuilderItem::AnswersTap() const {

@@ -8,6 +8,7 @@ namespace paxhaven {
 class Buildable;
 class BuildableShopOfferRedirectionButton;
 class BuildableSkin;
+class Button;
 class Image;
 class Text;
 class Toggle;
@@ -25,7 +26,8 @@ struct UIBuilderItemState final : Asset {
     bool ShowUnlockCondition = false, ShowUnlockButton = false, ShowMoreInfoButton = false;
     /// The card of a buildable that only the shop sells: a large way to its offer, or a small one beside the price.
     bool ShowIAPRedirectionLocked = false, ShowIAPRedirectionAvailable = false;
-    // TODO(hangar): ShowSkinDetailsButton, and the state of the card that heads the choice of a skin.
+    /// The way to the choice of its looks, for a buildable that has more than one.
+    bool ShowSkinDetailsButton = false;
 };
 
 /// The card of one buildable in the catalogue. A tap on it starts a placement, or activates a blueprint.
@@ -38,6 +40,9 @@ public:
     const Ref<Buildable>& GetBuildable() const { return _buildable; }
     const Ref<BuildableSkin>& SelectedSkin() const { return _selectedSkin; }
     void SetSelectedSkin(const Ref<BuildableSkin>& skin);
+    /// As the head of the choice of its looks: no more taps to place it, and a button that ends the choice.
+    void SwitchToSkinSelectionState();
+    Observable<Unit> ObserveSkinCloseButtonClicked() const;
 
 private:
     void OnCreate() override;
@@ -54,18 +59,19 @@ private:
     std::string UnlockCondition() const;
 
     Ref<UIBuilderItemState> _availableState, _lockedState, _blueprintLockedState, _blueprintUnlockableState,
-        _versoState, _iapLockedState, _iapAvailableState;
+        _versoState, _iapLockedState, _iapAvailableState, _skinSelectionState;
     Ref<Image> _backgroundImage, _miniatureImage, _associatedAirlineImage;
     Ref<Text> _name, _description, _constructionCost, _constructionTime, _constructionWorkers, _constructionLimit,
         _unlockCondition, _hygiene;
     Ref<Toggle> _infoToggle;
+    Ref<Button> _openSkinDetailsButton, _closeSkinDetailsButton;
     Ref<BuildableShopOfferRedirectionButton> _shopOfferRedirectionBigButton, _shopOfferRedirectionSmallButton;
     Ref<SceneObject> _unlockButton, _paxSatisfactionIcons, _buildableInfo, _infoRowTemplate;
     std::vector<Ref<Image>> _paxServiceIcons;
 
     Ref<Buildable> _buildable;
     Ref<BuildableSkin> _selectedSkin;
-    bool _hasPaxSatisfaction = false;
+    bool _hasPaxSatisfaction = false, _inSkinSelection = false;
 };
 
 class UIBuilderAdapter final : public SingleViewTypeAdapter<Ref<Buildable>> {

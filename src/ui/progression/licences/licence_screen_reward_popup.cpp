@@ -116,18 +116,18 @@ class LicenceScreenRewardPopupContent final : public LicenceScreenRewardPopupLis
             _airlineImages[i]->GetSceneObject().SetActive(i < model.AirlinesToShow.size());
             if (i < model.AirlinesToShow.size()) _airlineImages[i]->SetSprite(model.AirlinesToShow[i]->GetLogo());
         }
-        // TODO(shop): _goToStoreButton, which shows for a haul's licence.
         _goToAirlinesUnlockButton->SetActive(!licence.IsService());
+        _goToStoreButton->SetActive(!licence.IsService());
         _goToContractShopButton->SetActive(licence.IsService());
     }
 
     Ref<Text> _availableText, _typeText;
     Ref<Image> _licenceImage;
     std::vector<Ref<Image>> _airlineImages;
-    Ref<SceneObject> _goToAirlinesUnlockButton, _goToContractShopButton;
+    Ref<SceneObject> _goToAirlinesUnlockButton, _goToStoreButton, _goToContractShopButton;
 };
 REFLECT(LicenceScreenRewardPopupContent, _availableText, _typeText, _licenceImage, _airlineImages,
-        _goToAirlinesUnlockButton, _goToContractShopButton);
+        _goToAirlinesUnlockButton, _goToStoreButton, _goToContractShopButton);
 
 /// Deaf at first, so that a tap meant for something else does not dismiss the news.
 class LicenceScreenRewardPopupButton final : public Behaviour {

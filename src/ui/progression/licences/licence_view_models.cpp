@@ -88,6 +88,8 @@ Ptr<LicenceScreenLicenceViewModel> LicenceScreenViewModelFactory::GetLicenceView
     view->StateText = Translations::Translate("Menus/LicenceScreen/State/" + ToString(view->State));
     view->ReachLevelText = WithValue("Menus/LicenceScreen/ReachLevel", std::to_string(data.RequiredLevel()));
     view->Conditions = GetConditionModels(licence);
+    view->ShowInstantUnlockButton =
+        !data.IsService() && view->State != LicenceState::Obtained && view->State != LicenceState::Lost;
     return view;
 }
 

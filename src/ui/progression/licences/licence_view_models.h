@@ -35,7 +35,14 @@ struct LicenceScreenLicenceConditionModel {
     bool Locked = false;
 };
 
-struct LicenceScreenLicenceViewModel final : ViewModel, IStableId, IViewType, INotificationBadgePath {
+/// A haul's licence that the player has not obtained can be hastened in the shop.
+VIEW_MODEL_INTERFACE(ILicenceShowInstantUnlockButton, bool, ShowInstantUnlockButton);
+
+struct LicenceScreenLicenceViewModel final : ViewModel,
+                                             IStableId,
+                                             IViewType,
+                                             INotificationBadgePath,
+                                             ILicenceShowInstantUnlockButton {
     VIEW_MODEL(LicenceScreenLicenceViewModel);
 
     static constexpr std::uint32_t LicenceLockedViewType = 0, LicenceUnlockedViewType = 1;

@@ -4,6 +4,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -115,7 +116,26 @@ class LicenceScreenLicenceConditionBinder final : public InterfaceView<LicenceSc
 };
 REFLECT(LicenceScreenLicenceConditionBinder, _conditionViewModelHolders, _style);
 
-// TODO(shop): LicenceScreenLicenceRedirectionButtonView, the way to buy a haul's licence that is locked or unlocked.
+/// The way to the shop from a haul's licence that is not obtained yet; hidden on the others.
+class LicenceScreenLicenceRedirectionButtonView final : public InterfaceView<ILicenceShowInstantUnlockButton> {
+    REFLECTED(LicenceScreenLicenceRedirectionButtonView, Behaviour);
+
+    void OnCreate() override {
+        _button->OnClick()
+            .Subscribe([this] {
+                if (_redirectionAction) _redirectionAction->Execute();
+            })
+            .AddTo(this);
+    }
+
+    void Show(const ILicenceShowInstantUnlockButton& licence) override {
+        _button->GetSceneObject().SetActive(licence.ShowInstantUnlockButton);
+    }
+
+    Ref<Button> _button;
+    Ref<RedirectionAction> _redirectionAction;
+};
+REFLECT(LicenceScreenLicenceRedirectionButtonView, _button, _redirectionAction);
 
 /// Opens the licence screen on the tab of one haul.
 class LicenceScreenChangeHaulTypeAction final : public RedirectionAction {

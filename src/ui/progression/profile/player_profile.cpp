@@ -80,8 +80,6 @@ REFLECT(PlayerProfileFlightLicense, contourImage, haulTypeImage, obtainedImage);
 class PlayerProfile final : public Behaviour {
     REFLECTED(PlayerProfile, Behaviour);
 
-    // TODO(shop): the settings' RedeemCodeButton.
-
     void OnStart() override {
         if (Airport::Loaded()) {
             RefreshPlayerInfo();
@@ -149,8 +147,6 @@ class PlayerProfile final : public Behaviour {
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
     }
 
-    void OnClickSendCoupon() { TryCouponRedeem(_couponInput->GetText()); }
-
     static void AddPicture(const Ref<SceneObject>& tile, const Ref<SceneObject>& row, const Ref<Sprite>& sprite) {
         Instantiate(tile, row)->Find("picture")->GetComponent<Image>()->SetSprite(sprite);
     }
@@ -175,6 +171,6 @@ REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoL
         _airportInfoPaxSaturationLimit, _airportInfoOutsideConstructionsLimit, _airportInfoInsideConstrutionsLimit,
         _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction, _playerInfoNextLevelUnlocksHolder,
         _airportInfoServicesHolder, _noUnlocks, _noServices, _nextLevelUnlockSceneObject,
-        _operationalServiceSceneObject, _couponInput, _couponButton, METHOD(OnClickSendCoupon));
+        _operationalServiceSceneObject, _couponInput, _couponButton);
 
 }  // namespace paxhaven

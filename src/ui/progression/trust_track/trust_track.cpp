@@ -25,6 +25,7 @@
 #include "save/tables/airport_tables.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/screens/shop_tooltips.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
@@ -160,7 +161,7 @@ void Fill(DurevAdUzudiItemViewModel& item, const Threshold& threshold, DurevAdUz
     item.Description = LocalizedString::FromText(Format("{0:n0}", threshold.RequiredGlobalRelationship()));
     item.Size = size;
     item.AnchoredPosition = anchoredPosition;
-    // TODO(shop): the reward's tooltip, which the shop's tooltip factory builds from its RewardContent.
+    item.Tooltip = ShopTooltipViewModelFactory::GetRewardContentTooltipViewModel(GetRewardContent(reward));
     item.IsRelatedToAnAirport = airportRelated;
     item.ButtonAction = std::move(collect);
 }
@@ -198,6 +199,10 @@ DurevAdUzudiBigViewModel GetBig(const Threshold& threshold, DurevAdUzudiThreshol
     item.Medal = AdaptableSprite::CreateFromUrl(threshold.MedalImageUrl());
     item.GlobalColor = RewardColor(state);
     return item;
+}
+
+RewardContent GetRewardContent(const RewardConfigDataContainer& config) {
+    return RewardContent(config.RewardId(), RuntimeReward(config).Amount(), config.GetRewardType());
 }
 
 AdaptableSprite GetRewardSprite(const RewardConfigDataContainer& config) {

@@ -7,6 +7,7 @@
 #include "ui/framework/lists/list_item.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/tooltips/tooltip_view_model.h"
+#include "ui/rewards/content/reward_content.h"
 #include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
@@ -133,6 +134,8 @@ AdaptableSprite GetRewardSprite(const RewardConfigDataContainer& reward);
 std::string GetRewardText(const RewardConfigDataContainer& reward);
 Ref<Sprite> GetRewardIcon(const RewardConfigDataContainer& reward);
 AdaptableSprite GetRewardBackground(const RewardConfigDataContainer& reward);
+/// What the step gives, as the reward tooltips read it.
+RewardContent GetRewardContent(const RewardConfigDataContainer& reward);
 
 }  // namespace DurevAdUzudiViewModelFactory
 

@@ -34,6 +34,7 @@ public:
     std::optional<std::int64_t> Duration;
 
 protected:
+    RewardContentBase() = default;
     RewardContentBase(const RewardContentBase&) = default;
     RewardContentBase& operator=(const RewardContentBase&) = default;
 };

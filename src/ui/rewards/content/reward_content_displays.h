@@ -16,7 +16,7 @@ class RecurringRewardConfiguration;
 /// The displays of each kind of reward content. None holds state: RewardUtils keeps one of each, and the shop's
 /// displays derive from them.
 
-class CurrencyRewardContentDisplay : public IRewardContentDisplay {
+class CurrencyRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -28,7 +28,7 @@ protected:
     static Ref<CurrencyInfo> GetCurrencyInfo(const RewardContentBase& content);
 };
 
-class DelivererRewardContentDisplay : public IRewardContentDisplay {
+class DelivererRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -36,7 +36,7 @@ public:
     RewardType ConvertToRewardType(const RewardContentBase&) const override { return RewardType::InsideWorker; }
 };
 
-class WorkerRewardContentDisplay : public IRewardContentDisplay {
+class WorkerRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -44,7 +44,7 @@ public:
     RewardType ConvertToRewardType(const RewardContentBase&) const override { return RewardType::OutsideWorker; }
 };
 
-class BuildableRewardContentDisplay : public IRewardContentDisplay {
+class BuildableRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -60,7 +60,7 @@ protected:
 };
 
 /// Its id is that of a blueprint, which names the buildable that it opens.
-class BlueprintRewardContentDisplay final : public BuildableRewardContentDisplay {
+class BlueprintRewardContentDisplay : public BuildableRewardContentDisplay {
 public:
     RewardType ConvertToRewardType(const RewardContentBase&) const override { return RewardType::Blueprint; }
 
@@ -69,7 +69,7 @@ protected:
 };
 
 /// Its id is that of a livery of the model.
-class AircraftRewardContentDisplay : public IRewardContentDisplay {
+class AircraftRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -80,7 +80,7 @@ protected:
     static Ref<AircraftModel> GetAircraftModel(const RewardContentBase& content);
 };
 
-class BuildableSkinRewardContentDisplay : public IRewardContentDisplay {
+class BuildableSkinRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -91,7 +91,7 @@ protected:
     static Ref<BuildableSkin> GetBuildableSkin(const RewardContentBase& content);
 };
 
-class LiveryRewardContentDisplay : public IRewardContentDisplay {
+class LiveryRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -102,7 +102,7 @@ protected:
     static Ref<Livery> GetAircraftLivery(const RewardContentBase& content);
 };
 
-class AirlineRewardContentDisplay : public IRewardContentDisplay {
+class AirlineRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -125,7 +125,7 @@ public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
 };
 
-class AirportRewardContentDisplay : public IRewardContentDisplay {
+class AirportRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -136,7 +136,7 @@ protected:
     static Ref<AirportData> GetAirport(const RewardContentBase& content);
 };
 
-class SkipTimeRewardContentDisplay : public IRewardContentDisplay {
+class SkipTimeRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;
@@ -145,7 +145,7 @@ public:
 };
 
 /// A subscription that pays a currency each period.
-class RecurringRewardContentDisplay : public IRewardContentDisplay {
+class RecurringRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     /// Throws std::out_of_range for a period other than a day, a week or a month.
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
@@ -159,7 +159,7 @@ protected:
 };
 
 /// Its id is that of a worksite of the current airport, which the player can be taken to.
-class WorksiteRewardContentDisplay : public IRewardContentDisplay {
+class WorksiteRewardContentDisplay : public virtual IRewardContentDisplay {
 public:
     std::optional<std::string> GetTitle(const RewardContentBase& content, int baseAmount) const override;
     Ref<Sprite> GetCategoryTypeIcon(const RewardContentBase& content) const override;

@@ -44,8 +44,9 @@ protected:
     Ptr<ITooltip> CreateTooltip() override;
 };
 
-/// Shows the tooltip of the ITooltipContainer in the ModelHolder of its own object, or of the nearest above it. While
-/// the model has none, a tap would do nothing, and the button is not interactable.
+/// Shows the tooltip of the ITooltipContainer in the ModelHolder of its own object, or of the nearest above it, so that
+/// a button inside a card shows the card's. While the model has none, a tap would do nothing, and the button is not
+/// interactable.
 class ShowTooltipButton : public ABaseTooltipButton {
     REFLECTED(ShowTooltipButton, ABaseTooltipButton);
 
