@@ -15,7 +15,7 @@ namespace paxhaven {
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
-    enum class Spot { Homepage, OverWindow, OverPopup, OverSceneHeader };
+    enum class Spot { Homepage, OverWindow, OverPopup, OverHeaderlessPopup, OverSceneHeader };
 
     void OnCreate() override {
         CombineLatest(
@@ -37,15 +37,18 @@ class ToastPlace final : public UiBehaviour {
     /// controls of the window and keep taps from them while it shows.
     void Place(Spot spot) {
         _popupHeader = spot == Spot::OverPopup ? TopPopupHeader() : nullptr;
-        // A popup without a header of its own leaves the toast where the HUD has it.
-        if (spot == Spot::OverPopup && !_popupHeader) spot = Spot::Homepage;
+        // A popup without a header, as a level-up's banner and its medal, keeps its top for itself: the toast goes to
+        // the screen's top edge, over the HUD that the popup dims.
+        if (spot == Spot::OverPopup && !_popupHeader) spot = Spot::OverHeaderlessPopup;
         RectTransform& place = GetRectTransform();
-        const Vector2 anchor{0.5F, spot == Spot::Homepage ? 1 : 0.5F};
+        const bool fromTop = spot == Spot::Homepage || spot == Spot::OverHeaderlessPopup;
+        const Vector2 anchor{0.5F, fromTop ? 1 : 0.5F};
         place.SetAnchorMin(anchor);
         place.SetAnchorMax(anchor);
-        place.SetAnchoredPosition(spot == Spot::Homepage     ? _overHomepage
-                                  : spot == Spot::OverWindow ? _overWindow
-                                                             : _overSceneHeader);
+        place.SetAnchoredPosition(spot == Spot::Homepage              ? _overHomepage
+                                  : spot == Spot::OverHeaderlessPopup ? _overHeaderlessPopup
+                                  : spot == Spot::OverWindow          ? _overWindow
+                                                                      : _overSceneHeader);
         if (_popupHeader) FollowPopupHeader();
     }
 
@@ -104,6 +107,8 @@ class ToastPlace final : public UiBehaviour {
     Ref<ScreenStack> _screenStack;
     /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
     Vector2 _overHomepage{0, -212};
+    /// From the top of the screen, above a popup that has no header.
+    Vector2 _overHeaderlessPopup{0, -8};
     /// From the middle of the screen.
     Vector2 _overWindow{0, 466}, _overSceneHeader{0, 480};
     /// From the top of a popup's header down to the toast's.
@@ -112,6 +117,7 @@ class ToastPlace final : public UiBehaviour {
     Ref<ScreenElement> _topPopup;
     Ref<ScreenDisplayer> _topDisplayer;
 };
-REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _popupHeaderInset);
+REFLECT(ToastPlace, _screenStack, _overHomepage, _overHeaderlessPopup, _overWindow, _overSceneHeader,
+        _popupHeaderInset);
 
 }  // namespace paxhaven

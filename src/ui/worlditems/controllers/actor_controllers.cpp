@@ -50,39 +50,11 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
 }
 
 void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
-    // A little air between two bubbles, in pixels.
-    constexpr float kGap = 4;
-    struct Bubble {
-        FloatingElement* element;
-        Vector2 anchor;
-        /// Where it is drawn when it stands on its point, and then where it keeps clear of the others.
-        Rect onAnchor, placed;
-    };
-    std::vector<Bubble> bubbles;
+    std::vector<FloatingElement*> bubbles;
     for (const auto& [passenger, item] : _items) {
-        const Ref<FloatingElement> element = item.As<FloatingElement>();
-        if (!element || !element->IsVisible()) continue;
-        const std::optional<Vector2> anchor = element->Anchor();
-        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
-        if (!anchor || !drawn) continue;
-        const Vector2 offset = *anchor - Vector2(element->GetTransform().Position());
-        const Rect onAnchor = Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset);
-        bubbles.push_back({element.Get(), *anchor, onAnchor, onAnchor});
+        if (const Ref<FloatingElement> element = item.As<FloatingElement>()) bubbles.push_back(element.Get());
     }
-    // The nearest passenger's, lowest on the screen, stands on its point; each further one rises above those that it
-    // would cover, as a column over a queue.
-    std::ranges::stable_sort(bubbles, {}, [](const Bubble& bubble) { return bubble.anchor.y; });
-    for (auto bubble = bubbles.begin(); bubble != bubbles.end(); ++bubble) {
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (auto below = bubbles.begin(); below != bubble; ++below) {
-                if (!below->placed.Overlaps(bubble->placed)) continue;
-                bubble->placed.y = below->placed.Max().y + kGap;
-                moved = true;
-            }
-        }
-        bubble->element->SetShift(bubble->placed.Min() - bubble->onAnchor.Min());
-    }
+    FloatingElement::KeepApart(bubbles);
 }
 
 void UIWorldItemPaxThoughtController::LateUpdate() {

@@ -43,6 +43,14 @@ void UIWorldItemConstructionTimerController::PlayAdGaugeAnimation(const Ref<Buil
         timer->PlayAdGaugeAnimation(startingValue, endValue);
 }
 
+void UIWorldItemConstructionTimerController::LateUpdate() {
+    std::vector<FloatingElement*> timers;
+    for (const auto& [buildable, timer] : _items) {
+        if (const Ref<FloatingElement> element = timer.As<FloatingElement>()) timers.push_back(element.Get());
+    }
+    FloatingElement::KeepApart(timers);
+}
+
 void UIWorldItemBuildableCloseController::BuildableClosedFeedback(const Ref<Buildable>& buildable, bool enable) {
     Toggle<UIElementBuidableClosed>(buildable, enable);
 }

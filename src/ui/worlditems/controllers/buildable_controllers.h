@@ -19,6 +19,10 @@ public:
     void SetBuildableConstructionElement(const Ref<Buildable>& buildable, BuilderStatus newStatus);
     void SetAllVisible(bool isVisible);
     void PlayAdGaugeAnimation(const Ref<Buildable>& buildable, float startingValue, float endValue);
+
+private:
+    /// Buildings finished side by side would have their bubbles over each other.
+    void LateUpdate() override;
 };
 
 class UIWorldItemBuildableCloseController final : public BuildableItemController<UIWorldItemBuildableCloseController> {

@@ -13,6 +13,39 @@ REFLECT(FloatingElement);
 REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
 
+void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements) {
+    // A little air between two bubbles, in pixels.
+    constexpr float kGap = 4;
+    struct Bubble {
+        FloatingElement* element;
+        Vector2 anchor;
+        /// Where it is drawn when it stands on its point, and then where it keeps clear of the others.
+        Rect onAnchor, placed;
+    };
+    std::vector<Bubble> bubbles;
+    for (FloatingElement* element : elements) {
+        if (!element->IsVisible()) continue;
+        const std::optional<Vector2> anchor = element->Anchor();
+        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
+        if (!anchor || !drawn) continue;
+        const Vector2 offset = *anchor - Vector2(element->GetTransform().Position());
+        const Rect onAnchor = Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset);
+        bubbles.push_back({element, *anchor, onAnchor, onAnchor});
+    }
+    std::ranges::stable_sort(bubbles, {}, [](const Bubble& bubble) { return bubble.anchor.y; });
+    for (auto bubble = bubbles.begin(); bubble != bubbles.end(); ++bubble) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (auto below = bubbles.begin(); below != bubble; ++below) {
+                if (!below->placed.Overlaps(bubble->placed)) continue;
+                bubble->placed.y = below->placed.Max().y + kGap;
+                moved = true;
+            }
+        }
+        bubble->element->SetShift(bubble->placed.Min() - bubble->onAnchor.Min());
+    }
+}
+
 void FloatingElement::SetVisible(bool visible) {
     _steppedAside = false;
     CanvasUIElement::SetVisible(visible);

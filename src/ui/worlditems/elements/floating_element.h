@@ -20,6 +20,9 @@ public:
     /// How far it stands from that point, on the screen, so as to keep clear of its neighbours. It is drawn there from
     /// now on, and back on its point once it is hidden.
     void SetShift(Vector2 shift);
+    /// Shifts elements that would be drawn over one another: the one lowest on the screen, nearest the camera, stands
+    /// on its point, and each further one rises above those that it would cover, as a column over a queue.
+    static void KeepApart(const std::vector<FloatingElement*>& elements);
 
 protected:
     /// The buttons of a placement must not be covered, nor mistaken for one of its own: it is not drawn over them.
