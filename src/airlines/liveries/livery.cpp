@@ -82,6 +82,10 @@ bool Livery::IsUnlocked() const {
            PlayerInventory::Get().Aircraft->Contains(model, airline);
 }
 
+bool Livery::IsAssignedInAirline(const std::string& airlineId, bool randomMode) const {
+    return PlayerLiveryManager::IsLiveryAssignedInAirline(Id(), airlineId, randomMode);
+}
+
 bool Livery::IsUnlockedInInventory() const {
     const AircraftLiveryType type = GetLiveryType();
     if (type != AircraftLiveryType::Specific && type != AircraftLiveryType::Universal) return false;

@@ -62,7 +62,11 @@ public:
     std::string ShopDisplayName() const { return DisplayNameReward(); }
     /// Its airline's small logo; the skins' icon for one of no airline.
     Ref<Sprite> ShopAirlineLogo() const;
-    // TODO(hangar): IsLiverySameAirline, IsLiveryType and IsAssignedInAirline, for the livery screens.
+    /// False for a livery of no airline.
+    bool IsLiverySameAirline(const std::string& airlineId) const { return GetAirline() && AirlineId() == airlineId; }
+    bool IsLiveryType(AircraftLiveryType type) const { return GetLiveryType() == type; }
+    /// In the airline's list of the directory of that mode.
+    bool IsAssignedInAirline(const std::string& airlineId, bool randomMode) const;
 
     /// The ways to earn it, and the player's progress in each.
     const std::vector<Ref<LiveryObjectiveData>>& LiveryObjectives() const { return _liveryObjectives; }
