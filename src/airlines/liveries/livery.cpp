@@ -19,8 +19,9 @@
 namespace paxhaven {
 
 REFLECT(LiveryType, _aircraftLiveryType);
-REFLECT(Livery, _aircraftModelReference, _paint, _sprite2DReference, _sprite3DReference, _liveryButtonUrl, _liveryType,
-        _liveryObjectives);
+REFLECT(LiveryHDTexture, _paint);
+REFLECT(Livery, _aircraftModelReference, _paint, OPTIONAL(_hdTextureReference), _sprite2DReference, _sprite3DReference,
+        _liveryButtonUrl, _liveryType, _liveryObjectives);
 
 namespace {
 
