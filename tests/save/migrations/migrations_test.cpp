@@ -647,8 +647,9 @@ TEST_F(OldestSave, ComesUpToTodaysLayoutKeepingItsGame) {
               Texts{"flight_1|contract_1|ramp_sh_1|landing_path0"});
     EXPECT_EQ(Rows("SELECT id, count, airport_id FROM buildable_inventory ORDER BY id"), Texts{"plant|2|0"});
     EXPECT_EQ(Rows("SELECT objective_id FROM active_mission"), Texts{"main_first_flight"});
-    EXPECT_EQ(Rows("SELECT prefab_id, skin_id FROM seat_package"), Texts{"seat_package|skin_seat_package_black"});
-    EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration"), (Texts{"plant_1|", "plant_2|true"}));
+    EXPECT_EQ(Rows("SELECT prefab_id, ifnull(skin_id, '-') FROM seat_package"), (Texts{"seats|-", "seats|-"}));
+    EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration ORDER BY buildable_uid"),
+              (Texts{"plant_1|", "plant_2|true", "plant_3|"}));
     EXPECT_EQ(Rows("SELECT count(*) FROM pragma_foreign_key_list('flight')"), Texts{"0"});
 }
 
