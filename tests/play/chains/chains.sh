@@ -17,7 +17,7 @@ fixtures=$here/../../save/migrations/fixtures
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-chains=(oldest several_airports)
+chains=(oldest before_airports several_airports)
 for chain in "${chains[@]}"; do
     data=$folder/$chain/data
     mkdir -p "$data"

@@ -669,5 +669,34 @@ TEST_F(OldestSave, WithoutItsFirstAirportStopsAtTheConversionAndKeepsWhatCameBef
               Texts{"3"});
 }
 
+class BeforeAirportsSave : public OldestSave {
+protected:
+    BeforeAirportsSave() {
+        std::filesystem::copy_file(std::string(PAXHAVEN_SAVE_FIXTURES) + "/before_airports.db",
+                                   UserSaveManager::GetSavePath(), std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+// The conversion to several airports: the game goes on as Beauvais's, and the airlines' unlock conditions that it
+// lacks come in there, not yet begun, beside the one it had.
+TEST_F(BeforeAirportsSave, BecomesTheFirstAirportsGameWithTheUnlockConditionsItLacked) {
+    for (const char* id : {"skerry", "zipwing"}) GameData::Get().AllAirlines.Add(Assets::Load<Airline>(id));
+    {
+        Database file(UserSaveManager::GetSavePath());
+        file.Write("INSERT INTO airline_unlock_objective VALUES ('zipwing_level', 'True', 3, 'zipwing')");
+    }
+    UserSaveManager::UpgradeSaveFile();
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value()) << fmt::format("{}", fmt::join(TakeErrors(), "\n"));
+    EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, SaveMigrationManager::AllMigrations());
+    TakeErrors();
+    EXPECT_EQ(
+        Rows("SELECT objective_id, airline_id, airport_id, progress, completed FROM airline_unlock_objective "
+             "ORDER BY objective_id"),
+        (Texts{"skerry_level|skerry|0|0|false", "zipwing_level|zipwing|0|3|True", "zipwing_sign|zipwing|0|0|false"}));
+    EXPECT_EQ(Rows("SELECT buildable_uid, airport_id FROM ramp ORDER BY buildable_uid"),
+              (Texts{"ramp_sh_1|0", "ramp_sh_2|0"}));
+    EXPECT_EQ(Rows("SELECT value FROM player_statistics WHERE id = 'last_airport_visited'"), Texts{"0"});
+}
+
 }  // namespace
 }  // namespace paxhaven
