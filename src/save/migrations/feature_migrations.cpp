@@ -28,7 +28,6 @@
 #include "save/tables/buildable_tables.h"
 #include "save/tables/contract_tables.h"
 #include "save/tables/currency_table.h"
-#include "save/tables/date_table.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
@@ -150,8 +149,13 @@ void StairTruckMigration::Execute(Database& database) {
     const std::optional<std::string> depot = database.ReadOne<std::string>(
         Database::Select({"buildable_uid"}).From("vehicle_depot").Where(kNotStashed).Limit(1));
     if (depot) {
-        database.Write({"INSERT INTO vehicle VALUES (?, ?, ?, ?, NULL, 2)", "free_stair_truck", "StairTruck",
-                        Saved<DateTable>().GameSavedDate(), *depot});
+        // The date as the save held it then, one game and no airport; the save's reader asks for an airport.
+        const std::int64_t saved =
+            database.ReadOne<std::optional<std::int64_t>>("SELECT game_date FROM date ORDER BY rowid DESC LIMIT 1")
+                .value_or(std::nullopt)
+                .value_or(0);
+        database.Write(
+            {"INSERT INTO vehicle VALUES (?, ?, ?, ?, NULL, 2)", "free_stair_truck", "StairTruck", saved, *depot});
     }
     // The save's contracts and airlines are read in the columns that they had then, before the airports.
     struct Contract {

@@ -6,9 +6,11 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "app/content/language_methods.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/currency_settings.h"
+#include "engine/io/preferences.h"
 #include "save/gateway_test.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/upgrades_done_table.h"
@@ -99,6 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, EachMigration,
     testing::Values(
         Case{AirportLicenseTable, "AirportLicenseTable", "SELECT airport_id, license FROM airport_license", {"0|0"}},
+        Case{VehicleDepotAndInspection,
+             "VehicleDepotAndInspection",
+             "SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) p WHERE p.name = 'equipment_index' UNION "
+             "ALL SELECT group_concat(name) FROM pragma_table_info('flight_performance') UNION ALL SELECT "
+             "group_concat(name) FROM (SELECT name FROM sqlite_master WHERE name IN ('vehicle_depot', "
+             "'inspection_building', 'vehicle', 'global_upgrade') ORDER BY name)",
+             {"17", "flight_id,fuel_percentage,inspection_percentage,delivered_inspection",
+              "global_upgrade,inspection_building,vehicle,vehicle_depot"}},
+        // The save's date has no airport yet; a depot in place gets the truck, and no contract needs one.
+        Case{StairTrucks,
+             "StairTrucks",
+             "SELECT vehicle_id || '|' || vehicle_type || '|' || creation_time || '|' || associated_vehicle_depot || "
+             "'|' || ifnull(assigned_service_equipment, '-') || '|' || assigned_agents FROM vehicle UNION ALL SELECT "
+             "count(*) FROM contract_prerequisite",
+             {"free_stair_truck|StairTruck|1767229200|depot_1|-|2", "0"}},
+        Case{AddLiveryFeature,
+             "AddLiveryFeature",
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%livery%' ORDER BY name",
+             {"aircraft_livery_by_airline_directory", "aircraft_livery_inventory", "livery_objective"}},
+        Case{RandomLivery,
+             "RandomLivery",
+             "SELECT group_concat(name) FROM pragma_table_info('flight') UNION ALL SELECT group_concat(name) FROM "
+             "pragma_table_info('aircraft_livery_by_airline_directory') UNION ALL SELECT livery_id FROM "
+             "aircraft_livery_by_airline_directory UNION ALL SELECT count(*) FROM "
+             "pragma_table_info('aircraft_multiple_livery_by_airline_directory')",
+             {"flight_id,contract_id,livery_id", "airline_id,aircraft_model_id,livery_id,random_mode", "orient_m1",
+              "3"}},
+        // Their work went elsewhere: each only records itself.
+        Case{InventoryTable,
+             "InventoryTable",
+             "SELECT airline_id FROM player_airline UNION ALL SELECT count(*) FROM sqlite_master",
+             {"orient", "3"}},
+        Case{AddUnlockConditionInExistingAirline,
+             "AddUnlockConditionInExistingAirline",
+             "SELECT airline_id FROM player_airline UNION ALL SELECT count(*) FROM sqlite_master",
+             {"orient", "3"}},
         Case{ShopUncollectedGains,
              "ShopUncollectedGains",
              "SELECT group_concat(name) FROM pragma_table_info('shop')",
@@ -517,6 +555,20 @@ INSTANTIATE_TEST_SUITE_P(
              "ifnull(airport_id, '-') FROM vehicle_inventory",
              {"id1,airline_id0,aircraft_model_id0", "id1,count0,airport_id2", "stair_truck2-"}}),
     [](const testing::TestParamInfo<Case>& info) { return ToString(info.param.Id); });
+
+// A new language lets the game take the device's language again, whatever the player had chosen.
+TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
+    for (const MigrationId id : {ArabicLanguageAdded, KoreanItalianIndonesianAdded, MalayAdded}) {
+        Preferences::SetString(LanguageMethods::LanguagePlayerPref, "Italian");
+        OpenFixture("MalayAdded");
+        Migrate(id);
+        EXPECT_EQ(Preferences::GetString(LanguageMethods::LanguagePlayerPref), LanguageMethods::English)
+            << ToString(id);
+        EXPECT_TRUE(Recorded(id)) << ToString(id);
+        UserSaveManager::Disconnect();
+        std::filesystem::remove(UserSaveManager::GetSavePath());
+    }
+}
 
 TEST_F(SaveMigrations, ARampOfTheWrongSizeDeletesItsContractsWhateverTheOtherFlights) {
     const auto model = [&](const char* name, const char* haul) {
