@@ -2,6 +2,8 @@
 #include <map>
 #include <ranges>
 
+#include "airlines/liveries/livery.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
@@ -568,6 +570,38 @@ TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
         UserSaveManager::Disconnect();
         std::filesystem::remove(UserSaveManager::GetSavePath());
     }
+}
+
+// The aircraft of the ranks that the player collected reach the hangar; those of the ranks still ahead do not.
+TEST_F(SaveMigrations, TheAircraftOfCollectedPassRanksComeToTheInventory) {
+    GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
+        "_id": "coralwing_pass", "_airline": "coralwing", "_rewards": [
+            {"_rank": 1, "_rewardType": "Currency", "_currencyReward": {"_assetReward": "Dollar", "_amount": 100}},
+            {"_rank": 2, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_30", "_amount": 1}},
+            {"_rank": 3, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_50", "_amount": 1}}]})"));
+    OpenFixture("PlaneHangarForceCollectAirlinePassLiveries");
+    Migrate(PlaneHangarForceCollectAirlinePassLiveries);
+    EXPECT_EQ(Rows("SELECT * FROM aircraft_inventory"), Texts{"coralwing_tessaro_30|coralwing|tessaro_30"});
+    EXPECT_TRUE(Recorded(PlaneHangarForceCollectAirlinePassLiveries));
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+// Both directories end with each livery once, and with every model that an airline of the content flies.
+TEST_F(SaveMigrations, TheLiveryDirectoriesGetTheAirlinesModelsAndLoseTheirDuplicates) {
+    GameData::Get().AllAirlines.Add(Assets::Load<Airline>("coralwing"));
+    for (const char* id : {"coralwing_tessaro_30", "coralwing_tessaro_50", "coralwing_brenna_60"})
+        GameData::Get().AllAircraftLiveries.push_back(Assets::Load<Livery>(id));
+    OpenFixture("AddLiveriesIntoDirectory");
+    Migrate(AddLiveriesIntoDirectory);
+    EXPECT_EQ(Rows("SELECT * FROM (SELECT 'unique ' || livery_id FROM aircraft_livery_by_airline_directory ORDER BY 1) "
+                   "UNION ALL SELECT * FROM (SELECT 'random ' || livery_id FROM "
+                   "aircraft_multiple_livery_by_airline_directory ORDER BY 1)"),
+              (Texts{"unique coralwing_brenna_60", "unique coralwing_tessaro_30", "unique coralwing_tessaro_50",
+                     "unique orient_m1", "random coralwing_brenna_60", "random coralwing_tessaro_30",
+                     "random coralwing_tessaro_50", "random orient_m1"}));
+    EXPECT_TRUE(Recorded(AddLiveriesIntoDirectory));
 }
 
 TEST_F(SaveMigrations, ARampOfTheWrongSizeDeletesItsContractsWhateverTheOtherFlights) {
