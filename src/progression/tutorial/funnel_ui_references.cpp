@@ -4,6 +4,7 @@
 
 namespace paxhaven {
 
+REFLECT(ActionBehaviourInfo, Type, DelayDuration, Animate, Direction, Focus);
 REFLECT(FunnelUIComponentReference, IsAListElement);
 REFLECT(FunnelDeactivatableUIComponentReference);
 REFLECT(FunnelUISelectableReference);
