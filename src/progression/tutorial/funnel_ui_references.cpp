@@ -4,7 +4,7 @@
 
 namespace paxhaven {
 
-REFLECT(ActionBehaviourInfo, Type, DelayDuration, Animate, Direction, Focus);
+REFLECT(ActionBehaviourInfo, type, OPTIONAL(delayDuration), OPTIONAL(animate), OPTIONAL(direction), OPTIONAL(focus));
 REFLECT(FunnelUIComponentReference, IsAListElement);
 REFLECT(FunnelDeactivatableUIComponentReference);
 REFLECT(FunnelUISelectableReference);

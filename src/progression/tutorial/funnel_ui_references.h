@@ -3,6 +3,7 @@
 #include "app/config/server_updatable_config.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
+#include "progression/tutorial/hint_behaviours.h"
 
 namespace paxhaven {
 
@@ -11,20 +12,6 @@ struct ContractModel;
 }
 
 ENUM(ListSelectionType, Index, ExactId, IdContains);
-ENUM(ShowHintBehaviourType, None = 0, Highlight = 1, Arrow = 2, RadarWaves = 3);
-ENUM(HintDirection, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight);
-
-/// One way of pointing at a control: a highlight, an arrow or waves.
-struct ActionBehaviourInfo {
-    REFLECTED(ActionBehaviourInfo);
-
-    ShowHintBehaviourType Type = ShowHintBehaviourType::None;
-    /// Seconds before it shows.
-    float DelayDuration = 0;
-    bool Animate = true;
-    HintDirection Direction = HintDirection::Top;
-    bool Focus = true;
-};
 
 /// Puts the contracts of a list in a tutorial's own order.
 class IRecyclerViewOverrideSorting {

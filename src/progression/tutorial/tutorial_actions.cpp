@@ -137,7 +137,7 @@ void FTUEShowHintAction::Execute(Funnel& funnel) {
 void FTUEShowHintAction::CheckContent(ContentCheck& check) const {
     check.Require(static_cast<bool>(funnelComponent), "A hint needs the control that it points at");
     check.Require(
-        std::ranges::none_of(behaviours, [](const auto& each) { return each.Type == ShowHintBehaviourType::None; }),
+        std::ranges::none_of(behaviours, [](const auto& each) { return each.type == ShowHintBehaviourType::None; }),
         "Invalid or duplicate behaviour definition.");
 }
 
