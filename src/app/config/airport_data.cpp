@@ -18,6 +18,7 @@
 #include "engine/locale/translations.h"
 #include "liveops/airports/airport_unlock_conditions.h"
 #include "progression/licences/licence.h"
+#include "progression/tutorial/funnel_config.h"
 #include "simulation/apron/air_paths.h"
 
 namespace paxhaven {
@@ -26,15 +27,19 @@ REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
         OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _unlockCurrencyType, _unlockConditions,
-        _availableBuildables, _defaultBuildables, _funnelBuildables, _defaultBuildableSkins, OPTIONAL(_mainMissions),
-        OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes, _commercialAircraftInfo,
-        OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,
-        _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences, _eventInProgress, _isPromotional,
-        _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
-        _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
-        _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig, _airPathLibrary,
-        OPTIONAL(_checkinBaggageBehaviour));
+        _availableBuildables, _defaultBuildables, _funnelBuildables, OPTIONAL(_funnels), _defaultBuildableSkins,
+        OPTIONAL(_mainMissions), OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes,
+        _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo,
+        _trafficManagerInfo, _services, _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences,
+        _eventInProgress, _isPromotional, _promotionalHeaderSprites, _promotionalDescription,
+        OPTIONAL(_promotionalFeature1Sprite), _promotionalFeature1Title, _promotionalFeature1Description,
+        OPTIONAL(_promotionalFeature2Sprite), _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig,
+        _airPathLibrary, OPTIONAL(_checkinBaggageBehaviour));
 REFLECT(AirportDataList, _items);
+
+std::vector<std::string> AirportData::FunnelIds() const {
+    return _funnels ? _funnels->Items() : std::vector<std::string>{};
+}
 
 std::string AirportData::DisplayedName() const {
     return Translations::Translate(_nameKey);

@@ -14,5 +14,14 @@ REFLECT(FTUEFunnelInfo, Triggers, UnlockConditions, CanBeForced, ForceTriggerCon
         FunnelType, Unskippable, FunnelsToAutoCompleteWhenSkipped);
 REFLECT(FunnelManagerConfig, SkipButtonApparitionDelay, AllFunnels);
 REFLECT(MandatoryFunnels, Funnels);
+REFLECT(FunnelListVariable, Items);
+REFLECT(FunnelReference, Id);
+REFLECT(FunnelIdListVariable, List);
+
+std::vector<std::string> FunnelIdListVariable::Items() const {
+    std::vector<std::string> ids;
+    for (const FunnelReference& funnel : List) ids.push_back(funnel.Id);
+    return ids;
+}
 
 }  // namespace paxhaven

@@ -94,4 +94,28 @@ public:
     std::vector<Ref<FTUEFunnelInfo>> Funnels;
 };
 
+/// Every funnel of the game.
+class FunnelListVariable final : public ServerUpdatableConfig {
+    REFLECTED(FunnelListVariable, ServerUpdatableConfig);
+
+public:
+    std::vector<Ref<FTUEFunnelInfo>> Items;
+};
+
+struct FunnelReference {
+    REFLECTED(FunnelReference);
+
+    std::string Id;
+};
+
+/// The funnels of one airport, by id, in the order they are made.
+class FunnelIdListVariable final : public ServerUpdatableConfig {
+    REFLECTED(FunnelIdListVariable, ServerUpdatableConfig);
+
+public:
+    std::vector<std::string> Items() const;
+
+    std::vector<FunnelReference> List;
+};
+
 }  // namespace paxhaven
