@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/ptr.h"
 #include "engine/reactive/observable.h"
 
 namespace paxhaven {
 
-class EngineCateringTruck;
 class EngineVehicleDepot;
-class VehicleDepot;
+class IEngineVehicle;
 
 /// What the catering pins watch. Every call gives a fresh stream.
 struct CateringObservableUtils {
@@ -14,17 +14,18 @@ struct CateringObservableUtils {
     static Observable<std::pair<bool, std::string>> ListenToCateringBuildingWithoutVehicle();
     /// Whether some depot has a catering truck that serves no building.
     static Observable<bool> ListenToCateringTruckAvailable();
-    static Observable<Unit> ObserveCateringTrucks(const Ref<EngineVehicleDepot>& vehicleDepot);
-    static Observable<Unit> ObserveCateringTruckAssignations(const Ptr<EngineCateringTruck>& cateringTruck);
+    static Observable<Unit> ObserveCateringTrucks(const Ptr<EngineVehicleDepot>& vehicleDepot);
+    /// A truck changes its building whenever a building gains or loses a truck.
+    static Observable<Unit> ObserveCateringTruckAssignations();
 };
 
 struct VehicleDepotObservableUtils {
     /// Whether some depot has fewer vehicles than open places.
     static Observable<bool> ListenToVehicleDepotWithParkingSlot();
-    static Observable<Unit> ObserveParkingSlotAvailable(const Ref<VehicleDepot>& vehicleDepot);
+    static Observable<Unit> ObserveParkingSlotAvailable(const Ptr<EngineVehicleDepot>& vehicleDepot);
     /// Whether some depot can still open a place.
     static Observable<bool> ListenToVehicleDepotWithBuyableParkingSlot();
-    static Observable<Unit> ObserveParkingSlotUnlocked(const Ref<VehicleDepot>& vehicleDepot);
+    static Observable<Unit> ObserveParkingSlotUnlocked(const Ptr<EngineVehicleDepot>& vehicleDepot);
 };
 
 }  // namespace paxhaven

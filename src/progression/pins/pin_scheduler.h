@@ -36,9 +36,8 @@ public:
     const ReactiveCollection<Ptr<PinBinding>>& ActivatedPins() const { return activatedPins; }
     int WaitingCount() const { return static_cast<int>(waitingPins.size()); }
 
-    /// The limit. Tests set it; the game takes it from the library.
+    /// The library's.
     int Limit() const;
-    Ref<PinFlowLibrary> library;
 
 private:
     void OnCreate() override;
@@ -46,9 +45,9 @@ private:
     Ptr<PinBinding> GetNextWaitingPin() const;
     void AddWaitingPinsIfNecessary();
 
+    Ref<PinFlowLibrary> library;
     ReactiveCollection<Ptr<PinBinding>> activatedPins;
     std::vector<Ptr<PinBinding>> waitingPins;
-    bool _refillPending = false;
 };
 
 /// The badge that counts the pins on show.

@@ -13,9 +13,8 @@ class NotificationPinTreeElement;
 class PinFlowConfig;
 class PinFlowLibrary;
 class PinModel;
-class PinViewConfig;
+struct PinViewConfig;
 class PooledPinModel;
-class PXHReactiveViewHolder;
 
 /// The active pin flows by path: at each path, the highest priority of the flows registered at or under it.
 class PinTreeHolder final : public Behaviour {
@@ -54,8 +53,7 @@ public:
     /// None until it is known. (Components already have a Path: their place in the scene.)
     virtual const ReadOnlyReactiveProperty<std::optional<std::string>>& PinPath() const = 0;
 
-protected:
-    ~IPinPathHolder() = default;
+    virtual ~IPinPathHolder() = default;
 };
 
 /// The element an anchor stands on, among those a flow affects.
@@ -63,8 +61,7 @@ class IPinElementIdHolder {
 public:
     virtual std::string ElementId() const = 0;
 
-protected:
-    ~IPinElementIdHolder() = default;
+    virtual ~IPinElementIdHolder() = default;
 };
 
 /// Over a building of the airport: "exterior/buildable/" and the building's kind.
@@ -79,22 +76,6 @@ private:
     void OnStart() override;
 
     Ref<Buildable> buildable;
-    ReactiveProperty<std::optional<std::string>> path;
-};
-
-/// On an item of the builder's catalogue: the view's side, "builder", the category and the kind.
-class PinBuilderItemPathHolder final : public Behaviour, public IPinPathHolder {
-    REFLECTED(PinBuilderItemPathHolder, Behaviour);
-
-public:
-    const ReadOnlyReactiveProperty<std::optional<std::string>>& PinPath() const override { return path; }
-    static std::string GetBuildableSubPath(const Buildable& buildable);
-    void UpdatePath(const std::vector<std::string>& keys);
-
-private:
-    void OnEnable() override;
-
-    Ref<PXHReactiveViewHolder> viewHolder;
     ReactiveProperty<std::optional<std::string>> path;
 };
 

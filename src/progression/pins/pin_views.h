@@ -11,6 +11,8 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
+class Material;
+class Sprite;
 class PinModel;
 class PinPreferenceView;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_curve.h"
+#include "engine/assets/asset.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
 

@@ -87,6 +87,14 @@ private:
     std::vector<std::pair<paxhaven::Direction, Ref<FTUEArrow>>> directionArrows;
 };
 
+/// A hidden corner of the overlay: three quick taps end the running funnel, as if it had been completed.
+class FunnelKillSwitch final : public Behaviour {
+    REFLECTED(FunnelKillSwitch, Behaviour);
+
+public:
+    void TripleClickAction();
+};
+
 /// The tutorial's layer above every screen: the highlights, the arrows, the radar waves, the speaker and the skip
 /// button. It shows while a funnel runs, and takes every touch that no highlight lets through.
 class FTUEController final : public BehaviourSingleton<FTUEController> {

@@ -19,9 +19,9 @@ struct ActionBehaviourInfo {
     ShowHintBehaviourType type{};
     /// Seconds.
     float delayDuration = 0;
-    bool animate = false;
+    bool animate = true;
     paxhaven::Direction direction{};
-    bool focus = false;
+    bool focus = true;
 };
 
 /// Which options of a hint the kind uses, and the component that shows it.
