@@ -15,6 +15,7 @@
 #include "app/config/settings/camera_info.h"
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
+#include "engine/assets/assets.h"
 #include "engine/locale/translations.h"
 #include "liveops/airports/airport_unlock_conditions.h"
 #include "progression/licences/licence.h"
@@ -75,6 +76,14 @@ void AirportData::CheckContent(ContentCheck& check) const {
     constexpr std::array kRefused = {CurrencyType::None, CurrencyType::Dollar, CurrencyType::Euro, CurrencyType::Ad};
     check.Require(std::ranges::count(kRefused, _unlockCurrencyType) == 0,
                   "an airport is unlocked with tokens or the hard currency");
+    const auto settings = Assets::LoadAllOfType<FunnelManagerConfig>();
+    for (const std::string& id : FunnelIds()) {
+        const bool known = std::ranges::any_of(settings, [&id](const Ref<FunnelManagerConfig>& each) {
+            return std::ranges::any_of(each->AllFunnels,
+                                       [&id](const auto& funnel) { return funnel && funnel->Id() == id; });
+        });
+        check.Require(known, fmt::format("its funnel {} is not among the tutorial's funnels", id));
+    }
 }
 
 Ref<AirportData> AirportDataList::Get(int databaseId) const {

@@ -58,6 +58,12 @@ void StayAwayUntil(Player& player, Arguments& arguments) {
     player.StayAway(target - now);
 }
 
+void Tutorial(Player& player, Arguments& arguments) {
+    const std::string choice = arguments.Text();
+    if (choice != "on" && choice != "off") throw Failure("expected on or off");
+    player.SetTutorial(choice == "on");
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
     const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
@@ -78,6 +84,8 @@ void AllowError(Player& player, Arguments& arguments) {
 const Command commands[] = {
     {"scene", "NAME", "Starts from that scene, with the content beside the script", UseScene, Command::Needs::Nothing},
     {"size", "WxH", "Resizes the screen", Resize, Command::Needs::Nothing},
+    {"tutorial", "on|off", "Whether the tutorials run; they are off unless a script asks for them", Tutorial,
+     Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},
