@@ -233,6 +233,11 @@ void FTUEController::OnCreate() {
     Show();
 }
 
+void FTUEController::Toggle(bool inProgress) {
+    _funnelRunning = inProgress;
+    inProgress ? Show() : Clear();
+}
+
 void FTUEController::Show() {
     SetGroup(*canvasGroup, true);
     RefreshVeil();
@@ -326,7 +331,7 @@ void FTUEController::RefreshVeil() {
     // Everything outside the hole takes the touch, so that only the highlighted control can be worked.
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     // Only a running funnel locks the game: the overlay is shown, yet empty, while none runs.
-    const bool shown = canvasGroup->BlocksRaycasts() && FunnelManager::IsInProgress();
+    const bool shown = canvasGroup->BlocksRaycasts() && _funnelRunning;
     if (killSwitch) killSwitch->SetActive(shown);
     std::optional<Rect> hole;
     for (const Ref<FTUEHighlight>& highlight : highlights)

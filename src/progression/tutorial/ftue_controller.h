@@ -103,7 +103,8 @@ class FTUEController final : public BehaviourSingleton<FTUEController> {
 public:
     void Show();
     void Hide();
-    void Toggle(bool inProgress) { inProgress ? Show() : Clear(); }
+    /// Shows the overlay while a funnel runs; only then does its veil take the touches.
+    void Toggle(bool inProgress);
     void Clear();
 
     /// None when the target is not shown.
@@ -143,6 +144,7 @@ private:
     std::vector<Ref<RectTransform>> veil;
     std::vector<Ref<FTUEHighlight>> highlights;
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
+    bool _funnelRunning = false;
 };
 
 }  // namespace paxhaven
