@@ -1,5 +1,7 @@
 #include "progression/tutorial/tutorial_events.h"
 
+#include <set>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -12,11 +14,15 @@
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/collection_streams.h"
 #include "foundation/reactive/dictionary_streams.h"
+#include "progression/missions/mission.h"
+#include "progression/missions/mission_manager.h"
 #include "progression/tutorial/funnel_dialog.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "save/gateway/save_table.h"
+#include "save/rows/objective_rows.h"
 #include "save/tables/funnel_tables.h"
+#include "save/tables/mission_tables.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -35,6 +41,7 @@ REFLECT(FTUEListContentLoadedEvent, list);
 REFLECT(FtueOnAutocompletionEvent, autocompletionEvent);
 REFLECT(FTUEOnWorksiteBeingRemovedEvent, worksite);
 REFLECT(ContractSignedAutocompletionEvent);
+REFLECT(MissionCompletedAutocompletionEvent, _mission);
 REFLECT(MinLevelUnlockCondition, unlockLevel);
 REFLECT(FunnelCompletedUnlockCondition, funnelInfo);
 REFLECT(IsInsideTerminal);
@@ -113,6 +120,23 @@ Observable<Unit> ContractSignedAutocompletionEvent::CreateAutoCompletionEvent() 
     return Observable<Unit>::Defer([] {
         return ObserveAddStartingWithCurrentItems(PlayerContractManager::Instance().SignedContracts()).AsUnit();
     });
+}
+
+Observable<Unit> MissionCompletedAutocompletionEvent::CreateAutoCompletionEvent() {
+    const std::string id = _mission->Id();
+    MissionTables& missions = Saved<MissionTables>();
+    std::set<std::string> active;
+    for (const MissionRow& row : missions.FetchActiveMissions()) active.insert(row.ObjectiveId);
+    std::vector<bool> saved;
+    std::set<std::string> seen;
+    for (const std::string& completed : missions.FetchCompletedMissions())
+        if (!active.contains(completed) && seen.insert(completed).second) saved.push_back(completed == id);
+    return Observable<bool>::From(saved)
+        .Merge(MissionManager::OnMissionCompleted().Select(
+            [id](const Ref<MissionData>& mission) { return mission && mission->Id() == id; }))
+        .WhereTrue()
+        .AsUnit()
+        .ShareReplay();
 }
 
 // Unlock conditions.

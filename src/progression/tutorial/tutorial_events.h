@@ -83,6 +83,18 @@ public:
     Observable<Unit> CreateAutoCompletionEvent() override;
 };
 
+/// The mission is completed: found in the save, or completed from now on. A repeated mission still active in the
+/// save does not count until it is completed again.
+class MissionCompletedAutocompletionEvent final : public FTUEAutocompletionEvent {
+    REFLECTED(MissionCompletedAutocompletionEvent, FTUEAutocompletionEvent);
+
+public:
+    Observable<Unit> CreateAutoCompletionEvent() override;
+
+private:
+    Ref<MissionData> _mission;
+};
+
 // What must hold before a tutorial may start.
 
 class MinLevelUnlockCondition final : public FTUEUnlockCondition {
