@@ -20,7 +20,7 @@ REFLECT(FTUEDialogPanelAnimation, ftueCanvas, characterImage, backgroundFadeImag
         ftueMainBackgroundImage, ftueCharacterBackgroundImage, ftueMainText, ftueCharacterNameText,
         ftueCharacterJobText, _transparentColor, _resetScaleVector, _ftueCharacterNameTextColor,
         _ftueCharacterJobTextColor, _hideArrowColor, _animationDuration);
-REFLECT(FTUEDialogPanel, _dialog, _image, _fadeImage, _name, _jobTitle, _jobIcon, _animation, _tapToPassButton);
+REFLECT(FTUEDialogPanel, _dialog, _image, _fadeImage, _name, _jobTitle, _jobIcon, _animation, _tapToPassButton, _frame);
 
 // The animation.
 
@@ -81,6 +81,18 @@ void FTUEDialogPanelAnimation::HideSkipArrow() {
 void FTUEDialogPanel::Initialize() {
     _tapToPassButton->GetComponent<Button>()->OnClick().Subscribe([this] { TapToPass(); }).AddTo(this);
     _animation->CloseFtuePanel();
+}
+
+void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole) {
+    const bool atTop = hole && hole->Center().y < static_cast<float>(Screen::Height()) / 2;
+    const float edge = atTop ? 1.0f : 0.0f;
+    if (_frame->AnchorMin().y == edge && _frame->Pivot().y == edge) return;
+    _frame->SetAnchorMin({0, edge});
+    _frame->SetAnchorMax({1, edge});
+    _frame->SetPivot({0.5f, edge});
+    _frame->SetAnchoredPosition({0, 0});
+    // The shade fades away from the edge that the panel stands on.
+    _fadeImage->SetGradientAngle(atTop ? 270.0f : 90.0f);
 }
 
 void FTUEDialogPanel::TapToPass() {

@@ -63,6 +63,8 @@ public:
     void Show(FunnelBlock& block, const FTUEDialog& dialog);
     void Hide();
     const ReadOnlyReactiveProperty<bool>& Displayed() const { return _displayed; }
+    /// At the bottom of the screen, or at its top while the rectangle, in screen pixels, lies in the lower half.
+    void KeepClearOf(const std::optional<Rect>& hole);
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
 
@@ -77,6 +79,8 @@ private:
     Ref<Image> _jobIcon;
     Ref<FTUEDialogPanelAnimation> _animation;
     Ref<SceneObject> _tapToPassButton;
+    /// Holds all of the panel but its full-screen fade.
+    Ref<RectTransform> _frame;
     std::vector<Ptr<FTUEDialogPage>> _pages;
     Ptr<FTUEDialogPage> _currentPage;
     int _currentPageIndex = 0;

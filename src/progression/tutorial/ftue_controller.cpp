@@ -28,8 +28,16 @@ void SetGroup(CanvasGroup& group, bool on) {
     group.SetBlocksRaycasts(on);
 }
 
-/// Covers its parent exactly, and follows it.
+/// The order that a canvas is drawn in: that of the nearest canvas at or above it that sorts by itself.
+int DrawingOrder(const Canvas* canvas) {
+    while (canvas && !canvas->IsRoot() && !canvas->OverrideSorting())
+        canvas = Canvas::Of(canvas->GetSceneObject().Parent());
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+/// Covers its parent exactly, and follows it, outside the parent's layout.
 void Stretch(RectTransform& rect) {
+    rect.SetIgnoreLayout(true);
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
@@ -262,8 +270,7 @@ Ref<FTUEHighlight> FTUEController::Highlight(const Ref<RectTransform>& target, b
     highlight->GetSceneObject().SetActive(true);
     highlight->Initialize();
     highlight->OpenHighlight(target, animate, focus);
-    const Canvas* around = Canvas::Of(target->GetSceneObject());
-    highlight->SetSortingOrder((around ? around->SortingOrder() : 0) + 1);
+    highlight->SetSortingOrder(DrawingOrder(Canvas::Of(target->GetSceneObject())) + 1);
     highlights.push_back(highlight);
     RefreshVeil();
     return highlight;
@@ -336,6 +343,8 @@ void FTUEController::RefreshVeil() {
     std::optional<Rect> hole;
     for (const Ref<FTUEHighlight>& highlight : highlights)
         if ((hole = highlight->ScreenRect())) break;
+    // The speaker stands in the half of the screen that the hole leaves free.
+    dialog->KeepClearOf(hole);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

@@ -20,10 +20,18 @@ sortingOrder: 100
 children:
   - { use: ui/kit/button, id: a, name: A, anchor: top-left, pivot: top-left, offset: [200, -300], width: 300, text: Plan }
   - { use: ui/kit/button, id: b, name: B, anchor: top-left, pivot: top-left, offset: [700, -300], width: 300, text: Shop }
+  - name: Nested
+    components: { Canvas: {} }
+    children:
+      - { use: ui/kit/button, name: C, anchor: top-left, pivot: top-left, offset: [200, -600], width: 300, text: Build }
 )");
         const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/screen"));
         _overlay = Instantiate(Assets::Load<FTUEController>("progression/tutorial/overlay"));
-        for (SceneObject* child : screen->Children()) (child->Name() == "A" ? _a : _b) = RectTransform::Of(child);
+        for (SceneObject* child : screen->Children()) {
+            if (child->Name() == "A") _a = RectTransform::Of(child);
+            if (child->Name() == "B") _b = RectTransform::Of(child);
+            if (child->Name() == "Nested") _c = RectTransform::Of(child->Children().front());
+        }
         RunFrames(2);
     }
 
@@ -42,7 +50,7 @@ children:
     }
 
     Ref<FTUEController> _overlay;
-    RectTransform *_a = nullptr, *_b = nullptr;
+    RectTransform *_a = nullptr, *_b = nullptr, *_c = nullptr;
 };
 
 TEST_F(FTUEControllerTest, WhileAFunnelRunsOnlyTheHighlightedControlTakesATouch) {
@@ -85,6 +93,9 @@ TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJust
     const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, true, false);
     ASSERT_TRUE(highlight);
     EXPECT_EQ(Canvas::Of(highlight->GetSceneObject())->SortingOrder(), 101);
+    const Ref<FTUEHighlight> nested = _overlay->Highlight(_c, false, false);
+    EXPECT_EQ(Canvas::Of(nested->GetSceneObject())->SortingOrder(), 101)
+        << "a canvas inside another is drawn in the order of the outer one";
     _overlay->Clear();
     EXPECT_FALSE(highlight) << "clearing destroys every highlight";
 }
