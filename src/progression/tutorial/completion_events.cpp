@@ -21,6 +21,7 @@
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_components.h"
 #include "progression/tutorial/funnel_ui_references.h"
+#include "progression/tutorial/guidance_triggers.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/mission_tables.h"
 #include "simulation/core/game_engine.h"
@@ -176,14 +177,8 @@ Observable<Unit> FTUEOnAirlineUnlockedEvent::CreateCompletionEvent() {
 }
 
 bool GlobalUpgradeLevelHolds(const std::string& upgradeId, UpgradeLevelMode mode, int level) {
-    for (const auto& [id, current] : GlobalUpgradeManager::GlobalUpgrades()) {
-        if (id != upgradeId) continue;
-        switch (mode) {
-            case UpgradeLevelMode::HigherOrEqual: return current >= level;
-            case UpgradeLevelMode::LowerOrEqual: return current <= level;
-        }
-        throw std::out_of_range("mode");
-    }
+    for (const auto& [id, current] : GlobalUpgradeManager::GlobalUpgrades())
+        if (id == upgradeId) return ServiceVehicleLevelUnlockCondition::IsValidUprade(current, mode, level);
     return false;
 }
 
