@@ -105,6 +105,9 @@ bool Funnel::IsMandatory() const {
 }
 
 void Funnel::Initialize() {
+    // Before the start is armed: a trigger that fires at once starts the funnel, and the start drops this again.
+    if (!_config->AutocompletionEvents.empty() && !_manager.CompletedFunnelIds().Contains(Id()))
+        SubscribeToAutocompletion();
     const Weak<Funnel> weak = weak_from_this();
     FunnelManager* const manager = &_manager;
     const Observable<bool> readiness =
@@ -134,9 +137,6 @@ void Funnel::Initialize() {
                    .Subscribe([weak] {
                        if (const Ptr<Funnel> funnel = weak.Lock()) funnel->Trigger();
                    });
-
-    if (!_config->AutocompletionEvents.empty() && !_manager.CompletedFunnelIds().Contains(Id()))
-        SubscribeToAutocompletion();
 }
 
 Observable<Unit> Funnel::ForceTriggerObservable(const Observable<bool>& isValid) const {

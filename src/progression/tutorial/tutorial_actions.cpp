@@ -1,6 +1,8 @@
 #include "progression/tutorial/tutorial_actions.h"
 
 #include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/generation/contract_generation.h"
 #include "airlines/unlock/ui_airline_unlock_list.h"
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
@@ -42,6 +44,7 @@ REFLECT(FTUEShowInGameLoadingAction);
 REFLECT(FTUEHideInGameLoadingAction);
 REFLECT(FTUESkipTimeAction::TimeOfDay, Hours, Minutes, Seconds);
 REFLECT(FTUESkipTimeAction, mode, OPTIONAL(duration), OPTIONAL(targetTime));
+REFLECT(FTUEGenerateContractAction, contractInfo);
 REFLECT(FTUEMoveToBuilderArea, areaTag);
 REFLECT(FtueMoveToPosition, position);
 REFLECT(FtueMoveCurrentBuildableToPosition, position, OPTIONAL(rotation));
@@ -180,6 +183,13 @@ void FTUESkipTimeAction::Execute(Funnel&) {
         case SkipTimeMode::TimeOfDay: return GameEngine::SkipTime(SecondsToNext(GameEngine::GetTime(), targetTime));
     }
     throw std::out_of_range("mode");
+}
+
+void FTUEGenerateContractAction::Execute(Funnel& funnel) {
+    // A replayed block before the checkpoint has offered it already.
+    if (funnel.CurrentBlock() && funnel.CurrentBlock()->BlockIsCompleted.Value()) return;
+    if (ContractManager::Instance()->GeneratedContracts.ContainsKey(contractInfo->Id())) return;
+    ContractGeneration::Instance()->GenerateContract(*contractInfo);
 }
 
 void FTUEMoveToBuilderArea::Execute(Funnel&) {

@@ -9,6 +9,7 @@ namespace paxhaven {
 class BuildableViewInfo;
 class ScreenElement;
 class Airline;
+class ContractInfo;
 class Service;
 
 // What a tutorial's block does as it starts. Each runs again when a checkpoint is replayed: it tells a replay by
@@ -144,6 +145,17 @@ private:
     SkipTimeMode mode = SkipTimeMode::FixedDuration;
     int duration = 0;
     TimeOfDay targetTime;
+};
+
+/// Offers the contract that the tutorial plays with, unless it is offered already.
+class FTUEGenerateContractAction final : public FTUEAction {
+    REFLECTED(FTUEGenerateContractAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ptr<ContractInfo> contractInfo;
 };
 
 /// Glides the camera to the middle of a builder area.
