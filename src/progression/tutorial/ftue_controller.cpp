@@ -294,6 +294,11 @@ Ref<FTUEArrowFrame> FTUEController::ShowArrow(const Ref<RectTransform>& target, 
     frame->Initialize();
     frame->SetTarget(target);
     frame->SetDirection(direction);
+    // In front of the veil of a highlight on the same control.
+    if (const Ref<Canvas> canvas = frame->GetComponent<Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(DrawingOrder(Canvas::Of(target->GetSceneObject())) + 2);
+    }
     arrowFrames.push_back(frame);
     return frame;
 }
