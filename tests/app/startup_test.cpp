@@ -182,6 +182,8 @@ TEST_F(StartUp, AnUnfinishedMandatoryFunnelHoldsTheFirstAirportStillAndReplaysNo
 FunnelManagerConfig: { type: FunnelManagerConfig, id: funnel_manager_config, AllFunnels: [TestIntroFunnel] }
 TestIntroFunnel: { type: FTUEFunnelInfo, id: funnel_test_intro }
 MandatoryFunnels: { type: MandatoryFunnels, id: mandatory_funnels, Funnels: [TestIntroFunnel] }
+AllFunnels: { type: FunnelListVariable, Items: [TestIntroFunnel] }
+FaroFunnels: { type: FunnelIdListVariable, id: faro_funnels, List: [] }
 )");
     Boot();
     const int speed = GameEngine::Speed();

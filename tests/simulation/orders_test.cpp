@@ -40,9 +40,11 @@ TEST_F(Orders, FuelIsSharedAsFarAsTheDepotsHaveRoom) {
     auto& depots = SimulationEngineData::Instance().EngineFuelDepots;
     for (const auto& [before, after] : cases) {
         depots.Clear();
+        // Each knows its capacity before it joins the airport, as a built one does.
         for (const float fuel : before) {
-            depots.Add(Make<EngineFuelDepot>());
-            Fill(depots.Items().back()->CurrentFuel(), fuel);
+            const auto depot = Make<EngineFuelDepot>();
+            Fill(depot->CurrentFuel(), fuel);
+            depots.Add(depot);
         }
         ASSERT_TRUE(PlayerOrderData::CreateFuelOrder(900, In(60), 1));
         PlayerOrderData::DeliverFuelOrder(GameDate::Now(), false);

@@ -6,6 +6,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/io/content_folders.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
 #include "engine/tasks/threads.h"
 
@@ -21,6 +22,8 @@ EngineTest::EngineTest()
     WallClock::Simulate(DateTime::Utc(2026, 3, 2, 9));
     Random::SeedEverything(1);
     UseOwnContent();
+    // The tutorials would lead a game where its test does not expect: a test that plays them turns them on.
+    Preferences::SetInt("FunnelsToggled", 0);
 }
 
 EngineTest::~EngineTest() {

@@ -15,7 +15,7 @@
 namespace paxhaven {
 
 /// A fresh engine on a simulated clock (Monday 2026-03-02 09:00 UTC, in UTC), with an empty data folder and the game's
-/// content. A logged error that the test does not take fails it.
+/// content, and the tutorials off. A logged error that the test does not take fails it.
 class EngineTest : public testing::Test {
 protected:
     static constexpr double kFrameSeconds = 1.0 / 60;

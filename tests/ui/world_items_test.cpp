@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "progression/pins/pin_model.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/switches.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -91,7 +92,8 @@ TEST_F(WorldItems, TheBuilderBubbleWritesThePriceInRedAndAnAmountInGreen) {
 
 TEST_F(WorldItems, APinShowsOnItsOwnSideWhileItsModelAgrees) {
     Subject<bool> mayShow;
-    const auto pin = Make<PooledPinModel>(PooledPinModel{nullptr, mayShow});
+    const PinModel model(3, "exterior/buildable/fuel_depot", "depot-1", nullptr, nullptr, {});
+    const auto pin = Make<PooledPinModel>(model, nullptr, mayShow);
     UIWorldItemPinController::Instance()->ShowPin(pin, false);
     EXPECT_EQ(Shown<UIElementPooledPin>(), 0);
     UIWorldItemPinController::Instance()->ShowPin(pin, true);

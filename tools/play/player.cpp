@@ -9,10 +9,12 @@
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "engine/io/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/tasks/threads.h"
 #include "play/script.h"
+#include "progression/tutorial/ftue_player_pref.h"
 #include "simulation/catch_up/game_catch_up.h"
 #include "simulation/core/light_simulation.h"
 
@@ -32,11 +34,18 @@ void Player::Start() {
     _hasPlayed = false;
     _secondsAway = 0;
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
+    if (!_tutorialChosen) SetTutorial(false);
     // The migrations run inside one frame: their phase is told as they begin.
     _migrating = GameInitializationStatus::SaveMigrating().Subscribe([this](bool) { ReportPhase(); });
     Application::Start(_scene.empty() ? Application::kFirstScene : _scene);
     ReportPhase();
     RunFrames(2);
+}
+
+void Player::SetTutorial(bool on) {
+    _tutorialChosen = true;
+    FTUEPlayerPref::SetFunnelsToggledPlayerPref(on);
+    Preferences::Save();
 }
 
 void Player::Quit() {

@@ -25,6 +25,8 @@ public:
     /// From the next start on: begins with that scene, and also reads the folder "content" beside the script.
     void UseScene(std::string name) { _scene = std::move(name); }
     bool IsRunning() const { return _running; }
+    /// Whether the tutorials run. Unless a script asks for them, a game starts without.
+    void SetTutorial(bool on);
     const std::filesystem::path& OutputFolder() const { return _outputFolder; }
     void Start();
     /// As when the window is closed.
@@ -69,7 +71,7 @@ private:
     std::string _scene;
     bool _running = false;
     double _secondsAway = 0;
-    bool _reportsPhases = false, _uploading = false, _hasPlayed = false;
+    bool _reportsPhases = false, _uploading = false, _hasPlayed = false, _tutorialChosen = false;
     std::string _phase;
     std::int64_t _phaseWallSeconds = 0;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
+#include "progression/tutorial/ftue_controller.h"
 
 namespace paxhaven::play {
 namespace {
@@ -77,13 +78,39 @@ const SceneObject* ControlOf(const SceneObject* object) {
     return object;
 }
 
+/// The middle of the hole that the n-th open highlight of the tutorial leaves, as its veil is drawn.
+std::optional<Vector2> HighlightMiddle(int nth) {
+    const Ref<FTUEController>& overlay = FTUEController::Instance();
+    if (!overlay) return std::nullopt;
+    int seen = 0;
+    for (const Ref<FTUEHighlight>& highlight : overlay->Highlights())
+        if (const std::optional<Rect> hole = highlight ? highlight->ScreenRect() : std::nullopt; hole && ++seen == nth)
+            return hole->Center();
+    return std::nullopt;
+}
+
 }  // namespace
 
 Target::Target(Arguments& arguments) : _word(arguments.Next("a \"text\", a path or a position")) {
     _source = _word.quoted ? fmt::format("\"{}\"", _word.text) : _word.text;
-    if (!_word.quoted) _position = ParsePosition(_word.text);
+    _highlighted = !_word.quoted && _word.text == "highlighted";
+    if (!_word.quoted && !_highlighted) _position = ParsePosition(_word.text);
     if (arguments.Accept("in")) _scope = arguments.Text();
     if (arguments.Accept("nth")) _nth = arguments.Integer();
+}
+
+std::optional<Vector2> Target::Highlighted() const {
+    return HighlightMiddle(_nth.value_or(1));
+}
+
+Ref<SceneObject> Target::HighlightedControl() const {
+    const std::optional<Vector2> middle = Highlighted();
+    if (!middle) return nullptr;
+    // What a finger would reach through the hole, whatever the funnel meant.
+    const Ref<SceneObject> hit = EventSystem::Raycast(*middle);
+    if (!hit) return nullptr;
+    const SceneObject* control = ControlOf(hit.Get());
+    return control ? Ref<SceneObject>(const_cast<SceneObject*>(control)) : hit;
 }
 
 bool Target::Names(const SceneObject& object) const {
@@ -95,12 +122,17 @@ bool Target::Names(const SceneObject& object) const {
 }
 
 std::vector<Ref<SceneObject>> Target::Matches() const {
+    if (_highlighted) {
+        const Ref<SceneObject> control = HighlightedControl();
+        return control ? std::vector{control} : std::vector<Ref<SceneObject>>{};
+    }
     std::vector<Ref<SceneObject>> objects = ActiveObjects();
     std::erase_if(objects, [this](const Ref<SceneObject>& object) { return !Names(*object); });
     return objects;
 }
 
 std::vector<Ref<SceneObject>> Target::Shown() const {
+    if (_highlighted) return Matches();
     std::vector<Ref<SceneObject>> objects = Matches();
     std::erase_if(objects, [](const Ref<SceneObject>& object) { return !ShownAt(*object); });
     if (!_nth) return objects;
@@ -111,15 +143,28 @@ std::vector<Ref<SceneObject>> Target::Shown() const {
 Ref<SceneObject> Target::Object() const {
     const std::vector<Ref<SceneObject>> shown = Shown();
     if (!shown.empty()) return shown.front();
+    if (_highlighted && !Highlighted()) throw Failure("no control is highlighted");
+    if (_highlighted) throw Failure("the highlight's hole shows nothing that takes touches");
     throw Failure(_source + (Matches().empty() ? " is not there" : " is not on the screen"));
 }
 
 Vector2 Target::Point() const {
+    if (_highlighted) {
+        Object();
+        return *Highlighted();
+    }
     return _position ? *_position : *ShownAt(*Object());
 }
 
 Vector2 Target::TouchPoint() const {
     if (_position) return *_position;
+    if (_highlighted) {
+        const Ref<SceneObject> control = Object();
+        const Vector2 middle = *Highlighted();
+        if (const std::string obstacle = Obstacle(*control, middle); !obstacle.empty())
+            throw Failure(fmt::format("the highlighted {} is {}", control->Path(), obstacle));
+        return middle;
+    }
     // A title may say the same as a button: controls go first.
     std::vector<Ref<SceneObject>> shown = Shown();
     std::ranges::stable_partition(shown, [](const Ref<SceneObject>& object) {

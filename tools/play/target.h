@@ -5,8 +5,9 @@
 
 namespace paxhaven::play {
 
-/// What a command is about: a quoted text on the screen, the path of an object, or a position.
-/// The first two may be followed by `in PATH` and by `nth N`.
+/// What a command is about: a quoted text on the screen, the path of an object, a position, or `highlighted`: the
+/// control under the middle of the tutorial's highlight, as the overlay draws it. The first two may be followed by
+/// `in PATH` and by `nth N`; `highlighted nth 2` takes the second highlight.
 class Target {
 public:
     explicit Target(Arguments& arguments);
@@ -27,12 +28,15 @@ public:
 
 private:
     bool Names(const SceneObject& object) const;
+    std::optional<Vector2> Highlighted() const;
+    Ref<SceneObject> HighlightedControl() const;
 
     std::string _source;
     Word _word;
     std::optional<Vector2> _position;
     std::string _scope;
     std::optional<int> _nth;
+    bool _highlighted = false;
 };
 
 /// Every active object of the loaded scenes, in the order of the hierarchy.

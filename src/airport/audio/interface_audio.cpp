@@ -1,3 +1,4 @@
+#include "app/startup/game_ready_behaviour.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
@@ -7,6 +8,7 @@
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/holders/planning_holders.h"
 #include "planning/screen/rows/flights_editing_mode.h"
+#include "progression/tutorial/dialog_panel.h"
 #include "ui/shell/screen_components.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/fold_button.h"
@@ -14,7 +16,6 @@
 
 namespace paxhaven {
 
-// TODO(tutorial): DialogAudioController, which sounds each next page of the FTUEDialogPanel.
 // TODO(live-events): EventPassengerRewardAudio, which sounds when the reward's screen enters the stack.
 
 /// Base of what turns the events of a screen into short sounds, which outlast the screen.
@@ -116,6 +117,22 @@ class UIElementAudio final : public CanvasEventEmitter {
     Ref<SoundEvent> _onClick, _onShow;
 };
 REFLECT(UIElementAudio, OPTIONAL(_onClick), OPTIONAL(_onShow));
+
+/// A soft sound as the tutorial's speaker turns a page.
+class DialogAudioController final : public GameReadyBehaviour {
+    REFLECTED(DialogAudioController, GameReadyBehaviour);
+
+    void OnGameReady() override {
+        _dialog = GetComponentInParent<FTUEDialogPanel>();
+        if (!_dialog) return;
+        _dialog->OnNextPage.Subscribe([this] { Audio::Play(_nextPageEvent); }).AddTo(this);
+        // Opening and closing the panel stay silent: its slide is enough.
+    }
+
+    Ref<SoundEvent> _openEvent, _closeEvent, _nextPageEvent, _typingEvent;
+    Ref<FTUEDialogPanel> _dialog;
+};
+REFLECT(DialogAudioController, OPTIONAL(_openEvent), OPTIONAL(_closeEvent), _nextPageEvent, OPTIONAL(_typingEvent));
 
 namespace {
 

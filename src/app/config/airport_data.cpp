@@ -15,9 +15,11 @@
 #include "app/config/settings/camera_info.h"
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
+#include "engine/assets/assets.h"
 #include "engine/locale/translations.h"
 #include "liveops/airports/airport_unlock_conditions.h"
 #include "progression/licences/licence.h"
+#include "progression/tutorial/funnel_config.h"
 #include "simulation/apron/air_paths.h"
 
 namespace paxhaven {
@@ -26,15 +28,19 @@ REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
         OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _unlockCurrencyType, _unlockConditions,
-        _availableBuildables, _defaultBuildables, _funnelBuildables, _defaultBuildableSkins, OPTIONAL(_mainMissions),
-        OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes, _commercialAircraftInfo,
-        OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo, _trafficManagerInfo, _services,
-        _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences, _eventInProgress, _isPromotional,
-        _promotionalHeaderSprites, _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite),
-        _promotionalFeature1Title, _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite),
-        _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig, _airPathLibrary,
-        OPTIONAL(_checkinBaggageBehaviour));
+        _availableBuildables, _defaultBuildables, _funnelBuildables, OPTIONAL(_funnels), _defaultBuildableSkins,
+        OPTIONAL(_mainMissions), OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes,
+        _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo,
+        _trafficManagerInfo, _services, _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences,
+        _eventInProgress, _isPromotional, _promotionalHeaderSprites, _promotionalDescription,
+        OPTIONAL(_promotionalFeature1Sprite), _promotionalFeature1Title, _promotionalFeature1Description,
+        OPTIONAL(_promotionalFeature2Sprite), _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig,
+        _airPathLibrary, OPTIONAL(_checkinBaggageBehaviour));
 REFLECT(AirportDataList, _items);
+
+std::vector<std::string> AirportData::FunnelIds() const {
+    return _funnels ? _funnels->Items() : std::vector<std::string>{};
+}
 
 std::string AirportData::DisplayedName() const {
     return Translations::Translate(_nameKey);
@@ -70,6 +76,14 @@ void AirportData::CheckContent(ContentCheck& check) const {
     constexpr std::array kRefused = {CurrencyType::None, CurrencyType::Dollar, CurrencyType::Euro, CurrencyType::Ad};
     check.Require(std::ranges::count(kRefused, _unlockCurrencyType) == 0,
                   "an airport is unlocked with tokens or the hard currency");
+    const auto settings = Assets::LoadAllOfType<FunnelManagerConfig>();
+    for (const std::string& id : FunnelIds()) {
+        const bool known = std::ranges::any_of(settings, [&id](const Ref<FunnelManagerConfig>& each) {
+            return std::ranges::any_of(each->AllFunnels,
+                                       [&id](const auto& funnel) { return funnel && funnel->Id() == id; });
+        });
+        check.Require(known, fmt::format("its funnel {} is not among the tutorial's funnels", id));
+    }
 }
 
 Ref<AirportData> AirportDataList::Get(int databaseId) const {

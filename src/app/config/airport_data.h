@@ -16,6 +16,7 @@ class CheckinBaggageBehaviourOverride;
 class BuilderConfig;
 class CommercialAircraftTypeInfo;
 class CompositeBuildableConfigurationList;
+class FunnelIdListVariable;
 class ContractGenerationConfig;
 class ContractSettings;
 class DefaultBuildableList;
@@ -111,7 +112,8 @@ public:
     const std::vector<Ref<LicenceScreenLicenceData>>& Licences() const { return _licences; }
     /// Empty where the bags end at the desks' exits.
     const Ref<CheckinBaggageBehaviourOverride>& CheckinBaggageBehaviour() const { return _checkinBaggageBehaviour; }
-    // TODO(tutorial): _funnels, a FunnelIdListVariable, read by FunnelIds.
+    /// The ids of the tutorial funnels that may run here, in the order they are made. Empty without a list.
+    std::vector<std::string> FunnelIds() const;
 
 private:
     void CheckContent(ContentCheck& check) const override;
@@ -133,6 +135,7 @@ private:
     Ref<AirPathLibrary> _airPathLibrary;
     Ref<DefaultBuildableList> _defaultBuildables;
     Ref<DefaultBuildableList> _funnelBuildables;
+    Ref<FunnelIdListVariable> _funnels;
     std::vector<Ref<BuildableSkin>> _defaultBuildableSkins;
     Ref<MissionPoolData> _mainMissions, _secondaryMissions, _dailyMissions;
     Ref<BuilderConfig> _builderConfig;

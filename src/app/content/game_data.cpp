@@ -13,6 +13,7 @@
 #include "economy/inventory/blueprint.h"
 #include "foundation/logging/logs.h"
 #include "progression/missions/mission.h"
+#include "progression/tutorial/funnel_config.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
 namespace paxhaven {
@@ -53,6 +54,10 @@ Ref<AirportData> GameData::GetAirport(std::string_view id) {
 
 Ref<AirportData> GameData::GetAirport(int databaseId) {
     return FindByDatabaseId(Get().AvailableAirports, databaseId);
+}
+
+Ref<FTUEFunnelInfo> GameData::GetFunnel(std::string_view id) {
+    return FindById(Get().AllFunnels, id);
 }
 
 Ref<MissionData> GameData::GetMission(std::string_view id) {

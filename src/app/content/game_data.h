@@ -19,6 +19,7 @@ class ContractPrerequisite;
 class DailyRewardSettings;
 class DurevAdUzudiConfig;
 class FlightDestination;
+class FTUEFunnelInfo;
 class Livery;
 class LicenceScreenLicenceData;
 class MissionData;
@@ -56,7 +57,10 @@ struct GameData {
     std::vector<Ref<FlightDestination>> GenericAviationFlightDestination;
     Ref<DurevAdUzudiConfig> DurevAdUzudi;
     Ref<paxhaven::DailyRewardSettings> DailyRewardSettings;
-    // TODO(tutorial): AllFunnels and GetFunnel.
+    /// Every tutorial funnel, whether or not it may run.
+    std::vector<Ref<FTUEFunnelInfo>> AllFunnels;
+    /// The first of that id; empty when there is none.
+    static Ref<FTUEFunnelInfo> GetFunnel(std::string_view id);
     /// Among those of every buildable.
     static Ref<BuildableSkin> GetBuildableSkin(std::string_view id);
     std::vector<Ref<MissionData>> AllMissions;

@@ -15,6 +15,7 @@
 #include "economy/inventory/blueprint.h"
 #include "engine/assets/assets.h"
 #include "foundation/failures/startup_exceptions.h"
+#include "progression/tutorial/funnel_config.h"
 #include "services/analytics/events/loading_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/remote/content_delivery_network.h"
@@ -25,7 +26,7 @@ namespace paxhaven {
 
 REFLECT(GameDataInitializer, _allAirlines, _allAirlinePasses, _allAircraftModels, _allServices, _allFeatureIds,
         _allDestinations, _generalAviationDestinations, _allPaxServices, _allBlueprints, _durevAdUzudi, _vehicles,
-        _availableFunnelIds, _remoteAirlines, _remoteAirports, _autoPlanningConfig, _allMissions);
+        _availableFunnelIds, _allFunnels, _remoteAirlines, _remoteAirports, _autoPlanningConfig, _allMissions);
 REFLECT(GlobalConfigManager, _airportWorthInfo, _defaultGlobalSatisfaction);
 
 namespace {
@@ -88,7 +89,7 @@ void GameDataInitializer::LoadConfiguration() const {
     data.AllAirlinePasses = _allAirlinePasses->AirlinePasses();
     data.AllMissions = _allMissions->Missions();
     data.AllBlueprints = _allBlueprints->Blueprints();
-    // TODO(tutorial): the funnels.
+    data.AllFunnels = _allFunnels->Items;
     GameInitializationStatus::ConfigurationLoaded().SetValue(true);
 }
 

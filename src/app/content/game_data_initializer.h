@@ -10,6 +10,7 @@ namespace paxhaven {
 class AirportWorthInfo;
 class AutoPlanningConfig;
 class FlightDestinationListVariable;
+class FunnelListVariable;
 class GameAircraftModels;
 class GameAirlinePasses;
 class GameAirlines;
@@ -60,6 +61,7 @@ private:
     Ref<GameDurevAdUzudi> _durevAdUzudi;
     Ref<VehicleInfoListVariable> _vehicles;
     Ref<tools::StringListVariable> _availableFunnelIds;
+    Ref<FunnelListVariable> _allFunnels;
     Ref<tools::StringListVariable> _remoteAirlines;
     Ref<tools::StringListVariable> _remoteAirports;
     Ref<AutoPlanningConfig> _autoPlanningConfig;

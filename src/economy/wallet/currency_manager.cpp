@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "foundation/helpers/numbers/saturating.h"
 #include "foundation/logging/logs.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/tables/currency_table.h"
 #include "save/tables/financial_operation_table.h"
 #include "services/analytics/events/economy_events.h"
@@ -38,8 +39,9 @@ Ref<CurrencyInfo> InfoOf(const Ptr<Currency>& currency) {
 
 void ReportIfOverdrawn(const FinancialOperation& expense) {
     if (CurrencyManager::GetAmount(expense.Currency) >= expense.Value) return;
-    // TODO(tutorial): name the funnel in progress.
-    VelkorAnalytics::LogEvent(ExpenseOverflowEvent(expense.Id, expense.Currency->Id(), expense.Value, ""));
+    const Ref<FunnelManager>& funnels = FunnelManager::Instance();
+    const std::string funnel = funnels ? funnels->CurrentFunnelId() : std::string();
+    VelkorAnalytics::LogEvent(ExpenseOverflowEvent(expense.Id, expense.Currency->Id(), expense.Value, funnel));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
 #include "liveops/event_passengers/event_passenger_info.h"
+#include "progression/tutorial/ftue_player_pref.h"
 #include "services/ads/ad_origin.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "ui/hud/app_rating/app_rating.h"
@@ -40,7 +41,7 @@ void VelkorPlayerPrefs::DeleteAll() {
     VelkorAdManager::ClearPlayerPrefs();
     AudioSettings::ClearPrefs();
     for (const Ref<AppRatingConfig>& rating : Assets::LoadAllOfType<AppRatingConfig>()) rating->ClearPlayerPrefs();
-    // TODO(tutorial): FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs.
+    FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs();
     for (const BuildableCategory category : EnumValues<BuildableCategory>()) Preferences::DeleteKey(ToString(category));
     for (const Ref<EventPassengerListInfo>& list : Assets::LoadAllOfType<EventPassengerListInfo>()) {
         for (const Ref<EventPassengerInfo>& info : list->EventPassengers()) {

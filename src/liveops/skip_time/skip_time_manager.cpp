@@ -129,6 +129,12 @@ void SkipTimeManager::ResetDefaultSkipTimeCounter() {
     _updated.Trigger();
 }
 
+void SkipTimeManager::GiveFreeSkips(int amount) {
+    _default.CounterFree -= amount;
+    SaveDefault();
+    _updated.Trigger();
+}
+
 void SkipTimeManager::SaveDefault() const {
     SkipTimeTable& table = Saved<SkipTimeTable>();
     table.UpdateSkipTimeCounterFree(_default.CounterFree);

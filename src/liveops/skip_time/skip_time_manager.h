@@ -54,6 +54,8 @@ public:
     void ProceedSkipTime(SkipTimeType type, const std::string& shopId = {});
     /// An item that the player holds keeps its duration and its order.
     void AddSkipTimeShop(const std::string& id, int amount, int duration, int order);
+    /// That many more free skips in this period: the count used goes down, below 0 if need be.
+    void GiveFreeSkips(int amount);
 
     void Restore(std::vector<SkipTimeShopRow> rows);
     void InitializeDefaultSkipTimeReset();

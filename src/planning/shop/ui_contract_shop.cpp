@@ -9,6 +9,7 @@
 #include "planning/shop/contract_shop_view_models.h"
 #include "planning/shop/ui_contract_shop_refresh_panel.h"
 #include "progression/tutorial/funnel_ui_components.h"
+#include "progression/tutorial/funnel_ui_references.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/recycler_view.h"
 
@@ -77,11 +78,21 @@ class ContractShopBinder final : public Behaviour {
         sorts.Skip(1)
             .Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); })
             .AddToOnDisable(this);
-        // TODO(tutorial): also follow FunnelRecyclerViewSortController, whose own order holds over the sorted one.
-        CombineLatest(GetComponent<ContractShopModelListHolder>()->ModelList(), sorts)
+        // A tutorial's own order holds over the sorted one, and a change of it rebuilds the list.
+        const Ref<FunnelUIListReference> funnel =
+            _adapter->GetComponent<FunnelUIScrollView>()->GetComponentReference().As<FunnelUIListReference>();
+        const Observable<const IRecyclerViewOverrideSorting*> overrides =
+            funnel ? funnel->OverrideSortingMethod.AsObservable()
+                   : Observable<const IRecyclerViewOverrideSorting*>::Return(nullptr);
+        overrides.Skip(1)
+            .Subscribe([this] { GetComponent<ContractShopDataSetChangeHolder>()->SetTriggerOn(); })
+            .AddToOnDisable(this);
+        CombineLatest(GetComponent<ContractShopModelListHolder>()->ModelList(), sorts, overrides)
             .ThrottleFrame(0)
-            .Subscribe([this](const ContractShopModels& models, const ContractShopSortParams& criteria) {
-                _adapter->RefreshContracts(SortContracts(models, criteria));
+            .Subscribe([this](const ContractShopModels& models, const ContractShopSortParams& criteria,
+                              const IRecyclerViewOverrideSorting* order) {
+                ContractShopModels sorted = SortContracts(models, criteria);
+                _adapter->RefreshContracts(order ? order->OverrideSort(std::move(sorted)) : std::move(sorted));
             })
             .AddToOnDisable(this);
     }

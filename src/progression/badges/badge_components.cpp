@@ -1,13 +1,19 @@
+#include "app/startup/game_initialization_status.h"
 #include "app/startup/game_ready_behaviour.h"
+#include "datastores/badges/attach_to_tree_element.h"
 #include "datastores/badges/notification_badge_storage.h"
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "datastores/badges/notification_badge_view.h"
 #include "datastores/badges/path_holders.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/stream_extensions.h"
 #include "foundation/reactive/variables/reactive_variable.h"
 #include "progression/badges/notification_badge_fade_animation_view.h"
+#include "shop/model/shop_offer.h"
+#include "shop/shop_data.h"
+#include "shop/shop_manager.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/base_button.h"
@@ -131,6 +137,43 @@ private:
     ReactiveProperty<std::optional<std::string>> _path;
 };
 REFLECT(HomepageShopNotificationDataHolder);
-// TODO(tutorial): ShopNotificationManager, which writes a leaf of the shop's tree for each new offer.
+/// Keeps a leaf of the shop's tree for each offer that the player is shown, from level 3 on.
+class ShopNotificationManager final : public Behaviour {
+    REFLECTED(ShopNotificationManager, Behaviour);
+
+public:
+    static constexpr int LevelRequiredToSeeNotification = 3;
+
+    /// The offer's category and its id, as the shop's badges address it.
+    static std::string GetPathFromShopOffer(const ShopOffer& offer) {
+        return NotificationBadgeTreeElement::GetPath(GetCategoryPath(offer), GetKeyName(offer));
+    }
+    static std::string GetCategoryPath(const ShopOffer& offer) { return std::string(ToString(offer.Category())); }
+    static std::string GetKeyName(const ShopOffer& offer) { return offer.Id(); }
+
+private:
+    void OnCreate() override {
+        const Ref<NotificationBadgeTreeElement> tree = _shopNotificationTree;
+        GameInitializationStatus::ObserveGameStateLoaded()
+            .SelectSwitch([] { return PlayerLevelManager::Instance()->ObserverLevel().AsObservable(); })
+            .Where([](int level) { return level >= LevelRequiredToSeeNotification; })
+            .Take(1)
+            .SelectSwitch([] { return ShopManager::Data().AsObservable(); })
+            .Where([](const Ptr<ShopData>& data) { return static_cast<bool>(data); })
+            .Subscribe([this, tree](const Ptr<ShopData>& data) {
+                tree->Clear();
+                _attachDisposable.Dispose();
+                _attachDisposable = AttachToTreeElement(data->PlayerOffers(), tree, [](const Ptr<ShopOffer>& offer) {
+                    return GetPathFromShopOffer(*offer);
+                });
+            })
+            .AddTo(this);
+    }
+    void OnDestroy() override { _attachDisposable.Dispose(); }
+
+    Ref<NotificationBadgeTreeElement> _shopNotificationTree;
+    Subscription _attachDisposable;
+};
+REFLECT(ShopNotificationManager, _shopNotificationTree);
 
 }  // namespace paxhaven

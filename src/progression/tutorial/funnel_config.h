@@ -58,6 +58,9 @@ class FTUEBlockInfo final : public ServerUpdatableConfig {
 public:
     std::vector<Ref<FTUEAction>> Actions;
     std::vector<Ref<FTUECompletionEvent>> CompletionEvents;
+
+private:
+    void CheckContent(ContentCheck& check) const override;
 };
 
 /// A tutorial. Any trigger starts it while all its unlock conditions hold.
@@ -75,6 +78,10 @@ public:
     paxhaven::FunnelType FunnelType{};
     bool Unskippable = false;
     std::vector<Ref<FTUEFunnelInfo>> FunnelsToAutoCompleteWhenSkipped;
+
+private:
+    /// Refuses what the engine could not run: a missing trigger or block, and blocks that a checkpoint would mix up.
+    void CheckContent(ContentCheck& check) const override;
 };
 
 class FunnelManagerConfig final : public ServerUpdatableConfig {
@@ -92,6 +99,30 @@ class MandatoryFunnels final : public ServerUpdatableConfig {
 
 public:
     std::vector<Ref<FTUEFunnelInfo>> Funnels;
+};
+
+/// Every funnel of the game.
+class FunnelListVariable final : public ServerUpdatableConfig {
+    REFLECTED(FunnelListVariable, ServerUpdatableConfig);
+
+public:
+    std::vector<Ref<FTUEFunnelInfo>> Items;
+};
+
+struct FunnelReference {
+    REFLECTED(FunnelReference);
+
+    std::string Id;
+};
+
+/// The funnels of one airport, by id, in the order they are made.
+class FunnelIdListVariable final : public ServerUpdatableConfig {
+    REFLECTED(FunnelIdListVariable, ServerUpdatableConfig);
+
+public:
+    std::vector<std::string> Items() const;
+
+    std::vector<FunnelReference> List;
 };
 
 }  // namespace paxhaven

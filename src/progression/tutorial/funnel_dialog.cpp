@@ -4,11 +4,12 @@
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "progression/tutorial/character_info.h"
 #include "ui/widgets/text_utilities.h"
 
 namespace paxhaven {
 
-REFLECT(FTUEDialogPage, Text, HideAvatar, NeedsTapToPass, Skippable, WaitDurationAfterDisplay);
+REFLECT(FTUEDialogPage, Text, OPTIONAL(Character), HideAvatar, NeedsTapToPass, Skippable, WaitDurationAfterDisplay);
 REFLECT(FTUEDialog, Pages);
 REFLECT(FunnelDialogInfo, Dialog);
 REFLECT(UIDialog);

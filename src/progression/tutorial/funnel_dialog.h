@@ -7,6 +7,8 @@
 
 namespace paxhaven {
 
+class CharacterInfo;
+
 struct FTUEDialogPage {
     REFLECTED(FTUEDialogPage);
 
@@ -16,7 +18,8 @@ struct FTUEDialogPage {
 
     /// A translation key.
     std::string Text;
-    // TODO(tutorial): Character, who speaks.
+    /// Who speaks.
+    Ref<CharacterInfo> Character;
     bool HideAvatar = false;
     bool NeedsTapToPass = true;
     /// A tap may cut it short.

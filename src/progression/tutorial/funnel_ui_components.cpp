@@ -11,6 +11,7 @@
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "progression/tutorial/hint_behaviours.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/reactive_view_holders.h"
@@ -51,8 +52,21 @@ Observable<bool> FunnelUIComponent::ObserveHint() {
 
 void FunnelUIComponent::ToggleHint(bool enable) {
     _blinking.Dispose();
+    for (const Ref<FTUEShowHintBehaviour>& hint : std::exchange(_hints, {}))
+        if (hint) hint->Kill();
     if (!enable) return;
-    // TODO(tutorial): when the reference lists Behaviours, add those instead of blinking.
+    if (!_reference->Behaviours.empty()) {
+        for (const ActionBehaviourInfo& info : _reference->Behaviours) {
+            const TypeInfo* kind = FTUEBehaviourUtils::GetInfo(info.type).component;
+            if (!kind) continue;
+            const Ref<FTUEShowHintBehaviour> hint = GetSceneObject().AddComponent(*kind).As<FTUEShowHintBehaviour>();
+            hint->Bind(info);
+            hint->Trigger(Ref<FunnelUIComponent>(this));
+            _hints.push_back(hint);
+        }
+        return;
+    }
+    // Without a way of its own, the control blinks.
     const Ref<Image> image = GetComponentInChildren<Image>();
     if (!image) return;
     _blinking = Interval(TimeSpan::FromSeconds(0.1))

@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class FTUEShowHintBehaviour;
 class ScrollRect;
 
 /// Lets a tutorial point at its object. Content names it FunnelUIImage or FunnelUIRectTransform; the wrappers of
@@ -31,12 +32,16 @@ protected:
     CompositeDisposable _listeners;
 
 private:
-    void OnDestroy() override { _listeners.Clear(); }
+    void OnDestroy() override {
+        _listeners.Clear();
+        ToggleHint(false);
+    }
     Observable<bool> ObserveHint();
     void ToggleHint(bool enable);
 
     Ref<FunnelUIComponentReference> _reference;
     Subscription _blinking;
+    std::vector<Ref<FTUEShowHintBehaviour>> _hints;
 };
 
 /// A tutorial can also lock it.

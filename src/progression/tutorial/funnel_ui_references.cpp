@@ -4,6 +4,7 @@
 
 namespace paxhaven {
 
+REFLECT(ActionBehaviourInfo, type, OPTIONAL(delayDuration), OPTIONAL(animate), OPTIONAL(direction), OPTIONAL(focus));
 REFLECT(FunnelUIComponentReference, IsAListElement);
 REFLECT(FunnelDeactivatableUIComponentReference);
 REFLECT(FunnelUISelectableReference);

@@ -1,10 +1,13 @@
 #include "save/migrations/funnel_migrations.h"
 
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
 #include "app/startup/game_master.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
+#include "progression/tutorial/funnel_config.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/funnel_tables.h"
 #include "save/tables/progress_table.h"
@@ -83,9 +86,20 @@ void CompleteFunnelAndMissionsV1Migration::AddCompletedMissions(Database& databa
     database.Write(replace);
 }
 
-void CompleteActionFunnelV2Migration::Execute(Database&) {
-    // TODO(tutorial): the action funnels of faro_airport and beauvais_airport, once each airport lists its funnels,
-    // recorded as completed where the save lacks them.
+void CompleteActionFunnelV2Migration::Execute(Database& database) {
+    const std::vector<std::string> completed = Saved<FunnelTables>().FetchCompletedFunnelsFromSave();
+    std::vector<std::string> missing;
+    for (const char* airportId : {"faro_airport", "beauvais_airport"}) {
+        const Ref<AirportData> airport = GameData::GetAirport(airportId);
+        if (!airport) continue;
+        for (const std::string& id : airport->FunnelIds()) {
+            const Ref<FTUEFunnelInfo> funnel = GameData::GetFunnel(id);
+            if (funnel && funnel->FunnelType == FunnelType::Action && !Contains(completed, id) &&
+                !Contains(missing, id))
+                missing.push_back(id);
+        }
+    }
+    AddCompletedFunnels(database, missing);
 }
 
 void ResetSavePopupFTUEV2Migration::Execute(Database& database) {

@@ -88,6 +88,11 @@ public:
     std::vector<Row> FetchEquipments(bool includeStashed) {
         return RestoreEquipments(FetchBuildables<Row>(includeStashed));
     }
+    /// Those of another airport, placed, with their upgrades and expansions.
+    template <class Row>
+    std::vector<Row> FetchEquipmentsOfAirport(int airportId) {
+        return RestoreEquipments(FetchBuildables<Row>(false, airportId));
+    }
     /// With their upgrades and expansions as they are now.
     template <class Row>
     std::vector<Row> FetchStashedEquipments() {

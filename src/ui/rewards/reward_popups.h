@@ -135,6 +135,5 @@ protected:
 };
 
 // TODO(hangar): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
-// TODO(tutorial): FTUEDialogPanel and its animation, in which a character speaks the pages of a dialog.
 
 }  // namespace paxhaven

@@ -9,6 +9,7 @@ namespace {
 using FTUEPlayerPrefTest = EngineTest;
 
 TEST_F(FTUEPlayerPrefTest, TheTutorialsSwitchKeepsTheDefaultThatItWasFirstReadWith) {
+    Preferences::DeleteKey("FunnelsToggled");  // as on a device that has never played
     ASSERT_FALSE(Preferences::HasKey("FunnelsToggled"));
     EXPECT_FALSE(FTUEPlayerPref::GetFunnelsToggledPlayerPref(false));
     EXPECT_TRUE(Preferences::HasKey("FunnelsToggled"));

@@ -66,6 +66,12 @@ void StayAwayUntil(Player& player, Arguments& arguments) {
     player.StayAway(target - now);
 }
 
+void Tutorial(Player& player, Arguments& arguments) {
+    const std::string choice = arguments.Text();
+    if (choice != "on" && choice != "off") throw Failure("expected on or off");
+    player.SetTutorial(choice == "on");
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
     const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
@@ -88,6 +94,8 @@ const Command commands[] = {
     {"size", "WxH", "Resizes the screen", Resize, Command::Needs::Nothing},
     {"developer", "on|off", "From the next start on, the developer's tools are there or not, as --developer sets them",
      SetDeveloperSwitch, Command::Needs::Nothing},
+    {"tutorial", "on|off", "Whether the tutorials run; they are off unless a script asks for them", Tutorial,
+     Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},

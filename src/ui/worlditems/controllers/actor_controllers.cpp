@@ -4,6 +4,7 @@
 #include "airport/passengers/passenger.h"
 #include "airport/vehicles/vehicle.h"
 #include "engine/reflect/reflect.h"
+#include "progression/pins/pin_model.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"

@@ -10,7 +10,7 @@ class IEngineAircraft;
 class Passenger;
 class Vehicle;
 struct PassengerThoughtViewInfo;
-struct PooledPinModel;
+class PooledPinModel;
 
 class UIWorldItemAircraftDelayController final
     : public UIWorldItemController<UIWorldItemAircraftDelayController, const IEngineAircraft*> {

@@ -8,7 +8,9 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
+#include "progression/pins/pin_model.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
 #include "ui/shell/ui_manager.h"
 
@@ -73,10 +75,12 @@ bool UIElementVehicleBubbleInfo::RefreshContent() {
 void UIElementPooledPin::Initialize() {
     _viewDisposable.Dispose();
     _model = nullptr;
+    if (const auto holder = GetComponent<ModelHolder>()) holder->SetModel(nullptr);
 }
 
 void UIElementPooledPin::SetContent(const Ptr<PooledPinModel>& model, bool isExterior) {
     _model = model;
+    if (const auto holder = GetComponent<ModelHolder>()) holder->SetModel(Ptr<PinModel>(model));
     _viewDisposable = CombineLatest(UIManager::Instance()->IsExteriorView(), model->ShowObservable.StartWith(true))
                           .Subscribe([this, isExterior](bool isExteriorView, bool show) {
                               SetVisible(show && isExteriorView == isExterior);

@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class Image;
 class Passenger;
+class PooledPinModel;
 class Text;
 class Vehicle;
 struct PassengerThoughtViewInfo;
@@ -70,13 +71,7 @@ private:
     float _currentTimer = 0;
 };
 
-/// Where a pin of the player's guidance stands.
-// TODO(tutorial): derive it from PinModel, whose icon and action the pin's view shows.
-struct PooledPinModel {
-    Ref<paxhaven::Transform> Transform;
-    Observable<bool> ShowObservable;
-};
-
+/// A pin of the player's guidance over a building; the views of the pin read its model from the holder beside it.
 class UIElementPooledPin final : public FloatingElement {
     REFLECTED(UIElementPooledPin, FloatingElement);
 

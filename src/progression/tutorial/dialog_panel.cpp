@@ -1,0 +1,167 @@
+#include "progression/tutorial/dialog_panel.h"
+
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/art/sprite.h"
+#include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "progression/tutorial/character_info.h"
+#include "progression/tutorial/funnel_dialog.h"
+#include "progression/tutorial/funnel_manager.h"
+
+namespace paxhaven {
+
+REFLECT(FTUEDialogPanelAnimation, ftueCanvas, characterImage, backgroundFadeImage, arrowImage, ftueCharacterJobIcon,
+        ftueMainBackgroundImage, ftueCharacterBackgroundImage, ftueMainText, ftueCharacterNameText,
+        ftueCharacterJobText, _transparentColor, _resetScaleVector, _ftueCharacterNameTextColor,
+        _ftueCharacterJobTextColor, _hideArrowColor, _animationDuration);
+REFLECT(FTUEDialogPanel, _dialog, _image, _fadeImage, _name, _jobTitle, _jobIcon, _animation, _tapToPassButton, _frame);
+
+// The animation.
+
+void FTUEDialogPanelAnimation::OnCreate() {
+    _anchoredInPos = {0, 150};
+    _anchoredOutPos = {static_cast<float>(-2 * (Screen::Width() / 2)), 150};
+}
+
+void FTUEDialogPanelAnimation::ResetFtuePanelAnimation() {
+    for (Tween& tween : _tweens) tween.Kill();
+    _tweens.clear();
+    ftueMainBackgroundImage->GetSceneObject().SetActive(true);
+    ftueCharacterBackgroundImage->GetSceneObject().SetActive(true);
+    characterImage->GetRectTransform().SetAnchoredPosition(_anchoredOutPos);
+    _arrowTween.Kill();
+    for (const Ref<Graphic>& graphic : std::initializer_list<Ref<Graphic>>{
+             backgroundFadeImage, arrowImage, ftueMainText, ftueCharacterNameText, ftueCharacterJobText})
+        graphic->SetColor(_transparentColor);
+    ftueMainBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
+    ftueCharacterBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
+}
+
+void FTUEDialogPanelAnimation::OpenAnimation() {
+    ftueCanvas->SetEnabled(true);
+    _tweens.push_back(TweenAlpha(backgroundFadeImage, 1, 0.6f));
+    _tweens.push_back(TweenScale(ftueMainBackgroundImage->GetSceneObject(), Vector3(1), 0.6f).OnComplete([this] {
+        ftueCharacterNameText->SetColor(_ftueCharacterNameTextColor);
+        ftueCharacterJobText->SetColor(_ftueCharacterJobTextColor);
+        ftueMainText->SetColor(Color::White());
+        _openAnimationCompleted.SetValue(true);
+    }));
+    _tweens.push_back(TweenScale(ftueCharacterBackgroundImage->GetSceneObject(), Vector3(1), 0.6f));
+    _tweens.push_back(
+        TweenAnchoredPosition(Ref<RectTransform>(&characterImage->GetRectTransform()), _anchoredInPos, 0.6f)
+            .SetEase(Ease::OutQuint));
+}
+
+void FTUEDialogPanelAnimation::CloseAnimation() {
+    for (Tween& tween : _tweens) tween.Kill();
+    _tweens.clear();
+    _arrowTween.Kill();
+    _openAnimationCompleted.SetValue(false);
+    ftueCanvas->SetEnabled(false);
+}
+
+void FTUEDialogPanelAnimation::ShowSkipArrow() {
+    arrowImage->SetColor(_hideArrowColor);
+    _arrowTween = TweenAlpha(arrowImage, 0.3f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
+}
+
+void FTUEDialogPanelAnimation::HideSkipArrow() {
+    _arrowTween.Kill();
+    arrowImage->SetColor(_transparentColor);
+}
+
+// The panel.
+
+void FTUEDialogPanel::Initialize() {
+    _tapToPassButton->GetComponent<Button>()->OnClick().Subscribe([this] { TapToPass(); }).AddTo(this);
+    _animation->CloseFtuePanel();
+}
+
+void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole) {
+    const bool atTop = hole && hole->Center().y < static_cast<float>(Screen::Height()) / 2;
+    const float edge = atTop ? 1.0f : 0.0f;
+    if (_frame->AnchorMin().y == edge && _frame->Pivot().y == edge) return;
+    _frame->SetAnchorMin({0, edge});
+    _frame->SetAnchorMax({1, edge});
+    _frame->SetPivot({0.5f, edge});
+    _frame->SetAnchoredPosition({0, 0});
+    // The shade fades away from the edge that the panel stands on.
+    _fadeImage->SetGradientAngle(atTop ? 270.0f : 90.0f);
+}
+
+void FTUEDialogPanel::TapToPass() {
+    if (_currentPage && _displayed.Value()) _currentPage->TapEvent();
+}
+
+void FTUEDialogPanel::ShowCharacter(const FTUEDialogPage& page) {
+    const Ref<CharacterInfo>& character = page.Character;
+    _image->SetEnabled(character && !page.HideAvatar);
+    _fadeImage->SetEnabled(_image->Enabled());
+    if (!character) return;
+    _image->SetSprite(character->Avatar);
+    _name->SetText(Translations::Translate(character->NameTerm));
+    _jobTitle->SetText(Translations::Translate(character->JobTitleTerm));
+    _jobIcon->SetSprite(character->JobIcon);
+}
+
+void FTUEDialogPanel::Show(FunnelBlock& block, const FTUEDialog& dialog) {
+    _pages = dialog.Pages;
+    if (_pages.empty()) return;
+    if (_displayed.Value()) {
+        _blockCompletion = block.BlockIsCompleted.Where([](bool done) { return done; }).Take(1).Subscribe([this] {
+            _pageReadDisposable.Dispose();
+        });
+        return ShowPage(0);
+    }
+    const FTUEDialogPage& first = *_pages.front();
+    ShowCharacter(first);
+    if (!first.Character) {
+        _name->SetText("*Missing character!*");
+        _jobTitle->SetText("");
+    }
+    _displayed.SetValue(true);
+    _animation->OpenFtuePanel();
+    _opening = _animation->OpenAnimationCompleted().Where([](bool done) { return done; }).Take(1).Subscribe([this] {
+        ShowPage(0);
+    });
+}
+
+void FTUEDialogPanel::ShowPage(int index) {
+    _currentPageIndex = index;
+    _currentPage = _pages[static_cast<std::size_t>(index)];
+    const Ptr<FTUEDialogPage> page = _currentPage;
+    _image->SetEnabled(!page->HideAvatar);
+    _fadeImage->SetEnabled(_image->Enabled());
+    if (page->Character)
+        ShowCharacter(*page);
+    else
+        _image->SetSprite(nullptr);
+    _animation->HideSkipArrow();
+    page->Read.SetValue(false);
+    _dialog->StartDialogPlay(page);
+    const auto read = page->Read.Where([](bool done) { return done; }).Take(1);
+    _progression =
+        read.SelectMany([page](bool) { return page->GetCompletionObservable().Take(1); }).Subscribe([this, index] {
+            OnNextPage.Trigger();
+            if (index + 1 < static_cast<int>(_pages.size())) ShowPage(index + 1);
+        });
+    _pageReadDisposable = read.Subscribe([this] { _animation->ShowSkipArrow(); });
+}
+
+void FTUEDialogPanel::Hide() {
+    _displayed.SetValue(false);
+    _progression.Dispose();
+    _pageReadDisposable.Dispose();
+    _opening.Dispose();
+    _blockCompletion.Dispose();
+    _animation->CloseFtuePanel();
+    if (!_animation->OpenAnimationCompleted().Value()) _dialog->Reset();
+}
+
+}  // namespace paxhaven

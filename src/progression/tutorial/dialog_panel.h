@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/core/subscription.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/behaviour.h"
+
+namespace paxhaven {
+
+class Canvas;
+class FunnelBlock;
+class Image;
+class RectTransform;
+class Text;
+class UIDialog;
+struct FTUEDialog;
+struct FTUEDialogPage;
+
+/// Slides the speaker in, and the panel open.
+class FTUEDialogPanelAnimation final : public Behaviour {
+    REFLECTED(FTUEDialogPanelAnimation, Behaviour);
+
+public:
+    void ResetFtuePanelAnimation();
+    void OpenAnimation();
+    void CloseAnimation();
+    void OpenFtuePanel() {
+        ResetFtuePanelAnimation();
+        OpenAnimation();
+    }
+    void CloseFtuePanel() { CloseAnimation(); }
+    void ShowSkipArrow();
+    void HideSkipArrow();
+    const ReadOnlyReactiveProperty<bool>& OpenAnimationCompleted() const { return _openAnimationCompleted; }
+
+private:
+    void OnCreate() override;
+
+    Ref<Canvas> ftueCanvas;
+    Ref<Image> characterImage, backgroundFadeImage, arrowImage, ftueCharacterJobIcon, ftueMainBackgroundImage,
+        ftueCharacterBackgroundImage;
+    Ref<Text> ftueMainText, ftueCharacterNameText, ftueCharacterJobText;
+    Color _transparentColor{1, 1, 1, 0};
+    Vector3 _resetScaleVector{0.25f, 1, 1};
+    Color _ftueCharacterNameTextColor{1, 0.8313f, 0, 1};
+    Color _ftueCharacterJobTextColor{1, 1, 1, 1};
+    Color _hideArrowColor{1, 0.86f, 0, 1};
+    float _animationDuration = 0.6f;
+    Vector2 _anchoredOutPos, _anchoredInPos;
+    ReactiveProperty<bool> _openAnimationCompleted;
+    std::vector<Tween> _tweens;
+    Tween _arrowTween;
+};
+
+/// The speaker of the tutorial, who says the pages of a dialog; a tap turns the page.
+class FTUEDialogPanel final : public Behaviour {
+    REFLECTED(FTUEDialogPanel, Behaviour);
+
+public:
+    /// Once, by the overlay.
+    void Initialize();
+    void Show(FunnelBlock& block, const FTUEDialog& dialog);
+    void Hide();
+    const ReadOnlyReactiveProperty<bool>& Displayed() const { return _displayed; }
+    /// At the bottom of the screen, or at its top while the rectangle, in screen pixels, lies in the lower half.
+    void KeepClearOf(const std::optional<Rect>& hole);
+    /// At each page passed, the last one included.
+    Subject<> OnNextPage;
+
+private:
+    void ShowPage(int index);
+    void ShowCharacter(const FTUEDialogPage& page);
+    void TapToPass();
+
+    Ref<UIDialog> _dialog;
+    Ref<Image> _image, _fadeImage;
+    Ref<Text> _name, _jobTitle;
+    Ref<Image> _jobIcon;
+    Ref<FTUEDialogPanelAnimation> _animation;
+    Ref<SceneObject> _tapToPassButton;
+    /// Holds all of the panel but its full-screen fade.
+    Ref<RectTransform> _frame;
+    std::vector<Ptr<FTUEDialogPage>> _pages;
+    Ptr<FTUEDialogPage> _currentPage;
+    int _currentPageIndex = 0;
+    Subscription _pageReadDisposable, _progression, _opening, _blockCompletion;
+    ReactiveProperty<bool> _displayed;
+};
+
+}  // namespace paxhaven

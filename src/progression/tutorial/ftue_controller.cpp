@@ -1,0 +1,380 @@
+#include "progression/tutorial/ftue_controller.h"
+
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/ui_tweens.h"
+#include "engine/core/log.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "ui/framework/navigation/ui_particle_system.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
+    RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");
+
+void SetGroup(CanvasGroup& group, bool on) {
+    group.SetAlpha(on ? 1 : 0);
+    group.SetInteractable(on);
+    group.SetBlocksRaycasts(on);
+}
+
+/// The order that a canvas is drawn in: that of the nearest canvas at or above it that sorts by itself.
+int DrawingOrder(const Canvas* canvas) {
+    while (canvas && !canvas->IsRoot() && !canvas->OverrideSorting())
+        canvas = Canvas::Of(canvas->GetSceneObject().Parent());
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+/// Covers its parent exactly, and follows it, outside the parent's layout.
+void Stretch(RectTransform& rect) {
+    rect.SetIgnoreLayout(true);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetOffsets({0, 0}, {0, 0});
+}
+
+Vector3 UiScale() {
+    const Ref<UIManager>& manager = UIManager::Instance();
+    return manager ? manager->GlobalScale() : Vector3(1);
+}
+
+}  // namespace
+
+REFLECT(FTUEHighlight, ContourScaleAnimation, IdleScaleFactor, canvas, canvasGroup, backgroundImage, highlightContour,
+        highlightContourImage);
+REFLECT(FTUEArrow);
+REFLECT(FTUEArrowFrame, rectTransform, target, topArrow, leftArrow, rightArrow, bottomArrow, topLeftArrow,
+        topRightArrow, bottomLeftArrow, bottomRightArrow);
+REFLECT(FunnelKillSwitch, METHOD(TripleClickAction));
+REFLECT(FTUEController, canvasGroup, highlightTemplate, highlightContainer, dialog, arrowFrameTemplate,
+        OPTIONAL(radarWaves), OPTIONAL(killSwitch), skipFunnelButton, veil);
+
+// The highlight.
+
+void FTUEHighlight::Initialize() {
+    maskMaterial = backgroundImage->GetMaterial();
+    screenWidth = Screen::Width();
+    screenHeight = Screen::Height();
+    highlightContourColor = highlightContourImage->GetColor();
+    fadeColor = backgroundImage->GetColor();
+    HideHighlight();
+}
+
+void FTUEHighlight::HideHighlight() {
+    SetGroup(*canvasGroup, false);
+    backgroundImage->Values().SetFloat(MaskAnimation, 0);
+    highlightContourImage->SetAlpha(0);
+    backgroundImage->SetAlpha(0);
+    ResetMaterialProperties();
+    ResetHighlightContour();
+    _hole.reset();
+}
+
+void FTUEHighlight::ResetMaterialProperties() {
+    ShaderValues& values = backgroundImage->Values();
+    values.SetFloat(Width, static_cast<float>(screenWidth));
+    values.SetFloat(Height, static_cast<float>(screenHeight));
+    for (const ShaderProperty& property : {RectWidth, RectHeight, RectPosX, RectPosY}) values.SetFloat(property, 0);
+}
+
+void FTUEHighlight::ResetHighlightContour() {
+    highlightContour->SetLocalScale(Vector3(1));
+    _contourTween.Kill();
+    _pulse.Kill();
+    _fadeTween.Kill();
+}
+
+void FTUEHighlight::InitializeHighlight() {
+    highlightContourImage->SetColor(highlightContourColor);
+    backgroundImage->SetColor(fadeColor);
+    ResetHighlightContour();
+}
+
+void FTUEHighlight::OpenHighlight(const Ref<RectTransform>& newTarget, bool animate, bool focus) {
+    if (!maskMaterial)
+        return Log::Error("No material found for the FTUE Highlight, will not launch the mask + animation");
+    if (screenWidth < 1 || screenHeight < 1)
+        return Log::Error("Screen size for the FTUE Highlight can't be 0 or negative");
+    target = newTarget;
+    const Rect rect = SetHighlightContourRect();
+    animate ? OpenFtueHighlightAreaAnimation(rect, focus) : OpenFtueHighlightArea(rect, focus);
+    SetGroup(*canvasGroup, true);
+}
+
+Rect FTUEHighlight::SetHighlightContourRect() {
+    const Vector3 scale = UiScale();
+    const Rect local = target->GetRect();
+    // The middle of the rectangle as it is laid out, stretched or not.
+    const Vector3 centre = target->TransformPoint(Vector3(local.Center(), 0));
+    highlightContour->SetPosition(Vector3(centre.x, centre.y, 0));
+    if (auto* contour = RectTransform::Of(highlightContour->GetSceneObject()))
+        contour->SetSizeDelta({local.width + 35, local.height + 30});
+    return {centre.x, centre.y, scale.x * local.width, scale.y * local.height};
+}
+
+Rect FTUEHighlight::RectTransformToScreenSpace(const RectTransform& rectangle) {
+    const Vector3 lossy = rectangle.LossyScale();
+    const Vector2 size = rectangle.GetRect().Size() * Vector2(lossy);
+    // The lower-left corner, wherever the pivot lies.
+    const Vector3 corner = rectangle.TransformPoint(Vector3(rectangle.GetRect().Min(), 0));
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
+    const Rect corner = RectTransformToScreenSpace(*target);
+    const Vector3 scale = UiScale();
+    const Rect local = target->GetRect();
+    ShaderValues& values = backgroundImage->Values();
+    values.SetFloat(Width, static_cast<float>(screenWidth));
+    values.SetFloat(Height, static_cast<float>(screenHeight));
+    values.SetFloat(RectWidth, rect.width);
+    values.SetFloat(RectHeight, rect.height);
+    const float x = corner.x + local.width * 0.5f * scale.x, y = corner.y + local.height * 0.5f * scale.y;
+    values.SetFloat(RectPosX, x);
+    values.SetFloat(RectPosY, y);
+    _hole = Rect{x - rect.width / 2, y - rect.height / 2, rect.width, rect.height};
+}
+
+std::optional<Rect> FTUEHighlight::ScreenRect() const {
+    if (!canvasGroup || !canvasGroup->BlocksRaycasts()) return std::nullopt;
+    return _hole;
+}
+
+void FTUEHighlight::OpenFtueHighlightAreaAnimation(const Rect& rect, bool focus) {
+    InitializeHighlight();
+    SetMaterialProperties(rect);
+    highlightContour->SetLocalScale(Vector3(5));
+    backgroundImage->SetAlpha(0);
+    _fadeTween = TweenAlpha(backgroundImage, focus ? fadeColor.a : 0, focus ? 0.6f : 0);
+    _contourTween = TweenScale(highlightContour->GetSceneObject(), ContourScaleAnimation, 0.6f)
+                        .SetEase(Ease::Linear)
+                        .OnComplete([this] {
+                            backgroundImage->Values().SetFloat(MaskAnimation, 0);
+                            StartIdlePulse();
+                        });
+}
+
+void FTUEHighlight::OpenFtueHighlightArea(const Rect& rect, bool focus) {
+    InitializeHighlight();
+    backgroundImage->SetAlpha(focus ? fadeColor.a : 0);
+    highlightContour->SetLocalScale(ContourScaleAnimation);
+    StartIdlePulse();
+    SetMaterialProperties(rect);
+}
+
+void FTUEHighlight::StartIdlePulse() {
+    _pulse = TweenAlpha(highlightContourImage, IdleFade, IdleScaleSpeed)
+                 .SetEase(Ease::InOutSine)
+                 .SetLoops(Tween::kEndless, LoopType::Yoyo);
+}
+
+void FTUEHighlight::SetSortingOrder(int order) {
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
+}
+
+// The arrows.
+
+void FTUEArrowFrame::Initialize() {
+    directionArrows = {{Direction::Top, topArrow},
+                       {Direction::Left, leftArrow},
+                       {Direction::Right, rightArrow},
+                       {Direction::Bottom, bottomArrow},
+                       {Direction::TopLeft, topLeftArrow},
+                       {Direction::TopRight, topRightArrow},
+                       {Direction::BottomLeft, bottomLeftArrow},
+                       {Direction::BottomRight, bottomRightArrow}};
+    for (const auto& [direction, arrow] : directionArrows) SetVisible(arrow, false);
+}
+
+void FTUEArrowFrame::SetTarget(const Ref<RectTransform>& parent) {
+    GetSceneObject().SetParent(parent->GetSceneObject(), false);
+    Stretch(*rectTransform);
+    Stretch(*target);
+}
+
+void FTUEArrowFrame::SetDirection(paxhaven::Direction direction) {
+    for (const auto& [each, arrow] : directionArrows)
+        if (each == direction) SetVisible(arrow, true);
+}
+
+void FTUEArrowFrame::SetVisible(const Ref<FTUEArrow>& arrow, bool visible) {
+    if (arrow) arrow->GetSceneObject().SetActive(visible);
+}
+
+// The overlay.
+
+void FunnelKillSwitch::TripleClickAction() {
+    const Ref<FunnelManager>& funnels = FunnelManager::Instance();
+    if (funnels && funnels->CurrentFunnel()) funnels->KillCurrentFunnel();
+}
+
+void FTUEController::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    if (!IsAlive()) return;
+    if (radarWaves) radarWaves->GetSceneObject().SetActive(false);
+    dialog->Initialize();
+    DisplaySkipFunnelButton(false);
+    if (const Ref<FunnelManager>& funnels = FunnelManager::Instance()) {
+        funnels->AFunnelIsInProgress().Subscribe([this](bool inProgress) { Toggle(inProgress); }).AddTo(this);
+        funnels->SkipFunnelButtonDisplayed()
+            .Subscribe([this](bool shown) { DisplaySkipFunnelButton(shown); })
+            .AddTo(this);
+        if (const auto button = skipFunnelButton->GetComponent<Button>())
+            button->OnClick()
+                .Subscribe([] {
+                    if (const Ref<FunnelManager>& manager = FunnelManager::Instance()) manager->SkipCurrentFunnel();
+                })
+                .AddTo(this);
+    }
+    Show();
+}
+
+void FTUEController::Toggle(bool inProgress) {
+    _funnelRunning = inProgress;
+    inProgress ? Show() : Clear();
+}
+
+void FTUEController::Show() {
+    SetGroup(*canvasGroup, true);
+    RefreshVeil();
+}
+
+void FTUEController::Hide() {
+    SetGroup(*canvasGroup, false);
+    RefreshVeil();
+}
+
+void FTUEController::Clear() {
+    dialog->Hide();
+    if (radarWaves) radarWaves->GetSceneObject().SetActive(false);
+    CloseAllHighlights();
+    CloseAllArrowFrames();
+    Hide();
+}
+
+Ref<FTUEHighlight> FTUEController::Highlight(const Ref<RectTransform>& target, bool animate, bool focus) {
+    if (!target || !target->GetSceneObject().ActiveInHierarchy()) return nullptr;
+    const Ref<FTUEHighlight> highlight = Instantiate(highlightTemplate, highlightContainer->GetSceneObject());
+    highlight->GetSceneObject().SetActive(true);
+    highlight->Initialize();
+    highlight->OpenHighlight(target, animate, focus);
+    highlight->SetSortingOrder(DrawingOrder(Canvas::Of(target->GetSceneObject())) + 1);
+    highlights.push_back(highlight);
+    RefreshVeil();
+    return highlight;
+}
+
+void FTUEController::CloseHighlight(const Ref<FTUEHighlight>& highlight) {
+    if (!highlight) return;
+    std::erase(highlights, highlight);
+    DestroyImmediate(&highlight->GetSceneObject());
+    RefreshVeil();
+}
+
+void FTUEController::CloseAllHighlights() {
+    for (const Ref<FTUEHighlight>& highlight : std::vector(highlights)) CloseHighlight(highlight);
+    highlights.clear();
+}
+
+Ref<FTUEArrowFrame> FTUEController::ShowArrow(const Ref<RectTransform>& target, paxhaven::Direction direction) {
+    const Ref<FTUEArrowFrame> frame = Instantiate(arrowFrameTemplate, GetSceneObject());
+    frame->GetSceneObject().SetActive(true);
+    frame->Initialize();
+    frame->SetTarget(target);
+    frame->SetDirection(direction);
+    // In front of the veil of a highlight on the same control.
+    if (const Ref<Canvas> canvas = frame->GetComponent<Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(DrawingOrder(Canvas::Of(target->GetSceneObject())) + 2);
+    }
+    arrowFrames.push_back(frame);
+    return frame;
+}
+
+void FTUEController::CloseArrowFrame(const Ref<FTUEArrowFrame>& frame) {
+    if (!frame) return;
+    std::erase(arrowFrames, frame);
+    DestroyImmediate(&frame->GetSceneObject());
+}
+
+void FTUEController::CloseAllArrowFrames() {
+    for (const Ref<FTUEArrowFrame>& frame : std::vector(arrowFrames)) CloseArrowFrame(frame);
+    arrowFrames.clear();
+}
+
+void FTUEController::StartRadarWaves(const Ref<RectTransform>& target) {
+    if (!radarWaves || !target) return;
+    radarWaves->GetSceneObject().SetParent(target->GetSceneObject(), false);
+    Stretch(radarWaves->GetRectTransform());
+    radarWaves->GetSceneObject().SetActive(true);
+}
+
+void FTUEController::StopRadarWaves() {
+    if (!radarWaves) return;
+    radarWaves->GetSceneObject().SetParent(GetSceneObject(), false);
+    radarWaves->GetSceneObject().SetActive(false);
+}
+
+void FTUEController::StartDialog(FunnelBlock& block, const FTUEDialog& dialogToShow) {
+    dialog->Show(block, dialogToShow);
+}
+
+void FTUEController::CloseDialog() {
+    dialog->Hide();
+}
+
+void FTUEController::DisplaySkipFunnelButton(bool enable) {
+    skipFunnelButton->SetActive(enable);
+}
+
+void FTUEController::RefreshVeil() {
+    // Everything outside the hole takes the touch, so that only the highlighted control can be worked.
+    std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
+    // Only a running funnel locks the game: the overlay is shown, yet empty, while none runs.
+    const bool shown = canvasGroup->BlocksRaycasts() && _funnelRunning;
+    if (killSwitch) killSwitch->SetActive(shown);
+    std::optional<Rect> hole;
+    for (const Ref<FTUEHighlight>& highlight : highlights)
+        if ((hole = highlight->ScreenRect())) break;
+    // The speaker stands in the half of the screen that the hole leaves free.
+    dialog->KeepClearOf(hole);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
+    const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());
+    const Vector2 high = glm::clamp(open.Max(), low, screen.Max());
+    // Above, below, to the left and to the right of the hole.
+    const std::array<Rect, 4> parts{
+        Rect::FromMinMax({0, high.y}, screen.Max()),
+        Rect::FromMinMax({0, 0}, {screen.width, low.y}),
+        Rect::FromMinMax({0, low.y}, {low.x, high.y}),
+        Rect::FromMinMax({high.x, low.y}, {screen.width, high.y}),
+    };
+    for (std::size_t i = 0; i < veil.size() && i < parts.size(); ++i) {
+        RectTransform& panel = *veil[i];
+        panel.GetSceneObject().SetActive(shown && (hole || i == 0));
+        const Rect& part = hole ? parts[i] : screen;
+        const RectTransform& parent = *RectTransform::Of(panel.GetSceneObject().Parent());
+        const Vector2 origin = parent.GetRect().Min();
+        const Vector2 min = Vector2(parent.InverseTransformPoint(Vector3(part.Min(), 0))) - origin;
+        const Vector2 max = Vector2(parent.InverseTransformPoint(Vector3(part.Max(), 0))) - origin;
+        panel.SetAnchorMin({0, 0});
+        panel.SetAnchorMax({0, 0});
+        panel.SetPivot({0, 0});
+        panel.SetAnchoredPosition(min);
+        panel.SetSizeDelta(max - min);
+    }
+}
+
+}  // namespace paxhaven

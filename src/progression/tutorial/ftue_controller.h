@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/core/subscription.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/core/behaviour_singleton.h"
+
+namespace paxhaven {
+
+class Canvas;
+class CanvasGroup;
+class FTUEDialogPanel;
+class FunnelBlock;
+class Image;
+class Material;
+class RectTransform;
+class UIParticleSystem;
+struct FTUEDialog;
+
+ENUM(Direction, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight);
+
+/// The dark veil with a hole over one element, and the frame that pulses around it.
+class FTUEHighlight final : public Behaviour {
+    REFLECTED(FTUEHighlight, Behaviour);
+
+public:
+    static constexpr float IdleFade = 0.5f;
+    static constexpr float IdleScaleSpeed = 1.15f;
+
+    void Initialize();
+    void OpenHighlight(const Ref<RectTransform>& target, bool animate, bool focus);
+    void CloseHighlight() { HideHighlight(); }
+    void SetSortingOrder(int order);
+
+    const Ref<RectTransform>& Target() const { return target; }
+    /// The hole, in screen pixels from the bottom left, as the veil draws it; empty while it is closed.
+    std::optional<Rect> ScreenRect() const;
+    /// The lower-left corner and size of a rectangle, in screen pixels.
+    static Rect RectTransformToScreenSpace(const RectTransform& rectangle);
+
+    Vector3 ContourScaleAnimation{1, 1, 1};
+    Vector3 IdleScaleFactor{1.05f, 1.05f, 1.05f};
+
+private:
+    Rect SetHighlightContourRect();
+    void OpenFtueHighlightAreaAnimation(const Rect& rect, bool focus);
+    void OpenFtueHighlightArea(const Rect& rect, bool focus);
+    void HideHighlight();
+    void InitializeHighlight();
+    void SetMaterialProperties(const Rect& rect);
+    void ResetMaterialProperties();
+    void ResetHighlightContour();
+    void StartIdlePulse();
+
+    Ref<Canvas> canvas;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Image> backgroundImage;
+    Ref<RectTransform> highlightContour;
+    Ref<Image> highlightContourImage;
+    Ref<Material> maskMaterial;
+    int screenWidth = 0, screenHeight = 0;
+    Color highlightContourColor, fadeColor;
+    Ref<RectTransform> target;
+    std::optional<Rect> _hole;
+    Tween _contourTween, _fadeTween, _pulse;
+};
+
+/// Only the arrow of its direction shows.
+class FTUEArrow final : public Behaviour {
+    REFLECTED(FTUEArrow, Behaviour);
+};
+
+/// Eight arrows around a frame that covers its element and follows it.
+class FTUEArrowFrame final : public Behaviour {
+    REFLECTED(FTUEArrowFrame, Behaviour);
+
+public:
+    void Initialize();
+    void SetTarget(const Ref<RectTransform>& target);
+    void SetDirection(paxhaven::Direction direction);
+    static void SetVisible(const Ref<FTUEArrow>& arrow, bool visible);
+
+private:
+    Ref<RectTransform> rectTransform, target;
+    Ref<FTUEArrow> topArrow, leftArrow, rightArrow, bottomArrow, topLeftArrow, topRightArrow, bottomLeftArrow,
+        bottomRightArrow;
+    std::vector<std::pair<paxhaven::Direction, Ref<FTUEArrow>>> directionArrows;
+};
+
+/// A hidden corner of the overlay: three quick taps end the running funnel, as if it had been completed.
+class FunnelKillSwitch final : public Behaviour {
+    REFLECTED(FunnelKillSwitch, Behaviour);
+
+public:
+    void TripleClickAction();
+};
+
+/// The tutorial's layer above every screen: the highlights, the arrows, the radar waves, the speaker and the skip
+/// button. It shows while a funnel runs, and takes every touch that no highlight lets through.
+class FTUEController final : public BehaviourSingleton<FTUEController> {
+    REFLECTED(FTUEController, BehaviourSingleton);
+
+public:
+    void Show();
+    void Hide();
+    /// Shows the overlay while a funnel runs; only then does its veil take the touches.
+    void Toggle(bool inProgress);
+    void Clear();
+
+    /// None when the target is not shown.
+    Ref<FTUEHighlight> Highlight(const Ref<RectTransform>& target, bool animate, bool focus);
+    void CloseHighlight(const Ref<FTUEHighlight>& highlight);
+    void CloseAllHighlights();
+    const std::vector<Ref<FTUEHighlight>>& Highlights() const { return highlights; }
+
+    Ref<FTUEArrowFrame> ShowArrow(const Ref<RectTransform>& target, paxhaven::Direction direction);
+    void CloseArrowFrame(const Ref<FTUEArrowFrame>& frame);
+    void CloseAllArrowFrames();
+
+    void StartRadarWaves(const Ref<RectTransform>& target);
+    void StopRadarWaves();
+
+    void StartDialog(FunnelBlock& block, const FTUEDialog& dialog);
+    void CloseDialog();
+    const Ref<FTUEDialogPanel>& Dialog() const { return dialog; }
+
+    void DisplaySkipFunnelButton(bool enable);
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override { RefreshVeil(); }
+    /// Leaves a hole in the veil where the first open highlight is.
+    void RefreshVeil();
+
+    Ref<CanvasGroup> canvasGroup;
+    Ref<FTUEHighlight> highlightTemplate;
+    Ref<RectTransform> highlightContainer;
+    Ref<FTUEDialogPanel> dialog;
+    Ref<FTUEArrowFrame> arrowFrameTemplate;
+    Ref<UIParticleSystem> radarWaves;
+    Ref<SceneObject> killSwitch;
+    Ref<SceneObject> skipFunnelButton;
+    /// Four panels that take every touch outside the hole of the first open highlight, or over the whole screen.
+    std::vector<Ref<RectTransform>> veil;
+    std::vector<Ref<FTUEHighlight>> highlights;
+    std::vector<Ref<FTUEArrowFrame>> arrowFrames;
+    bool _funnelRunning = false;
+};
+
+}  // namespace paxhaven

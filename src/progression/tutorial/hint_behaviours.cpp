@@ -1,0 +1,87 @@
+#include "progression/tutorial/hint_behaviours.h"
+
+#include "engine/reactive/timers.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
+#include "progression/tutorial/funnel_ui_components.h"
+
+namespace paxhaven {
+namespace {
+
+Ref<RectTransform> RectOf(const Ref<FunnelUIComponent>& target) {
+    return Ref<RectTransform>(RectTransform::Of(target->GetSceneObject()));
+}
+
+}  // namespace
+
+REFLECT(FTUEShowHintBehaviour);
+REFLECT(FTUEShowHintHighlightBehaviour);
+REFLECT(FTUEShowHintArrowBehaviour);
+REFLECT(FTUEShowHintRadarWaveBehaviour);
+
+const BehaviourMetaData& FTUEBehaviourUtils::GetInfo(ShowHintBehaviourType type) {
+    static const std::array<BehaviourMetaData, 4> table{{
+        {ShowHintBehaviourType::None, nullptr, false, false, false},
+        {ShowHintBehaviourType::Highlight, &TypeOf<FTUEShowHintHighlightBehaviour>(), false, true, true},
+        {ShowHintBehaviourType::Arrow, &TypeOf<FTUEShowHintArrowBehaviour>(), true, true, false},
+        {ShowHintBehaviourType::RadarWaves, &TypeOf<FTUEShowHintRadarWaveBehaviour>(), false, false, false},
+    }};
+    for (const BehaviourMetaData& info : table)
+        if (info.behaviour == type) return info;
+    return table.front();
+}
+
+void FTUEShowHintBehaviour::Bind(const ActionBehaviourInfo& info) {
+    Direction = info.direction;
+    Animate = info.animate;
+    Focus = info.focus;
+    DelayDuration = info.delayDuration;
+}
+
+void FTUEShowHintBehaviour::Trigger(const Ref<FunnelUIComponent>& target) {
+    const Canvas* canvas = Canvas::Of(target->GetSceneObject());
+    if (!canvas || !canvas->Enabled()) return;
+    if (DelayDuration <= 0) return ExecuteBehaviour(target);
+    disposable = Timer(TimeSpan::FromSeconds(DelayDuration)).Subscribe([this, target] {
+        if (target) ExecuteBehaviour(target);
+    });
+    disposable.Share().AddTo(this);
+}
+
+void FTUEShowHintBehaviour::Kill() {
+    if (!IsAlive()) return;
+    disposable.Dispose();
+    Clear();
+    DestroyImmediate(this);
+}
+
+void FTUEShowHintHighlightBehaviour::ExecuteBehaviour(const Ref<FunnelUIComponent>& target) {
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance())
+        highlightInstance = overlay->Highlight(RectOf(target), Animate, Focus);
+}
+
+void FTUEShowHintHighlightBehaviour::Clear() {
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->CloseHighlight(highlightInstance);
+    highlightInstance = nullptr;
+}
+
+void FTUEShowHintArrowBehaviour::ExecuteBehaviour(const Ref<FunnelUIComponent>& target) {
+    if (!rectTransform) rectTransform = RectOf(target);
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance())
+        arrowFrameInstance = overlay->ShowArrow(rectTransform, Direction);
+}
+
+void FTUEShowHintArrowBehaviour::Clear() {
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->CloseArrowFrame(arrowFrameInstance);
+    arrowFrameInstance = nullptr;
+}
+
+void FTUEShowHintRadarWaveBehaviour::ExecuteBehaviour(const Ref<FunnelUIComponent>& target) {
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->StartRadarWaves(RectOf(target));
+}
+
+void FTUEShowHintRadarWaveBehaviour::Clear() {
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance()) overlay->StopRadarWaves();
+}
+
+}  // namespace paxhaven

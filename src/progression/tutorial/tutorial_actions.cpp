@@ -1,0 +1,296 @@
+#include "progression/tutorial/tutorial_actions.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/generation/contract_generation.h"
+#include "airlines/unlock/ui_airline_unlock_list.h"
+#include "airport/buildables/buildable.h"
+#include "airport/builder/buildable_placer.h"
+#include "airport/builder/builder_area.h"
+#include "airport/camera/player_camera.h"
+#include "app/config/aircraft/service.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/buildables/buildable_configuration.h"
+#include "app/config/buildables/buildable_view_info.h"
+#include "app/startup/in_game_loading.h"
+#include "engine/core/errors.h"
+#include "engine/reflect/reflect.h"
+#include "foundation/logging/logs.h"
+#include "planning/shop/contract_shop_model.h"
+#include "progression/tutorial/ftue_player_pref.h"
+#include "progression/tutorial/funnel_manager.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/date_table.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/worlditems/ui_element_displayer.h"
+
+namespace paxhaven {
+
+REFLECT(CheckpointAction, actionsOnReload);
+REFLECT(UIElementRelatedAction, isAListElementAction, listSelectionType, positionInList, elementIdInList);
+REFLECT(FTUEComponentAction, funnelComponent);
+REFLECT(FTUEShowHintAction, OPTIONAL(behaviours));
+REFLECT(FTUEOpenScreenAction, _screen, OPTIONAL(_inNewFlow));
+REFLECT(FTUEOpenContractShopAction);
+REFLECT(FTUEOpenMissionScreenAction);
+REFLECT(FTUEOpenPlanningAction);
+REFLECT(FTUEOpenManagementListAction);
+REFLECT(FTUECloseBuilderAction);
+REFLECT(FTUECloseScreenElementAction, screenElement);
+REFLECT(FTUEShowInGameLoadingAction);
+REFLECT(FTUEHideInGameLoadingAction);
+REFLECT(FTUESkipTimeAction::TimeOfDay, Hours, Minutes, Seconds);
+REFLECT(FTUESkipTimeAction, mode, OPTIONAL(duration), OPTIONAL(targetTime));
+REFLECT(FTUEGenerateContractAction, contractInfo);
+REFLECT(FTUEMoveToBuilderArea, areaTag);
+REFLECT(FtueMoveToPosition, position);
+REFLECT(FtueMoveCurrentBuildableToPosition, position, OPTIONAL(rotation));
+REFLECT(FTUEForceSpeedUpAction, buildableType);
+REFLECT(FTUESelectBuildableAction, comparisonMode, buildableId, OPTIONAL(isLastConstructed), OPTIONAL(needsToBeActive),
+        OPTIONAL(needsToBeInConstruction));
+REFLECT(FTUEShowBuildableHintAction, comparisonMode, buildableId);
+REFLECT(FTUEPutAirlineOrderInAirlineUnlockAction, airline, order);
+REFLECT(FTUEForceContractToFirstPositionInListAction, contractId, list);
+REFLECT(FTUEForceContractWithServiceToFirstPositionInListAction, service, list);
+
+namespace {
+
+/// Runs `undo` once, when the funnel ends.
+void UndoWhenFunnelCompletes(Funnel& funnel, Action undo) {
+    funnel.Completed.AsObservable().WhereTrue().Take(1).Subscribe(std::move(undo)).AddTo(FunnelManager::Instance());
+}
+
+bool Matches(BuildableComparisonMode mode, const std::string& id, const std::string& wanted) {
+    switch (mode) {
+        case BuildableComparisonMode::ExactId: return id == wanted;
+        case BuildableComparisonMode::Contains: return id.find(wanted) != std::string::npos;
+    }
+    return false;
+}
+
+/// The worksite of that test whose construction started last, the first of equals.
+Ref<Buildable> NewestInactive(const Function<bool(const Buildable&)>& test) {
+    Ref<Buildable> newest;
+    for (const Ref<Buildable>& buildable : GameEngine::BuildableManager().InactiveBuildables()) {
+        if (!buildable || !test(*buildable)) continue;
+        if (!newest || buildable->ConstructionIrlStartTime() > newest->ConstructionIrlStartTime()) newest = buildable;
+    }
+    return newest;
+}
+
+template <class Compare>
+std::vector<contract_shop::ContractModel> SortBy(std::vector<contract_shop::ContractModel> list, Compare compare) {
+    std::ranges::stable_sort(list, [&](const auto& a, const auto& b) { return compare(a, b) < 0; });
+    return list;
+}
+
+}  // namespace
+
+void CheckpointAction::Execute(Funnel& funnel) {
+    if (!FunnelManager::Instance()->GoingBackToCheckpoint) return FTUEPlayerPref::SetCurrentFunnelPlayerPrefs(funnel);
+    for (const Ref<FTUEAction>& action : actionsOnReload) action->Execute(funnel);
+}
+
+void FTUEComponentAction::Execute(Funnel&) {
+    SetComponentListPositionIfNeeded();
+}
+
+void FTUEComponentAction::SetComponentListPositionIfNeeded() {
+    FunnelUIComponentReference& reference = *funnelComponent;
+    reference.IsAListElement = isAListElementAction;
+    reference.ListSelectionType = listSelectionType;
+    const bool byId = isAListElementAction && listSelectionType != ListSelectionType::Index;
+    reference.PositionInList = byId || !isAListElementAction ? -1 : static_cast<int>(positionInList);
+    reference.ElementIdInList = byId ? elementIdInList : std::string();
+}
+
+bool FTUEComponentAction::ElementIsValid() const {
+    return !isAListElementAction || ListElementIsValid();
+}
+
+bool FTUEComponentAction::ListElementIsValid() const {
+    switch (listSelectionType) {
+        case ListSelectionType::Index: return static_cast<int>(positionInList) == funnelComponent->PositionInList;
+        case ListSelectionType::ExactId: return elementIdInList == funnelComponent->ElementIdInList;
+        case ListSelectionType::IdContains:
+            return elementIdInList.find(funnelComponent->ElementIdInList) != std::string::npos;
+    }
+    throw std::out_of_range("listSelectionType");
+}
+
+void FTUEShowHintAction::Execute(Funnel& funnel) {
+    FTUEComponentAction::Execute(funnel);
+    const Ref<FunnelUIComponentReference> reference = funnelComponent;
+    reference->Behaviours = behaviours;
+    reference->Hint.SetValue(true);
+    // In a replayed block the flag is up already: the hint goes on and off at once.
+    funnel.CurrentBlock()
+        ->BlockIsCompleted.AsObservable()
+        .WhereTrue()
+        .Take(1)
+        .Subscribe([reference] {
+            if (reference) reference->Hint.SetValue(false);
+        })
+        .AddTo(FunnelManager::Instance());
+}
+
+void FTUEShowHintAction::CheckContent(ContentCheck& check) const {
+    check.Require(static_cast<bool>(funnelComponent), "A hint needs the control that it points at");
+    check.Require(
+        std::ranges::none_of(behaviours, [](const auto& each) { return each.type == ShowHintBehaviourType::None; }),
+        "Invalid or duplicate behaviour definition.");
+}
+
+void FTUEOpenScreenAction::Execute(Funnel&) {
+    UIManager::Instance()->OpenScreen(_screen, _inNewFlow);
+}
+
+void FTUEOpenManagementListAction::Execute(Funnel& funnel) {
+    if (!_screen->IsInStack().Value()) FTUEOpenScreenAction::Execute(funnel);
+}
+
+void FTUECloseBuilderAction::Execute(Funnel&) {
+    UIManager::Instance()->CloseBuilderScreen();
+}
+
+void FTUECloseScreenElementAction::Execute(Funnel&) {
+    screenElement->Close();
+}
+
+void FTUEShowInGameLoadingAction::Execute(Funnel&) {
+    InGameLoading::Show(InGameLoadingIds::FTUE, {}, false);
+}
+
+void FTUEHideInGameLoadingAction::Execute(Funnel&) {
+    InGameLoading::Hide(InGameLoadingIds::FTUE);
+}
+
+std::int64_t FTUESkipTimeAction::SecondsToNext(std::int64_t now, const TimeOfDay& target) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const std::int64_t midnight = now - ((now % kDay) + kDay) % kDay;
+    std::int64_t next = midnight + target.Hours * 3600 + target.Minutes * 60 + target.Seconds;
+    if (now >= next) next += kDay;
+    return next - now;
+}
+
+void FTUESkipTimeAction::Execute(Funnel&) {
+    Saved<DateTable>().UpdateEngineDate();
+    switch (mode) {
+        case SkipTimeMode::FixedDuration: return GameEngine::SkipTime(duration);
+        case SkipTimeMode::TimeOfDay: return GameEngine::SkipTime(SecondsToNext(GameEngine::GetTime(), targetTime));
+    }
+    throw std::out_of_range("mode");
+}
+
+void FTUEGenerateContractAction::Execute(Funnel& funnel) {
+    // A replayed block before the checkpoint has offered it already.
+    if (funnel.CurrentBlock() && funnel.CurrentBlock()->BlockIsCompleted.Value()) return;
+    if (ContractManager::Instance()->GeneratedContracts.ContainsKey(contractInfo->Id())) return;
+    ContractGeneration::Instance()->GenerateContract(*contractInfo);
+}
+
+void FTUEMoveToBuilderArea::Execute(Funnel&) {
+    const Ref<BuilderArea> area = BuilderArea::Find(areaTag);
+    if (!area) {
+        Logs::Funnel.Error().Write("No builder area is tagged {}", areaTag);
+        return;
+    }
+    PlayerCamera::Instance()->MoveCameraToTarget(area->CenterPoint().Position());
+}
+
+void FtueMoveToPosition::Execute(Funnel&) {
+    const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance();
+    if (placer && placer->BuildableBeingPlaced()) placer->SetBuildablePlacePosition(position);
+    PlayerCamera::Instance()->MoveCameraToTarget(position);
+}
+
+void FtueMoveCurrentBuildableToPosition::Execute(Funnel&) {
+    const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance();
+    if (rotation != 0) placer->RotateBuildableFromFTUE(rotation);
+    placer->SetBuildablePlacePosition(position);
+    PlayerCamera::Instance()->SpawnCurrentBuildableFromFTUE(position);
+}
+
+void FTUEForceSpeedUpAction::Execute(Funnel&) {
+    const std::string& id = buildableType->Id();
+    const Ref<Buildable> worksite = NewestInactive([&id](const Buildable& each) { return each.BuildableId() == id; });
+    if (!worksite) {
+        Logs::Funnel.Error().Write("No worksite of {} to finish", id);
+        return;
+    }
+    worksite->SpeedUp();
+}
+
+void FTUESelectBuildableAction::Execute(Funnel& funnel) {
+    const BuildableComparisonMode mode = comparisonMode;
+    const std::string id = buildableId;
+    const bool active = needsToBeActive, inConstruction = needsToBeInConstruction;
+    BuildablePlacer::Instance()->RestrictBuildableSelection(
+        [=](const Buildable& buildable) {
+            if (!Matches(mode, buildable.BuildableId(), id)) return false;
+            if (active && !buildable.IsActive()) return false;
+            return !inConstruction || buildable.CurrentBuilderStatus().Value() == BuilderStatus::BeingConstructed;
+        },
+        isLastConstructed);
+    UndoWhenFunnelCompletes(funnel, [] {
+        if (const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance()) placer->UnrestrictedBuildableSelection();
+    });
+}
+
+void FTUEShowBuildableHintAction::Execute(Funnel& funnel) {
+    const BuildableComparisonMode mode = comparisonMode;
+    const std::string id = buildableId;
+    const Ref<Buildable> worksite =
+        NewestInactive([&](const Buildable& each) { return Matches(mode, each.BuildableId(), id); });
+    if (!worksite) return;
+    UIElementDisplayer::Instance()->ShowBuildableFocusHint(worksite);
+    UndoWhenFunnelCompletes(funnel, [worksite] {
+        if (const auto& displayer = UIElementDisplayer::Instance()) displayer->HideBuildableFocusHint(worksite);
+    });
+}
+
+void FTUEPutAirlineOrderInAirlineUnlockAction::Execute(Funnel&) {
+    if (const auto list = UIManager::Instance()->Get<UIAirlineUnlockList>())
+        list->SetAirlineOrder(airline->Id(), order);
+}
+
+void FTUEForceContractToFirstPositionInListAction::Execute(Funnel& funnel) {
+    const Ref<FunnelUIListReference> reference = list;
+    reference->OverrideSortingMethod.SetValue(this);
+    UndoWhenFunnelCompletes(funnel, [reference] {
+        if (reference) reference->OverrideSortingMethod.SetValue(nullptr);
+    });
+}
+
+std::vector<contract_shop::ContractModel> FTUEForceContractToFirstPositionInListAction::OverrideSort(
+    std::vector<contract_shop::ContractModel> models) const {
+    return SortBy(std::move(models), [this](const auto& a, const auto& b) {
+        if (a.Info->Id() == contractId) return -1;
+        return b.Info->Id() == contractId ? 1 : 0;
+    });
+}
+
+void FTUEForceContractWithServiceToFirstPositionInListAction::Execute(Funnel& funnel) {
+    const Ref<FunnelUIListReference> reference = list;
+    reference->OverrideSortingMethod.SetValue(this);
+    UndoWhenFunnelCompletes(funnel, [reference] {
+        if (reference) reference->OverrideSortingMethod.SetValue(nullptr);
+    });
+}
+
+std::vector<contract_shop::ContractModel> FTUEForceContractWithServiceToFirstPositionInListAction::OverrideSort(
+    std::vector<contract_shop::ContractModel> models) const {
+    const std::string& id = service->Id();
+    const auto needs = [&id](const contract_shop::ContractModel& model) {
+        return std::ranges::find(model.Info->NecessaryServicesIds(), id) != model.Info->NecessaryServicesIds().end();
+    };
+    return SortBy(std::move(models), [&needs](const auto& a, const auto& b) {
+        if (needs(a) == needs(b)) return 0;
+        return needs(a) ? -1 : 1;
+    });
+}
+
+}  // namespace paxhaven

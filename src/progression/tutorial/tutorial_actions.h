@@ -1,0 +1,273 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "progression/tutorial/funnel_config.h"
+#include "progression/tutorial/funnel_ui_references.h"
+
+namespace paxhaven {
+
+class BuildableViewInfo;
+class ScreenElement;
+class Airline;
+class ContractInfo;
+class Service;
+
+// What a tutorial's block does as it starts. Each runs again when a checkpoint is replayed: it tells a replay by
+// FunnelManager::GoingBackToCheckpoint, or by its block being complete already.
+
+/// Saves where the tutorial stands; a replay runs the reload actions instead.
+class CheckpointAction final : public FTUEAction {
+    REFLECTED(CheckpointAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    std::vector<Ref<FTUEAction>> actionsOnReload;
+};
+
+/// The base of the actions on a control, which may be one row of a list.
+class UIElementRelatedAction : public FTUEAction {
+    REFLECTED(UIElementRelatedAction, FTUEAction);
+
+protected:
+    bool isAListElementAction = false;
+    ListSelectionType listSelectionType = ListSelectionType::Index;
+    std::uint32_t positionInList = 0;
+    std::string elementIdInList;
+};
+
+class FTUEComponentAction : public UIElementRelatedAction {
+    REFLECTED(FTUEComponentAction, UIElementRelatedAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    bool ElementIsValid() const;
+    bool ListElementIsValid() const;
+
+protected:
+    /// Tells the wrappers which row is meant.
+    void SetComponentListPositionIfNeeded();
+
+    Ref<FunnelUIComponentReference> funnelComponent;
+};
+
+/// Points at a control until the block ends.
+class FTUEShowHintAction final : public FTUEComponentAction {
+    REFLECTED(FTUEShowHintAction, FTUEComponentAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    void CheckContent(ContentCheck& check) const override;
+
+    std::vector<ActionBehaviourInfo> behaviours;
+};
+
+/// Opens a screen: in a new flow, or over what is open.
+class FTUEOpenScreenAction : public FTUEAction {
+    REFLECTED(FTUEOpenScreenAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+protected:
+    Ref<ScreenElement> _screen;
+    bool _inNewFlow = true;
+};
+
+#define PAXHAVEN_OPEN_SCREEN_ACTION(Kind)            \
+    class Kind final : public FTUEOpenScreenAction { \
+        REFLECTED(Kind, FTUEOpenScreenAction);       \
+    }
+PAXHAVEN_OPEN_SCREEN_ACTION(FTUEOpenContractShopAction);
+PAXHAVEN_OPEN_SCREEN_ACTION(FTUEOpenMissionScreenAction);
+PAXHAVEN_OPEN_SCREEN_ACTION(FTUEOpenPlanningAction);
+#undef PAXHAVEN_OPEN_SCREEN_ACTION
+
+/// Opens the management list, unless it shows.
+class FTUEOpenManagementListAction final : public FTUEOpenScreenAction {
+    REFLECTED(FTUEOpenManagementListAction, FTUEOpenScreenAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+class FTUECloseBuilderAction final : public FTUEAction {
+    REFLECTED(FTUECloseBuilderAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+class FTUECloseScreenElementAction final : public FTUEAction {
+    REFLECTED(FTUECloseScreenElementAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ref<ScreenElement> screenElement;
+};
+
+class FTUEShowInGameLoadingAction final : public FTUEAction {
+    REFLECTED(FTUEShowInGameLoadingAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+class FTUEHideInGameLoadingAction final : public FTUEAction {
+    REFLECTED(FTUEHideInGameLoadingAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+ENUM(SkipTimeMode, FixedDuration, TimeOfDay);
+
+/// Moves the game clock on: by a span, or to the next time of day.
+class FTUESkipTimeAction final : public FTUEAction {
+    REFLECTED(FTUESkipTimeAction, FTUEAction);
+
+public:
+    struct TimeOfDay {
+        REFLECTED(TimeOfDay);
+        int Hours = 0, Minutes = 0, Seconds = 0;
+    };
+
+    void Execute(Funnel& funnel) override;
+    /// Seconds from `now` to the next time the clock shows `target`; a whole day when it shows it now.
+    static std::int64_t SecondsToNext(std::int64_t now, const TimeOfDay& target);
+
+private:
+    SkipTimeMode mode = SkipTimeMode::FixedDuration;
+    int duration = 0;
+    TimeOfDay targetTime;
+};
+
+/// Offers the contract that the tutorial plays with, unless it is offered already.
+class FTUEGenerateContractAction final : public FTUEAction {
+    REFLECTED(FTUEGenerateContractAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ptr<ContractInfo> contractInfo;
+};
+
+/// Glides the camera to the middle of a builder area.
+class FTUEMoveToBuilderArea final : public FTUEAction {
+    REFLECTED(FTUEMoveToBuilderArea, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    std::string areaTag;
+};
+
+class FtueMoveToPosition final : public FTUEAction {
+    REFLECTED(FtueMoveToPosition, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Vector3 position{0};
+};
+
+class FtueMoveCurrentBuildableToPosition final : public FTUEAction {
+    REFLECTED(FtueMoveCurrentBuildableToPosition, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Vector3 position{0};
+    float rotation = 0;
+};
+
+/// Finishes the newest worksite of a kind at once.
+class FTUEForceSpeedUpAction final : public FTUEAction {
+    REFLECTED(FTUEForceSpeedUpAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ref<BuildableViewInfo> buildableType;
+};
+
+ENUM(BuildableComparisonMode, ExactId, Contains);
+
+/// Until the funnel ends, only the buildables that pass may be selected.
+class FTUESelectBuildableAction final : public FTUEAction {
+    REFLECTED(FTUESelectBuildableAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    BuildableComparisonMode comparisonMode = BuildableComparisonMode::ExactId;
+    std::string buildableId;
+    bool isLastConstructed = false;
+    bool needsToBeActive = false;
+    bool needsToBeInConstruction = false;
+};
+
+/// Marks the newest worksite of a kind until the funnel ends.
+class FTUEShowBuildableHintAction final : public FTUEAction {
+    REFLECTED(FTUEShowBuildableHintAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    BuildableComparisonMode comparisonMode = BuildableComparisonMode::ExactId;
+    std::string buildableId;
+};
+
+class FTUEPutAirlineOrderInAirlineUnlockAction final : public FTUEAction {
+    REFLECTED(FTUEPutAirlineOrderInAirlineUnlockAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ref<Airline> airline;
+    int order = 0;
+};
+
+/// Until the funnel ends, one contract leads the shop's list.
+class FTUEForceContractToFirstPositionInListAction final : public FTUEAction, public IRecyclerViewOverrideSorting {
+    REFLECTED(FTUEForceContractToFirstPositionInListAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    std::vector<contract_shop::ContractModel> OverrideSort(
+        std::vector<contract_shop::ContractModel> list) const override;
+
+private:
+    std::string contractId;
+    Ref<FunnelUIListReference> list;
+};
+
+/// Until the funnel ends, the contracts that need a service lead the shop's list.
+class FTUEForceContractWithServiceToFirstPositionInListAction final : public FTUEAction,
+                                                                      public IRecyclerViewOverrideSorting {
+    REFLECTED(FTUEForceContractWithServiceToFirstPositionInListAction, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    std::vector<contract_shop::ContractModel> OverrideSort(
+        std::vector<contract_shop::ContractModel> list) const override;
+
+private:
+    Ref<Service> service;
+    Ref<FunnelUIListReference> list;
+};
+
+}  // namespace paxhaven

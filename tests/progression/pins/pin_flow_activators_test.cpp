@@ -1,0 +1,67 @@
+#include "progression/pins/pin_flow_activators.h"
+
+#include <gmock/gmock.h>
+
+#include "airport/buildables/services/service_equipment.h"
+#include "airport/buildables/services/vehicle_depot.h"
+#include "airport/building_test.h"
+#include "airport/vehicles/vehicle_interface.h"
+#include "engine/assets/assets.h"
+#include "simulation/equipment/engine_buildable.h"
+#include "simulation/equipment/engine_service_equipment.h"
+
+namespace paxhaven {
+namespace {
+
+using testing::ElementsAre;
+
+class PinFlowActivators : public BuildingTest {
+protected:
+    PinFlowActivators() {
+        WriteContent("t/activators.assets.yaml",
+                     "TruckToSpare: { type: CateringBuildingTruckUnassignedButOwnedPinFlowActivator }\n");
+    }
+
+    static Ref<ServiceEquipment> Kitchen() { return Spawn<ServiceEquipment>("catering_building", {150, -5, 30}); }
+    static Ref<IVehicle> CateringTruck() {
+        return Find<VehicleDepot>("vehicle_depot")->AddNewTruck(VehicleType::CateringTruck);
+    }
+
+    /// Whether the flow applies to `uid`, each time that changes from now on.
+    Subscription Record(const std::string& uid) {
+        return Assets::Load<PinFlowActivator>("TruckToSpare")
+            ->BuildEvents()
+            .Subscribe([this, uid](bool active, const std::string& id) {
+                // A pair that repeats the last one changes nothing for the flow.
+                if (id == uid && (_told.empty() || _told.back() != active)) _told.push_back(active);
+            });
+    }
+
+    std::vector<bool> _told;
+};
+
+// A kitchen's earlier state used to stay subscribed: once it had its truck, the next truck bought anywhere reported
+// it as waiting for one again.
+TEST_F(PinFlowActivators, AKitchenThatHasItsTruckIsNotReportedAgainWhenAnotherTruckComes) {
+    const Ref<ServiceEquipment> kitchen = Kitchen();
+    const std::string uid = kitchen->Twin().UID();
+    const Subscription recording = Record(uid);
+    const Ref<IVehicle> spare = CateringTruck();
+    spare->SetServiceEquipment(kitchen);
+    CateringTruck();
+    EXPECT_THAT(_told, ElementsAre(false, true, false));
+}
+
+TEST_F(PinFlowActivators, ARemovedKitchenIsReportedDoneAndThenLeftAlone) {
+    const Ref<ServiceEquipment> kitchen = Kitchen();
+    const std::string uid = kitchen->Twin().UID();
+    const Subscription recording = Record(uid);
+    CateringTruck();
+    ASSERT_TRUE(kitchen->TrySell());
+    RunFrames();
+    CateringTruck();
+    EXPECT_THAT(_told, ElementsAre(false, true, false));
+}
+
+}  // namespace
+}  // namespace paxhaven

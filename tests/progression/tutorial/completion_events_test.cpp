@@ -1,0 +1,65 @@
+#include "progression/tutorial/completion_events.h"
+
+#include "airport/buildables/buildable.h"
+#include "engine/assets/assets.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/running_game_test.h"
+
+namespace paxhaven {
+namespace {
+
+class CompletionEventsTest : public RunningGameTest {
+protected:
+    /// How many times the stream fires while the game plays a few frames.
+    static int Fired(const Observable<Unit>& events) {
+        int fired = 0;
+        Subscription subscription = events.Subscribe([&] { ++fired; });
+        RunFrames(3);
+        return fired;
+    }
+};
+
+TEST_F(CompletionEventsTest, AViewAlreadyShownEndsTheBlockAtOnce) {
+    WriteContent("t.assets.yaml",
+                 "Out: { type: FTUEIsInExteriorEvent, id: out }\nIn: { type: FTUEIsInInteriorEvent, id: in }\n");
+    Boot();
+    EXPECT_EQ(Fired(Assets::Load<FTUECompletionEvent>("t/Out")->CreateCompletionEvent()), 1);
+    EXPECT_EQ(Fired(Assets::Load<FTUECompletionEvent>("t/In")->CreateCompletionEvent()), 0);
+}
+
+TEST_F(CompletionEventsTest, AFunnelCountsAsDoneOnceEnoughOfOneKindStandOrAreBeingBuilt) {
+    Boot();
+    const auto& manager = GameEngine::BuildableManager();
+    const auto desks = [&](const auto& list) {
+        return std::ranges::count_if(list,
+                                     [](const Ref<Buildable>& each) { return each->BuildableId() == "checkin_desk"; });
+    };
+    const auto standing = desks(manager.Buildables()) + desks(manager.InactiveBuildables());
+    ASSERT_GE(standing, 1) << "a new game starts with a desk";
+    struct Case {
+        std::string entries;
+        int fired;
+    };
+    const std::vector<Case> cases{
+        {fmt::format("[{{ Buildable: checkin_desk, Count: {} }}]", standing), 1},
+        {fmt::format("[{{ Buildable: checkin_desk, Count: {} }}]", standing + 1), 0},
+        {fmt::format("[{{ Buildable: checkin_desk, Count: {} }}, {{ Buildable: checkin_desk, Count: 1 }}]",
+                     standing + 1),
+         1},
+        {"[]", 0},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].entries);
+        const std::string name = fmt::format("t{}", i);
+        WriteContent(
+            name + ".assets.yaml",
+            fmt::format("Built: {{ type: BuildableIsBuiltAutocompletionEvent, id: built{}, buildables: {} }}\n", i,
+                        cases[i].entries));
+        const auto event = Assets::Load<FTUEAutocompletionEvent>(name + "/Built");
+        EXPECT_EQ(Fired(event->CreateAutoCompletionEvent()) > 0, cases[i].fired > 0);
+    }
+}
+
+}  // namespace
+}  // namespace paxhaven

@@ -1,0 +1,104 @@
+#include "progression/tutorial/ftue_controller.h"
+
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/event_system.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+/// Two buttons of the game's interface, under the tutorial's overlay.
+class FTUEControllerTest : public EngineTest {
+protected:
+    FTUEControllerTest() {
+        WriteContent("t/screen.prefab.yaml", R"(
+use: ui/kit/canvas
+sortingOrder: 100
+children:
+  - { use: ui/kit/button, id: a, name: A, anchor: top-left, pivot: top-left, offset: [200, -300], width: 300, text: Plan }
+  - { use: ui/kit/button, id: b, name: B, anchor: top-left, pivot: top-left, offset: [700, -300], width: 300, text: Shop }
+  - name: Nested
+    components: { Canvas: {} }
+    children:
+      - { use: ui/kit/button, name: C, anchor: top-left, pivot: top-left, offset: [200, -600], width: 300, text: Build }
+)");
+        const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/screen"));
+        _overlay = Instantiate(Assets::Load<FTUEController>("progression/tutorial/overlay"));
+        for (SceneObject* child : screen->Children()) {
+            if (child->Name() == "A") _a = RectTransform::Of(child);
+            if (child->Name() == "B") _b = RectTransform::Of(child);
+            if (child->Name() == "Nested") _c = RectTransform::Of(child->Children().front());
+        }
+        RunFrames(2);
+    }
+
+    /// What a tap at the middle of a rectangle reaches.
+    static std::string HitAt(const RectTransform& rect) {
+        const Ref<SceneObject> hit = EventSystem::Raycast(rect.WorldRect().Center());
+        return hit ? hit->Path() : "nothing";
+    }
+
+    /// Whether a tap at its middle, or that far left of its left edge, reaches the control.
+    static bool Reaches(const RectTransform& rect, float outside = 0) {
+        const Rect world = rect.WorldRect();
+        const Vector2 point = outside > 0 ? Vector2(world.x - outside, world.Center().y) : world.Center();
+        const Ref<SceneObject> hit = EventSystem::Raycast(point);
+        return hit && (hit->IsChildOf(rect.GetSceneObject()) || hit.Get() == &rect.GetSceneObject());
+    }
+
+    Ref<FTUEController> _overlay;
+    RectTransform *_a = nullptr, *_b = nullptr, *_c = nullptr;
+};
+
+TEST_F(FTUEControllerTest, WhileAFunnelRunsOnlyTheHighlightedControlTakesATouch) {
+    ASSERT_TRUE(_a && _b);
+    EXPECT_TRUE(Reaches(*_a) && Reaches(*_b)) << "with no funnel the overlay lets everything through";
+
+    _overlay->Toggle(true);
+    RunFrames(1);
+    EXPECT_FALSE(Reaches(*_a)) << HitAt(*_a);
+    EXPECT_FALSE(Reaches(*_b)) << HitAt(*_b);
+
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    ASSERT_TRUE(highlight);
+    RunFrames(1);
+    EXPECT_TRUE(Reaches(*_a)) << HitAt(*_a);
+    EXPECT_FALSE(Reaches(*_b)) << HitAt(*_b);
+    EXPECT_FALSE(Reaches(*_a, 4)) << "just beside the hole";
+
+    // The hole is drawn where the control is.
+    const Rect hole = *highlight->ScreenRect(), world = _a->WorldRect();
+    EXPECT_NEAR(hole.Center().x, world.Center().x, 0.5);
+    EXPECT_NEAR(hole.Center().y, world.Center().y, 0.5);
+    EXPECT_NEAR(hole.width, world.width, 0.5);
+    EXPECT_NEAR(hole.height, world.height, 0.5);
+
+    _overlay->CloseHighlight(highlight);
+    RunFrames(1);
+    EXPECT_FALSE(Reaches(*_a)) << "its hole closed with it";
+    EXPECT_TRUE(_overlay->Highlights().empty());
+
+    _overlay->Toggle(false);
+    RunFrames(1);
+    EXPECT_TRUE(Reaches(*_a) && Reaches(*_b));
+}
+
+TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJustAboveItsCanvas) {
+    _overlay->Toggle(true);
+    _b->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(_overlay->Highlight(_b, true, true));
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, true, false);
+    ASSERT_TRUE(highlight);
+    EXPECT_EQ(Canvas::Of(highlight->GetSceneObject())->SortingOrder(), 101);
+    const Ref<FTUEHighlight> nested = _overlay->Highlight(_c, false, false);
+    EXPECT_EQ(Canvas::Of(nested->GetSceneObject())->SortingOrder(), 101)
+        << "a canvas inside another is drawn in the order of the outer one";
+    _overlay->Clear();
+    EXPECT_FALSE(highlight) << "clearing destroys every highlight";
+}
+
+}  // namespace
+}  // namespace paxhaven
