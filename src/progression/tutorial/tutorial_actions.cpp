@@ -216,7 +216,9 @@ void FtueMoveCurrentBuildableToPosition::Execute(Funnel&) {
 
 void FTUEForceSpeedUpAction::Execute(Funnel&) {
     const std::string& id = buildableType->Id();
-    const Ref<Buildable> worksite = NewestInactive([&id](const Buildable& each) { return each.BuildableId() == id; });
+    const Ref<Buildable> worksite = NewestInactive([&id](const Buildable& each) {
+        return each.Configuration() && each.Configuration()->ViewInfo() && each.Configuration()->ViewInfo()->Id() == id;
+    });
     if (!worksite) {
         Logs::Funnel.Error().Write("No worksite of {} to finish", id);
         return;
