@@ -11,9 +11,13 @@
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/date_time.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/input/desktop.h"
+#include "engine/io/version.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/number_format.h"
 #include "engine/locale/parse.h"
@@ -202,5 +206,46 @@ class AddAirlinePassExperienceInputField final : public Behaviour {
     Ref<Button> _button;
 };
 REFLECT(AddAirlinePassExperienceInputField, _valueInput, _airlineInput, _button);
+
+/// The frames per second, smoothed over the last few frames, and the game's version.
+class FramerateDisplay final : public Behaviour {
+    REFLECTED(FramerateDisplay, Behaviour);
+
+    void Update() override {
+        _deltaTime += (Time::UnscaledDeltaTime() - _deltaTime) * 0.1F;
+        if (_deltaTime <= 0) return;
+        const auto rate = static_cast<float>(CeilToInt(1.0 / _deltaTime));
+        if (std::abs(rate - _rate) <= 0.5F) return;
+        _rate = rate;
+        GetComponent<Text>()->SetText(fmt::format("{}fps (v{})", _rate, Version::OfGame().ToString()));
+    }
+
+    float _deltaTime = 0;
+    float _rate = 0;
+};
+REFLECT(FramerateDisplay);
+
+/// The player's level and experience, as numbers.
+class PlayerExperienceDisplayDebug final : public Behaviour {
+    REFLECTED(PlayerExperienceDisplayDebug, Behaviour);
+
+    void OnStart() override {
+        const Ref<PlayerLevelManager>& levels = PlayerLevelManager::Instance();
+        if (!levels) return;
+        levels->ObserverXp()
+            .Subscribe([this](std::int64_t experience) {
+                const PlayerLevelManager& manager = *PlayerLevelManager::Instance();
+                _levelDisplay->SetText(
+                    fmt::format("Lvl {} {}", manager.CurrentLevel(), manager.IsPlayerMaxLevel() ? "MAX" : ""));
+                _experienceDisplay->SetText(
+                    fmt::format("{}/{} XP", experience, manager.GetNextLevelRequiredExperience()));
+            })
+            .AddTo(this);
+    }
+
+    Ref<Text> _levelDisplay;
+    Ref<Text> _experienceDisplay;
+};
+REFLECT(PlayerExperienceDisplayDebug, _levelDisplay, _experienceDisplay);
 
 }  // namespace paxhaven
