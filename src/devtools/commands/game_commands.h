@@ -9,8 +9,8 @@ class Livery;
 class NotificationBadgeTreeElement;
 
 /// Completes livery objectives, or adds to their progress; their rewards are left to collect.
-class LiveryObjectiveCommand final : public Command, public IAutoCompleteProvider {
-    REFLECTED(LiveryObjectiveCommand, Command);
+class LiveryObjectiveCommand final : public CompletingCommand {
+    REFLECTED(LiveryObjectiveCommand, CompletingCommand);
 
 public:
     static constexpr char ListOption[] = "list";
@@ -18,8 +18,6 @@ public:
     std::string Help() const override;
     void Process(CommandArguments arguments) override;
     bool TryGetAutoCompleteResult(CommandArguments arguments, std::vector<std::string>& results) const override;
-    int AutoCompleteResultLimit() const override { return 5; }
-    int AutoCompleteTriggerLength() const override { return 0; }
 
 private:
     /// How many it completed; nothing when there is no such livery.
@@ -29,8 +27,8 @@ private:
 };
 
 /// Sets the badges of its trees to seen, or makes them all count again.
-class NotificationBadgeCommand final : public Command, public IAutoCompleteProvider {
-    REFLECTED(NotificationBadgeCommand, Command);
+class NotificationBadgeCommand final : public CompletingCommand {
+    REFLECTED(NotificationBadgeCommand, CompletingCommand);
 
 public:
     static constexpr char ClearOption[] = "clear";
@@ -39,16 +37,14 @@ public:
     std::string Help() const override;
     void Process(CommandArguments arguments) override;
     bool TryGetAutoCompleteResult(CommandArguments arguments, std::vector<std::string>& results) const override;
-    int AutoCompleteResultLimit() const override { return 5; }
-    int AutoCompleteTriggerLength() const override { return 0; }
 
 private:
     std::vector<Ref<NotificationBadgeTreeElement>> _elements;
 };
 
 /// Fetches the shop's offers again.
-class ShopCommands final : public Command, public IAutoCompleteProvider {
-    REFLECTED(ShopCommands, Command);
+class ShopCommands final : public CompletingCommand {
+    REFLECTED(ShopCommands, CompletingCommand);
 
 public:
     static constexpr char GetOffersOption[] = "get_offers";
@@ -56,13 +52,11 @@ public:
     std::string Help() const override;
     void Process(CommandArguments arguments) override;
     bool TryGetAutoCompleteResult(CommandArguments arguments, std::vector<std::string>& results) const override;
-    int AutoCompleteResultLimit() const override { return 5; }
-    int AutoCompleteTriggerLength() const override { return 0; }
 };
 
 /// Drives the joint event with the other game's accounts.
-class CrossEventCommands final : public Command, public IAutoCompleteProvider {
-    REFLECTED(CrossEventCommands, Command);
+class CrossEventCommands final : public CompletingCommand {
+    REFLECTED(CrossEventCommands, CompletingCommand);
 
 public:
     static constexpr char RegisterOption[] = "register";
@@ -76,8 +70,6 @@ public:
     std::string Help() const override;
     void Process(CommandArguments arguments) override;
     bool TryGetAutoCompleteResult(CommandArguments arguments, std::vector<std::string>& results) const override;
-    int AutoCompleteResultLimit() const override { return 5; }
-    int AutoCompleteTriggerLength() const override { return 0; }
 
 private:
     bool IsStringSearchExactlyMatching(std::string_view search) const;

@@ -9,8 +9,8 @@ class BuildableConfiguration;
 class Livery;
 
 /// Lists content by id and unlocks it without playing for it: `N list [search]`, `N unlock [id]`.
-class BaseUnlockCommand : public Command, public IAutoCompleteProvider {
-    REFLECTED(BaseUnlockCommand, Command);
+class BaseUnlockCommand : public CompletingCommand {
+    REFLECTED(BaseUnlockCommand, CompletingCommand);
 
 public:
     static constexpr char ListOption[] = "list";
@@ -21,8 +21,6 @@ public:
     void Process(CommandArguments arguments) override;
     bool TryGetAutoCompleteResult(CommandArguments arguments, std::vector<std::string>& results) const override;
     const std::vector<std::string>& Options() const { return _options; }
-    int AutoCompleteResultLimit() const override { return 5; }
-    int AutoCompleteTriggerLength() const override { return 0; }
 
     /// An empty search matches everything; otherwise a value starting with or holding the search in any case, or
     /// one close to it.
