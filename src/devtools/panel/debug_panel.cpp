@@ -442,6 +442,27 @@ class ShowEmbeddedProfilerBoardButton final : public PreferenceToggle {
 };
 REFLECT(ShowEmbeddedProfilerBoardButton);
 
+/// Shows or hides the memory gauge of the panel. It listens before it shows the stored switch, so the gauge follows
+/// the switch from the start.
+class ShowMemorySliderButton final : public Behaviour {
+    REFLECTED(ShowMemorySliderButton, Behaviour);
+
+    void OnCreate() override {
+        const Ref<MemoryUsedSlider> gauge = FindObjectOfType<MemoryUsedSlider>(Inactive::Include);
+        _toggle->OnValueChangedAsObservable()
+            .Subscribe([gauge](bool on) {
+                PlayerPrefsUtils::SetBool(DebugPreferences::MemorySliderKey, on);
+                if (gauge) gauge->GetSceneObject().SetActive(on);
+            })
+            .AddTo(this);
+        _toggle->SetIsOn(PlayerPrefsUtils::GetBool(DebugPreferences::MemorySliderKey, true));
+        if (gauge) gauge->GetSceneObject().SetActive(_toggle->IsOn());
+    }
+
+    Ref<Toggle> _toggle;
+};
+REFLECT(ShowMemorySliderButton, _toggle);
+
 /// While it is off, no tutorial funnel starts.
 class TurnOnFunnelCheck final : public PreferenceToggle {
     REFLECTED(TurnOnFunnelCheck, PreferenceToggle);
