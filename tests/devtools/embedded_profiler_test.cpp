@@ -1,6 +1,7 @@
 #include "devtools/profiler/embedded_profiler.h"
 #include "devtools/developer_mode.h"
 #include "devtools/profiler/embedded_profiler_board.h"
+#include "devtools/profiling/memory_scenarios.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
@@ -60,6 +61,13 @@ TEST_F(EmbeddedProfilerTest, WritesAnElapsedTimeInItsStandardForm) {
         {TimeSpan::FromHours(26) + TimeSpan::FromSeconds(3), "1.02:00:03"},
     };
     for (const auto& [span, text] : cases) EXPECT_EQ(ProfilerSampleView::FormatElapsed(span), text);
+}
+
+TEST_F(EmbeddedProfilerTest, AMeasurementScenarioLeavesNoTrace) {
+    const auto scenario = SceneObject::Create("Scenario");
+    scenario->AddComponent<MeasurementScenario>();
+    RunFrames(1);
+    EXPECT_FALSE(scenario) << "it is gone in its first frame";
 }
 
 }  // namespace

@@ -95,7 +95,10 @@ void BaseUnlockCommand::WarnHelp() const {
 }
 
 void BaseUnlockCommand::UnlockAirlineIfNeeded(const Airline& airline, std::string_view what) {
-    const Ptr<PlayerAirline> played = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(airline);
+    // An airline that does not fly here has nothing to unlock here.
+    Ptr<PlayerAirline> played;
+    for (const Ptr<PlayerAirline>& here : PlayerAirlineManager::Instance()->CurrentAirportAirlines())
+        if (here->AirlineId() == airline.Id()) played = here;
     if (!played || played->IsUnlocked().Value()) return;
     PlayerAirlineManager::Instance()->Unlock(played);
     Output().Write("Airline " + airline.Id() + " unlocked (Required to unlocked " + std::string(what) + ".)");

@@ -11,6 +11,7 @@
 #include "app/config/settings/ui_settings.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_master.h"
+#include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/core/log.h"
 #include "engine/input/desktop.h"
 #include "engine/io/preferences.h"
@@ -438,7 +439,11 @@ REFLECT(ForceDisplayBubbleDebugButton);
 class ShowEmbeddedProfilerBoardButton final : public PreferenceToggle {
     REFLECTED(ShowEmbeddedProfilerBoardButton, PreferenceToggle);
     bool Read() const override { return DebugPreferences::GetShowEmbeddedProfilerBoardValue(); }
-    void Write(bool on) const override { DebugPreferences::SetEmbeddedProfilerBoard(on); }
+    void Write(bool on) const override {
+        DebugPreferences::SetEmbeddedProfilerBoard(on);
+        if (const Ref<EmbeddedProfilerBoard> board = EmbeddedProfilerBoard::Instance())
+            on ? board->Show() : board->Close();
+    }
 };
 REFLECT(ShowEmbeddedProfilerBoardButton);
 
