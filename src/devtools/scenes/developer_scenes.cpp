@@ -1,7 +1,6 @@
 #include "devtools/scenes/developer_scenes.h"
 
 #include "airport/camera/player_camera.h"
-#include "app/startup/game_master.h"
 #include "app/startup/scene_utils.h"
 #include "devtools/developer_mode.h"
 #include "engine/core/log.h"
@@ -34,15 +33,6 @@ void DeveloperScenes::Open(const std::string& scene) {
 void DeveloperScenes::Close(const std::string& scene) {
     VelkorSceneUtils::UnloadSceneAsync(scene, [] { ShowAirport(true); }).Subscribe().Detach();
 }
-
-/// Opens the developer hub over the game.
-class OpenDeveloperHubButton final : public BaseButton {
-    REFLECTED(OpenDeveloperHubButton, BaseButton);
-    void OnClick() override {
-        if (DeveloperMode::IsOn()) GameMaster::Instance()->LoadHub();
-    }
-};
-REFLECT(OpenDeveloperHubButton);
 
 class OpenDeveloperSceneButton final : public BaseButton {
     REFLECTED(OpenDeveloperSceneButton, BaseButton);

@@ -6,7 +6,6 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/builder/builder_engine.h"
-#include "airport/camera/scene_object_focuser.h"
 #include "app/config/airlines/airline.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
@@ -22,7 +21,6 @@
 #include "engine/locale/number_format.h"
 #include "engine/locale/parse.h"
 #include "engine/reflect/reflect.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/text.h"
@@ -40,18 +38,6 @@
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
-
-/// Shows or hides the canvas of the debug panel.
-class UIDebugPanel final : public Behaviour {
-    REFLECTED(UIDebugPanel, Behaviour);
-
-public:
-    void Toggle() { _canvas->SetEnabled(!_canvas->Enabled()); }
-
-private:
-    Ref<Canvas> _canvas;
-};
-REFLECT(UIDebugPanel, _canvas, METHOD(Toggle));
 
 namespace {
 
@@ -167,18 +153,6 @@ class OpenDebugButton final : public BaseButton {
     ScreenLayer _screenLayer = ScreenLayer::SubWindow;
 };
 REFLECT(OpenDebugButton, _element, _screenLayer);
-
-class OpenPassengerThoughtDebugButton final : public BaseButton {
-    REFLECTED(OpenPassengerThoughtDebugButton, BaseButton);
-
-    void OnClick() override {
-        SceneObjectFocuser::ClearSelection(true);
-        _element->ReplaceInFlow(ScreenLayer::SubWindow);
-    }
-
-    Ref<ScreenElement> _element;
-};
-REFLECT(OpenPassengerThoughtDebugButton, _element);
 
 /// Adds airline-pass experience to one airline, found by its short id in any case, or to all of them.
 class AddAirlinePassExperienceInputField final : public Behaviour {
