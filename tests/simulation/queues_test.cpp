@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "simulation/queues/result_formats.h"
 #include "simulation/queues/simulation_main.h"
 
 namespace paxhaven::tarmacia {
@@ -174,6 +175,30 @@ TEST(QueueResults, APassengerWhoQueuedNowhereAddsNoQueuingTime) {
     // Whole seconds per flight, but not overall.
     EXPECT_EQ(stats.AverageQueuingDuration(), 125);
     EXPECT_DOUBLE_EQ(data.AverageQueuingDuration(), 125.5);
+}
+
+TEST(QueueResults, DurationsReadInMinutesAndSecondsAndAnAverageOverNobodyReadsAsNone) {
+    using gdview::ResultFormats;
+    const struct {
+        double seconds;
+        std::string_view longForm, compact;
+    } cases[] = {
+        {150, "2min30sec", "2:30"}, {125, "2min5sec", "2:5"}, {89.6, "1min30sec", "1:30"}, {0, "0min0sec", "0:0"}};
+    for (const auto& [seconds, longForm, compact] : cases) {
+        EXPECT_EQ(ResultFormats::MinutesSeconds(seconds, false), longForm) << seconds;
+        EXPECT_EQ(ResultFormats::MinutesSeconds(seconds, true), compact) << seconds;
+    }
+    EXPECT_EQ(ResultFormats::MinutesSeconds(std::nan(""), false), "n/a");
+    EXPECT_EQ(ResultFormats::OneDecimal(0.0 / 0.0), "n/a");
+    EXPECT_EQ(ResultFormats::Whole(2.5), "3");
+}
+
+TEST(QueueResults, OnlyASaturationBeyondEightTenthsIsColoured) {
+    using gdview::ResultFormats;
+    EXPECT_FALSE(ResultFormats::SaturationColor(0.8));
+    EXPECT_FALSE(ResultFormats::SaturationColor(0));
+    EXPECT_EQ(ResultFormats::SaturationColor(1.0)->g, 0.5F);
+    EXPECT_EQ(ResultFormats::SaturationColor(1.01)->g, 0);
 }
 
 }  // namespace

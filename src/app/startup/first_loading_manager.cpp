@@ -15,6 +15,7 @@
 #include "app/startup/scene_utils.h"
 #include "datastores/sql/database.h"
 #include "devtools/developer_mode.h"
+#include "devtools/profiler/embedded_profiler.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
@@ -51,6 +52,7 @@ namespace paxhaven {
 namespace {
 
 using Status = GameInitializationStatus;
+namespace Measures = ProfilerSampleNames;
 
 constexpr float kLoggedInProgress = 1.25F, kRestoringProgress = 1.5F, kRestoredProgress = 1.75F;
 const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
@@ -117,6 +119,7 @@ Task<> LoadScene(std::string name) {
 }
 
 void TagGameAsReady() {
+    EmbeddedProfiler::StopMeasure(Measures::FirstLoading);
     VelkorAnalytics::LogDailyAnalyticsEventsIfNeeded();
     GameEngine::ActionsManager().ClearAlreadyDoneGameEngineActions();
     // TODO(live-events): queue the notice of the word of the day.
@@ -154,6 +157,7 @@ void FirstLoadingManager::Run(Task<> chain) {
 }
 
 void FirstLoadingManager::StartLoading() {
+    EmbeddedProfiler::StartMeasure(Measures::FirstLoading);
     LoginToBackend(FacebookManager::Instance().Initialized().WhereTrueOnce().AsUnit());
     Run(InitializeEngineServicesAndRemoteConfig());
     ApplyRemoteTranslations();
@@ -187,6 +191,7 @@ void FirstLoadingManager::LoginToBackend(const Observable<Unit>& start) {
         Subscription outcome =
             backend.LoginSubject().GetObservable().Subscribe([observer] { observer.Finish({}); }, onRefused);
         StartLoadingStep(LoadingStep::ConnectingToBackend);
+        EmbeddedProfiler::StartMeasure(Measures::LoadingManagerBackendLogin);
         try {
             backend.Login();
         } catch (...) {
@@ -200,6 +205,7 @@ void FirstLoadingManager::LoginToBackend(const Observable<Unit>& start) {
 }
 
 void FirstLoadingManager::OnLoginError(const Error& error) {
+    EmbeddedProfiler::StopMeasure(Measures::LoadingManagerBackendLogin, true);
     Logs::Backend.Error().Write("OnLoginError: {}", Describe(error));
     EndLoadingStep(LoadingStep::ConnectingToBackend);
     if (IsTimeout(error) || Utils::HasNoInternet(MessageOf(error))) return OnBackendLoginCompleted();
@@ -207,16 +213,23 @@ void FirstLoadingManager::OnLoginError(const Error& error) {
 }
 
 void FirstLoadingManager::OnBackendLoginCompleted() {
+    EmbeddedProfiler::StopMeasure(Measures::LoadingManagerBackendLogin);
     EndLoadingStep(LoadingStep::ConnectingToBackend);
     StartLoadingStep(LoadingStep::RetrievingUserData);
+    EmbeddedProfiler::StartMeasure(Measures::LoadingManagerBackendGetUserData);
     _loadingProgress.Report(kLoggedInProgress);
     CrashReportCustomKeys::SendBasicUserInfoToTelemetry();
 
-    const auto onFinished = [this] {
+    const auto failed = Make<bool>(false);
+    const auto onFinished = [this, failed] {
+        EmbeddedProfiler::StopMeasure(Measures::LoadingManagerBackendGetUserData, *failed);
         EndLoadingStep(LoadingStep::RetrievingUserData);
         _userDataSettled.SetValue(true);
     };
-    InTime(GetBackendUserDataObservable()).CatchIgnore().Subscribe([] {}, onFinished).AddTo(this);
+    InTime(GetBackendUserDataObservable())
+        .CatchIgnore([failed](const Error&) { *failed = true; })
+        .Subscribe([] {}, onFinished)
+        .AddTo(this);
     _loginCompleted.SetValue(true);
 }
 
@@ -224,13 +237,18 @@ Task<> FirstLoadingManager::InitializeEngineServicesAndRemoteConfig() {
     // A first start has nothing to go on offline. Held back here, the content waits with it for the player's retry.
     if (!UserSaveManager::SaveExists()) co_await BackendManager::LoggedIn().WhereTrueOnce();
     StartLoadingStep(LoadingStep::ConnectingToGameServices);
+    EmbeddedProfiler::StartMeasure(Measures::GameServicesInitialization);
     try {
         co_await InTime(GameServicesInitialization::Initialize().ToObservable().ContinueWith(
             [] { return GameServiceAuthentication::Authenticate(); }));
+        EmbeddedProfiler::StopMeasure(Measures::GameServicesInitialization);
     } catch (const std::exception& error) {
+        EmbeddedProfiler::StopMeasure(Measures::GameServicesInitialization, true);
         Log::Error(fmt::format("The game services are out of reach: {}", error.what()));
     }
+    EmbeddedProfiler::StartMeasure(Measures::RemoteConfigManagerRetrieveRemoteConfig);
     co_await InTime(RemoteConfigManager::RetrieveRemoteConfig().ToObservable());
+    EmbeddedProfiler::StopMeasure(Measures::RemoteConfigManagerRetrieveRemoteConfig);
     EndLoadingStep(LoadingStep::ConnectingToGameServices);
 }
 
@@ -257,9 +275,14 @@ Task<> FirstLoadingManager::LoadSaveFile() {
         co_await _userDataSettled.WhereTrueOnce();
     }
     co_await Status::ObserveContentLoaded();
-    if (!BackendManager::LoggedIn().Value()) co_return UserSaveManager::OpenWithoutCloudComparison(onError);
-    UserSaveManager::LoadOrCreateSaveFile(onError);
-    co_await WaitUntil(&HasSaveStepAnswered).Timeout(kLongestSaveTransfer).CatchIgnore(onError);
+    EmbeddedProfiler::StartMeasure(Measures::UserSaveManagerOpenUserSave);
+    if (!BackendManager::LoggedIn().Value()) {
+        UserSaveManager::OpenWithoutCloudComparison(onError);
+    } else {
+        UserSaveManager::LoadOrCreateSaveFile(onError);
+        co_await WaitUntil(&HasSaveStepAnswered).Timeout(kLongestSaveTransfer).CatchIgnore(onError);
+    }
+    EmbeddedProfiler::StopMeasure(Measures::UserSaveManagerOpenUserSave, static_cast<bool>(Status::Error().Value()));
 }
 
 void FirstLoadingManager::OfferLoginRetry() {
@@ -292,10 +315,14 @@ Task<> FirstLoadingManager::LoadAirport(Ref<AirportData> airport) {
     StartLoadingStep(LoadingStep::LoadingAirport);
     try {
         co_await InTime(RemoteConfigManager::RetrieveAirportRemoteConfig(airport->Id()).ToObservable());
+        EmbeddedProfiler::StartMeasure(Measures::SceneManagerLoadGameplaySceneAsync);
         co_await LoadScene(SceneNames::Gameplay);
+        EmbeddedProfiler::StopMeasure(Measures::SceneManagerLoadGameplaySceneAsync);
         VelkorAnalytics::LogEvent(SceneCrashReportEvent("scene_loading_start", scene));
         if (scene.empty()) Logs::Loading.Error().Write("Invalid airport scene name");
+        EmbeddedProfiler::StartMeasure(Measures::SceneManagerLoadAirportSceneAsync);
         co_await SceneManager::LoadAsync(scene);
+        EmbeddedProfiler::StopMeasure(Measures::SceneManagerLoadAirportSceneAsync);
     } catch (...) {
         EndLoadingStep(LoadingStep::LoadingAirport);
         throw SceneLoadFailedException(scene, std::current_exception());
@@ -346,7 +373,11 @@ void FirstLoadingManager::RunSimulation() {
     const bool tutorialIsOn = !FunnelManager::Instance()->MandatoryFunnelsDone;
     if (OpenedSave().GetDatabase().CreatedWhenOpened() || tutorialIsOn) return OnSimulationCompleted();
     StartLoadingStep(LoadingStep::RunningSimulation);
-    GameEngine::CatchUpDateAndRunSimulation(OnSimulationCompleted);
+    EmbeddedProfiler::StartMeasure(Measures::GameDataInitializerRunningSimulation);
+    GameEngine::CatchUpDateAndRunSimulation([] {
+        EmbeddedProfiler::StopMeasure(Measures::GameDataInitializerRunningSimulation);
+        OnSimulationCompleted();
+    });
 }
 
 }  // namespace paxhaven

@@ -9,15 +9,21 @@
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_master.h"
+#include "app/startup/game_ready_behaviour.h"
 #include "app/startup/in_game_loading.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
 #include "engine/locale/parse.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/airports_list.h"
+#include "progression/achievements/achievement.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/missions/mission.h"
 #include "progression/missions/mission_manager.h"
@@ -25,6 +31,7 @@
 #include "save/tables/skip_time_table.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/screen_element.h"
 
 namespace paxhaven {
 
@@ -58,21 +65,108 @@ class GrantExperienceDebugButton final : public Behaviour {
 };
 REFLECT(GrantExperienceDebugButton, _inputField, _button);
 
+/// The achievements not completed yet, by their current step, for the buttons that act on one of them.
+class AchievementDropdown final : public GameReadyBehaviourSingleton<AchievementDropdown> {
+    REFLECTED(AchievementDropdown, BehaviourSingleton);
+
+public:
+    /// Called again after each change, keeping the place of the selection.
+    void SetDropdownAchievements() {
+        const int selected = _dropdown->Value();
+        _achievementID.clear();
+        std::vector<std::string> labels;
+        for (const Ptr<Achievement>& achievement : AchievementManager::Instance()->AvailableAchievements().Value()) {
+            if (achievement->Completed()) continue;
+            std::string label = achievement->GetDescription(achievement->GetCurrentStep());
+            if (achievement->Airport()) label = achievement->Airport()->DisplayedName() + " - " + label;
+            if (!_achievementID.try_emplace(label, achievement->Id()).second) {
+                Log::Error(fmt::format("Achievement exists: {}, id: {}", label, achievement->Id()));
+                continue;
+            }
+            labels.push_back(label);
+        }
+        _dropdown->ClearOptions();
+        _dropdown->AddOptions(labels);
+        _dropdown->SetValueWithoutNotify(selected);
+    }
+    std::optional<std::string> CurrentDropdownAchievement() const {
+        const int selected = _dropdown->Value();
+        if (selected < 0 || selected >= static_cast<int>(_dropdown->Options().size())) return std::nullopt;
+        const auto found = _achievementID.find(_dropdown->Options()[selected]);
+        return found == _achievementID.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    void OnGameReady() override {
+        // Filled the first time it shows, once the achievements exist.
+        _filled = WaitUntil([this] {
+                      return _element->IsVisible().Value() && static_cast<bool>(AchievementManager::Instance());
+                  }).Subscribe([this] { SetDropdownAchievements(); });
+    }
+    void OnDisable() override { _filled.Dispose(); }
+
+    Ref<Dropdown> _dropdown;
+    Ref<ScreenElement> _element;
+    OrderedMap<std::string, std::string> _achievementID;
+    Subscription _filled;
+};
+REFLECT(AchievementDropdown, _dropdown, _element);
+
+namespace {
+
+void RefreshAchievementDropdown() {
+    if (const Ref<AchievementDropdown>& dropdown = AchievementDropdown::Instance()) dropdown->SetDropdownAchievements();
+}
+
+std::optional<std::string> SelectedAchievement() {
+    const Ref<AchievementDropdown>& dropdown = AchievementDropdown::Instance();
+    return dropdown ? dropdown->CurrentDropdownAchievement() : std::nullopt;
+}
+
+}  // namespace
+
 class CompleteAllAchievements final : public BaseButton {
     REFLECTED(CompleteAllAchievements, BaseButton);
-    void OnClick() override { AchievementManager::Instance()->CompleteAllAchievements(); }
+    void OnClick() override {
+        AchievementManager::Instance()->CompleteAllAchievements();
+        RefreshAchievementDropdown();
+    }
 };
 REFLECT(CompleteAllAchievements);
 
 class CompleteStepAllAchievements final : public BaseButton {
     REFLECTED(CompleteStepAllAchievements, BaseButton);
-    void OnClick() override { AchievementManager::Instance()->CompleteStepAllAchievements(); }
+    void OnClick() override {
+        AchievementManager::Instance()->CompleteStepAllAchievements();
+        RefreshAchievementDropdown();
+    }
 };
 REFLECT(CompleteStepAllAchievements);
 
+class CompleteAllStepsAchievementByIndex final : public BaseButton {
+    REFLECTED(CompleteAllStepsAchievementByIndex, BaseButton);
+    void OnClick() override {
+        AchievementManager::Instance()->CompleteAllStepsAchievementByID(SelectedAchievement());
+        RefreshAchievementDropdown();
+    }
+};
+REFLECT(CompleteAllStepsAchievementByIndex);
+
+class CompleteStepAchievementByIndex final : public BaseButton {
+    REFLECTED(CompleteStepAchievementByIndex, BaseButton);
+    void OnClick() override {
+        AchievementManager::Instance()->CompleteStepAchievementByID(SelectedAchievement());
+        RefreshAchievementDropdown();
+    }
+};
+REFLECT(CompleteStepAchievementByIndex);
+
 class ResetAllAchievements final : public BaseButton {
     REFLECTED(ResetAllAchievements, BaseButton);
-    void OnClick() override { AchievementManager::Instance()->ResetAllAchievements(); }
+    void OnClick() override {
+        AchievementManager::Instance()->ResetAllAchievements();
+        RefreshAchievementDropdown();
+    }
 };
 REFLECT(ResetAllAchievements);
 

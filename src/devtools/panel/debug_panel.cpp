@@ -10,6 +10,8 @@
 #include "app/config/settings/camera_info.h"
 #include "app/config/settings/ui_settings.h"
 #include "app/startup/airport.h"
+#include "app/startup/game_master.h"
+#include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/core/log.h"
 #include "engine/input/desktop.h"
 #include "engine/io/preferences.h"
@@ -27,6 +29,7 @@
 #include "foundation/core/player_pref.h"
 #include "foundation/device/device_info.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/logging/logs.h"
 #include "foundation/player/player_data.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "save/gateway/save_table.h"
@@ -278,6 +281,36 @@ class CopyPasteIdButton final : public BaseButton {
 };
 REFLECT(CopyPasteIdButton);
 
+// The cloud copies of the save.
+
+/// Replaces the local save with a cloud copy, and plays it from the start.
+class DownloadSaveFromBackendButton final : public BaseButton {
+    REFLECTED(DownloadSaveFromBackendButton, BaseButton);
+
+    void OnClick() override {
+        const bool backup = _type == BackendSaveType::Backup;
+        BackendClientUtils::DownloadAndReplaceUserSave(
+            [backup] {
+                Logs::Backend.Write(backup ? "Save downloaded successfully. Reloading game..."
+                                           : "Player cloud save downloaded successfully!");
+                GameMaster::Instance()->Reload();
+            },
+            [backup] {
+                Logs::Backend.Error().Write(backup ? "Save download failed" : "Player cloud save download failed");
+            },
+            _type);
+    }
+
+    BackendSaveType _type = BackendSaveType::Normal;
+};
+REFLECT(DownloadSaveFromBackendButton, _type);
+
+class UploadSaveToBackendButton final : public BaseButton {
+    REFLECTED(UploadSaveToBackendButton, BaseButton);
+    void OnClick() override { BackendClientUtils::UploadUserSave(BackendSaveType::Normal); }
+};
+REFLECT(UploadSaveToBackendButton);
+
 // Time and speed.
 
 /// Jumps game time forward by the typed minutes, or to a moment before the next flight lands.
@@ -406,9 +439,34 @@ REFLECT(ForceDisplayBubbleDebugButton);
 class ShowEmbeddedProfilerBoardButton final : public PreferenceToggle {
     REFLECTED(ShowEmbeddedProfilerBoardButton, PreferenceToggle);
     bool Read() const override { return DebugPreferences::GetShowEmbeddedProfilerBoardValue(); }
-    void Write(bool on) const override { DebugPreferences::SetEmbeddedProfilerBoard(on); }
+    void Write(bool on) const override {
+        DebugPreferences::SetEmbeddedProfilerBoard(on);
+        if (const Ref<EmbeddedProfilerBoard> board = EmbeddedProfilerBoard::Instance())
+            on ? board->Show() : board->Close();
+    }
 };
 REFLECT(ShowEmbeddedProfilerBoardButton);
+
+/// Shows or hides the memory gauge of the panel. It listens before it shows the stored switch, so the gauge follows
+/// the switch from the start.
+class ShowMemorySliderButton final : public Behaviour {
+    REFLECTED(ShowMemorySliderButton, Behaviour);
+
+    void OnCreate() override {
+        const Ref<MemoryUsedSlider> gauge = FindObjectOfType<MemoryUsedSlider>(Inactive::Include);
+        _toggle->OnValueChangedAsObservable()
+            .Subscribe([gauge](bool on) {
+                PlayerPrefsUtils::SetBool(DebugPreferences::MemorySliderKey, on);
+                if (gauge) gauge->GetSceneObject().SetActive(on);
+            })
+            .AddTo(this);
+        _toggle->SetIsOn(PlayerPrefsUtils::GetBool(DebugPreferences::MemorySliderKey, true));
+        if (gauge) gauge->GetSceneObject().SetActive(_toggle->IsOn());
+    }
+
+    Ref<Toggle> _toggle;
+};
+REFLECT(ShowMemorySliderButton, _toggle);
 
 /// While it is off, no tutorial funnel starts.
 class TurnOnFunnelCheck final : public PreferenceToggle {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "devtools/profiler/profiler_sample_names.h"
@@ -20,6 +21,15 @@ class EmptyEmbeddedProfilerInstance final : public IEmbeddedProfilerInstance {
 public:
     void StartMeasure(std::string_view) override {}
     void StopMeasure(std::string_view, bool) override {}
+};
+
+class ProfilerSampleInfo;
+
+/// The profiler of a developer's run: it records on the board each measure of this run, once.
+class EmbeddedProfilerInstance final : public IEmbeddedProfilerInstance {
+public:
+    void StartMeasure(std::string_view name) override;
+    void StopMeasure(std::string_view name, bool error) override;
 };
 
 /// Measures named stretches of work on the main thread. It never changes what the measured code does.

@@ -1,34 +1,38 @@
 #include "devtools/scenes/developer_scenes.h"
 
-#include "app/startup/game_master.h"
+#include "airport/camera/player_camera.h"
 #include "app/startup/scene_utils.h"
 #include "devtools/developer_mode.h"
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
 #include "ui/framework/navigation/base_button.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
+namespace {
+
+/// The airport's camera and its whole interface.
+void ShowAirport(bool show) {
+    VelkorSceneUtils::SetMainSceneEnable(show);
+    if (const Ref<PlayerCamera>& camera = PlayerCamera::Instance(); camera && camera->MainCamera())
+        camera->MainCamera()->SetEnabled(show);
+    if (const Ref<UIManager>& ui = UIManager::Instance()) ui->GetSceneObject().SetActive(show);
+}
+
+}  // namespace
+
 void DeveloperScenes::Open(const std::string& scene) {
     if (!DeveloperMode::IsOn()) return Log::Warning("The developer's scenes need the developer's switch");
-    VelkorSceneUtils::LoadSceneAsync(scene, LoadSceneMode::Additive, {},
-                                     [] { VelkorSceneUtils::SetMainSceneEnable(false); })
-        .Subscribe()
-        .Detach();
+    if (VelkorSceneUtils::IsSceneLoaded(scene)) return;
+    ShowAirport(false);
+    VelkorSceneUtils::LoadSceneAsync(scene).Subscribe().Detach();
 }
 
 void DeveloperScenes::Close(const std::string& scene) {
-    VelkorSceneUtils::UnloadSceneAsync(scene, [] { VelkorSceneUtils::SetMainSceneEnable(true); }).Subscribe().Detach();
+    VelkorSceneUtils::UnloadSceneAsync(scene, [] { ShowAirport(true); }).Subscribe().Detach();
 }
-
-/// Opens the developer hub over the game.
-class OpenDeveloperHubButton final : public BaseButton {
-    REFLECTED(OpenDeveloperHubButton, BaseButton);
-    void OnClick() override {
-        if (DeveloperMode::IsOn()) GameMaster::Instance()->LoadHub();
-    }
-};
-REFLECT(OpenDeveloperHubButton);
 
 class OpenDeveloperSceneButton final : public BaseButton {
     REFLECTED(OpenDeveloperSceneButton, BaseButton);

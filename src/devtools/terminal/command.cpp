@@ -3,6 +3,7 @@
 namespace paxhaven {
 
 REFLECT(Command, _name);
+REFLECT(CompletingCommand);
 REFLECT(CommandList, Commands);
 
 void Command::CheckContent(ContentCheck& check) const {

@@ -17,6 +17,18 @@ private:
     std::string _name;
 };
 
+/// A command that suggests up to five of its words, even before one is typed.
+class CompletingCommand : public Command, public IAutoCompleteProvider {
+    REFLECTED(CompletingCommand, Command);
+
+public:
+    int AutoCompleteResultLimit() const override { return 5; }
+    int AutoCompleteTriggerLength() const override { return 0; }
+
+protected:
+    CompletingCommand() = default;
+};
+
 /// Commands that are registered together.
 class CommandList final : public Asset {
     REFLECTED(CommandList, Asset);

@@ -56,6 +56,8 @@ public:
 
     const LogConstants& Constants() const { return _constants; }
     const LogConfig* Find(std::string_view key) const;
+    /// In the order of the settings.
+    const std::vector<LogConfig>& Configs() const { return _configs; }
 
 private:
     LogConstants _constants;

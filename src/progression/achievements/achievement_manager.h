@@ -40,8 +40,7 @@ public:
     static Ptr<Achievement> GetAchievementByID(std::string_view id);
     const Ref<AchievementScrollTarget>& AchievementToScroll() const { return _achievementToScroll; }
 
-    // For the developers.
-    // TODO(devtools): AchievementDropdown, the developer panel's list of the achievements that the by-id ones take.
+    // For the developers: the debug panel's buttons, the by-id ones with the achievement of its drop-down.
     void CompleteStepAllAchievements();
     void CompleteAllAchievements();
     void CompleteStepAchievementByID(const std::optional<std::string>& id);

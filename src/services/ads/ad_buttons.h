@@ -94,6 +94,4 @@ class SpeedUpBuildableWithAdButton final : public TimeReductionAdButton {
     SceneObject& Offer() override { return GetSceneObject(); }
 };
 
-// TODO(devtools): the ads' debug buttons and terminal commands, over VelkorAdManager and AdsManager.
-
 }  // namespace paxhaven

@@ -63,6 +63,7 @@ public:
     ReactiveProperty<Ptr<IMobileNotification>>& LastIntent() { return _lastIntent; }
     ReactiveProperty<Ptr<IMobileNotificationAction>>& LastAction() { return _lastAction; }
     ReadOnlyReactiveProperty<NotificationsPermissionStatus> PermissionStatus() const { return _permissionStatus; }
+    const std::vector<MobileNotificationChannel>& Channels() const { return _notificationChannels; }
     Observable<Ptr<PendingNotification>> LocalNotificationDelivered() const { return _delivered; }
     Observable<Ptr<PendingNotification>> LocalNotificationExpired() const { return _expired; }
 

@@ -8,5 +8,6 @@ namespace paxhaven::orvane {
 struct Logs {
     static constexpr LogBuilder Received{"NotificationOrvane.Received"};
     static constexpr LogBuilder Scheduler{"NotificationOrvane.Scheduler"};
+    static constexpr LogBuilder Notification{"NotificationOrvane.DevTerminalCommands.Notification"};
 };
 }  // namespace paxhaven::orvane

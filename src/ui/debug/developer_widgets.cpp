@@ -6,19 +6,21 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/builder/builder_engine.h"
-#include "airport/camera/scene_object_focuser.h"
 #include "app/config/airlines/airline.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/date_time.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/input/desktop.h"
+#include "engine/io/version.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/number_format.h"
 #include "engine/locale/parse.h"
 #include "engine/reflect/reflect.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/text.h"
@@ -36,18 +38,6 @@
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
-
-/// Shows or hides the canvas of the debug panel.
-class UIDebugPanel final : public Behaviour {
-    REFLECTED(UIDebugPanel, Behaviour);
-
-public:
-    void Toggle() { _canvas->SetEnabled(!_canvas->Enabled()); }
-
-private:
-    Ref<Canvas> _canvas;
-};
-REFLECT(UIDebugPanel, _canvas, METHOD(Toggle));
 
 namespace {
 
@@ -164,18 +154,6 @@ class OpenDebugButton final : public BaseButton {
 };
 REFLECT(OpenDebugButton, _element, _screenLayer);
 
-class OpenPassengerThoughtDebugButton final : public BaseButton {
-    REFLECTED(OpenPassengerThoughtDebugButton, BaseButton);
-
-    void OnClick() override {
-        SceneObjectFocuser::ClearSelection(true);
-        _element->ReplaceInFlow(ScreenLayer::SubWindow);
-    }
-
-    Ref<ScreenElement> _element;
-};
-REFLECT(OpenPassengerThoughtDebugButton, _element);
-
 /// Adds airline-pass experience to one airline, found by its short id in any case, or to all of them.
 class AddAirlinePassExperienceInputField final : public Behaviour {
     REFLECTED(AddAirlinePassExperienceInputField, Behaviour);
@@ -202,5 +180,46 @@ class AddAirlinePassExperienceInputField final : public Behaviour {
     Ref<Button> _button;
 };
 REFLECT(AddAirlinePassExperienceInputField, _valueInput, _airlineInput, _button);
+
+/// The frames per second, smoothed over the last few frames, and the game's version.
+class FramerateDisplay final : public Behaviour {
+    REFLECTED(FramerateDisplay, Behaviour);
+
+    void Update() override {
+        _deltaTime += (Time::UnscaledDeltaTime() - _deltaTime) * 0.1F;
+        if (_deltaTime <= 0) return;
+        const auto rate = static_cast<float>(CeilToInt(1.0 / _deltaTime));
+        if (std::abs(rate - _rate) <= 0.5F) return;
+        _rate = rate;
+        GetComponent<Text>()->SetText(fmt::format("{}fps (v{})", _rate, Version::OfGame().ToString()));
+    }
+
+    float _deltaTime = 0;
+    float _rate = 0;
+};
+REFLECT(FramerateDisplay);
+
+/// The player's level and experience, as numbers.
+class PlayerExperienceDisplayDebug final : public Behaviour {
+    REFLECTED(PlayerExperienceDisplayDebug, Behaviour);
+
+    void OnStart() override {
+        const Ref<PlayerLevelManager>& levels = PlayerLevelManager::Instance();
+        if (!levels) return;
+        levels->ObserverXp()
+            .Subscribe([this](std::int64_t experience) {
+                const PlayerLevelManager& manager = *PlayerLevelManager::Instance();
+                _levelDisplay->SetText(
+                    fmt::format("Lvl {} {}", manager.CurrentLevel(), manager.IsPlayerMaxLevel() ? "MAX" : ""));
+                _experienceDisplay->SetText(
+                    fmt::format("{}/{} XP", experience, manager.GetNextLevelRequiredExperience()));
+            })
+            .AddTo(this);
+    }
+
+    Ref<Text> _levelDisplay;
+    Ref<Text> _experienceDisplay;
+};
+REFLECT(PlayerExperienceDisplayDebug, _levelDisplay, _experienceDisplay);
 
 }  // namespace paxhaven

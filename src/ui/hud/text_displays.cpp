@@ -88,7 +88,6 @@ void UIAircraftFleetDetail::SetAircraftCount(HaulType haul, int count) {
 }
 REFLECT(UIAircraftFleetDetail, _shortHaulText, _mediumHaulText, _longHaulText);
 
-// TODO(devtools): FramerateDisplay, RateDisplay and PlayerExperienceDisplayDebug.
 // TODO(hangar): UIAirlineUnlockRequirement.
 
 }  // namespace paxhaven

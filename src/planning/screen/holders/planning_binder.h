@@ -28,7 +28,6 @@ class PlanningModelHolder final : public Behaviour {
     REFLECTED(PlanningModelHolder, Behaviour);
 
 public:
-    // TODO(devtools): _useDebug, which hands out the debug holders instead.
     IContractModelHolder& Contracts() const;
     IFlightModelHolder& Flights() const;
     IRampModelHolder& Ramps() const;

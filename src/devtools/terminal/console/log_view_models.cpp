@@ -1,0 +1,81 @@
+#include "devtools/terminal/console/log_view_models.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/desktop.h"
+
+namespace paxhaven::quillon {
+
+REFLECT(LogEntryViewModelFactory, _backgroundColorOdd, _backgroundColorPair);
+REFLECT(LogSummaryViewModelFactory, _anyErrorColor, _defaultColor, _normalAlpha, _maxAlpha);
+REFLECT(MinimizedConsoleViewModelFactory, _anyErrorColor, _defaultColor, _maxAlpha, _normalAlpha);
+
+std::string LogEntryViewModelUtils::GetColor(LogType type) {
+    switch (type) {
+        case LogType::Error:
+        case LogType::Exception: return "red";
+        case LogType::Warning: return "yellow";
+        case LogType::Assert:
+        case LogType::Log: break;
+    }
+    return "white";
+}
+
+std::string LogEntryViewModelUtils::GetFormattedLog(LogType type, std::string_view condition) {
+    return fmt::format("<color={}>{}</color>", GetColor(type), condition);
+}
+
+LogViewEntryViewModel LogEntryViewModelFactory::CreateLogsSummaryViewModel(const LogEntry& entry, Action toggle) const {
+    LogViewEntryViewModel model;
+    model.Id = GetStableId(entry);
+    model.FormattedLog = LogEntryViewModelUtils::GetFormattedLog(entry.Type, entry.Condition);
+    model.Stacktrace = entry.StackTrace;
+    model.Background = entry.Index % 2 != 0 ? _backgroundColorOdd : _backgroundColorPair;
+    model.ToggleAction = std::move(toggle);
+    model.CopyToClipboardAction = [entry] { Copy(entry); };
+    return model;
+}
+
+std::string LogEntryViewModelFactory::GetStableId(const LogEntry& entry) {
+    return fmt::format("{}", entry.Index);
+}
+
+void LogEntryViewModelFactory::Copy(const LogEntry& entry) {
+    Clipboard::SetText(entry.Condition + "\n" + entry.StackTrace);
+}
+
+ILogAmountView CountLogs(std::span<const LogEntry> entries) {
+    ILogAmountView counts;
+    for (const LogEntry& entry : entries) {
+        switch (entry.Type) {
+            case LogType::Exception:
+            case LogType::Assert: ++counts.ExceptionAmount; break;
+            case LogType::Error: ++counts.ErrorAmount; break;
+            case LogType::Warning: ++counts.WarningAmount; break;
+            case LogType::Log: ++counts.InfoAmount; break;
+        }
+    }
+    counts.AnyErrorAmount = counts.ExceptionAmount + counts.ErrorAmount;
+    return counts;
+}
+
+LogsSummaryViewModel LogSummaryViewModelFactory::CreateLogsSummaryViewModel(std::span<const LogEntry> entries,
+                                                                            bool moving) const {
+    LogsSummaryViewModel model;
+    static_cast<ILogAmountView&>(model) = CountLogs(entries);
+    model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
+    model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
+    return model;
+}
+
+MinimizedConsoleViewModel MinimizedConsoleViewModelFactory::CreateViewModel(std::span<const LogEntry> entries,
+                                                                            bool moving) const {
+    MinimizedConsoleViewModel model;
+    static_cast<ILogAmountView&>(model) = CountLogs(entries);
+    model.Alpha = model.AnyErrorAmount > 0 || moving ? _maxAlpha : _normalAlpha;
+    model.Background = model.AnyErrorAmount > 0 ? _anyErrorColor : _defaultColor;
+    model.RemoveAreaActive = moving;
+    return model;
+}
+
+}  // namespace paxhaven::quillon

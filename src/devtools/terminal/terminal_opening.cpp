@@ -1,0 +1,225 @@
+#include "devtools/terminal/terminal_opening.h"
+
+#include "devtools/developer_mode.h"
+#include "devtools/terminal/console/log_view_models.h"
+#include "devtools/terminal/terminal_logs.h"
+#include "engine/core/statics.h"
+#include "engine/input/input.h"
+#include "engine/reactive/combine.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "foundation/helpers/text/strings.h"
+#include "foundation/reactive/models/model_holder.h"
+
+namespace paxhaven {
+namespace {
+
+Static<DevTerminalFlowEvent> flowEvent;
+Static<Ref<MinimizedDevTerminalDraggable>> minimizedTerminal;
+
+}  // namespace
+
+REFLECT(DevTerminalOpener, _terminalTemplate, OPTIONAL(_minimizedTerminal), _openKey, _touchCountToOpen);
+REFLECT(CloseDevTerminalButton);
+REFLECT(MinimizedDevTerminalDraggable, _removePoint);
+REFLECT(MinimizedDevTerminalBinder);
+REFLECT(ConsolePopupCommand, OPTIONAL(_consolePopup));
+REFLECT(SafeArea, _apply, _conformX, _conformY, _panel, METHOD(ForceRefresh));
+REFLECT(SafeAreaSimulation, _currentDevice, _iPhoneX, _iPhoneXsMax, _onePlus6T);
+
+DevTerminalFlowEvent& DevTerminalFlowEvent::Instance() {
+    return *flowEvent;
+}
+
+void DevTerminalOpener::OnCreate() {
+    if (!DeveloperMode::IsOn()) return DestroyImmediate(&GetSceneObject());
+    if (!KeyNamed(_openKey)) quillon::Logs::Engine.Warning().Write("The terminal opens by no key called {}", _openKey);
+}
+
+void DevTerminalOpener::OnEnable() {
+    DevTerminalFlowEvent::Instance().Opened().Subscribe([this] { Open(); }).AddToOnDisable(this);
+    DevTerminalFlowEvent::Instance().Closed().Subscribe([this] { Close(); }).AddToOnDisable(this);
+}
+
+void DevTerminalOpener::Update() {
+    if (HasReceivedDebugInput() && !InputField::Focused()) DevTerminalFlowEvent::Instance().Open();
+}
+
+bool DevTerminalOpener::HasReceivedDebugInput() const {
+    if (const std::optional<Key> key = KeyNamed(_openKey); key && Input::GetKeyDown(*key)) return true;
+    const int touches = Input::TouchCount();
+    return touches == _touchCountToOpen && Input::GetTouch(touches - 1).phase == TouchPhase::Began;
+}
+
+void DevTerminalOpener::Open() {
+    if (!_devTerminalInstance) _devTerminalInstance = Instantiate(_terminalTemplate, GetSceneObject());
+    _devTerminalInstance->SetActive(true);
+}
+
+void DevTerminalOpener::Close() {
+    if (_devTerminalInstance) _devTerminalInstance->SetActive(false);
+}
+
+void CloseDevTerminalButton::OnEnable() {
+    GetComponent<Button>()->OnClick().Subscribe([] { DevTerminalFlowEvent::Instance().Close(); }).AddToOnDisable(this);
+}
+
+Ref<MinimizedDevTerminalDraggable> MinimizedDevTerminalDraggable::Instance() {
+    return *minimizedTerminal;
+}
+
+void MinimizedDevTerminalDraggable::OnCreate() {
+    *minimizedTerminal = {};
+    if (!DeveloperMode::IsOn()) return DestroyImmediate(&GetSceneObject());
+    *minimizedTerminal = this;
+    _selfRectTransform = &GetRectTransform();
+    _rootCanvas = const_cast<Canvas*>(&GetComponentInParent<Canvas>()->Root());
+    _canvasRectTransform = &_rootCanvas->GetRectTransform();
+    _halfSize = _selfRectTransform->Size() / 2.0F;
+}
+
+void MinimizedDevTerminalDraggable::OnDestroy() {
+    if (*minimizedTerminal == this) *minimizedTerminal = {};
+}
+
+void MinimizedDevTerminalDraggable::OnBeginDrag(PointerEvent&) {
+    _moving.SetValue(true);
+}
+
+void MinimizedDevTerminalDraggable::OnDrag(PointerEvent& event) {
+    if (const std::optional<Vector2> point = _canvasRectTransform->ScreenToLocal(event.position))
+        _selfRectTransform->SetAnchoredPosition(*point);
+}
+
+void MinimizedDevTerminalDraggable::OnEndDrag(PointerEvent&) {
+    _moving.SetValue(false);
+    if (ShouldRemove()) return RemoveMinimizedDevTerminal();
+    UpdatePosition();
+}
+
+void MinimizedDevTerminalDraggable::OnPointerClick(PointerEvent&) {
+    if (!_moving.Value()) DevTerminalFlowEvent::Instance().Open();
+}
+
+bool MinimizedDevTerminalDraggable::ShouldRemove() const {
+    return _removePoint->ContainsScreenPoint(_selfRectTransform->WorldRect().Center());
+}
+
+Vector2 MinimizedDevTerminalDraggable::SnapToEdge(Vector2 position, Vector2 canvasSize, Vector2 halfSize) {
+    const float width = canvasSize.x, height = canvasSize.y;
+    float x = width / 2 + position.x, y = height / 2 + position.y;
+    if (std::min(x, width - x) < std::min(y, height - y)) {
+        x = x < width - x ? halfSize.x : width - halfSize.x;
+        y = std::clamp(y, halfSize.y, std::max(halfSize.y, height - halfSize.y));
+    } else {
+        y = y < height - y ? halfSize.y : height - halfSize.y;
+        x = std::clamp(x, halfSize.x, std::max(halfSize.x, width - halfSize.x));
+    }
+    return {x - width / 2, y - height / 2};
+}
+
+void MinimizedDevTerminalDraggable::UpdatePosition() {
+    _selfRectTransform->SetAnchoredPosition(
+        SnapToEdge(_selfRectTransform->AnchoredPosition(), _canvasRectTransform->Size(), _halfSize));
+}
+
+void MinimizedDevTerminalBinder::OnCreate() {
+    _logHandler = GetComponentInParent<quillon::ApplicationLogHandler>();
+    _minimizedConsoleViewModelFactory = GetComponent<quillon::MinimizedConsoleViewModelFactory>();
+    _minimizedDevTerminalDraggable = GetComponentInChildren<MinimizedDevTerminalDraggable>(Inactive::Include);
+    _modelHolder = GetComponent<ModelHolder>();
+}
+
+void MinimizedDevTerminalBinder::OnEnable() {
+    const ReactiveCollection<quillon::LogEntry>& entries = _logHandler->LogEntries();
+    const Observable<Unit> changes = entries.ObserveCountChanged(true)
+                                         .AsUnit()
+                                         .Merge(entries.ObserveReset())
+                                         .Sample(TimeSpan::FromMilliseconds(50), TimeBase::Unscaled)
+                                         .StartWith({})
+                                         .Share();
+    CombineLatest(changes, _minimizedDevTerminalDraggable->Moving().AsObservable())
+        .Subscribe([this](const Unit&, bool moving) {
+            _modelHolder->SetModel(Make<quillon::MinimizedConsoleViewModel>(
+                _minimizedConsoleViewModelFactory->CreateViewModel(_logHandler->LogEntries().Items(), moving)));
+        })
+        .AddToOnDisable(this);
+}
+
+std::string ConsolePopupCommand::Help() const {
+    return "Command to enable/disable the console popup that allows to quickly check error/warning/log amount.\n" +
+           Name() + " enable\n#Enable the console popup\n\n" + Name() + " disable\n#Disable the console popup\n\n\n" +
+           Name() + "\n#Toggle the console popup (Enable if it was disabled, disable if it was enabled)";
+}
+
+bool ConsolePopupCommand::EnsureConsolePopupIsFound() const {
+    if (!_consolePopup) {
+        if (const auto popup = MinimizedDevTerminalDraggable::Instance()) _consolePopup = &popup->GetSceneObject();
+    }
+    if (!_consolePopup) quillon::Logs::Commands.Warning().Write("Console popup is not setup in the project.");
+    return static_cast<bool>(_consolePopup);
+}
+
+void ConsolePopupCommand::Process(CommandArguments arguments) {
+    if (!EnsureConsolePopupIsFound()) return;
+    bool enable = !_consolePopup->ActiveSelf();
+    if (!arguments.empty()) {
+        if (arguments[0] == EnableOption) {
+            enable = true;
+        } else if (arguments[0] == DisableOption) {
+            enable = false;
+        } else {
+            return quillon::Logs::Commands.Warning().Write("Unknown argument. Please use enable or disable.");
+        }
+    }
+    _consolePopup->SetActive(enable);
+    quillon::Logs::Commands.Write(enable ? "Console popup enabled." : "Console popup disabled.");
+}
+
+bool ConsolePopupCommand::TryGetAutoCompleteResult(CommandArguments arguments,
+                                                   std::vector<std::string>& results) const {
+    if (!EnsureConsolePopupIsFound() || arguments.size() >= 2) return false;
+    if (arguments.empty()) {
+        results.insert(results.end(), {EnableOption, DisableOption});
+        return true;
+    }
+    bool added = false;
+    for (const char* option : {EnableOption, DisableOption}) {
+        if (Strings::IsMatching(arguments[0], option, 0.9F)) {
+            results.emplace_back(option);
+            added = true;
+        }
+    }
+    return added;
+}
+
+void SafeArea::OnStart() {
+    if (_apply && SafeAreaSimulation::Instance()) ApplySafeArea(SafeAreaSimulation::Instance()->GetSafeArea());
+}
+
+void SafeArea::ForceRefresh() {
+    if (SafeAreaSimulation::Instance()) ApplySafeArea(SafeAreaSimulation::Instance()->GetSafeArea());
+}
+
+void SafeArea::ApplySafeArea(Rect area) {
+    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    if (!_conformX) area.x = 0, area.width = width;
+    if (!_conformY) area.y = 0, area.height = height;
+    _panel->SetAnchorMin({area.x / width, area.y / height});
+    _panel->SetAnchorMax({(area.x + area.width) / width, (area.y + area.height) / height});
+}
+
+Rect SafeAreaSimulation::GetSafeArea() const {
+    // The pretended phones are for a developer's desktop; anywhere else the screen says.
+    if (!DeveloperMode::IsOn() || _currentDevice == SimDevice::None) return Screen::SafeArea();
+    const Rect& device = _currentDevice == SimDevice::IphoneX       ? _iPhoneX
+                         : _currentDevice == SimDevice::IphoneXsMax ? _iPhoneXsMax
+                                                                    : _onePlus6T;
+    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    return {device.x * width, device.y * height, device.width * width, device.height * height};
+}
+
+}  // namespace paxhaven

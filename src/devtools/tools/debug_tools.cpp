@@ -1,0 +1,135 @@
+#include "devtools/tools/debug_tools.h"
+
+#include "airlines/contracts/contract_info.h"
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airport/aircraft/aircraft.h"
+#include "airport/builder/builder_engine.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
+#include "app/startup/game_master.h"
+#include "economy/recurring/recurring_reward_manager.h"
+#include "economy/wallet/currency.h"
+#include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
+#include "economy/wallet/player_level_settings.h"
+#include "engine/application/application.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/logging/logs.h"
+#include "save/gateway/database_utils.h"
+#include "save/tables/currency_table.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+
+REFLECT(DebugGASpaceStart);
+REFLECT(OpenHub, _debugPanelScreenElement);
+REFLECT(PopupDebug, _title, _text, _positiveButton, _screenElement);
+REFLECT(PopupManagerDebug, _popup);
+REFLECT(MakeItRain);
+REFLECT(SimulateAllFTUE, METHOD(Simulate));
+REFLECT(RecurringRewardDebug, _typeDropdown, _rewardDropdown, _element);
+REFLECT(RecurringRewardForceSkip, _rewardDropdown, _typeDropdown, _increaseStreak, _debugPopup);
+REFLECT(RecurringRewardResetStreak);
+REFLECT(StartLoadingScene);
+
+void DebugGASpaceStart::Update() {
+    if (!Input::GetKeyUp(Key::Space) || !GameEngine::Instance()) return;
+    for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList.ToList()) {
+        const auto light = dynamic_cast<GeneralAviationAircraft*>(aircraft.Get());
+        const auto twin =
+            light ? std::dynamic_pointer_cast<GeneralAviationEngineAircraft>(light->EngineAircraft()) : nullptr;
+        if (!twin || !twin->CooldownTimerIsRunning()) continue;
+        light->Tap();
+        return;
+    }
+}
+
+void OpenHub::OnClick() {
+    _debugPanelScreenElement->Close();
+    GameMaster::Instance()->LoadHub();
+}
+
+void PopupDebug::Show(const std::string& title, const std::string& text, Action positive) {
+    _title->SetText(title);
+    _text->SetText(text);
+    _positiveClick = _positiveButton->OnClick().Subscribe([this, positive = std::move(positive)] {
+        if (positive) positive();
+        _screenElement->Close();
+    });
+    _screenElement->Open(ScreenLayer::Popup);
+}
+
+void MakeItRain::O_o() {
+    const int airportId = DatabaseUtils::CurrentAirportId();
+    for (const auto& [id, currency] : CurrencyManager::Currencies().Items()) {
+        CurrencyManager::SetAmount(*currency, Amount);
+        if (!currency->Info()->Shared()) Saved<CurrencyTable>().AddCurrencyToOtherAirports(id, Amount, airportId);
+    }
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    levels.SetExperience(levels.Settings()->MaxExperience(), true);
+    BuilderEngine::AddInsideWorkers(100);
+    BuilderEngine::AddOutsideWorkers(100);
+}
+
+void SimulateAllFTUE::Simulate() {
+    const Ref<AirportData> airport = Airport::Current();
+    GameEngine::BuildableManager().AddFunnelBuildablesToGame(airport->DatabaseId());
+    const Ptr<PlayerAirline> airline =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("fast_travel");
+    if (!airline) return Logs::Airline.Error().Write("The player has no airline fast_travel");
+    PlayerAirlineManager::Instance()->Unlock(airline);
+    const auto contracts = ContractManager::Instance()->GetAvailableContracts();
+    const auto contract = std::ranges::find_if(contracts, [](const Ptr<ContractInfo>& each) {
+        return each->GetAirline() && each->GetAirline()->Id() == "fast_travel";
+    });
+    if (contract == contracts.end()) return Logs::Contracts.Error().Write("No available contract of fast_travel");
+    PlayerContractManager::Instance().AddSignedContract(**contract);
+    PlayerLevelManager::Instance()->SetExperience(5210, false);
+}
+
+void RecurringRewardDebug::OnGameReady() {
+    _element->IsInStack().WhereTrue().Subscribe([] {}).AddToOnDisable(this);
+    _typeDropdown->OnValueChanged()
+        .Subscribe([](int index) { SetRewardDropdownValues(index * 10); })
+        .AddToOnDisable(this);
+    _typeDropdown->ClearOptions();
+    std::vector<std::string> types;
+    for (const RecurringRewardType type : EnumValues<RecurringRewardType>()) types.push_back(ToString(type));
+    _typeDropdown->AddOptions(types);
+}
+
+void RecurringRewardForceSkip::OnClick() {
+    const std::vector<std::string>& options = _rewardDropdown->Options();
+    const int selected = _rewardDropdown->Value();
+    const std::string id = selected >= 0 && selected < std::ssize(options) ? options[selected] : "";
+    _debugPopup->Close();
+    if (id == "All") return;
+    if (!RecurringRewardManager::Instance()->GetPlayerRecurringReward(id))
+        Logs::RecurringReward.Error().Write("There is no active reward with id " + id);
+}
+
+void RecurringRewardForceSkip::ForceAllReward(int) {
+    _debugPopup->Close();
+}
+
+void StartLoadingScene::OnStart() {
+    if (SceneManager::LoadedScenes().size() == 1) {
+        SceneManager::Load(std::string(Application::kFirstScene), LoadSceneMode::Single);
+    } else {
+        SceneManager::UnloadAsync("StartingDebugScene").Subscribe().Detach();
+    }
+}
+
+}  // namespace paxhaven

@@ -1,0 +1,95 @@
+#include <fstream>
+
+#include "devtools/model_viewer/model_viewer_tree.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+class ModelViewerTree : public EngineTest {
+protected:
+    void Touch(const std::filesystem::path& relative) {
+        const std::filesystem::path file = TempFolder() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "shapes: []\n";
+    }
+
+    const ModelViewerFolder* Find(const ModelViewerFolders& folders, std::string_view name) {
+        for (const Ptr<ModelViewerFolder>& folder : folders)
+            if (folder->Name() == name) return folder.get();
+        return nullptr;
+    }
+
+    ModelViewerFolders Read() { return ModelViewerLoader::GetFoldersTreeList(TempFolder() / "art", TempFolder()); }
+};
+
+TEST_F(ModelViewerTree, ListsTheFoldersThatHoldRecipesOrOtherFolders) {
+    Touch("art/vehicles/Tail.MODEL.yaml");
+    Touch("art/vehicles/wing.model.yaml");
+    Touch("art/vehicles/Decal.PNG");
+    Touch("art/vehicles/notes.txt");
+    Touch("art/notes/readme.txt");
+    std::filesystem::create_directories(TempFolder() / "art/holder/empty");
+    Touch("art/aircraft/parts/engine.model.yaml");
+    Touch("art/top.model.yaml");
+
+    const ModelViewerFolders folders = Read();
+    EXPECT_FALSE(Find(folders, "notes"));
+    const ModelViewerFolder* holder = Find(folders, "holder");
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(holder->SubFolders.empty());
+
+    const ModelViewerFolder* vehicles = Find(folders, "vehicles");
+    ASSERT_TRUE(vehicles);
+    std::vector<std::string> names;
+    for (const ModelViewerFile& file : vehicles->Files) names.push_back(file.Name());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Decal.PNG", "Tail.MODEL.yaml", "wing.model.yaml"}));
+    for (const ModelViewerFile& file : vehicles->Files) {
+        // Only the extension in lower case makes a picture.
+        EXPECT_FALSE(file.IsTexture()) << file.Name();
+        if (file.Name() == "wing.model.yaml") EXPECT_EQ(file.ModelAddress(), "art/vehicles/wing");
+    }
+
+    const ModelViewerFolder* aircraft = Find(folders, "aircraft");
+    ASSERT_TRUE(aircraft);
+    ASSERT_EQ(aircraft->SubFolders.size(), 1U);
+    EXPECT_EQ(aircraft->SubFolders[0]->Files.at(0).FilePath(), "art/aircraft/parts/engine.model.yaml");
+}
+
+TEST_F(ModelViewerTree, AMissingRootIsLoggedAndGivesNothing) {
+    EXPECT_TRUE(ModelViewerLoader::GetFoldersTreeList(TempFolder() / "nowhere", TempFolder()).empty());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(ModelViewerTree, ASearchKeepsTheWayToMatchingFilesAndFoldersNamedLikeIt) {
+    Touch("art/aircraft/parts/Wing_left.model.yaml");
+    Touch("art/aircraft/parts/engine.model.yaml");
+    Touch("art/aircraft/body.model.yaml");
+    Touch("art/wings/flap.model.yaml");
+    Touch("art/vehicles/truck.model.yaml");
+    ModelViewerFolders folders = Read();
+
+    const ModelViewerFolders found = ModelViewerLoader::Filter(folders, "WING");
+    ASSERT_EQ(found.size(), 2U);
+    const ModelViewerFolder* aircraft = Find(found, "aircraft");
+    ASSERT_TRUE(aircraft);
+    EXPECT_TRUE(aircraft->IsExpanded);
+    EXPECT_TRUE(aircraft->Files.empty());
+    ASSERT_EQ(aircraft->SubFolders.size(), 1U);
+    EXPECT_TRUE(aircraft->SubFolders[0]->IsExpanded);
+    ASSERT_EQ(aircraft->SubFolders[0]->Files.size(), 1U);
+    EXPECT_EQ(aircraft->SubFolders[0]->Files[0].Name(), "Wing_left.model.yaml");
+    // Matched by its name alone: folded, and empty.
+    const ModelViewerFolder* wings = Find(found, "wings");
+    ASSERT_TRUE(wings);
+    EXPECT_FALSE(wings->IsExpanded);
+    EXPECT_TRUE(wings->Files.empty());
+
+    // The tree searched is left as it was, and an empty search gives it back whole.
+    EXPECT_EQ(ModelViewerLoader::Filter(folders, "").size(), folders.size());
+    EXPECT_EQ(Find(folders, "aircraft")->SubFolders.at(0)->Files.size(), 2U);
+}
+
+}  // namespace
+}  // namespace paxhaven
