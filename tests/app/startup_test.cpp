@@ -99,6 +99,22 @@ TEST_F(StartUp, AnUntouchedStartingBalanceSurvivesAReloadAndARestart) {
     EXPECT_EQ(Amount(CurrencyType::Dollar), dollars);
 }
 
+TEST_F(StartUp, AnAirportLeftInTheSessionThatBeganItsGameReplaysItsTimeAwayWhenEnteredAgain) {
+    Boot();
+    const Ref<AirportData> faro = Airport::Current();
+    bool left = false;
+    GameMaster::Instance()->UnloadAirport([&] { left = true; }, false);
+    for (int frame = 0; frame < 600 && !left; ++frame) RunFrames();
+    ASSERT_TRUE(left);
+    const std::int64_t leftAt = GameDate::Now();
+    WallClock::Advance(TimeSpan::FromHours(1));
+    GameMaster::Instance()->LoadAirport(faro);
+    AwaitNextLoad();
+    const std::int64_t replayed = GameDate::Now() - leftAt;
+    EXPECT_GE(replayed, 3600 * GameEngine::Speed());
+    EXPECT_LT(replayed, 3700 * GameEngine::Speed());
+}
+
 TEST_F(StartUp, AResetKeepsWhatWasBoughtAtEveryAirportEvenIfTheCloudCopyStays) {
     Boot();
     const std::int64_t dollars = Amount(CurrencyType::Dollar);

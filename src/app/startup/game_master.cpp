@@ -153,8 +153,10 @@ Task<> GameMaster::EnterAirport(Ref<AirportData> airport) {
     SetLoadedAirport(airport);
     co_await loadingScene;
 
-    // Opened anew, the save no longer listens to the last airport.
-    if (!UserSaveManager::UserSave()->GetDatabase().CreatedWhenOpened()) {
+    // Opened anew, the save no longer listens to the last airport. Only a save just made for a new game, that no
+    // airport has read yet, is kept as it is: once reopened, it no longer counts as new, and the airport entered
+    // next replays its time away.
+    if (!UserSaveManager::UserSave()->GetDatabase().CreatedWhenOpened() || Status::GameStateLoaded().Value()) {
         UserSaveManager::Disconnect();
         UserSaveManager::OpenUserSave();
     }

@@ -22,11 +22,8 @@ void HubAirlineFiltersAdapter::Refresh() {
 void HubAirlineFiltersAdapter::CreateAirlineViewList() {
     _airlineViewList.clear();
     for (const Ptr<HubAirportModel>& airport : _airportsAdapter->GetAirportViewList()) {
-        for (const Ref<Airline>& airline : airport->AvailableAirlines()) {
-            const auto same = [&](const HubAirlineFilterModel& model) { return model.Airline == airline; };
-            if (!std::ranges::any_of(_airlineViewList, same))
-                _airlineViewList.push_back(HubAirlineFilterModel::FromAirline(airline));
-        }
+        for (const Ref<Airline>& airline : airport->AvailableAirlines())
+            AddAirlineFilterOnce(_airlineViewList, airline);
     }
 }
 
@@ -37,13 +34,8 @@ void HubAirlineFiltersAdapter::SetAirlines(const std::vector<HubAirlineFilterMod
 }
 
 HubAirlineFilterViewModel HubAirlineFiltersAdapter::GetAirlineFilterViewModel(const HubAirlineFilterModel& model) {
-    HubAirlineFilterViewModel toggle;
-    toggle.Id = model.Airline->Id();
-    toggle.Airline = model.Airline;
-    const Ref<Airline>& chosen = _selectedAirline->Value();
-    toggle.Pressed = chosen && chosen->Id() == model.Airline->Id();
-    toggle.IItemButtonAction::Action = [this, model] { OnAirlineFilterClicked(model); };
-    return toggle;
+    return MakeAirlineFilter<HubAirlineFilterViewModel>(model.Airline, *_selectedAirline,
+                                                        [this, model] { OnAirlineFilterClicked(model); });
 }
 
 void HubAirlineFiltersAdapter::OnAirlineFilterClicked(const HubAirlineFilterModel& model) {

@@ -2,6 +2,7 @@
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "economy/finance/finance_configuration.h"
+#include "engine/animation/clip_animator.h"
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/transform.h"
@@ -404,5 +405,34 @@ class AirportFoldStateCanvasGroupInteractableApplier final : public Behaviour {
     }
 };
 REFLECT(AirportFoldStateCanvasGroupInteractableApplier);
+
+/// Plays the card's folding and unfolding as its model turns.
+class HubAirportAnimation final : public Behaviour {
+    REFLECTED(HubAirportAnimation, Behaviour);
+
+    static constexpr char kClosed[] = "Closed";
+    static constexpr char kOpened[] = "Opened";
+
+    void OnEnable() override {
+        ModelsOf<IAirportFoldState>(*this)
+            .Select([](const auto& model) { return model->FoldState; })
+            .DistinctUntilChanged()
+            .ThrottleFrame(0)
+            .Subscribe([this](HubAirportModelFoldState state) {
+                // A trigger waits until it is used: the last turn of the card is the one that plays.
+                const bool folded = state == HubAirportModelFoldState::Folded;
+                _animator->ResetTrigger(folded ? kOpened : kClosed);
+                _animator->SetTrigger(folded ? kClosed : kOpened);
+            })
+            .AddToOnDisable(this);
+    }
+    void OnDisable() override {
+        _animator->ResetTrigger(kClosed);
+        _animator->ResetTrigger(kOpened);
+    }
+
+    Ref<ClipAnimator> _animator;
+};
+REFLECT(HubAirportAnimation, _animator);
 
 }  // namespace paxhaven

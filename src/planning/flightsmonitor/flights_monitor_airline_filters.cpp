@@ -12,15 +12,9 @@ REFLECT(FlightsMonitorAirlineFilterView, _icon, OPTIONAL(_toggle));
 REFLECT(FlightsMonitorAirlineFilterAll, _selectedAirline);
 
 void FlightsMonitorAirlineFiltersAdapter::CreateAirlineViewList(const std::vector<FlightsMonitorFlightModel>& flights) {
-    auto airlines = Make<ReactiveCollection<FlightsMonitorAirlineFilterModel>>();
-    for (const FlightsMonitorFlightModel& flight : flights) {
-        if (!flight.Airline) continue;
-        const bool known = std::ranges::any_of(*airlines, [&flight](const FlightsMonitorAirlineFilterModel& model) {
-            return model.Airline->Id() == flight.Airline->Id();
-        });
-        if (!known) airlines->Add(FlightsMonitorAirlineFilterModel::FromAirline(flight.Airline));
-    }
-    _airlineViewList = std::move(airlines);
+    std::vector<FlightsMonitorAirlineFilterModel> airlines;
+    for (const FlightsMonitorFlightModel& flight : flights) AddAirlineFilterOnce(airlines, flight.Airline);
+    _airlineViewList = Make<ReactiveCollection<FlightsMonitorAirlineFilterModel>>(std::move(airlines));
 }
 
 void FlightsMonitorAirlineFiltersAdapter::StartListening() {
@@ -40,13 +34,8 @@ void FlightsMonitorAirlineFiltersAdapter::SetAirlines(const std::vector<FlightsM
 
 FlightsMonitorAirlineFilterViewModel FlightsMonitorAirlineFiltersAdapter::GetAirlineFilterViewModel(
     const FlightsMonitorAirlineFilterModel& model) {
-    FlightsMonitorAirlineFilterViewModel toggle;
-    toggle.Id = model.Airline->Id();
-    toggle.Airline = model.Airline;
-    const Ref<Airline>& chosen = _selectedAirline->Value();
-    toggle.Pressed = chosen && chosen->Id() == model.Airline->Id();
-    toggle.IItemButtonAction::Action = [this, model] { OnAirlineFilterClicked(model); };
-    return toggle;
+    return MakeAirlineFilter<FlightsMonitorAirlineFilterViewModel>(model.Airline, *_selectedAirline,
+                                                                   [this, model] { OnAirlineFilterClicked(model); });
 }
 
 void FlightsMonitorAirlineFiltersAdapter::OnAirlineFilterClicked(const FlightsMonitorAirlineFilterModel& model) {

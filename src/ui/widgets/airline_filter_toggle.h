@@ -5,6 +5,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "foundation/reactive/variables/selected_item.h"
 
 namespace paxhaven {
 
@@ -29,6 +30,24 @@ void ShowAirlineFilter(Behaviour& view, const Ref<Image>& icon, const Ref<Toggle
             if (filter->IItemButtonAction::Action) filter->IItemButtonAction::Action();
         })
         .AddToOnDisable(&view);
+}
+
+/// A bar of airline filters keeps each airline once, where it first comes.
+template <class Model>
+void AddAirlineFilterOnce(std::vector<Model>& filters, const Ref<Airline>& airline) {
+    const auto same = [&](const Model& model) { return model.Airline->Id() == airline->Id(); };
+    if (airline && !std::ranges::any_of(filters, same)) filters.push_back(Model::FromAirline(airline));
+}
+
+/// The toggle of one airline: pressed while it is the chosen airline, and `onClick` on a tap.
+template <class Filter>
+Filter MakeAirlineFilter(const Ref<Airline>& airline, const SelectedItem<Ref<Airline>>& chosen, Action onClick) {
+    Filter filter;
+    filter.Id = airline->Id();
+    filter.Airline = airline;
+    filter.Pressed = chosen.Value() && chosen.Value()->Id() == airline->Id();
+    filter.IItemButtonAction::Action = std::move(onClick);
+    return filter;
 }
 
 }  // namespace paxhaven
