@@ -70,9 +70,8 @@ const bool lockRegistered = BoolSelector::Register("IAirlineEvent_EventLocked", 
 bool PassesEventGuard(const IAirlineData& airline, bool isAirlineEvent, bool isEventActive) {
     if (!isAirlineEvent || isEventActive || airline.AirlineUnlocked()) return true;
     if (const Ref<MicroMessageUI>& toast = MicroMessageUI::Instance()) {
-        const Ref<Sprite> icon = AircraftLiveryHangarBinder::Instance()->SkinIconSprite();
         toast->DisplayMessage(AirlineViewModelFactory::GetEventAirlineMicroMessageError(airline.Name()).ToString(),
-                              AssetReference<Sprite>(icon ? icon->Path() : std::string()), false);
+                              AircraftLiveryHangarBinder::Instance()->SkinIconReference(), false);
     }
     return false;
 }

@@ -185,10 +185,9 @@ bool TryAssignLivery(const LiveryModelData& model, const Airline& airline, const
                PlayerLiveryManager::Instance().IsLiveryAssignedInAirline(model.Id(), pair);
     }
     if (const Ref<MicroMessageUI>& toast = MicroMessageUI::Instance()) {
-        const Ref<Sprite> icon = AircraftLiveryHangarBinder::Instance()->SkinIconSprite();
         toast->DisplayMessage(
             GetCannotApplyLiveryMicroMessage(airline.BaseName(), aircraftModel.Name(), model.LiveryName()),
-            AssetReference<Sprite>(icon ? icon->Path() : std::string()), false);
+            AircraftLiveryHangarBinder::Instance()->SkinIconReference(), false);
     }
     return false;
 }
