@@ -5,11 +5,11 @@
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
-#include "airlines/liveries/livery.h"
 #include "airlines/generation/contract_generation.h"
+#include "airlines/liveries/livery.h"
+#include "airport/aircraft/model/aircraft_visual.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
-#include "airport/aircraft/model/aircraft_visual.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "engine/core/time.h"
@@ -111,7 +111,8 @@ void ExpectLivery(Player&, Arguments& arguments) {
     const Ref<Aircraft> view = FindAircraft(isLight);
     if (!view) throw Failure("no such aircraft is under way");
     const Ref<Livery>& worn = view->GetAircraftVisual()->AssociatedLivery();
-    if (!worn || worn->Id() != wanted) throw Failure("it wears " + (worn ? worn->Id() : std::string("its own colours")));
+    if (!worn || worn->Id() != wanted)
+        throw Failure("it wears " + (worn ? worn->Id() : std::string("its own colours")));
 }
 
 void ExpectFlights(Player&, Arguments& arguments) {
