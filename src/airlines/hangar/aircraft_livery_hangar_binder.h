@@ -33,6 +33,7 @@ public:
     const std::map<Ref<Airline>, Ptr<AirlinePassData>>& AirlineToPassData() const { return _airlineToPassData; }
     /// The icon of the livery messages.
     Ref<Sprite> SkinIconSprite() const;
+    const AssetReference<Sprite>& SkinIconReference() const { return _skinIconSprite; }
 
     void Initialize();
     /// Over all airlines.

@@ -177,7 +177,7 @@ Ref<Sprite> AircraftModelData::Icon() const {
 }
 
 paxhaven::HaulType AircraftModelData::HaulType() const {
-    return AircraftModel->GetAircraftType()->GetHaulType();
+    return AircraftModel->GetHaulType();
 }
 
 bool AircraftModelData::IsAircraftDefaultInAirline(const paxhaven::Airline& airline) const {

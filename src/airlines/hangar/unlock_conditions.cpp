@@ -147,8 +147,12 @@ bool UnlockConditionListModelData::IsAircraftModelUnlockedInAirline(const Airlin
 
 void UnlockConditionHangarBinder::OnGameReady() {
     GameReadyBehaviourSingletonBinder::OnGameReady();
-    _unlockConditionFactoryList = {Make<AirlineUnlockConditionFactory>(), Make<AirlinePassUnlockConditionFactory>(),
-                                   Make<ShopUnlockConditionFactory>(), Make<LiveryObjectiveUnlockConditionFactory>()};
+    _unlockConditionFactoryList = DefaultFactories();
+}
+
+UnlockConditionHangarBinder::Factories UnlockConditionHangarBinder::DefaultFactories() {
+    return {Make<AirlineUnlockConditionFactory>(), Make<AirlinePassUnlockConditionFactory>(),
+            Make<ShopUnlockConditionFactory>(), Make<LiveryObjectiveUnlockConditionFactory>()};
 }
 
 void UnlockConditionHangarBinder::OnEnable() {
@@ -170,13 +174,12 @@ Subscription UnlockConditionHangarBinder::StartListening() {
                           Unit) { SetUnlockConditionListModelData(model, airline, livery); });
 }
 
-UnlockConditions UnlockConditionHangarBinder::GetUnlockConditionForLivery(const Ref<AircraftModel>& model,
-                                                                          const Ref<Airline>& airline,
-                                                                          const Ref<Livery>& livery) const {
+UnlockConditions UnlockConditionHangarBinder::Collect(const Factories& factories, const Ref<AircraftModel>& model,
+                                                      const Ref<Airline>& airline, const Ref<Livery>& livery) {
     const bool listed = (IsDefaultOrSpecific(*livery) && !livery->IsUnlocked()) || livery->IsUniversal();
     if (!listed) return {};
     UnlockConditions conditions;
-    for (const Ptr<IUnlockConditionFactory>& factory : _unlockConditionFactoryList) {
+    for (const Ptr<IUnlockConditionFactory>& factory : factories) {
         for (Ptr<IUnlockCondition>& condition : factory->GetUnlockConditionList(airline, model, livery))
             conditions.push_back(std::move(condition));
     }

@@ -140,7 +140,14 @@ public:
     /// In the order of the factories: the airline, its pass, the shop, the livery's objectives. None for a hangar
     /// livery, nor for a default or specific one that is unlocked.
     UnlockConditions GetUnlockConditionForLivery(const Ref<AircraftModel>& model, const Ref<Airline>& airline,
-                                                 const Ref<Livery>& livery) const;
+                                                 const Ref<Livery>& livery) const {
+        return Collect(_unlockConditionFactoryList, model, airline, livery);
+    }
+    using Factories = std::vector<Ptr<IUnlockConditionFactory>>;
+    /// The four, in their order.
+    static Factories DefaultFactories();
+    static UnlockConditions Collect(const Factories& factories, const Ref<AircraftModel>& model,
+                                    const Ref<Airline>& airline, const Ref<Livery>& livery);
     void SetUnlockConditionListModelData(const Ref<AircraftModel>& model, const Ref<Airline>& airline,
                                          const Ref<Livery>& livery);
 
@@ -152,7 +159,7 @@ private:
 
     Ref<SelectedLivery> _selectedLivery;
     ReactiveProperty<Ptr<paxhaven::UnlockConditionListModelData>> _unlockConditionListModelData;
-    std::vector<Ptr<IUnlockConditionFactory>> _unlockConditionFactoryList;
+    Factories _unlockConditionFactoryList;
 };
 
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #include "airlines/liveries/livery_directory.h"
 
+#include "airlines/hangar/aircraft_livery_hangar_binder.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "app/config/airlines/airline.h"
@@ -91,10 +92,12 @@ void LiveryDirectory::RestoreLiveryRow(const std::string& liveryId, const std::s
 
 bool LiveryDirectory::TryTakeCopy(const Livery& livery, const std::string& airlineId) {
     if (IsLiveryAvailable(livery.Id()) && _availableLiveries[livery.Id()] < 1) {
-        // TODO(hangar): the icon is the skin icon of the hangar's aircraft binder.
-        const std::string text = Translations::Translate("PlaneHangar/MicroMessage/SkinApplied");
-        MicroMessageUI::Instance()->DisplayMessage(ReplaceAll(text, "#LIVERY", livery.GetDisplayName()), "SP_Icon_Skin",
-                                                   std::vector<FinancialOperation>());
+        const std::string text = ReplaceAll(Translations::Translate("PlaneHangar/MicroMessage/SkinApplied"), "#LIVERY",
+                                            livery.GetDisplayName());
+        if (const Ref<AircraftLiveryHangarBinder>& hangar = AircraftLiveryHangarBinder::Instance())
+            MicroMessageUI::Instance()->DisplayMessage(text, hangar->SkinIconReference(), false);
+        else
+            MicroMessageUI::Instance()->DisplayMessage(text, "SP_Icon_Skin", std::vector<FinancialOperation>());
         return false;
     }
     RestoreLiveryRow(livery.Id(), airlineId);

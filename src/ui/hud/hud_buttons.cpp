@@ -96,6 +96,21 @@ class OpenLicenceScreenButton final : public BaseButton {
 };
 REFLECT(OpenLicenceScreenButton, _screenElement, _openInNewFlow);
 
+/// A tab of the plane hangar: its aircraft or its airlines.
+class OpenAircraftAirlinesTabButton final : public BaseButton {
+    REFLECTED(OpenAircraftAirlinesTabButton, BaseButton);
+
+    void OnClick() override {
+        if (_screenElement->IsVisible().Value()) return;
+        _openInNewFlow ? _screenElement->OpenInNewFlow(ScreenLayer::Window)
+                       : _screenElement->ReplaceInFlow(ScreenLayer::Window);
+    }
+
+    Ref<ScreenElement> _screenElement;
+    bool _openInNewFlow = false;
+};
+REFLECT(OpenAircraftAirlinesTabButton, _screenElement, _openInNewFlow);
+
 class CloseUiWindow final : public BaseButton {
     REFLECTED(CloseUiWindow, BaseButton);
 
@@ -230,6 +245,6 @@ class BackToLastAirportButtonText final : public Behaviour {
 };
 REFLECT(BackToLastAirportButtonText);
 
-// TODO(hangar): the buttons of the hangar's tabs, and RandomLiveryTooltipButton.
+// TODO(hangar): OpenAircraftLiveryTabButton, and RandomLiveryTooltipButton.
 
 }  // namespace paxhaven

@@ -6,6 +6,8 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
+#include "airlines/liveries/livery.h"
+#include "airport/aircraft/model/aircraft_visual.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/camera/scene_object_focuser.h"
@@ -103,6 +105,16 @@ void ExpectServed(Player&, Arguments& arguments) {
     if (!lacking.empty()) throw Failure("not done:" + lacking);
 }
 
+void ExpectLivery(Player&, Arguments& arguments) {
+    const bool isLight = arguments.Accept("light");
+    const std::string wanted = arguments.Text();
+    const Ref<Aircraft> view = FindAircraft(isLight);
+    if (!view) throw Failure("no such aircraft is under way");
+    const Ref<Livery>& worn = view->GetAircraftVisual()->AssociatedLivery();
+    if (!worn || worn->Id() != wanted)
+        throw Failure("it wears " + (worn ? worn->Id() : std::string("its own colours")));
+}
+
 void ExpectFlights(Player&, Arguments& arguments) {
     int departed = 0;
     for (const Ptr<IFlight>& flight : SimulationEngine::FlightList()) {
@@ -121,6 +133,7 @@ const Command commands[] = {
      WaitForAircraft},
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
+    {"expect-livery", "[light] LIVERY", "The first aircraft under way wears that livery", ExpectLivery},
     {"expect-departures", "LEAST", "Every planned flight has left or been cancelled, and that many have left",
      ExpectFlights},
 };

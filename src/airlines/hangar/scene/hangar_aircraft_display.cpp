@@ -54,7 +54,7 @@ void AircraftInstantiator::Instantiate(const AircraftModel& model) {
     _currentDisplayedModel->GetTransform().SetLocalPosition({0, 0, 0});
     _currentDisplayedModel->SetActive(true);
     _selectedAircraftModel->SetSelection(_currentDisplayedModel->GetComponent<AircraftModelView>());
-    _planeHangarCameraController->UpdateCameraParameters(model.GetAircraftType()->GetHaulType());
+    _planeHangarCameraController->UpdateCameraParameters(model.GetHaulType());
     if (_hangarScreen->IsVisible().Value()) _aircraftLiveryModelDisplayer->SetDisplayModelSkin(model.HangarLivery());
 }
 

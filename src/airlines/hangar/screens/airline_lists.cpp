@@ -70,9 +70,8 @@ const bool lockRegistered = BoolSelector::Register("IAirlineEvent_EventLocked", 
 bool PassesEventGuard(const IAirlineData& airline, bool isAirlineEvent, bool isEventActive) {
     if (!isAirlineEvent || isEventActive || airline.AirlineUnlocked()) return true;
     if (const Ref<MicroMessageUI>& toast = MicroMessageUI::Instance()) {
-        const Ref<Sprite> icon = AircraftLiveryHangarBinder::Instance()->SkinIconSprite();
         toast->DisplayMessage(AirlineViewModelFactory::GetEventAirlineMicroMessageError(airline.Name()).ToString(),
-                              AssetReference<Sprite>(icon ? icon->Path() : std::string()), false);
+                              AircraftLiveryHangarBinder::Instance()->SkinIconReference(), false);
     }
     return false;
 }
@@ -120,8 +119,12 @@ AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData
     return row;
 }
 
-AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
-                                bool conditionExpanded) {
+namespace {
+
+/// An airline still to unlock: a tap leads to its profile.
+template <class Entry>
+AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, const AircraftModel& aircraft,
+                             bool conditionExpanded) {
     AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, LockedViewType);
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAircraftTab(*model, event, active);
@@ -129,13 +132,16 @@ AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData
     return row;
 }
 
+}  // namespace
+
+AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
+                                bool conditionExpanded) {
+    return Locked(std::move(stableId), model, aircraft, conditionExpanded);
+}
+
 AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
                                 const AircraftModel& aircraft, bool conditionExpanded) {
-    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, LockedViewType);
-    row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
-        OpenAircraftTab(*model, event, active);
-    };
-    return row;
+    return Locked(std::move(stableId), model, aircraft, conditionExpanded);
 }
 
 AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,

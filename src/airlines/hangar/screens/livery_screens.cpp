@@ -41,10 +41,10 @@ REFLECT(LiveryAdapter, _selectedLivery, _liveryLocked, _liveryInProgress, _liver
 REFLECT(RandomLiverySliderToggle, _liveryScreenElement, _selectedAircraft, _selectedAirline);
 REFLECT(AircraftLiveryScreenshotButtonInteractable, _selectedLivery, _selectedAircraft);
 REFLECT(AircraftLiveryTypeFilter, _liveryTypeFilter, _liveryType);
-REFLECT(AircraftLiveryScreen, _liveryAdapter, _airlineFilterAdapter, _unlockConditionAdapter, _liveryTypeFilter,
-        _randomLiverySliderToggle, _canvasGroup);
-REFLECT(AirlineLiveryScreen, _liveryAdapter, _unlockConditionAdapter, _aircraftFilterAdapter, _randomLiverySliderToggle,
-        _liveryTypeFilter, _canvasGroup);
+REFLECT(LiveryWindow, _liveryAdapter, _unlockConditionAdapter, _randomLiverySliderToggle, _liveryTypeFilter,
+        _canvasGroup);
+REFLECT(AircraftLiveryScreen, _airlineFilterAdapter);
+REFLECT(AirlineLiveryScreen, _aircraftFilterAdapter);
 REFLECT(LiverySelectedView, _selectedLivery);
 REFLECT(LiveryAssignedView, _checkBoxSceneObject, _lockedRandomLiverySceneObject);
 REFLECT(LiveryClickButtonView);
@@ -185,10 +185,9 @@ bool TryAssignLivery(const LiveryModelData& model, const Airline& airline, const
                PlayerLiveryManager::Instance().IsLiveryAssignedInAirline(model.Id(), pair);
     }
     if (const Ref<MicroMessageUI>& toast = MicroMessageUI::Instance()) {
-        const Ref<Sprite> icon = AircraftLiveryHangarBinder::Instance()->SkinIconSprite();
         toast->DisplayMessage(
             GetCannotApplyLiveryMicroMessage(airline.BaseName(), aircraftModel.Name(), model.LiveryName()),
-            AssetReference<Sprite>(icon ? icon->Path() : std::string()), false);
+            AircraftLiveryHangarBinder::Instance()->SkinIconReference(), false);
     }
     return false;
 }
@@ -357,52 +356,37 @@ void AircraftLiveryTypeFilter::OnStart() {
         .AddTo(this);
 }
 
-void AircraftLiveryScreen::SetAdapter(bool state) const {
+void LiveryWindow::SetAdapter(bool state) const {
     _liveryAdapter->SetEnabled(state);
-    _airlineFilterAdapter->SetEnabled(state);
     _unlockConditionAdapter->SetEnabled(state);
     _randomLiverySliderToggle->SetEnabled(state);
 }
 
-void AircraftLiveryScreen::InitializeActions() {
+void LiveryWindow::InitializeActions() {
     _liveryTypeFilter->SetSelection(AircraftLiveryType::Specific);
     UIWindow::InitializeActions();
 }
 
-void AircraftLiveryScreen::OpenActions() {
+void LiveryWindow::OpenActions() {
     UIWindow::OpenActions();
     Canvases::SetActive(_canvasGroup, true);
     SetAdapter(true);
 }
 
-void AircraftLiveryScreen::CloseActions() {
+void LiveryWindow::CloseActions() {
     UIWindow::CloseActions();
     Canvases::SetActive(_canvasGroup, false);
     SetAdapter(false);
+}
+
+void AircraftLiveryScreen::SetAdapter(bool state) const {
+    LiveryWindow::SetAdapter(state);
+    _airlineFilterAdapter->SetEnabled(state);
 }
 
 void AirlineLiveryScreen::SetAdapter(bool state) const {
-    _liveryAdapter->SetEnabled(state);
-    _unlockConditionAdapter->SetEnabled(state);
+    LiveryWindow::SetAdapter(state);
     _aircraftFilterAdapter->SetEnabled(state);
-    _randomLiverySliderToggle->SetEnabled(state);
-}
-
-void AirlineLiveryScreen::InitializeActions() {
-    _liveryTypeFilter->SetSelection(AircraftLiveryType::Specific);
-    UIWindow::InitializeActions();
-}
-
-void AirlineLiveryScreen::OpenActions() {
-    UIWindow::OpenActions();
-    Canvases::SetActive(_canvasGroup, true);
-    SetAdapter(true);
-}
-
-void AirlineLiveryScreen::CloseActions() {
-    UIWindow::CloseActions();
-    Canvases::SetActive(_canvasGroup, false);
-    SetAdapter(false);
 }
 
 void LiverySelectedView::OnStart() {

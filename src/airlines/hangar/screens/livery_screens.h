@@ -130,13 +130,13 @@ private:
     AircraftLiveryType _liveryType{};
 };
 
-/// The livery screen of a model, reached from the aircraft list: the airlines that fly it, their liveries of it and
-/// what each livery still needs.
-class AircraftLiveryScreen final : public UIWindow {
-    REFLECTED(AircraftLiveryScreen, UIWindow);
+/// What both livery screens have: the liveries with the random switch and what the selected one still needs. They
+/// work only while the screen is open, and each opening recomputes them from the present choices.
+class LiveryWindow : public UIWindow {
+    REFLECTED(LiveryWindow, UIWindow);
 
 public:
-    void SetAdapter(bool state) const;
+    virtual void SetAdapter(bool state) const;
 
 private:
     void OnStart() override { SetAdapter(false); }
@@ -145,32 +145,32 @@ private:
     void CloseActions() override;
 
     Ref<LiveryAdapter> _liveryAdapter;
-    Ref<AirlineFilterAdapter> _airlineFilterAdapter;
     Ref<class UnlockConditionAdapter> _unlockConditionAdapter;
-    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
     Ref<RandomLiverySliderToggle> _randomLiverySliderToggle;
+    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
     Ref<CanvasGroup> _canvasGroup;
 };
 
-/// The same for an airline's fleet, reached from the airline list.
-class AirlineLiveryScreen final : public UIWindow {
-    REFLECTED(AirlineLiveryScreen, UIWindow);
+/// The livery screen of a model, reached from the aircraft list: the airlines that fly it above.
+class AircraftLiveryScreen final : public LiveryWindow {
+    REFLECTED(AircraftLiveryScreen, LiveryWindow);
 
 public:
-    void SetAdapter(bool state) const;
+    void SetAdapter(bool state) const override;
 
 private:
-    void OnStart() override { SetAdapter(false); }
-    void InitializeActions() override;
-    void OpenActions() override;
-    void CloseActions() override;
+    Ref<AirlineFilterAdapter> _airlineFilterAdapter;
+};
 
-    Ref<LiveryAdapter> _liveryAdapter;
-    Ref<class UnlockConditionAdapter> _unlockConditionAdapter;
+/// The livery screen of an airline's fleet: the airline's models above.
+class AirlineLiveryScreen final : public LiveryWindow {
+    REFLECTED(AirlineLiveryScreen, LiveryWindow);
+
+public:
+    void SetAdapter(bool state) const override;
+
+private:
     Ref<AircraftFilterAdapter> _aircraftFilterAdapter;
-    Ref<RandomLiverySliderToggle> _randomLiverySliderToggle;
-    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
-    Ref<CanvasGroup> _canvasGroup;
 };
 
 /// The highlight of the selected livery's row, which random mode hides.

@@ -1,16 +1,23 @@
 #include "ui/feedback/redirections/redirection_action.h"
 
+#include "airlines/liveries/livery.h"
+#include "airport/hangar/plane_hangar_scene.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
+#include "engine/art/sprite.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/logging/logs.h"
 #include "progression/achievements/achievement_manager.h"
 #include "shop/shop_manager.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/achievements/achievement_adapter.h"
+#include "ui/shell/screen_block_manager.h"
+#include "ui/shell/screen_config.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -45,7 +52,68 @@ class OpenScreenRedirectionAction final : public RedirectionAction {
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
 // TODO(hangar): the redirection to an airline's profile.
-// TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
+/// The toast of a window that the player's level keeps locked.
+class LevelMicroMessageSettings final : public Asset {
+    REFLECTED(LevelMicroMessageSettings, Asset);
+
+public:
+    const std::string& ScreenNameKey() const { return _screenNameKey; }
+    const std::string& MicroMessageKey() const { return _microMessageKey; }
+    const AssetReference<Sprite>& IconSprite() const { return _iconSprite; }
+    const Ref<paxhaven::WindowConfig>& WindowConfig() const { return _windowConfig; }
+
+    /// Tells the player the level at which the window opens, when it is locked; false then.
+    bool LetsThrough() const {
+        const Ref<UIScreenBlockManager>& blocks = UIScreenBlockManager::Instance();
+        if (!blocks || !blocks->IsScreenBlocked(*_windowConfig)) return true;
+        if (const std::optional<int> level = blocks->TryGetUnlockLevelScreen(_windowConfig->Id())) {
+            const std::string text = LocalizedString::FromKey(_microMessageKey)
+                                         .Replace("#LEVEL", std::to_string(*level))
+                                         .Replace("#SCREEN", LocalizedString::FromKey(_screenNameKey).ToString())
+                                         .ToString();
+            if (const Ref<MicroMessageUI>& toast = MicroMessageUI::Instance())
+                toast->DisplayMessage(text, _iconSprite, false);
+        }
+        return false;
+    }
+
+private:
+    std::string _screenNameKey, _microMessageKey;
+    AssetReference<Sprite> _iconSprite;
+    Ref<paxhaven::WindowConfig> _windowConfig;
+};
+REFLECT(LevelMicroMessageSettings, _screenNameKey, _microMessageKey, _iconSprite, _windowConfig);
+
+/// Opens an aircraft model in the plane hangar.
+class OpenAircraftInHangarRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenAircraftInHangarRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        if (!_hangarUnlockMicroMessageSettings->LetsThrough()) return;
+        if (auto load = PlaneHangarScene::Instance()->RedirectToHangarAircraft(_aircraftModel))
+            load->Subscribe().AddTo(UIManager::Instance());
+    }
+
+    Ref<AircraftModel> _aircraftModel;
+    Ref<LevelMicroMessageSettings> _hangarUnlockMicroMessageSettings;
+};
+REFLECT(OpenAircraftInHangarRedirectionAction, _aircraftModel, _hangarUnlockMicroMessageSettings);
+
+/// Opens a livery in the plane hangar, on the airline that wears it.
+class OpenLiveryInHangarRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenLiveryInHangarRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        if (!_hangarUnlockMicroMessageSettings->LetsThrough()) return;
+        if (auto load = PlaneHangarScene::Instance()->RedirectToHangarLivery(_livery))
+            load->Subscribe().AddTo(UIManager::Instance());
+    }
+
+    Ref<Livery> _livery;
+    Ref<LevelMicroMessageSettings> _hangarUnlockMicroMessageSettings;
+};
+REFLECT(OpenLiveryInHangarRedirectionAction, _livery, _hangarUnlockMicroMessageSettings);
+
 /// Opens the achievements screen at the first of its achievements that belongs to the airport in play.
 class GoToAchievementRedirectionAction final : public RedirectionAction {
     REFLECTED(GoToAchievementRedirectionAction, RedirectionAction);

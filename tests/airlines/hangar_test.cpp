@@ -1,0 +1,95 @@
+#include "airlines/hangar/aircraft_livery_hangar_binder.h"
+#include "airlines/hangar/screens/livery_screens.h"
+#include "airlines/hangar/unlock_conditions.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/livery_objective.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/inventory/player_inventory.h"
+#include "engine/application/application.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// The real game at its start in Faro, with the hangar's directory built.
+class Hangar : public EngineTest {
+protected:
+    Hangar() {
+        Application::Start();
+        for (int frame = 0; frame < 8000 && !GameInitializationStatus::GameReady().Value(); ++frame) RunFrames();
+    }
+
+    static PlayerLiveryManager& Liveries() { return PlayerLiveryManager::Instance(); }
+    static const AircraftLiveryHangarBinder& Directory() { return *AircraftLiveryHangarBinder::Instance(); }
+    static Ref<Livery> LiveryOf(const char* id) { return GameData::GetAircraftLivery(id); }
+    static Ref<Airline> Partner(const char* id) {
+        const Ptr<PlayerAirline> airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(id);
+        if (!airline->IsUnlocked().Value()) PlayerAirlineManager::Instance()->Unlock(airline);
+        return airline->GetAirline();
+    }
+    static bool Assign(const char* livery, const Ref<Airline>& airline) {
+        const LiveryModelData entry(LiveryOf(livery), airline, {}, false);
+        return LiveryViewModelFactory::TryAssignLivery(entry, *airline, *entry.AircraftModel());
+    }
+    static std::vector<std::string> ConditionIds(const char* livery, const Ref<Airline>& airline) {
+        const Ref<Livery> chosen = LiveryOf(livery);
+        std::vector<std::string> ids;
+        for (const Ptr<IUnlockCondition>& condition : UnlockConditionHangarBinder::Collect(
+                 UnlockConditionHangarBinder::DefaultFactories(), chosen->GetAircraftModel(), airline, chosen))
+            ids.push_back(condition->UniqueId());
+        return ids;
+    }
+};
+
+TEST_F(Hangar, TheDirectoryListsEachAirlinesModelsAndEachModelsLiveries) {
+    const auto& models = Directory().AirlineToAircraft().at("coralwing");
+    ASSERT_EQ(models.size(), 3U);
+    EXPECT_EQ(models[0]->Id(), "tessaro_30");
+    const auto& liveries = Directory().AircraftToLivery().at("tessaro_30");
+    EXPECT_TRUE(
+        std::ranges::any_of(liveries, [](const Ref<Livery>& each) { return each->Id() == "coralwing_heritage"; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(liveries, [](const Ref<Livery>& each) { return each->Id() == "house_tessaro_30"; }));
+    EXPECT_EQ(Directory().GetAircraftUnlockedState(*GameData::GetAircraft("tessaro_30")),
+              AircraftRewardState::Collected);
+    EXPECT_EQ(Directory().GetAircraftUnlockedState(*GameData::GetAircraft("aldermoor_440")),
+              AircraftRewardState::Locked);
+}
+
+// A refusal, such as the last copy of a universal livery being in use, is reported to the button as a failure; a
+// livery that the pair wears already is not.
+TEST_F(Hangar, AssigningALiveryIsASuccessOnlyWhenThePairWearsIt) {
+    const Ref<Airline> coralwing = Partner("coralwing"), sunwick = Partner("sunwick");
+    Liveries().UnlockLivery(LiveryOf("golden_brenna_60"), PlayerInventory::Get());
+    EXPECT_TRUE(Assign("golden_brenna_60", coralwing));
+    EXPECT_TRUE(Assign("golden_brenna_60", coralwing));
+    EXPECT_FALSE(Assign("golden_brenna_60", sunwick));
+    EXPECT_EQ(Liveries().GetLiveryWithoutFlight({"sunwick", "brenna_60"})->Id(), "sunwick_brenna_60");
+}
+
+TEST_F(Hangar, ALockedLiveryListsItsObjectiveAndNothingOnceOwned) {
+    const Ref<Airline> coralwing = Partner("coralwing");
+    EXPECT_EQ(ConditionIds("coralwing_heritage", coralwing),
+              std::vector<std::string>{"LiveryObjective_coralwing_heritage_flights"});
+    // Another airline's specific livery needs nothing of this one, and a hangar livery is never listed.
+    EXPECT_TRUE(ConditionIds("sunwick_heritage", coralwing).empty());
+    EXPECT_TRUE(ConditionIds("house_tessaro_30", coralwing).empty());
+
+    const Ptr<LiveryObjective> objective = LiveryOf("coralwing_heritage")->AvailableLiveryObjectives[0];
+    objective->SetCompleted();
+    objective->Collect("coralwing", false);
+    EXPECT_TRUE(ConditionIds("coralwing_heritage", coralwing).empty());
+    EXPECT_TRUE(Assign("coralwing_heritage", coralwing));
+    EXPECT_EQ(Liveries().SetLiveryByAirlineAndAircraft({"coralwing", "tessaro_30"})->Id(), "coralwing_heritage");
+}
+
+}  // namespace
+
+}  // namespace paxhaven
