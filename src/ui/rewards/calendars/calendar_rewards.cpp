@@ -464,6 +464,7 @@ void DailyRewardsConsecutiveArrow::SetPast() {
     _backgroundBorder->SetColor(kArrowPast);
     _backgroundCheck->GetSceneObject().SetActive(true);
     _backgroundGift->GetSceneObject().SetActive(false);
+    ColourDay(true);
 }
 
 void DailyRewardsConsecutiveArrow::SetCurrent() {
@@ -472,11 +473,18 @@ void DailyRewardsConsecutiveArrow::SetCurrent() {
     _backgroundBorder->SetColor(kArrowCurrent);
     _backgroundCheck->GetSceneObject().SetActive(false);
     _backgroundGift->GetSceneObject().SetActive(true);
+    ColourDay(true);
 }
 
 void DailyRewardsConsecutiveArrow::SetFuture() {
     _background->SetEnabled(false);
     _backgroundBorder->SetColor(kArrowFuture);
+    ColourDay(false);
+}
+
+void DailyRewardsConsecutiveArrow::ColourDay(bool filled) {
+    if (!_dayColour) _dayColour = _dayText->GetColor();
+    _dayText->SetColor(filled ? *_dayColour : kArrowFuture);
 }
 
 void CalendarNotificationPathHolder::Initialize(int day) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "datastores/badges/path_holders.h"
 #include "economy/rewards/reward_config.h"
 #include "engine/assets/asset.h"
@@ -283,8 +285,13 @@ public:
     void SetFuture();
 
 private:
+    /// The day's number keeps its own colour on a filled day; a day to come has no fill, so its number takes the
+    /// border's colour to stay readable on the dark strip.
+    void ColourDay(bool filled);
+
     Ref<Image> _backgroundBorder, _background, _backgroundCheck, _backgroundGift;
     Ref<Text> _dayText;
+    std::optional<Color> _dayColour;
 };
 
 /// The badge path of a calendar day, "Calendar/{day}", for the badge views under the item.
