@@ -164,9 +164,6 @@ void CalendarRewardsChristmas::SetRewards(const std::vector<DailyRewardsReward>&
         gift->SetContent(rewards[i], day, row->Opened);
         _rewardItems.push_back(gift);
     }
-    // The boxes stand in the order of their days.
-    std::ranges::stable_sort(_rewardItems, {}, &CalendarReward::Day);
-    for (int i = 0; i < std::ssize(_rewardItems); ++i) _rewardItems[i]->GetSceneObject().SetSiblingIndex(i);
     _christmasDescription->SetText(Translations::Translate("Menus/DailyRewardsPopup/ChristmasCalendarDescription"));
 }
 
