@@ -32,7 +32,7 @@ public:
     /// Registers the calendar when a reward is ready.
     void CheckRewards();
 
-    /// A new list; the month of LocalDateTime without one, and empty for a month outside 1 to 12.
+    /// A new list; the month of LocalDateTime without one, and none for a month outside 1 to 12.
     std::optional<std::vector<DailyRewardsReward>> GetMonthRewardsList(std::optional<int> month = std::nullopt) const;
     /// The calendar of the main live event in progress, or none.
     Ref<EventRewardsList> CurrentEventRewards();

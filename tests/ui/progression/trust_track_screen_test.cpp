@@ -1,5 +1,6 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/buildable_extensions.h"
 #include "app/startup/scene_utils.h"
 #include "economy/wallet/currency_manager.h"
 #include "save/gateway/save_table.h"
@@ -36,6 +37,39 @@ TEST_F(TrustTrackScreen, AStepIsCollectedOnceWhateverTheTaps) {
     const auto rebuilt = adapter->Items()[0].Item.As<DurevAdUzudiItemViewModel>();
     EXPECT_TRUE(rebuilt->ObjectEnabled);
     EXPECT_FALSE(rebuilt->ButtonInteractable);
+
+    // The rank's popup is still open: the next step collected under it still shows its tick at once.
+    const auto second = adapter->Items()[1].Item.As<DurevAdUzudiItemViewModel>();
+    ASSERT_TRUE(second && second->ButtonInteractable);
+    second->ButtonAction();
+    RunFrames(5);
+    second->ButtonAction();
+    RunFrames(5);
+    EXPECT_EQ(Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained(),
+              (std::vector<std::string>{"trust_01", "trust_02"}));
+    const auto secondRebuilt = adapter->Items()[1].Item.As<DurevAdUzudiItemViewModel>();
+    EXPECT_TRUE(secondRebuilt->ObjectEnabled);
+    EXPECT_FALSE(secondRebuilt->ButtonInteractable);
+    EXPECT_TRUE(adapter->Items()[2].Item.As<DurevAdUzudiItemViewModel>()->ButtonInteractable);
+}
+
+// A building on the track carries the icon of its own kind of building, not the one of every building.
+TEST_F(TrustTrackScreen, ABuildingStepShowsItsCategorysIcon) {
+    Boot();
+    SeeTheDaysCalendars();
+    DurevAdUzudiScene::LoadScene().Subscribe().Detach();
+    RunFrames(30);
+    const Ref<DurevAdUzudiAdapter> adapter = FindObjectOfType<DurevAdUzudiAdapter>();
+    ASSERT_TRUE(adapter);
+    int buildings = 0;
+    for (const auto& entry : adapter->Items()) {
+        const auto item = entry.Item.As<DurevAdUzudiItemViewModel>();
+        if (item->Id != "trust_05") continue;
+        ++buildings;
+        ASSERT_TRUE(item->Icon);
+        EXPECT_EQ(item->Icon, BuildableHelpers::GetIcon(BuildableCategory::Decoration));
+    }
+    EXPECT_EQ(buildings, 1);
 }
 
 }  // namespace

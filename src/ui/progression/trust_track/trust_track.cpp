@@ -1,12 +1,13 @@
 #include "ui/progression/trust_track/trust_track.h"
 
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/buildables/buildable_extensions.h"
 #include "app/config/airlines/airline.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/content/game_data.h"
 #include "app/startup/scene_utils.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
-#include "economy/rewards/reward_ui_config.h"
 #include "economy/rewards/reward_ui_manager.h"
 #include "economy/rewards/rewards.h"
 #include "engine/art/sprite.h"
@@ -252,10 +253,9 @@ std::string GetRewardText(const RewardConfigDataContainer& config) {
 
 Ref<Sprite> GetRewardIcon(const RewardConfigDataContainer& config) {
     if (config.GetRewardType() != RewardType::Buildable) return nullptr;
-    const Reward& reward = RuntimeReward(config);
-    const Ref<RewardUIConfig> display =
-        RewardUIManager::Instance()->GetCorrespondingRewardUIConfig(reward, reward.Type());
-    return display ? display->CategoryIcon() : nullptr;
+    const Ref<BuildableConfiguration>& buildable =
+        static_cast<const BuildableReward&>(RuntimeReward(config)).GetBuildable();
+    return buildable ? BuildableHelpers::GetIcon(buildable->Category()) : nullptr;
 }
 
 AdaptableSprite GetRewardBackground(const RewardConfigDataContainer& config) {

@@ -1,9 +1,12 @@
 #include "ui/rewards/calendars/calendar_reward_popups.h"
 
+#include "airlines/liveries/livery.h"
+#include "airport/buildables/buildable_extensions.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/buildables/buildable_configuration.h"
 #include "app/config/settings/progression_settings.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
-#include "economy/rewards/reward_ui_config.h"
 #include "economy/rewards/reward_ui_manager.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
@@ -81,10 +84,10 @@ std::string DayTitle(int day) {
     return title;
 }
 
+/// The icon of the buildable's own category, such as the duty-free shops'.
 Ref<Sprite> CategoryIconOf(const Reward& reward) {
-    const Ref<RewardUIConfig> config =
-        RewardUIManager::Instance()->GetCorrespondingRewardUIConfig(reward, reward.Type());
-    return config ? config->CategoryIcon() : nullptr;
+    const Ref<BuildableConfiguration>& buildable = static_cast<const BuildableReward&>(reward).GetBuildable();
+    return buildable ? BuildableHelpers::GetIcon(buildable->Category()) : nullptr;
 }
 
 Subscription Swap(const Subscription& old, Subscription next) {
@@ -297,6 +300,13 @@ void CalendarRewardPopup::ShowReward() {
             _buildableImage->GetSceneObject().SetActive(true);
             _buildableImage->SetSprite(reward.GetRewardSprite());
             _rewardIcon->GetSceneObject().SetActive(false);
+            if (reward.Type() == RewardType::AircraftLivery) {
+                // The model names the livery, which stands where an amount would.
+                const Ref<Livery>& livery = static_cast<const AircraftLiveryReward&>(reward).GetLivery();
+                _rewardText->SetText(livery->GetAircraftModel()->Name());
+                _rewardAmount->SetText(reward.FullName());
+                break;
+            }
             _rewardText->SetText(reward.FullName());
             _rewardAmount->SetText(reward.Type() == RewardType::AircraftModel ? std::string() : "1");
             break;
@@ -394,7 +404,6 @@ void ChristmasCalendarRewardPopup::SetRewardData() {
     _giftClosed->GetSceneObject().SetActive(false);
     _giftReward->GetSceneObject().SetActive(false);
     _giftPast->SetActive(true);
-    const std::string bucket = IContentBucket::Instance().UrlOf("");
     _pictures = LoadInto(IContentBucket::Instance().UrlOf(back), _giftPastBack);
     _closedPicture = LoadInto(IContentBucket::Instance().UrlOf(front), _giftPastFront);
     SetRewardImage(_giftPastReward);

@@ -1,5 +1,7 @@
 #include "ui/rewards/calendars/calendar_rewards.h"
 
+#include "airlines/liveries/livery.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
 #include "datastores/images/image_loader.h"
@@ -164,9 +166,6 @@ void CalendarRewardsChristmas::SetRewards(const std::vector<DailyRewardsReward>&
         gift->SetContent(rewards[i], day, row->Opened);
         _rewardItems.push_back(gift);
     }
-    // The boxes stand in the order of their days.
-    std::ranges::stable_sort(_rewardItems, {}, &CalendarReward::Day);
-    for (int i = 0; i < std::ssize(_rewardItems); ++i) _rewardItems[i]->GetSceneObject().SetSiblingIndex(i);
     _christmasDescription->SetText(Translations::Translate("Menus/DailyRewardsPopup/ChristmasCalendarDescription"));
 }
 
@@ -276,10 +275,15 @@ Ref<Sprite> CalendarReward::GetRewardSprite(const Reward& reward) {
         case RewardType::Experience: return SpriteSheet::FindSprite("A_UI_Common/SP_Common_Xp");
         case RewardType::InsideWorker: return SpriteSheet::FindSprite("A_UI_BigIcons/SP_BigIcon_Delivery");
         case RewardType::OutsideWorker: return SpriteSheet::FindSprite("A_UI_BigIcons/SP_BigIcon_Worker");
+        case RewardType::AircraftModel: {
+            // The model as its first default livery paints it.
+            const Ref<Livery>& livery = static_cast<const AircraftModelReward&>(reward).GetLivery();
+            const std::vector<Ref<Livery>> defaults = livery->GetAircraftModel()->DefaultLiveries();
+            return defaults.empty() ? nullptr : defaults.front()->Sprite3D();
+        }
         case RewardType::Currency:
         case RewardType::Buildable:
         case RewardType::Blueprint:
-        case RewardType::AircraftModel:
         case RewardType::BuildableSkin:
         case RewardType::AircraftLivery:
         case RewardType::Airline: return reward.GetRewardSprite();
