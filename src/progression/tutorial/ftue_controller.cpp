@@ -58,7 +58,7 @@ REFLECT(FTUEArrowFrame, rectTransform, target, topArrow, leftArrow, rightArrow, 
         topRightArrow, bottomLeftArrow, bottomRightArrow);
 REFLECT(FunnelKillSwitch, METHOD(TripleClickAction));
 REFLECT(FTUEController, canvasGroup, highlightTemplate, highlightContainer, dialog, arrowFrameTemplate,
-        OPTIONAL(radarWaves), OPTIONAL(killSwitch), skipFunnelButton, veil);
+        radarWavesTemplate, OPTIONAL(killSwitch), skipFunnelButton, veil);
 
 // The highlight.
 
@@ -223,7 +223,6 @@ void FunnelKillSwitch::TripleClickAction() {
 void FTUEController::OnCreate() {
     BehaviourSingleton::OnCreate();
     if (!IsAlive()) return;
-    if (radarWaves) radarWaves->GetSceneObject().SetActive(false);
     dialog->Initialize();
     DisplaySkipFunnelButton(false);
     if (const Ref<FunnelManager>& funnels = FunnelManager::Instance()) {
@@ -314,11 +313,20 @@ void FTUEController::CloseAllArrowFrames() {
     arrowFrames.clear();
 }
 
+Ref<UIParticleSystem> FTUEController::RadarWaves() {
+    if (!radarWaves) {
+        radarWaves = Instantiate(radarWavesTemplate.Load(), GetSceneObject());
+        radarWaves->GetSceneObject().SetActive(false);
+    }
+    return radarWaves;
+}
+
 void FTUEController::StartRadarWaves(const Ref<RectTransform>& target) {
-    if (!radarWaves || !target) return;
-    radarWaves->GetSceneObject().SetParent(target->GetSceneObject(), false);
-    Stretch(radarWaves->GetRectTransform());
-    radarWaves->GetSceneObject().SetActive(true);
+    if (!target) return;
+    const Ref<UIParticleSystem> waves = RadarWaves();
+    waves->GetSceneObject().SetParent(target->GetSceneObject(), false);
+    Stretch(waves->GetRectTransform());
+    waves->GetSceneObject().SetActive(true);
 }
 
 void FTUEController::StopRadarWaves() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "engine/assets/assets.h"
 #include "engine/core/subscription.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -131,12 +132,16 @@ private:
     void LateUpdate() override { RefreshVeil(); }
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
+    Ref<UIParticleSystem> RadarWaves();
 
     Ref<CanvasGroup> canvasGroup;
     Ref<FTUEHighlight> highlightTemplate;
     Ref<RectTransform> highlightContainer;
     Ref<FTUEDialogPanel> dialog;
     Ref<FTUEArrowFrame> arrowFrameTemplate;
+    /// Loaded and made at the first radar-wave hint, then reused: a particle system takes a seed from the game's dice,
+    /// which games without a tutorial must not see drawn.
+    AssetReference<UIParticleSystem> radarWavesTemplate;
     Ref<UIParticleSystem> radarWaves;
     Ref<SceneObject> killSwitch;
     Ref<SceneObject> skipFunnelButton;
