@@ -21,6 +21,7 @@
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/folded_ramps.h"
 #include "planning/screen/rows/ramp_view_model.h"
+#include "planning/screen/timeline/runway_saturation.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
@@ -118,6 +119,27 @@ TEST(RunwaySaturation, TakesTheHighestLevelThatTheCountReaches) {
         EXPECT_EQ(levels.HasReachedFirstThreshold(flights), reached) << flights;
         EXPECT_EQ(levels.GetSeverityLevel(flights), level) << flights;
     }
+}
+
+/// Neighbouring busy steps share one pin, centred on them and showing the busiest; pins never come closer than the
+/// spacing, which is what keeps two counts from being drawn over each other.
+TEST(RunwaySaturation, NeighbouringStepsShareAPin) {
+    using Pin = HeaderRunwaySaturationAdapter::Pin;
+    const auto shared = HeaderRunwaySaturationAdapter::ShareCrowdedPins(
+        {{120, 2}, {0, 3}, {10, 4}, {20, 2}, {200, 2}, {240, 5}, {250, 2}}, 40);
+    const std::vector<std::pair<float, int>> expected = {{10, 4}, {120, 2}, {200, 2}, {245, 5}};
+    ASSERT_EQ(shared.size(), expected.size());
+    for (std::size_t i = 0; i < shared.size(); ++i) {
+        EXPECT_FLOAT_EQ(shared[i].X, expected[i].first) << i;
+        EXPECT_EQ(shared[i].Flights, expected[i].second) << i;
+    }
+    // A crowd's middle is pushed right rather than onto its neighbour.
+    const auto pushed = HeaderRunwaySaturationAdapter::ShareCrowdedPins({{0, 1}, {30, 1}, {40, 2}}, 40);
+    ASSERT_EQ(pushed.size(), 2U);
+    EXPECT_FLOAT_EQ(pushed[0].X, 15);
+    EXPECT_FLOAT_EQ(pushed[1].X, 55);
+    EXPECT_TRUE(HeaderRunwaySaturationAdapter::ShareCrowdedPins({}, 40).empty());
+    EXPECT_EQ(HeaderRunwaySaturationAdapter::ShareCrowdedPins({Pin{5, 1}}, 40).size(), 1U);
 }
 
 using PlanningContent = EngineTest;

@@ -1,6 +1,8 @@
 #include "devtools/model_viewer/model_viewer_scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <fmt/format.h>
 #include "devtools/model_viewer/model_viewer_tree.h"
@@ -11,18 +13,21 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 
 namespace paxhaven {
 
 REFLECT(ModelViewerOrbitCamera, targetCamera, rotationSpeed, zoomSpeed, panSpeed, minZoom, maxZoom, panLimitX,
         panLimitZ, _pitch, _yaw);
-REFLECT(ModelViewerObjectHolder, _info, _camera, _layer);
+REFLECT(ModelViewerObjectHolder, _info, _camera, _view, _files, _card, _layer);
 
 void ModelViewerOrbitCamera::Frame(float distance) {
     _currentZoom = std::clamp(distance, minZoom, maxZoom);
@@ -91,23 +96,63 @@ void ModelViewerObjectHolder::TryInstantiateObject(const ModelViewerFile& file) 
         return;
     }
 
-    const float step = width * 1.25F;
-    // The camera sees the whole row and the model's depth; the list takes the left third of the screen, so the
-    // row lies right of the centre.
-    const float zoom = std::max(5 * step, 1.85F * depth);
-    const float shift = 0.17F * zoom;
+    _modelWidth = width;
+    _modelDepth = depth;
     const Layer layer(_layer);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Ref<SceneObject> shown = SceneObject::Create(fmt::format("Far{}", i), this);
         shown->SetLayer(layer);
-        shown->GetTransform().SetLocalPosition({(static_cast<float>(i) - 1.5F) * step + shift, 0, 0});
         const Ref<MeshRenderer> renderer = shown->AddComponent<MeshRenderer>();
         renderer->SetMesh(
             Assets::Create<Mesh>(fmt::format("{}/far{}", _currentObjectPath, i), levels[i].ToMesh(false)));
         _shown.push_back(shown);
     }
     _info->SetText(fmt::format("{}\n{}", _currentObjectPath, Join(lines, "\n")));
-    if (_camera) _camera->Frame(zoom);
+    Arrange();
+}
+
+void ModelViewerObjectHolder::LateUpdate() {
+    if (_shown.empty()) return;
+    const float left = _files ? _files->WorldRect().Max().x : 0;
+    const float top = _card ? _card->WorldRect().Min().y : static_cast<float>(Screen::Height());
+    const Vector4 framing(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), left, top);
+    if (framing != _framedFor) Arrange();
+}
+
+void ModelViewerObjectHolder::Arrange() {
+    const auto screen = Vector2(Screen::Size());
+    const float left = _files ? _files->WorldRect().Max().x : 0;
+    const float top = _card ? _card->WorldRect().Min().y : screen.y;
+    _framedFor = {screen.x, screen.y, left, top};
+
+    // The free part of the screen, as fractions of it, with a margin all round.
+    const float freeLeft = std::clamp(left / screen.x, 0.0F, 0.8F);
+    const float freeTop = std::clamp(top / screen.y, 0.3F, 1.0F);
+    const float freeWidth = (1 - freeLeft) * 0.85F;
+    const float freeHeight = freeTop * 0.8F;
+
+    const float step = _modelWidth * 1.25F;
+    const float rowWidth = 3 * step + _modelWidth;
+    const float rowHeight = _modelDepth * std::numbers::sqrt2_v<float> / 2 + _modelWidth;
+    const float aspect = _view ? _view->Aspect() : screen.x / screen.y;
+    const float slope = std::tan(glm::radians((_view ? _view->FieldOfView() : 30.0F) / 2));
+    // Half the height that the camera sees across its line of sight through the pivot. The models' near ends stand
+    // closer and look bigger, so the row is fitted there.
+    const float nearEnds = _modelDepth * std::numbers::sqrt2_v<float> / 4;
+    const float halfHeight =
+        std::max(rowWidth / (2 * aspect * freeWidth), rowHeight / (2 * freeHeight)) + nearEnds * slope;
+    const float halfWidth = halfHeight * aspect;
+
+    // The row's middle goes to the middle of the free part: sideways along x, and down the screen square to the
+    // camera's line of sight, which looks down at 45 degrees, so that the row stays as far from it.
+    const float across = ((freeLeft + 1) / 2 - 0.5F) * 2 * halfWidth;
+    const float down = (0.5F - freeTop / 2) * 2 * halfHeight / std::numbers::sqrt2_v<float>;
+    for (std::size_t i = 0; i < _shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.5F) * step + across;
+        _shown[i]->GetTransform().SetLocalPosition({x, -down, -down});
+    }
+    // The camera stands as high above its pivot as it is behind it.
+    if (_camera) _camera->Frame(halfHeight / slope / std::numbers::sqrt2_v<float>);
 }
 
 }  // namespace paxhaven

@@ -7,7 +7,9 @@
 
 namespace paxhaven {
 
+class Camera;
 class ModelViewerFile;
+class RectTransform;
 class SceneObject;
 class Text;
 
@@ -48,13 +50,25 @@ public:
 
 private:
     void OnCreate() override;
+    /// Frames the row again whenever the screen or the panels around it change.
+    void LateUpdate() override;
+    /// Lays the row out in the part of the screen that the file list and the card leave free, and takes the camera
+    /// far enough to see it whole.
+    void Arrange();
 
     Ref<Text> _info;
     Ref<ModelViewerOrbitCamera> _camera;
+    Ref<Camera> _view;
+    /// The file list on the left and the card at the top right, which the row keeps clear of.
+    Ref<RectTransform> _files;
+    Ref<RectTransform> _card;
     /// The layer that only the viewer's camera draws, so the airport behind stays out of the picture.
     std::string _layer = "ModelViewer";
     std::vector<Ref<SceneObject>> _shown;
     std::string _currentObjectPath;
+    float _modelWidth = 1, _modelDepth = 1;
+    /// The screen's size and the free part's left and top edges, when the row was last framed.
+    Vector4 _framedFor{0, 0, 0, 0};
 };
 
 }  // namespace paxhaven

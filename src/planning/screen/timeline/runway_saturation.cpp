@@ -1,5 +1,7 @@
 #include "planning/screen/timeline/runway_saturation.h"
 
+#include <algorithm>
+
 #include "app/config/settings/planning_settings.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time_span.h"
@@ -16,18 +18,45 @@
 
 namespace paxhaven {
 
-REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins);
+REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins, _pinSpacing);
 
 void HeaderRunwaySaturationAdapter::CheckContent(ContentCheck& check) const {
     check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().Levels().size(),
                   "each level of severity needs one colour");
 }
 
+std::vector<HeaderRunwaySaturationAdapter::Pin> HeaderRunwaySaturationAdapter::ShareCrowdedPins(std::vector<Pin> pins,
+                                                                                                float spacing) {
+    std::ranges::sort(pins, {}, &Pin::X);
+    std::vector<Pin> shared;
+    float first = 0, last = 0;
+    const auto place = [&] {
+        const float middle = (first + last) / 2;
+        shared.back().X = shared.size() < 2 ? middle : std::max(middle, shared[shared.size() - 2].X + spacing);
+    };
+    for (const Pin& pin : pins) {
+        if (!shared.empty() && pin.X - first < spacing) {
+            last = pin.X;
+            shared.back().Flights = std::max(shared.back().Flights, pin.Flights);
+            continue;
+        }
+        if (!shared.empty()) place();
+        shared.push_back(pin);
+        first = last = pin.X;
+    }
+    if (!shared.empty()) place();
+    return shared;
+}
+
 void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationModel>& models) {
-    std::vector<RunwaySaturationViewModel> pins;
+    const RunwaySaturationLevelConfiguration& levels = _config->RunwaySaturationSeverityLevels();
+    std::vector<Pin> busy;
     for (const auto& [time, flights] : models) {
-        const RunwaySaturationLevelConfiguration& levels = _config->RunwaySaturationSeverityLevels();
-        if (!levels.HasReachedFirstThreshold(flights)) continue;
+        if (levels.HasReachedFirstThreshold(flights))
+            busy.push_back({_rampSlotHelper->GetLocalPositionInsideRamp(time).x, flights});
+    }
+    std::vector<RunwaySaturationViewModel> pins;
+    for (const auto& [x, flights] : ShareCrowdedPins(std::move(busy), _pinSpacing)) {
         RunwaySaturationViewModel& pin = pins.emplace_back();
         const auto level = static_cast<std::size_t>(levels.GetSeverityLevel(flights));
         if (level >= _colorPins.size())
@@ -36,7 +65,7 @@ void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationMo
         pin.Color = _colorPins[std::min(level, _colorPins.size() - 1)];
         pin.Label = ToText(flights);
         pin.HasPosition = true;
-        pin.Position = _rampSlotHelper->GetLocalPositionInsideRamp(time);
+        pin.Position = {x, 0, 0};
     }
     ReplaceImmediate(std::move(pins));
 }

@@ -22,7 +22,16 @@ class HeaderRunwaySaturationAdapter final : public SingleViewTypeAdapter<RunwayS
     REFLECTED(HeaderRunwaySaturationAdapter, SingleViewTypeAdapter);
 
 public:
+    struct Pin {
+        float X = 0;
+        int Flights = 0;
+    };
+
     void Refresh(const std::vector<RunwaySaturationModel>& models);
+
+    /// Busy steps closer together than `spacing` share one pin, which stands amid them and shows the busiest; no two
+    /// pins end up closer than `spacing`, so their counts stay readable however narrow the strip is.
+    static std::vector<Pin> ShareCrowdedPins(std::vector<Pin> pins, float spacing);
 
 private:
     void CheckContent(ContentCheck& check) const override;
@@ -31,6 +40,8 @@ private:
     Ref<RampSlotHelper> _rampSlotHelper;
     /// One for each level of severity.
     std::vector<Color> _colorPins;
+    /// The least distance between two pins' centres, a little more than a pin is wide.
+    float _pinSpacing = 44;
 };
 
 }  // namespace paxhaven
