@@ -1,5 +1,7 @@
 #include "ui/feedback/redirections/redirection_action.h"
 
+#include "airlines/partnerships/player_airline_manager.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "engine/reactive/timers.h"
@@ -7,10 +9,12 @@
 #include "foundation/logging/logs.h"
 #include "progression/achievements/achievement_manager.h"
 #include "shop/shop_manager.h"
+#include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/achievements/achievement_adapter.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -44,7 +48,22 @@ class OpenScreenRedirectionAction final : public RedirectionAction {
 };
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
-// TODO(hangar): the redirection to an airline's profile.
+/// To an airline's profile, on one of its tabs, when the airline flies here.
+class OpenAirlineProfileRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenAirlineProfileRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        if (!_airline) return;
+        if (!PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(_airline->Id()))
+            return MicroMessageOpener::OpenAirlineNotAvailableInAirportFeedbackMicroMessage(_airline->BaseName());
+        UIManager::Instance()->OpenAirlineProfile(_airline, _tab, true);
+    }
+
+    Ref<Airline> _airline;
+    AirlineProfileTab _tab = AirlineProfileTab::Overview;
+};
+REFLECT(OpenAirlineProfileRedirectionAction, _airline, OPTIONAL(_tab));
+
 // TODO(hangar): the redirections to an aircraft and a livery, and LevelMicroMessageSettings.
 /// Opens the achievements screen at the first of its achievements that belongs to the airport in play.
 class GoToAchievementRedirectionAction final : public RedirectionAction {
