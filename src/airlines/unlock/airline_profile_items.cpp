@@ -63,7 +63,7 @@ std::string WithValue(const char* key, const char* tag, const std::string& value
 
 std::string UIAirlineProfileRelationshipItem::DelayText(int seconds) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    return Times::ToDurationString(span, span.Hours() > 0 ? "hh'h'mm" : "mm");
+    return Times::ToDurationString(span, span.Hours() > 0 ? "hh'h'mm" : "mm' min'");
 }
 
 void UIAirlineProfileRelationshipItem::Init(const PlayerAirline& playerAirline, ItemType type) {

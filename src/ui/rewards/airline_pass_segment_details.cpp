@@ -78,7 +78,7 @@ void AirlinePassSegmentDetailsListener::OnStart() {
 }
 
 void AirlinePassSegmentDetailsPopupOpener::OnModelReceived(const Ptr<AirlinePassSegmentDetailsModel>&) {
-    UIManager::Instance()->OpenScreen(_popup);
+    _popup->Open(ScreenLayer::Popup);
 }
 
 void AirlinePassSegmentDetailsAirlineImage::OnCreate() {

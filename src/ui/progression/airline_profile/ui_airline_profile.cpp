@@ -545,7 +545,8 @@ void UIAirlineProfileRelationship::UpdateGraph(const PlayerAirline& airline) {
     }
     const int n = static_cast<int>(finished.size());
     const int maximum = PlayerAirlineManager::RelationshipInfo().MaxRelationship();
-    _relationshipGraph->SetXRange(0, n);
+    // With no contract the axis still spans one step, so that its ticks do not all read 0.
+    _relationshipGraph->SetXRange(0, std::max(n, 1));
     _relationshipGraph->SetYRange(0, maximum);
     if (n >= 1) {
         std::vector<Vector2> points = {{0, 0}};
