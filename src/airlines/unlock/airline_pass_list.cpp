@@ -193,7 +193,7 @@ void AirlinePassRewardModel::Collect() {
     if (granted.Type() == RewardType::AircraftModel)
         ContractGeneration::Instance()->GenerateContractsForAircraftIfHaulTypeAvailable(
             airline, static_cast<const AircraftModelReward&>(granted).GetLivery()->GetAircraftModel());
-    UIManager::Instance()->OpenAirlinePassRewardPopup(_rank, granted, airline);
+    if (const Ref<UIManager> ui = UIManager::Instance()) ui->OpenAirlinePassRewardPopup(_rank, granted, airline);
 }
 
 // The airports.
