@@ -23,6 +23,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/tooltip_type.h"
 
@@ -63,6 +64,11 @@ void AirlinePassSegmentDetails::OnClickPlanetHubButton() {
     const Ptr<AirlinePassSegmentDetailsModel> model = CurrentModel().Value();
     Close();
     GameMaster::Instance()->NavigateToPlanetHub(false, model ? model->Airline : Ref<Airline>{});
+}
+
+void AirlinePassSegmentDetails::OnCreate() {
+    UIPopup::OnCreate();
+    if (const Ref<UIPopupContainer> container = Container()) container->AddOpenedPopup(this);
 }
 
 void AirlinePassSegmentDetails::OnDestroy() {

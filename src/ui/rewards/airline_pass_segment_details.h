@@ -31,6 +31,7 @@ public:
     void OnClickPlanetHubButton();
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
 };
 

@@ -1,6 +1,8 @@
 #include "airlines/unlock/airline_profile_items.h"
+#include "engine/animation/gradient.h"
 #include "support/engine_test.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
+#include "ui/simviews/flight_texts.h"
 
 namespace paxhaven {
 namespace {
@@ -30,6 +32,14 @@ TEST_F(AirlineProfileTest, ThePassGlidesForASecondAtLeastAndLongerFarDown) {
     const std::pair<int, float> cases[] = {{0, 1}, {5, 1}, {20, 1.8F}, {100, 9}};
     for (const auto& [position, seconds] : cases)
         EXPECT_FLOAT_EQ(UIAirlineProfileAirlinePass::ScrollDuration(position), seconds) << position;
+}
+
+TEST_F(AirlineProfileTest, TheSatisfactionColourOfTheBestGradeIsTheGradientsStart) {
+    const Gradient gradient({0, 1, 0, 1}, {1, 0, 0, 1});
+    const std::pair<Ranking, float> cases[] = {
+        {Ranking::APlus, 0}, {Ranking::A, 0}, {Ranking::B, 0.5F}, {Ranking::D, 0.75F}, {Ranking::F, 5.F / 6}};
+    for (const auto& [grade, position] : cases)
+        EXPECT_EQ(FlightTexts::GradeColor(gradient, grade), gradient.Evaluate(position)) << ToString(grade);
 }
 
 TEST_F(AirlineProfileTest, AToleratedDelayReadsInHoursFromAnHourOn) {

@@ -20,8 +20,12 @@
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/content/game_data.h"
 #include "app/content/service_manager.h"
+#include "datastores/images/image_loader.h"
+#include "datastores/images/texture_containers.h"
+#include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
@@ -32,6 +36,7 @@
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "platform/remote/content_bucket.h"
 #include "save/tables/flight_performance_queries.h"
 #include "shop/shop_manager.h"
 #include "simulation/core/game_engine.h"
@@ -59,6 +64,7 @@ REFLECT(SlotTimeView, _timeSlotTemplate);
 REFLECT(BuildableFavouriteListView, _favouriteBuildable);
 REFLECT(ServiceView, _contractServiceTemplate);
 REFLECT(PAXNeedView, _paxNeedTemplate);
+REFLECT(AirlineImageUrlView);
 REFLECT(AircraftPassRewardUnlockLevelView, OPTIONAL(_lockedColor), OPTIONAL(_unlockedColor));
 
 namespace {
@@ -449,70 +455,103 @@ void PAXRanking::Show(const IPAXRanking& model) {
     _rankingImage->SetColor(_paxOverviewWindow->GetColor(k));
 }
 
+namespace {
+
+void ShowPoints(const std::vector<Ref<SceneObject>>& scores, int points) {
+    for (int i = 0; i < std::ssize(scores); ++i)
+        if (scores[i]) scores[i]->SetActive(IsPointShown(i, points));
+}
+
+/// Item i shows entry i, made from the template under the view when there are fewer; the items left over hide.
+template <class Item, class Entry>
+void ShowByPosition(const std::vector<Entry>& entries, std::vector<Ref<Item>>& items, const Ref<Item>& itemTemplate,
+                    SceneObject& parent) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i >= items.size()) items.push_back(Instantiate(itemTemplate, &parent));
+        items[i]->GetSceneObject().SetActive(true);
+        items[i]->Init(entries[i]);
+    }
+    for (std::size_t i = entries.size(); i < items.size(); ++i) items[i]->GetSceneObject().SetActive(false);
+}
+
+/// The item of each entry's id shows, made after the others when there is none; all other items hide.
+template <class Item, class Entry, class Key, class Make>
+void ShowByKey(const std::vector<Entry>& entries, std::vector<Ref<Item>>& items, Key key, Make make) {
+    for (const auto& item : items) item->GetSceneObject().SetActive(false);
+    for (const Entry& entry : entries) {
+        const auto found =
+            std::ranges::find_if(items, [&](const Ref<Item>& item) { return key(*item) == entry->Id(); });
+        if (found != items.end()) {
+            (*found)->GetSceneObject().SetActive(true);
+            continue;
+        }
+        items.push_back(make(entry));
+    }
+}
+
+}  // namespace
+
 void PAXServicePointsView::Show(const IPAXPoints& model) {
-    for (int i = 0; i < std::ssize(_scoreImage); ++i)
-        if (_scoreImage[i]) _scoreImage[i]->SetActive(IsPointShown(i, model.ServicePoints));
+    ShowPoints(_scoreImage, model.ServicePoints);
 }
 
 void PAXTerminalPointsView::Show(const IPAXPoints& model) {
-    for (int i = 0; i < std::ssize(_scoreImage); ++i)
-        if (_scoreImage[i]) _scoreImage[i]->SetActive(IsPointShown(i, model.TerminalPoints));
+    ShowPoints(_scoreImage, model.TerminalPoints);
 }
 
 void SlotTimeView::Show(const ISlotTime& model) {
-    for (std::size_t i = 0; i < model.SlotTime.size(); ++i) {
-        if (i >= _timeSlotItemList.size()) {
-            _timeSlotItemList.push_back(Instantiate(_timeSlotTemplate, &GetSceneObject()));
-        }
-        _timeSlotItemList[i]->GetSceneObject().SetActive(true);
-        _timeSlotItemList[i]->Init(model.SlotTime[i]);
-    }
-    for (std::size_t i = model.SlotTime.size(); i < _timeSlotItemList.size(); ++i)
-        _timeSlotItemList[i]->GetSceneObject().SetActive(false);
+    ShowByPosition(model.SlotTime, _timeSlotItemList, _timeSlotTemplate, GetSceneObject());
 }
 
 void BuildableFavouriteListView::Show(const IFavouriteBuildable& model) {
-    const auto& sprites = model.FavouriteBuildableList;
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        if (i >= _favouriteBuildableItemList.size())
-            _favouriteBuildableItemList.push_back(Instantiate(_favouriteBuildable, &GetSceneObject()));
-        _favouriteBuildableItemList[i]->GetSceneObject().SetActive(true);
-        _favouriteBuildableItemList[i]->Init(sprites[i]);
-    }
-    for (std::size_t i = sprites.size(); i < _favouriteBuildableItemList.size(); ++i)
-        _favouriteBuildableItemList[i]->GetSceneObject().SetActive(false);
+    ShowByPosition(model.FavouriteBuildableList, _favouriteBuildableItemList, _favouriteBuildable, GetSceneObject());
 }
 
 void ServiceView::Show(const IServices& model) {
-    for (const auto& item : _serviceItemList) item->GetSceneObject().SetActive(false);
-    for (const Ref<Service>& service : model.Services) {
-        const auto found = std::ranges::find_if(_serviceItemList,
-                                                [&](const auto& item) { return item->ServiceId() == service->Id(); });
-        if (found != _serviceItemList.end()) {
-            (*found)->GetSceneObject().SetActive(true);
-            continue;
-        }
-        const Ref<UIAircraftServiceItem> item = Instantiate(_contractServiceTemplate, &GetSceneObject());
-        item->GetSceneObject().SetActive(true);
-        item->SetService(service->Id(), service->GetIcon(), {});
-        _serviceItemList.push_back(item);
-    }
+    ShowByKey(
+        model.Services, _serviceItemList, [](const UIAircraftServiceItem& item) { return item.ServiceId(); },
+        [this](const Ref<Service>& service) {
+            const Ref<UIAircraftServiceItem> item = Instantiate(_contractServiceTemplate, &GetSceneObject());
+            item->GetSceneObject().SetActive(true);
+            item->SetService(service->Id(), service->GetIcon(), {});
+            return item;
+        });
 }
 
 void PAXNeedView::Show(const IPAXNeed& model) {
-    for (const auto& item : _paxNeedItemList) item->GetSceneObject().SetActive(false);
-    for (const Ref<PaxServiceConfig>& need : model.PAXNeeds) {
-        const auto found =
-            std::ranges::find_if(_paxNeedItemList, [&](const auto& item) { return item->PaxNeedId() == need->Id(); });
-        if (found != _paxNeedItemList.end()) {
-            (*found)->GetSceneObject().SetActive(true);
-            continue;
-        }
-        const Ref<UIPaxNeedItem> item = Instantiate(_paxNeedTemplate, &GetSceneObject());
-        item->GetSceneObject().SetActive(true);
-        item->SetPaxNeed(need->Id(), need->GetServiceIcon());
-        _paxNeedItemList.push_back(item);
-    }
+    ShowByKey(
+        model.PAXNeeds, _paxNeedItemList, [](const UIPaxNeedItem& item) { return item.PaxNeedId(); },
+        [this](const Ref<PaxServiceConfig>& need) {
+            const Ref<UIPaxNeedItem> item = Instantiate(_paxNeedTemplate, &GetSceneObject());
+            item->GetSceneObject().SetActive(true);
+            item->SetPaxNeed(need->Id(), need->GetServiceIcon());
+            return item;
+        });
+}
+
+void AirlineImageUrlView::OnCreate() {
+    _image = GetComponent<Image>();
+}
+
+void AirlineImageUrlView::Show(const IAirlineImageUrl& model) {
+    const std::string url = model.ImageUrl;
+    _load = ImageLoader::Load(url)
+                .Into(ToTextureContainer(_image))
+                .Subscribe(
+                    [this] {
+                        _image->SetColor({1, 1, 1, 0});
+                        TweenAlpha(Ref<Graphic>(_image), 1, 0.25F);
+                    },
+                    [this, url](const Error&) {
+                        Log::Error("Url " + url + " does not exist. Falling back on default image");
+                        _load =
+                            ImageLoader::Load(IContentBucket::Instance().UrlOf("/images/airline_profile/default.png"))
+                                .Into(ToTextureContainer(_image))
+                                .Subscribe([] {},
+                                           [](const Error&) {
+                                               Log::Error("There is no default image for Airline Profile Screen!");
+                                           });
+                    });
 }
 
 void AircraftPassRewardUnlockLevelView::OnCreate() {

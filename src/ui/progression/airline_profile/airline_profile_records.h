@@ -322,6 +322,18 @@ class PAXNeedView final : public InterfaceView<IPAXNeed> {
     std::vector<Ref<UIPaxNeedItem>> _paxNeedItemList;
 };
 
+/// The airline's picture from its address, faded in; the profile's default picture when it has none.
+class AirlineImageUrlView final : public InterfaceView<IAirlineImageUrl> {
+    REFLECTED(AirlineImageUrlView, Behaviour);
+
+    void OnCreate() override;
+    void OnDisable() override { _load.Dispose(); }
+    void Show(const IAirlineImageUrl& model) override;
+
+    Ref<Image> _image;
+    Subscription _load;
+};
+
 /// The livery's name, or the rank of the pass at which the aircraft comes.
 class AircraftPassRewardUnlockLevelView final : public Behaviour {
     REFLECTED(AircraftPassRewardUnlockLevelView, Behaviour);

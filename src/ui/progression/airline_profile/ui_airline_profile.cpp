@@ -440,12 +440,18 @@ void UIAirlineProfilePax::Open(const Ptr<PlayerAirline>& airline) {
     };
     steps(satisfaction->PointsTerminal(), _terminalStepRequiredParent);
     steps(satisfaction->PointsServices(), _paxExpectationsStepRequiredParent);
-    const auto minutes = [](float ratio) { return std::to_string(ToInt(ratio)); };
+    // What the passengers loosely accept: the mean, over the areas, of the value past which they give nothing.
+    const auto loosely = [](const AirlinePaxSatisfaction::TerminalExpectations& areas) {
+        if (areas.empty()) return 0;
+        int sum = 0;
+        for (const auto& area : areas) sum += area.Worst();
+        return RoundToInt(static_cast<double>(sum) / static_cast<double>(areas.size()));
+    };
     _signRanking->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME",
-                                     minutes(satisfaction->TerminalPathfindingRatio())));
+                                     std::to_string(loosely(satisfaction->TerminalRequestedPathfindingPerArea()))));
     _delayRanking->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME",
-                                      minutes(satisfaction->TerminalSpeedRatio())));
-    _densityRanking->SetText(Format("{0}<sprite=11>", satisfaction->TerminalDensityRatio()));
+                                      std::to_string(loosely(satisfaction->TerminalRequestedSpeedPerArea()))));
+    _densityRanking->SetText(Format("{0}<sprite=11>", loosely(satisfaction->TerminalRequestedDensityPerArea())));
     for (const auto& expectation : satisfaction->Expectations()) {
         if (!expectation.PaxService()) continue;
         const Ref<UIAirlineProfilePaxService> item =
