@@ -4,7 +4,8 @@
 
 namespace paxhaven {
 
-/// Base of a developer's component. In the game it is disabled as it wakes and removed at the end of that frame.
+/// Base of a developer's component. Unless the developer's switch is on, it is disabled as it wakes and removed at the
+/// end of that frame.
 class DevelopmentOnlyScript : public Behaviour {
     REFLECTED(DevelopmentOnlyScript, Behaviour);
 
@@ -12,7 +13,8 @@ protected:
     void OnCreate() override;
 };
 
-/// Marks a developer's object. In the game it is destroyed, children included, the moment it wakes.
+/// Marks a developer's object. Unless the developer's switch is on, it is destroyed, children included, the moment it
+/// wakes.
 class DevelopmentOnlySceneObject : public Behaviour {
     REFLECTED(DevelopmentOnlySceneObject, Behaviour);
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "devtools/developer_mode.h"
 #include "engine/application/application.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/log_file.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
 
     std::filesystem::path dataFolder, servicesFolder;
     std::string size = "1600x900", link;
+    bool developer = false;
     WindowOptions window{.title = "Paxhaven"};
 
     CLI::App app("Paxhaven: build an airport and keep it flying.");
@@ -24,9 +26,12 @@ int main(int argc, char** argv) try {
         ->type_name("WxH")
         ->capture_default_str();
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen, whatever the size");
+    app.add_flag("--developer", developer,
+                 "Opens the developer's tools: the terminal, the profiler and the debug panel");
     app.add_option("link", link, "A deep link, such as pxh://shop");
     CLI11_PARSE(app, argc, argv);
     AppLinks::SetLaunchLink(link);
+    DeveloperMode::SetLaunchOption(developer);
     window.size = ParseScreenSize(size);
 
     const DataFolder data(dataFolder.empty() ? DataFolder::Default() : dataFolder, servicesFolder);

@@ -679,6 +679,38 @@ TEST_F(AutoPlanningScreen, TheCountersWaitForARampAndTellWhatTheyAreFor) {
     EXPECT_EQ(TooltipManager::Instance().GetTooltipViewModel().Value(), concurrent->Tooltip);
 }
 
+// Unticking the first of two ramps takes its slots out and leaves those of the other alone: a row redraws only what
+// came or went, and no free slot stands for a while under another ramp's name.
+TEST_F(AutoPlanningScreen, TheFreeSlotsOfARampThatStaysAreLeftAsTheyAre) {
+    const std::map<HaulType, TimeSpan> stays{{HaulType::ShortHaul, Minutes(60)}};
+    EnginePlacerSimple generator;
+    generator.Init(At(24), At(0), 6, 15, [] { return std::vector<FlightModel>{}; }, {}, stays, {});
+    const AutoPlanningRampsChecker checker({}, {}, At(24));
+    const Ptr<RampModel> first = Ramp("first", HaulType::ShortHaul), second = Ramp("second", HaulType::ShortHaul);
+    AutoPlanningPreviewModelHolder preview({});
+    preview.Initialize(generator, stays, [] { return std::vector<ContractModel>{}; }, checker, {first, second});
+    // No limit between ramps, so that both get the same slots.
+    MinMaxSettingModel& concurrent = *preview.Setting.ConcurrentFlightsInInterval;
+    while (concurrent.Value() < concurrent.MaxValue) concurrent.IncreaseValue();
+    preview.ToggleRampSelection(first);
+    preview.ToggleRampSelection(second);
+    const auto& slots = preview.AvailableSlots();
+    const auto kept = std::ranges::count(slots, std::string("second"), &AvailableSlotModel::RampUid);
+    ASSERT_GT(kept, 0);
+    ASSERT_EQ(kept * 2, slots.Count());
+
+    int removed = 0, other = 0;
+    std::vector<Subscription> watching;
+    watching.push_back(slots.ObserveRemove().Subscribe([&](const auto&) { ++removed; }));
+    watching.push_back(slots.ObserveAdd().Subscribe([&](const auto&) { ++other; }));
+    watching.push_back(slots.ObserveReplace().Subscribe([&](const auto&) { ++other; }));
+    watching.push_back(slots.ObserveMove().Subscribe([&](const auto&) { ++other; }));
+    preview.ToggleRampSelection(first);
+    EXPECT_EQ(removed, kept);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(std::ranges::count(slots, std::string("second"), &AvailableSlotModel::RampUid), slots.Count());
+}
+
 TEST_F(AutoPlanningScreen, TheWindowsBarGivesWayToItsOwnTitleAndComesBackWithThePlanning) {
     const Ref<UIWindowHeader> header = UIManager::Instance()->GetComponentInChildren<UIWindowHeader>(Inactive::Include);
     ASSERT_TRUE(header);

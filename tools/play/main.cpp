@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "devtools/developer_mode.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv) try {
     std::filesystem::path script, dataFolder, servicesFolder, outputFolder;
     std::int64_t seed = 1;
     std::string size = "1920x1080";
-    bool reportPhases = false;
+    bool reportPhases = false, developer = false;
 
     CLI::App app("Plays Paxhaven from a script, without a display and on a simulated clock.");
     app.add_option("script", script, "A .play file")->required()->type_name("FILE");
@@ -105,12 +106,14 @@ int main(int argc, char** argv) try {
         "--phases", reportPhases,
         "Writes 'phase NAME WALL' whenever the game turns to start, migration, play, catch-up or upload, and each "
         "simulated minute");
+    app.add_flag("--developer", developer, "Plays with the developer's tools, as the game's own option gives them");
     app.footer(play::ListCommands());
     CLI11_PARSE(app, argc, argv);
 
     const TemporaryFolder temporary;
     const DataFolder data(dataFolder.empty() ? temporary.Path() : dataFolder, servicesFolder);
     play::SimulateMachine(seed, ParseScreenSize(size));
+    DeveloperMode::SetLaunchOption(developer);
     if (outputFolder.empty()) outputFolder = ContentFolders::Project() / "build/play" / script.stem();
     return play::Play(script, outputFolder, reportPhases) ? 0 : 1;
 } catch (const std::exception& error) {

@@ -19,8 +19,9 @@
 namespace paxhaven {
 
 REFLECT(LiveryType, _aircraftLiveryType);
-REFLECT(Livery, _aircraftModelReference, _paint, _sprite2DReference, _sprite3DReference, _liveryButtonUrl, _liveryType,
-        _liveryObjectives);
+REFLECT(LiveryHDTexture, _paint);
+REFLECT(Livery, _aircraftModelReference, _paint, OPTIONAL(_hdTextureReference), _sprite2DReference, _sprite3DReference,
+        _liveryButtonUrl, _liveryType, _liveryObjectives);
 
 namespace {
 
@@ -80,6 +81,10 @@ bool Livery::IsUnlocked() const {
             AirlineExtensions::IsUnlockedInCurrentAirport(airline) &&
             AircraftModelExtensions::IsDefaultModel(model, airline)) ||
            PlayerInventory::Get().Aircraft->Contains(model, airline);
+}
+
+bool Livery::IsAssignedInAirline(const std::string& airlineId, bool randomMode) const {
+    return PlayerLiveryManager::IsLiveryAssignedInAirline(Id(), airlineId, randomMode);
 }
 
 bool Livery::IsUnlockedInInventory() const {

@@ -28,6 +28,17 @@ private:
     AircraftLiveryType _aircraftLiveryType{};
 };
 
+/// The close-up paint of a livery, which the hangar shows. It is published apart, since only the hangar needs it.
+class LiveryHDTexture final : public Asset {
+    REFLECTED(LiveryHDTexture, Asset);
+
+public:
+    const ModelParameters& Paint() const { return _paint; }
+
+private:
+    ModelParameters _paint;
+};
+
 /// One airliner in one paint scheme.
 class Livery final : public Skin {
     REFLECTED(Livery, Skin);
@@ -38,6 +49,8 @@ public:
     std::string AirlineId() const;
     /// What paints the model's recipe.
     const ModelParameters& Paint() const { return _paint; }
+    /// Loaded only when the hangar shows it; it may be unset.
+    const AssetReference<LiveryHDTexture>& HDTextureReference() const { return _hdTextureReference; }
     /// From the side, and from the front quarter.
     Ref<Sprite> Sprite2D() const;
     Ref<Sprite> Sprite3D() const;
@@ -62,7 +75,11 @@ public:
     std::string ShopDisplayName() const { return DisplayNameReward(); }
     /// Its airline's small logo; the skins' icon for one of no airline.
     Ref<Sprite> ShopAirlineLogo() const;
-    // TODO(hangar): IsLiverySameAirline, IsLiveryType and IsAssignedInAirline, for the livery screens.
+    /// False for a livery of no airline.
+    bool IsLiverySameAirline(const std::string& airlineId) const { return GetAirline() && AirlineId() == airlineId; }
+    bool IsLiveryType(AircraftLiveryType type) const { return GetLiveryType() == type; }
+    /// In the airline's list of the directory of that mode.
+    bool IsAssignedInAirline(const std::string& airlineId, bool randomMode) const;
 
     /// The ways to earn it, and the player's progress in each.
     const std::vector<Ref<LiveryObjectiveData>>& LiveryObjectives() const { return _liveryObjectives; }
@@ -71,6 +88,7 @@ public:
 private:
     AssetReferenceCached<AircraftModel> _aircraftModelReference;
     ModelParameters _paint;
+    AssetReference<LiveryHDTexture> _hdTextureReference;
     AssetReferenceCached<Sprite> _sprite2DReference, _sprite3DReference;
     std::string _liveryButtonUrl;
     Ref<LiveryType> _liveryType;

@@ -14,6 +14,7 @@
 #include "app/startup/game_master.h"
 #include "app/startup/scene_utils.h"
 #include "datastores/sql/database.h"
+#include "devtools/developer_mode.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
@@ -56,7 +57,8 @@ const TimeSpan kLongestSaveTransfer = TimeSpan::FromSeconds(60);
 
 const StartHook appRuntimeInitializer([] {
     VelkorAnalytics::LogEvent(AppStartedEvent(), false);
-    Log::SetFilter(LogType::Error);
+    // A developer reads every line in the terminal.
+    Log::SetFilter(DeveloperMode::IsOn() ? LogType::Log : LogType::Error);
 });
 
 void StopWith(const Error& error) {

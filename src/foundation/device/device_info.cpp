@@ -1,5 +1,9 @@
 #include "foundation/device/device_info.h"
 
+#include <sys/utsname.h>
+
+#include <fmt/format.h>
+
 #include "engine/io/system_memory.h"
 #include "engine/scene/engine.h"
 
@@ -29,6 +33,12 @@ float MemoryUtils::UsedMemory() {
 
 void EngineUtils::QuitTheGame() {
     Engine::RequestQuit();
+}
+
+std::string EngineUtils::DeviceModel() {
+    utsname name{};
+    if (uname(&name) != 0) return "unknown";
+    return fmt::format("{} {}", name.sysname, name.machine);
 }
 
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace paxhaven {
 
@@ -29,6 +30,8 @@ struct iOSUtils {
 namespace EngineUtils {
 
 void QuitTheGame();
+/// The system and machine the game runs on, such as "Linux x86_64".
+std::string DeviceModel();
 
 }  // namespace EngineUtils
 

@@ -71,6 +71,8 @@ public:
     /// The time away counts.
     Observable<Ptr<LiveEvent>> ObserveTimerEndReached();
 
+    /// Those that it brings to every airport.
+    const Ids& AirlineIdsForAllAirports() const { return _entry.airlineIdsForAllAirports; }
     Ids AllAirlinesForAirport(const std::string& airportId) const;
     Ids AllAirlinesForCurrentAirport() const;
     bool ContainsAirlineForCurrentAirport(const std::string& airlineId) const;

@@ -42,12 +42,12 @@ void HubController::OnStart() {
 }
 
 void HubController::Select(const Ref<AirportData>& airport) {
-    _selectedAirport = airport;
+    _selectedAirport.SetValue(airport);
 }
 
 void HubController::LoadAirport() {
-    if (!_selectedAirport) return Log::Error("Trying to load null airport");
-    GameMaster::Instance()->Reload(_selectedAirport);
+    if (!_selectedAirport.Value()) return Log::Error("Trying to load null airport");
+    GameMaster::Instance()->Reload(_selectedAirport.Value());
 }
 
 void HubController::UnloadAirport() {

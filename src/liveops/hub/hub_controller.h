@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/reactive_property.h"
 #include "foundation/core/behaviour_singleton.h"
 
 namespace paxhaven {
@@ -14,7 +15,7 @@ class HubController final : public BehaviourSingleton<HubController> {
 
 public:
     void Select(const Ref<AirportData>& airport);
-    const Ref<AirportData>& SelectedAirport() const { return _selectedAirport; }
+    ReadOnlyReactiveProperty<Ref<AirportData>> SelectedAirport() const { return _selectedAirport; }
 
     /// Plays the selected airport, leaving the one in play first.
     void LoadAirport();
@@ -31,7 +32,7 @@ public:
 private:
     void OnStart() override;
 
-    Ref<AirportData> _selectedAirport;
+    ReactiveProperty<Ref<AirportData>> _selectedAirport;
 };
 
 }  // namespace paxhaven

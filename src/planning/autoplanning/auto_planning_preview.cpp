@@ -4,6 +4,7 @@
 #include "economy/wallet/consumable.h"
 #include "economy/wallet/consumable_manager.h"
 #include "engine/reactive/combine.h"
+#include "foundation/diff/replace.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/collection_streams.h"
 #include "planning/autoplanning/auto_planning_utils.h"
@@ -15,17 +16,6 @@ namespace {
 
 HaulType HaulOf(const ContractModel& contract) {
     return contract.AircraftModel ? contract.AircraftModel->GetHaulType() : HaulType::GeneralAviation;
-}
-
-/// Makes the collection hold `items` with as few changes as it takes, each seen by its subscribers.
-template <class T>
-void ReplaceImmediate(ReactiveCollection<T>& collection, const std::vector<T>& items) {
-    const int shared = std::min(collection.Count(), static_cast<int>(items.size()));
-    for (int index = 0; index < shared; ++index) {
-        if (!(collection[index] == items[index])) collection.Set(index, items[index]);
-    }
-    while (collection.Count() > static_cast<int>(items.size())) collection.RemoveAt(collection.Count() - 1);
-    for (std::size_t index = collection.Count(); index < items.size(); ++index) collection.Add(items[index]);
 }
 
 std::int64_t TokensHeld() {
@@ -116,7 +106,9 @@ void AutoPlanningPreviewModelHolder::RefreshSlots(RampSlotsByUid result) {
         for (const DateTime start : *infos.Slots)
             slots.push_back({start, start + duration, duration, TimeSlotUtils::ToSlotTime(start), uid});
     }
-    ReplaceImmediate(_availableSlots, slots);
+    // By difference: a slot that stays is left alone, so the rows redraw only what came or went.
+    const auto equal = [](const AvailableSlotModel& a, const AvailableSlotModel& b) { return a == b; };
+    ReplaceImmediate(_availableSlots, std::move(slots), true, ItemComparer<AvailableSlotModel>{equal, equal});
     _rampStatusUpdated.Trigger();
 }
 

@@ -32,6 +32,8 @@ public:
 
     /// Whether some content has this key or label.
     virtual bool KnowsKey(const std::string& key) const = 0;
+    /// How many bytes DownloadDependencies would fetch for these keys now; 0 when the device has it all.
+    virtual Observable<std::int64_t> GetDownloadSize(std::vector<std::string> keys) = 0;
     /// Fetches what any of the keys needs and is not on the device yet. The last status is a done one.
     virtual Observable<DownloadStatus> DownloadDependencies(std::vector<std::string> keys) = 0;
 

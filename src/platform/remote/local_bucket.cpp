@@ -47,6 +47,12 @@ public:
 
     bool KnowsKey(const std::string& key) const override { return !EntriesOf({key}).empty(); }
 
+    Observable<std::int64_t> GetDownloadSize(std::vector<std::string> keys) override {
+        return Observable<std::int64_t>::Defer([=, this] {
+            return AnswerEvenOffline("GetDownloadSize", [=, this] { return MissingBytes(ReadState(), keys); });
+        });
+    }
+
     Observable<DownloadStatus> DownloadDependencies(std::vector<std::string> keys) override {
         return Observable<DownloadStatus>::Defer([=, this] {
             Json state = ReadState();
@@ -86,6 +92,17 @@ public:
     }
 
 private:
+    /// What the device lacks of those keys' entries, by the sizes it noted at their last download.
+    static std::int64_t MissingBytes(const Json& state, const std::vector<std::string>& keys) {
+        std::int64_t total = 0;
+        for (const ContentEntry* entry : EntriesOf(keys)) {
+            const std::int64_t size = std::ssize(entry->description->dump());
+            const Json* downloaded = state.contains("downloaded") ? &state["downloaded"] : nullptr;
+            if (!downloaded || !downloaded->contains(entry->path) || (*downloaded)[entry->path] != size) total += size;
+        }
+        return total;
+    }
+
     static std::vector<const ContentEntry*> EntriesOf(const std::vector<std::string>& keys) {
         std::vector<const ContentEntry*> entries;
         for (const ContentEntry* entry : ContentIndex::All()) {

@@ -8,7 +8,9 @@
 #include "airlines/partnerships/airline_pass.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
+#include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_manager.h"
@@ -16,15 +18,16 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "foundation/logging/logs.h"
+#include "progression/objectives/airline_objective_data.h"
 #include "save/gateway/database_utils.h"
 #include "save/gateway/save_table.h"
 #include "save/migrations/table_migrations.h"
 #include "save/player.h"
+#include "save/rows/objective_rows.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/buildable_tables.h"
 #include "save/tables/contract_tables.h"
 #include "save/tables/currency_table.h"
-#include "save/tables/date_table.h"
 #include "save/tables/inventory_table.h"
 #include "save/tables/progress_table.h"
 #include "save/tables/service_order_tables.h"
@@ -146,8 +149,13 @@ void StairTruckMigration::Execute(Database& database) {
     const std::optional<std::string> depot = database.ReadOne<std::string>(
         Database::Select({"buildable_uid"}).From("vehicle_depot").Where(kNotStashed).Limit(1));
     if (depot) {
-        database.Write({"INSERT INTO vehicle VALUES (?, ?, ?, ?, NULL, 2)", "free_stair_truck", "StairTruck",
-                        Saved<DateTable>().GameSavedDate(), *depot});
+        // The date as the save held it then, one game and no airport; the save's reader asks for an airport.
+        const std::int64_t saved =
+            database.ReadOne<std::optional<std::int64_t>>("SELECT game_date FROM date ORDER BY rowid DESC LIMIT 1")
+                .value_or(std::nullopt)
+                .value_or(0);
+        database.Write(
+            {"INSERT INTO vehicle VALUES (?, ?, ?, ?, NULL, 2)", "free_stair_truck", "StairTruck", saved, *depot});
     }
     // The save's contracts and airlines are read in the columns that they had then, before the airports.
     struct Contract {
@@ -271,13 +279,43 @@ void LuggageServiceMigration::Execute(Database& database) {
     }
 }
 
-void UnlockConditionExistingAirline::Execute(Database&) {
+void UnlockConditionExistingAirline::Execute(Database& database) {
     try {
-        // TODO(hub): the unlock conditions of each airline for the first airport, inserted where the save lacks them.
+        const std::vector<std::string> present = database.Read<std::string>(
+            "SELECT objective_id FROM airline_unlock_objective WHERE objective_id IS NOT NULL");
+        // Before the save is open the start-up airport answers for the current one, so the airport that the
+        // conversion has just recorded as the last one played is taken instead: the old game goes on there.
+        const std::optional<int> visited =
+            database.ReadOne<int>("SELECT value FROM player_statistics WHERE id = 'last_airport_visited'");
+        const Ref<AirportData> current = visited ? GameData::GetAirport(*visited) : Airport::Current();
+        if (!current) throw std::runtime_error("No current airport");
+        const std::vector<AirlineObjectiveRow> rows = GetMissingUnlockConditions(present, current->DatabaseId());
+        if (!rows.empty()) database.Write(Database::InsertInto("airline_unlock_objective").Entities(rows));
     } catch (const std::exception& error) {
         Logs::SaveMigration.Error().Write(std::string("Skipped Unlock conditions creation with exception: ") +
                                           error.what());
     }
+}
+
+std::vector<AirlineObjectiveRow> UnlockConditionExistingAirline::GetMissingUnlockConditions(
+    const std::vector<std::string>& present, int airportId) {
+    std::vector<AirlineObjectiveRow> rows;
+    for (const Ref<Airline>& airline : GameData::Get().AllAirlines) {
+        for (const Ref<AirlineObjectiveData>& condition : airline->UnlockConditionsFirstAirport()) {
+            if (!condition || UnlockConditionExist(condition->Id(), present)) continue;
+            AirlineObjectiveRow row;
+            row.ObjectiveId = condition->Id();
+            row.AirlineId = airline->Id();
+            row.AirportId = airportId;
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+bool UnlockConditionExistingAirline::UnlockConditionExist(const std::string& objectiveId,
+                                                          const std::vector<std::string>& present) {
+    return std::ranges::find(present, objectiveId) != present.end();
 }
 
 void CabinCleaningMigration::Execute(Database& database) {

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "save/migrations/migration.h"
+
+namespace paxhaven {
+struct AirlineObjectiveRow;
+}
 
 /// Features whose state had no place in older saves: each creates its tables and converts or seeds the player's data.
 namespace paxhaven::FeatureMigrations {
@@ -14,7 +21,16 @@ PAXHAVEN_MIGRATION(LevelBalancingMigration);
 PAXHAVEN_MIGRATION(ForceCollectAirlinePassLiveriesMigration);
 PAXHAVEN_MIGRATION(CollectPreviousBadContractsMigration);
 PAXHAVEN_MIGRATION(LuggageServiceMigration);
-PAXHAVEN_MIGRATION(UnlockConditionExistingAirline);
+/// The airlines' unlock conditions that the save lacks, not yet begun, in the airport that the game goes on in.
+class UnlockConditionExistingAirline final : public IMigration {
+public:
+    void Execute(Database& database) override;
+
+private:
+    static std::vector<AirlineObjectiveRow> GetMissingUnlockConditions(const std::vector<std::string>& present,
+                                                                       int airportId);
+    static bool UnlockConditionExist(const std::string& objectiveId, const std::vector<std::string>& present);
+};
 PAXHAVEN_MIGRATION(CabinCleaningMigration);
 
 }  // namespace paxhaven::FeatureMigrations

@@ -1,8 +1,10 @@
+#include "devtools/developer_mode.h"
 #include "devtools/development_only.h"
 #include "engine/scene/engine.h"
 #include "foundation/core/asset_singleton.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "foundation/core/persistent_scene_object.h"
+#include "foundation/core/player_pref.h"
 #include "foundation/core/scene_reference.h"
 #include "foundation/core/singleton.h"
 #include "support/engine_test.h"
@@ -101,6 +103,26 @@ TEST_F(SingletonTest, DevelopmentOnlyThingsRemoveThemselves) {
     RunFrames(1);
     EXPECT_TRUE(stays && !script);
     EXPECT_EQ(TestDebugOverlay::updates, 0) << "a developer's script never runs in the game";
+}
+
+TEST_F(SingletonTest, DevelopmentOnlyThingsStayForADeveloper) {
+    for (const bool byPreference : {false, true}) {
+        SCOPED_TRACE(byPreference ? "the preference" : "the launch option");
+        if (byPreference) PlayerPrefsUtils::SetBool(DeveloperMode::PreferenceKey, true);
+        DeveloperMode::SetLaunchOption(!byPreference);
+        TestDebugOverlay::updates = 0;
+        const auto stays = SceneObject::Create("Stays"), alsoStays = SceneObject::Create("AlsoStays");
+        const auto script = stays->AddComponent<TestDebugOverlay>();
+        alsoStays->AddComponent<DevelopmentOnlySceneObject>();
+        RunFrames(2);
+        EXPECT_TRUE(alsoStays && script);
+        EXPECT_EQ(TestDebugOverlay::updates, 2);
+        DestroyImmediate(stays.Get());
+        DestroyImmediate(alsoStays.Get());
+        DeveloperMode::SetLaunchOption(false);
+        PlayerPrefsUtils::SetBool(DeveloperMode::PreferenceKey, false);
+        EXPECT_FALSE(DeveloperMode::IsOn());
+    }
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 # must hold the record of every migration, and a second start on it must run none. The data, logs and pictures stay in
 # FOLDER.
 #
-# The chain of the oldest layout files the old game under the airport "beauvais_airport"; its fixture still holds Faro's
-# buildings, which Beauvais does not sell, so only the unit tests take it through every migration for now.
+# The games of the oldest layout and of the layout before the conversion to several airports are single-airport games,
+# which the conversion files under the airport "beauvais_airport": they hold Beauvais's buildings.
 set -euo pipefail
 
 [ $# -eq 2 ] || { sed -n 2,8p "$0" >&2; exit 2; }
@@ -17,8 +17,7 @@ fixtures=$here/../../save/migrations/fixtures
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# TODO(migrations): remake oldest.db with Beauvais's buildings, and play it here too.
-chains=(several_airports)
+chains=(oldest before_airports several_airports)
 for chain in "${chains[@]}"; do
     data=$folder/$chain/data
     mkdir -p "$data"
@@ -34,7 +33,9 @@ for chain in "${chains[@]}"; do
     grep -q '^phase migration' "$log" || { echo "chains.sh: $chain ran no migration" >&2; exit 1; }
     after=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
     [ "$after" -eq 108 ] || { echo "chains.sh: $chain holds $after records of migrations, not 108" >&2; exit 1; }
-    printf 'wait-ready\nexpect-sound-save\n' >"$folder/$chain-again.play"
+    # What the content cannot show stays in the save, and its loading may say so again.
+    { sed -n 's/^expect-error /allow-error /p' "$here/$chain.play"; printf 'wait-ready\nexpect-sound-save\n'; } \
+        >"$folder/$chain-again.play"
     log=$folder/$chain-again.log
     "$play" "$folder/$chain-again.play" --phases --data-dir "$data" --out "$folder/$chain/again" >"$log" 2>&1 ||
         { echo "chains.sh: the second start of $chain failed; its log is $log" >&2; tail -n 20 "$log" >&2; exit 1; }

@@ -2,13 +2,17 @@
 #include <map>
 #include <ranges>
 
+#include "airlines/liveries/livery.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "app/content/language_methods.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/currency_settings.h"
+#include "engine/io/preferences.h"
 #include "save/gateway_test.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/upgrades_done_table.h"
@@ -99,6 +103,42 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, EachMigration,
     testing::Values(
         Case{AirportLicenseTable, "AirportLicenseTable", "SELECT airport_id, license FROM airport_license", {"0|0"}},
+        Case{VehicleDepotAndInspection,
+             "VehicleDepotAndInspection",
+             "SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) p WHERE p.name = 'equipment_index' UNION "
+             "ALL SELECT group_concat(name) FROM pragma_table_info('flight_performance') UNION ALL SELECT "
+             "group_concat(name) FROM (SELECT name FROM sqlite_master WHERE name IN ('vehicle_depot', "
+             "'inspection_building', 'vehicle', 'global_upgrade') ORDER BY name)",
+             {"17", "flight_id,fuel_percentage,inspection_percentage,delivered_inspection",
+              "global_upgrade,inspection_building,vehicle,vehicle_depot"}},
+        // The save's date has no airport yet; a depot in place gets the truck, and no contract needs one.
+        Case{StairTrucks,
+             "StairTrucks",
+             "SELECT vehicle_id || '|' || vehicle_type || '|' || creation_time || '|' || associated_vehicle_depot || "
+             "'|' || ifnull(assigned_service_equipment, '-') || '|' || assigned_agents FROM vehicle UNION ALL SELECT "
+             "count(*) FROM contract_prerequisite",
+             {"free_stair_truck|StairTruck|1767229200|depot_1|-|2", "0"}},
+        Case{AddLiveryFeature,
+             "AddLiveryFeature",
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%livery%' ORDER BY name",
+             {"aircraft_livery_by_airline_directory", "aircraft_livery_inventory", "livery_objective"}},
+        Case{RandomLivery,
+             "RandomLivery",
+             "SELECT group_concat(name) FROM pragma_table_info('flight') UNION ALL SELECT group_concat(name) FROM "
+             "pragma_table_info('aircraft_livery_by_airline_directory') UNION ALL SELECT livery_id FROM "
+             "aircraft_livery_by_airline_directory UNION ALL SELECT count(*) FROM "
+             "pragma_table_info('aircraft_multiple_livery_by_airline_directory')",
+             {"flight_id,contract_id,livery_id", "airline_id,aircraft_model_id,livery_id,random_mode", "orient_m1",
+              "3"}},
+        // Their work went elsewhere: each only records itself.
+        Case{InventoryTable,
+             "InventoryTable",
+             "SELECT airline_id FROM player_airline UNION ALL SELECT count(*) FROM sqlite_master",
+             {"orient", "3"}},
+        Case{AddUnlockConditionInExistingAirline,
+             "AddUnlockConditionInExistingAirline",
+             "SELECT airline_id FROM player_airline UNION ALL SELECT count(*) FROM sqlite_master",
+             {"orient", "3"}},
         Case{ShopUncollectedGains,
              "ShopUncollectedGains",
              "SELECT group_concat(name) FROM pragma_table_info('shop')",
@@ -518,6 +558,52 @@ INSTANTIATE_TEST_SUITE_P(
              {"id1,airline_id0,aircraft_model_id0", "id1,count0,airport_id2", "stair_truck2-"}}),
     [](const testing::TestParamInfo<Case>& info) { return ToString(info.param.Id); });
 
+// A new language lets the game take the device's language again, whatever the player had chosen.
+TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
+    for (const MigrationId id : {ArabicLanguageAdded, KoreanItalianIndonesianAdded, MalayAdded}) {
+        Preferences::SetString(LanguageMethods::LanguagePlayerPref, "Italian");
+        OpenFixture("MalayAdded");
+        Migrate(id);
+        EXPECT_EQ(Preferences::GetString(LanguageMethods::LanguagePlayerPref), LanguageMethods::English)
+            << ToString(id);
+        EXPECT_TRUE(Recorded(id)) << ToString(id);
+        UserSaveManager::Disconnect();
+        std::filesystem::remove(UserSaveManager::GetSavePath());
+    }
+}
+
+// The aircraft of the ranks that the player collected reach the hangar; those of the ranks still ahead do not.
+TEST_F(SaveMigrations, TheAircraftOfCollectedPassRanksComeToTheInventory) {
+    GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
+        "_id": "coralwing_pass", "_airline": "coralwing", "_rewards": [
+            {"_rank": 1, "_rewardType": "Currency", "_currencyReward": {"_assetReward": "Dollar", "_amount": 100}},
+            {"_rank": 2, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_30", "_amount": 1}},
+            {"_rank": 3, "_rewardType": "AircraftModel",
+             "_aircraftModelReward": {"_assetReward": "coralwing_tessaro_50", "_amount": 1}}]})"));
+    OpenFixture("PlaneHangarForceCollectAirlinePassLiveries");
+    Migrate(PlaneHangarForceCollectAirlinePassLiveries);
+    EXPECT_EQ(Rows("SELECT * FROM aircraft_inventory"), Texts{"coralwing_tessaro_30|coralwing|tessaro_30"});
+    EXPECT_TRUE(Recorded(PlaneHangarForceCollectAirlinePassLiveries));
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+// Both directories end with each livery once, and with every model that an airline of the content flies.
+TEST_F(SaveMigrations, TheLiveryDirectoriesGetTheAirlinesModelsAndLoseTheirDuplicates) {
+    GameData::Get().AllAirlines.Add(Assets::Load<Airline>("coralwing"));
+    for (const char* id : {"coralwing_tessaro_30", "coralwing_tessaro_50", "coralwing_brenna_60"})
+        GameData::Get().AllAircraftLiveries.push_back(Assets::Load<Livery>(id));
+    OpenFixture("AddLiveriesIntoDirectory");
+    Migrate(AddLiveriesIntoDirectory);
+    EXPECT_EQ(Rows("SELECT * FROM (SELECT 'unique ' || livery_id FROM aircraft_livery_by_airline_directory ORDER BY 1) "
+                   "UNION ALL SELECT * FROM (SELECT 'random ' || livery_id FROM "
+                   "aircraft_multiple_livery_by_airline_directory ORDER BY 1)"),
+              (Texts{"unique coralwing_brenna_60", "unique coralwing_tessaro_30", "unique coralwing_tessaro_50",
+                     "unique orient_m1", "random coralwing_brenna_60", "random coralwing_tessaro_30",
+                     "random coralwing_tessaro_50", "random orient_m1"}));
+    EXPECT_TRUE(Recorded(AddLiveriesIntoDirectory));
+}
+
 TEST_F(SaveMigrations, ARampOfTheWrongSizeDeletesItsContractsWhateverTheOtherFlights) {
     const auto model = [&](const char* name, const char* haul) {
         GameData::Get().AllAircraftModels.push_back(
@@ -647,8 +733,9 @@ TEST_F(OldestSave, ComesUpToTodaysLayoutKeepingItsGame) {
               Texts{"flight_1|contract_1|ramp_sh_1|landing_path0"});
     EXPECT_EQ(Rows("SELECT id, count, airport_id FROM buildable_inventory ORDER BY id"), Texts{"plant|2|0"});
     EXPECT_EQ(Rows("SELECT objective_id FROM active_mission"), Texts{"main_first_flight"});
-    EXPECT_EQ(Rows("SELECT prefab_id, skin_id FROM seat_package"), Texts{"seat_package|skin_seat_package_black"});
-    EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration"), (Texts{"plant_1|", "plant_2|true"}));
+    EXPECT_EQ(Rows("SELECT prefab_id, ifnull(skin_id, '-') FROM seat_package"), (Texts{"seats|-", "seats|-"}));
+    EXPECT_EQ(Rows("SELECT buildable_uid, stashed FROM decoration ORDER BY buildable_uid"),
+              (Texts{"plant_1|", "plant_2|true", "plant_3|"}));
     EXPECT_EQ(Rows("SELECT count(*) FROM pragma_foreign_key_list('flight')"), Texts{"0"});
 }
 
@@ -666,6 +753,35 @@ TEST_F(OldestSave, WithoutItsFirstAirportStopsAtTheConversionAndKeepsWhatCameBef
     EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, std::vector<MigrationId>{});
     EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name IN ('pax', 'notifications', 'currency')"),
               Texts{"3"});
+}
+
+class BeforeAirportsSave : public OldestSave {
+protected:
+    BeforeAirportsSave() {
+        std::filesystem::copy_file(std::string(PAXHAVEN_SAVE_FIXTURES) + "/before_airports.db",
+                                   UserSaveManager::GetSavePath(), std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+// The conversion to several airports: the game goes on as Beauvais's, and the airlines' unlock conditions that it
+// lacks come in there, not yet begun, beside the one it had.
+TEST_F(BeforeAirportsSave, BecomesTheFirstAirportsGameWithTheUnlockConditionsItLacked) {
+    for (const char* id : {"skerry", "zipwing"}) GameData::Get().AllAirlines.Add(Assets::Load<Airline>(id));
+    {
+        Database file(UserSaveManager::GetSavePath());
+        file.Write("INSERT INTO airline_unlock_objective VALUES ('zipwing_level', 'True', 3, 'zipwing')");
+    }
+    UserSaveManager::UpgradeSaveFile();
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value()) << fmt::format("{}", fmt::join(TakeErrors(), "\n"));
+    EXPECT_EQ(Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations, SaveMigrationManager::AllMigrations());
+    TakeErrors();
+    EXPECT_EQ(
+        Rows("SELECT objective_id, airline_id, airport_id, progress, completed FROM airline_unlock_objective "
+             "ORDER BY objective_id"),
+        (Texts{"skerry_level|skerry|0|0|false", "zipwing_level|zipwing|0|3|True", "zipwing_sign|zipwing|0|0|false"}));
+    EXPECT_EQ(Rows("SELECT buildable_uid, airport_id FROM ramp ORDER BY buildable_uid"),
+              (Texts{"ramp_sh_1|0", "ramp_sh_2|0"}));
+    EXPECT_EQ(Rows("SELECT value FROM player_statistics WHERE id = 'last_airport_visited'"), Texts{"0"});
 }
 
 }  // namespace

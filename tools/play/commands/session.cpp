@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/startup/game_initialization_status.h"
+#include "devtools/developer_mode.h"
 #include "engine/application/application.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
@@ -16,6 +17,13 @@ namespace {
 void UseScene(Player& player, Arguments& arguments) {
     player.Quit();
     player.UseScene(arguments.Text());
+}
+
+/// As the option `--developer` does, from the next start on.
+void SetDeveloperSwitch(Player&, Arguments& arguments) {
+    if (arguments.Accept("on")) return DeveloperMode::SetLaunchOption(true);
+    if (arguments.Accept("off")) return DeveloperMode::SetLaunchOption(false);
+    throw Failure("expected on or off");
 }
 
 void Resize(Player& player, Arguments& arguments) {
@@ -78,6 +86,8 @@ void AllowError(Player& player, Arguments& arguments) {
 const Command commands[] = {
     {"scene", "NAME", "Starts from that scene, with the content beside the script", UseScene, Command::Needs::Nothing},
     {"size", "WxH", "Resizes the screen", Resize, Command::Needs::Nothing},
+    {"developer", "on|off", "From the next start on, the developer's tools are there or not, as --developer sets them",
+     SetDeveloperSwitch, Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},

@@ -15,6 +15,12 @@ void AircraftVisual::SetLivery(const Ref<Livery>& livery) {
     _model->SetParameters(livery->Paint());
 }
 
+void AircraftVisual::SetLiveryHD(const Ref<Livery>& livery, const ModelParameters& paint) {
+    if (!livery) return;
+    _livery = livery;
+    _model->SetParameters(paint);
+}
+
 void AircraftVisual::SetSunColor(float value) const {
     for (const Ref<MeshRenderer>& renderer : GetAircraftMeshRenderers())
         renderer->Values().SetFloat("_SunColor", value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/art/model_parameters.h"
 #include "engine/scene/component.h"
 
 namespace paxhaven {
@@ -17,6 +18,8 @@ public:
     const Ref<Livery>& AssociatedLivery() const { return _livery; }
     /// No livery changes nothing.
     void SetLivery(const Ref<Livery>& livery);
+    /// The livery in its close-up paint, which only the hangar shows.
+    void SetLiveryHD(const Ref<Livery>& livery, const ModelParameters& paint);
 
     void SetSunColor(float value) const;
     /// How brightly the windows and lamps shine at night.

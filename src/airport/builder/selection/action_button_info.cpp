@@ -3,12 +3,14 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/worksite.h"
+#include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "engine/art/sprite.h"
 #include "engine/audio/sound_event.h"
 #include "engine/locale/translations.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -67,6 +69,14 @@ REFLECT(OpenFlightsMonitorBuildableActionButtonInfo);
 
 void OpenFlightsMonitorBuildableActionButtonInfo::Execute(Buildable&) const {
     UIManager::Instance()->OpenFlightsMonitorScreen(true);
+}
+
+REFLECT(OpenPlaneHangarBuildableActionButtonInfo, _hangarScreenElement);
+
+void OpenPlaneHangarBuildableActionButtonInfo::Execute(Buildable& buildable) const {
+    std::optional<Observable<Unit>> load = PlaneHangarScene::Instance()->LoadScene(_hangarScreenElement);
+    _hangarSceneDisposable = load ? load->Subscribe() : Subscription();
+    if (load) _hangarSceneDisposable.Share().AddTo(&buildable.GetSceneObject());
 }
 
 std::string BuildableActionButtonInfo::Title() const {

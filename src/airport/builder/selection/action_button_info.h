@@ -8,6 +8,7 @@ namespace paxhaven {
 class Buildable;
 class BuildableConfiguration;
 class FunnelUIComponentReference;
+class ScreenElement;
 class SceneObject;
 class SoundEvent;
 class Sprite;
@@ -62,7 +63,17 @@ public:
     void Execute(Buildable& buildable) const override;
 };
 
-// TODO(hangar): OpenPlaneHangarBuildableActionButtonInfo.
+/// The plane hangar's button into the hangar.
+class OpenPlaneHangarBuildableActionButtonInfo final : public BuildableActionButtonInfo {
+    REFLECTED(OpenPlaneHangarBuildableActionButtonInfo, BuildableActionButtonInfo);
+
+public:
+    void Execute(Buildable& buildable) const override;
+
+private:
+    Ref<ScreenElement> _hangarScreenElement;
+    mutable Subscription _hangarSceneDisposable;
+};
 
 /// Which buttons a buildable gets. The most specific list holds, alone.
 class BuildableSelectionActionButtonInfoTable final : public Asset {

@@ -33,6 +33,11 @@ public:
     float ZoomOutMaxValueOnDevice() const { return zoomOutMaxValueOnDevice; }
     float ZoomInMaxValueExteriorOnDevice() const { return zoomInMaxValueExteriorOnDevice; }
     float ZoomOutMaxValueExteriorOnDevice() const { return zoomOutMaxValueExteriorOnDevice; }
+    /// For the debug panel, which tries other limits on the running camera.
+    void SetZoomInMaxValueOnDevice(float value) { zoomInMaxValueOnDevice = value; }
+    void SetZoomOutMaxValueOnDevice(float value) { zoomOutMaxValueOnDevice = value; }
+    void SetZoomInMaxValueExteriorOnDevice(float value) { zoomInMaxValueExteriorOnDevice = value; }
+    void SetZoomOutMaxValueExteriorOnDevice(float value) { zoomOutMaxValueExteriorOnDevice = value; }
     float KeyboardPanSpeedInterior() const { return keyboardPanSpeedInterior; }
     float MousePanSpeedInterior() const { return mousePanSpeedInterior; }
     float KeyboardPanSpeedExterior() const { return keyboardPanSpeedExterior; }

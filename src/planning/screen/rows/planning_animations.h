@@ -86,7 +86,6 @@ private:
     Ref<AutoPlanedFlightAnimationValues> _values;
     Ref<Canvas> _canvas;
     bool _animationOnGoing = false;
-    Tween _sequence;
     std::vector<Tween> _running;
     Subscription _waiting;
 };

@@ -49,8 +49,6 @@
 
 namespace paxhaven {
 
-REGISTER_TYPE("SelectedAircraft", SelectedAircraft);
-
 REFLECT(OverviewLockedTabBinder, _selectedAirline);
 REFLECT(OverviewUnlockedTabBinder, _selectedAirline);
 REFLECT(AircraftTabBinder, OPTIONAL(_liveryAircraftScreenElement), _selectedAirline, _selectedAircraft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "airlines/hangar/hangar_selection.h"
 #include "app/config/airlines/airline.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/reactive/models/view_model.h"
@@ -25,8 +26,6 @@ class TimeSlotIcon;
 class FavouriteBuildable;
 class UIAircraftServiceItem;
 class UIPaxNeedItem;
-
-using SelectedAircraft = SelectedItem<Ref<AircraftModel>>;
 
 // What the profile's tabs read of an airline, gathered when a tab shows it.
 

@@ -74,8 +74,11 @@ std::string Amount(std::int64_t amount) {
     return Format("{0:n0}", amount);
 }
 
+// The day's word also reads "/day" after a price, so it is stored in lower case: a title starts with a capital.
 std::string DayTitle(int day) {
-    return Translations::Translate("BaseTranslation/Day") + " " + std::to_string(day);
+    std::string title = Translations::Translate("BaseTranslation/Day") + " " + std::to_string(day);
+    if (!title.empty() && title[0] >= 'a' && title[0] <= 'z') title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    return title;
 }
 
 Ref<Sprite> CategoryIconOf(const Reward& reward) {

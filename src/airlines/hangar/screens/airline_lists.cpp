@@ -1,0 +1,382 @@
+#include "airlines/hangar/screens/airline_lists.h"
+
+#include "airlines/generation/contract_generation.h"
+#include "airlines/hangar/aircraft_livery_hangar_binder.h"
+#include "airlines/hangar/hangar_binders.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/airline_pass.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/settings/ui_settings.h"
+#include "economy/rewards/rewards.h"
+#include "engine/art/sprite.h"
+#include "engine/locale/culture.h"
+#include "engine/reactive/combine.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/binding/selector.h"
+#include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/scroller.h"
+#include "ui/framework/navigation/screen_element.h"
+
+namespace paxhaven {
+
+REFLECT(AirlineByAircraftAdapter, _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory,
+        _aircraftDetails);
+REFLECT(AirlineFilterAdapter, _selectedAirline, _selectedLivery, OPTIONAL(_uiAirlineProfile), _airlineFilterLocked,
+        _airlineFilterUnlocked, _airlineFilterAssigned);
+REFLECT(AirlineFilterSelectedButton, _selectedAirline, _buttonSelector, _backgroundImage, _iconImage,
+        _layerSelectionImage, _borderSelectionImage, _glowSelectionImage);
+REFLECT(SelectedAirlineLogoView, _selectedAirline, _image);
+REFLECT(SelectedAirlineNameView, _selectedAirline, _text);
+
+SELECTOR(StringSelector, IAirlineName, AirlineName);
+SELECTOR(SpriteSelector, IAirlineIcon, AirlineIcon);
+SELECTOR(SpriteSelector, IAirlineBanner, BannerSprite);
+SELECTOR(ColorSelector, IAirlineColor, AirlineColor);
+SELECTOR(BoolSelector, IAirlineUnlocked, IsAirlineUnlocked);
+SELECTOR(EngineActionSelector, IAirlineClickButton, Click);
+SELECTOR(EngineActionSelector, IAirlineFilterSelectAction, AirlineSelectAction);
+SELECTOR(StringSelector, IAirlinePassLevelText, AirlinePassLevelText);
+SELECTOR(StringSelector, IAirlinePassRewardLevelText, AirlinePassRewardLevelText);
+
+namespace {
+
+/// How far the pass is towards the reward's rank, from 0 to 1.
+float PassGoal(const AnyModel& model) {
+    const auto* level = model.Get<IAirlinePassLevel>();
+    const auto* reward = model.Get<IAirlinePassRewardLevel>();
+    if (!level || !reward || reward->AirlinePassRewardLevel == 0) return 0;
+    return std::clamp(static_cast<float>(level->AirlinePassLevel) / static_cast<float>(reward->AirlinePassRewardLevel),
+                      0.0F, 1.0F);
+}
+const bool goalRegistered = FloatSelector::Register("IAirlinePassLevel_Goal", &PassGoal);
+
+/// Whether an event airline that is not running is to be shown behind its lock.
+bool EventLocked(const AnyModel& model) {
+    const auto* event = model.Get<IAirlineEvent>();
+    const auto* unlocked = model.Get<IAirlineUnlocked>();
+    if (!event || !unlocked) return false;
+    if (event->IsMainEventAirline) return event->IsAirlineEvent && !event->IsEventActive;
+    return event->IsAirlineEvent && !event->IsEventActive && !unlocked->IsAirlineUnlocked;
+}
+const bool lockRegistered = BoolSelector::Register("IAirlineEvent_EventLocked", &EventLocked);
+
+/// A locked airline of an event that does not run cannot be opened from the hangar.
+bool PassesEventGuard(const IAirlineData& airline, bool isAirlineEvent, bool isEventActive) {
+    if (!isAirlineEvent || isEventActive || airline.AirlineUnlocked()) return true;
+    if (const Ref<MicroMessageUI>& toast = MicroMessageUI::Instance()) {
+        const Ref<Sprite> icon = AircraftLiveryHangarBinder::Instance()->SkinIconSprite();
+        toast->DisplayMessage(AirlineViewModelFactory::GetEventAirlineMicroMessageError(airline.Name()).ToString(),
+                              AssetReference<Sprite>(icon ? icon->Path() : std::string()), false);
+    }
+    return false;
+}
+
+template <class Entry>
+AirlineRouteViewModel Route(std::string stableId, const Entry& model, const AircraftModel& aircraft,
+                            bool conditionExpanded, std::uint32_t type) {
+    AirlineRouteViewModel row;
+    row.Id = std::move(stableId);
+    row.Type = type;
+    row.AirlineName = model.Name();
+    row.BannerSprite = model.AirlineLogo();
+    row.AirlineColor = model.AirlineColor();
+    row.IsAircraftDefault = model.IsAircraftDefault(aircraft);
+    row.IsAirlineUnlocked = model.AirlineUnlocked();
+    row.IsAirlineEvent = model.IsEventAirline;
+    row.IsMainEventAirline = model.IsMainEventAirline;
+    row.IsEventActive = model.IsEventActive;
+    row.EventEndDate = model.EventEndDate;
+    row.UnlockConditionExpanded = conditionExpanded;
+    return row;
+}
+
+void WithPass(AirlineRouteViewModel& row, const AirlineRewardModelData& model) {
+    row.AirlinePassLevel = model.AirlinePassLevel();
+    row.AirlinePassRewardLevel = model.RewardUnlockRank();
+    row.AirlinePassLevelText = std::to_string(row.AirlinePassLevel);
+    row.AirlinePassRewardLevelText = std::to_string(row.AirlinePassRewardLevel);
+}
+
+}  // namespace
+
+namespace AirlineViewModelFactory {
+
+AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData& model, const AircraftModel& aircraft,
+                                        std::uint32_t viewType) {
+    AirlineFilterViewModel row;
+    row.IsAircraftDefault = model.IsAircraftDefault(aircraft);
+    row.AirlineSelectAction = [selectAirline] { selectAirline(); };
+    row.AirlineIcon = model.AirlineIcon();
+    row.AirlineName = model.Name();
+    row.IsAirlineUnlocked = model.AirlineUnlocked();
+    row.Id = model.Id();
+    row.Type = viewType;
+    return row;
+}
+
+AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
+                                bool conditionExpanded) {
+    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, LockedViewType);
+    row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
+        OpenAircraftTab(*model, event, active);
+    };
+    return row;
+}
+
+AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, LockedViewType);
+    row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
+        OpenAircraftTab(*model, event, active);
+    };
+    return row;
+}
+
+AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                    const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, InProgressViewType);
+    WithPass(row, *model);
+    row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
+        OpenAirlinePassTab(*model, event, active, model->RewardUnlockRank());
+    };
+    return row;
+}
+
+AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                   const AircraftModel& aircraft, bool conditionExpanded) {
+    AirlineRouteViewModel row = Route(std::move(stableId), *model, aircraft, conditionExpanded, ToCollectViewType);
+    WithPass(row, *model);
+    row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
+        CollectAirlinePassReward(*model, event, active);
+    };
+    return row;
+}
+
+AircraftDetailsViewModel GetDetails(const AircraftHangarInfoModelData& model) {
+    AircraftDetailsViewModel card;
+    card.Id = model.Id();
+    card.Type = AirlineByAircraftAdapter::AircraftDetailsViewType;
+    card.Name = model.Name();
+    card.Speed = model.Speed();
+    card.Altitude = model.Altitude();
+    card.Range = model.Range();
+    card.PAX = model.Passengers();
+    return card;
+}
+
+AircraftHistoryViewModel GetHistory(const AircraftHangarInfoModelData& model) {
+    AircraftHistoryViewModel card;
+    card.Id = model.Id();
+    card.Type = AirlineByAircraftAdapter::AircraftHistoryViewType;
+    card.Name = model.Name();
+    card.Description = model.Description();
+    return card;
+}
+
+LocalizedString GetEventAirlineMicroMessageError(const std::string& airlineName) {
+    return LocalizedString::FromKey("PlaneHangar/MicroMessage/EventAirline").Replace("#AIRLINE", airlineName);
+}
+
+void OpenAircraftTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive) {
+    if (!PassesEventGuard(airlineData, isAirlineEvent, isEventActive)) return;
+    // TODO(airline-profile): UIManager::OpenAirlineProfile on the Aircraft tab, in a new flow.
+}
+
+void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive, int) {
+    if (!PassesEventGuard(airlineData, isAirlineEvent, isEventActive)) return;
+    // TODO(airline-profile): UIManager::OpenAirlineProfileAirlinePassTab at the reward's rank, in a new flow.
+}
+
+void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive) {
+    if (!PassesEventGuard(reward, isAirlineEvent, isEventActive)) return;
+    reward.CollectAirlinePassReward();
+    if (reward.RewardType() == RewardType::AircraftModel) {
+        const auto* granted = dynamic_cast<const AircraftModelReward*>(reward.AirlinePassReward()->GetReward().get());
+        if (granted && granted->GetLivery()) {
+            const Ref<AircraftModel> model = granted->GetLivery()->GetAircraftModel();
+            if (const Ref<ContractGeneration>& generation = ContractGeneration::Instance())
+                generation->GenerateContractsForAircraftIfHaulTypeAvailable(reward.Airline(), model);
+            PlayerLiveryManager::Instance().OnUnlockAircraft.OnNext(model);
+        }
+    }
+    // TODO(airline-profile): the progression event and UIManager::OpenAirlinePassRewardPopup.
+}
+
+}  // namespace AirlineViewModelFactory
+
+MultipleViewTypeAdapter::TemplateMap AirlineByAircraftAdapter::GetViewHolderByType() const {
+    return {{AircraftHistoryViewType, _aircraftHistory},
+            {AircraftDetailsViewType, _aircraftDetails},
+            {AirlineViewModelFactory::LockedViewType, _airlineLocked},
+            {AirlineViewModelFactory::InProgressViewType, _airlineInProgress},
+            {AirlineViewModelFactory::ToCollectViewType, _airlineToCollect}};
+}
+
+void AirlineByAircraftAdapter::OnStart() {
+    MultipleViewTypeAdapter::OnStart();
+    ObserveCollectionChanges(Items())
+        .ThrottleToEndOfFrame()
+        .Subscribe([this] { GetRecyclerView()->ScrollToExtremity(Layout::Direction::Start); })
+        .AddTo(this);
+}
+
+void AirlineByAircraftAdapter::OnEnable() {
+    MultipleViewTypeAdapter::OnEnable();
+    const Ref<AirlineHangarBinder>& binder = AirlineHangarBinder::Instance();
+    CombineLatest(binder->SelectedAircraftHangarInfoModelData().AsObservable().NotNull(),
+                  binder->SelectedAirlineListModelData().AsObservable().NotNull(),
+                  PlayerLiveryManager::Instance().OnUnlockAircraft.AsObservable().AsUnit().StartWith(Unit()))
+        .ThrottleToEndOfFrame()
+        .Subscribe([this](const Ptr<AircraftHangarInfoModelData>& card,
+                          const Ptr<SelectedAirlineListModelData>& airlines, Unit) { Initialize(card, airlines); })
+        .AddToOnDisable(this);
+}
+
+void AirlineByAircraftAdapter::Initialize(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
+                                          const Ptr<SelectedAirlineListModelData>& airlines) {
+    _selectedAircraft = aircraftInfo->AircraftModel;
+    const AircraftModel& aircraft = *_selectedAircraft;
+    std::vector<ViewTypeItem> items;
+    for (const Ptr<AirlineModelData>& entry : airlines->AirlineModelList) {
+        if (!entry->AirlineUnlocked())
+            items.emplace_back(
+                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+    }
+    for (const Ptr<AirlineRewardModelData>& entry : airlines->AirlineRewardModelList) {
+        if (entry->RewardCollected() || entry->RewardType() != RewardType::AircraftModel) continue;
+        if (!entry->AirlineUnlocked())
+            items.emplace_back(
+                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetLocked(entry->Id(), entry, aircraft, true)));
+        else if (entry->RewardToCollect())
+            items.emplace_back(
+                Make<AirlineRouteViewModel>(AirlineViewModelFactory::GetToCollect(entry->Id(), entry, aircraft, true)));
+        else
+            items.emplace_back(Make<AirlineRouteViewModel>(
+                AirlineViewModelFactory::GetInProgress(entry->Id(), entry, aircraft, true)));
+    }
+    items.emplace_back(Make<AircraftHistoryViewModel>(AirlineViewModelFactory::GetHistory(*aircraftInfo)));
+    items.emplace_back(Make<AircraftDetailsViewModel>(AirlineViewModelFactory::GetDetails(*aircraftInfo)));
+    SortAirlineList(items);
+    ReplaceImmediate(std::move(items));
+}
+
+void AirlineByAircraftAdapter::SortAirlineList(std::vector<ViewTypeItem>& items) {
+    // The cards carry no event and no default flag: they come before the airlines on those keys.
+    const auto key = [](const ViewTypeItem& item) {
+        const auto* event = item.Item.Get<IAirlineEvent>();
+        const auto* isDefault = item.Item.Get<IAircraftDefault>();
+        return std::tuple(-static_cast<int>(item.ViewType), event ? 1 : 0, event && event->IsAirlineEvent ? 1 : 0,
+                          event && event->IsMainEventAirline ? 0 : 1, isDefault ? 0 : 1,
+                          isDefault && isDefault->IsAircraftDefault ? 0 : 1);
+    };
+    std::ranges::stable_sort(items, std::less<>(), key);
+}
+
+MultipleViewTypeAdapter::TemplateMap AirlineFilterAdapter::GetViewHolderByType() const {
+    return {{AirlineFilterLockedViewType, _airlineFilterLocked},
+            {AirlineFilterUnlockedViewType, _airlineFilterUnlocked},
+            {AirlineFilterAssignedViewType, _airlineFilterAssigned}};
+}
+
+void AirlineFilterAdapter::OnEnable() {
+    MultipleViewTypeAdapter::OnEnable();
+    AirlineHangarBinder::Instance()
+        ->SelectedAirlineListModelData()
+        .AsObservable()
+        .NotNull()
+        .Subscribe([this](const Ptr<SelectedAirlineListModelData>& airlines) { Initialize(airlines); })
+        .AddToOnDisable(this);
+    CombineLatest(_selectedLivery->GetObservable().NotNull(),
+                  PlayerLiveryManager::Instance().ObserveRandomMode().StartWith(Unit()))
+        .ThrottleToEndOfFrame()
+        .Subscribe([this](const Ref<Livery>& livery, Unit) { SetViewModels(livery); })
+        .AddToOnDisable(this);
+}
+
+void AirlineFilterAdapter::Initialize(const Ptr<SelectedAirlineListModelData>& airlines) {
+    _airlineDataList.clear();
+    for (const Ptr<AirlineModelData>& entry : airlines->AirlineModelList) _airlineDataList.push_back(entry);
+    for (const Ptr<AirlineRewardModelData>& entry : airlines->AirlineRewardModelList) _airlineDataList.push_back(entry);
+    _aircraft = airlines->AircraftModel;
+    std::ranges::stable_sort(_airlineDataList, [this](const Ptr<IAirlineData>& a, const Ptr<IAirlineData>& b) {
+        if (a->AirlineUnlocked() != b->AirlineUnlocked()) return a->AirlineUnlocked();
+        const bool aDefault = a->IsAircraftDefault(*_aircraft), bDefault = b->IsAircraftDefault(*_aircraft);
+        if (aDefault != bDefault) return aDefault;
+        return CultureLess()(a->Name(), b->Name());
+    });
+    SelectFirst();
+}
+
+void AirlineFilterAdapter::SelectFirst() const {
+    if (_airlineDataList.empty()) return;
+    // Opened from an airline's profile, the screen keeps that airline.
+    if (_uiAirlineProfile && _uiAirlineProfile->IsInStack().Value()) return;
+    _selectedAirline->SetSelection(_airlineDataList.front()->Airline());
+}
+
+void AirlineFilterAdapter::SetViewModels(const Ref<Livery>& selectedLivery) {
+    const Ref<Airline>& selected = _selectedAirline->Value();
+    if (!selected || !_aircraft) return;
+    const bool randomMode = PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
+        {selected->Id(), selectedLivery->GetAircraftModel()->Id()});
+    std::vector<ViewTypeItem> items;
+    for (const Ptr<IAirlineData>& entry : _airlineDataList) {
+        std::uint32_t viewType = entry->AirlineUnlocked() ? AirlineFilterUnlockedViewType : AirlineFilterLockedViewType;
+        if (selectedLivery->IsAssignedInAirline(entry->Id(), randomMode) && selectedLivery->IsUniversal())
+            viewType = AirlineFilterAssignedViewType;
+        const Ref<Airline> airline = entry->Airline();
+        const Ref<SelectedAirline> holder = _selectedAirline;
+        items.emplace_back(Make<AirlineFilterViewModel>(AirlineViewModelFactory::GetAirlineFilter(
+            [holder, airline] { holder->SetSelection(airline); }, *entry, *_aircraft, viewType)));
+    }
+    std::ranges::stable_sort(items, [](const ViewTypeItem& a, const ViewTypeItem& b) {
+        const auto& first = *a.Item.Get<AirlineFilterViewModel>();
+        const auto& second = *b.Item.Get<AirlineFilterViewModel>();
+        if (first.IsAirlineUnlocked != second.IsAirlineUnlocked) return first.IsAirlineUnlocked;
+        if (first.IsAircraftDefault != second.IsAircraftDefault) return first.IsAircraftDefault;
+        return CultureLess()(first.AirlineName, second.AirlineName);
+    });
+    Replace(std::move(items), ReplacingMode::Queue);
+}
+
+void AirlineFilterSelectedButton::OnEnable() {
+    CombineLatest(_selectedAirline->GetObservable().NotNull(), GetModelObservableNotNull<IStableId>(this))
+        .Select([](const Ref<Airline>& airline, const ModelHandle<IStableId>& row) {
+            return airline->Id() == row->StableId();
+        })
+        .ThrottleToEndOfFrame()
+        .Subscribe([this](bool selected) { SetButtonState(selected); })
+        .AddToOnDisable(this);
+}
+
+void AirlineFilterSelectedButton::SetButtonState(bool isSelected) const {
+    const UIButtonStyle& style =
+        *(isSelected ? _buttonSelector->SelectedStateStyle() : _buttonSelector->NormalStateStyle());
+    _backgroundImage->SetSprite(style.ButtonSprite());
+    _iconImage->SetColor(style.ButtonTextColor());
+    _layerSelectionImage->SetEnabled(isSelected);
+    _borderSelectionImage->SetEnabled(isSelected);
+    _glowSelectionImage->SetEnabled(isSelected);
+}
+
+void SelectedAirlineLogoView::OnEnable() {
+    _selectedAirline->GetObservable()
+        .NotNull()
+        .Subscribe([this](const Ref<Airline>& airline) { _image->SetSprite(airline->GetLogoSmall()); })
+        .AddToOnDisable(this);
+}
+
+void SelectedAirlineNameView::OnEnable() {
+    _selectedAirline->GetObservable()
+        .NotNull()
+        .Subscribe([this](const Ref<Airline>& airline) { _text->SetText(airline->BaseName()); })
+        .AddToOnDisable(this);
+}
+
+}  // namespace paxhaven

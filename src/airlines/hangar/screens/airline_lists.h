@@ -1,0 +1,178 @@
+#pragma once
+
+#include "airlines/hangar/screens/hangar_view_models.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
+
+namespace paxhaven {
+
+class Button;
+class Image;
+class ScreenElement;
+class Text;
+class UIButtonSelector;
+
+// What the airline rows of the hangar read.
+VIEW_MODEL_INTERFACE(IAirlineName, std::string, AirlineName);
+VIEW_MODEL_INTERFACE(IAirlineIcon, Ref<Sprite>, AirlineIcon);
+VIEW_MODEL_INTERFACE(IAirlineBanner, Ref<Sprite>, BannerSprite);
+VIEW_MODEL_INTERFACE(IAirlineColor, Color, AirlineColor);
+VIEW_MODEL_INTERFACE(IAirlineUnlocked, bool, IsAirlineUnlocked);
+VIEW_MODEL_INTERFACE(IAirlineClickButton, Action, Click);
+VIEW_MODEL_INTERFACE(IAirlineFilterSelectAction, Action, AirlineSelectAction);
+VIEW_MODEL_INTERFACE(IAirlinePassLevel, int, AirlinePassLevel);
+VIEW_MODEL_INTERFACE(IAirlinePassLevelText, std::string, AirlinePassLevelText);
+VIEW_MODEL_INTERFACE(IAirlinePassRewardLevel, int, AirlinePassRewardLevel);
+VIEW_MODEL_INTERFACE(IAirlinePassRewardLevelText, std::string, AirlinePassRewardLevelText);
+VIEW_MODEL_INTERFACE(IUnlockConditionExpanded, bool, UnlockConditionExpanded);
+struct IAirlineEvent {
+    bool IsAirlineEvent = false, IsMainEventAirline = false, IsEventActive = false;
+    std::optional<DateTime> EventEndDate;
+    bool operator==(const IAirlineEvent&) const = default;
+};
+
+/// An airline of the airline row of the aircraft's livery screen.
+struct AirlineFilterViewModel final : ViewModel,
+                                      IStableId,
+                                      IAirlineUnlocked,
+                                      IAirlineName,
+                                      IAirlineIcon,
+                                      IAirlineFilterSelectAction,
+                                      IAircraftDefault,
+                                      IViewType {
+    VIEW_MODEL(AirlineFilterViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return Type; }
+
+    std::string Id;
+    std::uint32_t Type = 0;
+};
+
+/// An airline as a way to a model: locked (5), its pass on the way to the reward (6), or the reward to collect (7).
+struct AirlineRouteViewModel final : ViewModel,
+                                     IStableId,
+                                     IAirlineName,
+                                     IAirlineBanner,
+                                     IAirlineColor,
+                                     IAirlinePassLevel,
+                                     IAirlinePassLevelText,
+                                     IAirlinePassRewardLevel,
+                                     IAirlinePassRewardLevelText,
+                                     IAirlineClickButton,
+                                     IUnlockConditionExpanded,
+                                     IAircraftDefault,
+                                     IAirlineEvent,
+                                     IAirlineUnlocked,
+                                     IViewType {
+    VIEW_MODEL(AirlineRouteViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return Type; }
+
+    std::string Id;
+    std::uint32_t Type = 0;
+};
+
+namespace AirlineViewModelFactory {
+
+inline constexpr std::uint32_t LockedViewType = 5, InProgressViewType = 6, ToCollectViewType = 7;
+
+AirlineFilterViewModel GetAirlineFilter(Action selectAirline, const IAirlineData& model, const AircraftModel& aircraft,
+                                        std::uint32_t viewType);
+AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineModelData>& model, const AircraftModel& aircraft,
+                                bool conditionExpanded);
+AirlineRouteViewModel GetLocked(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                const AircraftModel& aircraft, bool conditionExpanded);
+AirlineRouteViewModel GetInProgress(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                    const AircraftModel& aircraft, bool conditionExpanded);
+AirlineRouteViewModel GetToCollect(std::string stableId, const Ptr<AirlineRewardModelData>& model,
+                                   const AircraftModel& aircraft, bool conditionExpanded);
+AircraftDetailsViewModel GetDetails(const AircraftHangarInfoModelData& model);
+AircraftHistoryViewModel GetHistory(const AircraftHangarInfoModelData& model);
+LocalizedString GetEventAirlineMicroMessageError(const std::string& airlineName);
+void OpenAircraftTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive);
+void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive, int unlockRank);
+void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive);
+
+}  // namespace AirlineViewModelFactory
+
+/// How the selected model is had through airlines: the locked ones that fly it, the passes that give it, then the
+/// model's story and figures.
+class AirlineByAircraftAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(AirlineByAircraftAdapter, MultipleViewTypeAdapter);
+
+public:
+    static constexpr std::uint32_t AircraftDetailsViewType = 3, AircraftHistoryViewType = 4;
+
+    void Initialize(const Ptr<AircraftHangarInfoModelData>& aircraftInfo,
+                    const Ptr<SelectedAirlineListModelData>& airlines);
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    bool HasStableIds() const override { return true; }
+    TemplateMap GetViewHolderByType() const override;
+    static void SortAirlineList(std::vector<ViewTypeItem>& items);
+
+    Ref<AircraftModel> _selectedAircraft;
+    Ref<ViewHolder> _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory, _aircraftDetails;
+};
+
+/// The airlines that fly the selected model, on the livery screen: choosing one shows its liveries of the model.
+class AirlineFilterAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(AirlineFilterAdapter, MultipleViewTypeAdapter);
+
+public:
+    static constexpr std::uint32_t AirlineFilterLockedViewType = 3, AirlineFilterUnlockedViewType = 4,
+                                   AirlineFilterAssignedViewType = 5;
+
+    void Initialize(const Ptr<SelectedAirlineListModelData>& airlines);
+    void SetViewModels(const Ref<Livery>& selectedLivery);
+
+private:
+    void OnEnable() override;
+    bool HasStableIds() const override { return true; }
+    TemplateMap GetViewHolderByType() const override;
+    void SelectFirst() const;
+
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<SelectedLivery> _selectedLivery;
+    Ref<ScreenElement> _uiAirlineProfile;
+    std::vector<Ptr<IAirlineData>> _airlineDataList;
+    Ref<AircraftModel> _aircraft;
+    Ref<ViewHolder> _airlineFilterLocked, _airlineFilterUnlocked, _airlineFilterAssigned;
+};
+
+/// The look of an airline's button of the row while it is the selected airline.
+class AirlineFilterSelectedButton final : public Behaviour {
+    REFLECTED(AirlineFilterSelectedButton, Behaviour);
+
+public:
+    void SetButtonState(bool isSelected) const;
+
+private:
+    void OnEnable() override;
+
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<UIButtonSelector> _buttonSelector;
+    Ref<Image> _backgroundImage, _iconImage, _layerSelectionImage, _borderSelectionImage, _glowSelectionImage;
+};
+
+/// The selected airline's small logo, and its name.
+class SelectedAirlineLogoView final : public Behaviour {
+    REFLECTED(SelectedAirlineLogoView, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<Image> _image;
+};
+
+class SelectedAirlineNameView final : public Behaviour {
+    REFLECTED(SelectedAirlineNameView, Behaviour);
+
+    void OnEnable() override;
+
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<Text> _text;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,293 @@
+#pragma once
+
+#include "airlines/hangar/screens/airline_lists.h"
+#include "airlines/hangar/unlock_conditions.h"
+#include "economy/wallet/currency_type.h"
+#include "foundation/helpers/ui/toggles.h"
+#include "ui/shell/ui_screen.h"
+
+namespace paxhaven {
+
+class AircraftFilterAdapter;
+class BooleanButton;
+class CanvasGroup;
+class SoundEvent;
+class Toggle;
+
+// What the livery rows and the condition rows read.
+VIEW_MODEL_INTERFACE(ILiveryName, std::string, LiveryName);
+VIEW_MODEL_INTERFACE(ILiveryBanner, std::string, LiveryBannerUrl);
+VIEW_MODEL_INTERFACE(ILiveryCount, int, LiveryCount);
+VIEW_MODEL_INTERFACE(ILiveryProgressSlider, float, ProgressSlider);
+VIEW_MODEL_INTERFACE(ILiveryType, AircraftLiveryType, LiveryType);
+VIEW_MODEL_INTERFACE(ILiveryClickButton, Function<bool()>, ClickAction);
+VIEW_MODEL_INTERFACE(ILiveryAssigned, bool, LiveryAssigned);
+
+/// A livery of the list: locked (0), on its way (1), owned and specific or default (2), owned and universal (3).
+struct LiveryViewModel final : ViewModel,
+                               IStableId,
+                               ILiveryName,
+                               ILiveryBanner,
+                               ILiveryProgressSlider,
+                               ILiveryCount,
+                               ILiveryClickButton,
+                               ILiveryAssigned,
+                               IViewType,
+                               ILiveryType,
+                               ILiveryAircraftAirlineId {
+    VIEW_MODEL(LiveryViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return Type; }
+
+    std::string Id;
+    std::uint32_t Type = 0;
+};
+
+namespace LiveryViewModelFactory {
+
+LiveryViewModel GetLocked(Action selectLivery, const LiveryModelData& model);
+LiveryViewModel GetInProgress(Action selectLivery, const LiveryModelData& model, const Ref<Airline>& airline);
+LiveryViewModel GetUnlockedSpecific(Action selectLivery, const Ptr<LiveryModelData>& model,
+                                    const Ref<Airline>& airline);
+LiveryViewModel GetUnlockedUniversal(Action selectLivery, const Ptr<LiveryModelData>& model,
+                                     const Ref<Airline>& airline);
+/// True only when the pair wears it, or now has it among its random liveries.
+bool TryAssignLivery(const LiveryModelData& model, const Airline& airline, const AircraftModel& aircraftModel);
+std::string GetCannotApplyLiveryMicroMessage(const std::string& airlineName, const std::string& aircraftName,
+                                             const std::string& liveryName);
+
+}  // namespace LiveryViewModelFactory
+
+/// The liveries of the selected model for the selected airline.
+class LiveryAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(LiveryAdapter, MultipleViewTypeAdapter);
+
+public:
+    static constexpr std::uint32_t LiveryLockedViewType = 0, LiveryInProgressViewType = 1,
+                                   LiveryUnlockedSpecificViewType = 2, LiveryUnlockedUniversalViewType = 3;
+
+    void SetViewModels(const Ptr<LiveryListModelData>& list);
+    static std::vector<Ptr<LiveryModelData>> FilterAndSortViewList(const LiveryListModelData& list);
+    void SelectLivery(const Ref<Livery>& livery) const { _selectedLivery->SetSelection(livery); }
+    void SelectOtherMultipleLivery() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    bool HasStableIds() const override { return true; }
+    TemplateMap GetViewHolderByType() const override;
+    ViewTypeItem AddLiveryViewModel(const Ptr<LiveryModelData>& model, const Ref<Airline>& airline) const;
+    void SelectFirstOrAssigned(const Ref<Airline>& airline) const;
+
+    Ref<SelectedLivery> _selectedLivery;
+    std::vector<Ptr<LiveryModelData>> _filteredList;
+    std::optional<std::string> _lastSelectedAirlineId;
+    Ref<ViewHolder> _liveryLocked, _liveryInProgress, _liveryUnlockedSpecific, _liveryUnlockedUniversal;
+};
+
+/// Random mode of the selected pair: each new flight draws among the pair's chosen liveries.
+class RandomLiverySliderToggle final : public SliderToggle {
+    REFLECTED(RandomLiverySliderToggle, SliderToggle);
+
+public:
+    void SetSlider(bool isOn) override;
+    void RefreshToggleWithAircraftAirline(bool isOn);
+    bool HasSelectedAircraftAndAirline() const;
+
+private:
+    void OnEnable() override;
+
+    Ref<CompositeScreenElement> _liveryScreenElement;
+    Ref<SelectedAircraft> _selectedAircraft;
+    Ref<SelectedAirline> _selectedAirline;
+    /// While the toggle reports its present value, which moves the slider only.
+    bool _enabling = false;
+};
+
+/// The livery screens' photograph button, for a livery and a model that the player has.
+class AircraftLiveryScreenshotButtonInteractable final : public Behaviour {
+    REFLECTED(AircraftLiveryScreenshotButtonInteractable, Behaviour);
+
+    void OnStart() override;
+    void OnEnable() override;
+
+    Ref<SelectedLivery> _selectedLivery;
+    Ref<SelectedAircraft> _selectedAircraft;
+    Ref<Button> _screenshotButton;
+};
+
+/// One toggle of the livery type switch.
+class AircraftLiveryTypeFilter final : public Behaviour {
+    REFLECTED(AircraftLiveryTypeFilter, Behaviour);
+
+public:
+    Ref<paxhaven::Toggle> Toggle;
+
+private:
+    void OnStart() override;
+
+    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
+    AircraftLiveryType _liveryType{};
+};
+
+/// The livery screen of a model, reached from the aircraft list: the airlines that fly it, their liveries of it and
+/// what each livery still needs.
+class AircraftLiveryScreen final : public UIWindow {
+    REFLECTED(AircraftLiveryScreen, UIWindow);
+
+public:
+    void SetAdapter(bool state) const;
+
+private:
+    void OnStart() override { SetAdapter(false); }
+    void InitializeActions() override;
+    void OpenActions() override;
+    void CloseActions() override;
+
+    Ref<LiveryAdapter> _liveryAdapter;
+    Ref<AirlineFilterAdapter> _airlineFilterAdapter;
+    Ref<class UnlockConditionAdapter> _unlockConditionAdapter;
+    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
+    Ref<RandomLiverySliderToggle> _randomLiverySliderToggle;
+    Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The same for an airline's fleet, reached from the airline list.
+class AirlineLiveryScreen final : public UIWindow {
+    REFLECTED(AirlineLiveryScreen, UIWindow);
+
+public:
+    void SetAdapter(bool state) const;
+
+private:
+    void OnStart() override { SetAdapter(false); }
+    void InitializeActions() override;
+    void OpenActions() override;
+    void CloseActions() override;
+
+    Ref<LiveryAdapter> _liveryAdapter;
+    Ref<class UnlockConditionAdapter> _unlockConditionAdapter;
+    Ref<AircraftFilterAdapter> _aircraftFilterAdapter;
+    Ref<RandomLiverySliderToggle> _randomLiverySliderToggle;
+    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
+    Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The highlight of the selected livery's row, which random mode hides.
+class LiverySelectedView final : public Behaviour {
+    REFLECTED(LiverySelectedView, Behaviour);
+
+    void OnStart() override;
+    void OnEnable() override;
+
+    Ref<SelectedLivery> _selectedLivery;
+    Ref<Image> _selectedHighlight;
+};
+
+/// The tick of an assigned livery, and the mark of one that random mode passes over.
+class LiveryAssignedView final : public Behaviour {
+    REFLECTED(LiveryAssignedView, Behaviour);
+
+    void OnStart() override;
+    void OnEnable() override;
+
+    Ref<SceneObject> _checkBoxSceneObject, _lockedRandomLiverySceneObject;
+};
+
+/// The livery row's button reports whether the tap did what it meant.
+class LiveryClickButtonView final : public Behaviour {
+    REFLECTED(LiveryClickButtonView, Behaviour);
+
+    void OnEnable() override;
+};
+
+// What the condition rows read.
+VIEW_MODEL_INTERFACE(ILiveryObjectiveDescription, std::string, ObjectiveDescription);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveLevel, int, LiveryObjectiveLevel);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveLevelText, std::string, LiveryObjectiveLevelText);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveGoal, int, LiveryObjectiveGoal);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveGoalText, std::string, LiveryObjectiveGoalText);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveSkipButton, Action, LiveryObjectiveSkip);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveSkippable, bool, Skippable);
+VIEW_MODEL_INTERFACE(ILiveryObjectivePremium, bool, IsLiveryObjectivePremium);
+VIEW_MODEL_INTERFACE(ILiveryObjectiveCollectClickButton, Action, CollectClickAction);
+VIEW_MODEL_INTERFACE(ILiveryPurchasableClickButton, Action, PurchasableClickButton);
+struct ILiveryObjectiveCurrency {
+    int Price = 0;
+    paxhaven::CurrencyType CurrencyType = CurrencyType::None;
+    bool operator==(const ILiveryObjectiveCurrency&) const = default;
+};
+
+/// A condition of the selected livery: sold by the shop (1), an objective on its way (2) or to collect (3).
+struct LiveryConditionViewModel final : ViewModel,
+                                        IStableId,
+                                        ILiveryName,
+                                        ILiveryObjectiveCurrency,
+                                        ILiveryObjectiveDescription,
+                                        ILiveryObjectiveLevel,
+                                        ILiveryObjectiveLevelText,
+                                        ILiveryObjectiveGoal,
+                                        ILiveryObjectiveGoalText,
+                                        IUnlockConditionExpanded,
+                                        ILiveryObjectiveSkipButton,
+                                        ILiveryObjectiveSkippable,
+                                        ILiveryObjectivePremium,
+                                        ILiveryObjectiveCollectClickButton,
+                                        ILiveryPurchasableClickButton,
+                                        IViewType {
+    VIEW_MODEL(LiveryConditionViewModel);
+    std::string StableId() const override { return Id; }
+    std::uint32_t GetViewType() const override { return Type; }
+
+    std::string Id;
+    std::uint32_t Type = 0;
+};
+
+namespace UnlockConditionViewModelFactory {
+
+LiveryConditionViewModel GetLiveryObjectiveInProgress(std::string stableId, const LiveryObjectiveModelData& model,
+                                                      const Ref<Airline>& airline, bool conditionExpanded);
+LiveryConditionViewModel GetLiveryObjectiveToCollect(std::string stableId, const LiveryObjectiveModelData& model,
+                                                     const Ref<Airline>& airline, bool conditionExpanded);
+LiveryConditionViewModel GetLiveryPurchasable(std::string stableId, const ShopUnlockConditionModelData& model,
+                                              bool conditionExpanded);
+
+}  // namespace UnlockConditionViewModelFactory
+
+/// What the selected livery still needs: its offer, its objectives, then the airlines on the way to it.
+class UnlockConditionAdapter final : public MultipleViewTypeAdapter {
+    REFLECTED(UnlockConditionAdapter, MultipleViewTypeAdapter);
+
+public:
+    static constexpr std::uint32_t LiveryPurchasableViewType = 1, LiveryObjectiveInProgressViewType = 2,
+                                   LiveryObjectiveToCollectViewType = 3;
+
+    void Initialize(const Ptr<UnlockConditionListModelData>& listModel);
+
+private:
+    void OnEnable() override;
+    bool HasStableIds() const override { return true; }
+    TemplateMap GetViewHolderByType() const override;
+    void SetViewModels();
+
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<SceneObject> _unlockTitle;
+    Ref<ViewHolder> _airlineLocked, _airlineInProgress, _airlineToCollect, _purchasableLivery,
+        _liveryObjectiveInProgress, _liveryObjectiveToCollect;
+    Ptr<UnlockConditionListModelData> _unlockConditionListModel;
+};
+
+/// Asks before an objective is skipped for its price.
+class LiveryObjectiveSkipButtonView final : public Behaviour {
+    REFLECTED(LiveryObjectiveSkipButtonView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OpenPopupConfirmation(const Action& skip, int price, CurrencyType currency, const std::string& liveryName);
+
+    Ref<SoundEvent> _skipFailureSfx, _skipSuccessSfx, _skipPopupOpenSfx;
+    /// A click before the first model does nothing.
+    Ptr<LiveryConditionViewModel> _latest;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,182 @@
+// The debug panel's buttons that put the game in a state without playing to it. Each calls, in a fixed order, the
+// operations that the game itself uses.
+
+#include <fmt/format.h>
+#include "airlines/generation/contract_generation.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airport/builder/builder_engine.h"
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_master.h"
+#include "app/startup/in_game_loading.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/core/date_time.h"
+#include "engine/locale/parse.h"
+#include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "liveops/airports/airports_holder.h"
+#include "liveops/hub/airports_list.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/missions/mission.h"
+#include "progression/missions/mission_manager.h"
+#include "save/gateway/save_table.h"
+#include "save/tables/skip_time_table.h"
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/framework/navigation/base_button.h"
+
+namespace paxhaven {
+
+class AddTemporaryInsideWorkerButton final : public BaseButton {
+    REFLECTED(AddTemporaryInsideWorkerButton, BaseButton);
+    void OnClick() override { BuilderEngine::AddTemporaryWorkers(WorkerType::TemporaryInterior, 1, 50); }
+};
+REFLECT(AddTemporaryInsideWorkerButton);
+
+class AddTemporaryOutsideWorkerButton final : public BaseButton {
+    REFLECTED(AddTemporaryOutsideWorkerButton, BaseButton);
+    void OnClick() override { BuilderEngine::AddTemporaryWorkers(WorkerType::TemporaryExterior, 1, 60); }
+};
+REFLECT(AddTemporaryOutsideWorkerButton);
+
+/// Grants the typed experience; the level manager keeps it within what the levels can take.
+class GrantExperienceDebugButton final : public Behaviour {
+    REFLECTED(GrantExperienceDebugButton, Behaviour);
+
+    void OnCreate() override {
+        _button->OnClick()
+            .Subscribe([this] {
+                if (const std::optional<int> amount = ParseInt(_inputField->GetText()))
+                    PlayerLevelManager::Instance()->GrantExperience(*amount, LevelingOperation::Any);
+            })
+            .AddTo(this);
+    }
+
+    Ref<InputField> _inputField;
+    Ref<Button> _button;
+};
+REFLECT(GrantExperienceDebugButton, _inputField, _button);
+
+class CompleteAllAchievements final : public BaseButton {
+    REFLECTED(CompleteAllAchievements, BaseButton);
+    void OnClick() override { AchievementManager::Instance()->CompleteAllAchievements(); }
+};
+REFLECT(CompleteAllAchievements);
+
+class CompleteStepAllAchievements final : public BaseButton {
+    REFLECTED(CompleteStepAllAchievements, BaseButton);
+    void OnClick() override { AchievementManager::Instance()->CompleteStepAllAchievements(); }
+};
+REFLECT(CompleteStepAllAchievements);
+
+class ResetAllAchievements final : public BaseButton {
+    REFLECTED(ResetAllAchievements, BaseButton);
+    void OnClick() override { AchievementManager::Instance()->ResetAllAchievements(); }
+};
+REFLECT(ResetAllAchievements);
+
+/// Gives back the free, ad and paid time skips of the day.
+class ResetSkipTimeCounters final : public BaseButton {
+    REFLECTED(ResetSkipTimeCounters, BaseButton);
+
+    void OnClick() override {
+        Saved<SkipTimeTable>().UpdateSkipTimeCounterFree(0);
+        Saved<SkipTimeTable>().UpdateSkipTimeCounterAd(0);
+        Saved<SkipTimeTable>().UpdateSkipTimeCounterPaid(0);
+    }
+};
+REFLECT(ResetSkipTimeCounters);
+
+/// Unlocks the airlines of the airport in play, or every airline in every airport.
+class UnlockAllAirlinesButton final : public BaseButton {
+    REFLECTED(UnlockAllAirlinesButton, BaseButton);
+
+    void OnClick() override {
+        PlayerAirlineManager& manager = *PlayerAirlineManager::Instance();
+        if (!_fromAllAirport) {
+            const std::vector<Ptr<PlayerAirline>> airlines(manager.CurrentAirportAirlines().begin(),
+                                                           manager.CurrentAirportAirlines().end());
+            for (const Ptr<PlayerAirline>& airline : airlines) manager.Unlock(airline);
+            return;
+        }
+        const std::vector<Ptr<PlayerAirline>> airlines(manager.AllAirlines().begin(), manager.AllAirlines().end());
+        for (const Ptr<PlayerAirline>& airline : airlines)
+            for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports)
+                manager.Unlock(airline, airport->DatabaseId());
+    }
+
+    bool _fromAllAirport = false;
+};
+REFLECT(UnlockAllAirlinesButton, _fromAllAirport);
+
+class UnlockAllAirportsButton final : public BaseButton {
+    REFLECTED(UnlockAllAirportsButton, BaseButton);
+
+    void OnClick() override {
+        const std::vector<Ref<AirportData>>& airports = GameData::Get().AvailableAirports;
+        for (const Ref<AirportData>& airport : airports)
+            AirportsHolder::Instance()->UnlockAirport(airport->DatabaseId(), "debug");
+        AirportListSetter::RefreshSubject().OnNext({});
+        MicroMessageUI::Instance()->DisplayMessage(fmt::format("{} airports unlocked!", airports.size()));
+    }
+};
+REFLECT(UnlockAllAirportsButton);
+
+/// Brings the next contract generation to between 0.2 and 1.2 minutes from now.
+class AccelerateContractRefreshDebugButton final : public BaseButton {
+    REFLECTED(AccelerateContractRefreshDebugButton, BaseButton);
+
+    void OnClick() override {
+        ContractGeneration& generation = *ContractGeneration::Instance();
+        const double remaining = (generation.NextContractsGenDate() - WallClock::UtcNow()).TotalMinutes();
+        const auto reduction = static_cast<std::int32_t>(static_cast<double>(0.2F) - remaining);
+        generation.ReduceContractRefreshCooldown(static_cast<float>(reduction));
+    }
+};
+REFLECT(AccelerateContractRefreshDebugButton);
+
+/// The daily missions are renewed ten seconds from now.
+class AccelerateDailyMissionRefreshDebugButton final : public BaseButton {
+    REFLECTED(AccelerateDailyMissionRefreshDebugButton, BaseButton);
+
+    void OnClick() override {
+        const DateTime date = WallClock::UtcNow() - TimeSpan::FromDays(1) + TimeSpan::FromSeconds(10);
+        MissionManager::SetLastDailyMissionRefreshDate(date.ToUnixSeconds());
+    }
+};
+REFLECT(AccelerateDailyMissionRefreshDebugButton);
+
+/// Fills the progress of every active mission of one kind.
+class CompleteMissionsDebugButton final : public BaseButton {
+    REFLECTED(CompleteMissionsDebugButton, BaseButton);
+
+    void OnClick() override {
+        for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(_type))
+            mission->SetProgress(mission->Data().Variable());
+    }
+
+    MissionType _type = MissionType::Main;
+};
+REFLECT(CompleteMissionsDebugButton, _type);
+
+class RerollDailyMissionRewardsDebugButton final : public BaseButton {
+    REFLECTED(RerollDailyMissionRewardsDebugButton, BaseButton);
+    void OnClick() override { MissionManager::RollDailyRewards(); }
+};
+REFLECT(RerollDailyMissionRewardsDebugButton);
+
+/// Starts a new game: in the initial airport, or in the one it names.
+class DeleteSaveAndRestartButton final : public BaseButton {
+    REFLECTED(DeleteSaveAndRestartButton, BaseButton);
+
+    void OnClick() override {
+        InGameLoading::Show(InGameLoadingIds::ResetSave, {}, true);
+        GameMaster::Instance()->ResetSave(_startingAirport);
+    }
+
+    Ref<AirportData> _startingAirport;
+};
+REFLECT(DeleteSaveAndRestartButton, OPTIONAL(_startingAirport));
+
+}  // namespace paxhaven
