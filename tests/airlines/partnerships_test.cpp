@@ -10,6 +10,7 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airlines/scoring/flight_penalty_computer.h"
 #include "airlines/scoring/flight_report.h"
+#include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_view_models.h"
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -205,6 +206,37 @@ TEST_F(Partnerships, ThePassStopsAtItsOpenSegmentAndEachRewardIsCollectedOnce) {
     Manager().GiveAirlinePassRanks(*Open()->GetAirline(), 5);
     EXPECT_EQ(Open()->PassExperience().Value(), 500);
     EXPECT_TRUE(pass()->Completed().Value() && pass()->PassRewardByLevel()[3]->ToCollect().Value());
+}
+
+TEST_F(Partnerships, ThePassListPutsAShutSegmentBeforeItsFirstRankAndARankIsCollectedOnce) {
+    const Ptr<PlayerAirline> open = Open();
+    open->LogNewContract();
+    open->UpdatePassExperience(70);
+    const Ptr<AirlinePassData> pass = open->PassData();
+    std::vector<Ptr<AirlinePassRewardModel>> rewards;
+    for (const auto& [rank, reward] : pass->PassRewardByLevel())
+        rewards.push_back(Make<AirlinePassRewardModel>(pass, reward, open->GetMaxCurrentRank() >= rank));
+    using Status = AirlinePassRewardStatus;
+    ASSERT_EQ(rewards.size(), 3U);
+    EXPECT_EQ(rewards[0]->Status(), Status::ReadyToCollect);
+    EXPECT_EQ(rewards[1]->Status(), Status::NotCollectable);
+    EXPECT_EQ(rewards[2]->Status(), Status::Locked) << "beyond the open segment";
+
+    const auto segment =
+        Make<AirlinePassSegmentModel>(open, 1, 3, 3, 100, open->GetAirline()->UnlockCurrencyFirstAirport());
+    EXPECT_EQ(segment->Status(), AirlinePassSegmentStatus::Locked) << "no other airport of the player's offers it";
+    std::vector<std::pair<std::string, std::uint32_t>> rows;
+    for (const ViewTypeItem& item : AirlinePassRankViewModelFactory::BuildList(rewards, {segment}, {}))
+        rows.emplace_back(item.Item.Get<IStableId>()->StableId(), item.ViewType);
+    const std::vector<std::pair<std::string, std::uint32_t>> expected = {{"1", 2}, {"2", 1}, {"3", 4}, {"3", 0}};
+    EXPECT_EQ(rows, expected);
+
+    const std::int64_t before = Money();
+    rewards[0]->Collect();
+    rewards[0]->Collect();
+    EXPECT_EQ(Money(), before + 500);
+    EXPECT_EQ(TakeErrors().size(), 1U) << "the second is refused";
+    EXPECT_TRUE(pass->PassRewardByLevel()[1]->IsCollected().Value());
 }
 
 TEST_F(Partnerships, TheLastFlightEndsItsContractAndComfortIsGradedOnTheWholePercent) {

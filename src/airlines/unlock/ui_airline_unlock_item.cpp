@@ -22,6 +22,7 @@
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "ui/framework/lists/adapters/adapter.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
@@ -29,11 +30,12 @@
 namespace paxhaven {
 
 REFLECT(UIAirlineUnlockItem, _airlineImage, _airlineColorBackground, _airlineLogo, _haulType, _airlineName, _favorite,
-        _favoriteOutline, _openDetailsButton);
+        _favoriteOutline, _openDetailsButton, OPTIONAL(_profileButton));
 REFLECT(UIAirlineUnlockItemLocked, _openUnlockPanelButton, _cancelUnlockButton, _confirmUnlockButton, _confirmation,
         _unlockPanelBackground, _trailImage, _highlightButtonAnimation, _unlockCost, _unlockConfirmationCost,
         _objectiveItems, _mainPanel, _unlockPanel);
-REFLECT(UIAirlineUnlockItemUnlocked, _relationship, _rank, _description, _relationshipArrow);
+REFLECT(UIAirlineUnlockItemUnlocked, _relationship, _rank, _description, _relationshipArrow,
+        OPTIONAL(_airlinePassButton));
 
 /// Tells the badges of a card which airline it shows.
 class AirlineUnlockPathHolder final : public Behaviour, public INotificationBadgePathHolder {
@@ -57,6 +59,13 @@ void UIAirlineUnlockItem::OnCreate() {
     _openDetailsButton->OnClick()
         .Subscribe([this] { UIManager::Instance()->Get<UIBuildableShowcasePopup>()->Show(*_playerAirline.Value()); })
         .AddTo(this);
+    if (_profileButton) _profileButton->OnClick().Subscribe([this] { GoToAirlineProfile(); }).AddTo(this);
+}
+
+void UIAirlineUnlockItem::GoToAirlineProfile() {
+    if (_playerAirline.Value())
+        UIManager::Instance()->OpenAirlineProfile(_playerAirline.Value()->GetAirline(), AirlineProfileTab::Overview,
+                                                  false);
 }
 
 void UIAirlineUnlockItem::SetData(const Ptr<PlayerAirline>& airline) {
@@ -142,6 +151,17 @@ bool UIAirlineUnlockItemLocked::Unlock() {
     CloseUnlockPanel();
     GetComponentInParent<Adapter>()->NotifyItemChanged(AdapterPosition());
     return true;
+}
+
+void UIAirlineUnlockItemUnlocked::OnCreate() {
+    UIAirlineUnlockItem::OnCreate();
+    if (!_airlinePassButton) return;
+    _airlinePassButton->OnClick()
+        .Subscribe([this] {
+            if (const Ptr<PlayerAirline> airline = GetPlayerAirline().Value())
+                UIManager::Instance()->OpenAirlineProfile(airline->GetAirline(), AirlineProfileTab::AirlinePass, false);
+        })
+        .AddTo(this);
 }
 
 void UIAirlineUnlockItemUnlocked::Init(const PlayerAirline& airline) {

@@ -30,13 +30,14 @@ protected:
 private:
     void SetData(const Ptr<PlayerAirline>& airline);
     void OnChangeFavorite(bool isOn);
-    // TODO(hangar): GoToAirlineProfile, at a tap on the card.
+    /// At a tap on the card's banner.
+    void GoToAirlineProfile();
 
     Ref<Image> _airlineImage, _airlineColorBackground, _airlineLogo, _haulType;
     Ref<Text> _airlineName;
     Ref<Toggle> _favorite;
     Ref<SceneObject> _favoriteOutline;
-    Ref<Button> _openDetailsButton;
+    Ref<Button> _openDetailsButton, _profileButton;
     ReactiveProperty<Ptr<PlayerAirline>> _playerAirline;
     Subscription _bannerLoad;
 };
@@ -80,8 +81,10 @@ public:
 private:
     void Init(const PlayerAirline& airline) override;
     void CheckForNotifications(int lastSeen, int relationship);
-    // TODO(hangar): _airlinePassButton, which opens the profile on its pass.
+    void OnCreate() override;
 
+    /// Opens the profile on its pass.
+    Ref<Button> _airlinePassButton;
     Ref<Text> _relationship, _rank, _description;
     Ref<Image> _relationshipArrow;
 };

@@ -65,6 +65,4 @@ private:
     std::string _3dIconS3Path;
 };
 
-// TODO(hangar): S3AirlinePassImageUrl, the header pictures of a pass's segments.
-
 }  // namespace paxhaven

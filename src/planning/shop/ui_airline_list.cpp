@@ -17,13 +17,15 @@
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/time/times.h"
 #include "ui/equipmentpopups/switches.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/simviews/aircraft_popup.h"
 
 namespace paxhaven {
 
 REFLECT(UIAirlineItem, _relationship, _signedContractsCount, _timelinessDelayMax, _requiredRanking, _airlineImage,
         OPTIONAL(_airlineName), _serviceParent, _serviceIcon, _relationshipNotifier, _satisfactionNotifier,
-        _relationshipArrow, _satisfactionArrow, _preferredTimeSlotLayout, _timeSlotIconItem, _switchToggle);
+        _relationshipArrow, _satisfactionArrow, _preferredTimeSlotLayout, _timeSlotIconItem, _switchToggle,
+        OPTIONAL(_openAirlineProfileButton));
 REFLECT(UIAirlineList, _airlineTemplate, _airlinesHolder, OPTIONAL(_emptyHint));
 REFLECT(UIAirlineRelationshipHeaderNotification);
 
@@ -41,6 +43,7 @@ void PointArrow(Image& arrow, bool up) {
 void UIAirlineItem::Init(const Ptr<PlayerAirline>& airline) {
     _savedAirline = airline;
     _airline = airline->GetAirline();
+    if (_openAirlineProfileButton) _openAirlineProfileButton->Init(_airline);
     const int relationship = airline->Relationship().Value();
     const int lastSeen = airline->LastRelationshipSeenInUI();
 

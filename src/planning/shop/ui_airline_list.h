@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class Airline;
+class OpenAirlineProfileButton;
 class AirlinePartnershipOnOffSwitchToggle;
 class Image;
 class PlayerAirline;
@@ -36,7 +37,7 @@ private:
     Ref<SceneObject> _preferredTimeSlotLayout;
     Ref<TimeSlotIcon> _timeSlotIconItem;
     Ref<AirlinePartnershipOnOffSwitchToggle> _switchToggle;
-    // TODO(hangar): _openAirlineProfileButton, the way to the airline's profile on its overview tab.
+    Ref<OpenAirlineProfileButton> _openAirlineProfileButton;
 
     Ptr<PlayerAirline> _savedAirline;
     Ref<paxhaven::Airline> _airline;

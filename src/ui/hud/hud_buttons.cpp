@@ -218,7 +218,6 @@ class TooltipConfigScriptable final : public ATooltipConfigAsset<TooltipType> {
 };
 REFLECT(TooltipConfigScriptable);
 
-// TODO(hangar): OpenAirlineProfileButton.
 /// Leaves the airport for the globe.
 class OpenPlanetHubButton final : public BaseButton {
     REFLECTED(OpenPlanetHubButton, BaseButton);

@@ -25,6 +25,10 @@ public:
     /// The newest first.
     void CloseAllUiPopups(bool animate);
     void RemovePopup(const Ref<UIPopup>& popup) { _activePopups.Remove(popup); }
+    /// A popup made by its slot once its element was opened counts as open, as one opened here does.
+    void AddOpenedPopup(const Ref<UIPopup>& popup) {
+        if (!_activePopups.Contains(popup)) _activePopups.Add(popup);
+    }
 
 private:
     ReactiveCollection<Ref<UIPopup>> _activePopups;

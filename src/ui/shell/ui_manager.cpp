@@ -25,6 +25,7 @@
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/missions/mission_screens.h"
 #include "ui/progression/achievements/achievement_adapter.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/rewards/reward_popups.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/simviews/aircraft_popup.h"
@@ -164,6 +165,21 @@ void UIManager::OpenPaxOverviewWindow() {
 
 void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
     Get<UIAirlineList>()->Display(inNewFlow);
+}
+
+void UIManager::OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow) {
+    Get<UIAirlineProfile>()->Open(airline, tab, inNewFlow);
+}
+
+void UIManager::OpenAirlineProfileAirlinePassTab(const Ref<Airline>& airline, int rank, bool inNewFlow) {
+    Get<UIAirlineProfile>()->OpenAirlinePassScroll(airline, rank, inNewFlow);
+}
+
+void UIManager::OpenAirlinePassRewardPopup(int rank, const Reward& reward, const Ref<Airline>& airline) {
+    const Ref<UIAirlinePassRewardPopup> popup = Get<UIAirlinePassRewardPopup>();
+    if (popup->IsInStack().Value()) return;
+    _uiPopupContainer->OpenUiPopup(popup);
+    popup->SetContent(rank, reward, airline);
 }
 
 void UIManager::OpenFlightsMonitorScreen(bool inNewFlow) {

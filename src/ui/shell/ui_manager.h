@@ -11,7 +11,9 @@
 namespace paxhaven {
 
 class Aircraft;
+class Airline;
 class Buildable;
+class Reward;
 class Passenger;
 class RewardCollection;
 class UIDailyMissionRewardPopup;
@@ -26,6 +28,7 @@ class UIPopupContainer;
 class UISkipTime;
 class UIWindowContainer;
 enum class BuildableInfoPopupTab;
+enum class AirlineProfileTab;
 
 ENUM(HomepageMode, Default, Hygiene);
 ENUM(CameraView, None, Interior, Exterior);
@@ -82,6 +85,12 @@ public:
     void OpenFinanceGraphScreen(bool openInNewFlow);
     // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
     void OpenAirlinePartnershipScreen(bool inNewFlow);
+    /// An airline of the current airport, on one of its tabs.
+    void OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow);
+    /// Its pass, scrolled to that rank.
+    void OpenAirlineProfileAirlinePassTab(const Ref<Airline>& airline, int rank, bool inNewFlow);
+    /// Does nothing while it is in the stack. Without an airline it shows none.
+    void OpenAirlinePassRewardPopup(int rank, const Reward& reward, const Ref<Airline>& airline);
     void OpenFlightsMonitorScreen(bool inNewFlow);
     void OpenTrackRecordScreen(bool openInNewFlow = false);
     void OpenPaxDensityScreen(bool inNewFlow = true);

@@ -285,6 +285,8 @@ TEST_F(AchievementKinds, ACompletedAirlinePassCountsOnce) {
     const auto coralwing = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
     ASSERT_TRUE(coralwing->PassData());
     EXPECT_EQ(Progress("airline_passes"), 0);
+    // Its later segments open with other airports; here they are given.
+    coralwing->UpdatePassExtraSegments(coralwing->AirlinePassSegmentCount() - 1);
     PlayerAirlineManager::Instance()->GiveAirlinePassRanks(*coralwing->GetAirline(), 1000);
     ASSERT_TRUE(coralwing->PassData()->Completed().Value());
     EXPECT_EQ(Progress("airline_passes"), 1);

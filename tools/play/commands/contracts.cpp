@@ -80,6 +80,12 @@ void GrantRelationship(Player&, Arguments& arguments) {
     PlayerAirlineManager::AddRelationship(airline, static_cast<int>(arguments.Integer()), "granted");
 }
 
+void GrantPassRanks(Player&, Arguments& arguments) {
+    const Ptr<PlayerAirline> airline = PartnerNamed(arguments.Text());
+    PlayerAirlineManager::Instance()->GiveAirlinePassRanks(*airline->GetAirline(),
+                                                           static_cast<int>(arguments.Integer()));
+}
+
 void ExpectFlights(Player&, Arguments& arguments) {
     int planned = 0;
     for (const Ptr<EngineRamp>& ramp : SimulationEngineData::Instance().EngineRamps)
@@ -94,6 +100,8 @@ const Command grantAirline("grant-airline", "AIRLINE", "Makes that airline a par
                            GrantAirline);
 const Command grantRelationship("grant-relationship", "AIRLINE N", "Raises the relationship with a partner by N",
                                 GrantRelationship);
+const Command grantPassRanks("grant-pass-ranks", "AIRLINE N",
+                             "Climbs a partner's pass by N ranks, within its open segments", GrantPassRanks);
 const Command grantContract("grant-contract", "MINUTES [all-services]",
                             "Signs an offer and plans it daily, from that many game minutes on", GrantContract);
 

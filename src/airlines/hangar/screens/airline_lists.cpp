@@ -6,10 +6,14 @@
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/unlock/airline_pass_list.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/ui_settings.h"
 #include "economy/rewards/rewards.h"
+#include "economy/wallet/currency_info.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/culture.h"
 #include "engine/reactive/combine.h"
@@ -17,11 +21,14 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -191,12 +198,12 @@ LocalizedString GetEventAirlineMicroMessageError(const std::string& airlineName)
 
 void OpenAircraftTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive) {
     if (!PassesEventGuard(airlineData, isAirlineEvent, isEventActive)) return;
-    // TODO(airline-profile): UIManager::OpenAirlineProfile on the Aircraft tab, in a new flow.
+    UIManager::Instance()->OpenAirlineProfile(airlineData.Airline(), AirlineProfileTab::Aircraft, true);
 }
 
-void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive, int) {
+void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bool isEventActive, int rank) {
     if (!PassesEventGuard(airlineData, isAirlineEvent, isEventActive)) return;
-    // TODO(airline-profile): UIManager::OpenAirlineProfileAirlinePassTab at the reward's rank, in a new flow.
+    UIManager::Instance()->OpenAirlineProfileAirlinePassTab(airlineData.Airline(), rank, true);
 }
 
 void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive) {
@@ -211,7 +218,23 @@ void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirli
             PlayerLiveryManager::Instance().OnUnlockAircraft.OnNext(model);
         }
     }
-    // TODO(airline-profile): the progression event and UIManager::OpenAirlinePassRewardPopup.
+    const Ptr<paxhaven::AirlinePassReward>& collected = reward.AirlinePassReward();
+    const Ptr<PlayerAirline> airline =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*reward.Airline());
+    const paxhaven::Reward& granted = *collected->GetReward();
+    VelkorAnalytics::LogEvent(
+        AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
+        {{AirlinePassRewardModel::AirlineIdParam, reward.Airline()->Id()},
+         {AirlinePassRewardModel::AirlineRelationshipParam, airline ? airline->Relationship().Value() : 0},
+         {AirlinePassRewardModel::RankReachedParam,
+          airline && airline->PassData() ? airline->PassData()->PassCurrentRank().Value() : 0},
+         {AirlinePassRewardModel::RankCollectedParam, collected->Rank()},
+         {AirlinePassRewardModel::RewardTypeParam,
+          granted.Type() == RewardType::Currency
+              ? ToString(static_cast<const CurrencyReward&>(granted).GetCurrencyInfo()->Type())
+              : ToString(granted.Type())},
+         {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
+    UIManager::Instance()->OpenAirlinePassRewardPopup(collected->Rank(), granted, reward.Airline());
 }
 
 }  // namespace AirlineViewModelFactory

@@ -1,8 +1,10 @@
 #include "ui/feedback/redirections/redirection_action.h"
 
 #include "airlines/liveries/livery.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
@@ -11,11 +13,13 @@
 #include "foundation/logging/logs.h"
 #include "progression/achievements/achievement_manager.h"
 #include "shop/shop_manager.h"
+#include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/achievements/achievement_adapter.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/screen_block_manager.h"
 #include "ui/shell/screen_config.h"
 #include "ui/shell/ui_manager.h"
@@ -51,7 +55,6 @@ class OpenScreenRedirectionAction final : public RedirectionAction {
 };
 REFLECT(OpenScreenRedirectionAction, OPTIONAL(_screen));
 
-// TODO(hangar): the redirection to an airline's profile.
 /// The toast of a window that the player's level keeps locked.
 class LevelMicroMessageSettings final : public Asset {
     REFLECTED(LevelMicroMessageSettings, Asset);
@@ -113,6 +116,22 @@ class OpenLiveryInHangarRedirectionAction final : public RedirectionAction {
     Ref<LevelMicroMessageSettings> _hangarUnlockMicroMessageSettings;
 };
 REFLECT(OpenLiveryInHangarRedirectionAction, _livery, _hangarUnlockMicroMessageSettings);
+
+/// To an airline's profile, on one of its tabs, when the airline flies here.
+class OpenAirlineProfileRedirectionAction final : public RedirectionAction {
+    REFLECTED(OpenAirlineProfileRedirectionAction, RedirectionAction);
+
+    void Execute() override {
+        if (!_airline) return;
+        if (!PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(_airline->Id()))
+            return MicroMessageOpener::OpenAirlineNotAvailableInAirportFeedbackMicroMessage(_airline->BaseName());
+        UIManager::Instance()->OpenAirlineProfile(_airline, _tab, true);
+    }
+
+    Ref<Airline> _airline;
+    AirlineProfileTab _tab = AirlineProfileTab::Overview;
+};
+REFLECT(OpenAirlineProfileRedirectionAction, _airline, OPTIONAL(_tab));
 
 /// Opens the achievements screen at the first of its achievements that belongs to the airport in play.
 class GoToAchievementRedirectionAction final : public RedirectionAction {

@@ -1,0 +1,713 @@
+#include "ui/progression/airline_profile/ui_airline_profile.h"
+
+#include "airlines/contracts/contract_manager.h"
+#include "airlines/contracts/performance_utils.h"
+#include "airlines/contracts/player_contract_manager.h"
+#include "airlines/contracts/player_contract_row.h"
+#include "airlines/partnerships/airline_extensions.h"
+#include "airlines/partnerships/airline_objective.h"
+#include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/unlock/airline_pass_list.h"
+#include "airlines/unlock/airline_profile_items.h"
+#include "airlines/unlock/ui_airline_unlock_objective_item.h"
+#include "airlines/unlock/ui_buildable_showcase_popup.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/aircraft/service.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/airlines/airline_pax_satisfaction.h"
+#include "app/config/airlines/airline_relationship_info.h"
+#include "app/config/airport_data.h"
+#include "app/content/service_manager.h"
+#include "app/startup/airport.h"
+#include "datastores/badges/notification_badge_tree_element.h"
+#include "datastores/images/image_loader.h"
+#include "datastores/images/texture_containers.h"
+#include "economy/wallet/currency_info.h"
+#include "engine/core/strings.h"
+#include "engine/locale/format.h"
+#include "engine/locale/translations.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/text_builders.h"
+#include "foundation/logging/logs.h"
+#include "foundation/reactive/variables/selected_item.h"
+#include "ui/framework/charts/graph.h"
+#include "ui/framework/lists/recycler_view.h"
+#include "ui/framework/lists/scrolling/scroller.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/ui_utils.h"
+#include "ui/progression/airline_profile/airline_profile_records.h"
+#include "ui/rewards/airline_pass_segment_details.h"
+#include "ui/shell/assets/text_icon_sheet.h"
+#include "ui/shell/navigation/game_screen.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/buttons.h"
+
+namespace paxhaven {
+
+REFLECT(OpenAirlineProfileButton, OPTIONAL(_openInNewFlow));
+REFLECT(UIAirlineProfileSubPanel, OPTIONAL(_tabGroup));
+REFLECT(UIAirlineProfileTabGroup, _backButtonOverview);
+REFLECT(UIAirlineProfileHeader, _tabGroup, _logo, _banner, _name, _rankingText, _relationshipText, _lockedPriceText,
+        _unlockText, _unlockButtonText, _details, _objectiveSeparator, _confirmUnlockLayout, _relationshipGroup,
+        _lockIcon, _backgroundDetails, _objectiveItems, _unlockButton, _cancelUnlockButton, _airlinePassButton,
+        _validateUnlockButton);
+REFLECT(UIAirlineProfile, _notificationAirlinePassKey, _header, _overview, _pax, _airlinePass, _relationship, _revenues,
+        _aircraft, _relationshipToggle);
+REFLECT(UIAirlineProfileOverview, _airlineProfileScreenElement, _buildableShowcaseButton, _overviewLocked,
+        _overviewUnlocked, _selectedAirline, _lockedCanvasGroup, _unlockedCanvasGroup);
+REFLECT(UIAirlineProfileAircraft, _airlineProfileScreenElement, _selectedAirline, _selectedAircraft, _aircraftTabBinder,
+        _aircraftServiceBinder, _aircraftFilterAdapter);
+REFLECT(UIAirlineProfilePax, _signRanking, _delayRanking, _densityRanking, _stepRequired, _service,
+        _terminalStepRequiredParent, _paxExpectationsStepRequiredParent, _paxExpectationsServicesParent);
+REFLECT(UIAirlineProfileRelationship, _goalRanking, _currentRelationship, _item, _parent, _relationshipGraph,
+        _relationshipIndicator, _container, _indicatorRectTransform);
+REFLECT(UIAirlineProfileRevenue, _item, _parent, _minRevenueLabel, _maxRevenueLabel);
+REFLECT(UIAirlineProfileAirlinePass, _airlinePassAdapter);
+
+namespace {
+
+std::string Separated(std::int64_t value) {
+    return Format("{0:n0}", value);
+}
+
+int SpriteIndexOf(const Ref<CurrencyInfo>& currency) {
+    return currency ? currency->SpriteAtlasIndex() : 0;
+}
+
+void DestroyChildren(const Ref<Transform>& parent) {
+    std::vector<SceneObject*> children(parent->GetSceneObject().Children());
+    for (auto child = children.rbegin(); child != children.rend(); ++child) DestroyImmediate(*child);
+}
+
+}  // namespace
+
+void OpenAirlineProfileButton::OnClick() {
+    if (!_airline) return Logs::Airline.Error().Write("Airline needs to be set!");
+    UIManager::Instance()->OpenAirlineProfile(_airline, AirlineProfileTab::Overview, _openInNewFlow);
+}
+
+// The base of the pages.
+
+void UIAirlineProfileSubPanel::OnCreate() {
+    _gameScreen = GetComponent<GameScreen>();
+}
+
+void UIAirlineProfileSubPanel::OnStart() {
+    if (_tabGroup) _tabGroupCanvasGroup = _tabGroup->GetComponent<CanvasGroup>();
+}
+
+void UIAirlineProfileSubPanel::Open(const Ptr<PlayerAirline>&) {
+    // The tab group shows the page of the tab that it selects; a page opened from code shows itself.
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) Canvases::SetActive(group, true);
+    if (_gameScreen) _gameScreen->Open();
+    SetTabGroupActive(ShowHeader());
+}
+
+void UIAirlineProfileSubPanel::Clear() {
+    if (_gameScreen) _gameScreen->Close();
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) Canvases::SetActive(group, false);
+}
+
+void UIAirlineProfileSubPanel::SetTabGroupActive(bool active) {
+    if (!_tabGroup) return;
+    if (_tabGroupCanvasGroup)
+        Canvases::SetActive(_tabGroupCanvasGroup, active);
+    else
+        _tabGroup->SetActive(active);
+}
+
+// The tabs.
+
+void UIAirlineProfileTabGroup::Initialize(UIAirlineProfile& profile) {
+    const std::array<void (UIAirlineProfile::*)(bool), 6> handlers = {
+        &UIAirlineProfile::OnOverviewTabSelected,    &UIAirlineProfile::OnPaxTabSelected,
+        &UIAirlineProfile::OnAirlinePassTabSelected, &UIAirlineProfile::OnRelationshipTabSelected,
+        &UIAirlineProfile::OnRevenueTabSelected,     &UIAirlineProfile::OnAircraftTabSelected};
+    for (int index = 0; index < 6; ++index) {
+        const auto handler = handlers[static_cast<std::size_t>(index)];
+        SetTabCallback(index, [&profile, handler](bool on) { (profile.*handler)(on); });
+    }
+    _back = _backButtonOverview->OnClick().Subscribe([this, &profile] {
+        Select(0, false);
+        profile.OnOverviewTabSelected(true);
+    });
+}
+
+// The header.
+
+std::string UIAirlineProfileHeader::UnlockPriceText(const PlayerAirline& airline) {
+    return Format("{0} {1}", airline.UnlockPriceFinal(),
+                  TextIconSheetExtensions::ToSpriteTag(SpriteIndexOf(airline.UnlockCurrencyFinal())));
+}
+
+std::string UIAirlineProfileHeader::UnlockButtonPrice(const PlayerAirline& airline) {
+    return "Unlock\n" + Separated(airline.UnlockPriceFinal()) +
+           TextIconSheetExtensions::ToSpriteTag(SpriteIndexOf(airline.UnlockCurrencyFinal()));
+}
+
+void UIAirlineProfileHeader::Initialize(UIAirlineProfile& profile) {
+    _tabGroup->Initialize(profile);
+    _unlockButton->OnClick().Subscribe([this] { TryUnlock(); }).AddTo(this);
+    _validateUnlockButton->SetCallback([this] { return OnValidateUnlock(); });
+    _cancelUnlockButton->OnClick()
+        .Subscribe([this] {
+            if (_state == State::ConfirmUnlock) OnCancelUnlock();
+        })
+        .AddTo(this);
+    _airlinePassButton->OnClick().Subscribe([this] { OnClickAirlinePassPopup(); }).AddTo(this);
+    _unlockText->SetText(Translations::Translate("Menus/AirlineUnlock/UnlockButton"));
+}
+
+void UIAirlineProfileHeader::Refresh(const Ptr<PlayerAirline>& airline, std::optional<AirlineProfileTab> tab) {
+    if (!airline) return;
+    const paxhaven::Airline& config = *airline->GetAirline();
+    if (airline != _airline.Value())
+        _bannerLoad =
+            ImageLoader::Load(config.LongBannerURL()).Into(ToTextureContainer(_banner)).CatchIgnore().Subscribe();
+    _airline.SetValue(airline);
+    _logo->SetSprite(config.GetLogo());
+    _name->SetText(config.BaseName());
+    if (tab == AirlineProfileTab::AirlinePass) {
+        _lockIcon->SetActive(false);
+        _unlockButton->GetSceneObject().SetActive(false);
+        _relationshipGroup->SetActive(false);
+        _confirmUnlockLayout->SetActive(false);
+        _backgroundDetails->SetActive(false);
+        return;
+    }
+    SetState(airline->IsUnlocked().Value()     ? State::Unlocked
+             : airline->IsUnlockable().Value() ? State::ReadyToUnlock
+                                               : State::Locked);
+}
+
+void UIAirlineProfileHeader::SetState(State state) {
+    _state = state;
+    _lockIcon->SetActive(false);
+    _unlockButton->GetSceneObject().SetActive(false);
+    _relationshipGroup->SetActive(false);
+    _confirmUnlockLayout->SetActive(false);
+    _details->SetActive(false);
+    const PlayerAirline& airline = *_airline.Value();
+    switch (state) {
+        case State::Locked:
+            _lockedPriceText->SetText(UnlockPriceText(airline));
+            _details->SetActive(true);
+            _backgroundDetails->SetActive(true);
+            ShowObjectives();
+            _lockIcon->SetActive(true);
+            break;
+        case State::ReadyToUnlock:
+            _details->SetActive(true);
+            _backgroundDetails->SetActive(false);
+            ShowObjectives();
+            _unlockButtonText->SetText(UnlockButtonPrice(airline));
+            _unlockButton->GetSceneObject().SetActive(true);
+            break;
+        case State::ConfirmUnlock:
+            _unlockText->SetText(UnlockPriceText(airline));
+            _confirmUnlockLayout->SetActive(true);
+            break;
+        case State::Unlocked:
+            _details->SetActive(true);
+            _backgroundDetails->SetActive(false);
+            ShowRank();
+            _relationshipText->SetText(std::to_string(airline.Relationship().Value()) +
+                                       TextIconSheetExtensions::ToSpriteTag(25));
+            _relationshipGroup->SetActive(true);
+            break;
+    }
+}
+
+void UIAirlineProfileHeader::ShowObjectives() {
+    const PlayerAirline& airline = *_airline.Value();
+    const AirlineUnlockConditions conditions = airline.UnlockConditionsFinal();
+    for (std::size_t i = 0; i < _objectiveItems.size(); ++i) {
+        const Ref<UIAirlineUnlockObjectiveItem>& item = _objectiveItems[i];
+        const Ptr<AirlineObjective> objective =
+            i < conditions.size() && conditions[i] ? airline.FindObjective(conditions[i]->Id()) : nullptr;
+        item->GetSceneObject().SetActive(static_cast<bool>(objective));
+        if (objective) item->Init(objective);
+    }
+    _objectiveSeparator->SetActive(conditions.size() > 1);
+    _rankingText->SetText({});
+}
+
+void UIAirlineProfileHeader::ShowRank() {
+    for (const auto& item : _objectiveItems) item->GetSceneObject().SetActive(false);
+    _objectiveSeparator->SetActive(false);
+    const Ptr<AirlinePassData>& pass = _airline.Value()->PassData();
+    _rankingText->SetText(pass ? ReplaceAll(Translations::Translate("Menus/AirlineProfile/AirlinePass/Rank"), "#VALUE",
+                                            std::to_string(pass->PassCurrentRank().Value()))
+                               : std::string{});
+}
+
+bool UIAirlineProfileHeader::OnValidateUnlock() {
+    if (!PlayerAirlineManager::Instance()->TryUnlock(_airline.Value())) return false;
+    SetState(State::Unlocked);
+    return true;
+}
+
+void UIAirlineProfileHeader::OnClickAirlinePassPopup() {
+    if (_airline.Value())
+        AirlinePassSegmentDetails::SetModel(Make<AirlinePassSegmentDetailsModel>(_airline.Value()->GetAirline()));
+}
+
+// The window.
+
+void UIAirlineProfile::Open(const Ref<paxhaven::Airline>& airline, Tab tab, bool inNewFlow) {
+    OnOpen(airline, inNewFlow);
+    if (!_playerAirlineData) return;
+    if (!GetPanelFromTab(tab)) return Logs::Airline.Error().Write("No such tab selected! {}", ToString(tab));
+    OnTab(tab, true);
+}
+
+void UIAirlineProfile::OpenAirlinePassScroll(const Ref<paxhaven::Airline>& airline, int rank, bool inNewFlow) {
+    OnOpen(airline, inNewFlow);
+    if (!_playerAirlineData) return;
+    _airlinePass.As<UIAirlineProfileAirlinePass>()->SetCurrentRankToScroll(rank);
+    OnAirlinePassTabSelected(true);
+}
+
+void UIAirlineProfile::OnOpen(const Ref<paxhaven::Airline>& airline, bool inNewFlow) {
+    if (_currentTab) {
+        UnselectAllTabs();
+        _currentTab.reset();
+        _unlockedDisposable.Dispose();
+    }
+    _playerAirlineData = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);
+    if (!_playerAirlineData) return Logs::Airline.Error().Write("{} has no standing in this airport", airline->Id());
+    _notificationAirlinePassKey->SetValue(
+        NotificationBadgeTreeElement::GetPath(Airport::Current()->Id(), airline->Id()));
+    Display(inNewFlow);
+    if (const Ref<UIWindowContainer> container = Container())
+        container->SetAirlineBackgroundImage(airline->BackgroundImage());
+}
+
+Ref<UIAirlineProfileSubPanel> UIAirlineProfile::GetPanelFromTab(Tab tab) const {
+    switch (tab) {
+        case Tab::Overview: return _overview;
+        case Tab::Pax: return _pax;
+        case Tab::AirlinePass: return _airlinePass;
+        case Tab::Relationship: return _relationship;
+        case Tab::Revenue: return _revenues;
+        case Tab::Aircraft: return _aircraft;
+    }
+    Logs::Airline.Error().Write("Could not find panel for tab {}", ToString(tab));
+    return {};
+}
+
+void UIAirlineProfile::OnTab(Tab tab, bool selected) {
+    if (selected) {
+        if (_currentTab == tab) return;
+        if (_currentTab) OnTabSelected(GetPanelFromTab(*_currentTab), false);
+        _currentTab = tab;
+    }
+    OnTabSelected(GetPanelFromTab(tab), selected);
+}
+
+void UIAirlineProfile::OnTabSelected(const Ref<UIAirlineProfileSubPanel>& panel, bool selected) {
+    if (!panel) return;
+    selected ? panel->Open(_playerAirlineData) : panel->Clear();
+    _header->Refresh(_playerAirlineData, _currentTab);
+}
+
+void UIAirlineProfile::UnselectAllTabs() {
+    for (const Tab tab : {Tab::Overview, Tab::AirlinePass, Tab::Pax, Tab::Relationship, Tab::Revenue, Tab::Aircraft})
+        OnTab(tab, false);
+}
+
+void UIAirlineProfile::OnAirlineUnlocked(bool unlocked) {
+    _relationshipToggle->GetToggle()->SetInteractable(unlocked);
+    if (const Ref<ToggleStyleSetter> style = _relationshipToggle->Style())
+        style->UpdateStyle(_currentTab == Tab::Relationship);
+}
+
+void UIAirlineProfile::InitializeActions() {
+    _header->Initialize(*this);
+    for (const auto& panel : {_overview, _pax, _airlinePass, _relationship, _revenues, _aircraft}) panel->Initialize();
+    UIWindow::InitializeActions();
+}
+
+void UIAirlineProfile::OpenActions() {
+    if (_playerAirlineData)
+        _unlockedDisposable =
+            _playerAirlineData->IsUnlocked().Subscribe([this](bool unlocked) { OnAirlineUnlocked(unlocked); });
+    UIWindow::OpenActions();
+    _header->Refresh(_playerAirlineData, _currentTab);
+    if (_currentTab) {
+        if (const TabPair* pair = _header->TabGroup()->GetPairAt(static_cast<int>(*_currentTab)))
+            pair->tab->GetToggle()->SetIsOnWithoutNotify(true);
+        _header->TabGroup()->Select(static_cast<int>(*_currentTab), false);
+    }
+}
+
+void UIAirlineProfile::CloseActions() {
+    UIWindow::CloseActions();
+    UnselectAllTabs();
+    _currentTab.reset();
+    _unlockedDisposable.Dispose();
+}
+
+// Overview.
+
+void UIAirlineProfileOverview::Initialize() {
+    _buildableShowcaseButton->OnClick().Subscribe([this] { OpenBuildableShowcasePopup(); }).AddTo(this);
+}
+
+void UIAirlineProfileOverview::OpenBuildableShowcasePopup() {
+    if (_playerAirlineRow) UIManager::Instance()->Get<UIBuildableShowcasePopup>()->Show(*_playerAirlineRow);
+}
+
+void UIAirlineProfileOverview::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    _selectedAirline->SetSelection(airline->GetAirline());
+    _playerAirlineRow = airline;
+    _disposable = _airlineProfileScreenElement->IsVisible().WhereTrue().Subscribe([this] {
+        SetAirlineUnlocked(AirlineExtensions::IsUnlockedInCurrentAirport(*_playerAirlineRow->GetAirline()));
+    });
+    // A window that is already in sight shows the page at once.
+    if (_airlineProfileScreenElement->IsVisible().Value())
+        SetAirlineUnlocked(AirlineExtensions::IsUnlockedInCurrentAirport(*airline->GetAirline()));
+}
+
+void UIAirlineProfileOverview::SetAirlineUnlocked(bool unlocked) {
+    Canvases::SetActive(_unlockedCanvasGroup, unlocked);
+    Canvases::SetActive(_lockedCanvasGroup, !unlocked);
+    _overviewUnlocked->SetEnabled(unlocked);
+    _overviewLocked->SetEnabled(!unlocked);
+}
+
+void UIAirlineProfileOverview::Clear() {
+    UIAirlineProfileSubPanel::Clear();
+    _overviewLocked->SetEnabled(false);
+    _overviewUnlocked->SetEnabled(false);
+    Canvases::SetActive(_lockedCanvasGroup, false);
+    Canvases::SetActive(_unlockedCanvasGroup, false);
+}
+
+// Aircraft.
+
+void UIAirlineProfileAircraft::OnCreate() {
+    UIAirlineProfileSubPanel::OnCreate();
+    _airlineProfileScreenElement->IsInStack()
+        .WhereFalse()
+        .Subscribe([this] { _serialDisposable.Dispose(); })
+        .AddTo(this);
+}
+
+void UIAirlineProfileAircraft::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    const Ref<paxhaven::Airline>& config = airline->GetAirline();
+    _selectedAirline->SetSelection(config);
+    const Ref<AircraftModel> selected = _selectedAircraft->Value();
+    const auto& models = config->AircraftModelProbabilities();
+    const bool flown = selected && std::ranges::any_of(models, [&](const auto& entry) {
+                           return entry.GetAircraftModel() && entry.GetAircraftModel()->Id() == selected->Id();
+                       });
+    if (!flown && !config->DefaultAircraftModels().empty() && config->DefaultAircraftModels().front())
+        _selectedAircraft->SetSelection(config->DefaultAircraftModels().front());
+    _serialDisposable =
+        _airlineProfileScreenElement->IsVisible().Subscribe([this](bool visible) { SetAircraftStatus(visible); });
+}
+
+void UIAirlineProfileAircraft::SetAircraftStatus(bool on) {
+    _aircraftTabBinder->SetEnabled(on);
+    _aircraftServiceBinder->SetEnabled(on);
+    _aircraftFilterAdapter->SetEnabled(on);
+}
+
+void UIAirlineProfileAircraft::Clear() {
+    UIAirlineProfileSubPanel::Clear();
+    SetAircraftStatus(false);
+}
+
+// Passengers.
+
+void UIAirlineProfilePax::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    const Ref<AirlinePaxSatisfaction>& satisfaction = airline->GetAirline()->PaxSatisfaction();
+    if (!satisfaction) return;
+    const auto steps = [this](int points, const Ref<Transform>& parent) {
+        for (int i = 0; i < points / 100; ++i) Instantiate(_stepRequired, &parent->GetSceneObject())->SetActive(true);
+    };
+    steps(satisfaction->PointsTerminal(), _terminalStepRequiredParent);
+    steps(satisfaction->PointsServices(), _paxExpectationsStepRequiredParent);
+    // What the passengers loosely accept: the mean, over the areas, of the value past which they give nothing.
+    const auto loosely = [](const AirlinePaxSatisfaction::TerminalExpectations& areas) {
+        if (areas.empty()) return 0;
+        int sum = 0;
+        for (const auto& area : areas) sum += area.Worst();
+        return RoundToInt(static_cast<double>(sum) / static_cast<double>(areas.size()));
+    };
+    _signRanking->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME",
+                                     std::to_string(loosely(satisfaction->TerminalRequestedPathfindingPerArea()))));
+    _delayRanking->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/PaxPerMin"), "#TIME",
+                                      std::to_string(loosely(satisfaction->TerminalRequestedSpeedPerArea()))));
+    _densityRanking->SetText(Format("{0}<sprite=11>", loosely(satisfaction->TerminalRequestedDensityPerArea())));
+    for (const auto& expectation : satisfaction->Expectations()) {
+        if (!expectation.PaxService()) continue;
+        const Ref<UIAirlineProfilePaxService> item =
+            Instantiate(_service, &_paxExpectationsServicesParent->GetSceneObject());
+        item->GetSceneObject().SetActive(true);
+        item->Init(expectation.GetDisplayIndicatorPercentage(), *expectation.PaxService());
+    }
+}
+
+void UIAirlineProfilePax::Clear() {
+    UIAirlineProfileSubPanel::Clear();
+    DestroyChildren(_terminalStepRequiredParent);
+    DestroyChildren(_paxExpectationsStepRequiredParent);
+    DestroyChildren(_paxExpectationsServicesParent);
+}
+
+// Relationship.
+
+std::vector<int> UIAirlineProfileRelationship::SampleIndices(int n) {
+    std::vector<int> indices;
+    if (n < 1) return indices;
+    const int m = std::min(n, 7);
+    const int step = RoundToInt(static_cast<double>(n) / m);
+    int previous = 0;
+    for (int i = 1; i <= m; ++i) {
+        const int next = i == m || previous + step >= n ? n - 1 : previous + step;
+        indices.push_back(next);
+        previous = next;
+    }
+    return indices;
+}
+
+float UIAirlineProfileRelationship::IndicatorX(int finished, float width) {
+    // Mapping n from [0, n] has no value at n = 0: the marker then waits at the start.
+    return finished < 1 ? 0 : width;
+}
+
+void UIAirlineProfileRelationship::Initialize() {
+    using Type = UIAirlineProfileRelationshipItem::ItemType;
+    const auto make = [this] {
+        const Ref<UIAirlineProfileRelationshipItem> item = Instantiate(_item, &_parent->GetSceneObject());
+        item->GetSceneObject().SetActive(true);
+        return item;
+    };
+    _aircraftDelay = make();
+    _condition = make();
+    _fuel = make();
+    _catering = make();
+    _objective = make();
+    _inspection = make();
+    _luggage = make();
+    _cabinCleaning = make();
+    (void)Type::PAX;
+    _relationshipGraph->Init();
+}
+
+void UIAirlineProfileRelationship::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    using Type = UIAirlineProfileRelationshipItem::ItemType;
+    const Airline& config = *airline->GetAirline();
+    const auto offered = [&](ServiceType type) {
+        return std::ranges::any_of(config.AirlineServiceUnlockValues(), [&](const AirlineServiceUnlockValue& value) {
+            return value.GetService() && value.GetService()->Type() == type &&
+                   ServiceExtensions::IsAvailable(value.GetService());
+        });
+    };
+    const int relationship = airline->Relationship().Value();
+    _goalRanking->SetText(ToString(PerformanceUtils::GetMinimumRequiredRanking(relationship)));
+    _aircraftDelay->Init(*airline, Type::Delay);
+    _condition->Init(*airline, Type::Condition);
+    const bool unlocked = airline->IsUnlocked().Value();
+    _relationshipIndicator->SetActive(unlocked);
+    if (unlocked)
+        _currentRelationship->SetText(Format("{0}{1}", relationship, TextIconSheetExtensions::ToSpriteTag(25)));
+    const std::array<std::tuple<Ref<UIAirlineProfileRelationshipItem>, ServiceType, Type>, 5> services = {{
+        {_fuel, ServiceType::Fuel, Type::Fuel},
+        {_catering, ServiceType::Catering, Type::Catering},
+        {_inspection, ServiceType::Inspection, Type::Inspection},
+        {_luggage, ServiceType::Luggage, Type::Luggage},
+        {_cabinCleaning, ServiceType::CabinCleaning, Type::CabinCleaning},
+    }};
+    for (const auto& [item, service, type] : services) {
+        const bool shown = offered(service);
+        item->GetSceneObject().SetActive(shown);
+        if (shown) item->Init(*airline, type);
+    }
+    _objective->Init(*airline, Type::Objective);
+    UpdateGraph(*airline);
+}
+
+void UIAirlineProfileRelationship::UpdateGraph(const PlayerAirline& airline) {
+    std::vector<Ptr<PlayerContractRow>> finished;
+    for (const auto& [id, row] : PlayerContractManager::Instance().SignedContracts()) {
+        if (!row->Completed && !row->Cancelled) continue;
+        const Ref<Airline> owner = row->GetAirline();
+        if (owner && owner->Id() == airline.AirlineId()) finished.push_back(row);
+    }
+    const int n = static_cast<int>(finished.size());
+    const int maximum = PlayerAirlineManager::RelationshipInfo().MaxRelationship();
+    // With no contract the axis still spans one step, so that its ticks do not all read 0.
+    _relationshipGraph->SetXRange(0, std::max(n, 1));
+    _relationshipGraph->SetYRange(0, maximum);
+    if (n >= 1) {
+        std::vector<Vector2> points = {{0, 0}};
+        for (const int index : SampleIndices(n))
+            points.emplace_back(static_cast<float>(index),
+                                static_cast<float>(finished[static_cast<std::size_t>(index)]->Relationship));
+        _relationshipGraph->Draw(std::move(points));
+    } else {
+        _relationshipGraph->Clear();
+    }
+    const Vector2 size = _container->Size();
+    const float y = maximum > 0 ? size.y * static_cast<float>(airline.Relationship().Value()) / maximum : 0;
+    _indicatorRectTransform->SetAnchoredPosition({IndicatorX(n, size.x), y});
+}
+
+void UIAirlineProfileRelationship::Clear() {
+    UIAirlineProfileSubPanel::Clear();
+    _relationshipGraph->Clear();
+}
+
+// Revenue.
+
+void UIAirlineProfileRevenue::Initialize() {
+    const auto make = [this] {
+        const Ref<UIAirlineProfileRevenueItem> item = Instantiate(_item, &_parent->GetSceneObject());
+        item->GetSceneObject().SetActive(true);
+        return item;
+    };
+    _takeOffReward = make();
+    _paxTickets = make();
+    _cateringRevenues = make();
+    _fuelRevenues = make();
+    _luggageRevenues = make();
+    _signingBonus = make();
+}
+
+void UIAirlineProfileRevenue::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    using Type = UIAirlineProfileRevenueItem::RevenueType;
+    _takeOffReward->Init(*airline, Type::TakeOffReward);
+    _paxTickets->Init(*airline, Type::PaxTickets);
+    _cateringRevenues->Init(*airline, Type::CateringRevenues);
+    _fuelRevenues->Init(*airline, Type::FuelRevenues);
+    _signingBonus->Init(*airline, Type::SigningBonus);
+    _luggageRevenues->Init(*airline, Type::LuggageRevenues);
+    _minRevenueLabel->SetText(Translations::Translate(airline->IsUnlocked().Value()
+                                                          ? "Menus/AirlineProfile/Revenue/CurrentRevenue"
+                                                          : "Menus/AirlineProfile/Revenue/MinRevenue"));
+    const std::int64_t total = static_cast<std::int64_t>(_takeOffReward->MaxRevenue()) + _paxTickets->MaxRevenue() +
+                               _cateringRevenues->MaxRevenue() + _fuelRevenues->MaxRevenue() +
+                               _signingBonus->MaxRevenue();
+    _maxRevenueLabel->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/Revenue/MaxRevenue"), "#REVENUE",
+                                         Utils::DisplayDollarValue(total, AbbreviationMode::None)));
+}
+
+// The pass.
+
+float UIAirlineProfileAirlinePass::ScrollDuration(int position) {
+    return std::max(1.F, 0.09F * position);
+}
+
+void UIAirlineProfileAirlinePass::OnCreate() {
+    UIAirlineProfileSubPanel::OnCreate();
+    _airlinePassAdapter->AirlinePassUpdated()
+        .Where([this](Unit) { return _currentAirline && _currentAirline->PassData(); })
+        .DelayFrame(1)
+        .Subscribe([this] { _scrollDisposable = ScrollToPosition().Subscribe(); })
+        .AddTo(this);
+}
+
+void UIAirlineProfileAirlinePass::SetCurrentRankToScroll(int rank) {
+    _currentRank = rank;
+    _scrollToRank = true;
+    _rankRequested = true;
+}
+
+void UIAirlineProfileAirlinePass::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    _currentAirline = airline;
+    _refreshDisposable =
+        airline->IsUnlocked().SkipFirst().WhereTrue().ThrottleToEndOfFrame().AsUnit().StartWith(Unit{}).Subscribe(
+            [this] { RefreshAdapter(); });
+}
+
+void UIAirlineProfileAirlinePass::RefreshAdapter() {
+    _airlinePassAdapter->ClearModels();
+    if (!_currentAirline->PassData()) return;
+    CreateAirlinePassItemRank();
+    if (!_rankRequested) _currentRank = _currentAirline->PassData()->PassCurrentRank().Value();
+    _rankRequested = false;
+    _scrollToRank = true;
+    _airlinePassAdapter->SetModels(_items, _segmentModels);
+}
+
+void UIAirlineProfileAirlinePass::CreateAirlinePassItemRank() {
+    _items.clear();
+    _collectDisposable.Clear();
+    const PlayerAirline& airline = *_currentAirline;
+    const Ptr<AirlinePassData>& pass = airline.PassData();
+    const int reach = airline.GetMaxCurrentRank();
+    for (const auto& [rank, reward] : pass->PassRewardByLevel()) {
+        const auto model = Make<AirlinePassRewardModel>(pass, reward, reach >= reward->Rank());
+        _items.push_back(model);
+        if (model->Status() == AirlinePassRewardStatus::ReadyToCollect)
+            reward->IsCollected()
+                .WhereTrue()
+                .Take(1)
+                .Subscribe([this] { _airlinePassAdapter->Refresh(); })
+                .AddTo(_collectDisposable);
+    }
+    _segmentModels.clear();
+    if (airline.HasReachedMaxSegment()) return;
+    const Airline& config = *airline.GetAirline();
+    for (int i = airline.TotalAirlinesUnlockedCountWithExtraSegments(); i < airline.AirlinePassSegmentCount(); ++i) {
+        const AirlinePassSegment* segment = pass->GetSegment(i);
+        if (!segment) continue;
+        const bool first = i == 0;
+        _segmentModels.push_back(Make<AirlinePassSegmentModel>(
+            _currentAirline, i, segment->RankStart, segment->RankEnd,
+            first ? config.UnlockPriceFirstAirport() : config.UnlockPriceSubsequentAirports(),
+            first ? config.UnlockCurrencyFirstAirport() : config.UnlockCurrencySubsequentAirports()));
+    }
+}
+
+Observable<Unit> UIAirlineProfileAirlinePass::ScrollToPosition() {
+    Ptr<AirlinePassRewardModel> target;
+    if (_scrollToRank) {
+        const auto found = std::ranges::find_if(_items, [&](const auto& each) { return each->Rank() == _currentRank; });
+        if (found != _items.end()) target = *found;
+    } else {
+        const auto ready = std::ranges::find_if(
+            _items, [](const auto& each) { return each->Status() == AirlinePassRewardStatus::ReadyToCollect; });
+        if (ready != _items.end()) {
+            target = *ready;
+        } else {
+            for (const auto& each : _items)
+                if (each->Status() == AirlinePassRewardStatus::Collected) target = each;
+        }
+    }
+    const auto index = std::ranges::find(_items, target);
+    if (!target || index == _items.end()) return Observable<Unit>::Empty();
+    const int position = static_cast<int>(index - _items.begin());
+    return _airlinePassAdapter->GetRecyclerView()
+        ->GetScroller()
+        .AnimateToCenteredPosition(position, 0, ScrollDuration(position))
+        .Last()
+        .Do([this](float) { _scrollToRank = false; })
+        .AsUnit();
+}
+
+void UIAirlineProfileAirlinePass::Clear() {
+    UIAirlineProfileSubPanel::Clear();
+    _scrollDisposable.Dispose();
+    _refreshDisposable.Dispose();
+    _collectDisposable.Clear();
+}
+
+}  // namespace paxhaven
