@@ -9,6 +9,19 @@
 namespace paxhaven {
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAXHAVEN_SLOWED_BY_SANITIZERS
+#endif
+#endif
+
+/// A refusal comes at once; the sanitizers make the reader several times slower, so they get more room.
+#ifdef PAXHAVEN_SLOWED_BY_SANITIZERS
+constexpr auto kAtOnce = std::chrono::seconds(5);
+#else
+constexpr auto kAtOnce = std::chrono::seconds(1);
+#endif
+
 /// The most the process has held so far, in megabytes.
 long PeakMegabytes() {
     rusage usage{};
@@ -63,7 +76,7 @@ TEST(Yaml, AliasesThatStandForTooMuchAreRefusedAtTheirLine) {
             EXPECT_TRUE(std::string_view(error.what()).starts_with(bomb.line)) << error.what();
             EXPECT_TRUE(std::string_view(error.what()).find("aliases") != std::string_view::npos) << error.what();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kAtOnce);
     }
     EXPECT_LT(PeakMegabytes() - before, 256);
 }
