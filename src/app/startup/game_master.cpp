@@ -155,11 +155,14 @@ Task<> GameMaster::EnterAirport(Ref<AirportData> airport) {
 
     // Opened anew, the save no longer listens to the last airport. Only a save just made for a new game, that no
     // airport has read yet, is kept as it is: once reopened, it no longer counts as new, and the airport entered
-    // next replays its time away.
-    if (!UserSaveManager::UserSave()->GetDatabase().CreatedWhenOpened() || Status::GameStateLoaded().Value()) {
+    // next replays its time away. A save made by a reset is new again, whatever the game before it had loaded.
+    const bool readByAnAirport =
+        Status::GameStateLoaded().Value() && _saveReadByAnAirport.Lock() == UserSaveManager::UserSave();
+    if (!UserSaveManager::UserSave()->GetDatabase().CreatedWhenOpened() || readByAnAirport) {
         UserSaveManager::Disconnect();
         UserSaveManager::OpenUserSave();
     }
+    _saveReadByAnAirport = UserSaveManager::UserSave();
     Status::SaveFileLoaded().SetValue(true);
     VelkorSceneUtils::SetActiveScene(SceneNames::Loading);
     FirstLoadingManager::Instance()->Load(airport);

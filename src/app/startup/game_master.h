@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ptr.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/tasks/task.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -9,6 +10,7 @@ namespace paxhaven {
 
 class Airline;
 class AirportData;
+class DatabaseUserSave;
 class ScreenStack;
 
 /// Lives in the first scene and outlasts every other: it starts the game, and makes every later change of scene.
@@ -72,6 +74,8 @@ private:
 
     ReactiveProperty<bool> _planetHubLoaded;
     mutable Ref<AirportData> _initialAirport;
+    /// The save that the airport entered last was loaded from.
+    Weak<DatabaseUserSave> _saveReadByAnAirport;
 };
 
 }  // namespace paxhaven
