@@ -75,7 +75,14 @@ REFLECT(GameMaster, _initialAirportId, _screenStack, _useLoadingBuffer, _loading
 
 void GameMaster::OnCreate() {
     BehaviourSingleton::OnCreate();
-    if (IsAlive()) LoadAll().AddTo(this);
+    if (!IsAlive()) return;
+    Status::GameStateLoaded()
+        .AsObservable()
+        .Subscribe([this](bool loaded) {
+            if (loaded) _saveReadByAnAirport = UserSaveManager::UserSave();
+        })
+        .AddTo(this);
+    LoadAll().AddTo(this);
 }
 
 void GameMaster::OnDestroy() {
@@ -162,7 +169,6 @@ Task<> GameMaster::EnterAirport(Ref<AirportData> airport) {
         UserSaveManager::Disconnect();
         UserSaveManager::OpenUserSave();
     }
-    _saveReadByAnAirport = UserSaveManager::UserSave();
     Status::SaveFileLoaded().SetValue(true);
     VelkorSceneUtils::SetActiveScene(SceneNames::Loading);
     FirstLoadingManager::Instance()->Load(airport);

@@ -74,7 +74,7 @@ private:
 
     ReactiveProperty<bool> _planetHubLoaded;
     mutable Ref<AirportData> _initialAirport;
-    /// The save that the airport entered last was loaded from.
+    /// The save that the game in play was loaded from.
     Weak<DatabaseUserSave> _saveReadByAnAirport;
 };
 
