@@ -1,5 +1,8 @@
 #include "progression/pins/pin_scheduler.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "progression/pins/pin_flows.h"
@@ -24,6 +27,11 @@ None: { type: PinFlowLibrary, id: none, _maxPinDisplayedCount: 0, _pinLevelColor
 constexpr std::string_view kScheduler =
     "components: {{ PinScheduler: {{ library: p/{} }}, PinTreeHolder: {{ tree: p/Tree, lib: p/{} }} }}";
 
+/// A count of an anchor from before the counts were cleared is left out.
+void Count(std::vector<int>& counts, int index) {
+    if (index < static_cast<int>(counts.size())) ++counts[static_cast<std::size_t>(index)];
+}
+
 /// Anchors that count what the scheduler tells them.
 class PinSchedulerTest : public EngineTest {
 protected:
@@ -36,11 +44,15 @@ protected:
     Ref<PinModelBinder> Anchor() {
         const Ref<PinModelBinder> anchor = SceneObject::Create("Anchor")->AddComponent<PinModelBinder>();
         const int index = static_cast<int>(_anchors.size());
-        anchor->OnAddObservable().Subscribe([this, index](const auto&) { ++_shown[index]; }).AddTo(anchor);
-        anchor->OnRemoveObservable().Subscribe([this, index] { ++_hidden[index]; }).AddTo(anchor);
+        anchor->OnAddObservable()
+            .Subscribe([counts = _counts, index](const auto&) { Count(counts->shown, index); })
+            .AddTo(anchor);
+        anchor->OnRemoveObservable()
+            .Subscribe([counts = _counts, index] { Count(counts->hidden, index); })
+            .AddTo(anchor);
         _anchors.push_back(anchor);
-        _shown.push_back(0);
-        _hidden.push_back(0);
+        _counts->shown.push_back(0);
+        _counts->hidden.push_back(0);
         return anchor;
     }
 
@@ -59,7 +71,12 @@ protected:
 
     Ref<PinScheduler> _scheduler;
     std::vector<Ref<PinModelBinder>> _anchors;
-    std::vector<int> _shown, _hidden;
+    /// Shared with the anchors' callbacks, which the scene's teardown still calls after this fixture's members are
+    /// gone.
+    struct Counts {
+        std::vector<int> shown, hidden;
+    };
+    std::shared_ptr<Counts> _counts = std::make_shared<Counts>();
 };
 
 TEST_F(PinSchedulerTest, FiveShowAtOnceAndAFreedPlaceGoesAtTheEndOfTheFrameToTheHighestWaitingPriority) {
@@ -76,18 +93,18 @@ TEST_F(PinSchedulerTest, FiveShowAtOnceAndAFreedPlaceGoesAtTheEndOfTheFrameToThe
         EXPECT_EQ(_scheduler->WaitingCount(), 2);
 
         EXPECT_TRUE(_scheduler->RemovePin(_anchors[2]));
-        EXPECT_EQ(_hidden[2], 0) << "the anchor itself tells its views";
+        EXPECT_EQ(_counts->hidden[2], 0) << "the anchor itself tells its views";
         EXPECT_EQ(Active(), (std::vector{0, 1, 3, 4})) << "the place is refilled only at the end of the frame";
         RunFrames(1);
         EXPECT_EQ(Active(), (std::vector{0, 1, 3, 4, each.promoted}));
-        EXPECT_EQ(_shown[static_cast<std::size_t>(each.promoted)], 1);
-        EXPECT_EQ(_shown[static_cast<std::size_t>(11 - each.promoted)], 0);
+        EXPECT_EQ(_counts->shown[static_cast<std::size_t>(each.promoted)], 1);
+        EXPECT_EQ(_counts->shown[static_cast<std::size_t>(11 - each.promoted)], 0);
 
         for (const Ref<PinModelBinder>& anchor : _anchors) DestroyImmediate(&anchor->GetSceneObject());
         DestroyImmediate(&_scheduler->GetSceneObject());
         _anchors.clear();
-        _shown.clear();
-        _hidden.clear();
+        _counts->shown.clear();
+        _counts->hidden.clear();
     }
 }
 
@@ -129,7 +146,7 @@ TEST_F(PinSchedulerTest, AnAnchorWhoseFlowChangesHoldsOnlyItsNewPin) {
     anchor->SetPinModel(high, PinModelBinder::GetViewFromFlow(*high, depots), "");
     ASSERT_EQ(Active(), (std::vector{0}));
     EXPECT_EQ(_scheduler->ActivatedPins()[0]->Model->FlowId(), 9);
-    EXPECT_EQ(_hidden[0], 1) << "the earlier pin was taken away first";
+    EXPECT_EQ(_counts->hidden[0], 1) << "the earlier pin was taken away first";
 
     anchor->Remove();
     EXPECT_TRUE(Active().empty()) << "no stale pin of the earlier flow keeps a place";
