@@ -187,14 +187,29 @@ void PlayerAirlineManager::Initialize() {
     events.MainEvent()
         .Merge(ObserveAddStartingWithCurrentItems(events.SecondaryEvents()))
         .NotNull()
-        .Subscribe([this](const Ptr<LiveEvent>& event) { OnEventStarted(*event); })
+        .Subscribe([this](const Ptr<LiveEvent>& event) {
+            if (!LightSimulation::SimulationIsRunning().Value()) return OnEventStarted(*event);
+            // The replay of the time away writes what it changed in one go at its end: the airlines that the event
+            // brings fly in it as far as they have rows already, and the rows of the new ones wait for its end.
+            AddEventAirlines(*event);
+            LightSimulation::SimulationIsRunning()
+                .WhereFalse()
+                .Take(1)
+                .Subscribe([this, event] { OnEventStarted(*event); })
+                .AddTo(_liveEvents);
+        })
         .AddTo(_liveEvents);
     events.OnEventEnded().Subscribe([this](const Ptr<LiveEvent>& event) { OnEventEnded(*event); }).AddTo(_liveEvents);
 }
 
 void PlayerAirlineManager::OnEventStarted(const LiveEvent& event) {
+    if (event.AllAirlinesForCurrentAirport().empty()) return;
+    CreateNewPlayerAirlinesInAllUnlockedAirports();
+    AddEventAirlines(event);
+}
+
+void PlayerAirlineManager::AddEventAirlines(const LiveEvent& event) {
     for (const std::string& id : event.AllAirlinesForCurrentAirport()) {
-        CreateNewPlayerAirlinesInAllUnlockedAirports();
         const Ptr<PlayerAirline> airline = GetAirlinePlayerDataInCurrentAirport(id);
         if (airline && IsValidFor(*airline, *Airport::Current()) && !_currentAirportAirlines.Contains(airline))
             _currentAirportAirlines.Add(airline);

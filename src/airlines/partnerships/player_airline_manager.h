@@ -95,6 +95,8 @@ private:
     void CreateNewPlayerAirlinesInAllUnlockedAirports();
     void Register(int airportId, const Airlines& airlines);
     void OnEventStarted(const LiveEvent& event);
+    /// Those of the event's airlines that have their rows in this airport.
+    void AddEventAirlines(const LiveEvent& event);
     void OnEventEnded(const LiveEvent& event);
     float ChangeSatisfaction(float delta);
 
