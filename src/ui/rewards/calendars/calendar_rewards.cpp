@@ -59,12 +59,14 @@ DailyRewardAdsTable& Ads() {
     return Saved<DailyRewardAdsTable>();
 }
 
-Subscription LoadInto(const std::string& path, const Ref<RawImage>& image) {
+Subscription LoadUrlInto(const std::string& url, const Ref<RawImage>& image) {
     if (!image) return {};
-    return ImageLoader::Load(IContentBucket::Instance().UrlOf(path))
-        .Into(ToTextureContainer(image))
-        .CatchIgnore()
-        .Subscribe();
+    return ImageLoader::Load(url).Into(ToTextureContainer(image)).CatchIgnore().Subscribe();
+}
+
+/// A path of the content bucket.
+Subscription LoadInto(const std::string& path, const Ref<RawImage>& image) {
+    return LoadUrlInto(IContentBucket::Instance().UrlOf(path), image);
 }
 
 std::string Colored(const std::string& text, Color color) {
@@ -266,7 +268,7 @@ void CalendarReward::ShowReward() {
     const Ref<EventRewardsList> event =
         _reward->IsEventReward() ? DailyRewardManager::Instance()->CurrentEventRewards() : nullptr;
     _pictures = event
-                    ? LoadInto(event->RewardBackgroundImage(), _imageRewardBackground)
+                    ? LoadUrlInto(event->RewardBackgroundImage(), _imageRewardBackground)
                     : RewardUIManager::Instance()->LoadRewardImages(reward, reward.Type(), _imageRewardBackground, {});
 }
 
