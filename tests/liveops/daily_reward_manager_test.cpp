@@ -2,7 +2,10 @@
 
 #include "app/config/settings/progression_settings.h"
 #include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "datastores/badges/notification_badge_tree_element.h"
 #include "economy/economy_test.h"
+#include "progression/badges/calendar_notification_manager.h"
 #include "save/tables/daily_reward_table.h"
 
 namespace paxhaven {
@@ -133,6 +136,81 @@ TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {
     EXPECT_FALSE(december[1].GetReward()->IsCollected.Value());
     EXPECT_TRUE(_manager->IsChristmasCalendar());
     EXPECT_FALSE(_manager->GetMonthRewardsList(13));
+}
+
+/// The badges of the days that can still be doubled: the month of the test's calendars holds six days, the second of
+/// them experience, which cannot be doubled.
+class CalendarBadgeTest : public DailyRewardTest {
+protected:
+    CalendarBadgeTest() {
+        WriteContent("test/badges.assets.yaml",
+                     "days: { type: NotificationBadgeTreeElement }\n"
+                     "month:\n"
+                     "  type: DailyRewardSettings\n"
+                     "  _minimumRealLifeHoursInterval: 12\n"
+                     "  _christmasCalendarSetups: [{ type: ChristmasCalendarInfo, _rewards: [5, 4, 3, 2, 1, 0] }]\n"
+                     "  _welcomeRewards: " +
+                         DollarDays({1}) + "\n  _streakRewards: " + DollarDays({1}) + "\n" + Months());
+        WriteContent("test/CalendarBadges.prefab.yaml",
+                     "components: { CalendarNotificationManager: { calendarTreeElement: test/badges/days } }\n");
+        GameData::Get().DailyRewardSettings = Assets::Load<DailyRewardSettings>("test/badges/month");
+        _tree = Assets::Load<NotificationBadgeTreeElement>("test/badges/days");
+    }
+
+    static std::string Months() {
+        std::string months;
+        for (const char* name : {"january", "february", "march", "april", "may", "june", "july", "august", "september",
+                                 "october", "november", "december"}) {
+            months += fmt::format(
+                "  _{}Rewards: [{}, {{ rewardType: Experience, experienceReward: {{ amount: 5 }} }}, {}, {}, {}, {}]\n",
+                name, Day(), Day(), Day(), Day(), Day());
+        }
+        return months;
+    }
+    static std::string Day() { return "{ rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 10 } }"; }
+
+    /// The days with a badge.
+    std::string Badges() const {
+        std::string days;
+        for (const auto& [path, value] : _tree->Tree().Leaves())
+            if (value > 0) days += (days.empty() ? "" : " ") + path;
+        return days;
+    }
+
+    Ref<NotificationBadgeTreeElement> _tree;
+};
+
+TEST_F(CalendarBadgeTest, TheDaysGivenAndTodaysThatCanStillBeDoubledHaveABadge) {
+    WallClock::Simulate(DateTime::Utc(2026, 3, 7, 12));
+    _manager->Initialize();
+    Saved<DailyRewardTable>().SetMonthlyRewardsObtained(4);
+    Saved<DailyRewardTable>().SetLastRewardTime(DateTime::Utc(2026, 3, 6, 12).ToUnixSeconds());
+    Saved<DailyRewardAdsTable>().AddDayWatchedMonthly(3);
+    const struct {
+        std::int64_t lastReward;
+        const char* badges;
+    } cases[] = {
+        // A new day waits: its day 5 counts already. Day 2 is experience, day 3 was doubled.
+        {DateTime::Utc(2026, 3, 6, 12).ToUnixSeconds(), "Calendar/1 Calendar/4 Calendar/5"},
+        {DateTime::Utc(2026, 3, 7, 9).ToUnixSeconds(), "Calendar/1 Calendar/4"},
+    };
+    for (const auto& [lastReward, badges] : cases) {
+        Saved<DailyRewardTable>().SetLastRewardTime(lastReward);
+        GameInitializationStatus::GameReady().SetValue(true);
+        const Ref<SceneObject> manager = Instantiate(Assets::Load<SceneObject>("test/CalendarBadges"));
+        EXPECT_EQ(Badges(), badges);
+        DestroyImmediate(&*manager);
+    }
+
+    Instantiate(Assets::Load<SceneObject>("test/CalendarBadges"));
+    Saved<DailyRewardAdsTable>().AddDayWatchedMonthly(4);  // an ad watched in the day's popup
+    EXPECT_EQ(Badges(), "Calendar/1");
+    // A new month starts its doubled days again, as it gives its first day: that day keeps its badge.
+    WallClock::Simulate(DateTime::Utc(2026, 4, 1, 12));
+    _manager->Initialize();
+    Saved<DailyRewardTable>().SetMonthlyRewardsObtained(0);
+    Saved<DailyRewardAdsTable>().DailyRewardsAdsNewMonth();
+    EXPECT_EQ(Badges(), "Calendar/1");
 }
 
 }  // namespace
