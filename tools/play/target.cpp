@@ -39,6 +39,21 @@ void AddActive(const std::vector<SceneObject*>& objects, std::vector<Ref<SceneOb
     }
 }
 
+bool HoldsText(const SceneObject& object, const std::string& text) {
+    if (TextOf(object) == text) return true;
+    return std::ranges::any_of(object.Children(), [&text](const SceneObject* child) {
+        return child->ActiveSelf() && HoldsText(*child, text);
+    });
+}
+
+/// How many steps up from the object its first parent that holds the text is, if any holds it.
+std::optional<int> StepsUpTo(const SceneObject& object, const std::string& text) {
+    int steps = 1;
+    for (const SceneObject* step = object.Parent(); step; step = step->Parent(), ++steps)
+        if (HoldsText(*step, text)) return steps;
+    return std::nullopt;
+}
+
 bool IsFadedOut(const RectTransform& rect) {
     float alpha = 1;
     for (const RectTransform* step = &rect; step; step = step->ParentRect()) {
@@ -96,6 +111,7 @@ Target::Target(Arguments& arguments) : _word(arguments.Next("a \"text\", a path 
     _highlighted = !_word.quoted && _word.text == "highlighted";
     if (!_word.quoted && !_highlighted) _position = ParsePosition(_word.text);
     if (arguments.Accept("in")) _scope = arguments.Text();
+    if (arguments.Accept("beside")) _beside = arguments.Text();
     if (arguments.Accept("nth")) _nth = arguments.Integer();
 }
 
@@ -128,6 +144,12 @@ std::vector<Ref<SceneObject>> Target::Matches() const {
     }
     std::vector<Ref<SceneObject>> objects = ActiveObjects();
     std::erase_if(objects, [this](const Ref<SceneObject>& object) { return !Names(*object); });
+    if (!_beside) return objects;
+    std::optional<int> nearest;
+    for (const Ref<SceneObject>& object : objects)
+        if (const auto steps = StepsUpTo(*object, *_beside); steps && (!nearest || *steps < *nearest)) nearest = steps;
+    if (!nearest) return {};
+    std::erase_if(objects, [&](const Ref<SceneObject>& object) { return StepsUpTo(*object, *_beside) != nearest; });
     return objects;
 }
 

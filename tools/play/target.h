@@ -35,6 +35,8 @@ private:
     Word _word;
     std::optional<Vector2> _position;
     std::string _scope;
+    /// A text on the screen: of the objects named, those that share the closest parent with it.
+    std::optional<std::string> _beside;
     std::optional<int> _nth;
     bool _highlighted = false;
 };

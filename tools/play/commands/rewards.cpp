@@ -59,8 +59,8 @@ void CollectCalendar(Player& player, Arguments&) {
     constexpr std::string_view kCalendars = "DailyRewards/frame";
     // In the order a player deals with them: the day's own popup, a gift's, the calendar's button, today's gift.
     const auto nextTap = []() -> std::optional<Vector2> {
-        for (const std::string_view path :
-             {"CalendarDayPopup/confirm", "ChristmasGiftPopup/confirm", "DailyRewards/row/confirm"}) {
+        for (const std::string_view path : {"CalendarDayPopup/confirm", "EventDayPopup/confirm",
+                                            "ChristmasGiftPopup/confirm", "DailyRewards/row/confirm"}) {
             if (const auto point = Reachable(path)) return point;
         }
         return TodaysGift();
@@ -88,6 +88,17 @@ void ExpectCalendar(Player&, Arguments& arguments) {
     }
 }
 
+/// The live event's calendar runs: how many of its days the player has had, and how many of those an ad doubled.
+void ExpectEventCalendar(Player&, Arguments& arguments) {
+    const int days = arguments.Integer(), doubled = arguments.Integer();
+    const Ref<DailyRewardManager>& manager = DailyRewardManager::Instance();
+    if (!manager || !manager->CurrentEventRewards()) throw Failure("no event's calendar runs");
+    const int had = Saved<DailyRewardTable>().EventRewardsObtained();
+    const int watched = Saved<DailyRewardAdsTable>().AdDaysWatchedEvent().Count();
+    if (had != days || watched != doubled)
+        throw Failure(fmt::format("the event's calendar gave {} days, of which {} were doubled", had, watched));
+}
+
 void ExpectTrustTrack(Player&, Arguments& arguments) {
     const auto collected = Saved<DurevAdUzudiTable>().DurevAdUzudiFetchThresholdRewardsObtained();
     const int expected = arguments.Integer();
@@ -111,24 +122,28 @@ void ExpectCalendarOnce(Player&, Arguments& arguments) {
     DailyRewardTable& progress = Saved<DailyRewardTable>();
     struct Noted {
         std::int64_t last = 0, dollars = 0;
-        int welcome = 0, month = 0, streak = 0;
-    } now{progress.LastRewardTime(), 0, progress.WelcomeRewardsObtained(), progress.MonthlyRewardsObtained(),
-          progress.CurrentRewardsStreak()};
+        int welcome = 0, month = 0, streak = 0, event = 0;
+    } now{progress.LastRewardTime(),         0,
+          progress.WelcomeRewardsObtained(), progress.MonthlyRewardsObtained(),
+          progress.CurrentRewardsStreak(),   progress.EventRewardsObtained()};
     const std::string& dollar = CurrencyManager::GetInfo(CurrencyType::Dollar)->Id();
     for (const FinancialOperationRow& row : Saved<FinancialOperationTable>().SelectFinancialOperationsRow(0)) {
         if (row.OperationId == ToString(FinancialOperationId::CalendarDailyReward) && row.CurrencyId == dollar)
             now.dollars += row.Value;
     }
-    if (Noted then; std::ifstream(ledger) >> then.last >> then.dollars >> then.welcome >> then.month >> then.streak) {
+    if (Noted then;
+        std::ifstream(ledger) >> then.last >> then.dollars >> then.welcome >> then.month >> then.streak >> then.event) {
         std::int64_t expected = then.dollars;
         if (now.last != then.last) {
-            const DailyRewardManager& manager = *DailyRewardManager::Instance();
+            DailyRewardManager& manager = *DailyRewardManager::Instance();
             const DailyRewardSettings& config = *manager.Config();
             if (now.welcome > then.welcome) expected += DollarsOf(config.WelcomeRewards(), now.welcome);
             if (now.month != then.month && !manager.IsChristmasCalendar())
                 expected +=
                     DollarsOf(manager.GetMonthRewardsList().value_or(std::vector<DailyRewardsReward>()), now.month);
             expected += DollarsOf(config.StreakRewards(), now.streak);
+            if (const Ref<EventRewardsList> event = manager.CurrentEventRewards(); event && now.event > then.event)
+                expected += DollarsOf(event->Rewards(), now.event);
         }
         if (now.dollars != expected) {
             throw Failure(fmt::format("the calendars paid {} dollars in all, where their days come to {}", now.dollars,
@@ -136,7 +151,7 @@ void ExpectCalendarOnce(Player&, Arguments& arguments) {
         }
     }
     std::ofstream(ledger) << now.last << ' ' << now.dollars << ' ' << now.welcome << ' ' << now.month << ' '
-                          << now.streak << '\n';
+                          << now.streak << ' ' << now.event << '\n';
 }
 
 /// What a purchase of one unit of a recurring reward grants, without the shop: its popup comes on the homepage.
@@ -171,6 +186,8 @@ const Command commands[] = {
     {"expect-calendar-once", "LEDGER", "The calendars paid each day once, since the ledger's last check",
      ExpectCalendarOnce},
     {"expect-calendar", "WELCOME MONTH STREAK", "How many days of each calendar the player has had", ExpectCalendar},
+    {"expect-event-calendar", "DAYS DOUBLED", "The live event's calendar runs, with that many days given and doubled",
+     ExpectEventCalendar},
     {"expect-trust-track", "N", "That many steps of the trust track are collected, each once", ExpectTrustTrack},
     {"collect-calendar", "", "Waits for the day's calendars and confirms them, as a player does", CollectCalendar},
 };
