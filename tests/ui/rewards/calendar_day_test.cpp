@@ -1,0 +1,82 @@
+#include "airlines/liveries/livery.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/settings/progression_settings.h"
+#include "economy/rewards/rewards.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "simulation/running_game_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/rewards/calendars/calendar_reward_popups.h"
+#include "ui/rewards/calendars/calendar_rewards.h"
+#include "ui/shell/screen_layer.h"
+
+namespace paxhaven {
+namespace {
+
+/// Two days of a calendar: an aircraft model, given with a livery of its airline that is not its default one, and a
+/// livery.
+class CalendarDayTest : public RunningGameTest {
+protected:
+    CalendarDayTest() {
+        WriteContent("test/days.asset.yaml", R"(
+type: EventRewardsList
+_rewards:
+  - { rewardType: AircraftModel, aircraftModelReward: { assetReward: coralwing_heritage, amount: 1 } }
+  - { rewardType: AircraftLivery, aircraftLiveryReward: { assetReward: coralwing_reef, amount: 1 } }
+)");
+    }
+
+    static const std::vector<DailyRewardsReward>& Days() {
+        return Assets::Load<EventRewardsList>("test/days")->Rewards();
+    }
+
+    static const Livery& LiveryOf(const DailyRewardsReward& day) {
+        if (const auto model = day.GetReward<AircraftModelReward>()) return *model->GetLivery();
+        return *day.GetReward<AircraftLiveryReward>()->GetLivery();
+    }
+
+    template <class Component>
+    static Ref<Component> Named(const SceneObject& root, std::string_view name) {
+        for (const Ref<Component>& each : root.GetComponentsInChildren<Component>(Inactive::Include))
+            if (each->GetSceneObject().Name() == name) return each;
+        return nullptr;
+    }
+};
+
+TEST_F(CalendarDayTest, AModelShowsItsDefaultPaintAndALiveryNamesItsModelThenItself) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Livery& model = LiveryOf(Days()[0]);
+    const Livery& reef = LiveryOf(Days()[1]);
+    const std::vector<Ref<Livery>> defaults = model.GetAircraftModel()->DefaultLiveries();
+    ASSERT_FALSE(defaults.empty());
+    ASSERT_NE(defaults.front()->Sprite3D(), model.Sprite3D()) << "the fixture's livery must not be the default one";
+
+    // On the calendar.
+    const Ref<SceneObject> day = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/day"));
+    const Ref<CalendarReward> item = day->GetComponent<CalendarReward>();
+    item->SetContent(Days()[0], 1, CalendarRewardsParent::CalendarType::Monthly);
+    EXPECT_EQ(Named<Image>(*day, "reward")->GetSprite(), defaults.front()->Sprite3D());
+    EXPECT_EQ(Named<Text>(*day, "amount")->GetText(), model.GetAircraftModel()->Name());
+    item->SetContent(Days()[1], 2, CalendarRewardsParent::CalendarType::Monthly);
+    EXPECT_EQ(Named<Image>(*day, "reward")->GetSprite(), reef.Sprite3D());
+    EXPECT_EQ(Named<Text>(*day, "amount")->GetText(), reef.DisplayNameReward());
+
+    // In the popup of the day: the model is the title, and the livery stands where an amount would.
+    Assets::Load<DailyRewardDoubleableData>("CalendarDay")
+        ->SetData(&Days()[1], CalendarRewardsParent::CalendarType::Monthly, 2,
+                  DoubleableRewardState::CollectedAndAdNotWatched);
+    Assets::Load<ScreenElement>("CalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
+    RunFrames(10);
+    const Ref<MonthlyCalendarRewardPopup> popup = FindObjectOfType<MonthlyCalendarRewardPopup>();
+    ASSERT_TRUE(popup);
+    const SceneObject& details = Named<CanvasGroup>(popup->GetSceneObject(), "details")->GetSceneObject();
+    EXPECT_EQ(Named<Text>(details, "text")->GetText(), reef.GetAircraftModel()->Name());
+    EXPECT_EQ(Named<Text>(details, "amount")->GetText(), reef.DisplayNameReward());
+}
+
+}  // namespace
+}  // namespace paxhaven
