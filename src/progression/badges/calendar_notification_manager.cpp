@@ -68,7 +68,10 @@ void CalendarNotificationManager::UpdateTree(CollectionOperation operation, int 
 
 void CalendarNotificationManager::SetupInitialState() {
     calendarTreeElement->Clear();
-    DailyRewardManager& manager = *DailyRewardManager::Instance();
+    // A scene without the login calendars, such as a test's, has no days to badge.
+    const Ref<DailyRewardManager>& calendars = DailyRewardManager::Instance();
+    if (!calendars || !calendars->Config()) return;
+    DailyRewardManager& manager = *calendars;
     DailyRewardTable& progress = Saved<DailyRewardTable>();
     DailyRewardAdsTable& ads = Saved<DailyRewardAdsTable>();
     AddDaysToDouble(*calendarTreeElement, manager.GetMonthRewardsList().value_or(std::vector<DailyRewardsReward>()),
