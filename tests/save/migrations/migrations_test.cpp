@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <ranges>
@@ -59,6 +62,19 @@ protected:
     static bool Recorded(MigrationId id) {
         const auto done = Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations;
         return std::ranges::find(done, id) != done.end();
+    }
+
+    /// Every table's definition and rows, in a stable order.
+    static Texts Contents() {
+        Texts contents;
+        for (const std::string& table : Db().Read<std::string>(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
+            contents.push_back(
+                Db().ReadOne<std::string>({"SELECT sql FROM sqlite_master WHERE name = ?", table}).value());
+            for (std::string& row : Rows(fmt::format("SELECT * FROM \"{}\" ORDER BY 1", table)))
+                contents.push_back(table + ": " + row);
+        }
+        return contents;
     }
 
     template <class T>
@@ -658,6 +674,57 @@ TEST_F(SaveMigrations, AMigrationThatFailsLeavesTheSaveAsItWasColumnDropsInclude
         EXPECT_EQ(Rows("SELECT group_concat(sql, ';') FROM sqlite_master").at(0), before) << ToString(id);
         EXPECT_FALSE(Recorded(id));
         EXPECT_EQ(Rows("PRAGMA foreign_keys"), Texts{"1"});
+        TakeErrors();
+        UserSaveManager::Disconnect();
+        std::filesystem::remove(UserSaveManager::GetSavePath());
+    }
+}
+
+// A kill inside a migration, of whichever kind, leaves the file as it was; the next start runs the migration whole.
+TEST_F(SaveMigrations, AKillInsideAMigrationOfAnyKindLeavesTheSaveAsItWasForTheNextStart) {
+    for (const auto& [id, fixture] : {
+             // Caught, logged and recorded: the content lacks the winter airlines.
+             std::pair{ResetChristmas2025, "ResetChristmas2025"},
+             // Plain statements, which throw.
+             {LandingAirPath, "LandingAirPath"},
+             // Column drops and foreign-key steps: tables rebuilt under their own names.
+             {DeleteDestinationColumns, "DeleteDestinationColumns"},
+             {RemoveForeignKeys, "RemoveForeignKeys"},
+         }) {
+        SCOPED_TRACE(ToString(id));
+        OpenFixture(fixture);
+        const Texts before = Contents();
+        UserSaveManager::Disconnect();
+        const pid_t child = fork();
+        if (child == 0) {
+            RunGuarded([&] {
+                UserSaveManager::OpenUserSave();
+                // A small cache writes the changed pages into the file before the commit, as a large migration
+                // does: only the journal can then put the file back.
+                Db().Write("PRAGMA cache_size = 1");
+                std::vector<MigrationId> done = SaveMigrationManager::AllMigrations();
+                std::erase(done, id);
+                SaveMigrationManager::PerformMissingMigrations(OpenedSave(), done,
+                                                               [](DatabaseUserSave& save, MigrationId id) {
+                                                                   SaveMigrationManager::DoUpgrade(save, id);
+                                                                   std::raise(SIGKILL);
+                                                               });
+            });
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        UserSaveManager::OpenUserSave();
+        EXPECT_EQ(Rows("PRAGMA integrity_check"), Texts{"ok"});
+        EXPECT_EQ(Contents(), before);
+        EXPECT_FALSE(Recorded(id));
+        Migrate(id);
+        EXPECT_TRUE(Recorded(id));
+        EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name LIKE '%_old' OR name LIKE '%without%'"),
+                  Texts{"0"});
         TakeErrors();
         UserSaveManager::Disconnect();
         std::filesystem::remove(UserSaveManager::GetSavePath());
