@@ -830,6 +830,57 @@ protected:
     }
 };
 
+// The conversion alone: the flight totals that the save had are kept, the airport tokens that passes gave are taken
+// back, and a pass of two segments caps its airline's experience at the end of the first. The airlines' rows keep
+// their values in their own columns.
+TEST_F(BeforeAirportsSave, TheConversionKeepsTheTotalsAndTakesTheAirportTokensOfThePassesBack) {
+    for (const char* id : {"orient", "world_wide"}) {
+        WriteContent(fmt::format("{}.asset.yaml", id), fmt::format("{{type: Airline, id: {}}}", id));
+        GameData::Get().AllAirlines.Add(Assets::Load<Airline>(id));
+    }
+    const auto pass = [&](const char* id, const char* airline, const char* segments) {
+        GameData::Get().AllAirlinePasses.push_back(
+            AssetFrom<AirlinePassConfig>(id, fmt::format(R"({{
+            "_id": "{}", "_airline": "{}", "_segments": {},
+            "_levelThresholds": [{{"level": 1, "value": 100}}, {{"level": 2, "value": 200}}, {{"level": 3, "value": 300}},
+                                 {{"level": 4, "value": 400}}],
+            "_rewards": [
+                {{"_rank": 1, "_rewardType": "Currency", "_currencyReward": {{"_assetReward": "Dollar", "_amount": 9}}}},
+                {{"_rank": 2, "_rewardType": "Currency",
+                  "_currencyReward": {{"_assetReward": "AirportToken", "_amount": 5}}}}]}})",
+                                                         id, airline, segments)));
+    };
+    pass("orient_pass", "orient", R"([{"RankStart": 1, "RankEnd": 3}, {"RankStart": 4, "RankEnd": 4}])");
+    pass("world_wide_pass", "world_wide", R"([{"RankStart": 1, "RankEnd": 4}])");
+    {
+        Database file(UserSaveManager::GetSavePath());
+        file.Write(
+            "CREATE TABLE totals (flights_commercial INTEGER, flights_general_aviation INTEGER);"
+            "INSERT INTO totals VALUES (7, 2);"
+            "UPDATE player_airline SET airline_pass_experience = 450, favorite_airline = 'True' WHERE airline_id = "
+            "'orient';"
+            "UPDATE player_airline SET airline_pass_experience = 900, favorite_airline = 'False' WHERE airline_id = "
+            "'world_wide';"
+            "INSERT INTO airline_pass_reward VALUES ('orient_pass', 'orient_pass_RANK_1', 'Currency'),"
+            "  ('orient_pass', 'orient_pass_RANK_2', 'Currency'), ('world_wide_pass', 'world_wide_pass_RANK_2', "
+            "'Currency');");
+    }
+    UserSaveManager::OpenUserSave();
+    Migrate(NewGamePlus);
+    EXPECT_TRUE(Recorded(NewGamePlus));
+    TakeErrors();
+
+    EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, flights_general_aviation, airport_id FROM totals"),
+              Texts{"120|7|2|0"});
+    EXPECT_EQ(Rows("SELECT airline_id, airline_pass_experience, favorite_airline, airport_id, extra_segments, "
+                   "ifnull(total_flights, '-') FROM player_airline ORDER BY airline_id"),
+              (Texts{"orient|300|True|0|0|-", "world_wide|900|False|0|0|-"}));
+    EXPECT_EQ(Rows("SELECT reward_id FROM airline_pass_reward"), Texts{"orient_pass_RANK_1"});
+    EXPECT_EQ(Rows("SELECT value, ifnull(airport_id, '-') FROM currency WHERE id = 'airport_token'"), Texts{"0|-"});
+    EXPECT_EQ(Rows("SELECT * FROM airport"), Texts{"0|True"});
+    EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name IN ('pax', 'notifications', 'history')"), Texts{"0"});
+}
+
 // The conversion to several airports: the game goes on as Beauvais's, and the airlines' unlock conditions that it
 // lacks come in there, not yet begun, beside the one it had.
 TEST_F(BeforeAirportsSave, BecomesTheFirstAirportsGameWithTheUnlockConditionsItLacked) {
