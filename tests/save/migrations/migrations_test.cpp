@@ -16,6 +16,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/currency_settings.h"
 #include "engine/io/preferences.h"
+#include "progression/tutorial/funnel_config.h"
 #include "save/gateway_test.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/upgrades_done_table.h"
@@ -586,6 +587,48 @@ TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
         UserSaveManager::Disconnect();
         std::filesystem::remove(UserSaveManager::GetSavePath());
     }
+}
+
+// A player who went far in the first tutorial has it recorded as done, and the action funnels of the second one too:
+// each once, those done already left as they are, the information funnels never.
+TEST_F(SaveMigrations, AnExperiencedPlayerHasBothTutorialsRecordedAsDone) {
+    WriteContent("Migrations/Tutorial_1.03.0700.asset.yaml", R"(
+{type: FunnelMigrations::FTUEGroup, _funnelIds: [old_intro, funnel_intro], _mainMissionIds: [old_main, ""],
+ _secondaryMissionIds: [old_side, done_side]})");
+    for (const auto& [id, type] : {std::pair{"act_shared", "Action"},
+                                   {"act_faro", "Action"},
+                                   {"act_done", "Action"},
+                                   {"info_faro", "Information"}}) {
+        GameData::Get().AllFunnels.push_back(
+            AssetFrom<FTUEFunnelInfo>(id, fmt::format(R"({{"_id": "{}", "FunnelType": "{}"}})", id, type)));
+    }
+    WriteContent("FaroFunnelIds.asset.yaml",
+                 "{type: FunnelIdListVariable, List: [{Id: act_faro}, {Id: info_faro}, {Id: act_shared}, {Id: gone}]}");
+    WriteContent("BeauvaisFunnelIds.asset.yaml",
+                 "{type: FunnelIdListVariable, List: [{Id: act_shared}, {Id: act_done}]}");
+    for (const auto& [airport, funnels] :
+         {std::pair{"faro_airport", "FaroFunnelIds"}, {"beauvais_airport", "BeauvaisFunnelIds"}}) {
+        GameData::Get().AvailableAirports.push_back(
+            AssetFrom<AirportData>(airport, fmt::format(R"({{"_id": "{}", "_funnels": "{}"}})", airport, funnels)));
+    }
+    OpenFixture("FunnelV2");
+    Db().Write("INSERT INTO funnel VALUES ('act_done', 'True'); INSERT INTO completed_mission VALUES ('done_side', 0)");
+    Migrate(FunnelV2);
+    EXPECT_EQ(Rows("SELECT funnel_id, completed FROM funnel ORDER BY rowid"),
+              (Texts{"funnel_intro|True", "act_done|True", "old_intro|True", "act_faro|True", "act_shared|True"}));
+    EXPECT_EQ(Rows("SELECT objective_id FROM completed_mission ORDER BY rowid"),
+              (Texts{"done_side", "old_main", "old_side"}));
+    EXPECT_TRUE(Recorded(FunnelV2));
+    EXPECT_EQ(TakeErrors(), Texts{});
+
+    // A player still at the third level is offered a new game instead, and nothing is written until the answer.
+    UserSaveManager::Disconnect();
+    std::filesystem::remove(UserSaveManager::GetSavePath());
+    OpenFixture("FunnelV2");
+    Db().Write("UPDATE player_progress SET current_lvl = 3");
+    Migrate(FunnelV2);
+    EXPECT_EQ(Rows("SELECT count(*) FROM funnel UNION ALL SELECT count(*) FROM completed_mission"), (Texts{"1", "0"}));
+    EXPECT_TRUE(Recorded(FunnelV2));
 }
 
 // The aircraft of the ranks that the player collected reach the hangar; those of the ranks still ahead do not.
