@@ -5,9 +5,9 @@
 # check and loads, and after it the save must hold every migration's record and each repair exactly once. A kill that
 # leaves some records missing has cut the migrations short; with three kills or more, one must.
 # Every other start's copy holds a hundred thousand missions of the winter event, which its reset (a migration that
-# logs its failure and is recorded all the same) deletes: those kills fall inside that reset, the others inside the
-# rebuild of the tables that lose their foreign keys. With two kills or more, each of the two must be cut once. The
-# starts' scripts and logs stay in FOLDER.
+# logs its failure and is recorded all the same) deletes: those kills fall inside that reset. The others' copies hold
+# as many wear values, which the rebuild of the tables that lose their foreign keys copies: those kills fall inside
+# that rebuild. With two kills or more, each of the two must be cut once. The starts' scripts and logs stay in FOLDER.
 set -euo pipefail
 
 [ $# -ge 3 ] || { sed -n 2,10p "$0" >&2; exit 2; }
@@ -37,10 +37,15 @@ records() {
 # The migrations that the fixture lacks, in their running order: the first whose record a kill left missing was running.
 pending=(FashionsFix RemoveChristmasFactoryFromInventory ResetChristmas2025 AddAirlineEventTable SkipTimeShop
     AddConsumableTable RemoveForeignKeys SavesCleaning)
-padded=$folder/padded.db
-cp "$fixture" "$padded"
-sqlite3 "$padded" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+winter=$folder/winter.db
+cp "$fixture" "$winter"
+sqlite3 "$winter" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
     INSERT INTO completed_mission SELECT 'event_mission_christmas_' || i, 1 FROM n"
+wear=$folder/wear.db
+cp "$fixture" "$wear"
+sqlite3 "$wear" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+    INSERT INTO wear_value SELECT NULL, 'flight_of_the_past_' || i, 'Runway', 1 FROM n"
+wears=$(sqlite3 "$wear" 'SELECT count(*) FROM wear_value')
 
 running() {
     local name
@@ -60,8 +65,9 @@ cuts=" "
 for kill in $(seq "$kills"); do
     data=$folder/data-$kill
     mkdir -p "$data"
-    if [ $((kill % 2)) -eq 1 ]; then cp "$padded" "$data/UserSave.db"; else cp "$fixture" "$data/UserSave.db"; fi
+    if [ $((kill % 2)) -eq 1 ]; then cp "$winter" "$data/UserSave.db"; else cp "$wear" "$data/UserSave.db"; fi
     log=$folder/kill-$kill.log
+    : >"$log"
     "$play" "$folder/first.play" --phases --data-dir "$data" --out "$folder/pictures-$kill" >"$log" 2>&1 &
     game=$!
     until grep -q '^phase migration' "$log"; do
@@ -94,6 +100,10 @@ for kill in $(seq "$kills"); do
     [ "$fixed" -eq 0 ] || fail "after kill $kill the misspelt upgrade id is still there" "$log"
     reset=$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM completed_mission WHERE objective_id LIKE '%mission_christmas%'")
     [ "$reset" -eq 0 ] || fail "after kill $kill the winter event's missions are still there" "$log"
+    if [ $((kill % 2)) -eq 0 ]; then
+        [ "$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM wear_value')" -eq "$wears" ] ||
+            fail "after kill $kill the wear values are not each there once" "$log"
+    fi
     echo "kill $kill: ${delay} ms into the migrations, $left of $total records left, inside $inside"
 done
 echo "migrations cut short by $cut of $kills kills"
