@@ -51,6 +51,20 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
     return value;
 }
 
+/// The old inventory's rows of one kind, as (id, value) into the kind's own table; nothing when it has none.
+template <class Value>
+void DispatchItems(Database& database, const std::vector<InventoryItemRow>& rows, std::string_view type,
+                   const char* table, const char* column, Value InventoryItemRow::* value) {
+    auto insert = Database::Replace(table).Columns({"id", column});
+    bool any = false;
+    for (const InventoryItemRow& row : rows) {
+        if (row.Type != type) continue;
+        insert.AddValues({row.Id, row.*value});
+        any = true;
+    }
+    if (any) database.Write(insert);
+}
+
 }  // namespace
 
 void CurrencyTableMigration::Execute(Database& database) {
@@ -124,38 +138,17 @@ void InventoryToSeparateTablesMigration::Execute(Database& database) {
 
 void InventoryToSeparateTablesMigration::DispatchBuildableInventoryItems(Database& database,
                                                                          const std::vector<InventoryItemRow>& rows) {
-    auto insert = Database::Replace("buildable_inventory").Columns({"id", "count"});
-    bool any = false;
-    for (const InventoryItemRow& row : rows) {
-        if (row.Type != "Buildable") continue;
-        insert.AddValues({row.Id, row.Stack});
-        any = true;
-    }
-    if (any) database.Write(insert);
+    DispatchItems(database, rows, "Buildable", "buildable_inventory", "count", &InventoryItemRow::Stack);
 }
 
 void InventoryToSeparateTablesMigration::DispatchBlueprintInventoryItems(Database& database,
                                                                          const std::vector<InventoryItemRow>& rows) {
-    auto insert = Database::Replace("blueprint_inventory").Columns({"id", "activated"});
-    bool any = false;
-    for (const InventoryItemRow& row : rows) {
-        if (row.Type != "Blueprint") continue;
-        insert.AddValues({row.Id, row.Available});
-        any = true;
-    }
-    if (any) database.Write(insert);
+    DispatchItems(database, rows, "Blueprint", "blueprint_inventory", "activated", &InventoryItemRow::Available);
 }
 
 void InventoryToSeparateTablesMigration::DispatchVehicleInventoryItems(Database& database,
                                                                        const std::vector<InventoryItemRow>& rows) {
-    auto insert = Database::Replace("vehicle_inventory").Columns({"id", "count"});
-    bool any = false;
-    for (const InventoryItemRow& row : rows) {
-        if (row.Type != "Vehicle") continue;
-        insert.AddValues({row.Id, row.Stack});
-        any = true;
-    }
-    if (any) database.Write(insert);
+    DispatchItems(database, rows, "Vehicle", "vehicle_inventory", "count", &InventoryItemRow::Stack);
 }
 
 void StairTruckMigration::Execute(Database& database) {
