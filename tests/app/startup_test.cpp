@@ -379,8 +379,8 @@ TEST_F(StartUp, ALoadKeepsTheFirstWorksiteOfEachKind) {
         if (row.TemplateId.size() == 1) kept += row.UID;  // Not those of the airport itself.
     }
     EXPECT_EQ(kept, "a1b1");
-    // Two lines for each of the two, which are of no known kind and are skipped.
-    EXPECT_EQ(TakeErrors().size(), 4U);
+    // Neither is of a kind that the airport's layout has: the loading leaves them out without a word.
+    EXPECT_EQ(TakeErrors().size(), 0U);
 }
 
 TEST_F(StartUp, ALoadEndsAContractWhoseFlightsAreDoneAndMovesTheDatePastThem) {

@@ -1,6 +1,7 @@
 #include "airport/buildables/airside/buildings.h"
 #include "engine/scene/scene.h"
 #include "running_game_test.h"
+#include "save/gateway/database_utils.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/game_engine.h"
@@ -42,6 +43,31 @@ TEST_F(Registry, ARestartRestoresEachBuildingByItsStatusAndLeavesTheStashedOnes)
     hut->Twin().Closed.SetValue(true);
     EXPECT_EQ(Manager().GetActiveBuildableCount("hut", false), 0);
     EXPECT_EQ(Manager().GetBuildableCount("hut"), 2);
+}
+
+// A worksite comes with the airport's layout: one that the layout has lost is left in the save, quietly. A building
+// of the player's that the content lacks is still told of.
+TEST_F(Registry, AWorksiteThatTheLayoutLostStaysInTheSaveAndALostBuildingIsToldOf) {
+    const std::string uid = Spawn(1)->UID();
+    for (const auto& [table, prefab] : {std::pair{"worksite", "lost_worksite"}, {"plane_hangar", "lost_hut"}}) {
+        OpenedSave().GetDatabase().Write(
+            Database::InsertInto(table)
+                .Columns({"buildable_uid", "prefab_id", "builder_status", "stashed", "airport_id"})
+                .AddValues({std::string(prefab) + "_1", prefab, "Active", false, DatabaseUtils::CurrentAirportId()}));
+    }
+
+    Reboot();
+    EXPECT_EQ(Manager().All<Hut>().Items().at(0)->UID(), uid);
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_TRUE(std::ranges::none_of(errors, [](const std::string& error) {
+        return error.find("lost_worksite") != std::string::npos;
+    })) << fmt::format("{}", fmt::join(errors, "\n"));
+    EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& error) {
+        return error.find("not in the building types: lost_hut") != std::string::npos;
+    })) << fmt::format("{}", fmt::join(errors, "\n"));
+    EXPECT_EQ(OpenedSave().GetDatabase().ReadOne<std::string>(
+                  "SELECT prefab_id FROM worksite WHERE buildable_uid = 'lost_worksite_1'"),
+              "lost_worksite");
 }
 
 TEST_F(Registry, AKindsListStaysInStepEvenWhenItIsFirstAskedForDuringAChange) {

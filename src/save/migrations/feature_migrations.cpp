@@ -24,6 +24,7 @@
 #include "save/migrations/table_migrations.h"
 #include "save/player.h"
 #include "save/rows/objective_rows.h"
+#include "save/rows/upgrade_rows.h"
 #include "save/tables/airline_tables.h"
 #include "save/tables/buildable_tables.h"
 #include "save/tables/contract_tables.h"
@@ -50,12 +51,18 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
     return value;
 }
 
-/// A global upgrade of level 1 that no airport owns yet.
-void AddGlobalUpgrades(Database& database, std::initializer_list<std::string_view> upgradeIds,
-                       std::optional<int> airportId = {}) {
-    auto insert = Database::InsertInto("global_upgrade").Columns({"upgrade_id", "level", "timestamp", "airport_id"});
-    for (const std::string_view id : upgradeIds) insert.AddValues({id, 1, 0, airportId});
-    database.Write(insert);
+/// The old inventory's rows of one kind, as (id, value) into the kind's own table; nothing when it has none.
+template <class Value>
+void DispatchItems(Database& database, const std::vector<InventoryItemRow>& rows, std::string_view type,
+                   const char* table, const char* column, Value InventoryItemRow::* value) {
+    auto insert = Database::Replace(table).Columns({"id", column});
+    bool any = false;
+    for (const InventoryItemRow& row : rows) {
+        if (row.Type != type) continue;
+        insert.AddValues({row.Id, row.*value});
+        any = true;
+    }
+    if (any) database.Write(insert);
 }
 
 }  // namespace
@@ -122,27 +129,26 @@ void InventoryToSeparateTablesMigration::Execute(Database& database) {
         return;
     }
     if (rows.empty()) return;
-    auto buildables = Database::Replace("buildable_inventory").Columns({"id", "count"});
-    auto blueprints = Database::Replace("blueprint_inventory").Columns({"id", "activated"});
-    auto vehicles = Database::Replace("vehicle_inventory").Columns({"id", "count"});
-    bool anyBuildable = false, anyBlueprint = false, anyVehicle = false;
-    for (const InventoryItemRow& row : rows) {
-        if (row.Type == "Buildable") {
-            buildables.AddValues({row.Id, row.Stack});
-            anyBuildable = true;
-        } else if (row.Type == "Blueprint") {
-            blueprints.AddValues({row.Id, row.Available});
-            anyBlueprint = true;
-        } else if (row.Type == "Vehicle") {
-            vehicles.AddValues({row.Id, row.Stack});
-            anyVehicle = true;
-        }
-    }
-    if (anyBuildable) database.Write(buildables);
-    if (anyBlueprint) database.Write(blueprints);
-    if (anyVehicle) database.Write(vehicles);
+    DispatchBuildableInventoryItems(database, rows);
+    DispatchBlueprintInventoryItems(database, rows);
+    DispatchVehicleInventoryItems(database, rows);
     // Before the first scene there is no player: the loading restores the inventories then.
     if (Player::Instance()) Player::Instance()->RestoreInventory();
+}
+
+void InventoryToSeparateTablesMigration::DispatchBuildableInventoryItems(Database& database,
+                                                                         const std::vector<InventoryItemRow>& rows) {
+    DispatchItems(database, rows, "Buildable", "buildable_inventory", "count", &InventoryItemRow::Stack);
+}
+
+void InventoryToSeparateTablesMigration::DispatchBlueprintInventoryItems(Database& database,
+                                                                         const std::vector<InventoryItemRow>& rows) {
+    DispatchItems(database, rows, "Blueprint", "blueprint_inventory", "activated", &InventoryItemRow::Available);
+}
+
+void InventoryToSeparateTablesMigration::DispatchVehicleInventoryItems(Database& database,
+                                                                       const std::vector<InventoryItemRow>& rows) {
+    DispatchItems(database, rows, "Vehicle", "vehicle_inventory", "count", &InventoryItemRow::Stack);
 }
 
 void StairTruckMigration::Execute(Database& database) {
@@ -204,12 +210,15 @@ void AddRunwayAsphaltUpgradeRowMigration::Execute(Database& database) {
 
 void LevelBalancingMigration::Execute(Database& database) {
     Saved<PlayerProgressTable>().CreatePlayerProgressTable();
-    Ref<PlayerLevelSettings> settings = Assets::Find<PlayerLevelSettings>("Migrations/PlayerLevelSettings_v1.00.1000");
+    UpdatePlayerLevelTable(database);
+}
+
+void LevelBalancingMigration::UpdatePlayerLevelTable(Database& database) {
+    Ref<PlayerLevelSettings> settings = GetOldSettings();
     if (!settings && PlayerLevelManager::Instance()) settings = PlayerLevelManager::Instance()->Settings();
     // Before the first scene, the settings that the manager is given.
     if (!settings) settings = Assets::Load<PlayerLevelSettings>("economy/PlayerLevelSettings");
-    const std::int64_t experience =
-        database.ReadOne<std::int64_t>("SELECT value FROM currency WHERE id = 'experience' LIMIT 1").value_or(0);
+    const std::int64_t experience = GetOldPlayerExperience(database);
     const int level = settings->GetLevelFromXP(experience);
     const float ratio = settings->GetLevelProgressRatio(level, experience);
     database.Write(Database::Update("player_progress")
@@ -217,6 +226,14 @@ void LevelBalancingMigration::Execute(Database& database) {
                        .Set("current_lvl", level, Integer)
                        .Set("current_lvl_progress_ratio", ratio, Real)
                        .Where("rowid = 1"));
+}
+
+Ref<PlayerLevelSettings> LevelBalancingMigration::GetOldSettings() {
+    return Assets::Find<PlayerLevelSettings>("Migrations/PlayerLevelSettings_v1.00.1000");
+}
+
+std::int64_t LevelBalancingMigration::GetOldPlayerExperience(Database& database) {
+    return database.ReadOne<std::int64_t>("SELECT value FROM currency WHERE id = 'experience' LIMIT 1").value_or(0);
 }
 
 void ForceCollectAirlinePassLiveriesMigration::Execute(Database& database) {
@@ -267,16 +284,36 @@ void CollectPreviousBadContractsMigration::Execute(Database& database) {
 
 void LuggageServiceMigration::Execute(Database& database) {
     try {
-        MigrationUtils::AddColumn(database, "flight_performance", {"luggage_unload_percentage", Real});
-        MigrationUtils::AddColumn(database, "flight_performance", {"luggage_load_percentage", Real});
-        MigrationUtils::AddColumn(database, "flight_performance", {"delivered_luggage_unload", Integer});
-        MigrationUtils::AddColumn(database, "flight_performance", {"delivered_luggage_load", Integer});
-        MigrationUtils::AddColumn(database, "flight_performance", {"aircraft_luggages", Integer});
-        database.Write(TableMigrations::EquipmentLayout("baggage_carousel"));
-        AddGlobalUpgrades(database, {"luggage_cart_level", "belt_loader_level"});
+        AddLuggageServiceFlightPerformanceColumns(database);
+        AddBaggageCarouselTable(database);
+        AddLuggageServiceGlobalUpgrades(database);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[Database] Luggage service database migration failed: {0}", error.what()));
     }
+}
+
+void LuggageServiceMigration::AddLuggageServiceFlightPerformanceColumns(Database& database) {
+    MigrationUtils::AddColumn(database, "flight_performance", {"luggage_unload_percentage", Real});
+    MigrationUtils::AddColumn(database, "flight_performance", {"luggage_load_percentage", Real});
+    MigrationUtils::AddColumn(database, "flight_performance", {"delivered_luggage_unload", Integer});
+    MigrationUtils::AddColumn(database, "flight_performance", {"delivered_luggage_load", Integer});
+    MigrationUtils::AddColumn(database, "flight_performance", {"aircraft_luggages", Integer});
+}
+
+void LuggageServiceMigration::AddBaggageCarouselTable(Database& database) {
+    database.Write(TableMigrations::EquipmentLayout("baggage_carousel"));
+}
+
+void LuggageServiceMigration::AddLuggageServiceGlobalUpgrades(Database& database) {
+    AddGlobalUpgrades({{.UpgradeId = "luggage_cart_level", .Level = 1, .Timestamp = 0},
+                       {.UpgradeId = "belt_loader_level", .Level = 1, .Timestamp = 0}},
+                      database);
+}
+
+void LuggageServiceMigration::AddGlobalUpgrades(const std::vector<UpgradeRow>& rows, Database& database) {
+    auto insert = Database::InsertInto("global_upgrade").Columns({"upgrade_id", "level", "timestamp"});
+    for (const UpgradeRow& row : rows) insert.AddValues({row.UpgradeId, row.Level, row.Timestamp});
+    database.Write(insert);
 }
 
 void UnlockConditionExistingAirline::Execute(Database& database) {
@@ -329,12 +366,23 @@ void CabinCleaningMigration::Execute(Database& database) {
                                                                  {"airport_id", Text}}));
     for (const int airportId : database.Read<int>("SELECT airport_id FROM airport")) {
         Saved<ServiceOrderTables>().AddGarbageCleanOrder(airportId);
-        AddGlobalUpgrades(database, {"cabin_cleaning_building_truck_level"}, airportId);
+        GlobalUpgradeRow row;
+        row.UpgradeId = "cabin_cleaning_building_truck_level";
+        row.Level = 1;
+        row.Timestamp = 0;
+        row.AirportId = airportId;
+        AddGlobalUpgrades({row}, database);
     }
     MigrationUtils::AddColumn(database, "flight_performance", {"cabin_cleaning_percentage", Real});
     MigrationUtils::AddColumn(database, "flight_performance", {"delivered_cabin_cleaning", Integer});
     MigrationUtils::AddColumn(database, "flight_performance", {"aircraft_garbage", Integer});
     MigrationUtils::AddColumn(database, "current_flight", {"garbage_given", Real});
+}
+
+void CabinCleaningMigration::AddGlobalUpgrades(const std::vector<GlobalUpgradeRow>& rows, Database& database) {
+    auto insert = Database::InsertInto("global_upgrade").Columns({"upgrade_id", "level", "timestamp", "airport_id"});
+    for (const GlobalUpgradeRow& row : rows) insert.AddValues({row.UpgradeId, row.Level, row.Timestamp, row.AirportId});
+    database.Write(insert);
 }
 
 }  // namespace paxhaven::FeatureMigrations

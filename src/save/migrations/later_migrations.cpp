@@ -13,6 +13,7 @@
 #include "save/gateway/database_utils.h"
 #include "save/gateway/save_table.h"
 #include "save/migrations/table_migrations.h"
+#include "save/tables/airport_tables.h"
 #include "save/tables/shop_history_table.h"
 
 namespace paxhaven::LaterMigrations {
@@ -27,8 +28,7 @@ using sql::kPrimaryKey;
 
 void CreateAirportLicenseTableMigration::Execute(Database& database) {
     MigrationUtils::LogFailure("Table AirportLicense creation: ", [&] {
-        database.Write(Database::CreateTable(
-            "airport_license", {{"license", Integer}, {"airport_id", Integer, kPrimaryKey | kNotNull | sql::kUnique}}));
+        Saved<AirportTables>().CreateAirportLicenseTable();
         database.Write(Database::InsertInto("airport_license").Columns({"airport_id", "license"}).AddValues({0, 0}));
     });
 }

@@ -18,7 +18,8 @@ void LogFailure(std::string_view failure, const std::function<void()>& work) {
 
 void ReplaceTextElementInColumn(Database& database, const std::string& table, const std::string& column,
                                 std::string_view oldText, std::string_view newText) {
-    database.Write(Database::Update(table).Set(column, newText).Where(column + " = ?", oldText));
+    database.Write(
+        Database::Update(table).Set(column, newText).Where(sql::ColumnName::EscapeName(column) + " = ?", oldText));
 }
 
 void ReplaceBuildableTemplateId(Database& database, const std::string& table, std::string_view oldId,

@@ -16,16 +16,18 @@ namespace {
 
 constexpr char kNotStashed[] = "stashed is NULL OR stashed = 'False' OR stashed = 'false'";
 
-std::vector<WearEquipment> FetchEquipments(Database& database, const std::string& table, bool excludeStashed,
-                                           bool withRampType = false) {
-    auto select = Database::Select({"buildable_uid", "activation_game_date"}).From(table);
-    if (withRampType) select = Database::Select({"buildable_uid", "activation_game_date", "ramp_type"}).From(table);
+/// The rows of an equipment table, with the haul size of ramps.
+std::vector<WearEquipment> ReadEquipments(Database& database, const std::string& table, bool excludeStashed) {
+    const bool ramps = table == "ramp";
+    auto select = ramps ? Database::Select({"buildable_uid", "activation_game_date", "ramp_type"})
+                        : Database::Select({"buildable_uid", "activation_game_date"});
+    select.From(table);
     if (excludeStashed) select.Where(kNotStashed);
     std::vector<WearEquipment> rows;
     for (const auto& row : database.Read<std::vector<std::string>>(select)) {
         WearEquipment equipment{.Uid = row.at(0)};
         if (!row.at(1).empty()) equipment.ActivationDate = std::stoll(row.at(1));
-        if (withRampType) equipment.RampType = row.at(2);
+        if (ramps) equipment.RampType = row.at(2);
         rows.push_back(std::move(equipment));
     }
     return rows;
@@ -45,27 +47,15 @@ std::optional<std::string> RampUpgrade(std::string_view rampType) {
 
 constexpr char kGeneralAviationUpgrade[] = "general_aviation_ramp_wear_reduction_info";
 
-struct Upgrade {
-    std::string Id;
-    const WearEquipment* Equipment;
-};
-
-void InsertUpgrades(Database& database, const std::vector<Upgrade>& upgrades) {
+void WriteUpgrades(const std::vector<WearUpgrade>& upgrades) {
     if (upgrades.empty()) return;
     auto insert =
         Database::InsertInto("equipment_upgrade").Columns({"upgrade_id", "buildable_uid", "level", "timestamp"});
-    for (const Upgrade& upgrade : upgrades)
+    for (const WearUpgrade& upgrade : upgrades)
         insert.AddValues({upgrade.Id, upgrade.Equipment->Uid, 1, upgrade.Equipment->ActivationDate});
-    database.Write(insert);
+    OpenedSave().GetDatabase().Write(insert);
+    // The save reads the upgrades again.
     OpenedSave().ClearCache();
-}
-
-/// Each equipment gets the upgrade unless any equipment has it already.
-void AddMissingUpgrade(Database& database, std::vector<Upgrade>& upgrades, const WearEquipment& equipment,
-                       const std::string& upgradeId) {
-    const auto existing =
-        database.ReadOne<std::int64_t>({"SELECT COUNT(*) FROM equipment_upgrade WHERE upgrade_id = ?", upgradeId});
-    if (existing.value_or(0) == 0) upgrades.push_back({upgradeId, &equipment});
 }
 
 }  // namespace
@@ -76,38 +66,76 @@ bool ApproximatelyEqual(float a, float b) {
     return std::fabs(a - b) < tolerance;
 }
 
-void AddWearResistanceUpgradeMigration::Execute(Database& database) {
-    const std::vector<WearEquipment> runways = FetchEquipments(database, "runway", false);
-    const std::vector<WearEquipment> taxiways = FetchEquipments(database, "taxiway", false);
-    const std::vector<WearEquipment> ramps = FetchEquipments(database, "ramp", true, true);
-    const std::vector<WearEquipment> generalAviation = FetchEquipments(database, "general_aviation_ramp", false);
+void AddWearResistanceUpgradeMigration::Execute(Database&) {
+    const std::vector<WearEquipment> runways = FetchEquipments("runway", false);
+    const std::vector<WearEquipment> taxiways = FetchEquipments("taxiway", false);
+    const std::vector<WearEquipment> ramps = FetchEquipments("ramp", true);
+    const std::vector<WearEquipment> generalAviation = FetchEquipments("general_aviation_ramp", false);
     // A save without a runway or a taxiway skips that upgrade, and still starts.
-    std::vector<Upgrade> upgrades;
+    std::vector<WearUpgrade> upgrades;
     if (!runways.empty()) upgrades.push_back({"runway_wear_reduction_info", &runways.front()});
     if (!taxiways.empty()) upgrades.push_back({"taxiway_wear_reduction_info", &taxiways.front()});
     for (const WearEquipment& ramp : ramps)
         if (const auto id = RampUpgrade(ramp.RampType)) upgrades.push_back({*id, &ramp});
     for (const WearEquipment& ramp : generalAviation) upgrades.push_back({kGeneralAviationUpgrade, &ramp});
-    InsertUpgrades(database, upgrades);
+    InsertUpgrades(upgrades);
+}
+
+std::vector<WearEquipment> AddWearResistanceUpgradeMigration::FetchEquipments(const std::string& table,
+                                                                              bool excludeStashed) {
+    return ReadEquipments(OpenedSave().GetDatabase(), table, excludeStashed);
+}
+
+void AddWearResistanceUpgradeMigration::InsertUpgrades(const std::vector<WearUpgrade>& upgrades) {
+    WriteUpgrades(upgrades);
 }
 
 void FixWearResistanceUpgradeMigration::Execute(Database& database) {
-    const std::vector<WearEquipment> ramps = FetchEquipments(database, "ramp", true, true);
-    const std::vector<WearEquipment> generalAviation = FetchEquipments(database, "general_aviation_ramp", false);
-    std::vector<Upgrade> upgrades;
+    const std::vector<WearEquipment> ramps = FetchEquipments("ramp", database, true);
+    const std::vector<WearEquipment> generalAviation = FetchEquipments("general_aviation_ramp", database, false);
+    std::vector<WearUpgrade> upgrades;
     for (const WearEquipment& ramp : ramps)
-        if (const auto id = RampUpgrade(ramp.RampType)) AddMissingUpgrade(database, upgrades, ramp, *id);
-    for (const WearEquipment& ramp : generalAviation)
-        AddMissingUpgrade(database, upgrades, ramp, kGeneralAviationUpgrade);
-    InsertUpgrades(database, upgrades);
+        if (const auto id = RampUpgrade(ramp.RampType)) AddResistanceUpgrade(ramp, upgrades, *id);
+    for (const WearEquipment& ramp : generalAviation) AddResistanceUpgrade(ramp, upgrades, kGeneralAviationUpgrade);
+    InsertUpgrades(upgrades);
+}
+
+std::vector<WearEquipment> FixWearResistanceUpgradeMigration::FetchEquipments(const std::string& table,
+                                                                              Database& database, bool excludeStashed) {
+    return ReadEquipments(database, table, excludeStashed);
+}
+
+void FixWearResistanceUpgradeMigration::InsertUpgrades(const std::vector<WearUpgrade>& upgrades) {
+    WriteUpgrades(upgrades);
+}
+
+void FixWearResistanceUpgradeMigration::AddResistanceUpgrade(const WearEquipment& ramp,
+                                                             std::vector<WearUpgrade>& upgrades,
+                                                             const std::string& upgradeId) {
+    const auto existing = OpenedSave().GetDatabase().ReadOne<std::int64_t>(
+        {"SELECT COUNT(*) FROM equipment_upgrade WHERE upgrade_id = ?", upgradeId});
+    if (existing.value_or(0) == 0) upgrades.push_back({upgradeId, &ramp});
 }
 
 void FixWearResistanceUpgradeBisMigration::Execute(Database& database) {
-    const std::vector<WearEquipment> generalAviation = FetchEquipments(database, "general_aviation_ramp", true);
-    std::vector<Upgrade> upgrades;
-    for (const WearEquipment& ramp : generalAviation)
-        AddMissingUpgrade(database, upgrades, ramp, kGeneralAviationUpgrade);
-    InsertUpgrades(database, upgrades);
+    const std::vector<WearEquipment> generalAviation = FetchEquipments("general_aviation_ramp", database, true);
+    const auto existing = database.ReadOne<std::int64_t>(
+        {"SELECT COUNT(*) FROM equipment_upgrade WHERE upgrade_id = ?", kGeneralAviationUpgrade});
+    std::vector<WearUpgrade> upgrades;
+    if (existing.value_or(0) == 0) {
+        for (const WearEquipment& ramp : generalAviation) upgrades.push_back({kGeneralAviationUpgrade, &ramp});
+    }
+    InsertUpgrades(upgrades);
+}
+
+std::vector<WearEquipment> FixWearResistanceUpgradeBisMigration::FetchEquipments(const std::string& table,
+                                                                                 Database& database,
+                                                                                 bool excludeStashed) {
+    return ReadEquipments(database, table, excludeStashed);
+}
+
+void FixWearResistanceUpgradeBisMigration::InsertUpgrades(const std::vector<WearUpgrade>& upgrades) {
+    WriteUpgrades(upgrades);
 }
 
 void WorldwideTotemFixMigration::Execute(Database& database) {

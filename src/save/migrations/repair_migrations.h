@@ -9,22 +9,46 @@ namespace paxhaven::RepairMigrations {
 struct WearEquipment {
     std::string Uid;
     std::int64_t ActivationDate = 0;
+    /// Ramps only: the name of their haul size.
     std::string RampType;
+};
+
+/// A wear upgrade of level 1 for an equipment, from its activation.
+struct WearUpgrade {
+    std::string Id;
+    const WearEquipment* Equipment;
 };
 
 class AddWearResistanceUpgradeMigration final : public IMigration {
 public:
     void Execute(Database& database) override;
+
+private:
+    static std::vector<WearEquipment> FetchEquipments(const std::string& table, bool excludeStashed);
+    static void InsertUpgrades(const std::vector<WearUpgrade>& upgrades);
 };
 
 class FixWearResistanceUpgradeMigration final : public IMigration {
 public:
     void Execute(Database& database) override;
+
+private:
+    static std::vector<WearEquipment> FetchEquipments(const std::string& table, Database& database,
+                                                      bool excludeStashed);
+    static void InsertUpgrades(const std::vector<WearUpgrade>& upgrades);
+    /// Unless the save holds the upgrade for any equipment already.
+    static void AddResistanceUpgrade(const WearEquipment& ramp, std::vector<WearUpgrade>& upgrades,
+                                     const std::string& upgradeId);
 };
 
 class FixWearResistanceUpgradeBisMigration final : public IMigration {
 public:
     void Execute(Database& database) override;
+
+private:
+    static std::vector<WearEquipment> FetchEquipments(const std::string& table, Database& database,
+                                                      bool excludeStashed);
+    static void InsertUpgrades(const std::vector<WearUpgrade>& upgrades);
 };
 
 PAXHAVEN_MIGRATION(WorldwideTotemFixMigration);

@@ -17,11 +17,10 @@ using enum TypeAffinity;
 
 /// A condition that holds for any of the values, each bound.
 sql::Where AnyOf(std::string_view column, std::initializer_list<std::string_view> values) {
-    sql::Where condition;
     std::string pattern;
     for (const std::string_view value : values) {
         if (!pattern.empty()) pattern += " OR ";
-        pattern += std::string(column) + " = " + sql::BindValues("?", {value});
+        pattern += sql::ColumnName::EscapeName(column) + " = " + sql::BindValues("?", {value});
     }
     return sql::Where(pattern);
 }

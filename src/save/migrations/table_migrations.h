@@ -24,7 +24,7 @@ PAXHAVEN_MIGRATION(CreateDurevAdUzudiTableMigration);
 PAXHAVEN_MIGRATION(CreateAirlineEventTableMigration);
 PAXHAVEN_MIGRATION(PlayerContractHiddenTableTypeFixMigration);
 PAXHAVEN_MIGRATION(DeleteDestinationColumnsFromFlightTableMigration);
-/// Leaves the file to be compacted once its transaction is committed: see CompactAfter.
+/// Leaves the file to be compacted once its transaction is committed, which the migration run does.
 PAXHAVEN_MIGRATION(RemoveWrongForeignKeysMigration);
 
 /// The equipment columns that every table of placed equipment starts with, spelled out as older saves got them.

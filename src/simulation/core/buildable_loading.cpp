@@ -33,8 +33,18 @@ std::vector<Row> FetchStanding(BuildableTables& tables) {
 
 template <class... Rows>
 void GameEngineBuildableManager::LoadBuildableTypesFromSave(DatabaseUserSave& save) {
-    const auto load = [this](const auto& rows) {
-        for (const BuildableRow& row : rows) LoadBuildableFromSave(row);
+    const auto load = [this]<class Row>(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            // Worksites come with the airport's layout, never from the player: one that a later layout no longer has
+            // is simply not there any more. Its row stays, as an older game left it.
+            if constexpr (std::same_as<Row, WorksiteRow>) {
+                if (!GameAssetCache::HasBuildableConfiguration(row.TemplateId)) {
+                    Log::Info("The airport's layout no longer has the worksite " + row.TemplateId);
+                    continue;
+                }
+            }
+            LoadBuildableFromSave(row);
+        }
         ANRManager::CheckAndWaitIfNeeded().Detach();
     };
     (load(FetchStanding<Rows>(save.Table<BuildableTables>())), ...);

@@ -5,10 +5,11 @@
 # FOLDER.
 #
 # The games of the oldest layout and of the layout before the conversion to several airports are single-airport games,
-# which the conversion files under the airport "beauvais_airport": they hold Beauvais's buildings.
+# which the conversion files under the airport "beauvais_airport": they hold Beauvais's buildings. The beginner's game
+# is the oldest one with almost no experience, to whom the migrations offer a new start.
 set -euo pipefail
 
-[ $# -eq 2 ] || { sed -n 2,8p "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { sed -n 2,9p "$0" >&2; exit 2; }
 play=$(realpath "$1")
 folder=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,11 +18,16 @@ fixtures=$here/../../save/migrations/fixtures
 rm -rf "$folder"
 mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-chains=(oldest before_airports several_airports)
+chains=(oldest beginner before_airports several_airports)
 for chain in "${chains[@]}"; do
     data=$folder/$chain/data
     mkdir -p "$data"
-    cp "$fixtures/$chain.db" "$data/UserSave.db"
+    if [ "$chain" = beginner ]; then
+        cp "$fixtures/oldest.db" "$data/UserSave.db"
+        sqlite3 "$data/UserSave.db" 'UPDATE currency SET experience = 10'
+    else
+        cp "$fixtures/$chain.db" "$data/UserSave.db"
+    fi
     # The oldest layout predates the table of records.
     before=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done' 2>/dev/null || echo 0)
     log=$folder/$chain.log
@@ -31,6 +37,11 @@ for chain in "${chains[@]}"; do
         exit 1
     fi
     grep -q '^phase migration' "$log" || { echo "chains.sh: $chain ran no migration" >&2; exit 1; }
+    if [ "$chain" = beginner ]; then
+        kept=$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM funnel
+            WHERE funnel_id = 'funnel_tutorial_00_first_contract' AND completed IN ('True', 'true')")
+        [ "$kept" -eq 1 ] || { echo "chains.sh: the beginner kept the game, but the first tutorial is not done" >&2; exit 1; }
+    fi
     after=$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM upgrades_done')
     [ "$after" -eq 108 ] || { echo "chains.sh: $chain holds $after records of migrations, not 108" >&2; exit 1; }
     # What the content cannot show stays in the save, and its loading may say so again.

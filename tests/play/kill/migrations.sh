@@ -3,11 +3,14 @@
 # from before the latest migrations (tests/save/migrations/fixtures/several_airports.db) and kills it (SIGKILL) at a
 # random moment of those migrations. The next start, on what the kill left, must find a save that passes SQLite's full
 # check and loads, and after it the save must hold every migration's record and each repair exactly once. A kill that
-# leaves some records missing has cut the migrations short; with three kills or more, one must. The starts' scripts and
-# logs stay in FOLDER.
+# leaves some records missing has cut the migrations short; with three kills or more, one must.
+# Every other start's copy holds a hundred thousand missions of the winter event, which its reset (a migration that
+# logs its failure and is recorded all the same) deletes: those kills fall inside that reset. The others' copies hold
+# as many wear values, which the rebuild of the tables that lose their foreign keys copies: those kills fall inside
+# that rebuild. With two kills or more, each of the two must be cut once. The starts' scripts and logs stay in FOLDER.
 set -euo pipefail
 
-[ $# -ge 3 ] || { sed -n 2,7p "$0" >&2; exit 2; }
+[ $# -ge 3 ] || { sed -n 2,10p "$0" >&2; exit 2; }
 play=$(realpath "$1")
 kills=$2
 folder=$(realpath -m "$3")
@@ -31,16 +34,40 @@ records() {
     sqlite3 "$1" 'SELECT count(*) FROM upgrades_done'
 }
 
+# The migrations that the fixture lacks, in their running order: the first whose record a kill left missing was running.
+pending=(FashionsFix RemoveChristmasFactoryFromInventory ResetChristmas2025 AddAirlineEventTable SkipTimeShop
+    AddConsumableTable RemoveForeignKeys SavesCleaning)
+winter=$folder/winter.db
+cp "$fixture" "$winter"
+sqlite3 "$winter" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+    INSERT INTO completed_mission SELECT 'event_mission_christmas_' || i, 1 FROM n"
+wear=$folder/wear.db
+cp "$fixture" "$wear"
+sqlite3 "$wear" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+    INSERT INTO wear_value SELECT NULL, 'flight_of_the_past_' || i, 'Runway', 1 FROM n"
+wears=$(sqlite3 "$wear" 'SELECT count(*) FROM wear_value')
+
+running() {
+    local name
+    for name in "${pending[@]}"; do
+        [ "$(sqlite3 "$1" "SELECT count(*) FROM upgrades_done WHERE name = '$name'")" -eq 0 ] && { echo "$name"; return; }
+    done
+    echo none
+}
+
 # The content lacks the winter airlines, whose reset says so.
 printf 'expect-error "Failed to find airline"\nwait-ready\n' >"$folder/first.play"
-printf 'expect-sound-save\nwait-ready\nexpect-sound-save\n' >"$folder/again.play"
+# A start that runs the reset again hears it again.
+printf 'allow-error "Failed to find airline"\nexpect-sound-save\nwait-ready\nexpect-sound-save\n' >"$folder/again.play"
 
 cut=0
+cuts=" "
 for kill in $(seq "$kills"); do
     data=$folder/data-$kill
     mkdir -p "$data"
-    cp "$fixture" "$data/UserSave.db"
+    if [ $((kill % 2)) -eq 1 ]; then cp "$winter" "$data/UserSave.db"; else cp "$wear" "$data/UserSave.db"; fi
     log=$folder/kill-$kill.log
+    : >"$log"
     "$play" "$folder/first.play" --phases --data-dir "$data" --out "$folder/pictures-$kill" >"$log" 2>&1 &
     game=$!
     until grep -q '^phase migration' "$log"; do
@@ -58,6 +85,8 @@ for kill in $(seq "$kills"); do
     [ -e "$data/UserSave.db-journal" ] && cp "$data/UserSave.db-journal" "$folder/left-$kill.db-journal"
     left=$(records "$folder/left-$kill.db")
     [ "$left" -lt "$total" ] && cut=$((cut + 1))
+    inside=$(running "$folder/left-$kill.db")
+    cuts="$cuts$inside "
 
     log=$folder/again-$kill.log
     "$play" "$folder/again.play" --phases --data-dir "$data" --out "$folder/pictures-$kill" >"$log" 2>&1 ||
@@ -69,10 +98,21 @@ for kill in $(seq "$kills"); do
         fail "after kill $kill a migration was recorded twice" "$log"
     fixed=$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM equipment_upgrade WHERE upgrade_id LIKE '%fashion''s'")
     [ "$fixed" -eq 0 ] || fail "after kill $kill the misspelt upgrade id is still there" "$log"
-    echo "kill $kill: ${delay} ms into the migrations, $left of $total records left"
+    reset=$(sqlite3 "$data/UserSave.db" "SELECT count(*) FROM completed_mission WHERE objective_id LIKE '%mission_christmas%'")
+    [ "$reset" -eq 0 ] || fail "after kill $kill the winter event's missions are still there" "$log"
+    if [ $((kill % 2)) -eq 0 ]; then
+        [ "$(sqlite3 "$data/UserSave.db" 'SELECT count(*) FROM wear_value')" -eq "$wears" ] ||
+            fail "after kill $kill the wear values are not each there once" "$log"
+    fi
+    echo "kill $kill: ${delay} ms into the migrations, $left of $total records left, inside $inside"
 done
 echo "migrations cut short by $cut of $kills kills"
 if [ "$kills" -ge 3 ] && [ "$cut" -eq 0 ]; then
     echo "migrations.sh: no kill cut the migrations short" >&2
     exit 1
+fi
+if [ "$kills" -ge 2 ]; then
+    for name in ResetChristmas2025 RemoveForeignKeys; do
+        [[ $cuts == *" $name "* ]] || { echo "migrations.sh: no kill fell inside $name" >&2; exit 1; }
+    done
 fi

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <ranges>
@@ -13,6 +16,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/currency_settings.h"
 #include "engine/io/preferences.h"
+#include "progression/tutorial/funnel_config.h"
 #include "save/gateway_test.h"
 #include "save/migrations/save_migration_manager.h"
 #include "save/tables/upgrades_done_table.h"
@@ -59,6 +63,19 @@ protected:
     static bool Recorded(MigrationId id) {
         const auto done = Saved<UpgradesDoneTable>().GetDatabaseUpgradesDone().Migrations;
         return std::ranges::find(done, id) != done.end();
+    }
+
+    /// Every table's definition and rows, in a stable order.
+    static Texts Contents() {
+        Texts contents;
+        for (const std::string& table : Db().Read<std::string>(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
+            contents.push_back(
+                Db().ReadOne<std::string>({"SELECT sql FROM sqlite_master WHERE name = ?", table}).value());
+            for (std::string& row : Rows(fmt::format("SELECT * FROM \"{}\" ORDER BY 1", table)))
+                contents.push_back(table + ": " + row);
+        }
+        return contents;
     }
 
     template <class T>
@@ -572,6 +589,48 @@ TEST_F(SaveMigrations, EachNewLanguageTakesTheDevicesLanguageAgain) {
     }
 }
 
+// A player who went far in the first tutorial has it recorded as done, and the action funnels of the second one too:
+// each once, those done already left as they are, the information funnels never.
+TEST_F(SaveMigrations, AnExperiencedPlayerHasBothTutorialsRecordedAsDone) {
+    WriteContent("Migrations/Tutorial_1.03.0700.asset.yaml", R"(
+{type: FunnelMigrations::FTUEGroup, _funnelIds: [old_intro, funnel_intro], _mainMissionIds: [old_main, ""],
+ _secondaryMissionIds: [old_side, done_side]})");
+    for (const auto& [id, type] : {std::pair{"act_shared", "Action"},
+                                   {"act_faro", "Action"},
+                                   {"act_done", "Action"},
+                                   {"info_faro", "Information"}}) {
+        GameData::Get().AllFunnels.push_back(
+            AssetFrom<FTUEFunnelInfo>(id, fmt::format(R"({{"_id": "{}", "FunnelType": "{}"}})", id, type)));
+    }
+    WriteContent("FaroFunnelIds.asset.yaml",
+                 "{type: FunnelIdListVariable, List: [{Id: act_faro}, {Id: info_faro}, {Id: act_shared}, {Id: gone}]}");
+    WriteContent("BeauvaisFunnelIds.asset.yaml",
+                 "{type: FunnelIdListVariable, List: [{Id: act_shared}, {Id: act_done}]}");
+    for (const auto& [airport, funnels] :
+         {std::pair{"faro_airport", "FaroFunnelIds"}, {"beauvais_airport", "BeauvaisFunnelIds"}}) {
+        GameData::Get().AvailableAirports.push_back(
+            AssetFrom<AirportData>(airport, fmt::format(R"({{"_id": "{}", "_funnels": "{}"}})", airport, funnels)));
+    }
+    OpenFixture("FunnelV2");
+    Db().Write("INSERT INTO funnel VALUES ('act_done', 'True'); INSERT INTO completed_mission VALUES ('done_side', 0)");
+    Migrate(FunnelV2);
+    EXPECT_EQ(Rows("SELECT funnel_id, completed FROM funnel ORDER BY rowid"),
+              (Texts{"funnel_intro|True", "act_done|True", "old_intro|True", "act_faro|True", "act_shared|True"}));
+    EXPECT_EQ(Rows("SELECT objective_id FROM completed_mission ORDER BY rowid"),
+              (Texts{"done_side", "old_main", "old_side"}));
+    EXPECT_TRUE(Recorded(FunnelV2));
+    EXPECT_EQ(TakeErrors(), Texts{});
+
+    // A player still at the third level is offered a new game instead, and nothing is written until the answer.
+    UserSaveManager::Disconnect();
+    std::filesystem::remove(UserSaveManager::GetSavePath());
+    OpenFixture("FunnelV2");
+    Db().Write("UPDATE player_progress SET current_lvl = 3");
+    Migrate(FunnelV2);
+    EXPECT_EQ(Rows("SELECT count(*) FROM funnel UNION ALL SELECT count(*) FROM completed_mission"), (Texts{"1", "0"}));
+    EXPECT_TRUE(Recorded(FunnelV2));
+}
+
 // The aircraft of the ranks that the player collected reach the hangar; those of the ranks still ahead do not.
 TEST_F(SaveMigrations, TheAircraftOfCollectedPassRanksComeToTheInventory) {
     GameData::Get().AllAirlinePasses.push_back(AssetFrom<AirlinePassConfig>("coralwing_pass_of_the_test", R"({
@@ -658,6 +717,57 @@ TEST_F(SaveMigrations, AMigrationThatFailsLeavesTheSaveAsItWasColumnDropsInclude
         EXPECT_EQ(Rows("SELECT group_concat(sql, ';') FROM sqlite_master").at(0), before) << ToString(id);
         EXPECT_FALSE(Recorded(id));
         EXPECT_EQ(Rows("PRAGMA foreign_keys"), Texts{"1"});
+        TakeErrors();
+        UserSaveManager::Disconnect();
+        std::filesystem::remove(UserSaveManager::GetSavePath());
+    }
+}
+
+// A kill inside a migration, of whichever kind, leaves the file as it was; the next start runs the migration whole.
+TEST_F(SaveMigrations, AKillInsideAMigrationOfAnyKindLeavesTheSaveAsItWasForTheNextStart) {
+    for (const auto& [id, fixture] : {
+             // Caught, logged and recorded: the content lacks the winter airlines.
+             std::pair{ResetChristmas2025, "ResetChristmas2025"},
+             // Plain statements, which throw.
+             {LandingAirPath, "LandingAirPath"},
+             // Column drops and foreign-key steps: tables rebuilt under their own names.
+             {DeleteDestinationColumns, "DeleteDestinationColumns"},
+             {RemoveForeignKeys, "RemoveForeignKeys"},
+         }) {
+        SCOPED_TRACE(ToString(id));
+        OpenFixture(fixture);
+        const Texts before = Contents();
+        UserSaveManager::Disconnect();
+        const pid_t child = fork();
+        if (child == 0) {
+            RunGuarded([&] {
+                UserSaveManager::OpenUserSave();
+                // A small cache writes the changed pages into the file before the commit, as a large migration
+                // does: only the journal can then put the file back.
+                Db().Write("PRAGMA cache_size = 1");
+                std::vector<MigrationId> done = SaveMigrationManager::AllMigrations();
+                std::erase(done, id);
+                SaveMigrationManager::PerformMissingMigrations(OpenedSave(), done,
+                                                               [](DatabaseUserSave& save, MigrationId id) {
+                                                                   SaveMigrationManager::DoUpgrade(save, id);
+                                                                   std::raise(SIGKILL);
+                                                               });
+            });
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        UserSaveManager::OpenUserSave();
+        EXPECT_EQ(Rows("PRAGMA integrity_check"), Texts{"ok"});
+        EXPECT_EQ(Contents(), before);
+        EXPECT_FALSE(Recorded(id));
+        Migrate(id);
+        EXPECT_TRUE(Recorded(id));
+        EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name LIKE '%_old' OR name LIKE '%without%'"),
+                  Texts{"0"});
         TakeErrors();
         UserSaveManager::Disconnect();
         std::filesystem::remove(UserSaveManager::GetSavePath());
@@ -762,6 +872,57 @@ protected:
                                    UserSaveManager::GetSavePath(), std::filesystem::copy_options::overwrite_existing);
     }
 };
+
+// The conversion alone: the flight totals that the save had are kept, the airport tokens that passes gave are taken
+// back, and a pass of two segments caps its airline's experience at the end of the first. The airlines' rows keep
+// their values in their own columns.
+TEST_F(BeforeAirportsSave, TheConversionKeepsTheTotalsAndTakesTheAirportTokensOfThePassesBack) {
+    for (const char* id : {"orient", "world_wide"}) {
+        WriteContent(fmt::format("{}.asset.yaml", id), fmt::format("{{type: Airline, id: {}}}", id));
+        GameData::Get().AllAirlines.Add(Assets::Load<Airline>(id));
+    }
+    const auto pass = [&](const char* id, const char* airline, const char* segments) {
+        GameData::Get().AllAirlinePasses.push_back(
+            AssetFrom<AirlinePassConfig>(id, fmt::format(R"({{
+            "_id": "{}", "_airline": "{}", "_segments": {},
+            "_levelThresholds": [{{"level": 1, "value": 100}}, {{"level": 2, "value": 200}}, {{"level": 3, "value": 300}},
+                                 {{"level": 4, "value": 400}}],
+            "_rewards": [
+                {{"_rank": 1, "_rewardType": "Currency", "_currencyReward": {{"_assetReward": "Dollar", "_amount": 9}}}},
+                {{"_rank": 2, "_rewardType": "Currency",
+                  "_currencyReward": {{"_assetReward": "AirportToken", "_amount": 5}}}}]}})",
+                                                         id, airline, segments)));
+    };
+    pass("orient_pass", "orient", R"([{"RankStart": 1, "RankEnd": 3}, {"RankStart": 4, "RankEnd": 4}])");
+    pass("world_wide_pass", "world_wide", R"([{"RankStart": 1, "RankEnd": 4}])");
+    {
+        Database file(UserSaveManager::GetSavePath());
+        file.Write(
+            "CREATE TABLE totals (flights_commercial INTEGER, flights_general_aviation INTEGER);"
+            "INSERT INTO totals VALUES (7, 2);"
+            "UPDATE player_airline SET airline_pass_experience = 450, favorite_airline = 'True' WHERE airline_id = "
+            "'orient';"
+            "UPDATE player_airline SET airline_pass_experience = 900, favorite_airline = 'False' WHERE airline_id = "
+            "'world_wide';"
+            "INSERT INTO airline_pass_reward VALUES ('orient_pass', 'orient_pass_RANK_1', 'Currency'),"
+            "  ('orient_pass', 'orient_pass_RANK_2', 'Currency'), ('world_wide_pass', 'world_wide_pass_RANK_2', "
+            "'Currency');");
+    }
+    UserSaveManager::OpenUserSave();
+    Migrate(NewGamePlus);
+    EXPECT_TRUE(Recorded(NewGamePlus));
+    TakeErrors();
+
+    EXPECT_EQ(Rows("SELECT total_pax, flights_commercial, flights_general_aviation, airport_id FROM totals"),
+              Texts{"120|7|2|0"});
+    EXPECT_EQ(Rows("SELECT airline_id, airline_pass_experience, favorite_airline, airport_id, extra_segments, "
+                   "ifnull(total_flights, '-') FROM player_airline ORDER BY airline_id"),
+              (Texts{"orient|300|True|0|0|-", "world_wide|900|False|0|0|-"}));
+    EXPECT_EQ(Rows("SELECT reward_id FROM airline_pass_reward"), Texts{"orient_pass_RANK_1"});
+    EXPECT_EQ(Rows("SELECT value, ifnull(airport_id, '-') FROM currency WHERE id = 'airport_token'"), Texts{"0|-"});
+    EXPECT_EQ(Rows("SELECT * FROM airport"), Texts{"0|True"});
+    EXPECT_EQ(Rows("SELECT count(*) FROM sqlite_master WHERE name IN ('pax', 'notifications', 'history')"), Texts{"0"});
+}
 
 // The conversion to several airports: the game goes on as Beauvais's, and the airlines' unlock conditions that it
 // lacks come in there, not yet begun, beside the one it had.

@@ -115,6 +115,10 @@ Ref<BuildableConfiguration> GameAssetCache::GetBuildableConfiguration(const std:
     return nullptr;
 }
 
+bool GameAssetCache::HasBuildableConfiguration(const std::string& id) {
+    return buildablesById->contains(id);
+}
+
 std::vector<Ref<BuildableConfiguration>> GameAssetCache::GetBuildableConfigurations() {
     std::vector<Ref<BuildableConfiguration>> editable;
     for (const auto& [id, cached] : *buildablesById) {

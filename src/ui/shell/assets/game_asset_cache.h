@@ -26,6 +26,8 @@ public:
 
     /// Logs an unknown id, and gives an empty reference.
     static Ref<BuildableConfiguration> GetBuildableConfiguration(const std::string& id);
+    /// Whether the id is known, without a word about one that is not.
+    static bool HasBuildableConfiguration(const std::string& id);
     /// Those that the player may edit, in the order they were added.
     static std::vector<Ref<BuildableConfiguration>> GetBuildableConfigurations();
 
