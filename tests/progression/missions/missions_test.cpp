@@ -3,17 +3,20 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/reflect/contexts.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/mission_tables.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/passengers/engine_passenger.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
 
@@ -156,6 +159,37 @@ TEST_F(MissionsTest, TheBestDayIsTheIncomeOfTheDayThatHasJustEnded) {
     GameDate::Current().Set((GameDate::Now() / kDay + 1) * kDay + 30);
     RunFrames(3);
     EXPECT_EQ(Active("test_best_day")->Progress().Value(), 5000);
+}
+
+// What the passengers of a flight spent is added once, when their aircraft starts boarding, also in play.
+TEST_F(MissionsTest, TheGateRevenueOfAFlightIsAddedOnceWhenItsAircraftBoards) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    PlannedAirport::Plan(*SimulationEngineData::Instance().EngineRamps[0], 1, GameDate::Now() + 2 * kHour);
+    StartTestMission("test_gate_spendings", "GatePaxRevenueEarnedMissionData", "variable: 1000000");
+    const auto& aircraft = SimulationEngineData::Instance().EngineAircraftList;
+    const auto reached = [&](AircraftStatus status) {
+        for (int frame = 0; frame < 60'000 && (aircraft.IsEmpty() || aircraft[0]->Status().Value() < status); ++frame)
+            RunFrames(1, Time::kMaximumDeltaTime);
+        return !aircraft.IsEmpty() && aircraft[0]->Status().Value() == status;
+    };
+    ASSERT_TRUE(reached(AircraftStatus::Waiting));
+    const auto flight = aircraft[0].As<CommercialEngineAircraft>()->Flight();
+    // The airport has no shop yet: the departing passengers are given what they would have spent there.
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers)
+        if (passenger->Flight == flight)
+            const_cast<ReactiveDictionary<std::string, int>&>(passenger->SpendingsByServiceTag()).Set("food", 25);
+    EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), 0);
+    ASSERT_TRUE(reached(AircraftStatus::Boarding));
+    std::int64_t spent = 0;
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers) {
+        if (passenger->Flight != flight) continue;
+        for (const auto& [tag, amount] : passenger->SpendingsByServiceTag()) spent += amount;
+    }
+    ASSERT_GT(spent, 0) << "the passengers shopped before their flight";
+    EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent));
+    for (int frame = 0; frame < 60'000 && !aircraft.IsEmpty(); ++frame) RunFrames(1, Time::kMaximumDeltaTime);
+    EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent)) << "once per flight";
 }
 
 // A mission that the replay of a time away completes is written with the replay's results, and comes back completed.
