@@ -5,6 +5,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
+#include "engine/animation/transform_tweens.h"
 #include "engine/art/sprite.h"
 #include "engine/core/math.h"
 #include "engine/locale/format.h"
@@ -26,6 +27,7 @@
 #include "progression/missions/mission_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
@@ -72,8 +74,9 @@ void ExperienceRewardUI::Refresh(std::int64_t amount) {
     SetText(Format("x{0:n0}{1}", amount, _displayTextEmbeddedIcon ? icon : ""));
 }
 
-void UIMissionPortrait::Initialize(const MissionData& data, bool completed) {
-    _icon->SetSprite(completed && _completedIcon ? _completedIcon : data.Icon());
+void UIMissionPortrait::Initialize(const MissionData& data, [[maybe_unused]] bool completed) {
+    // A completed mission keeps its own icon: its bar, its colours and its collect button tell that it is done.
+    _icon->SetSprite(data.Icon());
     if (data.Frame()) _frame->SetSprite(data.Frame());
     Show();
 }
@@ -372,7 +375,7 @@ void UIDailyMissionHeaderRewards::BuildRewards() {
 
 void UIDailyMissionHeaderRewards::OpenRewardPopup(RewardCollection& collection) {
     UIManager::Instance()->OpenDailyMissionRewardPopup(collection);
-    _rewardPanel->GetTransform().SetLocalScale({1, 1, 1});
+    TweenScale(_rewardPanel, {1, 1, 0}, 0.5F);
 }
 
 void UIDailyMissionHeaderRewards::Refresh(bool missionsCompleted, bool giftCollected) {
@@ -454,8 +457,13 @@ void UIEventMissionScreenHeader::Initialize(const Airline& airline) {
 void UIEventMissionScreenHeader::OnCreate() {
     _airlinePassButton->OnClick()
         .Subscribe([this] {
-            UIManager::Instance()->QuitScreenToHomepage();
-            UIManager::Instance()->OpenScreen(_airlineUnlockScreen);
+            UIManager& screens = *UIManager::Instance();
+            screens.CloseEventMissionScreen();
+            const Ptr<LiveEvent> event = LiveEventManager::Instance()->MainEvent().Value();
+            const LiveEvent::Ids airlines = event ? event->AllAirlinesForCurrentAirport() : LiveEvent::Ids{};
+            // An event without an airline here leads to the airlines that can be unlocked.
+            if (airlines.empty()) return screens.OpenScreen(_airlineUnlockScreen);
+            screens.OpenAirlineProfile(GameData::GetAirline(airlines.front()), AirlineProfileTab::AirlinePass, false);
         })
         .AddTo(this);
 }
@@ -465,7 +473,7 @@ void UIEventMissionScreen::OnCreate() {
     GameInitializationStatus::ObserveGameReady()
         .ContinueWith([] { return LiveEventManager::Instance()->MainEvent().AsObservable(); })
         .Subscribe([this](const Ptr<LiveEvent>& event) {
-            if (!event && IsVisible().Value()) UIManager::Instance()->QuitScreenToHomepage();
+            if (!event && IsVisible().Value()) UIManager::Instance()->CloseEventMissionScreen();
         })
         .AddTo(this);
 }
