@@ -45,7 +45,8 @@ REFLECT(UIMissionPanel, _missionType, _missionTemplate, _missionContainer, _pane
 REFLECT(UIMissionRedirectButton);
 REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions);
 REFLECT(UIDailyMissionHeaderGaugeStep, _contour, _icon, _fill, _index);
-REFLECT(UIDailyMissionHeaderGauge, _container, _gaugeFill, _gaugeStepTemplate, _initialStep);
+REFLECT(UIDailyMissionHeaderGauge, _container, _startPositionAnchor, _endPositionAnchor, _gaugeFill, _gaugeStepTemplate,
+        _initialStep);
 REFLECT(UIDailyMissionHeaderRewards, _collectButton, _rewardCollected, _rewardDoubleAd, _rewardContent, _timeLeftUntil,
         _rewardDoubleAdButton, _rewardPanel, _rewardContainer, _rewardTemplate, _giftIcon, _giftClosedSprite,
         _giftOpenedSprite);
@@ -328,10 +329,16 @@ void UIDailyMissionHeaderGauge::GenerateSteps(int totalSteps) {
     for (const auto& step : _steps) Destroy(&step->GetSceneObject());
     _steps.clear();
     _currentStepCount = totalSteps;
-    // The container lays them out evenly after the initial step.
+    const float end = _endPositionAnchor->Position().x;
+    const float start = _startPositionAnchor->Position().x;
+    if (totalSteps < 1) return;
+    // One unit more than an even share, so the last step stands a little past the end anchor.
+    const float spacing = (end - start) / static_cast<float>(totalSteps) + 1;
     for (int i = 1; i <= totalSteps; ++i) {
         const auto step = Instantiate(_gaugeStepTemplate, &_container->GetSceneObject());
         step->GetSceneObject().SetActive(true);
+        Transform& placed = step->GetTransform();
+        placed.SetPosition({start + spacing * static_cast<float>(i), placed.Position().y, 0});
         _steps.push_back(step);
     }
 }
