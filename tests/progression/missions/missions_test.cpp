@@ -122,6 +122,20 @@ TEST_F(MissionsTest, ProgressSurvivesARestartAndRestoredMissionsDoNotCountWhatIs
     EXPECT_TRUE(Active("main_first_landing")->IsCompleted().Value());
 }
 
+// Each mission stops listening inside the broadcast that completes it; the others of that broadcast still hear it,
+// and nothing reaches a completed mission afterwards.
+TEST_F(MissionsTest, MissionsThatOneLandingCompletesAllHearItAndNothingAfter) {
+    for (const char* id : {"test_landing_a", "test_landing_b", "test_landing_c"})
+        StartTestMission(id, "GetFlightThroughAirportMissionData", "variable: 1\naircraftTypes: [ShortHaul]");
+    Land(HaulType::ShortHaul);
+    Land(HaulType::ShortHaul);
+    for (const char* id : {"test_landing_a", "test_landing_b", "test_landing_c"}) {
+        EXPECT_TRUE(Active(id)->IsCompleted().Value()) << id;
+        EXPECT_EQ(Active(id)->Progress().Value(), 1) << id;
+        Active(id)->UnregisterListeners();
+    }
+}
+
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     buildables.SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
