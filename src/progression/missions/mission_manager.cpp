@@ -352,17 +352,20 @@ void MissionManager::UpdateDailyMissions() {
 }
 
 void MissionManager::RenewDailyMissions() {
-    if (Settings() && Settings()->AutoCollectDailyMissionsAtEndOfDay()) {
-        const std::vector<Ptr<Mission>> daily = GetActiveMissions(MissionType::Daily);
-        for (const Ptr<Mission>& mission : daily)
-            if (mission->IsCompleted().Value() && !mission->IsCollected.Value()) CollectMission(mission);
-        if (std::ranges::all_of(daily, [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); }))
-            CollectDailyRewards();
-    }
+    OnDailyTimerEndReached();
     CompleteCurrentMissions(MissionType::Daily);
     ResetPoolAvailability(MissionType::Daily);
     StartDailyMissions();
     state->onDailyMissionsRenewed.OnNext({});
+}
+
+void MissionManager::OnDailyTimerEndReached() {
+    if (!Settings() || !Settings()->AutoCollectDailyMissionsAtEndOfDay()) return;
+    const std::vector<Ptr<Mission>> daily = GetActiveMissions(MissionType::Daily);
+    for (const Ptr<Mission>& mission : daily)
+        if (mission->IsCompleted().Value() && !mission->IsCollected.Value()) CollectMission(mission);
+    if (std::ranges::all_of(daily, [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); }))
+        CollectDailyRewards();
 }
 
 void MissionManager::StartDailyMissions() {

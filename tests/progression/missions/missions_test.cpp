@@ -241,6 +241,48 @@ TEST_F(MissionsTest, TheDailyMissionsRenewOnceTheirWindowHasPassed) {
     EXPECT_FALSE(MissionManager::DailyRewards().IsCollected.Value()) << "a new gift";
 }
 
+// With auto-collection, the end of the day pays the missions that the player left, and the gift only when every
+// mission was done and the gift was not collected yet.
+TEST_F(MissionsTest, TheEndOfTheDayCollectsWhatWasLeftAndTheGiftOnlyOnce) {
+    WriteContent("t/auto_collect.asset.yaml", "type: MissionSettings\nautoCollectDailyMissionsAtEndOfDay: true\n");
+    const Ref<MissionSettings> configured = MissionManager::Settings();
+    MissionManager::Settings() = Assets::Load<MissionSettings>("auto_collect");
+    const auto dollarsOf = [](const Ptr<Mission>& mission) {
+        std::int64_t dollars = 0;
+        for (const Ptr<CurrencyReward>& reward : mission->Data().Rewards().Currencies())
+            if (reward->GetCurrencyInfo()->Type() == CurrencyType::Dollar) dollars += reward->Amount();
+        return dollars;
+    };
+    const auto endTheDay = [] {
+        const DateTime refreshed = MissionManager::LastDailyMissionRefreshTime();
+        MissionManager::SetLastDailyMissionRefreshDate((refreshed - TimeSpan::FromHours(24)).ToUnixSeconds());
+        RunFrames(2);
+    };
+
+    // Two of three done and left: both are paid, the gift is not.
+    std::vector<Ptr<Mission>> daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    ASSERT_EQ(daily.size(), 3U);
+    std::int64_t expected = Dollars();
+    for (int i = 0; i < 2; ++i) {
+        daily[i]->SetProgress(daily[i]->Data().Variable());
+        expected += dollarsOf(daily[i]);
+    }
+    endTheDay();
+    EXPECT_EQ(Dollars(), expected);
+    EXPECT_EQ(MissionManager::GetActiveMissions(MissionType::Daily).front()->GetWeight(), 0) << "new missions";
+
+    // All three done, one of them and the gift collected by the player: the other two are paid, the gift not again.
+    daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    for (const Ptr<Mission>& mission : daily) mission->SetProgress(mission->Data().Variable());
+    MissionManager::CollectMission(daily[0]);
+    MissionManager::CollectDailyRewards();
+    ASSERT_TRUE(MissionManager::DailyRewards().IsCollected.Value());
+    expected = Dollars() + dollarsOf(daily[1]) + dollarsOf(daily[2]);
+    endTheDay();
+    EXPECT_EQ(Dollars(), expected);
+    MissionManager::Settings() = configured;
+}
+
 TEST_F(MissionsTest, APoolDrawsInOrderOrAmongTheFirstCandidatesPriority) {
     struct Case {
         const char* order;
