@@ -136,6 +136,23 @@ TEST_F(MissionsTest, MissionsThatOneLandingCompletesAllHearItAndNothingAfter) {
     }
 }
 
+// A saved mission that the game no longer has shows nowhere, keeps its row for a later version, and the others load.
+TEST_F(MissionsTest, ASavedMissionThatNoLongerExistsIsLeftInTheSave) {
+    MissionRow gone;
+    gone.ObjectiveId = "main_mission_of_an_older_version";
+    gone.Progress = 2;
+    gone.AirportId = Active("main_first_landing")->AirportDatabaseId();
+    Saved<MissionTables>().AddActiveMission(gone);
+    const std::vector<std::string> main = Ids(MissionType::Main);
+    RunFrames(2);
+
+    Reboot();
+    EXPECT_EQ(Ids(MissionType::Main), main);
+    EXPECT_FALSE(Active(gone.ObjectiveId));
+    const std::vector<MissionRow> rows = Saved<MissionTables>().FetchActiveMissions();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const MissionRow& row) { return row.ObjectiveId == gone.ObjectiveId; }));
+}
+
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     buildables.SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
