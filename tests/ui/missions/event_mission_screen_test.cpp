@@ -1,10 +1,6 @@
 #include "airlines/unlock/ui_airline_unlock_list.h"
-#include "app/startup/game_initialization_status.h"
-#include "engine/application/application.h"
 #include "engine/ui/controls/button.h"
-#include "liveops/events/live_event_manager.h"
-#include "platform/remote/remote_config_service.h"
-#include "support/engine_test.h"
+#include "support/live_event_start_up.h"
 #include "ui/missions/mission_screens.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/ui_manager.h"
@@ -12,22 +8,8 @@
 namespace paxhaven {
 namespace {
 
-using Status = GameInitializationStatus;
-
-class EventMissionScreenTest : public EngineTest {
+class EventMissionScreenTest : public LiveEventStartUp {
 protected:
-    EventMissionScreenTest() { UnpublishRemoteKeys({LiveEventManager::GameEventsRemoteConfigKey}); }
-
-    static void Boot(const std::string& events) {
-        Application::Start();
-        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
-        IRemoteConfigService::Instance().AppConfig()->Set(LiveEventManager::GameEventsRemoteConfigKey, events);
-        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
-            RunFrames();
-        ASSERT_TRUE(Status::GameReady().Value());
-        RunFrames(10);
-    }
-
     static Ref<Button> PassButton() {
         const auto header =
             UIManager::Instance()->GetComponentInChildren<UIEventMissionScreenHeader>(Inactive::Include);
