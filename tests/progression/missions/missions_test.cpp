@@ -1,3 +1,5 @@
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/terminal/desks.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
@@ -151,6 +153,41 @@ TEST_F(MissionsTest, ASavedMissionThatNoLongerExistsIsLeftInTheSave) {
     EXPECT_FALSE(Active(gone.ObjectiveId));
     const std::vector<MissionRow> rows = Saved<MissionTables>().FetchActiveMissions();
     EXPECT_TRUE(std::ranges::any_of(rows, [&](const MissionRow& row) { return row.ObjectiveId == gone.ObjectiveId; }));
+}
+
+// A ramp counts once, with its first boarding desk: neither a second desk nor a restart counts it again.
+TEST_F(MissionsTest, ARampBecomesOperationalOnceWithItsFirstDesk) {
+    StartTestMission("test_operational", "BuildOperationalRampMissionData", "variable: 5\nhaulType: ShortHaul");
+    RunFor(TimeSpan::FromSeconds(5));
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    const auto ramp = buildables.SpawnBuildable("ramp_short_haul", {60, -5, -24}, {}).As<Ramp>();
+    ramp->Activate();
+    const auto addDesk = [&](float x) {
+        const auto desk = buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x, 0, 5}, {}).As<BoardingDesk>();
+        desk->LinkToNewRamp(ramp);
+        desk->Activate();
+    };
+    addDesk(70);
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1);
+    addDesk(76);
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1) << "a second desk";
+    const std::string counted = ramp->UID();
+    RunFrames(2);
+
+    Reboot();
+    GameData::Get().AllMissions.push_back(Assets::Load<MissionData>("test_operational"));
+    MissionManager::Drop();
+    MissionManager::OnGameLoaded(*UserSaveManager::UserSave());
+    ASSERT_TRUE(Active("test_operational"));
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1);
+    const auto buildablesNow = GameEngine::BuildableManager().Buildables().ToList();
+    const auto desk = std::ranges::find_if(buildablesNow, [&](const Ref<Buildable>& each) {
+        const auto desk = each.As<BoardingDesk>();
+        return desk && desk->GetRamp() && desk->GetRamp()->UID() == counted;
+    });
+    ASSERT_NE(desk, buildablesNow.end());
+    Messenger::Broadcast(MessengerEvents::BuildableActivatedByPlayer, **desk);
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1) << "a desk of the counted ramp, after a restart";
 }
 
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
