@@ -226,7 +226,8 @@ void MissionManager::StartMission(const Ref<MissionData>& data) {
     MissionTableItem* table = Table(data->Type());
     if (!table) return;
     const Ptr<Mission> mission = data->CreateRuntimeObject();
-    mission->RegisterListeners();
+    // One that what exists already completes has nothing left to hear, and must not fall back.
+    if (mission->NeedToListen()) mission->RegisterListeners();
     mission->StartTime = GameEngine::GetTime();
     mission->StartTimeIRL = WallClock::UtcNow().ToUnixSeconds();
     table->inProgress->Add(mission);

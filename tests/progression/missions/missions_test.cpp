@@ -203,6 +203,23 @@ TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     EXPECT_EQ(Active("test_fuel")->Progress().Value(), 800);
     depots[0]->CurrentFuel().Set(350);
     EXPECT_EQ(Active("test_fuel")->Progress().Value(), 850) << "not the 350 of the depot that reported last";
+
+    // A mission that the depots complete as it starts stops listening there: the fuel that they burn later is not
+    // taken from it.
+    StartTestMission("test_full_tanks", "HaveFuelMissionData", "variable: 600");
+    ASSERT_TRUE(Active("test_full_tanks")->IsCompleted().Value());
+    depots[1]->CurrentFuel().Set(100);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_full_tanks")->Progress().Value(), 850);
+    EXPECT_TRUE(Active("test_full_tanks")->IsCompleted().Value());
+
+    // One that is complete as it is made does not listen at all: a smaller capacity later does not undo it.
+    StartTestMission("test_capacity", "GetFuelCapacityMissionData", "variable: 100\nisRetroactive: true");
+    ASSERT_TRUE(Active("test_capacity")->IsCompleted().Value());
+    const float capacity = Active("test_capacity")->Progress().Value();
+    Messenger::Broadcast(MessengerEvents::FuelCapacityChanged, 10);
+    EXPECT_EQ(Active("test_capacity")->Progress().Value(), capacity);
+    EXPECT_TRUE(Active("test_capacity")->IsCompleted().Value());
 }
 
 // Auto-planning puts several contracts on the planning in one frame: each counts.
