@@ -14,6 +14,7 @@
 #include "platform/remote/remote_config_service.h"
 #include "services/backend/backend_manager.h"
 #include "support/engine_test.h"
+#include "support/live_event_start_up.h"
 
 namespace paxhaven {
 namespace {
@@ -174,21 +175,7 @@ TEST_F(CrossEventTest, AListenerGetsTheRewardsCollectedBeforeItAndEachLaterColle
 namespace paxhaven {
 namespace {
 
-using Status = GameInitializationStatus;
-
-class JointEventStartUp : public EngineTest {
-protected:
-    JointEventStartUp() { UnpublishRemoteKeys({LiveEventManager::GameEventsRemoteConfigKey}); }
-    static void Boot(const std::string& events) {
-        Application::Start();
-        for (int frame = 0; frame < 4000 && !Status::ContentLoaded().Value(); ++frame) RunFrames();
-        IRemoteConfigService::Instance().AppConfig()->Set(LiveEventManager::GameEventsRemoteConfigKey, events);
-        for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
-            RunFrames();
-        ASSERT_TRUE(Status::GameReady().Value());
-        RunFrames(10);
-    }
-};
+class JointEventStartUp : public LiveEventStartUp {};
 
 TEST_F(JointEventStartUp, TheOwedRewardsLeaveOnlyWhileTheJointEventIsTheMainOne) {
     ServeCrossEventRequests();

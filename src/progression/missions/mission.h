@@ -92,7 +92,9 @@ public:
 
     void SetProgress(float progress) override;
     bool NeedToListen() const override { return !IsCompleted().Value(); }
-    void UnregisterListeners() override { Disposables.Clear(); }
+    /// For good: what a listener adds to Disposables afterwards, even within the report that completed the mission,
+    /// ends at once.
+    void UnregisterListeners() override { Disposables.Dispose(); }
     /// Ends every listener for good: the mission has left its table.
     virtual void Dispose();
 

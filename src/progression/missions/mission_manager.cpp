@@ -226,7 +226,8 @@ void MissionManager::StartMission(const Ref<MissionData>& data) {
     MissionTableItem* table = Table(data->Type());
     if (!table) return;
     const Ptr<Mission> mission = data->CreateRuntimeObject();
-    mission->RegisterListeners();
+    // One that what exists already completes has nothing left to hear, and must not fall back.
+    if (mission->NeedToListen()) mission->RegisterListeners();
     mission->StartTime = GameEngine::GetTime();
     mission->StartTimeIRL = WallClock::UtcNow().ToUnixSeconds();
     table->inProgress->Add(mission);
@@ -352,17 +353,20 @@ void MissionManager::UpdateDailyMissions() {
 }
 
 void MissionManager::RenewDailyMissions() {
-    if (Settings() && Settings()->AutoCollectDailyMissionsAtEndOfDay()) {
-        const std::vector<Ptr<Mission>> daily = GetActiveMissions(MissionType::Daily);
-        for (const Ptr<Mission>& mission : daily)
-            if (mission->IsCompleted().Value() && !mission->IsCollected.Value()) CollectMission(mission);
-        if (std::ranges::all_of(daily, [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); }))
-            CollectDailyRewards();
-    }
+    OnDailyTimerEndReached();
     CompleteCurrentMissions(MissionType::Daily);
     ResetPoolAvailability(MissionType::Daily);
     StartDailyMissions();
     state->onDailyMissionsRenewed.OnNext({});
+}
+
+void MissionManager::OnDailyTimerEndReached() {
+    if (!Settings() || !Settings()->AutoCollectDailyMissionsAtEndOfDay()) return;
+    const std::vector<Ptr<Mission>> daily = GetActiveMissions(MissionType::Daily);
+    for (const Ptr<Mission>& mission : daily)
+        if (mission->IsCompleted().Value() && !mission->IsCollected.Value()) CollectMission(mission);
+    if (std::ranges::all_of(daily, [](const Ptr<Mission>& each) { return each->IsCompleted().Value(); }))
+        CollectDailyRewards();
 }
 
 void MissionManager::StartDailyMissions() {

@@ -117,6 +117,8 @@ private:
     static void OnGameReady();
     static void StartNextMissions();
     static void RemoveOutdatedMissions();
+    /// With auto-collection, pays what the player left at the end of the day: the missions, then the gift.
+    static void OnDailyTimerEndReached();
     static void CollectMissionReward(RewardCollection& collection, const Action& log);
     static void SaveRewards(const RewardCollection& collection);
     static MissionTableItem* Table(MissionType type);

@@ -5,6 +5,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
+#include "engine/animation/transform_tweens.h"
 #include "engine/art/sprite.h"
 #include "engine/core/math.h"
 #include "engine/locale/format.h"
@@ -26,6 +27,7 @@
 #include "progression/missions/mission_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
@@ -43,7 +45,8 @@ REFLECT(UIMissionPanel, _missionType, _missionTemplate, _missionContainer, _pane
 REFLECT(UIMissionRedirectButton);
 REFLECT(UIMissionScreen, _mainMissions, _secondaryMissions);
 REFLECT(UIDailyMissionHeaderGaugeStep, _contour, _icon, _fill, _index);
-REFLECT(UIDailyMissionHeaderGauge, _container, _gaugeFill, _gaugeStepTemplate, _initialStep);
+REFLECT(UIDailyMissionHeaderGauge, _container, _startPositionAnchor, _endPositionAnchor, _gaugeFill, _gaugeStepTemplate,
+        _initialStep);
 REFLECT(UIDailyMissionHeaderRewards, _collectButton, _rewardCollected, _rewardDoubleAd, _rewardContent, _timeLeftUntil,
         _rewardDoubleAdButton, _rewardPanel, _rewardContainer, _rewardTemplate, _giftIcon, _giftClosedSprite,
         _giftOpenedSprite);
@@ -72,8 +75,9 @@ void ExperienceRewardUI::Refresh(std::int64_t amount) {
     SetText(Format("x{0:n0}{1}", amount, _displayTextEmbeddedIcon ? icon : ""));
 }
 
-void UIMissionPortrait::Initialize(const MissionData& data, bool completed) {
-    _icon->SetSprite(completed && _completedIcon ? _completedIcon : data.Icon());
+void UIMissionPortrait::Initialize(const MissionData& data, [[maybe_unused]] bool completed) {
+    // A completed mission keeps its own icon: its bar, its colours and its collect button tell that it is done.
+    _icon->SetSprite(data.Icon());
     if (data.Frame()) _frame->SetSprite(data.Frame());
     Show();
 }
@@ -325,10 +329,16 @@ void UIDailyMissionHeaderGauge::GenerateSteps(int totalSteps) {
     for (const auto& step : _steps) Destroy(&step->GetSceneObject());
     _steps.clear();
     _currentStepCount = totalSteps;
-    // The container lays them out evenly after the initial step.
+    const float end = _endPositionAnchor->Position().x;
+    const float start = _startPositionAnchor->Position().x;
+    if (totalSteps < 1) return;
+    // One unit more than an even share, so the last step stands a little past the end anchor.
+    const float spacing = (end - start) / static_cast<float>(totalSteps) + 1;
     for (int i = 1; i <= totalSteps; ++i) {
         const auto step = Instantiate(_gaugeStepTemplate, &_container->GetSceneObject());
         step->GetSceneObject().SetActive(true);
+        Transform& placed = step->GetTransform();
+        placed.SetPosition({start + spacing * static_cast<float>(i), placed.Position().y, 0});
         _steps.push_back(step);
     }
 }
@@ -372,7 +382,7 @@ void UIDailyMissionHeaderRewards::BuildRewards() {
 
 void UIDailyMissionHeaderRewards::OpenRewardPopup(RewardCollection& collection) {
     UIManager::Instance()->OpenDailyMissionRewardPopup(collection);
-    _rewardPanel->GetTransform().SetLocalScale({1, 1, 1});
+    TweenScale(_rewardPanel, {1, 1, 0}, 0.5F);
 }
 
 void UIDailyMissionHeaderRewards::Refresh(bool missionsCompleted, bool giftCollected) {
@@ -454,8 +464,13 @@ void UIEventMissionScreenHeader::Initialize(const Airline& airline) {
 void UIEventMissionScreenHeader::OnCreate() {
     _airlinePassButton->OnClick()
         .Subscribe([this] {
-            UIManager::Instance()->QuitScreenToHomepage();
-            UIManager::Instance()->OpenScreen(_airlineUnlockScreen);
+            UIManager& screens = *UIManager::Instance();
+            screens.CloseEventMissionScreen();
+            const Ptr<LiveEvent> event = LiveEventManager::Instance()->MainEvent().Value();
+            const LiveEvent::Ids airlines = event ? event->AllAirlinesForCurrentAirport() : LiveEvent::Ids{};
+            // An event without an airline here leads to the airlines that can be unlocked.
+            if (airlines.empty()) return screens.OpenScreen(_airlineUnlockScreen);
+            screens.OpenAirlineProfile(GameData::GetAirline(airlines.front()), AirlineProfileTab::AirlinePass, false);
         })
         .AddTo(this);
 }
@@ -465,7 +480,7 @@ void UIEventMissionScreen::OnCreate() {
     GameInitializationStatus::ObserveGameReady()
         .ContinueWith([] { return LiveEventManager::Instance()->MainEvent().AsObservable(); })
         .Subscribe([this](const Ptr<LiveEvent>& event) {
-            if (!event && IsVisible().Value()) UIManager::Instance()->QuitScreenToHomepage();
+            if (!event && IsVisible().Value()) UIManager::Instance()->CloseEventMissionScreen();
         })
         .AddTo(this);
 }

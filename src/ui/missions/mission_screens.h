@@ -169,6 +169,8 @@ private:
     void GenerateSteps(int totalSteps);
 
     Ref<Transform> _container;
+    /// The steps stand between these two, along the gauge.
+    Ref<RectTransform> _startPositionAnchor, _endPositionAnchor;
     Ref<Image> _gaugeFill;
     Ref<UIDailyMissionHeaderGaugeStep> _gaugeStepTemplate, _initialStep;
     int _currentStepCount = -1;

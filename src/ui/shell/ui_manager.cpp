@@ -198,6 +198,10 @@ void UIManager::OpenEventMissionScreen(bool openInNewFlow) {
     Get<UIEventMissionScreen>()->Display(openInNewFlow);
 }
 
+void UIManager::CloseEventMissionScreen() {
+    Get<UIEventMissionScreen>()->Hide();
+}
+
 void UIManager::OpenDailyMissionRewardPopup(const RewardCollection& collection) {
     const Ref<UIDailyMissionRewardPopup> popup = Instantiate(_dailyMissionRewardPopup, UIPopup::Container());
     _uiPopupContainer->OpenUiPopup(popup, false);

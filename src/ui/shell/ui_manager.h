@@ -97,6 +97,7 @@ public:
     void OpenMissionScreen(bool openInNewFlow);
     void OpenDailyMissionScreen(bool openInNewFlow);
     void OpenEventMissionScreen(bool openInNewFlow);
+    void CloseEventMissionScreen();
     /// A popup of its own for each gift.
     void OpenDailyMissionRewardPopup(const RewardCollection& collection);
     /// The same popup shows the gift's copy, doubled.

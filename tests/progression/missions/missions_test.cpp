@@ -1,19 +1,24 @@
+#include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/terminal/desks.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/reflect/contexts.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/mission_tables.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/passengers/engine_passenger.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
 
@@ -119,6 +124,72 @@ TEST_F(MissionsTest, ProgressSurvivesARestartAndRestoredMissionsDoNotCountWhatIs
     EXPECT_TRUE(Active("main_first_landing")->IsCompleted().Value());
 }
 
+// Each mission stops listening inside the broadcast that completes it; the others of that broadcast still hear it,
+// and nothing reaches a completed mission afterwards.
+TEST_F(MissionsTest, MissionsThatOneLandingCompletesAllHearItAndNothingAfter) {
+    for (const char* id : {"test_landing_a", "test_landing_b", "test_landing_c"})
+        StartTestMission(id, "GetFlightThroughAirportMissionData", "variable: 1\naircraftTypes: [ShortHaul]");
+    Land(HaulType::ShortHaul);
+    Land(HaulType::ShortHaul);
+    for (const char* id : {"test_landing_a", "test_landing_b", "test_landing_c"}) {
+        EXPECT_TRUE(Active(id)->IsCompleted().Value()) << id;
+        EXPECT_EQ(Active(id)->Progress().Value(), 1) << id;
+        Active(id)->UnregisterListeners();
+    }
+}
+
+// A saved mission that the game no longer has shows nowhere, keeps its row for a later version, and the others load.
+TEST_F(MissionsTest, ASavedMissionThatNoLongerExistsIsLeftInTheSave) {
+    MissionRow gone;
+    gone.ObjectiveId = "main_mission_of_an_older_version";
+    gone.Progress = 2;
+    gone.AirportId = Active("main_first_landing")->AirportDatabaseId();
+    Saved<MissionTables>().AddActiveMission(gone);
+    const std::vector<std::string> main = Ids(MissionType::Main);
+    RunFrames(2);
+
+    Reboot();
+    EXPECT_EQ(Ids(MissionType::Main), main);
+    EXPECT_FALSE(Active(gone.ObjectiveId));
+    const std::vector<MissionRow> rows = Saved<MissionTables>().FetchActiveMissions();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const MissionRow& row) { return row.ObjectiveId == gone.ObjectiveId; }));
+}
+
+// A ramp counts once, with its first boarding desk: neither a second desk nor a restart counts it again.
+TEST_F(MissionsTest, ARampBecomesOperationalOnceWithItsFirstDesk) {
+    StartTestMission("test_operational", "BuildOperationalRampMissionData", "variable: 5\nhaulType: ShortHaul");
+    RunFor(TimeSpan::FromSeconds(5));
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    const auto ramp = buildables.SpawnBuildable("ramp_short_haul", {60, -5, -24}, {}).As<Ramp>();
+    ramp->Activate();
+    const auto addDesk = [&](float x) {
+        const auto desk = buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x, 0, 5}, {}).As<BoardingDesk>();
+        desk->LinkToNewRamp(ramp);
+        desk->Activate();
+    };
+    addDesk(70);
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1);
+    addDesk(76);
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1) << "a second desk";
+    const std::string counted = ramp->UID();
+    RunFrames(2);
+
+    Reboot();
+    GameData::Get().AllMissions.push_back(Assets::Load<MissionData>("test_operational"));
+    MissionManager::Drop();
+    MissionManager::OnGameLoaded(*UserSaveManager::UserSave());
+    ASSERT_TRUE(Active("test_operational"));
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1);
+    const auto buildablesNow = GameEngine::BuildableManager().Buildables().ToList();
+    const auto desk = std::ranges::find_if(buildablesNow, [&](const Ref<Buildable>& each) {
+        const auto desk = each.As<BoardingDesk>();
+        return desk && desk->GetRamp() && desk->GetRamp()->UID() == counted;
+    });
+    ASSERT_NE(desk, buildablesNow.end());
+    Messenger::Broadcast(MessengerEvents::BuildableActivatedByPlayer, **desk);
+    EXPECT_EQ(Active("test_operational")->Progress().Value(), 1) << "a desk of the counted ramp, after a restart";
+}
+
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     buildables.SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
@@ -132,6 +203,23 @@ TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     EXPECT_EQ(Active("test_fuel")->Progress().Value(), 800);
     depots[0]->CurrentFuel().Set(350);
     EXPECT_EQ(Active("test_fuel")->Progress().Value(), 850) << "not the 350 of the depot that reported last";
+
+    // A mission that the depots complete as it starts stops listening there: the fuel that they burn later is not
+    // taken from it.
+    StartTestMission("test_full_tanks", "HaveFuelMissionData", "variable: 600");
+    ASSERT_TRUE(Active("test_full_tanks")->IsCompleted().Value());
+    depots[1]->CurrentFuel().Set(100);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_full_tanks")->Progress().Value(), 850);
+    EXPECT_TRUE(Active("test_full_tanks")->IsCompleted().Value());
+
+    // One that is complete as it is made does not listen at all: a smaller capacity later does not undo it.
+    StartTestMission("test_capacity", "GetFuelCapacityMissionData", "variable: 100\nisRetroactive: true");
+    ASSERT_TRUE(Active("test_capacity")->IsCompleted().Value());
+    const float capacity = Active("test_capacity")->Progress().Value();
+    Messenger::Broadcast(MessengerEvents::FuelCapacityChanged, 10);
+    EXPECT_EQ(Active("test_capacity")->Progress().Value(), capacity);
+    EXPECT_TRUE(Active("test_capacity")->IsCompleted().Value());
 }
 
 // Auto-planning puts several contracts on the planning in one frame: each counts.
@@ -156,6 +244,37 @@ TEST_F(MissionsTest, TheBestDayIsTheIncomeOfTheDayThatHasJustEnded) {
     GameDate::Current().Set((GameDate::Now() / kDay + 1) * kDay + 30);
     RunFrames(3);
     EXPECT_EQ(Active("test_best_day")->Progress().Value(), 5000);
+}
+
+// What the passengers of a flight spent is added once, when their aircraft starts boarding, also in play.
+TEST_F(MissionsTest, TheGateRevenueOfAFlightIsAddedOnceWhenItsAircraftBoards) {
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    PlannedAirport::Plan(*SimulationEngineData::Instance().EngineRamps[0], 1, GameDate::Now() + 2 * kHour);
+    StartTestMission("test_gate_spendings", "GatePaxRevenueEarnedMissionData", "variable: 1000000");
+    const auto& aircraft = SimulationEngineData::Instance().EngineAircraftList;
+    const auto reached = [&](AircraftStatus status) {
+        for (int frame = 0; frame < 60'000 && (aircraft.IsEmpty() || aircraft[0]->Status().Value() < status); ++frame)
+            RunFrames(1, Time::kMaximumDeltaTime);
+        return !aircraft.IsEmpty() && aircraft[0]->Status().Value() == status;
+    };
+    ASSERT_TRUE(reached(AircraftStatus::Waiting));
+    const auto flight = aircraft[0].As<CommercialEngineAircraft>()->Flight();
+    // The airport has no shop yet: the departing passengers are given what they would have spent there.
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers)
+        if (passenger->Flight == flight)
+            const_cast<ReactiveDictionary<std::string, int>&>(passenger->SpendingsByServiceTag()).Set("food", 25);
+    EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), 0);
+    ASSERT_TRUE(reached(AircraftStatus::Boarding));
+    std::int64_t spent = 0;
+    for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers) {
+        if (passenger->Flight != flight) continue;
+        for (const auto& [tag, amount] : passenger->SpendingsByServiceTag()) spent += amount;
+    }
+    ASSERT_GT(spent, 0) << "the passengers shopped before their flight";
+    EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent));
+    for (int frame = 0; frame < 60'000 && !aircraft.IsEmpty(); ++frame) RunFrames(1, Time::kMaximumDeltaTime);
+    EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), static_cast<float>(spent)) << "once per flight";
 }
 
 // A mission that the replay of a time away completes is written with the replay's results, and comes back completed.
@@ -191,6 +310,48 @@ TEST_F(MissionsTest, TheDailyMissionsRenewOnceTheirWindowHasPassed) {
     for (const Ptr<Mission>& mission : MissionManager::GetActiveMissions(MissionType::Daily))
         EXPECT_EQ(mission->GetWeight(), 0) << mission->Data().Id();
     EXPECT_FALSE(MissionManager::DailyRewards().IsCollected.Value()) << "a new gift";
+}
+
+// With auto-collection, the end of the day pays the missions that the player left, and the gift only when every
+// mission was done and the gift was not collected yet.
+TEST_F(MissionsTest, TheEndOfTheDayCollectsWhatWasLeftAndTheGiftOnlyOnce) {
+    WriteContent("t/auto_collect.asset.yaml", "type: MissionSettings\nautoCollectDailyMissionsAtEndOfDay: true\n");
+    const Ref<MissionSettings> configured = MissionManager::Settings();
+    MissionManager::Settings() = Assets::Load<MissionSettings>("auto_collect");
+    const auto dollarsOf = [](const Ptr<Mission>& mission) {
+        std::int64_t dollars = 0;
+        for (const Ptr<CurrencyReward>& reward : mission->Data().Rewards().Currencies())
+            if (reward->GetCurrencyInfo()->Type() == CurrencyType::Dollar) dollars += reward->Amount();
+        return dollars;
+    };
+    const auto endTheDay = [] {
+        const DateTime refreshed = MissionManager::LastDailyMissionRefreshTime();
+        MissionManager::SetLastDailyMissionRefreshDate((refreshed - TimeSpan::FromHours(24)).ToUnixSeconds());
+        RunFrames(2);
+    };
+
+    // Two of three done and left: both are paid, the gift is not.
+    std::vector<Ptr<Mission>> daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    ASSERT_EQ(daily.size(), 3U);
+    std::int64_t expected = Dollars();
+    for (int i = 0; i < 2; ++i) {
+        daily[i]->SetProgress(daily[i]->Data().Variable());
+        expected += dollarsOf(daily[i]);
+    }
+    endTheDay();
+    EXPECT_EQ(Dollars(), expected);
+    EXPECT_EQ(MissionManager::GetActiveMissions(MissionType::Daily).front()->GetWeight(), 0) << "new missions";
+
+    // All three done, one of them and the gift collected by the player: the other two are paid, the gift not again.
+    daily = MissionManager::GetActiveMissions(MissionType::Daily);
+    for (const Ptr<Mission>& mission : daily) mission->SetProgress(mission->Data().Variable());
+    MissionManager::CollectMission(daily[0]);
+    MissionManager::CollectDailyRewards();
+    ASSERT_TRUE(MissionManager::DailyRewards().IsCollected.Value());
+    expected = Dollars() + dollarsOf(daily[1]) + dollarsOf(daily[2]);
+    endTheDay();
+    EXPECT_EQ(Dollars(), expected);
+    MissionManager::Settings() = configured;
 }
 
 TEST_F(MissionsTest, APoolDrawsInOrderOrAmongTheFirstCandidatesPriority) {

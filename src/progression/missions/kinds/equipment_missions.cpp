@@ -286,7 +286,7 @@ public:
         Disposables.Add(satisfaction.TotalDirtiness().Throttle(TimeSpan::FromSeconds(1)).Subscribe(raise));
     }
     std::string ProgressToString() const override {
-        return std::to_string(static_cast<int>(std::min(std::ceil(Progress().Value()), Data().Variable())));
+        return std::to_string(ToInt(std::min(std::ceil(Progress().Value()), Data().Variable())));
     }
 };
 

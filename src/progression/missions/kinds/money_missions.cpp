@@ -69,12 +69,12 @@ public:
     }
 };
 
+class ReachRevenueFromBuildableMission;
+class ReachRevenueFromServiceMission;
+
 /// What the shops sell; the subclasses take only some of them.
 class ShopMoneyMissionData : public MissionData {
     REFLECTED(ShopMoneyMissionData, MissionData);
-
-public:
-    virtual bool Accepts(const EngineShop&) const { return true; }
 
 protected:
     Ptr<Mission> CreateRuntimeObject() const override;
@@ -84,15 +84,39 @@ protected:
     }
 };
 
-class ShopMoneyMission final : public MissionOf<ShopMoneyMissionData> {
+/// The sales of some kinds of shop.
+class ReachRevenueFromBuildableMissionData final : public ShopMoneyMissionData {
+    REFLECTED(ReachRevenueFromBuildableMissionData, ShopMoneyMissionData);
+    friend ReachRevenueFromBuildableMission;
+
+    Ptr<Mission> CreateRuntimeObject() const override;
+
+    std::vector<Ref<ShopInfo>> _acceptedBuildables;
+};
+
+/// The sales of the shops that offer a passenger service.
+class ReachRevenueFromServiceMissionData final : public ShopMoneyMissionData {
+    REFLECTED(ReachRevenueFromServiceMissionData, ShopMoneyMissionData);
+    friend ReachRevenueFromServiceMission;
+
+    Ptr<Mission> CreateRuntimeObject() const override;
+
+    Ref<PaxServiceConfig> _service;
+};
+
+class ShopMoneyMission : public MissionOf<ShopMoneyMissionData> {
 public:
     void RegisterListeners() override {
         const bool settle = CountsPresentItems();
         Disposables.Add(Arrivals(SimulationEngineData::Instance().EngineShops, true)
                             .Subscribe([this, settle](const Ptr<EngineShop>& shop) {
-                                if (shop && Config().Accepts(*shop)) SubscribeToEarnings(shop, settle);
+                                if (shop && Follows(*shop)) SubscribeToEarnings(shop, settle);
                             }));
     }
+
+protected:
+    /// Every shop; the subclasses keep some of them.
+    virtual bool Follows(const EngineShop&) const { return true; }
 
 private:
     /// Each purchase in play raises the uncollected gains; those of a catch-up are settled when it ends.
@@ -113,28 +137,22 @@ private:
     }
 };
 
-/// The sales of some kinds of shop.
-class ReachRevenueFromBuildableMissionData final : public ShopMoneyMissionData {
-    REFLECTED(ReachRevenueFromBuildableMissionData, ShopMoneyMissionData);
-
-    bool Accepts(const EngineShop& shop) const override {
-        return std::ranges::any_of(_acceptedBuildables,
+class ReachRevenueFromBuildableMission final : public ShopMoneyMission {
+    bool Follows(const EngineShop& shop) const override { return IsAcceptedBuildable(shop); }
+    bool IsAcceptedBuildable(const EngineShop& shop) const {
+        const auto& accepted = static_cast<const ReachRevenueFromBuildableMissionData&>(Data())._acceptedBuildables;
+        return std::ranges::any_of(accepted,
                                    [&](const Ref<ShopInfo>& each) { return each->Id() == shop.GetShopInfo().Id(); });
     }
-
-    std::vector<Ref<ShopInfo>> _acceptedBuildables;
 };
 
-/// The sales of the shops that offer a passenger service.
-class ReachRevenueFromServiceMissionData final : public ShopMoneyMissionData {
-    REFLECTED(ReachRevenueFromServiceMissionData, ShopMoneyMissionData);
-
-    bool Accepts(const EngineShop& shop) const override {
+class ReachRevenueFromServiceMission final : public ShopMoneyMission {
+    bool Follows(const EngineShop& shop) const override { return IsShopAssociatedWithService(shop); }
+    bool IsShopAssociatedWithService(const EngineShop& shop) const {
+        const auto& service = static_cast<const ReachRevenueFromServiceMissionData&>(Data())._service;
         return std::ranges::any_of(shop.GetShopInfo().PaxServices(),
-                                   [&](const Ref<PaxServiceConfig>& each) { return each->Id() == _service->Id(); });
+                                   [&](const Ref<PaxServiceConfig>& each) { return each->Id() == service->Id(); });
     }
-
-    Ref<PaxServiceConfig> _service;
 };
 
 /// The rent that the shops pay at each new day.
@@ -199,19 +217,29 @@ class TapOnShopGainsMissionData final : public MissionData {
     Ptr<Mission> CreateRuntimeObject() const override;
 };
 
-template <bool AddsAmount, class TData>
-class ShopTapMission final : public MissionOf<TData> {
+/// Follows the taps on every shop, those built later included.
+template <class TData>
+class ShopTapMission : public MissionOf<TData> {
 public:
     void RegisterListeners() override {
         this->Disposables.Add(
             Arrivals(GameEngine::BuildableManager().Buildables(), true).Subscribe([this](const Ref<Buildable>& each) {
                 const auto* shop = dynamic_cast<const Shop*>(each.Get());
                 if (!shop) return;
-                this->Disposables.Add(shop->OnTap().Subscribe([this](std::int64_t collected) {
-                    this->IncrementProgress(AddsAmount ? static_cast<float>(collected) : 1);
-                }));
+                this->Disposables.Add(shop->OnTap().Subscribe([this](std::int64_t collected) { OnTap(collected); }));
             }));
     }
+
+protected:
+    virtual void OnTap(std::int64_t collected) = 0;
+};
+
+class TapOnShopMission final : public ShopTapMission<TapOnShopMissionData> {
+    void OnTap(std::int64_t) override { IncrementProgress(1); }
+};
+
+class TapOnShopGainsMission final : public ShopTapMission<TapOnShopGainsMissionData> {
+    void OnTap(std::int64_t collected) override { IncrementProgress(static_cast<float>(collected)); }
 };
 
 Ptr<Mission> DailyIncomeMissionData::CreateRuntimeObject() const {
@@ -220,6 +248,12 @@ Ptr<Mission> DailyIncomeMissionData::CreateRuntimeObject() const {
 Ptr<Mission> ShopMoneyMissionData::CreateRuntimeObject() const {
     return Made<ShopMoneyMission>();
 }
+Ptr<Mission> ReachRevenueFromBuildableMissionData::CreateRuntimeObject() const {
+    return Made<ReachRevenueFromBuildableMission>();
+}
+Ptr<Mission> ReachRevenueFromServiceMissionData::CreateRuntimeObject() const {
+    return Made<ReachRevenueFromServiceMission>();
+}
 Ptr<Mission> DutyFreeRentMissionData::CreateRuntimeObject() const {
     return Made<DutyFreeRentMission>();
 }
@@ -227,10 +261,10 @@ Ptr<Mission> GatePaxRevenueEarnedMissionData::CreateRuntimeObject() const {
     return Made<GatePaxRevenueEarnedMission>();
 }
 Ptr<Mission> TapOnShopMissionData::CreateRuntimeObject() const {
-    return Made<ShopTapMission<false, TapOnShopMissionData>>();
+    return Made<TapOnShopMission>();
 }
 Ptr<Mission> TapOnShopGainsMissionData::CreateRuntimeObject() const {
-    return Made<ShopTapMission<true, TapOnShopGainsMissionData>>();
+    return Made<TapOnShopGainsMission>();
 }
 
 REFLECT(DailyIncomeMissionData);

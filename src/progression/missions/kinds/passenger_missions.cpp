@@ -103,6 +103,9 @@ class PaxGeneralSatisfactionMission final : public PassengerMission {
     }
 };
 
+class PaxHappinessAboutEquipmentMission;
+class PaxHappinessForSpecificServiceMission;
+
 /// Counts the services that pleased passengers, of one airline's flights when it names one. The two subclasses
 /// narrow it to one equipment or one service.
 class PaxHappinessMissionData : public MissionData {
@@ -110,9 +113,6 @@ class PaxHappinessMissionData : public MissionData {
     friend PaxHappinessMission;
 
 public:
-    virtual bool IsValidSatisfactionEvent(const PAXSatisfactionEvent& event) const {
-        return event.PaxService && event.Value >= _minimumSatisfaction;
-    }
     Ref<Airline> GetAirline() const { return _airlineReference.IsSet() ? _airlineReference.GetOrLoad() : nullptr; }
 
 private:
@@ -124,26 +124,31 @@ private:
 
 class PaxHappinessAboutEquipmentMissionData final : public PaxHappinessMissionData {
     REFLECTED(PaxHappinessAboutEquipmentMissionData, PaxHappinessMissionData);
+    friend PaxHappinessAboutEquipmentMission;
 
-    bool IsValidSatisfactionEvent(const PAXSatisfactionEvent& event) const override {
-        return PaxHappinessMissionData::IsValidSatisfactionEvent(event) && event.BuildableId == _buildable->Id();
-    }
+    Ptr<Mission> CreateRuntimeObject() const override;
 
     Ref<EngineBuildableInfo> _buildable;
 };
 
 class PaxHappinessForSpecificServiceMissionData final : public PaxHappinessMissionData {
     REFLECTED(PaxHappinessForSpecificServiceMissionData, PaxHappinessMissionData);
+    friend PaxHappinessForSpecificServiceMission;
 
-    bool IsValidSatisfactionEvent(const PAXSatisfactionEvent& event) const override {
-        return PaxHappinessMissionData::IsValidSatisfactionEvent(event) && event.PaxService->Id() == _service->Id();
-    }
+    Ptr<Mission> CreateRuntimeObject() const override;
 
     Ref<PaxServiceConfig> _service;
 };
 
-class PaxHappinessMission final : public PassengerMission {
-    const auto& Config() const { return static_cast<const PaxHappinessMissionData&>(Data()); }
+class PaxHappinessMission : public PassengerMission {
+protected:
+    /// A service that pleased the passenger enough; the subclasses also ask which equipment or which service.
+    virtual bool IsValidSatisfactionEvent(const PAXSatisfactionEvent& event) const {
+        return event.PaxService && event.Value >= Config()._minimumSatisfaction;
+    }
+
+private:
+    const PaxHappinessMissionData& Config() const { return static_cast<const PaxHappinessMissionData&>(Data()); }
 
     bool Follows(const EnginePassenger& passenger) const override {
         const Ref<Airline> airline = Config().GetAirline();
@@ -153,8 +158,22 @@ class PaxHappinessMission final : public PassengerMission {
     }
     Subscription Follow(const Ptr<EnginePassenger>& passenger) override {
         return NewJudgements(*passenger).Subscribe([this](const PAXSatisfactionEvent& event) {
-            if (Config().IsValidSatisfactionEvent(event)) IncrementProgress(1);
+            if (IsValidSatisfactionEvent(event)) IncrementProgress(1);
         });
+    }
+};
+
+class PaxHappinessAboutEquipmentMission final : public PaxHappinessMission {
+    bool IsValidSatisfactionEvent(const PAXSatisfactionEvent& event) const override {
+        const auto& config = static_cast<const PaxHappinessAboutEquipmentMissionData&>(Data());
+        return PaxHappinessMission::IsValidSatisfactionEvent(event) && event.BuildableId == config._buildable->Id();
+    }
+};
+
+class PaxHappinessForSpecificServiceMission final : public PaxHappinessMission {
+    bool IsValidSatisfactionEvent(const PAXSatisfactionEvent& event) const override {
+        const auto& config = static_cast<const PaxHappinessForSpecificServiceMissionData&>(Data());
+        return PaxHappinessMission::IsValidSatisfactionEvent(event) && event.PaxService->Id() == config._service->Id();
     }
 };
 
@@ -211,6 +230,12 @@ Ptr<Mission> PaxGeneralSatisfactionMissionData::CreateRuntimeObject() const {
 }
 Ptr<Mission> PaxHappinessMissionData::CreateRuntimeObject() const {
     return Made<PaxHappinessMission>();
+}
+Ptr<Mission> PaxHappinessAboutEquipmentMissionData::CreateRuntimeObject() const {
+    return Made<PaxHappinessAboutEquipmentMission>();
+}
+Ptr<Mission> PaxHappinessForSpecificServiceMissionData::CreateRuntimeObject() const {
+    return Made<PaxHappinessForSpecificServiceMission>();
 }
 Ptr<Mission> MoodFeedbackCountMissionData::CreateRuntimeObject() const {
     return Made<MoodFeedbackCountMission>();
