@@ -132,6 +132,14 @@ TEST_F(AchievementModelTest, CollectingMovesTheRowToTheNextWaitingStepThenToTheO
     EXPECT_EQ(model.CurrentState(), AchievementModel::State::InProgress);
     EXPECT_EQ(model.GetSliderText(), "25/30");
     EXPECT_FLOAT_EQ(model.GetProgressRatio(), 25.0F / 30);
+
+    // The model does not follow its achievement: a row made in progress speaks of the step ahead.
+    const auto later = Make({10, 20});
+    later->SetProgress(5);
+    AchievementModel open(later);
+    later->SetProgress(12);
+    EXPECT_EQ(open.CurrentState(), AchievementModel::State::InProgress);
+    EXPECT_EQ(open.GetSliderText(), "12/20");
 }
 
 }  // namespace
