@@ -1,3 +1,5 @@
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
@@ -6,6 +8,7 @@
 #include "engine/reflect/contexts.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "liveops/airports/airports_holder.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/mission_tables.h"
@@ -148,6 +151,106 @@ TEST_F(MissionsTest, ContractsPlacedInOneFrameCountOnceEach) {
 }
 
 // The day changes just after midnight: the day to measure is the one that has just ended, not the new one.
+// A charter counts once all its flights are planned; only taking off the flight that completed it takes it back.
+TEST_F(MissionsTest, ACharterCountsWhenItsLastFlightIsPlannedAndOnlyThatFlightTakesItBack) {
+    PlannedAirport::AddGate(60);
+    RunFrames(2);
+    StartTestMission("test_charters", "PlaceContractMissionData", "variable: 10");
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 2);
+    PlannedAirport::Plan(*ramps[0], 3, GameDate::Now() + 3 * kHour);
+    EXPECT_EQ(Active("test_charters")->Progress().Value(), 0) << "a frame's plannings are looked at when it ends";
+    PlannedAirport::Plan(*ramps[1], 1, GameDate::Now() + 3 * kHour);
+    RunFrames(2);
+    ASSERT_EQ(Active("test_charters")->Progress().Value(), 2);
+
+    const auto takeOff = [&] {
+        RampPlanning& planning = ramps[0]->Planning;
+        planning.RemoveFlightFromPlanning(planning.Flights()[0]);
+        RunFrames(2);
+        return Active("test_charters")->Progress().Value();
+    };
+    EXPECT_EQ(takeOff(), 1) << "the charter has two of its three flights left";
+    EXPECT_EQ(takeOff(), 1) << "it was no longer counted";
+}
+
+// The starting value: what is owned counts for an ownership mission even when it is not retroactive, a construction
+// mission counts only those built since, unless it is retroactive; the default buildables are never built.
+TEST_F(MissionsTest, OwnedBuildablesCountFromTheStartAndBuiltOnesOnlyWhenRetroactive) {
+    const Ref<Buildable> depot =
+        GameEngine::BuildableManager().SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
+    RunFrames(2);
+    const struct {
+        const char *id, *kind, *fields;
+        float atStart, afterBuilding, afterActivating;
+    } cases[] = {
+        {"test_own_fuel", "OwnElementSubCategoryMissionData", "subCategory: Fuel", 1, 1, 2},
+        {"test_own_catering", "OwnElementSubCategoryMissionData", "subCategory: Catering", 0, 0, 0},
+        {"test_build_fuel", "BuildElementSubCategoryMissionData", "subCategories: [Fuel]", 0, 1, 1},
+        {"test_build_before", "BuildElementSubCategoryMissionData",
+         "subCategories: [Fuel, Catering]\nisRetroactive: true", 1, 2, 2},
+        {"test_build_services", "BuildElementCategoryMissionData", "categories: [Service]", 0, 1, 1},
+    };
+    for (const auto& each : cases) {
+        StartTestMission(each.id, each.kind, fmt::format("variable: 10\n{}", each.fields));
+        EXPECT_EQ(Active(each.id)->Progress().Value(), each.atStart) << each.id;
+    }
+    Messenger::Broadcast(MessengerEvents::BuildableConstructedByPlayer, *depot);
+    for (const auto& each : cases) EXPECT_EQ(Active(each.id)->Progress().Value(), each.afterBuilding) << each.id;
+    Messenger::Broadcast(MessengerEvents::BuildableActivatedByPlayer, *depot);
+    for (const auto& each : cases) EXPECT_EQ(Active(each.id)->Progress().Value(), each.afterActivating) << each.id;
+}
+
+// Placed buildables are counted again at every change: each one, or one of each kind, and a sale takes one back.
+TEST_F(MissionsTest, PlacedBuildablesCountEachOneOrEachKindAndASaleTakesOneBack) {
+    StartTestMission("test_place_each", "PlaceBuildableMissionData",
+                     "variable: 10\nacceptedBuildableReferences: [fuel_depot, catering_building]");
+    StartTestMission("test_place_kinds", "PlaceBuildableMissionData",
+                     "variable: 10\nacceptedBuildableReferences: [fuel_depot, catering_building]\nforceDistinct: true");
+    EXPECT_EQ(Active("test_place_each")->Progress().Value(), 0);
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    std::vector<Ref<Buildable>> depots;
+    for (const float z : {16.0F, 56.0F, 96.0F})
+        depots.push_back(buildables.SpawnBuildable("fuel_depot", {196, -5, z}, {0, 180, 0}));
+    buildables.SpawnBuildable("fuel_station", {174, -5, 16}, {0, 180, 0});
+    RunFrames(2);
+    EXPECT_EQ(Active("test_place_each")->Progress().Value(), 3);
+    EXPECT_EQ(Active("test_place_kinds")->Progress().Value(), 1);
+    buildables.RemoveBuildable(depots[0]);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_place_each")->Progress().Value(), 2);
+    EXPECT_EQ(Active("test_place_kinds")->Progress().Value(), 1);
+}
+
+// A recount may go down: an airline that falls below the threshold no longer counts.
+TEST_F(MissionsTest, AirlinesAboveARelationshipAreCountedAgainAtEachChange) {
+    const auto& airlines = PlayerAirlineManager::Instance()->AllAirlines();
+    ASSERT_GE(airlines.Count(), 1);
+    int highest = 0;
+    for (const Ptr<PlayerAirline>& each : airlines) highest = std::max(highest, each->Relationship().Value());
+    const int threshold = highest + 10;
+    StartTestMission("test_relationship", "AirlineRelationshipCountMissionData",
+                     fmt::format("variable: 3\nrelationshipThreshold: {}", threshold));
+    EXPECT_EQ(Active("test_relationship")->Progress().Value(), 0);
+    const Ptr<PlayerAirline>& airline = airlines[0];
+    airline->AddRelationship(threshold - airline->Relationship().Value());
+    EXPECT_EQ(Active("test_relationship")->Progress().Value(), 1);
+    airline->AddRelationship(-1);
+    EXPECT_EQ(Active("test_relationship")->Progress().Value(), 0);
+}
+
+// Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
+TEST_F(MissionsTest, AnAirportUnlockedCountsEveryUnlockedAirportAtTheEndOfItsFrame) {
+    StartTestMission("test_airports", "UnlockAirportMissionData", "variable: 5");
+    EXPECT_EQ(Active("test_airports")->Progress().Value(), 0) << "not retroactive";
+    const int before = AirportsHolder::Instance()->UnlockedAirports().Count();
+    AirportsHolder::Instance()->UnlockAirport(2, "debug");
+    ASSERT_EQ(AirportsHolder::Instance()->UnlockedAirports().Count(), before + 1);
+    EXPECT_EQ(Active("test_airports")->Progress().Value(), 0);
+    RunFrames(1);
+    EXPECT_EQ(Active("test_airports")->Progress().Value(), before + 1);
+}
+
 TEST_F(MissionsTest, TheBestDayIsTheIncomeOfTheDayThatHasJustEnded) {
     constexpr std::int64_t kDay = 24 * kHour;
     StartTestMission("test_best_day", "DailyIncomeMissionData", "variable: 100000");

@@ -322,9 +322,10 @@ class PlaceContractMissionData final : public MissionData {
     bool IsValidSlotTime(SlotTime slot) const {
         return AcceptsAny(_slotTimes, slot) || std::ranges::count(_slotTimes, SlotTime::ALL) > 0;
     }
-    bool IsValid(const PlayerContractRow* contract, ContractType type) const {
+    bool IsValidHaulType(HaulType haul) const { return AcceptsAny(_haulTypes, haul); }
+    bool IsValidContract(const PlayerContractRow* contract, ContractType type) const {
         return contract && contract->Info && contract->Info->GetContractType() == type &&
-               IsValidSlotTime(contract->Info->GetSlotTime()) && AcceptsAny(_haulTypes, contract->Info->GetHaulType());
+               IsValidSlotTime(contract->Info->GetSlotTime()) && IsValidHaulType(contract->Info->GetHaulType());
     }
 
     std::vector<SlotTime> _slotTimes;
@@ -334,25 +335,30 @@ class PlaceContractMissionData final : public MissionData {
 class PlaceContractMission final : public MissionOf<PlaceContractMissionData> {
 public:
     void RegisterListeners() override {
-        const auto& flights = SimulationEngineData::Instance().FlightList;
         // A frame's changes come together, and each contract among them counts once: auto-planning places several.
-        Disposables.Add(flights.ObserveAdd().BatchFrame().Subscribe([this](const auto& added) {
-            for (const Ptr<PlayerContractRow>& contract : ContractsOf(added)) {
-                if (Config().IsValid(contract.get(), ContractType::Regular)) IncrementProgress(1);
-                if (Config().IsValid(contract.get(), ContractType::Charter) &&
-                    CountTotalPlannedAndFinishedFlights(*contract) >= contract->Info->GetTotalFlightCount())
-                    IncrementProgress(1);
-            }
-        }));
-        Disposables.Add(flights.ObserveRemove().BatchFrame().Subscribe([this](const auto& removed) {
-            for (const Ptr<PlayerContractRow>& contract : ContractsOf(removed)) {
-                if (Progress().Value() <= 0) return;
-                if (Config().IsValid(contract.get(), ContractType::Regular)) IncrementProgress(-1);
-                if (Config().IsValid(contract.get(), ContractType::Charter) &&
-                    CountTotalPlannedAndFinishedFlights(*contract) == contract->Info->GetTotalFlightCount() - 1)
-                    IncrementProgress(-1);
-            }
-        }));
+        const auto each = [this](void (PlaceContractMission::*handle)(PlayerContractRow&),
+                                 bool (PlaceContractMission::*valid)(const PlayerContractRow*) const) {
+            return [this, handle, valid](const std::vector<CollectionItemEvent<Ptr<IFlight>>>& batch) {
+                for (const Ptr<PlayerContractRow>& contract : ContractsOf(batch))
+                    if ((this->*valid)(contract.get())) (this->*handle)(*contract);
+            };
+        };
+        const auto& flights = SimulationEngineData::Instance().FlightList;
+        Disposables.Add(flights.ObserveAdd().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnRegularContractPlanned, &PlaceContractMission::IsValidRegularContract)));
+        Disposables.Add(flights.ObserveRemove().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnRegularContractCancelled, &PlaceContractMission::IsValidRegularContract)));
+        Disposables.Add(flights.ObserveAdd().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnCharterFlightPlanned, &PlaceContractMission::IsValidCharterContract)));
+        Disposables.Add(flights.ObserveRemove().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnCharterFlightCancelled, &PlaceContractMission::IsValidCharterContract)));
+    }
+
+    bool IsValidRegularContract(const PlayerContractRow* contract) const {
+        return Config().IsValidContract(contract, ContractType::Regular);
+    }
+    bool IsValidCharterContract(const PlayerContractRow* contract) const {
+        return Config().IsValidContract(contract, ContractType::Charter);
     }
 
     /// Flown and planned, each flight once.
@@ -367,6 +373,20 @@ public:
     }
 
 private:
+    // Taking a contract off never brings the count below 0.
+    void OnRegularContractPlanned(PlayerContractRow&) { IncrementProgress(1); }
+    void OnRegularContractCancelled(PlayerContractRow&) {
+        if (Progress().Value() > 0) IncrementProgress(-1);
+    }
+    void OnCharterFlightPlanned(PlayerContractRow& contract) {
+        if (CountTotalPlannedAndFinishedFlights(contract) >= contract.Info->FlightCount()) IncrementProgress(1);
+    }
+    /// Only the flight that had completed the charter takes it back.
+    void OnCharterFlightCancelled(PlayerContractRow& contract) {
+        if (Progress().Value() == 0) return;
+        if (CountTotalPlannedAndFinishedFlights(contract) == contract.Info->FlightCount() - 1) IncrementProgress(-1);
+    }
+
     /// The distinct signed contracts of a batch of flights, in the order they first appear.
     static std::vector<Ptr<PlayerContractRow>> ContractsOf(
         const std::vector<CollectionItemEvent<Ptr<IFlight>>>& batch) {
