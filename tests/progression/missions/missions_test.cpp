@@ -1,3 +1,4 @@
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -237,6 +238,29 @@ TEST_F(MissionsTest, AirlinesAboveARelationshipAreCountedAgainAtEachChange) {
     EXPECT_EQ(Active("test_relationship")->Progress().Value(), 1);
     airline->AddRelationship(-1);
     EXPECT_EQ(Active("test_relationship")->Progress().Value(), 0);
+}
+
+// An airline counts once, when its pass reaches the rank; one already there counts at the start and is not followed.
+TEST_F(MissionsTest, AnAirlinesPassCountsOnceWhenItReachesTheRank) {
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    const auto coralwing = manager->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    ASSERT_TRUE(coralwing && coralwing->PassData());
+    const int rank = coralwing->PassData()->PassCurrentRank().Value();
+    for (const Ptr<PlayerAirline>& each : manager->AllAirlines())
+        ASSERT_TRUE(!each->PassData() || each->PassData()->PassCurrentRank().Value() <= rank) << each->AirlineId();
+    StartTestMission("test_pass_ahead", "AirlinePassRankReachedCountMissionData",
+                     fmt::format("variable: 3\nrank: {}", rank + 2));
+    manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
+    StartTestMission("test_pass_reached", "AirlinePassRankReachedCountMissionData",
+                     fmt::format("variable: 3\nrank: {}", rank + 1));
+    EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 0);
+    EXPECT_EQ(Active("test_pass_reached")->Progress().Value(), 1) << "counted at the start, not retroactive as it is";
+
+    manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
+    EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 1);
+    manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
+    EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 1) << "one airline counts once";
+    EXPECT_EQ(Active("test_pass_reached")->Progress().Value(), 1) << "an airline counted at the start is not followed";
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
