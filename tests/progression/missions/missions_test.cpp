@@ -2,6 +2,7 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
@@ -9,10 +10,13 @@
 #include "engine/reflect/contexts.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/player/player_data.h"
 #include "liveops/airports/airports_holder.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
+#include "save/player.h"
 #include "save/tables/mission_tables.h"
+#include "save/tables/used_feature_table.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -261,6 +265,34 @@ TEST_F(MissionsTest, AnAirlinesPassCountsOnceWhenItReachesTheRank) {
     manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
     EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 1) << "one airline counts once";
     EXPECT_EQ(Active("test_pass_reached")->Progress().Value(), 1) << "an airline counted at the start is not followed";
+}
+
+// A flag counts once it is set, also one set before a mission that is not retroactive starts. An extension that the
+// airport does not have is never opened, and a feature that the game does not have is never used.
+TEST_F(MissionsTest, AnExtensionOrAFeatureCountsOnceItsFlagIsSet) {
+    GameEngineExtensionInfo& extension =
+        AirportExtensionManager::Instance()->GetExtension(GameEngineExtensionEnum::FaroTerminalExtension1);
+    ASSERT_FALSE(extension.Unlocked().Value());
+    const Ptr<UsedFeature> feature = Player::Data().GetFeatureRow("finance_window");
+    ASSERT_TRUE(feature && !feature->HasBeenUsed().Value());
+    StartTestMission("test_extension", "HaveExtensionMissionData", "variable: 1\nextension: FaroTerminalExtension1");
+    StartTestMission("test_elsewhere", "HaveExtensionMissionData",
+                     "variable: 1\nextension: MadeiraTerminalExtensionG2");
+    StartTestMission("test_feature", "UseFeatureMissionData", "variable: 1\nfeatureId: finance_window");
+    StartTestMission("test_no_feature", "UseFeatureMissionData", "variable: 1\nfeatureId: time_machine");
+    for (const char* id : {"test_extension", "test_elsewhere", "test_feature", "test_no_feature"})
+        EXPECT_EQ(Active(id)->Progress().Value(), 0) << id;
+
+    extension.SetUnlocked();
+    feature->SetUsed();
+    EXPECT_TRUE(Active("test_extension")->IsCompleted().Value());
+    EXPECT_TRUE(Active("test_feature")->IsCompleted().Value());
+    EXPECT_EQ(Active("test_elsewhere")->Progress().Value(), 0);
+    StartTestMission("test_extension_after", "HaveExtensionMissionData",
+                     "variable: 1\nextension: FaroTerminalExtension1");
+    StartTestMission("test_feature_after", "UseFeatureMissionData", "variable: 1\nfeatureId: finance_window");
+    EXPECT_TRUE(Active("test_extension_after")->IsCompleted().Value());
+    EXPECT_TRUE(Active("test_feature_after")->IsCompleted().Value());
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.

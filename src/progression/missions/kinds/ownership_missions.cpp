@@ -361,13 +361,15 @@ public:
     }
 };
 
-/// 1 once the terminal extension is open.
+/// 1 once the terminal extension is open. An airport that has no such extension never opens it.
 class HaveExtensionMissionData final : public MissionData {
     REFLECTED(HaveExtensionMissionData, MissionData);
 
 public:
     ReadOnlyReactiveProperty<bool> Unlocked() const {
-        return AirportExtensionManager::Instance()->GetExtension(_extension).Unlocked();
+        const Ref<AirportExtensionManager>& extensions = AirportExtensionManager::Instance();
+        if (!extensions || !extensions->HasExtension(_extension)) return {};
+        return extensions->GetExtension(_extension).Unlocked();
     }
 
 private:
