@@ -1,7 +1,9 @@
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/vehicles/vehicle.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/equipment/vehicle_info.h"
 #include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
@@ -293,6 +295,43 @@ TEST_F(MissionsTest, AnExtensionOrAFeatureCountsOnceItsFlagIsSet) {
     StartTestMission("test_feature_after", "UseFeatureMissionData", "variable: 1\nfeatureId: finance_window");
     EXPECT_TRUE(Active("test_extension_after")->IsCompleted().Value());
     EXPECT_TRUE(Active("test_feature_after")->IsCompleted().Value());
+}
+
+// Trucks at work are counted again at each assignment: one taken off its building still counts until the next.
+// Vehicles bought count by their type, like those that stand in the depots already.
+TEST_F(MissionsTest, TrucksCountAtEachAssignmentAndVehiclesBoughtByTheirType) {
+    StartTestMission("test_assigned", "AssignedTruckCountMissionData",
+                     "variable: 5\nacceptedTrucks: [FuelTruck, CateringTruck]");
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    Ref<VehicleDepot> depot;
+    for (const Ref<Buildable>& each : GameEngine::BuildableManager().Buildables())
+        if (const auto found = Ref<Buildable>(each).As<VehicleDepot>()) depot = found;
+    ASSERT_TRUE(depot);
+    const auto truckOf = [&](VehicleType type) {
+        for (const Ref<IVehicle>& truck : depot->AllTrucks())
+            if (truck->Info().GetVehicleType() == type) return Ref<IVehicle>(truck).As<ServiceVehicle>();
+        return Ref<ServiceVehicle>();
+    };
+    const Ref<ServiceVehicle> fuel = truckOf(VehicleType::FuelTruck), catering = truckOf(VehicleType::CateringTruck);
+    ASSERT_TRUE(fuel && catering && fuel->Assigned() && catering->Assigned());
+    EXPECT_EQ(Active("test_assigned")->Progress().Value(), 2);
+    fuel->SetServiceEquipment(nullptr);
+    EXPECT_EQ(Active("test_assigned")->Progress().Value(), 2) << "an unassignment counts nothing again";
+    const Ref<ServiceEquipment> kitchen = catering->GetServiceEquipment();
+    catering->SetServiceEquipment(nullptr);
+    catering->SetServiceEquipment(kitchen);
+    EXPECT_EQ(Active("test_assigned")->Progress().Value(), 1);
+
+    StartTestMission("test_bought", "PurchasedVehicleCountMissionData",
+                     "variable: 5\nvehicleTypes: [FuelTruck, StairTruck]\nisRetroactive: true");
+    EXPECT_EQ(Active("test_bought")->Progress().Value(), 2) << "those in the depots";
+    const auto buy = [](const IVehicle& like) {
+        VehicleDepot::OnVehiclePurchased().OnNext(Ref<VehicleInfo>(const_cast<VehicleInfo*>(&like.Info())));
+    };
+    buy(*fuel);
+    buy(*catering);
+    EXPECT_EQ(Active("test_bought")->Progress().Value(), 3);
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
