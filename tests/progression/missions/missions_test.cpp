@@ -223,6 +223,9 @@ TEST_F(MissionsTest, PlacedBuildablesCountEachOneOrEachKindAndASaleTakesOneBack)
     RunFrames(2);
     EXPECT_EQ(Active("test_place_each")->Progress().Value(), 3);
     EXPECT_EQ(Active("test_place_kinds")->Progress().Value(), 1);
+    StartTestMission("test_place_later", "PlaceBuildableMissionData",
+                     "variable: 10\nacceptedBuildableReferences: [fuel_depot]");
+    EXPECT_EQ(Active("test_place_later")->Progress().Value(), 3) << "not retroactive, yet the count is live";
     buildables.RemoveBuildable(depots[0]);
     RunFrames(2);
     EXPECT_EQ(Active("test_place_each")->Progress().Value(), 2);
