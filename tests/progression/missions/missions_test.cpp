@@ -155,6 +155,10 @@ TEST_F(MissionsTest, ContractsPlacedInOneFrameCountOnceEach) {
     PlannedAirport::Plan(*ramps[1], 2, GameDate::Now() + 3 * kHour);
     RunFrames(2);
     EXPECT_EQ(Active("test_placed")->Progress().Value(), 2);
+    // Taking one flight of each off in one frame takes both back.
+    for (const int ramp : {0, 1}) ramps[ramp]->Planning.RemoveFlightFromPlanning(ramps[ramp]->Planning.Flights()[0]);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_placed")->Progress().Value(), 0);
 }
 
 // The day changes just after midnight: the day to measure is the one that has just ended, not the new one.
