@@ -9,6 +9,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/contexts.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
@@ -339,6 +340,38 @@ TEST_F(MissionsTest, TrucksCountAtEachAssignmentAndVehiclesBoughtByTheirType) {
     buy(*fuel);
     buy(*catering);
     EXPECT_EQ(Active("test_bought")->Progress().Value(), 3);
+}
+
+// Each kind fills its own placeholders of the description; the others are left as they stand.
+TEST_F(MissionsTest, EachKindFillsItsOwnPlaceholders) {
+    ASSERT_EQ(Translations::ImportCsv("Key;English [en]\nTest/Mission/Description;#VARIABLE: #SLOT_TIME | "
+                                      "#HAUL_TYPE | #SUBCATEGORY | #BUILDABLE | #RANK | #RELATIONSHIP\n",
+                                      ImportMode::Merge),
+              std::nullopt);
+    const struct {
+        const char *kind, *fields, *expected;
+    } cases[] = {
+        {"PlaceContractMissionData", "slotTimes: [EAM, ALL]\nhaulTypes: [ShortHaul, GeneralAviation, LongHaul]",
+         "2: EAM, ALL | SHORT HAUL, , LONG HAUL | #SUBCATEGORY | #BUILDABLE | #RANK | #RELATIONSHIP"},
+        {"BuildElementSubCategoryMissionData", "subCategories: [Fuel, Catering]",
+         "2: #SLOT_TIME | #HAUL_TYPE | Fuel, Catering | #BUILDABLE | #RANK | #RELATIONSHIP"},
+        {"BuildElementCategoryMissionData", "", "2: #SLOT_TIME | #HAUL_TYPE |  | #BUILDABLE | #RANK | #RELATIONSHIP"},
+        {"PlaceBuildableMissionData", "acceptedBuildableReferences: [fuel_depot, catering_building]",
+         "2: #SLOT_TIME | #HAUL_TYPE | #SUBCATEGORY | Fuel tank | #RANK | #RELATIONSHIP"},
+        {"AirlinePassRankReachedCountMissionData", "rank: 4",
+         "2: #SLOT_TIME | #HAUL_TYPE | #SUBCATEGORY | #BUILDABLE | 4 | #RELATIONSHIP"},
+        {"AirlineRelationshipCountMissionData", "relationshipThreshold: 40",
+         "2: #SLOT_TIME | #HAUL_TYPE | #SUBCATEGORY | #BUILDABLE | #RANK | 40"},
+    };
+    int index = 0;
+    for (const auto& [kind, fields, expected] : cases) {
+        const std::string name = fmt::format("described_{}", index++);
+        WriteContent("t/" + name + ".asset.yaml",
+                     fmt::format("type: {}\nid: {}\ntitleKey: Test/Mission/Description\n"
+                                 "descriptionKey: Test/Mission/Description\nvariable: 2\n{}\n",
+                                 kind, name, fields));
+        EXPECT_EQ(Assets::Load<MissionData>(name)->Description(), expected) << kind;
+    }
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
