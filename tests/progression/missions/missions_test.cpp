@@ -24,8 +24,10 @@
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/running_game_test.h"
+#include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
 
 namespace paxhaven {
@@ -372,6 +374,27 @@ TEST_F(MissionsTest, EachKindFillsItsOwnPlaceholders) {
                                  kind, name, fields));
         EXPECT_EQ(Assets::Load<MissionData>(name)->Description(), expected) << kind;
     }
+}
+
+// The commercial ramps are counted again when an asphalt is bought at its last level, and at no other purchase. The
+// asphalt is at its last level before the mission starts, so that any recount would show.
+TEST_F(MissionsTest, RampsAreCountedWhenAnAsphaltIsBoughtAtItsLastLevel) {
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 1);
+    const EngineRamp& ramp = *ramps[0];
+    ASSERT_TRUE(ramp.Asphalt() && ramp.WearReduction() && ramp.GetHaulType() != HaulType::GeneralAviation);
+    const int last = ramp.Asphalt()->GetTotalUpgradeCount();
+    ramp.Asphalt()->ForceUpgrade(last);
+    StartTestMission("test_asphalt", "AsphaltMaximumLevelRampCountMissionData", "variable: 3");
+    const auto progress = [] { return Active("test_asphalt")->Progress().Value(); };
+    EXPECT_EQ(progress(), 0) << "not retroactive";
+
+    Player::Data().OnUpgrade({.upgradeInfo = ramp.Asphalt()->Info(), .level = last - 1});
+    EXPECT_EQ(progress(), 0) << "short of the last level";
+    ramp.WearReduction()->ForceUpgrade(ramp.WearReduction()->GetTotalUpgradeCount());
+    EXPECT_EQ(progress(), 0) << "another kind of upgrade";
+    Player::Data().OnUpgrade({.upgradeInfo = ramp.Asphalt()->Info(), .level = last});
+    EXPECT_EQ(progress(), 1);
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
