@@ -1,6 +1,7 @@
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/builder/worksite.h"
 #include "airport/vehicles/vehicle.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/equipment/vehicle_info.h"
@@ -395,6 +396,26 @@ TEST_F(MissionsTest, RampsAreCountedWhenAnAsphaltIsBoughtAtItsLastLevel) {
     EXPECT_EQ(progress(), 0) << "another kind of upgrade";
     Player::Data().OnUpgrade({.upgradeInfo = ramp.Asphalt()->Info(), .level = last});
     EXPECT_EQ(progress(), 1);
+}
+
+// A worksite cleared counts for a mission that follows the clearings, and for a retroactive one started later.
+TEST_F(MissionsTest, AClearedWorksiteCounts) {
+    StartTestMission("test_cleared", "RemoveWorksiteMissionData", "variable: 10");
+    Ref<Worksite> worksite;
+    for (const Ref<Buildable>& each : GameEngine::BuildableManager().Buildables())
+        if (const auto found = Ref<Buildable>(each).As<Worksite>()) worksite = found;
+    ASSERT_TRUE(worksite);
+    const auto& present = SimulationEngineData::Instance().EngineWorksites;
+    const int before = present.Count();
+    worksite->StartRemove(true, true);
+    RunFrames(2);
+    const int cleared = before - present.Count();
+    ASSERT_GE(cleared, 1);
+    EXPECT_EQ(Active("test_cleared")->Progress().Value(), cleared);
+    StartTestMission("test_cleared_before", "RemoveWorksiteMissionData", "variable: 10\nisRetroactive: true");
+    StartTestMission("test_cleared_after", "RemoveWorksiteMissionData", "variable: 10");
+    EXPECT_EQ(Active("test_cleared_before")->Progress().Value(), cleared);
+    EXPECT_EQ(Active("test_cleared_after")->Progress().Value(), 0);
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
