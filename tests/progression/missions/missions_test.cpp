@@ -7,6 +7,8 @@
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
+#include "economy/inventory/blueprint.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
@@ -416,6 +418,28 @@ TEST_F(MissionsTest, AClearedWorksiteCounts) {
     StartTestMission("test_cleared_after", "RemoveWorksiteMissionData", "variable: 10");
     EXPECT_EQ(Active("test_cleared_before")->Progress().Value(), cleared);
     EXPECT_EQ(Active("test_cleared_after")->Progress().Value(), 0);
+}
+
+// A blueprint counts when it is activated, not when it reaches the inventory; a retroactive mission counts the
+// activated ones.
+TEST_F(MissionsTest, ABlueprintCountsWhenItIsActivated) {
+    WriteContent("t/blueprints.assets.yaml",
+                 "test_blueprint: { type: Blueprint, id: test_blueprint, viewInfo: coffee_kiosk_view_info }\n");
+    const Blueprint& blueprint = *Assets::Load<Blueprint>("test_blueprint");
+    BlueprintInventory& blueprints = *PlayerInventory::Get().Blueprints;
+    const auto start = [&](const std::string& id, bool retroactive) {
+        StartTestMission(id, "OwnItemTypeCountMissionData",
+                         fmt::format("variable: 5\nitemType: Blueprint\nisRetroactive: {}", retroactive));
+        return Active(id)->Progress().Value();
+    };
+    const float activated = start("test_blueprints_at_first", true);
+    EXPECT_EQ(start("test_blueprints", false), 0);
+    blueprints.Add(blueprint);
+    EXPECT_EQ(Active("test_blueprints")->Progress().Value(), 0);
+    EXPECT_EQ(start("test_blueprints_received", true), activated);
+    blueprints.SetActivated(blueprint, true);
+    EXPECT_EQ(Active("test_blueprints")->Progress().Value(), 1);
+    EXPECT_EQ(start("test_blueprints_activated", true), activated + 1);
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
