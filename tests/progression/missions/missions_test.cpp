@@ -1,6 +1,8 @@
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "airlines/scoring/flight_report.h"
 #include "airport/builder/worksite.h"
 #include "airport/vehicles/vehicle.h"
 #include "app/config/aircraft/aircraft_model.h"
@@ -440,6 +442,25 @@ TEST_F(MissionsTest, ABlueprintCountsWhenItIsActivated) {
     blueprints.SetActivated(blueprint, true);
     EXPECT_EQ(Active("test_blueprints")->Progress().Value(), 1);
     EXPECT_EQ(start("test_blueprints_activated", true), activated + 1);
+}
+
+// Each completed flight of the airline's contracts counts, and those of another airline do not.
+TEST_F(MissionsTest, AnAirlinesCompletedFlightsCountForItAlone) {
+    StartTestMission("test_coralwing_flights", "AirlineFlightsCompletedMissionData",
+                     "variable: 5\nairlineReference: coralwing");
+    PlannedAirport::AddGate(60);
+    RunFrames(2);
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 2);
+    PlannedAirport::Plan(*ramps[0], 2, GameDate::Now() + 3 * kHour);
+    PlannedAirport::Plan(*ramps[1], 1, GameDate::Now() + 3 * kHour, {}, {}, {.Airline = "fernway"});
+    for (const int ramp : {0, 1}) {
+        for (const Ptr<CommercialFlight>& flight : ramps[ramp]->Planning.Flights()) {
+            flight->RealTakeOffEndTime = flight->TheoreticalTakeOffEndTime;
+            FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+        }
+    }
+    EXPECT_EQ(Active("test_coralwing_flights")->Progress().Value(), 2);
 }
 
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
