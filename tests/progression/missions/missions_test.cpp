@@ -463,6 +463,23 @@ TEST_F(MissionsTest, AnAirlinesCompletedFlightsCountForItAlone) {
     EXPECT_EQ(Active("test_coralwing_flights")->Progress().Value(), 2);
 }
 
+// The airlines that the airport starts with, free, are no partnerships: a retroactive mission counts only those that
+// were unlocked since.
+TEST_F(MissionsTest, AnAirlineUnlockedCountsBeyondThoseTheAirportStartsWith) {
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    ASSERT_TRUE(std::ranges::any_of(manager->AllAirlines(),
+                                    [](const Ptr<PlayerAirline>& each) { return each->IsUnlocked().Value(); }));
+    const auto glacia = manager->GetAirlinePlayerDataInCurrentAirport("glacia");
+    ASSERT_TRUE(glacia && !glacia->IsUnlocked().Value());
+    StartTestMission("test_partners", "AirlineUnlockedCountMissionData", "variable: 5");
+    StartTestMission("test_partners_before", "AirlineUnlockedCountMissionData", "variable: 5\nisRetroactive: true");
+    EXPECT_EQ(Active("test_partners_before")->Progress().Value(), 0);
+    manager->Unlock(glacia);
+    EXPECT_EQ(Active("test_partners")->Progress().Value(), 1);
+    StartTestMission("test_partners_after", "AirlineUnlockedCountMissionData", "variable: 5\nisRetroactive: true");
+    EXPECT_EQ(Active("test_partners_after")->Progress().Value(), 1);
+}
+
 // Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
 TEST_F(MissionsTest, AnAirportUnlockedCountsEveryUnlockedAirportAtTheEndOfItsFrame) {
     StartTestMission("test_airports", "UnlockAirportMissionData", "variable: 5");
