@@ -182,6 +182,13 @@ TEST_F(MissionsTest, ACharterCountsWhenItsLastFlightIsPlannedAndOnlyThatFlightTa
     PlannedAirport::Plan(*ramps[1], 1, GameDate::Now() + 3 * kHour);
     RunFrames(2);
     ASSERT_EQ(Active("test_charters")->Progress().Value(), 2);
+    // Moving a flight to another time takes it off and puts it back in one frame: the charter is counted already.
+    for (const int hours : {4, 5}) {
+        const Ptr<CommercialFlight> moved = ramps[1]->Planning.Flights()[0];
+        ramps[1]->Planning.UpdatePlanningFlight(moved->FlightId(), GameDate::Now() + hours * kHour);
+        RunFrames(2);
+    }
+    EXPECT_EQ(Active("test_charters")->Progress().Value(), 2);
 
     const auto takeOff = [&] {
         RampPlanning& planning = ramps[0]->Planning;

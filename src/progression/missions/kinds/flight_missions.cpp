@@ -335,6 +335,9 @@ class PlaceContractMissionData final : public MissionData {
 class PlaceContractMission final : public MissionOf<PlaceContractMissionData> {
 public:
     void RegisterListeners() override {
+        _completeCharters.clear();
+        for (const auto& [id, contract] : PlayerContractManager::Instance().SignedContracts())
+            if (IsValidCharterContract(contract.get()) && IsComplete(*contract)) _completeCharters.insert(id);
         // A frame's changes come together, and each contract among them counts once: auto-planning places several.
         const auto each = [this](void (PlaceContractMission::*handle)(PlayerContractRow&),
                                  bool (PlaceContractMission::*valid)(const PlayerContractRow*) const) {
@@ -378,13 +381,20 @@ private:
     void OnRegularContractCancelled(PlayerContractRow&) {
         if (Progress().Value() > 0) IncrementProgress(-1);
     }
+    /// A charter that was complete already, one of whose flights was moved to another time or ramp, is not counted
+    /// again.
     void OnCharterFlightPlanned(PlayerContractRow& contract) {
-        if (CountTotalPlannedAndFinishedFlights(contract) >= contract.Info->FlightCount()) IncrementProgress(1);
+        if (IsComplete(contract) && _completeCharters.insert(contract.ContractId).second) IncrementProgress(1);
     }
     /// Only the flight that had completed the charter takes it back.
     void OnCharterFlightCancelled(PlayerContractRow& contract) {
+        const int count = CountTotalPlannedAndFinishedFlights(contract);
+        if (count < contract.Info->FlightCount()) _completeCharters.erase(contract.ContractId);
         if (Progress().Value() == 0) return;
-        if (CountTotalPlannedAndFinishedFlights(contract) == contract.Info->FlightCount() - 1) IncrementProgress(-1);
+        if (count == contract.Info->FlightCount() - 1) IncrementProgress(-1);
+    }
+    static bool IsComplete(const PlayerContractRow& contract) {
+        return CountTotalPlannedAndFinishedFlights(contract) >= contract.Info->FlightCount();
     }
 
     /// The distinct signed contracts of a batch of flights, in the order they first appear.
@@ -398,6 +408,9 @@ private:
         }
         return contracts;
     }
+
+    /// The charters whose flights were all planned or flown when they were last looked at.
+    std::set<std::string> _completeCharters;
 };
 
 /// Counts the flights completed for one airline.
