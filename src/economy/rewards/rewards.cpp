@@ -32,6 +32,12 @@ REFLECT(CurrencyReward, _currency, _amount);
 REFLECT(InsideWorkerReward, _amount);
 REFLECT(OutsideWorkerReward, _amount);
 REFLECT(BuildableReward, _buildable, _amount);
+REFLECT(BlueprintReward, _blueprint);
+REFLECT(AircraftModelReward, _livery);
+REFLECT(AircraftLiveryReward, _livery);
+REFLECT(BuildableSkinReward, _skin);
+REFLECT(FLCurrencyReward, _reward);
+REFLECT(VehicleReward, _vehicle, _amount, _minimumLevel);
 REFLECT(FLCurrencyRewardInfo, _flRewardId, _currency, _amount);
 
 namespace {

@@ -123,6 +123,8 @@ private:
 };
 
 class BlueprintReward final : public RewardOf<BlueprintReward, RewardType::Blueprint> {
+    REFLECTED(BlueprintReward);
+
 public:
     explicit BlueprintReward(const Ref<Blueprint>& blueprint = {}) : _blueprint(blueprint) {}
 
@@ -142,6 +144,8 @@ private:
 
 /// A model for one airline, named by that airline's default livery of it.
 class AircraftModelReward final : public RewardOf<AircraftModelReward, RewardType::AircraftModel> {
+    REFLECTED(AircraftModelReward);
+
 public:
     explicit AircraftModelReward(const Ref<Livery>& livery = {}) : _livery(livery) {}
 
@@ -159,6 +163,8 @@ private:
 };
 
 class AircraftLiveryReward final : public RewardOf<AircraftLiveryReward, RewardType::AircraftLivery> {
+    REFLECTED(AircraftLiveryReward);
+
 public:
     explicit AircraftLiveryReward(const Ref<Livery>& livery = {}) : _livery(livery) {}
 
@@ -176,6 +182,8 @@ private:
 };
 
 class BuildableSkinReward final : public RewardOf<BuildableSkinReward, RewardType::BuildableSkin> {
+    REFLECTED(BuildableSkinReward);
+
 public:
     explicit BuildableSkinReward(const Ref<BuildableSkin>& skin = {}) : _skin(skin) {}
 
@@ -210,6 +218,8 @@ private:
 
 /// The save does not hold its info, so it cannot be restored from a row alone.
 class FLCurrencyReward final : public RewardOf<FLCurrencyReward, RewardType::FLCurrencyReward>, public ICurrencyReward {
+    REFLECTED(FLCurrencyReward);
+
 public:
     explicit FLCurrencyReward(const Ref<FLCurrencyRewardInfo>& info = {}) : _reward(info) {}
 
@@ -245,6 +255,8 @@ private:
 };
 
 class VehicleReward final : public RewardOf<VehicleReward, RewardType::Vehicle> {
+    REFLECTED(VehicleReward);
+
 public:
     explicit VehicleReward(std::int64_t amount = 0, const Ref<VehicleInfo>& vehicle = {}, int minimumLevel = 1)
         : _vehicle(vehicle), _amount(amount), _minimumLevel(minimumLevel) {}

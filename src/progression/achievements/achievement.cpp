@@ -12,8 +12,9 @@
 
 namespace paxhaven {
 
-REFLECT(RewardListData, OPTIONAL(_experienceReward), _currencyRewards, _buildableRewards, _insideWorkerRewards,
-        _outsideWorkerRewards, _rewards);
+REFLECT(RewardListData, OPTIONAL(_experienceReward), _currencyRewards, _buildableRewards, _blueprintRewards,
+        _buildableSkinRewards, _aircraftModelRewards, _insideWorkerRewards, _outsideWorkerRewards,
+        _aircraftLiveryRewards, _flCurrencyRewards, _vehicleRewards, _rewards);
 REFLECT(AchievementStepData, _objective, _rank, _rankTier, _rewards);
 
 namespace {
@@ -48,10 +49,17 @@ std::vector<Ptr<Reward>> RewardListData::Create() const {
         return rewards;
     }
     if (_experienceReward && _experienceReward->Amount() > 0) rewards.push_back(_experienceReward);
+    // Skins before blueprints, unlike the fields: the order in which older content granted them.
     Append(rewards, _currencyRewards);
     Append(rewards, _buildableRewards);
+    Append(rewards, _buildableSkinRewards);
+    Append(rewards, _blueprintRewards);
+    Append(rewards, _aircraftModelRewards);
     Append(rewards, _insideWorkerRewards);
     Append(rewards, _outsideWorkerRewards);
+    Append(rewards, _aircraftLiveryRewards);
+    Append(rewards, _flCurrencyRewards);
+    Append(rewards, _vehicleRewards);
     return rewards;
 }
 

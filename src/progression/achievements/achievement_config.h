@@ -27,8 +27,14 @@ private:
     Ptr<ExperienceReward> _experienceReward;
     std::vector<Ptr<CurrencyReward>> _currencyRewards;
     std::vector<Ptr<BuildableReward>> _buildableRewards;
+    std::vector<Ptr<BlueprintReward>> _blueprintRewards;
+    std::vector<Ptr<BuildableSkinReward>> _buildableSkinRewards;
+    std::vector<Ptr<AircraftModelReward>> _aircraftModelRewards;
     std::vector<Ptr<InsideWorkerReward>> _insideWorkerRewards;
     std::vector<Ptr<OutsideWorkerReward>> _outsideWorkerRewards;
+    std::vector<Ptr<AircraftLiveryReward>> _aircraftLiveryRewards;
+    std::vector<Ptr<FLCurrencyReward>> _flCurrencyRewards;
+    std::vector<Ptr<VehicleReward>> _vehicleRewards;
     std::vector<RewardConfigDataContainer> _rewards;
 };
 

@@ -85,8 +85,9 @@ std::string AchievementModel::GetSliderText() const {
             objective = std::max(objective, step->Objective());
         current = objective;
     } else {
-        const AchievementStep* step = GetFirstCollectableStep();
-        objective = (step ? *step : _achievement->GetCurrentStep()).Objective();
+        // A row in progress speaks of the step ahead, even when one was completed after the row was made.
+        const AchievementStep* collectable = _currentState == State::ToCollect ? GetFirstCollectableStep() : nullptr;
+        objective = (collectable ? *collectable : _achievement->GetCurrentStep()).Objective();
         current = std::min(ClampedProgress(), objective);
     }
     return ToText(current) + "/" + ToText(objective);

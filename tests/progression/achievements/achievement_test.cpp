@@ -94,6 +94,24 @@ TEST_F(AchievementModelTest, TheDescriptionShowsTheObjectiveAsAFloatWithoutGroup
         << "an achievement of every airport has no airport to name";
 }
 
+// Content of the earlier form writes one list for each kind of reward: they are granted kind by kind, and an
+// experience of nothing is no reward.
+TEST_F(AchievementModelTest, TheTypedRewardListsGiveTheirRewardsKindByKind) {
+    WriteContent("t/typed.asset.yaml",
+                 "type: BigDailyRewardAchievementData\nid: typed\nicon: SP_Icon_Star\n"
+                 "title: Achievements/fuel_capacity/Title\ndescription: Achievements/fuel_capacity/Description\n"
+                 "steps:\n  - objective: 1\n    rank: Bronze\n    rankTier: I\n    rewards:\n"
+                 "      experienceReward: { amount: 0 }\n"
+                 "      vehicleRewards: [{ vehicle: stair_truck_info, amount: 2 }]\n"
+                 "      insideWorkerRewards: [{ amount: 1 }]\n"
+                 "      currencyRewards: [{ currency: Dollar, amount: 500 }]\n");
+    const auto achievement = Assets::Load<AchievementData>("typed")->Create();
+    std::vector<RewardType> kinds;
+    for (const Ptr<Reward>& reward : achievement->Steps()[0]->Rewards()) kinds.push_back(reward->Type());
+    EXPECT_EQ(kinds, (std::vector{RewardType::Currency, RewardType::InsideWorker, RewardType::Vehicle}));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(AchievementModelTest, TheScreenOrdersRewardsFirstThenTheMostAdvancedThenTheDone) {
     const auto toCollect = Make({10});
     toCollect->SetProgress(10);
@@ -132,6 +150,14 @@ TEST_F(AchievementModelTest, CollectingMovesTheRowToTheNextWaitingStepThenToTheO
     EXPECT_EQ(model.CurrentState(), AchievementModel::State::InProgress);
     EXPECT_EQ(model.GetSliderText(), "25/30");
     EXPECT_FLOAT_EQ(model.GetProgressRatio(), 25.0F / 30);
+
+    // The model does not follow its achievement: a row made in progress speaks of the step ahead.
+    const auto later = Make({10, 20});
+    later->SetProgress(5);
+    AchievementModel open(later);
+    later->SetProgress(12);
+    EXPECT_EQ(open.CurrentState(), AchievementModel::State::InProgress);
+    EXPECT_EQ(open.GetSliderText(), "12/20");
 }
 
 }  // namespace

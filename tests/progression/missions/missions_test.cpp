@@ -1,25 +1,43 @@
+#include "airlines/partnerships/airline_pass.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/scoring/flight_penalty_computer.h"
+#include "airlines/scoring/flight_report.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/builder/worksite.h"
+#include "airport/vehicles/vehicle.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/equipment/vehicle_info.h"
+#include "app/content/airport_extension_manager.h"
 #include "app/content/game_data.h"
+#include "economy/inventory/blueprint.h"
+#include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/contexts.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
+#include "foundation/player/player_data.h"
+#include "liveops/airports/airports_holder.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/user_save_manager.h"
+#include "save/player.h"
 #include "save/tables/mission_tables.h"
+#include "save/tables/used_feature_table.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "simulation/running_game_test.h"
+#include "simulation/upgrades/upgrade.h"
 #include "support/planned_airport.h"
 
 namespace paxhaven {
@@ -233,9 +251,342 @@ TEST_F(MissionsTest, ContractsPlacedInOneFrameCountOnceEach) {
     PlannedAirport::Plan(*ramps[1], 2, GameDate::Now() + 3 * kHour);
     RunFrames(2);
     EXPECT_EQ(Active("test_placed")->Progress().Value(), 2);
+    // Taking one flight of each off in one frame takes both back.
+    for (const int ramp : {0, 1}) ramps[ramp]->Planning.RemoveFlightFromPlanning(ramps[ramp]->Planning.Flights()[0]);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_placed")->Progress().Value(), 0);
 }
 
 // The day changes just after midnight: the day to measure is the one that has just ended, not the new one.
+// A charter counts once all its flights are planned; only taking off the flight that completed it takes it back.
+TEST_F(MissionsTest, ACharterCountsWhenItsLastFlightIsPlannedAndOnlyThatFlightTakesItBack) {
+    PlannedAirport::AddGate(60);
+    RunFrames(2);
+    StartTestMission("test_charters", "PlaceContractMissionData", "variable: 10");
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 2);
+    PlannedAirport::Plan(*ramps[0], 3, GameDate::Now() + 3 * kHour);
+    EXPECT_EQ(Active("test_charters")->Progress().Value(), 0) << "a frame's plannings are looked at when it ends";
+    PlannedAirport::Plan(*ramps[1], 1, GameDate::Now() + 3 * kHour);
+    RunFrames(2);
+    ASSERT_EQ(Active("test_charters")->Progress().Value(), 2);
+    // Moving a flight to another time takes it off and puts it back in one frame: the charter is counted already.
+    for (const int hours : {4, 5}) {
+        const Ptr<CommercialFlight> moved = ramps[1]->Planning.Flights()[0];
+        ramps[1]->Planning.UpdatePlanningFlight(moved->FlightId(), GameDate::Now() + hours * kHour);
+        RunFrames(2);
+    }
+    EXPECT_EQ(Active("test_charters")->Progress().Value(), 2);
+
+    const auto takeOff = [&] {
+        RampPlanning& planning = ramps[0]->Planning;
+        planning.RemoveFlightFromPlanning(planning.Flights()[0]);
+        RunFrames(2);
+        return Active("test_charters")->Progress().Value();
+    };
+    EXPECT_EQ(takeOff(), 1) << "the charter has two of its three flights left";
+    EXPECT_EQ(takeOff(), 1) << "it was no longer counted";
+}
+
+// The starting value: what is owned counts for an ownership mission even when it is not retroactive, a construction
+// mission counts only those built since, unless it is retroactive; the default buildables are never built.
+TEST_F(MissionsTest, OwnedBuildablesCountFromTheStartAndBuiltOnesOnlyWhenRetroactive) {
+    const Ref<Buildable> depot =
+        GameEngine::BuildableManager().SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
+    RunFrames(2);
+    const struct {
+        const char *id, *kind, *fields;
+        float atStart, afterBuilding, afterActivating;
+    } cases[] = {
+        {"test_own_fuel", "OwnElementSubCategoryMissionData", "subCategory: Fuel", 1, 1, 2},
+        {"test_own_catering", "OwnElementSubCategoryMissionData", "subCategory: Catering", 0, 0, 0},
+        {"test_build_fuel", "BuildElementSubCategoryMissionData", "subCategories: [Fuel]", 0, 1, 1},
+        {"test_build_before", "BuildElementSubCategoryMissionData",
+         "subCategories: [Fuel, Catering]\nisRetroactive: true", 1, 2, 2},
+        {"test_build_services", "BuildElementCategoryMissionData", "categories: [Service]", 0, 1, 1},
+    };
+    for (const auto& each : cases) {
+        StartTestMission(each.id, each.kind, fmt::format("variable: 10\n{}", each.fields));
+        EXPECT_EQ(Active(each.id)->Progress().Value(), each.atStart) << each.id;
+    }
+    Messenger::Broadcast(MessengerEvents::BuildableConstructedByPlayer, *depot);
+    for (const auto& each : cases) EXPECT_EQ(Active(each.id)->Progress().Value(), each.afterBuilding) << each.id;
+    Messenger::Broadcast(MessengerEvents::BuildableActivatedByPlayer, *depot);
+    for (const auto& each : cases) EXPECT_EQ(Active(each.id)->Progress().Value(), each.afterActivating) << each.id;
+}
+
+// Placed buildables are counted again at every change: each one, or one of each kind, and a sale takes one back.
+TEST_F(MissionsTest, PlacedBuildablesCountEachOneOrEachKindAndASaleTakesOneBack) {
+    StartTestMission("test_place_each", "PlaceBuildableMissionData",
+                     "variable: 10\nacceptedBuildableReferences: [fuel_depot, catering_building]");
+    StartTestMission("test_place_kinds", "PlaceBuildableMissionData",
+                     "variable: 10\nacceptedBuildableReferences: [fuel_depot, catering_building]\nforceDistinct: true");
+    EXPECT_EQ(Active("test_place_each")->Progress().Value(), 0);
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    std::vector<Ref<Buildable>> depots;
+    for (const float z : {16.0F, 56.0F, 96.0F})
+        depots.push_back(buildables.SpawnBuildable("fuel_depot", {196, -5, z}, {0, 180, 0}));
+    buildables.SpawnBuildable("fuel_station", {174, -5, 16}, {0, 180, 0});
+    RunFrames(2);
+    EXPECT_EQ(Active("test_place_each")->Progress().Value(), 3);
+    EXPECT_EQ(Active("test_place_kinds")->Progress().Value(), 1);
+    StartTestMission("test_place_later", "PlaceBuildableMissionData",
+                     "variable: 10\nacceptedBuildableReferences: [fuel_depot]");
+    EXPECT_EQ(Active("test_place_later")->Progress().Value(), 3) << "not retroactive, yet the count is live";
+    buildables.RemoveBuildable(depots[0]);
+    RunFrames(2);
+    EXPECT_EQ(Active("test_place_each")->Progress().Value(), 2);
+    EXPECT_EQ(Active("test_place_kinds")->Progress().Value(), 1);
+}
+
+// A recount may go down: an airline that falls below the threshold no longer counts.
+TEST_F(MissionsTest, AirlinesAboveARelationshipAreCountedAgainAtEachChange) {
+    const auto& airlines = PlayerAirlineManager::Instance()->AllAirlines();
+    ASSERT_GE(airlines.Count(), 1);
+    int highest = 0;
+    for (const Ptr<PlayerAirline>& each : airlines) highest = std::max(highest, each->Relationship().Value());
+    const int threshold = highest + 10;
+    StartTestMission("test_relationship", "AirlineRelationshipCountMissionData",
+                     fmt::format("variable: 3\nrelationshipThreshold: {}", threshold));
+    EXPECT_EQ(Active("test_relationship")->Progress().Value(), 0);
+    const Ptr<PlayerAirline>& airline = airlines[0];
+    airline->AddRelationship(threshold - airline->Relationship().Value());
+    EXPECT_EQ(Active("test_relationship")->Progress().Value(), 1);
+    airline->AddRelationship(-1);
+    EXPECT_EQ(Active("test_relationship")->Progress().Value(), 0);
+}
+
+// An airline counts once, when its pass reaches the rank; one already there counts at the start and is not followed.
+TEST_F(MissionsTest, AnAirlinesPassCountsOnceWhenItReachesTheRank) {
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    const auto coralwing = manager->GetAirlinePlayerDataInCurrentAirport("coralwing");
+    ASSERT_TRUE(coralwing && coralwing->PassData());
+    const int rank = coralwing->PassData()->PassCurrentRank().Value();
+    for (const Ptr<PlayerAirline>& each : manager->AllAirlines())
+        ASSERT_TRUE(!each->PassData() || each->PassData()->PassCurrentRank().Value() <= rank) << each->AirlineId();
+    StartTestMission("test_pass_ahead", "AirlinePassRankReachedCountMissionData",
+                     fmt::format("variable: 3\nrank: {}", rank + 2));
+    manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
+    StartTestMission("test_pass_reached", "AirlinePassRankReachedCountMissionData",
+                     fmt::format("variable: 3\nrank: {}", rank + 1));
+    EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 0);
+    EXPECT_EQ(Active("test_pass_reached")->Progress().Value(), 1) << "counted at the start, not retroactive as it is";
+
+    manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
+    EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 1);
+    manager->GiveAirlinePassRanks(*coralwing->GetAirline(), 1);
+    EXPECT_EQ(Active("test_pass_ahead")->Progress().Value(), 1) << "one airline counts once";
+    EXPECT_EQ(Active("test_pass_reached")->Progress().Value(), 1) << "an airline counted at the start is not followed";
+}
+
+// A flag counts once it is set, also one set before a mission that is not retroactive starts. An extension that the
+// airport does not have is never opened, and a feature that the game does not have is never used.
+TEST_F(MissionsTest, AnExtensionOrAFeatureCountsOnceItsFlagIsSet) {
+    GameEngineExtensionInfo& extension =
+        AirportExtensionManager::Instance()->GetExtension(GameEngineExtensionEnum::FaroTerminalExtension1);
+    ASSERT_FALSE(extension.Unlocked().Value());
+    const Ptr<UsedFeature> feature = Player::Data().GetFeatureRow("finance_window");
+    ASSERT_TRUE(feature && !feature->HasBeenUsed().Value());
+    StartTestMission("test_extension", "HaveExtensionMissionData", "variable: 1\nextension: FaroTerminalExtension1");
+    StartTestMission("test_elsewhere", "HaveExtensionMissionData",
+                     "variable: 1\nextension: MadeiraTerminalExtensionG2");
+    StartTestMission("test_feature", "UseFeatureMissionData", "variable: 1\nfeatureId: finance_window");
+    StartTestMission("test_no_feature", "UseFeatureMissionData", "variable: 1\nfeatureId: time_machine");
+    for (const char* id : {"test_extension", "test_elsewhere", "test_feature", "test_no_feature"})
+        EXPECT_EQ(Active(id)->Progress().Value(), 0) << id;
+
+    extension.SetUnlocked();
+    feature->SetUsed();
+    EXPECT_TRUE(Active("test_extension")->IsCompleted().Value());
+    EXPECT_TRUE(Active("test_feature")->IsCompleted().Value());
+    EXPECT_EQ(Active("test_elsewhere")->Progress().Value(), 0);
+    StartTestMission("test_extension_after", "HaveExtensionMissionData",
+                     "variable: 1\nextension: FaroTerminalExtension1");
+    StartTestMission("test_feature_after", "UseFeatureMissionData", "variable: 1\nfeatureId: finance_window");
+    EXPECT_TRUE(Active("test_extension_after")->IsCompleted().Value());
+    EXPECT_TRUE(Active("test_feature_after")->IsCompleted().Value());
+}
+
+// Trucks at work are counted again at each assignment: one taken off its building still counts until the next.
+// Vehicles bought count by their type, like those that stand in the depots already.
+TEST_F(MissionsTest, TrucksCountAtEachAssignmentAndVehiclesBoughtByTheirType) {
+    StartTestMission("test_assigned", "AssignedTruckCountMissionData",
+                     "variable: 5\nacceptedTrucks: [FuelTruck, CateringTruck]");
+    PlannedAirport::AddServices();
+    RunFrames(2);
+    Ref<VehicleDepot> depot;
+    for (const Ref<Buildable>& each : GameEngine::BuildableManager().Buildables())
+        if (const auto found = Ref<Buildable>(each).As<VehicleDepot>()) depot = found;
+    ASSERT_TRUE(depot);
+    const auto truckOf = [&](VehicleType type) {
+        for (const Ref<IVehicle>& truck : depot->AllTrucks())
+            if (truck->Info().GetVehicleType() == type) return Ref<IVehicle>(truck).As<ServiceVehicle>();
+        return Ref<ServiceVehicle>();
+    };
+    const Ref<ServiceVehicle> fuel = truckOf(VehicleType::FuelTruck), catering = truckOf(VehicleType::CateringTruck);
+    ASSERT_TRUE(fuel && catering && fuel->Assigned() && catering->Assigned());
+    EXPECT_EQ(Active("test_assigned")->Progress().Value(), 2);
+    fuel->SetServiceEquipment(nullptr);
+    EXPECT_EQ(Active("test_assigned")->Progress().Value(), 2) << "an unassignment counts nothing again";
+    const Ref<ServiceEquipment> kitchen = catering->GetServiceEquipment();
+    catering->SetServiceEquipment(nullptr);
+    catering->SetServiceEquipment(kitchen);
+    EXPECT_EQ(Active("test_assigned")->Progress().Value(), 1);
+
+    StartTestMission("test_bought", "PurchasedVehicleCountMissionData",
+                     "variable: 5\nvehicleTypes: [FuelTruck, StairTruck]\nisRetroactive: true");
+    EXPECT_EQ(Active("test_bought")->Progress().Value(), 2) << "those in the depots";
+    const auto buy = [](const IVehicle& like) {
+        VehicleDepot::OnVehiclePurchased().OnNext(Ref<VehicleInfo>(const_cast<VehicleInfo*>(&like.Info())));
+    };
+    buy(*fuel);
+    buy(*catering);
+    EXPECT_EQ(Active("test_bought")->Progress().Value(), 3);
+}
+
+// Each kind fills its own placeholders of the description; the others are left as they stand.
+TEST_F(MissionsTest, EachKindFillsItsOwnPlaceholders) {
+    ASSERT_EQ(Translations::ImportCsv("Key;English [en]\nTest/Mission/Description;#VARIABLE: #SLOT_TIME | "
+                                      "#HAUL_TYPE | #SUBCATEGORY | #BUILDABLE | #RANK | #RELATIONSHIP\n",
+                                      ImportMode::Merge),
+              std::nullopt);
+    const struct {
+        const char *kind, *fields, *expected;
+    } cases[] = {
+        {"PlaceContractMissionData", "slotTimes: [EAM, ALL]\nhaulTypes: [ShortHaul, GeneralAviation, LongHaul]",
+         "2: EAM, ALL | SHORT HAUL, , LONG HAUL | #SUBCATEGORY | #BUILDABLE | #RANK | #RELATIONSHIP"},
+        {"BuildElementSubCategoryMissionData", "subCategories: [Fuel, Catering]",
+         "2: #SLOT_TIME | #HAUL_TYPE | Fuel, Catering | #BUILDABLE | #RANK | #RELATIONSHIP"},
+        {"BuildElementCategoryMissionData", "", "2: #SLOT_TIME | #HAUL_TYPE |  | #BUILDABLE | #RANK | #RELATIONSHIP"},
+        {"PlaceBuildableMissionData", "acceptedBuildableReferences: [fuel_depot, catering_building]",
+         "2: #SLOT_TIME | #HAUL_TYPE | #SUBCATEGORY | Fuel tank | #RANK | #RELATIONSHIP"},
+        {"AirlinePassRankReachedCountMissionData", "rank: 4",
+         "2: #SLOT_TIME | #HAUL_TYPE | #SUBCATEGORY | #BUILDABLE | 4 | #RELATIONSHIP"},
+        {"AirlineRelationshipCountMissionData", "relationshipThreshold: 40",
+         "2: #SLOT_TIME | #HAUL_TYPE | #SUBCATEGORY | #BUILDABLE | #RANK | 40"},
+    };
+    int index = 0;
+    for (const auto& [kind, fields, expected] : cases) {
+        const std::string name = fmt::format("described_{}", index++);
+        WriteContent("t/" + name + ".asset.yaml",
+                     fmt::format("type: {}\nid: {}\ntitleKey: Test/Mission/Description\n"
+                                 "descriptionKey: Test/Mission/Description\nvariable: 2\n{}\n",
+                                 kind, name, fields));
+        EXPECT_EQ(Assets::Load<MissionData>(name)->Description(), expected) << kind;
+    }
+}
+
+// The commercial ramps are counted again when an asphalt is bought at its last level, and at no other purchase. The
+// asphalt is at its last level before the mission starts, so that any recount would show.
+TEST_F(MissionsTest, RampsAreCountedWhenAnAsphaltIsBoughtAtItsLastLevel) {
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 1);
+    const EngineRamp& ramp = *ramps[0];
+    ASSERT_TRUE(ramp.Asphalt() && ramp.WearReduction() && ramp.GetHaulType() != HaulType::GeneralAviation);
+    const int last = ramp.Asphalt()->GetTotalUpgradeCount();
+    ramp.Asphalt()->ForceUpgrade(last);
+    StartTestMission("test_asphalt", "AsphaltMaximumLevelRampCountMissionData", "variable: 3");
+    const auto progress = [] { return Active("test_asphalt")->Progress().Value(); };
+    EXPECT_EQ(progress(), 0) << "not retroactive";
+
+    Player::Data().OnUpgrade({.upgradeInfo = ramp.Asphalt()->Info(), .level = last - 1});
+    EXPECT_EQ(progress(), 0) << "short of the last level";
+    ramp.WearReduction()->ForceUpgrade(ramp.WearReduction()->GetTotalUpgradeCount());
+    EXPECT_EQ(progress(), 0) << "another kind of upgrade";
+    Player::Data().OnUpgrade({.upgradeInfo = ramp.Asphalt()->Info(), .level = last});
+    EXPECT_EQ(progress(), 1);
+}
+
+// A worksite cleared counts for a mission that follows the clearings, and for a retroactive one started later.
+TEST_F(MissionsTest, AClearedWorksiteCounts) {
+    StartTestMission("test_cleared", "RemoveWorksiteMissionData", "variable: 10");
+    Ref<Worksite> worksite;
+    for (const Ref<Buildable>& each : GameEngine::BuildableManager().Buildables())
+        if (const auto found = Ref<Buildable>(each).As<Worksite>()) worksite = found;
+    ASSERT_TRUE(worksite);
+    const auto& present = SimulationEngineData::Instance().EngineWorksites;
+    const int before = present.Count();
+    worksite->StartRemove(true, true);
+    RunFrames(2);
+    const int cleared = before - present.Count();
+    ASSERT_GE(cleared, 1);
+    EXPECT_EQ(Active("test_cleared")->Progress().Value(), cleared);
+    StartTestMission("test_cleared_before", "RemoveWorksiteMissionData", "variable: 10\nisRetroactive: true");
+    StartTestMission("test_cleared_after", "RemoveWorksiteMissionData", "variable: 10");
+    EXPECT_EQ(Active("test_cleared_before")->Progress().Value(), cleared);
+    EXPECT_EQ(Active("test_cleared_after")->Progress().Value(), 0);
+}
+
+// A blueprint counts when it is activated, not when it reaches the inventory; a retroactive mission counts the
+// activated ones.
+TEST_F(MissionsTest, ABlueprintCountsWhenItIsActivated) {
+    WriteContent("t/blueprints.assets.yaml",
+                 "test_blueprint: { type: Blueprint, id: test_blueprint, viewInfo: coffee_kiosk_view_info }\n");
+    const Blueprint& blueprint = *Assets::Load<Blueprint>("test_blueprint");
+    BlueprintInventory& blueprints = *PlayerInventory::Get().Blueprints;
+    const auto start = [&](const std::string& id, bool retroactive) {
+        StartTestMission(id, "OwnItemTypeCountMissionData",
+                         fmt::format("variable: 5\nitemType: Blueprint\nisRetroactive: {}", retroactive));
+        return Active(id)->Progress().Value();
+    };
+    const float activated = start("test_blueprints_at_first", true);
+    EXPECT_EQ(start("test_blueprints", false), 0);
+    blueprints.Add(blueprint);
+    EXPECT_EQ(Active("test_blueprints")->Progress().Value(), 0);
+    EXPECT_EQ(start("test_blueprints_received", true), activated);
+    blueprints.SetActivated(blueprint, true);
+    EXPECT_EQ(Active("test_blueprints")->Progress().Value(), 1);
+    EXPECT_EQ(start("test_blueprints_activated", true), activated + 1);
+}
+
+// Each completed flight of the airline's contracts counts, and those of another airline do not.
+TEST_F(MissionsTest, AnAirlinesCompletedFlightsCountForItAlone) {
+    StartTestMission("test_coralwing_flights", "AirlineFlightsCompletedMissionData",
+                     "variable: 5\nairlineReference: coralwing");
+    PlannedAirport::AddGate(60);
+    RunFrames(2);
+    const auto& ramps = SimulationEngineData::Instance().EngineRamps;
+    ASSERT_GE(ramps.Count(), 2);
+    PlannedAirport::Plan(*ramps[0], 2, GameDate::Now() + 3 * kHour);
+    PlannedAirport::Plan(*ramps[1], 1, GameDate::Now() + 3 * kHour, {}, {}, {.Airline = "fernway"});
+    for (const int ramp : {0, 1}) {
+        for (const Ptr<CommercialFlight>& flight : ramps[ramp]->Planning.Flights()) {
+            flight->RealTakeOffEndTime = flight->TheoreticalTakeOffEndTime;
+            FlightPenaltyComputer::Instance()->ProcessPenalty(*flight, {});
+        }
+    }
+    EXPECT_EQ(Active("test_coralwing_flights")->Progress().Value(), 2);
+}
+
+// The airlines that the airport starts with, free, are no partnerships: a retroactive mission counts only those that
+// were unlocked since.
+TEST_F(MissionsTest, AnAirlineUnlockedCountsBeyondThoseTheAirportStartsWith) {
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    ASSERT_TRUE(std::ranges::any_of(manager->AllAirlines(),
+                                    [](const Ptr<PlayerAirline>& each) { return each->IsUnlocked().Value(); }));
+    const auto glacia = manager->GetAirlinePlayerDataInCurrentAirport("glacia");
+    ASSERT_TRUE(glacia && !glacia->IsUnlocked().Value());
+    StartTestMission("test_partners", "AirlineUnlockedCountMissionData", "variable: 5");
+    StartTestMission("test_partners_before", "AirlineUnlockedCountMissionData", "variable: 5\nisRetroactive: true");
+    EXPECT_EQ(Active("test_partners_before")->Progress().Value(), 0);
+    manager->Unlock(glacia);
+    EXPECT_EQ(Active("test_partners")->Progress().Value(), 1);
+    StartTestMission("test_partners_after", "AirlineUnlockedCountMissionData", "variable: 5\nisRetroactive: true");
+    EXPECT_EQ(Active("test_partners_after")->Progress().Value(), 1);
+}
+
+// Airports unlocked in a frame are counted once it ends, and then the whole collection counts.
+TEST_F(MissionsTest, AnAirportUnlockedCountsEveryUnlockedAirportAtTheEndOfItsFrame) {
+    StartTestMission("test_airports", "UnlockAirportMissionData", "variable: 5");
+    EXPECT_EQ(Active("test_airports")->Progress().Value(), 0) << "not retroactive";
+    const int before = AirportsHolder::Instance()->UnlockedAirports().Count();
+    AirportsHolder::Instance()->UnlockAirport(2, "debug");
+    ASSERT_EQ(AirportsHolder::Instance()->UnlockedAirports().Count(), before + 1);
+    EXPECT_EQ(Active("test_airports")->Progress().Value(), 0);
+    RunFrames(1);
+    EXPECT_EQ(Active("test_airports")->Progress().Value(), before + 1);
+}
+
 TEST_F(MissionsTest, TheBestDayIsTheIncomeOfTheDayThatHasJustEnded) {
     constexpr std::int64_t kDay = 24 * kHour;
     StartTestMission("test_best_day", "DailyIncomeMissionData", "variable: 100000");

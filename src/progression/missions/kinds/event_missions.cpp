@@ -27,4 +27,6 @@ Ptr<Mission> TapEventPassengerMissionData::CreateRuntimeObject() const {
 
 REFLECT(TapEventPassengerMissionData);
 
+// TODO(live-events): TapEventAircraftMission, 1 for each click reward of the event aircraft's mini-game.
+
 }  // namespace paxhaven

@@ -322,9 +322,10 @@ class PlaceContractMissionData final : public MissionData {
     bool IsValidSlotTime(SlotTime slot) const {
         return AcceptsAny(_slotTimes, slot) || std::ranges::count(_slotTimes, SlotTime::ALL) > 0;
     }
-    bool IsValid(const PlayerContractRow* contract, ContractType type) const {
+    bool IsValidHaulType(HaulType haul) const { return AcceptsAny(_haulTypes, haul); }
+    bool IsValidContract(const PlayerContractRow* contract, ContractType type) const {
         return contract && contract->Info && contract->Info->GetContractType() == type &&
-               IsValidSlotTime(contract->Info->GetSlotTime()) && AcceptsAny(_haulTypes, contract->Info->GetHaulType());
+               IsValidSlotTime(contract->Info->GetSlotTime()) && IsValidHaulType(contract->Info->GetHaulType());
     }
 
     std::vector<SlotTime> _slotTimes;
@@ -334,25 +335,33 @@ class PlaceContractMissionData final : public MissionData {
 class PlaceContractMission final : public MissionOf<PlaceContractMissionData> {
 public:
     void RegisterListeners() override {
-        const auto& flights = SimulationEngineData::Instance().FlightList;
+        _completeCharters.clear();
+        for (const auto& [id, contract] : PlayerContractManager::Instance().SignedContracts())
+            if (IsValidCharterContract(contract.get()) && IsComplete(*contract)) _completeCharters.insert(id);
         // A frame's changes come together, and each contract among them counts once: auto-planning places several.
-        Disposables.Add(flights.ObserveAdd().BatchFrame().Subscribe([this](const auto& added) {
-            for (const Ptr<PlayerContractRow>& contract : ContractsOf(added)) {
-                if (Config().IsValid(contract.get(), ContractType::Regular)) IncrementProgress(1);
-                if (Config().IsValid(contract.get(), ContractType::Charter) &&
-                    CountTotalPlannedAndFinishedFlights(*contract) >= contract->Info->GetTotalFlightCount())
-                    IncrementProgress(1);
-            }
-        }));
-        Disposables.Add(flights.ObserveRemove().BatchFrame().Subscribe([this](const auto& removed) {
-            for (const Ptr<PlayerContractRow>& contract : ContractsOf(removed)) {
-                if (Progress().Value() <= 0) return;
-                if (Config().IsValid(contract.get(), ContractType::Regular)) IncrementProgress(-1);
-                if (Config().IsValid(contract.get(), ContractType::Charter) &&
-                    CountTotalPlannedAndFinishedFlights(*contract) == contract->Info->GetTotalFlightCount() - 1)
-                    IncrementProgress(-1);
-            }
-        }));
+        const auto each = [this](void (PlaceContractMission::*handle)(PlayerContractRow&),
+                                 bool (PlaceContractMission::*valid)(const PlayerContractRow*) const) {
+            return [this, handle, valid](const std::vector<CollectionItemEvent<Ptr<IFlight>>>& batch) {
+                for (const Ptr<PlayerContractRow>& contract : ContractsOf(batch))
+                    if ((this->*valid)(contract.get())) (this->*handle)(*contract);
+            };
+        };
+        const auto& flights = SimulationEngineData::Instance().FlightList;
+        Disposables.Add(flights.ObserveAdd().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnRegularContractPlanned, &PlaceContractMission::IsValidRegularContract)));
+        Disposables.Add(flights.ObserveRemove().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnRegularContractCancelled, &PlaceContractMission::IsValidRegularContract)));
+        Disposables.Add(flights.ObserveAdd().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnCharterFlightPlanned, &PlaceContractMission::IsValidCharterContract)));
+        Disposables.Add(flights.ObserveRemove().BatchFrame().Subscribe(
+            each(&PlaceContractMission::OnCharterFlightCancelled, &PlaceContractMission::IsValidCharterContract)));
+    }
+
+    bool IsValidRegularContract(const PlayerContractRow* contract) const {
+        return Config().IsValidContract(contract, ContractType::Regular);
+    }
+    bool IsValidCharterContract(const PlayerContractRow* contract) const {
+        return Config().IsValidContract(contract, ContractType::Charter);
     }
 
     /// Flown and planned, each flight once.
@@ -367,6 +376,27 @@ public:
     }
 
 private:
+    // Taking a contract off never brings the count below 0.
+    void OnRegularContractPlanned(PlayerContractRow&) { IncrementProgress(1); }
+    void OnRegularContractCancelled(PlayerContractRow&) {
+        if (Progress().Value() > 0) IncrementProgress(-1);
+    }
+    /// A charter that was complete already, one of whose flights was moved to another time or ramp, is not counted
+    /// again.
+    void OnCharterFlightPlanned(PlayerContractRow& contract) {
+        if (IsComplete(contract) && _completeCharters.insert(contract.ContractId).second) IncrementProgress(1);
+    }
+    /// Only the flight that had completed the charter takes it back.
+    void OnCharterFlightCancelled(PlayerContractRow& contract) {
+        const int count = CountTotalPlannedAndFinishedFlights(contract);
+        if (count < contract.Info->FlightCount()) _completeCharters.erase(contract.ContractId);
+        if (Progress().Value() == 0) return;
+        if (count == contract.Info->FlightCount() - 1) IncrementProgress(-1);
+    }
+    static bool IsComplete(const PlayerContractRow& contract) {
+        return CountTotalPlannedAndFinishedFlights(contract) >= contract.Info->FlightCount();
+    }
+
     /// The distinct signed contracts of a batch of flights, in the order they first appear.
     static std::vector<Ptr<PlayerContractRow>> ContractsOf(
         const std::vector<CollectionItemEvent<Ptr<IFlight>>>& batch) {
@@ -378,6 +408,9 @@ private:
         }
         return contracts;
     }
+
+    /// The charters whose flights were all planned or flown when they were last looked at.
+    std::set<std::string> _completeCharters;
 };
 
 /// Counts the flights completed for one airline.

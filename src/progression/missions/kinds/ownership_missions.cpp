@@ -6,6 +6,7 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/vehicles/vehicle.h"
 #include "airport/vehicles/vehicle_interface.h"
+#include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_category.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/equipment/airside_infos.h"
@@ -13,6 +14,7 @@
 #include "app/config/equipment/vehicle_info.h"
 #include "app/content/airport_extension.h"
 #include "app/content/airport_extension_manager.h"
+#include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
 #include "engine/core/strings.h"
 #include "foundation/assets/asset_reference_cached.h"
@@ -361,13 +363,15 @@ public:
     }
 };
 
-/// 1 once the terminal extension is open.
+/// 1 once the terminal extension is open. An airport that has no such extension never opens it.
 class HaveExtensionMissionData final : public MissionData {
     REFLECTED(HaveExtensionMissionData, MissionData);
 
 public:
     ReadOnlyReactiveProperty<bool> Unlocked() const {
-        return AirportExtensionManager::Instance()->GetExtension(_extension).Unlocked();
+        const Ref<AirportExtensionManager>& extensions = AirportExtensionManager::Instance();
+        if (!extensions || !extensions->HasExtension(_extension)) return {};
+        return extensions->GetExtension(_extension).Unlocked();
     }
 
 private:
@@ -391,8 +395,18 @@ class RemoveWorksiteMissionData final : public MissionData {
     REFLECTED(RemoveWorksiteMissionData, MissionData);
     Ptr<Mission> CreateRuntimeObject() const override;
     float GetRetroactiveStartingValue() const override {
-        const auto all = static_cast<int>(GameEngineBuildableManager::GetAllWorksites().size());
-        return static_cast<float>(std::max(all - SimulationEngineData::Instance().EngineWorksites.Count(), 0));
+        return static_cast<float>(
+            std::max(DefaultWorksites() - SimulationEngineData::Instance().EngineWorksites.Count(), 0));
+    }
+    /// The land kept for the terminal's expansions is a worksite of the simulation too, so it is counted with the
+    /// others: those that stand are compared with all of them.
+    static int DefaultWorksites() {
+        return static_cast<int>(
+            std::ranges::count_if(Airport::Current()->DefaultBuildables()->Items(), [](const DefaultBuildable& entry) {
+                const BuildableConfiguration& configuration = *entry.Configuration();
+                return BuildableConfigurationExtensions::IsWorksite(configuration) ||
+                       configuration.Category() == BuildableCategory::TerminalExpansion;
+            }));
     }
 };
 
