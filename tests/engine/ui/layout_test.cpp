@@ -74,6 +74,25 @@ TEST_F(UiLayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
     RunFrames();
     EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
 
+    // A child that stops ignoring the layout takes its place in the line, half way up, and leaves it again.
+    Get("Row/Badge")->SetIgnoreLayout(false);
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Badge", {130, 46, 8, 8}));
+    EXPECT_TRUE(IsAt("Row/Three", {158, 40, 832, 20}));
+    Get("Row/Badge")->SetIgnoreLayout(true);
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
+
+    // An object with a plain transform has no place in the row until it becomes a rectangle.
+    const Ref<SceneObject> plain = SceneObject::Create("Plain");
+    plain->SetParent(_root->Find("Row"));
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
+    plain->AddComponent<RectTransform>();
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 840, 20}));
+    DestroyImmediate(plain);
+
     Get("Row/Fixed")->SetSizeDelta({300, 40});
     _root->Find("Row/Fixed")->SetAsLastSibling();
     UiLayout::RebuildNow(Get("Row"));
