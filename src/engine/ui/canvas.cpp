@@ -35,7 +35,8 @@ REFLECT(SafeAreaFitter);
 
 Canvas* Canvas::Of(SceneNode node) {
     for (const SceneObject* object = node.Get(); object; object = object->Parent()) {
-        const RectTransform* rect = RectTransform::Of(object);
+        // Straight from the object: each canvas asks this in every frame, from deep in the hierarchy.
+        const auto* rect = object->IsAlive() ? dynamic_cast<const RectTransform*>(&object->GetTransform()) : nullptr;
         if (!rect) continue;
         if (Canvas* canvas = rect->IsCreated() ? rect->Parts().canvas : object->GetComponent<Canvas>().Get())
             return canvas;
@@ -103,7 +104,8 @@ void Canvas::OnDestroy() {
 
 void Canvas::FitToScreen() {
     RectTransform& rect = GetRectTransform();
-    const bool covers = _renderMode == RenderMode::Overlay && IsRoot();
+    // A root is one with no canvas above it, which spares the walk to the top of a nested one.
+    const bool covers = _renderMode == RenderMode::Overlay && !Of(GetSceneObject().Parent());
     if (std::exchange(_coversScreen, covers) && !covers) {
         rect.SetLocalScale(Vector3(1));
         rect.SetOffsets(Vector2(0), Vector2(0));
