@@ -54,6 +54,27 @@ TEST_F(UiLayoutTest, TheCanvasFollowsTheScreenAndItsSafeArea) {
     EXPECT_TRUE(IsAt("Safe/Corner", {200, 250, 50, 50}));
 }
 
+TEST_F(UiLayoutTest, ACanvasCoversTheScreenOnlyWhileNoCanvasIsAboveIt) {
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    holder->AddComponent<RectTransform>();
+    const Ref<SceneObject> inner = SceneObject::Create("Inner", holder);
+    inner->AddComponent<Canvas>();
+    inner->AddComponent<CanvasScaler>()->SetReferenceResolution({960, 540});
+    RunFrames();
+    EXPECT_EQ(inner->GetTransform().LocalScale().x, 2);
+
+    const Ref<Canvas> outer = holder->AddComponent<Canvas>();
+    RunFrames();
+    EXPECT_EQ(inner->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(RectTransform::Of(inner)->Size(), Vector2(1920, 1080));
+
+    DestroyImmediate(outer);
+    RunFrames();
+    EXPECT_EQ(inner->GetTransform().LocalScale().x, 2);
+    EXPECT_EQ(RectTransform::Of(inner)->Size(), Vector2(960, 540));
+    DestroyImmediate(holder);
+}
+
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
     Show(R"(
 - name: Row
