@@ -7,11 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/reactive/subject.h"
+#include "engine/scene/active_self.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 
 namespace paxhaven {
 namespace {
+
+constinit ActiveSelfListener activeSelfListener = nullptr;
 
 std::unordered_set<std::type_index>& CreatedClasses() {
     static auto* classes = new std::unordered_set<std::type_index>;
@@ -21,6 +24,10 @@ std::unordered_set<std::type_index>& CreatedClasses() {
 }  // namespace
 
 REFLECT(SceneObject, _name, KEY(_activeSelf, "active"), _layer, _tag, METHOD(SetActive));
+
+void SetActiveSelfListener(ActiveSelfListener listener) {
+    activeSelfListener = listener;
+}
 
 bool detail::NoteCreated(const std::type_info& type) {
     return CreatedClasses().insert(type).second;
@@ -97,7 +104,9 @@ bool SceneObject::IsTemplate() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) != active) RefreshActivity({&_sceneObject, 1});
+    if (std::exchange(_activeSelf, active) == active) return;
+    if (activeSelfListener) activeSelfListener(*this);
+    RefreshActivity({&_sceneObject, 1});
 }
 
 SceneObject::ActivityStreams& SceneObject::Activity() const {

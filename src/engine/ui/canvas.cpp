@@ -15,6 +15,8 @@ namespace paxhaven {
 namespace {
 
 Static<std::vector<Canvas*>> canvases;
+/// Counts the canvases that have come, gone or moved: only these make a canvas a root or no longer one.
+std::uint64_t canvasChanges = 1;
 const FrameHook layoutHook(FramePhase::Layout, &Canvas::ForceUpdate);
 
 bool IsHit(const ShownGraphic& shown, Vector2 screenPoint) {
@@ -35,7 +37,8 @@ REFLECT(SafeAreaFitter);
 
 Canvas* Canvas::Of(SceneNode node) {
     for (const SceneObject* object = node.Get(); object; object = object->Parent()) {
-        const RectTransform* rect = RectTransform::Of(object);
+        // Straight from the object: each canvas asks this in every frame, from deep in the hierarchy.
+        const auto* rect = object->IsAlive() ? dynamic_cast<const RectTransform*>(&object->GetTransform()) : nullptr;
         if (!rect) continue;
         if (Canvas* canvas = rect->IsCreated() ? rect->Parts().canvas : object->GetComponent<Canvas>().Get())
             return canvas;
@@ -71,7 +74,12 @@ std::vector<Ref<Graphic>> Canvas::Raycast(Vector2 screenPoint) {
 }
 
 void Canvas::ForceUpdate() {
-    for (std::size_t i = 0; i < canvases->size(); ++i) (*canvases)[i]->FitToScreen();
+    for (std::size_t i = 0; i < canvases->size(); ++i) {
+        Canvas& canvas = *(*canvases)[i];
+        if (std::exchange(canvas._rootCheckedAt, canvasChanges) != canvasChanges)
+            canvas._wasRoot = !Of(canvas.GetSceneObject().Parent());
+        canvas.FitToScreen(canvas._wasRoot);
+    }
     UiLayout::RebuildPending();
 }
 
@@ -93,17 +101,29 @@ void Canvas::SetScaleFactor(float factor) {
 void Canvas::OnCreate() {
     GetRectTransform().Parts().canvas = this;
     canvases->push_back(this);
+    ++canvasChanges;
     FitToScreen();
 }
 
 void Canvas::OnDestroy() {
     GetRectTransform().Parts().canvas = nullptr;
     std::erase(*canvases, this);
+    ++canvasChanges;
+}
+
+void Canvas::OnParentChanged() {
+    ++canvasChanges;
+    FitToScreen();
 }
 
 void Canvas::FitToScreen() {
+    // A root is one with no canvas above it, which spares the walk to the top of a nested one.
+    FitToScreen(!Of(GetSceneObject().Parent()));
+}
+
+void Canvas::FitToScreen(bool isRoot) {
     RectTransform& rect = GetRectTransform();
-    const bool covers = _renderMode == RenderMode::Overlay && IsRoot();
+    const bool covers = _renderMode == RenderMode::Overlay && isRoot;
     if (std::exchange(_coversScreen, covers) && !covers) {
         rect.SetLocalScale(Vector3(1));
         rect.SetOffsets(Vector2(0), Vector2(0));

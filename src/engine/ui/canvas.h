@@ -47,8 +47,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnParentChanged() override { FitToScreen(); }
+    void OnParentChanged() override;
     void FitToScreen();
+    void FitToScreen(bool isRoot);
 
     RenderMode _renderMode = RenderMode::Overlay;
     int _sortingOrder = 0;
@@ -57,6 +58,9 @@ private:
     bool _alwaysOnTop = false;
     float _scaleFactor = 1;
     bool _coversScreen = false;
+    /// Whether it was a root when the canvases had last come, gone or moved, which was the change counted then.
+    bool _wasRoot = false;
+    std::uint64_t _rootCheckedAt = 0;
 };
 
 /// Scales a root canvas so that it is at least as wide and as high as the size that its screens are laid out for.

@@ -149,7 +149,9 @@ void RectTransform::SetGrow(float weight) {
 }
 
 void RectTransform::SetIgnoreLayout(bool ignore) {
-    if (std::exchange(_ignoreLayout, ignore) != ignore) UiLayout::MarkDirty(*this);
+    if (std::exchange(_ignoreLayout, ignore) == ignore) return;
+    UiLayout::OnMembershipChanged(GetSceneObject());
+    UiLayout::MarkDirty(*this);
 }
 
 void RectTransform::OnCreate() {

@@ -54,6 +54,27 @@ TEST_F(UiLayoutTest, TheCanvasFollowsTheScreenAndItsSafeArea) {
     EXPECT_TRUE(IsAt("Safe/Corner", {200, 250, 50, 50}));
 }
 
+TEST_F(UiLayoutTest, ACanvasCoversTheScreenOnlyWhileNoCanvasIsAboveIt) {
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    holder->AddComponent<RectTransform>();
+    const Ref<SceneObject> inner = SceneObject::Create("Inner", holder);
+    inner->AddComponent<Canvas>();
+    inner->AddComponent<CanvasScaler>()->SetReferenceResolution({960, 540});
+    RunFrames();
+    EXPECT_EQ(inner->GetTransform().LocalScale().x, 2);
+
+    const Ref<Canvas> outer = holder->AddComponent<Canvas>();
+    RunFrames();
+    EXPECT_EQ(inner->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(RectTransform::Of(inner)->Size(), Vector2(1920, 1080));
+
+    DestroyImmediate(outer);
+    RunFrames();
+    EXPECT_EQ(inner->GetTransform().LocalScale().x, 2);
+    EXPECT_EQ(RectTransform::Of(inner)->Size(), Vector2(960, 540));
+    DestroyImmediate(holder);
+}
+
 TEST_F(UiLayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
     Show(R"(
 - name: Row
@@ -73,6 +94,25 @@ TEST_F(UiLayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
     _root->Find("Row/One")->SetActive(false);
     RunFrames();
     EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
+
+    // A child that stops ignoring the layout takes its place in the line, half way up, and leaves it again.
+    Get("Row/Badge")->SetIgnoreLayout(false);
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Badge", {130, 46, 8, 8}));
+    EXPECT_TRUE(IsAt("Row/Three", {158, 40, 832, 20}));
+    Get("Row/Badge")->SetIgnoreLayout(true);
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
+
+    // An object with a plain transform has no place in the row until it becomes a rectangle.
+    const Ref<SceneObject> plain = SceneObject::Create("Plain");
+    plain->SetParent(_root->Find("Row"));
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 860, 20}));
+    plain->AddComponent<RectTransform>();
+    RunFrames();
+    EXPECT_TRUE(IsAt("Row/Three", {130, 40, 840, 20}));
+    DestroyImmediate(plain);
 
     Get("Row/Fixed")->SetSizeDelta({300, 40});
     _root->Find("Row/Fixed")->SetAsLastSibling();

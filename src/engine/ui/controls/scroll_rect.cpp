@@ -104,15 +104,19 @@ void ScrollRect::LateUpdate() {
     const float seconds = Time::UnscaledDeltaTime();
     // The end-drag goes elsewhere when a handler has taken the gesture away.
     if (_dragging && !EventSystem::FindPointer(_dragPointer)) _dragging = false;
+    // The bounds take a walk up the hierarchy: they are found again only once the content has moved.
+    Rect view = ViewBounds(), content = ContentBounds(view);
     if (!_dragging) {
-        Coast(seconds);
+        if (Coast(seconds, view, content)) {
+            view = ViewBounds();
+            content = ContentBounds(view);
+        }
     } else if (_inertia && seconds > 0) {
         const Vector2 speed = (_content->AnchoredPosition() - _lastPosition) / seconds;
         _velocity = Lerp(_velocity, speed, Approach(kSpeedSmoothing, seconds));
     }
 
     _lastPosition = _content->AnchoredPosition();
-    const Rect view = ViewBounds(), content = ContentBounds();
     if (view == _lastView && content == _lastContent) return;
     _lastView = view;
     _lastContent = content;
@@ -121,7 +125,7 @@ void ScrollRect::LateUpdate() {
     _onValueChanged.Invoke(NormalizedPosition());
 }
 
-Rect ScrollRect::ContentBounds() const {
+Rect ScrollRect::ContentBounds(const Rect& view) const {
     // Through the local placements, which stay exact while a window around them is scaled to nothing.
     const Rect rect = _content->GetRect();
     Vector3 a(rect.Min(), 0), b(rect.Max(), 0);
@@ -131,15 +135,20 @@ Rect ScrollRect::ContentBounds() const {
         b = step->LocalPosition() + b * step->LocalScale();
     }
     const Rect bounds = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-    const Vector2 spare = glm::max(ViewBounds().Size() - bounds.Size(), 0.0F);
+    const Vector2 spare = glm::max(view.Size() - bounds.Size(), 0.0F);
     const Vector2 min = bounds.Min() - spare * _content->Pivot();
     return Rect::FromMinMax(min, min + bounds.Size() + spare);
 }
 
 Vector2 ScrollRect::Correction(Vector2 shift) const {
+    if (_movementType == MovementType::Unrestricted) return {};
+    const Rect view = ViewBounds();
+    return Correction(shift, view, ContentBounds(view));
+}
+
+Vector2 ScrollRect::Correction(Vector2 shift, const Rect& view, const Rect& content) const {
     Vector2 correction;
     if (_movementType == MovementType::Unrestricted) return correction;
-    const Rect view = ViewBounds(), content = ContentBounds();
     for (const int axis : {0, 1}) {
         if (!ScrollsOn(axis)) continue;
         const float gapBefore = content.Min()[axis] + shift[axis] - view.Min()[axis];
@@ -179,9 +188,9 @@ Vector2 ScrollRect::PointerInView(const PointerEvent& event) const {
     return Viewport()->ScreenToLocal(event.position).value_or(_pointerStartPosition);
 }
 
-void ScrollRect::Coast(float seconds) {
-    const Vector2 overshoot = Correction();
-    if (overshoot == Vector2() && _velocity == Vector2() && _wheelDistance == Vector2()) return;
+bool ScrollRect::Coast(float seconds, const Rect& view, const Rect& content) {
+    const Vector2 overshoot = Correction({}, view, content);
+    if (overshoot == Vector2() && _velocity == Vector2() && _wheelDistance == Vector2()) return false;
 
     Vector2 move;
     for (const int axis : {0, 1}) {
@@ -194,12 +203,13 @@ void ScrollRect::Coast(float seconds) {
         move[axis] = speed * seconds + overshoot[axis] * spring + _wheelDistance[axis] * wheel;
         _wheelDistance[axis] *= 1 - wheel;
 
-        if (const float back = Correction(move)[axis]; back != 0 && stopsAtEnds) {
+        if (const float back = Correction(move, view, content)[axis]; back != 0 && stopsAtEnds) {
             move[axis] += back;
             speed = _wheelDistance[axis] = 0;
         }
     }
     MoveContentTo(_content->AnchoredPosition() + move);
+    return true;
 }
 
 void ScrollRect::UpdateScrollbar(const Ref<Scrollbar>& bar, int axis) const {

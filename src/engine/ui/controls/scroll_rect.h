@@ -70,14 +70,18 @@ private:
     bool ScrollsOn(int axis) const { return axis == 0 ? _horizontal : _vertical; }
     /// Both in the viewport's space. Content smaller than the viewport counts as filling it, around its pivot.
     Rect ViewBounds() const { return Viewport()->GetRect(); }
-    Rect ContentBounds() const;
+    Rect ContentBounds() const { return ContentBounds(ViewBounds()); }
+    Rect ContentBounds(const Rect& view) const;
     /// The move that would bring the content back within its limits after a move by `shift`.
     Vector2 Correction(Vector2 shift = {}) const;
+    /// The same, from the bounds as they are.
+    Vector2 Correction(Vector2 shift, const Rect& view, const Rect& content) const;
     float NormalizedOn(int axis) const;
     void SetNormalizedOn(int axis, float position);
     void MoveContentTo(Vector2 position);
     Vector2 PointerInView(const PointerEvent& event) const;
-    void Coast(float seconds);
+    /// Whether it has moved the content, whose bounds were these.
+    bool Coast(float seconds, const Rect& view, const Rect& content);
     void UpdateScrollbar(const Ref<Scrollbar>& bar, int axis) const;
     Ref<ScrollRect> OuterRunningOn(int axis) const;
     bool HandOver(PointerEvent& event);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/statics.h"
+#include "engine/scene/active_self.h"
 
 namespace paxhaven {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 /// Keeps rounding from costing a grid its last column.
 constexpr float kTolerance = 0.01F;
 
-Static<std::vector<LayoutGroup*>> enabledGroups;
+/// The enabled groups that a child has told of a change since the last layout.
+Static<std::vector<LayoutGroup*>> toldGroups;
 
 }  // namespace
 
@@ -21,19 +23,27 @@ REFLECT(LayoutColumn);
 REFLECT(LayoutGrid, _cellSize, _spacing, _columns, _rows);
 
 void LayoutGroup::OnEnable() {
+    static const bool kListening = (SetActiveSelfListener(&UiLayout::OnMembershipChanged), true);
+    static_cast<void>(kListening);
     GetRectTransform().Parts().layout = this;
-    enabledGroups->push_back(this);
     UiLayout::MarkDirty(GetRectTransform());
 }
 
 void LayoutGroup::OnDisable() {
     GetRectTransform().Parts().layout = nullptr;
-    std::erase(*enabledGroups, this);
+    if (std::exchange(_mayHaveChanged, false)) std::erase(*toldGroups, this);
     UiLayout::MarkDirty(GetRectTransform());
 }
 
+void LayoutGroup::ChildrenMayHaveChanged() {
+    if (!std::exchange(_mayHaveChanged, true)) toldGroups->push_back(this);
+}
+
 void LayoutGroup::MarkChangedGroups() {
-    for (LayoutGroup* group : *enabledGroups) group->GatherChildren();
+    for (LayoutGroup* group : std::exchange(*toldGroups, {})) {
+        group->_mayHaveChanged = false;
+        group->GatherChildren();
+    }
 }
 
 void LayoutGroup::GatherChildren() {

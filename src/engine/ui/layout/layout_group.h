@@ -40,8 +40,10 @@ protected:
 private:
     friend class UiLayout;
 
-    /// Finds the groups whose children were switched on or off.
+    /// Finds out which of the groups told of a change lay out other children now.
     static void MarkChangedGroups();
+    /// Has it gather its children before the next layout.
+    void ChildrenMayHaveChanged();
     /// Marks the layout dirty when the list has changed.
     void GatherChildren();
 
@@ -49,6 +51,7 @@ private:
     Anchor _align;
     bool _reversed = false;
     std::vector<Ref<RectTransform>> _children;
+    bool _mayHaveChanged = false;
 };
 
 /// Lines its children up along one axis. Those that grow share the room that is left; when there is too little,

@@ -39,6 +39,11 @@ void UiLayout::OnResized(RectTransform& rect) {
     if (&RootOf(rect) != work->current) MarkDirty(rect);
 }
 
+void UiLayout::OnMembershipChanged(const SceneObject& object) {
+    const RectTransform* parent = RectTransform::Of(object.Parent());
+    if (LayoutGroup* group = parent ? parent->_parts.layout : nullptr) group->ChildrenMayHaveChanged();
+}
+
 void UiLayout::RebuildNow(SceneNode node) {
     if (RectTransform* rect = RectTransform::Of(node)) MarkDirty(*rect);
     RebuildPending();

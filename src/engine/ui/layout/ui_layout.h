@@ -24,10 +24,14 @@ public:
     static bool HasOwnSize(const RectTransform& child, int axis);
 
 private:
+    friend class LayoutGroup;
     friend class RectTransform;
 
     static RectTransform& RootOf(RectTransform& rect);
     static void OnResized(RectTransform& rect);
+    /// The object was switched on or off, or began or stopped ignoring the layout: the group of its parent, if any,
+    /// looks again at which of its children it lays out. A child that comes, goes or moves marks the layout itself.
+    static void OnMembershipChanged(const SceneObject& object);
     static void Rebuild(RectTransform& root);
     static LayoutSize Wish(RectTransform& child, int axis);
     static void Arrange(RectTransform& rect, int axis);
