@@ -64,6 +64,11 @@ add_test(NAME play.kill_rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/rewa
     ${CMAKE_BINARY_DIR}/play/kill_rewards)
 set_tests_properties(play.kill_rewards PROPERTIES LABELS play TIMEOUT 300)
 
+# Five kills while the missions advance and are collected, in play and in catch-ups: nothing is paid twice.
+add_test(NAME play.kill_missions COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/missions.sh $<TARGET_FILE:paxhaven-play> 5
+    ${CMAKE_BINARY_DIR}/play/kill_missions)
+set_tests_properties(play.kill_missions PROPERTIES LABELS play TIMEOUT 300)
+
 # Five kills while the migrations of an older save run: each is undone whole, and the next start runs it again.
 add_test(NAME play.kill_migrations COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/migrations.sh
     $<TARGET_FILE:paxhaven-play> 5 ${CMAKE_BINARY_DIR}/play/kill_migrations)
