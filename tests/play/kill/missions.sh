@@ -23,28 +23,13 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 arguments=(--phases --data-dir "$folder/data" --out "$folder/pictures")
 ledger=$folder/missions.txt
 
-fail() {
-    echo "missions.sh: $1; its log is $2:" >&2
-    tail -n 20 "$2" >&2
-    exit 1
-}
+harness=missions.sh
+# shellcheck source=common.sh
+. "$here/common.sh"
 
-# The simulated wall clock that the game last reported, in Unix seconds: at least once a minute.
-wall=0
-note_wall() {
-    local reported
-    reported=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 3)
-    wall=${reported:-$wall}
-}
-
-# A random number of milliseconds below $1.
-below() {
-    echo $(((RANDOM * 32768 + RANDOM) % $1))
-}
-
-# Each start comes back after one to five minutes of the device's time, which the game replays. The game plays a
-# twelfth of a day of the device's time in a game day, so that the kills stay within the first day of the daily
-# missions, which a renewal would clear.
+# Each start comes back after one to five minutes of the device's time, which the game replays. The device's clock
+# runs a twelfth as fast as the game's, so that the kills stay within the first day of the daily missions, whose
+# renewal would clear those collected.
 prologue() {
     local back=$((wall + 60 + 60 + $(below 240)))
     echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
@@ -77,9 +62,6 @@ for kill in $(seq "$kills"); do
     aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
     { prologue; body "$aim"; } >"$script"
-    log=$folder/kill-$kill.log
-    "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
-    game=$!
 
     # A play is killed after the checks. Every other catch-up is killed in the replay of the time that the game was
     # closed, which comes before them; the others in one of the replays of a minimised game.
@@ -88,20 +70,11 @@ for kill in $(seq "$kills"); do
     catch-up) if [ $((kill % 4)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 200); else
         mark='^missions paid once' delay=$(below 1500); fi ;;
     esac
-    until grep -q "$mark" "$log"; do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.005
-    done
-    sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
-    kill -KILL "$game" 2>/dev/null || true
-    status=0
-    # Quietly: the shell would announce the kill.
-    wait "$game" 2>/dev/null || status=$?
-    [ "$status" -eq 137 ] || fail "start $kill ended with status $status before its kill" "$log"
+    log=$folder/kill-$kill.log
+    kill_after "$script" "$log" "$mark" "$delay" "start $kill"
     note_wall "$log"
 
-    hit=$(grep '^phase ' "$log" | tail -n 1 | cut -d ' ' -f 2)
-    hit=${hit:-start}
+    hit=$(last_phase "$log")
     hits[$hit]=$((${hits[$hit]:-0} + 1))
     echo "kill $kill: aimed at $aim, hit $hit, ${delay} ms after '${mark#^}'"
 done
