@@ -25,6 +25,8 @@ below() {
 # milliseconds more, and kills the game (SIGKILL). A game that ended by itself before fails WHAT.
 kill_after() {
     local game status
+    # The log is there before the game starts writing it, for the first look at it.
+    : >"$2"
     "$play" "$1" "${arguments[@]}" >"$2" 2>&1 &
     game=$!
     until grep -q "$3" "$2"; do

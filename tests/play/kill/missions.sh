@@ -27,11 +27,13 @@ harness=missions.sh
 # shellcheck source=common.sh
 . "$here/common.sh"
 
-# Each start comes back after one to five minutes of the device's time, which the game replays. The device's clock
-# runs a twelfth as fast as the game's, so that the kills stay within the first day of the daily missions, whose
+# Each start comes back after one to five minutes of the device's time, which the game replays, or after half an hour
+# to an hour and a half given one, whose replay flies the contract's flights and completes missions. The device's
+# clock runs a twelfth as fast as the game's, so that the kills stay within the first day of the daily missions, whose
 # renewal would clear those collected.
 prologue() {
     local back=$((wall + 60 + 60 + $(below 240)))
+    [ $# -eq 0 ] || back=$((wall + 1800 + $(below 3600)))
     echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
     echo "expect-sound-save"
     echo "wait-ready"
@@ -41,12 +43,14 @@ prologue() {
 }
 
 # What a start plays after its checks, for much longer than it lasts: the flights of the first contract land and
-# board, and what they complete is collected. A minute away is fast-forwarded, three are replayed.
+# board, and what they complete is collected. A minute away is fast-forwarded, three are replayed; the fast-forward
+# takes most of the time, and the replay of the time that the game was closed a few tens of milliseconds.
 body() {
     case $1 in
     play) for _ in $(seq 30); do printf 'collect-missions\nadvance 30m\n'; done ;;
-    catch-up) for _ in $(seq 20); do
-        printf 'away 1m\nwait-caught-up\ncollect-missions\naway 3m\nwait-caught-up\ncollect-missions\n'
+    catch-up) for _ in $(seq 10); do
+        for _ in 1 2 3; do printf 'away 1m\nwait-caught-up\n'; done
+        printf 'away 3m\nwait-caught-up\ncollect-missions\n'
     done ;;
     esac
 }
@@ -61,14 +65,15 @@ declare -A hits=([start]=0 [play]=0 [catch-up]=0)
 for kill in $(seq "$kills"); do
     aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
-    { prologue; body "$aim"; } >"$script"
+    # Every third catch-up is killed in the replay of the time that the game was closed, which comes before its checks;
+    # the others in one of the catch-ups of a minimised game. A play is killed after the checks.
+    closed=$([ "$aim" = catch-up ] && [ $((kill % 6)) -eq 0 ] && echo long || true)
+    { prologue $closed; body "$aim"; } >"$script"
 
-    # A play is killed after the checks. Every other catch-up is killed in the replay of the time that the game was
-    # closed, which comes before them; the others in one of the replays of a minimised game.
     case $aim in
     play) mark='^missions paid once' delay=$(below 3000) ;;
-    catch-up) if [ $((kill % 4)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 200); else
-        mark='^missions paid once' delay=$(below 1500); fi ;;
+    catch-up) if [ -n "$closed" ]; then mark='^phase catch-up' delay=$(below 50); else
+        mark='^missions paid once' delay=$(below 800); fi ;;
     esac
     log=$folder/kill-$kill.log
     kill_after "$script" "$log" "$mark" "$delay" "start $kill"

@@ -36,6 +36,22 @@ std::optional<Vector2> CollectIn(std::string_view scope) {
     return std::nullopt;
 }
 
+bool MissionsShown() {
+    return std::ranges::any_of(ActiveObjects(), [](const Ref<SceneObject>& object) {
+        return HasPath(*object, "MainMissions") && ShownAt(*object);
+    });
+}
+
+/// Presses back until the missions screen, and whatever a reward opened over it, is closed.
+void Close(Player& player) {
+    for (int press = 0; press < 4 && MissionsShown(); ++press) {
+        Arguments none({});
+        Command::All().at("back")->run(player, none);
+        player.RunFor(TimeSpan::FromSeconds(0.6));
+    }
+    if (MissionsShown()) throw Failure("the missions screen does not close");
+}
+
 /// Opens the missions screen from the airport's view, collects every completed mission that shows, main and
 /// secondary, with the level that a reward may reach, and closes the screen again.
 void CollectMissions(Player& player, Arguments&) {
@@ -46,11 +62,7 @@ void CollectMissions(Player& player, Arguments&) {
         std::optional<Vector2> point;
         for (const std::string_view scope : {"LevelUp", "MainMissions", "SecondaryMissions"})
             if (!point) point = CollectIn(scope);
-        if (!point) {
-            Arguments none({});
-            Command::All().at("back")->run(player, none);
-            return player.RunFor(TimeSpan::FromSeconds(0.6));
-        }
+        if (!point) return Close(player);
         Tap(player, *point);
         player.RunFor(TimeSpan::FromSeconds(1));
     }
