@@ -22,10 +22,10 @@
 namespace paxhaven::play {
 namespace {
 
-/// Where a finger reaches the first "Collect" below an object of that path, if one shows.
-std::optional<Vector2> CollectIn(std::string_view scope) {
+/// Where a finger reaches the first text that says this below an object of that path, if one shows.
+std::optional<Vector2> Reachable(std::string_view text, std::string_view scope) {
     for (const Ref<SceneObject>& object : ActiveObjects()) {
-        if (TextOf(*object) != "Collect") continue;
+        if (TextOf(*object) != text) continue;
         bool inside = false;
         for (const SceneObject* step = object.Get(); step && !inside; step = step->Parent())
             inside = HasPath(*step, scope);
@@ -36,37 +36,58 @@ std::optional<Vector2> CollectIn(std::string_view scope) {
     return std::nullopt;
 }
 
-bool MissionsShown() {
-    return std::ranges::any_of(ActiveObjects(), [](const Ref<SceneObject>& object) {
-        return HasPath(*object, "MainMissions") && ShownAt(*object);
-    });
+bool Shown(std::string_view path) {
+    return std::ranges::any_of(
+        ActiveObjects(), [path](const Ref<SceneObject>& object) { return HasPath(*object, path) && ShownAt(*object); });
 }
 
-/// Presses back until the missions screen, and whatever a reward opened over it, is closed.
-void Close(Player& player) {
-    for (int press = 0; press < 4 && MissionsShown(); ++press) {
+/// One of the missions screens: its button on the airport's view, a list that shows while it is open, and what a
+/// player taps on it, in that order: what a reward opened over it first.
+struct MissionsScreen {
+    std::string_view button, list;
+    std::vector<std::pair<std::string_view, std::string_view>> taps;
+};
+
+const MissionsScreen kScreens[] = {
+    {"ViewButtons/Missions",
+     "MainMissions",
+     {{"Collect", "LevelUp"}, {"Collect", "MainMissions"}, {"Collect", "SecondaryMissions"}}},
+    // The day's gift opens once its missions are collected, and pays at its confirmation.
+    {"ViewButtons/DailyMissions",
+     "DailyMissionScreen",
+     {{"Collect", "LevelUp"},
+      {"Great!", "DailyMissionRewardPopup"},
+      {"Collect", "DailyMissions"},
+      {"Collect", "DailyMissionScreen/body/header"}}},
+};
+
+/// Opens the screen, taps until nothing is left to collect, and presses back until the screen, and whatever a
+/// reward opened over it, is closed.
+void CollectOn(Player& player, const MissionsScreen& screen) {
+    Arguments open({Word{std::string(screen.button)}});
+    Command::All().at("tap")->run(player, open);
+    player.RunFor(TimeSpan::FromSeconds(0.6));
+    for (int step = 0;; ++step) {
+        if (step == 40) throw Failure(fmt::format("{} keeps offering something to collect", screen.list));
+        std::optional<Vector2> point;
+        for (const auto& [text, scope] : screen.taps)
+            if (!point) point = Reachable(text, scope);
+        if (!point) break;
+        Tap(player, *point);
+        player.RunFor(TimeSpan::FromSeconds(1));
+    }
+    for (int press = 0; press < 4 && Shown(screen.list); ++press) {
         Arguments none({});
         Command::All().at("back")->run(player, none);
         player.RunFor(TimeSpan::FromSeconds(0.6));
     }
-    if (MissionsShown()) throw Failure("the missions screen does not close");
+    if (Shown(screen.list)) throw Failure(fmt::format("{} does not close", screen.list));
 }
 
-/// Opens the missions screen from the airport's view, collects every completed mission that shows, main and
-/// secondary, with the level that a reward may reach, and closes the screen again.
+/// Collects every completed mission as a player does, on the missions screen (main and secondary) and on the daily
+/// missions' screen, with its gift and the level that a reward may reach.
 void CollectMissions(Player& player, Arguments&) {
-    Arguments open({Word{"ViewButtons/Missions"}});
-    Command::All().at("tap")->run(player, open);
-    player.RunFor(TimeSpan::FromSeconds(0.6));
-    for (int step = 0; step < 40; ++step) {
-        std::optional<Vector2> point;
-        for (const std::string_view scope : {"LevelUp", "MainMissions", "SecondaryMissions"})
-            if (!point) point = CollectIn(scope);
-        if (!point) return Close(player);
-        Tap(player, *point);
-        player.RunFor(TimeSpan::FromSeconds(1));
-    }
-    throw Failure("the missions screen keeps offering something to collect");
+    for (const MissionsScreen& screen : kScreens) CollectOn(player, screen);
 }
 
 /// The dollars that collecting the mission pays.
@@ -75,6 +96,14 @@ std::int64_t DollarsOf(const std::string& id) {
     std::int64_t dollars = 0;
     if (!data) return 0;
     for (const Ptr<CurrencyReward>& reward : data->Rewards().Currencies())
+        if (reward->GetCurrencyInfo()->GetCurrencyType() == CurrencyType::Dollar) dollars += reward->Amount();
+    return dollars;
+}
+
+/// The dollars of the day's gift, or of its copy that an ad gives.
+std::int64_t DollarsOf(const RewardCollection& gift) {
+    std::int64_t dollars = 0;
+    for (const Ptr<CurrencyReward>& reward : gift.Currencies())
         if (reward->GetCurrencyInfo()->GetCurrencyType() == CurrencyType::Dollar) dollars += reward->Amount();
     return dollars;
 }
@@ -88,6 +117,8 @@ bool IsDaily(const std::string& id) {
 struct Noted {
     std::int64_t paid = 0;
     std::set<std::string> collected, waiting;
+    /// The day's gifts that are collected, each as its collection's id and the day's renewal.
+    std::set<std::string> gifts;
 };
 
 /// The ledger of a script that names none: the last check of this run.
@@ -96,12 +127,14 @@ std::string lastCheck;
 std::optional<Noted> ReadLedger(std::istream&& in) {
     Noted noted;
     if (!(in >> noted.paid)) return std::nullopt;
-    for (std::string kind, id; in >> kind >> id;) (kind == "collected" ? noted.collected : noted.waiting).insert(id);
+    for (std::string kind, id; in >> kind >> id;)
+        (kind == "collected" ? noted.collected : kind == "gift" ? noted.gifts : noted.waiting).insert(id);
     return noted;
 }
 
 /// The missions in play are those of the save, each as far on as its row says; the dollars that missions paid since
-/// the ledger's last check are those of the missions collected since, and every mission collected or completed then
+/// the ledger's last check are those of the missions and the day's gifts collected since, and every mission collected
+/// or completed then
 /// still is (a day's missions excepted, which their renewal clears). It notes the present in the ledger, or without
 /// one, for the next check of the same run.
 void ExpectMissionsOnce(Player& player, Arguments& arguments) {
@@ -138,6 +171,14 @@ void ExpectMissionsOnce(Player& player, Arguments& arguments) {
         if (!now.collected.insert(id).second) throw Failure(id + " was collected twice");
     for (const auto& [id, row] : saved)
         if (row.Completed && !row.RewardCollected) now.waiting.insert(id);
+    const std::int64_t renewal = MissionManager::LastDailyMissionRefreshTime().ToUnixSeconds();
+    std::map<std::string, std::int64_t> gifts;
+    for (const RewardCollection* gift : {&MissionManager::DailyRewards(), &MissionManager::AdDailyRewards()}) {
+        if (!gift->IsCollected.Value()) continue;
+        const std::string key = fmt::format("{}@{}", gift->Id(), renewal);
+        now.gifts.insert(key);
+        gifts[key] = DollarsOf(*gift);
+    }
 
     const std::optional<Noted> then =
         ledger ? ReadLedger(std::ifstream(*ledger)) : ReadLedger(std::istringstream(lastCheck));
@@ -145,6 +186,8 @@ void ExpectMissionsOnce(Player& player, Arguments& arguments) {
         std::int64_t expected = then->paid;
         for (const std::string& id : now.collected)
             if (!then->collected.contains(id)) expected += DollarsOf(id);
+        for (const auto& [key, dollars] : gifts)
+            if (!then->gifts.contains(key)) expected += dollars;
         if (now.paid != expected) {
             throw Failure(fmt::format("the missions paid {} dollars in all, where those collected come to {}", now.paid,
                                       expected));
@@ -160,6 +203,7 @@ void ExpectMissionsOnce(Player& player, Arguments& arguments) {
     out << now.paid << '\n';
     for (const std::string& id : now.collected) out << "collected " << id << '\n';
     for (const std::string& id : now.waiting) out << "waiting " << id << '\n';
+    for (const std::string& key : now.gifts) out << "gift " << key << '\n';
     if (ledger)
         std::ofstream(*ledger) << out.str();
     else
@@ -169,7 +213,7 @@ void ExpectMissionsOnce(Player& player, Arguments& arguments) {
 }
 
 const Command commands[] = {
-    {"collect-missions", "", "Collects every completed mission on the missions screen, as a player does",
+    {"collect-missions", "", "Collects every completed mission on the missions screens, as a player does",
      CollectMissions},
     {"expect-missions-once", "[LEDGER]",
      "The missions in play are the save's; they paid each collected mission once since the ledger's last check",
