@@ -1,6 +1,7 @@
 # tests/play/kill/common.sh: what the harnesses that kill the game at a random moment share. A harness sources it
-# once it has set `harness` (its name, for messages), `play` (the scripted player) and `arguments` (the player's
-# options).
+# once it has set `harness` (its name, for messages), `play` (the scripted player), `arguments` (the player's options)
+# and `folder`; kill_start and finish also need `phases`, the phases that its kills aim at, and a function `prologue`
+# that writes the checks that each start begins with.
 
 fail() {
     echo "$harness: $1; its log is $2:" >&2
@@ -46,4 +47,30 @@ last_phase() {
     local hit
     hit=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 2)
     echo "${hit:-start}"
+}
+
+# kill_start KILL SCRIPT MARK DELAY AIM: kills start KILL (kill_after), notes the clock and the phase that the kill hit, and
+# logs it.
+declare -A hits=([start]=0)
+kill_start() {
+    local log=$folder/kill-$1.log hit
+    kill_after "$2" "$log" "$3" "$4" "start $1"
+    note_wall "$log"
+    hit=$(last_phase "$log")
+    hits[$hit]=$((${hits[$hit]:-0} + 1))
+    echo "kill $1: aimed at $5, hit $hit, $4 ms after '${3#^}'"
+}
+
+# finish KILLS: a last start checks what the last kill left; then, given as many kills as phases, each must have been
+# hit.
+finish() {
+    local script=$folder/last.play log=$folder/last.log summary phase
+    prologue >"$script"
+    "$play" "$script" "${arguments[@]}" >"$log" 2>&1 || fail "the save that the last kill left failed its checks" "$log"
+    summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]:-0}, "; done)
+    echo "kills by phase: ${summary%, }"
+    [ "$1" -ge "${#phases[@]}" ] || return 0
+    for phase in "${phases[@]}"; do
+        [ "${hits[$phase]:-0}" -gt 0 ] || { echo "$harness: no kill hit the $phase" >&2; exit 1; }
+    done
 }

@@ -53,7 +53,6 @@ log=$folder/airport.log
 note_wall "$log"
 
 phases=(play catch-up upload travel)
-declare -A hits=([start]=0 [play]=0 [catch-up]=0 [upload]=0 [travel]=0)
 for kill in $(seq "$kills"); do
     aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
@@ -68,24 +67,7 @@ for kill in $(seq "$kills"); do
     upload) mark='^phase upload' delay=$(below 600) ;;
     travel) mark='^phase travel' delay=$(below 1000) ;;
     esac
-    log=$folder/kill-$kill.log
-    kill_after "$script" "$log" "$mark" "$delay" "start $kill"
-    note_wall "$log"
-
-    hit=$(last_phase "$log")
-    hits[$hit]=$((${hits[$hit]:-0} + 1))
-    echo "kill $kill: aimed at $aim, hit $hit, ${delay} ms after '${mark#^}'"
+    kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done
 
-script=$folder/last.play
-prologue >"$script"
-log=$folder/last.log
-"$play" "$script" "${arguments[@]}" >"$log" 2>&1 || fail "the save that the last kill left failed its checks" "$log"
-
-summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]}, "; done)
-echo "kills by phase: ${summary%, }"
-if [ "$kills" -ge "${#phases[@]}" ]; then
-    for phase in "${phases[@]}"; do
-        [ "${hits[$phase]}" -gt 0 ] || { echo "kill.sh: no kill hit the $phase" >&2; exit 1; }
-    done
-fi
+finish "$kills"

@@ -61,7 +61,6 @@ log=$folder/first.log
 note_wall "$log"
 
 phases=(play catch-up)
-declare -A hits=([start]=0 [play]=0 [catch-up]=0)
 for kill in $(seq "$kills"); do
     aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
@@ -75,25 +74,8 @@ for kill in $(seq "$kills"); do
     catch-up) if [ -n "$closed" ]; then mark='^phase catch-up' delay=$(below 50); else
         mark='^missions paid once' delay=$(below 800); fi ;;
     esac
-    log=$folder/kill-$kill.log
-    kill_after "$script" "$log" "$mark" "$delay" "start $kill"
-    note_wall "$log"
-
-    hit=$(last_phase "$log")
-    hits[$hit]=$((${hits[$hit]:-0} + 1))
-    echo "kill $kill: aimed at $aim, hit $hit, ${delay} ms after '${mark#^}'"
+    kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done
 
-script=$folder/last.play
-prologue >"$script"
-log=$folder/last.log
-"$play" "$script" "${arguments[@]}" >"$log" 2>&1 || fail "the save that the last kill left failed its checks" "$log"
-
-summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]}, "; done)
-echo "kills by phase: ${summary%, }"
-echo "missions checked after $kills kills: $(grep '^missions paid once' "$log" | tail -n 1)"
-if [ "$kills" -ge "${#phases[@]}" ]; then
-    for phase in "${phases[@]}"; do
-        [ "${hits[$phase]}" -gt 0 ] || { echo "missions.sh: no kill hit the $phase" >&2; exit 1; }
-    done
-fi
+finish "$kills"
+echo "missions checked after $kills kills: $(grep '^missions paid once' "$folder/last.log" | tail -n 1)"
