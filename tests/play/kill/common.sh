@@ -49,7 +49,8 @@ last_phase() {
     echo "${hit:-start}"
 }
 
-# kill_start KILL SCRIPT MARK DELAY AIM: kills start KILL (kill_after), notes the clock and the phase that the kill hit, and
+# kill_start KILL SCRIPT MARK DELAY AIM: kills start KILL (kill_after), notes the clock and the phase that the kill
+# hit, and logs it.
 # logs it.
 declare -A hits=([start]=0)
 kill_start() {
