@@ -51,7 +51,6 @@ last_phase() {
 
 # kill_start KILL SCRIPT MARK DELAY AIM: kills start KILL (kill_after), notes the clock and the phase that the kill
 # hit, and logs it.
-# logs it.
 declare -A hits=([start]=0)
 kill_start() {
     local log=$folder/kill-$1.log hit
