@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "../tests/support/planned_airport.h"
+#include "active_missions.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/worksite.h"
@@ -266,6 +267,19 @@ void BusyAirportFrame(benchmark::State& state) {
     BusyFrame(state, kFaro);
 }
 BENCHMARK(BusyAirportFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// The same frame with no mission nor achievement following the game (0), or with 60 missions in progress beside the
+/// achievements: those may make it 5% longer.
+void BusyAirportMissionsFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    const int vehicles = BootBusyAirport();
+    if (vehicles == 0) return state.SkipWithError("the game did not get ready");
+    missions::Prepare(state, static_cast<int>(state.range(0)));
+    busy::MeasureFrames(state, vehicles);
+    Engine::Quit();
+}
+BENCHMARK(BusyAirportMissionsFrame)->Arg(0)->Arg(60)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 /// The same at Beauvais: its twelve ramps along the pier, two of them for wide-bodies, and four for light aircraft.
 void BusyBeauvaisFrame(benchmark::State& state) {

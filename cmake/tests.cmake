@@ -64,6 +64,17 @@ add_test(NAME play.kill_rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/rewa
     ${CMAKE_BINARY_DIR}/play/kill_rewards)
 set_tests_properties(play.kill_rewards PROPERTIES LABELS play TIMEOUT 300)
 
+# Five kills while the missions advance and are collected, in play and in catch-ups: nothing is paid twice. At a load
+# average of 35 to 40 it took 21 to 24 s in dev, and 51 to 103 s under the sanitizers.
+if(PAXHAVEN_SANITIZERS)
+    set(kill_missions_timeout 400)
+else()
+    set(kill_missions_timeout 150)
+endif()
+add_test(NAME play.kill_missions COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/missions.sh $<TARGET_FILE:paxhaven-play> 5
+    ${CMAKE_BINARY_DIR}/play/kill_missions)
+set_tests_properties(play.kill_missions PROPERTIES LABELS play TIMEOUT ${kill_missions_timeout})
+
 # Five kills while the migrations of an older save run: each is undone whole, and the next start runs it again.
 add_test(NAME play.kill_migrations COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/migrations.sh
     $<TARGET_FILE:paxhaven-play> 5 ${CMAKE_BINARY_DIR}/play/kill_migrations)

@@ -22,24 +22,9 @@ mkdir -p "$folder"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 arguments=(--phases --data-dir "$folder/data" --out "$folder/pictures")
 
-fail() {
-    echo "kill.sh: $1; its log is $2:" >&2
-    tail -n 20 "$2" >&2
-    exit 1
-}
-
-# The simulated wall clock that the game last reported, in Unix seconds: at least once a minute.
-wall=0
-note_wall() {
-    local reported
-    reported=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 3)
-    wall=${reported:-$wall}
-}
-
-# A random number of milliseconds below $1.
-below() {
-    echo $(((RANDOM * 32768 + RANDOM) % $1))
-}
+harness=kill.sh
+# shellcheck source=common.sh
+. "$here/common.sh"
 
 # Each start comes back after one to five minutes of the device's time, which the game replays.
 prologue() {
@@ -68,14 +53,10 @@ log=$folder/airport.log
 note_wall "$log"
 
 phases=(play catch-up upload travel)
-declare -A hits=([start]=0 [play]=0 [catch-up]=0 [upload]=0 [travel]=0)
 for kill in $(seq "$kills"); do
     aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
     { prologue; body "$aim"; } >"$script"
-    log=$folder/kill-$kill.log
-    "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
-    game=$!
 
     # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
     # the game was closed, which comes before them; the others in one of the replays of a minimised game.
@@ -86,33 +67,7 @@ for kill in $(seq "$kills"); do
     upload) mark='^phase upload' delay=$(below 600) ;;
     travel) mark='^phase travel' delay=$(below 1000) ;;
     esac
-    until grep -q "$mark" "$log"; do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.005
-    done
-    sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
-    kill -KILL "$game" 2>/dev/null || true
-    status=0
-    # Quietly: the shell would announce the kill.
-    wait "$game" 2>/dev/null || status=$?
-    [ "$status" -eq 137 ] || fail "start $kill ended with status $status before its kill" "$log"
-    note_wall "$log"
-
-    hit=$(grep '^phase ' "$log" | tail -n 1 | cut -d ' ' -f 2)
-    hit=${hit:-start}
-    hits[$hit]=$((${hits[$hit]:-0} + 1))
-    echo "kill $kill: aimed at $aim, hit $hit, ${delay} ms after '${mark#^}'"
+    kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done
 
-script=$folder/last.play
-prologue >"$script"
-log=$folder/last.log
-"$play" "$script" "${arguments[@]}" >"$log" 2>&1 || fail "the save that the last kill left failed its checks" "$log"
-
-summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]}, "; done)
-echo "kills by phase: ${summary%, }"
-if [ "$kills" -ge "${#phases[@]}" ]; then
-    for phase in "${phases[@]}"; do
-        [ "${hits[$phase]}" -gt 0 ] || { echo "kill.sh: no kill hit the $phase" >&2; exit 1; }
-    done
-fi
+finish "$kills"

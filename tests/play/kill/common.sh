@@ -1,0 +1,76 @@
+# tests/play/kill/common.sh: what the harnesses that kill the game at a random moment share. A harness sources it
+# once it has set `harness` (its name, for messages), `play` (the scripted player), `arguments` (the player's options)
+# and `folder`; kill_start and finish also need `phases`, the phases that its kills aim at, and a function `prologue`
+# that writes the checks that each start begins with.
+
+fail() {
+    echo "$harness: $1; its log is $2:" >&2
+    tail -n 20 "$2" >&2
+    exit 1
+}
+
+# The simulated wall clock that the game last reported, in Unix seconds: at least once a minute.
+wall=0
+note_wall() {
+    local reported
+    reported=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 3)
+    wall=${reported:-$wall}
+}
+
+# A random number of milliseconds below $1.
+below() {
+    echo $(((RANDOM * 32768 + RANDOM) % $1))
+}
+
+# kill_after SCRIPT LOG MARK DELAY WHAT: plays the script, waits for a line of its log that matches MARK and DELAY
+# milliseconds more, and kills the game (SIGKILL). A game that ended by itself before fails WHAT.
+kill_after() {
+    local game status
+    # The log is there before the game starts writing it, for the first look at it.
+    : >"$2"
+    "$play" "$1" "${arguments[@]}" >"$2" 2>&1 &
+    game=$!
+    until grep -q "$3" "$2"; do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.005
+    done
+    sleep "$(($4 / 1000)).$(printf %03d $(($4 % 1000)))"
+    kill -KILL "$game" 2>/dev/null || true
+    status=0
+    # Quietly: the shell would announce the kill.
+    wait "$game" 2>/dev/null || status=$?
+    [ "$status" -eq 137 ] || fail "$5 ended with status $status before its kill" "$2"
+}
+
+# The phase that the game reported last in the log, or start.
+last_phase() {
+    local hit
+    hit=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 2)
+    echo "${hit:-start}"
+}
+
+# kill_start KILL SCRIPT MARK DELAY AIM: kills start KILL (kill_after), notes the clock and the phase that the kill
+# hit, and logs it.
+declare -A hits=([start]=0)
+kill_start() {
+    local log=$folder/kill-$1.log hit
+    kill_after "$2" "$log" "$3" "$4" "start $1"
+    note_wall "$log"
+    hit=$(last_phase "$log")
+    hits[$hit]=$((${hits[$hit]:-0} + 1))
+    echo "kill $1: aimed at $5, hit $hit, $4 ms after '${3#^}'"
+}
+
+# finish KILLS: a last start checks what the last kill left; then, given as many kills as phases, each must have been
+# hit.
+finish() {
+    local script=$folder/last.play log=$folder/last.log summary phase
+    prologue >"$script"
+    "$play" "$script" "${arguments[@]}" >"$log" 2>&1 || fail "the save that the last kill left failed its checks" "$log"
+    summary=$(for phase in start "${phases[@]}"; do echo -n "$phase ${hits[$phase]:-0}, "; done)
+    echo "kills by phase: ${summary%, }"
+    [ "$1" -ge "${#phases[@]}" ] || return 0
+    for phase in "${phases[@]}"; do
+        [ "${hits[$phase]:-0}" -gt 0 ] || { echo "$harness: no kill hit the $phase" >&2; exit 1; }
+    done
+}

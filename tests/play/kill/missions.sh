@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# tests/play/kill/missions.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: plays the missions game of a new airport on one data
+# folder (missions.play beside this script), kills the game (SIGKILL) at a random moment of play or of a catch-up, in
+# turn, while its missions advance and are collected on their screen, and starts it again on what the kill left. Each
+# start first checks that the save and its cloud copy pass SQLite's full check, that the missions in play are those of
+# the save, each as far on as its row, that the dollars that missions paid since the last check are those of the
+# missions collected since, and that every mission collected or completed at the last check still is
+# (expect-missions-once with the ledger missions.txt); a last start checks the last kill. Each kill is logged with the
+# phase that the game reported last; both must be hit. The starts' scripts and logs stay in FOLDER.
+set -euo pipefail
+
+[ $# -ge 3 ] || { sed -n 2,9p "$0" >&2; exit 2; }
+play=$(realpath "$1")
+kills=$2
+folder=$(realpath -m "$3")
+RANDOM=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+[[ $kills =~ ^[0-9]+$ ]] || { echo "missions.sh: KILLS is a number" >&2; exit 2; }
+
+rm -rf "$folder"
+mkdir -p "$folder"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+arguments=(--phases --data-dir "$folder/data" --out "$folder/pictures")
+ledger=$folder/missions.txt
+
+harness=missions.sh
+# shellcheck source=common.sh
+. "$here/common.sh"
+
+# Each start comes back after one to five minutes of the device's time, which the game replays, or after half an hour
+# to an hour and a half given one, whose replay flies the contract's flights and completes missions. The device's
+# clock runs a twelfth as fast as the game's, so that the kills stay within the first day of the daily missions, whose
+# renewal would clear those collected.
+prologue() {
+    local back=$((wall + 60 + 60 + $(below 240)))
+    [ $# -eq 0 ] || back=$((wall + 1800 + $(below 3600)))
+    echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
+    echo "expect-sound-save"
+    echo "wait-ready"
+    echo "wait-caught-up"
+    echo "expect-sound-save"
+    echo "expect-missions-once \"$ledger\""
+}
+
+# What a start plays after its checks, for much longer than it lasts: the flights of the first contract land and
+# board, and what they complete is collected. A minute away is fast-forwarded, three are replayed; the fast-forward
+# takes most of the time, and the replay of the time that the game was closed a few tens of milliseconds.
+body() {
+    case $1 in
+    play) for _ in $(seq 30); do printf 'collect-missions\nadvance 30m\n'; done ;;
+    catch-up) for _ in $(seq 10); do
+        for _ in 1 2 3; do printf 'away 1m\nwait-caught-up\n'; done
+        printf 'away 3m\nwait-caught-up\ncollect-missions\n'
+    done ;;
+    esac
+}
+
+log=$folder/first.log
+{ cat "$here/missions.play"; echo "expect-missions-once \"$ledger\""; } >"$folder/first.play"
+"$play" "$folder/first.play" "${arguments[@]}" >"$log" 2>&1 || fail "the missions game could not be set up" "$log"
+note_wall "$log"
+
+phases=(play catch-up)
+for kill in $(seq "$kills"); do
+    aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
+    script=$folder/kill-$kill.play
+    # Every third catch-up is killed in the replay of the time that the game was closed, which comes before its checks;
+    # the others in one of the catch-ups of a minimised game. A play is killed after the checks.
+    closed=$([ "$aim" = catch-up ] && [ $((kill % 6)) -eq 0 ] && echo long || true)
+    { prologue $closed; body "$aim"; } >"$script"
+
+    case $aim in
+    play) mark='^missions paid once' delay=$(below 3000) ;;
+    catch-up) if [ -n "$closed" ]; then mark='^phase catch-up' delay=$(below 50); else
+        mark='^missions paid once' delay=$(below 800); fi ;;
+    esac
+    kill_start "$kill" "$script" "$mark" "$delay" "$aim"
+done
+
+finish "$kills"
+echo "missions checked after $kills kills: $(grep '^missions paid once' "$folder/last.log" | tail -n 1)"
