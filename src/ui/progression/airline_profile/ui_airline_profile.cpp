@@ -19,6 +19,7 @@
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/airport_data.h"
+#include "app/content/application_links.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
 #include "datastores/badges/notification_badge_tree_element.h"
@@ -58,7 +59,7 @@ REFLECT(UIAirlineProfileTabGroup, _backButtonOverview);
 REFLECT(UIAirlineProfileHeader, _tabGroup, _logo, _banner, _name, _rankingText, _relationshipText, _lockedPriceText,
         _unlockText, _unlockButtonText, _details, _objectiveSeparator, _confirmUnlockLayout, _relationshipGroup,
         _lockIcon, _backgroundDetails, _objectiveItems, _unlockButton, _cancelUnlockButton, _airlinePassButton,
-        _validateUnlockButton);
+        _validateUnlockButton, _externalApplicationButton, _externalApplicationLogo);
 REFLECT(UIAirlineProfile, _notificationAirlinePassKey, _header, _overview, _pax, _airlinePass, _relationship, _revenues,
         _aircraft, _relationshipToggle);
 REFLECT(UIAirlineProfileOverview, _airlineProfileScreenElement, _buildableShowcaseButton, _overviewLocked,
@@ -163,6 +164,7 @@ void UIAirlineProfileHeader::Initialize(UIAirlineProfile& profile) {
         })
         .AddTo(this);
     _airlinePassButton->OnClick().Subscribe([this] { OnClickAirlinePassPopup(); }).AddTo(this);
+    _externalApplicationButton->OnClick().Subscribe([this] { TryOpenExternalApplication(); }).AddTo(this);
     _unlockText->SetText(Translations::Translate("Menus/AirlineUnlock/UnlockButton"));
 }
 
@@ -181,11 +183,26 @@ void UIAirlineProfileHeader::Refresh(const Ptr<PlayerAirline>& airline, std::opt
         _relationshipGroup->SetActive(false);
         _confirmUnlockLayout->SetActive(false);
         _backgroundDetails->SetActive(false);
-        return;
+    } else {
+        SetState(airline->IsUnlocked().Value()     ? State::Unlocked
+                 : airline->IsUnlockable().Value() ? State::ReadyToUnlock
+                                                   : State::Locked);
     }
-    SetState(airline->IsUnlocked().Value()     ? State::Unlocked
-             : airline->IsUnlockable().Value() ? State::ReadyToUnlock
-                                               : State::Locked);
+    ShowExternalApplication(AirlineExtensions::TryGetApplicationLinkDataCondition(config));
+}
+
+void UIAirlineProfileHeader::ShowExternalApplication(const Ref<ApplicationLinkData>& application) {
+    _applicationLinkData = application;
+    _externalApplicationButton->GetSceneObject().SetActive(static_cast<bool>(application));
+    if (!application) return;
+    const std::optional<std::string> logo = ApplicationLinkDataConfig::Instance().GetApplicationLinkLogo(*application);
+    _logoLoad =
+        logo ? ImageLoader::Load(*logo).Into(ToTextureContainer(_externalApplicationLogo)).CatchIgnore().Subscribe()
+             : Subscription{};
+}
+
+void UIAirlineProfileHeader::TryOpenExternalApplication() {
+    if (_applicationLinkData) CrossEventApplicationDeeplink::TryOpenExternalApp(_applicationLinkData);
 }
 
 void UIAirlineProfileHeader::SetState(State state) {

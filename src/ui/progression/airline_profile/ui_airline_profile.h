@@ -10,6 +10,7 @@ namespace paxhaven {
 
 class AircraftModel;
 class Airline;
+class ApplicationLinkData;
 class AirlinePassAdapter;
 class AirlinePassRewardModel;
 class AirlinePassSegmentModel;
@@ -97,6 +98,8 @@ public:
     ReadOnlyReactiveProperty<Ptr<PlayerAirline>> Airline() const { return _airline; }
     State CurrentState() const { return _state; }
     void OnClickAirlinePassPopup();
+    /// Opens the other game whose progress unlocks the airline.
+    void TryOpenExternalApplication();
 
     /// "Unlock" over the price with its currency's sprite.
     static std::string UnlockButtonPrice(const PlayerAirline& airline);
@@ -109,6 +112,7 @@ private:
     bool OnValidateUnlock();
     void ShowObjectives();
     void ShowRank();
+    void ShowExternalApplication(const Ref<ApplicationLinkData>& application);
 
     Ref<UIAirlineProfileTabGroup> _tabGroup;
     Ref<Image> _logo, _banner;
@@ -116,11 +120,13 @@ private:
     Ref<SceneObject> _details, _objectiveSeparator, _confirmUnlockLayout, _relationshipGroup, _lockIcon,
         _backgroundDetails;
     std::vector<Ref<UIAirlineUnlockObjectiveItem>> _objectiveItems;
-    Ref<Button> _unlockButton, _cancelUnlockButton, _airlinePassButton;
+    Ref<Button> _unlockButton, _cancelUnlockButton, _airlinePassButton, _externalApplicationButton;
     Ref<BooleanButton> _validateUnlockButton;
+    Ref<Image> _externalApplicationLogo;
+    Ref<ApplicationLinkData> _applicationLinkData;
     ReactiveProperty<Ptr<PlayerAirline>> _airline;
     State _state = State::Locked;
-    Subscription _bannerLoad;
+    Subscription _bannerLoad, _logoLoad;
 };
 
 /// One airline of the current airport on six tabs.
