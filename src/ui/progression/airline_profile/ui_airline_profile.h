@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/airlines/airline.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/reactive/variables/reactive_variable.h"
 #include "ui/framework/navigation/base_button.h"
@@ -8,6 +9,7 @@
 
 namespace paxhaven {
 
+class AircraftLiveryProfile;
 class AircraftModel;
 class Airline;
 class ApplicationLinkData;
@@ -27,6 +29,10 @@ class AircraftServiceBinder;
 class PlayerAirline;
 class RecyclerView;
 class Text;
+class TimeSlotIcon;
+class UIAirlineProfileAircraftDetailsItem;
+class UIAirlineProfileGeneral;
+class UIContractServiceItem;
 class UIAirlineProfile;
 class UIAirlineProfileRelationshipItem;
 class UIAirlineProfileRevenueItem;
@@ -170,6 +176,47 @@ private:
     Subscription _unlockedDisposable;
 };
 
+/// The airline at a glance: its kinds of contract, times and services, and its aircraft, each in the airline's
+/// livery, with the figures of the one chosen. The overview opens it in its own place.
+class UIAirlineProfileGeneral final : public UIAirlineProfileSubPanel {
+    REFLECTED(UIAirlineProfileGeneral, UIAirlineProfileSubPanel);
+
+public:
+    bool ShowHeader() const override { return true; }
+    void Initialize() override {}
+    void Open(const Ptr<PlayerAirline>& airline) override;
+    void Clear() override;
+    void SelectModel(const Ref<AircraftModel>& model);
+    void ShowAircraftDetails();
+    void HideAircraftDetails();
+
+    /// "Charter 70%", or the one type when the airline flies no other.
+    static std::string ContractTypesText(std::vector<AirlineContractTypeProbability> types);
+
+private:
+    void SetAircraftModel(const Ref<AircraftModel>& model, const paxhaven::Airline& airline);
+    void SelectLivery();
+    void SetTextColors(bool unlocked);
+
+    Ref<Text> _aircraftTypes, _aircraftModelCount, _aircraftModelName, _skinName, _partnershipNeeded;
+    Ref<SceneObject> _aircraftSkinParent, _aircraftDetailsParent;
+    Ref<Image> _aircraftSkin;
+    Ref<Transform> _timeSlotsLayout, _servicesLayout, _liveryList;
+    Ref<CanvasGroup> _timeSlotsCanvasGroup, _servicesCanvasGroup;
+    Ref<TimeSlotIcon> _timeSlotIcon;
+    Ref<UIContractServiceItem> _serviceItem;
+    Ref<AircraftLiveryProfile> _livery;
+    Color _lockedColor{1, 1, 1, 0.5F};
+    Ref<Button> _aircraftDetailsButton, _aircraftDetailsBackButton;
+    Ref<UIAirlineProfileAircraftDetailsItem> _aircraftDetailsHaulType, _aircraftDetailsAircraftCharges,
+        _aircraftDetailsSeats, _aircraftDetailsPaxCharges, _aircraftDetailsRequiredFuel, _aircraftDetailsRequiredDishes,
+        _aircraftDetailsRequiredData, _aircraftDetailsRequiredLuggages, _aircraftDetailsRequiredCabinCleaning;
+    std::vector<Ref<AircraftLiveryProfile>> _aircraftLiveries;
+    Ptr<PlayerAirline> _airline;
+    Ref<AircraftModel> _selectedModel;
+    Subscription _detailsClick, _detailsBackClick;
+};
+
 class UIAirlineProfileOverview final : public UIAirlineProfileSubPanel {
     REFLECTED(UIAirlineProfileOverview, UIAirlineProfileSubPanel);
 
@@ -182,9 +229,13 @@ public:
 
 private:
     void SetAirlineUnlocked(bool unlocked);
+    void OpenGeneral();
+    void CloseGeneral();
 
     Ref<ScreenElement> _airlineProfileScreenElement;
-    Ref<Button> _buildableShowcaseButton;
+    Ref<Button> _buildableShowcaseButton, _generalButton, _generalBackButton;
+    Ref<UIAirlineProfileGeneral> _general;
+    bool _generalOpen = false;
     Ref<OverviewLockedTabBinder> _overviewLocked;
     Ref<OverviewUnlockedTabBinder> _overviewUnlocked;
     Ref<SelectedItem<Ref<paxhaven::Airline>>> _selectedAirline;
