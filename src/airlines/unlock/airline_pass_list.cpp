@@ -32,8 +32,10 @@
 #include "save/tables/airline_tables.h"
 #include "save/tables/airport_tables.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/screens/shop_tooltips.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/rewards/airline_pass_segment_details.h"
+#include "ui/rewards/content/reward_content.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 
@@ -303,6 +305,8 @@ ViewTypeItem AirlinePassRankViewModelFactory::GetViewModel(const Ptr<AirlinePass
         row.ImageRewardBackgroundUrl =
             RewardUIManager::Instance()->GetRewardBackgroundUrl(reward, reward.Type()).value_or("");
         FillReward(row, reward);
+        row.Tooltip = ShopTooltipViewModelFactory::GetRewardContentTooltipViewModel(
+            RewardContent(model->Reward()->RewardId(), reward.Amount(), model->Reward()->GetRewardType()));
     };
     switch (model->Status()) {
         case AirlinePassRewardStatus::Locked: {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/framework/navigation/tooltips/tooltip_view_model.h"
+
 #include "airlines/unlock/airline_view_models.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/reactive/models/view_model.h"
@@ -138,7 +140,8 @@ struct AirlinePassRankViewModel : ViewModel,
                                   IAirlinePassRankImageOtherFromSprite,
                                   IAirlinePassRankImageOtherFromUrl,
                                   IAirlinePassRankRewardAmount,
-                                  IAirlinePassRankRewardSprite {
+                                  IAirlinePassRankRewardSprite,
+                                  ITooltipContainer {
     std::string StableId() const override { return Id; }
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(Status); }
     bool operator==(const AirlinePassRankViewModel&) const = default;
