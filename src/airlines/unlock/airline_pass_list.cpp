@@ -25,6 +25,7 @@
 #include "engine/locale/translations.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "platform/remote/content_bucket.h"
 #include "progression/objectives/airline_objective_data.h"
 #include "progression/tutorial/funnel_ui_components.h"
@@ -42,6 +43,7 @@
 namespace paxhaven {
 
 REFLECT(S3AirlinePassImageUrl, _lockedSegmentHeaderImageUrl, _readyToCollectSegmentHeaderImageUrl);
+REFLECT(AirlinePassSegmentAirportBinder, _airportSlots);
 REFLECT(AirlinePassAdapter, _lockedRank, _notCollectableRank, _collectableRank, _collectedRank, _lockedSegment,
         OPTIONAL(_s3AirlinePassImageUrl));
 
@@ -258,9 +260,9 @@ AirlinePassSegmentModel::AirlinePassSegmentModel(const Ptr<PlayerAirline>& playe
         if (airport && OffersAirline(airport->Id(), airline.Id())) candidates.push_back(id);
     }
     const std::vector<PlayerAirlineRow> rows = Saved<AirlineTables>().RequestAirlineForAllAirports(airline.Id());
-    const auto airports = AirlinePassModelUtils::GetAirportModels(airline, candidates, rows);
+    _airports = AirlinePassModelUtils::GetAirportModels(airline, candidates, rows);
     const bool someUnlockable = std::ranges::any_of(
-        airports, [](const auto& each) { return each->Status() == AirlinePassSegmentAirportModelStatus::Unlockable; });
+        _airports, [](const auto& each) { return each->Status() == AirlinePassSegmentAirportModelStatus::Unlockable; });
     _status = segmentIndex == playerAirline->TotalAirlinesUnlockedCountWithExtraSegments() && someUnlockable
                   ? AirlinePassSegmentStatus::ReadyToUnlock
                   : AirlinePassSegmentStatus::Locked;
@@ -366,6 +368,14 @@ AirlinePassSegmentViewModel AirlinePassRankViewModelFactory::GetSegmentViewModel
             break;
         default: throw std::out_of_range("Unknown segment status " + ToString(model.Status()));
     }
+    for (const Ptr<AirlinePassSegmentAirportModel>& airport : model.Airports()) {
+        AirlinePassSegmentAirportViewModel slot;
+        slot.Id = std::to_string(airport->Id);
+        slot.Name = airport->IATA;
+        slot.AirportImage = airport->AirportImage;
+        slot.Highlighted = airport->Status() == AirlinePassSegmentAirportModelStatus::Unlockable;
+        row.Airports.push_back(std::move(slot));
+    }
     row.ButtonText = Translations::Translate("Menus/AirlineProfile/AirlinePass/SegmentUnavailableButtonText");
     if (searchAirports)
         row.ButtonAction = [searchAirports, airline] { searchAirports(airline); };
@@ -389,6 +399,18 @@ std::vector<ViewTypeItem> AirlinePassRankViewModelFactory::BuildList(
         items.insert(items.begin() + index, ViewTypeItem(GetSegmentViewModel(*segment, searchAirports)));
     }
     return items;
+}
+
+void AirlinePassSegmentAirportBinder::OnCreate() {
+    GetModelObservableNotNull<IAirlinePassSegmentAirportsList>(this)
+        .Subscribe([this](const auto& model) {
+            for (std::size_t i = 0; i < _airportSlots.size(); ++i) {
+                const Ref<SceneObject>& slot = _airportSlots[i];
+                slot->SetActive(i < model->Airports.size());
+                if (i < model->Airports.size()) slot->GetComponent<ModelHolder>()->SetModel(model->Airports[i]);
+            }
+        })
+        .AddTo(&GetSceneObject());
 }
 
 // The list.

@@ -58,11 +58,14 @@ private:
 ENUM(AirlinePassSegmentAirportModelStatus, Unlocked, Unlockable, Locked);
 
 /// One airport where an airline can be unlocked, with how far the player is from it.
+/// One unlock condition of an airport: how far the player has come, and the target.
+struct AirlinePassSegmentAirportModelCondition {
+    float Progress = 0, Variable = 0;
+};
+
 class AirlinePassSegmentAirportModel {
 public:
-    struct Condition {
-        float Progress = 0, Variable = 0;
-    };
+    using Condition = AirlinePassSegmentAirportModelCondition;
 
     AirlinePassSegmentAirportModel(int id, std::string iata, std::string name, const Ref<Sprite>& image,
                                    bool airportUnlocked)
@@ -109,9 +112,12 @@ public:
     int NextUnlockMaxRank() const { return _nextUnlockMaxRank; }
     std::int64_t UnlockPrice() const { return _unlockPrice; }
     const Ref<CurrencyInfo>& UnlockCurrency() const { return _unlockCurrency; }
+    /// The player's airports that offer the airline, as the status was read from them.
+    const std::vector<Ptr<AirlinePassSegmentAirportModel>>& Airports() const { return _airports; }
 
 private:
     Ptr<PlayerAirline> _playerAirline;
+    std::vector<Ptr<AirlinePassSegmentAirportModel>> _airports;
     AirlinePassSegmentStatus _status = AirlinePassSegmentStatus::Locked;
     int _segmentIndex = 0, _rank = 0, _nextUnlockMaxRank = 0;
     std::int64_t _unlockPrice = 0;
@@ -173,7 +179,8 @@ struct AirlinePassSegmentViewModel final : ViewModel,
                                            IAirlinePassSegmentLeftGaugeVisible,
                                            IAirlinePassSegmentShowNotification,
                                            IAirlinePassSegmentButtonText,
-                                           IAirlinePassSegmentButtonAction {
+                                           IAirlinePassSegmentButtonAction,
+                                           IAirlinePassSegmentAirportsList {
     VIEW_MODEL(AirlinePassSegmentViewModel);
     std::string StableId() const override { return Id; }
     std::uint32_t GetViewType() const override { return 4; }
@@ -240,6 +247,15 @@ private:
     Ref<FunnelUIScrollView> _funnel;
     Subject<Unit> _airlinePassUpdated;
     Subscription _replacement;
+};
+
+/// Fills the airport slots of a segment's row, one airport each; the slots left over hide.
+class AirlinePassSegmentAirportBinder final : public Behaviour {
+    REFLECTED(AirlinePassSegmentAirportBinder, Behaviour);
+
+    void OnCreate() override;
+
+    std::vector<Ref<SceneObject>> _airportSlots;
 };
 
 }  // namespace paxhaven
