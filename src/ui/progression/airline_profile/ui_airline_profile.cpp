@@ -72,7 +72,7 @@ REFLECT(UIAirlineProfile, _notificationAirlinePassKey, _header, _overview, _pax,
         _aircraft, _relationshipToggle);
 REFLECT(UIAirlineProfileOverview, _airlineProfileScreenElement, _buildableShowcaseButton, _overviewLocked,
         _overviewUnlocked, _selectedAirline, _lockedCanvasGroup, _unlockedCanvasGroup, _general, _generalButton,
-        _generalBackButton);
+        _generalBackButton, OPTIONAL(_nextRank));
 REFLECT(UIAirlineProfileGeneral, _aircraftTypes, _aircraftModelCount, _aircraftModelName, _skinName, _partnershipNeeded,
         _aircraftSkinParent, _aircraftSkin, _timeSlotsLayout, _servicesLayout, _liveryList, _timeSlotsCanvasGroup,
         _servicesCanvasGroup, _timeSlotIcon, _serviceItem, _livery, OPTIONAL(_lockedColor), _aircraftDetailsParent,
@@ -432,6 +432,34 @@ void UIAirlineProfileOverview::SetAirlineUnlocked(bool unlocked) {
     Canvases::SetActive(_lockedCanvasGroup, !unlocked);
     _overviewUnlocked->SetEnabled(unlocked);
     _overviewLocked->SetEnabled(!unlocked);
+    if (unlocked) ShowNextRank();
+}
+
+Ptr<AirlinePassRankItemModel> UIAirlineProfileOverview::NextRank(const PlayerAirline& airline) {
+    const Ptr<AirlinePassData>& pass = airline.PassData();
+    if (!pass) return nullptr;
+    Ptr<AirlinePassReward> ready, next;
+    for (const auto& [rank, reward] : pass->PassRewardByLevel()) {
+        if (reward->IsCollected().Value()) continue;
+        if (!ready && pass->IsRewardToCollect(reward)) ready = reward;
+        if (!next && rank > pass->PassCurrentRank().Value()) next = reward;
+    }
+    const Ptr<AirlinePassReward> shown = ready ? ready : next;
+    if (!shown) return nullptr;
+    const bool unlocked = airline.IsUnlocked().Value();
+    const AirlinePassRankItemStatus status = !unlocked ? AirlinePassRankItemStatus::AirlineLocked
+                                             : ready   ? AirlinePassRankItemStatus::ReadyToCollect
+                                                       : AirlinePassRankItemStatus::AirlineUnlocked;
+    return Make<AirlinePassRankItemModel>(pass, status, shown,
+                                          std::max<std::int64_t>(0, pass->GetExperienceThresholdToRank(shown->Rank())),
+                                          pass->GetExperienceRatioToRank(shown->Rank()));
+}
+
+void UIAirlineProfileOverview::ShowNextRank() {
+    if (!_nextRank) return;
+    const Ptr<AirlinePassRankItemModel> model = _playerAirlineRow ? NextRank(*_playerAirlineRow) : nullptr;
+    _nextRank->GetSceneObject().SetActive(static_cast<bool>(model));
+    if (model) _nextRank->Bind(model);
 }
 
 void UIAirlineProfileOverview::Clear() {

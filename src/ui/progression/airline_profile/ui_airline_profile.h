@@ -10,6 +10,8 @@
 namespace paxhaven {
 
 class AircraftLiveryProfile;
+class AirlinePassRankItem;
+class AirlinePassRankItemModel;
 class AircraftModel;
 class Airline;
 class ApplicationLinkData;
@@ -226,15 +228,19 @@ public:
     void Open(const Ptr<PlayerAirline>& airline) override;
     void Clear() override;
     void OpenBuildableShowcasePopup();
+    /// The reward to collect first, else the next one to reach; none once every reward is collected.
+    static Ptr<AirlinePassRankItemModel> NextRank(const PlayerAirline& airline);
 
 private:
     void SetAirlineUnlocked(bool unlocked);
+    void ShowNextRank();
     void OpenGeneral();
     void CloseGeneral();
 
     Ref<ScreenElement> _airlineProfileScreenElement;
     Ref<Button> _buildableShowcaseButton, _generalButton, _generalBackButton;
     Ref<UIAirlineProfileGeneral> _general;
+    Ref<AirlinePassRankItem> _nextRank;
     bool _generalOpen = false;
     Ref<OverviewLockedTabBinder> _overviewLocked;
     Ref<OverviewUnlockedTabBinder> _overviewUnlocked;
