@@ -9,6 +9,7 @@
 #include "foundation/reactive/models/model_holder.h"
 #include "support/engine_test.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 
 namespace paxhaven {
 namespace {
@@ -66,6 +67,18 @@ TEST_F(AirlineProfileInGame, TheAircraftRecordIsBuiltOnceAtTheEndOfAFrameThatCha
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Id, "skerry");
     EXPECT_EQ(record->Name, GameData::GetAircraft("tessaro_50")->Name());
+}
+
+TEST_F(AirlineProfileInGame, TheGeneralPageNamesTheMostLikelyContractAndItsShareUnlessItIsTheOnlyOne) {
+    // Coralwing flies charters seven times in ten; Skerry Link regular flights a little more often than charters.
+    EXPECT_EQ(
+        UIAirlineProfileGeneral::ContractTypesText(GameData::GetAirline("coralwing")->ContractTypeProbabilities()),
+        "Charter 70%");
+    EXPECT_EQ(UIAirlineProfileGeneral::ContractTypesText(GameData::GetAirline("skerry")->ContractTypeProbabilities()),
+              "Regular 55%");
+    const std::vector<AirlineContractTypeProbability> one(
+        1, GameData::GetAirline("coralwing")->ContractTypeProbabilities().front());
+    EXPECT_EQ(UIAirlineProfileGeneral::ContractTypesText(one).rfind("Only ", 0), 0U) << "a single kind is the only one";
 }
 
 }  // namespace

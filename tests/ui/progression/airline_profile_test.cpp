@@ -1,3 +1,4 @@
+#include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_profile_items.h"
 #include "engine/animation/gradient.h"
 #include "support/engine_test.h"
@@ -65,6 +66,12 @@ TEST_F(AirlineProfileTest, TheEventClockOverACardShowsOnlyWhileTheEventRunsAndTh
     EXPECT_FALSE(Overlay::IsShown(std::nullopt, false)) << "no event";
     EXPECT_EQ(Overlay::RemainingText(std::nullopt), "<sprite=22> ");
     EXPECT_EQ(Overlay::RemainingText(hour), "<sprite=22> 01h");
+}
+
+TEST_F(AirlineProfileTest, ARanksGaugeShowsItsHandleOnlyBetweenItsEnds) {
+    EXPECT_FALSE(AirlinePassRankItem::ShowsHandle(0));
+    EXPECT_TRUE(AirlinePassRankItem::ShowsHandle(0.5F));
+    EXPECT_FALSE(AirlinePassRankItem::ShowsHandle(1));
 }
 
 }  // namespace
