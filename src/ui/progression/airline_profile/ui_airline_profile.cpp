@@ -71,8 +71,8 @@ REFLECT(UIAirlineProfileHeader, _tabGroup, _logo, _banner, _name, _rankingText, 
 REFLECT(UIAirlineProfile, _notificationAirlinePassKey, _header, _overview, _pax, _airlinePass, _relationship, _revenues,
         _aircraft, _relationshipToggle);
 REFLECT(UIAirlineProfileOverview, _airlineProfileScreenElement, _buildableShowcaseButton, _overviewLocked,
-        _overviewUnlocked, _selectedAirline, _lockedCanvasGroup, _unlockedCanvasGroup, _general, _generalButton,
-        _generalBackButton, OPTIONAL(_nextRank));
+        _overviewUnlocked, _selectedAirline, _lockedCanvasGroup, _unlockedCanvasGroup, OPTIONAL(_general),
+        _generalButton, OPTIONAL(_generalBackButton), OPTIONAL(_nextRank));
 REFLECT(UIAirlineProfileGeneral, _aircraftTypes, _aircraftModelCount, _aircraftModelName, _skinName, _partnershipNeeded,
         _aircraftSkinParent, _aircraftSkin, _timeSlotsLayout, _servicesLayout, _liveryList, _timeSlotsCanvasGroup,
         _servicesCanvasGroup, _timeSlotIcon, _serviceItem, _livery, OPTIONAL(_lockedColor), _aircraftDetailsParent,
@@ -392,12 +392,14 @@ void UIAirlineProfile::CloseActions() {
 
 void UIAirlineProfileOverview::Initialize() {
     _buildableShowcaseButton->OnClick().Subscribe([this] { OpenBuildableShowcasePopup(); }).AddTo(this);
+    // The page at a glance is the window's: a page shown on its own has no way there.
+    _generalButton->GetSceneObject().SetActive(static_cast<bool>(_general));
     _generalButton->OnClick().Subscribe([this] { OpenGeneral(); }).AddTo(this);
-    _generalBackButton->OnClick().Subscribe([this] { CloseGeneral(); }).AddTo(this);
+    if (_generalBackButton) _generalBackButton->OnClick().Subscribe([this] { CloseGeneral(); }).AddTo(this);
 }
 
 void UIAirlineProfileOverview::OpenGeneral() {
-    if (!_playerAirlineRow || _generalOpen) return;
+    if (!_playerAirlineRow || !_general || _generalOpen) return;
     _generalOpen = true;
     Canvases::SetActive(_lockedCanvasGroup, false);
     Canvases::SetActive(_unlockedCanvasGroup, false);
