@@ -1,4 +1,5 @@
 #include "airlines/hangar/hangar_selection.h"
+#include "airlines/unlock/airline_pass_list.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
@@ -79,6 +80,33 @@ TEST_F(AirlineProfileInGame, TheGeneralPageNamesTheMostLikelyContractAndItsShare
     const std::vector<AirlineContractTypeProbability> one(
         1, GameData::GetAirline("coralwing")->ContractTypeProbabilities().front());
     EXPECT_EQ(UIAirlineProfileGeneral::ContractTypesText(one).rfind("Only ", 0), 0U) << "a single kind is the only one";
+}
+
+TEST_F(AirlineProfileInGame, ASegmentsRowGivesEachAirportASlotAndHidesTheSlotsLeftOver) {
+    WriteContent("t/segment_airports.prefab.yaml",
+                 "components:\n  ModelHolder: {}\n  AirlinePassSegmentAirportBinder: { _airportSlots: [$a, $b, $c] }\n"
+                 "children:\n  - { id: a, components: { ModelHolder: {} } }\n"
+                 "  - { id: b, components: { ModelHolder: {} } }\n  - { id: c, components: { ModelHolder: {} } }\n");
+    const Ref<SceneObject> row = Instantiate(Assets::Load<SceneObject>("t/segment_airports"));
+    const auto shown = [&](int count) {
+        AirlinePassSegmentViewModel segment;
+        for (int i = 0; i < count; ++i) {
+            AirlinePassSegmentAirportViewModel airport;
+            airport.Id = std::to_string(i);
+            airport.Name = "AP" + std::to_string(i);
+            segment.Airports.push_back(airport);
+        }
+        row->GetComponent<ModelHolder>()->SetModel(segment);
+        std::vector<std::string> names;
+        for (SceneObject* slot : row->Children()) {
+            const auto airport = slot->GetComponent<ModelHolder>()->Model().As<AirlinePassSegmentAirportViewModel>();
+            names.push_back(slot->ActiveSelf() && airport ? *airport->Name : "-");
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(2), (std::vector<std::string>{"AP0", "AP1", "-"}));
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"AP0", "AP1", "AP2"})) << "the fourth has no slot";
+    EXPECT_EQ(shown(0), (std::vector<std::string>{"-", "-", "-"}));
 }
 
 }  // namespace
