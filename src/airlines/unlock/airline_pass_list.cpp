@@ -23,8 +23,14 @@
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "platform/remote/content_bucket.h"
 #include "progression/objectives/airline_objective_data.h"
 #include "progression/tutorial/funnel_ui_components.h"
@@ -32,14 +38,21 @@
 #include "save/tables/airline_tables.h"
 #include "save/tables/airport_tables.h"
 #include "services/analytics/velkor_analytics.h"
+#include "shop/screens/shop_tooltips.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/rewards/airline_pass_segment_details.h"
+#include "ui/rewards/content/reward_content.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
 REFLECT(S3AirlinePassImageUrl, _lockedSegmentHeaderImageUrl, _readyToCollectSegmentHeaderImageUrl);
+REFLECT(AirlinePassSegmentAirportBinder, _airportSlots);
+REFLECT(AirlinePassRankItem, _rewardBackground, _otherRawImage, _buildableImage, _otherImage, _iconImage, _itemContour,
+        _sliderHandle, _rankContour, _rewardText, _rankTitle, _xpNeededText, _rankText, _slider, _gift,
+        _footerAirlineLocked, _footerAirlineUnlocked, _footerReadyToCollect, _footerCollected, _collectButton,
+        OPTIONAL(_collectedColor), OPTIONAL(_defaultColor), OPTIONAL(_defaultContourColor), OPTIONAL(_yellowColor));
 REFLECT(AirlinePassAdapter, _lockedRank, _notCollectableRank, _collectableRank, _collectedRank, _lockedSegment,
         OPTIONAL(_s3AirlinePassImageUrl));
 
@@ -256,9 +269,9 @@ AirlinePassSegmentModel::AirlinePassSegmentModel(const Ptr<PlayerAirline>& playe
         if (airport && OffersAirline(airport->Id(), airline.Id())) candidates.push_back(id);
     }
     const std::vector<PlayerAirlineRow> rows = Saved<AirlineTables>().RequestAirlineForAllAirports(airline.Id());
-    const auto airports = AirlinePassModelUtils::GetAirportModels(airline, candidates, rows);
+    _airports = AirlinePassModelUtils::GetAirportModels(airline, candidates, rows);
     const bool someUnlockable = std::ranges::any_of(
-        airports, [](const auto& each) { return each->Status() == AirlinePassSegmentAirportModelStatus::Unlockable; });
+        _airports, [](const auto& each) { return each->Status() == AirlinePassSegmentAirportModelStatus::Unlockable; });
     _status = segmentIndex == playerAirline->TotalAirlinesUnlockedCountWithExtraSegments() && someUnlockable
                   ? AirlinePassSegmentStatus::ReadyToUnlock
                   : AirlinePassSegmentStatus::Locked;
@@ -303,6 +316,8 @@ ViewTypeItem AirlinePassRankViewModelFactory::GetViewModel(const Ptr<AirlinePass
         row.ImageRewardBackgroundUrl =
             RewardUIManager::Instance()->GetRewardBackgroundUrl(reward, reward.Type()).value_or("");
         FillReward(row, reward);
+        row.Tooltip = ShopTooltipViewModelFactory::GetRewardContentTooltipViewModel(
+            RewardContent(model->Reward()->RewardId(), reward.Amount(), model->Reward()->GetRewardType()));
     };
     switch (model->Status()) {
         case AirlinePassRewardStatus::Locked: {
@@ -362,6 +377,14 @@ AirlinePassSegmentViewModel AirlinePassRankViewModelFactory::GetSegmentViewModel
             break;
         default: throw std::out_of_range("Unknown segment status " + ToString(model.Status()));
     }
+    for (const Ptr<AirlinePassSegmentAirportModel>& airport : model.Airports()) {
+        AirlinePassSegmentAirportViewModel slot;
+        slot.Id = std::to_string(airport->Id);
+        slot.Name = airport->IATA;
+        slot.AirportImage = airport->AirportImage;
+        slot.Highlighted = airport->Status() == AirlinePassSegmentAirportModelStatus::Unlockable;
+        row.Airports.push_back(std::move(slot));
+    }
     row.ButtonText = Translations::Translate("Menus/AirlineProfile/AirlinePass/SegmentUnavailableButtonText");
     if (searchAirports)
         row.ButtonAction = [searchAirports, airline] { searchAirports(airline); };
@@ -385,6 +408,18 @@ std::vector<ViewTypeItem> AirlinePassRankViewModelFactory::BuildList(
         items.insert(items.begin() + index, ViewTypeItem(GetSegmentViewModel(*segment, searchAirports)));
     }
     return items;
+}
+
+void AirlinePassSegmentAirportBinder::OnCreate() {
+    GetModelObservableNotNull<IAirlinePassSegmentAirportsList>(this)
+        .Subscribe([this](const auto& model) {
+            for (std::size_t i = 0; i < _airportSlots.size(); ++i) {
+                const Ref<SceneObject>& slot = _airportSlots[i];
+                slot->SetActive(i < model->Airports.size());
+                if (i < model->Airports.size()) slot->GetComponent<ModelHolder>()->SetModel(model->Airports[i]);
+            }
+        })
+        .AddTo(&GetSceneObject());
 }
 
 // The list.
@@ -447,6 +482,201 @@ void AirlinePassAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
         if (GetItemViewType(i) == static_cast<std::uint32_t>(AirlinePassViewType::SegmentLocked)) ++segmentsBefore;
     const int index = std::clamp(position - segmentsBefore, 0, static_cast<int>(_data.size()) - 1);
     UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, index, _data[index]->Reward()->RewardId());
+}
+
+// A rank on its own.
+
+AirlinePassRankItemModel::AirlinePassRankItemModel(const Ptr<AirlinePassData>& passData,
+                                                   AirlinePassRankItemStatus status,
+                                                   const Ptr<paxhaven::AirlinePassReward>& reward,
+                                                   std::int64_t xpNeeded, float displayExperienceFill)
+    : Status(status),
+      _passData(passData),
+      _reward(reward),
+      _xpNeeded(xpNeeded),
+      _displayExperienceFill(displayExperienceFill) {}
+
+int AirlinePassRankItemModel::Rank() const {
+    return _reward->Rank();
+}
+
+std::string AirlinePassRankItemModel::Title() const {
+    return ReplaceAll(Translations::Translate("Menus/AirlineProfile/AirlinePass/Rank"), AirlinePassRankItem::Value,
+                      std::to_string(Rank()));
+}
+
+std::string AirlinePassRankItemModel::PassId() const {
+    return _passData->PassId();
+}
+
+std::string AirlinePassRankItemModel::RewardId() const {
+    return _reward->RewardId();
+}
+
+void AirlinePassRankItemModel::CollectUpdateItemStatus() {
+    Status = AirlinePassRankItemStatus::Collected;
+    _reward->Collect();
+}
+
+void AirlinePassRankItem::BindData(const AnyModel& item) {
+    const Ptr<AirlinePassRankItemModel> model = item.As<AirlinePassRankItemModel>();
+    _model = model;
+    if (!model) return;
+    UpdateWithData(*model);
+    UpdateStatusVisual(model->Status);
+}
+
+void AirlinePassRankItem::UpdateWithData(const AirlinePassRankItemModel& model) {
+    const paxhaven::Reward& reward = *model.AirlinePassReward()->GetReward();
+    const RewardType type = reward.Type();
+    const std::string amount = "x" + Separated(reward.Amount());
+    const auto show = [](const Ref<Image>& image, const Ref<Sprite>& sprite) {
+        image->GetSceneObject().SetActive(true);
+        image->SetEnabled(true);
+        image->SetSprite(sprite);
+    };
+    const auto hide = [](const Ref<Image>& image) { image->GetSceneObject().SetActive(false); };
+    const auto disable = [](const Ref<Image>& image) { image->SetEnabled(false); };
+    bool loadIcon = false;
+    switch (type) {
+        case RewardType::Experience: {
+            const Ref<Sprite> experience = Icon("A_UI_Common", "SP_Common_Xp");
+            disable(_buildableImage);
+            show(_otherImage, experience);
+            show(_iconImage, experience);
+            _rewardText->SetText(amount);
+            break;
+        }
+        case RewardType::Currency:
+            // Its picture is the 3D icon that loads into the raw image over it.
+            disable(_buildableImage);
+            hide(_otherImage);
+            show(_iconImage, static_cast<const CurrencyReward&>(reward).GetCurrencyInfo()->Icon());
+            _rewardText->SetText(amount);
+            loadIcon = true;
+            break;
+        case RewardType::InsideWorker:
+            disable(_buildableImage);
+            show(_otherImage, Icon("A_UI_BigIcons", "SP_BigIcon_Delivery"));
+            show(_iconImage, Icon("A_UI_Icons", "SP_Icon_Delivery"));
+            _rewardText->SetText(amount);
+            break;
+        case RewardType::OutsideWorker:
+            disable(_buildableImage);
+            show(_otherImage, Icon("A_UI_BigIcons", "SP_BigIcon_Worker"));
+            show(_iconImage, Icon("A_UI_Icons", "SP_Icon_Worker1"));
+            _rewardText->SetText(amount);
+            break;
+        case RewardType::Buildable:
+            show(_buildableImage, reward.GetRewardSprite());
+            disable(_otherImage);
+            show(_iconImage, Icon("A_UI_Icons", "SP_Icon_Category_DutyFree"));
+            _rewardText->SetText(amount);
+            break;
+        case RewardType::Blueprint:
+            show(_buildableImage, reward.GetRewardSprite());
+            disable(_otherImage);
+            show(_iconImage, Icon("A_UI_Icons", "SP_Icon_Blueprint"));
+            _rewardText->SetText({});
+            break;
+        case RewardType::AircraftModel: {
+            const Ref<Livery>& livery = static_cast<const AircraftModelReward&>(reward).GetLivery();
+            show(_buildableImage, livery->Sprite3D());
+            hide(_otherImage);
+            hide(_iconImage);
+            _rewardText->SetText(livery->GetAircraftModel()->Name());
+            break;
+        }
+        case RewardType::BuildableSkin:
+            show(_buildableImage, reward.GetRewardSprite());
+            hide(_otherImage);
+            hide(_iconImage);
+            _rewardText->SetText(reward.FullName());
+            break;
+        case RewardType::AircraftLivery: {
+            const Ref<Livery>& livery = static_cast<const AircraftLiveryReward&>(reward).GetLivery();
+            show(_buildableImage, livery->Sprite3D());
+            hide(_otherImage);
+            show(_iconImage, Icon("A_UI_Icons", "SP_Icon_Skin"));
+            _rewardText->SetText(livery->GetAircraftModel()->Name() + " ");
+            break;
+        }
+        case RewardType::FLCurrencyReward: {
+            const Ref<Sprite> currency = dynamic_cast<const ICurrencyReward&>(reward).GetCurrency()->Icon();
+            disable(_buildableImage);
+            show(_otherImage, currency);
+            show(_iconImage, currency);
+            _rewardText->SetText(amount);
+            break;
+        }
+        case RewardType::Airline: return;
+        default: throw std::out_of_range("Could not show a pass rank of reward type " + ToString(type));
+    }
+    _xpNeededText->SetText(ReplaceAll(Translations::Translate("Menus/AirlineProfile/AirlinePass/ExperienceNeeded"),
+                                      Value, Separated(model.XpNeeded()) + TextIconSheetExtensions::ToSpriteTag(12)));
+    _slider->SetValueWithoutNotify(model.DisplayExperienceFill());
+    _sliderHandle->SetEnabled(ShowsHandle(model.DisplayExperienceFill()));
+    _rankText->SetText(std::to_string(model.Rank()));
+    _rankTitle->SetText(model.Title());
+    _collect = _collectButton->OnClick().Subscribe([this] { CollectReward(); });
+    _otherRawImage->GetSceneObject().SetActive(loadIcon);
+    _imageLoad = RewardUIManager::Instance()->LoadRewardImages(reward, type, _rewardBackground,
+                                                               loadIcon ? _otherRawImage : Ref<RawImage>{});
+}
+
+void AirlinePassRankItem::UpdateStatusVisual(AirlinePassRankItemStatus newStatus) {
+    _footerAirlineLocked->SetActive(newStatus == AirlinePassRankItemStatus::AirlineLocked);
+    _footerAirlineUnlocked->SetActive(newStatus == AirlinePassRankItemStatus::AirlineUnlocked);
+    _footerReadyToCollect->SetActive(newStatus == AirlinePassRankItemStatus::ReadyToCollect);
+    _footerCollected->SetActive(newStatus == AirlinePassRankItemStatus::Collected);
+    Color rank = _defaultColor, contour = _defaultContourColor, reward{1, 1, 1, 1};
+    float titleAlpha = 1;
+    switch (newStatus) {
+        case AirlinePassRankItemStatus::AirlineLocked: titleAlpha = 0.3F; break;
+        case AirlinePassRankItemStatus::AirlineUnlocked: break;
+        case AirlinePassRankItemStatus::ReadyToCollect:
+            rank = _yellowColor;
+            contour = _yellowColor;
+            break;
+        case AirlinePassRankItemStatus::Collected:
+            rank = _yellowColor;
+            reward = _collectedColor;
+            break;
+        default: throw std::out_of_range("newStatus");
+    }
+    _gift->SetActive(newStatus == AirlinePassRankItemStatus::ReadyToCollect);
+    _rankText->SetColor(rank);
+    _rankContour->SetColor(rank);
+    _itemContour->SetColor(contour);
+    Color title = _rankTitle->GetColor();
+    title.a = titleAlpha;
+    _rankTitle->SetColor(title);
+    _rewardText->SetColor(reward);
+    for (const Ref<Image>& image : {_iconImage, _buildableImage, _otherImage}) image->SetColor(reward);
+}
+
+void AirlinePassRankItem::CollectReward() {
+    if (!_model) return;
+    const Ptr<AirlinePassRankItemModel> model = _model;
+    model->CollectUpdateItemStatus();
+    const Ref<Airline>& airline = model->PassData()->Config().GetAirline();
+    const Ptr<PlayerAirline> playerAirline =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);
+    const paxhaven::Reward& granted = *model->AirlinePassReward()->GetReward();
+    UpdateStatusVisual(AirlinePassRankItemStatus::Collected);
+    VelkorAnalytics::LogEvent(
+        AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
+        {{AirlinePassRewardModel::AirlineIdParam, airline->Id()},
+         {AirlinePassRewardModel::AirlineRelationshipParam, playerAirline ? playerAirline->Relationship().Value() : 0},
+         {AirlinePassRewardModel::RankReachedParam, model->PassData()->PassCurrentRank().Value()},
+         {AirlinePassRewardModel::RankCollectedParam, model->Rank()},
+         {AirlinePassRewardModel::RewardTypeParam, RewardTypeText(granted)},
+         {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
+    if (granted.Type() == RewardType::AircraftModel)
+        ContractGeneration::Instance()->GenerateContractsForAircraftIfHaulTypeAvailable(
+            airline, static_cast<const AircraftModelReward&>(granted).GetLivery()->GetAircraftModel());
+    if (const Ref<UIManager> ui = UIManager::Instance())
+        ui->OpenAirlinePassRewardPopup(model->Rank(), granted, airline);
 }
 
 }  // namespace paxhaven

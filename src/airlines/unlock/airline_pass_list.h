@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/framework/navigation/tooltips/tooltip_view_model.h"
+
 #include "airlines/unlock/airline_view_models.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/reactive/models/view_model.h"
@@ -12,7 +14,12 @@ class Airline;
 class AirlinePassData;
 class AirlinePassReward;
 class CurrencyInfo;
+class Button;
 class FunnelUIScrollView;
+class Image;
+class RawImage;
+class Slider;
+class Text;
 class PlayerAirline;
 struct PlayerAirlineRow;
 class Sprite;
@@ -56,11 +63,14 @@ private:
 ENUM(AirlinePassSegmentAirportModelStatus, Unlocked, Unlockable, Locked);
 
 /// One airport where an airline can be unlocked, with how far the player is from it.
+/// One unlock condition of an airport: how far the player has come, and the target.
+struct AirlinePassSegmentAirportModelCondition {
+    float Progress = 0, Variable = 0;
+};
+
 class AirlinePassSegmentAirportModel {
 public:
-    struct Condition {
-        float Progress = 0, Variable = 0;
-    };
+    using Condition = AirlinePassSegmentAirportModelCondition;
 
     AirlinePassSegmentAirportModel(int id, std::string iata, std::string name, const Ref<Sprite>& image,
                                    bool airportUnlocked)
@@ -107,9 +117,12 @@ public:
     int NextUnlockMaxRank() const { return _nextUnlockMaxRank; }
     std::int64_t UnlockPrice() const { return _unlockPrice; }
     const Ref<CurrencyInfo>& UnlockCurrency() const { return _unlockCurrency; }
+    /// The player's airports that offer the airline, as the status was read from them.
+    const std::vector<Ptr<AirlinePassSegmentAirportModel>>& Airports() const { return _airports; }
 
 private:
     Ptr<PlayerAirline> _playerAirline;
+    std::vector<Ptr<AirlinePassSegmentAirportModel>> _airports;
     AirlinePassSegmentStatus _status = AirlinePassSegmentStatus::Locked;
     int _segmentIndex = 0, _rank = 0, _nextUnlockMaxRank = 0;
     std::int64_t _unlockPrice = 0;
@@ -138,7 +151,8 @@ struct AirlinePassRankViewModel : ViewModel,
                                   IAirlinePassRankImageOtherFromSprite,
                                   IAirlinePassRankImageOtherFromUrl,
                                   IAirlinePassRankRewardAmount,
-                                  IAirlinePassRankRewardSprite {
+                                  IAirlinePassRankRewardSprite,
+                                  ITooltipContainer {
     std::string StableId() const override { return Id; }
     std::uint32_t GetViewType() const override { return static_cast<std::uint32_t>(Status); }
     bool operator==(const AirlinePassRankViewModel&) const = default;
@@ -170,7 +184,8 @@ struct AirlinePassSegmentViewModel final : ViewModel,
                                            IAirlinePassSegmentLeftGaugeVisible,
                                            IAirlinePassSegmentShowNotification,
                                            IAirlinePassSegmentButtonText,
-                                           IAirlinePassSegmentButtonAction {
+                                           IAirlinePassSegmentButtonAction,
+                                           IAirlinePassSegmentAirportsList {
     VIEW_MODEL(AirlinePassSegmentViewModel);
     std::string StableId() const override { return Id; }
     std::uint32_t GetViewType() const override { return 4; }
@@ -237,6 +252,74 @@ private:
     Ref<FunnelUIScrollView> _funnel;
     Subject<Unit> _airlinePassUpdated;
     Subscription _replacement;
+};
+
+/// Fills the airport slots of a segment's row, one airport each; the slots left over hide.
+class AirlinePassSegmentAirportBinder final : public Behaviour {
+    REFLECTED(AirlinePassSegmentAirportBinder, Behaviour);
+
+    void OnCreate() override;
+
+    std::vector<Ref<SceneObject>> _airportSlots;
+};
+
+ENUM(AirlinePassRankItemStatus, AirlineLocked, AirlineUnlocked, ReadyToCollect, Collected);
+
+/// One rank of a pass for a row that shows it alone, with the collection of its reward.
+class AirlinePassRankItemModel {
+public:
+    AirlinePassRankItemModel(const Ptr<AirlinePassData>& passData, AirlinePassRankItemStatus status,
+                             const Ptr<paxhaven::AirlinePassReward>& reward, std::int64_t xpNeeded,
+                             float displayExperienceFill);
+
+    const Ptr<AirlinePassData>& PassData() const { return _passData; }
+    AirlinePassRankItemStatus Status = AirlinePassRankItemStatus::AirlineLocked;
+    const Ptr<paxhaven::AirlinePassReward>& AirlinePassReward() const { return _reward; }
+    std::int64_t XpNeeded() const { return _xpNeeded; }
+    float DisplayExperienceFill() const { return _displayExperienceFill; }
+    int Rank() const;
+    /// "Rank 3", translated.
+    std::string Title() const;
+    std::string PassId() const;
+    std::string RewardId() const;
+
+    void CollectUpdateItemStatus();
+
+private:
+    Ptr<AirlinePassData> _passData;
+    Ptr<paxhaven::AirlinePassReward> _reward;
+    std::int64_t _xpNeeded = 0;
+    float _displayExperienceFill = 0;
+};
+
+/// A rank of a pass on its own: its reward, how far the player is from it, and the button that collects it.
+class AirlinePassRankItem final : public ViewHolder {
+    REFLECTED(AirlinePassRankItem, ViewHolder);
+
+public:
+    static constexpr char Value[] = "#VALUE";
+
+    void CollectReward();
+    const Ptr<AirlinePassRankItemModel>& Model() const { return _model; }
+    /// Whether the handle of the gauge shows at that fill: only between its ends.
+    static bool ShowsHandle(float fill) { return fill > 0 && fill < 1; }
+
+private:
+    void OnDisable() override { _imageLoad.Dispose(); }
+    void BindData(const AnyModel& item) override;
+    void UpdateWithData(const AirlinePassRankItemModel& model);
+    void UpdateStatusVisual(AirlinePassRankItemStatus newStatus);
+
+    Ref<RawImage> _rewardBackground, _otherRawImage;
+    Ref<Image> _buildableImage, _otherImage, _iconImage, _itemContour, _sliderHandle, _rankContour;
+    Ref<Text> _rewardText, _rankTitle, _xpNeededText, _rankText;
+    Ref<Slider> _slider;
+    Ref<SceneObject> _gift, _footerAirlineLocked, _footerAirlineUnlocked, _footerReadyToCollect, _footerCollected;
+    Ref<Button> _collectButton;
+    Color _collectedColor{1, 1, 1, 127.F / 255}, _defaultColor{176.F / 255, 177.F / 255, 230.F / 255, 1},
+        _defaultContourColor{1, 1, 1, 0.2F}, _yellowColor{254.F / 255, 228.F / 255, 0, 1};
+    Ptr<AirlinePassRankItemModel> _model;
+    Subscription _imageLoad, _collect;
 };
 
 }  // namespace paxhaven

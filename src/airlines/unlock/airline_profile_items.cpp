@@ -4,6 +4,7 @@
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -26,6 +27,8 @@
 #include "engine/locale/translations.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/helpers/time/times.h"
 #include "foundation/logging/logs.h"
@@ -34,6 +37,7 @@
 
 namespace paxhaven {
 
+REFLECT(AircraftLiveryProfile, _livery, _aircraftModelText, _lockImage, _layoutElement);
 REFLECT(UIAirlineProfileRelationshipItem, _icon, _title, _description);
 REFLECT(UIAirlineProfileRevenueItem, _icon, _title, _minRevenueText, _maxRevenueText);
 REFLECT(UIAirlineProfileHeaderPathHolder);
@@ -42,6 +46,35 @@ REFLECT(UIAirlineProfilePaxService, _serviceName, _serviceIcon, _gauge);
 REFLECT(FavouriteBuildable, _buildableImage);
 REFLECT(UIAircraftServiceItem, _serviceSprite, OPTIONAL(_text));
 REFLECT(UIPaxNeedItem, _paxNeedSprite);
+
+void AircraftLiveryProfile::Init(const Ref<paxhaven::AircraftModel>& model, const paxhaven::Airline& airline,
+                                 ClickAction onClick) {
+    _aircraftModel = model;
+    _onClick = std::move(onClick);
+    for (const Ref<Livery>& livery : model->DefaultLiveries())
+        if (livery && livery->GetAirline() && livery->GetAirline()->Id() == airline.Id()) {
+            _livery->SetSprite(livery->Sprite3D());
+            break;
+        }
+    _aircraftModelText->SetText(model->Name());
+}
+
+void AircraftLiveryProfile::SetVisualState(bool selected, bool unlocked) {
+    const float alpha = selected ? 1 : 0.5F;
+    _layoutElement->SetPreferredWidth(selected ? 290 : 190);
+    _layoutElement->SetPreferredHeight(selected ? 213 : 150);
+    _livery->SetColor({1, 1, 1, alpha});
+    _aircraftModelText->SetFontSize(selected ? 40 : 30);
+    _aircraftModelText->SetColor({1, 1, 1, alpha});
+    _lockImage->GetSceneObject().SetActive(!unlocked);
+    _lockImage->SetColor({1, 1, 1, alpha});
+    const float lock = selected ? 70 : 45;
+    RectTransform::Of(_lockImage)->SetSizeDelta({lock, lock});
+}
+
+void AircraftLiveryProfile::OnClick() {
+    if (_onClick) _onClick(_aircraftModel);
+}
 
 namespace {
 

@@ -3,14 +3,40 @@
 #include "datastores/badges/path_holders.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
+#include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
 
+class AircraftModel;
+class Airline;
 class Image;
+class LayoutElement;
 class PaxServiceConfig;
 class PlayerAirline;
 class Sprite;
 class Text;
+
+/// One aircraft model of an airline in the airline's livery; a tap chooses it.
+class AircraftLiveryProfile final : public BaseButton {
+    REFLECTED(AircraftLiveryProfile, BaseButton);
+
+public:
+    using ClickAction = Function<void(const Ref<paxhaven::AircraftModel>&)>;
+
+    void Init(const Ref<paxhaven::AircraftModel>& model, const paxhaven::Airline& airline, ClickAction onClick);
+    /// Larger and opaque when chosen; the lock shows while the airline is no partner.
+    void SetVisualState(bool selected, bool unlocked);
+    const Ref<paxhaven::AircraftModel>& AircraftModel() const { return _aircraftModel; }
+
+private:
+    void OnClick() override;
+
+    Ref<Image> _livery, _lockImage;
+    Ref<Text> _aircraftModelText;
+    Ref<LayoutElement> _layoutElement;
+    Ref<paxhaven::AircraftModel> _aircraftModel;
+    ClickAction _onClick;
+};
 
 /// One criterion of an airline's relationship: what it asks of the player now.
 class UIAirlineProfileRelationshipItem final : public Behaviour {

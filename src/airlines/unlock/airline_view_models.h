@@ -87,5 +87,6 @@ struct AirlinePassSegmentAirportViewModel final : ViewModel,
     std::string Id;
     Color IconColor;
 };
+VIEW_MODEL_INTERFACE(IAirlinePassSegmentAirportsList, std::vector<AirlinePassSegmentAirportViewModel>, Airports);
 
 }  // namespace paxhaven

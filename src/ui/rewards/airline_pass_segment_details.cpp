@@ -37,6 +37,8 @@ REFLECT(AirlinePassSegmentDetailsAirportsAdapter, _spritesAirportStatusAirportLo
         OPTIONAL(_airportImageColorUnlocked), OPTIONAL(_airportImageColorLocked));
 REFLECT(AirlinePassSegmentDetailsAirports, _adapter);
 REFLECT(AirlinePassSegmentTooltipObjectivesView, _first, _second);
+REFLECT(AirlinePassSegmentTooltipObjectivesCompletedView);
+REFLECT(AirlinePassSegmentTooltipObjectivesUncompletedView);
 
 SELECTOR(StringSelector, IAirlinePassSegmentDetailsAirportName, AirportName);
 SELECTOR(SpriteSelector, IAirlinePassSegmentDetailsAirportImage, AirportImage);

@@ -142,12 +142,22 @@ class AirlinePassSegmentDetailsAirports final : public AirlinePassSegmentDetails
 };
 
 /// The conditions of a tooltip: the second shows only when there is one.
-class AirlinePassSegmentTooltipObjectivesView final : public Behaviour {
+class AirlinePassSegmentTooltipObjectivesView : public Behaviour {
     REFLECTED(AirlinePassSegmentTooltipObjectivesView, Behaviour);
 
     void OnEnable() override;
 
     Ref<UIAirlineUnlockObjectiveItem> _first, _second;
+};
+
+/// Those of an airport whose conditions are all met.
+class AirlinePassSegmentTooltipObjectivesCompletedView final : public AirlinePassSegmentTooltipObjectivesView {
+    REFLECTED(AirlinePassSegmentTooltipObjectivesCompletedView, AirlinePassSegmentTooltipObjectivesView);
+};
+
+/// Those of an airport that still misses some.
+class AirlinePassSegmentTooltipObjectivesUncompletedView final : public AirlinePassSegmentTooltipObjectivesView {
+    REFLECTED(AirlinePassSegmentTooltipObjectivesUncompletedView, AirlinePassSegmentTooltipObjectivesView);
 };
 
 }  // namespace paxhaven

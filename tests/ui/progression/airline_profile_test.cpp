@@ -1,6 +1,9 @@
+#include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_profile_items.h"
 #include "engine/animation/gradient.h"
 #include "support/engine_test.h"
+#include "ui/progression/airline_profile/airline_profile_records.h"
+#include "ui/progression/airline_profile/airline_unlock_item_event_overlay.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/simviews/flight_texts.h"
 
@@ -45,6 +48,30 @@ TEST_F(AirlineProfileTest, TheSatisfactionColourOfTheBestGradeIsTheGradientsStar
 TEST_F(AirlineProfileTest, AToleratedDelayReadsInHoursFromAnHourOn) {
     EXPECT_EQ(UIAirlineProfileRelationshipItem::DelayText(5400), "01h30");
     EXPECT_EQ(UIAirlineProfileRelationshipItem::DelayText(1800), "30 min");
+}
+
+TEST_F(AirlineProfileTest, AnOffersTimeLeftShowsItsLeadingUnitsAndLeavesOutTheZeroOnes) {
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {86400 + 5 * 60, "1d 05m"}, {2 * 3600 + 30 * 60, "02h 30m"}, {5 * 60 + 7, "05m 07s"}, {59, "59s"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(PurchasableBundleDurationView::DurationText(seconds), text) << seconds;
+}
+
+TEST_F(AirlineProfileTest, TheEventClockOverACardShowsOnlyWhileTheEventRunsAndTheAirlineIsNoPartner) {
+    using Overlay = UIAirlineUnlockItemEventOverlay;
+    const TimeSpan hour = TimeSpan::FromSeconds(3600);
+    EXPECT_TRUE(Overlay::IsShown(hour, false));
+    EXPECT_FALSE(Overlay::IsShown(hour, true)) << "a partner already";
+    EXPECT_FALSE(Overlay::IsShown(TimeSpan::Zero(), false)) << "the event is over";
+    EXPECT_FALSE(Overlay::IsShown(std::nullopt, false)) << "no event";
+    EXPECT_EQ(Overlay::RemainingText(std::nullopt), "<sprite=22> ");
+    EXPECT_EQ(Overlay::RemainingText(hour), "<sprite=22> 01h");
+}
+
+TEST_F(AirlineProfileTest, ARanksGaugeShowsItsHandleOnlyBetweenItsEnds) {
+    EXPECT_FALSE(AirlinePassRankItem::ShowsHandle(0));
+    EXPECT_TRUE(AirlinePassRankItem::ShowsHandle(0.5F));
+    EXPECT_FALSE(AirlinePassRankItem::ShowsHandle(1));
 }
 
 }  // namespace

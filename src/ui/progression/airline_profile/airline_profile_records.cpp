@@ -13,6 +13,7 @@
 #include "airlines/partnerships/time_slot_icon.h"
 #include "airlines/unlock/airline_profile_items.h"
 #include "airport/buildables/buildable.h"
+#include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
@@ -35,9 +36,11 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/text_builders.h"
+#include "foundation/helpers/time/times.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "platform/remote/content_bucket.h"
 #include "save/tables/flight_performance_queries.h"
+#include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/equipment/engine_buildable.h"
@@ -50,9 +53,10 @@
 namespace paxhaven {
 
 REFLECT(OverviewLockedTabBinder, _selectedAirline);
-REFLECT(OverviewUnlockedTabBinder, _selectedAirline);
-REFLECT(AircraftTabBinder, OPTIONAL(_liveryAircraftScreenElement), _selectedAirline, _selectedAircraft);
+REFLECT(OverviewUnlockedTabBinder, _selectedAirline, _aircraftListAdapter);
+REFLECT(AircraftTabBinder, _liveryAircraftScreenElement, _selectedAirline, _selectedAircraft);
 REFLECT(AircraftServiceBinder, _selectedAirline, _selectedAircraft, _aircraftServiceTemplate);
+REFLECT(AircraftListAdapter, _selectedAirline);
 REFLECT(AircraftProfileFilter, _selectedAirline, _selectedAircraft, _buttonTemplate);
 REFLECT(PAXRanking, _paxOverviewWindow, _rankingImage, _rankingText, _satisfactionGoodHeader,
         _satisfactionNeutralHeader, _satisfactionBadHeader);
@@ -63,6 +67,8 @@ REFLECT(BuildableFavouriteListView, _favouriteBuildable);
 REFLECT(ServiceView, _contractServiceTemplate);
 REFLECT(PAXNeedView, _paxNeedTemplate);
 REFLECT(AirlineImageUrlView);
+REFLECT(PurchasableBundleButtonVisibilityView, _instantUnlockButton);
+REFLECT(PurchasableBundleDurationView);
 REFLECT(AircraftPassRewardUnlockLevelView, OPTIONAL(_lockedColor), OPTIONAL(_unlockedColor));
 
 namespace {
@@ -247,8 +253,12 @@ AirlineAircraftViewModel AirlineViewModelFactory::GetAircraftAirlineProfile(
     record.PAXCharges = data.GetPAXCharges();
     record.AirlinePassRewardLevel = data.UnlockRank;
     record.AircraftUnlocked = data.AircraftUnlocked();
-    // TODO(hangar): load the plane hangar on the livery-aircraft screen of `liveryAircraftScreen`.
-    record.ClickAction = [liveryAircraftScreen] { return static_cast<bool>(liveryAircraftScreen); };
+    // The hangar's screens read the same chosen airline and aircraft as the tab.
+    record.ClickAction = [liveryAircraftScreen] {
+        if (std::optional<Observable<Unit>> load = PlaneHangarScene::Instance()->LoadScene(liveryAircraftScreen))
+            load->Take(1).Subscribe().Detach();
+        return true;
+    };
     return record;
 }
 
@@ -296,7 +306,7 @@ void OverviewLockedTabBinder::OnCreate() {
 void OverviewLockedTabBinder::OnEnable() {
     _selectedAirline->GetObservable()
         .NotNull()
-        .DelayFrame(0)
+        .DelayFrame(0, FramePhase::EndOfFrame)
         .Subscribe([this](const Ref<Airline>& airline) {
             _modelHolder->SetModel(
                 AirlineViewModelFactory::GetOverviewLockedAirline(AirlineLockedProfileModelData(airline)));
@@ -309,6 +319,7 @@ void OverviewUnlockedTabBinder::OnCreate() {
 }
 
 void OverviewUnlockedTabBinder::OnEnable() {
+    _aircraftListAdapter->SetEnabled(true);
     _selectedAirline->GetObservable()
         .NotNull()
         .Subscribe([this](const Ref<Airline>& airline) {
@@ -318,13 +329,17 @@ void OverviewUnlockedTabBinder::OnEnable() {
         .AddToOnDisable(this);
 }
 
+void OverviewUnlockedTabBinder::OnDisable() {
+    _aircraftListAdapter->SetEnabled(false);
+}
+
 void AircraftTabBinder::OnCreate() {
     _modelHolder = GetComponent<ModelHolder>();
 }
 
 void AircraftTabBinder::OnEnable() {
     CombineLatest(_selectedAirline->GetObservable().NotNull(), _selectedAircraft->GetObservable().NotNull())
-        .ThrottleFrame(0)
+        .ThrottleToEndOfFrame()
         .Subscribe([this](const Ref<Airline>& airline, const Ref<AircraftModel>& model) {
             const Ref<Livery> livery =
                 PlayerLiveryManager::Instance().GetLiveryWithoutFlight({airline->Id(), model->Id()});
@@ -364,6 +379,26 @@ void AircraftServiceBinder::Show(const Ref<Airline>& airline, const Ref<Aircraft
         item->SetService(service->Id(), service->GetIcon(), text);
         _aircraftServiceList.push_back(item);
     }
+}
+
+std::vector<AircraftViewModel> AircraftListAdapter::Rows(const Airline& airline) {
+    std::vector<Ref<AircraftModel>> models;
+    for (const CommercialAircraftModelProbability& entry : airline.AircraftModelProbabilities())
+        if (entry.GetAircraftModel()) models.push_back(entry.GetAircraftModel());
+    // The order within each group is free; a stable partition keeps the airline's own.
+    std::ranges::stable_partition(
+        models, [&](const Ref<AircraftModel>& model) { return AircraftModelExtensions::IsUnlocked(*model, airline); });
+    std::vector<AircraftViewModel> rows;
+    for (const Ref<AircraftModel>& model : models)
+        rows.push_back(AircraftViewModelFactory::GetAircraft(model, airline));
+    return rows;
+}
+
+void AircraftListAdapter::OnEnable() {
+    _selectedAirline->GetObservable()
+        .NotNull()
+        .Subscribe([this](const Ref<Airline>& airline) { Replace(Rows(*airline), ReplacingMode::Queue); })
+        .AddToOnDisable(this);
 }
 
 void AircraftProfileFilter::OnEnable() {
@@ -423,6 +458,8 @@ SIMPLE_VIEW(PAXBoardingRate, IPAXBoardingRate,
             GetComponent<Text>()->SetText(Numbers::ToPercentageDisplay(model.PAXBoardingRate)));
 SIMPLE_VIEW(PAXSpendView, IPAXSpend,
             GetComponent<Text>()->SetText(Utils::DisplayDollarValue(model.PAXSpend, AbbreviationMode::None)));
+SIMPLE_VIEW(PAXTerminalPointsText, IPAXPoints, GetComponent<Text>()->SetText(std::to_string(model.TerminalPoints)));
+SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(std::to_string(model.ServicePoints)));
 SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model.Name));
 SIMPLE_VIEW(AircraftPaxView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
@@ -430,6 +467,7 @@ SIMPLE_VIEW(HaulTypeIconView, IHaulTypeIcon, GetComponent<Image>()->SetSprite(mo
 SIMPLE_VIEW(AircraftChargesView, IAirlineCharges,
             GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.AircraftCharges),
                                                                     AbbreviationMode::None)));
+
 SIMPLE_VIEW(PaxChargesView, IAirlineCharges,
             GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.PAXCharges),
                                                                     AbbreviationMode::None)));
@@ -550,6 +588,26 @@ void AirlineImageUrlView::Show(const IAirlineImageUrl& model) {
                                                Log::Error("There is no default image for Airline Profile Screen!");
                                            });
                     });
+}
+
+void PurchasableBundleButtonVisibilityView::Show(const IShopOffer& model) {
+    _instantUnlockButton->SetActive(static_cast<bool>(model.ShopOffer));
+}
+
+std::string PurchasableBundleDurationView::DurationText(std::int64_t seconds) {
+    return Utils::FormatTime(TimeSpan::FromSeconds(static_cast<double>(seconds)), false, true, true, false);
+}
+
+void PurchasableBundleDurationView::OnCreate() {
+    _text = GetComponent<Text>();
+}
+
+void PurchasableBundleDurationView::Show(const IShopOffer& model) {
+    if (!model.ShopOffer) return;
+    const std::int64_t seconds = ShopOfferExtensions::GetAvailableDuration(*model.ShopOffer);
+    // The text hides, not its object, which keeps the view listening.
+    _text->SetEnabled(seconds > 0);
+    if (seconds > 0) _text->SetText(DurationText(seconds));
 }
 
 void AircraftPassRewardUnlockLevelView::OnCreate() {

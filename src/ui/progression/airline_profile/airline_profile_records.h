@@ -1,10 +1,12 @@
 #pragma once
 
 #include "airlines/hangar/hangar_selection.h"
+#include "airlines/hangar/screens/hangar_view_models.h"
 #include "app/config/airlines/airline.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/reactive/models/view_model.h"
 #include "foundation/reactive/variables/selected_item.h"
+#include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/list_item.h"
 #include "ui/widgets/view_model_interfaces.h"
 #include "ui/widgets/views.h"
@@ -96,16 +98,12 @@ private:
 
 // The records that the views read.
 
-VIEW_MODEL_INTERFACE(IAircraftName, std::string, Name);
-VIEW_MODEL_INTERFACE(IAircraftIcon, Ref<Sprite>, IconSprite);
-VIEW_MODEL_INTERFACE(IAircraftPAX, std::string, PAX);
 VIEW_MODEL_INTERFACE(ILiveryName, std::string, LiveryName);
 VIEW_MODEL_INTERFACE(ILiveryBanner, std::string, LiveryBannerUrl);
 struct IAirlineCharges {
     double AircraftCharges = 0, PAXCharges = 0;
     bool operator==(const IAirlineCharges&) const = default;
 };
-VIEW_MODEL_INTERFACE(IAircraftUnlocked, bool, AircraftUnlocked);
 VIEW_MODEL_INTERFACE(ILiveryClickButton, Function<bool()>, ClickAction);
 VIEW_MODEL_INTERFACE(IAirlinePassRewardLevel, int, AirlinePassRewardLevel);
 VIEW_MODEL_INTERFACE(IAirlineDescription, std::string, AirlineDescription);
@@ -215,8 +213,10 @@ class OverviewUnlockedTabBinder final : public Behaviour {
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<SelectedItem<Ref<Airline>>> _selectedAirline;
+    Ref<class AircraftListAdapter> _aircraftListAdapter;
     Ref<ModelHolder> _modelHolder;
 };
 
@@ -245,6 +245,21 @@ class AircraftServiceBinder final : public Behaviour {
     Ref<UIAircraftServiceItem> _aircraftServiceTemplate;
     std::vector<Ref<UIAircraftServiceItem>> _aircraftServiceList;
     std::vector<Ref<Service>> _serviceList;
+};
+
+/// The airline's aircraft on its overview, those that it flies for the player first.
+class AircraftListAdapter final : public SingleViewTypeAdapter<AircraftViewModel> {
+    REFLECTED(AircraftListAdapter, SingleViewTypeAdapter);
+
+public:
+    bool HasStableIds() const override { return true; }
+    /// The rows of an airline: its models in the order of their probabilities, the unlocked ones first.
+    static std::vector<AircraftViewModel> Rows(const Airline& airline);
+
+private:
+    void OnEnable() override;
+
+    Ref<SelectedItem<Ref<Airline>>> _selectedAirline;
 };
 
 /// The buttons that choose the aircraft of the tab: one for each model that the airline flies.
@@ -331,6 +346,29 @@ class AirlineImageUrlView final : public InterfaceView<IAirlineImageUrl> {
 
     Ref<Image> _image;
     Subscription _load;
+};
+
+/// Shows the instant-unlock button only when the shop offers the airline.
+class PurchasableBundleButtonVisibilityView final : public InterfaceView<IShopOffer> {
+    REFLECTED(PurchasableBundleButtonVisibilityView, Behaviour);
+
+    void Show(const IShopOffer& model) override;
+
+    Ref<SceneObject> _instantUnlockButton;
+};
+
+/// How long the shop's offer of the airline still lasts; hidden when it has no end.
+class PurchasableBundleDurationView final : public InterfaceView<IShopOffer> {
+    REFLECTED(PurchasableBundleDurationView, Behaviour);
+
+public:
+    static std::string DurationText(std::int64_t seconds);
+
+private:
+    void OnCreate() override;
+    void Show(const IShopOffer& model) override;
+
+    Ref<Text> _text;
 };
 
 /// The livery's name, or the rank of the pass at which the aircraft comes.

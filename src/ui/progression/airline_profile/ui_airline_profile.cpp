@@ -1,30 +1,38 @@
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 
+#include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/performance_utils.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/contracts/player_contract_row.h"
+#include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_extensions.h"
 #include "airlines/partnerships/airline_objective.h"
 #include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/partnerships/time_slot_icon.h"
 #include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_profile_items.h"
 #include "airlines/unlock/ui_airline_unlock_objective_item.h"
 #include "airlines/unlock/ui_buildable_showcase_popup.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/aircraft/aircraft_type_info.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/airport_data.h"
+#include "app/content/application_links.h"
+#include "app/content/game_data.h"
 #include "app/content/service_manager.h"
 #include "app/startup/airport.h"
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "economy/wallet/currency_info.h"
+#include "engine/art/sprite.h"
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
@@ -36,6 +44,7 @@
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/variables/selected_item.h"
+#include "planning/shop/ui_contract_service_item.h"
 #include "ui/framework/charts/graph.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
@@ -58,11 +67,18 @@ REFLECT(UIAirlineProfileTabGroup, _backButtonOverview);
 REFLECT(UIAirlineProfileHeader, _tabGroup, _logo, _banner, _name, _rankingText, _relationshipText, _lockedPriceText,
         _unlockText, _unlockButtonText, _details, _objectiveSeparator, _confirmUnlockLayout, _relationshipGroup,
         _lockIcon, _backgroundDetails, _objectiveItems, _unlockButton, _cancelUnlockButton, _airlinePassButton,
-        _validateUnlockButton);
+        _validateUnlockButton, _externalApplicationButton, _externalApplicationLogo);
 REFLECT(UIAirlineProfile, _notificationAirlinePassKey, _header, _overview, _pax, _airlinePass, _relationship, _revenues,
         _aircraft, _relationshipToggle);
 REFLECT(UIAirlineProfileOverview, _airlineProfileScreenElement, _buildableShowcaseButton, _overviewLocked,
-        _overviewUnlocked, _selectedAirline, _lockedCanvasGroup, _unlockedCanvasGroup);
+        _overviewUnlocked, _selectedAirline, _lockedCanvasGroup, _unlockedCanvasGroup, OPTIONAL(_general),
+        _generalButton, OPTIONAL(_generalBackButton), OPTIONAL(_nextRank));
+REFLECT(UIAirlineProfileGeneral, _aircraftTypes, _aircraftModelCount, _aircraftModelName, _skinName, _partnershipNeeded,
+        _aircraftSkinParent, _aircraftSkin, _timeSlotsLayout, _servicesLayout, _liveryList, _timeSlotsCanvasGroup,
+        _servicesCanvasGroup, _timeSlotIcon, _serviceItem, _livery, OPTIONAL(_lockedColor), _aircraftDetailsParent,
+        _aircraftDetailsButton, _aircraftDetailsBackButton, _aircraftDetailsHaulType, _aircraftDetailsAircraftCharges,
+        _aircraftDetailsSeats, _aircraftDetailsPaxCharges, _aircraftDetailsRequiredFuel, _aircraftDetailsRequiredDishes,
+        _aircraftDetailsRequiredData, _aircraftDetailsRequiredLuggages, _aircraftDetailsRequiredCabinCleaning);
 REFLECT(UIAirlineProfileAircraft, _airlineProfileScreenElement, _selectedAirline, _selectedAircraft, _aircraftTabBinder,
         _aircraftServiceBinder, _aircraftFilterAdapter);
 REFLECT(UIAirlineProfilePax, _signRanking, _delayRanking, _densityRanking, _stepRequired, _service,
@@ -163,6 +179,7 @@ void UIAirlineProfileHeader::Initialize(UIAirlineProfile& profile) {
         })
         .AddTo(this);
     _airlinePassButton->OnClick().Subscribe([this] { OnClickAirlinePassPopup(); }).AddTo(this);
+    _externalApplicationButton->OnClick().Subscribe([this] { TryOpenExternalApplication(); }).AddTo(this);
     _unlockText->SetText(Translations::Translate("Menus/AirlineUnlock/UnlockButton"));
 }
 
@@ -181,11 +198,26 @@ void UIAirlineProfileHeader::Refresh(const Ptr<PlayerAirline>& airline, std::opt
         _relationshipGroup->SetActive(false);
         _confirmUnlockLayout->SetActive(false);
         _backgroundDetails->SetActive(false);
-        return;
+    } else {
+        SetState(airline->IsUnlocked().Value()     ? State::Unlocked
+                 : airline->IsUnlockable().Value() ? State::ReadyToUnlock
+                                                   : State::Locked);
     }
-    SetState(airline->IsUnlocked().Value()     ? State::Unlocked
-             : airline->IsUnlockable().Value() ? State::ReadyToUnlock
-                                               : State::Locked);
+    ShowExternalApplication(AirlineExtensions::TryGetApplicationLinkDataCondition(config));
+}
+
+void UIAirlineProfileHeader::ShowExternalApplication(const Ref<ApplicationLinkData>& application) {
+    _applicationLinkData = application;
+    _externalApplicationButton->GetSceneObject().SetActive(static_cast<bool>(application));
+    if (!application) return;
+    const std::optional<std::string> logo = ApplicationLinkDataConfig::Instance().GetApplicationLinkLogo(*application);
+    _logoLoad =
+        logo ? ImageLoader::Load(*logo).Into(ToTextureContainer(_externalApplicationLogo)).CatchIgnore().Subscribe()
+             : Subscription{};
+}
+
+void UIAirlineProfileHeader::TryOpenExternalApplication() {
+    if (_applicationLinkData) CrossEventApplicationDeeplink::TryOpenExternalApp(_applicationLinkData);
 }
 
 void UIAirlineProfileHeader::SetState(State state) {
@@ -360,6 +392,25 @@ void UIAirlineProfile::CloseActions() {
 
 void UIAirlineProfileOverview::Initialize() {
     _buildableShowcaseButton->OnClick().Subscribe([this] { OpenBuildableShowcasePopup(); }).AddTo(this);
+    // The page at a glance is the window's: a page shown on its own has no way there.
+    _generalButton->GetSceneObject().SetActive(static_cast<bool>(_general));
+    _generalButton->OnClick().Subscribe([this] { OpenGeneral(); }).AddTo(this);
+    if (_generalBackButton) _generalBackButton->OnClick().Subscribe([this] { CloseGeneral(); }).AddTo(this);
+}
+
+void UIAirlineProfileOverview::OpenGeneral() {
+    if (!_playerAirlineRow || !_general || _generalOpen) return;
+    _generalOpen = true;
+    Canvases::SetActive(_lockedCanvasGroup, false);
+    Canvases::SetActive(_unlockedCanvasGroup, false);
+    _general->Open(_playerAirlineRow);
+}
+
+void UIAirlineProfileOverview::CloseGeneral() {
+    if (!_generalOpen) return;
+    _generalOpen = false;
+    _general->Clear();
+    SetAirlineUnlocked(AirlineExtensions::IsUnlockedInCurrentAirport(*_playerAirlineRow->GetAirline()));
 }
 
 void UIAirlineProfileOverview::OpenBuildableShowcasePopup() {
@@ -383,14 +434,187 @@ void UIAirlineProfileOverview::SetAirlineUnlocked(bool unlocked) {
     Canvases::SetActive(_lockedCanvasGroup, !unlocked);
     _overviewUnlocked->SetEnabled(unlocked);
     _overviewLocked->SetEnabled(!unlocked);
+    if (unlocked) ShowNextRank();
+}
+
+Ptr<AirlinePassRankItemModel> UIAirlineProfileOverview::NextRank(const PlayerAirline& airline) {
+    const Ptr<AirlinePassData>& pass = airline.PassData();
+    if (!pass) return nullptr;
+    Ptr<AirlinePassReward> ready, next;
+    for (const auto& [rank, reward] : pass->PassRewardByLevel()) {
+        if (reward->IsCollected().Value()) continue;
+        if (!ready && pass->IsRewardToCollect(reward)) ready = reward;
+        if (!next && rank > pass->PassCurrentRank().Value()) next = reward;
+    }
+    const Ptr<AirlinePassReward> shown = ready ? ready : next;
+    if (!shown) return nullptr;
+    const bool unlocked = airline.IsUnlocked().Value();
+    const AirlinePassRankItemStatus status = !unlocked ? AirlinePassRankItemStatus::AirlineLocked
+                                             : ready   ? AirlinePassRankItemStatus::ReadyToCollect
+                                                       : AirlinePassRankItemStatus::AirlineUnlocked;
+    return Make<AirlinePassRankItemModel>(pass, status, shown,
+                                          std::max<std::int64_t>(0, pass->GetExperienceThresholdToRank(shown->Rank())),
+                                          pass->GetExperienceRatioToRank(shown->Rank()));
+}
+
+void UIAirlineProfileOverview::ShowNextRank() {
+    if (!_nextRank) return;
+    const Ptr<AirlinePassRankItemModel> model = _playerAirlineRow ? NextRank(*_playerAirlineRow) : nullptr;
+    _nextRank->GetSceneObject().SetActive(static_cast<bool>(model));
+    if (model) _nextRank->Bind(model);
 }
 
 void UIAirlineProfileOverview::Clear() {
+    if (_generalOpen) {
+        _generalOpen = false;
+        _general->Clear();
+    }
     UIAirlineProfileSubPanel::Clear();
     _overviewLocked->SetEnabled(false);
     _overviewUnlocked->SetEnabled(false);
     Canvases::SetActive(_lockedCanvasGroup, false);
     Canvases::SetActive(_unlockedCanvasGroup, false);
+}
+
+// The airline at a glance.
+
+std::string UIAirlineProfileGeneral::ContractTypesText(std::vector<AirlineContractTypeProbability> types) {
+    if (types.empty()) return {};
+    std::ranges::stable_sort(types, std::ranges::greater{}, &AirlineContractTypeProbability::Probability);
+    const AirlineContractTypeProbability& first = types.front();
+    const std::string name = ContractInfo::ContractTypeToString(first.GetContractType());
+    if (types.size() == 1 || first.Probability() == 1)
+        return ReplaceAll(Translations::Translate("Menus/AirlineProfile/General/FullType"), "#TYPE", name);
+    return Format("{0} {1}%", name, RoundToInt(first.Probability() * 100.0));
+}
+
+void UIAirlineProfileGeneral::Open(const Ptr<PlayerAirline>& airline) {
+    UIAirlineProfileSubPanel::Open(airline);
+    _airline = airline;
+    const paxhaven::Airline& config = *airline->GetAirline();
+    _aircraftTypes->SetText(ContractTypesText(config.ContractTypeProbabilities()));
+    for (const SlotTime slot : ProfileSlotTimes(config)) {
+        const Ref<TimeSlotIcon> icon = Instantiate(_timeSlotIcon, &_timeSlotsLayout->GetSceneObject());
+        icon->GetSceneObject().SetActive(true);
+        icon->Init(slot);
+    }
+    for (const AirlineServiceUnlockValue& value : config.AirlineServiceUnlockValues()) {
+        if (!value.GetService()) continue;
+        const Ref<UIContractServiceItem> item = Instantiate(_serviceItem, &_servicesLayout->GetSceneObject());
+        item->GetSceneObject().SetActive(true);
+        item->SetService(value.GetService()->GetIcon(), {}, {}, true, false);
+    }
+    const bool unlocked = airline->IsUnlocked().Value();
+    _partnershipNeeded->SetText(
+        unlocked ? std::string{}
+                 : ReplaceAll(Translations::Translate("Menus/AirlineProfile/General/LiveryReq/SignPartnership"),
+                              "#AIRLINE", config.BaseName()));
+    _aircraftModelCount->SetText(std::to_string(config.AircraftModelProbabilities().size()));
+    std::vector<CommercialAircraftModelProbability> models = config.AircraftModelProbabilities();
+    std::ranges::stable_sort(models, std::ranges::greater{}, &CommercialAircraftModelProbability::Probability);
+    for (const CommercialAircraftModelProbability& entry : models) {
+        if (!entry.GetAircraftModel()) continue;
+        const Ref<AircraftLiveryProfile> livery = Instantiate(_livery, &_liveryList->GetSceneObject());
+        livery->GetSceneObject().SetActive(true);
+        livery->Init(entry.GetAircraftModel(), config, [this](const Ref<AircraftModel>& model) { SelectModel(model); });
+        _aircraftLiveries.push_back(livery);
+        if (!_selectedModel) _selectedModel = entry.GetAircraftModel();
+    }
+    SetTextColors(unlocked);
+    if (_selectedModel) SetAircraftModel(_selectedModel, config);
+    SelectLivery();
+    _detailsClick = _aircraftDetailsButton->OnClick().Subscribe([this] { ShowAircraftDetails(); });
+    _detailsBackClick = _aircraftDetailsBackButton->OnClick().Subscribe([this] { HideAircraftDetails(); });
+}
+
+void UIAirlineProfileGeneral::SetTextColors(bool unlocked) {
+    const Color color = unlocked ? Color{1, 1, 1, 1} : _lockedColor;
+    for (const Ref<Text>& text : {_aircraftTypes, _aircraftModelCount, _aircraftModelName, _skinName})
+        text->SetColor(color);
+    _timeSlotsCanvasGroup->SetAlpha(color.a);
+    _servicesCanvasGroup->SetAlpha(color.a);
+}
+
+void UIAirlineProfileGeneral::SetAircraftModel(const Ref<AircraftModel>& model, const paxhaven::Airline& airline) {
+    Ref<Livery> livery;
+    for (const Ref<Livery>& each : model->DefaultLiveries())
+        if (each && each->GetAirline() && each->GetAirline()->Id() == airline.Id()) {
+            livery = each;
+            break;
+        }
+    _aircraftModelName->SetText(model->Name());
+    _skinName->SetText(Format("{0} - {1}", model->Name(), airline.BaseName()));
+    _aircraftSkin->SetSprite(livery ? livery->Sprite3D() : Ref<Sprite>{});
+    const int relationship = _airline->Relationship().Value();
+    const double factor = airline.RewardPerTakeoffAndPaxFactor();
+    const auto requirement = [&](const char* id) {
+        const auto found = std::ranges::find_if(GameData::Get().AllServices,
+                                                [&](const Ref<Service>& each) { return each && each->Id() == id; });
+        return found != GameData::Get().AllServices.end() ? (*found)->GetServiceRequirement(*model, relationship) : 0;
+    };
+    const auto tinted = [](int value, int sprite) {
+        return std::to_string(value) + " " + TextIconSheetExtensions::ToSpriteTag(sprite);
+    };
+    const auto detail = [](const Ref<UIAirlineProfileAircraftDetailsItem>& item, const char* icon, const char* title,
+                           const std::string& description) {
+        item->Init(icon, Translations::Translate(title), description);
+    };
+    const Ref<HaulTypeInfo>& haul = model->GetAircraftType()->GetHaulTypeInfo();
+    detail(_aircraftDetailsHaulType, "SP_Icon_Regular", "Menus/AirlineProfile/AircraftDetails/HaulType",
+           haul ? haul->Name() : std::string{});
+    detail(_aircraftDetailsAircraftCharges, "SP_Icon_AircraftCharges", "Menus/AirlineProfile/AircraftDetails/Charges",
+           Utils::DisplayDollarValue(ContractInfo::GetFlightReward(*model, relationship, factor, 1, 1),
+                                     AbbreviationMode::None));
+    detail(_aircraftDetailsSeats, "SP_Icon_Pax2", "Menus/AirlineProfile/AircraftDetails/Seats",
+           std::to_string(model->Pax()));
+    detail(_aircraftDetailsPaxCharges, "SP_Icon_PaxCharges", "Menus/AirlineProfile/AircraftDetails/PAXCharges",
+           Utils::DisplayDollarValue(
+               FloorToInt(ContractInfo::GetPAXReward(*model, relationship, factor, 1, 1) * model->Pax()),
+               AbbreviationMode::None));
+    detail(_aircraftDetailsRequiredData, "SP_Icon_Inspection", "Menus/AirlineProfile/AircraftDetails/RequiredData",
+           tinted(model->GetAircraftType()->InspectionDataAmount(), 7));
+    detail(_aircraftDetailsRequiredFuel, "SP_Icon_Fuel", "Menus/AirlineProfile/AircraftDetails/RequiredFuel",
+           tinted(requirement("fuel"), 3));
+    detail(_aircraftDetailsRequiredDishes, "SP_Icon_Catering", "Menus/AirlineProfile/AircraftDetails/RequiredDishes",
+           tinted(requirement("catering"), 8));
+    detail(_aircraftDetailsRequiredLuggages, "SP_Icon_Luggage", "Menus/AirlineProfile/AircraftDetails/RequiredLuggages",
+           Utils::AppendSprite(std::to_string(requirement("luggage")), 38, " "));
+    detail(_aircraftDetailsRequiredCabinCleaning, "SP_Icon_CabinCleaning",
+           "Menus/AirlineProfile/AircraftDetails/RequiredCabinCleaning", tinted(model->GarbageCapacity(), 59));
+}
+
+void UIAirlineProfileGeneral::SelectLivery() {
+    const bool unlocked = _airline && _airline->IsUnlocked().Value();
+    for (const Ref<AircraftLiveryProfile>& livery : _aircraftLiveries)
+        if (livery) livery->SetVisualState(livery->AircraftModel() == _selectedModel, unlocked);
+}
+
+void UIAirlineProfileGeneral::SelectModel(const Ref<AircraftModel>& model) {
+    SetAircraftModel(model, *_airline->GetAirline());
+    _selectedModel = model;
+    SelectLivery();
+}
+
+void UIAirlineProfileGeneral::ShowAircraftDetails() {
+    _aircraftSkinParent->SetActive(false);
+    _aircraftDetailsParent->SetActive(true);
+}
+
+void UIAirlineProfileGeneral::HideAircraftDetails() {
+    _aircraftSkinParent->SetActive(true);
+    _aircraftDetailsParent->SetActive(false);
+}
+
+void UIAirlineProfileGeneral::Clear() {
+    UIAirlineProfileSubPanel::Clear();
+    DestroyChildren(_timeSlotsLayout);
+    DestroyChildren(_servicesLayout);
+    DestroyChildren(_liveryList);
+    _aircraftLiveries.clear();
+    _selectedModel = {};
+    _detailsClick.Dispose();
+    _detailsBackClick.Dispose();
+    HideAircraftDetails();
 }
 
 // Aircraft.

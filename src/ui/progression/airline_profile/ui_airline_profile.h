@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/airlines/airline.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/reactive/variables/reactive_variable.h"
 #include "ui/framework/navigation/base_button.h"
@@ -8,8 +9,12 @@
 
 namespace paxhaven {
 
+class AircraftLiveryProfile;
+class AirlinePassRankItem;
+class AirlinePassRankItemModel;
 class AircraftModel;
 class Airline;
+class ApplicationLinkData;
 class AirlinePassAdapter;
 class AirlinePassRewardModel;
 class AirlinePassSegmentModel;
@@ -26,6 +31,10 @@ class AircraftServiceBinder;
 class PlayerAirline;
 class RecyclerView;
 class Text;
+class TimeSlotIcon;
+class UIAirlineProfileAircraftDetailsItem;
+class UIAirlineProfileGeneral;
+class UIContractServiceItem;
 class UIAirlineProfile;
 class UIAirlineProfileRelationshipItem;
 class UIAirlineProfileRevenueItem;
@@ -97,6 +106,8 @@ public:
     ReadOnlyReactiveProperty<Ptr<PlayerAirline>> Airline() const { return _airline; }
     State CurrentState() const { return _state; }
     void OnClickAirlinePassPopup();
+    /// Opens the other game whose progress unlocks the airline.
+    void TryOpenExternalApplication();
 
     /// "Unlock" over the price with its currency's sprite.
     static std::string UnlockButtonPrice(const PlayerAirline& airline);
@@ -109,6 +120,7 @@ private:
     bool OnValidateUnlock();
     void ShowObjectives();
     void ShowRank();
+    void ShowExternalApplication(const Ref<ApplicationLinkData>& application);
 
     Ref<UIAirlineProfileTabGroup> _tabGroup;
     Ref<Image> _logo, _banner;
@@ -116,11 +128,13 @@ private:
     Ref<SceneObject> _details, _objectiveSeparator, _confirmUnlockLayout, _relationshipGroup, _lockIcon,
         _backgroundDetails;
     std::vector<Ref<UIAirlineUnlockObjectiveItem>> _objectiveItems;
-    Ref<Button> _unlockButton, _cancelUnlockButton, _airlinePassButton;
+    Ref<Button> _unlockButton, _cancelUnlockButton, _airlinePassButton, _externalApplicationButton;
     Ref<BooleanButton> _validateUnlockButton;
+    Ref<Image> _externalApplicationLogo;
+    Ref<ApplicationLinkData> _applicationLinkData;
     ReactiveProperty<Ptr<PlayerAirline>> _airline;
     State _state = State::Locked;
-    Subscription _bannerLoad;
+    Subscription _bannerLoad, _logoLoad;
 };
 
 /// One airline of the current airport on six tabs.
@@ -164,6 +178,47 @@ private:
     Subscription _unlockedDisposable;
 };
 
+/// The airline at a glance: its kinds of contract, times and services, and its aircraft, each in the airline's
+/// livery, with the figures of the one chosen. The overview opens it in its own place.
+class UIAirlineProfileGeneral final : public UIAirlineProfileSubPanel {
+    REFLECTED(UIAirlineProfileGeneral, UIAirlineProfileSubPanel);
+
+public:
+    bool ShowHeader() const override { return true; }
+    void Initialize() override {}
+    void Open(const Ptr<PlayerAirline>& airline) override;
+    void Clear() override;
+    void SelectModel(const Ref<AircraftModel>& model);
+    void ShowAircraftDetails();
+    void HideAircraftDetails();
+
+    /// "Charter 70%", or the one type when the airline flies no other.
+    static std::string ContractTypesText(std::vector<AirlineContractTypeProbability> types);
+
+private:
+    void SetAircraftModel(const Ref<AircraftModel>& model, const paxhaven::Airline& airline);
+    void SelectLivery();
+    void SetTextColors(bool unlocked);
+
+    Ref<Text> _aircraftTypes, _aircraftModelCount, _aircraftModelName, _skinName, _partnershipNeeded;
+    Ref<SceneObject> _aircraftSkinParent, _aircraftDetailsParent;
+    Ref<Image> _aircraftSkin;
+    Ref<Transform> _timeSlotsLayout, _servicesLayout, _liveryList;
+    Ref<CanvasGroup> _timeSlotsCanvasGroup, _servicesCanvasGroup;
+    Ref<TimeSlotIcon> _timeSlotIcon;
+    Ref<UIContractServiceItem> _serviceItem;
+    Ref<AircraftLiveryProfile> _livery;
+    Color _lockedColor{1, 1, 1, 0.5F};
+    Ref<Button> _aircraftDetailsButton, _aircraftDetailsBackButton;
+    Ref<UIAirlineProfileAircraftDetailsItem> _aircraftDetailsHaulType, _aircraftDetailsAircraftCharges,
+        _aircraftDetailsSeats, _aircraftDetailsPaxCharges, _aircraftDetailsRequiredFuel, _aircraftDetailsRequiredDishes,
+        _aircraftDetailsRequiredData, _aircraftDetailsRequiredLuggages, _aircraftDetailsRequiredCabinCleaning;
+    std::vector<Ref<AircraftLiveryProfile>> _aircraftLiveries;
+    Ptr<PlayerAirline> _airline;
+    Ref<AircraftModel> _selectedModel;
+    Subscription _detailsClick, _detailsBackClick;
+};
+
 class UIAirlineProfileOverview final : public UIAirlineProfileSubPanel {
     REFLECTED(UIAirlineProfileOverview, UIAirlineProfileSubPanel);
 
@@ -173,12 +228,20 @@ public:
     void Open(const Ptr<PlayerAirline>& airline) override;
     void Clear() override;
     void OpenBuildableShowcasePopup();
+    /// The reward to collect first, else the next one to reach; none once every reward is collected.
+    static Ptr<AirlinePassRankItemModel> NextRank(const PlayerAirline& airline);
 
 private:
     void SetAirlineUnlocked(bool unlocked);
+    void ShowNextRank();
+    void OpenGeneral();
+    void CloseGeneral();
 
     Ref<ScreenElement> _airlineProfileScreenElement;
-    Ref<Button> _buildableShowcaseButton;
+    Ref<Button> _buildableShowcaseButton, _generalButton, _generalBackButton;
+    Ref<UIAirlineProfileGeneral> _general;
+    Ref<AirlinePassRankItem> _nextRank;
+    bool _generalOpen = false;
     Ref<OverviewLockedTabBinder> _overviewLocked;
     Ref<OverviewUnlockedTabBinder> _overviewUnlocked;
     Ref<SelectedItem<Ref<paxhaven::Airline>>> _selectedAirline;

@@ -1,0 +1,113 @@
+#include "airlines/hangar/hangar_selection.h"
+#include "airlines/unlock/airline_pass_list.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "engine/application/application.h"
+#include "engine/assets/assets.h"
+#include "engine/core/scheduler.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "support/engine_test.h"
+#include "ui/progression/airline_profile/airline_profile_records.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
+
+namespace paxhaven {
+namespace {
+
+/// The real game at its start in Faro, with the profile's pages built from test prefabs over its selection.
+class AirlineProfileInGame : public EngineTest {
+protected:
+    AirlineProfileInGame() {
+        Application::Start();
+        for (int frame = 0; frame < 8000 && !GameInitializationStatus::GameReady().Value(); ++frame) RunFrames();
+    }
+
+    static Ref<SelectedAirline> Airline() { return Assets::Load<SelectedAirline>("HangarSelectedAirline"); }
+    static Ref<SelectedAircraft> Aircraft() { return Assets::Load<SelectedAircraft>("HangarSelectedAircraft"); }
+
+    Ref<ModelHolder> Page(const std::string& binder, const std::string& fields) {
+        WriteContent("t/" + binder + ".prefab.yaml",
+                     "components:\n  ModelHolder: {}\n  " + binder + ": { " + fields + " }\n");
+        return Instantiate(Assets::Load<SceneObject>(std::string("t/") + binder))->GetComponent<ModelHolder>();
+    }
+
+    /// Whether the holder had a model when the next frame came to its late update, and whether it has one after it.
+    static std::pair<bool, bool> ModelBeforeAndAfterTheFramesEnd(const Ref<ModelHolder>& holder) {
+        bool beforeEnd = false;
+        Scheduler::AfterFrames(0, FramePhase::LateUpdate,
+                               Action([&] { beforeEnd = static_cast<bool>(holder->Model()); }))
+            .Detach();
+        RunFrames();
+        return {beforeEnd, static_cast<bool>(holder->Model())};
+    }
+};
+
+TEST_F(AirlineProfileInGame, TheLockedOverviewIsBuiltAtTheEndOfTheFrameInWhichTheAirlineIsChosen) {
+    const Ref<ModelHolder> holder = Page("OverviewLockedTabBinder", "_selectedAirline: HangarSelectedAirline");
+    Airline()->SetSelection(GameData::GetAirline("skerry"));
+    EXPECT_EQ(ModelBeforeAndAfterTheFramesEnd(holder), std::pair(false, true));
+}
+
+TEST_F(AirlineProfileInGame, TheAircraftRecordIsBuiltOnceAtTheEndOfAFrameThatChangesBothChoices) {
+    const Ref<ModelHolder> holder = Page("AircraftTabBinder",
+                                         "_selectedAirline: HangarSelectedAirline, _selectedAircraft: "
+                                         "HangarSelectedAircraft, _liveryAircraftScreenElement: "
+                                         "HangarAircraftScreen");
+    int records = 0;
+    holder->ModelObservable()
+        .Subscribe([&](const AnyModel& model) { records += static_cast<bool>(model); })
+        .AddTo(&holder->GetSceneObject());
+    Airline()->SetSelection(GameData::GetAirline("coralwing"));
+    Aircraft()->SetSelection(GameData::GetAircraft("tessaro_30"));
+    Airline()->SetSelection(GameData::GetAirline("skerry"));
+    Aircraft()->SetSelection(GameData::GetAircraft("tessaro_50"));
+    EXPECT_EQ(ModelBeforeAndAfterTheFramesEnd(holder), std::pair(false, true));
+    EXPECT_EQ(records, 1);
+    const auto record = holder->Model().As<AirlineAircraftViewModel>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Id, "skerry");
+    EXPECT_EQ(record->Name, GameData::GetAircraft("tessaro_50")->Name());
+}
+
+TEST_F(AirlineProfileInGame, TheGeneralPageNamesTheMostLikelyContractAndItsShareUnlessItIsTheOnlyOne) {
+    // Coralwing flies charters seven times in ten; Skerry Link regular flights a little more often than charters.
+    EXPECT_EQ(
+        UIAirlineProfileGeneral::ContractTypesText(GameData::GetAirline("coralwing")->ContractTypeProbabilities()),
+        "Charter 70%");
+    EXPECT_EQ(UIAirlineProfileGeneral::ContractTypesText(GameData::GetAirline("skerry")->ContractTypeProbabilities()),
+              "Regular 55%");
+    const std::vector<AirlineContractTypeProbability> one(
+        1, GameData::GetAirline("coralwing")->ContractTypeProbabilities().front());
+    EXPECT_EQ(UIAirlineProfileGeneral::ContractTypesText(one).rfind("Only ", 0), 0U) << "a single kind is the only one";
+}
+
+TEST_F(AirlineProfileInGame, ASegmentsRowGivesEachAirportASlotAndHidesTheSlotsLeftOver) {
+    WriteContent("t/segment_airports.prefab.yaml",
+                 "components:\n  ModelHolder: {}\n  AirlinePassSegmentAirportBinder: { _airportSlots: [$a, $b, $c] }\n"
+                 "children:\n  - { id: a, components: { ModelHolder: {} } }\n"
+                 "  - { id: b, components: { ModelHolder: {} } }\n  - { id: c, components: { ModelHolder: {} } }\n");
+    const Ref<SceneObject> row = Instantiate(Assets::Load<SceneObject>("t/segment_airports"));
+    const auto shown = [&](int count) {
+        AirlinePassSegmentViewModel segment;
+        for (int i = 0; i < count; ++i) {
+            AirlinePassSegmentAirportViewModel airport;
+            airport.Id = std::to_string(i);
+            airport.Name = "AP" + std::to_string(i);
+            segment.Airports.push_back(airport);
+        }
+        row->GetComponent<ModelHolder>()->SetModel(segment);
+        std::vector<std::string> names;
+        for (SceneObject* slot : row->Children()) {
+            const auto airport = slot->GetComponent<ModelHolder>()->Model().As<AirlinePassSegmentAirportViewModel>();
+            names.push_back(slot->ActiveSelf() && airport ? *airport->Name : "-");
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(2), (std::vector<std::string>{"AP0", "AP1", "-"}));
+    EXPECT_EQ(shown(4), (std::vector<std::string>{"AP0", "AP1", "AP2"})) << "the fourth has no slot";
+    EXPECT_EQ(shown(0), (std::vector<std::string>{"-", "-", "-"}));
+}
+
+}  // namespace
+}  // namespace paxhaven
