@@ -1,5 +1,7 @@
 #include "ui/rewards/reward_detail.h"
 
+#include "airlines/liveries/livery.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/config_images.h"
@@ -24,6 +26,7 @@ constexpr auto& Translate = Translations::Translate;
 }  // namespace
 
 REFLECT(UIRewardDetail, _title, _description, _icon, OPTIONAL(_temporaryDisplay));
+REFLECT(UIAircraftRewardDetail, _aircraftImage, _haul, _haulIcon, _aircraftName);
 
 void UIRewardDetail::Init(const std::string& title, const std::string& description, const Ref<Sprite>& icon,
                           bool isTemporary) {
@@ -76,6 +79,30 @@ void UIRewardDetail::InitTerminalExpansion() {
 
 void UIRewardDetail::InitVehicle(const VehicleInfo& vehicle) {
     Init(Translate(Utils::GetNameKey(vehicle.GetVehicleType())), {}, vehicle.ThumbnailSprite());
+}
+
+void UIAircraftRewardDetail::Init(const AircraftModel& model, const Airline& airline) {
+    Ref<Sprite> picture;
+    for (const Ref<Livery>& livery : model.DefaultLiveries()) {
+        if (livery->AirlineId() == airline.Id()) {
+            picture = livery->Sprite3D();
+            break;
+        }
+    }
+    _aircraftImage->SetSprite(picture);
+    _aircraftImage->SetEnabled(static_cast<bool>(picture));
+    _aircraftName->SetText(model.Name());
+    _haul->SetText(GetHaulText(model.GetHaulType()));
+    _haulIcon->SetSprite(HaulTypeExtensions::GetIcon(model.GetHaulType()));
+}
+
+std::string UIAircraftRewardDetail::GetHaulText(HaulType haul) {
+    switch (haul) {
+        case HaulType::ShortHaul: return Translate("Menus/AirlineUnlock/ShortHaul");
+        case HaulType::MediumHaul: return Translate("Menus/AirlineUnlock/MediumHaul");
+        case HaulType::LongHaul: return Translate("Menus/AirlineUnlock/LongHaul");
+        default: return {};
+    }
 }
 
 }  // namespace paxhaven

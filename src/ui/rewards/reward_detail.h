@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/config/aircraft/haul_type.h"
 #include "engine/scene/behaviour.h"
 
 namespace paxhaven {
 
+class AircraftModel;
 class Airline;
 class BuildableConfiguration;
 class CurrencyInfo;
@@ -29,12 +31,26 @@ public:
     void InitAirlinePassExtraSegment(const Airline& airline, int amount);
     void InitTerminalExpansion();
     void InitVehicle(const VehicleInfo& vehicle);
-    // TODO(hangar): InitSkin, InitLivery with its banner, and UIAircraftRewardDetail.
+    // TODO(hangar): InitSkin, and InitLivery with its banner.
 
 private:
     Ref<Text> _title, _description;
     Ref<Image> _icon;
     Ref<SceneObject> _temporaryDisplay;
+};
+
+/// One model that a reward brings, in the colours of the airline that flies it.
+class UIAircraftRewardDetail final : public Behaviour {
+    REFLECTED(UIAircraftRewardDetail, Behaviour);
+
+public:
+    void Init(const AircraftModel& model, const Airline& airline);
+    /// Empty for general aviation.
+    static std::string GetHaulText(HaulType haul);
+
+private:
+    Ref<Image> _aircraftImage, _haulIcon;
+    Ref<Text> _haul, _aircraftName;
 };
 
 }  // namespace paxhaven
