@@ -2,14 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "airlines/partnerships/airline_objective.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/graphics/text.h"
+#include "progression/objectives/airline_objective_data.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/hud/ui_airline_unlock_requirement.h"
 #include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
@@ -123,6 +126,16 @@ TEST_F(AirlineUnlockPopups, TheUnlockPopupNamesTheAirportAndTheRanksOfTheCurrent
     Screen("AirlineUnlockPopupScreen")->Close();
     RunFrames(10);
     EXPECT_FALSE(AirlineUnlockPopup::CurrentModel().Value()) << "the model goes with its popup";
+}
+
+// A locked airline's condition reads its title, then what it asks.
+TEST_F(AirlineUnlockPopups, ARequirementReadsItsTitleAndWhatItAsks) {
+    const Ptr<PlayerAirline> zipwing = Partner("zipwing");
+    std::vector<std::string> lines;
+    for (const Ref<AirlineObjectiveData>& condition : zipwing->UnlockConditionsFinal())
+        lines.push_back(UIAirlineUnlockRequirement::GetText(*zipwing->FindObjective(condition->Id())));
+    EXPECT_THAT(lines, testing::ElementsAre("Reach level 3 - Flights and new buildings earn experience.",
+                                            "Sign 3 contracts with Fernway - Sign 3 contracts with Fernway."));
 }
 
 }  // namespace

@@ -21,17 +21,20 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "progression/objectives/airline_objective_data.h"
 #include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/hud/ui_airline_unlock_requirement.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
+REFLECT(AirlineUnlockRequirementListView, _title, _requirementTemplate, _container);
 REFLECT(AirlineByAircraftAdapter, _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory,
         _aircraftDetails);
 REFLECT(AirlineFilterAdapter, _selectedAirline, _selectedLivery, OPTIONAL(_uiAirlineProfile), _airlineFilterLocked,
@@ -136,6 +139,13 @@ AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, cons
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAircraftTab(*model, event, active);
     };
+    // The conditions in force here: an event's own, else those of the airline in this airport.
+    if (const Ptr<PlayerAirline> airline =
+            PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*model->Airline())) {
+        for (const Ref<AirlineObjectiveData>& condition : airline->UnlockConditionsFinal())
+            if (const Ptr<AirlineObjective> objective = condition ? airline->FindObjective(condition->Id()) : nullptr)
+                row.UnlockObjectives.push_back(objective);
+    }
     return row;
 }
 
@@ -406,6 +416,24 @@ void SelectedAirlineNameView::OnEnable() {
         .NotNull()
         .Subscribe([this](const Ref<Airline>& airline) { _text->SetText(airline->BaseName()); })
         .AddToOnDisable(this);
+}
+
+void AirlineUnlockRequirementListView::OnEnable() {
+    GetModelObservableNotNull<IAirlineUnlockObjectives>(this)
+        .Subscribe([this](const Ptr<IAirlineUnlockObjectives>& row) { Refresh(row->UnlockObjectives); })
+        .AddToOnDisable(this);
+}
+
+void AirlineUnlockRequirementListView::Refresh(const std::vector<Ptr<AirlineObjective>>& objectives) {
+    for (const Ref<SceneObject>& line : _lines) Destroy(line);
+    _lines.clear();
+    for (const Ptr<AirlineObjective>& objective : objectives) {
+        const Ref<UIAirlineUnlockRequirement> line = Instantiate(_requirementTemplate, _container);
+        line->GetSceneObject().SetActive(true);
+        line->Init(objective);
+        _lines.push_back(&line->GetSceneObject());
+    }
+    _title->SetActive(!objectives.empty());
 }
 
 }  // namespace paxhaven

@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class AirlineObjective;
 class Button;
 class Image;
 class ScreenElement;
@@ -24,6 +25,8 @@ VIEW_MODEL_INTERFACE(IAirlinePassLevelText, std::string, AirlinePassLevelText);
 VIEW_MODEL_INTERFACE(IAirlinePassRewardLevel, int, AirlinePassRewardLevel);
 VIEW_MODEL_INTERFACE(IAirlinePassRewardLevelText, std::string, AirlinePassRewardLevelText);
 VIEW_MODEL_INTERFACE(IUnlockConditionExpanded, bool, UnlockConditionExpanded);
+/// What a locked airline asks of the player in this airport before it can be unlocked.
+VIEW_MODEL_INTERFACE(IAirlineUnlockObjectives, std::vector<Ptr<AirlineObjective>>, UnlockObjectives);
 struct IAirlineEvent {
     bool IsAirlineEvent = false, IsMainEventAirline = false, IsEventActive = false;
     std::optional<DateTime> EventEndDate;
@@ -62,6 +65,7 @@ struct AirlineRouteViewModel final : ViewModel,
                                      IAircraftDefault,
                                      IAirlineEvent,
                                      IAirlineUnlocked,
+                                     IAirlineUnlockObjectives,
                                      IViewType {
     VIEW_MODEL(AirlineRouteViewModel);
     std::string StableId() const override { return Id; }
@@ -154,6 +158,19 @@ private:
     Ref<SelectedAirline> _selectedAirline;
     Ref<UIButtonSelector> _buttonSelector;
     Ref<Image> _backgroundImage, _iconImage, _layerSelectionImage, _borderSelectionImage, _glowSelectionImage;
+};
+
+/// "To unlock" and a line for each condition of a locked airline's row; nothing for an airline that asks none.
+class AirlineUnlockRequirementListView final : public Behaviour {
+    REFLECTED(AirlineUnlockRequirementListView, Behaviour);
+
+    void OnEnable() override;
+    void Refresh(const std::vector<Ptr<AirlineObjective>>& objectives);
+
+    Ref<SceneObject> _title;
+    Ref<class UIAirlineUnlockRequirement> _requirementTemplate;
+    Ref<Transform> _container;
+    std::vector<Ref<SceneObject>> _lines;
 };
 
 /// The selected airline's small logo, and its name.
