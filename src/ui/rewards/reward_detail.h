@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/aircraft/haul_type.h"
+#include "engine/core/subscription.h"
 #include "engine/scene/behaviour.h"
 
 namespace paxhaven {
@@ -8,6 +9,8 @@ namespace paxhaven {
 class AircraftModel;
 class Airline;
 class BuildableConfiguration;
+class BuildableSkin;
+class Livery;
 class CurrencyInfo;
 class Image;
 class Reward;
@@ -31,12 +34,16 @@ public:
     void InitAirlinePassExtraSegment(const Airline& airline, int amount);
     void InitTerminalExpansion();
     void InitVehicle(const VehicleInfo& vehicle);
-    // TODO(hangar): InitSkin, and InitLivery with its banner.
+    void InitSkin(const BuildableSkin& skin);
+    /// Also shows the livery's picture as a banner once it has arrived.
+    void InitLivery(const Livery& livery);
 
 private:
+    Ref<Image> _bannerImage;
     Ref<Text> _title, _description;
     Ref<Image> _icon;
     Ref<SceneObject> _temporaryDisplay;
+    Subscription _bannerLoad;
 };
 
 /// One model that a reward brings, in the colours of the airline that flies it.
