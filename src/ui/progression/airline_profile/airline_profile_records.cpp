@@ -13,6 +13,7 @@
 #include "airlines/partnerships/time_slot_icon.h"
 #include "airlines/unlock/airline_profile_items.h"
 #include "airport/buildables/buildable.h"
+#include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
@@ -20,6 +21,7 @@
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/content/game_data.h"
 #include "app/content/service_manager.h"
+#include "app/startup/game_master.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "engine/animation/ui_tweens.h"
@@ -247,8 +249,13 @@ AirlineAircraftViewModel AirlineViewModelFactory::GetAircraftAirlineProfile(
     record.PAXCharges = data.GetPAXCharges();
     record.AirlinePassRewardLevel = data.UnlockRank;
     record.AircraftUnlocked = data.AircraftUnlocked();
-    // TODO(hangar): load the plane hangar on the livery-aircraft screen of `liveryAircraftScreen`.
-    record.ClickAction = [liveryAircraftScreen] { return static_cast<bool>(liveryAircraftScreen); };
+    // The hangar's first visit loads it first; closing the profile meanwhile does not stop that.
+    record.ClickAction = [liveryAircraftScreen] {
+        if (!liveryAircraftScreen) return false;
+        if (std::optional<Observable<Unit>> load = PlaneHangarScene::Instance()->LoadScene(liveryAircraftScreen))
+            load->Take(1).Subscribe().AddTo(GameMaster::Instance());
+        return true;
+    };
     return record;
 }
 
