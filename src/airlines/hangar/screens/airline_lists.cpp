@@ -17,9 +17,12 @@
 #include "engine/art/sprite.h"
 #include "engine/locale/culture.h"
 #include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/helpers/time/times.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "progression/objectives/airline_objective_data.h"
 #include "services/analytics/velkor_analytics.h"
@@ -34,6 +37,9 @@
 
 namespace paxhaven {
 
+REFLECT(AirlineEventLockedView, OPTIONAL(_invert));
+REFLECT(AirlineEventTimerVisibilityView);
+REFLECT(AirlineEventTimerView);
 REFLECT(AirlineUnlockRequirementListView, _title, _requirementTemplate, _container);
 REFLECT(AirlineByAircraftAdapter, _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory,
         _aircraftDetails);
@@ -434,6 +440,73 @@ void AirlineUnlockRequirementListView::Refresh(const std::vector<Ptr<AirlineObje
         _lines.push_back(&line->GetSceneObject());
     }
     _title->SetActive(!objectives.empty());
+}
+
+namespace AirlineEventRules {
+
+bool IsEventLocked(const IAirlineEvent& event, bool airlineUnlocked) {
+    if (!event.IsAirlineEvent || event.IsEventActive) return false;
+    return event.IsMainEventAirline || !airlineUnlocked;
+}
+
+bool IsEventTimerVisible(const IAirlineEvent& event, bool airlineUnlocked) {
+    if (!event.IsAirlineEvent || !event.IsEventActive) return false;
+    return event.IsMainEventAirline || !airlineUnlocked;
+}
+
+}  // namespace AirlineEventRules
+
+namespace {
+
+/// The latest event state and unlocked flag of the row's model.
+Observable<bool> ObserveEventRule(const Component& view, bool (*rule)(const IAirlineEvent&, bool)) {
+    return CombineLatest(GetModelObservableNotNull<IAirlineEvent>(view),
+                         GetModelObservableNotNull<IAirlineUnlocked>(view))
+        .Select([rule](const Ptr<IAirlineEvent>& event, const Ptr<IAirlineUnlocked>& unlocked) {
+            return rule(*event, unlocked->IsAirlineUnlocked);
+        });
+}
+
+void Show(CanvasGroup& group, bool shown) {
+    group.SetAlpha(shown ? 1.0F : 0.0F);
+    group.SetBlocksRaycasts(shown);
+}
+
+}  // namespace
+
+void AirlineEventLockedView::OnCreate() {
+    _canvasGroup = GetComponent<CanvasGroup>();
+}
+
+void AirlineEventLockedView::OnEnable() {
+    ObserveEventRule(*this, &AirlineEventRules::IsEventLocked)
+        .Subscribe([this](bool locked) { Show(*_canvasGroup, locked != _invert); })
+        .AddToOnDisable(this);
+}
+
+void AirlineEventTimerVisibilityView::OnCreate() {
+    _canvasGroup = GetComponent<CanvasGroup>();
+}
+
+void AirlineEventTimerVisibilityView::OnEnable() {
+    ObserveEventRule(*this, &AirlineEventRules::IsEventTimerVisible)
+        .Subscribe([this](bool visible) { Show(*_canvasGroup, visible); })
+        .AddToOnDisable(this);
+}
+
+void AirlineEventTimerView::OnCreate() {
+    _text = GetComponent<Text>();
+}
+
+void AirlineEventTimerView::OnEnable() {
+    const Observable<Unit> ticks =
+        EveryUpdate().ThrottleFirst(TimeSpan::FromSeconds(1), TimeBase::Real).StartWith(Unit{});
+    CombineLatest(GetModelObservableNotNull<IAirlineEvent>(*this), ticks)
+        .Where([](const Ptr<IAirlineEvent>& event, Unit) { return event->EventEndDate.has_value(); })
+        .Subscribe([this](const Ptr<IAirlineEvent>& event, Unit) {
+            _text->SetText(Utils::FormatTime(*event->EventEndDate - WallClock::UtcNow(), false, true, true, false));
+        })
+        .AddToOnDisable(this);
 }
 
 }  // namespace paxhaven

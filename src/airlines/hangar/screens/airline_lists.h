@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class AirlineObjective;
 class Button;
+class CanvasGroup;
 class Image;
 class ScreenElement;
 class Text;
@@ -158,6 +159,45 @@ private:
     Ref<SelectedAirline> _selectedAirline;
     Ref<UIButtonSelector> _buttonSelector;
     Ref<Image> _backgroundImage, _iconImage, _layerSelectionImage, _borderSelectionImage, _glowSelectionImage;
+};
+
+/// When an airline of a live event shows its lock, and when the time left of its event.
+namespace AirlineEventRules {
+
+/// A main event's airline is locked outside its event; another only while the player has not unlocked it.
+bool IsEventLocked(const IAirlineEvent& event, bool airlineUnlocked);
+bool IsEventTimerVisible(const IAirlineEvent& event, bool airlineUnlocked);
+
+}  // namespace AirlineEventRules
+
+/// The cover of an event's airline outside its event, or with `_invert`, what it covers.
+class AirlineEventLockedView final : public Behaviour {
+    REFLECTED(AirlineEventLockedView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<CanvasGroup> _canvasGroup;
+    bool _invert = false;
+};
+
+class AirlineEventTimerVisibilityView final : public Behaviour {
+    REFLECTED(AirlineEventTimerVisibilityView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The time left of the airline's event, once a second.
+class AirlineEventTimerView final : public Behaviour {
+    REFLECTED(AirlineEventTimerView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<Text> _text;
 };
 
 /// "To unlock" and a line for each condition of a locked airline's row; nothing for an airline that asks none.
