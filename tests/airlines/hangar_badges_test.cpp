@@ -54,10 +54,12 @@ protected:
     static Ref<NotificationBadgeTreeElement> Tree(const char* id) {
         return Assets::Load<NotificationBadgeTreeElement>(id);
     }
+    /// What a badge there shows once the tree has settled.
     static int Count(const char* tree, const std::string& path) {
         int count = -1;
-        const Subscription first =
-            Tree(tree)->ObserveNotificationValueChange(path).Take(1).Subscribe([&](int value) { count = value; });
+        const Subscription latest =
+            Tree(tree)->ObserveNotificationValueChange(path).Subscribe([&](int value) { count = value; });
+        RunFrames(3);
         return count;
     }
     static bool Has(const char* tree, const std::string& path) { return Tree(tree)->Tree().Leaves().contains(path); }
@@ -124,6 +126,27 @@ TEST_F(HangarBadges, TheFirstRunSeesEveryLiveryAndConditionAsSeenOnceTheHangarOp
     EXPECT_FALSE(_managers->GetComponentInChildren<NewLiveryBadgeNotificationManager>());
     EXPECT_FALSE(_managers->GetComponentInChildren<NewUnlockConditionNotificationManager>());
     EXPECT_TRUE(_managers->GetComponentInChildren<ReadyToCollectUnlockConditionNotificationManager>());
+}
+
+// A livery that a later update of the content brings is new, on its aircraft, its airline and its own row.
+TEST_F(HangarBadges, ALiveryThatComesLaterIsNewWhereTheOthersStaySeen) {
+    OpenHangarWindow();
+    WriteContent("test_later_livery.assets.yaml", R"(
+type: Livery
+labels: [LiveryData]
+coralwing_later:
+  { id: coralwing_later, liveryType: specific_livery, aircraftModelReference: tessaro_30, airline: coralwing,
+    displayNameKey: Config/Liveries/Heritage, paint: { preset: art/liveries/coralwing }, sprite2DReference: SP_Side_Tessaro30_CoralwingHeritage,
+    sprite3DReference: SP_Aircraft_Tessaro30_CoralwingHeritage, liveryButtonUrl: coralwing_heritage.png }
+)");
+    Restart();
+    Boot();
+    OpenHangarWindow();
+    ASSERT_TRUE(Has("TestNewLiveries", "tessaro_30/Specific/coralwing/coralwing_later"));
+    EXPECT_EQ(Count("TestNewLiveries", "tessaro_30/Specific/coralwing/coralwing_later"), 1);
+    EXPECT_EQ(Count("TestNewLiveries", "tessaro_30"), 1);
+    EXPECT_EQ(Count("TestNewLiveries", "tessaro_30/Specific/coralwing/coralwing_heritage"), 0);
+    EXPECT_EQ(Count("TestNewLiveries", ""), 1);
 }
 
 // A livery whose objective is reached shows at its aircraft, airline and row until it is collected.
