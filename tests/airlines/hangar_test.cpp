@@ -1,4 +1,5 @@
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
+#include "airlines/hangar/screens/airline_lists.h"
 #include "airlines/hangar/screens/livery_screens.h"
 #include "airlines/hangar/unlock_conditions.h"
 #include "airlines/liveries/livery.h"
@@ -88,6 +89,29 @@ TEST_F(Hangar, ALockedLiveryListsItsObjectiveAndNothingOnceOwned) {
     EXPECT_TRUE(ConditionIds("coralwing_heritage", coralwing).empty());
     EXPECT_TRUE(Assign("coralwing_heritage", coralwing));
     EXPECT_EQ(Liveries().SetLiveryByAirlineAndAircraft({"coralwing", "tessaro_30"})->Id(), "coralwing_heritage");
+}
+
+// An event's airline: a main event's is covered outside its event and counts down during it; another airline of an
+// event does so only while the player has not unlocked it.
+TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuringIt) {
+    const struct {
+        bool event, main, active, unlocked, locked, timer;
+    } cases[] = {
+        {false, false, false, false, false, false}, {true, true, false, false, true, false},
+        {true, true, false, true, true, false},     {true, true, true, true, false, true},
+        {true, false, false, false, true, false},   {true, false, true, false, false, true},
+        {true, false, false, true, false, false},   {true, false, true, true, false, false},
+    };
+    for (const auto& each : cases) {
+        IAirlineEvent row;
+        row.IsAirlineEvent = each.event;
+        row.IsMainEventAirline = each.main;
+        row.IsEventActive = each.active;
+        EXPECT_EQ(AirlineEventRules::IsEventLocked(row, each.unlocked), each.locked)
+            << each.event << each.main << each.active << each.unlocked;
+        EXPECT_EQ(AirlineEventRules::IsEventTimerVisible(row, each.unlocked), each.timer)
+            << each.event << each.main << each.active << each.unlocked;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/framework/navigation/tooltips/tooltip_buttons.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/framework/navigation/ui_utils.h"
 #include "ui/shell/ui_manager.h"
@@ -244,6 +245,14 @@ class BackToLastAirportButtonText final : public Behaviour {
 };
 REFLECT(BackToLastAirportButtonText);
 
-// TODO(hangar): OpenAircraftLiveryTabButton, and RandomLiveryTooltipButton.
+// TODO(hangar): OpenAircraftLiveryTabButton.
+
+/// What random liveries do, beside their switch.
+class RandomLiveryTooltipButton final : public ShowGenericTooltipButton {
+    REFLECTED(RandomLiveryTooltipButton, ShowGenericTooltipButton);
+
+    BoxedEnum TooltipElement() const override { return TooltipType::RandomLiveryMode; }
+};
+REFLECT(RandomLiveryTooltipButton);
 
 }  // namespace paxhaven

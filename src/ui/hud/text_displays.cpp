@@ -1,10 +1,15 @@
+#include "airlines/partnerships/airline_objective.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
+#include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "foundation/helpers/text/strings.h"
 #include "foundation/player/player_data.h"
 #include "save/player.h"
 #include "services/backend/backend_manager.h"
@@ -12,6 +17,7 @@
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/reactive_components.h"
 #include "ui/hud/ui_aircraft_fleet_detail.h"
+#include "ui/hud/ui_airline_unlock_requirement.h"
 
 namespace paxhaven {
 
@@ -88,6 +94,30 @@ void UIAircraftFleetDetail::SetAircraftCount(HaulType haul, int count) {
 }
 REFLECT(UIAircraftFleetDetail, _shortHaulText, _mediumHaulText, _longHaulText);
 
-// TODO(hangar): UIAirlineUnlockRequirement.
+REFLECT(UIAirlineUnlockRequirement, _description);
+
+void UIAirlineUnlockRequirement::Init(const Ptr<AirlineObjective>& objective) {
+    _objective = objective;
+    _progress = objective->Progress().AsObservable().Subscribe([this](float) { Refresh(); });
+    Refresh();
+}
+
+void UIAirlineUnlockRequirement::Clear() {
+    _progress = {};
+    _objective = nullptr;
+    _description->SetText("");
+}
+
+std::string UIAirlineUnlockRequirement::GetText(const AirlineObjective& objective) {
+    const Color color = objective.IsCompleted().Value() ? Colors::OkGreen : Colors::NegativeValue;
+    const std::string progress = StringExtensions::ToColored(objective.ProgressToString(), color);
+    const std::string value = fmt::format("{0}/{1}", progress, objective.Data().Variable());
+    const std::string description = ReplaceAll(objective.Data().Description(""), "#VARIABLE", value);
+    return objective.Data().Title() + " - " + description;
+}
+
+void UIAirlineUnlockRequirement::Refresh() {
+    if (_objective) _description->SetText(GetText(*_objective));
+}
 
 }  // namespace paxhaven

@@ -134,6 +134,4 @@ protected:
     void OnClick() override { CollectDailyMissionReward(); }
 };
 
-// TODO(hangar): AirlineUnlockPopupModel, the ranks and aircraft of the pass's current segment.
-
 }  // namespace paxhaven

@@ -27,6 +27,7 @@
 #include "ui/progression/achievements/achievement_adapter.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/rewards/reward_popups.h"
+#include "ui/screenshot/screenshot_screen.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/simviews/aircraft_popup.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
@@ -232,6 +233,10 @@ void UIManager::OpenFinanceGraphScreen(bool openInNewFlow) {
 
 void UIManager::OpenAchievementsScreen(bool openInNewFlow) {
     Get<AchievementScreen>()->Display(openInNewFlow);
+}
+
+void UIManager::OpenScreenshotScreen(bool inNewFlow) {
+    Get<UIScreenshotScreen>()->Display(inNewFlow);
 }
 
 void UIManager::OpenPaxDensityScreen(bool inNewFlow) {

@@ -83,7 +83,8 @@ public:
     void OpenFinanceOverviewScreen(bool openInNewFlow);
     void OpenFinanceActivityScreen(bool openInNewFlow);
     void OpenFinanceGraphScreen(bool openInNewFlow);
-    // TODO(hangar): the opener of the screenshot window, which only the hangar's photo buttons open.
+    /// Only the hangar's photo buttons open it.
+    void OpenScreenshotScreen(bool inNewFlow);
     void OpenAirlinePartnershipScreen(bool inNewFlow);
     /// An airline of the current airport, on one of its tabs.
     void OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow);

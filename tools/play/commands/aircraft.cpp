@@ -7,11 +7,13 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/liveries/livery.h"
+#include "airlines/liveries/livery_objective.h"
 #include "airport/aircraft/model/aircraft_visual.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/content/game_data.h"
 #include "engine/core/time.h"
 #include "foundation/constants/colors.h"
 #include "play/command.h"
@@ -115,6 +117,14 @@ void ExpectLivery(Player&, Arguments& arguments) {
         throw Failure("it wears " + (worn ? worn->Id() : std::string("its own colours")));
 }
 
+void GrantLiveryObjective(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    const Ref<Livery> livery = GameData::GetAircraftLivery(id);
+    if (!livery) throw Failure("there is no livery " + id);
+    if (livery->AvailableLiveryObjectives.IsEmpty()) throw Failure(id + " has no objective");
+    for (const Ptr<LiveryObjective>& objective : livery->AvailableLiveryObjectives.ToList()) objective->SetCompleted();
+}
+
 void ExpectFlights(Player&, Arguments& arguments) {
     int departed = 0;
     for (const Ptr<IFlight>& flight : SimulationEngine::FlightList()) {
@@ -134,6 +144,8 @@ const Command commands[] = {
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
     {"expect-livery", "[light] LIVERY", "The first aircraft under way wears that livery", ExpectLivery},
+    {"grant-livery-objective", "LIVERY", "Reaches every objective of that livery, which waits to be collected",
+     GrantLiveryObjective},
     {"expect-departures", "LEAST", "Every planned flight has left or been cancelled, and that many have left",
      ExpectFlights},
 };

@@ -27,7 +27,7 @@ REFLECT(HangarScreenAnimation);
 REFLECT(AircraftHangarScreenAnimation, _hangarScreenElement, _liveryButtonRect, _aircraftListRect, _aircraftInfoRect,
         _aircraftFilterRect);
 REFLECT(AircraftLiveryScreenAnimation, _aircraftLiveryScreenElement, _liveryRect, _airlineRect, _screenshotButtonRect);
-REFLECT(PlaneHangarScreenshotButton);
+REFLECT(PlaneHangarScreenshotButton, _selectedAircraft);
 REFLECT(SwitchAircraftToLiveryButton, _liveryScreenElement);
 REFLECT(SwitchLiveryToAircraftButton, _hangarScreenElement);
 

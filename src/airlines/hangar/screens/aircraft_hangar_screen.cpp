@@ -9,9 +9,12 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/settings/ui_settings.h"
 #include "app/content/game_data.h"
+#include "engine/animation/transform_tweens.h"
+#include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
 #include "engine/locale/culture.h"
 #include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
@@ -278,6 +281,48 @@ void SelectedAircraftNameView::OnEnable() {
         .NotNull()
         .Subscribe([this](const Ref<AircraftModel>& model) { _text->SetText(model->Name()); })
         .AddToOnDisable(this);
+}
+
+REFLECT(AircraftHangarDetailsDropdownAnimation, _arrowImage, OPTIONAL(_arrowOpenColor), OPTIONAL(_arrowCloseColor),
+        OPTIONAL(_rotationAngle), _detailsRectTransform, _detailsCanvasGroup);
+REFLECT(AircraftHangarDetailsDropdown, _selectedAircraft, _aircraftHangarDetailsDropdownAnimation, _elementsToDisplay);
+
+void AircraftHangarDetailsDropdownAnimation::DisplayAnimation(bool display) const {
+    TweenColor(_arrowImage, display ? _arrowOpenColor : _arrowCloseColor, 0.25F);
+    TweenLocalRotate(_arrowImage, {0, 0, display ? _rotationAngle : 0}, 0.25F, RotateMode::Full);
+    _detailsRectTransform->GetSceneObject().GetTransform().SetLocalScale(display ? Vector3(1, 0.8F, 1)
+                                                                                 : Vector3(1, 1, 1));
+    TweenScale(_detailsRectTransform, display ? Vector3(1, 1, 1) : Vector3(1, 0.5F, 1), display ? 0.2F : 0.1F);
+    _detailsCanvasGroup->SetAlpha(display ? 0 : 1);
+    TweenAlpha(_detailsCanvasGroup, display ? 1 : 0, display ? 0.2F : 0.1F);
+}
+
+void AircraftHangarDetailsDropdown::OnStart() {
+    _toggle = GetComponent<paxhaven::Toggle>();
+    _toggle->OnValueChangedAsObservable().Subscribe([this](bool isOn) { DisplayDropdown(isOn); }).AddTo(this);
+    _selectedAircraft->GetObservable()
+        .NotNull()
+        .Where([](const Ref<AircraftModel>& model) {
+            return AircraftLiveryHangarBinder::Instance()->GetAircraftUnlockedState(*model) ==
+                   AircraftRewardState::ToCollect;
+        })
+        .Subscribe([this](const Ref<AircraftModel>&) { SelectToggle(); })
+        .AddTo(this);
+    SetElementState();
+}
+
+void AircraftHangarDetailsDropdown::DisplayDropdown(bool display) {
+    _aircraftHangarDetailsDropdownAnimation->DisplayAnimation(display);
+    // The details leave once their fold has shrunk away, and come at once.
+    _elementState = DelaySeconds(display ? 0 : 0.1).Subscribe([this] { SetElementState(); });
+}
+
+void AircraftHangarDetailsDropdown::SetElementState() const {
+    for (const Ref<SceneObject>& element : _elementsToDisplay) element->SetActive(_toggle->IsOn());
+}
+
+void AircraftHangarDetailsDropdown::SelectToggle() const {
+    _toggle->SetIsOn(true);
 }
 
 }  // namespace paxhaven

@@ -6,6 +6,8 @@
 
 namespace paxhaven {
 
+class RectTransform;
+
 class AirlineByAircraftAdapter;
 class CanvasGroup;
 class Image;
@@ -119,6 +121,40 @@ private:
     Ref<SelectedAircraft> _selectedAircraft;
     bool _useLiveryIcon = true;
     Ref<ViewHolder> _aircraftFilterLocked, _aircraftFilterUnlocked;
+};
+
+/// The arrow and the fold of the details: the arrow turns and changes colour, the fold grows in or shrinks away.
+class AircraftHangarDetailsDropdownAnimation final : public Behaviour {
+    REFLECTED(AircraftHangarDetailsDropdownAnimation, Behaviour);
+
+public:
+    void DisplayAnimation(bool display) const;
+
+private:
+    Ref<Image> _arrowImage;
+    Color _arrowOpenColor{1, 1, 1, 1}, _arrowCloseColor{1, 1, 1, 0.7F};
+    float _rotationAngle = 180;
+    Ref<RectTransform> _detailsRectTransform;
+    Ref<CanvasGroup> _detailsCanvasGroup;
+};
+
+/// Folds the selected model's details in and out; a model waiting to be collected opens them by itself.
+class AircraftHangarDetailsDropdown final : public Behaviour {
+    REFLECTED(AircraftHangarDetailsDropdown, Behaviour);
+
+public:
+    void DisplayDropdown(bool display);
+    void SetElementState() const;
+    void SelectToggle() const;
+
+private:
+    void OnStart() override;
+
+    Ref<SelectedAircraft> _selectedAircraft;
+    Ref<AircraftHangarDetailsDropdownAnimation> _aircraftHangarDetailsDropdownAnimation;
+    std::vector<Ref<SceneObject>> _elementsToDisplay;
+    Ref<paxhaven::Toggle> _toggle;
+    Subscription _elementState;
 };
 
 /// The selected model's name, as a title.

@@ -17,21 +17,30 @@
 #include "engine/art/sprite.h"
 #include "engine/locale/culture.h"
 #include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/helpers/time/times.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "progression/objectives/airline_objective_data.h"
 #include "services/analytics/velkor_analytics.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/hud/ui_airline_unlock_requirement.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
+REFLECT(AirlineEventLockedView, OPTIONAL(_invert));
+REFLECT(AirlineEventTimerVisibilityView);
+REFLECT(AirlineEventTimerView);
+REFLECT(AirlineUnlockRequirementListView, _title, _requirementTemplate, _container);
 REFLECT(AirlineByAircraftAdapter, _airlineLocked, _airlineInProgress, _airlineToCollect, _aircraftHistory,
         _aircraftDetails);
 REFLECT(AirlineFilterAdapter, _selectedAirline, _selectedLivery, OPTIONAL(_uiAirlineProfile), _airlineFilterLocked,
@@ -136,6 +145,13 @@ AirlineRouteViewModel Locked(std::string stableId, const Ptr<Entry>& model, cons
     row.Click = [model, event = model->IsEventAirline, active = model->IsEventActive] {
         OpenAircraftTab(*model, event, active);
     };
+    // The conditions in force here: an event's own, else those of the airline in this airport.
+    if (const Ptr<PlayerAirline> airline =
+            PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*model->Airline())) {
+        for (const Ref<AirlineObjectiveData>& condition : airline->UnlockConditionsFinal())
+            if (const Ptr<AirlineObjective> objective = condition ? airline->FindObjective(condition->Id()) : nullptr)
+                row.UnlockObjectives.push_back(objective);
+    }
     return row;
 }
 
@@ -405,6 +421,91 @@ void SelectedAirlineNameView::OnEnable() {
     _selectedAirline->GetObservable()
         .NotNull()
         .Subscribe([this](const Ref<Airline>& airline) { _text->SetText(airline->BaseName()); })
+        .AddToOnDisable(this);
+}
+
+void AirlineUnlockRequirementListView::OnEnable() {
+    GetModelObservableNotNull<IAirlineUnlockObjectives>(this)
+        .Subscribe([this](const Ptr<IAirlineUnlockObjectives>& row) { Refresh(row->UnlockObjectives); })
+        .AddToOnDisable(this);
+}
+
+void AirlineUnlockRequirementListView::Refresh(const std::vector<Ptr<AirlineObjective>>& objectives) {
+    for (const Ref<SceneObject>& line : _lines) Destroy(line);
+    _lines.clear();
+    for (const Ptr<AirlineObjective>& objective : objectives) {
+        const Ref<UIAirlineUnlockRequirement> line = Instantiate(_requirementTemplate, _container);
+        line->GetSceneObject().SetActive(true);
+        line->Init(objective);
+        _lines.push_back(&line->GetSceneObject());
+    }
+    _title->SetActive(!objectives.empty());
+}
+
+namespace AirlineEventRules {
+
+bool IsEventLocked(const IAirlineEvent& event, bool airlineUnlocked) {
+    if (!event.IsAirlineEvent || event.IsEventActive) return false;
+    return event.IsMainEventAirline || !airlineUnlocked;
+}
+
+bool IsEventTimerVisible(const IAirlineEvent& event, bool airlineUnlocked) {
+    if (!event.IsAirlineEvent || !event.IsEventActive) return false;
+    return event.IsMainEventAirline || !airlineUnlocked;
+}
+
+}  // namespace AirlineEventRules
+
+namespace {
+
+/// The latest event state and unlocked flag of the row's model.
+Observable<bool> ObserveEventRule(const Component& view, bool (*rule)(const IAirlineEvent&, bool)) {
+    return CombineLatest(GetModelObservableNotNull<IAirlineEvent>(view),
+                         GetModelObservableNotNull<IAirlineUnlocked>(view))
+        .Select([rule](const Ptr<IAirlineEvent>& event, const Ptr<IAirlineUnlocked>& unlocked) {
+            return rule(*event, unlocked->IsAirlineUnlocked);
+        });
+}
+
+void Show(CanvasGroup& group, bool shown) {
+    group.SetAlpha(shown ? 1.0F : 0.0F);
+    group.SetBlocksRaycasts(shown);
+}
+
+}  // namespace
+
+void AirlineEventLockedView::OnCreate() {
+    _canvasGroup = GetComponent<CanvasGroup>();
+}
+
+void AirlineEventLockedView::OnEnable() {
+    ObserveEventRule(*this, &AirlineEventRules::IsEventLocked)
+        .Subscribe([this](bool locked) { Show(*_canvasGroup, locked != _invert); })
+        .AddToOnDisable(this);
+}
+
+void AirlineEventTimerVisibilityView::OnCreate() {
+    _canvasGroup = GetComponent<CanvasGroup>();
+}
+
+void AirlineEventTimerVisibilityView::OnEnable() {
+    ObserveEventRule(*this, &AirlineEventRules::IsEventTimerVisible)
+        .Subscribe([this](bool visible) { Show(*_canvasGroup, visible); })
+        .AddToOnDisable(this);
+}
+
+void AirlineEventTimerView::OnCreate() {
+    _text = GetComponent<Text>();
+}
+
+void AirlineEventTimerView::OnEnable() {
+    const Observable<Unit> ticks =
+        EveryUpdate().ThrottleFirst(TimeSpan::FromSeconds(1), TimeBase::Real).StartWith(Unit{});
+    CombineLatest(GetModelObservableNotNull<IAirlineEvent>(*this), ticks)
+        .Where([](const Ptr<IAirlineEvent>& event, Unit) { return event->EventEndDate.has_value(); })
+        .Subscribe([this](const Ptr<IAirlineEvent>& event, Unit) {
+            _text->SetText(Utils::FormatTime(*event->EventEndDate - WallClock::UtcNow(), false, true, true, false));
+        })
         .AddToOnDisable(this);
 }
 

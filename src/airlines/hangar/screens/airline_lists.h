@@ -5,7 +5,9 @@
 
 namespace paxhaven {
 
+class AirlineObjective;
 class Button;
+class CanvasGroup;
 class Image;
 class ScreenElement;
 class Text;
@@ -24,6 +26,8 @@ VIEW_MODEL_INTERFACE(IAirlinePassLevelText, std::string, AirlinePassLevelText);
 VIEW_MODEL_INTERFACE(IAirlinePassRewardLevel, int, AirlinePassRewardLevel);
 VIEW_MODEL_INTERFACE(IAirlinePassRewardLevelText, std::string, AirlinePassRewardLevelText);
 VIEW_MODEL_INTERFACE(IUnlockConditionExpanded, bool, UnlockConditionExpanded);
+/// What a locked airline asks of the player in this airport before it can be unlocked.
+VIEW_MODEL_INTERFACE(IAirlineUnlockObjectives, std::vector<Ptr<AirlineObjective>>, UnlockObjectives);
 struct IAirlineEvent {
     bool IsAirlineEvent = false, IsMainEventAirline = false, IsEventActive = false;
     std::optional<DateTime> EventEndDate;
@@ -62,6 +66,7 @@ struct AirlineRouteViewModel final : ViewModel,
                                      IAircraftDefault,
                                      IAirlineEvent,
                                      IAirlineUnlocked,
+                                     IAirlineUnlockObjectives,
                                      IViewType {
     VIEW_MODEL(AirlineRouteViewModel);
     std::string StableId() const override { return Id; }
@@ -154,6 +159,58 @@ private:
     Ref<SelectedAirline> _selectedAirline;
     Ref<UIButtonSelector> _buttonSelector;
     Ref<Image> _backgroundImage, _iconImage, _layerSelectionImage, _borderSelectionImage, _glowSelectionImage;
+};
+
+/// When an airline of a live event shows its lock, and when the time left of its event.
+namespace AirlineEventRules {
+
+/// A main event's airline is locked outside its event; another only while the player has not unlocked it.
+bool IsEventLocked(const IAirlineEvent& event, bool airlineUnlocked);
+bool IsEventTimerVisible(const IAirlineEvent& event, bool airlineUnlocked);
+
+}  // namespace AirlineEventRules
+
+/// The cover of an event's airline outside its event, or with `_invert`, what it covers.
+class AirlineEventLockedView final : public Behaviour {
+    REFLECTED(AirlineEventLockedView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<CanvasGroup> _canvasGroup;
+    bool _invert = false;
+};
+
+class AirlineEventTimerVisibilityView final : public Behaviour {
+    REFLECTED(AirlineEventTimerVisibilityView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The time left of the airline's event, once a second.
+class AirlineEventTimerView final : public Behaviour {
+    REFLECTED(AirlineEventTimerView, Behaviour);
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Ref<Text> _text;
+};
+
+/// "To unlock" and a line for each condition of a locked airline's row; nothing for an airline that asks none.
+class AirlineUnlockRequirementListView final : public Behaviour {
+    REFLECTED(AirlineUnlockRequirementListView, Behaviour);
+
+    void OnEnable() override;
+    void Refresh(const std::vector<Ptr<AirlineObjective>>& objectives);
+
+    Ref<SceneObject> _title;
+    Ref<class UIAirlineUnlockRequirement> _requirementTemplate;
+    Ref<Transform> _container;
+    std::vector<Ref<SceneObject>> _lines;
 };
 
 /// The selected airline's small logo, and its name.

@@ -340,10 +340,15 @@ void AircraftLiveryScreenshotButtonInteractable::OnStart() {
 
 void AircraftLiveryScreenshotButtonInteractable::OnEnable() {
     if (!_screenshotButton) _screenshotButton = GetComponent<Button>();
-    CombineLatest(_selectedLivery->GetObservable().NotNull().Select(
-                      [](const Ref<Livery>& livery) { return livery->IsUnlocked(); }),
-                  _selectedAircraft->GetObservable().NotNull().Select(
-                      [](const Ref<AircraftModel>& model) { return AircraftModelExtensions::IsUnlocked(*model); }))
+    // A livery won while it is selected counts without choosing it again, once the inventory has it at the frame's end.
+    const Observable<Unit> unlocks =
+        PlayerLiveryManager::Instance().OnUnlock.AsObservable().DelayFrame(0, FramePhase::EndOfFrame).StartWith(Unit{});
+    CombineLatest(
+        CombineLatest(_selectedLivery->GetObservable().NotNull(), unlocks).Select([](const Ref<Livery>& livery, Unit) {
+            return livery->IsUnlocked();
+        }),
+        _selectedAircraft->GetObservable().NotNull().Select(
+            [](const Ref<AircraftModel>& model) { return AircraftModelExtensions::IsUnlocked(*model); }))
         .Subscribe([this](bool livery, bool model) { _screenshotButton->SetInteractable(livery && model); })
         .AddToOnDisable(this);
 }

@@ -21,6 +21,7 @@
 #include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/content/game_data.h"
 #include "app/content/service_manager.h"
+#include "app/startup/game_master.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "engine/animation/ui_tweens.h"
@@ -253,10 +254,11 @@ AirlineAircraftViewModel AirlineViewModelFactory::GetAircraftAirlineProfile(
     record.PAXCharges = data.GetPAXCharges();
     record.AirlinePassRewardLevel = data.UnlockRank;
     record.AircraftUnlocked = data.AircraftUnlocked();
-    // The hangar's screens read the same chosen airline and aircraft as the tab.
+    // The hangar's first visit loads it first; closing the profile meanwhile does not stop that.
     record.ClickAction = [liveryAircraftScreen] {
+        if (!liveryAircraftScreen) return false;
         if (std::optional<Observable<Unit>> load = PlaneHangarScene::Instance()->LoadScene(liveryAircraftScreen))
-            load->Take(1).Subscribe().Detach();
+            load->Take(1).Subscribe().AddTo(GameMaster::Instance());
         return true;
     };
     return record;
