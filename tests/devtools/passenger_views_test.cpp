@@ -1,4 +1,5 @@
 #include "devtools/panel/passenger_views.h"
+#include "devtools/panel/passenger_scoring_views.h"
 
 #include <algorithm>
 #include <vector>
@@ -43,6 +44,11 @@ TEST_F(PassengerViewsTest, AThoughtOfNoPassengerStaysOutOfTheLog) {
     EXPECT_EQ(info.EventTypeText(), "SpeedResult");
     EXPECT_EQ(info.EventValueText(), "Value=0.5");
     EXPECT_EQ(info.PassengerText(), "Passenger index=-1");
+}
+
+TEST_F(PassengerViewsTest, TheTerminalsGridShowsWaitingInMinutesRoundedUp) {
+    for (const auto& [seconds, minutes] : {std::pair{0, 0}, {1, 1}, {60, 1}, {61, 2}, {3600, 60}})
+        EXPECT_EQ(PaxSatisfactionEquipmentScoringDebugInfo::WaitingMinutes(seconds), minutes) << seconds;
 }
 
 }  // namespace

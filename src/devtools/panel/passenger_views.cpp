@@ -43,32 +43,47 @@ namespace {
 Static<ReactiveCollection<Ref<Passenger>>> passengers;
 Static<ReactiveCollection<Ptr<PaxSatisfactionEventDebugInfo>>> eventInfos;
 
-const Ptr<EnginePassenger>* TwinOf(const Ref<Passenger>& passenger) {
-    if (!passenger || !passenger->GetEngineObject()) return nullptr;
-    return &passenger->GetEngineObject();
-}
+using passenger_views::TwinOf;
 
-/// The row's data comes from the nearest holder above it.
 template <class T>
 Observable<ModelHandle<T>> ObserveRow(const Behaviour& row) {
-    const Ref<PXHReactiveViewHolder> holder = row.GetSceneObject().GetComponentInParent<PXHReactiveViewHolder>();
+    const Ref<PXHReactiveViewHolder> holder = passenger_views::RowHolder(row);
     return holder ? holder->ObserveBindData<T>() : Observable<ModelHandle<T>>::Empty();
-}
-
-/// Yellow exactly while the selected passenger is the row's.
-void FollowHighlight(const Behaviour& row, const ReactiveProperty<int>& uniqueId, const Ref<Image>& image) {
-    CombineLatest(SceneObjectFocuser::ObjectSelected().AsObservable(), uniqueId.AsObservable())
-        .Subscribe([image](const Ref<FocusableSceneObject>& selected, int id) {
-            const Ref<Passenger> passenger = passenger_views::SelectedPassenger(selected);
-            const bool highlighted = TwinOf(passenger) && (*TwinOf(passenger))->UniqueId == id;
-            if (image) image->SetColor(highlighted ? PaxListItemDebugView::Highlighted : PaxListItemDebugView::Plain);
-        })
-        .AddTo(&row);
 }
 
 }  // namespace
 
 // Shared helpers.
+
+const Ptr<EnginePassenger>* passenger_views::TwinOf(const Ref<Passenger>& passenger) {
+    if (!passenger || !passenger->GetEngineObject()) return nullptr;
+    return &passenger->GetEngineObject();
+}
+
+Ref<Passenger> passenger_views::FindScenePassenger(int uniqueId) {
+    const Ref<PassengersEngine>& engine = PassengersEngine::Instance();
+    if (!engine) return {};
+    for (const Ref<Passenger>& passenger : engine->Passengers()) {
+        if (const Ptr<EnginePassenger>* twin = TwinOf(passenger); twin && (*twin)->UniqueId == uniqueId)
+            return passenger;
+    }
+    return {};
+}
+
+Ref<PXHReactiveViewHolder> passenger_views::RowHolder(const Behaviour& row) {
+    return row.GetSceneObject().GetComponentInParent<PXHReactiveViewHolder>();
+}
+
+void passenger_views::FollowHighlight(const Behaviour& row, const ReactiveProperty<int>& uniqueId,
+                                      const Ref<Image>& image) {
+    CombineLatest(SceneObjectFocuser::ObjectSelected().AsObservable(), uniqueId.AsObservable())
+        .Subscribe([image](const Ref<FocusableSceneObject>& selected, int id) {
+            const Ptr<EnginePassenger>* twin = TwinOf(SelectedPassenger(selected));
+            const bool highlighted = twin && (*twin)->UniqueId == id;
+            if (image) image->SetColor(highlighted ? PaxListItemDebugView::Highlighted : PaxListItemDebugView::Plain);
+        })
+        .AddTo(&row);
+}
 
 Ref<Passenger> passenger_views::SelectedPassenger(const Ref<FocusableSceneObject>& selected) {
     return selected ? selected->GetComponent<Passenger>() : Ref<Passenger>();
@@ -179,7 +194,7 @@ void PaxListDebugAdapter::OnStart() {
 
 void PaxListItemDebugView::OnCreate() {
     ObserveRow<Passenger>(*this).Subscribe([this](const Ref<Passenger>& passenger) { Refresh(passenger); }).AddTo(this);
-    FollowHighlight(*this, _passengerUniqueId, _outline);
+    passenger_views::FollowHighlight(*this, _passengerUniqueId, _outline);
 }
 
 void PaxListItemDebugView::Refresh(const Ref<Passenger>& passenger) {

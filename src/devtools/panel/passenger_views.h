@@ -14,9 +14,11 @@
 
 namespace paxhaven {
 
+class EnginePassenger;
 class FocusableSceneObject;
 class Image;
 class Passenger;
+class PXHReactiveViewHolder;
 class Text;
 
 /// The debug panel's lists of the airport's passengers: the departing ones, and what each one thought. Their rows
@@ -27,6 +29,14 @@ namespace passenger_views {
 Ref<Passenger> SelectedPassenger(const Ref<FocusableSceneObject>& selected);
 /// "Passenger index={0}".
 std::string PassengerText(int uniqueId);
+/// Null when the passenger is gone or waits in its pool.
+const Ptr<EnginePassenger>* TwinOf(const Ref<Passenger>& passenger);
+/// The first passenger of the scene with that id.
+Ref<Passenger> FindScenePassenger(int uniqueId);
+/// The holder above a row's component, which gives the row its item.
+Ref<PXHReactiveViewHolder> RowHolder(const Behaviour& row);
+/// The row's image is yellow exactly while the selected passenger has the row's id, and black otherwise.
+void FollowHighlight(const Behaviour& row, const ReactiveProperty<int>& uniqueId, const Ref<Image>& image);
 
 /// What orders two departing passengers: their flights' take-off, then who came first.
 struct SortKey {
