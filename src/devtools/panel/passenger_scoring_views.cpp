@@ -267,11 +267,9 @@ void PaxSatisfactionEquipmentScoringCategoryItemDebugView::Init(
     Refresh(0, 0);
     Observable<Change> changes = Observable<Change>::Empty();
     switch (type) {
-        case SatisfactionEvent::PathfindingResult:
-            changes = info->ObservePathfindingSatisfactionChange(view.Area);
-            break;
-        case SatisfactionEvent::SpeedResult: changes = info->ObserveSpeedSatisfactionChange(view.Area); break;
-        case SatisfactionEvent::DensityResult: changes = info->ObserveDensitySatisfactionChange(view.Area); break;
+        case SatisfactionEvent::PathfindingResult: changes = ObservePathfindingSatisfaction(*info, view.Area); break;
+        case SatisfactionEvent::SpeedResult: changes = ObserveSpeedSatisfaction(*info, view.Area); break;
+        case SatisfactionEvent::DensityResult: changes = ObserveDensitySatisfaction(*info, view.Area); break;
         default: break;
     }
     // It lasts while both the passenger and the cell are there.

@@ -115,6 +115,16 @@ public:
               SatisfactionEvent type);
 
 private:
+    using Info = PaxSatisfactionEquipmentScoringDebugInfo;
+    static Observable<Info::Change> ObserveSpeedSatisfaction(const Info& info, Area area) {
+        return info.ObserveSpeedSatisfactionChange(area);
+    }
+    static Observable<Info::Change> ObserveDensitySatisfaction(const Info& info, Area area) {
+        return info.ObserveDensitySatisfactionChange(area);
+    }
+    static Observable<Info::Change> ObservePathfindingSatisfaction(const Info& info, Area area) {
+        return info.ObservePathfindingSatisfactionChange(area);
+    }
     void Refresh(int value, float satisfaction) const;
 
     Ref<Text> _text;
