@@ -239,6 +239,26 @@ TEST_F(Services, TheBucketServesOnlyItsOwnFiles) {
     EXPECT_EQ(statuses, (std::vector{200, 404}));
 }
 
+TEST_F(Services, ClearingTheBucketsCacheDownloadsEverythingAgain) {
+    IContentBucket& bucket = IContentBucket::Instance();
+    const auto missing = [&] {
+        std::int64_t bytes = -1;
+        bucket.GetDownloadSize({"LiveryHDTexture"}).Subscribe([&](std::int64_t size) { bytes = size; }).Detach();
+        RunFrames(3);
+        return bytes;
+    };
+    const std::int64_t all = missing();
+    ASSERT_GT(all, 0);
+    bucket.DownloadDependencies({"LiveryHDTexture"}).Subscribe().Detach();
+    RunFrames(3);
+    EXPECT_EQ(missing(), 0);
+    bucket.ClearCache();
+    EXPECT_EQ(missing(), all);
+    // A cache that holds nothing is cleared all the same.
+    bucket.ClearCache();
+    EXPECT_EQ(missing(), all);
+}
+
 TEST_F(Services, EventsWaitInOrderForTheTelemetry) {
     GameInitializationStatus::TelemetryInitialized().SetValue(false);
     VelkorAnalytics::LogEvent("first", false, false, {{"flag", true}, {"share", 0.1F}});

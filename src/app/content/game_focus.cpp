@@ -62,7 +62,8 @@ void UnfocusSaver::OnFocusChanged(bool hasFocus) {
 
 void UnfocusSaver::OnQuitting() {
     // The game also counts as ready between two airports, when there is nothing to save.
-    if (Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value()) UserSaveManager::ManualSave();
+    if (SaveTheGameOnUnfocus && Airport::Loaded() && !LightSimulation::SimulationIsRunning().Value())
+        UserSaveManager::ManualSave();
 }
 
 void SimulationOnFocusManager::OnFocusChanged(bool hasFocus) {

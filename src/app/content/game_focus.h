@@ -31,6 +31,11 @@ class GameFocusBehaviour : public Behaviour {
 class UnfocusSaver final : public GameFocusBehaviour {
     REFLECTED(UnfocusSaver, GameFocusBehaviour);
 
+public:
+    /// Off once the save has been deleted on the way out, so that quitting does not write it again.
+    static inline bool SaveTheGameOnUnfocus = true;
+
+private:
     void OnFocusChanged(bool hasFocus) override;
     void OnQuitting() override;
 };

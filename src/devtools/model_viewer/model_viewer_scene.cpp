@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include <fmt/format.h>
+#include "airport/lighting/day_night_controller.h"
 #include "devtools/model_viewer/model_viewer_tree.h"
 #include "engine/art/recipe/recipe_book.h"
 #include "engine/assets/assets.h"
@@ -14,11 +15,13 @@
 #include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
+#include "engine/render/lights.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +31,7 @@ namespace paxhaven {
 REFLECT(ModelViewerOrbitCamera, targetCamera, rotationSpeed, zoomSpeed, panSpeed, minZoom, maxZoom, panLimitX,
         panLimitZ, _pitch, _yaw);
 REFLECT(ModelViewerObjectHolder, _info, _camera, _view, _files, _card, _layer);
+REFLECT(ModelViewerLightManager, _sunConfig, _directionalLight, OPTIONAL(_toggle));
 
 void ModelViewerOrbitCamera::Frame(float distance) {
     _currentZoom = std::clamp(distance, minZoom, maxZoom);
@@ -153,6 +157,21 @@ void ModelViewerObjectHolder::Arrange() {
     }
     // The camera stands as high above its pivot as it is behind it.
     if (_camera) _camera->Frame(halfHeight / slope / std::numbers::sqrt2_v<float>);
+}
+
+void ModelViewerLightManager::OnCreate() {
+    BehaviourSingleton::OnCreate();
+    if (!IsAlive() || !_toggle) return;
+    UpdateSunColor(_toggle->IsOn());
+    _toggle->OnValueChangedAsObservable().Subscribe([this](bool on) { UpdateSunColor(on); }).AddTo(this);
+}
+
+void ModelViewerLightManager::OnInstanceDuplicated() {
+    DestroyImmediate(&GetSceneObject());
+}
+
+void ModelViewerLightManager::UpdateSunColor(bool on) const {
+    if (_sunConfig && _directionalLight) _directionalLight->SetColor(_sunConfig->SunColor().Evaluate(on ? 1 : 0.5F));
 }
 
 }  // namespace paxhaven

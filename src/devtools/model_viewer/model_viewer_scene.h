@@ -11,7 +11,10 @@ class Camera;
 class ModelViewerFile;
 class RectTransform;
 class SceneObject;
+class SunConfig;
+class SunLight;
 class Text;
+class Toggle;
 
 /// Turns with the right button, zooms with the wheel and pans with the left button, within its limits.
 class ModelViewerOrbitCamera final : public Behaviour {
@@ -69,6 +72,25 @@ private:
     float _modelWidth = 1, _modelDepth = 1;
     /// The screen's size and the free part's left and top edges, when the row was last framed.
     Vector4 _framedFor{0, 0, 0, 0};
+};
+
+/// Lights the model in the colours of the game's sun, whose gradient runs over the day from midnight to midnight: at
+/// midday, or at night.
+class ModelViewerLightManager final : public BehaviourSingleton<ModelViewerLightManager> {
+    REFLECTED(ModelViewerLightManager, BehaviourSingleton);
+
+public:
+    /// The sun's colour at the end of its day when on, halfway through it when off.
+    void UpdateSunColor(bool on) const;
+
+private:
+    void OnCreate() override;
+    void OnInstanceDuplicated() override;
+
+    Ref<SunConfig> _sunConfig;
+    Ref<SunLight> _directionalLight;
+    /// The switch that chooses between the two.
+    Ref<Toggle> _toggle;
 };
 
 }  // namespace paxhaven

@@ -6,10 +6,17 @@
 #include "airport/buildables/buildable.h"
 #include "airport/builder/builder_engine.h"
 #include "app/config/airlines/airline.h"
+#include "app/startup/game_initialization_status.h"
 #include "engine/core/strings.h"
+#include "engine/locale/format.h"
 #include "engine/locale/parse.h"
+#include "engine/reactive/observable.h"
 #include "engine/reflect/reflect.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/text.h"
+#include "liveops/events/airline_event.h"
 #include "simulation/aircraft/aircraft_status.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/simulation_engine.h"
@@ -53,6 +60,68 @@ class AddNotorietyButton final : public BaseButton {
     Ref<InputField> _inputField;
 };
 REFLECT(AddNotorietyButton, _inputField);
+
+/// One running airline event: its id and, if it has one, when it ends.
+class AirlineEventItemDebug final : public Behaviour {
+    REFLECTED(AirlineEventItemDebug, Behaviour);
+
+public:
+    void Bind(const AirlineEvent& event) const {
+        _eventIdText->SetText(event.Id());
+        const std::optional<DateTime> end = event.EndDateTime();
+        _eventEndDateText->SetText(end ? Format("{0}", *end) : std::string());
+    }
+
+private:
+    Ref<Text> _eventIdText, _eventEndDateText;
+};
+REFLECT(AirlineEventItemDebug, _eventIdText, _eventEndDateText);
+
+/// The airline events that run now, one row each, rebuilt once at the end of a frame in which they changed.
+class AirlineEventDebug final : public Behaviour {
+    REFLECTED(AirlineEventDebug, Behaviour);
+
+public:
+    void SetEventList() {
+        const ReactiveCollection<Ptr<AirlineEvent>>& events = AirlineEventManager::Instance()->ActiveAirlineEvents();
+        for (int i = 0; i < events.Count(); ++i) {
+            if (i < std::ssize(_airlineEventItemDebugList)) {
+                _airlineEventItemDebugList[i]->Bind(*events[i]);
+                continue;
+            }
+            const Ref<AirlineEventItemDebug> row = Instantiate(_airlineEventItemDebugTemplate, _transformParent);
+            row->GetSceneObject().SetActive(true);
+            row->Bind(*events[i]);
+            _airlineEventItemDebugList.push_back(row);
+        }
+        while (std::ssize(_airlineEventItemDebugList) > events.Count()) {
+            Destroy(&_airlineEventItemDebugList.back()->GetSceneObject());
+            _airlineEventItemDebugList.pop_back();
+        }
+    }
+
+private:
+    void OnStart() override {
+        GameInitializationStatus::ObserveGameReady()
+            .Subscribe([this] {
+                if (!AirlineEventManager::Instance()) return;
+                const ReactiveCollection<Ptr<AirlineEvent>>& events =
+                    AirlineEventManager::Instance()->ActiveAirlineEvents();
+                Observable<Unit>::Return()
+                    .Concat(events.ObserveAdd().AsUnit())
+                    .Merge(events.ObserveRemove().AsUnit())
+                    .ThrottleToEndOfFrame()
+                    .Subscribe([this] { SetEventList(); })
+                    .AddTo(this);
+            })
+            .AddTo(this);
+    }
+
+    Ref<AirlineEventItemDebug> _airlineEventItemDebugTemplate;
+    Ref<Transform> _transformParent;
+    std::vector<Ref<AirlineEventItemDebug>> _airlineEventItemDebugList;
+};
+REFLECT(AirlineEventDebug, _airlineEventItemDebugTemplate, _transformParent);
 
 /// The status of every aircraft, written again whenever their number changes.
 class AircraftAllStatusDisplay final : public TextDisplayWithReactiveCollection<Ptr<IEngineAircraft>> {

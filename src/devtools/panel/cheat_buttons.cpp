@@ -8,6 +8,7 @@
 #include "airport/builder/builder_engine.h"
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
+#include "app/content/game_focus.h"
 #include "app/startup/game_master.h"
 #include "app/startup/game_ready_behaviour.h"
 #include "app/startup/in_game_loading.h"
@@ -21,14 +22,18 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
+#include "foundation/device/device_info.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/airports_list.h"
+#include "platform/remote/content_bucket.h"
 #include "progression/achievements/achievement.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/missions/mission.h"
 #include "progression/missions/mission_manager.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/skip_time_table.h"
+#include "services/backend/backend_client_utils.h"
+#include "services/remote/application_utils.h"
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -272,5 +277,33 @@ class DeleteSaveAndRestartButton final : public BaseButton {
     Ref<AirportData> _startingAirport;
 };
 REFLECT(DeleteSaveAndRestartButton, OPTIONAL(_startingAirport));
+
+namespace {
+
+/// Deletes the cloud save, then, whether the backend answered or not, the local save and its preferences (and with
+/// `clearCache` the downloaded content), and quits without saving on the way out.
+void DeleteSavesAndQuit(bool clearCache) {
+    const auto deleteLocally = [clearCache] {
+        UnfocusSaver::SaveTheGameOnUnfocus = false;
+        ApplicationUtils::DeleteLocalSaveAndCache();
+        if (clearCache) IContentBucket::Instance().ClearCache();
+        EngineUtils::QuitTheGame();
+    };
+    BackendClientUtils::DeleteUserSave(deleteLocally, deleteLocally);
+}
+
+}  // namespace
+
+class DeleteSaveAndClearCacheDebugButton final : public BaseButton {
+    REFLECTED(DeleteSaveAndClearCacheDebugButton, BaseButton);
+    void OnClick() override { DeleteSavesAndQuit(true); }
+};
+REFLECT(DeleteSaveAndClearCacheDebugButton);
+
+class DeleteSaveAndQuitGameButton final : public BaseButton {
+    REFLECTED(DeleteSaveAndQuitGameButton, BaseButton);
+    void OnClick() override { DeleteSavesAndQuit(false); }
+};
+REFLECT(DeleteSaveAndQuitGameButton);
 
 }  // namespace paxhaven

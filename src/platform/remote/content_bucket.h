@@ -37,6 +37,9 @@ public:
     /// Fetches what any of the keys needs and is not on the device yet. The last status is a done one.
     virtual Observable<DownloadStatus> DownloadDependencies(std::vector<std::string> keys) = 0;
 
+    /// Forgets the content downloaded so far: the next download fetches it all again.
+    virtual void ClearCache() = 0;
+
     /// The address for Http of a loose file, such as "/images/shop/offer.png".
     virtual std::string UrlOf(std::string_view path) const = 0;
 };

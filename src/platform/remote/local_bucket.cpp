@@ -72,6 +72,13 @@ public:
         });
     }
 
+    void ClearCache() override {
+        Json state = ReadState();
+        if (!state.is_object() || !state.contains("downloaded")) return;
+        state.erase("downloaded");
+        WriteState(state);
+    }
+
     std::string UrlOf(std::string_view path) const override { return fmt::format("{}{}", kAddress, path); }
 
     HttpResponse Serve(const std::string& url) const {
