@@ -55,6 +55,7 @@ protected:
     }
 
     void StartServices() {
+        WordOfDayPlayerPrefSeen::SetNeverDisplay(false);
         ImageStorage::Instance().Init(TempFolder() / "images.db", 2, 1);
         RunFrames(5);
         GameInitializationStatus::GameReady().SetValue(true);
