@@ -10,6 +10,7 @@
 #include "engine/io/version.h"
 #include "engine/scene/scene.h"
 #include "liveops/word_of_the_day/word_of_the_day_loader.h"
+#include "liveops/word_of_the_day/word_of_the_day_tracking.h"
 #include "platform/local_service.h"
 #include "support/engine_test.h"
 
@@ -136,6 +137,23 @@ TEST_F(WordOfTheDay, PersistentPagesNotSeenComeFirstAndThoseSeenLast) {
     std::vector<std::string> ids;
     for (const auto& page : pages) ids.push_back(page->Id);
     EXPECT_THAT(ids, ElementsAre("new", "top", "plain", "old"));
+}
+
+// A page's link names a target by its exact name or by a number; anything else goes to the game's own links.
+TEST(WordOfTheDayLinks, TargetsAreReadByTheirExactNameOrANumber) {
+    using Resolver = DeepLinkingTargetResolver;
+    EXPECT_EQ(Resolver::ParseTarget("ShopV2Liveries"), DeepLinkTarget::ShopV2Liveries);
+    EXPECT_EQ(Resolver::ParseTarget("3"), DeepLinkTarget::Hangar);
+    EXPECT_EQ(Resolver::ParseTarget("hangar"), std::nullopt);
+    EXPECT_EQ(Resolver::ParseTarget(""), std::nullopt);
+    EXPECT_EQ(Resolver::ParseTarget("99"), static_cast<DeepLinkTarget>(99));
+
+    EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({.Url = "https://a", .Deeplink = "Hangar"}),
+              "url:https://a");
+    EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({.Deeplink = "Hangar"}), "deeplink:Hangar");
+    EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({}), "close");
+    EXPECT_TRUE(WordOfTheDayDisplayer::IsAirportIdValid("", "faro_airport"));
+    EXPECT_FALSE(WordOfTheDayDisplayer::IsAirportIdValid("madeira_airport", "faro_airport"));
 }
 
 }  // namespace
