@@ -4,6 +4,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/sound_emitter.h"
+#include "engine/core/strings.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -46,7 +47,11 @@ void LoadOnce(ServerCachedImage& image, const std::string& (LiveEvent::*url)() c
         .SelectMany([] { return MainEvent(); })
         .Where([](const Ptr<LiveEvent>& event) { return static_cast<bool>(event); })
         .Take(1)
-        .SelectMany([&image, url](const Ptr<LiveEvent>& event) { return image.SetUrl(((*event).*url)()); })
+        .SelectMany([&image, url](const Ptr<LiveEvent>& event) {
+            // An event without artwork leaves the banner's own picture.
+            const std::string& address = ((*event).*url)();
+            return IsBlank(address) ? Observable<bool>::Empty() : image.SetUrl(address);
+        })
         .Subscribe()
         .AddToOnDisable(&image);
 }
