@@ -24,6 +24,8 @@ EngineTest::EngineTest()
     UseOwnContent();
     // The tutorials would lead a game where its test does not expect: a test that plays them turns them on.
     Preferences::SetInt("FunnelsToggled", 0);
+    // So would the news pages over the homepage.
+    Preferences::SetInt("WordOfDaySeen_NeverDisplay", 1);
 }
 
 EngineTest::~EngineTest() {

@@ -27,6 +27,8 @@ public:
     bool IsRunning() const { return _running; }
     /// Whether the tutorials run. Unless a script asks for them, a game starts without.
     void SetTutorial(bool on);
+    /// Whether the news pages show after the start. Unless a script asks for them, a game starts without.
+    void SetWordOfTheDay(bool on);
     const std::filesystem::path& OutputFolder() const { return _outputFolder; }
     void Start();
     /// As when the window is closed.
@@ -71,7 +73,8 @@ private:
     std::string _scene;
     bool _running = false;
     double _secondsAway = 0;
-    bool _reportsPhases = false, _uploading = false, _hasPlayed = false, _tutorialChosen = false;
+    bool _reportsPhases = false, _uploading = false, _hasPlayed = false, _tutorialChosen = false,
+         _wordOfTheDayChosen = false;
     std::string _phase;
     std::int64_t _phaseWallSeconds = 0;
 

@@ -9,14 +9,13 @@
 #include "planning/screen/holders/planning_holders.h"
 #include "planning/screen/rows/flights_editing_mode.h"
 #include "progression/tutorial/dialog_panel.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_components.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/fold_button.h"
 #include "ui/widgets/incremental_button.h"
 
 namespace paxhaven {
-
-// TODO(live-events): EventPassengerRewardAudio, which sounds when the reward's screen enters the stack.
 
 /// Base of what turns the events of a screen into short sounds, which outlast the screen.
 class CanvasEventEmitter : public Behaviour {
@@ -48,6 +47,17 @@ class FoldButtonEventEmitter final : public CanvasEventEmitter {
     Ref<SoundEvent> _foldEvent, _unfoldEvent;
 };
 REFLECT(FoldButtonEventEmitter, _foldEvent, _unfoldEvent);
+
+/// Sounds when the reward of an event passenger comes on screen.
+class EventPassengerRewardAudio final : public CanvasEventEmitter {
+    REFLECTED(EventPassengerRewardAudio, CanvasEventEmitter);
+
+    void OnEnable() override { PlayAt(Observable<bool>(_screenElement->IsInStack()).WhereTrue().AsUnit(), _event); }
+
+    Ref<ScreenElement> _screenElement;
+    Ref<SoundEvent> _event;
+};
+REFLECT(EventPassengerRewardAudio, _screenElement, _event);
 
 class IncrementalButtonEventEmitter final : public CanvasEventEmitter {
     REFLECTED(IncrementalButtonEventEmitter, CanvasEventEmitter);

@@ -30,6 +30,7 @@
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
+#include "liveops/word_of_the_day/word_of_the_day_loader.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "progression/tutorial/funnel_manager.h"
@@ -122,7 +123,7 @@ void TagGameAsReady() {
     EmbeddedProfiler::StopMeasure(Measures::FirstLoading);
     VelkorAnalytics::LogDailyAnalyticsEventsIfNeeded();
     GameEngine::ActionsManager().ClearAlreadyDoneGameEngineActions();
-    // TODO(live-events): queue the notice of the word of the day.
+    RelaynScheduler::Instance().Register(WordOfTheDayParser::GetEventNotification());
     Status::GameReady().SetValue(true);
 }
 

@@ -72,6 +72,12 @@ void Tutorial(Player& player, Arguments& arguments) {
     player.SetTutorial(choice == "on");
 }
 
+void WordOfTheDay(Player& player, Arguments& arguments) {
+    const std::string choice = arguments.Text();
+    if (choice != "on" && choice != "off") throw Failure("expected on or off");
+    player.SetWordOfTheDay(choice == "on");
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
     const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
@@ -96,6 +102,8 @@ const Command commands[] = {
      SetDeveloperSwitch, Command::Needs::Nothing},
     {"tutorial", "on|off", "Whether the tutorials run; they are off unless a script asks for them", Tutorial,
      Command::Needs::Nothing},
+    {"word-of-the-day", "on|off", "Whether the news pages show after the start; they do not unless a script asks",
+     WordOfTheDay, Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},

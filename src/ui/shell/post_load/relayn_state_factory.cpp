@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/collection_streams.h"
+#include "liveops/word_of_the_day/word_of_the_day_loader.h"
 #include "simulation/core/light_simulation.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -45,6 +46,10 @@ RelaynState RelaynStateFactory::ReadyWhenScreenElementOnTop(const Ref<ScreenElem
 RelaynState RelaynStateFactory::ReadyWhenHomepageOnTop(RelaynState state) {
     return state.Add(
         [] { return ReadyIf(UIManager::Instance() && IsOnTop(UIManager::Instance()->HomePageElement())); });
+}
+
+RelaynState RelaynStateFactory::WhenWordOfTheDayIsReady(const Ref<WordOfTheDayParser>& parser, RelaynState state) {
+    return state.Add([parser] { return ReadyIf(parser && parser->IsWordOfTheDayReadyToBeProcessed()); });
 }
 
 /// Has the queue served at every change of the screen stack, once its target has been on top, and never while a replay

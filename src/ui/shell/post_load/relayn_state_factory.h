@@ -8,6 +8,7 @@ namespace paxhaven {
 
 class ScreenElement;
 class ScreenStack;
+class WordOfTheDayParser;
 
 /// Of what waits to be shown after a load, the highest goes first.
 struct RelaynPriority {
@@ -37,7 +38,8 @@ RelaynState ReadyWhenScreenElementsAreVisible(std::vector<Ref<ScreenElement>> el
 RelaynState ReadyWhenScreenElementOnTop(const Ref<ScreenElement>& element, RelaynState state = {});
 /// Never ready outside an airport.
 RelaynState ReadyWhenHomepageOnTop(RelaynState state = {});
-// TODO(live-events): WhenWordOfTheDayIsReady.
+/// Ready once the word of the day's pages are parsed and a scene can show them.
+RelaynState WhenWordOfTheDayIsReady(const Ref<WordOfTheDayParser>& parser, RelaynState state = {});
 
 }  // namespace RelaynStateFactory
 

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/startup/game_ready_behaviour.h"
+#include "engine/ui/events/pointer_event.h"
+#include "ui/shell/assets/sprite_resource.h"
+
+namespace paxhaven {
+
+class Canvas;
+class Image;
+class LiveEvent;
+class Text;
+class UICurrency;
+
+// While a main live event runs, the homepage and the event's missions show it. Each part follows the main event.
+
+/// The event's time left, with its clock in front; hidden for an event without an end.
+class LiveEventTimer final : public Behaviour {
+    REFLECTED(LiveEventTimer, Behaviour);
+
+    void OnEnable() override;
+    void Tick();
+
+    Ref<Text> _text;
+};
+
+/// The homepage's banner, shown while the event runs.
+class LiveEventHomepageBanner final : public Behaviour {
+    REFLECTED(LiveEventHomepageBanner, Behaviour);
+
+public:
+    void SetVisible(bool visible);
+
+private:
+    void OnStart() override;
+
+    Ref<Canvas> _canvas;
+};
+
+/// The banner's artwork, loaded once from the first event.
+class LiveEventHomepageBannerBackground final : public ServerCachedImage {
+    REFLECTED(LiveEventHomepageBannerBackground, ServerCachedImage);
+
+    void OnStart() override;
+};
+
+/// A tap on the banner opens the pass of the event's airline, or the airlines to unlock when none flies here.
+class LiveEventHomepageBannerRedirection final : public Behaviour, public IPointerClickHandler {
+    REFLECTED(LiveEventHomepageBannerRedirection, Behaviour);
+
+public:
+    static void Redirect();
+    void OnPointerClick(PointerEvent& event) override;
+};
+
+/// The event's currency on the banner, while the event has tokens.
+class LiveEventHomepageBannerCurrency final : public Behaviour {
+    REFLECTED(LiveEventHomepageBannerCurrency, Behaviour);
+
+public:
+    void SetVisible(bool visible);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Ref<UICurrency> _eventCurrency;
+};
+
+/// The event's own icon on the homepage's event missions button.
+class LiveEventHomepageEventMissionButtonIcon final : public GameReadyBehaviour {
+    REFLECTED(LiveEventHomepageEventMissionButtonIcon, GameReadyBehaviour);
+
+    void OnCreate() override;
+    void OnGameReady() override;
+
+    Ref<Image> _iconImage;
+};
+
+/// Marks the banner of the event's missions.
+class LiveEventMissionBanner final : public Behaviour {
+    REFLECTED(LiveEventMissionBanner, Behaviour);
+};
+
+/// The artwork of the event's airline over its missions, loaded once from the first event.
+class LiveEventMissionBannerBackground final : public ServerCachedImage {
+    REFLECTED(LiveEventMissionBannerBackground, ServerCachedImage);
+
+    void OnStart() override;
+};
+
+namespace LiveEventHud {
+/// There is a main event, and time is left of it.
+bool IsRunning(const Ptr<LiveEvent>& event);
+}  // namespace LiveEventHud
+
+}  // namespace paxhaven

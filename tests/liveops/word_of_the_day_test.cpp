@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/startup/game_initialization_status.h"
+#include "datastores/images/image_storage.h"
+#include "engine/assets/assets.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/preferences.h"
+#include "engine/io/version.h"
+#include "engine/scene/scene.h"
+#include "liveops/word_of_the_day/word_of_the_day_loader.h"
+#include "liveops/word_of_the_day/word_of_the_day_tracking.h"
+#include "platform/local_service.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+using namespace WordOfTheDayValidExtension;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string PageJson(const std::string& rules, const std::string& picture = "") {
+    const std::string image = picture.empty() ? "" : R"({"Type": 1, "Image": {"Url": ")" + picture + R"("}})";
+    return R"({"generalInformation": {"Type": "WordOfTheDay_PXH", "JsonVersion": 1}, "displayRules": )" + rules +
+           R"(, "page": {"Duration": 5}, "root": {"Type": 3, "Children": [)" + image + "]}}";
+}
+
+Ptr<WordOfTheDayParsingData> Page(const std::string& id, const std::string& rules) {
+    return Make<WordOfTheDayParsingData>(PageJson(rules), id);
+}
+
+class WordOfTheDay : public EngineTest {
+protected:
+    static std::string Yaml(const std::string& json) {
+        std::string quoted;
+        for (const char each : json) quoted += each == '\'' ? std::string("''") : std::string(1, each);
+        return "'" + quoted + "'";
+    }
+
+    /// The backend's news, two pages, with their pictures at those addresses.
+    /// The backend's news, two pages, with their pictures at those addresses; the rest of the title as published.
+    void PublishNews(const std::string& firstPicture, const std::string& secondPicture) {
+        std::ifstream published(*ContentFolders::Find("remote/title.yaml"));
+        std::string title((std::istreambuf_iterator<char>(published)), std::istreambuf_iterator<char>());
+        const std::size_t start = title.find("\nnews:");
+        const std::size_t end = title.find("\n\n", start);
+        title.replace(start, end - start,
+                      "\nnews:\n  - { id: a, title: A, date: 2026-01-01, body: " +
+                          Yaml(PageJson(R"({"Priority": 1})", firstPicture)) +
+                          " }\n  - { id: b, title: B, date: 2026-01-01, body: " +
+                          Yaml(PageJson(R"({"Priority": 2})", secondPicture)) + " }");
+        WriteContent("remote/title.yaml", title);
+    }
+
+    void StartServices() {
+        WordOfDayPlayerPrefSeen::SetNeverDisplay(false);
+        ImageStorage::Instance().Init(TempFolder() / "images.db", 2, 1);
+        RunFrames(5);
+        GameInitializationStatus::GameReady().SetValue(true);
+        const Ref<SceneObject> host = Instantiate(Assets::Load<SceneObject>("liveops/word_of_the_day/layer"));
+        RunFrames(2);
+        _loader = host->GetComponent<WordOfTheDayLoader>();
+    }
+
+    std::optional<int> LoadAll() {
+        std::optional<int> count;
+        _loader
+            ->LoadWordOfTheDays(
+                10, [](WordOfTheDayParsingData& page) { return IsValid(page, Version::OfGame(), {}); },
+                [](WordOfTheDayParsingData& a, WordOfTheDayParsingData& b) { return SortWordOfDayByPriority(a, b); })
+            .Subscribe([&](int kept) { count = kept; })
+            .AddTo(_loader);
+        RunFrames(30);
+        return count;
+    }
+
+    Ref<WordOfTheDayLoader> _loader;
+};
+
+// Without a picture to preload, or with every preload failing, the pages are parsed all the same.
+TEST_F(WordOfTheDay, PagesAreParsedWhenNoPictureCouldBePreloaded) {
+    const std::string missing = "bucket://content/images/word_of_the_day/welcome.png";
+    const struct {
+        std::string first, second;
+        bool downloadsFail;
+    } cases[] = {{"", "", false}, {missing, missing, true}};
+    for (const auto& [first, second, downloadsFail] : cases) {
+        PublishNews(first, second);
+        StartServices();
+        LocalService::SetCondition("bucket/Get", downloadsFail ? ServiceCondition::Fail : ServiceCondition::Ok);
+        EXPECT_EQ(LoadAll(), 2) << first;
+        const std::vector<std::string> errors = TakeErrors();
+        if (downloadsFail) {
+            EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("Preloading"), HasSubstr(missing))));
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+        Restart();
+    }
+}
+
+TEST_F(WordOfTheDay, TheStartFilterLeavesOutSeenPagesAndTheButtonsDoesNot) {
+    const Version version = *Version::Parse("1.5.0");
+    const Ptr<WordOfTheDayParsingData> once = Page("once", "{}");
+    const Ptr<WordOfTheDayParsingData> persistent = Page("kept", R"({"Persistent": true, "MaxViewCount": 3})");
+    WordOfDayPlayerPrefSeen::SetSeen("once");
+    EXPECT_FALSE(IsValidAndUnseen(*once, version, {}));
+    EXPECT_TRUE(IsValid(*once, version, {}));
+    WordOfDayPlayerPrefSeen::SetAlwaysDisplay(true);
+    EXPECT_TRUE(IsValidAndUnseen(*once, version, {}));
+    for (int shown = 0; shown < 3; ++shown) {
+        EXPECT_TRUE(IsValidAndUnseen(*persistent, version, {})) << shown;
+        WordOfDayPlayerPrefSeen::IncreasePersistentCountSeen("kept");
+    }
+    EXPECT_FALSE(IsValidAndUnseen(*persistent, version, {}));
+
+    // A third part of 0 ranks above a missing one; a bound that is no version leaves the page out.
+    EXPECT_FALSE(IsValid(*Page("max", R"({"AppVersion": {"Max": "1.5"}})"), version, {}));
+    EXPECT_TRUE(IsValid(*Page("min", R"({"AppVersion": {"Min": "1.5"}})"), version, {}));
+    EXPECT_THROW(IsValid(*Page("bad", R"({"AppVersion": {"Min": "one"}})"), version, {}), std::invalid_argument);
+    EXPECT_FALSE(IsValid(*Page("excluded", R"({"Segments": {"Excluded": ["vip"]}})"), version, {"vip"}));
+    EXPECT_FALSE(IsValid(*Page("later", R"({"Period": {"StartingDate": "2026-03-03"}})"), version, {}));
+    EXPECT_TRUE(IsValid(*Page("now", R"({"Period": {"ExpirationDate": "2026-03-03"}})"), version, {}));
+}
+
+TEST_F(WordOfTheDay, PersistentPagesNotSeenComeFirstAndThoseSeenLast) {
+    WordOfDayPlayerPrefSeen::SetPersistentSeen("old");
+    WordOfTheDayList pages = {Page("plain", R"({"Priority": 9})"),
+                              Page("old", R"({"Persistent": true, "Priority": 10})"),
+                              Page("new", R"({"Persistent": true})"), Page("top", R"({"Priority": 20})")};
+    std::ranges::stable_sort(pages,
+                             [](const auto& a, const auto& b) { return SortWordOfDayBySeenPriority(*a, *b) < 0; });
+    std::vector<std::string> ids;
+    for (const auto& page : pages) ids.push_back(page->Id);
+    EXPECT_THAT(ids, ElementsAre("new", "top", "plain", "old"));
+}
+
+// A page's link names a target by its exact name or by a number; anything else goes to the game's own links.
+TEST(WordOfTheDayLinks, TargetsAreReadByTheirExactNameOrANumber) {
+    using Resolver = DeepLinkingTargetResolver;
+    EXPECT_EQ(Resolver::ParseTarget("ShopV2Liveries"), DeepLinkTarget::ShopV2Liveries);
+    EXPECT_EQ(Resolver::ParseTarget("3"), DeepLinkTarget::Hangar);
+    EXPECT_EQ(Resolver::ParseTarget("hangar"), std::nullopt);
+    EXPECT_EQ(Resolver::ParseTarget(""), std::nullopt);
+    EXPECT_EQ(Resolver::ParseTarget("99"), static_cast<DeepLinkTarget>(99));
+
+    EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({.Url = "https://a", .Deeplink = "Hangar"}),
+              "url:https://a");
+    EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({.Deeplink = "Hangar"}), "deeplink:Hangar");
+    EXPECT_EQ(WordOfTheDayRedirectionButtonTracking::GetButtonId({}), "close");
+    EXPECT_TRUE(WordOfTheDayDisplayer::IsAirportIdValid("", "faro_airport"));
+    EXPECT_FALSE(WordOfTheDayDisplayer::IsAirportIdValid("madeira_airport", "faro_airport"));
+}
+
+}  // namespace
+}  // namespace paxhaven
