@@ -3,6 +3,7 @@
 #include "airport/builder/buildable_placer.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/io/http.h"
@@ -268,6 +269,11 @@ void ShopManager::OnStart() {
             }
             std::get<1>(pair)->RefreshIAPValidOffers();
         })
+        .AddTo(this);
+    // An offer kept back for a higher level comes to the player as the level is reached, not at the next visit.
+    GameInitializationStatus::ObserveGameStateLoaded()
+        .SelectSwitch([] { return PlayerLevelManager::Instance()->ObserverLevel().AsObservable().SkipFirst(); })
+        .Subscribe([](int) { RefreshShop().OnNext({}); })
         .AddTo(this);
     RemoteConfigManager::ShopEventsUpdatedSubject().Subscribe(&BackendShopEvent::OnShopEventsUpdated).AddTo(this);
     InitializeStore();

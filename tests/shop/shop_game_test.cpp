@@ -6,6 +6,7 @@
 #include "app/content/game_data.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
+#include "economy/wallet/player_level_manager.h"
 #include "platform/local_service.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
@@ -51,6 +52,22 @@ TEST_F(ShopInTheGame, TheOffersFileReachesThePlayerThroughItsFilters) {
     EXPECT_THAT(shown, Contains("recurring_gems_week")) << "the configuration switches its subscription on";
     EXPECT_THAT(shown, Not(Contains("summer_sale"))) << "it has not started";
     EXPECT_THAT(shown, Not(Contains("coupon_welcome"))) << "hidden";
+}
+
+// Nothing but the level up asks the shop again: the offer of an airline kept for level 3 must come with it.
+TEST_F(ShopInTheGame, AnOfferKeptForALevelComesAsTheLevelIsReached) {
+    const auto offered = [] {
+        std::vector<std::string> ids;
+        for (const Ptr<ShopOffer>& offer : ShopManager::Data().Value()->PlayerOffers()) ids.push_back(offer->Id());
+        return ids;
+    };
+    Shown();
+    ASSERT_LT(PlayerLevelManager::Instance()->CurrentLevel(), 3);
+    EXPECT_THAT(offered(), Not(Contains("airline_glacia")));
+    PlayerLevelManager::Instance()->SetExperience(PlayerLevelManager::Instance()->Settings()->GetXpFromLevel(3), false);
+    RunFrames(2);
+    EXPECT_THAT(offered(), Contains("airline_glacia"));
+    EXPECT_TRUE(ShopManager::GetPlayerOfferWithContentId("glacia")) << "the airline's profile finds it";
 }
 
 TEST_F(ShopInTheGame, APurchaseFromTheWalletPaysGivesAndRaisesTheNextPrice) {

@@ -68,6 +68,24 @@ TEST_F(AirlineProfileTest, TheEventClockOverACardShowsOnlyWhileTheEventRunsAndTh
     EXPECT_EQ(Overlay::RemainingText(hour), "<sprite=22> 01h");
 }
 
+// The content gives an airline's points out of a hundred; the score rows show a step per tenth of the whole.
+TEST_F(AirlineProfileTest, TheScoreRowsShowATenthOfThePassengersSatisfactionPerStep) {
+    struct Case {
+        int points, whole, scaled, shown;
+        const char* text;
+    };
+    for (const Case& c : {Case{75, 100, 750, 7, "75%"}, Case{25, 100, 250, 2, "25%"}, Case{60, 100, 600, 6, "60%"},
+                          Case{100, 100, 1000, 10, "100%"}, Case{300, 500, 600, 6, "60%"}, Case{0, 100, 0, 0, "0%"},
+                          Case{40, 0, 0, 0, "0%"}}) {
+        const int scaled = PointsOnScoreScale(c.points, c.whole);
+        EXPECT_EQ(scaled, c.scaled) << c.points << " of " << c.whole;
+        int shown = 0;
+        for (int i = 0; i < 10; ++i) shown += IsPointShown(i, scaled) ? 1 : 0;
+        EXPECT_EQ(shown, c.shown) << c.points << " of " << c.whole;
+        EXPECT_EQ(ScoreScaleShareText(scaled), c.text);
+    }
+}
+
 TEST_F(AirlineProfileTest, ARanksGaugeShowsItsHandleOnlyBetweenItsEnds) {
     EXPECT_FALSE(AirlinePassRankItem::ShowsHandle(0));
     EXPECT_TRUE(AirlinePassRankItem::ShowsHandle(0.5F));

@@ -289,8 +289,10 @@ AirlineOverviewUnlockedViewModel AirlineViewModelFactory::GetOverviewUnlockedAir
     record.FavouriteBuildableList = data.FavoriteBuildableSpriteList;
     record.ContractType = data.ContractType.GetContractType();
     record.Probability = data.ContractType.Probability();
-    record.ServicePoints = data.PAXSatisfaction ? data.PAXSatisfaction->PointsServices() : 0;
-    record.TerminalPoints = data.PAXSatisfaction ? data.PAXSatisfaction->PointsTerminal() : 0;
+    if (data.PAXSatisfaction) {
+        record.ServicePoints = PointsOnScoreScale(data.PAXSatisfaction->PointsServices(), *data.PAXSatisfaction);
+        record.TerminalPoints = PointsOnScoreScale(data.PAXSatisfaction->PointsTerminal(), *data.PAXSatisfaction);
+    }
     record.PAXSpend = ToInt(data.PAXSpend);
     record.PAXBoardingRate = data.PAXBoardingRate;
     record.PAXRanking = data.PAXRanking;
@@ -460,8 +462,9 @@ SIMPLE_VIEW(PAXBoardingRate, IPAXBoardingRate,
             GetComponent<Text>()->SetText(Numbers::ToPercentageDisplay(model.PAXBoardingRate)));
 SIMPLE_VIEW(PAXSpendView, IPAXSpend,
             GetComponent<Text>()->SetText(Utils::DisplayDollarValue(model.PAXSpend, AbbreviationMode::None)));
-SIMPLE_VIEW(PAXTerminalPointsText, IPAXPoints, GetComponent<Text>()->SetText(std::to_string(model.TerminalPoints)));
-SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(std::to_string(model.ServicePoints)));
+SIMPLE_VIEW(PAXTerminalPointsText, IPAXPoints,
+            GetComponent<Text>()->SetText(ScoreScaleShareText(model.TerminalPoints)));
+SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(ScoreScaleShareText(model.ServicePoints)));
 SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model.Name));
 SIMPLE_VIEW(AircraftPaxView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
@@ -491,6 +494,18 @@ void PAXRanking::Show(const IPAXRanking& model) {
                                                                   : _satisfactionBadHeader);
     // The best grade reads the gradient at its start, where 1 - 1/k has no value.
     _rankingImage->SetColor(_paxOverviewWindow->GetColor(k));
+}
+
+int PointsOnScoreScale(int points, const AirlinePaxSatisfaction& satisfaction) {
+    return PointsOnScoreScale(points, satisfaction.PointsTerminal() + satisfaction.PointsServices());
+}
+
+int PointsOnScoreScale(int points, int wholePoints) {
+    return wholePoints > 0 ? RoundToInt(points * 1000.0 / wholePoints) : 0;
+}
+
+std::string ScoreScaleShareText(int points) {
+    return Format("{0}%", RoundToInt(points / 10.0));
 }
 
 namespace {

@@ -280,10 +280,16 @@ class AircraftProfileFilter final : public Behaviour {
 
 /// The text shown for a contract type and its probability.
 std::string ContractTypeText(ContractType type, float probability);
-/// Whether the i-th score object of a row of points shows.
+/// Whether the i-th score object of a row of points shows: one per hundred points.
 inline bool IsPointShown(int index, int points) {
     return index < points / 100;
 }
+/// Points of a passenger's satisfaction on the score rows' scale, where the whole of it is a thousand: a row shows a
+/// score object for each tenth. The airline's profile gives them out of its terminal and services points together.
+int PointsOnScoreScale(int points, const AirlinePaxSatisfaction& satisfaction);
+int PointsOnScoreScale(int points, int wholePoints);
+/// The share of a passenger's satisfaction that points on the score rows' scale are, in percent.
+std::string ScoreScaleShareText(int points);
 
 class PAXRanking final : public InterfaceView<IPAXRanking> {
     REFLECTED(PAXRanking, Behaviour);

@@ -659,8 +659,10 @@ void UIAirlineProfilePax::Open(const Ptr<PlayerAirline>& airline) {
     UIAirlineProfileSubPanel::Open(airline);
     const Ref<AirlinePaxSatisfaction>& satisfaction = airline->GetAirline()->PaxSatisfaction();
     if (!satisfaction) return;
-    const auto steps = [this](int points, const Ref<Transform>& parent) {
-        for (int i = 0; i < points / 100; ++i) Instantiate(_stepRequired, &parent->GetSceneObject())->SetActive(true);
+    // A step for each tenth of what a passenger can give, as the overview's score rows show it.
+    const auto steps = [this, &satisfaction](int points, const Ref<Transform>& parent) {
+        for (int i = 0; i < PointsOnScoreScale(points, *satisfaction) / 100; ++i)
+            Instantiate(_stepRequired, &parent->GetSceneObject())->SetActive(true);
     };
     steps(satisfaction->PointsTerminal(), _terminalStepRequiredParent);
     steps(satisfaction->PointsServices(), _paxExpectationsStepRequiredParent);
