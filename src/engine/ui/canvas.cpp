@@ -76,9 +76,11 @@ std::vector<Ref<Graphic>> Canvas::Raycast(Vector2 screenPoint) {
 void Canvas::ForceUpdate() {
     for (std::size_t i = 0; i < canvases->size(); ++i) {
         Canvas& canvas = *(*canvases)[i];
-        if (std::exchange(canvas._rootCheckedAt, canvasChanges) != canvasChanges)
+        // Only a root overlay covers the screen.
+        const bool overlay = canvas._renderMode == RenderMode::Overlay;
+        if (overlay && std::exchange(canvas._rootCheckedAt, canvasChanges) != canvasChanges)
             canvas._wasRoot = !Of(canvas.GetSceneObject().Parent());
-        canvas.FitToScreen(canvas._wasRoot);
+        canvas.FitToScreen(overlay && canvas._wasRoot);
     }
     UiLayout::RebuildPending();
 }
@@ -122,13 +124,15 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::FitToScreen(bool isRoot) {
-    RectTransform& rect = GetRectTransform();
     const bool covers = _renderMode == RenderMode::Overlay && isRoot;
-    if (std::exchange(_coversScreen, covers) && !covers) {
+    const bool covered = std::exchange(_coversScreen, covers);
+    if (!covers && !covered) return;
+    RectTransform& rect = GetRectTransform();
+    if (!covers) {
         rect.SetLocalScale(Vector3(1));
         rect.SetOffsets(Vector2(0), Vector2(0));
+        return;
     }
-    if (!covers) return;
 
     const Vector2 screen(Screen::Size());
     if (const auto scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
