@@ -257,6 +257,39 @@ _items:
     }
 }
 
+TEST_F(StartUp, AMainEventScheduledAgainNextYearEndsThisYearAndStartsAgainThen) {
+    WriteContent("liveops/live_events.asset.yaml", R"(
+type: LiveEventDataList
+_items:
+  - type: LiveEventData
+    _id: spring
+    _startActions: [{ type: SetEventTokenAmountLiveEventAction }]
+    _endActions: [{ type: SetEventTokenAmountLiveEventAction, _mode: CustomAmount, _amount: 3 }]
+)");
+    const std::string events = R"([
+        {"type": "main", "id": "a", "mainEventId": "spring", "initialTokenAmount": 50,
+         "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-03-09T00:00:00Z"},
+        {"type": "main", "id": "b", "mainEventId": "spring", "initialTokenAmount": 50,
+         "startDate": "2027-03-01T00:00:00Z", "endDate": "2027-03-09T00:00:00Z"}])";
+    Boot(events);
+    EXPECT_EQ(Amount(CurrencyType::Event), 50);
+
+    // This year's has passed: next year's, not begun yet, does not keep it running; it ends once, and begins again.
+    const struct {
+        DateTime now;
+        std::int64_t tokens;
+    } launches[] = {{DateTime::Utc(2026, 4, 2, 9), 3},
+                    {DateTime::Utc(2026, 4, 3, 9), 10},
+                    {DateTime::Utc(2027, 3, 2, 9), 50},
+                    {DateTime::Utc(2027, 3, 3, 9), 10}};
+    for (const auto& [now, tokens] : launches) {
+        CurrencyManager::SetAmount(CurrencyType::Event, 10);
+        WallClock::Simulate(now);
+        Reboot(events);
+        EXPECT_EQ(Amount(CurrencyType::Event), tokens) << now.Month() << "/" << now.Year();
+    }
+}
+
 TEST_F(StartUp, TokensAndEventLevelsCountOnlyWhileTheirEventRuns) {
     WriteContent("liveops/live_events.asset.yaml", "{ type: LiveEventDataList, _items: [test/spring] }");
     WriteContent("test/spring.asset.yaml", R"(

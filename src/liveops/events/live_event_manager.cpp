@@ -106,20 +106,40 @@ void LiveEventManager::OnTimeIsUp(const Ptr<LiveEvent>& event) {
     if (_mainEvent.Value() == event) _mainEvent.SetValueAndForceNotify(nullptr);
     _secondaryEvents.Remove(event);
     RemoveEventAirlines(*event);
+    if (IsMain(*event)) EndOnceReplayed(event).AddTo(this);
+}
+
+Task<> LiveEventManager::EndOnceReplayed(Ptr<LiveEvent> event) {
+    // An end that falls in the time away is written with the rest of the game once the replay is over, and not
+    // before the start-up has ended the events that the save still holds.
+    co_await Status::LiveEventInitialized().WhereTrue().Take(1);
+    co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
+    EndMainEventIfActive(event->MainEventId(), *event);
 }
 
 void LiveEventManager::EndPassedMainEvents() {
     for (const std::string& id : _savedEventsIds) {
+        // Only an entry that runs now keeps its row: the same event scheduled again next year has not begun, and the
+        // one that the save holds has ended.
         const auto isCurrent = [&](const Ptr<LiveEvent>& event) {
-            return event->MainEventId() == id && event->IsValid() && !event->HasReachedEndDate();
+            return event->MainEventId() == id && event->IsValid() && event->HasStarted() && !event->HasReachedEndDate();
         };
         if (std::ranges::any_of(_eventList, isCurrent)) continue;
-        const ScopeExit forget([&] { Saved<EventTables>().RemoveActiveEvent(id); });
         if (const Ref<LiveEventData> definition = GetLiveEventDefinitionById(id)) {
-            MissionManager::CompleteCurrentMissions(MissionType::Event);
-            LiveEvent::FromConfig(definition)->OnEventEnd();
+            EndMainEventIfActive(id, *LiveEvent::FromConfig(definition));
+        } else {
+            Saved<EventTables>().RemoveActiveEvent(id);
         }
     }
+}
+
+void LiveEventManager::EndMainEventIfActive(const std::string& id, const LiveEvent& event) {
+    // Read again: the end timer of this run may have ended it already.
+    if (!Has(GetActiveLiveEventIds(), id)) return;
+    // The row goes even when an end action throws, so that no end is run twice.
+    const ScopeExit forget([&] { Saved<EventTables>().RemoveActiveEvent(id); });
+    MissionManager::CompleteCurrentMissions(MissionType::Event);
+    event.OnEventEnd();
 }
 
 void LiveEventManager::InitializeMainEventMissions() {

@@ -52,6 +52,9 @@ private:
     void AddAirlinesForEvent(const LiveEvent& event);
     void RemoveEventAirlines(const LiveEvent& event);
     void EndPassedMainEvents();
+    /// Completes the event missions and runs the end actions of a main event whose row the save still holds.
+    void EndMainEventIfActive(const std::string& id, const LiveEvent& event);
+    Task<> EndOnceReplayed(Ptr<LiveEvent> event);
     void InitializeMainEventMissions();
 
     Ref<LiveEventDataList> _allEvents;
