@@ -1,4 +1,5 @@
 #include "airlines/hangar/aircraft_livery_hangar_binder.h"
+#include "airlines/hangar/screens/airline_hangar_screen.h"
 #include "airlines/hangar/screens/airline_lists.h"
 #include "airlines/hangar/screens/livery_screens.h"
 #include "airlines/hangar/unlock_conditions.h"
@@ -7,13 +8,19 @@
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
+#include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/inventory/player_inventory.h"
 #include "engine/application/application.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "support/engine_test.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/screen_layer.h"
 
 namespace paxhaven {
 
@@ -112,6 +119,38 @@ TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuri
         EXPECT_EQ(AirlineEventRules::IsEventTimerVisible(row, each.unlocked), each.timer)
             << each.event << each.main << each.active << each.unlocked;
     }
+}
+
+// The airlines come over the models, and their way back leads to the model's liveries when the player came from them,
+// else to the models, leaving no airlines behind in the stack.
+TEST_F(Hangar, TheAirlinesWayBackLeadsToTheLiveriesThePlayerCameFromElseToTheModels) {
+    const auto screen = [](const char* id) { return Assets::Load<ScreenElement>(id); };
+    PlaneHangarScene::Instance()->LoadScene(screen("HangarAircraftScreen"))->Subscribe().Detach();
+    for (int frame = 0; frame < 3000 && !screen("HangarAircraftScreen")->IsVisible().Value(); ++frame) RunFrames();
+    RunFrames(20);
+    ASSERT_TRUE(screen("HangarAircraftScreen")->IsVisible().Value());
+    const Ref<Button> back = FindObjectOfType<AirlineHangarScreen>(Inactive::Include)
+                                 ->GetSceneObject()
+                                 .Find("SafeArea/Back")
+                                 ->GetComponent<Button>();
+    ASSERT_TRUE(back);
+    const auto airlinesThenBack = [&] {
+        screen("HangarAirlineScreen")->OpenInNewFlow(ScreenLayer::Window);
+        RunFrames(5);
+        EXPECT_TRUE(screen("HangarAirlineScreen")->IsVisible().Value());
+        PointerEvent tap;
+        back->OnPointerClick(tap);
+        RunFrames(5);
+        EXPECT_FALSE(screen("HangarAirlineScreen")->IsInStack().Value());
+    };
+    airlinesThenBack();
+    EXPECT_TRUE(screen("HangarAircraftScreen")->IsVisible().Value());
+
+    PlaneHangarScene::OpenHangarScreen(screen("HangarAircraftLiveryScreen"));
+    RunFrames(5);
+    airlinesThenBack();
+    EXPECT_TRUE(screen("HangarAircraftLiveryScreen")->IsVisible().Value());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

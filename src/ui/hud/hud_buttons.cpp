@@ -1,3 +1,4 @@
+#include "airport/hangar/plane_hangar_scene.h"
 #include "app/config/airlines/flight_destination.h"
 #include "app/config/airport_data.h"
 #include "app/startup/game_initialization_status.h"
@@ -245,7 +246,20 @@ class BackToLastAirportButtonText final : public Behaviour {
 };
 REFLECT(BackToLastAirportButtonText);
 
-// TODO(hangar): OpenAircraftLiveryTabButton.
+/// The plane hangar's aircraft tab: back to the model's liveries when the player came from them, else to the models.
+class OpenAircraftLiveryTabButton final : public BaseButton {
+    REFLECTED(OpenAircraftLiveryTabButton, BaseButton);
+
+    void OnClick() override {
+        if (_hangarScreenElement->IsVisible().Value() || _liveryScreenElement->IsVisible().Value()) return;
+        PlaneHangarScene::OpenHangarScreen(_liveryScreenElement->IsInStack().Value() ? _liveryScreenElement
+                                                                                     : _hangarScreenElement);
+    }
+
+    Ref<ScreenElement> _hangarScreenElement;
+    Ref<ScreenElement> _liveryScreenElement;
+};
+REFLECT(OpenAircraftLiveryTabButton, _hangarScreenElement, _liveryScreenElement);
 
 /// What random liveries do, beside their switch.
 class RandomLiveryTooltipButton final : public ShowGenericTooltipButton {

@@ -7,8 +7,10 @@
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scheduler.h"
+#include "engine/scene/scene.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "support/engine_test.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 
@@ -107,6 +109,37 @@ TEST_F(AirlineProfileInGame, ASegmentsRowGivesEachAirportASlotAndHidesTheSlotsLe
     EXPECT_EQ(shown(2), (std::vector<std::string>{"AP0", "AP1", "-"}));
     EXPECT_EQ(shown(4), (std::vector<std::string>{"AP0", "AP1", "AP2"})) << "the fourth has no slot";
     EXPECT_EQ(shown(0), (std::vector<std::string>{"-", "-", "-"}));
+}
+
+// The aircraft page's binders wait for the profile: the hangar's own browsing changes nothing on the page, and from an
+// opened profile the hangar comes up on the liveries of the profile's airline and aircraft, with nothing logged.
+TEST_F(AirlineProfileInGame, SeeingAnAircraftInTheHangarOpensItsLiveriesForTheProfilesAirline) {
+    const Ref<AircraftTabBinder> binder = FindObjectOfType<AircraftTabBinder>(Inactive::Include);
+    ASSERT_TRUE(binder);
+    const Ref<ModelHolder> page = binder->GetComponent<ModelHolder>();
+    Airline()->SetSelection(GameData::GetAirline("coralwing"));
+    Aircraft()->SetSelection(GameData::GetAircraft("brenna_110"));
+    RunFrames(2);
+    EXPECT_FALSE(page->Model()) << "the page follows a choice made outside the profile";
+
+    FindObjectOfType<UIAirlineProfile>(Inactive::Include)
+        ->Open(GameData::GetAirline("skerry"), AirlineProfileTab::Aircraft, true);
+    RunFrames(30);
+    Aircraft()->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(2);
+    const auto record = page->Model().As<AirlineAircraftViewModel>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Id, "skerry");
+    ASSERT_TRUE(record->ClickAction());
+    const Ref<ScreenElement> liveries = Assets::Load<ScreenElement>("HangarAircraftLiveryScreen");
+    for (int frame = 0; frame < 3000 && !liveries->IsVisible().Value(); ++frame) RunFrames();
+    RunFrames(20);
+    EXPECT_TRUE(liveries->IsVisible().Value());
+    EXPECT_FALSE(Assets::Load<ScreenElement>("HangarAircraftScreen")->IsInStack().Value());
+    ASSERT_TRUE(Airline()->Value());
+    EXPECT_EQ(Airline()->Value()->Id(), "skerry");
+    EXPECT_EQ(Aircraft()->Value()->Id(), "tessaro_30");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 }  // namespace
