@@ -13,6 +13,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -70,6 +71,22 @@ TEST_F(AirlineProfileInGame, TheAircraftRecordIsBuiltOnceAtTheEndOfAFrameThatCha
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Id, "skerry");
     EXPECT_EQ(record->Name, GameData::GetAircraft("tessaro_50")->Name());
+}
+
+TEST_F(AirlineProfileInGame, TheAircraftPageLeavesTheHangarsChoicesAloneUntilTheProfileIsInSight) {
+    const Ref<UIAirlineProfileAircraft> page =
+        UIManager::Instance()->GetComponentInChildren<UIAirlineProfileAircraft>(Inactive::Include);
+    ASSERT_TRUE(page);
+    const Ref<ModelHolder> holder =
+        page->GetComponentInChildren<AircraftTabBinder>(Inactive::Include)->GetComponent<ModelHolder>();
+    // The hangar's medium hauls choose a model that the airline chosen before does not fly.
+    const Ref<paxhaven::Airline> coralwing = GameData::GetAirline("coralwing");
+    const Ref<AircraftModel> brenna = GameData::GetAircraft("brenna_110");
+    ASSERT_FALSE(AircraftModelExtensions::IsAircraftAvailableInAirport(*brenna, {coralwing}));
+    Airline()->SetSelection(coralwing);
+    Aircraft()->SetSelection(brenna);
+    RunFrames();
+    EXPECT_FALSE(holder->Model());
 }
 
 TEST_F(AirlineProfileInGame, TheGeneralPageNamesTheMostLikelyContractAndItsShareUnlessItIsTheOnlyOne) {

@@ -353,7 +353,7 @@ void AircraftTabBinder::OnEnable() {
         .AddToOnDisable(this);
 }
 
-void AircraftServiceBinder::OnStart() {
+void AircraftServiceBinder::ListServices() {
     for (const Ref<Service>& service : GameData::Get().AllServices)
         if (service && service->Type() != ServiceType::ChristmasFactoryElvish &&
             service->Type() != ServiceType::ChristmasFactorySanta)
@@ -367,6 +367,8 @@ void AircraftServiceBinder::OnEnable() {
 }
 
 void AircraftServiceBinder::Show(const Ref<Airline>& airline, const Ref<AircraftModel>& model) {
+    // The binder first wakes when the profile shows it, and then its enabling comes before its start.
+    if (_serviceList.empty()) ListServices();
     const int relationship = PlayerAirlineManager::Instance()->GetAirlineRelationship(*airline);
     for (const Ref<Service>& service : _serviceList) {
         const std::string text = std::to_string(service->GetServiceRequirement(*model, relationship)) + " " +

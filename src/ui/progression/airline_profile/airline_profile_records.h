@@ -236,8 +236,8 @@ class AircraftTabBinder final : public Behaviour {
 class AircraftServiceBinder final : public Behaviour {
     REFLECTED(AircraftServiceBinder, Behaviour);
 
-    void OnStart() override;
     void OnEnable() override;
+    void ListServices();
     void Show(const Ref<Airline>& airline, const Ref<AircraftModel>& model);
 
     Ref<SelectedItem<Ref<Airline>>> _selectedAirline;

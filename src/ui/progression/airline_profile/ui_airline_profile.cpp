@@ -621,9 +621,15 @@ void UIAirlineProfileGeneral::Clear() {
 
 void UIAirlineProfileAircraft::OnCreate() {
     UIAirlineProfileSubPanel::OnCreate();
+    // The page shares the hangar's choice of airline and model, which the hangar changes on its own: the page follows
+    // it only while the profile is in sight, so that it never asks for a model that the airline does not fly.
+    SetAircraftStatus(false);
     _airlineProfileScreenElement->IsInStack()
         .WhereFalse()
-        .Subscribe([this] { _serialDisposable.Dispose(); })
+        .Subscribe([this] {
+            _serialDisposable.Dispose();
+            SetAircraftStatus(false);
+        })
         .AddTo(this);
 }
 
