@@ -13,6 +13,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/tasks/threads.h"
+#include "liveops/observatory/observatory.h"
 #include "play/script.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "simulation/catch_up/game_catch_up.h"
@@ -35,6 +36,7 @@ void Player::Start() {
     _secondsAway = 0;
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
     if (!_tutorialChosen) SetTutorial(false);
+    if (!_observatoryChosen) SetObservatory(false);
     // The migrations run inside one frame: their phase is told as they begin.
     _migrating = GameInitializationStatus::SaveMigrating().Subscribe([this](bool) { ReportPhase(); });
     Application::Start(_scene.empty() ? Application::kFirstScene : _scene);
@@ -45,6 +47,12 @@ void Player::Start() {
 void Player::SetTutorial(bool on) {
     _tutorialChosen = true;
     FTUEPlayerPref::SetFunnelsToggledPlayerPref(on);
+    Preferences::Save();
+}
+
+void Player::SetObservatory(bool on) {
+    _observatoryChosen = true;
+    ObservatoryPlayerPref::SetEnable(on);
     Preferences::Save();
 }
 

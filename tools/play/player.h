@@ -27,6 +27,9 @@ public:
     bool IsRunning() const { return _running; }
     /// Whether the tutorials run. Unless a script asks for them, a game starts without.
     void SetTutorial(bool on);
+    /// Whether the idle camera may start. Unless a script asks for it, a game starts without, so that waits on the
+    /// homepage stay on the homepage.
+    void SetObservatory(bool on);
     const std::filesystem::path& OutputFolder() const { return _outputFolder; }
     void Start();
     /// As when the window is closed.
@@ -71,7 +74,8 @@ private:
     std::string _scene;
     bool _running = false;
     double _secondsAway = 0;
-    bool _reportsPhases = false, _uploading = false, _hasPlayed = false, _tutorialChosen = false;
+    bool _reportsPhases = false, _uploading = false, _hasPlayed = false, _tutorialChosen = false,
+         _observatoryChosen = false;
     std::string _phase;
     std::int64_t _phaseWallSeconds = 0;
 

@@ -72,6 +72,12 @@ void Tutorial(Player& player, Arguments& arguments) {
     player.SetTutorial(choice == "on");
 }
 
+void Observatory(Player& player, Arguments& arguments) {
+    const std::string choice = arguments.Text();
+    if (choice != "on" && choice != "off") throw Failure("expected on or off");
+    player.SetObservatory(choice == "on");
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
     const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
@@ -95,6 +101,8 @@ const Command commands[] = {
     {"developer", "on|off", "From the next start on, the developer's tools are there or not, as --developer sets them",
      SetDeveloperSwitch, Command::Needs::Nothing},
     {"tutorial", "on|off", "Whether the tutorials run; they are off unless a script asks for them", Tutorial,
+     Command::Needs::Nothing},
+    {"observatory", "on|off", "Whether the idle camera may start; it may not unless a script allows it", Observatory,
      Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
