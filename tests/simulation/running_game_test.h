@@ -3,6 +3,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "engine/application/application.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
+#include "liveops/observatory/observatory.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -10,8 +11,10 @@ namespace paxhaven {
 /// The whole game, started as the player starts it.
 class RunningGameTest : public EngineTest {
 protected:
-    static void Boot() {
+    /// The idle camera stays off, so that a test that lets the homepage be keeps it; a test of the camera allows it.
+    static void Boot(bool observatory = false) {
         using Status = GameInitializationStatus;
+        ObservatoryPlayerPref::SetEnable(observatory);
         Application::Start();
         for (int frame = 0; frame < 4000 && !Status::GameReady().Value() && !Status::Error().Value(); ++frame)
             RunFrames();

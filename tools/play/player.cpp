@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/tasks/threads.h"
 #include "liveops/word_of_the_day/word_of_the_day_data.h"
+#include "liveops/observatory/observatory.h"
 #include "play/script.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "simulation/catch_up/game_catch_up.h"
@@ -37,6 +38,7 @@ void Player::Start() {
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
     if (!_tutorialChosen) SetTutorial(false);
     if (!_wordOfTheDayChosen) SetWordOfTheDay(false);
+    if (!_observatoryChosen) SetObservatory(false);
     // The migrations run inside one frame: their phase is told as they begin.
     _migrating = GameInitializationStatus::SaveMigrating().Subscribe([this](bool) { ReportPhase(); });
     Application::Start(_scene.empty() ? Application::kFirstScene : _scene);
@@ -53,6 +55,12 @@ void Player::SetTutorial(bool on) {
 void Player::SetWordOfTheDay(bool on) {
     _wordOfTheDayChosen = true;
     WordOfDayPlayerPrefSeen::SetNeverDisplay(!on);
+    Preferences::Save();
+}
+
+void Player::SetObservatory(bool on) {
+    _observatoryChosen = true;
+    ObservatoryPlayerPref::SetEnable(on);
     Preferences::Save();
 }
 

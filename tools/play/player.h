@@ -29,6 +29,9 @@ public:
     void SetTutorial(bool on);
     /// Whether the news pages show after the start. Unless a script asks for them, a game starts without.
     void SetWordOfTheDay(bool on);
+    /// Whether the idle camera may start. Unless a script asks for it, a game starts without, so that waits on the
+    /// homepage stay on the homepage.
+    void SetObservatory(bool on);
     const std::filesystem::path& OutputFolder() const { return _outputFolder; }
     void Start();
     /// As when the window is closed.
@@ -74,7 +77,7 @@ private:
     bool _running = false;
     double _secondsAway = 0;
     bool _reportsPhases = false, _uploading = false, _hasPlayed = false, _tutorialChosen = false,
-         _wordOfTheDayChosen = false;
+         _wordOfTheDayChosen = false, _observatoryChosen = false;
     std::string _phase;
     std::int64_t _phaseWallSeconds = 0;
 

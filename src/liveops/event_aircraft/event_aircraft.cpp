@@ -13,10 +13,12 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "liveops/event_aircraft/click_rewards.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/navigation/move_behaviours.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -135,7 +137,7 @@ void EventAircraftManager::CountTaps() {
 void EventAircraftManager::StartMiniGame(const std::string& trackingSourceName) {
     if (!MiniGameManager::Instance()->StartMiniGame(*this, trackingSourceName)) return;
     _miniGameIsFinished.SetValue(false);
-    // TODO(live-events): EventAircraftClickRewardHandler::Clear, the totals of the taps' rewards.
+    if (const auto& rewards = EventAircraftClickRewardHandler::Instance()) rewards->Clear();
     if (const auto& camera = PlayerCamera::Instance()) {
         _followEventAircraft = camera->GetComponent<FollowEventAircraft>();
         if (_followEventAircraft && _currentEventAircraft)
@@ -194,7 +196,8 @@ void EventAircraftManager::OnStop() {
     _miniGameDurationDisposable.Dispose();
     _miniGameClosingDisposable.Dispose();
     _miniGameMaxClickDisposable.Dispose();
-    // TODO(live-events): UIManager::OpenSantaSleighRewardPopup with the totals of the taps' rewards.
+    if (const auto& rewards = EventAircraftClickRewardHandler::Instance())
+        UIManager::Instance()->OpenSantaSleighRewardPopup(rewards->TypeToValues());
     if (_musicEmitter) _musicEmitter->Stop();
     DestroyEventAircraft();
 }

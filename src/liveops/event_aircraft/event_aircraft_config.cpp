@@ -16,6 +16,7 @@
 #include "foundation/assets/remote_asset_utils.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/stream_timers.h"
+#include "liveops/event_aircraft/click_rewards.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "services/ads/ad.h"
 #include "services/remote/remote_config_manager.h"
@@ -32,7 +33,8 @@ REFLECT(EventAircraftTriggerConfig, _miniGameDurationInSeconds, _miniGameClosing
         _delayInSeconds, _maxClickCount);
 REFLECT(EventAircraftMovementConfig, _moveSpeed, _maxRollDegree, _previsionTime, _rollSpeed, _rollStrength,
         _freezeOrientationX, _stoppingDistance);
-REFLECT(EventAircraftAirportBundleConfig, OPTIONAL(_adData), _triggerConfig, _movementConfig);
+REFLECT(EventAircraftAirportBundleConfig, OPTIONAL(_adData), OPTIONAL(_onClickRewardConfig), _triggerConfig,
+        _movementConfig);
 REFLECT(EventAircraftThematicBundleConfig, _rewardImageUrl, _aircraft, OPTIONAL(_iconSprite));
 REFLECT(EventAircraftData);
 REFLECT(EventAircraftLibrary, _data);

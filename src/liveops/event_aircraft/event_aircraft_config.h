@@ -13,6 +13,7 @@
 namespace paxhaven {
 
 class AdData;
+class EventAircraftRewardOnClickConfig;
 class FollowEngineSplineBehaviour;
 class ScreenElement;
 class SplineContainer;
@@ -157,12 +158,14 @@ class EventAircraftAirportBundleConfig final : public Asset {
 
 public:
     const Ref<paxhaven::AdData>& AdData() const { return _adData; }
+    const Ref<EventAircraftRewardOnClickConfig>& OnClickRewardConfig() const { return _onClickRewardConfig; }
     const Ref<EventAircraftTriggerConfig>& TriggerConfig() const { return _triggerConfig; }
     const Ref<EventAircraftMovementConfig>& MovementConfig() const { return _movementConfig; }
 
 private:
     Ref<paxhaven::AdData> _adData;
-    // TODO(live-events): the rewards of each tap, EventAircraftRewardOnClickConfig.
+    /// Read by nothing: the rewards of the taps are those of the aircraft's own template.
+    Ref<EventAircraftRewardOnClickConfig> _onClickRewardConfig;
     Ref<EventAircraftTriggerConfig> _triggerConfig;
     Ref<EventAircraftMovementConfig> _movementConfig;
 };

@@ -10,13 +10,20 @@
 #include "engine/io/preferences.h"
 #include "engine/locale/format.h"
 #include "engine/locale/parse.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
+#include "services/ads/ad.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/velkor_ad_manager.h"
+#include "services/analytics/velkor_analytics.h"
+#include "simulation/catch_up/game_catch_up.h"
 #include "simulation/passengers/engine_passenger.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 
@@ -27,6 +34,7 @@ REFLECT(EventPassengerCameraEffectConfig, _particleSystem, _interiorPos, _interi
         _exteriorRateOverTimeMultiplier);
 REFLECT(EventPassengersInitializer, _eventPassengerList, OPTIONAL(_adUnit), OPTIONAL(_rewardScreenElement));
 REFLECT(EventPassengerCameraEffect);
+REFLECT(EventPassengerCallEventButton);
 REFLECT(EventPassengerColliderInstantiator, _colliderTemplate);
 REFLECT(EventPassengerSizeModifier, _sizeMultiplier);
 REFLECT(InstantiateWhenEventPassengerActive, _template);
@@ -150,6 +158,78 @@ void InstantiateWhenEventPassengerActive::OnGameReady() {
     if (!hasOne) return;
     _instantiated = true;
     Instantiate(_template, &GetTransform());
+}
+
+void EventPassengerCallEventButton::OnCreate() {
+    const Ref<AirportData> airport = Airport::Current();
+    const Ref<PlayerAirlineManager>& airlines = PlayerAirlineManager::Instance();
+    if (airport && airlines) {
+        const std::vector<Ref<Airline>> available = airlines->GetAvailableAirportAirlineList(airport->DatabaseId());
+        const Ref<EventPassengerListInfo>& list = EventPassengerManager::Instance().EventPassengerList();
+        for (const Ref<EventPassengerInfo>& info :
+             list ? list->EventPassengers() : std::vector<Ref<EventPassengerInfo>>{}) {
+            if (std::ranges::any_of(available,
+                                    [&](const Ref<Airline>& airline) { return airline == info->Airline(); })) {
+                _config = info;
+                break;
+            }
+        }
+    }
+    if (_config && _iconImage && _config->ButtonSprite()) _iconImage->SetSprite(_config->ButtonSprite());
+    CallEventButton::OnCreate();
+}
+
+void EventPassengerCallEventButton::Initialize() {
+    _origin = AdOrigin::EventPassengerCall;
+    if (_config) _ad = VelkorAdManager::Register(_config->AdData(), _origin);
+}
+
+void EventPassengerCallEventButton::OnEnable() {
+    CallEventButton::OnEnable();
+    _seen = RewardedAdSeen().DelayFrame(1).Subscribe([this] {
+        if (Check()) Spawn();
+    });
+}
+
+void EventPassengerCallEventButton::OnDisable() {
+    CallEventButton::OnDisable();
+    _seen.Dispose();
+}
+
+bool EventPassengerCallEventButton::Check() {
+    switch (EventPassengerManager::Instance().CanBeManuallySpawned()) {
+        case CanBeSpawnedResult::CanBeSpawned: return true;
+        case CanBeSpawnedResult::AlreadyActive:
+            MicroMessageUI::Instance()->DisplayMessage(Translations::Translate("Event/Passenger/AlreadyActive"));
+            return false;
+        default:
+            MicroMessageUI::Instance()->DisplayMessage(Translations::Translate("Event/Passenger/NoEligiblePassenger"));
+            return false;
+    }
+}
+
+bool EventPassengerCallEventButton::OnClick() {
+    if (!_config || !Check()) return false;
+    GameCatchUpState::AddBlockingProcess(BlockingProcessKey());
+    return CallEventButton::OnClick();
+}
+
+void EventPassengerCallEventButton::Spawn() {
+    VelkorAnalytics::LogEvent(CallNewEventPassengerTrackingEvent(_config->Airline()->Id()));
+    RemoveCatchUpBlockingProcess();
+    if (const Ref<AirportData> airport = Airport::Current())
+        EventPassengerTriggerPlayerPref::SetLastDateTimeAd(airport->Id(), WallClock::UtcNow());
+    EventPassengerManager::Instance().ReplaceEligiblePassenger(*_config->Airline());
+    CheckForCooldown();
+}
+
+int EventPassengerCallEventButton::BaseCooldown() const {
+    return _config && _config->AdData() ? _config->AdData()->CooldownDuration : 0;
+}
+
+std::optional<DateTime> EventPassengerCallEventButton::LastDateTimeAd() const {
+    const Ref<AirportData> airport = Airport::Current();
+    return airport ? EventPassengerTriggerPlayerPref::GetLastDateTimeAd(airport->Id()) : std::nullopt;
 }
 
 namespace EventPassengerTriggerPlayerPref {

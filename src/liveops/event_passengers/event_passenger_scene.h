@@ -4,10 +4,13 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/behaviour.h"
+#include "liveops/event_aircraft/event_aircraft_spawn.h"
+#include "services/analytics/analytics_event.h"
 
 namespace paxhaven {
 
 class AdUnit;
+class EventPassengerInfo;
 class EventPassengerListInfo;
 class ParticleSystem;
 class Passenger;
@@ -108,6 +111,38 @@ class InstantiateWhenEventPassengerActive final : public GameReadyBehaviour {
 
     Ref<SceneObject> _template;
     bool _instantiated = false;
+};
+
+/// Turns a waiting passenger of the event's airline into an event passenger, for an ad; then waits for its cooldown.
+class EventPassengerCallEventButton final : public CallEventButton {
+    REFLECTED(EventPassengerCallEventButton, CallEventButton);
+
+public:
+    /// What the tap does when the check refuses: a short message, and no ad.
+    bool OnClick() override;
+
+protected:
+    int BaseCooldown() const override;
+    std::string BlockingProcessKey() const override { return "event_passenger_ad"; }
+    std::optional<DateTime> LastDateTimeAd() const override;
+    void Initialize() override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Whether the check allows a call, after showing its refusal.
+    static bool Check();
+    void Spawn();
+
+    Ref<EventPassengerInfo> _config;
+    Subscription _seen;
+};
+
+class CallNewEventPassengerTrackingEvent final : public ListedEvent {
+public:
+    explicit CallNewEventPassengerTrackingEvent(const std::string& airlineId)
+        : ListedEvent("call_new_event_aircraft", {{"airline_id", airlineId}, AirportId()}) {}
 };
 
 /// The date of the player's last call of an event passenger, by airport. It is kept on the device.

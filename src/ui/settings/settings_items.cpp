@@ -1,7 +1,9 @@
 #include "airport/audio/audio_settings.h"
+#include "app/content/language_methods.h"
 #include "app/startup/game_master.h"
 #include "app/startup/in_game_loading.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/core/strings.h"
 #include "engine/input/desktop.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "liveops/observatory/observatory.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
@@ -23,8 +26,6 @@
 #include "ui/widgets/mail_to_support.h"
 
 namespace paxhaven {
-
-// TODO(observatory): SettingsObservatory, the idle camera's delay: off, 15 or 30 seconds.
 
 namespace {
 
@@ -135,6 +136,65 @@ class UISettingsItemResetSave final : public BaseButton {
     }
 };
 REFLECT(UISettingsItemResetSave);
+
+/// The idle camera's delay: off, 15 or 30 seconds. The chosen one shows beside the row's title.
+class SettingsObservatory final : public Behaviour {
+    REFLECTED(SettingsObservatory, Behaviour);
+
+public:
+    void SetOff(bool isOn) {
+        if (!isOn) return;
+        ObservatoryPlayerPref::SetEnable(false);
+        _currentValue->SetText(Translations::Translate("Settings/Off"));
+    }
+    void SetShort(bool isOn) {
+        if (!isOn) return;
+        ObservatoryPlayerPref::SetEnable(true);
+        ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+        _currentValue->SetText(_shortText->GetText());
+    }
+    void SetLong(bool isOn) {
+        if (!isOn) return;
+        ObservatoryPlayerPref::SetEnable(true);
+        ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeLong);
+        _currentValue->SetText(_longText->GetText());
+    }
+
+private:
+    void OnStart() override {
+        WriteTexts();
+        _toggleOff->OnValueChangedAsObservable().Subscribe([this](bool on) { SetOff(on); }).AddTo(this);
+        _toggleShort->OnValueChangedAsObservable().Subscribe([this](bool on) { SetShort(on); }).AddTo(this);
+        _toggleLong->OnValueChangedAsObservable().Subscribe([this](bool on) { SetLong(on); }).AddTo(this);
+        ShowCurrentValue();
+        LanguageMethods::OnLanguageChangedSubject()
+            .Subscribe([this] {
+                WriteTexts();
+                ShowCurrentValue();
+            })
+            .AddTo(this);
+    }
+
+    void WriteTexts() const {
+        const std::string seconds = Translations::Translate("Base/ValueSeconds");
+        _shortText->SetText(ReplaceAll(seconds, "#VALUE", std::to_string(ObservatoryPlayerPref::WaitingTimeShort)));
+        _longText->SetText(ReplaceAll(seconds, "#VALUE", std::to_string(ObservatoryPlayerPref::WaitingTimeLong)));
+    }
+
+    /// Switched off and on again, so that its listener runs even when it was on.
+    void ShowCurrentValue() const {
+        const Ref<Toggle>& toggle = !ObservatoryPlayerPref::IsEnable() ? _toggleOff
+                                    : ObservatoryPlayerPref::GetWaitingTime() == ObservatoryPlayerPref::WaitingTimeShort
+                                        ? _toggleShort
+                                        : _toggleLong;
+        toggle->SetIsOn(false);
+        toggle->SetIsOn(true);
+    }
+
+    Ref<Text> _shortText, _longText, _currentValue;
+    Ref<Toggle> _toggleOff, _toggleShort, _toggleLong;
+};
+REFLECT(SettingsObservatory, _shortText, _longText, _currentValue, _toggleOff, _toggleShort, _toggleLong);
 
 class SettingsMailtoButton final : public BaseButton {
     REFLECTED(SettingsMailtoButton, BaseButton);

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
+#include "liveops/event_aircraft/click_rewards.h"
 #include "planning/flightsmonitor/ui_flights_monitor.h"
 #include "planning/screen/density/ui_pax_density.h"
 #include "planning/shop/ui_airline_list.h"
@@ -58,7 +59,7 @@ REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPo
         _uiWindowContainer, _uiPopupContainer, _uiElementCanvas, _topButtonsTransform, _bottomButtonsTransform,
         _fpsAnDatePanelTransform, _deliverersCountTransform, _deliverersCountText, _workersCountTransform,
         _workersCountText, OPTIONAL(planningNotificationIcon), OPTIONAL(_hygieneModeButton), _switchToInterior,
-        _switchToExterior, _dailyMissionRewardPopup, METHOD(QuitScreenToHomepage));
+        _switchToExterior, _dailyMissionRewardPopup, _santaSleighRewardPopup, METHOD(QuitScreenToHomepage));
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
@@ -207,6 +208,12 @@ void UIManager::OpenDailyMissionRewardPopup(const RewardCollection& collection) 
     const Ref<UIDailyMissionRewardPopup> popup = Instantiate(_dailyMissionRewardPopup, UIPopup::Container());
     _uiPopupContainer->OpenUiPopup(popup, false);
     popup->SetContent(collection, false);
+}
+
+void UIManager::OpenSantaSleighRewardPopup(const OrderedMap<CurrencyType, std::int64_t>& rewards) {
+    const Ref<EventAircraftRewardPopup> popup = Instantiate(_santaSleighRewardPopup, UIPopup::Container());
+    _uiPopupContainer->OpenUiPopup(popup, false);
+    popup->SetContent(rewards);
 }
 
 void UIManager::ReplaceDailyMissionRewardPopupAfterDoubling(const Ref<UIDailyMissionRewardPopup>& popup,

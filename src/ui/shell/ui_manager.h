@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/config/buildables/buildable_category.h"
+#include "economy/wallet/currency_type.h"
 #include "engine/animation/tween.h"
+#include "engine/core/ordered_map.h"
 #include "engine/reactive/reactive_collection.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -17,6 +19,7 @@ class Reward;
 class Passenger;
 class RewardCollection;
 class UIDailyMissionRewardPopup;
+class EventAircraftRewardPopup;
 class Canvas;
 class RectTransform;
 class ScreenElement;
@@ -105,7 +108,8 @@ public:
     void ReplaceDailyMissionRewardPopupAfterDoubling(const Ref<UIDailyMissionRewardPopup>& popup,
                                                      const RewardCollection& collection);
     void OpenAchievementsScreen(bool openInNewFlow);
-    // TODO(live-events): OpenSantaSleighRewardPopup.
+    /// What the event aircraft's taps earned; it is granted when the popup closes.
+    void OpenSantaSleighRewardPopup(const OrderedMap<CurrencyType, std::int64_t>& rewards);
 
     void CloseAllUiPopups(bool fromSkipTime = false, bool animate = false);
     void CloseAll();
@@ -163,6 +167,7 @@ private:
     Ref<UIPopupContainer> _uiPopupContainer;
     Ref<UISkipTime> _skipTime;
     Ref<UIDailyMissionRewardPopup> _dailyMissionRewardPopup;
+    Ref<EventAircraftRewardPopup> _santaSleighRewardPopup;
     Ref<Canvas> _uiElementCanvas;
     Ref<RectTransform> _topButtonsTransform, _bottomButtonsTransform, _fpsAnDatePanelTransform;
     Ref<RectTransform> _deliverersCountTransform, _workersCountTransform;

@@ -78,6 +78,12 @@ void WordOfTheDay(Player& player, Arguments& arguments) {
     player.SetWordOfTheDay(choice == "on");
 }
 
+void Observatory(Player& player, Arguments& arguments) {
+    const std::string choice = arguments.Text();
+    if (choice != "on" && choice != "off") throw Failure("expected on or off");
+    player.SetObservatory(choice == "on");
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
     const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
@@ -104,6 +110,8 @@ const Command commands[] = {
      Command::Needs::Nothing},
     {"word-of-the-day", "on|off", "Whether the news pages show after the start; they do not unless a script asks",
      WordOfTheDay, Command::Needs::Nothing},
+    {"observatory", "on|off", "Whether the idle camera may start; it may not unless a script allows it", Observatory,
+     Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
     {"frames", "N", "Runs that many frames", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "liveops/observatory/observatory.h"
+#include "ui/framework/navigation/base_button.h"
+
+namespace paxhaven {
+
+class CanvasGroup;
+class RectTransform;
+class Text;
+
+/// Whether the primary pointer went down in this frame: a finger that touched, or the left mouse button.
+class PrimaryPress {
+public:
+    /// Call it once a frame.
+    bool Pressed();
+
+private:
+    bool _wasHeld = false;
+};
+
+/// The tour's controls: a bar at the top and one at the bottom, which slide in with a fade.
+class ObservatoryPanelAnimation final : public Behaviour {
+    REFLECTED(ObservatoryPanelAnimation, Behaviour);
+
+public:
+    static constexpr float kShowSeconds = 0.3F;
+    static constexpr float kHideSeconds = 0.15F;
+    static constexpr float kBarTravel = 100;
+
+    /// Nothing happens, and `onEnd` is not called, when it already shows or hides.
+    void Animate(bool show, Action onEnd = {});
+    bool Shown() const { return _shown; }
+
+private:
+    void OnEnable() override { Animate(true); }
+
+    Ref<CanvasGroup> _panel;
+    Ref<RectTransform> _topPanel, _bottomPanel;
+    bool _shown = false;
+};
+
+/// Slides the controls out after a while without a tap.
+class ObservatoryDeactivateAfterNoClickOnScreen final : public Behaviour {
+    REFLECTED(ObservatoryDeactivateAfterNoClickOnScreen, Behaviour);
+
+public:
+    void Hide();
+
+private:
+    void OnEnable() override { _lastClickTime = 0; }
+    void Update() override;
+
+    float _deactivateAfter = 2;
+    Ref<ObservatoryPanelAnimation> _animatedPanel;
+    float _lastClickTime = 0;
+    PrimaryPress _press;
+};
+
+/// Brings the controls back at a tap.
+class ActiveOnClickOnScreen final : public Behaviour {
+    REFLECTED(ActiveOnClickOnScreen, Behaviour);
+
+public:
+    void Show() { _toActivate->SetActive(true); }
+
+private:
+    void Update() override;
+
+    Ref<SceneObject> _toActivate;
+    PrimaryPress _press;
+};
+
+class StopObservatoryButton final : public BaseButton {
+    REFLECTED(StopObservatoryButton, BaseButton);
+
+protected:
+    void OnClick() override { ObservatoryManager::Instance()->StopObservatory(); }
+};
+
+class IterateObservatoryPointButton final : public BaseButton {
+    REFLECTED(IterateObservatoryPointButton, BaseButton);
+
+protected:
+    void OnClick() override { ObservatoryManager::Instance()->IterateObservatoryPoint(_direction); }
+
+private:
+    int _direction = 1;
+};
+
+class DebugObservatoryFocusLabel final : public Behaviour {
+    REFLECTED(DebugObservatoryFocusLabel, Behaviour);
+
+public:
+    void RefreshText(const Ref<Transform>& focus);
+
+private:
+    void OnStart() override;
+
+    Ref<Text> _text;
+};
+
+class DebugObservatoryPriorityLabel final : public Behaviour {
+    REFLECTED(DebugObservatoryPriorityLabel, Behaviour);
+
+public:
+    void RefreshText(ObservatoryPriority priority);
+
+private:
+    void OnStart() override;
+
+    Ref<Text> _text;
+};
+
+}  // namespace paxhaven

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "economy/wallet/currency_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "liveops/event_aircraft/click_rewards.h"
+#include "liveops/event_aircraft/event_aircraft.h"
+#include "liveops/event_aircraft/event_aircraft_config.h"
+#include "liveops/minigames/mini_game_manager.h"
+#include "simulation/running_game_test.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+using Entry = EventAircraftRewardOnClickConfig::RewardConfig;
+using Totals = EventAircraftRewardOnClickConfig::Totals;
+
+Entry MakeEntry(CurrencyType type, int amount, float start, int threshold, float rate, int cap) {
+    Entry entry;
+    entry._type = type;
+    entry._amount = amount;
+    entry._startingRate = start;
+    entry._thresholdClick = threshold;
+    entry._gainRatePerClick = rate;
+    entry._disableWhenGainReached = cap;
+    return entry;
+}
+
+// Dollars from the first tap; gems from the tenth, more likely at each tap, until 20 of them have been earned.
+Ref<EventAircraftRewardOnClickConfig> DollarsThenGems() {
+    return Assets::Create<EventAircraftRewardOnClickConfig>(
+        "taps", std::vector{MakeEntry(CurrencyType::Dollar, 100, 1, 0, 0, 0),
+                            MakeEntry(CurrencyType::HardCurrency, 5, 0, 10, 0.1F, 20)});
+}
+
+TEST(EventAircraftRewardDraw, AnEntryWaitsForItsThresholdAndStopsAtItsCurrencysCap) {
+    const Ref<EventAircraftRewardOnClickConfig> config = DollarsThenGems();
+    const Totals none;
+    for (int tap = 1; tap <= 10; ++tap) {
+        const auto reward = config->GetRewardFromClick(tap, none);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->second, CurrencyType::Dollar) << "at tap " << tap;
+    }
+    int gems = 0;
+    for (int draw = 0; draw < 400; ++draw)
+        if (config->GetRewardFromClick(20, none)->second == CurrencyType::HardCurrency) ++gems;
+    EXPECT_GT(gems, 150) << "at tap 20 both weigh 1";
+    EXPECT_LT(gems, 250);
+
+    const Totals capped{{CurrencyType::HardCurrency, 20}};
+    for (int draw = 0; draw < 100; ++draw)
+        EXPECT_EQ(config->GetRewardFromClick(40, capped)->second, CurrencyType::Dollar);
+    const Totals below{{CurrencyType::HardCurrency, 15}};
+    EXPECT_TRUE(config->RewardIsActive(config->Rewards()[1], 40, below));
+}
+
+TEST(EventAircraftRewardDraw, AnEntryWhoseWeightFallsToNothingIsNoLongerDrawn) {
+    const Ref<EventAircraftRewardOnClickConfig> config = Assets::Create<EventAircraftRewardOnClickConfig>(
+        "fading", std::vector{MakeEntry(CurrencyType::Event, 1, 1, 0, -0.25F, 0)});
+    EXPECT_TRUE(config->GetRewardFromClick(3, {}));
+    EXPECT_FALSE(config->GetRewardFromClick(4, {})) << "its weight is 0";
+    EXPECT_FALSE(config->GetRewardFromClick(9, {}));
+}
+
+TEST(EventAircraftRewardPopupLayout, TheLeftColumnTakesHalfOnceTheyDoNotFitInOne) {
+    EXPECT_EQ(EventAircraftRewardPopup::LeftColumnCapacity(2, 3), 3);
+    EXPECT_EQ(EventAircraftRewardPopup::LeftColumnCapacity(3, 3), 3);
+    EXPECT_EQ(EventAircraftRewardPopup::LeftColumnCapacity(4, 3), 2);
+    EXPECT_EQ(EventAircraftRewardPopup::LeftColumnCapacity(5, 4), 3);
+}
+
+/// The winter jet of the game's content, called in and tapped during its game.
+class EventAircraftRewards : public RunningGameTest {
+protected:
+    void SetUp() override {
+        WallClock::Simulate(DateTime::Utc(2026, 12, 10, 9));
+        Boot();
+        SeeTheDaysCalendars();
+        bool flies = false;
+        const Subscription spawning =
+            EventAircraftManager::Instance()
+                ->Spawn(Assets::Load<EventAircraftAirportBundleConfig>("FaroEventAircraft"),
+                        Assets::Load<EventAircraftThematicBundleConfig>("WinterEventAircraft"))
+                .Subscribe([&] { flies = true; });
+        for (int frame = 0; frame < 60 && !flies; ++frame) RunFrames();
+        ASSERT_TRUE(flies);
+        _aircraft = EventAircraftManager::Instance()->CurrentEventAircraft()->GetComponent<EventAircraft>();
+    }
+
+    static const EventAircraftClickRewardHandler& Handler() { return *EventAircraftClickRewardHandler::Instance(); }
+
+    void Tap(int times) const {
+        for (int tap = 0; tap < times; ++tap) _aircraft->OnSelection();
+    }
+
+    static Ref<EventAircraftRewardPopup> OpenPopup() {
+        for (const Ref<UIPopup>& popup : UIManager::Instance()->OpenedPopups())
+            if (const auto reward = popup.As<EventAircraftRewardPopup>()) return reward;
+        return nullptr;
+    }
+
+    Ref<EventAircraft> _aircraft;
+};
+
+TEST_F(EventAircraftRewards, OnlyTheTapsOfTheGameEarnAndThePopupGrantsTheirTotalsOnceWhenItCloses) {
+    Tap(2);
+    EXPECT_EQ(Handler().ClickCount(), 0) << "no game runs yet";
+    EventAircraftManager::Instance()->StartMiniGame("call_button");
+    EXPECT_EQ(Handler().ClickCount(), 0);
+    Tap(30);
+    EXPECT_EQ(Handler().ClickCount(), 30);
+    std::int64_t earned = 0;
+    for (const auto& [currency, amount] : Handler().TypeToValues()) earned += amount;
+    EXPECT_GE(Handler().TypeToValues().at(CurrencyType::Dollar), 150) << "dollars come from the first tap";
+
+    const std::int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    const Totals totals = Handler().TypeToValues();
+    RunFor(TimeSpan::FromSeconds(19));
+    ASSERT_FALSE(MiniGameManager::Instance()->MiniGameIsRunning());
+    const Ref<EventAircraftRewardPopup> popup = OpenPopup();
+    ASSERT_TRUE(popup) << "its popup opens when it stops";
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), dollars) << "nothing is granted before it closes";
+
+    std::map<CurrencyType, std::int64_t> before;
+    for (const auto& [currency, amount] : totals) before[currency] = CurrencyManager::GetAmount(currency);
+    popup->Close();
+    RunFrames(2);
+    for (const auto& [currency, amount] : totals)
+        EXPECT_EQ(CurrencyManager::GetAmount(currency), before[currency] + amount) << ToString(currency);
+    EXPECT_FALSE(OpenPopup());
+    EXPECT_GT(earned, 0);
+}
+
+}  // namespace
+}  // namespace paxhaven

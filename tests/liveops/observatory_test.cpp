@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "liveops/minigames/mini_game_manager.h"
+#include "liveops/observatory/observatory.h"
+#include "simulation/running_game_test.h"
+
+namespace paxhaven {
+namespace {
+
+/// A point of its own, not of the airport's.
+struct TestPoint final : IObservatoryPoint {
+    explicit TestPoint(const char* name) : Object(SceneObject::Create(name)) {}
+    float CameraDistance() const override { return 50; }
+    paxhaven::Transform& Transform() override { return Object->GetTransform(); }
+    Ref<SceneObject> Object;
+};
+
+/// The airport of the game's content, left untouched on its homepage.
+class ObservatoryGame : public RunningGameTest {
+protected:
+    void SetUp() override {
+        WallClock::Simulate(DateTime::Utc(2026, 3, 10, 9));
+        Boot(true);
+        SeeTheDaysCalendars();
+    }
+
+    static ObservatoryManager& Manager() { return *ObservatoryManager::Instance(); }
+    static bool Touring() { return MiniGameManager::Instance()->Current().Value() == &Manager(); }
+
+    /// Seconds of play until the tour starts, or -1 when it has not within that long.
+    static double SecondsUntilTheTour(double most) {
+        for (double elapsed = 0; elapsed < most; elapsed += 0.5) {
+            if (Touring()) return elapsed;
+            RunFor(TimeSpan::FromSeconds(0.5));
+        }
+        return Touring() ? most : -1;
+    }
+};
+
+TEST_F(ObservatoryGame, TheTourStartsAfterTheChosenIdleTimeAndNeverWhenItIsOff) {
+    const double byDefault = SecondsUntilTheTour(40);
+    EXPECT_GE(byDefault, 29.5) << "it waits 30 s when nothing was chosen";
+    EXPECT_LE(byDefault, 31.5);
+    Manager().StopObservatory();
+    EXPECT_FALSE(Touring());
+
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    const double shortly = SecondsUntilTheTour(40);
+    EXPECT_GE(shortly, 14.5);
+    EXPECT_LE(shortly, 16.5);
+    Manager().StopObservatory();
+
+    ObservatoryPlayerPref::SetEnable(false);
+    EXPECT_EQ(SecondsUntilTheTour(40), -1);
+}
+
+TEST_F(ObservatoryGame, AFingerOnTheScreenKeepsTheTourAway) {
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    Input::Push(MouseButtonChanged{MouseButton::Left, true});
+    EXPECT_EQ(SecondsUntilTheTour(20), -1);
+    Input::Push(MouseButtonChanged{MouseButton::Left, false});
+    EXPECT_NE(SecondsUntilTheTour(20), -1);
+}
+
+TEST_F(ObservatoryGame, OnlyTheHighestPriorityIsToured) {
+    TestPoint taxiing("Taxiing"), landing("Landing");
+    Manager().Subscribe(taxiing, ObservatoryPriority::Focus);
+    Manager().Subscribe(landing, ObservatoryPriority::Exceptional);
+    EXPECT_EQ(Manager().CurrentPriority().Value(), ObservatoryPriority::Exceptional);
+    EXPECT_THAT(Manager().CurrentList(), testing::ElementsAre(&landing));
+    Manager().Unsubscribe(landing);
+    Manager().Subscribe(taxiing, ObservatoryPriority::Focus);
+    Manager().Unsubscribe(taxiing);
+}
+
+TEST_F(ObservatoryGame, StepsGoRoundThePointsAndThroughTheMandatoryOne) {
+    TestPoint a("A"), b("B"), c("C");
+    // Above anything that the airport has, so that the list is these three.
+    for (TestPoint* point : {&a, &b, &c}) Manager().Subscribe(*point, ObservatoryPriority::Exceptional);
+    ASSERT_EQ(Manager().CurrentList().size(), 3U);
+    ASSERT_TRUE(Manager().StartObservatory());
+    ASSERT_TRUE(Touring());
+    // The airport's own mandatory point comes after the last point and before the first.
+    std::vector<IObservatoryPoint*> visited;
+    for (int step = 0; step < 8; ++step) {
+        visited.push_back(Manager().GetFocusPoint(Manager().CurrentPointIndex().Value()));
+        Manager().IterateObservatoryPoint(1);
+    }
+    const IObservatoryPoint* mandatory = Manager().GetFocusPoint(ObservatoryManager::MandatoryIndexValue);
+    ASSERT_TRUE(mandatory);
+    EXPECT_EQ(std::ranges::count(visited, mandatory), 2) << "once a round of four";
+    for (int step = 0; step < 4; ++step) EXPECT_EQ(visited[step], visited[step + 4]);
+    for (TestPoint* point : {&a, &b, &c}) EXPECT_EQ(std::ranges::count(visited, point), 2);
+
+    // The five seconds on a point also step forward.
+    const int index = Manager().CurrentPointIndex().Value();
+    RunFor(TimeSpan::FromSeconds(5.5));
+    EXPECT_NE(Manager().CurrentPointIndex().Value(), index);
+    Manager().StopObservatory();
+    EXPECT_FALSE(Touring());
+    for (TestPoint* point : {&a, &b, &c}) Manager().Unsubscribe(*point);
+}
+
+}  // namespace
+}  // namespace paxhaven
