@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
@@ -7,6 +8,7 @@
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
 #include "liveops/minigames/mini_game_manager.h"
+#include "progression/missions/mission_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
@@ -76,6 +78,10 @@ class EventAircraftRewards : public RunningGameTest {
 protected:
     void SetUp() override {
         WallClock::Simulate(DateTime::Utc(2026, 12, 10, 9));
+        WriteContent(
+            "t/test_event_aircraft_taps.asset.yaml",
+            "type: TapEventAircraftMissionData\nid: test_event_aircraft_taps\nvariable: 50\n"
+            "titleKey: Missions/MainFirstLanding/Title\ndescriptionKey: Missions/MainFirstLanding/Description\n");
         Boot();
         SeeTheDaysCalendars();
         bool flies = false;
@@ -131,6 +137,27 @@ TEST_F(EventAircraftRewards, OnlyTheTapsOfTheGameEarnAndThePopupGrantsTheirTotal
         EXPECT_EQ(CurrencyManager::GetAmount(currency), before[currency] + amount) << ToString(currency);
     EXPECT_FALSE(OpenPopup());
     EXPECT_GT(earned, 0);
+}
+
+TEST_F(EventAircraftRewards, TheTapMissionCountsEachRewardOfTheGameAndNoTapOutsideIt) {
+    const Ref<MissionData> taps = Assets::Load<MissionData>("test_event_aircraft_taps");
+    GameData::Get().AllMissions.push_back(taps);
+    MissionManager::StartMission(taps);
+    const auto mission = [] {
+        for (const Ptr<Mission>& each : MissionManager::GetActiveMissions())
+            if (each->Data().Id() == "test_event_aircraft_taps") return each;
+        return Ptr<Mission>();
+    };
+    ASSERT_TRUE(mission());
+    int rewards = 0;
+    const Subscription counting = Handler().OnRewardObservable().Subscribe([&](const ClickReward&) { ++rewards; });
+
+    Tap(3);
+    EXPECT_EQ(mission()->Progress().Value(), 0) << "no game runs yet";
+    EventAircraftManager::Instance()->StartMiniGame("call_button");
+    Tap(12);
+    EXPECT_GT(rewards, 0);
+    EXPECT_EQ(mission()->Progress().Value(), rewards) << "one for each reward drawn";
 }
 
 }  // namespace

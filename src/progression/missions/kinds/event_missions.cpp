@@ -1,5 +1,6 @@
 // The missions of an event's own content.
 
+#include "liveops/event_aircraft/click_rewards.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
 #include "progression/missions/mission_kind.h"
 
@@ -27,6 +28,28 @@ Ptr<Mission> TapEventPassengerMissionData::CreateRuntimeObject() const {
 
 REFLECT(TapEventPassengerMissionData);
 
-// TODO(live-events): TapEventAircraftMission, 1 for each click reward of the event aircraft's mini-game.
+class TapEventAircraftMission;
+
+/// Counts the rewards that the taps on the event aircraft earned during its game.
+class TapEventAircraftMissionData final : public MissionData {
+    REFLECTED(TapEventAircraftMissionData, MissionData);
+    Ptr<Mission> CreateRuntimeObject() const override;
+};
+
+class TapEventAircraftMission final : public MissionOf<TapEventAircraftMissionData> {
+public:
+    void RegisterListeners() override {
+        // The handler sits on the airport's event pieces: an airport without them has no game to count.
+        if (const Ref<EventAircraftClickRewardHandler>& handler = EventAircraftClickRewardHandler::Instance())
+            Disposables.Add(
+                handler->OnRewardObservable().Subscribe([this](const ClickReward&) { IncrementProgress(1); }));
+    }
+};
+
+Ptr<Mission> TapEventAircraftMissionData::CreateRuntimeObject() const {
+    return Made<TapEventAircraftMission>();
+}
+
+REFLECT(TapEventAircraftMissionData);
 
 }  // namespace paxhaven
