@@ -202,7 +202,7 @@ void ObservatoryManager::SetCurrentList() {
     _currentPriority.SetValue(*highest);
     auto& list = _allActivePoints[*highest];
     Lists::Shuffle(list);
-    _currentPointIndex.SetValue(FixIndex(Random::Range(MandatoryIndexValue, static_cast<int>(list.size()))));
+    _currentPointIndex.SetValue(FixIndex(_random.Range(MandatoryIndexValue, static_cast<int>(list.size()))));
 }
 
 int ObservatoryManager::FixIndex(int index) const {

@@ -2,6 +2,7 @@
 
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/random.h"
 #include "engine/reactive/reactive_property.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "liveops/minigames/mini_game_manager.h"
@@ -131,6 +132,8 @@ private:
     OrderedMap<ObservatoryPriority, std::vector<IObservatoryPoint*>> _allActivePoints{
         {ObservatoryPriority::Static, {}}};
     ReactiveProperty<int> _currentPointIndex{0};
+    /// The tour draws its first view apart from the game's shared dice, which aircraft coming and going would move.
+    RandomGenerator _random;
     ReactiveProperty<ObservatoryPriority> _currentPriority{ObservatoryPriority::Static};
     Ref<FollowEventAircraft> _follow;
     IObservatoryPoint* _mandatory = nullptr;
