@@ -15,7 +15,7 @@ class AirlineProfileTest : public EngineTest {};
 class AirlineProfileWindowTest : public SavedGame {};
 
 // The window shows at the end of the frame, and a tab that opens before then finds its panel's items made, whichever
-// tab it is.
+// tab it is. Aurelune flies long-haul airliners, of a kind that the first airport has no settings for.
 TEST_F(AirlineProfileWindowTest, ATabOpenedBeforeTheWindowFirstShowsIsFilled) {
     using Tab = UIAirlineProfile::Tab;
     for (const Tab tab : {Tab::Relationship, Tab::Revenue, Tab::Pax, Tab::Aircraft, Tab::Overview}) {
@@ -23,11 +23,14 @@ TEST_F(AirlineProfileWindowTest, ATabOpenedBeforeTheWindowFirstShowsIsFilled) {
         Start();
         ASSERT_TRUE(Ready());
         const auto profile = UIManager::Instance()->Get<UIAirlineProfile>();
-        profile->Open(FindById(GameData::Get().AllAirlines, "coralwing"), tab, false);
-        RunFrames(5);
-        EXPECT_TRUE(profile->IsVisible().Value());
-        EXPECT_EQ(profile->CurrentTab(), tab);
-        EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+        for (const char* airline : {"coralwing", "aurelune"}) {
+            SCOPED_TRACE(airline);
+            profile->Open(FindById(GameData::Get().AllAirlines, airline), tab, false);
+            RunFrames(5);
+            EXPECT_TRUE(profile->IsVisible().Value());
+            EXPECT_EQ(profile->CurrentTab(), tab);
+            EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+        }
         Restart();
     }
 }
