@@ -13,8 +13,13 @@
 #include "datastores/sql/database.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/io/yaml.h"
 #include "engine/locale/translations.h"
+#include "engine/reflect/reflect.h"
 #include "save/gateway/user_save_manager.h"
+#include "services/backend/backend_shop.h"
+#include "services/notification_package/mobile_notification.h"
+#include "shop/model/shop_offer.h"
 #include "ui/feedback/loading/game_initialization_error_text.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 
@@ -150,6 +155,8 @@ protected:
     }
 };
 
+class OutsideInputJson : public EngineTest {};
+
 std::string AliasBomb() {
     std::string text = "l0: &l0 [x]\n";
     for (int level = 1; level <= 12; ++level) {
@@ -253,6 +260,79 @@ TEST_F(OutsideInput, EachRefusalSaysWhyAndLeavesTheSaveAsItWas) {
     EXPECT_LT(growth, 256);
     RecordProperty("peak_megabytes_over_a_normal_start", std::to_string(growth));
     std::printf("peak memory over a normal start: %ld MB\n", growth);
+}
+
+/// Each reader of JSON from outside the game refuses a text nested far deeper than any answer, or far longer, at once
+/// and as it refuses one that is not JSON: copying or printing so deep a value would overflow the stack.
+TEST_F(OutsideInputJson, EachReaderRefusesATextTooDeepOrTooLong) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    // Each would be read as an empty list or object, were it shorter.
+    const std::string longList = "[" + std::string(5 << 20, ' ') + "]";
+    const std::string longObject = "{" + std::string(5 << 20, ' ') + "}";
+    BackendShopEvent::OnShopEventsUpdated(R"([{"ID": "spring"}])");
+
+    const struct {
+        const char* name;
+        std::vector<std::string> texts;
+        /// Whether the reader refused the text.
+        std::function<bool(const std::string&)> refuses;
+    } readers[] = {
+        {"the shop's offers",
+         {"[" + deep + "]", longList},
+         [](const std::string& text) {
+             try {
+                 ShopOfferReader::Read(text);
+                 return false;
+             } catch (const ShopOffersFileError&) {
+                 return true;
+             }
+         }},
+        {"the shop's answer to a purchase",
+         {R"({"error": )" + deep + "}", longObject},
+         [](const std::string& text) {
+             try {
+                 ServerScriptShopResult::Parse(text);
+                 return false;
+             } catch (const ShopOffersFileError&) {
+                 return true;
+             }
+         }},
+        {"the shop's events",
+         {"[" + deep + "]", longList},
+         [](const std::string& text) {
+             BackendShopEvent::OnShopEventsUpdated(text);
+             return BackendShopEvent::CurrentShopEvent() && BackendShopEvent::CurrentShopEvent()->ID == "spring";
+         }},
+        {"a notification's payload",
+         {R"({"UniqueNotificationId": )" + deep + "}", longObject},
+         [](const std::string& text) { return !PayloadUtils::TryParse(text); }},
+        {"a bundle's order in the catalogue",
+         {R"({"order": )" + deep + "}", longObject},
+         [this](const std::string& text) {
+             CatalogItem bundle{.ItemId = "bundle", .CustomData = text};
+             std::ignore = BackendBundles::ReorderBundles({bundle});
+             return !TakeErrors().empty();
+         }},
+        {"a reflected setting",
+         {"[" + deep + "]", longList},
+         [](const std::string& text) {
+             try {
+                 std::ignore = FromJson<std::vector<int>>(text);
+                 return false;
+             } catch (const ContentError&) {
+                 return true;
+             }
+         }},
+    };
+    for (const auto& reader : readers) {
+        for (const std::string& text : reader.texts) {
+            SCOPED_TRACE(fmt::format("{}, {} bytes", reader.name, text.size()));
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(reader.refuses(text));
+            EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestFrame);
+        }
+    }
+    TakeErrors();
 }
 
 }  // namespace

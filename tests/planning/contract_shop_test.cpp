@@ -90,7 +90,12 @@ TEST_F(ContractShop, SigningPaysOnceAndARefusalChangesNothing) {
     EXPECT_FALSE(Sign(Offer("unlicensed", {"fuel"})));
 
     const int slots = PlayerContractManager::Instance().UnlockedPlanningSlotsAmount();
-    for (int slot = 0; slot < slots; ++slot) EXPECT_TRUE(Sign(Offer(fmt::format("fits_{}", slot))));
+    for (int slot = 0; slot < slots; ++slot) {
+        EXPECT_TRUE(Sign(Offer(fmt::format("fits_{}", slot))));
+        // The popup closes over a few frames, and a second tap on its button would sign the contract again.
+        EXPECT_FALSE(Part<UIContractSignButton>().GetSceneObject().ActiveSelf());
+        Part<UIContractSignButton>().GetSceneObject().SetActive(true);
+    }
     EXPECT_FALSE(Sign(Offer("no_slot")));
 
     EXPECT_EQ(PlayerContractManager::Instance().SignedContracts().Count(), slots);

@@ -211,7 +211,7 @@ UIAirlineProfileRevenueItem::Estimate UIAirlineProfileRevenueItem::Compute(const
         tMax += p * model.MaxRewardPerTakeOff();
         qMin += p * model.MinRewardPerPax();
         qMax += p * model.MaxRewardPerPax();
-        const FactorRange refuel = c.RefuelFactors(model.GetAircraftType()->GetHaulType());
+        const FactorRange refuel = c.RefuelFactors(model.GetHaulType());
         fuelLow += p * (refuel.Minimum + (refuel.Maximum - refuel.Minimum) * clamped) * model.FuelCapacity();
         fuelHigh += p * refuel.Maximum * model.FuelCapacity();
     }

@@ -7,6 +7,7 @@
 #include "datastores/sql/names.h"
 #include "datastores/sql/sql_value.h"
 #include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/strings.h"
 
 namespace paxhaven {
@@ -103,7 +104,7 @@ Json FieldValueOf(const SQLiteDataReader& reader, int column, ValueKind kind) {
         case ValueKind::Reference: return WithoutEscapes(AsText(reader, column));
         default: {
             const std::string text = AsText(reader, column);
-            const Json nested = Json::parse(text, nullptr, false);
+            const Json nested = ParseOutsideJson(text);
             return nested.is_discarded() ? Json(WithoutEscapes(text)) : nested;
         }
     }

@@ -5,6 +5,7 @@
 #include "economy/wallet/currency_info.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
@@ -65,7 +66,7 @@ void RecurringRewardManager::OnRemoteConfigRetrieved(const RuntimeConfig& config
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         log.Write("Recurring Reward Json is null or empty!");
     } else {
-        const Json json = Json::parse(text, nullptr, false);
+        const Json json = ParseOutsideJson(text);
         if (json.is_discarded()) {
             log.Write("Recurring Reward Json is not valid: " + text);
         } else if (json.is_object()) {

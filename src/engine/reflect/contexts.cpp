@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/io/yaml.h"
 
 namespace paxhaven {
@@ -98,25 +99,10 @@ Json& Member(Json& map, const Function<void(Json&)>& writeKey) {
     return map[key.is_string() ? key.get<std::string>() : key.dump()];
 }
 
-namespace {
-
-/// Outside JSON is a setting or an answer, far below these: a longer or deeper text is refused as no JSON is.
-constexpr std::size_t kLongestOutsideText = 4 << 20;
-constexpr int kDeepestOutsideNesting = 100;
-
-}  // namespace
-
 void Parse(std::string_view text, const Function<void(const Json&)>& use) {
-    if (text.size() > kLongestOutsideText) {
-        throw ContentError(fmt::format("the text is longer than {} MB", kLongestOutsideText >> 20));
-    }
-    // Reading a value recurses as deep as it is nested.
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestOutsideNesting) throw ContentError("the text is nested too deeply");
-        return true;
-    };
-    const Json json = Json::parse(text, limitDepth, false);
-    if (json.is_discarded()) throw ContentError("the text is not valid JSON");
+    std::string refusal;
+    const Json json = ParseOutsideJson(text, &refusal);
+    if (json.is_discarded()) throw ContentError(refusal);
     use(json);
 }
 

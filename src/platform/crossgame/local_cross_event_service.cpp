@@ -10,6 +10,7 @@
 
 #include "engine/application/application.h"
 #include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/io/crypto.h"
@@ -61,6 +62,14 @@ Json ListOf(const Json& state, const std::string& key, const std::string& player
     return list != lists->end() && list->is_array() ? *list : Json::array();
 }
 
+/// A request's body, which a peer wrote: one that is not JSON is answered as a bad request.
+Json BodyOf(const std::string& text) {
+    std::string refusal;
+    Json body = ParseOutsideJson(text, &refusal);
+    if (body.is_discarded()) throw std::invalid_argument(refusal);
+    return body;
+}
+
 HttpResponse Reply(int status, const Json& body = Json::object()) {
     return HttpResponse::WithStatus(status, body.dump());
 }
@@ -86,10 +95,10 @@ public:
         if (!IsSigned(signedText, argument("encryption"))) return Reply(403, {{"error", "unrecognised request"}});
         if (argument("error") == "true") return Reply(500, {{"error", "simulated"}});
         try {
-            if (method == "register" && request.Body) return Register(Json::parse(*request.Body));
-            if (method == "unregister" && request.Body) return Unregister(Json::parse(*request.Body));
+            if (method == "register" && request.Body) return Register(BodyOf(*request.Body));
+            if (method == "unregister" && request.Body) return Unregister(BodyOf(*request.Body));
             if (method == "collectRewardPXH" && !request.Body) return Collect(argument("pxh_id"));
-            if (method == "sendRewardToFL" && request.Body) return Receive(Json::parse(*request.Body));
+            if (method == "sendRewardToFL" && request.Body) return Receive(BodyOf(*request.Body));
         } catch (const std::exception& error) {
             return Reply(400, {{"error", error.what()}});
         }

@@ -5,6 +5,7 @@
 #include "app/startup/in_game_loading.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
@@ -170,7 +171,7 @@ std::optional<BackendShopShopEventConfig> CurrentShopEvent() {
 }
 
 void OnShopEventsUpdated(const std::string& json) {
-    const Json events = Json::parse(json, nullptr, false);
+    const Json events = ParseOutsideJson(json);
     // An absent key is published as an empty object: there is no event.
     if (events.is_object() && events.empty()) {
         state->currentEvent.reset();
@@ -248,7 +249,7 @@ std::vector<CatalogItem> BackendBundles::ReorderBundles(const std::vector<Catalo
         if (std::ranges::any_of(ordered, [&](const auto& each) { return each.second.ItemId == item.ItemId; })) continue;
         int order = INT_MAX;
         if (!item.CustomData.empty()) {
-            const Json data = Json::parse(item.CustomData, nullptr, false);
+            const Json data = ParseOutsideJson(item.CustomData);
             if (!data.is_object()) {
                 Logs::Backend.Error().Write("Incorrect custom data configuration for bundle " + item.ItemId);
             } else if (data.contains("order")) {

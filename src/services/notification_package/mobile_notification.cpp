@@ -1,6 +1,7 @@
 #include "services/notification_package/mobile_notification.h"
 
 #include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/strings.h"
 #include "services/notification_package/notification_logs.h"
 
@@ -28,7 +29,7 @@ std::string PayloadUtils::Serialize(const NotificationPayload& payload) {
 std::optional<NotificationPayload> PayloadUtils::TryParse(const std::string& json) {
     if (Trim(json).empty()) return std::nullopt;
     try {
-        const Json parsed = Json::parse(json);
+        const Json parsed = ParseOutsideJson(json);
         if (!parsed.is_object()) throw std::invalid_argument("not an object");
         const auto text = [&](const char* key) -> std::optional<std::string> {
             const auto found = parsed.find(key);

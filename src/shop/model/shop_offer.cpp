@@ -6,6 +6,7 @@
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_operation_info.h"
 #include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "foundation/logging/logs.h"
 
 namespace paxhaven {
@@ -322,7 +323,7 @@ ShopOfferList ShopOfferReader::Read(std::string_view text, const Function<void(c
         Logs::Shop.Warning().Write(line);
         if (onWarning) onWarning(line);
     };
-    const Json file = Json::parse(text, nullptr, false);
+    const Json file = ParseOutsideJson(text);
     if (file.is_discarded()) throw ShopOffersFileError("The offers file is not JSON");
     if (!file.is_array()) throw ShopOffersFileError("The offers file is not a list of offers");
     ShopOfferList offers;
@@ -393,7 +394,7 @@ ShopOfferList ShopOfferReader::Read(std::string_view text, const Function<void(c
 }
 
 ServerScriptShopResult ServerScriptShopResult::Parse(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = ParseOutsideJson(text);
     if (!json.is_object()) throw ShopOffersFileError("The bonus answer is not an object");
     ServerScriptShopResult result;
     try {

@@ -21,6 +21,7 @@
 #include "economy/wallet/finance_utils.h"
 #include "economy/wallet/financial_operation.h"
 #include "engine/core/json.h"
+#include "engine/core/outside_json.h"
 #include "engine/core/strings.h"
 #include "engine/locale/parse.h"
 #include "foundation/logging/logs.h"
@@ -72,7 +73,7 @@ std::optional<Json> CustomDataOf(const std::string& id) {
     const auto& all = ShopManager::CatalogItemCustomDataById();
     const auto found = all.find(id);
     if (found == all.end()) return std::nullopt;
-    const Json data = Json::parse(found->second.empty() ? "{}" : found->second, nullptr, false);
+    const Json data = ParseOutsideJson(found->second.empty() ? "{}" : found->second);
     return data.is_object() ? data : Json::object();
 }
 

@@ -1,16 +1,42 @@
 #include "airlines/unlock/airline_pass_list.h"
 #include "airlines/unlock/airline_profile_items.h"
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "app/saved_game.h"
 #include "engine/animation/gradient.h"
 #include "support/engine_test.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
 #include "ui/progression/airline_profile/airline_unlock_item_event_overlay.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/simviews/flight_texts.h"
 
 namespace paxhaven {
 namespace {
 
 class AirlineProfileTest : public EngineTest {};
+class AirlineProfileWindowTest : public SavedGame {};
+
+// The window shows at the end of the frame, and a tab that opens before then finds its panel's items made, whichever
+// tab it is. Aurelune flies long-haul airliners, of a kind that the first airport has no settings for.
+TEST_F(AirlineProfileWindowTest, ATabOpenedBeforeTheWindowFirstShowsIsFilled) {
+    using Tab = UIAirlineProfile::Tab;
+    for (const Tab tab : {Tab::Relationship, Tab::Revenue, Tab::Pax, Tab::Aircraft, Tab::Overview}) {
+        SCOPED_TRACE(ToString(tab));
+        Start();
+        ASSERT_TRUE(Ready());
+        const auto profile = UIManager::Instance()->Get<UIAirlineProfile>();
+        for (const char* airline : {"coralwing", "aurelune"}) {
+            SCOPED_TRACE(airline);
+            profile->Open(FindById(GameData::Get().AllAirlines, airline), tab, false);
+            RunFrames(5);
+            EXPECT_TRUE(profile->IsVisible().Value());
+            EXPECT_EQ(profile->CurrentTab(), tab);
+            EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+        }
+        Restart();
+    }
+}
 
 TEST_F(AirlineProfileTest, TheRelationshipGraphSamplesAtMostSevenOfTheEndedContractsAndKeepsTheLast) {
     const std::pair<int, std::vector<int>> cases[] = {

@@ -100,7 +100,7 @@ std::string AircraftAirlineProfileModelData::AircraftName() const {
     return _model->Name();
 }
 Ref<Sprite> AircraftAirlineProfileModelData::HaulTypeIcon() const {
-    return HaulTypeExtensions::GetIcon(HaulTypeExtensions::ToFlag(_model->GetAircraftType()->GetHaulType()));
+    return HaulTypeExtensions::GetIcon(HaulTypeExtensions::ToFlag(_model->GetHaulType()));
 }
 std::string AircraftAirlineProfileModelData::Passengers() const {
     return std::to_string(_model->Pax());

@@ -316,6 +316,8 @@ void UIAirlineProfile::OnOpen(const Ref<paxhaven::Airline>& airline, bool inNewF
     }
     _playerAirlineData = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*airline);
     if (!_playerAirlineData) return Logs::Airline.Error().Write("{} has no standing in this airport", airline->Id());
+    // The tab opens now, and its panel must have made its items.
+    InitializePanels();
     _notificationAirlinePassKey->SetValue(
         NotificationBadgeTreeElement::GetPath(Airport::Current()->Id(), airline->Id()));
     Display(inNewFlow);
@@ -363,9 +365,14 @@ void UIAirlineProfile::OnAirlineUnlocked(bool unlocked) {
 }
 
 void UIAirlineProfile::InitializeActions() {
+    InitializePanels();
+    UIWindow::InitializeActions();
+}
+
+void UIAirlineProfile::InitializePanels() {
+    if (std::exchange(_panelsInitialized, true)) return;
     _header->Initialize(*this);
     for (const auto& panel : {_overview, _pax, _airlinePass, _relationship, _revenues, _aircraft}) panel->Initialize();
-    UIWindow::InitializeActions();
 }
 
 void UIAirlineProfile::OpenActions() {

@@ -168,6 +168,8 @@ private:
     void OnTabSelected(const Ref<UIAirlineProfileSubPanel>& panel, bool selected);
     void UnselectAllTabs();
     void OnAirlineUnlocked(bool unlocked);
+    /// The header and the panels, once: before the window first shows, at the end of the frame, if a tab opens first.
+    void InitializePanels();
 
     Ref<StringReactiveVariable> _notificationAirlinePassKey;
     Ref<UIAirlineProfileHeader> _header;
@@ -176,6 +178,7 @@ private:
     Ptr<PlayerAirline> _playerAirlineData;
     std::optional<Tab> _currentTab;
     Subscription _unlockedDisposable;
+    bool _panelsInitialized = false;
 };
 
 /// The airline at a glance: its kinds of contract, times and services, and its aircraft, each in the airline's

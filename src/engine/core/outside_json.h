@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/json_fwd.h"
+
+namespace paxhaven {
+
+/// Parses JSON that came from outside the game: an answer, a setting, a peer's request or a saved value. A text
+/// longer than 4 MB or nested deeper than 100, which none of them is, gives a discarded value as invalid JSON does, so
+/// that copying, comparing or printing the value, which recurse as deep as it is nested, cannot overflow the stack.
+/// `refusal`, when given, receives why the text was refused.
+Json ParseOutsideJson(std::string_view text, std::string* refusal = nullptr);
+
+}  // namespace paxhaven
