@@ -1,5 +1,7 @@
 #include "liveops/observatory/observatory.h"
 
+#include <algorithm>
+
 #include "airport/aircraft/aircraft.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
@@ -201,7 +203,8 @@ void ObservatoryManager::SetCurrentList() {
     if (!highest) return;
     _currentPriority.SetValue(*highest);
     auto& list = _allActivePoints[*highest];
-    Lists::Shuffle(list);
+    for (int count = static_cast<int>(list.size()); count > 1; --count)
+        std::iter_swap(list.begin() + _random.Range(0, count), list.begin() + count - 1);
     _currentPointIndex.SetValue(FixIndex(_random.Range(MandatoryIndexValue, static_cast<int>(list.size()))));
 }
 

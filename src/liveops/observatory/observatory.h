@@ -132,8 +132,9 @@ private:
     OrderedMap<ObservatoryPriority, std::vector<IObservatoryPoint*>> _allActivePoints{
         {ObservatoryPriority::Static, {}}};
     ReactiveProperty<int> _currentPointIndex{0};
-    /// The tour draws its first view apart from the game's shared dice, which aircraft coming and going would move.
-    RandomGenerator _random;
+    /// The tour's order and first view come from dice of its own, seeded here: aircraft come and go all day, and
+    /// neither the game's shared dice nor the seeds of other generators may follow them.
+    RandomGenerator _random{0x0B5E'7A70};
     ReactiveProperty<ObservatoryPriority> _currentPriority{ObservatoryPriority::Static};
     Ref<FollowEventAircraft> _follow;
     IObservatoryPoint* _mandatory = nullptr;
