@@ -42,7 +42,8 @@ printf 'wait-ready\nexpect-calendar-once "%s"\ncollect-calendar\nexpect-calendar
 
 for kill in $(seq "$kills"); do
     script=$folder/kill-$kill.play
-    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 2h"; } >"$script"
+    # The day goes on for longer than the latest kill comes, however fast the game replays it.
+    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 12h"; } >"$script"
     log=$folder/kill-$kill.log
     "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
     game=$!
