@@ -59,10 +59,11 @@ for kill in $(seq "$kills"); do
     { prologue; body "$aim"; } >"$script"
 
     # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
-    # the game was closed, which comes before them; the others in one of the replays of a minimised game.
+    # the game was closed, which comes before them and may last only a tenth of a second in release; the others in
+    # one of the replays of a minimised game.
     case $aim in
     play) mark='^paid once' delay=$(below 3000) ;;
-    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 200); else
+    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 100); else
         mark='^paid once' delay=$(below 800); fi ;;
     upload) mark='^phase upload' delay=$(below 600) ;;
     travel) mark='^phase travel' delay=$(below 1000) ;;
