@@ -1,10 +1,15 @@
 #include "devtools/panel/debug_panel.h"
 #include "app/config/settings/camera_info.h"
+#include "app/startup/game_initialization_status.h"
 #include "engine/assets/assets.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -41,6 +46,61 @@ children:
     panel->SetActive(true);
     zoomIn->SetText("12");
     EXPECT_FLOAT_EQ(limits->ZoomInMaxValueOnDevice(), 12);
+}
+
+TEST_F(DebugPanelTest, TheNextLaunchsMinutesAreNotedAndTheGameQuitsOnlyForAWholeNumberAboveZero) {
+    WriteContent("launch.prefab.yaml", R"(
+children:
+  - { use: ui/kit/input, id: minutes }
+  - { use: ui/kit/button, id: quit, components: { LaunchSimulationDebugDisplay: { _minutes: $minutes, _button: $quit } } }
+)");
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneObject>("launch"));
+    card->SetActive(true);
+    const Ref<InputField> minutes = card->Children().at(0)->GetComponent<InputField>();
+    const Ref<Button> quit = card->Children().at(1)->GetComponent<Button>();
+    for (const char* text : {"", "0", "-3", "1.5", "soon"}) {
+        minutes->SetText(text);
+        quit->OnClick().Invoke();
+        EXPECT_FALSE(Preferences::HasKey(DebugPreferences::SimulationLaunchMinutesKey)) << text;
+        EXPECT_FALSE(Engine::IsQuitRequested()) << text;
+    }
+    minutes->SetText("15");
+    quit->OnClick().Invoke();
+    EXPECT_EQ(DebugPreferences::GetSimulationLaunchMinutes(), 15);
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(DebugPanelTest, TheWayFindersOverlayFollowsItsSwitchFromTheMomentTheGameIsReady) {
+    WriteContent("overlay.prefab.yaml", "components: { Canvas: {}, DebugPathfindingInfoDisplayer: {} }");
+    WriteContent("switch.prefab.yaml", R"(
+use: ui/kit/toggle
+components: { ShowDebugPathfinding: { _toggle: $self } }
+)");
+    const Ref<SceneObject> overlay = Instantiate(Assets::Load<SceneObject>("overlay"));
+    overlay->SetActive(true);
+    const Ref<SceneObject> toggleObject = Instantiate(Assets::Load<SceneObject>("switch"));
+    toggleObject->SetActive(true);
+    const Ref<Toggle> toggle = toggleObject->GetComponent<Toggle>();
+    const Ref<Canvas> canvas = overlay->GetComponent<Canvas>();
+    EXPECT_FALSE(toggle->IsOn());
+
+    // Before the game is ready the switch is only stored; nothing is registered to show.
+    toggle->SetIsOn(true);
+    EXPECT_EQ(Preferences::GetInt(DebugPreferences::ShowDebugPathfindingInfoKey, 0), 1);
+    EXPECT_FALSE(DebugPathfindingInfoDisplayer::Instance());
+    EXPECT_TRUE(canvas->Enabled());
+
+    GameInitializationStatus::GameReady().SetValue(true);
+    EXPECT_TRUE(DebugPathfindingInfoDisplayer::Instance());
+    EXPECT_TRUE(canvas->Enabled());
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(canvas->Enabled());
+    EXPECT_EQ(Preferences::GetInt(DebugPreferences::ShowDebugPathfindingInfoKey, 1), 0);
+
+    // A new one, once the game is ready, starts hidden as the switch says.
+    const Ref<SceneObject> next = Instantiate(Assets::Load<SceneObject>("overlay"));
+    next->SetActive(true);
+    EXPECT_FALSE(next->GetComponent<Canvas>()->Enabled());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "airlines/flights/flight.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "app/config/airport_data.h"
 #include "app/config/settings/camera_info.h"
 #include "app/config/settings/ui_settings.h"
@@ -13,14 +14,17 @@
 #include "app/startup/game_master.h"
 #include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/input/desktop.h"
 #include "engine/io/preferences.h"
 #include "engine/io/version.h"
 #include "engine/locale/parse.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
@@ -31,6 +35,7 @@
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/logging/logs.h"
 #include "foundation/player/player_data.h"
+#include "liveops/word_of_the_day/word_of_the_day_data.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/date_table.h"
@@ -41,12 +46,20 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 #include "ui/framework/navigation/base_button.h"
+#include "ui/framework/navigation/screen_element.h"
 
 namespace paxhaven {
 
 REFLECT(CameraZoomDistance, OPTIONAL(_cameraInfo), _zoomInInterior, _zoomOutInterior, _zoomInExterior,
         _zoomOutExterior);
 REFLECT(DebugInfoDisplay);
+REFLECT(DebugPathfindingInfoDisplayer);
+
+namespace {
+
+Static<Ref<DebugPathfindingInfoDisplayer>> registered;
+
+}  // namespace
 
 // The switches.
 
@@ -230,6 +243,24 @@ class MemoryUsedSlider final : public Behaviour {
 };
 REFLECT(MemoryUsedSlider, _slider, _text);
 
+/// A mark on the memory gauge where the device starts to run short of memory.
+class MemoryWarning final : public Behaviour {
+    REFLECTED(MemoryWarning, Behaviour);
+
+    void OnStart() override {
+        const std::int64_t total = MemoryUtils::TotalMemory();
+        RectTransform* mark = RectTransform::Of(GetSceneObject());
+        if (!mark || total <= 0) return;
+        // Anchored at its share of the gauge, so it stays right whatever width the gauge is laid out at.
+        const float share =
+            std::clamp(static_cast<float>(MemoryUtils::MemoryThreshold()) / static_cast<float>(total), 0.0F, 1.0F);
+        mark->SetAnchorMin({share, mark->AnchorMin().y});
+        mark->SetAnchorMax({share, mark->AnchorMax().y});
+        mark->SetAnchoredPosition({0, mark->AnchoredPosition().y});
+    }
+};
+REFLECT(MemoryWarning);
+
 /// The device's screen and model.
 class DeviceInfoDisplay final : public Behaviour {
     REFLECTED(DeviceInfoDisplay, Behaviour);
@@ -312,6 +343,25 @@ class UploadSaveToBackendButton final : public BaseButton {
 REFLECT(UploadSaveToBackendButton);
 
 // Time and speed.
+
+/// Notes a number of minutes for the next launch, and quits.
+class LaunchSimulationDebugDisplay final : public Behaviour {
+    REFLECTED(LaunchSimulationDebugDisplay, Behaviour);
+
+    void OnCreate() override {
+        _button->OnClick().Subscribe([this] { Launch(); }).AddTo(this);
+    }
+    void Launch() const {
+        const std::optional<int> minutes = ParseInt(_minutes->GetText());
+        if (!minutes || *minutes <= 0) return;
+        DebugPreferences::SetSimulationLaunchMinutes(*minutes);
+        Engine::RequestQuit();
+    }
+
+    Ref<InputField> _minutes;
+    Ref<Button> _button;
+};
+REFLECT(LaunchSimulationDebugDisplay, _minutes, _button);
 
 /// Jumps game time forward by the typed minutes, or to a moment before the next flight lands.
 class TimeSkipButton final : public BaseButton {
@@ -467,6 +517,67 @@ class ShowMemorySliderButton final : public Behaviour {
     Ref<Toggle> _toggle;
 };
 REFLECT(ShowMemorySliderButton, _toggle);
+
+class AlwaysDisplayWordOfDay final : public PreferenceToggle {
+    REFLECTED(AlwaysDisplayWordOfDay, PreferenceToggle);
+    bool Read() const override { return WordOfDayPlayerPrefSeen::GetAlwaysDisplayValue(); }
+    void Write(bool on) const override { WordOfDayPlayerPrefSeen::SetAlwaysDisplay(on); }
+};
+REFLECT(AlwaysDisplayWordOfDay);
+
+class NeverDisplayWordOfDay final : public PreferenceToggle {
+    REFLECTED(NeverDisplayWordOfDay, PreferenceToggle);
+    bool Read() const override { return WordOfDayPlayerPrefSeen::GetNeverDisplayValue(); }
+    void Write(bool on) const override { WordOfDayPlayerPrefSeen::SetNeverDisplay(on); }
+};
+REFLECT(NeverDisplayWordOfDay);
+
+/// Turned on, it shows the passenger popup of what is selected again; turned off, it closes that popup.
+class ShowPopupPaxToggleDebug final : public PreferenceToggle {
+    REFLECTED(ShowPopupPaxToggleDebug, PreferenceToggle);
+    bool Read() const override { return DebugPreferences::GetShowPopupPaxValue(); }
+    void Write(bool on) const override { DebugPreferences::SetShowPopupPax(on); }
+    void Apply(bool on) const override {
+        if (!on) {
+            if (_popupPaxScreenElement) _popupPaxScreenElement->Close();
+            return;
+        }
+        if (const Ref<FocusableSceneObject> selected = SceneObjectFocuser::ObjectSelected().Value())
+            SceneObjectFocuser::SetObjectSelected(selected);
+    }
+
+    Ref<ScreenElement> _popupPaxScreenElement;
+};
+REFLECT(ShowPopupPaxToggleDebug, _popupPaxScreenElement);
+
+Ref<DebugPathfindingInfoDisplayer> DebugPathfindingInfoDisplayer::Instance() {
+    return *registered;
+}
+
+void DebugPathfindingInfoDisplayer::OnCreate() {
+    _canvas = GetComponent<Canvas>();
+    GameReadyBehaviour::OnCreate();
+}
+
+void DebugPathfindingInfoDisplayer::OnGameReady() {
+    *registered = Ref<DebugPathfindingInfoDisplayer>(this);
+    SetVisibility(DebugPreferences::GetShowDebugPathfindingInfoValue());
+}
+
+void DebugPathfindingInfoDisplayer::SetVisibility(bool visible) {
+    if (_canvas) _canvas->SetEnabled(visible);
+}
+
+class ShowDebugPathfinding final : public PreferenceToggle {
+    REFLECTED(ShowDebugPathfinding, PreferenceToggle);
+    bool Read() const override { return DebugPreferences::GetShowDebugPathfindingInfoValue(); }
+    void Write(bool on) const override { DebugPreferences::SetShowDebugPathfindingInfo(on); }
+    void Apply(bool on) const override {
+        if (const Ref<DebugPathfindingInfoDisplayer> displayer = DebugPathfindingInfoDisplayer::Instance())
+            displayer->SetVisibility(on);
+    }
+};
+REFLECT(ShowDebugPathfinding);
 
 /// While it is off, no tutorial funnel starts.
 class TurnOnFunnelCheck final : public PreferenceToggle {

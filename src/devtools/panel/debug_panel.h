@@ -3,10 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "app/startup/game_ready_behaviour.h"
 #include "engine/scene/behaviour.h"
 
 namespace paxhaven {
 
+class Canvas;
 class InputField;
 class PlayerCameraInfo;
 class Text;
@@ -67,6 +69,22 @@ private:
     void OnCreate() override;
 
     Ref<Text> _text;
+};
+
+/// The airport's overlay of how aircraft and passengers find their way, shown while its switch is on.
+class DebugPathfindingInfoDisplayer final : public GameReadyBehaviour {
+    REFLECTED(DebugPathfindingInfoDisplayer, GameReadyBehaviour);
+
+public:
+    /// The one of the airport once it is ready; empty before, and once it is gone.
+    static Ref<DebugPathfindingInfoDisplayer> Instance();
+    void SetVisibility(bool visible);
+
+private:
+    void OnCreate() override;
+    void OnGameReady() override;
+
+    Ref<Canvas> _canvas;
 };
 
 }  // namespace paxhaven

@@ -17,6 +17,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "economy/wallet/player_level_settings.h"
 #include "engine/application/application.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -37,6 +38,7 @@ REFLECT(DebugGASpaceStart);
 REFLECT(OpenHub, _debugPanelScreenElement);
 REFLECT(PopupDebug, _title, _text, _positiveButton, _screenElement);
 REFLECT(PopupManagerDebug, _popup);
+REFLECT(OpenPopupDebugButton, _title, _text);
 REFLECT(MakeItRain);
 REFLECT(SimulateAllFTUE, METHOD(Simulate));
 REFLECT(RecurringRewardDebug, _typeDropdown, _rewardDropdown, _element);
@@ -69,6 +71,12 @@ void PopupDebug::Show(const std::string& title, const std::string& text, Action 
         _screenElement->Close();
     });
     _screenElement->Open(ScreenLayer::Popup);
+}
+
+void OpenPopupDebugButton::OnClick() {
+    const Ref<PopupManagerDebug> manager = FindObjectOfType<PopupManagerDebug>(Inactive::Include);
+    if (!manager) return Log::Warning("There is no debug popup in this interface");
+    manager->Popup()->Show(_title, _text);
 }
 
 void MakeItRain::O_o() {

@@ -53,6 +53,15 @@ private:
     Ref<PopupDebug> _popup;
 };
 
+/// Opens the interface's debug popup with a title and a text over the controls that it holds.
+class OpenPopupDebugButton final : public BaseButton {
+    REFLECTED(OpenPopupDebugButton, BaseButton);
+
+    void OnClick() override;
+
+    std::string _title, _text;
+};
+
 /// Fills every wallet of the current airport to the brim, the other airports' too, and gives the highest level and
 /// plenty of workers.
 class MakeItRain final : public ObservableButton {
