@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 #include "airlines/flights/flight.h"
+#include "airport/buildables/buildable.h"
+#include "airport/buildables/views/buildable_particles.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/airport_data.h"
 #include "app/config/settings/camera_info.h"
@@ -44,6 +46,7 @@
 #include "shop/shop_manager.h"
 #include "shop/shop_settings.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -578,6 +581,25 @@ class ShowDebugPathfinding final : public PreferenceToggle {
     }
 };
 REFLECT(ShowDebugPathfinding);
+
+/// Closes the panel and flashes every building of the airport, each with an effect of its own that the next tap
+/// replays.
+class FlashBuildablesDebugButton final : public BaseButton {
+    REFLECTED(FlashBuildablesDebugButton, BaseButton);
+
+    void OnClick() override {
+        if (_debugPanelScreenElement) _debugPanelScreenElement->Close();
+        for (const Ref<Buildable>& buildable : GameEngine::BuildableManager().Buildables()) {
+            if (!buildable) continue;
+            auto [flash, made] = _flashes.try_emplace(buildable, *buildable);
+            flash->second.LaunchParticleSystemAnimation();
+        }
+    }
+
+    Ref<ScreenElement> _debugPanelScreenElement;
+    std::map<Ref<Buildable>, BuildableParticles> _flashes;
+};
+REFLECT(FlashBuildablesDebugButton, _debugPanelScreenElement);
 
 /// While it is off, no tutorial funnel starts.
 class TurnOnFunnelCheck final : public PreferenceToggle {

@@ -28,6 +28,8 @@ public:
     bool IsPlaying() const { return _simulation.IsAlive(); }
     /// A hidden system goes on simulating.
     void SetVisible(bool visible) { _visible = visible; }
+    /// Each particle is then a copy of this mesh, turned as the system's object is.
+    void SetMesh(Ref<Mesh> mesh) { _mesh = std::move(mesh); }
     /// For a system that is shown in the interface: it then ignores the time scale.
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
