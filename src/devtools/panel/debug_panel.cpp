@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include "airlines/flights/flight.h"
+#include "airport/aircraft/aircraft.h"
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/views/buildable_particles.h"
 #include "airport/camera/scene_object_focuser.h"
@@ -22,6 +23,7 @@
 #include "engine/io/version.h"
 #include "engine/locale/parse.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -48,8 +50,10 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/navigation/developer/follow_aircraft_test_camera.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -600,6 +604,31 @@ class FlashBuildablesDebugButton final : public BaseButton {
     std::map<Ref<Buildable>, BuildableParticles> _flashes;
 };
 REFLECT(FlashBuildablesDebugButton, _debugPanelScreenElement);
+
+/// Closes the panel and chases the first aircraft with the developers' camera; the next tap gives the airport's camera
+/// back. The chase ends by itself with the aircraft.
+class ChaseAircraftDebugButton final : public BaseButton {
+    REFLECTED(ChaseAircraftDebugButton, BaseButton);
+
+    void OnClick() override {
+        if (_debugPanelScreenElement) _debugPanelScreenElement->Close();
+        const Ref<FollowAircraftTestCamera> chase = FindObjectOfType<FollowAircraftTestCamera>(Inactive::Include);
+        if (!chase) return Log::Warning("This airport has no chase camera");
+        const Ref<Camera> camera = chase->GetComponent<Camera>();
+        if (chase->IsFollowing()) {
+            chase->StopFollowing();
+            camera->SetEnabled(false);
+            return;
+        }
+        const auto& aircraft = GameEngine::Instance()->AircraftList;
+        if (aircraft.Count() == 0) return UIManager::Instance()->OpenGenericFeedbackPopup("No aircraft to chase");
+        chase->SetTransform(Ref<Transform>(&aircraft[0]->GetTransform()));
+        camera->SetEnabled(true);
+    }
+
+    Ref<ScreenElement> _debugPanelScreenElement;
+};
+REFLECT(ChaseAircraftDebugButton, _debugPanelScreenElement);
 
 /// While it is off, no tutorial funnel starts.
 class TurnOnFunnelCheck final : public PreferenceToggle {
