@@ -1,0 +1,90 @@
+#include "devtools/tools/debug_dumb_truck_ai.h"
+
+#include <fmt/format.h>
+#include "engine/assets/assets.h"
+#include "engine/core/random.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace paxhaven {
+namespace {
+
+class DebugDumbTruckAiTest : public EngineTest {
+protected:
+    /// A road with two fuel trucks and as many turning spots on each side.
+    Ref<SceneObject> Yard(std::string_view mode, int turnings) {
+        std::string spots;
+        for (int i = 0; i < turnings; ++i)
+            spots += fmt::format(
+                "  - {{ id: in{0}, position: [{1}, 0, 10] }}\n  - {{ id: out{0}, position: [-{1}, 0, 10] }}\n", i,
+                20 + 5 * i);
+        std::string entries, exits;
+        for (int i = 0; i < turnings; ++i) {
+            entries += fmt::format("{}$in{}", i ? ", " : "", i);
+            exits += fmt::format("{}$out{}", i ? ", " : "", i);
+        }
+        WriteContent("yard.prefab.yaml", fmt::format(R"(
+components:
+  DebugDumbTruckAi:
+    _dumbTruckAiType: {}
+    dumbTrucks: [$a, $b]
+    entryPoint: $entry
+    exitPoint: $exit
+    refillSpots: [$pump]
+    turningEntrySpots: [{}]
+    turningExitSpots: [{}]
+    busySpotMaterial: {{ type: Material }}
+    freeSpotMaterial: {{ type: Material }}
+children:
+  - {{ id: entry, position: [60, 0, 0] }}
+  - {{ id: exit, position: [-60, 0, 0] }}
+  - {{ id: pump, position: [0, 0, 14] }}
+  - {{ id: a, name: A }}
+  - {{ id: b, name: B }}
+{})",
+                                                     mode, entries, exits, spots));
+        const Ref<SceneObject> yard = Instantiate(Assets::Load<SceneObject>("yard"));
+        yard->SetActive(true);
+        return yard;
+    }
+
+    /// The most trucks that were out at once over that much time.
+    static int MostOut(const Ref<SceneObject>& yard, double seconds) {
+        int most = 0;
+        for (double t = 0; t < seconds; t += 0.1) {
+            RunFrames(1, 0.1);
+            most = std::max(most, static_cast<int>(yard->Find("A")->ActiveSelf()) +
+                                      static_cast<int>(yard->Find("B")->ActiveSelf()));
+        }
+        return most;
+    }
+};
+
+TEST_F(DebugDumbTruckAiTest, WithoutAModeNoTruckEverDrives) {
+    EXPECT_EQ(MostOut(Yard("None", 2), 120), 0);
+}
+
+TEST_F(DebugDumbTruckAiTest, AFuelStationWithOneWayInOnEachSideServesOneTruckAtATime) {
+    for (int seed = 0; seed < 5; ++seed) {
+        paxhaven::Random::Seed(seed);
+        const Ref<SceneObject> yard = Yard("FuelStation", 1);
+        EXPECT_EQ(MostOut(yard, 90), 1) << seed;
+        DestroyImmediate(yard.Get());
+    }
+}
+
+TEST_F(DebugDumbTruckAiTest, AFuelStationWithTwoWaysInOnEachSideMayServeTwoTrucksAtOnce) {
+    int twice = 0;
+    for (int seed = 0; seed < 8; ++seed) {
+        paxhaven::Random::Seed(seed);
+        const Ref<SceneObject> yard = Yard("FuelStation", 2);
+        twice += MostOut(yard, 30) == 2 ? 1 : 0;
+        DestroyImmediate(yard.Get());
+    }
+    EXPECT_GT(twice, 0);
+}
+
+}  // namespace
+}  // namespace paxhaven
