@@ -2,6 +2,7 @@
 
 #include "economy/wallet/currency_operation_info.h"
 #include "engine/art/sprite.h"
+#include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
@@ -33,9 +34,10 @@ REFLECT(PlaneHangarHaulTypeFilterUnlockPopupContent, _popupElement, _textMesh);
 
 namespace {
 
+Static<PlaneHangarHaulTypeFilterUnlockPopup::Callback> sharedCallback;
+
 PlaneHangarHaulTypeFilterUnlockPopup::Callback& SharedCallback() {
-    static PlaneHangarHaulTypeFilterUnlockPopup::Callback callback;
-    return callback;
+    return *sharedCallback;
 }
 
 }  // namespace
