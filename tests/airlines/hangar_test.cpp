@@ -2,6 +2,9 @@
 #include "airlines/hangar/screens/airline_hangar_screen.h"
 #include "airlines/hangar/screens/airline_lists.h"
 #include "airlines/hangar/screens/livery_screens.h"
+#include "airlines/hangar/selection/aircraft_selection.h"
+#include "airlines/hangar/selection/haul_type_filters.h"
+#include "airlines/hangar/selection/skin_selection.h"
 #include "airlines/hangar/unlock_conditions.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/livery_objective.h"
@@ -14,10 +17,19 @@
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/inventory/player_inventory.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "progression/licences/licence.h"
+#include "progression/licences/licence_screen_manager.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_buildings.h"
+#include "simulation/upgrades/upgrade_effects.h"
 #include "support/engine_test.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
@@ -45,6 +57,35 @@ protected:
     static bool Assign(const char* livery, const Ref<Airline>& airline) {
         const LiveryModelData entry(LiveryOf(livery), airline, {}, false);
         return LiveryViewModelFactory::TryAssignLivery(entry, *airline, *entry.AircraftModel());
+    }
+    static Ref<ScreenElement> Screen(const char* id) { return Assets::Load<ScreenElement>(id); }
+    /// The hangar's scene, loaded, with its aircraft screen open.
+    void OpenHangar() {
+        PlaneHangarScene::Instance()->LoadScene(Screen("HangarAircraftScreen"))->Subscribe().Detach();
+        for (int frame = 0; frame < 3000 && !Screen("HangarAircraftScreen")->IsVisible().Value(); ++frame) RunFrames();
+        RunFrames(20);
+        ASSERT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
+    }
+    static Ref<PlaneHangarHaulTypeFilter> Filter(HaulType haul) {
+        for (const Ref<PlaneHangarHaulTypeFilter>& filter :
+             FindObjectsOfType<PlaneHangarHaulTypeFilter>(Inactive::Include))
+            if (filter->HaulType() == haul) return filter;
+        return nullptr;
+    }
+    static void SetLicence(HaulType haul, LicenceState state) {
+        const Ptr<LicenceScreenLicence> licence = LicenceScreenManager::Instance()->FindHaulTypeLicence(haul);
+        licence->Restore({licence->LicenceData()->Id(), state});
+    }
+    static void Tap(const Ref<PlaneHangarHaulTypeFilter>& filter) {
+        PointerEvent tap;
+        filter->GetComponent<PlaneHangarHaulTypeFilterUnlock>()->OnPointerClick(tap);
+        RunFrames(5);
+    }
+    static std::vector<HaulType> StandHauls() {
+        const auto& items = Assets::Load<HaulTypeReactiveListVariable>("HangarStandHauls")->Property();
+        std::vector<HaulType> hauls;
+        for (int i = 0; i < items.Count(); ++i) hauls.push_back(items[i]);
+        return hauls;
     }
     static std::vector<std::string> ConditionIds(const char* livery, const Ref<Airline>& airline) {
         const Ref<Livery> chosen = LiveryOf(livery);
@@ -124,11 +165,8 @@ TEST(AirlineEventRules, AnEventAirlineShowsItsLockOutsideItsEventAndItsTimerDuri
 // The airlines come over the models, and their way back leads to the model's liveries when the player came from them,
 // else to the models, leaving no airlines behind in the stack.
 TEST_F(Hangar, TheAirlinesWayBackLeadsToTheLiveriesThePlayerCameFromElseToTheModels) {
-    const auto screen = [](const char* id) { return Assets::Load<ScreenElement>(id); };
-    PlaneHangarScene::Instance()->LoadScene(screen("HangarAircraftScreen"))->Subscribe().Detach();
-    for (int frame = 0; frame < 3000 && !screen("HangarAircraftScreen")->IsVisible().Value(); ++frame) RunFrames();
-    RunFrames(20);
-    ASSERT_TRUE(screen("HangarAircraftScreen")->IsVisible().Value());
+    const auto screen = [](const char* id) { return Screen(id); };
+    OpenHangar();
     const Ref<Button> back = FindObjectOfType<AirlineHangarScreen>(Inactive::Include)
                                  ->GetSceneObject()
                                  .Find("SafeArea/Back")
@@ -151,6 +189,155 @@ TEST_F(Hangar, TheAirlinesWayBackLeadsToTheLiveriesThePlayerCameFromElseToTheMod
     airlinesThenBack();
     EXPECT_TRUE(screen("HangarAircraftLiveryScreen")->IsVisible().Value());
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+// A haul fits on the stand while the hall's size has reached it; else a haul whose licence the airport holds can be
+// given room for a price, and any other stays locked.
+TEST_F(Hangar, AHaulFitsOnTheStandByTheHallsSizeElseByItsLicence) {
+    OpenHangar();
+    const Ref<PlaneHangarHaulTypeFilter> medium = Filter(HaulType::MediumHaul);
+    ASSERT_TRUE(medium);
+    const struct {
+        bool hangar;
+        LicenceState licence;
+        LockState short_, medium;
+    } cases[] = {
+        {false, LicenceState::Obtained, LockState::Unlockable, LockState::Unlockable},
+        {false, LicenceState::Locked, LockState::Unlockable, LockState::Locked},
+        {true, LicenceState::Obtained, LockState::Unlocked, LockState::Unlockable},
+        {true, LicenceState::Unlocked, LockState::Unlocked, LockState::Locked},
+        {true, LicenceState::Lost, LockState::Unlocked, LockState::Locked},
+    };
+    SetLicence(HaulType::ShortHaul, LicenceState::Obtained);
+    for (const auto& each : cases) {
+        if (each.hangar && !PlaneHangarHauls::FirstPlaneHangar())
+            GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+        SetLicence(HaulType::MediumHaul, each.licence);
+        EXPECT_EQ(Filter(HaulType::ShortHaul)->GetInitialState(), each.short_) << each.hangar << ToString(each.licence);
+        EXPECT_EQ(medium->GetInitialState(), each.medium) << each.hangar << ToString(each.licence);
+    }
+}
+
+// A licence makes a haul unlockable in an airport without a hangar: there is no hall to enlarge, so a tap asks
+// nothing. With a hangar, a tap asks; an unaffordable answer leaves the haul as it was, and a paid one unlocks it at
+// once, which puts it among the stand's hauls while no haul is toggled on.
+TEST_F(Hangar, AnUnlockableHaulAsksToEnlargeTheHallOnlyWhenThereIsOne) {
+    OpenHangar();
+    const Ref<ScreenElement> popup = Screen("HangarStandUpgradePopup");
+    const Ref<PlaneHangarHaulTypeFilter> medium = Filter(HaulType::MediumHaul);
+    SetLicence(HaulType::MediumHaul, LicenceState::Obtained);
+    medium->Initialize();
+    ASSERT_EQ(medium->State(), LockState::Unlockable);
+    Tap(medium);
+    EXPECT_FALSE(popup->IsInStack().Value());
+    EXPECT_EQ(medium->State(), LockState::Unlockable);
+
+    GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+    FindObjectOfType<PlaneHangarHaulTypeFilterGroup>(Inactive::Include)->Initialize();
+    EXPECT_EQ(StandHauls(), std::vector<HaulType>{HaulType::ShortHaul});
+    const auto question = [&] {
+        Tap(medium);
+        EXPECT_TRUE(popup->IsVisible().Value());
+        return FindObjectOfType<PlaneHangarHaulTypeFilterUnlockPopupContent>(Inactive::Include)
+            ->GetComponent<Text>()
+            ->GetText();
+    };
+    const auto answer = [&](const char* button) {
+        for (const Ref<Button>& each : FindObjectOfType<PlaneHangarHaulTypeFilterUnlockPopup>(Inactive::Include)
+                                           ->GetSceneObject()
+                                           .GetComponentsInChildren<Button>()) {
+            PointerEvent tap;
+            if (each->GetSceneObject().Name() == button) each->OnPointerClick(tap);
+        }
+        RunFrames(5);
+        EXPECT_FALSE(popup->IsInStack().Value());
+    };
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 1000);
+    EXPECT_EQ(question(), "Enlarge the hall for <sprite=0, tint=0>60<size=+0>K, so that MH aircraft fit on its stand?");
+    answer("confirm");
+    EXPECT_EQ(medium->State(), LockState::Unlockable);
+    question();
+    answer("cancel");
+    EXPECT_EQ(medium->State(), LockState::Unlockable);
+
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 70000);
+    question();
+    answer("confirm");
+    EXPECT_EQ(medium->State(), LockState::Unlocked);
+    EXPECT_TRUE(medium->GetComponent<Toggle>()->IsInteractable());
+    EXPECT_EQ(PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar())->Level(), 2);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 10000);
+    EXPECT_EQ(StandHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+    TakeErrors();
+}
+
+// Toggling narrows the stand's hauls to those toggled on, and none on is every haul that fits; the list follows, and a
+// model that leaves it gives the stand to the first of the new list that the player has.
+TEST_F(Hangar, TheStandsHaulsNarrowItsModelsAndTheStandKeepsOneOfThem) {
+    OpenHangar();
+    GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+    PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar())->ForceUpgrade(2);
+    FindObjectOfType<PlaneHangarHaulTypeFilterGroup>(Inactive::Include)->Initialize();
+    EXPECT_EQ(StandHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+    Filter(HaulType::MediumHaul)->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(StandHauls(), std::vector<HaulType>{HaulType::MediumHaul});
+    // A locked haul cannot be toggled on.
+    Filter(HaulType::LongHaul)->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(StandHauls(), std::vector<HaulType>{HaulType::MediumHaul});
+    Filter(HaulType::MediumHaul)->GetComponent<Toggle>()->SetIsOn(false);
+    EXPECT_EQ(StandHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+
+    const auto models = [](std::vector<HaulType> hauls) {
+        std::vector<std::string> ids;
+        for (const Ref<AircraftModel>& model : PlaneHangarHaulTypeFilterSetter::GetAircraftModels(hauls))
+            ids.push_back(model->Id());
+        return ids;
+    };
+    for (const std::string& id : models({HaulType::MediumHaul}))
+        EXPECT_EQ(GameData::GetAircraft(id)->GetHaulType(), HaulType::MediumHaul) << id;
+    EXPECT_EQ(models({}), std::vector<std::string>{});
+
+    Screen("HangarStandScreen")->Open(ScreenLayer::Window);
+    RunFrames(5);
+    const Ref<SelectedAircraft> selected = Assets::Load<SelectedAircraft>("HangarSelectedAircraft");
+    selected->SetSelection(GameData::GetAircraft("tessaro_30"));
+    const Ref<PlaneHangarAircraftSelectionAdapter> adapter =
+        FindObjectOfType<PlaneHangarAircraftSelectionAdapter>(Inactive::Include);
+    // The player has no medium-haul model yet: the stand is left empty.
+    Filter(HaulType::MediumHaul)->GetComponent<Toggle>()->SetIsOn(true);
+    RunFrames(5);
+    EXPECT_EQ(adapter->Items().Count(), std::ssize(models({HaulType::MediumHaul})));
+    EXPECT_FALSE(selected->Value());
+    Filter(HaulType::MediumHaul)->GetComponent<Toggle>()->SetIsOn(false);
+    RunFrames(5);
+    ASSERT_TRUE(selected->Value());
+    EXPECT_EQ(selected->Value(), PlaneHangarHaulTypeFilterSetter::GetFirstSelectedAircraft(
+                                     PlaneHangarHaulTypeFilterSetter::GetAircraftModels({HaulType::ShortHaul})));
+    EXPECT_EQ(adapter->Items().Count(), std::ssize(models({HaulType::ShortHaul, HaulType::MediumHaul})));
+    TakeErrors();
+}
+
+// The strip of liveries begins with the model's house colours, once and never to be chosen, and a model chosen again
+// gets back the livery last chosen for it.
+TEST_F(Hangar, TheLiveryStripBeginsWithTheHouseColoursAndRemembersEachModelsChoice) {
+    Partner("fernway");
+    OpenHangar();
+    const Ref<PlaneHangarSkinSelection> strip = FindObjectOfType<PlaneHangarSkinSelection>(Inactive::Include);
+    const Ref<SelectedAircraft> model = Assets::Load<SelectedAircraft>("HangarSelectedAircraft");
+    const Ref<AircraftLiveryReactiveVariable> livery =
+        Assets::Load<AircraftLiveryReactiveVariable>("HangarStandLivery");
+    model->SetSelection(GameData::GetAircraft("tessaro_30"));
+    const std::vector<Ref<Livery>> skins = strip->Skins();
+    ASSERT_GE(skins.size(), 3U);
+    EXPECT_EQ(skins[0]->Id(), "house_tessaro_30");
+    EXPECT_EQ(std::ranges::count(skins, skins[0]), 1);
+    EXPECT_EQ(livery->Value(), skins[1]);
+    livery->SetValue(skins[2]);
+    model->SetSelection(GameData::GetAircraft("brenna_60"));
+    EXPECT_NE(livery->Value(), skins[2]);
+    model->SetSelection(GameData::GetAircraft("tessaro_30"));
+    EXPECT_EQ(livery->Value(), skins[2]);
+    TakeErrors();
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ class SelectedItem;
 
 /// The hauls that the hangar's aircraft list shows.
 using HaulTypeReactiveListVariable = ReactiveListVariable<HaulType>;
+/// The livery that the hangar's stand shows.
+using AircraftLiveryReactiveVariable = ReactiveVariable<Ref<Livery>>;
 
 /// The way into the plane hangar, a scene of its own beside the airport. The first visit fetches the liveries'
 /// close-up paint when the device lacks it and loads the scene; the airport is switched off while a hangar screen is

@@ -31,7 +31,7 @@ void TellExpansionIsMissing(const ApronExpansionIdentifier& identifier) {
 REFLECT(HaulTypeCompatibilityUpgradeLevel, _compatibleHaulTypes, _requiredExpansions);
 REFLECT(MaintenanceAgentCount, _agentMaxCount);
 REFLECT(MaintenanceAgentUpgradeLevel, reparationCostDiminishingFactor);
-REFLECT(PlaneHangarHaulTypeUpgradeLevel, _haulTypes);
+REFLECT(PlaneHangarHaulTypeUpgradeLevel, _haulType);
 REFLECT(HaulTypeCompatibilityInfo);
 REFLECT(MaintenanceAgentCountInfo);
 REFLECT(MaintenanceAgentLevelInfo);
@@ -46,10 +46,6 @@ std::string HaulTypeCompatibilityUpgradeLevel::GetFormattedValue() const {
 
 std::string MaintenanceAgentUpgradeLevel::GetFormattedValue() const {
     return Numbers::ToPercentageDisplay(reparationCostDiminishingFactor);
-}
-
-std::string PlaneHangarHaulTypeUpgradeLevel::GetFormattedValue() const {
-    return Join(_haulTypes, ", ", &HaulTypeExtensions::ToLocalizedShortString);
 }
 
 std::optional<std::string> EngineEquipmentWearReduction::DescribedValue(int index) const {

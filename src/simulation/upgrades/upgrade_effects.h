@@ -43,15 +43,16 @@ private:
     float reparationCostDiminishingFactor = 0;
 };
 
+/// One level of the hangar's size: the haul that it makes room for. The hangar's screens say what it brings.
 class PlaneHangarHaulTypeUpgradeLevel final : public UpgradeLevel {
     REFLECTED(PlaneHangarHaulTypeUpgradeLevel, UpgradeLevel);
 
 public:
-    const std::vector<HaulType>& HaulTypes() const { return _haulTypes; }
-    std::string GetFormattedValue() const override;
+    paxhaven::HaulType HaulType() const { return _haulType; }
+    std::string GetFormattedValue() const override { return {}; }
 
 private:
-    std::vector<HaulType> _haulTypes;
+    paxhaven::HaulType _haulType = paxhaven::HaulType::ShortHaul;
 };
 
 class HaulTypeCompatibilityInfo final : public UpgradeInfoOf<HaulTypeCompatibilityUpgradeLevel> {
@@ -218,12 +219,17 @@ public:
     }
 };
 
+/// The hangar's size: a haul whose number is below the count of levels reached fits in the hall.
 class PlaneHangarHaulTypeUpgrade final : public UpgradeEffect<PlaneHangarHaulTypeUpgradeInfo> {
 public:
     using UpgradeEffect::UpgradeEffect;
-    const std::vector<HaulType>& GetHaulTypes(std::int64_t time = GameDate::Now()) const {
-        return At(time).HaulTypes();
-    }
+    bool IsUnlocked(HaulType haul) const { return static_cast<int>(haul) < Level(); }
+    /// The haul that the next level makes room for; throws std::out_of_range at the last level.
+    HaulType NextHaulType() const { return LevelAt(Level()).HaulType(); }
+
+private:
+    /// The levels have no description of their own.
+    std::optional<std::string> DescribedValue(int /*index*/) const override { return std::string(); }
 };
 
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "foundation/reactive/variables/listener_variable.h"
+#include "foundation/reactive/variables/reactive_collection_variable.h"
 #include "foundation/reactive/variables/registerers.h"
 #include "foundation/reactive/variables/selected_item.h"
 #include "support/engine_test.h"
@@ -102,6 +103,17 @@ TEST_F(VariablesTest, ASelectionFollowsItsCollectionAtTheEndOfTheFrame) {
     items.Set(0, 31);
     RunFrames(1);
     EXPECT_EQ(selected->Value(), 0);
+}
+
+// A list given whole is heard whole, once, however many items it replaces: never empty in between.
+TEST_F(VariablesTest, AListSetWholeIsHeardOnceItIsWhole) {
+    const auto list = Assets::Create<ReactiveListVariable<int>>("List");
+    std::vector<std::vector<int>> heard;
+    const Subscription listening =
+        list->ObserveValues().Subscribe([&](const std::vector<int>& values) { heard.push_back(values); });
+    list->SetValues({1, 2});
+    list->SetValues({3});
+    EXPECT_EQ(heard, (std::vector<std::vector<int>>{{}, {1, 2}, {3}}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/reactive/reactive_collection.h"
+#include "engine/reactive/subject.h"
 #include "foundation/reactive/variables/authorable.h"
 
 namespace paxhaven {
@@ -54,7 +55,14 @@ class ReactiveListVariable : public ReactiveCollectionVariable<T> {
 
 public:
     ReactiveCollection<T>& Items() { return this->_property; }
-    void SetValues(std::vector<T> values) { this->Replace(std::move(values)); }
+    void SetValues(std::vector<T> values) {
+        this->Replace(std::move(values));
+        _valuesSet.OnNext(Unit());
+    }
+    /// The items at subscription, then after each SetValues once it is over: never the half-replaced list.
+    Observable<std::vector<T>> ObserveValues() const {
+        return _valuesSet.StartWith(Unit()).Select([this] { return this->_property.ToList(); });
+    }
     /// Removes the absent items.
     void Sanitize() {
         if constexpr (requires(const T& item) { item.operator->(); }) {
@@ -63,6 +71,9 @@ public:
             }
         }
     }
+
+private:
+    Subject<Unit> _valuesSet;
 };
 
 }  // namespace paxhaven
