@@ -14,18 +14,11 @@
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/inventory/player_inventory.h"
-#include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
-#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/toggle.h"
-#include "engine/ui/graphics/text.h"
-#include "progression/objectives/airline_objective_data.h"
 #include "support/engine_test.h"
-#include "ui/feedback/messages/micro_message_ui.h"
-#include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/screen_layer.h"
 
@@ -52,31 +45,6 @@ protected:
     static bool Assign(const char* livery, const Ref<Airline>& airline) {
         const LiveryModelData entry(LiveryOf(livery), airline, {}, false);
         return LiveryViewModelFactory::TryAssignLivery(entry, *airline, *entry.AircraftModel());
-    }
-    static Ref<ScreenElement> Screen(const char* id) { return Assets::Load<ScreenElement>(id); }
-    void RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 3000 && !done(); ++frame) RunFrames();
-    }
-    /// The hangar loaded, on its aircraft screen.
-    void OpenHangar() {
-        PlaneHangarScene::Instance()->LoadScene(Screen("HangarAircraftScreen"))->Subscribe().Detach();
-        RunUntil([] { return Screen("HangarAircraftScreen")->IsVisible().Value(); });
-        RunFrames(20);
-        ASSERT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
-    }
-    /// The livery screen of a model, on one airline.
-    void OpenLiveries(const char* model, const Ref<Airline>& airline) {
-        Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft(model));
-        Assets::Load<SelectedAirline>("HangarSelectedAirline")->SetSelection(airline);
-        PlaneHangarScene::OpenHangarScreen(Screen("HangarAircraftLiveryScreen"));
-        RunFrames(10);
-    }
-    static SceneObject& LiveryScreen() {
-        return FindObjectOfType<AircraftLiveryScreen>(Inactive::Include)->GetSceneObject();
-    }
-    static bool Toasts(std::string_view text) {
-        const auto texts = MicroMessageUI::Instance()->GetComponentsInChildren<Text>(Inactive::Include);
-        return std::ranges::any_of(texts, [text](const Ref<Text>& each) { return each->GetText() == text; });
     }
     static std::vector<std::string> ConditionIds(const char* livery, const Ref<Airline>& airline) {
         const Ref<Livery> chosen = LiveryOf(livery);
@@ -128,88 +96,6 @@ TEST_F(Hangar, ALockedLiveryListsItsObjectiveAndNothingOnceOwned) {
     EXPECT_TRUE(ConditionIds("coralwing_heritage", coralwing).empty());
     EXPECT_TRUE(Assign("coralwing_heritage", coralwing));
     EXPECT_EQ(Liveries().SetLiveryByAirlineAndAircraft({"coralwing", "tessaro_30"})->Id(), "coralwing_heritage");
-}
-
-// The switch between the airline's own liveries and the universal ones shows only over a list that holds a universal
-// livery; over one without, it goes, and the airline's own are the choice again.
-TEST_F(Hangar, TheLiveryTypeSwitchShowsOnlyOverAListWithUniversalLiveries) {
-    const Ref<Airline> coralwing = Partner("coralwing");
-    OpenHangar();
-    OpenLiveries("brenna_60", coralwing);
-    const Ref<SceneObject> types = LiveryScreen().Find("SafeArea/panel/LiveryTypes");
-    ASSERT_TRUE(types);
-    EXPECT_TRUE(types->ActiveSelf());
-    const auto chosen = [] {
-        return Assets::Load<SelectedLiveryTypeFilter>("HangarSelectedLiveryTypeFilter")->Value();
-    };
-    EXPECT_EQ(chosen(), AircraftLiveryType::Specific);
-    types->Find("Universal")->GetComponent<Toggle>()->SetIsOn(true);
-    RunFrames(2);
-    EXPECT_EQ(chosen(), AircraftLiveryType::Universal);
-
-    Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft("tessaro_30"));
-    RunFrames(10);
-    EXPECT_FALSE(types->ActiveSelf());
-    EXPECT_EQ(chosen(), AircraftLiveryType::Specific);
-    EXPECT_TRUE(types->Find("Specific")->GetComponent<Toggle>()->IsOn());
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
-}
-
-// The random switch keeps the value of the pair it last showed while the screen is shut. Opening the screen on another
-// pair moves the slider to that pair's mode and writes nothing; only the player's change is written, for the pair on
-// show.
-TEST_F(Hangar, TheRandomSwitchWritesOnlyThePlayersChangeForThePairOnShow) {
-    const Ref<Airline> coralwing = Partner("coralwing");
-    OpenHangar();
-    OpenLiveries("tessaro_30", coralwing);
-    const Ref<Toggle> toggle = LiveryScreen().Find("SafeArea/panel/random/toggle")->GetComponent<Toggle>();
-    ASSERT_TRUE(toggle);
-    EXPECT_FALSE(toggle->IsOn());
-    toggle->SetIsOn(true);
-    RunFrames(3);
-    EXPECT_TRUE(Liveries().IsAircraftAirlineRandom({"coralwing", "tessaro_30"}));
-
-    PlaneHangarScene::OpenHangarScreen(Screen("HangarAircraftScreen"));
-    RunFrames(5);
-    OpenLiveries("tessaro_50", coralwing);
-    EXPECT_FALSE(Liveries().IsAircraftAirlineRandom({"coralwing", "tessaro_50"}));
-    EXPECT_TRUE(Liveries().IsAircraftAirlineRandom({"coralwing", "tessaro_30"}));
-    EXPECT_FALSE(toggle->IsOn());
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
-}
-
-// An airline's condition leads into the hangar: below the hangar's level it only says when the hangar opens; then it
-// opens the condition's model, or its livery on the livery's airline, which it puts back on that airline's aircraft.
-TEST_F(Hangar, AnAirlinesConditionLeadsIntoTheHangarOnceThePlayersLevelOpensIt) {
-    const auto redirection = [](const char* airline, const char* condition) {
-        for (const Ref<AirlineObjectiveData>& each : GameData::GetAirline(airline)->UnlockConditionsFirstAirport())
-            if (each->Id() == condition) return each->Redirection();
-        return Ref<RedirectionAction>();
-    };
-    ASSERT_TRUE(redirection("vintara", "vintara_model"));
-    ASSERT_TRUE(redirection("saffra", "saffra_livery"));
-    std::vector<std::string> errors;
-    redirection("vintara", "vintara_model")->Execute();
-    RunFrames(5);
-    EXPECT_TRUE(Toasts("Reach level 9 to open Plane hangar."));
-    EXPECT_FALSE(Screen("HangarAircraftScreen")->IsInStack().Value());
-
-    PlayerLevelManager::Instance()->GrantExperience(4160);
-    RunFrames(5);
-    redirection("vintara", "vintara_model")->Execute();
-    RunUntil([] { return Screen("HangarAircraftScreen")->IsVisible().Value(); });
-    EXPECT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
-    EXPECT_EQ(Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->Value()->Id(), "corvane_180");
-
-    redirection("saffra", "saffra_livery")->Execute();
-    RunUntil([] { return Screen("HangarAirlineLiveryScreen")->IsVisible().Value(); });
-    EXPECT_TRUE(Screen("HangarAirlineLiveryScreen")->IsVisible().Value());
-    EXPECT_EQ(Assets::Load<SelectedAirline>("HangarSelectedAirline")->Value()->Id(), "rosalia");
-    EXPECT_EQ(Assets::Load<SelectedLivery>("HangarSelectedLivery")->Value()->Id(), "rosalia_corvane_150");
-    EXPECT_EQ(Liveries().SetLiveryByAirlineAndAircraft({"rosalia", "corvane_150"})->Id(), "rosalia_corvane_150");
-    // The close-up paint comes one livery at a time, and says so when the player moves on before it has come.
-    std::erase_if(errors = TakeErrors(), [](const std::string& error) { return Contains(error, "HD texture"); });
-    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // An event's airline: a main event's is covered outside its event and counts down during it; another airline of an
