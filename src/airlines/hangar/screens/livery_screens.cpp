@@ -44,7 +44,7 @@ REFLECT(RandomLiverySliderToggle, _liveryScreenElement, _selectedAircraft, _sele
 REFLECT(AircraftLiveryScreenshotButtonInteractable, _selectedLivery, _selectedAircraft);
 REFLECT(AircraftLiveryTypeFilter, _liveryTypeFilter, _liveryType);
 REFLECT(AircraftFilterVisibility, _specificFilter, _liveryFilter);
-REFLECT(LiveryTypeListScroll, _liveryTypeFilter, _liveryAdapter);
+REFLECT(LiveryTypeListScroll, _filters, _liveryAdapter);
 REFLECT(LiveryWindow, _liveryAdapter, _unlockConditionAdapter, _randomLiverySliderToggle, _liveryTypeFilter,
         _canvasGroup);
 REFLECT(AircraftLiveryScreen, _airlineFilterAdapter);
@@ -390,18 +390,24 @@ void AircraftFilterVisibility::SetUniversalFilterState(bool active) const {
 }
 
 void LiveryTypeListScroll::OnEnable() {
-    // Only a choice of the player's moves the list, not the one that the screen finds as it opens.
-    _liveryTypeFilter->GetObservable()
-        .SkipFirst()
-        .Subscribe([this](AircraftLiveryType type) {
-            const auto& entries = _liveryAdapter->FilteredList();
-            const auto first = std::ranges::find_if(entries, [&](const Ptr<LiveryModelData>& entry) {
-                return entry->IsUniversal() == (type == AircraftLiveryType::Universal);
-            });
-            if (first != entries.end() && _liveryAdapter->GetRecyclerView())
-                _liveryAdapter->GetRecyclerView()->ScrollToPosition(static_cast<int>(first - entries.begin()));
-        })
-        .AddToOnDisable(this);
+    // Only a tap moves the list, not the state in which the switch is found.
+    for (const Ref<AircraftLiveryTypeFilter>& filter : _filters) {
+        filter->GetComponent<paxhaven::Toggle>()
+            ->OnValueChanged()
+            .Subscribe([this, type = filter->LiveryType()](bool isOn) {
+                if (isOn) ScrollTo(type);
+            })
+            .AddToOnDisable(this);
+    }
+}
+
+void LiveryTypeListScroll::ScrollTo(AircraftLiveryType type) const {
+    const auto& entries = _liveryAdapter->FilteredList();
+    const auto first = std::ranges::find_if(entries, [&](const Ptr<LiveryModelData>& entry) {
+        return entry->IsUniversal() == (type == AircraftLiveryType::Universal);
+    });
+    if (first != entries.end() && _liveryAdapter->GetRecyclerView())
+        _liveryAdapter->GetRecyclerView()->ScrollToPosition(static_cast<int>(first - entries.begin()));
 }
 
 void LiveryWindow::SetAdapter(bool state) const {

@@ -124,6 +124,8 @@ class AircraftLiveryTypeFilter final : public Behaviour {
     REFLECTED(AircraftLiveryTypeFilter, Behaviour);
 
 public:
+    AircraftLiveryType LiveryType() const { return _liveryType; }
+
     Ref<paxhaven::Toggle> Toggle;
 
 private:
@@ -148,14 +150,15 @@ private:
     Ref<SceneObject> _liveryFilter;
 };
 
-/// The livery type switch takes the list to the first livery of the chosen type: the airline's own come first, the
-/// universal ones last.
+/// The livery type switch takes the list to the first livery of the type switched on: the airline's own come first,
+/// the universal ones last. It follows the switch of its own screen, whatever the other livery screen chose last.
 class LiveryTypeListScroll final : public Behaviour {
     REFLECTED(LiveryTypeListScroll, Behaviour);
 
     void OnEnable() override;
+    void ScrollTo(AircraftLiveryType type) const;
 
-    Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
+    std::vector<Ref<AircraftLiveryTypeFilter>> _filters;
     Ref<LiveryAdapter> _liveryAdapter;
 };
 
