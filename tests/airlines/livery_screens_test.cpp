@@ -178,6 +178,20 @@ TEST_F(HangarScreens, ALockedAirlinesCardFoldsUnderItsArrowAndThenShowsWhichWayI
     EXPECT_TRUE(requirements->ActiveSelf());
     EXPECT_TRUE(open->Enabled());
     EXPECT_FALSE(folded->Enabled());
+
+    // Folded, then shown again for another model and back: each new list opens its cards as their models say.
+    fold->SetIsOn(false);
+    RunFrames(2);
+    const Ref<SelectedAircraft> selected = Assets::Load<SelectedAircraft>("HangarSelectedAircraft");
+    selected->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(5);
+    selected->SetSelection(GameData::GetAircraft("brenna_60"));
+    RunFrames(5);
+    for (const Ref<UnlockConditionExpandedView>& view : FindObjectsOfType<UnlockConditionExpandedView>()) {
+        EXPECT_TRUE(view->GetComponent<Toggle>()->IsOn()) << view->GetSceneObject().Path();
+        if (const Ref<SceneObject> shown = view->GetSceneObject().Parent()->Find("text/Requirements"))
+            EXPECT_TRUE(shown->ActiveSelf()) << view->GetSceneObject().Path();
+    }
 }
 
 }  // namespace
