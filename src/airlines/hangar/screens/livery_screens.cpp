@@ -28,10 +28,12 @@
 #include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 #include "ui/framework/binding/selector.h"
+#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/ui_utils.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/buttons.h"
+#include "ui/widgets/unlock_condition_expand_button.h"
 
 namespace paxhaven {
 
@@ -41,6 +43,8 @@ REFLECT(LiveryAdapter, _selectedLivery, _liveryLocked, _liveryInProgress, _liver
 REFLECT(RandomLiverySliderToggle, _liveryScreenElement, _selectedAircraft, _selectedAirline);
 REFLECT(AircraftLiveryScreenshotButtonInteractable, _selectedLivery, _selectedAircraft);
 REFLECT(AircraftLiveryTypeFilter, _liveryTypeFilter, _liveryType);
+REFLECT(AircraftFilterVisibility, _specificFilter, _liveryFilter);
+REFLECT(LiveryTypeListScroll, _filters, _liveryAdapter);
 REFLECT(LiveryWindow, _liveryAdapter, _unlockConditionAdapter, _randomLiverySliderToggle, _liveryTypeFilter,
         _canvasGroup);
 REFLECT(AircraftLiveryScreen, _airlineFilterAdapter);
@@ -50,6 +54,8 @@ REFLECT(LiveryAssignedView, _checkBoxSceneObject, _lockedRandomLiverySceneObject
 REFLECT(LiveryClickButtonView);
 REFLECT(UnlockConditionAdapter, _selectedAirline, _unlockTitle, _airlineLocked, _airlineInProgress, _airlineToCollect,
         _purchasableLivery, _liveryObjectiveInProgress, _liveryObjectiveToCollect);
+REFLECT(UnlockConditionExpandedView);
+REFLECT(AirlineLockedConditionExpandedView, _toggle, _expandedImage, _collapsedImage);
 REFLECT(LiveryObjectiveSkipButtonView, OPTIONAL(_skipFailureSfx), OPTIONAL(_skipSuccessSfx),
         OPTIONAL(_skipPopupOpenSfx));
 
@@ -361,6 +367,49 @@ void AircraftLiveryTypeFilter::OnStart() {
         .AddTo(this);
 }
 
+void AircraftFilterVisibility::OnEnable() {
+    LiveryHangarBinder::Instance()
+        ->LiveryModelList()
+        .AsObservable()
+        .NotNull()
+        .Subscribe([this](const Ptr<LiveryListModelData>& list) {
+            SetUniversalFilterState(std::ranges::any_of(
+                list->LiveryModelList, [](const Ptr<LiveryModelData>& entry) { return entry->IsUniversal(); }));
+        })
+        .AddToOnDisable(this);
+}
+
+void AircraftFilterVisibility::SetUniversalFilterState(bool active) const {
+    if (!active) {
+        // The filter finds its toggle as it starts, which may come after the first list.
+        const Ref<paxhaven::Toggle> specific =
+            _specificFilter->Toggle ? _specificFilter->Toggle : _specificFilter->GetComponent<paxhaven::Toggle>();
+        specific->SetIsOn(true);
+    }
+    _liveryFilter->SetActive(active);
+}
+
+void LiveryTypeListScroll::OnEnable() {
+    // Only a tap moves the list, not the state in which the switch is found.
+    for (const Ref<AircraftLiveryTypeFilter>& filter : _filters) {
+        filter->GetComponent<paxhaven::Toggle>()
+            ->OnValueChanged()
+            .Subscribe([this, type = filter->LiveryType()](bool isOn) {
+                if (isOn) ScrollTo(type);
+            })
+            .AddToOnDisable(this);
+    }
+}
+
+void LiveryTypeListScroll::ScrollTo(AircraftLiveryType type) const {
+    const auto& entries = _liveryAdapter->FilteredList();
+    const auto first = std::ranges::find_if(entries, [&](const Ptr<LiveryModelData>& entry) {
+        return entry->IsUniversal() == (type == AircraftLiveryType::Universal);
+    });
+    if (first != entries.end() && _liveryAdapter->GetRecyclerView())
+        _liveryAdapter->GetRecyclerView()->ScrollToPosition(static_cast<int>(first - entries.begin()));
+}
+
 void LiveryWindow::SetAdapter(bool state) const {
     _liveryAdapter->SetEnabled(state);
     _unlockConditionAdapter->SetEnabled(state);
@@ -549,6 +598,37 @@ void UnlockConditionAdapter::SetViewModels() {
     }
     std::ranges::stable_sort(items, std::less<>(), &ViewTypeItem::ViewType);
     Replace(std::move(items), ReplacingMode::Queue);
+}
+
+void UnlockConditionExpandedView::OnStart() {
+    _toggle = GetComponent<Toggle>();
+    _expandButton = GetComponent<UnlockConditionExpandButton>();
+}
+
+void UnlockConditionExpandedView::OnEnable() {
+    if (!_toggle) OnStart();
+    GetModelObservableNotNull<IUnlockConditionExpanded>(this)
+        .Subscribe([this](const ModelHandle<IUnlockConditionExpanded>& model) {
+            _toggle->SetIsOn(model->UnlockConditionExpanded);
+            _expandButton->ExpandButton(model->UnlockConditionExpanded);
+        })
+        .AddToOnDisable(this);
+}
+
+void AirlineLockedConditionExpandedView::OnStart() {
+    _expandedImage->SetEnabled(false);
+    _collapsedImage->SetEnabled(false);
+}
+
+void AirlineLockedConditionExpandedView::OnEnable() {
+    CombineLatest(GetModelObservableNotNull<IUnlockConditionExpanded>(this),
+                  _toggle->OnValueChangedAsObservable().SkipFirst())
+        .Subscribe([this](const ModelHandle<IUnlockConditionExpanded>& model, bool isOn) {
+            const bool expanded = model->UnlockConditionExpanded && isOn;
+            _expandedImage->SetEnabled(expanded);
+            _collapsedImage->SetEnabled(!expanded);
+        })
+        .AddToOnDisable(this);
 }
 
 void LiveryObjectiveSkipButtonView::OnCreate() {

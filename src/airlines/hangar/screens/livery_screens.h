@@ -11,6 +11,7 @@ namespace paxhaven {
 class AircraftFilterAdapter;
 class BooleanButton;
 class CanvasGroup;
+class Image;
 class SoundEvent;
 class Toggle;
 
@@ -70,6 +71,8 @@ public:
     static std::vector<Ptr<LiveryModelData>> FilterAndSortViewList(const LiveryListModelData& list);
     void SelectLivery(const Ref<Livery>& livery) const { _selectedLivery->SetSelection(livery); }
     void SelectOtherMultipleLivery() const;
+    /// The entries on show, in their order.
+    const std::vector<Ptr<LiveryModelData>>& FilteredList() const { return _filteredList; }
 
 private:
     void OnCreate() override;
@@ -121,6 +124,8 @@ class AircraftLiveryTypeFilter final : public Behaviour {
     REFLECTED(AircraftLiveryTypeFilter, Behaviour);
 
 public:
+    AircraftLiveryType LiveryType() const { return _liveryType; }
+
     Ref<paxhaven::Toggle> Toggle;
 
 private:
@@ -128,6 +133,33 @@ private:
 
     Ref<SelectedLiveryTypeFilter> _liveryTypeFilter;
     AircraftLiveryType _liveryType{};
+};
+
+/// Hides the livery type switch while the list has no universal livery, and then keeps to the airline's own ones.
+/// It sits above the switch, so that hiding the switch leaves it listening.
+class AircraftFilterVisibility final : public Behaviour {
+    REFLECTED(AircraftFilterVisibility, Behaviour);
+
+public:
+    void SetUniversalFilterState(bool active) const;
+
+private:
+    void OnEnable() override;
+
+    Ref<AircraftLiveryTypeFilter> _specificFilter;
+    Ref<SceneObject> _liveryFilter;
+};
+
+/// The livery type switch takes the list to the first livery of the type switched on: the airline's own come first,
+/// the universal ones last. It follows the switch of its own screen, whatever the other livery screen chose last.
+class LiveryTypeListScroll final : public Behaviour {
+    REFLECTED(LiveryTypeListScroll, Behaviour);
+
+    void OnEnable() override;
+    void ScrollTo(AircraftLiveryType type) const;
+
+    std::vector<Ref<AircraftLiveryTypeFilter>> _filters;
+    Ref<LiveryAdapter> _liveryAdapter;
 };
 
 /// What both livery screens have: the liveries with the random switch and what the selected one still needs. They
@@ -199,6 +231,28 @@ class LiveryClickButtonView final : public Behaviour {
     REFLECTED(LiveryClickButtonView, Behaviour);
 
     void OnEnable() override;
+};
+
+/// Opens or folds a condition's card as its model says, until the player folds it otherwise.
+class UnlockConditionExpandedView final : public Behaviour {
+    REFLECTED(UnlockConditionExpandedView, Behaviour);
+
+    void OnStart() override;
+    void OnEnable() override;
+
+    Ref<Toggle> _toggle;
+    Ref<class UnlockConditionExpandButton> _expandButton;
+};
+
+/// The marks of a locked airline's card once the player has opened or folded it: none before that.
+class AirlineLockedConditionExpandedView final : public Behaviour {
+    REFLECTED(AirlineLockedConditionExpandedView, Behaviour);
+
+    void OnStart() override;
+    void OnEnable() override;
+
+    Ref<Toggle> _toggle;
+    Ref<Image> _expandedImage, _collapsedImage;
 };
 
 // What the condition rows read.

@@ -470,7 +470,6 @@ SIMPLE_VIEW(PAXServicePointsText, IPAXPoints, GetComponent<Text>()->SetText(Scor
 SIMPLE_VIEW(AircraftNameView, IAircraftName, GetComponent<Text>()->SetText(model.Name));
 SIMPLE_VIEW(AircraftPaxView, IAircraftPAX, GetComponent<Text>()->SetText(model.PAX));
 SIMPLE_VIEW(AircraftIconView, IAircraftIcon, GetComponent<Image>()->SetSprite(model.IconSprite));
-SIMPLE_VIEW(HaulTypeIconView, IHaulTypeIcon, GetComponent<Image>()->SetSprite(model.HaulTypeIcon));
 SIMPLE_VIEW(AircraftChargesView, IAirlineCharges,
             GetComponent<Text>()->SetText(Utils::DisplayDollarValue(static_cast<std::int64_t>(model.AircraftCharges),
                                                                     AbbreviationMode::None)));

@@ -1,0 +1,199 @@
+#include "airlines/hangar/screens/livery_screens.h"
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airport/hangar/plane_hangar_scene.h"
+#include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_initialization_status.h"
+#include "economy/wallet/player_level_manager.h"
+#include "engine/application/application.h"
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "progression/objectives/airline_objective_data.h"
+#include "support/engine_test.h"
+#include "ui/feedback/messages/micro_message_ui.h"
+#include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/navigation/screen_element.h"
+
+namespace paxhaven {
+
+namespace {
+
+/// The real game at its start in Faro, ready to open the plane hangar's screens.
+class HangarScreens : public EngineTest {
+protected:
+    HangarScreens() {
+        Application::Start();
+        for (int frame = 0; frame < 8000 && !GameInitializationStatus::GameReady().Value(); ++frame) RunFrames();
+    }
+
+    static PlayerLiveryManager& Liveries() { return PlayerLiveryManager::Instance(); }
+    static Ref<Airline> Partner(const char* id) {
+        const Ptr<PlayerAirline> airline = PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(id);
+        if (!airline->IsUnlocked().Value()) PlayerAirlineManager::Instance()->Unlock(airline);
+        return airline->GetAirline();
+    }
+    static Ref<ScreenElement> Screen(const char* id) { return Assets::Load<ScreenElement>(id); }
+    void RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3000 && !done(); ++frame) RunFrames();
+    }
+    /// The hangar loaded, on its aircraft screen.
+    void OpenHangar() {
+        PlaneHangarScene::Instance()->LoadScene(Screen("HangarAircraftScreen"))->Subscribe().Detach();
+        RunUntil([] { return Screen("HangarAircraftScreen")->IsVisible().Value(); });
+        RunFrames(20);
+        ASSERT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
+    }
+    /// The livery screen of a model, on one airline.
+    void OpenLiveries(const char* model, const Ref<Airline>& airline) {
+        Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft(model));
+        Assets::Load<SelectedAirline>("HangarSelectedAirline")->SetSelection(airline);
+        PlaneHangarScene::OpenHangarScreen(Screen("HangarAircraftLiveryScreen"));
+        RunFrames(10);
+    }
+    static SceneObject& LiveryScreen() {
+        return FindObjectOfType<AircraftLiveryScreen>(Inactive::Include)->GetSceneObject();
+    }
+    static bool Toasts(std::string_view text) {
+        const auto texts = MicroMessageUI::Instance()->GetComponentsInChildren<Text>(Inactive::Include);
+        return std::ranges::any_of(texts, [text](const Ref<Text>& each) { return each->GetText() == text; });
+    }
+};
+
+// The switch between the airline's own liveries and the universal ones shows only over a list that holds a universal
+// livery; over one without, it goes, and the airline's own are the choice again.
+TEST_F(HangarScreens, TheLiveryTypeSwitchShowsOnlyOverAListWithUniversalLiveries) {
+    const Ref<Airline> coralwing = Partner("coralwing");
+    OpenHangar();
+    OpenLiveries("brenna_60", coralwing);
+    const Ref<SceneObject> types = LiveryScreen().Find("SafeArea/panel/LiveryTypes");
+    ASSERT_TRUE(types);
+    EXPECT_TRUE(types->ActiveSelf());
+    const auto chosen = [] {
+        return Assets::Load<SelectedLiveryTypeFilter>("HangarSelectedLiveryTypeFilter")->Value();
+    };
+    EXPECT_EQ(chosen(), AircraftLiveryType::Specific);
+    types->Find("Universal")->GetComponent<Toggle>()->SetIsOn(true);
+    RunFrames(2);
+    EXPECT_EQ(chosen(), AircraftLiveryType::Universal);
+
+    Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(10);
+    EXPECT_FALSE(types->ActiveSelf());
+    EXPECT_EQ(chosen(), AircraftLiveryType::Specific);
+    EXPECT_TRUE(types->Find("Specific")->GetComponent<Toggle>()->IsOn());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+// The random switch keeps the value of the pair it last showed while the screen is shut. Opening the screen on another
+// pair moves the slider to that pair's mode and writes nothing; only the player's change is written, for the pair on
+// show.
+TEST_F(HangarScreens, TheRandomSwitchWritesOnlyThePlayersChangeForThePairOnShow) {
+    const Ref<Airline> coralwing = Partner("coralwing");
+    OpenHangar();
+    OpenLiveries("tessaro_30", coralwing);
+    const Ref<Toggle> toggle = LiveryScreen().Find("SafeArea/panel/random/toggle")->GetComponent<Toggle>();
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->IsOn());
+    toggle->SetIsOn(true);
+    RunFrames(3);
+    EXPECT_TRUE(Liveries().IsAircraftAirlineRandom({"coralwing", "tessaro_30"}));
+
+    PlaneHangarScene::OpenHangarScreen(Screen("HangarAircraftScreen"));
+    RunFrames(5);
+    OpenLiveries("tessaro_50", coralwing);
+    EXPECT_FALSE(Liveries().IsAircraftAirlineRandom({"coralwing", "tessaro_50"}));
+    EXPECT_TRUE(Liveries().IsAircraftAirlineRandom({"coralwing", "tessaro_30"}));
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+// An airline's condition leads into the hangar: below the hangar's level it only says when the hangar opens; then it
+// opens the condition's model, or its livery on the livery's airline, which it puts back on that airline's aircraft.
+TEST_F(HangarScreens, AnAirlinesConditionLeadsIntoTheHangarOnceThePlayersLevelOpensIt) {
+    const auto redirection = [](const char* airline, const char* condition) {
+        for (const Ref<AirlineObjectiveData>& each : GameData::GetAirline(airline)->UnlockConditionsFirstAirport())
+            if (each->Id() == condition) return each->Redirection();
+        return Ref<RedirectionAction>();
+    };
+    ASSERT_TRUE(redirection("vintara", "vintara_model"));
+    ASSERT_TRUE(redirection("saffra", "saffra_livery"));
+    std::vector<std::string> errors;
+    redirection("vintara", "vintara_model")->Execute();
+    RunFrames(5);
+    EXPECT_TRUE(Toasts("Reach level 9 to open Plane hangar."));
+    EXPECT_FALSE(Screen("HangarAircraftScreen")->IsInStack().Value());
+
+    PlayerLevelManager::Instance()->GrantExperience(4160);
+    RunFrames(5);
+    redirection("vintara", "vintara_model")->Execute();
+    RunUntil([] { return Screen("HangarAircraftScreen")->IsVisible().Value(); });
+    EXPECT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
+    EXPECT_EQ(Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->Value()->Id(), "corvane_180");
+
+    redirection("saffra", "saffra_livery")->Execute();
+    RunUntil([] { return Screen("HangarAirlineLiveryScreen")->IsVisible().Value(); });
+    EXPECT_TRUE(Screen("HangarAirlineLiveryScreen")->IsVisible().Value());
+    EXPECT_EQ(Assets::Load<SelectedAirline>("HangarSelectedAirline")->Value()->Id(), "rosalia");
+    EXPECT_EQ(Assets::Load<SelectedLivery>("HangarSelectedLivery")->Value()->Id(), "rosalia_corvane_150");
+    EXPECT_EQ(Liveries().SetLiveryByAirlineAndAircraft({"rosalia", "corvane_150"})->Id(), "rosalia_corvane_150");
+    // The close-up paint comes one livery at a time, and says so when the player moves on before it has come.
+    std::erase_if(errors = TakeErrors(), [](const std::string& error) { return Contains(error, "HD texture"); });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A locked airline's card opens with what unlocking it asks. Its arrow folds that away and brings it back, and only
+// once the player has used the arrow does the bar at its edge say which way it stands.
+TEST_F(HangarScreens, ALockedAirlinesCardFoldsUnderItsArrowAndThenShowsWhichWayItStands) {
+    Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->SetSelection(GameData::GetAircraft("brenna_60"));
+    OpenHangar();
+    Ref<SceneObject> card;
+    for (const Ref<AirlineLockedConditionExpandedView>& view : FindObjectsOfType<AirlineLockedConditionExpandedView>())
+        if (view->GetSceneObject().ActiveInHierarchy()) card = &view->GetSceneObject();
+    ASSERT_TRUE(card);
+    const Ref<SceneObject> requirements = card->Find("text/Requirements");
+    const Ref<Toggle> fold = card->Find("Fold")->GetComponent<Toggle>();
+    const Ref<Image> open = card->Find("openBar")->GetComponent<Image>();
+    const Ref<Image> folded = card->Find("foldedBar")->GetComponent<Image>();
+    ASSERT_TRUE(requirements && fold && open && folded);
+    EXPECT_TRUE(fold->IsOn());
+    EXPECT_TRUE(requirements->ActiveSelf());
+    EXPECT_FALSE(open->Enabled());
+    EXPECT_FALSE(folded->Enabled());
+
+    fold->SetIsOn(false);
+    RunFrames(2);
+    EXPECT_FALSE(requirements->ActiveSelf());
+    EXPECT_FALSE(open->Enabled());
+    EXPECT_TRUE(folded->Enabled());
+    fold->SetIsOn(true);
+    RunFrames(2);
+    EXPECT_TRUE(requirements->ActiveSelf());
+    EXPECT_TRUE(open->Enabled());
+    EXPECT_FALSE(folded->Enabled());
+
+    // Folded, then shown again for another model and back: each new list opens its cards as their models say.
+    fold->SetIsOn(false);
+    RunFrames(2);
+    const Ref<SelectedAircraft> selected = Assets::Load<SelectedAircraft>("HangarSelectedAircraft");
+    selected->SetSelection(GameData::GetAircraft("tessaro_30"));
+    RunFrames(5);
+    selected->SetSelection(GameData::GetAircraft("brenna_60"));
+    RunFrames(5);
+    for (const Ref<UnlockConditionExpandedView>& view : FindObjectsOfType<UnlockConditionExpandedView>()) {
+        EXPECT_TRUE(view->GetComponent<Toggle>()->IsOn()) << view->GetSceneObject().Path();
+        if (const Ref<SceneObject> shown = view->GetSceneObject().Parent()->Find("text/Requirements"))
+            EXPECT_TRUE(shown->ActiveSelf()) << view->GetSceneObject().Path();
+    }
+}
+
+}  // namespace
+
+}  // namespace paxhaven
