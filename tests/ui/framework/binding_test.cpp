@@ -168,5 +168,36 @@ TEST_F(BindingTest, ARemotePictureShowsTheKitsWaitingLookThenItsFailure) {
     TakeErrors();
 }
 
+TEST_F(BindingTest, ARowBoundAgainWithoutAPictureNeverShowsTheOneStillLoading) {
+    ImageStorage::Instance().Init(TempFolder() / "Images.db", 2, 1);
+    bool refuse = false;
+    WebRequest::ServeScheme(
+        "bucket", [&refuse](const HttpRequest&) { return refuse ? HttpResponse::WithStatus(404) : HttpResponse(); });
+    Show(R"(
+- name: Picture
+  components:
+    ModelHolder: {}
+    Image: {}
+    ImageFromURLApplier: { _selector: BoundPicture_Url, _flowImages: ui/kit/remote_image })");
+    BoundPicture picture;
+    picture.Url = "bucket://images/licences/fuel.png";
+    Get<ModelHolder>("Picture")->SetModel(picture);
+    RunFrames(3);
+    const Ref<Image> image = Get<Image>("Picture");
+    EXPECT_TRUE(image->Enabled());
+
+    Get<ModelHolder>("Picture")->SetModel(BoundPicture());
+    refuse = true;
+    for (int frame = 0; frame < 300; ++frame) RunFrames(1, 0.1);
+    EXPECT_FALSE(image->Enabled()) << "the load of the earlier address ended with the row";
+
+    Get<ModelHolder>("Picture")->SetModel(picture);
+    const Ref<Sprite> failed = Assets::Load<Sprite>("SP_RemoteImage_Failed");
+    for (int frame = 0; frame < 600 && image->ShownSprite() != failed; ++frame) RunFrames(1, 0.1);
+    EXPECT_EQ(image->ShownSprite(), failed) << "the same address again is loaded again";
+    EXPECT_TRUE(image->Enabled());
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace paxhaven
