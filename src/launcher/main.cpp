@@ -24,8 +24,7 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     // The window is made smaller to fit the screen, so the help names the rule, not a size that a screen of the same
     // size would not show.
-    app.add_option("--size", size,
-                   "The window's size (default 1600x900), each side at most 92% of the screen's")
+    app.add_option("--size", size, "The window's size (default 1600x900), each side at most 92% of the screen's")
         ->type_name("WxH");
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen, whatever the size");
     app.add_flag("--developer", developer,
