@@ -22,9 +22,10 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     app.add_option("--services-dir", servicesFolder, "The local services' state (default: inside the data folder)")
         ->type_name("DIR");
-    app.add_option("--size", size, "The window's size, made smaller to fit the screen")
-        ->type_name("WxH")
-        ->capture_default_str();
+    // The window is made smaller to fit the screen, so the help names the rule, not a size that a screen of the same
+    // size would not show.
+    app.add_option("--size", size, "The window's size (default 1600x900), each side at most 92% of the screen's")
+        ->type_name("WxH");
     app.add_flag("--fullscreen", window.fullscreen, "Fill the screen, whatever the size");
     app.add_flag("--developer", developer,
                  "Opens the developer's tools: the terminal, the profiler and the debug panel");

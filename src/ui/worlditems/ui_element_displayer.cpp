@@ -104,6 +104,10 @@ bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect) const {
     return meets(*_interactiveMenu) || meets(*_expansionMenu);
 }
 
+bool UIElementDisplayer::ShowsPlacementControls() const {
+    return _initialized && (_interactiveMenu->IsVisible() || _expansionMenu->IsVisible());
+}
+
 std::optional<Rect> UIElementDisplayer::DrawnRect(const SceneObject& element) {
     std::optional<Rect> drawn;
     const auto add = [&](const SceneObject& part) {

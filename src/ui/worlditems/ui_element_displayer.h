@@ -34,6 +34,8 @@ public:
     void HideBuildableFocusHint(const Ref<Buildable>& buildable);
     /// Whether that part of the screen meets the buttons that confirm, cancel or turn a placement, while they show.
     bool CoversPlacementControls(const Rect& screenRect) const;
+    /// Whether the buttons of a placement show.
+    bool ShowsPlacementControls() const;
     /// The screen that the drawn parts of an element take, in pixels; empty when nothing of it is drawn.
     static std::optional<Rect> DrawnRect(const SceneObject& element);
 

@@ -142,29 +142,63 @@ TEST_F(BindingTest, ADownloadedFileChangesTheTextsUnlessItIsRefused) {
     }
 }
 
-TEST_F(BindingTest, ARemotePictureShowsTheKitsWaitingLookThenItsFailure) {
-    ImageStorage::Instance().Init(TempFolder() / "Images.db", 2, 1);
-    bool refuse = false;
-    WebRequest::ServeScheme(
-        "bucket", [&refuse](const HttpRequest&) { return refuse ? HttpResponse::WithStatus(404) : HttpResponse(); });
-    Show(R"(
+/// A picture of the bucket's, which answers nothing until it is told to refuse.
+class RemotePictureTest : public BindingTest {
+protected:
+    void SetUp() override {
+        BindingTest::SetUp();
+        ImageStorage::Instance().Init(TempFolder() / "Images.db", 2, 1);
+        WebRequest::ServeScheme(
+            "bucket", [this](const HttpRequest&) { return _refuse ? HttpResponse::WithStatus(404) : HttpResponse(); });
+        Show(R"(
 - name: Picture
   components:
     ModelHolder: {}
     Image: {}
     ImageFromURLApplier: { _selector: BoundPicture_Url, _flowImages: ui/kit/remote_image })");
-    BoundPicture picture;
-    picture.Url = "bucket://images/licences/fuel.png";
-    Get<ModelHolder>("Picture")->SetModel(picture);
-    RunFrames(3);
-    const Ref<Image> image = Get<Image>("Picture");
-    EXPECT_EQ(image->ShownSprite(), Assets::Load<Sprite>("SP_RemoteImage_Waiting"));
+        _picture.Url = "bucket://images/licences/fuel.png";
+    }
 
-    refuse = true;
-    const Ref<Sprite> failed = Assets::Load<Sprite>("SP_RemoteImage_Failed");
-    for (int frame = 0; frame < 600 && image->ShownSprite() != failed; ++frame) RunFrames(1, 0.1);
-    EXPECT_EQ(image->ShownSprite(), failed);
-    EXPECT_TRUE(image->Enabled());
+    /// The row of the picture, or of a model without one.
+    void Bind(bool withPicture) {
+        Get<ModelHolder>("Picture")->SetModel(withPicture ? _picture : BoundPicture());
+        RunFrames(3);
+    }
+    void Refuse() { _refuse = true; }
+    /// Until the kit's failure shows, for a minute at most.
+    void WaitForTheFailure() {
+        for (int frame = 0; frame < 600 && Picture()->ShownSprite() != Failed(); ++frame) RunFrames(1, 0.1);
+    }
+    Ref<Image> Picture() { return Get<Image>("Picture"); }
+    static Ref<Sprite> Failed() { return Assets::Load<Sprite>("SP_RemoteImage_Failed"); }
+
+private:
+    bool _refuse = false;
+    BoundPicture _picture;
+};
+
+TEST_F(RemotePictureTest, ARemotePictureShowsTheKitsWaitingLookThenItsFailure) {
+    Bind(true);
+    EXPECT_EQ(Picture()->ShownSprite(), Assets::Load<Sprite>("SP_RemoteImage_Waiting"));
+    Refuse();
+    WaitForTheFailure();
+    EXPECT_EQ(Picture()->ShownSprite(), Failed());
+    EXPECT_TRUE(Picture()->Enabled());
+    TakeErrors();
+}
+
+TEST_F(RemotePictureTest, ARowBoundAgainWithoutAPictureNeverShowsTheOneStillLoading) {
+    Bind(true);
+    EXPECT_TRUE(Picture()->Enabled());
+    Bind(false);
+    Refuse();
+    for (int frame = 0; frame < 300; ++frame) RunFrames(1, 0.1);
+    EXPECT_FALSE(Picture()->Enabled()) << "the load of the earlier address ended with the row";
+
+    Bind(true);
+    WaitForTheFailure();
+    EXPECT_EQ(Picture()->ShownSprite(), Failed()) << "the same address again is loaded again";
+    EXPECT_TRUE(Picture()->Enabled());
     TakeErrors();
 }
 

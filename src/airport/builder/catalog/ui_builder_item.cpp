@@ -131,7 +131,12 @@ void UIBuilderItem::ShowCosts() {
                     kind.WorkersNeeded()));
     _constructionLimit->SetText(fmt::format("{}/{}", GameEngine::BuildableManager().GetBuildableCount(kind.Id()),
                                             kind.GetBuildableLeveling()->GetCurrentBuildLimit()));
-    _constructionLimit->SetColor(Theme::GetColor(HasReachedConstructionLimit(kind) ? "badBright" : "white"));
+    const bool full = HasReachedConstructionLimit(kind);
+    _constructionLimit->SetColor(Theme::GetColor(full ? "badBright" : "white"));
+    // A buildable at its limit is not for sale now: its price no longer stands on the green of an offer.
+    if (const Ref<Image> plate = _constructionCost->GetSceneObject().Parent()->GetComponent<Image>())
+        plate->SetColor(Theme::GetColor(full ? "track" : "goodSoft"));
+    _constructionCost->SetColor(Theme::GetColor(full ? "muted" : "ink"));
     _unlockCondition->SetText(UnlockCondition());
 }
 

@@ -23,6 +23,7 @@ void UrlApplier::OnDisable() {
     if (!_applyOnEnable) return;
     _load.Dispose();
     _url.clear();
+    _loading = false;
 }
 
 ImageLoadingIntent UrlApplier::IntentFor(const std::string& url) const {
@@ -30,11 +31,22 @@ ImageLoadingIntent UrlApplier::IntentFor(const std::string& url) const {
 }
 
 void UrlApplier::ApplyDataOnView(const std::optional<std::string>& url) {
-    if (!url || url->empty()) return View()->SetEnabled(false);
+    if (!url || url->empty()) {
+        View()->SetEnabled(false);
+        // A row bound again to a model without a picture would show the last one's once its load ends. A finished
+        // load keeps its picture, so that the same address again shows it without a second load.
+        if (_loading) {
+            _load.Dispose();
+            _url.clear();
+            _loading = false;
+        }
+        return;
+    }
     if (*url == _url) return;
     _url = *url;
     _load.Dispose();
-    _load = IntentFor(_url).Into(_container).CatchIgnore().Subscribe();
+    _loading = true;
+    _load = IntentFor(_url).Into(_container).CatchIgnore().DoOnTerminate([this] { _loading = false; }).Subscribe();
 }
 
 void ImageFromURLApplier::OnCreate() {

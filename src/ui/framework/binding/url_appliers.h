@@ -39,6 +39,8 @@ private:
 
     std::string _url;
     Subscription _load;
+    /// The load of `_url` has not ended yet.
+    bool _loading = false;
 };
 
 class ImageFromURLApplier final : public UrlApplier {

@@ -31,6 +31,10 @@ bool UIElementBuildableConstructionTimer::RefreshContent() {
     return IsShownIn(status);
 }
 
+bool UIElementBuildableConstructionTimer::LooksLikePlacementControl() const {
+    return _validateButton->GetSceneObject().ActiveSelf();
+}
+
 void UIElementBuildableConstructionTimer::OnValidateButton() {
     if (AssociatedBuildable()) AssociatedBuildable()->Activate();
 }

@@ -24,6 +24,8 @@ public:
     void OnPointerClick(PointerEvent& event) override;
 
 private:
+    /// Its button to open a finished building is the same green tick as a placement's confirm.
+    bool LooksLikePlacementControl() const override;
     bool RefreshContent() override;
     void OnValidateButton();
     void EndAdGaugeAnimation();

@@ -88,7 +88,9 @@ void FloatingElement::StepAsideIfInTheWay() {
     if (!StepsAsideFromPlacementControls() || !canvas) return;
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
-    const bool inTheWay = displayer && drawn && displayer->CoversPlacementControls(*drawn);
+    const bool inTheWay = displayer && drawn &&
+                          (LooksLikePlacementControl() ? displayer->ShowsPlacementControls()
+                                                       : displayer->CoversPlacementControls(*drawn));
     if (inTheWay == _steppedAside) return;
     _steppedAside = inTheWay;
     canvas->SetEnabled(!inTheWay);

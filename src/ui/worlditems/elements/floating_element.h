@@ -27,6 +27,9 @@ public:
 protected:
     /// The buttons of a placement must not be covered, nor mistaken for one of its own: it is not drawn over them.
     virtual bool StepsAsideFromPlacementControls() const { return true; }
+    /// A bubble drawn as one of those buttons would be taken for it anywhere on the screen: it is not drawn at all
+    /// while they show.
+    virtual bool LooksLikePlacementControl() const { return false; }
     /// Empty once its object is gone, which ends it.
     virtual std::optional<Vector3> GetTargetWorldPosition() const = 0;
     /// Runs as it is shown, and then in every frame. False ends it.
