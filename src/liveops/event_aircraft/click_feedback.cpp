@@ -97,7 +97,7 @@ void EventAircraftParticlesHandler::EmitParticles(int amount) {
     ParticleSettings& settings = _currencyParticleSystem->Settings();
     settings.bursts.resize(std::max<std::size_t>(settings.bursts.size(), 1));
     settings.bursts.front() = {.time = 0, .count = amount};
-    _currencyParticleSystem->Play();
+    // The currency's burst is the flash's sub-emitter: each flash starts it again.
     _particleSystem->Emit(1);
 }
 
