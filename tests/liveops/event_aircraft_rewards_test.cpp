@@ -4,6 +4,8 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "liveops/event_aircraft/click_feedback.h"
 #include "liveops/event_aircraft/click_rewards.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
@@ -73,6 +75,29 @@ TEST(EventAircraftRewardPopupLayout, TheLeftColumnTakesHalfOnceTheyDoNotFitInOne
     EXPECT_EQ(EventAircraftRewardPopup::LeftColumnCapacity(5, 4), 3);
 }
 
+// A reward shows its amount with separators and its currency's picture; the currencies that are not earned by taps
+// show nothing.
+TEST(EventAircraftClickFeedback, ARewardsTextCarriesItsAmountAndItsCurrencysPicture) {
+    const struct {
+        CurrencyType type;
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {CurrencyType::Dollar, 1500, "+1,500<sprite=0 tint=1>"},
+        {CurrencyType::HardCurrency, 2, "+2<sprite=1 tint=1>"},
+        {CurrencyType::AirlineToken, 3, "+3<sprite=13 tint=1>"},
+        {CurrencyType::ConstructToken, 4, "+4<sprite=24 tint=1>"},
+        {CurrencyType::Event, 5, "+5<sprite=33 tint=1>"},
+        {CurrencyType::AirportToken, 6, "+6<sprite=46 tint=1>"},
+        {CurrencyType::Euro, 7, ""},
+        {CurrencyType::Ad, 8, ""},
+        {CurrencyType::None, 9, ""},
+    };
+    for (const auto& [type, value, text] : cases)
+        EXPECT_EQ(DisplayCurrencyOnClick::RewardText(type, value), text) << ToString(type);
+    EXPECT_THROW(DisplayCurrencyOnClick::RewardText(static_cast<CurrencyType>(42), 1), std::out_of_range);
+}
+
 /// The winter jet of the game's content, called in and tapped during its game.
 class EventAircraftRewards : public RunningGameTest {
 protected:
@@ -137,6 +162,41 @@ TEST_F(EventAircraftRewards, OnlyTheTapsOfTheGameEarnAndThePopupGrantsTheirTotal
         EXPECT_EQ(CurrencyManager::GetAmount(currency), before[currency] + amount) << ToString(currency);
     EXPECT_FALSE(OpenPopup());
     EXPECT_GT(earned, 0);
+}
+
+// Each reward rises over the jet in a text that fades and is gone within its 0.9 s; the game's hint steps aside while
+// rewards come, and is back 2 s after the last.
+TEST_F(EventAircraftRewards, EachRewardRisesInATextThatGoesAndTheHintWaitsForAPause) {
+    EventAircraftManager::Instance()->StartMiniGame("call_button");
+    RunFor(TimeSpan::FromSeconds(2));
+    const Ref<HideWhenClickRewardOnEventAircraft> hint =
+        FindObjectOfType<HideWhenClickRewardOnEventAircraft>(Inactive::Include);
+    ASSERT_TRUE(hint);
+    const CanvasGroup& group = *hint->GetComponent<CanvasGroup>();
+    EXPECT_EQ(group.Alpha(), 1);
+
+    Tap(1);
+    const auto texts = FindObjectsOfType<RewardTextHandler>();
+    ASSERT_EQ(texts.size(), 1U) << "the first tap earns dollars";
+    const float start = texts.front()->GetTransform().Position().y;
+    const float over = _aircraft->GetTransform().Position().y + 10;
+    EXPECT_NEAR(start, over, 5);
+    EXPECT_EQ(group.Alpha(), 0);
+    RunFor(TimeSpan::FromSeconds(0.6));
+    ASSERT_TRUE(texts.front());
+    const float risen = texts.front()->GetTransform().Position().y - start;
+    EXPECT_GT(risen, 20);
+    EXPECT_LT(risen, 110);
+    RunFor(TimeSpan::FromSeconds(0.4));
+    EXPECT_FALSE(texts.front()) << "gone once it has faded";
+
+    for (int second = 0; second < 3; ++second) {
+        Tap(1);
+        RunFor(TimeSpan::FromSeconds(1));
+        EXPECT_EQ(group.Alpha(), 0) << "rewards a second apart keep it hidden";
+    }
+    RunFor(TimeSpan::FromSeconds(1.2));
+    EXPECT_EQ(group.Alpha(), 1) << "2 s after the last";
 }
 
 TEST_F(EventAircraftRewards, TheTapMissionCountsEachRewardOfTheGameAndNoTapOutsideIt) {

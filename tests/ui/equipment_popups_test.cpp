@@ -1,3 +1,5 @@
+#include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/services/service_buildings.h"
 #include "airport/buildables/terminal/desks.h"
@@ -12,6 +14,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/equipmentpopups/assign_counter.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/equipmentpopups/framework/popup_displays.h"
@@ -130,6 +133,34 @@ TEST_F(EquipmentPopups, TruckFiguresCarryTheirPlainPictures) {
     EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "free", "value"}).GetText(), " <sprite=9>"));
     EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "load", "value"}).GetText(), "<sprite=3>"));
     EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "rate", "value"}).GetText(), "<sprite=3>/min"));
+}
+
+// The factory shows its whole gifts over its capacity and what one gift earns, and none of the figures of a fleet of
+// its own: its carts have the airport's one level.
+TEST_F(EquipmentPopups, TheGiftFactoryShowsItsGiftsAndWhatEachEarns) {
+    if (!GlobalUpgradeManager::TryFindEngineVehicleUpgrade(VehicleType::ChristmasCart)) {
+        GTEST_SKIP() << "the airport has no level for its gift carts yet";
+    }
+    const auto factory = Spawn<ChristmasFactory>("gift_factory", {140, -5, 8});
+    factory->CurrentStock().Set(12.8F);
+    Open(factory);
+    const std::string gift = "<sprite=41 tint=1>";
+    EXPECT_EQ(
+        Part<Text>({"ChristmasFactoryInfo", "gifts", "value"}).GetText(),
+        fmt::format("12 / {} {}",
+                    Numbers::FormatNumberWithSeparator(static_cast<std::int64_t>(factory->CurrentStock().Capacity())),
+                    gift));
+    const ContractGenerationConfig& config = ContractGeneration::Config();
+    EXPECT_EQ(Part<Text>({"ChristmasFactoryInfo", "income", "value"}).GetText(),
+              fmt::format("+{}{}/{}", config.GiftPrice(),
+                          TextIconSheet::GetCurrencySpriteTag(config.GiftCurrencyType()), gift));
+    EXPECT_EQ(Part<Transform>({"ChristmasFactoryInfo"}).GetComponentsInChildren<PopupInfoUpgrade>().size(), 2U)
+        << "capacity and flow, without the carts' level";
+    EXPECT_THROW(Part<Text>({"ChristmasFactoryInfo", "owned", "value"}), std::out_of_range);
+
+    factory->CurrentStock().Set(40);
+    RunFrames(2);
+    EXPECT_TRUE(Part<Text>({"ChristmasFactoryInfo", "gifts", "value"}).GetText().starts_with("40 / "));
 }
 
 TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {

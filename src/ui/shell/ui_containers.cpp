@@ -4,9 +4,13 @@
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "engine/core/log.h"
+#include "engine/reactive/combine.h"
 #include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
+#include "liveops/events/live_event.h"
+#include "liveops/events/live_event_data.h"
+#include "liveops/events/live_event_manager.h"
 #include "ui/equipmentpopups/management_list_toggle.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
@@ -24,7 +28,19 @@ bool HoldsElementOf(const CompositeScreenElement& all, const UIWindow& window) {
     return std::ranges::find(all.ScreenElements(), window.Element()) != all.ScreenElements().end();
 }
 
+constexpr std::string_view kEventMissionsWindowConfigId = "window_config_event_missions";
+
 }  // namespace
+
+std::string UIWindowContainer::BackgroundOf(const WindowConfig& config, const Ptr<LiveEvent>& event) {
+    const bool running = event && event->RemainingTime() > TimeSpan::Zero() && !event->TokenDisabled();
+    if (running && event->Data() && config.Id() == kEventMissionsWindowConfigId) {
+        return event->Data()->EventMissionsBackgroundURL();
+    }
+    return config.BackgroundImageUrl();
+}
+
+namespace {}  // namespace
 
 void UIPopupContainer::OpenUiPopup(const Ref<UIPopup>& uiPopup, bool closeOtherPopups) {
     if (closeOtherPopups) CloseAllUiPopups(true);
@@ -49,10 +65,12 @@ void UIWindowContainer::OnCreate() {
     // The composite tells at the end of the frame, so that one window can follow another without the homepage in
     // between.
     _element->IsVisible().Subscribe([this](bool visible) { SetOpened(visible); }).AddTo(this);
-    // TODO(live-events): while an event runs, "window_config_event_missions" shows the event's missions background.
-    _currentWindow.NotNull()
-        .Subscribe([this](const Ref<UIWindow>& window) {
-            _backgroundImageUrl.SetValueAndForceNotify(window->GetWindowConfig()->BackgroundImageUrl());
+    // While an event runs, its missions have the event's own picture behind them.
+    const Ref<LiveEventManager>& events = LiveEventManager::Instance();
+    CombineLatest(_currentWindow.NotNull(),
+                  events ? Observable<Ptr<LiveEvent>>(events->MainEvent()) : Observable<Ptr<LiveEvent>>::Return())
+        .Subscribe([this](const Ref<UIWindow>& window, const Ptr<LiveEvent>& event) {
+            _backgroundImageUrl.SetValueAndForceNotify(BackgroundOf(*window->GetWindowConfig(), event));
         })
         .AddTo(this);
     _backgroundImageUrl.ThrottleToEndOfFrame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ptr.h"
 #include "engine/reactive/reactive_collection.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
@@ -8,10 +9,12 @@ namespace paxhaven {
 
 class CompositeScreenElement;
 class Image;
+class LiveEvent;
 class ScreenElement;
 class UIPopup;
 class UIWindow;
 class UIWindowHeader;
+class WindowConfig;
 
 class UIPopupContainer final : public Behaviour {
     REFLECTED(UIPopupContainer, Behaviour);
@@ -53,6 +56,9 @@ public:
     void SetAirlineBackgroundImage(std::string backgroundImageUrl) {
         _backgroundImageUrl.SetValue(std::move(backgroundImageUrl));
     }
+
+    /// The event missions' window shows the running event's picture; every other window, its own.
+    static std::string BackgroundOf(const WindowConfig& config, const Ptr<LiveEvent>& event);
 
     /// Every window enters itself when it is created.
     void Register(const Ref<UIWindow>& window);

@@ -1,6 +1,7 @@
 #include "ui/shell/ui_manager.h"
 
 #include "airlines/trackrecord/ui_track_record.h"
+#include "airlines/unlock/ui_airline_unlock_list.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/catalog/ui_builder.h"
 #include "airport/camera/player_camera.h"
@@ -14,9 +15,11 @@
 #include "engine/ui/graphics/text.h"
 #include "foundation/events/messenger_events.h"
 #include "liveops/event_aircraft/click_rewards.h"
+#include "liveops/events/live_event_manager.h"
 #include "planning/flightsmonitor/ui_flights_monitor.h"
 #include "planning/screen/density/ui_pax_density.h"
 #include "planning/shop/ui_airline_list.h"
+#include "progression/tutorial/funnel_manager.h"
 #include "save/player.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
@@ -82,7 +85,18 @@ void UIManager::OnStart() {
         .Subscribe([this] { ForceOpenHomepage(IsScreenOpened().Value()); })
         .AddTo(this);
     NavigateToHomepage();
-    // TODO(live-events): at the end of an event with airlines here, hide the airline windows.
+    // The airlines of an event that ends leave the airport: their windows would show airlines that are gone.
+    if (const Ref<LiveEventManager>& events = LiveEventManager::Instance()) {
+        events->OnEventEnded()
+            .Subscribe([this](const Ptr<LiveEvent>& event) {
+                const Ref<FunnelManager>& funnels = FunnelManager::Instance();
+                if (funnels && funnels->AFunnelIsInProgress().Value()) return;
+                if (event->AllAirlinesForCurrentAirport().empty()) return;
+                Get<UIAirlineProfile>()->Hide();
+                Get<UIAirlineUnlockList>()->Hide();
+            })
+            .AddTo(this);
+    }
 }
 
 Vector3 UIManager::GlobalScale() const {

@@ -1,11 +1,25 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "airlines/liveries/livery.h"
+#include "airlines/liveries/player_livery_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "platform/crossgame/cross_event_service.h"
+#include "platform/links/app_links.h"
+#include "save/player.h"
+#include "support/live_event_start_up.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/rewards/event_rewards/cross_event_reward_popup.h"
 #include "ui/rewards/event_rewards/event_passenger_reward_popup.h"
+#include "ui/rewards/livery_reward_popup.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
 
 using Shown = EventPassengerShownReward;
+using testing::ElementsAre;
 
 // After the base reward the status is AdReward when an ad may follow, and None when none may: the popup then shows
 // the reward that was granted, and the ad's only after the ad.
@@ -26,6 +40,59 @@ TEST(EventPassengerRewardPopup, ShowsTheRewardThatWasJustGranted) {
     }
     EXPECT_THROW(EventPassengerRewardPopupUIRewardDetail::RewardToShow(static_cast<EventPassengerStatus>(7), true),
                  std::out_of_range);
+}
+
+class EventRewardPopups : public LiveEventStartUp {
+protected:
+    /// The joint event runs, and the collect goes once the game is ready.
+    static void BootJointEvent() {
+        ServeCrossEventRequests();
+        Boot(R"([{"type": "main", "id": "joint_2026", "mainEventId": "joint_event",
+                 "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-04-01T00:00:00Z"}])");
+        RunFrames(10);
+    }
+
+    static bool InStack(const char* element) { return Assets::Load<ScreenElement>(element)->IsInStack().Value(); }
+
+    /// The texts of the items of the open popup, in order: name, then amount.
+    static std::vector<std::string> Items() {
+        std::vector<std::string> items;
+        for (const auto& name : FindObjectsOfType<CrossEventRewardName>()) {
+            const SceneObject& item = name->GetTransform().Parent()->GetSceneObject();
+            items.push_back(name->GetComponent<Text>()->GetText() + " " +
+                            item.GetComponentInChildren<CrossEventRewardValue>()->GetComponent<Text>()->GetText());
+        }
+        return items;
+    }
+};
+
+// What the other game sent shows one item for each currency, in the order it came, and the pass experience last;
+// a collect that brings nothing opens nothing.
+TEST_F(EventRewardPopups, TheOtherGamesRewardsShowEachCurrencyThenTheExperience) {
+    BootJointEvent();
+    CrossEventRequester& requester = *CrossEventRequester::Instance();
+    ASSERT_TRUE(requester.RewardsCollected().Value());
+    EXPECT_FALSE(InStack("CrossEventRewardsPopup")) << "nothing came without a link";
+
+    AppLinks::Activate("pxh://event?fl_id=4012&fl_server=3");
+    requester.Register();
+    RunFrames(3);
+    requester.CollectRewards();
+    RunFrames(10);
+    ASSERT_TRUE(InStack("CrossEventRewardsPopup")) << requester.RewardsCollected().Value()->ToString();
+    EXPECT_THAT(Items(), ElementsAre("Dollars 20000", "Gems 15", "Event tokens 40", "Airline pass experience 450"));
+}
+
+// Unlocking a livery, however it comes, shows its picture and the names of its model and of itself.
+TEST_F(EventRewardPopups, AnUnlockedLiveryShowsItsPictureAndName) {
+    BootJointEvent();
+    const Ref<Livery> livery = Assets::Load<Livery>("fernway_heritage");
+    PlayerLiveryManager::Instance().UnlockLivery(livery, Player::Inventory());
+    RunFrames(10);
+    ASSERT_TRUE(InStack("LiveryObjectiveRewardPopup"));
+    EXPECT_EQ(FindObjectOfType<LiveryObjectiveRewardName>()->GetComponent<Text>()->GetText(),
+              livery->ShopDisplayName());
+    EXPECT_EQ(FindObjectOfType<LiveryObjectiveRewardImage>()->GetComponent<Image>()->GetSprite(), livery->Sprite3D());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The events' own content: the event aircraft and its game.
+// The events' own content: the event aircraft and its game, and the joint event's exchange with the other game.
 
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "engine/core/time.h"
+#include "liveops/cross_event/cross_event.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
 #include "liveops/minigames/mini_game_manager.h"
@@ -34,9 +35,22 @@ void ExpectMiniGame(Player&, Arguments& arguments) {
         throw Failure(running ? "no game runs" : "a game runs");
 }
 
+/// As the return to the game during the joint event does: the link is registered, then what the other game sent is
+/// collected, from the service's local stand-in.
+void CollectJointEvent(Player& player, Arguments&) {
+    const Ref<CrossEventRequester> requester = CrossEventRequester::Instance();
+    if (!requester) throw Failure("the game has no joint event requester");
+    requester->Register();
+    player.RunFor(TimeSpan::FromSeconds(1));
+    requester->CollectRewards();
+    player.RunFor(TimeSpan::FromSeconds(1));
+}
+
 const Command commands[] = {
     {"call-event-aircraft", "", "The airport's event aircraft comes, and its game starts, as a recall does",
      CallEventAircraft},
+    {"collect-joint-event", "", "Registers the linked account and collects what the joint event's other game sent",
+     CollectJointEvent},
     {"expect-mini-game", "running|stopped", "Whether the event aircraft's game or the observatory runs",
      ExpectMiniGame},
 };

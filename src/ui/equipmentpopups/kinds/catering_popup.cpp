@@ -101,8 +101,6 @@ class CateringPopupInfo final : public DetailPopupInfo<CateringBuilding, Service
 REFLECT(CateringPopupInfo, _dishStock, _dishAirportCapacity, _dishProduction, _maxProduction, _airportProduction,
         _incomePerDish, _truckCapacity, _truckServingSpeed, _productionAssignCount);
 
-// TODO(live-events): ChristmasFactoryPopupInfo, a ServicePopupInfo like this one.
-
 }  // namespace
 
 }  // namespace paxhaven

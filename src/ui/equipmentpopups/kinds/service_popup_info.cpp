@@ -31,8 +31,10 @@ namespace paxhaven {
 
 using namespace PopupTexts;
 
+// A kind that lends its vehicles from one level for the whole airport has neither the total nor the level's row.
 REFLECT(ServicePopupInfo, _equipmentCostDisplay, _trucksAssignCount, _vehicleAssignTitle, _vehicleAssignAvailability,
-        _totalTrucks, _trucksAvailable, _truckInfoUpgrade, _assignTitleKey, _cannotReduceKey, _equipmentCountKey);
+        OPTIONAL(_totalTrucks), _trucksAvailable, OPTIONAL(_truckInfoUpgrade), _assignTitleKey, _cannotReduceKey,
+        _equipmentCountKey);
 
 Ref<ServiceEquipment> ServicePopupInfo::Building() const {
     return _buildable.As<ServiceEquipment>();
@@ -46,8 +48,10 @@ void ServicePopupInfo::Initialize() {
     const Ref<ServiceEquipment> building = Building();
     const VehicleType type = building->GetTrade().Vehicle;
     _bindings.ShowDailyCost(_equipmentCostDisplay, building);
-    _truckInfoUpgrade->Init(building->EngineTruckLevel(), Header().Dismantle(),
-                            FinancialOperationUtils::BuildableFinancialCategory(*building), true);
+    if (_truckInfoUpgrade) {
+        _truckInfoUpgrade->Init(building->EngineTruckLevel(), Header().Dismantle(),
+                                FinancialOperationUtils::BuildableFinancialCategory(*building), true);
+    }
     GetComponentInParent<EquipmentPopupInfoContainer>()->ServiceEquipmentCommon().SetEquipmentCountTitle(
         Localize(_equipmentCountKey));
 
@@ -55,7 +59,9 @@ void ServicePopupInfo::Initialize() {
     const auto free = [type] { return VehicleHelpers::GetAvailableVehicleCount(type); };
     const auto trucks = [icon = TruckIcon()](int count) { return fmt::format("{} <sprite={}>", count, icon); };
     _bindings.Show(_trucksAvailable, [=] { return trucks(free()); });
-    _bindings.Show(_totalTrucks, [=] { return trucks(free() + VehicleHelpers::GetAssignedVehicleCount(type)); });
+    if (_totalTrucks) {
+        _bindings.Show(_totalTrucks, [=] { return trucks(free() + VehicleHelpers::GetAssignedVehicleCount(type)); });
+    }
     _bindings.Show(_vehicleAssignAvailability, [building, free] {
         return Localize("Menus/PopupInfos/Elements/AvailableVehicles",
                         {{"#COUNT", Whole(free())}, {"#LEVEL", Whole(building->EngineTruckLevel().Level())}});
@@ -93,23 +99,33 @@ void ServicePopupInfo::OnTruckAssignmentChange(int trucks) {
     if (Building()->AssignedVehicleCount() != before) LogAssignment();
 }
 
-int ServicePopupInfo::SignedContracts(std::optional<HaulType> haul) const {
+int ServicePopupInfo::SignedContracts(std::optional<HaulType> haul, const std::vector<std::string>& services) const {
     int count = 0;
     for (const auto& [id, contract] : ContractManager::Instance()->GeneratedContracts) {
-        const bool counts = PlayerContractManager::Instance().GetContractSaveById(id) &&
-                            contract->HasService(Building()->GetTrade().ServiceId) &&
+        const bool needed =
+            std::ranges::any_of(services, [&](const std::string& each) { return contract->HasService(each); });
+        const bool counts = needed && PlayerContractManager::Instance().GetContractSaveById(id) &&
                             (!haul || contract->IsOfHaulType(*haul));
         if (counts) ++count;
     }
     return count;
 }
 
+int ServicePopupInfo::SignedContracts(std::optional<HaulType> haul) const {
+    return SignedContracts(haul, {Building()->GetTrade().ServiceId});
+}
+
 AnalyticsParameters ServicePopupInfo::ContractsByHaul() const {
     const std::string service = Building()->GetTrade().ServiceId;
+    return ContractsByHaul(service, {service});
+}
+
+AnalyticsParameters ServicePopupInfo::ContractsByHaul(std::string_view name,
+                                                      const std::vector<std::string>& services) const {
     return {{"ramp_amount", SimulationEngine::Data().EngineRamps.Count()},
-            {service + "_SH_contract_signed", SignedContracts(HaulType::ShortHaul)},
-            {service + "_MH_contract_signed", SignedContracts(HaulType::MediumHaul)},
-            {service + "_LH_contract_signed", SignedContracts(HaulType::LongHaul)}};
+            {fmt::format("{}_SH_contract_signed", name), SignedContracts(HaulType::ShortHaul, services)},
+            {fmt::format("{}_MH_contract_signed", name), SignedContracts(HaulType::MediumHaul, services)},
+            {fmt::format("{}_LH_contract_signed", name), SignedContracts(HaulType::LongHaul, services)}};
 }
 
 void ServicePopupInfo::SendAssignmentEvent(std::string_view trade, std::string_view vehicle,

@@ -28,11 +28,16 @@ protected:
     void SendAssignmentEvent(std::string_view trade, std::string_view vehicle, const AnalyticsParameters& more) const;
     /// The ramps, and for each haul the signed contracts that need this building's service.
     AnalyticsParameters ContractsByHaul() const;
+    /// The same, under "`name`_SH_contract_signed" and its kin, for contracts that need any of `services`.
+    AnalyticsParameters ContractsByHaul(std::string_view name, const std::vector<std::string>& services) const;
+    int SignedContracts(std::optional<HaulType> haul, const std::vector<std::string>& services) const;
+    /// Those that need this building's service.
     int SignedContracts(std::optional<HaulType> haul) const;
+    /// Its bounds: none while closed, else the vehicles it may have.
+    void InitTrucksAssignCount();
 
 private:
     Ref<ServiceEquipment> Building() const;
-    void InitTrucksAssignCount();
     void OnTruckAssignmentChange(int trucks);
 
     Ref<EquipmentCostDisplay> _equipmentCostDisplay;

@@ -24,6 +24,7 @@
 
 namespace paxhaven {
 
+REFLECT(EventMissionHeaderButton);
 REFLECT(LiveEventTimer, _text);
 REFLECT(LiveEventHomepageBanner, _canvas);
 REFLECT(LiveEventHomepageBannerBackground);
@@ -57,6 +58,20 @@ void LoadOnce(ServerCachedImage& image, const std::string& (LiveEvent::*url)() c
 }
 
 }  // namespace
+
+void EventMissionHeaderButton::OnCreate() {
+    HeaderButton::OnCreate();
+    GameInitializationStatus::ObserveGameReady()
+        .SelectMany([] { return MainEvent(); })
+        .Where([](const Ptr<LiveEvent>& event) { return !event; })
+        .Subscribe([this] { SetShown(false); })
+        .AddTo(this);
+}
+
+void EventMissionHeaderButton::SetShown(bool shown) {
+    const Ref<LiveEventManager>& manager = LiveEventManager::Instance();
+    HeaderButton::SetShown(shown && manager && manager->MainEventWithMissionsInProgress());
+}
 
 bool LiveEventHud::IsRunning(const Ptr<LiveEvent>& event) {
     return event && event->RemainingTime() > TimeSpan::Zero();

@@ -3,6 +3,7 @@
 #include "app/startup/game_ready_behaviour.h"
 #include "engine/ui/events/pointer_event.h"
 #include "ui/shell/assets/sprite_resource.h"
+#include "ui/widgets/header_button.h"
 
 namespace paxhaven {
 
@@ -13,6 +14,17 @@ class Text;
 class UICurrency;
 
 // While a main live event runs, the homepage and the event's missions show it. Each part follows the main event.
+
+/// The missions header's tab of the event's missions: shown only while the event runs with missions.
+class EventMissionHeaderButton final : public HeaderButton {
+    REFLECTED(EventMissionHeaderButton, HeaderButton);
+
+public:
+    void SetShown(bool shown) override;
+
+private:
+    void OnCreate() override;
+};
 
 /// The event's time left, with its clock in front; hidden for an event without an end.
 class LiveEventTimer final : public Behaviour {

@@ -1,0 +1,82 @@
+#include "ui/hud/live_ops/live_event_hud.h"
+#include "airlines/unlock/ui_airline_unlock_list.h"
+#include "app/content/game_data.h"
+#include "support/live_event_start_up.h"
+#include "ui/missions/mission_screens.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
+#include "ui/shell/ui_containers.h"
+#include "ui/shell/ui_manager.h"
+
+namespace paxhaven {
+namespace {
+
+class LiveEventHudTest : public LiveEventStartUp {
+protected:
+    void BootWinter(const std::string& flags, const std::string& end = "2026-04-01T00:00:00Z") {
+        Restart();
+        UnpublishRemoteKeys({LiveEventManager::GameEventsRemoteConfigKey});
+        Boot(fmt::format(R"([{{"type": "main", "id": "winter_2026", "mainEventId": "winter_lights",
+                               "startDate": "2026-03-01T00:00:00Z", "endDate": "{}",
+                               "airlineIdsForAllAirports": ["coralwing"]{}}}])",
+                         end, flags));
+    }
+    /// Whether the tab shows.
+    static bool EventTab() {
+        return UIManager::Instance()
+            ->GetComponentInChildren<EventMissionHeaderButton>(Inactive::Include)
+            ->GetSceneObject()
+            .ActiveSelf();
+    }
+    static std::string Background() {
+        return UIManager::Instance()->GetComponentInChildren<UIWindowContainer>()->BackgroundImageUrl().Value();
+    }
+};
+
+// The event's tab of the missions header is there only while the event has missions; the event's picture stands
+// behind its missions while it has tokens, and the other missions windows keep their own.
+TEST_F(LiveEventHudTest, TheEventsTabAndPictureFollowTheEventsMissionsAndTokens) {
+    const struct {
+        const char* flags;
+        bool tab;
+        const char* background;
+    } cases[] = {
+        {"", true, "winter_lights_missions.png"},
+        {R"(, "missionsDisabled": true)", false, "winter_lights_missions.png"},
+        {R"(, "tokenDisabled": true)", true, ""},
+    };
+    for (const auto& [flags, tab, background] : cases) {
+        BootWinter(flags);
+        UIManager& screens = *UIManager::Instance();
+        screens.OpenEventMissionScreen(true);
+        RunFrames(10);
+        ASSERT_TRUE(screens.Get<UIEventMissionScreen>()->IsVisible().Value()) << flags;
+        EXPECT_EQ(EventTab(), tab) << flags;
+        EXPECT_EQ(Background(), background) << flags;
+
+        screens.OpenMissionScreen(false);
+        RunFrames(10);
+        ASSERT_TRUE(screens.Get<UIMissionScreen>()->IsVisible().Value()) << flags;
+        EXPECT_EQ(EventTab(), tab) << flags;
+        EXPECT_EQ(Background(), "") << flags;
+    }
+}
+
+// An event whose airlines fly here takes their windows with it when it ends during play, and its tab goes too.
+TEST_F(LiveEventHudTest, TheEndOfAnEventClosesTheWindowsOfItsAirlines) {
+    BootWinter("", "2026-03-02T09:30:00Z");
+    UIManager& screens = *UIManager::Instance();
+    screens.OpenAirlineProfile(GameData::GetAirline("coralwing"), AirlineProfileTab::AirlinePass, true);
+    RunFrames(10);
+    ASSERT_TRUE(screens.Get<UIAirlineProfile>()->IsVisible().Value());
+
+    RunFor(TimeSpan::FromMinutes(31), 1);
+    RunFrames(10);
+    EXPECT_FALSE(screens.Get<UIAirlineProfile>()->IsInStack().Value());
+    EXPECT_FALSE(screens.Get<UIAirlineUnlockList>()->IsInStack().Value());
+    screens.OpenMissionScreen(true);
+    RunFrames(10);
+    EXPECT_FALSE(EventTab());
+}
+
+}  // namespace
+}  // namespace paxhaven
