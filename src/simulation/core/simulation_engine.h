@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class EngineBeltLoader;
+class EngineChristmasCart;
 class EngineLuggageCart;
 class EnginePushbackTruck;
 class EngineServiceVehicle;
@@ -71,6 +72,7 @@ public:
     static std::vector<Ptr<EngineStairTruck>> GetAllUsableStairTrucks();
     static std::vector<Ptr<EngineLuggageCart>> GetAllUsableLuggageCarts();
     static std::vector<Ptr<EngineBeltLoader>> GetAllUsableBeltLoaders();
+    static std::vector<Ptr<EngineChristmasCart>> GetAllUsableChristmasCarts();
     /// Those of that kind that work for a building, building by building.
     static std::vector<Ptr<EngineServiceVehicle>> GetServiceVehicles(VehicleType type);
     static void SetDefaultPushbackTruck(const Ptr<EnginePushbackTruck>& truck);
