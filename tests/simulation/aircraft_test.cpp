@@ -14,7 +14,7 @@
 #include "airport/buildables/terminal/desks.h"
 #include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
-#include "airport/vehicles/vehicle_interface.h"
+#include "airport/vehicles/vehicle.h"
 #include "economy/wallet/currency_manager.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
@@ -367,6 +367,7 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
 /// A gift factory with one cart.
 struct GiftFactory {
     Ref<ServiceEquipment> building;
+    Ref<Vehicle> view;
     Ptr<EngineChristmasCart> cart;
 
     Stock& Gifts() const { return dynamic_cast<EngineChristmasFactory&>(building->Twin()).CurrentStock(); }
@@ -378,7 +379,7 @@ protected:
         const auto building = Spawn<ServiceEquipment>("gift_factory", {150, -5, 30});
         const Ref<IVehicle> vehicle = Find<VehicleDepot>("vehicle_depot")->AddNewTruck(VehicleType::ChristmasCart);
         vehicle->SetServiceEquipment(building);
-        return {building, vehicle->GetEngineVehicle().As<EngineChristmasCart>()};
+        return {building, vehicle.As<Vehicle>(), vehicle->GetEngineVehicle().As<EngineChristmasCart>()};
     }
 };
 
@@ -409,9 +410,13 @@ TEST_F(ChristmasCartTest, AnElfCartWaitsForTheParkingCollectsTheGiftsForTokensAn
     EXPECT_EQ(Tokens(), tokens);
     // Nothing has reached the factory yet: a save now leaves the whole unloading to the replay.
     EXPECT_NEAR(aircraft->Save().GiftsWithdrawn, 0, 0.01);
+    // Its bubble tells what it carries, though its aircraft has left its queue.
+    EXPECT_EQ(factory.view->GetFormattedCurrentLoadBubbleInfo().rfind(fmt::format("{0}/{0} ", gifts), 0), 0U);
+    EXPECT_EQ(factory.view->GetBubbleInfoGaugeFill(), 1);
 
     ASSERT_TRUE(RunUntil([&] { return factory.cart->IsAvailable(); }));
     EXPECT_NEAR(factory.Gifts().Value(), stock + static_cast<float>(gifts), 0.01);
+    EXPECT_EQ(factory.view->GetFormattedCurrentLoadBubbleInfo().rfind("0 ", 0), 0U);
     EXPECT_FALSE(factory.cart->ServingAircraft().Value());
     EXPECT_TRUE(aircraft->EngineTruckFailures().empty());
 }

@@ -69,7 +69,10 @@ EngineChristmasCart& ChristmasCart::Cart() const {
 }
 
 int ChristmasCart::GiftCount() const {
-    return Twin().CurrentAircraftValue() ? Twin().CurrentAircraftValue()->GiftCount() : 0;
+    if (Twin().CurrentAircraftValue()) return Twin().CurrentAircraftValue()->GiftCount();
+    // An elf that has left its aircraft still carries that aircraft's gifts to the factory.
+    const auto& last = Cart().LastAircraft();
+    return last && Cart().CurrentLoad() > 0 ? last->GiftCount() : 0;
 }
 
 void ChristmasCart::OnStart() {
@@ -91,7 +94,7 @@ void ChristmasCart::OnStart() {
 
 std::string ChristmasCart::GetFormattedCurrentLoadBubbleInfo() const {
     const std::string icon = TextIconSheetExtensions::ToSpriteTag(TextIconSheet::ChristmasFactory);
-    if (!Twin().CurrentAircraftValue()) return "0 " + icon;
+    if (GiftCount() == 0) return "0 " + icon;
     return fmt::format("{}/{} {}", FloorToInt(Cart().CurrentLoad()), GiftCount(), icon);
 }
 

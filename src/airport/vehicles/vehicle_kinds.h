@@ -48,7 +48,7 @@ private:
     Ptr<EngineVehicle> CreateTwin() const override;
     int GetRelatedServiceIcon() const override;
     void OnStart() override;
-    /// Of its current aircraft; 0 without one.
+    /// Of its current aircraft, or of the one whose gifts it carries; 0 without either.
     int GiftCount() const;
 };
 
