@@ -421,6 +421,32 @@ TEST_F(ChristmasCartTest, AnElfCartWaitsForTheParkingCollectsTheGiftsForTokensAn
     EXPECT_TRUE(aircraft->EngineTruckFailures().empty());
 }
 
+TEST_F(ChristmasCartTest, ASantaCartLoadsAtItsFactoryAndDeliversOnceTheAircraftDisembarks) {
+    const GiftFactory factory = BuildFactory();
+    const float stock = factory.Gifts().Value();
+    const auto aircraft = AwaitAircraft(Plan(60, 0, {{.ServiceId = "christmas_service_santa"}}));
+    ASSERT_TRUE(aircraft);
+    const auto gifts = static_cast<float>(aircraft->GiftCount());
+
+    ASSERT_TRUE(RunUntil([&] { return factory.cart->Is(VehicleStatus::GoingToRamp); }));
+    EXPECT_EQ(factory.cart->CurrentTask(), ChristmasCartTask::Santa);
+    EXPECT_EQ(factory.cart->CurrentLoad(), gifts);
+    EXPECT_NEAR(factory.Gifts().Value(), stock - gifts, 0.01);
+    // What it carries has left the factory already.
+    EXPECT_NEAR(aircraft->Save().GiftsWithdrawn, gifts, 0.01);
+
+    ASSERT_TRUE(RunUntil([&] {
+        if (factory.cart->Is(VehicleStatus::ActionAtRamp) && aircraft->Status().Value() <= Parking)
+            EXPECT_EQ(aircraft->GiftsPercentage.Value(), 0);
+        return factory.cart->IsAvailable();
+    }));
+    EXPECT_TRUE(aircraft->GiftsFinished());
+    EXPECT_GE(aircraft->GiftsStartTime, aircraft->ParkingStartTime);
+    EXPECT_FALSE(FlightPayments::Claim(*aircraft->GetFlight(), "christmas_service_santa"));
+    EXPECT_NEAR(factory.Gifts().Value(), stock - gifts, 0.01);
+    EXPECT_TRUE(aircraft->EngineTruckFailures().empty());
+}
+
 TEST_F(ChristmasCartTest, ASantaCartWithNothingToLoadLetsItsAircraftGoAndTurnsToTheNextOrHome) {
     const GiftFactory factory = BuildFactory();
     factory.Gifts().Set(0);
