@@ -4,27 +4,36 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/flights/commercial_flight.h"
+#include "airlines/flights/flight_payments.h"
 #include "airlines/generation/contract_generation.h"
+#include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/services/service_equipment.h"
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/building_test.h"
 #include "airport/camera/scene_object_focuser.h"
+#include "airport/vehicles/vehicle.h"
+#include "economy/wallet/currency_manager.h"
 #include "save/rows/contract_rows.h"
+#include "save/rows/flight_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/aircraft_tracker.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/apron/taxiway_traffic_computer.h"
+#include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/vehicles/engine_ramp_vehicles.h"
+#include "simulation/vehicles/engine_service_trucks.h"
 
 namespace paxhaven {
 namespace {
@@ -353,6 +362,142 @@ TEST_F(AircraftTest, ALightAircraftPaysForItsStayOnceTappedOrNotAndAnotherFollow
     const auto& restored = SimulationEngine::Data().EngineGeneralAviationRamps[0]->Flights();
     ASSERT_EQ(restored.Count(), 1);
     EXPECT_EQ(restored[0]->FlightId(), coming);
+}
+
+/// A gift factory with one cart.
+struct GiftFactory {
+    Ref<ServiceEquipment> building;
+    Ref<Vehicle> view;
+    Ptr<EngineChristmasCart> cart;
+
+    Stock& Gifts() const { return dynamic_cast<EngineChristmasFactory&>(building->Twin()).CurrentStock(); }
+};
+
+class ChristmasCartTest : public AircraftTest {
+protected:
+    static GiftFactory BuildFactory() {
+        const auto building = Spawn<ServiceEquipment>("gift_factory", {150, -5, 30});
+        const Ref<IVehicle> vehicle = Find<VehicleDepot>("vehicle_depot")->AddNewTruck(VehicleType::ChristmasCart);
+        vehicle->SetServiceEquipment(building);
+        return {building, vehicle.As<Vehicle>(), vehicle->GetEngineVehicle().As<EngineChristmasCart>()};
+    }
+};
+
+std::int64_t Tokens() {
+    return CurrencyManager::GetAmount(CurrencyType::Event);
+}
+
+TEST_F(ChristmasCartTest, AnElfCartWaitsForTheParkingCollectsTheGiftsForTokensAndUnloadsThemAtItsFactory) {
+    const GiftFactory factory = BuildFactory();
+    const float stock = factory.Gifts().Value();
+    const std::int64_t tokens = Tokens();
+    const auto aircraft = AwaitAircraft(Plan(60, 0, {{.ServiceId = "christmas_service_elvish"}}));
+    ASSERT_TRUE(aircraft);
+    const int gifts = aircraft->GiftCount();
+    ASSERT_GT(gifts, 0);
+
+    ASSERT_TRUE(RunUntil([&] {
+        // It stands at the hook point, empty, while the aircraft parks.
+        if (factory.cart->Is(VehicleStatus::ActionAtRamp) && aircraft->Status().Value() <= Parking)
+            EXPECT_EQ(factory.cart->CurrentLoad(), 0);
+        return factory.cart->Is(VehicleStatus::GoingToServiceBuilding);
+    }));
+    EXPECT_TRUE(aircraft->GiftsFinished());
+    EXPECT_EQ(factory.cart->CurrentLoad(), gifts);
+    EXPECT_EQ(factory.cart->CurrentTask(), ChristmasCartTask::Elvish);
+    // It is paid once; outside the winter event its tokens are not given.
+    EXPECT_FALSE(FlightPayments::Claim(*aircraft->GetFlight(), "christmas_service_elvish"));
+    EXPECT_EQ(Tokens(), tokens);
+    // Nothing has reached the factory yet: a save now leaves the whole unloading to the replay.
+    EXPECT_NEAR(aircraft->Save().GiftsWithdrawn, 0, 0.01);
+    // Its bubble tells what it carries, though its aircraft has left its queue.
+    EXPECT_EQ(factory.view->GetFormattedCurrentLoadBubbleInfo().rfind(fmt::format("{0}/{0} ", gifts), 0), 0U);
+    EXPECT_EQ(factory.view->GetBubbleInfoGaugeFill(), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return factory.cart->IsAvailable(); }));
+    EXPECT_NEAR(factory.Gifts().Value(), stock + static_cast<float>(gifts), 0.01);
+    EXPECT_EQ(factory.view->GetFormattedCurrentLoadBubbleInfo().rfind("0 ", 0), 0U);
+    EXPECT_FALSE(factory.cart->ServingAircraft().Value());
+    EXPECT_TRUE(aircraft->EngineTruckFailures().empty());
+}
+
+TEST_F(ChristmasCartTest, ASantaCartLoadsAtItsFactoryAndDeliversOnceTheAircraftDisembarks) {
+    const GiftFactory factory = BuildFactory();
+    const float stock = factory.Gifts().Value();
+    const auto aircraft = AwaitAircraft(Plan(60, 0, {{.ServiceId = "christmas_service_santa"}}));
+    ASSERT_TRUE(aircraft);
+    const auto gifts = static_cast<float>(aircraft->GiftCount());
+
+    ASSERT_TRUE(RunUntil([&] { return factory.cart->Is(VehicleStatus::GoingToRamp); }));
+    EXPECT_EQ(factory.cart->CurrentTask(), ChristmasCartTask::Santa);
+    EXPECT_EQ(factory.cart->CurrentLoad(), gifts);
+    EXPECT_NEAR(factory.Gifts().Value(), stock - gifts, 0.01);
+    // What it carries has left the factory already.
+    EXPECT_NEAR(aircraft->Save().GiftsWithdrawn, gifts, 0.01);
+
+    ASSERT_TRUE(RunUntil([&] {
+        if (factory.cart->Is(VehicleStatus::ActionAtRamp) && aircraft->Status().Value() <= Parking)
+            EXPECT_EQ(aircraft->GiftsPercentage.Value(), 0);
+        return factory.cart->IsAvailable();
+    }));
+    EXPECT_TRUE(aircraft->GiftsFinished());
+    EXPECT_GE(aircraft->GiftsStartTime, aircraft->ParkingStartTime);
+    EXPECT_FALSE(FlightPayments::Claim(*aircraft->GetFlight(), "christmas_service_santa"));
+    EXPECT_NEAR(factory.Gifts().Value(), stock - gifts, 0.01);
+    EXPECT_TRUE(aircraft->EngineTruckFailures().empty());
+}
+
+TEST_F(ChristmasCartTest, ASantaCartWithNothingToLoadLetsItsAircraftGoAndTurnsToTheNextOrHome) {
+    const GiftFactory factory = BuildFactory();
+    factory.Gifts().Set(0);
+    const auto santa = [] {
+        return Make<CommercialEngineAircraft>(Plan(4 * 3600, 0, {{.ServiceId = "christmas_service_santa"}}));
+    };
+    // The first one's time is up before the cart starts on it: it is dropped at once.
+    const auto late = santa(), next = santa();
+    late->GetFlight()->IsCancelled = true;
+    std::vector<int> loads;
+    const Subscription watch = factory.cart->OnLoadChanged().Subscribe([&](int load) { loads.push_back(load); });
+    for (const auto& aircraft : {late, next}) {
+        factory.cart->EnqueueAircraft(GameDate::Now(), aircraft);
+        factory.cart->StartProcess();
+    }
+    EXPECT_EQ(factory.cart->EngineAircraftQueue().size(), 1U);
+    EXPECT_EQ(factory.cart->CurrentTask(), ChristmasCartTask::Santa);
+
+    const std::int64_t tokens = Tokens();
+    for (int second = 0; second < 10'000 && !factory.cart->IsAvailable(); ++second) factory.cart->InGameSimulation(1);
+    EXPECT_TRUE(factory.cart->IsAvailable());
+    EXPECT_TRUE(factory.cart->EngineAircraftQueue().empty());
+    EXPECT_FALSE(factory.cart->ServingAircraft().Value());
+    EXPECT_EQ(factory.cart->CurrentLoad(), 0);
+    EXPECT_NE(std::ranges::find(loads, 0), loads.end());
+    // A Santa's shortfall in game is told by the aircraft's share alone.
+    EXPECT_EQ(next->GiftsPercentage.Value(), 0);
+    EXPECT_TRUE(next->EngineTruckFailures().empty());
+    EXPECT_EQ(Tokens(), tokens);
+}
+
+TEST_F(ChristmasCartTest, AReplayedCartCollectsOrDeliversTheGiftsOfAFlightThatCameAndWent) {
+    const GiftFactory factory = BuildFactory();
+    // So that the cart was there when the flights came.
+    GameDate::Current().Set(GameDate::Now() + 5 * 3600);
+    for (const auto& [service, sign] : {std::pair{"christmas_service_elvish", 1}, {"christmas_service_santa", -1}}) {
+        SCOPED_TRACE(service);
+        const float stock = factory.Gifts().Value();
+        LightSimulation::SetResult(Make<SimulationResult>(0));
+        LightSimulation::SimulationIsRunning().SetValue(true);
+        const auto aircraft = Replay(Plan(-4 * 3600, 0, {{.ServiceId = service}}), 0, GameDate::Now());
+        LightSimulation::SimulationIsRunning().SetValue(false);
+        LightSimulation::ClearSimulationResult();
+        ASSERT_TRUE(aircraft->Is(Gone));
+        EXPECT_EQ(aircraft->GiftsPercentage.Value(), 1);
+        EXPECT_GT(aircraft->GiftsEndTime, aircraft->GiftsStartTime);
+        EXPECT_NEAR(factory.Gifts().Value(), stock + static_cast<float>(sign * aircraft->GiftCount()), 0.01);
+        EXPECT_FALSE(FlightPayments::Claim(*aircraft->GetFlight(), service));
+        EXPECT_TRUE(aircraft->EngineTruckFailures().empty());
+        EXPECT_TRUE(factory.cart->IsAvailable());
+    }
 }
 
 }  // namespace

@@ -78,8 +78,9 @@ public:
         return !Assigned() || _assignedServiceEquipment.Get() == &building;
     }
 
-    std::string GetFormattedCurrentLoadBubbleInfo() const final;
-    float GetBubbleInfoGaugeFill() const final;
+    /// The load against its capacity; the Christmas cart shows it against the aircraft's gifts.
+    std::string GetFormattedCurrentLoadBubbleInfo() const override;
+    float GetBubbleInfoGaugeFill() const override;
 
 private:
     /// Of TextIconSheet.

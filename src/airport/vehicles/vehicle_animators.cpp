@@ -34,6 +34,7 @@ REFLECT(CabinCleaningTruckAnimatorManager);
 REFLECT(FuelTruckAnimatorManager, _actionObject, _truckLineRenderer);
 REFLECT(InspectionCarAnimatorManager, _truckLineRenderer);
 REFLECT(LuggageCartAnimatorManager, _luggageCartAnimator, _luggageCartVisuals);
+REFLECT(ChristmasCartAnimatorManager, _christmasCartAnimator, _christmasCartVisuals);
 REFLECT(PushbackTruckAnimatorManager);
 
 void TruckLineRenderer::Show(const CommercialEngineAircraft& aircraft, bool fromAircraft) {
@@ -110,13 +111,22 @@ void FuelTruckAnimatorManager::SetActionAtRampAnimation(const CommercialEngineAi
     _truckLineRenderer->Show(aircraft, false);
 }
 
-void LuggageCartAnimatorManager::UpdateLoadVisual(int load, int target) const {
-    const int capacity = target / static_cast<int>(_luggageCartVisuals.size());
-    for (const Ref<LuggageCartVisual>& trailer : _luggageCartVisuals) {
+namespace {
+
+/// Each trailer takes an equal share of the target, the first ones filling first.
+void FillTrailers(const std::vector<Ref<LuggageCartVisual>>& trailers, int load, int target) {
+    const int capacity = target / static_cast<int>(trailers.size());
+    for (const Ref<LuggageCartVisual>& trailer : trailers) {
         const int bags = std::min(load, capacity);
         trailer->SetLoad(capacity > 0 ? static_cast<float>(bags) / static_cast<float>(capacity) : 0);
         load -= bags;
     }
+}
+
+}  // namespace
+
+void LuggageCartAnimatorManager::UpdateLoadVisual(int load, int target) const {
+    FillTrailers(_luggageCartVisuals, load, target);
 }
 
 void LuggageCartAnimatorManager::InitLuggageMaterials() const {
@@ -129,6 +139,22 @@ void LuggageCartAnimatorManager::SetIdleAnimation() {
 
 void LuggageCartAnimatorManager::SetActionAtRampAnimation(const CommercialEngineAircraft&) {
     Trigger(_luggageCartAnimator, "ActionAtRamp", "Idle");
+}
+
+void ChristmasCartAnimatorManager::UpdateLoadVisual(int load, int target) const {
+    FillTrailers(_christmasCartVisuals, load, target);
+}
+
+void ChristmasCartAnimatorManager::InitGiftMaterials() const {
+    for (const Ref<LuggageCartVisual>& trailer : _christmasCartVisuals) trailer->InitLuggageMaterials();
+}
+
+void ChristmasCartAnimatorManager::SetIdleAnimation() {
+    Trigger(_christmasCartAnimator, "Idle", "ActionAtRamp");
+}
+
+void ChristmasCartAnimatorManager::SetActionAtRampAnimation(const CommercialEngineAircraft&) {
+    Trigger(_christmasCartAnimator, "ActionAtRamp", "Idle");
 }
 
 void PushbackTruckAnimatorManager::SetIdleAnimation() {

@@ -127,6 +127,23 @@ private:
     std::vector<Ref<LuggageCartVisual>> _luggageCartVisuals;
 };
 
+/// The gifts heaped on its trailers, as the luggage cart's bags.
+class ChristmasCartAnimatorManager final : public VehicleAnimatorManager {
+    REFLECTED(ChristmasCartAnimatorManager, VehicleAnimatorManager);
+
+public:
+    /// Fills the trailers one after the other. `target` gifts fill them all.
+    void UpdateLoadVisual(int load, int target) const;
+    void InitGiftMaterials() const;
+
+private:
+    void SetIdleAnimation() override;
+    void SetActionAtRampAnimation(const CommercialEngineAircraft& aircraft) override;
+
+    Ref<ClipAnimator> _christmasCartAnimator;
+    std::vector<Ref<LuggageCartVisual>> _christmasCartVisuals;
+};
+
 class PushbackTruckAnimatorManager final : public VehicleAnimatorManager {
     REFLECTED(PushbackTruckAnimatorManager, VehicleAnimatorManager);
 

@@ -2,6 +2,7 @@
 
 #include "airport/vehicles/pushback_animation.h"
 #include "airport/vehicles/vehicle_animators.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
@@ -17,6 +18,7 @@ REFLECT(FuelTruck);
 REFLECT(CateringTruck);
 REFLECT(CabinCleaningTruck);
 REFLECT(InspectionCar);
+REFLECT(ChristmasCart);
 REFLECT(BeltLoader);
 REFLECT(StairTruck);
 REFLECT(PushbackTruck);
@@ -52,6 +54,52 @@ Ptr<EngineVehicle> InspectionCar::CreateTwin() const {
 
 int InspectionCar::GetRelatedServiceIcon() const {
     return TextIconSheet::Inspection;
+}
+
+Ptr<EngineVehicle> ChristmasCart::CreateTwin() const {
+    return Make<EngineChristmasCart>();
+}
+
+int ChristmasCart::GetRelatedServiceIcon() const {
+    return TextIconSheet::ChristmasFactory;
+}
+
+EngineChristmasCart& ChristmasCart::Cart() const {
+    return static_cast<EngineChristmasCart&>(Twin());
+}
+
+int ChristmasCart::GiftCount() const {
+    if (Twin().CurrentAircraftValue()) return Twin().CurrentAircraftValue()->GiftCount();
+    // An elf that has left its aircraft still carries that aircraft's gifts to the factory.
+    const auto& last = Cart().LastAircraft();
+    return last && Cart().CurrentLoad() > 0 ? last->GiftCount() : 0;
+}
+
+void ChristmasCart::OnStart() {
+    ServiceVehicle::OnStart();
+    const Ref<ChristmasCartAnimatorManager> animator = GetComponent<ChristmasCartAnimatorManager>();
+    // The heap is drawn against the aircraft that the gifts are for, which the cart may have left already.
+    const auto showLoad = [this, animator](int load) {
+        const auto& last = Cart().LastAircraft();
+        animator->UpdateLoadVisual(load, last ? last->GiftCount() : 0);
+    };
+    Twin().CurrentAircraft().SkipFirst().Subscribe([animator] { animator->InitGiftMaterials(); }).AddTo(this);
+    Cart().OnLoadChanged().Subscribe(showLoad).AddTo(this);
+    LightSimulation::SimulationIsRunning()
+        .WhereFalse()
+        .DelayFrame(1)
+        .Subscribe([this, showLoad] { showLoad(FloorToInt(Cart().CurrentLoad())); })
+        .AddTo(this);
+}
+
+std::string ChristmasCart::GetFormattedCurrentLoadBubbleInfo() const {
+    const std::string icon = TextIconSheetExtensions::ToSpriteTag(TextIconSheet::ChristmasFactory);
+    if (GiftCount() == 0) return "0 " + icon;
+    return fmt::format("{}/{} {}", FloorToInt(Cart().CurrentLoad()), GiftCount(), icon);
+}
+
+float ChristmasCart::GetBubbleInfoGaugeFill() const {
+    return GiftCount() > 0 ? Cart().CurrentLoad() / static_cast<float>(GiftCount()) : 0;
 }
 
 Ptr<EngineVehicle> BeltLoader::CreateTwin() const {

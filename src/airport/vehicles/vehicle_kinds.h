@@ -4,6 +4,7 @@
 
 namespace paxhaven {
 
+class EngineChristmasCart;
 class EngineLuggageCart;
 class EnginePushbackTruck;
 
@@ -33,6 +34,22 @@ class InspectionCar final : public ServiceVehicle {
 
     Ptr<EngineVehicle> CreateTwin() const override;
     int GetRelatedServiceIcon() const override;
+};
+
+class ChristmasCart final : public ServiceVehicle {
+    REFLECTED(ChristmasCart, ServiceVehicle);
+
+public:
+    EngineChristmasCart& Cart() const;
+    std::string GetFormattedCurrentLoadBubbleInfo() const final;
+    float GetBubbleInfoGaugeFill() const final;
+
+private:
+    Ptr<EngineVehicle> CreateTwin() const override;
+    int GetRelatedServiceIcon() const override;
+    void OnStart() override;
+    /// Of its current aircraft, or of the one whose gifts it carries; 0 without either.
+    int GiftCount() const;
 };
 
 class BeltLoader final : public Vehicle {

@@ -90,7 +90,13 @@ void CommercialEngineAircraft::AskForFuel(std::int64_t currentDate) {
 void CommercialEngineAircraft::AskForChristmasService(std::string_view serviceId, std::int64_t currentDate) {
     if (GetChristmasServiceId() != serviceId) return;
     GiftsProcessStartTime = currentDate;
-    AskFor(serviceId, VehicleType::ChristmasCart, currentDate);
+    // A busy cart takes it on too, and starts its cycle again for the head of its queue.
+    const Ptr<EngineServiceVehicle> cart = SimulationEngine::FindVehicleForAircraftService(
+        Self(), currentDate, NeedsChristmasService(), SimulationEngine::GetServiceVehicles(VehicleType::ChristmasCart),
+        serviceId, false);
+    if (!cart) return;
+    cart->EnqueueAircraft(currentDate, Self());
+    cart->StartProcess();
 }
 
 Ptr<EngineLuggageCart> CommercialEngineAircraft::CallLuggageCart(std::int64_t currentDate) {
@@ -141,7 +147,13 @@ CurrentFlightStateRow CommercialEngineAircraft::Save() const {
     const auto served = [](const ReactiveProperty<float>& share, int need) {
         return share.Value() * static_cast<float>(need);
     };
-    // TODO(live-events): GiftsWithdrawn, with the loads of the carts.
+    const auto hasCollected = [this](const EngineServiceVehicle& cart) {
+        return static_cast<const EngineChristmasCart&>(cart).LastAircraft().get() == this;
+    };
+    // Gifts for the aircraft have left the factory with the cart; those from it reach the factory once unloaded.
+    const float giftsInCarts = GetChristmasServiceId() == ServiceIds::ChristmasServiceSantaId
+                                   ? LoadOf(VehicleType::ChristmasCart, isServing)
+                                   : -LoadOf(VehicleType::ChristmasCart, hasCollected);
     return {
         .FlightId = GetFlight()->FlightId(),
         .FuelProcessStartTime = RefuelProcessStartTime,
@@ -149,6 +161,7 @@ CurrentFlightStateRow CommercialEngineAircraft::Save() const {
         .ChristmasServiceProcessStartTime = GiftsProcessStartTime,
         .FuelWithdrawn = served(RefuelPercentage, FuelNeeded()) + LoadOf(VehicleType::FuelTruck, isServing),
         .MealsWithdrawn = served(CateringPercentage, CateringNeeded()) + LoadOf(VehicleType::CateringTruck, isServing),
+        .GiftsWithdrawn = served(GiftsPercentage, GiftCount()) + giftsInCarts,
         .GarbageGivenToBuilding =
             served(CabinCleaningPercentage, GarbageCount()) - LoadOf(VehicleType::CabinCleaningTruck, hasCleaned)};
 }

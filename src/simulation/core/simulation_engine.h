@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class EngineBeltLoader;
+class EngineChristmasCart;
 class EngineLuggageCart;
 class EnginePushbackTruck;
 class EngineServiceVehicle;
@@ -71,10 +72,11 @@ public:
     static std::vector<Ptr<EngineStairTruck>> GetAllUsableStairTrucks();
     static std::vector<Ptr<EngineLuggageCart>> GetAllUsableLuggageCarts();
     static std::vector<Ptr<EngineBeltLoader>> GetAllUsableBeltLoaders();
+    static std::vector<Ptr<EngineChristmasCart>> GetAllUsableChristmasCarts();
     /// Those of that kind that work for a building, building by building.
     static std::vector<Ptr<EngineServiceVehicle>> GetServiceVehicles(VehicleType type);
     static void SetDefaultPushbackTruck(const Ptr<EnginePushbackTruck>& truck);
-    /// Resets the usable vehicles that work for no building.
+    /// Resets the usable vehicles of the depots' own lists: tugs, stairs, luggage carts, belt loaders and gift carts.
     static void ResetGlobalTrucks();
 
     /// A free vehicle, or else the one that is free soonest. With `beginProcess` it takes the aircraft on. When none

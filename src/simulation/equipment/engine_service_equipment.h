@@ -98,6 +98,8 @@ class EngineChristmasFactory final : public EngineServiceEquipmentWithStock {
     REFLECTED(EngineChristmasFactory, EngineServiceEquipmentWithStock);
 
 public:
+    /// The gifts that its carts bring back, up to its capacity.
+    void IncreaseGifts(float gifts) { CurrentStock().Add(gifts); }
     int ComputeDailyOperatingServiceCosts() const override;
     FinancialOperationId GetDailyCostId() const override { return FinancialOperationId::ChristmasServiceExpenses; }
 

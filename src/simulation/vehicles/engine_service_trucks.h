@@ -2,7 +2,11 @@
 
 #include "simulation/vehicles/engine_service_vehicle.h"
 
+#include "engine/reactive/subject.h"
+
 namespace paxhaven {
+
+class EngineChristmasFactory;
 
 class EngineFuelTruck final : public RefillingAtServiceEngineVehicle {
 public:
@@ -78,6 +82,71 @@ private:
     }
 };
 
-// TODO(live-events): EngineChristmasCart with its view, and SimulationEngine::GetAllUsableChristmasCarts.
+ENUM(ChristmasCartTask, Elvish, Santa);
+
+/// Works either way, chosen for each aircraft: as an elf it collects the aircraft's gifts and unloads them into its
+/// factory; as Santa it loads gifts from the factory's stock, waits for the aircraft to disembark, and delivers them.
+/// It is paid in the gifts' own currency.
+class EngineChristmasCart final : public EngineServiceVehicle {
+public:
+    /// Enough for any aircraft.
+    static constexpr int kCapacity = 999999;
+
+    VehicleType GetVehicleType() const override { return VehicleType::ChristmasCart; }
+    std::string_view GetVehicleServiceType() const override;
+    int Capacity() const override { return kCapacity; }
+    ChristmasCartTask CurrentTask() const { return _currentTask; }
+    /// The aircraft of the service in progress, which may have left its queue.
+    const Ptr<CommercialEngineAircraft>& LastAircraft() const { return _lastAircraft; }
+    /// The load, rounded down, whenever it changes in game; 0 when a task ends short.
+    Observable<int> OnLoadChanged() const { return _onLoadChanged; }
+
+    void Reset() override;
+    /// Restarts its cycle for the head of its queue, even while it is busy.
+    void StartProcess() override;
+    std::int64_t TimeForTheoreticalFullProcess(const IEngineAircraft&) const override { return 0; }
+
+private:
+    int AircraftCapacity(const IEngineAircraft& aircraft) const override;
+    ServiceRecord Record() const override;
+    FinancialOperationId ServiceRevenuesId() const override { return FinancialOperationId::ChristmasServiceRevenues; }
+    CurrencyType EarnedCurrencyType() const override;
+    float FullPrice() const override;
+    SimulationReservationReason ReservationReason() const override {
+        return SimulationReservationReason::ChristmasCart;
+    }
+    void UpdateBuildingInSave() const override;
+    EngineChristmasFactory& Factory() const;
+    /// Takes at most that much from the factory's stock, and gives what it took; a negative amount gives gifts back.
+    float RefillVehicle(float amount) const;
+    void SetLoad(float load);
+    float GiftCount() const;
+    bool GiftsFinished() const;
+
+    void CheckIfNeedsToBeUsed() override;
+    void ActionAtRamp(float deltaTime) override;
+    void EndElvishLoadingAtAircraft(std::string_view failureReason);
+    void StartActionAtServiceBuilding() override {}
+    void ActionAtServiceBuilding(float deltaTime) override;
+    void EndOfLoadingAtServiceBuilding();
+    void EndOfUnloadingAtServiceBuilding();
+    void EndOfTask(std::string_view failureReason);
+
+    // engine_christmas_cart_catch_up.cpp
+    void SimulationAfterStart(const Replay& replay, std::int64_t start) override;
+    void SimulationElvishAfterStart(const Replay& replay, std::int64_t start);
+    void SimulationElvishAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t arrival);
+    void SimulateSantaAfterStart(const Replay& replay, std::int64_t start);
+    void SimulateSantaRefill(const Replay& replay, std::int64_t start);
+    void SimulationSantaAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t refillEnd);
+    void SimulationSantaWaitForAircraftDisembarkationAndThenGoToRamp();
+    /// Without pay: the catch-up's way out of a service that falls short.
+    void AbortVehicleRefill(std::int64_t time, std::string_view failureReason);
+    void EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time);
+
+    ChristmasCartTask _currentTask = ChristmasCartTask::Elvish;
+    Ptr<CommercialEngineAircraft> _lastAircraft;
+    Subject<int> _onLoadChanged;
+};
 
 }  // namespace paxhaven

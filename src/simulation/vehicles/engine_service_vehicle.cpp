@@ -54,7 +54,7 @@ int EngineServiceVehicle::Capacity() const {
 }
 
 float EngineServiceVehicle::FlowSpeed() const {
-    return dynamic_cast<const SupplyTruckUpgrade&>(GetVehicleUpgrade()).FlowSpeed();
+    return dynamic_cast<const IVehicleFlowSpeedUpgrade&>(GetVehicleUpgrade()).FlowSpeed();
 }
 
 Quaternion EngineServiceVehicle::RotationAtServiceBuilding() const {
@@ -113,12 +113,15 @@ bool EngineServiceVehicle::IncreaseAircraftPercentage(float amount) const {
 void EngineServiceVehicle::EndService(std::int64_t time, std::string_view failureReason, bool paid) {
     if (!failureReason.empty())
         CurrentAircraftValue()->TagVehicleFailure({std::string(GetVehicleServiceType()), std::string(failureReason)});
-    if (paid && FlightPayments::Claim(*CurrentAircraftValue()->GetFlight(), std::string(GetVehicleServiceType()))) {
-        CurrencyManager::AddAmount({ServiceRevenuesId(), CurrencyManager::GetInfo(CurrencyType::Dollar),
-                                    FloorToInt(Record().Percentage.Value() * FullPrice()),
-                                    FinancialOperationCategory::Default, time, false});
-    }
+    if (paid) EarnMoney(time);
     DequeueAircraft();
+}
+
+void EngineServiceVehicle::EarnMoney(std::int64_t time) const {
+    if (!FlightPayments::Claim(*CurrentAircraftValue()->GetFlight(), std::string(GetVehicleServiceType()))) return;
+    CurrencyManager::AddAmount({ServiceRevenuesId(), CurrencyManager::GetInfo(EarnedCurrencyType()),
+                                FloorToInt(Record().Percentage.Value() * FullPrice()),
+                                FinancialOperationCategory::Default, time, false});
 }
 
 void EngineServiceVehicle::DequeueAircraft() {

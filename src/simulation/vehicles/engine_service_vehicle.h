@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/wallet/currency_type.h"
 #include "economy/wallet/financial_operation_id.h"
 #include "simulation/vehicles/engine_vehicle.h"
 
@@ -21,7 +22,7 @@ public:
 
     virtual std::string_view GetVehicleServiceType() const = 0;
     float CurrentLoad() const { return _currentLoad; }
-    int Capacity() const;
+    virtual int Capacity() const;
     /// Units in a game second, at the aircraft.
     float FlowSpeed() const;
     /// Each aircraft, just before it leaves the queue.
@@ -49,6 +50,7 @@ protected:
     virtual ServiceRecord Record() const = 0;
 
     virtual FinancialOperationId ServiceRevenuesId() const = 0;
+    virtual CurrencyType EarnedCurrencyType() const { return CurrencyType::Dollar; }
     /// For the whole service of the current aircraft.
     virtual float FullPrice() const = 0;
     virtual SimulationReservationReason ReservationReason() const = 0;
@@ -62,7 +64,7 @@ protected:
 
     EngineServiceEquipment& Building() const { return *_building.Lock(); }
     ServiceFlow BuildingFlow() const;
-    int AircraftCapacity(const IEngineAircraft& aircraft) const;
+    virtual int AircraftCapacity(const IEngineAircraft& aircraft) const;
     /// Of the current aircraft, or the last.
     float Need() const { return _need; }
     std::int64_t AbortRefillTime() const;
@@ -72,9 +74,12 @@ protected:
     std::int64_t TimeForTransfers(const IEngineAircraft& aircraft) const;
     /// Counts that much towards the aircraft's need. True once it is met.
     bool IncreaseAircraftPercentage(float amount) const;
+    /// Its pay for the share of the current aircraft's need that it met, once for each flight.
+    void EarnMoney(std::int64_t time) const;
     /// Takes its pay and dequeues the aircraft. A reason says why the service fell short.
     void EndService(std::int64_t time, std::string_view failureReason, bool paid = true);
     void StopServing(std::int64_t time);
+    void DequeueAircraft() final;
     void StartGoToRampProcess() final;
     void GoBackToVehicleDepot() final;
 
@@ -104,7 +109,6 @@ protected:
 private:
     std::int64_t AbortRefillTime(const IEngineAircraft& aircraft) const;
     std::int64_t EndTime(const IEngineAircraft& aircraft, std::int64_t theoreticalEndTime) const final;
-    void DequeueAircraft() final;
     void OnArrivedAtRamp(std::int64_t time) final { Record().StartTime = time; }
     /// For its aircraft, for a place at its building, or for its turn there.
     void Wait(float deltaTime) final;

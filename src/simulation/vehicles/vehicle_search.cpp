@@ -65,6 +65,10 @@ std::vector<Ptr<EngineBeltLoader>> SimulationEngine::GetAllUsableBeltLoaders() {
     return UsableInDepots<EngineBeltLoader>();
 }
 
+std::vector<Ptr<EngineChristmasCart>> SimulationEngine::GetAllUsableChristmasCarts() {
+    return UsableInDepots<EngineChristmasCart>();
+}
+
 std::vector<Ptr<EngineServiceVehicle>> SimulationEngine::GetServiceVehicles(VehicleType type) {
     std::vector<Ptr<EngineServiceVehicle>> vehicles;
     for (const Ptr<EngineServiceEquipment>& building : GetEngineBuildablesOfType<EngineServiceEquipment>()) {
@@ -84,6 +88,7 @@ void SimulationEngine::ResetGlobalTrucks() {
     for (const auto& truck : GetAllUsableStairTrucks()) truck->Reset();
     for (const auto& cart : GetAllUsableLuggageCarts()) cart->Reset();
     for (const auto& loader : GetAllUsableBeltLoaders()) loader->Reset();
+    for (const auto& cart : GetAllUsableChristmasCarts()) cart->Reset();
 }
 
 Ptr<EngineVehicle> SimulationEngine::FindVehicle(const Ptr<IEngineAircraft>& aircraft, std::int64_t currentDate,

@@ -141,8 +141,10 @@ class PlayerProfile final : public Behaviour {
                          : Numbers::ToPercentageDisplay(static_cast<float>(data.BoardedPaxCount().Value()) / expected));
 
         _airportImage->SetSprite(Airport::Loaded()->Miniature());
+        // The seasonal gifts come with their event alone, so the airport does not list them.
         for (const Ref<Service>& service : GameData::Get().AllServices)
-            if (ServiceExtensions::IsAvailable(service))
+            if (ServiceExtensions::IsAvailable(service) && service->Type() != ServiceType::ChristmasFactoryElvish &&
+                service->Type() != ServiceType::ChristmasFactorySanta)
                 AddPicture(_operationalServiceSceneObject, _airportInfoServicesHolder, service->GetIcon());
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
     }
