@@ -138,9 +138,6 @@ TEST_F(EquipmentPopups, TruckFiguresCarryTheirPlainPictures) {
 // The factory shows its whole gifts over its capacity and what one gift earns, and none of the figures of a fleet of
 // its own: its carts have the airport's one level.
 TEST_F(EquipmentPopups, TheGiftFactoryShowsItsGiftsAndWhatEachEarns) {
-    if (!GlobalUpgradeManager::TryFindEngineVehicleUpgrade(VehicleType::ChristmasCart)) {
-        GTEST_SKIP() << "the airport has no level for its gift carts yet";
-    }
     const auto factory = Spawn<ChristmasFactory>("gift_factory", {140, -5, 8});
     factory->CurrentStock().Set(12.8F);
     Open(factory);
