@@ -277,8 +277,8 @@ TEST_F(Hangar, AnUnlockableHaulAsksToEnlargeTheHallOnlyWhenThereIsOne) {
 }
 
 // While the hangar is open its stand follows the hall and the licences: a hangar built, a licence obtained or a hall
-// enlarged from the building shows at once. The question buys the hall's next size, so a filter is never asked about
-// (and paid for) when that size is not the one that makes room for its haul.
+// enlarged from the building shows at once. The question buys the hall's next size, so it is never asked, or left up,
+// when that size is not the one that makes room for the tapped haul.
 TEST_F(Hangar, TheStandFollowsTheHallAndTheLicencesWhileItIsOpen) {
     OpenHangar();
     const Ref<PlaneHangarHaulTypeFilter> medium = Filter(HaulType::MediumHaul);
@@ -289,14 +289,18 @@ TEST_F(Hangar, TheStandFollowsTheHallAndTheLicencesWhileItIsOpen) {
 
     SetLicence(HaulType::MediumHaul, LicenceState::Obtained);
     EXPECT_EQ(medium->State(), LockState::Unlockable);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 500000);
+    // The hall enlarged while its question is up: the question goes, and nothing more is paid.
+    Ask(medium);
     PlaneHangarUpgrade()->ForceUpgrade(2);
+    RunFrames(5);
+    EXPECT_FALSE(Screen("HangarStandUpgradePopup")->IsInStack().Value());
     EXPECT_EQ(medium->State(), LockState::Unlocked);
     EXPECT_TRUE(medium->GetComponent<Toggle>()->IsInteractable());
     EXPECT_EQ(StandHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
 
     // A padlock left over from the smaller hall would have bought the long-haul size for the medium-haul filter.
     medium->SetState(LockState::Unlockable);
-    CurrencyManager::SetAmount(CurrencyType::Dollar, 500000);
     Tap(medium);
     EXPECT_FALSE(Screen("HangarStandUpgradePopup")->IsInStack().Value());
     EXPECT_EQ(PlaneHangarUpgrade()->Level(), 2);

@@ -243,9 +243,13 @@ void PlaneHangarHaulTypeFilterUnlockPopup::OnOpen() {
     _buttonDisposables.Clear();
     _buttonDisposables.Add(_confirmButton->OnClick().Subscribe([this] { OnConfirm(); }));
     _buttonDisposables.Add(_cancelButton->OnClick().Subscribe([this] { OnCancel(); }));
+    // The question is about the hall's next size: once that size is reached some other way, it no longer stands.
+    if (const PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(_planeHangar))
+        _sizeReachedElsewhere = upgrade->OnUpgraded().Subscribe([this] { Close(); });
 }
 
-void PlaneHangarHaulTypeFilterUnlockPopup::OnClose() const {
+void PlaneHangarHaulTypeFilterUnlockPopup::OnClose() {
+    _sizeReachedElsewhere.Dispose();
     Answer(PlaneHangarHaulTypeFilterUnlock::Result::Failure);
     SharedCallback() = nullptr;
 }
@@ -253,6 +257,7 @@ void PlaneHangarHaulTypeFilterUnlockPopup::OnClose() const {
 void PlaneHangarHaulTypeFilterUnlockPopup::OnConfirm() {
     if (!_planeHangar) _planeHangar = PlaneHangarHauls::FirstPlaneHangar();
     PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(_planeHangar);
+    _sizeReachedElsewhere.Dispose();
     const bool bought = upgrade && upgrade->TryUpgrade(FinancialOperationCategory::Management);
     Answer(bought ? PlaneHangarHaulTypeFilterUnlock::Result::Success
                   : PlaneHangarHaulTypeFilterUnlock::Result::Failure);

@@ -131,7 +131,7 @@ public:
 private:
     void OnCreate() override;
     void OnOpen();
-    void OnClose() const;
+    void OnClose();
     void OnConfirm();
     void OnCancel() const;
     static void Answer(PlaneHangarHaulTypeFilterUnlock::Result result);
@@ -140,6 +140,7 @@ private:
     Ref<Button> _confirmButton, _cancelButton;
     Ptr<EnginePlaneHangar> _planeHangar;
     CompositeDisposable _buttonDisposables;
+    Subscription _sizeReachedElsewhere;
 };
 
 /// The popup's question: the price of the next size and the haul that it makes room for.
