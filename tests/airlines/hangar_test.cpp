@@ -81,6 +81,27 @@ protected:
         filter->GetComponent<PlaneHangarHaulTypeFilterUnlock>()->OnPointerClick(tap);
         RunFrames(5);
     }
+    /// Taps the filter, expects the hangar's question and gives its text.
+    static std::string Ask(const Ref<PlaneHangarHaulTypeFilter>& filter) {
+        Tap(filter);
+        EXPECT_TRUE(Screen("HangarStandUpgradePopup")->IsVisible().Value());
+        return FindObjectOfType<PlaneHangarHaulTypeFilterUnlockPopupContent>(Inactive::Include)
+            ->GetComponent<Text>()
+            ->GetText();
+    }
+    static void Answer(const char* button) {
+        for (const Ref<Button>& each : FindObjectOfType<PlaneHangarHaulTypeFilterUnlockPopup>(Inactive::Include)
+                                           ->GetSceneObject()
+                                           .GetComponentsInChildren<Button>()) {
+            PointerEvent tap;
+            if (each->GetSceneObject().Name() == button) each->OnPointerClick(tap);
+        }
+        RunFrames(5);
+        EXPECT_FALSE(Screen("HangarStandUpgradePopup")->IsInStack().Value());
+    }
+    static PlaneHangarHaulTypeUpgrade* PlaneHangarUpgrade() {
+        return PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar());
+    }
     static std::vector<HaulType> StandHauls() {
         const auto& items = Assets::Load<HaulTypeReactiveListVariable>("HangarStandHauls")->Property();
         std::vector<HaulType> hauls;
@@ -235,39 +256,58 @@ TEST_F(Hangar, AnUnlockableHaulAsksToEnlargeTheHallOnlyWhenThereIsOne) {
     GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
     FindObjectOfType<PlaneHangarHaulTypeFilterGroup>(Inactive::Include)->Initialize();
     EXPECT_EQ(StandHauls(), std::vector<HaulType>{HaulType::ShortHaul});
-    const auto question = [&] {
-        Tap(medium);
-        EXPECT_TRUE(popup->IsVisible().Value());
-        return FindObjectOfType<PlaneHangarHaulTypeFilterUnlockPopupContent>(Inactive::Include)
-            ->GetComponent<Text>()
-            ->GetText();
-    };
-    const auto answer = [&](const char* button) {
-        for (const Ref<Button>& each : FindObjectOfType<PlaneHangarHaulTypeFilterUnlockPopup>(Inactive::Include)
-                                           ->GetSceneObject()
-                                           .GetComponentsInChildren<Button>()) {
-            PointerEvent tap;
-            if (each->GetSceneObject().Name() == button) each->OnPointerClick(tap);
-        }
-        RunFrames(5);
-        EXPECT_FALSE(popup->IsInStack().Value());
-    };
+    const auto question = [&] { return Ask(medium); };
     CurrencyManager::SetAmount(CurrencyType::Dollar, 1000);
     EXPECT_EQ(question(), "Enlarge the hall for <sprite=0, tint=0>60<size=+0>K, so that MH aircraft fit on its stand?");
-    answer("confirm");
+    Answer("confirm");
     EXPECT_EQ(medium->State(), LockState::Unlockable);
     question();
-    answer("cancel");
+    Answer("cancel");
     EXPECT_EQ(medium->State(), LockState::Unlockable);
 
     CurrencyManager::SetAmount(CurrencyType::Dollar, 70000);
     question();
-    answer("confirm");
+    Answer("confirm");
     EXPECT_EQ(medium->State(), LockState::Unlocked);
     EXPECT_TRUE(medium->GetComponent<Toggle>()->IsInteractable());
     EXPECT_EQ(PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar())->Level(), 2);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 10000);
     EXPECT_EQ(StandHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+    TakeErrors();
+}
+
+// While the hangar is open its stand follows the hall and the licences: a hangar built, a licence obtained or a hall
+// enlarged from the building shows at once. The question buys the hall's next size, so it is never asked, or left up,
+// when that size is not the one that makes room for the tapped haul.
+TEST_F(Hangar, TheStandFollowsTheHallAndTheLicencesWhileItIsOpen) {
+    OpenHangar();
+    const Ref<PlaneHangarHaulTypeFilter> medium = Filter(HaulType::MediumHaul);
+    SetLicence(HaulType::MediumHaul, LicenceState::Locked);
+    GameEngine::BuildableManager().SpawnBuildable("plane_hangar", {128, -5, 36}, {0, 180, 0});
+    EXPECT_EQ(StandHauls(), std::vector<HaulType>{HaulType::ShortHaul});
+    EXPECT_EQ(medium->State(), LockState::Locked);
+
+    SetLicence(HaulType::MediumHaul, LicenceState::Obtained);
+    EXPECT_EQ(medium->State(), LockState::Unlockable);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 500000);
+    // The hall enlarged while its question is up: the question goes, and nothing more is paid.
+    Ask(medium);
+    PlaneHangarUpgrade()->ForceUpgrade(2);
+    RunFrames(5);
+    EXPECT_FALSE(Screen("HangarStandUpgradePopup")->IsInStack().Value());
+    EXPECT_EQ(medium->State(), LockState::Unlocked);
+    EXPECT_TRUE(medium->GetComponent<Toggle>()->IsInteractable());
+    EXPECT_EQ(StandHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+
+    // A padlock left over from the smaller hall would have bought the long-haul size for the medium-haul filter.
+    medium->SetState(LockState::Unlockable);
+    Tap(medium);
+    EXPECT_FALSE(Screen("HangarStandUpgradePopup")->IsInStack().Value());
+    EXPECT_EQ(PlaneHangarUpgrade()->Level(), 2);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 500000);
+    // A haul the hall has room for stays unlocked whatever becomes of its licence.
+    SetLicence(HaulType::MediumHaul, LicenceState::Lost);
+    EXPECT_EQ(medium->State(), LockState::Unlocked);
     TakeErrors();
 }
 

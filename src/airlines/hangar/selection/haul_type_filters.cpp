@@ -65,18 +65,42 @@ void PlaneHangarHaulTypeFilter::Refresh(LockState state) const {
     if (_toggle) _toggle->SetInteractable(state == LockState::Unlocked);
 }
 
+void PlaneHangarHaulTypeFilter::Initialize() {
+    SetState(GetInitialState());
+    _stateSources = ObserveStateSources().Subscribe([this] { SetState(GetInitialState()); });
+}
+
 LockState PlaneHangarHaulTypeFilter::GetInitialState() const {
-    if (const PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar());
-        upgrade && upgrade->IsUnlocked(_haulType))
-        return LockState::Unlocked;
+    const PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar());
+    if (upgrade && upgrade->IsUnlocked(_haulType)) return LockState::Unlocked;
     const Ref<LicenceScreenManager>& licences = LicenceScreenManager::Instance();
-    if (const Ptr<LicenceScreenLicence> licence = licences ? licences->FindHaulTypeLicence(_haulType) : nullptr)
-        return licence->IsObtained() ? LockState::Unlockable : LockState::Locked;
-    return LockState::Locked;
+    const Ptr<LicenceScreenLicence> licence = licences ? licences->FindHaulTypeLicence(_haulType) : nullptr;
+    if (!licence || !licence->IsObtained()) return LockState::Locked;
+    // The hall grows one size at a time and a payment buys the next one: a haul beyond it waits for the ones before.
+    const bool next = !upgrade || (!upgrade->IsLastUpgrade() && upgrade->NextHaulType() == _haulType);
+    return next ? LockState::Unlockable : LockState::Locked;
+}
+
+Observable<Unit> PlaneHangarHaulTypeFilter::ObserveStateSources() const {
+    const Observable<Unit> hangar =
+        SimulationEngineData::Instance().EnginePlaneHangars.ObserveCountChanged(true).SelectSwitch([](int) {
+            const PlaneHangarHaulTypeUpgrade* upgrade =
+                PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar());
+            return upgrade ? upgrade->OnUpgraded().AsUnit().StartWith(Unit()) : Observable<Unit>::Return();
+        });
+    const Ref<LicenceScreenManager>& licences = LicenceScreenManager::Instance();
+    if (!licences) return hangar;
+    // Each licence's state, so that whichever haul licence the airport holds is read again when one changes.
+    std::vector<Observable<Unit>> sources{hangar};
+    for (paxhaven::HaulType haul : EnumValues<paxhaven::HaulType>()) {
+        if (const Ptr<LicenceScreenLicence> licence = licences->FindHaulTypeLicence(haul))
+            sources.push_back(licence->CurrentState().AsUnit());
+    }
+    return Merge(sources);
 }
 
 Observable<Unit> PlaneHangarHaulTypeFilter::ObserveUnlocked() const {
-    return _state.Skip(1).TakeFirst().Where([](LockState state) { return state == LockState::Unlocked; }).AsUnit();
+    return _state.Skip(1).Where([](LockState state) { return state == LockState::Unlocked; }).AsUnit();
 }
 
 Observable<std::pair<bool, HaulType>> PlaneHangarHaulTypeFilter::ObserveSelect() {
@@ -176,8 +200,10 @@ void PlaneHangarHaulTypeFilterUnlock::OnCreate() {
 
 void PlaneHangarHaulTypeFilterUnlock::OnPointerClick(PointerEvent& /*event*/) {
     if (!_filter || _filter->State() != LockState::Unlockable) return;
-    // A licence can make a haul unlockable in an airport that has no hangar yet: there is nothing to enlarge.
-    if (!PlaneHangarHauls::FirstPlaneHangar()) return;
+    // A licence can make a haul unlockable in an airport that has no hangar yet: there is nothing to enlarge. The
+    // question buys the hangar's next size, so it is asked only for the haul that this size makes room for.
+    const PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(PlaneHangarHauls::FirstPlaneHangar());
+    if (!upgrade || upgrade->IsLastUpgrade() || upgrade->NextHaulType() != _filter->HaulType()) return;
     const Ref<PlaneHangarHaulTypeFilterUnlock> self(this);
     PlaneHangarHaulTypeFilterUnlockPopup::SetCallback([self](Result result) {
         if (self) self->OnResult(result);
@@ -217,9 +243,13 @@ void PlaneHangarHaulTypeFilterUnlockPopup::OnOpen() {
     _buttonDisposables.Clear();
     _buttonDisposables.Add(_confirmButton->OnClick().Subscribe([this] { OnConfirm(); }));
     _buttonDisposables.Add(_cancelButton->OnClick().Subscribe([this] { OnCancel(); }));
+    // The question is about the hall's next size: once that size is reached some other way, it no longer stands.
+    if (const PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(_planeHangar))
+        _sizeReachedElsewhere = upgrade->OnUpgraded().Subscribe([this] { Close(); });
 }
 
-void PlaneHangarHaulTypeFilterUnlockPopup::OnClose() const {
+void PlaneHangarHaulTypeFilterUnlockPopup::OnClose() {
+    _sizeReachedElsewhere.Dispose();
     Answer(PlaneHangarHaulTypeFilterUnlock::Result::Failure);
     SharedCallback() = nullptr;
 }
@@ -227,6 +257,7 @@ void PlaneHangarHaulTypeFilterUnlockPopup::OnClose() const {
 void PlaneHangarHaulTypeFilterUnlockPopup::OnConfirm() {
     if (!_planeHangar) _planeHangar = PlaneHangarHauls::FirstPlaneHangar();
     PlaneHangarHaulTypeUpgrade* upgrade = PlaneHangarHauls::UpgradeOf(_planeHangar);
+    _sizeReachedElsewhere.Dispose();
     const bool bought = upgrade && upgrade->TryUpgrade(FinancialOperationCategory::Management);
     Answer(bought ? PlaneHangarHaulTypeFilterUnlock::Result::Success
                   : PlaneHangarHaulTypeFilterUnlock::Result::Failure);

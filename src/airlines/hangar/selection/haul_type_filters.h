@@ -33,13 +33,16 @@ class PlaneHangarHaulTypeFilter final : public Behaviour {
 public:
     paxhaven::HaulType HaulType() const { return _haulType; }
     LockState State() const { return _state.Value(); }
-    void Initialize() { SetState(GetInitialState()); }
-    /// Unlocked when the hangar has room; else unlockable when the airport holds the haul's licence; else locked.
+    /// Takes the state that the hangar and the licences give, and from now on follows them: a hall enlarged or a
+    /// licence obtained while the scene is up shows at once.
+    void Initialize();
+    /// Unlocked when the hangar has room; else unlockable when the airport holds the haul's licence and the haul is
+    /// the one that the hangar's next size makes room for (or there is no hangar); else locked.
     LockState GetInitialState() const;
     void SetState(LockState state) { _state.SetValue(state); }
     /// The state now, then each change.
     Observable<LockState> ObserveState() const { return _state; }
-    /// Once, when the first change from now is to Unlocked.
+    /// Each change from now to Unlocked: a haul can become unlockable first, then be unlocked.
     Observable<Unit> ObserveUnlocked() const;
     /// The toggle's changes while the haul is unlocked.
     Observable<std::pair<bool, paxhaven::HaulType>> ObserveSelect();
@@ -48,10 +51,13 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void Refresh(LockState state) const;
+    /// Now, then each time that the airport's first hangar, its size or the haul's licence changes.
+    Observable<Unit> ObserveStateSources() const;
 
     paxhaven::HaulType _haulType = paxhaven::HaulType::ShortHaul;
     ReactiveProperty<LockState> _state{LockState::Undefined};
     Ref<Toggle> _toggle;
+    Subscription _stateSources;
 };
 
 /// The filter's face: locked, unlockable or unlocked, from its first change on.
@@ -125,7 +131,7 @@ public:
 private:
     void OnCreate() override;
     void OnOpen();
-    void OnClose() const;
+    void OnClose();
     void OnConfirm();
     void OnCancel() const;
     static void Answer(PlaneHangarHaulTypeFilterUnlock::Result result);
@@ -134,6 +140,7 @@ private:
     Ref<Button> _confirmButton, _cancelButton;
     Ptr<EnginePlaneHangar> _planeHangar;
     CompositeDisposable _buttonDisposables;
+    Subscription _sizeReachedElsewhere;
 };
 
 /// The popup's question: the price of the next size and the haul that it makes room for.
