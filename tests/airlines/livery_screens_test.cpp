@@ -1,4 +1,6 @@
 #include "airlines/hangar/screens/livery_screens.h"
+#include "airlines/hangar/scene/hangar_aircraft_display.h"
+#include "airlines/hangar/screens/aircraft_hangar_screen.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "airlines/partnerships/player_airline.h"
@@ -13,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -146,6 +149,48 @@ TEST_F(HangarScreens, AnAirlinesConditionLeadsIntoTheHangarOnceThePlayersLevelOp
     EXPECT_EQ(Liveries().SetLiveryByAirlineAndAircraft({"rosalia", "corvane_150"})->Id(), "rosalia_corvane_150");
     // The close-up paint comes one livery at a time, and says so when the player moves on before it has come.
     std::erase_if(errors = TakeErrors(), [](const std::string& error) { return Contains(error, "HD texture"); });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A livery screen that an airline's condition opened has no aircraft screen beneath it: its back goes to the model,
+// whose own back leads out of the hangar. Opened again on the livery it kept, it paints the stand in that livery, not
+// in the house colours that the aircraft screen put on.
+TEST_F(HangarScreens, BackFromALiveryOpenedFromElsewhereGoesToTheModelThenOut) {
+    PlayerLevelManager::Instance()->GrantExperience(4160);
+    RunFrames(5);
+    OpenHangar();
+    FindObjectOfType<AircraftHangarScreen>()->Hide();
+    RunFrames(10);
+    ASSERT_FALSE(Screen("HangarAircraftScreen")->IsInStack().Value());
+    const auto openFromCondition = [this] {
+        for (const Ref<AirlineObjectiveData>& each : GameData::GetAirline("saffra")->UnlockConditionsFirstAirport())
+            if (each->Id() == "saffra_livery") each->Redirection()->Execute();
+        RunUntil([] { return Screen("HangarAirlineLiveryScreen")->IsVisible().Value(); });
+        RunFrames(10);
+        ASSERT_TRUE(Screen("HangarAirlineLiveryScreen")->IsVisible().Value());
+    };
+    const auto stand = [] { return FindObjectOfType<AircraftLiveryModelDisplayer>()->WornLivery()->Id(); };
+    openFromCondition();
+    EXPECT_EQ(stand(), "rosalia_corvane_150");
+
+    PointerEvent tap;
+    FindObjectOfType<AirlineLiveryScreen>()
+        ->GetSceneObject()
+        .GetComponentInChildren<SwitchLiveryToAircraftButton>()
+        ->GetButton()
+        ->OnPointerClick(tap);
+    RunFrames(10);
+    EXPECT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
+    EXPECT_FALSE(Screen("HangarAirlineLiveryScreen")->IsInStack().Value());
+    EXPECT_EQ(stand(), "house_corvane_150");
+    FindObjectOfType<AircraftHangarScreen>()->Hide();
+    RunFrames(10);
+    EXPECT_FALSE(Assets::Load<CompositeScreenElement>("HangarScreens")->IsInStack().Value());
+
+    openFromCondition();
+    EXPECT_EQ(stand(), "rosalia_corvane_150");
+    std::vector<std::string> errors = TakeErrors();
+    std::erase_if(errors, [](const std::string& error) { return Contains(error, "HD texture"); });
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

@@ -1,6 +1,7 @@
 // Sending flights to the airport, and watching them.
 
 #include "airport/aircraft/aircraft.h"
+#include "airlines/hangar/scene/hangar_aircraft_display.h"
 
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/player_contract_manager.h"
@@ -15,6 +16,7 @@
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/content/game_data.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "foundation/constants/colors.h"
 #include "play/command.h"
 #include "save/rows/contract_rows.h"
@@ -117,6 +119,15 @@ void ExpectLivery(Player&, Arguments& arguments) {
         throw Failure("it wears " + (worn ? worn->Id() : std::string("its own colours")));
 }
 
+void ExpectStandLivery(Player&, Arguments& arguments) {
+    const std::string wanted = arguments.Text();
+    const Ref<AircraftLiveryModelDisplayer> stand = FindObjectOfType<AircraftLiveryModelDisplayer>();
+    if (!stand) throw Failure("the hangar is not there");
+    const Ref<Livery> worn = stand->WornLivery();
+    if (!worn || worn->Id() != wanted)
+        throw Failure("it wears " + (worn ? worn->Id() : std::string("its own colours")));
+}
+
 void GrantLiveryObjective(Player&, Arguments& arguments) {
     const std::string id = arguments.Text();
     const Ref<Livery> livery = GameData::GetAircraftLivery(id);
@@ -144,6 +155,7 @@ const Command commands[] = {
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
     {"expect-livery", "[light] LIVERY", "The first aircraft under way wears that livery", ExpectLivery},
+    {"expect-stand-livery", "LIVERY", "The aircraft on the hangar's stand wears that livery", ExpectStandLivery},
     {"grant-livery-objective", "LIVERY", "Reaches every objective of that livery, which waits to be collected",
      GrantLiveryObjective},
     {"expect-departures", "LEAST", "Every planned flight has left or been cancelled, and that many have left",

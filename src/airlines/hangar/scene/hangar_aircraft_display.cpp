@@ -17,6 +17,7 @@
 #include "foundation/logging/logs.h"
 #include "simulation/aircraft/aircraft_status.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
 
@@ -89,8 +90,14 @@ void AircraftLiveryModelDisplayer::SetDisplayModel(const Ref<AircraftModelView>&
     _aircraftVisual->SetEmissive(0);
 }
 
+Ref<Livery> AircraftLiveryModelDisplayer::WornLivery() const {
+    return _aircraftVisual ? _aircraftVisual->AssociatedLivery() : Ref<Livery>();
+}
+
 void AircraftLiveryModelDisplayer::SetDisplayModelSkin(const Ref<Livery>& livery) {
     if (!livery || !_aircraftVisual) return;
+    // Asked again for the livery whose close-up is on its way: that load paints it.
+    if (_applyingHdTexture && _wantedLivery == livery) return;
     _wantedLivery = livery;
     if (const auto cached = _liveryHDTextureDictionary.find(livery->Id()); cached != _liveryHDTextureDictionary.end())
         return SetLiveryTexture(livery, cached->second->Paint());
@@ -195,7 +202,13 @@ void SwitchAircraftToLiveryButton::OnClick() {
 }
 
 void SwitchLiveryToAircraftButton::OnClick() {
+    const bool aircraftBeneath = _hangarScreenElement->IsInStack().Value();
     PlaneHangarScene::OpenHangarScreen(_hangarScreenElement);
+    if (aircraftBeneath || !_hangarScreenElement->IsInStack().Value()) return;
+    // A livery screen opened straight from elsewhere has no aircraft screen beneath it: the aircraft screen takes its
+    // place, so that its own back leads out of the hangar instead of into this screen again.
+    if (const Ref<UIScreen> screen = GetComponentInParent<UIScreen>())
+        screen->Element()->CloseOnlyThisScreenAndNotOtherScreensFromStack();
 }
 
 }  // namespace paxhaven

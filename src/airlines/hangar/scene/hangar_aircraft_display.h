@@ -53,6 +53,8 @@ public:
     void RevealAnimation() const;
     /// The close-up paints held, by livery id.
     int CachedTextureCount() const { return static_cast<int>(_liveryHDTextureDictionary.size()); }
+    /// What the aircraft on the stand wears, if one stands there.
+    Ref<Livery> WornLivery() const;
 
 private:
     void OnCreate() override;

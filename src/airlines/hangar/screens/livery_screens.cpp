@@ -226,6 +226,7 @@ void LiveryAdapter::OnCreate() {
 
 void LiveryAdapter::OnEnable() {
     MultipleViewTypeAdapter::OnEnable();
+    _repaintKeptSelection = true;
     PlayerLiveryManager& liveries = PlayerLiveryManager::Instance();
     CombineLatest(LiveryHangarBinder::Instance()->LiveryModelList().AsObservable().NotNull(),
                   liveries.OnUnlock.AsObservable().StartWith(Unit()), liveries.ObserveRandomMode().StartWith(Unit()))
@@ -272,6 +273,7 @@ void LiveryAdapter::SetViewModels(const Ptr<LiveryListModelData>& list) {
     std::vector<ViewTypeItem> items;
     for (const Ptr<LiveryModelData>& entry : _filteredList) items.push_back(AddLiveryViewModel(entry, list->Airline));
     SelectFirstOrAssigned(list->Airline);
+    _repaintKeptSelection = false;
     Replace(std::move(items), ReplacingMode::Queue);
 }
 
@@ -279,8 +281,11 @@ void LiveryAdapter::SelectFirstOrAssigned(const Ref<Airline>& airline) const {
     const Ref<Livery>& selected = _selectedLivery->Value();
     if (selected && std::ranges::any_of(_filteredList, [&](const Ptr<LiveryModelData>& entry) {
             return entry->Id() == selected->Id();
-        }))
+        })) {
+        // A screen that opens on the livery it had selected paints the stand in it again.
+        if (_repaintKeptSelection) PlayerLiveryManager::Instance().OnSetLivery.OnNext(selected);
         return;
+    }
     if (_filteredList.empty()) {
         if (selected) PlayerLiveryManager::Instance().OnSetLivery.OnNext(selected);
         return;

@@ -85,6 +85,8 @@ private:
     Ref<SelectedLivery> _selectedLivery;
     std::vector<Ptr<LiveryModelData>> _filteredList;
     std::optional<std::string> _lastSelectedAirlineId;
+    /// The stand may wear another paint since the screen last showed, such as the aircraft screen's house colours.
+    bool _repaintKeptSelection = false;
     Ref<ViewHolder> _liveryLocked, _liveryInProgress, _liveryUnlockedSpecific, _liveryUnlockedUniversal;
 };
 
