@@ -47,16 +47,14 @@ void ApronConstructor::Construct(const ApronConfig& config) {
 void ApronConstructor::ConstructTaxiway(const ApronConfig& config, const ApronExpansionIdentifiers& active) {
     ResetExpansions(active);
     InstantiateActiveExpansions(config, active);
-    DisableOverriddenChunks(config.GlobalBounds);
 
     // The order decides between routes of the same length: the pieces', the ramps', then the runway's.
-    Chunks chunks;
-    for (const auto& holder : ChunkHolders()) chunks.push_back(holder->GetApronChunk());
-    AddRampChunks<Ramp>(chunks);
-    AddRampChunks<GeneralAviationRamp>(chunks);
+    Chunks additional;
+    AddRampChunks<Ramp>(additional);
+    AddRampChunks<GeneralAviationRamp>(additional);
     std::ranges::copy(FindObjectOfType<EngineRunwayConnectors>()->GetActiveConnectors(active),
-                      std::back_inserter(chunks));
-    ApronNavigation::Instance().InitAircraftNavigation(std::move(chunks), config.GlobalBounds);
+                      std::back_inserter(additional));
+    ConstructChunks(ApronNavigation::Instance(), ChunkHolders(), config.GlobalBounds, std::move(additional));
     RefreshTaxiwayBuildable();
 }
 
@@ -89,15 +87,29 @@ ApronConstructor::Holders ApronConstructor::ChunkHolders() const {
     return holders;
 }
 
-void ApronConstructor::DisableOverriddenChunks(Rect globalBounds) const {
-    const Holders holders = ChunkHolders();
+void ApronConstructor::ConstructChunks(ApronNavigation& navigation, const Holders& holders, Rect globalBounds,
+                                       Chunks additional) {
+    auto [kept, overridden] = ApplyOverrides(holders, globalBounds);
+    for (const auto& holder : overridden) holder->GetSceneObject().SetActive(false);
+    Chunks chunks;
+    for (const auto& holder : kept) chunks.push_back(holder->GetApronChunk());
+    std::ranges::move(additional, std::back_inserter(chunks));
+    navigation.InitAircraftNavigation(std::move(chunks), globalBounds);
+}
+
+std::pair<ApronConstructor::Holders, ApronConstructor::Holders> ApronConstructor::ApplyOverrides(const Holders& holders,
+                                                                                                 Rect globalBounds) {
     std::vector<Ref<ApronChunkBoundsHolder>> bounds;
     for (const auto& holder : holders) {
         if (const auto own = holder->GetComponent<ApronChunkBoundsHolder>()) bounds.push_back(own);
     }
-    const auto kept = ApronCollisionHandler::GetValidChunks(bounds, globalBounds);
-    for (const auto& holder : holders)
-        holder->GetSceneObject().SetActive(kept.contains(holder->GetComponent<ApronChunkBoundsHolder>()));
+    const auto valid = ApronCollisionHandler::GetValidChunks(bounds, globalBounds);
+    std::pair<Holders, Holders> result;
+    for (const auto& holder : holders) {
+        const Ref<ApronChunkBoundsHolder> own = holder->GetComponent<ApronChunkBoundsHolder>();
+        (own && valid.contains(own) ? result.first : result.second).push_back(holder);
+    }
+    return result;
 }
 
 void ApronConstructor::RefreshTaxiwayBuildable() const {

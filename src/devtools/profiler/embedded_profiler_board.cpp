@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "devtools/panel/debug_panel.h"
 #include "engine/core/statics.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/culture.h"
@@ -47,7 +48,7 @@ Ref<EmbeddedProfilerBoard> EmbeddedProfilerBoard::Instance() {
 
 void EmbeddedProfilerBoard::OnCreate() {
     *board = this;
-    GetSceneObject().SetActive(Preferences::GetInt(ShowPreferenceKey, 0) != 0);
+    GetSceneObject().SetActive(DebugPreferences::GetShowEmbeddedProfilerBoardValue());
 }
 
 Ptr<ProfilerSampleInfo> EmbeddedProfilerBoard::AddProfilerEntry(std::string name, float startTime) {

@@ -51,8 +51,6 @@ class EmbeddedProfilerBoard final : public Behaviour {
     REFLECTED(EmbeddedProfilerBoard, Behaviour);
 
 public:
-    static constexpr char ShowPreferenceKey[] = "ShowEmbeddedProfilerBoard";
-
     /// The board that woke last, while it lives.
     static Ref<EmbeddedProfilerBoard> Instance();
 

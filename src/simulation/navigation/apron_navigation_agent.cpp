@@ -109,6 +109,10 @@ void ApronNavigationAgent::Warp(Vector3 position) {
     Reset();
 }
 
+bool ApronNavigationAgent::WarpOnPath(const ApronChunkNavigation& chunk) {
+    return WarpOnPath(IndexOnPath([&](const ApronChunkNavigation& onPath) { return &onPath == &chunk; }));
+}
+
 bool ApronNavigationAgent::WarpOnPath(int index) {
     if (index < 0 || _pathTrajectories.empty()) {
         kLog.Error().Write(" [{}] Cannot Warp Agent because it cannot find the chunk in the path", _name);

@@ -33,6 +33,8 @@ public:
     void Warp(Vector3 position);
     /// To the entry of a chunk of its path. False, with a logged error, for a negative index.
     bool WarpOnPath(int index);
+    /// To the entry of the first chunk of its path that is that very one; as above when none is.
+    bool WarpOnPath(const ApronChunkNavigation& chunk);
     void WarpToDestination() { WarpOnPath(PathSize() - 1); }
     void Reset();
 
