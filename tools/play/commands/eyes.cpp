@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
 #include "play/command.h"
 #include "play/target.h"
 
@@ -40,7 +41,13 @@ bool IsInState(const Target& target, const std::string& state) {
     if (state == "on" || state == "off") return ControlAt<Toggle>(target)->IsOn() == (state == "on");
     if (state == "enabled" || state == "disabled")
         return ControlAt<Selectable>(target)->IsInteractable() == (state == "enabled");
-    throw Failure(fmt::format("expected shown, hidden, enabled, disabled, on or off, not '{}'", state));
+    if (state == "whole") {
+        // Every line of the text fits the height that its layout gave it, none cut off below.
+        const Ref<Text> text = target.Object()->GetComponent<Text>();
+        if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
+        return text->PreferredHeight() <= text->GetRectTransform().Size().y + 0.5F;
+    }
+    throw Failure(fmt::format("expected shown, hidden, enabled, disabled, on, off or whole, not '{}'", state));
 }
 
 void Expect(Player&, Arguments& arguments) {
@@ -83,7 +90,7 @@ void Dump(Player&, Arguments& arguments) {
 const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
-    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on or off", Expect},
+    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off or whole", Expect},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},
