@@ -173,6 +173,7 @@ void ReplaceLocalSave(std::string_view archive) {
     std::error_code failure;
     fs::remove(JournalPath(), failure);
     if (!failure) fs::rename(scratch.path, UserSaveManager::GetSavePath(), failure);
+    if (!failure) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     if (wasOpen) UserSaveManager::OpenUserSave();
     if (failure) throw IoError("The save could not be replaced: " + failure.message());
     // A first start that never got to its game must not begin one over this save.
