@@ -126,6 +126,9 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     }
     EndTurn(name, chain);
     BackendUtils::Log("Save uploaded successfully");
+    // The file holds all that its copy does, and maybe more, yet nothing may have written to it since it was read: it
+    // must not look older than the copy, which would ask the player to choose between the two at the next start.
+    if (type == BackendSaveType::Normal) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     if (type == BackendSaveType::Backup) StampNow(PlayerPrefLastBackupUploadTimestamp);
     Run(onSuccess);
     lastUpload->succeeded.SetValueAndForceNotify(true);
