@@ -62,13 +62,14 @@ for kill in $(seq "$kills"); do
 
     # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
     # the game was closed, which comes before them and may last only a tenth of a second in release; the others in
-    # one of the replays of a minimised game.
+    # one of the replays of a minimised game. A journey is killed within the first, which lasts about a quarter of a
+    # second in release before a twentieth of one at the next airport.
     case $aim in
     play) mark='^paid once'; below 3000 delay ;;
     catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up'; below 100 delay; else
         mark='^paid once'; below 800 delay; fi ;;
     upload) mark='^phase upload'; below 600 delay ;;
-    travel) mark='^phase travel'; below 1000 delay ;;
+    travel) mark='^phase travel'; below 200 delay ;;
     esac
     kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done
