@@ -75,6 +75,19 @@ TEST_F(SaveAndCloud, ANewerLocalFileWins) {
     EXPECT_EQ(Start(), 3);
 }
 
+TEST_F(SaveAndCloud, AFileLeftAsItWasUploadedIsNotOlderThanItsCopy) {
+    UserSaveManager::OpenUserSave();
+    Saved<PlayerProgressTable>().UpdatePlayerProgress({.Level = 4});
+    RunFrames();
+    BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+    RunFrames(20);
+    // As a game killed before its next write leaves it.
+    Restart();
+    LogIn();
+    EXPECT_EQ(Start(), 4);
+    EXPECT_FALSE(BackendManager::Instance()->SaveConflict().Value());
+}
+
 TEST_F(SaveAndCloud, ANewerCopyThatCannotBeFetchedLeavesTheLocalFileInPlayButNotUploaded) {
     PlayOnTwoDevices();
     DateLocalFile(-1);

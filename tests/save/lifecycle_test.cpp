@@ -155,6 +155,43 @@ TEST_F(SaveLifecycle, AFramesWritesReachTheFileBeforeItIsUploadedDatedOrClosed) 
     }
 }
 
+TEST_F(SaveLifecycle, TheFileIsDatedByTheDevicesClockAsTheCloudCopyIs) {
+    // Both to the millisecond, as the file's date is read.
+    const auto fileDate = [] {
+        const auto written =
+            std::chrono::file_clock::to_sys(std::filesystem::last_write_time(UserSaveManager::GetSavePath()));
+        return DateTime::FromUnixMilliseconds(
+            std::chrono::floor<std::chrono::milliseconds>(written).time_since_epoch().count());
+    };
+    const auto now = [] { return DateTime::FromUnixMilliseconds(WallClock::UtcNow().ToUnixMilliseconds()); };
+    WallClock::Simulate(DateTime::Utc(2031, 5, 4, 10));
+    Enter(1);
+    // A frame's writes are dated once the frame has committed them, as a kill would leave them.
+    RunFrames();
+    DateTime written = now();
+    EXPECT_EQ(fileDate(), written);
+    WallClock::Advance(TimeSpan::FromHours(1));
+    RunFrames();
+    EXPECT_EQ(fileDate(), written) << "nothing was written";
+    Saved<TotalsTable>().UpdateTotalPax(1);
+    RunFrames();
+    EXPECT_GT(fileDate(), written.AddHours(1));
+    EXPECT_LE(fileDate(), now());
+    // Committed before they are dated for the comparison with the cloud.
+    WallClock::Advance(TimeSpan::FromHours(1));
+    Saved<TotalsTable>().UpdateTotalPax(2);
+    EXPECT_EQ(UserSaveManager::SaveLastUpdate(), now());
+    // Closing writes what is pending; opening again writes nothing.
+    WallClock::Advance(TimeSpan::FromHours(1));
+    Saved<TotalsTable>().UpdateTotalPax(3);
+    written = now();
+    UserSaveManager::Disconnect();
+    WallClock::Advance(TimeSpan::FromHours(1));
+    UserSaveManager::OpenUserSave();
+    RunFrames();
+    EXPECT_EQ(UserSaveManager::SaveLastUpdate(), written);
+}
+
 /// A game on airport 1 whose every money movement writes the balance and the operation: in any whole file the balance
 /// is the sum of the operations.
 class KilledGame : public SaveLifecycle {

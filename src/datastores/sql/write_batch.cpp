@@ -11,8 +11,7 @@ namespace paxhaven::sql {
 namespace {
 
 Static<std::vector<WriteBatch*>> openBatches;
-constexpr int kAfterOtherHooks = 1000;
-const FrameHook commitAtFrameEnd(FramePhase::EndOfFrame, &WriteBatch::CommitAll, kAfterOtherHooks);
+const FrameHook commitAtFrameEnd(FramePhase::EndOfFrame, &WriteBatch::CommitAll, WriteBatch::kCommitOrder);
 
 bool IsWrite(std::string_view statement) {
     for (const std::string_view verb : {"UPDATE", "INSERT", "DELETE", "REPLACE", "CREATE", "ALTER", "DROP", "WITH"}) {

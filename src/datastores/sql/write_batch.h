@@ -38,8 +38,9 @@ public:
     bool IsOpen() const { return _open; }
     bool HasLostWrites() const { return _hasLostWrites; }
 
-    /// Runs when a frame has ended.
+    /// Runs when a frame has ended, after the other hooks of its end (FrameHook order kCommitOrder).
     static void CommitAll();
+    static constexpr int kCommitOrder = 1000;
 
 private:
     void Open();

@@ -3,10 +3,13 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/settings/planning_settings.h"
 #include "app/startup/airport.h"
+#include "datastores/sql/write_batch.h"
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/consumable_manager.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/date_time.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/statics.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
@@ -30,6 +33,19 @@ namespace paxhaven {
 namespace {
 
 GAME_EXCEPTION(SaveCommitFailedException);
+
+Static<std::vector<DatabaseUserSave*>> openSaves;
+
+void StampOpenSaves() {
+    for (DatabaseUserSave* save : *openSaves) save->StampLastWrite();
+}
+
+const FrameHook stampAtFrameEnd(FramePhase::EndOfFrame, &StampOpenSaves, sql::WriteBatch::kCommitOrder + 1);
+
+std::filesystem::file_time_type LastWrite(const std::filesystem::path& file) {
+    std::error_code missing;
+    return std::filesystem::last_write_time(file, missing);
+}
 
 std::vector<CurrencyRow> StartingCurrencies(int airportId) {
     std::vector<CurrencyRow> rows;
@@ -55,14 +71,22 @@ DatabaseUserSave::DatabaseUserSave(const std::filesystem::path& path) : _databas
         if (std::exchange(reported, true)) return;
         DebugUtils::Report<SaveCommitFailedException>("The save could not be written.", error);
     });
+    // A file that is only opened keeps its date.
+    if (!_database->CreatedWhenOpened()) _stamped = LastWrite(Path());
+    openSaves->push_back(this);
 }
 
-DatabaseUserSave::~DatabaseUserSave() = default;
+DatabaseUserSave::~DatabaseUserSave() {
+    std::erase(*openSaves, this);
+}
 
 void DatabaseUserSave::Dispose() {
     _disposable.Dispose();
     AbandonCatchUp();
     _database->Dispose();
+    StampLastWrite();
+    // Another file may take its place.
+    std::erase(*openSaves, this);
 }
 
 const std::filesystem::path& DatabaseUserSave::Path() const {
@@ -70,7 +94,20 @@ const std::filesystem::path& DatabaseUserSave::Path() const {
 }
 
 bool DatabaseUserSave::Commit() {
-    return !_isInCatchUp && _database->Commit();
+    const bool whole = !_isInCatchUp && _database->Commit();
+    StampLastWrite();
+    return whole;
+}
+
+void DatabaseUserSave::StampLastWrite() {
+    if (LastWrite(Path()) != _stamped) _stamped = StampNow(Path());
+}
+
+std::filesystem::file_time_type DatabaseUserSave::StampNow(const std::filesystem::path& file) {
+    const std::chrono::sys_time now{std::chrono::milliseconds(WallClock::UtcNow().ToUnixMilliseconds())};
+    std::error_code missing;
+    std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(now), missing);
+    return LastWrite(file);
 }
 
 void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {

@@ -35,6 +35,15 @@ public:
     /// True when the file holds every write made so far. Ask before copying it, and never upload it after a false.
     [[nodiscard]] bool Commit();
 
+    /// The system dates the file's writes by its own clock; the save's date is the device's (WallClock, which tests
+    /// and scripted games set), as the cloud copy's is. This dates the last write so, unless nothing has written to the
+    /// file since the last stamp. It runs at the end of each frame once the frame's writes are committed, on Commit and
+    /// on Dispose.
+    void StampLastWrite();
+    /// Dates a file's last write now, by the device's clock. Returns the date that the file then has, or
+    /// file_time_type::min() when it is missing.
+    static std::filesystem::file_time_type StampNow(const std::filesystem::path& file);
+
     /// On is a journal that stays beside the file; off, one that is deleted after each write. Both survive a crash.
     void SetJournalModeEnabled(bool enabled);
     void SetTempStoreSystem();
@@ -88,6 +97,7 @@ private:
     std::vector<sql::Query> _waitingRequests;
     CompositeDisposable _disposable;
     bool _isInCatchUp = false;
+    std::filesystem::file_time_type _stamped = std::filesystem::file_time_type::min();
 };
 
 }  // namespace paxhaven

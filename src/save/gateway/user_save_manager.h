@@ -26,7 +26,8 @@ public:
     /// In the data folder; an absolute name stays as it is.
     static std::filesystem::path GetSavePath(const std::filesystem::path& fileName = kFileName);
     static bool SaveExists();
-    /// The file's last write, in UTC. Pending writes are committed first.
+    /// The file's last write, in UTC by the device's clock (DatabaseUserSave::StampLastWrite). Pending writes are
+    /// committed first.
     static DateTime SaveLastUpdate();
 
     /// Opens the save unless it is open, and creates it when there is none.

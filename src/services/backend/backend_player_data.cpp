@@ -52,9 +52,7 @@ void BackendPlayerData::SetForceSaveToFalseAndDownloadSave() {
 void BackendPlayerData::OnLocalSaveOverridenByForceUpdate(bool success) {
     // Replaced or not, the save on the device is stamped as the latest, so that the comparison of dates that follows
     // keeps it.
-    const std::chrono::sys_time now{std::chrono::milliseconds(WallClock::UtcNow().ToUnixMilliseconds())};
-    std::error_code ignored;
-    std::filesystem::last_write_time(UserSaveManager::GetSavePath(), std::chrono::file_clock::from_sys(now), ignored);
+    DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     End(success);
 }
 

@@ -126,6 +126,9 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     }
     EndTurn(name, chain);
     BackendUtils::Log("Save uploaded successfully");
+    // The file holds all that its copy does, and maybe more, yet nothing may have written to it since it was read: it
+    // must not look older than the copy, which would ask the player to choose between the two at the next start.
+    if (type == BackendSaveType::Normal) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     if (type == BackendSaveType::Backup) StampNow(PlayerPrefLastBackupUploadTimestamp);
     Run(onSuccess);
     lastUpload->succeeded.SetValueAndForceNotify(true);
@@ -173,6 +176,7 @@ void ReplaceLocalSave(std::string_view archive) {
     std::error_code failure;
     fs::remove(JournalPath(), failure);
     if (!failure) fs::rename(scratch.path, UserSaveManager::GetSavePath(), failure);
+    if (!failure) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
     if (wasOpen) UserSaveManager::OpenUserSave();
     if (failure) throw IoError("The save could not be replaced: " + failure.message());
     // A first start that never got to its game must not begin one over this save.

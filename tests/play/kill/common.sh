@@ -17,9 +17,10 @@ note_wall() {
     wall=${reported:-$wall}
 }
 
-# A random number of milliseconds below $1.
+# below N NAME: sets the variable NAME to a random number of milliseconds below N. It draws in the calling shell: a
+# command substitution's subshell would draw from a fresh seed, and the harness's seed would not repeat its delays.
 below() {
-    echo $(((RANDOM * 32768 + RANDOM) % $1))
+    printf -v "$2" %d $(((RANDOM * 32768 + RANDOM) % $1))
 }
 
 # kill_after SCRIPT LOG MARK DELAY WHAT: plays the script, waits for a line of its log that matches MARK and DELAY

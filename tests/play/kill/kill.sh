@@ -28,7 +28,9 @@ harness=kill.sh
 
 # Each start comes back after one to five minutes of the device's time, which the game replays.
 prologue() {
-    local back=$((wall + 60 + 60 + $(below 240)))
+    local back
+    below 240 back
+    back=$((wall + 60 + 60 + back))
     echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
     echo "expect-sound-save"
     echo "wait-ready"
@@ -60,13 +62,14 @@ for kill in $(seq "$kills"); do
 
     # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
     # the game was closed, which comes before them and may last only a tenth of a second in release; the others in
-    # one of the replays of a minimised game.
+    # one of the replays of a minimised game. A journey is killed within the first, which lasts about a quarter of a
+    # second in release before a twentieth of one at the next airport.
     case $aim in
-    play) mark='^paid once' delay=$(below 3000) ;;
-    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up' delay=$(below 100); else
-        mark='^paid once' delay=$(below 800); fi ;;
-    upload) mark='^phase upload' delay=$(below 600) ;;
-    travel) mark='^phase travel' delay=$(below 1000) ;;
+    play) mark='^paid once'; below 3000 delay ;;
+    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up'; below 100 delay; else
+        mark='^paid once'; below 800 delay; fi ;;
+    upload) mark='^phase upload'; below 600 delay ;;
+    travel) mark='^phase travel'; below 200 delay ;;
     esac
     kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done

@@ -32,8 +32,14 @@ harness=missions.sh
 # clock runs a twelfth as fast as the game's, so that the kills stay within the first day of the daily missions, whose
 # renewal would clear those collected.
 prologue() {
-    local back=$((wall + 60 + 60 + $(below 240)))
-    [ $# -eq 0 ] || back=$((wall + 1800 + $(below 3600)))
+    local back
+    if [ $# -eq 0 ]; then
+        below 240 back
+        back=$((wall + 60 + 60 + back))
+    else
+        below 3600 back
+        back=$((wall + 1800 + back))
+    fi
     echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
     echo "expect-sound-save"
     echo "wait-ready"
@@ -70,9 +76,9 @@ for kill in $(seq "$kills"); do
     { prologue $closed; body "$aim"; } >"$script"
 
     case $aim in
-    play) mark='^missions paid once' delay=$(below 3000) ;;
-    catch-up) if [ -n "$closed" ]; then mark='^phase catch-up' delay=$(below 50); else
-        mark='^missions paid once' delay=$(below 800); fi ;;
+    play) mark='^missions paid once'; below 3000 delay ;;
+    catch-up) if [ -n "$closed" ]; then mark='^phase catch-up'; below 50 delay; else
+        mark='^missions paid once'; below 800 delay; fi ;;
     esac
     kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done
