@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -84,6 +86,58 @@ TEST_F(DebugDumbTruckAiTest, AFuelStationWithTwoWaysInOnEachSideMayServeTwoTruck
         DestroyImmediate(yard.Get());
     }
     EXPECT_GT(twice, 0);
+}
+
+/// Two catering trucks, each parked at its own spot beside its own light.
+TEST_F(DebugDumbTruckAiTest, ACateringTrucksLightIsBusyOnlyWhileItStandsAtItsSpot) {
+    WriteContent("l.assets.yaml", "Busy: { type: Material }\nFree: { type: Material }\n");
+    WriteContent("kitchen.prefab.yaml", R"(
+components:
+  DebugDumbTruckAi:
+    _dumbTruckAiType: Catering
+    dumbTrucks: [$a, $b]
+    entryPoint: $entry
+    exitPoint: $exit
+    refillSpots: [$sa, $sb]
+    cateringLights: [$la, $lb]
+    busySpotMaterial: l/Busy
+    freeSpotMaterial: l/Free
+children:
+  - { id: entry, position: [60, 0, 0] }
+  - { id: exit, position: [-60, 0, 0] }
+  - { id: sa, position: [-10, 0, 14], rotation: [0, 180, 0] }
+  - { id: sb, position: [10, 0, 14], rotation: [0, 180, 0] }
+  - { id: la, components: { MeshRenderer: {} } }
+  - { id: lb, components: { MeshRenderer: {} } }
+  - { id: a, name: A, position: [-10, 0, 14] }
+  - { id: b, name: B, position: [10, 0, 14] }
+)");
+    const Ref<Material> busy = Assets::Load<Material>("l/Busy");
+    for (int seed = 0; seed < 3; ++seed) {
+        paxhaven::Random::Seed(seed);
+        const Ref<SceneObject> yard = Instantiate(Assets::Load<SceneObject>("kitchen"));
+        yard->SetActive(true);
+        const std::vector<Ref<MeshRenderer>> lights = {yard->Find("la")->GetComponent<MeshRenderer>(),
+                                                       yard->Find("lb")->GetComponent<MeshRenderer>()};
+        const std::vector<Ref<SceneObject>> trucks = {yard->Find("A"), yard->Find("B")};
+        const std::vector<Vector3> spots = {{-10, 0, 14}, {10, 0, 14}};
+        std::vector<bool> parked(2, false), drove(2, false);
+        for (int frame = 0; frame < 3000; ++frame) {
+            RunFrames(1, 0.1);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const bool atSpot = glm::distance(trucks[i]->GetTransform().LocalPosition(), spots[i]) < 0.01F;
+                if (lights[i]->GetMaterial() == busy) {
+                    ASSERT_TRUE(trucks[i]->ActiveSelf() && atSpot) << "seed " << seed << " truck " << i;
+                    parked[i] = true;
+                } else if (trucks[i]->ActiveSelf() && !atSpot) {
+                    drove[i] = true;
+                }
+            }
+        }
+        EXPECT_EQ(parked, std::vector<bool>(2, true)) << seed;
+        EXPECT_EQ(drove, std::vector<bool>(2, true)) << seed;
+        DestroyImmediate(yard.Get());
+    }
 }
 
 }  // namespace
