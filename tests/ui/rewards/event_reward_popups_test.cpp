@@ -3,6 +3,7 @@
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/crossgame/cross_event_service.h"
@@ -81,6 +82,25 @@ TEST_F(EventRewardPopups, TheOtherGamesRewardsShowEachCurrencyThenTheExperience)
     RunFrames(10);
     ASSERT_TRUE(InStack("CrossEventRewardsPopup")) << requester.RewardsCollected().Value()->ToString();
     EXPECT_THAT(Items(), ElementsAre("Dollars 20000", "Gems 15", "Event tokens 40", "Airline pass experience 450"));
+}
+
+// The tapped passenger's reward fades in with the popup's opening, and does so again at each opening.
+TEST_F(EventRewardPopups, TheEventPassengersRewardFadesInAtEachOpening) {
+    BootJointEvent();
+    const Ref<ScreenElement> element = Assets::Load<ScreenElement>("EventPassengerRewardPopup");
+    for (int opening = 0; opening < 2; ++opening) {
+        element->Open(ScreenLayer::Popup);
+        RunFrames(2);
+        const Ref<EventPassengerRewardPopupUIRewardDetail> detail =
+            FindObjectOfType<EventPassengerRewardPopupUIRewardDetail>();
+        ASSERT_TRUE(detail && element->IsInStack().Value());
+        const CanvasGroup& item = *detail->GetComponent<CanvasGroup>();
+        EXPECT_LT(item.Alpha(), 0.5F) << opening;
+        RunFor(TimeSpan::FromSeconds(0.6));
+        EXPECT_EQ(item.Alpha(), 1) << opening;
+        element->Close();
+        RunFrames(3);
+    }
 }
 
 // Unlocking a livery, however it comes, shows its picture and the names of its model and of itself.
