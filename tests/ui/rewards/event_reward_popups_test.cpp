@@ -84,6 +84,30 @@ TEST_F(EventRewardPopups, TheOtherGamesRewardsShowEachCurrencyThenTheExperience)
     EXPECT_THAT(Items(), ElementsAre("Dollars 20000", "Gems 15", "Event tokens 40", "Airline pass experience 450"));
 }
 
+// A later collect in the same session lists only what it brought: the earlier rewards were granted already.
+TEST_F(EventRewardPopups, ALaterCollectListsOnlyItsOwnRewards) {
+    BootJointEvent();
+    CrossEventRequester& requester = *CrossEventRequester::Instance();
+    AppLinks::Activate("pxh://event?fl_id=4012&fl_server=3");
+    requester.Register();
+    RunFrames(3);
+    requester.CollectRewards();
+    RunFrames(10);
+    ASSERT_EQ(Items().size(), 4U);
+    Assets::Load<ScreenElement>("CrossEventRewardsPopup")->Close();
+    RunFrames(3);
+
+    WriteContent("remote/cross_event.yaml",
+                 "earned_in_other_game:\n  - { reward_id: fl_joint_second_trip, currencies: { Dollar: 500 } }\n"
+                 "accepted_rewards: []\n");
+    requester.Register();
+    RunFrames(3);
+    requester.CollectRewards();
+    RunFrames(10);
+    ASSERT_TRUE(InStack("CrossEventRewardsPopup"));
+    EXPECT_THAT(Items(), ElementsAre("Dollars 500"));
+}
+
 // The tapped passenger's reward fades in with the popup's opening, and does so again at each opening.
 TEST_F(EventRewardPopups, TheEventPassengersRewardFadesInAtEachOpening) {
     BootJointEvent();
