@@ -160,6 +160,18 @@ TEST_F(EquipmentPopups, TheGiftFactoryShowsItsGiftsAndWhatEachEarns) {
     EXPECT_TRUE(Part<Text>({"ChristmasFactoryInfo", "gifts", "value"}).GetText().starts_with("40 / "));
 }
 
+// The count of the service's buildings is headed by the factories' own name, not by that of the kind shown before.
+TEST_F(EquipmentPopups, TheGiftFactoryHeadsTheCountOfItsKindWithItsOwnName) {
+    const auto kitchen = Spawn<CateringBuilding>("catering_building", {140, -5, 8});
+    Open(kitchen);
+    const std::string kitchens = Part<Text>({"serviceTitle"}).GetText();
+    kitchen->TrySell();
+    RunFrames(3);
+    Open(Spawn<ChristmasFactory>("gift_factory", {140, -5, 8}));
+    EXPECT_EQ(Part<Text>({"serviceTitle"}).GetText(), "Gift factories");
+    EXPECT_NE(kitchens, "Gift factories");
+}
+
 TEST_F(EquipmentPopups, ItClosesWhenItsBuildingIsSoldOrStashedFromElsewhere) {
     const Function<void(const Ref<Buildable>&)> removals[] = {
         [](const Ref<Buildable>& tank) { tank->TrySell(); },

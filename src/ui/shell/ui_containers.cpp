@@ -40,8 +40,6 @@ std::string UIWindowContainer::BackgroundOf(const WindowConfig& config, const Pt
     return config.BackgroundImageUrl();
 }
 
-namespace {}  // namespace
-
 void UIPopupContainer::OpenUiPopup(const Ref<UIPopup>& uiPopup, bool closeOtherPopups) {
     if (closeOtherPopups) CloseAllUiPopups(true);
     uiPopup->Open();

@@ -3,6 +3,7 @@
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/crossgame/cross_event_service.h"
@@ -81,6 +82,49 @@ TEST_F(EventRewardPopups, TheOtherGamesRewardsShowEachCurrencyThenTheExperience)
     RunFrames(10);
     ASSERT_TRUE(InStack("CrossEventRewardsPopup")) << requester.RewardsCollected().Value()->ToString();
     EXPECT_THAT(Items(), ElementsAre("Dollars 20000", "Gems 15", "Event tokens 40", "Airline pass experience 450"));
+}
+
+// A later collect in the same session lists only what it brought: the earlier rewards were granted already.
+TEST_F(EventRewardPopups, ALaterCollectListsOnlyItsOwnRewards) {
+    BootJointEvent();
+    CrossEventRequester& requester = *CrossEventRequester::Instance();
+    AppLinks::Activate("pxh://event?fl_id=4012&fl_server=3");
+    requester.Register();
+    RunFrames(3);
+    requester.CollectRewards();
+    RunFrames(10);
+    ASSERT_EQ(Items().size(), 4U);
+    Assets::Load<ScreenElement>("CrossEventRewardsPopup")->Close();
+    RunFrames(3);
+
+    WriteContent("remote/cross_event.yaml",
+                 "earned_in_other_game:\n  - { reward_id: fl_joint_second_trip, currencies: { Dollar: 500 } }\n"
+                 "accepted_rewards: []\n");
+    requester.Register();
+    RunFrames(3);
+    requester.CollectRewards();
+    RunFrames(10);
+    ASSERT_TRUE(InStack("CrossEventRewardsPopup"));
+    EXPECT_THAT(Items(), ElementsAre("Dollars 500"));
+}
+
+// The tapped passenger's reward fades in with the popup's opening, and does so again at each opening.
+TEST_F(EventRewardPopups, TheEventPassengersRewardFadesInAtEachOpening) {
+    BootJointEvent();
+    const Ref<ScreenElement> element = Assets::Load<ScreenElement>("EventPassengerRewardPopup");
+    for (int opening = 0; opening < 2; ++opening) {
+        element->Open(ScreenLayer::Popup);
+        RunFrames(2);
+        const Ref<EventPassengerRewardPopupUIRewardDetail> detail =
+            FindObjectOfType<EventPassengerRewardPopupUIRewardDetail>();
+        ASSERT_TRUE(detail && element->IsInStack().Value());
+        const CanvasGroup& item = *detail->GetComponent<CanvasGroup>();
+        EXPECT_LT(item.Alpha(), 0.5F) << opening;
+        RunFor(TimeSpan::FromSeconds(0.6));
+        EXPECT_EQ(item.Alpha(), 1) << opening;
+        element->Close();
+        RunFrames(3);
+    }
 }
 
 // Unlocking a livery, however it comes, shows its picture and the names of its model and of itself.

@@ -4,7 +4,9 @@
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "economy/rewards/rewards.h"
+#include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "liveops/event_passengers/event_passenger_info.h"
 #include "liveops/event_passengers/event_passenger_manager.h"
@@ -20,7 +22,7 @@ REFLECT(EventPassengerRewardPopupPart, _rewardScreenElement);
 REFLECT(EventPassengerRewardPopupImage);
 REFLECT(EventPassengerRewardPopupUIRewardDetail, _rewardDetail);
 REFLECT(EventPassengerRewardPopupAdButton, _rewardScreenElement);
-REFLECT(UIEventPassengerRewardAnimationPopup, _reveal);
+REFLECT(UIEventPassengerRewardAnimationPopup, _reveal, OPTIONAL(_rewardItem));
 
 namespace {
 
@@ -103,6 +105,10 @@ void EventPassengerRewardPopupAdButton::OnClick() {
 
 void UIEventPassengerRewardAnimationPopup::Refresh() {
     _reveal->InitAnimation();
+    if (!_rewardItem) return;
+    _rewardItemFade.Kill();
+    _rewardItem->SetAlpha(0);
+    _rewardItemFade = TweenAlpha(_rewardItem, 1, 0.5F);
 }
 
 }  // namespace paxhaven

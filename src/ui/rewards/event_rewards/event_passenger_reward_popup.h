@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/rewards/reward_popups.h"
 
 namespace paxhaven {
 
+class CanvasGroup;
 class Image;
 class ImageTextureContainer;
 class RewardReveal;
@@ -71,13 +73,15 @@ class EventPassengerRewardPopupAdButton final : public BaseButton {
     Ref<ScreenElement> _rewardScreenElement;
 };
 
-/// Plays the popup's opening again at each refresh.
+/// Plays the popup's opening again at each refresh: the reveal, and the reward's own item fading in with it.
 class UIEventPassengerRewardAnimationPopup final : public EventPassengerRewardPopupPart {
     REFLECTED(UIEventPassengerRewardAnimationPopup, EventPassengerRewardPopupPart);
 
     void Refresh() override;
 
     Ref<RewardReveal> _reveal;
+    Ref<CanvasGroup> _rewardItem;
+    Tween _rewardItemFade;
 };
 
 }  // namespace paxhaven
