@@ -1,17 +1,45 @@
+#include "app/config/aircraft/haul_type.h"
+#include "engine/art/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "foundation/reactive/models/view_model.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "ui/widgets/abbreviation_utility.h"
 #include "ui/widgets/custom_toggle.h"
 #include "ui/widgets/incremental_button.h"
 #include "ui/widgets/reactive_collection_helper.h"
+#include "ui/widgets/view_model_interfaces.h"
 
 namespace paxhaven {
 
 namespace {
 
 using WidgetsTest = UiTest;
+
+struct HaulRow : ViewModel, IHaulTypeIcon {};
+
+// A haul's icon follows its row's model, and a holder left without one shows no picture rather than the last one.
+TEST_F(WidgetsTest, AHaulIconFollowsItsRowAndGoesWithIt) {
+    Show(R"(
+- name: Icon
+  components: { ModelHolder: {}, Image: {}, HaulTypeIconView: {} })");
+    const Ref<Image> image = Get<Image>("Icon");
+    EXPECT_FALSE(image->Enabled());
+    for (const HaulType haul : {HaulType::ShortHaul, HaulType::LongHaul}) {
+        HaulRow row;
+        row.HaulTypeIcon = HaulTypeExtensions::GetIcon(haul);
+        ASSERT_TRUE(row.HaulTypeIcon);
+        Get<ModelHolder>("Icon")->SetModel(row);
+        EXPECT_TRUE(image->Enabled());
+        EXPECT_EQ(image->GetSprite(), row.HaulTypeIcon);
+    }
+    Get<ModelHolder>("Icon")->SetModel({});
+    EXPECT_FALSE(image->Enabled());
+    EXPECT_FALSE(image->GetSprite());
+}
 
 TEST_F(WidgetsTest, AmountsAreAbbreviatedWithHalvesToEven) {
     const struct {

@@ -108,8 +108,8 @@ std::optional<std::string> ProgressText(const AnyModel& model) {
 float GoalFill(const AnyModel& model) {
     const auto* level = model.Get<ILiveryObjectiveLevel>();
     const auto* goal = model.Get<ILiveryObjectiveGoal>();
-    // An objective of no target is shown reached.
     if (!level || !goal) return 0;
+    // An objective of no target is shown reached.
     if (goal->LiveryObjectiveGoal == 0) return 1;
     return static_cast<float>(level->LiveryObjectiveLevel) / static_cast<float>(goal->LiveryObjectiveGoal);
 }
