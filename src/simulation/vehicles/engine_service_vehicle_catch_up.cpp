@@ -125,8 +125,7 @@ void RefillingAtServiceEngineVehicle::SimulationAfterStart(const Replay& replay,
     if (const auto arrival = SimulateGoToActionPoint(replay.Now, start)) SimulateVehicleRefill(replay, *arrival);
 }
 
-std::optional<std::int64_t> RefillingAtServiceEngineVehicle::SimulateGoToActionPoint(std::int64_t now,
-                                                                                     std::int64_t start) {
+std::optional<std::int64_t> EngineServiceVehicle::SimulateGoToActionPoint(std::int64_t now, std::int64_t start) {
     const auto departure = DefineServiceBuildingActionPointInSimulation(start);
     if (!departure) {
         AbortVehicleRefill(AbortRefillTime(), AircraftPopupStatus::AircraftLeft);
@@ -147,7 +146,7 @@ std::optional<std::int64_t> RefillingAtServiceEngineVehicle::SimulateGoToActionP
     return turn;
 }
 
-void RefillingAtServiceEngineVehicle::SimulateVehicleRefill(const Replay& replay, std::int64_t start) {
+void EngineServiceVehicle::SimulateVehicleRefill(const Replay& replay, std::int64_t start) {
     const Ptr<EngineVehicleActionPoint> point = _actionPoint;
     _destination = point->Position();
     SetPositionInSimulation(start, _destination, RotationAtServiceBuilding());
@@ -161,8 +160,7 @@ void RefillingAtServiceEngineVehicle::SimulateVehicleRefill(const Replay& replay
 
     // What was taken before the save has left the supply already.
     const float withdrawn = GetSimulationAlreadyWithdrawnQuantity(CurrentSaveFlightState());
-    _currentLoad =
-        withdrawn + Building().RemoveFromCapacity(replay.Quantity * ShareDone(replay.Now, start, duration) - withdrawn);
+    _currentLoad = withdrawn + RefillVehicle(replay.Quantity * ShareDone(replay.Now, start, duration) - withdrawn);
     point->OccupiedUntil = end;
     if (replay.Now < end) {
         JoinActionPoint();
@@ -179,12 +177,11 @@ void RefillingAtServiceEngineVehicle::SimulateVehicleRefill(const Replay& replay
                                       if (LightSimulation::SimulationIsRunning().Value())
                                           return SimulationAfterAircraftDisembarkationStart(replay, end);
                                       JoinActionPoint();
-                                      WaitForAircraftDisembarkationAndThenGoToRamp();
+                                      SimulationWaitForAircraftDisembarkationAndThenGoToRamp();
                                   });
 }
 
-void RefillingAtServiceEngineVehicle::SimulationAfterAircraftDisembarkationStart(const Replay& replay,
-                                                                                 std::int64_t refillEnd) {
+void EngineServiceVehicle::SimulationAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t refillEnd) {
     SetRampAsDestination();
     if (AbortRefillTime() < refillEnd + PositionToDestinationDuration())
         return AbortVehicleRefill(refillEnd, AircraftPopupStatus::AircraftLeft);
