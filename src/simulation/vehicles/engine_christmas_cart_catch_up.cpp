@@ -33,38 +33,22 @@ void EngineChristmasCart::SimulationElvishAfterStart(const Replay& replay, std::
                                   .Take(1)
                                   .Subscribe([=, this] {
                                       if (LightSimulation::SimulationIsRunning().Value())
-                                          return SimulationElvishAfterAircraftDisembarkationStart(replay, *arrival);
+                                          return SimulateRefillAtRampAndEmptyAtServiceBuilding(replay, *arrival);
                                       // The game takes over at the hook point, where the cart waits for the aircraft.
                                       PlaceAtRamp(*arrival);
                                   });
 }
 
-void EngineChristmasCart::SimulationElvishAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t arrival) {
-    const float amount = std::min(replay.Quantity, static_cast<float>(Capacity()) - _currentLoad);
-    const std::int64_t duration = TimeForRefillAtAircraft(amount);
-    const std::int64_t finish = std::max(arrival, CurrentAircraftValue()->EndOfParking().Value()) + duration;
-    const std::int64_t end = std::max(std::min(finish, AbortRefillTime()), arrival);
-    const float fraction =
-        end < replay.Now ? ShareDone(end, arrival, duration) : ShareDone(replay.Now, arrival, finish - arrival);
-    Record().Percentage.SetValue(amount / replay.Quantity * fraction);
-    _currentLoad += amount * fraction;
-    const float alreadyGiven = CurrentSaveFlightState().GiftsWithdrawn;
-    if (!SimulateEndAtRamp(replay, end, fraction)) return;
+std::int64_t EngineChristmasCart::EarliestStartAtRamp(std::int64_t arrival) const {
+    return std::max(arrival, CurrentAircraftValue()->EndOfParking().Value());
+}
 
-    const auto atFactory = SimulateGoBackToServiceBuilding(replay.Now, end);
-    if (!atFactory) return;
-    const std::int64_t emptying = BuildingFlow().GetTimeFromVolume(_currentLoad);
-    const std::int64_t empty = *atFactory + emptying;
-    const float emptied = _currentLoad * ShareDone(replay.Now, *atFactory, emptying);
-    _currentLoad -= emptied;
-    if (emptied > alreadyGiven) Factory().IncreaseGifts(emptied - alreadyGiven);
-    SetPositionInSimulation(std::min(replay.Now, empty), _destination, RotationAtServiceBuilding());
-    if (replay.Now < empty) {
-        JoinActionPoint();
-        return SetStatus(VehicleStatus::ActionAtServiceBuilding);
-    }
-    SetServing(false);
-    SimulateGoBackToParkingPosition(replay.Now, empty);
+float EngineChristmasCart::GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow& row) const {
+    return row.GiftsWithdrawn;
+}
+
+void EngineChristmasCart::HandToBuilding(float amount) const {
+    Factory().IncreaseGifts(amount);
 }
 
 float EngineChristmasCart::GetSimulationAlreadyWithdrawnQuantity(const CurrentFlightStateRow& row) const {

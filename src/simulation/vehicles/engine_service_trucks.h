@@ -135,7 +135,9 @@ private:
     // engine_christmas_cart_catch_up.cpp
     void SimulationAfterStart(const Replay& replay, std::int64_t start) override;
     void SimulationElvishAfterStart(const Replay& replay, std::int64_t start);
-    void SimulationElvishAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t arrival);
+    std::int64_t EarliestStartAtRamp(std::int64_t arrival) const override;
+    float GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow& row) const override;
+    void HandToBuilding(float amount) const override;
     float GetSimulationAlreadyWithdrawnQuantity(const CurrentFlightStateRow& row) const override;
     void SimulationWaitForAircraftDisembarkationAndThenGoToRamp() override;
     /// Without pay: the catch-up's way out of a service that falls short.

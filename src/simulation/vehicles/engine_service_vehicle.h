@@ -106,6 +106,14 @@ protected:
     /// Ends the service, or leaves it at work and gives false.
     bool SimulateEndAtRamp(const Replay& replay, std::int64_t end, float fraction);
 
+    // For those that fill themselves at the aircraft and empty themselves at their building.
+    /// From its arrival at the ramp.
+    void SimulateRefillAtRampAndEmptyAtServiceBuilding(const Replay& replay, std::int64_t arrival);
+    virtual void HandToBuilding(float /*amount*/) const {}
+    /// In a replay: when it can begin, having arrived then; and what the building had been handed before the save.
+    virtual std::int64_t EarliestStartAtRamp(std::int64_t arrival) const { return arrival; }
+    virtual float GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow&) const { return 0; }
+
     // For those that load at their building, wait there for the aircraft to disembark, and deliver.
     /// Gives when it stands at the action point.
     std::optional<std::int64_t> SimulateGoToActionPoint(std::int64_t now, std::int64_t start);
@@ -151,11 +159,6 @@ public:
     std::int64_t TimeForTheoreticalFullProcess(const IEngineAircraft& aircraft) const final;
 
 private:
-    virtual void HandToBuilding(float /*amount*/) const {}
-    /// In a replay: when it can begin, having arrived then; and what the building had been handed before the save.
-    virtual std::int64_t EarliestStartAtRamp(std::int64_t arrival) const { return arrival; }
-    virtual float GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow&) const { return 0; }
-
     void ActionAtRamp(float deltaTime) final;
     void EndTruckRefill(std::string_view failureReason);
     void StartActionAtServiceBuilding() final;

@@ -90,13 +90,17 @@ void RefillingAtAircraftEngineVehicle::SimulationAfterStart(const Replay& replay
     if (!arrival) return;
 
     Record().StartTime = *arrival;
+    SimulateRefillAtRampAndEmptyAtServiceBuilding(replay, *arrival);
+}
+
+void EngineServiceVehicle::SimulateRefillAtRampAndEmptyAtServiceBuilding(const Replay& replay, std::int64_t arrival) {
     const float amount = std::min(replay.Quantity, static_cast<float>(Capacity()) - _currentLoad);
     const std::int64_t duration = TimeForRefillAtAircraft(amount);
-    const std::int64_t finish = EarliestStartAtRamp(*arrival) + duration;
-    const std::int64_t end = std::max(std::min(finish, AbortRefillTime()), *arrival);
+    const std::int64_t finish = EarliestStartAtRamp(arrival) + duration;
+    const std::int64_t end = std::max(std::min(finish, AbortRefillTime()), arrival);
     // While it is at work, a wait for the aircraft counts as part of the work.
     const float fraction =
-        end < replay.Now ? ShareDone(end, *arrival, duration) : ShareDone(replay.Now, *arrival, finish - *arrival);
+        end < replay.Now ? ShareDone(end, arrival, duration) : ShareDone(replay.Now, arrival, finish - arrival);
     Record().Percentage.SetValue(amount / replay.Quantity * fraction);
     _currentLoad += amount * fraction;
     const float alreadyGiven = GetSimulationAlreadyGivenQuantity(CurrentSaveFlightState());
