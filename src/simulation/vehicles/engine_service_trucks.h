@@ -118,7 +118,7 @@ private:
     void UpdateBuildingInSave() const override;
     EngineChristmasFactory& Factory() const;
     /// Takes at most that much from the factory's stock, and gives what it took; a negative amount gives gifts back.
-    float RefillVehicle(float amount) const;
+    float RefillVehicle(float amount) const override;
     void SetLoad(float load);
     float GiftCount() const;
     bool GiftsFinished() const;
@@ -135,14 +135,13 @@ private:
     // engine_christmas_cart_catch_up.cpp
     void SimulationAfterStart(const Replay& replay, std::int64_t start) override;
     void SimulationElvishAfterStart(const Replay& replay, std::int64_t start);
-    void SimulationElvishAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t arrival);
-    void SimulateSantaAfterStart(const Replay& replay, std::int64_t start);
-    void SimulateSantaRefill(const Replay& replay, std::int64_t start);
-    void SimulationSantaAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t refillEnd);
-    void SimulationSantaWaitForAircraftDisembarkationAndThenGoToRamp();
+    std::int64_t EarliestStartAtRamp(std::int64_t arrival) const override;
+    float GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow& row) const override;
+    void HandToBuilding(float amount) const override;
+    float GetSimulationAlreadyWithdrawnQuantity(const CurrentFlightStateRow& row) const override;
+    void SimulationWaitForAircraftDisembarkationAndThenGoToRamp() override;
     /// Without pay: the catch-up's way out of a service that falls short.
-    void AbortVehicleRefill(std::int64_t time, std::string_view failureReason);
-    void EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time);
+    void AbortVehicleRefill(std::int64_t time, std::string_view failureReason) override;
 
     ChristmasCartTask _currentTask = ChristmasCartTask::Elvish;
     Ptr<CommercialEngineAircraft> _lastAircraft;

@@ -222,6 +222,26 @@ void EngineServiceVehicle::GoToServiceBuilding(float deltaTime) {
     StartActionAtServiceBuilding();
 }
 
+float EngineServiceVehicle::RefillVehicle(float amount) const {
+    return Building().RemoveFromCapacity(amount);
+}
+
+void EngineServiceVehicle::AbortVehicleRefill(std::int64_t time, std::string_view failureReason) {
+    EndService(time, failureReason);
+    HasQueuedAircraft() ? DefineAndSetServiceBuildingAsDestination() : EmptyVehicleAndGoBackToVehicleDepot(time);
+}
+
+void EngineServiceVehicle::GiveLoadBack() {
+    // What the supply has no room for any more stays in the vehicle.
+    if (_currentLoad > 0) _currentLoad += RefillVehicle(-_currentLoad);
+}
+
+void EngineServiceVehicle::EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time) {
+    StopServing(time);
+    GiveLoadBack();
+    GoBackToVehicleDepot();
+}
+
 void RefillingAtAircraftEngineVehicle::Reset() {
     EngineServiceVehicle::Reset();
     _currentMaxCapacity = 0;
@@ -307,22 +327,6 @@ void RefillingAtServiceEngineVehicle::EndAircraftRefill(std::string_view failure
     // Without an aircraft, it goes there to give back what is left.
     if (HasQueuedAircraft() || _currentLoad > 0) return DefineAndSetServiceBuildingAsDestination();
     StopServing(GameDate::Now());
-    GoBackToVehicleDepot();
-}
-
-void RefillingAtServiceEngineVehicle::AbortVehicleRefill(std::int64_t time, std::string_view failureReason) {
-    EndService(time, failureReason);
-    HasQueuedAircraft() ? DefineAndSetServiceBuildingAsDestination() : EmptyVehicleAndGoBackToVehicleDepot(time);
-}
-
-void RefillingAtServiceEngineVehicle::GiveLoadBack() {
-    // What the supply has no room for any more stays in the vehicle.
-    if (_currentLoad > 0) _currentLoad += Building().RemoveFromCapacity(-_currentLoad);
-}
-
-void RefillingAtServiceEngineVehicle::EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time) {
-    StopServing(time);
-    GiveLoadBack();
     GoBackToVehicleDepot();
 }
 

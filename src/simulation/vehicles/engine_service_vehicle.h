@@ -88,6 +88,12 @@ protected:
     void SetVehicleAsWaitingAtWaitingPoint();
     void WaitForAircraftDisembarkationAndThenGoToRamp();
     void JoinActionPoint();
+    /// Takes that much from its building's supply, and gives what it took; a negative amount gives some back.
+    virtual float RefillVehicle(float amount) const;
+    /// The way out of a load at its building that falls short, with the pay for what was done.
+    virtual void AbortVehicleRefill(std::int64_t time, std::string_view failureReason);
+    void GiveLoadBack();
+    void EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time);
 
     // engine_service_vehicle_catch_up.cpp
     /// What the save says of the current aircraft; all zeros when it says nothing.
@@ -99,6 +105,26 @@ protected:
     std::optional<std::int64_t> SimulateGoBackToServiceBuilding(std::int64_t now, std::int64_t start);
     /// Ends the service, or leaves it at work and gives false.
     bool SimulateEndAtRamp(const Replay& replay, std::int64_t end, float fraction);
+
+    // For those that fill themselves at the aircraft and empty themselves at their building.
+    /// From its arrival at the ramp.
+    void SimulateRefillAtRampAndEmptyAtServiceBuilding(const Replay& replay, std::int64_t arrival);
+    virtual void HandToBuilding(float /*amount*/) const {}
+    /// In a replay: when it can begin, having arrived then; and what the building had been handed before the save.
+    virtual std::int64_t EarliestStartAtRamp(std::int64_t arrival) const { return arrival; }
+    virtual float GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow&) const { return 0; }
+
+    // For those that load at their building, wait there for the aircraft to disembark, and deliver.
+    /// Gives when it stands at the action point.
+    std::optional<std::int64_t> SimulateGoToActionPoint(std::int64_t now, std::int64_t start);
+    void SimulateVehicleRefill(const Replay& replay, std::int64_t start);
+    void SimulationAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t refillEnd);
+    /// What it had taken from its building before the save.
+    virtual float GetSimulationAlreadyWithdrawnQuantity(const CurrentFlightStateRow&) const { return 0; }
+    /// How the game takes over a vehicle that waits at its building for the aircraft.
+    virtual void SimulationWaitForAircraftDisembarkationAndThenGoToRamp() {
+        WaitForAircraftDisembarkationAndThenGoToRamp();
+    }
 
     float _currentLoad = 0;
     Ptr<EngineVehicleActionPoint> _actionPoint;
@@ -133,11 +159,6 @@ public:
     std::int64_t TimeForTheoreticalFullProcess(const IEngineAircraft& aircraft) const final;
 
 private:
-    virtual void HandToBuilding(float /*amount*/) const {}
-    /// In a replay: when it can begin, having arrived then; and what the building had been handed before the save.
-    virtual std::int64_t EarliestStartAtRamp(std::int64_t arrival) const { return arrival; }
-    virtual float GetSimulationAlreadyGivenQuantity(const CurrentFlightStateRow&) const { return 0; }
-
     void ActionAtRamp(float deltaTime) final;
     void EndTruckRefill(std::string_view failureReason);
     void StartActionAtServiceBuilding() final;
@@ -158,21 +179,13 @@ private:
     /// Where the current aircraft keeps the time at which a vehicle set off for it.
     virtual std::int64_t& ProcessStartTime() const = 0;
     virtual std::int64_t GetSimulationRefillProcessStartTime(const CurrentFlightStateRow& row) const = 0;
-    virtual float GetSimulationAlreadyWithdrawnQuantity(const CurrentFlightStateRow& row) const = 0;
 
     void StartActionAtServiceBuilding() final;
     void ActionAtServiceBuilding(float deltaTime) final;
     void ActionAtRamp(float deltaTime) final;
     void EndAircraftRefill(std::string_view failureReason);
-    void AbortVehicleRefill(std::int64_t time, std::string_view failureReason);
-    void GiveLoadBack();
-    void EmptyVehicleAndGoBackToVehicleDepot(std::int64_t time);
 
     void SimulationAfterStart(const Replay& replay, std::int64_t start) final;
-    /// Gives when it stands at the action point.
-    std::optional<std::int64_t> SimulateGoToActionPoint(std::int64_t now, std::int64_t start);
-    void SimulateVehicleRefill(const Replay& replay, std::int64_t start);
-    void SimulationAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t refillEnd);
 };
 
 }  // namespace paxhaven

@@ -90,13 +90,17 @@ void RefillingAtAircraftEngineVehicle::SimulationAfterStart(const Replay& replay
     if (!arrival) return;
 
     Record().StartTime = *arrival;
+    SimulateRefillAtRampAndEmptyAtServiceBuilding(replay, *arrival);
+}
+
+void EngineServiceVehicle::SimulateRefillAtRampAndEmptyAtServiceBuilding(const Replay& replay, std::int64_t arrival) {
     const float amount = std::min(replay.Quantity, static_cast<float>(Capacity()) - _currentLoad);
     const std::int64_t duration = TimeForRefillAtAircraft(amount);
-    const std::int64_t finish = EarliestStartAtRamp(*arrival) + duration;
-    const std::int64_t end = std::max(std::min(finish, AbortRefillTime()), *arrival);
+    const std::int64_t finish = EarliestStartAtRamp(arrival) + duration;
+    const std::int64_t end = std::max(std::min(finish, AbortRefillTime()), arrival);
     // While it is at work, a wait for the aircraft counts as part of the work.
     const float fraction =
-        end < replay.Now ? ShareDone(end, *arrival, duration) : ShareDone(replay.Now, *arrival, finish - *arrival);
+        end < replay.Now ? ShareDone(end, arrival, duration) : ShareDone(replay.Now, arrival, finish - arrival);
     Record().Percentage.SetValue(amount / replay.Quantity * fraction);
     _currentLoad += amount * fraction;
     const float alreadyGiven = GetSimulationAlreadyGivenQuantity(CurrentSaveFlightState());
@@ -125,8 +129,7 @@ void RefillingAtServiceEngineVehicle::SimulationAfterStart(const Replay& replay,
     if (const auto arrival = SimulateGoToActionPoint(replay.Now, start)) SimulateVehicleRefill(replay, *arrival);
 }
 
-std::optional<std::int64_t> RefillingAtServiceEngineVehicle::SimulateGoToActionPoint(std::int64_t now,
-                                                                                     std::int64_t start) {
+std::optional<std::int64_t> EngineServiceVehicle::SimulateGoToActionPoint(std::int64_t now, std::int64_t start) {
     const auto departure = DefineServiceBuildingActionPointInSimulation(start);
     if (!departure) {
         AbortVehicleRefill(AbortRefillTime(), AircraftPopupStatus::AircraftLeft);
@@ -147,7 +150,7 @@ std::optional<std::int64_t> RefillingAtServiceEngineVehicle::SimulateGoToActionP
     return turn;
 }
 
-void RefillingAtServiceEngineVehicle::SimulateVehicleRefill(const Replay& replay, std::int64_t start) {
+void EngineServiceVehicle::SimulateVehicleRefill(const Replay& replay, std::int64_t start) {
     const Ptr<EngineVehicleActionPoint> point = _actionPoint;
     _destination = point->Position();
     SetPositionInSimulation(start, _destination, RotationAtServiceBuilding());
@@ -161,8 +164,7 @@ void RefillingAtServiceEngineVehicle::SimulateVehicleRefill(const Replay& replay
 
     // What was taken before the save has left the supply already.
     const float withdrawn = GetSimulationAlreadyWithdrawnQuantity(CurrentSaveFlightState());
-    _currentLoad =
-        withdrawn + Building().RemoveFromCapacity(replay.Quantity * ShareDone(replay.Now, start, duration) - withdrawn);
+    _currentLoad = withdrawn + RefillVehicle(replay.Quantity * ShareDone(replay.Now, start, duration) - withdrawn);
     point->OccupiedUntil = end;
     if (replay.Now < end) {
         JoinActionPoint();
@@ -179,12 +181,11 @@ void RefillingAtServiceEngineVehicle::SimulateVehicleRefill(const Replay& replay
                                       if (LightSimulation::SimulationIsRunning().Value())
                                           return SimulationAfterAircraftDisembarkationStart(replay, end);
                                       JoinActionPoint();
-                                      WaitForAircraftDisembarkationAndThenGoToRamp();
+                                      SimulationWaitForAircraftDisembarkationAndThenGoToRamp();
                                   });
 }
 
-void RefillingAtServiceEngineVehicle::SimulationAfterAircraftDisembarkationStart(const Replay& replay,
-                                                                                 std::int64_t refillEnd) {
+void EngineServiceVehicle::SimulationAfterAircraftDisembarkationStart(const Replay& replay, std::int64_t refillEnd) {
     SetRampAsDestination();
     if (AbortRefillTime() < refillEnd + PositionToDestinationDuration())
         return AbortVehicleRefill(refillEnd, AircraftPopupStatus::AircraftLeft);
