@@ -1,4 +1,7 @@
 #include "airlines/hangar/screens/livery_screens.h"
+
+#include <cmath>
+
 #include "airlines/hangar/scene/hangar_aircraft_display.h"
 #include "airlines/hangar/screens/aircraft_hangar_screen.h"
 #include "airlines/liveries/livery.h"
@@ -237,6 +240,33 @@ TEST_F(HangarScreens, ALockedAirlinesCardFoldsUnderItsArrowAndThenShowsWhichWayI
         if (const Ref<SceneObject> shown = view->GetSceneObject().Parent()->Find("text/Requirements"))
             EXPECT_TRUE(shown->ActiveSelf()) << view->GetSceneObject().Path();
     }
+}
+
+// The details' arrow turns the short way to its angle: set at three quarters of a turn, it goes back a quarter.
+TEST_F(HangarScreens, TheDetailsArrowTurnsTheShortWayToItsAngle) {
+    WriteContent("test/details_arrow.prefab.yaml", R"(
+components:
+  AircraftHangarDetailsDropdownAnimation:
+    { _arrowImage: $arrow, _rotationAngle: 270, _detailsRectTransform: $details, _detailsCanvasGroup: $details }
+children:
+  - { use: ui/kit/picture, id: arrow, size: [40, 40] }
+  - { use: ui/kit/picture, id: details, size: [200, 100], components: { CanvasGroup: {} } }
+)");
+    const Ref<AircraftHangarDetailsDropdownAnimation> animation =
+        Instantiate(Assets::Load<AircraftHangarDetailsDropdownAnimation>("test/details_arrow"));
+    const Transform& arrow = animation->GetSceneObject().Find("arrow")->GetTransform();
+    const auto turned = [&] { return std::fmod(arrow.LocalEulerAngles().z + 360, 360.0F); };
+    // Halfway it is within the quarter between its two ends, not on the three quarters the other way round.
+    const auto halfway = [&] {
+        RunFrames(1, 0.125);
+        return turned() > 270 && turned() < 360;
+    };
+    animation->DisplayAnimation(true);
+    EXPECT_TRUE(halfway()) << turned();
+    RunFrames(20);
+    EXPECT_NEAR(turned(), 270, 1);
+    animation->DisplayAnimation(false);
+    EXPECT_TRUE(halfway()) << turned();
 }
 
 }  // namespace
