@@ -178,6 +178,25 @@ TEST_F(HangarBadges, AnOwnedUniversalLiveryStillShowsAReachedObjective) {
     EXPECT_TRUE(Has("TestReady", "brenna_60/Universal/golden_brenna_60/LiveryObjective_golden_brenna_60"));
 }
 
+// Each level that keeps the window open starts the waiting badges anew, in place of the earlier listeners.
+TEST_F(HangarBadges, AnotherLevelStartsTheWaitingBadgesAgainWithoutAddingListeners) {
+    OpenHangarWindow();
+    const Ref<ReadyToCollectUnlockConditionNotificationManager> manager =
+        _managers->GetComponentInChildren<ReadyToCollectUnlockConditionNotificationManager>();
+    const int listening = manager->Lifetime().Count();
+    for (int level = 0; level < 3; ++level) {
+        const int reached = PlayerLevelManager::Instance()->CurrentLevel();
+        while (PlayerLevelManager::Instance()->CurrentLevel() == reached)
+            PlayerLevelManager::Instance()->GrantExperience(500);
+        RunFrames(3);
+    }
+    EXPECT_EQ(manager->Lifetime().Count(), listening);
+    const std::string path = "tessaro_30/Specific/coralwing/coralwing_heritage/LiveryObjective_coralwing_heritage";
+    GameData::GetAircraftLivery("coralwing_heritage")->AvailableLiveryObjectives[0]->SetCompleted();
+    RunFrames(3);
+    EXPECT_TRUE(Has("TestReady", path));
+}
+
 }  // namespace
 
 }  // namespace paxhaven

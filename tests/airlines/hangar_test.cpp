@@ -24,6 +24,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "platform/remote/content_bucket.h"
 #include "progression/licences/licence.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "simulation/core/game_engine.h"
@@ -117,6 +118,13 @@ protected:
         return ids;
     }
 };
+
+// The download line counts megabytes with two decimals, grouped by thousands.
+TEST_F(Hangar, TheDownloadLineCountsMegabytesGroupedByThousands) {
+    EXPECT_EQ(PlaneHangarScene::DownloadText({1'234'560'000, 2'000'000'000}),
+              "Fetching the close-up liveries (1,234.56/2,000.00Mb)");
+    EXPECT_EQ(PlaneHangarScene::DownloadText({500'000, 12'300'000}), "Fetching the close-up liveries (0.50/12.30Mb)");
+}
 
 TEST_F(Hangar, TheDirectoryListsEachAirlinesModelsAndEachModelsLiveries) {
     const auto& models = Directory().AirlineToAircraft().at("coralwing");

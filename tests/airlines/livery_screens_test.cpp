@@ -1,8 +1,15 @@
 #include "airlines/hangar/screens/livery_screens.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 #include "airlines/hangar/scene/hangar_aircraft_display.h"
 #include "airlines/hangar/screens/aircraft_hangar_screen.h"
+#include "airlines/hangar/screens/airline_lists.h"
 #include "airlines/liveries/livery.h"
 #include "airlines/liveries/player_livery_manager.h"
+#include "airlines/partnerships/airline_pass.h"
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "airport/hangar/plane_hangar_scene.h"
@@ -14,6 +21,8 @@
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -237,6 +246,53 @@ TEST_F(HangarScreens, ALockedAirlinesCardFoldsUnderItsArrowAndThenShowsWhichWayI
         if (const Ref<SceneObject> shown = view->GetSceneObject().Parent()->Find("text/Requirements"))
             EXPECT_TRUE(shown->ActiveSelf()) << view->GetSceneObject().Path();
     }
+}
+
+// The details' arrow turns the short way to its angle: set at three quarters of a turn, it goes back a quarter.
+TEST_F(HangarScreens, TheDetailsArrowTurnsTheShortWayToItsAngle) {
+    WriteContent("test/details_arrow.prefab.yaml", R"(
+components:
+  AircraftHangarDetailsDropdownAnimation:
+    { _arrowImage: $arrow, _rotationAngle: 270, _detailsRectTransform: $details, _detailsCanvasGroup: $details }
+children:
+  - { use: ui/kit/picture, id: arrow, size: [40, 40] }
+  - { use: ui/kit/picture, id: details, size: [200, 100], components: { CanvasGroup: {} } }
+)");
+    const Ref<AircraftHangarDetailsDropdownAnimation> animation =
+        Instantiate(Assets::Load<AircraftHangarDetailsDropdownAnimation>("test/details_arrow"));
+    const Transform& arrow = animation->GetSceneObject().Find("arrow")->GetTransform();
+    const auto turned = [&] { return std::fmod(arrow.LocalEulerAngles().z + 360, 360.0F); };
+    // Halfway it is within the quarter between its two ends, not on the three quarters the other way round.
+    const auto halfway = [&] {
+        RunFrames(1, 0.125);
+        return turned() > 270 && turned() < 360;
+    };
+    animation->DisplayAnimation(true);
+    EXPECT_TRUE(halfway()) << turned();
+    RunFrames(20);
+    EXPECT_NEAR(turned(), 270, 1);
+    animation->DisplayAnimation(false);
+    EXPECT_TRUE(halfway()) << turned();
+}
+
+// A pass reward collected from the hangar is told at once, as a reward of its own kind.
+TEST_F(HangarScreens, APassRewardCollectedInTheHangarIsToldUnderItsKind) {
+    const Ref<Airline> coralwing = Partner("coralwing");
+    PlayerAirlineManager::Instance()->GiveAirlinePassRanks(*coralwing, 1);
+    const Ptr<PlayerAirline> player =
+        PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*coralwing);
+    const Ptr<AirlinePassReward> reward = player->PassData()->PassRewardByLevel()[1];
+    ASSERT_EQ(reward->GetReward()->Type(), RewardType::Currency);
+    AirlineViewModelFactory::CollectAirlinePassReward(AirlineRewardModelData(coralwing, reward), false, false);
+    RunFrames(3);
+    EXPECT_TRUE(reward->IsCollected().Value());
+    const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+    const std::size_t event = written.rfind("airline_pass_progression");
+    ASSERT_NE(event, std::string::npos);
+    const std::string line = written.substr(event, written.find('\n', event) - event);
+    EXPECT_THAT(line, testing::HasSubstr(R"(["airline_id","coralwing"])"));
+    EXPECT_THAT(line, testing::HasSubstr(R"(["rank_collected","1"])"));
+    EXPECT_THAT(line, testing::HasSubstr(R"(["reward_type","Currency"])"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/locale/format.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -135,11 +136,7 @@ void PlaneHangarScene::LoadRemoteLiveries() {
                     .Subscribe(
                         [](const DownloadStatus& status) {
                             if (status.IsDone()) return;
-                            const std::string text =
-                                fmt::format("{0} ({1:.2f}/{2:.2f}Mb)", LocalizedString::FromKey(kLoadingKey).ToString(),
-                                            static_cast<float>(status.DownloadedBytes) / 1'000'000.0F,
-                                            static_cast<float>(status.TotalBytes) / 1'000'000.0F);
-                            InGameLoading::Show(InGameLoadingIds::HdLiveryTextureDownload, text);
+                            InGameLoading::Show(InGameLoadingIds::HdLiveryTextureDownload, DownloadText(status));
                         },
                         [this](const Error& error) {
                             // A failed download ends as a finished one would: the scene loads without close-ups.
@@ -147,6 +144,12 @@ void PlaneHangarScene::LoadRemoteLiveries() {
                             FinishDownload();
                         },
                         [this] { FinishDownload(); });
+}
+
+std::string PlaneHangarScene::DownloadText(const DownloadStatus& status) {
+    return Format("{0} ({1:N}/{2:N}Mb)", LocalizedString::FromKey(kLoadingKey).ToString(),
+                  static_cast<float>(status.DownloadedBytes) / 1'000'000.0F,
+                  static_cast<float>(status.TotalBytes) / 1'000'000.0F);
 }
 
 void PlaneHangarScene::FinishDownload() {

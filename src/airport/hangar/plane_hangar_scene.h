@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/config/aircraft/haul_type.h"
 #include "engine/reactive/reactive_property.h"
@@ -15,6 +16,7 @@ namespace paxhaven {
 class AircraftModel;
 class Airline;
 class CompositeScreenElement;
+struct DownloadStatus;
 class Image;
 class Livery;
 class ScreenElement;
@@ -56,6 +58,8 @@ public:
     bool ReadyForInput() const { return _readyForInput; }
     /// The close-up paint is on the device, or could not be fetched.
     static ReactiveProperty<bool>& ContentDownloaded();
+    /// The loading overlay's line for a download under way: "Fetching (1,234.56/2,000.00Mb)".
+    static std::string DownloadText(const DownloadStatus& status);
 
 private:
     void OnDestroy() override;

@@ -344,10 +344,17 @@ LiveryBadgeHelper::BadgePath ReadyToCollectUnlockConditionNotificationManager::S
 }
 
 void ReadyToCollectUnlockConditionNotificationManager::Initialize() {
+    // Every level that keeps the window open starts the listeners again: those of the previous start would
+    // otherwise run beside the new ones, one more set at each level.
+    _listeners.Clear();
     _treeElement->Clear();
-    ListenToLiveryObjectives().AddTo(this);
-    ListenToAirlinePassRewards().AddTo(this);
-    ListenToLiveryUnlocked().AddTo(this);
+    const auto keep = [this](Subscription listener) {
+        listener.Share().AddTo(this);
+        _listeners.Add(std::move(listener));
+    };
+    keep(ListenToLiveryObjectives());
+    keep(ListenToAirlinePassRewards());
+    keep(ListenToLiveryUnlocked());
 }
 
 Observable<ReadyToCollectUnlockConditionNotificationManager::Update>

@@ -233,6 +233,8 @@ private:
     void UpdateTree(const Update& update) const;
 
     Ref<NotificationBadgeTreeElement> _treeElement;
+    /// The listeners of the latest start; a new start ends them.
+    CompositeDisposable _listeners;
 };
 
 }  // namespace paxhaven

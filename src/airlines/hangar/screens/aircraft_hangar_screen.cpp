@@ -289,7 +289,7 @@ REFLECT(AircraftHangarDetailsDropdown, _selectedAircraft, _aircraftHangarDetails
 
 void AircraftHangarDetailsDropdownAnimation::DisplayAnimation(bool display) const {
     TweenColor(_arrowImage, display ? _arrowOpenColor : _arrowCloseColor, 0.25F);
-    TweenLocalRotate(_arrowImage, {0, 0, display ? _rotationAngle : 0}, 0.25F, RotateMode::Full);
+    TweenLocalRotate(_arrowImage, {0, 0, display ? _rotationAngle : 0}, 0.25F, RotateMode::Shortest);
     _detailsRectTransform->GetSceneObject().GetTransform().SetLocalScale(display ? Vector3(1, 0.8F, 1)
                                                                                  : Vector3(1, 1, 1));
     TweenScale(_detailsRectTransform, display ? Vector3(1, 1, 1) : Vector3(1, 0.5F, 1), display ? 0.2F : 0.1F);

@@ -225,19 +225,11 @@ void OpenAirlinePassTab(const IAirlineData& airlineData, bool isAirlineEvent, bo
 void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirlineEvent, bool isEventActive) {
     if (!PassesEventGuard(reward, isAirlineEvent, isEventActive)) return;
     reward.CollectAirlinePassReward();
-    if (reward.RewardType() == RewardType::AircraftModel) {
-        const auto* granted = dynamic_cast<const AircraftModelReward*>(reward.AirlinePassReward()->GetReward().get());
-        if (granted && granted->GetLivery()) {
-            const Ref<AircraftModel> model = granted->GetLivery()->GetAircraftModel();
-            if (const Ref<ContractGeneration>& generation = ContractGeneration::Instance())
-                generation->GenerateContractsForAircraftIfHaulTypeAvailable(reward.Airline(), model);
-            PlayerLiveryManager::Instance().OnUnlockAircraft.OnNext(model);
-        }
-    }
     const Ptr<paxhaven::AirlinePassReward>& collected = reward.AirlinePassReward();
+    const paxhaven::Reward& granted = *collected->GetReward();
+    // Told right after the collection, under the reward's own kind: a currency reward whatever it pays in.
     const Ptr<PlayerAirline> airline =
         PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport(*reward.Airline());
-    const paxhaven::Reward& granted = *collected->GetReward();
     VelkorAnalytics::LogEvent(
         AirlinePassRewardModel::AirlinePassProgressionEvent, true, false,
         {{AirlinePassRewardModel::AirlineIdParam, reward.Airline()->Id()},
@@ -245,11 +237,17 @@ void CollectAirlinePassReward(const AirlineRewardModelData& reward, bool isAirli
          {AirlinePassRewardModel::RankReachedParam,
           airline && airline->PassData() ? airline->PassData()->PassCurrentRank().Value() : 0},
          {AirlinePassRewardModel::RankCollectedParam, collected->Rank()},
-         {AirlinePassRewardModel::RewardTypeParam,
-          granted.Type() == RewardType::Currency
-              ? ToString(static_cast<const CurrencyReward&>(granted).GetCurrencyInfo()->Type())
-              : ToString(granted.Type())},
+         {AirlinePassRewardModel::RewardTypeParam, ToString(granted.Type())},
          {AirlinePassRewardModel::RewardAmountParam, granted.Amount()}});
+    if (reward.RewardType() == RewardType::AircraftModel) {
+        const auto* model = dynamic_cast<const AircraftModelReward*>(&granted);
+        if (model && model->GetLivery()) {
+            const Ref<AircraftModel> aircraft = model->GetLivery()->GetAircraftModel();
+            if (const Ref<ContractGeneration>& generation = ContractGeneration::Instance())
+                generation->GenerateContractsForAircraftIfHaulTypeAvailable(reward.Airline(), aircraft);
+            PlayerLiveryManager::Instance().OnUnlockAircraft.OnNext(aircraft);
+        }
+    }
     UIManager::Instance()->OpenAirlinePassRewardPopup(collected->Rank(), granted, reward.Airline());
 }
 
