@@ -21,29 +21,17 @@ protected:
 
 TEST_F(GameAssetCacheTest, LicencesComeFromOneCatalogueByTypeThenLevelThenId) {
     const auto ids = LoadLicences();
-    // Madeira's licences come first among those of their type, as they ask for lower levels.
-    EXPECT_EQ(ids, (std::vector<std::string>{"beauvais_short_haul",
-                                             "faro_short_haul",
-                                             "madeira_medium_haul",
-                                             "beauvais_medium_haul",
-                                             "faro_medium_haul",
-                                             "beauvais_long_haul",
-                                             "madeira_long_haul",
-                                             "madeira_fuel",
-                                             "beauvais_fuel",
-                                             "faro_fuel",
-                                             "madeira_luggage",
-                                             "beauvais_luggage",
-                                             "faro_luggage",
-                                             "madeira_catering",
-                                             "beauvais_catering",
-                                             "faro_catering",
-                                             "madeira_inspection",
-                                             "beauvais_inspection",
-                                             "faro_inspection",
-                                             "madeira_cabin_cleaning",
-                                             "beauvais_cabin_cleaning",
-                                             "faro_cabin_cleaning"}));
+    // Madeira's licences come first among those of their type, as they ask for lower levels; the gift licences, open
+    // from the first level, lead the services.
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"beauvais_short_haul",    "faro_short_haul",         "madeira_medium_haul",
+                                        "beauvais_medium_haul",   "faro_medium_haul",        "beauvais_long_haul",
+                                        "madeira_long_haul",      "beauvais_gifts",          "faro_gifts",
+                                        "madeira_fuel",           "beauvais_fuel",           "faro_fuel",
+                                        "madeira_luggage",        "beauvais_luggage",        "faro_luggage",
+                                        "madeira_catering",       "beauvais_catering",       "faro_catering",
+                                        "madeira_inspection",     "beauvais_inspection",     "faro_inspection",
+                                        "madeira_cabin_cleaning", "beauvais_cabin_cleaning", "faro_cabin_cleaning"}));
     EXPECT_EQ(LoadLicences(), ids) << "loading again lists each licence once";
 
     WriteContent("t.assets.yaml", R"(
