@@ -360,8 +360,9 @@ void AirlineFilterAdapter::Initialize(const Ptr<SelectedAirlineListModelData>& a
 
 void AirlineFilterAdapter::SelectFirst() const {
     if (_airlineDataList.empty()) return;
-    // Opened from an airline's profile, the screen keeps that airline.
-    if (_uiAirlineProfile && _uiAirlineProfile->IsInStack().Value()) return;
+    // Opened from an airline's profile, the screen keeps that airline, unless the hangar's airline list has let go of
+    // it on the way: a screen of no airline would leave its random switch and its liveries without one.
+    if (_uiAirlineProfile && _uiAirlineProfile->IsInStack().Value() && _selectedAirline->Value()) return;
     _selectedAirline->SetSelection(_airlineDataList.front()->Airline());
 }
 
