@@ -1,8 +1,10 @@
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "app/config/airlines/airline_relationship_info.h"
 #include "app/config/airport_data.h"
 #include "app/config/equipment/upgrade_info.h"
+#include "app/config/server_updatable_config.h"
 #include "app/content/game_data.h"
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
@@ -89,6 +91,24 @@ TEST_F(Config, AModelFollowsTheCurrentAirportAndKeepsItsLastTypeWhereItHasNone) 
         hoursAt(AssetFrom<AirportData>(R"({"_commercialAircraftInfo": [{"_aircraftTypeInfo": "long_haul_type"}]})")),
         6);
     EXPECT_EQ(hoursAt(AssetFrom<AirportData>("{}")), 6);
+}
+
+TEST_F(Config, AModelOfAHaulThatTheAirportDoesNotTakeHasTheFiguresOfAnAirportThatTakesIt) {
+    LoadGameData();
+    // Faro takes short and medium hauls; Madeira takes medium and long hauls.
+    const Ref<AirportData> faro = Assets::Load<AirportData>("faro_airport");
+    GameData::Get().AvailableAirports = {faro, Assets::Load<AirportData>("madeira_airport")};
+    Airport::Property().SetValue(faro);
+    const struct {
+        std::string_view model;
+        int data, garbage;
+    } cases[] = {{"tessaro_30", 100, 30}, {"corvane_120", 200, 110}, {"aldermoor_260", 400, 230}};
+    for (const auto& [id, data, garbage] : cases) {
+        const Ref<AircraftModel> model = FindById(GameData::Get().AllAircraftModels, id);
+        ASSERT_TRUE(model) << id;
+        EXPECT_EQ(model->DataCapacity(), data) << id;
+        EXPECT_EQ(model->GarbageCapacity(), garbage) << id;
+    }
 }
 
 TEST_F(Config, AKeyAlwaysDrawsTheSameDestinations) {

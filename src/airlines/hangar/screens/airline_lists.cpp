@@ -358,8 +358,14 @@ void AirlineFilterAdapter::Initialize(const Ptr<SelectedAirlineListModelData>& a
 
 void AirlineFilterAdapter::SelectFirst() const {
     if (_airlineDataList.empty()) return;
-    // Opened from an airline's profile, the screen keeps that airline.
-    if (_uiAirlineProfile && _uiAirlineProfile->IsInStack().Value()) return;
+    // Opened from an airline's profile, the screen keeps that airline while it flies the model. The hangar's own
+    // screens may have let go of it, or moved on to a model that it does not fly, on the way: a screen of an airline
+    // that is not in its row would leave its random switch and its liveries without a pair to show.
+    const Ref<Airline>& selected = _selectedAirline->Value();
+    const bool inRow = selected && std::ranges::any_of(_airlineDataList, [&](const Ptr<IAirlineData>& entry) {
+                           return entry->Id() == selected->Id();
+                       });
+    if (_uiAirlineProfile && _uiAirlineProfile->IsInStack().Value() && inRow) return;
     _selectedAirline->SetSelection(_airlineDataList.front()->Airline());
 }
 

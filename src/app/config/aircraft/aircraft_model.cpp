@@ -39,7 +39,15 @@ std::string AircraftModel::Description() const {
 }
 
 Ref<CommercialAircraftTypeInfo> AircraftModel::GetAircraftType() const {
-    return Airport::Current()->GetCommercialAircraftTypeInfo(GetHaulType());
+    if (Ref<CommercialAircraftTypeInfo> here = Airport::Current()->GetCommercialAircraftTypeInfo(GetHaulType()))
+        return here;
+    // A model of a haul that this airport has no ramps for still shows what it asks of the services, as the aircraft of
+    // an airline's profile do: the figures are those of the first airport that takes its haul.
+    for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports) {
+        if (!airport) continue;
+        if (Ref<CommercialAircraftTypeInfo> there = airport->GetCommercialAircraftTypeInfo(GetHaulType())) return there;
+    }
+    return {};
 }
 
 Ref<GeneralAviationAircraftTypeInfo> GeneralAviationAircraftModel::GetAircraftType() const {

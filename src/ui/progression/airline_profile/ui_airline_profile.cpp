@@ -309,6 +309,7 @@ void UIAirlineProfile::OpenAirlinePassScroll(const Ref<paxhaven::Airline>& airli
 }
 
 void UIAirlineProfile::OnOpen(const Ref<paxhaven::Airline>& airline, bool inNewFlow) {
+    _tabWhenHidden.reset();
     if (_currentTab) {
         UnselectAllTabs();
         _currentTab.reset();
@@ -380,6 +381,10 @@ void UIAirlineProfile::OpenActions() {
         _unlockedDisposable =
             _playerAirlineData->IsUnlocked().Subscribe([this](bool unlocked) { OnAirlineUnlocked(unlocked); });
     UIWindow::OpenActions();
+    // Shown again from the screen stack, with no tab asked for, the page that was open opens again rather than none.
+    if (const std::optional<Tab> hidden = std::exchange(_tabWhenHidden, std::nullopt);
+        hidden && !_currentTab && _playerAirlineData)
+        OnTab(*hidden, true);
     _header->Refresh(_playerAirlineData, _currentTab);
     if (_currentTab) {
         if (const TabPair* pair = _header->TabGroup()->GetPairAt(static_cast<int>(*_currentTab)))
@@ -390,6 +395,7 @@ void UIAirlineProfile::OpenActions() {
 
 void UIAirlineProfile::CloseActions() {
     UIWindow::CloseActions();
+    _tabWhenHidden = _currentTab;
     UnselectAllTabs();
     _currentTab.reset();
     _unlockedDisposable.Dispose();
@@ -642,17 +648,27 @@ void UIAirlineProfileAircraft::OnCreate() {
 
 void UIAirlineProfileAircraft::Open(const Ptr<PlayerAirline>& airline) {
     UIAirlineProfileSubPanel::Open(airline);
-    const Ref<paxhaven::Airline>& config = airline->GetAirline();
-    _selectedAirline->SetSelection(config);
+    _airline = airline->GetAirline();
+    SelectAirlineAndModel();
+    // The plane hangar, opened over the profile, moves the shared choice on to its own airlines and models, such as a
+    // long-haul model that this airport has no figures for: back in sight, the page takes its airline's again.
+    _serialDisposable = _airlineProfileScreenElement->IsVisible().Subscribe([this](bool visible) {
+        if (visible) SelectAirlineAndModel();
+        SetAircraftStatus(visible);
+    });
+}
+
+void UIAirlineProfileAircraft::SelectAirlineAndModel() {
+    if (!_airline) return;
+    const paxhaven::Airline& config = *_airline;
+    _selectedAirline->SetSelection(_airline);
     const Ref<AircraftModel> selected = _selectedAircraft->Value();
-    const auto& models = config->AircraftModelProbabilities();
+    const auto& models = config.AircraftModelProbabilities();
     const bool flown = selected && std::ranges::any_of(models, [&](const auto& entry) {
                            return entry.GetAircraftModel() && entry.GetAircraftModel()->Id() == selected->Id();
                        });
-    if (!flown && !config->DefaultAircraftModels().empty() && config->DefaultAircraftModels().front())
-        _selectedAircraft->SetSelection(config->DefaultAircraftModels().front());
-    _serialDisposable =
-        _airlineProfileScreenElement->IsVisible().Subscribe([this](bool visible) { SetAircraftStatus(visible); });
+    if (!flown && !config.DefaultAircraftModels().empty() && config.DefaultAircraftModels().front())
+        _selectedAircraft->SetSelection(config.DefaultAircraftModels().front());
 }
 
 void UIAirlineProfileAircraft::SetAircraftStatus(bool on) {

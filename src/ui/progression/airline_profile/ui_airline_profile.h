@@ -177,6 +177,8 @@ private:
     Ref<TabToggle> _relationshipToggle;
     Ptr<PlayerAirline> _playerAirlineData;
     std::optional<Tab> _currentTab;
+    /// The tab that the window was on when another, such as the plane hangar, hid it: it opens again with the window.
+    std::optional<Tab> _tabWhenHidden;
     Subscription _unlockedDisposable;
     bool _panelsInitialized = false;
 };
@@ -265,6 +267,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The airline shown, and the selected model when the airline flies it, else its first default model.
+    void SelectAirlineAndModel();
 
     Ref<ScreenElement> _airlineProfileScreenElement;
     Ref<SelectedItem<Ref<paxhaven::Airline>>> _selectedAirline;
@@ -273,6 +277,7 @@ private:
     Ref<AircraftServiceBinder> _aircraftServiceBinder;
     Ref<Behaviour> _aircraftFilterAdapter;
     Subscription _serialDisposable;
+    Ref<paxhaven::Airline> _airline;
 };
 
 class UIAirlineProfilePax final : public UIAirlineProfileSubPanel {
