@@ -186,9 +186,7 @@ void ViewTypeListAdapter::OnCreate() {
     _modelHolder->Cast<AirlineUnlockedRewardViewModel>()
         .ModelObservable()
         .NotNull()
-        .Subscribe([this](const Ptr<AirlineUnlockedRewardViewModel>& model) {
-            Replace(model->ViewTypeList, ReplacingMode::Override);
-        })
+        .Subscribe([this](const Ptr<AirlineUnlockedRewardViewModel>& model) { ReplaceImmediate(model->ViewTypeList); })
         .AddTo(this);
 }
 

@@ -129,7 +129,7 @@ class AirlineUnlockedRewardBinder final : public Behaviour {
     S3AirlinePassImageUrl _s3AirlinePassImageUrl;
 };
 
-/// The segments of the view model in its holder.
+/// The segments of the view model in its holder, in place as soon as the model is.
 class ViewTypeListAdapter final : public SingleViewTypeAdapter<AirlineUnlockedRewardAirlinePassSegmentViewModel> {
     REFLECTED(ViewTypeListAdapter, SingleViewTypeAdapter);
 

@@ -9,6 +9,7 @@
 #include "app/content/game_data.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/reactive/models/model_holder.h"
 #include "progression/objectives/airline_objective_data.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -75,6 +76,26 @@ TEST_F(AirlineUnlockPopups, EachAirlineOfTheQueueHasItsPopupInTurnWhenNoOtherPop
     EXPECT_EQ(Title(), Joins("glacia"));
     CloseRewardPopup();
     EXPECT_TRUE(Airlines().AirlinesUnlockedToShow.IsEmpty());
+}
+
+// The pass's segments are in the list in the very frame in which the popup's model comes, not a frame later.
+TEST_F(AirlineUnlockPopups, TheSegmentsFillTheListAsSoonAsThePopupHasItsModel) {
+    Airlines().Unlock(Partner("skerry"));
+    RunFrames(10);
+    ASSERT_TRUE(RewardPopupOpen());
+    const Ref<AirlineUnlockedRewardPopup> popup = FindObjectOfType<AirlineUnlockedRewardPopup>();
+    const Ref<ViewTypeListAdapter> segments = popup->GetComponentInChildren<ViewTypeListAdapter>();
+    ASSERT_TRUE(segments);
+    const Ref<ModelHolder> holder = popup->GetComponent<ModelHolder>();
+    const auto shown = holder->Model().As<AirlineUnlockedRewardViewModel>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(segments->Items().Count(), static_cast<int>(shown->ViewTypeList.size()));
+
+    auto fewer = Make<AirlineUnlockedRewardViewModel>(*shown);
+    fewer->ViewTypeList.resize(1);
+    holder->SetModel(fewer);
+    EXPECT_EQ(segments->Items().Count(), 1);
+    CloseRewardPopup();
 }
 
 TEST_F(AirlineUnlockPopups, ThePassShowsEachSegmentAndMarksTheCurrentOne) {
