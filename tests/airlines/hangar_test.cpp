@@ -20,6 +20,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
+#include "engine/locale/translations.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -367,6 +368,27 @@ TEST_F(Hangar, TheStandsHaulsNarrowItsModelsAndTheStandKeepsOneOfThem) {
 
 // The strip of liveries begins with the model's house colours, once and never to be chosen, and a model chosen again
 // gets back the livery last chosen for it.
+// The hall's sizes say what they bring on the hangar's own screens: a size has no description, whatever text its
+// upgrade's description holds.
+TEST_F(Hangar, TheHallsSizesHaveNoDescriptionOfTheirOwn) {
+    WriteContent("test_hall_sizes.assets.yaml", R"(
+test_hall_sizes:
+  type: PlaneHangarHaulTypeUpgradeInfo
+  titleKey: Config/Upgrades/HangarHauls
+  descriptionKey: Config/Upgrades/HangarHauls/Step
+  upgradeDescriptionKey: Config/Upgrades/HangarHauls/Step
+  id: test_hall_sizes
+  upgradeLevels:
+    - { haulType: ShortHaul }
+    - { haulType: MediumHaul, purchasePrice: { currency: Dollar, value: 60000 } }
+)");
+    ASSERT_FALSE(Translations::Translate("Config/Upgrades/HangarHauls/Step").empty());
+    const PlaneHangarHaulTypeUpgrade sizes(Assets::Load<PlaneHangarHaulTypeUpgradeInfo>("test_hall_sizes"),
+                                           "plane_hangar");
+    EXPECT_EQ(sizes.GetDescription(0), "");
+    EXPECT_EQ(sizes.GetDescription(1), "");
+}
+
 TEST_F(Hangar, TheLiveryStripBeginsWithTheHouseColoursAndRemembersEachModelsChoice) {
     Partner("fernway");
     OpenHangar();

@@ -52,7 +52,7 @@ public:
     std::string Title() const;
     std::string GetUpgradeDescription() const;
     /// `index` counts from 0.
-    std::string GetDescription(int index) const;
+    virtual std::string GetDescription(int index) const;
     std::string GetCurrentUpgradeValue() const;
     std::string GetUpgradeGainDescription() const;
     std::string GetVehicleUpgradeDescription() const;

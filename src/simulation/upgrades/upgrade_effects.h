@@ -226,10 +226,8 @@ public:
     bool IsUnlocked(HaulType haul) const { return static_cast<int>(haul) < Level(); }
     /// The haul that the next level makes room for; throws std::out_of_range at the last level.
     HaulType NextHaulType() const { return LevelAt(Level()).HaulType(); }
-
-private:
-    /// The levels have no description of their own.
-    std::optional<std::string> DescribedValue(int /*index*/) const override { return std::string(); }
+    /// The levels have no description of their own: the hangar's screens say what each size brings.
+    std::string GetDescription(int /*index*/) const override { return {}; }
 };
 
 }  // namespace paxhaven
