@@ -13,6 +13,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
+#include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -157,6 +158,25 @@ TEST_F(AirlineProfileInGame, SeeingAnAircraftInTheHangarOpensItsLiveriesForThePr
     EXPECT_EQ(Airline()->Value()->Id(), "skerry");
     EXPECT_EQ(Aircraft()->Value()->Id(), "tessaro_30");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+// Shown again from the stack, back from another window such as the plane hangar or a photograph, the profile has its
+// airline's picture behind it again, rather than the plain one of the windows.
+TEST_F(AirlineProfileInGame, TheAirlinesPictureComesBackBehindTheProfileWhenItShowsAgain) {
+    const Ref<paxhaven::Airline> coralwing = GameData::GetAirline("coralwing");
+    ASSERT_FALSE(coralwing->BackgroundImage().empty());
+    FindObjectOfType<UIAirlineProfile>(Inactive::Include)->Open(coralwing, AirlineProfileTab::Aircraft, true);
+    RunFrames(5);
+    const Ref<UIWindowContainer> windows = UIManager::Instance()->GetUIWindowContainer();
+    EXPECT_EQ(windows->BackgroundImageUrl().Value(), coralwing->BackgroundImage());
+
+    UIManager::Instance()->OpenScreenshotScreen(false);
+    RunFrames(5);
+    EXPECT_EQ(windows->BackgroundImageUrl().Value(), "");
+    Assets::Load<ScreenElement>("ScreenshotScreen")->Close();
+    RunFrames(5);
+    EXPECT_TRUE(Assets::Load<ScreenElement>("AirlineProfileScreen")->IsVisible().Value());
+    EXPECT_EQ(windows->BackgroundImageUrl().Value(), coralwing->BackgroundImage());
 }
 
 }  // namespace

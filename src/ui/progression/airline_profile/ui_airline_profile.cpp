@@ -381,6 +381,10 @@ void UIAirlineProfile::OpenActions() {
         _unlockedDisposable =
             _playerAirlineData->IsUnlocked().Subscribe([this](bool unlocked) { OnAirlineUnlocked(unlocked); });
     UIWindow::OpenActions();
+    // Shown again from the screen stack, such as back from the plane hangar or a photograph, the window has made
+    // itself the container's current window, which puts the windows' own background back: the airline's comes again.
+    if (const Ref<UIWindowContainer> container = Container(); container && _playerAirlineData)
+        container->SetAirlineBackgroundImage(_playerAirlineData->GetAirline()->BackgroundImage());
     // Shown again from the screen stack, with no tab asked for, the page that was open opens again rather than none.
     if (const std::optional<Tab> hidden = std::exchange(_tabWhenHidden, std::nullopt);
         hidden && !_currentTab && _playerAirlineData)
