@@ -1,6 +1,8 @@
 #include "devtools/panel/debug_panel.h"
 #include "app/config/settings/camera_info.h"
 #include "app/startup/game_initialization_status.h"
+#include "devtools/developer_mode.h"
+#include "devtools/profiler/embedded_profiler_board.h"
 #include "engine/assets/assets.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
@@ -101,6 +103,34 @@ components: { ShowDebugPathfinding: { _toggle: $self } }
     const Ref<SceneObject> next = Instantiate(Assets::Load<SceneObject>("overlay"));
     next->SetActive(true);
     EXPECT_FALSE(next->GetComponent<Canvas>()->Enabled());
+}
+
+TEST_F(DebugPanelTest, AProfilerBoardClosedByHandStaysClosedWhenThePanelsSwitchWakesAndFollowsItsChanges) {
+    DebugPreferences::SetEmbeddedProfilerBoard(true);
+    DeveloperMode::SetLaunchOption(true);
+    const Ref<SceneObject> prefab = Instantiate(Assets::Load<SceneObject>("devtools/profiler/board"));
+    ASSERT_TRUE(EmbeddedProfilerBoard::Instance());
+    const SceneObject& board = EmbeddedProfilerBoard::Instance()->GetSceneObject();
+    ASSERT_TRUE(board.ActiveSelf());
+    EmbeddedProfilerBoard::Instance()->Close();
+
+    WriteContent("board_switch.prefab.yaml", R"(
+use: ui/kit/toggle
+components: { ShowEmbeddedProfilerBoardButton: { _toggle: $self } }
+)");
+    const Ref<SceneObject> switchObject = Instantiate(Assets::Load<SceneObject>("board_switch"));
+    switchObject->SetActive(true);
+    const Ref<Toggle> toggle = switchObject->GetComponent<Toggle>();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_FALSE(board.ActiveSelf());
+
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(DebugPreferences::GetShowEmbeddedProfilerBoardValue());
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(board.ActiveSelf());
+    EXPECT_TRUE(DebugPreferences::GetShowEmbeddedProfilerBoardValue());
+    DestroyImmediate(prefab.Get());
+    DeveloperMode::SetLaunchOption(false);
 }
 
 }  // namespace

@@ -471,7 +471,8 @@ class PreferenceToggle : public Behaviour {
 protected:
     void OnCreate() override {
         _toggle->SetIsOnWithoutNotify(Read());
-        _toggle->OnValueChangedAsObservable()
+        // Changes only: a panel that wakes must not redo what its switches did, such as showing a board since closed.
+        _toggle->OnValueChanged()
             .Subscribe([this](bool on) {
                 Write(on);
                 Apply(on);

@@ -32,13 +32,12 @@ float TotalRate(const std::vector<AirPathLibrary::AirPathData>& paths) {
     return total;
 }
 
-/// Positive for a turn to the left.
+}  // namespace
+
 float TurnAngle(Vector2 from, Vector2 to) {
     const float angle = Angle(To3D(from), To3D(to));
     return from.x * to.y - from.y * to.x < 0 ? -angle : angle;
 }
-
-}  // namespace
 
 Ref<AirPathInfo> AirPathLibrary::FindLandingAirPath(std::string_view id) const {
     const auto found =

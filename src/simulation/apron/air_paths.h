@@ -80,6 +80,8 @@ struct IAirPathAgent {
 /// it has arrived.
 bool ActualizeMovementInAir(MoveAlongCurve& path, float speed, float deltaTime, Vector3 offset, IAirPathAgent& agent,
                             const IAirPathConfiguration& configuration);
+/// From one ground direction to another, in degrees: positive for a turn to the left, 0 when either is zero.
+float TurnAngle(Vector2 from, Vector2 to);
 
 class MovementSpeedCurveData final : public Asset {
     REFLECTED(MovementSpeedCurveData, Asset);

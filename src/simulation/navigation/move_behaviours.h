@@ -44,6 +44,8 @@ public:
     float GetRemainingDistance() const final { return (1 - _progress01) * _length; }
     /// Where a move would lead.
     MoveResult Evaluate(float speed, float deltaTime) const;
+    /// Back to the start, to travel it again.
+    void Reset() { _progress01 = 0; }
 
 protected:
     MoveAlongCurve(float length, bool backward) : _length(length), _backward(backward) {}

@@ -92,4 +92,10 @@ float NavigationGraph::GetDistance(const INavigationNode& from, const INavigatio
     return glm::distance(from.Position(), to.Position());
 }
 
+float NavigationGraph::GetManhattanDistance(const INavigationNode& from, const INavigationNode& to,
+                                            const NavigationAgentData&) {
+    const Vector3 step = glm::abs(to.Position() - from.Position());
+    return step.x + step.y + step.z;
+}
+
 }  // namespace paxhaven

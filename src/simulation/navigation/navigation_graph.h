@@ -38,6 +38,7 @@ public:
 
     /// Takes the positions and the neighbours as they are now. Throws when two nodes share a position.
     void FillGraph(const std::vector<Ptr<INavigationNode>>& nodes);
+    int NodeCount() const { return static_cast<int>(_nodes.size()); }
 
     /// From the start to the target, both included. Empty when there is no route, or no node at either place.
     std::vector<Ptr<INavigationNode>> GetPath(Vector3 from, Vector3 to, const NavigationAgentData& agent,
@@ -46,6 +47,9 @@ public:
                                               const StepCallback<float>& getHCost) const;
 
     static float GetDistance(const INavigationNode& from, const INavigationNode& to, const NavigationAgentData&);
+    /// Along the axes, as on a grid.
+    static float GetManhattanDistance(const INavigationNode& from, const INavigationNode& to,
+                                      const NavigationAgentData&);
 
 private:
     struct NavigationNode {
