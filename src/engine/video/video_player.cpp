@@ -138,7 +138,6 @@ void VideoPlayer::Advance() {
         _clockResyncOccurred.Invoke(step);
         if (!_playing) return;
     }
-    step = std::min(step, static_cast<double>(Time::UnscaledDeltaTime()) + kResyncThreshold);
 
     const std::size_t next = FrameAt(_time + step);
     _waiting = next < _frames.size() && !_frames[next].bytes;

@@ -121,13 +121,20 @@ std::string AirportPreviewUrl(const AirportData& airport, std::string_view file)
     return IContentBucket::Instance().UrlOf(fmt::format("/airport_previews/{}/{}", airport.Id(), file));
 }
 
+std::vector<std::string> AirportPreviewScreenshotUrls(const AirportData& airport, int count) {
+    std::vector<std::string> urls;
+    for (int index = 0; index < count; ++index)
+        urls.push_back(AirportPreviewUrl(airport, fmt::format("screenshot_{}.jpg", index + 1)));
+    return urls;
+}
+
 void AirportPreviewAdapter::RefreshContent() {
     const std::optional<RemoteConfigAirportPreview>& config = _config->Config().Value();
     const Ref<AirportData> airport = _selectedAirport->Value();
     std::vector<AirportPreviewImageViewModel> images;
-    for (int index = 0; config && airport && index < config->ImageCountPerAirport(); ++index) {
-        AirportPreviewImageViewModel& image = images.emplace_back();
-        image.UrlImage = AirportPreviewUrl(*airport, fmt::format("screenshot_{}.jpg", index + 1));
+    if (config && airport) {
+        for (std::string& url : AirportPreviewScreenshotUrls(*airport, config->ImageCountPerAirport()))
+            images.emplace_back().UrlImage = std::move(url);
     }
     Replace(std::move(images), ReplacingMode::Queue);
 }

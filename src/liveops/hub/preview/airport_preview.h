@@ -91,6 +91,8 @@ struct AirportPreviewImageViewModel final : ViewModel, IAirportPreviewUrlImage {
 
 /// The bucket's address of a preview's file, such as "screenshot_1.jpg", in the airport's folder.
 std::string AirportPreviewUrl(const AirportData& airport, std::string_view file);
+/// The addresses of the airport's screenshots, numbered from 1.
+std::vector<std::string> AirportPreviewScreenshotUrls(const AirportData& airport, int count);
 
 /// The carousel of the previewed airport's screenshots.
 class AirportPreviewAdapter final : public SingleViewTypeAdapter<AirportPreviewImageViewModel> {
