@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/video/video_player.h"
+#include "foundation/failures/debug_utils.h"
 #include "foundation/logging/logs.h"
 
 namespace paxhaven {
@@ -19,7 +20,7 @@ REFLECT(DebugStartVideoButton, _streamingVideoController, _urlSelector, _debugTe
         _timeout, _bufferPreparation);
 
 StreamingVideoException::StreamingVideoException(StreamingVideoExceptionType type, const std::string& message)
-    : CustomException(message), _type(type), _message(message) {}
+    : CustomException(message, {}, DebugUtils::CurrentStackTrace()), _type(type), _message(message) {}
 
 namespace VideoPlayerExtensions {
 
