@@ -25,6 +25,23 @@ std::string FolderOf(const std::string& url) {
 
 }  // namespace
 
+FrameSequence ReadFrameSequence(std::string_view body, const std::string& url) {
+    const Json list = ParseOutsideJson(body);
+    const Json* rate = list.is_object() ? json::Find(list, "frameRate") : nullptr;
+    const Json* frames = list.is_object() ? json::Find(list, "frames") : nullptr;
+    if (!rate || !rate->is_number() || !frames || !frames->is_array() || frames->empty())
+        throw std::runtime_error(fmt::format("{} is no video: it needs a frame rate and its frames", url));
+    FrameSequence sequence{.frameRate = rate->get<double>()};
+    if (!(sequence.frameRate > 0) || !std::isfinite(sequence.frameRate))
+        throw std::runtime_error(fmt::format("{} has a frame rate of {}", url, sequence.frameRate));
+    const std::string folder = FolderOf(url);
+    for (const Json& frame : *frames) {
+        if (!frame.is_string()) throw std::runtime_error(fmt::format("{} names a frame that is not a text", url));
+        sequence.frames.push_back(folder + frame.get<std::string>());
+    }
+    return sequence;
+}
+
 REFLECT(VideoPlayer, OPTIONAL(_target), _isLooping, _prepareCompleted, _errorReceived, _clockResyncOccurred,
         _loopPointReached);
 
@@ -88,29 +105,25 @@ void VideoPlayer::PollList() {
 }
 
 void VideoPlayer::ReadList(const std::string& body) {
-    const Json list = ParseOutsideJson(body);
-    const Json* rate = list.is_object() ? json::Find(list, "frameRate") : nullptr;
-    const Json* frames = list.is_object() ? json::Find(list, "frames") : nullptr;
-    if (!rate || !rate->is_number() || !frames || !frames->is_array() || frames->empty())
-        return Fail(fmt::format("{} is no video: it needs a frame rate and its frames", _url));
-    _frameRate = rate->get<double>();
-    if (!(_frameRate > 0)) return Fail(fmt::format("{} has a frame rate of {}", _url, _frameRate));
-
-    const std::string folder = FolderOf(_url);
-    for (const Json& frame : *frames) {
-        if (!frame.is_string()) return Fail(fmt::format("{} names a frame that is not a text", _url));
-        _frames.push_back({std::make_unique<WebRequest>(HttpRequest{.Url = folder + frame.get<std::string>()}), {}});
+    FrameSequence sequence;
+    try {
+        sequence = ReadFrameSequence(body, _url);
+    } catch (const std::runtime_error& error) {
+        return Fail(error.what());
     }
+    _frameRate = sequence.frameRate;
+    for (std::string& frame : sequence.frames) _frames.push_back({std::move(frame), nullptr, std::nullopt});
 }
 
 void VideoPlayer::PollFrames() {
-    // The frames come in order of need: only the first few are asked for at once.
+    // The frames come in order of need: only the first few that have not come are asked for at once.
     constexpr int kInFlight = 4;
     int polled = 0;
     for (std::size_t index = 0; index < _frames.size() && polled < kInFlight; ++index) {
         Frame& frame = _frames[index];
-        if (!frame.request) continue;
+        if (frame.bytes) continue;
         ++polled;
+        if (!frame.request) frame.request = std::make_unique<WebRequest>(HttpRequest{.Url = frame.url});
         if (!frame.request->Poll()) continue;
         const HttpResponse response = frame.request->Response();
         frame.request.reset();

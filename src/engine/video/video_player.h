@@ -14,15 +14,24 @@ class RawImage;
 class Texture;
 class WebRequest;
 
+/// What the list of a frame sequence says: its rate, and the address of each picture, from the list's own folder.
+struct FrameSequence {
+    double frameRate = 0;
+    std::vector<std::string> frames;
+};
+
+/// Reads the list found at `url`. Throws std::runtime_error, saying what is wrong, for one that is no such list.
+FrameSequence ReadFrameSequence(std::string_view body, const std::string& url);
+
 /// Streams a video from an address and shows it on a RawImage. The video is a frame sequence: a JSON file that gives
 /// its frame rate and its pictures (PNG or JPEG), each addressed from the folder of the file itself:
 ///
 ///     { "frameRate": 8, "frames": ["tour/01.jpg", "tour/02.jpg"] }
 ///
 /// Preparing fetches the list and the first picture; the others stream in while it plays, and playing waits, paused,
-/// at a picture that has not come yet. It keeps to the frame clock without its time scale. When a frame comes more
-/// than a second after the one before (the game was away, or stalled), it skips that time as a real stream would and
-/// says so with ClockResyncOccurred. Everything happens in its Update, so it must sit on an active object.
+/// at a picture that has not come yet. It keeps to the real clock, not to the game's time scale. When a frame comes
+/// more than a second after the one before (the game was away, or stalled), it skips that time as a real stream would
+/// and says so with ClockResyncOccurred. Everything happens in its Update, so it must sit on an active object.
 class VideoPlayer final : public Behaviour {
     REFLECTED(VideoPlayer, Behaviour);
 
@@ -64,6 +73,7 @@ public:
 
 private:
     struct Frame {
+        std::string url;
         std::unique_ptr<WebRequest> request;
         std::optional<std::string> bytes;
     };
