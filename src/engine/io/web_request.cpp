@@ -25,6 +25,14 @@ HttpResponse HttpResponse::ConnectionFailure(std::string error) {
     return {WebRequestResult::ConnectionError, 0, std::move(error)};
 }
 
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+    const std::string wanted = ToLowerAscii(name);
+    for (const auto& [key, value] : Headers) {
+        if (ToLowerAscii(key) == wanted) return value;
+    }
+    return std::nullopt;
+}
+
 class WebRequest::Transfer {
 public:
     /// The request outlives the transfer.
@@ -42,6 +50,8 @@ public:
         curl_easy_setopt(_easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
+        curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+        curl_easy_setopt(_easy, CURLOPT_HEADERDATA, &_responseHeaders);
         if (request.Body) {
             curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body->size()));
             curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.Body->data());
@@ -72,7 +82,9 @@ public:
 
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        return HttpResponse::WithStatus(static_cast<int>(status), std::move(_body));
+        HttpResponse response = HttpResponse::WithStatus(static_cast<int>(status), std::move(_body));
+        response.Headers = std::move(_responseHeaders);
+        return response;
     }
 
 private:
@@ -81,10 +93,23 @@ private:
         return count;
     }
 
+    /// Each redirection starts a new block of headers, and only the last response's are kept.
+    static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* headers) {
+        auto& list = *static_cast<std::vector<std::pair<std::string, std::string>>*>(headers);
+        const std::string_view line = TrimEnd(std::string_view(bytes, count), "\r\n");
+        if (line.starts_with("HTTP/")) {
+            list.clear();
+        } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
+            list.emplace_back(std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1), " \t")));
+        }
+        return count;
+    }
+
     CURL* _easy = curl_easy_init();
     CURLM* _multi = curl_multi_init();
     curl_slist* _headers = nullptr;
     std::string _body;
+    std::vector<std::pair<std::string, std::string>> _responseHeaders;
 };
 
 void WebRequest::ServeScheme(const std::string& scheme, LocalServer server) {

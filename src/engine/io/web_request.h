@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace paxhaven {
@@ -24,6 +26,11 @@ struct HttpResponse {
     int StatusCode = 0;
     std::string Error;
     std::string Body;
+    /// The response's header lines as name and value, in the order they came; names as the server wrote them.
+    std::vector<std::pair<std::string, std::string>> Headers;
+
+    /// The value of the first header of that name, whatever its case.
+    std::optional<std::string> Header(std::string_view name) const;
 
     static HttpResponse WithStatus(int statusCode, std::string body = {});
     static HttpResponse ConnectionFailure(std::string error);

@@ -108,10 +108,15 @@ Bitmap Bitmap::Missing() {
     return bitmap;
 }
 
-std::string Bitmap::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(_pixels.data()), _width, _height, 32,
-                                                             _width * 4, SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
+namespace {
+
+/// What `save(surface, sink)` writes of the picture; it must not keep the surface.
+template <class Save>
+std::string Encode(const Bitmap& bitmap, const std::vector<Color32>& pixels, Save save) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), bitmap.Width(), bitmap.Height(), 32,
+                                           bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     std::string bytes;
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &bytes;
@@ -119,17 +124,40 @@ std::string Bitmap::EncodePng() const {
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (IsEmpty() || !surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0)
-        throw std::runtime_error(fmt::format("Cannot encode a picture of {}x{} pixels", _width, _height));
+    if (bitmap.IsEmpty() || !surface || save(surface.get(), &sink) != 0)
+        throw std::runtime_error(
+            fmt::format("Cannot encode a picture of {}x{} pixels", bitmap.Width(), bitmap.Height()));
     return bytes;
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const std::string bytes = EncodePng();
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << bytes << std::flush;
     if (!out) throw std::runtime_error("Cannot write " + file.string());
+}
+
+}  // namespace
+
+std::string Bitmap::EncodePng() const {
+    return Encode(*this, _pixels,
+                  [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::string Bitmap::EncodeJpg(int quality) const {
+    return Encode(*this, _pixels, [quality](SDL_Surface* surface, SDL_RWops* sink) {
+        return IMG_SaveJPG_RW(surface, sink, 0, quality);
+    });
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    WriteBytes(file, EncodePng());
+}
+
+void Bitmap::Save(const std::filesystem::path& file) const {
+    constexpr int kPhotoQuality = 85;
+    const std::string ending = file.extension().string();
+    WriteBytes(file, ending == ".jpg" || ending == ".jpeg" ? EncodeJpg(kPhotoQuality) : EncodePng());
 }
 
 Bitmap Bitmap::Resized(int width, int height) const {

@@ -28,6 +28,10 @@ public:
     std::string EncodePng() const;
     /// Makes the folder if need be. Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    /// Opaque, at that quality from 1 to 100: for photographs, which PNG stores several times larger.
+    std::string EncodeJpg(int quality) const;
+    /// The picture's format follows the file's ending: ".jpg" or ".jpeg" writes a JPEG of quality 85, any other a PNG.
+    void Save(const std::filesystem::path& file) const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -92,8 +92,11 @@ public:
         const std::string path = UnescapeUrl(Split(url.substr(kAddress.size()), '?').front());
         for (const std::filesystem::path& folder : ContentFolders::All()) {
             const auto file = PathInside(folder / "remote", TrimStart(path, "/"));
-            if (const auto bytes = file ? TryReadFile(*file) : std::nullopt)
-                return HttpResponse::WithStatus(200, *bytes);
+            if (const auto bytes = file ? TryReadFile(*file) : std::nullopt) {
+                HttpResponse response = HttpResponse::WithStatus(200, *bytes);
+                response.Headers.emplace_back("Content-Length", std::to_string(bytes->size()));
+                return response;
+            }
         }
         return HttpResponse::WithStatus(404);
     }

@@ -1,6 +1,10 @@
 #include "engine/io/http.h"
 
+#include <chrono>
+#include <thread>
+
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace paxhaven {
 namespace {
@@ -39,6 +43,23 @@ TEST_F(HttpTest, ATimeoutCancelsARequestThatHangs) {
     polls = 0;
     RunFrames(3);
     EXPECT_EQ(polls, 0);
+}
+
+TEST_F(HttpTest, AResponseKeepsTheHeadersOfTheLastAnswerAfterARedirection) {
+    const LoopbackServer server([](const std::string& request) -> std::string {
+        if (request.starts_with("GET /moved"))
+            return "HTTP/1.1 302 Found\r\nLocation: /file\r\nX-Hop: 1\r\nContent-Length: 0\r\n\r\n";
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\ncontent-length: 5\r\nX-Note:  kept  \r\n\r\nhello";
+    });
+    WebRequest request({.Url = server.Url("/moved")});
+    for (int polls = 0; polls < 5000 && !request.Poll(); ++polls)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const HttpResponse& response = request.Response();
+    ASSERT_EQ(response.Result, WebRequestResult::Success) << response.Error;
+    EXPECT_EQ(response.Body, "hello");
+    EXPECT_EQ(response.Header("Content-Length"), "5");
+    EXPECT_EQ(response.Header("x-note"), "kept");
+    EXPECT_EQ(response.Header("X-Hop"), std::nullopt);
 }
 
 TEST_F(HttpTest, AnAddressCannotReachALocalFile) {

@@ -121,6 +121,11 @@ private:
         const Scope names(_book.Palette());
         Fields file(_documents.emplace_back(YamlDocument::Load(_source / input))->Root(), names);
         const Json *folder = file.Find("folder"), *defaults = file.Find("defaults");
+        // Loose pictures may be photographs, which the bucket serves as JPEG.
+        const Json* format = folder ? file.Find("format") : nullptr;
+        const std::string ending = format ? names.Text(*format) : "png";
+        if (ending != "png" && ending != "jpg")
+            throw ContentError(*format, fmt::format("A picture's format is png or jpg, not '{}'", ending));
         Sheet* sheet = folder ? nullptr : &_sheets[RelativePath(file.Require("sheet"), names)];
         if (const Json* labels = sheet ? file.Find("labels") : nullptr) {
             for (const Json& label : RequireList(*labels)) sheet->labels.insert(names.Text(label));
@@ -136,7 +141,7 @@ private:
                 if (sheet)
                     sheet->sprites.push_back(std::move(sprite));
                 else
-                    BakePicture(fmt::format("{}/{}.png", RelativePath(*folder, names), name), sprite);
+                    BakePicture(fmt::format("{}/{}.{}", RelativePath(*folder, names), name, ending), sprite);
             });
         }
     }
@@ -144,7 +149,7 @@ private:
     void BakePicture(const std::string& file, const SpriteRecipe& sprite) {
         const std::string hash = NewHash().Add(sprite.Hash()).ToString();
         if (Keep(file, hash)) return;
-        sprite.Paint().SavePng(_output / file);
+        sprite.Paint().Save(_output / file);
         Record(file, hash);
     }
 

@@ -13,6 +13,49 @@ struct PlanetHubAirportClickedEvent final : ListedEvent {
         : ListedEvent("planet_hub_airport_clicked", {PlayerId(), {"airport_id", airportId}}) {}
 };
 
+// The airport preview of the planet hub. "airport_id_selected" is the hub's selected airport, "airport_id" the current
+// one, "duration" float seconds of the frame clock and "video_name" the preview's video file.
+
+struct OpenAirportPreviewTrackingEvent final : ListedEvent {
+    explicit OpenAirportPreviewTrackingEvent(const std::string& selectedId)
+        : ListedEvent("hub_planet_airport_preview_clicked", {{"airport_id_selected", selectedId}}) {}
+};
+
+struct VisitAirportAvailableTrackingEvent final : ListedEvent {
+    explicit VisitAirportAvailableTrackingEvent(const std::string& selectedId)
+        : ListedEvent("visit_airport_available", {{"airport_id_selected", selectedId}, AirportId()}) {}
+};
+
+struct VisitAirportUnavailableTrackingEvent final : ListedEvent {
+    explicit VisitAirportUnavailableTrackingEvent(const std::string& selectedId)
+        : ListedEvent("visit_airport_unavailable", {{"airport_id_selected", selectedId}}) {}
+};
+
+struct VisitAirportStartedTrackingEvent final : ListedEvent {
+    explicit VisitAirportStartedTrackingEvent(const std::string& selectedId)
+        : ListedEvent("visit_airport_started", {{"airport_id_selected", selectedId}, AirportId()}) {}
+};
+
+struct VisitAirportCompletedTrackingEvent final : ListedEvent {
+    VisitAirportCompletedTrackingEvent(const std::string& selectedId, float duration, const std::string& videoName)
+        : ListedEvent("visit_airport_completed",
+                      {{"airport_id_selected", selectedId}, {"duration", duration}, {"video_name", videoName}}) {}
+};
+
+ENUM(VisitAirportInterruptedReason, UserCancel = 0, LoadingError = 1, PlayingError = 2);
+
+struct VisitAirportInterruptedTrackingEvent final : ListedEvent {
+    VisitAirportInterruptedTrackingEvent(const std::string& selectedId, VisitAirportInterruptedReason reason,
+                                         float duration, const std::string& videoName)
+        : ListedEvent("visit_airport_interrupted", {{"airport_id_selected", selectedId},
+                                                    {"reason", GetReasonName(reason)},
+                                                    {"duration", duration},
+                                                    {"video_name", videoName}}) {}
+
+    /// "user_cancel", "loading_error" or "playing_error"; "missing", logged as an error, for any other value.
+    static std::string GetReasonName(VisitAirportInterruptedReason reason);
+};
+
 struct AirlineUnlockedEvent final : ListedEvent {
     AirlineUnlockedEvent(const std::string& airlineId, int segmentsUnlocked)
         : ListedEvent("airline_id_unlocked",

@@ -9,6 +9,7 @@
 #include "engine/locale/parse.h"
 #include "foundation/core/player_pref.h"
 #include "foundation/core/velkor_player_prefs.h"
+#include "foundation/logging/logs.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/service_settings.h"
 #include "save/gateway/user_save_manager.h"
@@ -153,6 +154,16 @@ AirportUnlockedEvent::AirportUnlockedEvent(const std::string& airportId, const s
     : ListedEvent("airport_unlocked", {{"airport_id_selected", airportId},
                                        {"unlock_origin", origin},
                                        {"airport_tokens_cost", TokensCost(airportId, origin)}}) {}
+
+std::string VisitAirportInterruptedTrackingEvent::GetReasonName(VisitAirportInterruptedReason reason) {
+    switch (reason) {
+        case VisitAirportInterruptedReason::UserCancel: return "user_cancel";
+        case VisitAirportInterruptedReason::LoadingError: return "loading_error";
+        case VisitAirportInterruptedReason::PlayingError: return "playing_error";
+    }
+    Logs::Analytics.Error().Write("Argument missing; {0}", static_cast<int>(reason));
+    return "missing";
+}
 
 LanguageChangedEvent::LanguageChangedEvent(const std::string& previousLanguage, const AnalyticsValue& origin)
     : ListedEvent("language_changed",

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "app/config/airport_data.h"
+#include "engine/assets/assets.h"
+#include "engine/core/json.h"
+#include "engine/core/outside_json.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/scene/scene.h"
+#include "engine/video/video_player.h"
+#include "liveops/hub/planet_hub.h"
+#include "liveops/hub/preview/airport_preview.h"
+#include "platform/local_service.h"
+#include "simulation/running_game_test.h"
+#include "ui/framework/navigation/screen_element.h"
+
+namespace paxhaven {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// One visit event as the analytics file has it: its name and its reason, if any, and its duration.
+struct Visit {
+    std::string name, reason;
+    double duration = -1;
+};
+
+// The preview of Beauvais, loaded over the running game as the hub loads it, and left with the back key.
+class AirportPreviewVisit : public RunningGameTest {
+protected:
+    void Open() {
+        Assets::Load<SelectedAirport>("HubSelectedAirport")
+            ->SetSelection(Assets::Load<AirportData>("beauvais_airport"));
+        AirportPreviewScene::LoadScene().Subscribe().Detach();
+        RunFrames(3);
+        ASSERT_TRUE(AirportPreviewScene::IsLoaded());
+        controller = FindObjectOfType<AirportPreviewController>();
+        ASSERT_TRUE(controller);
+    }
+
+    void Leave() {
+        Assets::Load<ScreenElement>("AirportPreviewScreen")->Stack()->PopLast();
+        RunFrames(5);
+        EXPECT_FALSE(AirportPreviewScene::IsLoaded());
+    }
+
+    /// The visit events logged since the last call.
+    std::vector<Visit> Visits() {
+        std::vector<Visit> visits;
+        const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
+        for (const std::string& line : Split(written.substr(_read), '\n')) {
+            const Json event = ParseOutsideJson(line);
+            if (!event.is_object() || !event.value("event", "").starts_with("visit_airport")) continue;
+            Visit& visit = visits.emplace_back(Visit{event["event"].get<std::string>()});
+            for (const Json& parameter : event["parameters"]) {
+                if (parameter[0] == "reason") visit.reason = parameter[1].get<std::string>();
+                if (parameter[0] == "duration") visit.duration = std::stod(parameter[1].get<std::string>());
+            }
+        }
+        _read = written.size();
+        return visits;
+    }
+
+    static auto Named(const std::string& name, const std::string& reason = {}) {
+        return testing::AllOf(testing::Field(&Visit::name, name), testing::Field(&Visit::reason, reason));
+    }
+
+    Ref<AirportPreviewController> controller;
+
+private:
+    std::size_t _read = 0;
+};
+
+TEST_F(AirportPreviewVisit, ATourLeftAfterItsFirstLoopIsCompletedAndOneLeftBeforeIsCancelled) {
+    Boot();
+    SeeTheDaysCalendars();
+    Visits();
+    Open();
+    // The tour lasts four and a half seconds.
+    RunFor(TimeSpan::FromSeconds(6));
+    Leave();
+    const std::vector<Visit> looped = Visits();
+    EXPECT_THAT(looped, ElementsAre(Named("visit_airport_available"), Named("visit_airport_started"),
+                                    Named("visit_airport_completed")));
+    if (!looped.empty())
+        EXPECT_NEAR(looped.back().duration, 5.5, 0.1) << "from the end of the half second of buffering";
+
+    Open();
+    RunFor(TimeSpan::FromSeconds(2));
+    Leave();
+    const std::vector<Visit> cancelled = Visits();
+    EXPECT_THAT(cancelled, ElementsAre(Named("visit_airport_available"), Named("visit_airport_started"),
+                                       Named("visit_airport_interrupted", "user_cancel")));
+    if (!cancelled.empty()) EXPECT_NEAR(cancelled.back().duration, 1.5, 0.1);
+}
+
+TEST_F(AirportPreviewVisit, AFailedTestStreamsNothingAndATourThatIsNeverPreparedIsALoadingError) {
+    Boot();
+    SeeTheDaysCalendars();
+    Visits();
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Fail);
+    Open();
+    RunFrames(10);
+    EXPECT_FALSE(controller->ConnectionIsGoodEnough());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The connection has failed: HTTP 503")));
+    EXPECT_TRUE(Assets::Load<ScreenElement>("AirportPreviewScreen")->IsInStack().Value());
+    // Playing never started in this scene, so the duration is the whole frame clock.
+    const double clock = Time::Now();
+    Leave();
+    const std::vector<Visit> failed = Visits();
+    EXPECT_THAT(failed,
+                ElementsAre(Named("visit_airport_unavailable"), Named("visit_airport_interrupted", "user_cancel")));
+    if (!failed.empty()) EXPECT_NEAR(failed.back().duration, clock, 0.1);
+
+    // The bucket hangs from the moment the test has passed: the tour's list never comes.
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+    AirportPreviewScene::LoadScene().Subscribe().Detach();
+    for (int frame = 0; frame < 60 && !(controller && controller->ConnectionIsGoodEnough()); ++frame) {
+        RunFrames(1);
+        controller = FindObjectOfType<AirportPreviewController>();
+    }
+    ASSERT_TRUE(controller && controller->ConnectionIsGoodEnough());
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    RunFor(TimeSpan::FromSeconds(7.5));
+    EXPECT_THAT(Visits(), ElementsAre(Named("visit_airport_available")));
+    RunFor(TimeSpan::FromSeconds(1));
+    const std::vector<Visit> timedOut = Visits();
+    EXPECT_THAT(timedOut, ElementsAre(Named("visit_airport_interrupted", "loading_error")));
+    if (!timedOut.empty()) EXPECT_EQ(timedOut.back().duration, 0);
+    EXPECT_TRUE(AirportPreviewScene::IsLoaded()) << "the preview stays, with its screenshots";
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+}
+
+// Prepared with its first frame, the tour waits for the next ones, which no longer come: a pause past its limit.
+TEST_F(AirportPreviewVisit, ATourWhoseFramesStopComingEndsAtItsPauseLimit) {
+    Boot();
+    SeeTheDaysCalendars();
+    Visits();
+    Open();
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    RunFor(TimeSpan::FromSeconds(8));
+    const std::vector<Visit> paused = Visits();
+    EXPECT_THAT(paused, ElementsAre(Named("visit_airport_available"), Named("visit_airport_started"),
+                                    Named("visit_airport_interrupted", "playing_error")));
+    if (!paused.empty()) EXPECT_NEAR(paused.back().duration, 4, 0.2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pause timeout (more than 4s)")));
+    EXPECT_FALSE(FindObjectOfType<AirportPreviewController>()->GetComponent<VideoPlayer>()->IsPlaying());
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+}
+
+}  // namespace
+}  // namespace paxhaven
