@@ -102,7 +102,7 @@ protected:
         RunFrames(10, 0.25);
     }
     void TearDown() override {
-        _flight->ClearValues();
+        if (_flight) _flight->ClearValues();
         _flight = nullptr;
         BuildingTest::TearDown();
     }
@@ -232,6 +232,34 @@ TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTake
     EXPECT_TRUE(desk.CurrentPassengers().empty());
     EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
     EXPECT_TRUE(PassengersEngine::Instance()->Passengers().IsEmpty());
+}
+
+TEST_F(Passengers, ThoseOfAFlightTakenOffThePlanningGiveUpTheirPlacesAndNothingKeepsThemOrTheFlight) {
+    for (const char* id : {"coffee_kiosk", "toilets"}) Spawn(id, {id[0] == 'c' ? -20 : -4, 0, 10});
+    const EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
+    const auto inServices = [] {
+        return Data().EngineShops[0]->PassengerCount + Data().EnginePAXServices[0]->PassengerCount;
+    };
+    RampPlanning& planning = Data().EngineRamps[0]->Planning;
+    planning.AddNewFlightsToPlanning({_flight});
+    std::vector<Weak<EnginePassenger>> crowd;
+    for (const Ptr<EnginePassenger>& passenger : LetIn(140)) crowd.emplace_back(passenger);
+    ASSERT_TRUE(PlayUntil([&] { return SeatsTaken() > 0 && inServices() > 0 && desk.WaitingPassengers() > 0; }));
+
+    // As a cancelled contract, or the planning's clear, takes it away.
+    const Weak<CommercialFlight> flight = std::exchange(_flight, nullptr);
+    planning.RemoveFlightFromPlanning(flight.Lock());
+    RunFrames(3);
+    EXPECT_EQ(SeatsTaken(), 0);
+    EXPECT_EQ(inServices(), 0);
+    EXPECT_EQ(desk.WaitingPassengers(), 0);
+    EXPECT_TRUE(desk.CurrentPassengers().empty());
+    EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
+    EXPECT_TRUE(PassengersEngine::Instance()->Passengers().IsEmpty());
+    EXPECT_TRUE(SimulationEngine::EnginePassengers().IsEmpty());
+    // Nothing of the airport holds them any longer, so they do not outlive it.
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& passenger) { return !passenger.expired(); }), 0);
+    EXPECT_TRUE(flight.expired());
 }
 
 TEST_F(Passengers, TheyShareTheDesksAndNeitherAClosedNorAWalledInOneStrandsThem) {
