@@ -145,6 +145,24 @@ TEST_F(AircraftTest, AFlightWithoutItsServicesLeavesOnTimeSaysWhyAndNeverJumps) 
     EXPECT_FALSE(Reservations().FindReservation(*flight));
 }
 
+TEST_F(AircraftTest, OneWhoseFlightLeavesThePlanningAtItsRampLeavesTheAirportAndTheRampToTheNext) {
+    const auto flight = Plan(600);
+    const Weak<CommercialEngineAircraft> aircraft = AwaitAircraft(flight);
+    ASSERT_TRUE(RunUntil([&] { return aircraft.Lock()->Is(Boarding); }));
+    ASSERT_TRUE(RampAt(0)->IsCurrentlyUsed().Value());
+
+    // As a cancelled contract takes it away.
+    RampAt(0)->Planning.RemoveFlightFromPlanning(flight);
+    RunFrames(2, 1.0 / 3);
+    EXPECT_TRUE(SimulationEngine::EngineAircraftList().IsEmpty());
+    EXPECT_TRUE(GameEngine::Instance()->AircraftList.IsEmpty());
+    EXPECT_FALSE(RampAt(0)->IsCurrentlyUsed().Value());
+    EXPECT_FALSE(Reservations().FindReservation(*flight));
+    const auto next = AwaitAircraft(Plan(600));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(RunUntil([&] { return next->Is(Disembarking); })) << ToString(next->Status().Value());
+}
+
 TEST_F(AircraftTest, OneTugPushesOneAircraftAtATime) {
     Spawn("ramp_short_haul", {-60, -5, -24});
     const auto firstFlight = Plan(600), secondFlight = Plan(600, 1);

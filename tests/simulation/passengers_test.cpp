@@ -102,7 +102,7 @@ protected:
         RunFrames(10, 0.25);
     }
     void TearDown() override {
-        _flight->ClearValues();
+        if (_flight) _flight->ClearValues();
         _flight = nullptr;
         BuildingTest::TearDown();
     }
@@ -162,6 +162,27 @@ protected:
         return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
     }
 
+    /// With a coffee kiosk and toilets, 140 of them come in, until some sit, some are served and some queue.
+    void FillTheTerminal() {
+        for (const char* id : {"coffee_kiosk", "toilets"}) Spawn(id, {id[0] == 'c' ? -20 : -4, 0, 10});
+        LetIn(140);
+        ASSERT_TRUE(
+            PlayUntil([] { return SeatsTaken() > 0 && InServices() > 0 && FirstDesk().WaitingPassengers() > 0; }));
+    }
+    static void ExpectNoPlaceTaken() {
+        EXPECT_EQ(SeatsTaken(), 0);
+        EXPECT_EQ(InServices(), 0);
+        const EngineCheckInDesk& desk = FirstDesk();
+        EXPECT_EQ(desk.WaitingPassengers(), 0);
+        EXPECT_TRUE(desk.CurrentPassengers().empty());
+        EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
+        EXPECT_TRUE(PassengersEngine::Instance()->Passengers().IsEmpty());
+    }
+    static const EngineCheckInDesk& FirstDesk() { return *Data().EngineCheckInDesks[0]; }
+    static int InServices() {
+        return Data().EngineShops[0]->PassengerCount + Data().EnginePAXServices[0]->PassengerCount;
+    }
+
     static int SeatsTaken() {
         return static_cast<int>(
             std::ranges::count_if(Data().EngineWaitingPoints, [](const auto& seat) { return seat->Occupied.Value(); }));
@@ -214,24 +235,31 @@ TEST_F(Passengers, OneComesInByTheSameDoorLiveReplayedAndAfterARestart) {
 }
 
 TEST_F(Passengers, AMissedFlightLeavesNoSeatNoPlaceInAShopAndNoPlaceInAQueueTaken) {
-    for (const char* id : {"coffee_kiosk", "toilets"}) Spawn(id, {id[0] == 'c' ? -20 : -4, 0, 10});
-    const EngineCheckInDesk& desk = *Data().EngineCheckInDesks[0];
-    const auto inServices = [] {
-        return Data().EngineShops[0]->PassengerCount + Data().EnginePAXServices[0]->PassengerCount;
-    };
-    LetIn(140);
-    ASSERT_TRUE(PlayUntil([&] { return SeatsTaken() > 0 && inServices() > 0 && desk.WaitingPassengers() > 0; }));
+    ASSERT_NO_FATAL_FAILURE(FillTheTerminal());
     EXPECT_FALSE(Find("checkin_desk")->IsMovable());
     EXPECT_FALSE(Find("checkin_desk")->TrySell());
 
     SimulationEngine::DestroyDepartingPassengers(*_flight, GameDate::Now());
     RunFrames();
-    EXPECT_EQ(SeatsTaken(), 0);
-    EXPECT_EQ(inServices(), 0);
-    EXPECT_EQ(desk.WaitingPassengers(), 0);
-    EXPECT_TRUE(desk.CurrentPassengers().empty());
-    EXPECT_TRUE(std::ranges::none_of(desk.ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
-    EXPECT_TRUE(PassengersEngine::Instance()->Passengers().IsEmpty());
+    ExpectNoPlaceTaken();
+}
+
+TEST_F(Passengers, ThoseOfAFlightTakenOffThePlanningGiveUpTheirPlacesAndNothingKeepsThemOrTheFlight) {
+    RampPlanning& planning = Data().EngineRamps[0]->Planning;
+    planning.AddNewFlightsToPlanning({_flight});
+    ASSERT_NO_FATAL_FAILURE(FillTheTerminal());
+    std::vector<Weak<EnginePassenger>> crowd(SimulationEngine::EnginePassengers().begin(),
+                                             SimulationEngine::EnginePassengers().end());
+
+    // As a cancelled contract, or the planning's clear, takes it away.
+    const Weak<CommercialFlight> flight = std::exchange(_flight, nullptr);
+    planning.RemoveFlightFromPlanning(flight.Lock());
+    RunFrames(3);
+    ExpectNoPlaceTaken();
+    EXPECT_TRUE(SimulationEngine::EnginePassengers().IsEmpty());
+    // Nothing of the airport holds them any longer, so they do not outlive it.
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& passenger) { return !passenger.expired(); }), 0);
+    EXPECT_TRUE(flight.expired());
 }
 
 TEST_F(Passengers, TheyShareTheDesksAndNeitherAClosedNorAWalledInOneStrandsThem) {

@@ -8,15 +8,36 @@
 #include "foundation/failures/game_exceptions.h"
 #include "foundation/logging/logs.h"
 #include "save/tables/flight_tables.h"
+#include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_actions_manager.h"
 #include "simulation/core/light_simulation.h"
+#include "simulation/core/simulation_engine.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_pavements.h"
 #include "simulation/runway/runway_reservation_manager.h"
 #include "simulation/utils/flight_extensions.h"
 
 namespace paxhaven {
+
+namespace {
+
+/// An aircraft whose flight leaves the planning has nothing left to do here, and no vehicle serves it any more: it
+/// leaves the airport at once, as a catch-up or the next load leaves it out, and gives back its ramp and the runway.
+void SendAircraftAway(const CommercialFlight& flight) {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    for (const Ptr<IEngineAircraft>& aircraft : SimulationEngine::EngineAircraftList().ToList()) {
+        if (aircraft->GetFlight().get() != &flight) continue;
+        const AircraftStatus status = aircraft->Status().Value();
+        if (status >= AircraftStatus::Parking && status <= AircraftStatus::Pushback)
+            aircraft->GetEngineRamp()->SetIsCurrentlyUsed(false);
+        RunwayReservationManager::Instance().Withdraw(flight);
+        SimulationEngine::RemoveAircraft(aircraft);
+    }
+}
+
+}  // namespace
 
 Ptr<CommercialFlight> RampPlanning::Find(const std::string& flightId) const {
     const auto found = std::ranges::find(_flights, flightId, &CommercialFlight::FlightId);
@@ -71,6 +92,7 @@ void RampPlanning::RemoveFlightFromPlanning(Ptr<CommercialFlight> flight) {
             "RemoveFlightFromPlanning but flight not found in ramp! Flight " + flight->FlightId());
     }
     FlightExtensions::CancelAndRemoveAssociatedPassengers(*flight);
+    SendAircraftAway(*flight);
     SimulationEngineData::Instance().FlightList.Remove(flight);
     _flights.Remove(flight);
     DeleteFlightActions(*flight);

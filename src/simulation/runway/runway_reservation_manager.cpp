@@ -80,6 +80,13 @@ void RunwayReservationManager::CancelLanding(const IFlight& flight) {
     if (reservation && reservation->Landing && !reservation->Started) Erase(reservation);
 }
 
+void RunwayReservationManager::Withdraw(const IFlight& flight) {
+    const Ptr<RunwayReservation> reservation = FindReservation(flight);
+    if (!reservation) return;
+    if (reservation->Started) EngineRunway::First()->SetIsCurrentlyUsed(false);
+    Erase(reservation);
+}
+
 void RunwayReservationManager::Erase(const Ptr<RunwayReservation>& reservation) {
     kLog.Write("Removing reservation {}", reservation->ToString());
     std::erase(_reservations, reservation);

@@ -43,6 +43,9 @@ public:
     void RemoveReservation(const IFlight& flight);
     /// For a flight that will not come. An aircraft that is under way keeps its claim, or it could never leave.
     void CancelLanding(const IFlight& flight);
+    /// For an aircraft that leaves the airport whatever it is doing: its claim goes, and the runway is free again if it
+    /// was on it.
+    void Withdraw(const IFlight& flight);
     /// Works the real starts out anew.
     void UpdateReservations();
     /// Drops those that a catch-up until then will replay.

@@ -69,8 +69,11 @@ void CancelAndRemoveAssociatedPassengers(CommercialFlight& flight, std::optional
     for (const Ptr<EnginePassenger>& passenger : SimulationEngine::EnginePassengers().ToList()) {
         if (passenger->Flight.get() != &flight) continue;
         passenger->ClearCurrentlyUsedEquipments(GameEngine::GetTime());
-        passenger->DestroyPassenger(false);
+        passenger->DestroyPassenger(true);
     }
+    // Each of them holds the flight: kept in its list, they would hold each other past the airport's end. A flight
+    // that is planned again starts over with passengers of its own.
+    flight.ClearValues();
     GameEngine::PAXDensityManager().RemovePaxDensity(flight);
     GameEngine::ActionsManager().RemoveStartPassengersArrivalAction(flight);
 }

@@ -3,6 +3,7 @@
 #include "airlines/contracts/flight_performance_row.h"
 #include "airport/camera/player_camera.h"
 #include "airport/passengers/passenger.h"
+#include "airport/passengers/passengers_engine.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
@@ -11,6 +12,9 @@
 #include "save/tables/flight_performance_queries.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/simulation_engine.h"
+#include "simulation/equipment/engine_equipment_with_queue.h"
+#include "simulation/equipment/engine_pavements.h"
+#include "simulation/equipment/engine_pax_services.h"
 #include "simulation/passengers/engine_passenger.h"
 
 namespace paxhaven::play {
@@ -37,6 +41,39 @@ void WaitForQueue(Player& player, Arguments& arguments) {
     };
     if (!player.RunUntil(isLongEnough, TimeSpan::FromMinutes(5), Time::kMaximumDeltaTime))
         throw Failure("the queue never grew that long");
+}
+
+/// The registry is who is in the airport; a desk's line or place, a seat, a shop or a service that holds more, or
+/// another, holds a ghost.
+void ExpectPassengers(Player&, Arguments& arguments) {
+    const int expected = arguments.Integer();
+    const auto& registry = SimulationEngine::EnginePassengers();
+    const int count = registry.Count();
+    if (count != expected) throw Failure(fmt::format("there are {}", count));
+    const int views = PassengersEngine::Instance()->Passengers().Count();
+    if (views != count) throw Failure(fmt::format("{} of them are drawn", views));
+
+    const auto registered = [&](const QueueingPassenger* passenger) {
+        return std::ranges::any_of(registry, [&](const Ptr<EnginePassenger>& each) { return each.get() == passenger; });
+    };
+    int placesTaken = 0, inServices = 0;
+    for (const Ptr<EngineEquipmentWithQueue>& desk :
+         SimulationEngine::GetEngineBuildablesOfType<EngineEquipmentWithQueue>()) {
+        const bool ghost = !std::ranges::all_of(desk->CurrentPassengers(), registered) ||
+                           std::ranges::any_of(desk->WaitingPoints(), [&](const auto& point) {
+                               return !std::ranges::all_of(point.WaitingPassengers, registered);
+                           });
+        if (ghost) throw Failure(fmt::format("{} waits for a passenger who is gone", desk->UID()));
+        placesTaken +=
+            static_cast<int>(std::ranges::count_if(desk->ActionPoints(), &EnginePassengerActionPoint::IsOccupied));
+    }
+    for (const auto& service : SimulationEngine::Data().EnginePAXServices) inServices += service->PassengerCount;
+    for (const auto& shop : SimulationEngine::Data().EngineShops) inServices += shop->PassengerCount;
+    const auto seats = std::ranges::count_if(SimulationEngine::Data().EngineWaitingPoints,
+                                             [](const auto& seat) { return seat->Occupied.Value(); });
+    if (std::max({placesTaken, inServices, static_cast<int>(seats)}) > count)
+        throw Failure(fmt::format("{} places at desks, {} in shops and services and {} seats are taken", placesTaken,
+                                  inServices, seats));
 }
 
 void WaitForEventPassenger(Player& player, Arguments& arguments) {
@@ -79,6 +116,9 @@ void RestartAndCompare(Player& player, Arguments& arguments) {
 const Command commands[] = {
     {"wait-queue", "CheckIn|Security|Boarding|Police|Carousel LEAST",
      "Lets game time pass until that many passengers stand there", WaitForQueue},
+    {"expect-passengers", "N",
+     "That many passengers are in the airport, and drawn; no desk, seat, shop or service holds one who is gone",
+     ExpectPassengers},
     {"wait-event-passenger", "[DURATION]",
      "Lets time pass until an event passenger is in the terminal, and lets the camera glide to it",
      WaitForEventPassenger},
