@@ -3,6 +3,7 @@
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_values.h"
@@ -351,11 +352,20 @@ void FTUEController::RefreshVeil() {
     // Everything outside the hole takes the touch, so that only the highlighted control can be worked.
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     // Only a running funnel locks the game: the overlay is shown, yet empty, while none runs.
-    const bool shown = canvasGroup->BlocksRaycasts() && _funnelRunning;
-    if (killSwitch) killSwitch->SetActive(shown);
+    const bool running = canvasGroup->BlocksRaycasts() && _funnelRunning;
     std::optional<Rect> hole;
     for (const Ref<FTUEHighlight>& highlight : highlights)
         if ((hole = highlight->ScreenRect())) break;
+    // A step that neither points at anything nor speaks only waits for the game: after a moment without either, the
+    // interface is the player's again. The moment bridges the frames between two steps and a hint's short delay.
+    const bool guiding = hole || dialog->Displayed().Value();
+    if (guiding || !running)
+        _unguidedSince.reset();
+    else if (!_unguidedSince)
+        _unguidedSince = Time::RealtimeSinceStartup();
+    const bool shown = running && (guiding || Time::RealtimeSinceStartup() - *_unguidedSince < UnguidedVeilSeconds);
+    // Over the level badge: it goes with the veil.
+    if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free.
     dialog->KeepClearOf(hole);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

@@ -102,6 +102,9 @@ class FTUEController final : public BehaviourSingleton<FTUEController> {
     REFLECTED(FTUEController, BehaviourSingleton);
 
 public:
+    /// How long, in real seconds, a running step with no highlight and no speaker keeps the veil.
+    static constexpr double UnguidedVeilSeconds = 1.0;
+
     void Show();
     void Hide();
     /// Shows the overlay while a funnel runs; only then does its veil take the touches.
@@ -150,6 +153,8 @@ private:
     std::vector<Ref<FTUEHighlight>> highlights;
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
     bool _funnelRunning = false;
+    /// Since when, in real seconds, the running step has shown neither a highlight nor the speaker.
+    std::optional<double> _unguidedSince;
 };
 
 }  // namespace paxhaven

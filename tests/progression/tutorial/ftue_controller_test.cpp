@@ -86,6 +86,31 @@ TEST_F(FTUEControllerTest, WhileAFunnelRunsOnlyTheHighlightedControlTakesATouch)
     EXPECT_TRUE(Reaches(*_a) && Reaches(*_b));
 }
 
+TEST_F(FTUEControllerTest, AStepThatNeitherPointsNorSpeaksLeavesTheInterfaceToThePlayerAfterAMoment) {
+    _overlay->Toggle(true);
+    RunFor(TimeSpan::FromSeconds(FTUEController::UnguidedVeilSeconds * 0.8));
+    EXPECT_FALSE(Reaches(*_a)) << "between two steps the veil holds: " << HitAt(*_a);
+
+    RunFor(TimeSpan::FromSeconds(FTUEController::UnguidedVeilSeconds * 0.4));
+    EXPECT_TRUE(Reaches(*_a) && Reaches(*_b)) << "a step that only waits locks nothing: " << HitAt(*_a);
+
+    // The next pointer takes the veil back at once, and its end gives the moment again.
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    RunFrames(1);
+    EXPECT_TRUE(Reaches(*_a));
+    EXPECT_FALSE(Reaches(*_b)) << HitAt(*_b);
+    _overlay->CloseHighlight(highlight);
+    RunFrames(2);
+    EXPECT_FALSE(Reaches(*_b)) << HitAt(*_b);
+    RunFor(TimeSpan::FromSeconds(FTUEController::UnguidedVeilSeconds * 1.2));
+    EXPECT_TRUE(Reaches(*_b)) << HitAt(*_b);
+
+    _overlay->Toggle(false);
+    _overlay->Toggle(true);
+    RunFrames(1);
+    EXPECT_FALSE(Reaches(*_a)) << "a new funnel starts veiled";
+}
+
 TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJustAboveItsCanvas) {
     _overlay->Toggle(true);
     _b->GetSceneObject().SetActive(false);
