@@ -145,6 +145,17 @@ void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
     values.SetFloat(RectPosX, x);
     values.SetFloat(RectPosY, y);
     _hole = Rect{x - rect.width / 2, y - rect.height / 2, rect.width, rect.height};
+    _laidOutFor = corner;
+}
+
+void FTUEHighlight::FollowTarget() {
+    if (!target || !_hole) return;
+    const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
+    if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
+    // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.
+    screenWidth = Screen::Width();
+    screenHeight = Screen::Height();
+    SetMaterialProperties(SetHighlightContourRect());
 }
 
 std::optional<Rect> FTUEHighlight::ScreenRect() const {
@@ -346,6 +357,12 @@ void FTUEController::CloseDialog() {
 
 void FTUEController::DisplaySkipFunnelButton(bool enable) {
     skipFunnelButton->SetActive(enable);
+}
+
+void FTUEController::LateUpdate() {
+    std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
+    for (const Ref<FTUEHighlight>& highlight : highlights) highlight->FollowTarget();
+    RefreshVeil();
 }
 
 void FTUEController::RefreshVeil() {

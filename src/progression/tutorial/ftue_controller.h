@@ -32,6 +32,8 @@ public:
     void OpenHighlight(const Ref<RectTransform>& target, bool animate, bool focus);
     void CloseHighlight() { HideHighlight(); }
     void SetSortingOrder(int order);
+    /// Lays the hole and the contour out again when the target has moved or the screen has changed size since.
+    void FollowTarget();
 
     const Ref<RectTransform>& Target() const { return target; }
     /// The hole, in screen pixels from the bottom left, as the veil draws it; empty while it is closed.
@@ -63,6 +65,8 @@ private:
     Color highlightContourColor, fadeColor;
     Ref<RectTransform> target;
     std::optional<Rect> _hole;
+    /// Where the target was on the screen when the hole was last laid out.
+    Rect _laidOutFor;
     Tween _contourTween, _fadeTween, _pulse;
 };
 
@@ -132,7 +136,7 @@ public:
 
 private:
     void OnCreate() override;
-    void LateUpdate() override { RefreshVeil(); }
+    void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
     Ref<UIParticleSystem> RadarWaves();

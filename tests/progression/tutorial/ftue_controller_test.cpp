@@ -111,6 +111,25 @@ TEST_F(FTUEControllerTest, AStepThatNeitherPointsNorSpeaksLeavesTheInterfaceToTh
     EXPECT_FALSE(Reaches(*_a)) << "a new funnel starts veiled";
 }
 
+TEST_F(FTUEControllerTest, TheHoleFollowsItsControlWhenItMoves) {
+    _overlay->Toggle(true);
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    ASSERT_TRUE(highlight);
+    const auto expectHoleOverA = [&](const char* when) {
+        const Rect hole = *highlight->ScreenRect(), world = _a->WorldRect();
+        EXPECT_NEAR(hole.Center().x, world.Center().x, 0.5) << when;
+        EXPECT_NEAR(hole.Center().y, world.Center().y, 0.5) << when;
+        EXPECT_NEAR(hole.width, world.width, 0.5) << when;
+        EXPECT_TRUE(Reaches(*_a)) << when << ": " << HitAt(*_a);
+    };
+
+    expectHoleOverA("at first");
+    _a->SetAnchoredPosition(_a->AnchoredPosition() + Vector2(150, -40));
+    RunFrames(2);
+    expectHoleOverA("after the control moved");
+    EXPECT_FALSE(Reaches(*_a, 4)) << "just beside the hole, where the control now is";
+}
+
 TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJustAboveItsCanvas) {
     _overlay->Toggle(true);
     _b->GetSceneObject().SetActive(false);
