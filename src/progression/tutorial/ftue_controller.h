@@ -34,6 +34,8 @@ public:
     void SetSortingOrder(int order);
     /// Lays the hole and the contour out again when the target has moved or the screen has changed size since.
     void FollowTarget();
+    /// Draws nothing while concealed, keeping its hole.
+    void Conceal(bool concealed);
 
     const Ref<RectTransform>& Target() const { return target; }
     /// The hole, in screen pixels from the bottom left, as the veil draws it; empty while it is closed.
@@ -139,6 +141,8 @@ private:
     void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
+    /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
+    void StepAside(bool aside);
     Ref<UIParticleSystem> RadarWaves();
 
     Ref<CanvasGroup> canvasGroup;
@@ -157,6 +161,7 @@ private:
     std::vector<Ref<FTUEHighlight>> highlights;
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
     bool _funnelRunning = false;
+    bool _shown = false, _steppedAside = false;
     /// Since when, in real seconds, the running step has shown neither a highlight nor the speaker.
     std::optional<double> _unguidedSince;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "support/engine_test.h"
@@ -128,6 +129,32 @@ TEST_F(FTUEControllerTest, TheHoleFollowsItsControlWhenItMoves) {
     RunFrames(2);
     expectHoleOverA("after the control moved");
     EXPECT_FALSE(Reaches(*_a, 4)) << "just beside the hole, where the control now is";
+}
+
+TEST_F(FTUEControllerTest, APopupOverTheHighlightedControlTakesItsTouchesUntilItCloses) {
+    WriteContent("t/popup.prefab.yaml", R"(
+use: ui/kit/canvas
+sortingOrder: 300
+children:
+  - { use: ui/kit/button, name: Collect, anchor: top-left, pivot: top-left, offset: [150, -280], width: 900, text: Collect }
+)");
+    _overlay->Toggle(true);
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    ASSERT_TRUE(highlight);
+    RunFrames(1);
+    ASSERT_FALSE(Reaches(*_b));
+
+    const Ref<SceneObject> popup = Instantiate(Assets::Load<SceneObject>("t/popup"));
+    const RectTransform& collect = *RectTransform::Of(popup->Children().front());
+    RunFrames(2);
+    EXPECT_TRUE(Reaches(collect)) << "the veil steps aside: " << HitAt(collect);
+    EXPECT_EQ(highlight->GetComponent<CanvasGroup>()->Alpha(), 0) << "and the highlight darkens nothing meanwhile";
+
+    DestroyImmediate(popup.Get());
+    RunFrames(2);
+    EXPECT_TRUE(Reaches(*_a)) << HitAt(*_a);
+    EXPECT_FALSE(Reaches(*_b)) << "the veil is back: " << HitAt(*_b);
+    EXPECT_EQ(highlight->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJustAboveItsCanvas) {
