@@ -3,6 +3,7 @@
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_values.h"
@@ -10,9 +11,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/ui_particle_system.h"
 #include "ui/shell/ui_manager.h"
 
@@ -42,6 +45,16 @@ void Stretch(RectTransform& rect) {
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
     rect.SetOffsets({0, 0}, {0, 0});
+}
+
+/// Whether another screen than the control's own, such as a popup that opened over it, takes a touch at the middle of
+/// its hole. The overlay's own pieces do not count.
+bool CoveredByAnotherScreen(const RectTransform& target, const Rect& hole, const SceneObject& overlay) {
+    const Ref<SceneObject> hit = EventSystem::Raycast(hole.Center());
+    const SceneObject& control = target.GetSceneObject();
+    if (!hit || hit.Get() == &control || hit->IsChildOf(control) || hit->IsChildOf(overlay)) return false;
+    return hit->GetComponentInParent<ScreenDisplayer>() != control.GetComponentInParent<ScreenDisplayer>() ||
+           DrawingOrder(Canvas::Of(*hit)) > DrawingOrder(Canvas::Of(control));
 }
 
 Vector3 UiScale() {
@@ -144,6 +157,17 @@ void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
     values.SetFloat(RectPosX, x);
     values.SetFloat(RectPosY, y);
     _hole = Rect{x - rect.width / 2, y - rect.height / 2, rect.width, rect.height};
+    _laidOutFor = corner;
+}
+
+void FTUEHighlight::FollowTarget() {
+    if (!target || !_hole) return;
+    const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
+    if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
+    // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.
+    screenWidth = Screen::Width();
+    screenHeight = Screen::Height();
+    SetMaterialProperties(SetHighlightContourRect());
 }
 
 std::optional<Rect> FTUEHighlight::ScreenRect() const {
@@ -177,6 +201,11 @@ void FTUEHighlight::StartIdlePulse() {
     _pulse = TweenAlpha(highlightContourImage, IdleFade, IdleScaleSpeed)
                  .SetEase(Ease::InOutSine)
                  .SetLoops(Tween::kEndless, LoopType::Yoyo);
+}
+
+void FTUEHighlight::Conceal(bool concealed) {
+    // Only drawn or not: the hole stays where it is, for the moment it shows again.
+    if (canvasGroup->BlocksRaycasts()) canvasGroup->SetAlpha(concealed ? 0 : 1);
 }
 
 void FTUEHighlight::SetSortingOrder(int order) {
@@ -246,13 +275,26 @@ void FTUEController::Toggle(bool inProgress) {
 }
 
 void FTUEController::Show() {
+    _shown = true;
+    _steppedAside = false;
     SetGroup(*canvasGroup, true);
     RefreshVeil();
 }
 
 void FTUEController::Hide() {
+    _shown = false;
+    _steppedAside = false;
     SetGroup(*canvasGroup, false);
     RefreshVeil();
+}
+
+void FTUEController::StepAside(bool aside) {
+    if (aside != _steppedAside) SetGroup(*canvasGroup, !aside);
+    _steppedAside = aside;
+    // Each time: a hint may come while another screen is in front.
+    for (const Ref<FTUEHighlight>& highlight : highlights) highlight->Conceal(aside);
+    for (const Ref<FTUEArrowFrame>& frame : arrowFrames)
+        if (frame) frame->GetSceneObject().SetActive(!aside);
 }
 
 void FTUEController::Clear() {
@@ -347,15 +389,39 @@ void FTUEController::DisplaySkipFunnelButton(bool enable) {
     skipFunnelButton->SetActive(enable);
 }
 
+void FTUEController::LateUpdate() {
+    std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
+    for (const Ref<FTUEHighlight>& highlight : highlights) highlight->FollowTarget();
+    RefreshVeil();
+}
+
 void FTUEController::RefreshVeil() {
     // Everything outside the hole takes the touch, so that only the highlighted control can be worked.
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     // Only a running funnel locks the game: the overlay is shown, yet empty, while none runs.
-    const bool shown = canvasGroup->BlocksRaycasts() && _funnelRunning;
-    if (killSwitch) killSwitch->SetActive(shown);
+    const bool running = _shown && _funnelRunning;
     std::optional<Rect> hole;
+    Ref<FTUEHighlight> holder;
     for (const Ref<FTUEHighlight>& highlight : highlights)
-        if ((hole = highlight->ScreenRect())) break;
+        if ((hole = highlight->ScreenRect())) {
+            holder = highlight;
+            break;
+        }
+    // A popup or a window that opened over the highlighted control, such as a level-up, goes first: the overlay steps
+    // aside, veil, speaker and pointers, until it has closed and the control shows again.
+    StepAside(running && holder && holder->Target() &&
+              CoveredByAnotherScreen(*holder->Target(), *hole, GetSceneObject()));
+    // A step that neither points at anything nor speaks only waits for the game: after a moment without either, the
+    // interface is the player's again. The moment bridges the frames between two steps and a hint's short delay.
+    const bool guiding = hole || dialog->Displayed().Value();
+    if (guiding || !running)
+        _unguidedSince.reset();
+    else if (!_unguidedSince)
+        _unguidedSince = Time::RealtimeSinceStartup();
+    const bool shown =
+        running && !_steppedAside && (guiding || Time::RealtimeSinceStartup() - *_unguidedSince < UnguidedVeilSeconds);
+    // Over the level badge: it goes with the veil.
+    if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free.
     dialog->KeepClearOf(hole);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

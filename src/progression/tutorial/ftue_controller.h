@@ -32,6 +32,10 @@ public:
     void OpenHighlight(const Ref<RectTransform>& target, bool animate, bool focus);
     void CloseHighlight() { HideHighlight(); }
     void SetSortingOrder(int order);
+    /// Lays the hole and the contour out again when the target has moved or the screen has changed size since.
+    void FollowTarget();
+    /// Draws nothing while concealed, keeping its hole.
+    void Conceal(bool concealed);
 
     const Ref<RectTransform>& Target() const { return target; }
     /// The hole, in screen pixels from the bottom left, as the veil draws it; empty while it is closed.
@@ -63,6 +67,8 @@ private:
     Color highlightContourColor, fadeColor;
     Ref<RectTransform> target;
     std::optional<Rect> _hole;
+    /// Where the target was on the screen when the hole was last laid out.
+    Rect _laidOutFor;
     Tween _contourTween, _fadeTween, _pulse;
 };
 
@@ -102,6 +108,9 @@ class FTUEController final : public BehaviourSingleton<FTUEController> {
     REFLECTED(FTUEController, BehaviourSingleton);
 
 public:
+    /// How long, in real seconds, a running step with no highlight and no speaker keeps the veil.
+    static constexpr double UnguidedVeilSeconds = 1.0;
+
     void Show();
     void Hide();
     /// Shows the overlay while a funnel runs; only then does its veil take the touches.
@@ -129,9 +138,11 @@ public:
 
 private:
     void OnCreate() override;
-    void LateUpdate() override { RefreshVeil(); }
+    void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
+    /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
+    void StepAside(bool aside);
     Ref<UIParticleSystem> RadarWaves();
 
     Ref<CanvasGroup> canvasGroup;
@@ -150,6 +161,9 @@ private:
     std::vector<Ref<FTUEHighlight>> highlights;
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
     bool _funnelRunning = false;
+    bool _shown = false, _steppedAside = false;
+    /// Since when, in real seconds, the running step has shown neither a highlight nor the speaker.
+    std::optional<double> _unguidedSince;
 };
 
 }  // namespace paxhaven

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "support/engine_test.h"
@@ -84,6 +85,76 @@ TEST_F(FTUEControllerTest, WhileAFunnelRunsOnlyTheHighlightedControlTakesATouch)
     _overlay->Toggle(false);
     RunFrames(1);
     EXPECT_TRUE(Reaches(*_a) && Reaches(*_b));
+}
+
+TEST_F(FTUEControllerTest, AStepThatNeitherPointsNorSpeaksLeavesTheInterfaceToThePlayerAfterAMoment) {
+    _overlay->Toggle(true);
+    RunFor(TimeSpan::FromSeconds(FTUEController::UnguidedVeilSeconds * 0.8));
+    EXPECT_FALSE(Reaches(*_a)) << "between two steps the veil holds: " << HitAt(*_a);
+
+    RunFor(TimeSpan::FromSeconds(FTUEController::UnguidedVeilSeconds * 0.4));
+    EXPECT_TRUE(Reaches(*_a) && Reaches(*_b)) << "a step that only waits locks nothing: " << HitAt(*_a);
+
+    // The next pointer takes the veil back at once, and its end gives the moment again.
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    RunFrames(1);
+    EXPECT_TRUE(Reaches(*_a));
+    EXPECT_FALSE(Reaches(*_b)) << HitAt(*_b);
+    _overlay->CloseHighlight(highlight);
+    RunFrames(2);
+    EXPECT_FALSE(Reaches(*_b)) << HitAt(*_b);
+    RunFor(TimeSpan::FromSeconds(FTUEController::UnguidedVeilSeconds * 1.2));
+    EXPECT_TRUE(Reaches(*_b)) << HitAt(*_b);
+
+    _overlay->Toggle(false);
+    _overlay->Toggle(true);
+    RunFrames(1);
+    EXPECT_FALSE(Reaches(*_a)) << "a new funnel starts veiled";
+}
+
+TEST_F(FTUEControllerTest, TheHoleFollowsItsControlWhenItMoves) {
+    _overlay->Toggle(true);
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    ASSERT_TRUE(highlight);
+    const auto expectHoleOverA = [&](const char* when) {
+        const Rect hole = *highlight->ScreenRect(), world = _a->WorldRect();
+        EXPECT_NEAR(hole.Center().x, world.Center().x, 0.5) << when;
+        EXPECT_NEAR(hole.Center().y, world.Center().y, 0.5) << when;
+        EXPECT_NEAR(hole.width, world.width, 0.5) << when;
+        EXPECT_TRUE(Reaches(*_a)) << when << ": " << HitAt(*_a);
+    };
+
+    expectHoleOverA("at first");
+    _a->SetAnchoredPosition(_a->AnchoredPosition() + Vector2(150, -40));
+    RunFrames(2);
+    expectHoleOverA("after the control moved");
+    EXPECT_FALSE(Reaches(*_a, 4)) << "just beside the hole, where the control now is";
+}
+
+TEST_F(FTUEControllerTest, APopupOverTheHighlightedControlTakesItsTouchesUntilItCloses) {
+    WriteContent("t/popup.prefab.yaml", R"(
+use: ui/kit/canvas
+sortingOrder: 300
+children:
+  - { use: ui/kit/button, name: Collect, anchor: top-left, pivot: top-left, offset: [150, -280], width: 900, text: Collect }
+)");
+    _overlay->Toggle(true);
+    const Ref<FTUEHighlight> highlight = _overlay->Highlight(_a, false, true);
+    ASSERT_TRUE(highlight);
+    RunFrames(1);
+    ASSERT_FALSE(Reaches(*_b));
+
+    const Ref<SceneObject> popup = Instantiate(Assets::Load<SceneObject>("t/popup"));
+    const RectTransform& collect = *RectTransform::Of(popup->Children().front());
+    RunFrames(2);
+    EXPECT_TRUE(Reaches(collect)) << "the veil steps aside: " << HitAt(collect);
+    EXPECT_EQ(highlight->GetComponent<CanvasGroup>()->Alpha(), 0) << "and the highlight darkens nothing meanwhile";
+
+    DestroyImmediate(popup.Get());
+    RunFrames(2);
+    EXPECT_TRUE(Reaches(*_a)) << HitAt(*_a);
+    EXPECT_FALSE(Reaches(*_b)) << "the veil is back: " << HitAt(*_b);
+    EXPECT_EQ(highlight->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJustAboveItsCanvas) {

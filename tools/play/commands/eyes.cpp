@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "play/command.h"
 #include "play/target.h"
 
@@ -56,6 +57,24 @@ void Expect(Player&, Arguments& arguments) {
     if (!IsInState(target, state)) throw Failure(fmt::format("{} is not {}", target.Name(), state));
 }
 
+/// Where an object of the interface lies on the screen, as it is laid out.
+Rect ScreenRectOf(const Target& target) {
+    const RectTransform* rect = RectTransform::Of(*target.Object());
+    if (!rect) throw Failure(fmt::format("{} is not laid out on the screen", target.Name()));
+    return rect->WorldRect();
+}
+
+void ExpectApart(Player&, Arguments& arguments) {
+    const Target first(arguments);
+    arguments.Accept("from");
+    const Target second(arguments);
+    const Rect a = ScreenRectOf(first), b = ScreenRectOf(second);
+    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    if (high.x > low.x && high.y > low.y)
+        throw Failure(fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first.Name(), second.Name(), high.x - low.x,
+                                  high.y - low.y));
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -91,6 +110,7 @@ const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
     {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off or whole", Expect},
+    {"expect-apart", "TARGET from TARGET", "Neither covers any part of the other on the screen", ExpectApart},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},

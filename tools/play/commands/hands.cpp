@@ -46,6 +46,11 @@ void DragTarget(Player& player, Arguments& arguments) {
     } else {
         arguments.Accept("to");
         stroke.to = Target(arguments).Point();
+        // Where the finger ends beside the target: a dragged card that floats above the finger sits on it then.
+        if (arguments.Accept("offset")) {
+            const double right = arguments.Number(), down = arguments.Number();
+            stroke.to += Vector2(right, -down);
+        }
     }
     if (arguments.Accept("hold")) stroke.before = arguments.Duration();
     if (arguments.Accept("over")) stroke.moving = arguments.Duration();
@@ -118,7 +123,7 @@ void Back(Player& player, Arguments&) {
 const Command commands[] = {
     {"tap", "[anyway] TARGET", "Taps it; 'anyway' even if it is covered or disabled", TapTarget},
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
-    {"drag", "[mouse] TARGET (to TARGET | by X Y)",
+    {"drag", "[mouse] TARGET (to TARGET [offset X Y] | by X Y)",
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, rest "
      "DURATION, screenshot NAME",
      DragTarget},
