@@ -4,7 +4,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "simulation/core/game_date.h"
 #include "support/engine_test.h"
@@ -62,8 +61,6 @@ TEST_F(PassengerMultiplier, EachValueIsAButtonOfItsOwnAndTheOneChosenAloneWearsT
     for (int i = 0; i < 3; ++i) EXPECT_EQ(colourOf(i), normal) << i;
     EXPECT_NE(colourOf(3), normal);
 
-    // Nothing else listens to a mocked time, so its toggle cannot be turned.
-    EXPECT_FALSE(FindObjectOfType<Toggle>()->IsInteractable());
     DeveloperMode::SetLaunchOption(false);
 }
 

@@ -82,6 +82,32 @@ TEST_F(Maze, TheSearchGoesRoundAWallTheShortestWayAndFindsNoneBetweenTwoRegions)
     EXPECT_EQ(Search(closed, {0, 0}, {1, 2}).size(), 4U);
 }
 
+TEST_F(Maze, ItsSceneDrawsTheSeedThenEachCellColumnByColumnThenTheStartAndTheEndFromTheCellsLeft) {
+    DeveloperMode::SetLaunchOption(true);
+    Random::Seed(2024);
+    SceneManager::Load("Maze");
+    RunFrames(2);
+    const Ref<TestGraphGenerator> search = FindObjectOfType<TestGraphGenerator>();
+    ASSERT_TRUE(search);
+    const MazeGenerator& maze = *FindObjectOfType<MazeGeneratorController>()->Generator();
+
+    // The seed comes from the shared generator, which the maze then reseeds with it: one value per cell, x before y.
+    RandomGenerator outer(2024);
+    RandomGenerator reference(outer.Range(0, 10000000));
+    const float chanceForWall = 0.28F;  // the scene's
+    for (int x = 0; x < maze.Width(); ++x) {
+        for (int y = 0; y < maze.Height(); ++y)
+            ASSERT_EQ(maze.Maze()[x][y]->isWall, reference.Value() < chanceForWall) << x << ", " << y;
+    }
+    // Then the start among the free cells, and the end among those left.
+    std::vector<Ptr<INavigationNode>> free = maze.GetNodes();
+    const auto at = free.begin() + reference.Range(0, static_cast<int>(free.size()));
+    EXPECT_EQ(search->StartNode()->Position(), (*at)->Position());
+    free.erase(at);
+    EXPECT_EQ(search->EndNode()->Position(), free[reference.Range(0, static_cast<int>(free.size()))]->Position());
+    DeveloperMode::SetLaunchOption(false);
+}
+
 TEST_F(Maze, ItsSceneDrawsASearchOverTheMazeAndEachRunSearchesAnotherPairOnTheSameMaze) {
     // Without the developer's switch the scene holds nothing of it.
     SceneManager::Load("Maze");

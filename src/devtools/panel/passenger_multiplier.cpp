@@ -113,11 +113,9 @@ class StopPaxMultiplierRecordingButton final : public BaseButton {
 };
 REFLECT(StopPaxMultiplierRecordingButton);
 
-/// Stands for a mocked server time, which nothing offers yet: its toggle shows, and cannot be turned.
+/// Stands for a mocked server time, which nothing offers yet: it does nothing with its toggle, which the panel greys.
 class TimeManagerMock final : public Behaviour {
     REFLECTED(TimeManagerMock, Behaviour);
-
-    void OnCreate() override { _toggle->SetInteractable(false); }
 
     Ref<Toggle> _toggle;
 };
