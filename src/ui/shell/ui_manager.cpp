@@ -198,6 +198,10 @@ void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
     Get<UIAirlineList>()->Display(inNewFlow);
 }
 
+void UIManager::OpenAirlineUnlockScreen(bool inNewFlow) {
+    Get<UIAirlineUnlockList>()->Display(inNewFlow);
+}
+
 void UIManager::OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow) {
     Get<UIAirlineProfile>()->Open(airline, tab, inNewFlow);
 }

@@ -90,6 +90,7 @@ public:
     /// Only the hangar's photo buttons open it.
     void OpenScreenshotScreen(bool inNewFlow);
     void OpenAirlinePartnershipScreen(bool inNewFlow);
+    void OpenAirlineUnlockScreen(bool inNewFlow);
     /// An airline of the current airport, on one of its tabs.
     void OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow);
     /// Its pass, scrolled to that rank.
