@@ -1,6 +1,4 @@
 #include "app/config/airport_data.h"
-#include "app/config/equipment/vehicle_info.h"
-#include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/timers.h"
@@ -9,33 +7,16 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "foundation/reactive/models/model_holder.h"
-#include "liveops/events/live_event_data.h"
 #include "progression/licences/licence_screen_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/progression/licences/licence_seasons.h"
 #include "ui/progression/licences/licence_view_models.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/widgets/views.h"
 
 namespace paxhaven {
-namespace {
-
-/// A service that only the vehicles of a live event bring belongs to that event: while none of those events runs,
-/// nothing can be done for its licence, which the screen then leaves out, as the depots leave out the vehicles.
-bool BelongsToAnEventThatIsOver(const LicenceScreenLicenceData& data) {
-    if (!data.IsService() || !data.GetService()) return false;
-    bool servedByAnEvent = false;
-    for (const Ref<VehicleInfo>& vehicle : GameData::Get().AllVehicles) {
-        const auto* serving = dynamic_cast<const ServiceVehicleInfo*>(vehicle.Get());
-        if (!serving || serving->GetService() != data.GetService()) continue;
-        if (!vehicle->IsEventContent() || (vehicle->Event() && vehicle->Event()->IsInProgress())) return false;
-        servedByAnEvent = true;
-    }
-    return servedByAnEvent;
-}
-
-}  // namespace
 
 class LicenceScreenAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(LicenceScreenAdapter, MultipleViewTypeAdapter);
