@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "airport/camera/player_camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "liveops/minigames/mini_game_manager.h"
@@ -101,6 +102,27 @@ TEST_F(ObservatoryGame, StepsGoRoundThePointsAndThroughTheMandatoryOne) {
     Manager().StopObservatory();
     EXPECT_FALSE(Touring());
     for (TestPoint* point : {&a, &b, &c}) Manager().Unsubscribe(*point);
+}
+
+// While a mini-game holds the player's camera and follows nothing, a view left outside the airport's bounds is drawn
+// back over them, a little each second.
+TEST_F(ObservatoryGame, ACameraHeldOutsideTheBoundsDriftsBackOverTheAirport) {
+    PlayerCamera& camera = *PlayerCamera::Instance();
+    RunFor(TimeSpan::FromSeconds(3));
+    ASSERT_FALSE(camera.IsSwitchingView().Value()) << "the glide of the arrival is over";
+    camera.FreezePlayerCameraActions(true);
+    Transform& rig = camera.GetTransform();
+    const Vector3 start = rig.Position() + Vector3(5000, 0, 0);
+    rig.SetPosition(start);
+    const float allowed = camera.ClampIntoBounds(start).x;
+    ASSERT_LT(allowed, start.x - 3000);
+
+    RunFor(TimeSpan::FromSeconds(2));
+    const float x = rig.Position().x;
+    EXPECT_LT(x, start.x - 0.15F * (start.x - allowed)) << "an eighth of the way each second";
+    EXPECT_GT(x, allowed);
+    EXPECT_EQ(rig.Position().y, start.y);
+    camera.FreezePlayerCameraActions(false);
 }
 
 }  // namespace

@@ -182,6 +182,10 @@ void PlayerCamera::CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable
     SetSelectableToFollow(selectable, CameraRig::kViewportCenter, selectable.TargetZoomDistance());
 }
 
+Vector3 PlayerCamera::ClampIntoBounds(Vector3 position) const {
+    return _rig ? _rig->ClampIntoBounds(position) : position;
+}
+
 void PlayerCamera::Update() {
     if (!_rig || !UIManager::Instance()) return;
     if (_zoomOutTimeLeft > 0)

@@ -25,6 +25,9 @@ public:
     /// These two are there once the game is ready.
     DeviceCamera& Device() const { return *_device; }
     const CameraRig& Rig() const { return *_rig; }
+    /// Where the camera may stand instead of there, so that its view keeps to the airport's bounds; the position
+    /// itself until the game is ready.
+    Vector3 ClampIntoBounds(Vector3 position) const;
 
     /// Either takes the place of a switch that is playing. Players switch with UIManager::SwitchGameView.
     Tween SwitchCameraToInteriorView(float duration, float startDelay);

@@ -64,9 +64,14 @@ std::vector<Ref<Graphic>> Canvas::Raycast(Vector2 screenPoint) {
         for (const ShownGraphic& shown : std::views::reverse(graphics.List()))
             if (IsHit(shown, screenPoint)) hits.emplace_back(shown.graphic);
     };
+    const Ref<Camera> camera = Camera::Main();
+    if (camera) {
+        graphics.GatherWorld(camera->GetView().ViewProjection(), camera->CullingMask(), true);
+        addHits();
+    }
     graphics.GatherOverlay();
     addHits();
-    if (const Ref<Camera> camera = Camera::Main()) {
+    if (camera) {
         graphics.GatherWorld(camera->GetView().ViewProjection(), camera->CullingMask());
         addHits();
     }

@@ -41,7 +41,8 @@ public:
     /// When false, the pointer passes through its graphics, but not through those of the canvases inside it.
     bool Raycasts() const { return _raycasts; }
     void SetRaycasts(bool raycasts) { _raycasts = raycasts; }
-    /// In the world, it shows through whatever stands in front of it.
+    /// In the world, it shows through whatever stands in front of it, the interface too: it is drawn after the
+    /// overlay, as the main camera sees it, and takes the pointer first.
     bool AlwaysOnTop() const { return _alwaysOnTop; }
 
 private:

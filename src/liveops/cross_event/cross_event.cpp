@@ -32,15 +32,12 @@ REFLECT(CrossEventRewardsCollector, OPTIONAL(_crossEventAirline));
 
 namespace {
 
-constexpr std::string_view kMethodArgument = "method=";
-constexpr std::string_view kTarmaciaIdArgument = "&pxh_id=";
-constexpr std::string_view kTarmaciaServerArgument = "&pxh_server=";
-constexpr std::string_view kEncryptionArgument = "&encryption=";
-constexpr std::string_view kErrorArgument = "&error=true";
+using Requests = CrossEventRequests;
+
 constexpr std::size_t kTokenLength = 100;
 
 std::string AddressOf(std::string_view method) {
-    return fmt::format("{}?{}{}", ServiceSettings::Get().CrossEventEndpoint, kMethodArgument, method);
+    return fmt::format("{}?{}{}", ServiceSettings::Get().CrossEventEndpoint, Requests::MethodArgument, method);
 }
 
 /// A POST whose token signs exactly the body it carries.
@@ -48,7 +45,7 @@ template <class Record>
 HttpRequest Post(std::string_view method, const Record& record, bool simulateError) {
     const std::string body = ToJson(record);
     std::string url = AddressOf(method) + CrossEventRequests::GetEncryption(body);
-    if (simulateError) url += kErrorArgument;
+    if (simulateError) url += Requests::ErrorArgument;
     return {std::move(url), body, {"Content-Type: application/json"}};
 }
 
@@ -119,8 +116,8 @@ HttpRequest CrossEventRequests::Unregister(const CrossEventTarmaciaData& player)
 
 HttpRequest CrossEventRequests::Collect(const std::string& playerId) {
     const std::string query =
-        fmt::format("{}{}{}{}{}{}", kMethodArgument, CollectRewardMethodValue, kTarmaciaIdArgument, playerId,
-                    kTarmaciaServerArgument, CrossEventConstants::Server);
+        fmt::format("{}{}{}{}{}{}", Requests::MethodArgument, CollectRewardMethodValue, Requests::TarmaciaIdArgument,
+                    playerId, Requests::TarmaciaServerArgument, CrossEventConstants::Server);
     return {fmt::format("{}?{}{}", ServiceSettings::Get().CrossEventEndpoint, query, GetEncryption(query)),
             std::nullopt,
             {}};
@@ -134,7 +131,7 @@ std::string CrossEventRequests::GetEncryption(std::string_view plaintext) {
     const ServiceSettings& settings = ServiceSettings::Get();
     const std::string cipher =
         ToBase64(AesEncrypt(plaintext, settings.CrossEventRequestKey, settings.CrossEventVector));
-    return std::string(kEncryptionArgument) + EscapeUrl(std::string_view(cipher).substr(0, kTokenLength));
+    return std::string(Requests::EncryptionArgument) + EscapeUrl(std::string_view(cipher).substr(0, kTokenLength));
 }
 
 std::optional<std::vector<CrossEventFlotaniReward>> CrossEventUtils::GetNotYetValidatedRewards() {

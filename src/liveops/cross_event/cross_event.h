@@ -78,6 +78,11 @@ struct CrossEventRewards {
 class CrossEventRequests {
 public:
     static constexpr std::string_view CollectRewardMethodValue = "collectRewardPXH";
+    static constexpr std::string_view MethodArgument = "method=";
+    static constexpr std::string_view TarmaciaIdArgument = "&pxh_id=";
+    static constexpr std::string_view TarmaciaServerArgument = "&pxh_server=";
+    static constexpr std::string_view EncryptionArgument = "&encryption=";
+    static constexpr std::string_view ErrorArgument = "&error=true";
 
     static HttpRequest Register(const CrossEventPlayer& player, bool simulateError);
     static HttpRequest Unregister(const CrossEventTarmaciaData& player);

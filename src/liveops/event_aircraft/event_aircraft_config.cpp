@@ -42,6 +42,7 @@ REFLECT(EventAircraftLoader, _library);
 REFLECT(DestroyWhenEventAircraftInactive, _data);
 REFLECT(InstantiateWhenEventAircraftActive, _template, _data, _library);
 REFLECT(InstantiateWhenOpenScreenElement, _screenElement, _panelTemplate, _parent);
+REFLECT(LoadAssetsDebugButton);
 
 namespace EventAircraftRemoteConfig {
 
@@ -278,6 +279,13 @@ void InstantiateWhenOpenScreenElement::OnCreate() {
                 _instantiatePanel = nullptr;
             }
         })
+        .AddTo(this);
+}
+
+void LoadAssetsDebugButton::OnClick() {
+    RemoteAssetUtils::LoadAssetsUsingLegacy<EventAircraftAirportBundleConfig>(
+        {EventAircraftLibrary::EventAircraftBundleLabel, EventAircraftLibrary::ConfigBundleLabel, "Beauvais"})
+        .Subscribe([](const Ref<EventAircraftAirportBundleConfig>&) { Logs::EventAircraft.Write("Loaded"); })
         .AddTo(this);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/reactive/reactive_dictionary.h"
 #include "engine/scene/behaviour.h"
+#include "ui/framework/navigation/base_button.h"
 
 namespace paxhaven {
 
@@ -272,6 +273,13 @@ class InstantiateWhenOpenScreenElement final : public Behaviour {
     Ref<SceneObject> _panelTemplate;
     Ref<Transform> _parent;
     Ref<SceneObject> _instantiatePanel;
+};
+
+/// For developers: loads Beauvais's airport bundles as the library would, and says so for each.
+class LoadAssetsDebugButton final : public BaseButton {
+    REFLECTED(LoadAssetsDebugButton, BaseButton);
+
+    void OnClick() override;
 };
 
 }  // namespace paxhaven

@@ -1,6 +1,5 @@
 #include "liveops/minigames/mini_game_manager.h"
 
-#include "airport/camera/camera_bounds.h"
 #include "airport/camera/player_camera.h"
 #include "engine/core/time.h"
 #include "engine/reactive/timers.h"
@@ -20,7 +19,18 @@
 namespace paxhaven {
 
 REFLECT(MiniGameManager);
-REFLECT(FollowEventAircraft, _smoothSpeed, _distanceToTarget, _rotationSpeed, _eventAircraftBounds);
+REFLECT(FollowEventAircraft, _smoothSpeed, _distanceToTarget, _rotationSpeed);
+REFLECT(ClampCameraIntoBounds, _smoothSpeed);
+
+namespace {
+
+/// Covers `smoothSpeed` of the way each second.
+void MoveToward(Transform& moved, Vector3 target, float smoothSpeed) {
+    const float t = std::clamp(smoothSpeed * Time::DeltaTime(), 0.0F, 1.0F);
+    moved.SetPosition(moved.Position() + (target - moved.Position()) * t);
+}
+
+}  // namespace
 
 bool MiniGameManager::StartMiniGame(IMiniGame& miniGame, const std::string& source) {
     if (FunnelManager::IsInProgress()) return false;
@@ -104,14 +114,17 @@ Vector3 FollowEventAircraft::GetTarget() const {
 
 void FollowEventAircraft::LateUpdate() {
     if (!_target) return;
-    const float dt = Time::DeltaTime();
     Transform& rig = GetTransform();
-    rig.RotateAround(_target->Position(), kUp, _rotationSpeed * dt);
+    rig.RotateAround(_target->Position(), kUp, _rotationSpeed * Time::DeltaTime());
     Vector3 desired = GetTarget();
-    if (const auto& camera = PlayerCamera::Instance(); camera && camera->MainCamera() && _eventAircraftBounds.width > 0)
-        desired = CameraBoundsExtensions::ClampPositionIntoRect(*camera->MainCamera(), _eventAircraftBounds, desired);
-    const float t = std::clamp(_smoothSpeed * dt, 0.0F, 1.0F);
-    rig.SetPosition(rig.Position() + (desired - rig.Position()) * t);
+    if (const auto& camera = PlayerCamera::Instance()) desired = camera->ClampIntoBounds(desired);
+    MoveToward(rig, desired, _smoothSpeed);
+}
+
+void ClampCameraIntoBounds::Update() {
+    const auto& camera = PlayerCamera::Instance();
+    if (!camera) return;
+    MoveToward(GetTransform(), camera->ClampIntoBounds(GetTransform().Position()), _smoothSpeed);
 }
 
 }  // namespace paxhaven

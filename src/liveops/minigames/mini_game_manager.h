@@ -82,9 +82,18 @@ private:
     float _smoothSpeed = 0.125F;
     float _distanceToTarget = 400;
     float _rotationSpeed = 0;
-    /// Of the ground that the view may show while it follows, wider than the airport's: y stands for Z.
-    Rect _eventAircraftBounds{};
     Ref<Transform> _target;
+};
+
+/// Draws its object back, at its own pace, to where the player's camera may stand: so the view comes back over the
+/// airport after whatever moved it there without asking, such as a mini-game's camera between two follows.
+class ClampCameraIntoBounds final : public Behaviour {
+    REFLECTED(ClampCameraIntoBounds, Behaviour);
+
+private:
+    void Update() override;
+
+    float _smoothSpeed = 0.125F;
 };
 
 }  // namespace paxhaven

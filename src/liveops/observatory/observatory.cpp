@@ -137,6 +137,10 @@ void ObservatoryVehicleSetter::OnDisable() {
 
 void ObservatoryManager::OnCreate() {
     BehaviourSingleton::OnCreate();
+    TakeFollow();
+}
+
+void ObservatoryManager::TakeFollow() {
     if (const auto& camera = PlayerCamera::Instance()) _follow = camera->GetComponent<FollowEventAircraft>();
 }
 
@@ -249,6 +253,8 @@ std::unique_ptr<AnalyticsEvent> ObservatoryManager::GetStopMiniGameEvent(const s
 }
 
 void ObservatoryManager::OnStart() {
+    // The camera that was taken went with the airport that the player has left.
+    if (!_follow) TakeFollow();
     _time = 0;
     SetCurrentList();
     SetFocusing(_currentPointIndex.Value());

@@ -119,6 +119,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The player's follow camera, which each airport's scene has.
+    void TakeFollow();
     void SetCurrentList();
     int FixIndex(int index) const;
     void SetFocusing(int index);

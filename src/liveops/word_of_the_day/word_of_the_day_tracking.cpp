@@ -22,7 +22,7 @@
 
 namespace paxhaven {
 
-REFLECT(DeepLinkingTargetResolver, _screenStack, _airlineUnlockScreen, _settings);
+REFLECT(DeepLinkingTargetResolver, _screenStack, _settings);
 REFLECT(WordOfTheDayOpenButtonTracking);
 REFLECT(WordOfTheDayRedirectionButtonTracking, _data);
 REFLECT(WordOfTheDayShownTracking);
@@ -60,7 +60,7 @@ void DeepLinkingTargetResolver::Redirect(const std::string& deeplink) {
 void DeepLinkingTargetResolver::Resolve(DeepLinkTarget target, const ApplicationDeepLinkData& link) {
     switch (target) {
         case DeepLinkTarget::None: return DeepLinkingManager::Instance()->InjectDeepLinkDataButtonAction(link);
-        case DeepLinkTarget::AirlineUnlock: return UIManager::Instance()->OpenScreen(_airlineUnlockScreen, true);
+        case DeepLinkTarget::AirlineUnlock: return UIManager::Instance()->OpenAirlineUnlockScreen(true);
         case DeepLinkTarget::Settings: return _settings->Execute();
         case DeepLinkTarget::Hangar:
             PlaneHangarScene::Instance()->LoadHangarScene().Take(1).Subscribe().AddTo(GameMaster::Instance());

@@ -29,7 +29,6 @@ private:
     void Resolve(DeepLinkTarget target, const struct ApplicationDeepLinkData& link);
 
     Ref<ScreenStack> _screenStack;
-    Ref<ScreenElement> _airlineUnlockScreen;
     /// Opens the profile scene on its settings.
     Ref<RedirectionAction> _settings;
 };

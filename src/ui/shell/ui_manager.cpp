@@ -43,6 +43,7 @@ namespace paxhaven {
 namespace {
 
 constexpr float kViewSwitchSeconds = 0.7F;
+constexpr float kBuilderSlideSeconds = 0.5F;
 
 Static<ReactiveProperty<bool>> isGreyMode;
 
@@ -66,7 +67,15 @@ REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPo
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
-    IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
+    // The builder's first showing starts this, so a builder that never showed does not move the bar.
+    Observable<bool>(Get<UIBuilder>()->IsVisible())
+        .SkipWhile([](bool visible) { return !visible; })
+        .Subscribe([this](bool visible) { DisplaySpecificUiForBuilderScreen(visible); })
+        .AddTo(this);
+    Observable<bool>(IsScreenOpened())
+        .SkipWhile([this](bool) { return IsScreenOpened().Value(); })
+        .Subscribe([this](bool opened) { ForceOpenHomepage(opened); })
+        .AddTo(this);
     OpenedPopups()
         .ObserveRemove()
         .SkipWhile([this] {
@@ -132,7 +141,13 @@ void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const 
 }
 
 void UIManager::OpenBuilderScreen() {
+    HideHomepage();
     Get<UIBuilder>()->Display(false);
+}
+
+void UIManager::CloseBuilderScreen() {
+    Get<UIBuilder>()->Hide();
+    _uiWindowContainer->Close();
 }
 
 void UIManager::OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
@@ -181,6 +196,10 @@ void UIManager::OpenPaxOverviewWindow() {
 
 void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) {
     Get<UIAirlineList>()->Display(inNewFlow);
+}
+
+void UIManager::OpenAirlineUnlockScreen(bool inNewFlow) {
+    Get<UIAirlineUnlockList>()->Display(inNewFlow);
 }
 
 void UIManager::OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow) {
@@ -275,7 +294,11 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::QuitScreenToHomepage() {
-    _uiWindowContainer->Close();
+    if (_builderUiDisplay) {
+        CloseBuilderScreen();
+    } else {
+        _uiWindowContainer->Close();
+    }
 }
 
 void UIManager::NavigateToHomepage() {
@@ -291,6 +314,12 @@ bool UIManager::MustDisplayHomepage() const {
 
 void UIManager::ForceOpenHomepage(bool isWindowOpen) {
     if (MustDisplayHomepage() && !_isSwitchingView && !isWindowOpen) DisplayHomepage();
+}
+
+void UIManager::DisplaySpecificUiForBuilderScreen(bool display) {
+    SlideBar(_bottomButtonsTransform, display ? -1 : 0, kBuilderSlideSeconds);
+    _builderUiDisplay = display;
+    ForceOpenHomepage(display);
 }
 
 void UIManager::DisplayHomepage() {

@@ -69,11 +69,12 @@ public:
                                   Action buttonAction = {});
     void OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
                                   Action buttonAction = {});
+    /// Takes the homepage away first: the builder's own bar stands where the homepage's was.
     void OpenBuilderScreen();
     /// With an id, the catalogue also scrolls to that buildable.
     void OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
                            const std::string& buildableId = {});
-    void CloseBuilderScreen() { QuitScreenToHomepage(); }
+    void CloseBuilderScreen();
 
     void OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable);
     void CloseBuildableSpeedUpPopup();
@@ -89,6 +90,7 @@ public:
     /// Only the hangar's photo buttons open it.
     void OpenScreenshotScreen(bool inNewFlow);
     void OpenAirlinePartnershipScreen(bool inNewFlow);
+    void OpenAirlineUnlockScreen(bool inNewFlow);
     /// An airline of the current airport, on one of its tabs.
     void OpenAirlineProfile(const Ref<Airline>& airline, AirlineProfileTab tab, bool inNewFlow);
     /// Its pass, scrolled to that rank.
@@ -122,6 +124,8 @@ public:
     void NavigateToHomepage();
     bool MustDisplayHomepage() const;
     void ForceOpenHomepage(bool isWindowOpen);
+    /// While the builder shows, the homepage's bottom bar waits below the screen; when it goes, the bar comes back.
+    void DisplaySpecificUiForBuilderScreen(bool display);
     void DisplayHomepage();
     void HideHomepage();
     void ToggleHomepageCanvas();
@@ -178,6 +182,7 @@ private:
     ReactiveProperty<HomepageMode> _homepageMode;
     ReactiveProperty<bool> _isExteriorView{true};
     bool _isSwitchingView = false;
+    bool _builderUiDisplay = false;
     mutable std::unordered_map<std::type_index, AnyRef> _screensByType;
 };
 

@@ -161,5 +161,28 @@ components: { Canvas: { renderMode: World }, Image: { color: "#00FF00" } })");
     EXPECT_EQ(HitsAt({125, 100}), "");
 }
 
+TEST_F(UiDrawingTest, ASignInTheWorldThatShowsThroughEverythingIsDrawnAndHitOverTheInterface) {
+    Screen::SetSize({200, 200});
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(10);
+    camera->SetBackground(Color::Black());
+    WriteContent("signs.prefab.yaml", R"(
+children:
+  - { name: Behind, position: [5, 0, 20], scale: 0.01, size: 400, components: { Canvas: { renderMode: World }, Image: { color: "#00FF00" } } }
+  - name: Through
+    position: [-5, 0, 20]
+    scale: 0.01
+    size: 400
+    components: { Canvas: { renderMode: World, _alwaysOnTop: true }, Image: { color: "#FF0000" } })");
+    Instantiate(Assets::Load<SceneObject>("signs"));
+    Show(R"(- { name: Panel, components: { Image: { color: "#0000FF" } } })");
+
+    const Bitmap frame = Graphics::CaptureFrame();
+    EXPECT_EQ(ColorAt(frame, 165, 100), "009") << "the panel covers a sign of the world";
+    EXPECT_EQ(ColorAt(frame, 35, 100), "900") << "but not one that shows through everything";
+    EXPECT_EQ(HitsAt({165, 100}), "PanelBehind");
+    EXPECT_EQ(HitsAt({35, 100}), "ThroughPanel");
+}
+
 }  // namespace
 }  // namespace paxhaven

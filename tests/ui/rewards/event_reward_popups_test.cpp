@@ -127,6 +127,28 @@ TEST_F(EventRewardPopups, TheEventPassengersRewardFadesInAtEachOpening) {
     }
 }
 
+// The confirmation shares the middle with the ad's button while an ad may follow, and stands alone in it after.
+TEST_F(EventRewardPopups, TheEventPassengersConfirmationIsInTheMiddleOnceTheAdsButtonHasGone) {
+    BootJointEvent();
+    const Ref<ScreenElement> element = Assets::Load<ScreenElement>("EventPassengerRewardPopup");
+    element->Open(ScreenLayer::Popup);
+    RunFor(TimeSpan::FromSeconds(1));
+    const Ref<UIEventPassengerRewardPopup> popup = FindObjectOfType<UIEventPassengerRewardPopup>();
+    ASSERT_TRUE(popup);
+    const auto middleOf = [&](std::string_view name) {
+        return popup->GetSceneObject().Find(name)->GetComponent<RectTransform>()->WorldRect().Center().x;
+    };
+    const float middle = popup->GetComponent<RectTransform>()->WorldRect().Center().x;
+    const Ref<SceneObject> ad = popup->GetSceneObject().Find("Buttons/WatchAd");
+    ASSERT_FALSE(ad->ActiveSelf()) << "no passenger was tapped, so no ad may follow";
+    EXPECT_NEAR(middleOf("Buttons/confirm"), middle, 0.5F);
+
+    ad->SetActive(true);
+    RunFrames(2);
+    EXPECT_LT(middleOf("Buttons/confirm"), middle - 100);
+    EXPECT_NEAR(middleOf("Buttons/confirm") + middleOf("Buttons/WatchAd"), 2 * middle, 0.5F);
+}
+
 // Unlocking a livery, however it comes, shows its picture and the names of its model and of itself.
 TEST_F(EventRewardPopups, AnUnlockedLiveryShowsItsPictureAndName) {
     BootJointEvent();

@@ -46,11 +46,12 @@ void ShownGraphics::GatherOverlay() {
     Sort();
 }
 
-void ShownGraphics::GatherWorld(const Matrix4& viewProjection, LayerMask layers) {
+void ShownGraphics::GatherWorld(const Matrix4& viewProjection, LayerMask layers, bool overInterface) {
     _list.clear();
     _layerCount = 0;
     for (const Canvas* canvas : Canvas::All()) {
         if (!IsShownRoot(*canvas, RenderMode::World) || !layers.Contains(canvas->GetSceneObject().GetLayer())) continue;
+        if (canvas->AlwaysOnTop() != overInterface) continue;
         const float depth = (viewProjection * Vector4(canvas->GetTransform().Position(), 1)).z;
         Visit(canvas->GetSceneObject(), {.shown = {.root = canvas, .nearness = std::isnan(depth) ? 0 : -depth}});
     }

@@ -39,7 +39,8 @@ struct ShownGraphic {
 class ShownGraphics {
 public:
     void GatherOverlay();
-    void GatherWorld(const Matrix4& viewProjection, LayerMask layers);
+    /// The canvases in the world that show over the interface, or all the others.
+    void GatherWorld(const Matrix4& viewProjection, LayerMask layers, bool overInterface = false);
 
     const std::vector<ShownGraphic>& List() const { return _list; }
 

@@ -1,9 +1,11 @@
-// Draws the canvases into the frame: those in the world with each camera, and the overlay on top of all.
+// Draws the canvases into the frame: those in the world with each camera, the overlay on top of them, and over it the
+// signs of the world that show through everything.
 
 #include <map>
 
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_hook.h"
 #include "engine/render/gl/gl_geometry.h"
 #include "engine/render/gl/gl_program.h"
@@ -39,6 +41,7 @@ public:
     void DrawOverlay(const DrawContext& context) {
         _graphics.GatherOverlay();
         Draw(_overlay, context, false);
+        DrawOverInterface(context);
     }
     void DrawWorld(const DrawContext& context) {
         _graphics.GatherWorld(context.viewProjection, context.layers);
@@ -50,6 +53,16 @@ private:
         UiBatch batch;
         GlGeometry geometry;
     };
+
+    /// The signs in the world that show through the interface, as the camera that fills the screen sees them.
+    void DrawOverInterface(const DrawContext& context) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera || camera->TargetTexture() || context.size.x <= 0 || context.size.y <= 0) return;
+        View view = camera->GetView();
+        view.aspect = static_cast<float>(context.size.x) / static_cast<float>(context.size.y);
+        _graphics.GatherWorld(view.ViewProjection(), camera->CullingMask(), true);
+        Draw(_overInterface, {context.size, view.ViewProjection(), camera->CullingMask()}, true);
+    }
 
     void Draw(Pass& pass, const DrawContext& context, bool inWorld) {
         const bool changed = pass.batch.Update(_graphics.List());
@@ -101,7 +114,7 @@ private:
     }
 
     ShownGraphics _graphics;
-    Pass _overlay, _world;
+    Pass _overlay, _world, _overInterface;
     GlTexture _glyphs;
     std::map<std::string, GlProgram, std::less<>> _programs;
 };

@@ -2,7 +2,6 @@
 
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_info.h"
-#include "engine/assets/assets.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/strings.h"
 #include "engine/reactive/combine.h"
@@ -17,7 +16,6 @@
 #include "liveops/events/live_event_data.h"
 #include "liveops/events/live_event_manager.h"
 #include "progression/tutorial/funnel_manager.h"
-#include "ui/framework/navigation/screen_element.h"
 #include "ui/hud/ui_currency.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/ui_manager.h"
@@ -122,7 +120,7 @@ void LiveEventHomepageBannerRedirection::Redirect() {
     if (!event) return;
     const auto airlines = event->AllAirlinesForCurrentAirport();
     if (airlines.empty()) {
-        return UIManager::Instance()->OpenScreen(Assets::Load<ScreenElement>("AirlineUnlockScreen"), true);
+        return UIManager::Instance()->OpenAirlineUnlockScreen(true);
     }
     UIManager::Instance()->OpenAirlineProfile(GameData::GetAirline(airlines.front()), AirlineProfileTab::AirlinePass,
                                               true);

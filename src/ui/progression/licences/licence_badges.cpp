@@ -4,6 +4,7 @@
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "progression/licences/licence_screen_manager.h"
+#include "ui/progression/licences/licence_seasons.h"
 
 namespace paxhaven {
 
@@ -16,6 +17,8 @@ class LicenceScreenNotificationManager final : public GameReadyBehaviour {
         for (const auto& licence : LicenceScreenManager::Instance()->AllLicences())
             licence->CurrentState()
                 .SkipFirst()
+                // The screen does not list it then: its badge could not be seen, and would never go.
+                .Where([data = licence->LicenceData()](LicenceState) { return !BelongsToAnEventThatIsOver(*data); })
                 .Subscribe([this, path = licence->LicenceData()->Id()](LicenceState state) { Mark(path, state); })
                 .AddTo(this);
     }

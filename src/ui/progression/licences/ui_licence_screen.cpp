@@ -10,6 +10,7 @@
 #include "progression/licences/licence_screen_manager.h"
 #include "ui/feedback/redirections/redirection_action.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
+#include "ui/progression/licences/licence_seasons.h"
 #include "ui/progression/licences/licence_view_models.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
@@ -21,14 +22,14 @@ class LicenceScreenAdapter final : public MultipleViewTypeAdapter {
     REFLECTED(LicenceScreenAdapter, MultipleViewTypeAdapter);
 
 public:
-    /// Lost licences come first, and locked ones last.
+    /// Lost licences come first, and locked ones last; those of an event that is over are left out.
     void RefreshContent(HaulType haul) {
         auto licences = LicenceScreenManager::Instance()->AllLicences().ToList();
         std::ranges::stable_sort(licences, std::greater(),
                                  [](const auto& licence) { return licence->CurrentState().Value(); });
         std::vector<ViewTypeItem> items;
         for (const auto& licence : licences)
-            if (licence->LicenceData()->GetHaulType() == haul)
+            if (licence->LicenceData()->GetHaulType() == haul && !BelongsToAnEventThatIsOver(*licence->LicenceData()))
                 items.emplace_back(LicenceScreenViewModelFactory::GetLicenceViewModel(*licence, *_style));
         Replace(items, ReplacingMode::Override);
     }
