@@ -121,6 +121,30 @@ TEST_F(Builder, TheNextBuildingFromTheCatalogueStartsBesideTheLastNotOnIt) {
     Placer().CancelPlacingBuildable();
 }
 
+// Outside too, the next one keeps a walk between itself and the last: side by side, two small sites and their ticks
+// would read as one.
+TEST_F(Builder, TheNextSmallBuildingOutsideKeepsAWalkFromTheLast) {
+    Ref<Buildable> held = Take("windsock");
+    const Vector3 centre = held->GetTransform().Position();
+    Placer().CancelPlacingBuildable();
+
+    // The first is still under works, as one bought a moment before.
+    held = Take("windsock");
+    Placer().SetBuildablePlacePosition(centre);
+    RunFrames(2);
+    ASSERT_TRUE(Placer().CanPlace().Value());
+    Placer().TryToPlaceCurrentBuildable();
+    RunFrames(2);
+    held = Take("windsock");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(Placer().CanPlace().Value()) << ToString(Placer().Refusal().Value());
+    const Vector3 found = held->GetTransform().Position();
+    const float cell = static_cast<float>(held->AssociatedGrid()->GetEngineGrid().CellSize());
+    const float apart = std::max(std::abs(found.x - centre.x), std::abs(found.z - centre.z));
+    EXPECT_GE(apart, static_cast<float>(held->BuildableWidth()) + cell) << "a free cell between the two";
+    Placer().CancelPlacingBuildable();
+}
+
 TEST_F(Builder, OnlyThisAirportsApronGridIsShiftedByHalfALine) {
     const auto offsetUnder = [](const std::string& id) {
         const Ref<Buildable> held = Take(id);

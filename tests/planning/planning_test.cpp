@@ -251,6 +251,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     FlightModel medium = morning;
     medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
     const FlightModel past = morning.LandingAt(Tomorrow(-20));
+    const FlightModel soon = morning.LandingAt(GameDate::Current().Date().Value().AddSeconds(60));
     const RampModel shortRamp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
     RampModel closed = shortRamp, withoutDesk = shortRamp, mediumRamp = shortRamp;
     closed.Closed = true;
@@ -276,6 +277,9 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
          "Medium haul aircraft are too large for this ramp (Short haul)"},
         {mediumRamp, medium, RampViewType::Normal, true, ""},
         {shortRamp, past, RampViewType::Normal, true, "That time has passed"},
+        {shortRamp, soon, RampViewType::Normal, true,
+         fmt::format("Too soon: it can land {} min from now at the earliest",
+                     RoundToInt(soon.MinimumDelayPlacementBeforeLanding.TotalMinutes()))},
     };
     for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
         const RampViewModel row = factory.GetViewModel(ramp, {GameDate::Current().Date().Value()},
@@ -291,6 +295,25 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     EXPECT_EQ(row.AMColor, Colors::TimeSlotAm) << "a morning flight keeps the morning";
     for (const Color band : {row.EAMColor, row.ANColor, row.PMColor})
         EXPECT_EQ(band, Colors::PlanningRampNotCompatible);
+}
+
+// The reason that a row refuses a card is written beside the card, not under it.
+TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const DateTime now = GameDate::Current().Date().Value();
+    const FlightModel card =
+        Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(now.AddSeconds(-3600));
+    const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
+    const RampViewModel row = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+    ASSERT_EQ(row.Label, "That time has passed");
+    const double day = 24 * 60;
+    const double from = row.ReasonSpan.x * day, to = row.ReasonSpan.y * day;
+    const double landing = (card.LandingTime - now.Date()).TotalMinutes();
+    const double takeOff = (card.TakeOffTime - now.Date()).TotalMinutes();
+    EXPECT_GT(to - from, 60);
+    EXPECT_TRUE(from >= takeOff - 0.01 || to <= landing + 0.01)
+        << from << "-" << to << " under " << landing << "-" << takeOff;
 }
 
 TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {

@@ -4,12 +4,14 @@
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/pavements.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/terminal/furniture.h"
 #include "airport/builder/builder_area.h"
 #include "airport/builder/builder_engine.h"
+#include "airport/builder/worksite.h"
 #include "airport/camera/camera_controls.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
@@ -209,8 +211,9 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
 }
 
 bool BuildablePlacer::SeeksClearSpot() const {
-    // A desk has its slot at the gate, whatever stands around it.
-    return Held().IsInterior() && !_beingMoved.Value().Is<BoardingDesk>();
+    // A desk has its slot at the gate and a ramp its place on the apron, whatever stands around them. Anything else,
+    // outside too, keeps a walk around itself, so that its works are not taken for those of the one beside it.
+    return !_beingMoved.Value().Is<BoardingDesk>() && !_beingMoved.Value().Is<GenericRamp>();
 }
 
 bool BuildablePlacer::KeepsClear(Vector3 position) const {
@@ -263,9 +266,20 @@ bool BuildablePlacer::KeepsClear(Vector3 position) const {
         }
         return false;
     };
+    // Works and the buildings that stand: none within a cell of it.
+    const auto standsThere = [&](const Ref<Buildable>& other) {
+        if (!other || other == _beingMoved.Value() || other->IsInterior() != held.IsInterior() || other.Is<Worksite>())
+            return false;
+        const Vector3 at = other->GetTransform().Position();
+        const Vector2 size(FootprintSize(other->IsPerpendicular(), other->BuildableWidth(), other->BuildableDepth()));
+        return around.Overlaps(
+            Rect::FromMinMax({at.x - size.x / 2, at.z - size.y / 2}, {at.x + size.x / 2, at.z + size.y / 2}));
+    };
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
     return std::ranges::none_of(manager.Buildables(), crossesALine) &&
-           std::ranges::none_of(manager.InactiveBuildables(), crossesALine);
+           std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&
+           std::ranges::none_of(manager.Buildables(), standsThere) &&
+           std::ranges::none_of(manager.InactiveBuildables(), standsThere);
 }
 
 void BuildablePlacer::TriggerEditBuildableMode(const Ref<Buildable>& buildable) {

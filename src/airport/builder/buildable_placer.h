@@ -79,9 +79,9 @@ private:
     Ref<Buildable> CreateBuildable(const Buildable& model) const;
     void SpawnEquipmentAnimation(Vector3 spawnPosition);
     /// Where the point is taken, the free spot of its grid and area nearest to it, searched ring by ring of drag
-    /// steps; the point itself when none is near. In the terminal it prefers a spot that keeps clear.
+    /// steps; the point itself when none is near. It prefers a spot that keeps clear, where the held one seeks one.
     void SettleOnNearestFreeSpot(Vector3 centre);
-    /// In the terminal, where passengers walk and queue.
+    /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers.
     bool KeepsClear(Vector3 position) const;

@@ -7,6 +7,7 @@
 #include "datastores/images/image_storage.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/logging/logs.h"
@@ -34,6 +35,9 @@ void SortPages(WordOfTheDayList& pages, const Comparison& comparison) {
         return comparison(*a, *b) < 0;
     });
 }
+
+// The news are fetched once a run: an airport loaded from the hub shows only what the start left for it.
+Static<bool> loadedSinceStart;
 
 std::vector<std::string> IdsOf(const std::vector<PlayerSegment>& segments) {
     std::vector<std::string> ids;
@@ -145,7 +149,7 @@ void WordOfTheDayLoader::OnCreate() {
 }
 
 void WordOfTheDayLoader::OnBackendReady() {
-    Load();
+    if (!*loadedSinceStart) Load();
 }
 
 Observable<int> WordOfTheDayLoader::LoadWordOfTheDays(int maxCount, Predicate predicate, Comparison comparison) {
@@ -183,7 +187,7 @@ void WordOfTheDayLoader::Load() {
                 });
         })
         .Subscribe(
-            [](int) {},
+            [](int) { *loadedSinceStart = true; },
             [](const Error& error) { VelkorAnalytics::LogEvent(WordOfTheDayLoadingEvent(MessageOf(error), 0, 0)); })
         .AddTo(this);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "foundation/constants/application_info.h"
 #include "liveops/observatory/observatory.h"
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
@@ -196,9 +197,21 @@ private:
 };
 REFLECT(SettingsObservatory, _shortText, _longText, _currentValue, _toggleOff, _toggleShort, _toggleLong);
 
+/// Opens a mail to support and copies the address, which its row names too: a desktop may have no mail program.
 class SettingsMailtoButton final : public BaseButton {
     REFLECTED(SettingsMailtoButton, BaseButton);
 
+    void OnEnable() override {
+        ShowAddress();
+        Translations::Changed().Subscribe([this] { ShowAddress(); }).AddToOnDisable(this);
+    }
+    void ShowAddress() const {
+        const Ref<SceneObject> detail = GetSceneObject().Find("texts/detail");
+        if (const Ref<Text> text = detail ? detail->GetComponent<Text>() : Ref<Text>()) {
+            text->SetText(ReplaceAll(Translations::Translate("Menus/Settings/Support/Description"), "#ADDRESS",
+                                     ApplicationInfo::SupportAddress));
+        }
+    }
     void OnClick() override { MailToSupport::ReportIssue("General Issue"); }
 };
 REFLECT(SettingsMailtoButton);

@@ -208,6 +208,30 @@ TEST_F(MissionsTest, ARampBecomesOperationalOnceWithItsFirstDesk) {
     EXPECT_EQ(Active("test_operational")->Progress().Value(), 1) << "a desk of the counted ramp, after a restart";
 }
 
+// The build limit may leave no room for one more ramp, so the main line's ramp missions count what stands already.
+TEST_F(MissionsTest, TheRampMissionsOfTheMainLineCountTheRampsThatStandAlready) {
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    const auto ramp = buildables.SpawnBuildable("ramp_short_haul", {60, -5, -24}, {}).As<Ramp>();
+    ramp->Activate();
+    const auto desk = buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {70, 0, 5}, {}).As<BoardingDesk>();
+    desk->LinkToNewRamp(ramp);
+    desk->Activate();
+    RunFrames(2);
+
+    const struct {
+        const char* id;
+        float progress;
+        bool completed;
+    } cases[] = {{"main_second_ramp", 1, true}, {"main_third_ramp", 1, false}, {"main_medium_ramp", 0, false}};
+    for (const auto& [id, progress, completed] : cases) {
+        MissionManager::StartMission(Assets::Load<MissionData>(id));
+        const Ptr<Mission> mission = Active(id);
+        ASSERT_TRUE(mission) << id;
+        EXPECT_EQ(mission->Progress().Value(), progress) << id;
+        EXPECT_EQ(mission->IsCompleted().Value(), completed) << id;
+    }
+}
+
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     buildables.SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});

@@ -75,7 +75,10 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
     row.SetSlotTimeColors(dragged ? dragged->SlotTime : SlotTime::ALL);
     row.IsFolded = isFolded;
     row.PrimaryAction = std::move(toggleFolded);
-    row.ReasonSpan = WidestFreeSpanOfDay(ramp.Flights, shownDay, now.Value, inSightUntil);
+    // The card over the row hides what lies under it: its reason goes beside it.
+    std::vector<FlightModel> shown = ramp.Flights;
+    if (dragged && isDraggedOver) shown.push_back(*dragged);
+    row.ReasonSpan = WidestFreeSpanOfDay(shown, shownDay, now.Value, inSightUntil);
 
     row.Color = _unavailableColorRamp;
     if (ramp.IsInactive()) {
@@ -91,9 +94,16 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
                         .Replace("#RAMP", HaulTypeExtensions::ToLocalizedString(ramp.Haul));
     } else {
         const bool inThePast = dragged && isDraggedOver && dragged->LandingTime < now.Value;
+        const bool tooSoon = dragged && isDraggedOver && !inThePast &&
+                             dragged->LandingTime < now.Value + dragged->MinimumDelayPlacementBeforeLanding;
         row.DropEnabled = true;
-        row.Color = inThePast ? _inThePastColorRamp : Color{0, 0, 0, 0};
+        row.Color = inThePast || tooSoon ? _inThePastColorRamp : Color{0, 0, 0, 0};
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");
+        if (tooSoon) {
+            row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/TooSoon")
+                            .Replace("#MINUTES",
+                                     ToText(RoundToInt(dragged->MinimumDelayPlacementBeforeLanding.TotalMinutes())));
+        }
     }
     return row;
 }

@@ -28,7 +28,8 @@ namespace paxhaven {
 
 namespace {
 
-enum class DraggedFlightState { NoFlight, FlightInPast, FlightInFuture };
+// Too soon is a state of its own, so that the row under the card says so as soon as the card is in that stretch.
+enum class DraggedFlightState { NoFlight, FlightInPast, FlightTooSoon, FlightInFuture };
 
 std::string UidOf(const Ptr<RampModel>& ramp) {
     return ramp ? ramp->RampUid : "";
@@ -89,8 +90,10 @@ void RampsBinder::OnEnable() {
     const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
     const auto dragged = drag.FlightDragged().DistinctUntilChanged([this](const OptionalFlight& flight) {
         if (!flight) return DraggedFlightState::NoFlight;
-        return flight->LandingTime < Now().Value ? DraggedFlightState::FlightInPast
-                                                 : DraggedFlightState::FlightInFuture;
+        if (flight->LandingTime < Now().Value) return DraggedFlightState::FlightInPast;
+        return flight->LandingTime < Now().Value + flight->MinimumDelayPlacementBeforeLanding
+                   ? DraggedFlightState::FlightTooSoon
+                   : DraggedFlightState::FlightInFuture;
     });
     // Each hour too, for the stretch of the day in which a veiled row gives its reason.
     const auto hourly = ObserveTimeStepChange(*_timeModelVariable, 60).AsUnit();
