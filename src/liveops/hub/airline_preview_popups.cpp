@@ -135,7 +135,8 @@ std::string Title(const AirportData& airport) {
     return fmt::format("{} - {}", airport.Location()->IATA(), airport.DisplayedName());
 }
 
-/// Waits for the first configuration of the previews, then fills the adapter once.
+/// Waits for the first configuration of the previews, then fills the adapter once. The adapter holds the wait in
+/// `slot`, so that it ends with the adapter, and a later model replaces a wait that has not ended.
 template <class Adapter>
 void InitializeOnceConfigured(Adapter& adapter, RemoteConfigAirportPreviewData& config, Subscription& slot) {
     config.RetrieveConfig();
@@ -143,7 +144,6 @@ void InitializeOnceConfigured(Adapter& adapter, RemoteConfigAirportPreviewData& 
                .Where([](const std::optional<RemoteConfigAirportPreview>& value) { return value.has_value(); })
                .TakeFirst()
                .Subscribe([&adapter] { adapter.Initialize(); });
-    slot.AddTo(&adapter);
 }
 
 }  // namespace

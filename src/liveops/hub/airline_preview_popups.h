@@ -11,9 +11,7 @@
 namespace paxhaven {
 
 class Airline;
-class AircraftModel;
 class AirportData;
-class Button;
 class RemoteConfigAirportPreviewData;
 class ScreenElement;
 class SelectedAirport;
