@@ -121,11 +121,21 @@ private:
         const Scope names(_book.Palette());
         Fields file(_documents.emplace_back(YamlDocument::Load(_source / input))->Root(), names);
         const Json *folder = file.Find("folder"), *defaults = file.Find("defaults");
-        // Loose pictures may be photographs, which the bucket serves as JPEG.
-        const Json* format = folder ? file.Find("format") : nullptr;
-        const std::string ending = format ? names.Text(*format) : "png";
-        if (ending != "png" && ending != "jpg")
-            throw ContentError(*format, fmt::format("A picture's format is png or jpg, not '{}'", ending));
+        // Loose pictures may be photographs, which the bucket serves as JPEG, or as both when two screens want them.
+        std::vector<std::string> endings{"png"};
+        if (const Json* format = folder ? file.Find("format") : nullptr) {
+            endings.clear();
+            const auto add = [&](const Json& one) {
+                endings.push_back(names.Text(one));
+                if (endings.back() != "png" && endings.back() != "jpg")
+                    throw ContentError(one, fmt::format("A picture's format is png or jpg, not '{}'", endings.back()));
+            };
+            if (format->is_array()) {
+                for (const Json& one : RequireList(*format, 1)) add(one);
+            } else {
+                add(*format);
+            }
+        }
         Sheet* sheet = folder ? nullptr : &_sheets[RelativePath(file.Require("sheet"), names)];
         if (const Json* labels = sheet ? file.Find("labels") : nullptr) {
             for (const Json& label : RequireList(*labels)) sheet->labels.insert(names.Text(label));
@@ -141,16 +151,22 @@ private:
                 if (sheet)
                     sheet->sprites.push_back(std::move(sprite));
                 else
-                    BakePicture(fmt::format("{}/{}.{}", RelativePath(*folder, names), name, ending), sprite);
+                    BakePicture(RelativePath(*folder, names) + "/" + name, endings, sprite);
             });
         }
     }
 
-    void BakePicture(const std::string& file, const SpriteRecipe& sprite) {
+    /// Paints the sprite once for all the files of its name that are not kept from before.
+    void BakePicture(const std::string& stem, const std::vector<std::string>& endings, const SpriteRecipe& sprite) {
         const std::string hash = NewHash().Add(sprite.Hash()).ToString();
-        if (Keep(file, hash)) return;
-        sprite.Paint().Save(_output / file);
-        Record(file, hash);
+        std::optional<Bitmap> painted;
+        for (const std::string& ending : endings) {
+            const std::string file = stem + "." + ending;
+            if (Keep(file, hash)) continue;
+            if (!painted) painted = sprite.Paint();
+            painted->Save(_output / file);
+            Record(file, hash);
+        }
     }
 
     /// Each sprite is also kept by itself, so that a change to one does not paint its whole sheet again.
