@@ -9,12 +9,19 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/video/video_player.h"
 #include "liveops/hub/planet_hub.h"
 #include "liveops/hub/preview/airport_preview.h"
 #include "platform/local_service.h"
+#include "platform/remote/remote_config_service.h"
 #include "simulation/running_game_test.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -149,6 +156,54 @@ TEST_F(AirportPreviewVisit, ATourWhoseFramesStopComingEndsAtItsPauseLimit) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pause timeout (more than 4s)")));
     EXPECT_FALSE(FindObjectOfType<AirportPreviewController>()->GetComponent<VideoPlayer>()->IsPlaying());
     LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+}
+
+// Prepared well within its time-out, the tour is then buffered for longer than that time-out: it still plays.
+TEST_F(AirportPreviewVisit, ABufferLongerThanTheLoadingTimeOutStillPlaysThePreparedTour) {
+    Boot();
+    SeeTheDaysCalendars();
+    const std::string config = R"({"video_file_name": "tour.video.json", "timeout_download": 3,
+        "min_speed_download": 1000, "timeout_loading_video": 1, "buffer_loading_video": 2})";
+    IRemoteConfigService::Instance().AppConfig()->Set("airport_preview", config);
+    Visits();
+    Open();
+    RunFor(TimeSpan::FromSeconds(3.5));
+    EXPECT_THAT(Visits(), ElementsAre(Named("visit_airport_available"), Named("visit_airport_started")));
+    EXPECT_TRUE(controller->GetComponent<VideoPlayer>()->IsPlaying());
+    Leave();
+}
+
+// On the hub the preview opens over a window, the airports' list, and hides it: its error notice takes the middle of
+// the preview's own header, between the end of its texts and the close button.
+TEST_F(AirportPreviewVisit, ItsErrorNoticeLiesInItsHeaderClearOfTheAirportsNameAndTheHint) {
+    Boot();
+    SeeTheDaysCalendars();
+    UIManager::Instance()->OpenPaxOverviewWindow();
+    RunFrames(40);
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Fail);
+    Open();
+    RunFrames(10);
+    TakeErrors();
+    const Ref<MicroMessageUI>& notice = MicroMessageUI::Instance();
+    ASSERT_GT(notice->GetComponent<CanvasGroup>()->Alpha(), 0);
+    const Rect shown = RectTransform::Of(&notice->GetSceneObject())->WorldRect();
+    const SceneObject& canvas = controller->GetSceneObject();
+    const auto areaOf = [&](const std::string& text) {
+        for (const Ref<Text>& each : canvas.GetComponentsInChildren<Text>())
+            if (each->GetText() == text) return RectTransform::Of(&each->GetSceneObject())->WorldRect();
+        return Rect{};
+    };
+    const Rect name = areaOf("BVA - Beauvais"), hint = areaOf("A look around the airport before you fly there");
+    ASSERT_GT(name.width, 0);
+    ASSERT_GT(hint.width, 0);
+    EXPECT_FALSE(shown.Overlaps(name));
+    EXPECT_FALSE(shown.Overlaps(hint));
+    EXPECT_GE(shown.x, std::max(name.x + name.width, hint.x + hint.width)) << "beside the texts, not under them";
+    const Rect carousel =
+        RectTransform::Of(&controller->GetComponentInChildren<AirportPreviewAdapter>()->GetSceneObject())->WorldRect();
+    EXPECT_FALSE(shown.Overlaps(carousel));
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+    Leave();
 }
 
 }  // namespace
