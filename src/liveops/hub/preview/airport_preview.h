@@ -79,9 +79,9 @@ private:
     std::string _testFilePath;
 };
 
-/// The speed of a finished download: its "Content-Length" over the seconds it took. Throws when the length is
-/// missing or not an integer.
-double DownloadSpeed(const HttpResponse& response, double seconds);
+/// The speed of a finished download, in single precision: its "Content-Length" over the seconds it took. Throws when
+/// the length is missing or not an integer.
+double DownloadSpeed(const HttpResponse& response, float seconds);
 
 VIEW_MODEL_INTERFACE(IAirportPreviewUrlImage, std::string, UrlImage);
 
