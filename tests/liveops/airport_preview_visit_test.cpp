@@ -206,5 +206,20 @@ TEST_F(AirportPreviewVisit, ItsErrorNoticeLiesInItsHeaderClearOfTheAirportsNameA
     Leave();
 }
 
+// Without a configuration nothing starts: the hub stays as it was, with no notice of a measure that never runs over it.
+TEST_F(AirportPreviewVisit, WithoutAConfigurationNothingShowsOverTheHub) {
+    UnpublishRemoteKeys({"airport_preview"});
+    Boot();
+    SeeTheDaysCalendars();
+    Visits();
+    Open();
+    RunFor(TimeSpan::FromSeconds(10));
+    EXPECT_THAT(Visits(), ElementsAre());
+    EXPECT_FALSE(Assets::Load<ScreenElement>("AirportPreviewScreen")->IsInStack().Value());
+    const Ref<SceneObject> measuring = controller->GetSceneObject().Find("Measuring");
+    ASSERT_TRUE(measuring);
+    EXPECT_FALSE(measuring->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -41,7 +41,7 @@ REFLECT(ConnectionSpeedMeasure, _testFilePath);
 REFLECT(AirportPreviewAdapter, _config, _selectedAirport);
 REFLECT(OpenAirportPreviewScene, _selectedAirport);
 REFLECT(AirportPreviewController, _videoPlayerScreenElement, _config, _streamingVideoController, _videoPanel,
-        _videoSize, _selectedAirport, _adapter, _errorIcon);
+        _videoSize, _selectedAirport, _adapter, _errorIcon, _measuringPanel);
 REFLECT(SelectedAirportName, _selectedAirport);
 REFLECT(VisitAirportButton);
 REFLECT(ConnectionSpeedButton, _text, _timeout, _attempts);
@@ -226,12 +226,14 @@ void AirportPreviewController::Initialize() {
 void AirportPreviewController::TestConnection() {
     constexpr int kAttempts = 3;
     _connectionIsGoodEnough = false;
+    _measuringPanel->SetActive(true);
     _testSlot = _speedMeasure->TestSpeedWithAttempts(Settings().TimeoutDownload(), kAttempts)
                     .Subscribe([this](double speed) { OnConnectionSuccess(speed); },
                                [this](const Error& error) { OnConnectionFailed(error); });
 }
 
 void AirportPreviewController::OnConnectionSuccess(double speed) {
+    _measuringPanel->SetActive(false);
     _connectionIsGoodEnough = Settings().MinSpeedDownload() < speed;
     Logs::Airport.Write("AirportPreview: Connection speed {} | ConnectionIsGoodEnough={}", static_cast<float>(speed),
                         _connectionIsGoodEnough ? "True" : "False");
@@ -244,6 +246,7 @@ void AirportPreviewController::OnConnectionSuccess(double speed) {
 }
 
 void AirportPreviewController::OnConnectionFailed(const Error& error) {
+    _measuringPanel->SetActive(false);
     _connectionIsGoodEnough = false;
     Logs::Airport.Error().Write("AirportPreview: The connection has failed: {}", MessageOf(error));
     VelkorAnalytics::LogEvent(VisitAirportUnavailableTrackingEvent(SelectedId()));

@@ -182,6 +182,8 @@ private:
     Ref<SelectedAirport> _selectedAirport;
     Ref<AirportPreviewAdapter> _adapter;
     AssetReference<Sprite> _errorIcon;
+    /// Says that the connection is measured, while it is, so that the wait before the screen opens is no blank.
+    Ref<SceneObject> _measuringPanel;
 
     Subscription _playSlot, _testSlot;
     bool _connectionIsGoodEnough = false;
