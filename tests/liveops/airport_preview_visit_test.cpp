@@ -29,7 +29,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// One visit event as the analytics file has it: its name and its reason, if any, and its duration.
+/// One event of the preview as the analytics file has it: its name and its reason, if any, and its duration.
 struct Visit {
     std::string name, reason;
     double duration = -1;
@@ -54,13 +54,15 @@ protected:
         EXPECT_FALSE(AirportPreviewScene::IsLoaded());
     }
 
-    /// The visit events logged since the last call.
+    /// The preview's events logged since the last call.
     std::vector<Visit> Visits() {
         std::vector<Visit> visits;
         const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
         for (const std::string& line : Split(written.substr(_read), '\n')) {
             const Json event = ParseOutsideJson(line);
-            if (!event.is_object() || !event.value("event", "").starts_with("visit_airport")) continue;
+            if (!event.is_object()) continue;
+            const std::string name = event.value("event", "");
+            if (!name.starts_with("visit_airport") && name != "hub_planet_airport_preview_clicked") continue;
             Visit& visit = visits.emplace_back(Visit{event["event"].get<std::string>()});
             for (const Json& parameter : event["parameters"]) {
                 if (parameter[0] == "reason") visit.reason = parameter[1].get<std::string>();
@@ -219,6 +221,31 @@ TEST_F(AirportPreviewVisit, WithoutAConfigurationNothingShowsOverTheHub) {
     const Ref<SceneObject> measuring = controller->GetSceneObject().Find("Measuring");
     ASSERT_TRUE(measuring);
     EXPECT_FALSE(measuring->ActiveInHierarchy());
+}
+
+// The card's button loads the preview once: clicked again while it loads or shows, it does nothing and sends nothing.
+TEST_F(AirportPreviewVisit, TheOpenButtonLoadsThePreviewOnceAndSaysSoWhenItHasLoaded) {
+    Boot();
+    SeeTheDaysCalendars();
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    Assets::Load<SelectedAirport>("HubSelectedAirport")->SetSelection(Assets::Load<AirportData>("beauvais_airport"));
+    WriteContent("test/open.prefab.yaml",
+                 "components: { RectTransform: {}, Button: {}, "
+                 "OpenAirportPreviewScene: { _selectedAirport: HubSelectedAirport } }");
+    const Ref<OpenAirportPreviewScene> button = Instantiate(Assets::Load<OpenAirportPreviewScene>("test/open"));
+    Visits();
+    button->LoadScene();
+    EXPECT_TRUE(AirportPreviewScene::IsLoading());
+    button->LoadScene();
+    EXPECT_THAT(Visits(), ElementsAre()) << "not before the scene has loaded";
+    RunFrames(3);
+    ASSERT_TRUE(AirportPreviewScene::IsLoaded());
+    EXPECT_FALSE(AirportPreviewScene::IsLoading());
+    button->LoadScene();
+    RunFrames(3);
+    EXPECT_THAT(Visits(), ElementsAre(Named("hub_planet_airport_preview_clicked")));
+    EXPECT_EQ(FindObjectsOfType<AirportPreviewController>().size(), 1U);
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
 }
 
 }  // namespace
