@@ -146,12 +146,12 @@ TEST(DownloadSpeed, IsTheContentLengthOverTheSecondsAndRefusesALengthThatIsMissi
         HttpResponse response = HttpResponse::WithStatus(200);
         response.Headers = headers;
         if (speed) {
-            EXPECT_DOUBLE_EQ(DownloadSpeed(response, 0.5), *speed);
+            EXPECT_DOUBLE_EQ(DownloadSpeed(response, 0.5F), *speed);
         } else {
             EXPECT_THROW(
                 {
                     try {
-                        DownloadSpeed(response, 0.5);
+                        DownloadSpeed(response, 0.5F);
                     } catch (const std::runtime_error& error) {
                         EXPECT_STREQ(error.what(), "Failed to get file size from response headers.");
                         throw;
@@ -160,6 +160,10 @@ TEST(DownloadSpeed, IsTheContentLengthOverTheSecondsAndRefusesALengthThatIsMissi
                 std::runtime_error);
         }
     }
+    // In single precision, as the speed is written to the log and compared with the configuration's.
+    HttpResponse third = HttpResponse::WithStatus(200);
+    third.Headers = {{"Content-Length", "1"}};
+    EXPECT_EQ(DownloadSpeed(third, 3), 1.0F / 3.0F);
 }
 
 // The speed test of the preview scene, against the local bucket and its photograph.

@@ -9,12 +9,19 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/video/video_player.h"
 #include "liveops/hub/planet_hub.h"
 #include "liveops/hub/preview/airport_preview.h"
 #include "platform/local_service.h"
+#include "platform/remote/remote_config_service.h"
 #include "simulation/running_game_test.h"
+#include "ui/feedback/messages/micro_message_ui.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -22,7 +29,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// One visit event as the analytics file has it: its name and its reason, if any, and its duration.
+/// One event of the preview as the analytics file has it: its name and its reason, if any, and its duration.
 struct Visit {
     std::string name, reason;
     double duration = -1;
@@ -47,13 +54,15 @@ protected:
         EXPECT_FALSE(AirportPreviewScene::IsLoaded());
     }
 
-    /// The visit events logged since the last call.
+    /// The preview's events logged since the last call.
     std::vector<Visit> Visits() {
         std::vector<Visit> visits;
         const std::string written = TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or("");
         for (const std::string& line : Split(written.substr(_read), '\n')) {
             const Json event = ParseOutsideJson(line);
-            if (!event.is_object() || !event.value("event", "").starts_with("visit_airport")) continue;
+            if (!event.is_object()) continue;
+            const std::string name = event.value("event", "");
+            if (!name.starts_with("visit_airport") && name != "hub_planet_airport_preview_clicked") continue;
             Visit& visit = visits.emplace_back(Visit{event["event"].get<std::string>()});
             for (const Json& parameter : event["parameters"]) {
                 if (parameter[0] == "reason") visit.reason = parameter[1].get<std::string>();
@@ -148,6 +157,94 @@ TEST_F(AirportPreviewVisit, ATourWhoseFramesStopComingEndsAtItsPauseLimit) {
     if (!paused.empty()) EXPECT_NEAR(paused.back().duration, 4, 0.2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pause timeout (more than 4s)")));
     EXPECT_FALSE(FindObjectOfType<AirportPreviewController>()->GetComponent<VideoPlayer>()->IsPlaying());
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+}
+
+// Prepared well within its time-out, the tour is then buffered for longer than that time-out: it still plays.
+TEST_F(AirportPreviewVisit, ABufferLongerThanTheLoadingTimeOutStillPlaysThePreparedTour) {
+    Boot();
+    SeeTheDaysCalendars();
+    const std::string config = R"({"video_file_name": "tour.video.json", "timeout_download": 3,
+        "min_speed_download": 1000, "timeout_loading_video": 1, "buffer_loading_video": 2})";
+    IRemoteConfigService::Instance().AppConfig()->Set("airport_preview", config);
+    Visits();
+    Open();
+    RunFor(TimeSpan::FromSeconds(3.5));
+    EXPECT_THAT(Visits(), ElementsAre(Named("visit_airport_available"), Named("visit_airport_started")));
+    EXPECT_TRUE(controller->GetComponent<VideoPlayer>()->IsPlaying());
+    Leave();
+}
+
+// On the hub the preview opens over a window, the airports' list, and hides it: its error notice takes the middle of
+// the preview's own header, between the end of its texts and the close button.
+TEST_F(AirportPreviewVisit, ItsErrorNoticeLiesInItsHeaderClearOfTheAirportsNameAndTheHint) {
+    Boot();
+    SeeTheDaysCalendars();
+    UIManager::Instance()->OpenPaxOverviewWindow();
+    RunFrames(40);
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Fail);
+    Open();
+    RunFrames(10);
+    TakeErrors();
+    const Ref<MicroMessageUI>& notice = MicroMessageUI::Instance();
+    ASSERT_GT(notice->GetComponent<CanvasGroup>()->Alpha(), 0);
+    const Rect shown = RectTransform::Of(&notice->GetSceneObject())->WorldRect();
+    const SceneObject& canvas = controller->GetSceneObject();
+    const auto areaOf = [&](const std::string& text) {
+        for (const Ref<Text>& each : canvas.GetComponentsInChildren<Text>())
+            if (each->GetText() == text) return RectTransform::Of(&each->GetSceneObject())->WorldRect();
+        return Rect{};
+    };
+    const Rect name = areaOf("BVA - Beauvais"), hint = areaOf("A look around the airport before you fly there");
+    ASSERT_GT(name.width, 0);
+    ASSERT_GT(hint.width, 0);
+    EXPECT_FALSE(shown.Overlaps(name));
+    EXPECT_FALSE(shown.Overlaps(hint));
+    EXPECT_GE(shown.x, std::max(name.x + name.width, hint.x + hint.width)) << "beside the texts, not under them";
+    const Rect carousel =
+        RectTransform::Of(&controller->GetComponentInChildren<AirportPreviewAdapter>()->GetSceneObject())->WorldRect();
+    EXPECT_FALSE(shown.Overlaps(carousel));
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+    Leave();
+}
+
+// Without a configuration nothing starts: the hub stays as it was, with no notice of a measure that never runs over it.
+TEST_F(AirportPreviewVisit, WithoutAConfigurationNothingShowsOverTheHub) {
+    UnpublishRemoteKeys({"airport_preview"});
+    Boot();
+    SeeTheDaysCalendars();
+    Visits();
+    Open();
+    RunFor(TimeSpan::FromSeconds(10));
+    EXPECT_THAT(Visits(), ElementsAre());
+    EXPECT_FALSE(Assets::Load<ScreenElement>("AirportPreviewScreen")->IsInStack().Value());
+    const Ref<SceneObject> measuring = controller->GetSceneObject().Find("Measuring");
+    ASSERT_TRUE(measuring);
+    EXPECT_FALSE(measuring->ActiveInHierarchy());
+}
+
+// The card's button loads the preview once: clicked again while it loads or shows, it does nothing and sends nothing.
+TEST_F(AirportPreviewVisit, TheOpenButtonLoadsThePreviewOnceAndSaysSoWhenItHasLoaded) {
+    Boot();
+    SeeTheDaysCalendars();
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    Assets::Load<SelectedAirport>("HubSelectedAirport")->SetSelection(Assets::Load<AirportData>("beauvais_airport"));
+    WriteContent("test/open.prefab.yaml",
+                 "components: { RectTransform: {}, Button: {}, "
+                 "OpenAirportPreviewScene: { _selectedAirport: HubSelectedAirport } }");
+    const Ref<OpenAirportPreviewScene> button = Instantiate(Assets::Load<OpenAirportPreviewScene>("test/open"));
+    Visits();
+    button->LoadScene();
+    EXPECT_TRUE(AirportPreviewScene::IsLoading());
+    button->LoadScene();
+    EXPECT_THAT(Visits(), ElementsAre()) << "not before the scene has loaded";
+    RunFrames(3);
+    ASSERT_TRUE(AirportPreviewScene::IsLoaded());
+    EXPECT_FALSE(AirportPreviewScene::IsLoading());
+    button->LoadScene();
+    RunFrames(3);
+    EXPECT_THAT(Visits(), ElementsAre(Named("hub_planet_airport_preview_clicked")));
+    EXPECT_EQ(FindObjectsOfType<AirportPreviewController>().size(), 1U);
     LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
 }
 

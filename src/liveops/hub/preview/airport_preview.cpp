@@ -41,7 +41,7 @@ REFLECT(ConnectionSpeedMeasure, _testFilePath);
 REFLECT(AirportPreviewAdapter, _config, _selectedAirport);
 REFLECT(OpenAirportPreviewScene, _selectedAirport);
 REFLECT(AirportPreviewController, _videoPlayerScreenElement, _config, _streamingVideoController, _videoPanel,
-        _videoSize, _selectedAirport, _adapter, _errorIcon);
+        _videoSize, _selectedAirport, _adapter, _errorIcon, _measuringPanel);
 REFLECT(SelectedAirportName, _selectedAirport);
 REFLECT(VisitAirportButton);
 REFLECT(ConnectionSpeedButton, _text, _timeout, _attempts);
@@ -72,7 +72,7 @@ std::optional<RemoteConfigAirportPreview> RemoteConfigAirportPreviewData::Select
     }
 }
 
-double DownloadSpeed(const HttpResponse& response, double seconds) {
+double DownloadSpeed(const HttpResponse& response, float seconds) {
     const std::optional<std::string> header = response.Header("Content-Length");
     std::int64_t length = 0;
     const char* end = header ? header->data() + header->size() : nullptr;
@@ -88,13 +88,13 @@ std::string ConnectionSpeedMeasure::Address() const {
 Observable<double> ConnectionSpeedMeasure::MeasureDownloadSpeed() const {
     return Observable<double>::Create([url = Address()](const Observer<double>& observer) {
         auto request = std::make_shared<WebRequest>(HttpRequest{.Url = url});
-        const double start = Time::Now();
+        const auto start = static_cast<float>(Time::Now());
         observer.OnNext(DownloadInProgressValue);
         // Polled from the next frame on, as the engine's request is, so the time has the resolution of a frame.
         return EveryUpdate().Subscribe([observer, request, start] {
             if (observer.IsStopped()) return;
             if (!request->Poll()) return observer.OnNext(DownloadInProgressValue);
-            const double seconds = Time::Now() - start;
+            const float seconds = static_cast<float>(Time::Now()) - start;
             const HttpResponse& response = request->Response();
             if (response.Result != WebRequestResult::Success)
                 return observer.OnError(std::make_exception_ptr(std::runtime_error(response.Error)));
@@ -178,7 +178,6 @@ Observable<Unit> UnloadScene() {
 
 void OpenAirportPreviewScene::LoadScene() {
     if (AirportPreviewScene::IsLoading() || AirportPreviewScene::IsLoaded()) return;
-    if (!_selectedAirport->Value()) return Logs::Airport.Warning().Write("No airport is selected for its preview");
     AirportPreviewScene::LoadScene().TakeFirst().Subscribe([this] { AirportPreviewSceneLoaded(); }).AddTo(this);
 }
 
@@ -227,14 +226,16 @@ void AirportPreviewController::Initialize() {
 void AirportPreviewController::TestConnection() {
     constexpr int kAttempts = 3;
     _connectionIsGoodEnough = false;
+    _measuringPanel->SetActive(true);
     _testSlot = _speedMeasure->TestSpeedWithAttempts(Settings().TimeoutDownload(), kAttempts)
                     .Subscribe([this](double speed) { OnConnectionSuccess(speed); },
                                [this](const Error& error) { OnConnectionFailed(error); });
 }
 
 void AirportPreviewController::OnConnectionSuccess(double speed) {
+    _measuringPanel->SetActive(false);
     _connectionIsGoodEnough = Settings().MinSpeedDownload() < speed;
-    Logs::Airport.Write("AirportPreview: Connection speed {} | ConnectionIsGoodEnough={}", speed,
+    Logs::Airport.Write("AirportPreview: Connection speed {} | ConnectionIsGoodEnough={}", static_cast<float>(speed),
                         _connectionIsGoodEnough ? "True" : "False");
     if (_connectionIsGoodEnough) {
         VelkorAnalytics::LogEvent(VisitAirportAvailableTrackingEvent(SelectedId()));
@@ -245,6 +246,7 @@ void AirportPreviewController::OnConnectionSuccess(double speed) {
 }
 
 void AirportPreviewController::OnConnectionFailed(const Error& error) {
+    _measuringPanel->SetActive(false);
     _connectionIsGoodEnough = false;
     Logs::Airport.Error().Write("AirportPreview: The connection has failed: {}", MessageOf(error));
     VelkorAnalytics::LogEvent(VisitAirportUnavailableTrackingEvent(SelectedId()));

@@ -79,9 +79,9 @@ private:
     std::string _testFilePath;
 };
 
-/// The speed of a finished download: its "Content-Length" over the seconds it took. Throws when the length is
-/// missing or not an integer.
-double DownloadSpeed(const HttpResponse& response, double seconds);
+/// The speed of a finished download, in single precision: its "Content-Length" over the seconds it took. Throws when
+/// the length is missing or not an integer.
+double DownloadSpeed(const HttpResponse& response, float seconds);
 
 VIEW_MODEL_INTERFACE(IAirportPreviewUrlImage, std::string, UrlImage);
 
@@ -182,6 +182,8 @@ private:
     Ref<SelectedAirport> _selectedAirport;
     Ref<AirportPreviewAdapter> _adapter;
     AssetReference<Sprite> _errorIcon;
+    /// Says that the connection is measured, while it is, so that the wait before the screen opens is no blank.
+    Ref<SceneObject> _measuringPanel;
 
     Subscription _playSlot, _testSlot;
     bool _connectionIsGoodEnough = false;
