@@ -176,6 +176,28 @@ TEST_F(EventPassengers, ATapGivesTheBaseRewardAndWithoutAnAdItIsAnOrdinaryPassen
     EXPECT_EQ(Manager().SelectedPassenger.Value(), passenger);
 }
 
+// A passenger who has just left the airport is still drawn until the end of the frame; a call does not pick them.
+TEST_F(EventPassengers, ACallPicksAPassengerWhoIsStillInTheAirport) {
+    const Ref<Passenger> leaving = OneInTheTerminal();
+    const Ref<Passenger> staying = OneInTheTerminal();
+    ASSERT_TRUE(leaving && staying);
+    leaving->GetEngineObject()->NeedsDestroy = true;
+    SimulationEngine::RemovePassenger(leaving->GetEngineObject());
+    ASSERT_TRUE(PassengersEngine::Instance()->Passengers().Contains(leaving)) << "its view waits for the frame's end";
+
+    Manager().ReplaceEligiblePassenger(*_flight->GetAirline());
+    EXPECT_FALSE(leaving->GetEngineObject()->IsEventPassenger());
+    EXPECT_TRUE(staying->GetEngineObject()->IsEventPassenger());
+    EXPECT_EQ(Manager().CurrentEventPassengers().Count(), 1);
+
+    staying->GetEngineObject()->NeedsDestroy = true;
+    SimulationEngine::RemovePassenger(staying->GetEngineObject());
+    RunFrames(2);
+    Manager().ReplaceEligiblePassenger(*_flight->GetAirline());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No passenger to replace for airline")));
+    EXPECT_EQ(_info->CurrentCounterValue(), -1) << "the airline's next flight brings one all the same";
+}
+
 TEST_F(EventPassengersWithAds, AfterTheBaseRewardItsBubbleOffersTheAdRewardTruncated) {
     EXPECT_EQ(_info->AdReward().Amount(), 37);
     const Ref<Passenger> passenger = OneInTheTerminal();

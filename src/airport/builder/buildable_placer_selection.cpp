@@ -62,7 +62,7 @@ bool BuildablePlacer::CheckForObjectSelected(const Ray& ray) const {
     // The event aircraft's game takes every tap while it runs; its own view hears them.
     const Ref<EventAircraftManager>& eventAircraft = EventAircraftManager::Instance();
     if (eventAircraft && eventAircraft->IsRunning()) return true;
-    const int seen = std::min(static_cast<int>(hits.size()), DetectClickOnEventAircraft::BufferHits);
+    const int seen = static_cast<int>(std::min(hits.size(), DetectClickOnEventAircraft::BufferHits().size()));
     if (IEventAircraft* aircraft = DetectClickOnEventAircraft::Find(hits, seen); aircraft && eventAircraft) {
         eventAircraft->StartMiniGameIfNecessary();
         aircraft->OnSelection();

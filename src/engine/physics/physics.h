@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/physics/collider.h"
 
 namespace paxhaven {
@@ -25,6 +27,10 @@ public:
     /// One hit for each collider, the nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kAnyDistance,
                                               LayerMask layers = LayerMask::All());
+    /// The nearest hits, as many as `buffer` has room for, written into it nearest first; how many. It allocates
+    /// nothing, for what casts a ray at every tap.
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> buffer, float maxDistance = kAnyDistance,
+                               LayerMask layers = LayerMask::All());
 };
 
 }  // namespace paxhaven

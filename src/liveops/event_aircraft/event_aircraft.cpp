@@ -1,5 +1,7 @@
 #include "liveops/event_aircraft/event_aircraft.h"
 
+#include <array>
+
 #include "airport/camera/player_camera.h"
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
@@ -88,13 +90,18 @@ void EventAircraft::OnSelection() {
 
 namespace DetectClickOnEventAircraft {
 
-IEventAircraft* Find(const Ray& ray, LayerMask layerMask) {
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, RaycastMaxDistance, layerMask);
-    return Find(hits, std::min(static_cast<int>(hits.size()), BufferHits));
+std::span<RaycastHit> BufferHits() {
+    static std::array<RaycastHit, 100> buffer;
+    return buffer;
 }
 
-IEventAircraft* Find(const std::vector<RaycastHit>& hits, int count) {
-    for (int index = 0; index < count; ++index) {
+IEventAircraft* Find(const Ray& ray, LayerMask layerMask) {
+    const std::span<RaycastHit> hits = BufferHits();
+    return Find(hits, Physics::RaycastNonAlloc(ray, hits, RaycastMaxDistance, layerMask));
+}
+
+IEventAircraft* Find(std::span<const RaycastHit> hits, int count) {
+    for (int index = 0; index < std::min(count, static_cast<int>(hits.size())); ++index) {
         const Transform* parent = hits[index].GetTransform().Parent();
         if (!parent) continue;
         if (const Ref<EventAircraft> aircraft = parent->GetSceneObject().GetComponent<EventAircraft>())

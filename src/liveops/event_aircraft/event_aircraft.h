@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
 #include "foundation/core/behaviour_singleton.h"
@@ -15,7 +16,6 @@ class EventAircraftTriggerConfig;
 class MoveAlongCurve;
 class SoundEmitter;
 class SplineContainer;
-struct RaycastHit;
 
 /// Flies the event aircraft along its path, banking into the turns.
 class FollowEngineSplineBehaviour final : public Behaviour {
@@ -83,11 +83,12 @@ private:
 namespace DetectClickOnEventAircraft {
 
 inline constexpr float RaycastMaxDistance = 2000;
-inline constexpr int BufferHits = 100;
+/// Where a tap's ray cast writes its hits, whoever casts it: room for the nearest 100, so that a tap allocates nothing.
+std::span<RaycastHit> BufferHits();
 
 IEventAircraft* Find(const Ray& ray, LayerMask layerMask);
-/// The first hit whose parent is an event aircraft.
-IEventAircraft* Find(const std::vector<RaycastHit>& hits, int count);
+/// The first of the first `count` hits whose parent is an event aircraft.
+IEventAircraft* Find(std::span<const RaycastHit> hits, int count);
 
 }  // namespace DetectClickOnEventAircraft
 

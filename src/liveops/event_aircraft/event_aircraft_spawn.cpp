@@ -101,7 +101,6 @@ void EventAircraftTriggerSpawn::PrepareSchedule() {
                                              : Observable<Unit>::Never();
                               })
                               .Subscribe([this, airportId] { Tick(airportId); });
-    _intervalDisposable.AddTo(this);
 }
 
 void EventAircraftTriggerSpawn::Tick(const std::string& airportId) {
@@ -195,7 +194,6 @@ void CallEventButton::RemoveCatchUpBlockingProcess() {
     const std::string key = BlockingProcessKey();
     _removeBlockingProcessDisposable =
         DelaySeconds(5, TimeBase::Unscaled).Subscribe([key] { GameCatchUpState::RemoveBlockingProcess(key); });
-    _removeBlockingProcessDisposable.AddTo(this);
 }
 
 void CallEventButton::OnError(const Error& error) {
@@ -248,7 +246,6 @@ void CallNewEventAircraftButton::Spawn() {
                         EventAircraftManager::Instance()->StartMiniGame("call_button");
                         CheckForCooldown();
                     });
-    _spawning.AddTo(this);
 }
 
 int CallNewEventAircraftButton::BaseCooldown() const {

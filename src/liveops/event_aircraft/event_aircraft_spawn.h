@@ -56,6 +56,7 @@ private:
     Ref<EventAircraftLibrary> _library;
     Ref<EventAircraftData> _data;
     DateTime _startSessionDate;
+    /// A slot: the schedule made again takes the place of the one before. It ends with the component.
     Subscription _intervalDisposable;
 };
 

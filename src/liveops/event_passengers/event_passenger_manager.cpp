@@ -1,5 +1,7 @@
 #include "liveops/event_passengers/event_passenger_manager.h"
 
+#include <unordered_map>
+
 #include "airlines/flights/commercial_flight.h"
 #include "airport/passengers/passenger.h"
 #include "airport/passengers/passengers_engine.h"
@@ -273,10 +275,16 @@ CanBeSpawnedResult EventPassengerManager::CanBeManuallySpawned() const {
 
 void EventPassengerManager::ReplaceEligiblePassenger(const Airline& airline) {
     if (const Ref<EventPassengerInfo> info = GetEventPassenger(airline.Id())) info->MakeCounterAvailableNow();
-    for (const Ref<Passenger>& passenger : PassengersEngine::Instance()->Passengers()) {
-        if (!passenger->GetEngineObject() || !IsEligible(*passenger->GetEngineObject(), airline)) continue;
-        passenger->ChangeToEventPassenger();
-        AddCurrentEventPassenger(passenger);
+    // The simulation's list says who is still in the airport: a view stays a frame longer than the passenger it shows.
+    std::unordered_map<const EnginePassenger*, Ref<Passenger>> views;
+    for (const Ref<Passenger>& view : PassengersEngine::Instance()->Passengers())
+        if (view->GetEngineObject()) views.emplace(view->GetEngineObject().get(), view);
+    for (const Ptr<EnginePassenger>& candidate : SimulationEngine::EnginePassengers()) {
+        if (!IsEligible(*candidate, airline)) continue;
+        const auto view = views.find(candidate.get());
+        if (view == views.end()) continue;
+        view->second->ChangeToEventPassenger();
+        AddCurrentEventPassenger(view->second);
         PlaySound();
         return;
     }

@@ -64,8 +64,9 @@ bool WordOfTheDayDisplayer::IsAirportIdValid(const std::string& pageAirportId, c
 void WordOfTheDayDisplayer::SetupViewList(const std::string& airportId) {
     WordOfTheDayList view;
     for (const Ptr<WordOfTheDayParsingData>& page : _dataList->Value()) {
-        if (!page || !page->DisplayRules()) continue;
-        const auto& payload = page->DisplayRules()->Payload;
+        // A page whose rules hold no payload at all is meant for no airport.
+        if (!page || !page->DisplayRules() || !page->DisplayRules()->Payload) continue;
+        const auto& payload = *page->DisplayRules()->Payload;
         const auto entry = payload.find(std::string(lumeo::TarmaciaConstants::AirportId));
         if (IsAirportIdValid(entry == payload.end() ? std::string() : entry->second, airportId)) {
             view.push_back(page);

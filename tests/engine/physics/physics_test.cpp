@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <array>
+
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -43,6 +45,17 @@ TEST_F(Colliders, ARayFindsTheNearestOnItsLayersWhereTheyAreNow) {
     EXPECT_EQ(hits[1].normal, kUp);
     EXPECT_EQ(Physics::Raycast(down, 100, {"Ground"}).value().Tag(), "Apron");
     EXPECT_FALSE(Physics::Raycast(down, 5));
+
+    // A buffer keeps the nearest hits that it has room for, whatever order the colliders come in.
+    const auto top = Make("Top", {0, 8, 0});
+    std::array<RaycastHit, 2> buffer;
+    ASSERT_EQ(Physics::RaycastNonAlloc(down, buffer), 2);
+    EXPECT_EQ(buffer[0].GetSceneObject().Name(), "Top");
+    EXPECT_EQ(buffer[1].GetSceneObject().Name(), "Ball");
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, buffer, 100, {"Ground"}), 1);
+    EXPECT_EQ(buffer[0].Tag(), "Apron");
+    EXPECT_EQ(Physics::RaycastNonAlloc(down, std::span(buffer).first(0)), 0);
+    top->SetEnabled(false);
 
     ball->SetEnabled(false);
     ground->GetTransform().SetPosition({0.6F, -0.5F, 0});

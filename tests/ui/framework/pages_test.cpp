@@ -68,7 +68,9 @@ TEST_F(PagesTest, SectionsAreFoundByTheirExactKeyAndTheWholeDocumentByAnyCase) {
     EXPECT_FALSE(rules->Persistent);
     EXPECT_EQ(rules->MaxViewCount, std::nullopt);
     EXPECT_EQ(rules->Priority, 0);
-    EXPECT_TRUE(rules->Payload.empty());
+    ASSERT_TRUE(rules->Payload);
+    EXPECT_TRUE(rules->Payload->empty());
+    EXPECT_EQ(LumeoParser::ParseDisplayRules(R"({"displayRules": {"Payload": null}})")->Payload, std::nullopt);
     EXPECT_EQ(rules->PlayerLevel->Min, std::nullopt);
     EXPECT_EQ(rules->AppVersion->Max, std::nullopt);
     EXPECT_EQ(rules->Period->GetStartingDateTime(), std::nullopt);
@@ -112,6 +114,11 @@ TEST_F(PagesTest, ATextShowsTheCurrentLanguageAndFallsBackToTheFirstEnabledOne) 
         "Translations": [{"LanguageCode": "fr", "Text": ""}, {"Language": "English", "Text": "Hello"}]}})");
     const Ptr<TextJsonField> text = item->Text;
     EXPECT_EQ(text->Translations[1]->LanguageCode, "en") << "taken from the language's name";
+    EXPECT_EQ(RootOf(R"({"Text": {"Translations": [{"Language": "Klingon", "Text": "Q"}]}})")
+                  ->Text->Translations[0]
+                  ->LanguageCode,
+              std::nullopt)
+        << "a language that the localisation does not know has no code";
     EXPECT_EQ(text->SafeHorizontalAlignment(), TextJsonField::kCentre);
     EXPECT_EQ(text->SafeVerticalAlignment(), TextJsonField::kMiddle);
     for (const char* language : {"German", "French", "English"}) {

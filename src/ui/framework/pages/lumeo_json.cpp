@@ -93,10 +93,11 @@ std::optional<DateTime> ToUtc(const std::optional<std::string>& text) {
     return date->Kind() == DateTimeKind::Utc ? *date : date->WithKind(DateTimeKind::Utc);
 }
 
-/// The localisation's code for a language's name, or its name for a code; empty when it knows none.
-std::string CodeOfLanguage(std::string_view name) {
+/// The localisation's code for a language's name; none when it knows no such language, so that an unknown language
+/// matches no code.
+std::optional<std::string> CodeOfLanguage(std::string_view name) {
     const Language* language = Translations::Table().FindLanguage(name);
-    return language ? language->code : std::string();
+    return language ? std::optional(language->code) : std::nullopt;
 }
 
 std::string LanguageOfCode(std::string_view code) {

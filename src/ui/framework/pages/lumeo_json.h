@@ -115,14 +115,18 @@ struct DisplayRulesJsonField {
     std::optional<int> MaxViewCount;
     /// Higher comes first.
     int Priority = 0;
-    OrderedMap<std::string, std::string> Payload;
+    /// Empty when the document leaves it out; none when it holds null, which some consumers read as "for nobody".
+    std::optional<OrderedMap<std::string, std::string>> Payload = OrderedMap<std::string, std::string>();
     Ptr<MinMax<std::optional<int>>> PlayerLevel = Make<MinMax<std::optional<int>>>();
     Ptr<MinMax<std::optional<std::string>>> AppVersion = Make<MinMax<std::optional<std::string>>>();
     Ptr<struct Period> Period = Make<struct Period>();
     Ptr<struct Segments> Segments = Make<struct Segments>();
     Ptr<struct ShopOffer> ShopOffer = Make<struct ShopOffer>();
 
-    void SetPayloadItem(const std::string& key, std::string value) { Payload[key] = std::move(value); }
+    void SetPayloadItem(const std::string& key, std::string value) {
+        if (!Payload) Payload.emplace();
+        (*Payload)[key] = std::move(value);
+    }
     void SetPersistent(bool persistent) { Persistent = persistent; }
     void SetMaxViewCount(std::optional<int> count) { MaxViewCount = count; }
     void SetPriority(int priority) { Priority = priority; }
