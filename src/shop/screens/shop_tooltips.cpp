@@ -27,6 +27,7 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/equipment/engine_pax_services.h"
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -269,16 +270,20 @@ Ptr<RewardContentTooltipViewModel> GetOfferContentTooltipViewModel(const ShopOff
     const IShopOfferContentDisplay* display = ShopOfferContentExtensions::GetShopOfferContentDisplay(content.Type());
     if (!display) return {};
     return Tooltip(*display, content, display->GetShopTitle(content, true),
-                   ShopOfferExtensions::PromotionTextColor(offer, content),
-                   [display, content] { display->RedirectAction(content); });
+                   ShopOfferExtensions::PromotionTextColor(offer, content), [display, content] {
+                       TooltipManager::Instance().CloseActive();
+                       display->RedirectAction(content);
+                   });
 }
 
 Ptr<RewardContentTooltipViewModel> GetRewardContentTooltipViewModel(const RewardContentBase& content) {
     const IRewardContentDisplay* display = RewardUtils::GetRewardContentDisplay(content.GetRewardType());
     if (!display) return {};
     const RewardContent own(content.Id, content.Amount, content.GetRewardType());
-    return Tooltip(*display, content, display->GetTitle(content, 0), Color::White(),
-                   [display, own] { display->RedirectAction(own); });
+    return Tooltip(*display, content, display->GetTitle(content, 0), Color::White(), [display, own] {
+        TooltipManager::Instance().CloseActive();
+        display->RedirectAction(own);
+    });
 }
 
 RewardContentStatList GetRewardItemStatViewModelList(const RewardContentBase& content) {
