@@ -208,21 +208,28 @@ bool DisplayConfirmationPurchasePopup(const ShopOffer& offer) {
     return offer.DisplayConfirmationPurchase().value_or(offer.PriceType() == ShopOfferPriceType::GameCurrency);
 }
 
+const std::string* TranslationOf(const ShopOfferTexts& texts, const std::string& language) {
+    if (!texts) return nullptr;
+    const auto found = std::ranges::find(*texts, language, &std::pair<std::string, std::string>::first);
+    return found != texts->end() ? &found->second : nullptr;
+}
+
+std::string OfferLanguage() {
+    return Translations::CurrentLanguageCode().substr(0, 2);
+}
+
 std::string LocalizedName(const ShopOffer& offer) {
-    const std::map<std::string, std::string>& names = *offer.Names();
-    if (names.empty()) return "";
-    const std::string language = Translations::CurrentLanguageCode().substr(0, 2);
-    const auto found = names.find(language);
-    if (found != names.end() && language == "ar") return FixRightToLeft(found->second);
-    if (found == names.end()) {
+    const ShopOfferTexts& names = offer.Names();
+    if (!names || names->empty()) return "";
+    const std::string language = OfferLanguage();
+    const std::string* name = TranslationOf(names, language);
+    if (name && language == "ar") return FixRightToLeft(*name);
+    if (!name) {
         Logs::Shop.Warning().Write("Name translation not found for current language code " + language + " in " +
                                    offer.Id());
+        name = &names->front().second;
     }
-    // The file's order is not kept by the map: English stands first when there is no name in the language.
-    const std::string& name = found != names.end()   ? found->second
-                              : names.contains("en") ? names.at("en")
-                                                     : names.begin()->second;
-    return Translations::Find(name).value_or(name);
+    return Translations::Find(*name).value_or(*name);
 }
 
 namespace {
@@ -262,7 +269,7 @@ bool HasDoubledSticker(const ShopOffer& offer) {
 }
 
 std::string GetBackgroundUrl(const ShopOffer& offer) {
-    if (!offer.BackgroundUrl().empty()) return offer.BackgroundUrl();
+    if (offer.BackgroundUrl()) return *offer.BackgroundUrl();
     const char* kind = nullptr;
     switch (offer.Type()) {
         case ShopOfferType::SmallOffer: kind = "Small"; break;

@@ -39,6 +39,10 @@ bool HasPromotionSticker(const ShopOffer& offer);
 // What the shop's screens show.
 bool DisplayConfirmationPurchasePopup(const ShopOffer& offer);
 /// In the current language, else in the file's first; a key of the translations is translated.
+/// The text of a language among an offer's texts; none when it has none in that language.
+const std::string* TranslationOf(const ShopOfferTexts& texts, const std::string& language);
+/// The first two letters of the player's language, by which the offers file names its texts.
+std::string OfferLanguage();
 std::string LocalizedName(const ShopOffer& offer);
 /// The price as rich text: the amount and the currency's icon, the store's price, or the ad's icon.
 std::string FormattedPriceString(const ShopOffer& offer);
