@@ -59,10 +59,9 @@ int CurrentAirportId() {
 }
 
 std::vector<Ptr<IShopEvent>> GetOfferPurchaseList(const std::string& offerId) {
+    const std::vector<Ptr<IShopEvent>> all = ShopManager::History().GetEvents<OfferPurchasedShopEvent>();
     std::vector<Ptr<IShopEvent>> purchases;
-    for (const Ptr<IShopEvent>& event : ShopManager::History().EventsOf(ShopEventType::Purchase)) {
-        if (event->OfferId == offerId) purchases.push_back(event);
-    }
+    std::ranges::copy(OfferPurchasedShopEventExtensions::ByShopOfferId(all, offerId), std::back_inserter(purchases));
     return purchases;
 }
 
@@ -320,14 +319,16 @@ int CountedPurchases(const ShopOffer& offer, bool inCurrentCycle) {
     const bool cycle = inCurrentCycle && IsPeriodic(offer);
     const std::int64_t start = cycle ? GetLatestCycleStart(offer) : 0;
     const std::int64_t next = cycle ? GetNextCycleStart(offer) : 0;
-    int count = 0;
-    for (const Ptr<IShopEvent>& event : ShopPurchaseUtils::GetOfferPurchaseList(offer.Id())) {
-        if (ByAirport(offer) && event->AirportId != ShopPurchaseUtils::CurrentAirportId()) continue;
-        if (reset && event->Timestamp <= resetAt) continue;
-        if (cycle && (event->Timestamp < start || event->Timestamp > next)) continue;
-        ++count;
-    }
-    return count;
+    using namespace OfferPurchasedShopEventExtensions;
+    const std::vector<Ptr<IShopEvent>> purchases = ShopPurchaseUtils::GetOfferPurchaseList(offer.Id());
+    const auto here = [&](const Ptr<IShopEvent>& event) {
+        return !ByAirport(offer) || event->AirportId == ShopPurchaseUtils::CurrentAirportId();
+    };
+    auto counted = purchases | std::views::filter(here);
+    auto sinceReset = IsDateExceeded(counted, reset ? resetAt : std::numeric_limits<std::int64_t>::min());
+    if (!cycle) return static_cast<int>(std::ranges::distance(sinceReset));
+    return static_cast<int>(
+        std::ranges::distance(InPeriod(sinceReset, static_cast<double>(start), static_cast<double>(next))));
 }
 
 int GetRemainingPurchaseCount(const ShopOffer& offer) {
