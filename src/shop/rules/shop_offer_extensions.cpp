@@ -98,13 +98,21 @@ bool HasContentOfType(const ShopOffer& offer, ShopOfferContentType type) {
     return std::ranges::any_of(*offer.Content(), [&](const ShopOfferContent& each) { return each.Type() == type; });
 }
 
+std::vector<ShopOfferContent> GetContentByTypes(const ShopOffer& offer,
+                                                std::initializer_list<ShopOfferContentType> types) {
+    std::vector<ShopOfferContent> contents;
+    for (const ShopOfferContentType type : types)
+        std::ranges::copy(GetContentByType(offer, type), std::back_inserter(contents));
+    return contents;
+}
+
+bool IsVisibleContent(const ShopOfferContent& content) {
+    return content.Type() != ShopOfferContentType::Licence && content.Type() != ShopOfferContentType::Service;
+}
+
 std::vector<ShopOfferContent> VisibleContent(const ShopOffer& offer) {
     std::vector<ShopOfferContent> visible;
-    for (const ShopOfferContent& content : *offer.Content()) {
-        if (content.Type() != ShopOfferContentType::Licence && content.Type() != ShopOfferContentType::Service) {
-            visible.push_back(content);
-        }
-    }
+    std::ranges::copy_if(*offer.Content(), std::back_inserter(visible), &IsVisibleContent);
     return visible;
 }
 

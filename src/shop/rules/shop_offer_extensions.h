@@ -19,7 +19,11 @@ namespace ShopOfferExtensions {
 // Contents and categories.
 std::vector<ShopOfferContent> GetContentByType(const ShopOffer& offer, ShopOfferContentType type);
 bool HasContentOfType(const ShopOffer& offer, ShopOfferContentType type);
+/// Those of the first type first, then those of the next, each in the list's order.
+std::vector<ShopOfferContent> GetContentByTypes(const ShopOffer& offer,
+                                                std::initializer_list<ShopOfferContentType> types);
 /// Licences and services are given but not shown.
+bool IsVisibleContent(const ShopOfferContent& content);
 std::vector<ShopOfferContent> VisibleContent(const ShopOffer& offer);
 bool ContainsAirlineContentWithId(const ShopOffer& offer, const std::string& airlineId);
 bool IsOfferCompletelyConverted(const ShopOffer& offer);
