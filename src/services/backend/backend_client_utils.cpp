@@ -107,4 +107,23 @@ Observable<std::vector<PlayerSegment>> BackendClientUtils::GetPlayerSegments() {
     return IBackendClient::Instance().GetPlayerSegments();
 }
 
+void BackendClientUtils::GetPlayerInventory(Function<void(const std::vector<InventoryItem>&)> onSuccess,
+                                            Function<void(const std::string&)> onFailure) {
+    IBackendClient::Instance()
+        .GetUserInventory()
+        .Subscribe([onSuccess](const std::vector<InventoryItem>& items) { onSuccess(items); },
+                   [onFailure](const Error& failure) { onFailure(MessageOf(failure)); })
+        .Detach();
+}
+
+void BackendClientUtils::ConsumeInventoryItems(const InventoryItem& item,
+                                               Function<void(const InventoryItem&)> onSuccess,
+                                               Function<void(const InventoryItem&, const std::string&)> onFailure) {
+    IBackendClient::Instance()
+        .ConsumeItem(item.ItemInstanceId, item.RemainingUses.value_or(1))
+        .Subscribe([item, onSuccess](int) { onSuccess(item); },
+                   [item, onFailure](const Error& failure) { onFailure(item, MessageOf(failure)); })
+        .Detach();
+}
+
 }  // namespace paxhaven
