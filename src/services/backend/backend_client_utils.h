@@ -61,6 +61,9 @@ void SendPlayerProfileToAnalytics();
 Observable<std::vector<TitleNewsItem>> GetTitleNews(int count);
 Observable<std::vector<PlayerSegment>> GetPlayerSegments();
 
+/// The catalogue, asked for at once: it comes once, to those subscribed by then, and the stream stays open.
+Observable<std::vector<CatalogItem>> ListAvailableBundlesObservable();
+
 // The player's inventory (backend_client_utils.cpp).
 
 /// One reading; the callbacks run on a later frame.
