@@ -234,6 +234,9 @@ TEST_F(Purchases, APriceReadsAsItIsPaid) {
     EXPECT_FALSE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[1]));
     EXPECT_THAT(ShopOfferExtensions::GetBackgroundUrl(*offers[1]),
                 HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Big_"));
+    // A currency that no culture pays in is written as the invariant culture writes money.
+    EXPECT_EQ(CurrencyCodeMapper::FormatPrice(4.99, "XQQ"), Culture::Invariant().FormatCurrency(4.99));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[IAP]: Culture XQQ is not supported")));
 }
 
 // Without a text in the player's language the file's first stands in, with a warning; an empty background is no
