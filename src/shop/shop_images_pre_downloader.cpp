@@ -37,7 +37,8 @@ public:
         std::set<std::string> urls;
         for (const Ptr<ShopOffer>& offer : offers) {
             if (!offer->ImageUrl().empty()) urls.insert(offer->ImageUrl());
-            if (!offer->BackgroundUrl().empty()) urls.insert(offer->BackgroundUrl());
+            if (const auto& background = offer->BackgroundUrl(); background && !background->empty())
+                urls.insert(*background);
             if (ShopOfferExtensions::HasPromotionSticker(*offer)) urls.insert(offer->PromotionSticker()->ImageUrl);
             if (ShopOfferExtensions::HasSticker(*offer)) urls.insert(offer->Sticker()->ImageUrl);
         }

@@ -13,6 +13,7 @@
 #include "foundation/reactive/collection_streams.h"
 #include "platform/remote/content_bucket.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_shop.h"
 #include "services/remote/remote_config_manager.h"
@@ -240,7 +241,7 @@ void ShopManager::FetchOffers() {
 void ShopManager::FetchBackendCatalog() {
     BackendManager::LoggedIn()
         .WhereTrueOnce()
-        .SelectMany([](bool) { return IBackendClient::Instance().GetCatalogItems(); })
+        .SelectMany([](bool) { return BackendClientUtils::ListAvailableBundlesObservable().Take(1); })
         .Subscribe(&ShopManager::SetCatalogItems,
                    [](const Error& failure) { Logs::WebRequest.Error().Write(MessageOf(failure)); })
         .Detach();

@@ -76,5 +76,25 @@ TEST_F(CatalogueTest, TheHistoryComesBackFromTheSaveInItsOrder) {
     EXPECT_THAT(events, ElementsAre("a FirstView 1", "b Purchase 2", "c RotationFirstPurchase 1"));
 }
 
+// A period holds both its ends; a date is exceeded only by what comes after it.
+TEST_F(CatalogueTest, PurchasesFilterByOfferAirportAndDateWithTheirEndsAsSaid) {
+    using namespace OfferPurchasedShopEventExtensions;
+    const std::vector<Ptr<IShopEvent>> events = {ShopHistoryRecordFactory::CreatePurchaseEvent("a", 10, 1),
+                                                 ShopHistoryRecordFactory::CreatePurchaseEvent("b", 20, 2),
+                                                 ShopHistoryRecordFactory::CreatePurchaseEvent("a", 30, 2),
+                                                 ShopHistoryRecordFactory::CreatePurchaseEvent("A", 40, 1)};
+    const auto dates = [](auto&& filtered) {
+        std::vector<std::int64_t> kept;
+        for (const Ptr<IShopEvent>& each : filtered) kept.push_back(each->Timestamp);
+        return kept;
+    };
+    EXPECT_THAT(dates(ByShopOfferId(events, "a")), ElementsAre(10, 30));
+    EXPECT_THAT(dates(ByAirport(events, 2)), ElementsAre(20, 30));
+    EXPECT_THAT(dates(IsDateExceeded(events, 20)), ElementsAre(30, 40));
+    EXPECT_THAT(dates(IsDateNotExceeded(events, 20)), ElementsAre(10, 20));
+    EXPECT_THAT(dates(InPeriod(events, 20, 30)), ElementsAre(20, 30));
+    EXPECT_THAT(dates(ByAirport(ByShopOfferId(events, "a"), 1)), ElementsAre(10));
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/player_level_manager.h"
 #include "services/backend/backend_shop.h"
 #include "shop/rules/shop_offer_extensions.h"
@@ -223,6 +224,48 @@ TEST_F(Rules, ShopEventsThatCannotBeReadKeepTheCurrentOne) {
         EXPECT_EQ(BackendShopEvent::CurrentShopEvent()->ID, "spring") << text;
     }
     EXPECT_EQ(TakeErrors().size(), 4U);
+}
+
+// What each kind of content becomes when its offer is shown, and whether a backend item of that kind is given.
+TEST_F(Rules, EachKindOfContentIsShownKeptOrLeftOutByItsOwnEvaluator) {
+    const ShopOfferList offers = Offers(R"({"id": "pack", "category_list": ["special_packs"],
+        "content": [{"id": "medium_haul", "type": "service", "amount": 1},
+                    {"id": "no_such_livery", "type": "livery", "amount": 1},
+                    {"id": "dollar", "type": "currency", "amount": 500},
+                    {"id": "worker", "type": "worker", "amount": 2}]})");
+    const ShopOffer& offer = *offers[0];
+    const auto& contents = *offer.Content();
+    TakeErrors();
+    namespace E = ShopOfferContentEvaluators;
+    EXPECT_FALSE(E::TransformOfferContentIfNeeded(contents[0], offer)) << "a service is never shown";
+    EXPECT_EQ(E::TransformOfferContentIfNeeded(contents[1], offer), contents[1]);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No livery found with id no_such_livery")));
+    EXPECT_EQ(E::TransformOfferContentIfNeeded(contents[2], offer), contents[2]) << "not a pack that can be doubled";
+    EXPECT_EQ(E::TransformOfferContentIfNeeded(contents[3], offer), contents[3]);
+    const struct {
+        ShopOfferContentType type;
+        std::string id;
+        bool ignored;
+    } backend[] = {{ShopOfferContentType::Unknown, "anything", true},
+                   {ShopOfferContentType::Service, "fuel", true},
+                   {ShopOfferContentType::RecurringReward, "never_received", true},
+                   {ShopOfferContentType::Buildable, "no_such_buildable", true},
+                   {ShopOfferContentType::Currency, "dollar", false},
+                   {ShopOfferContentType::Worker, "worker", false},
+                   {ShopOfferContentType::SkipTime, "skip_1h", false}};
+    for (const auto& [type, id, ignored] : backend)
+        EXPECT_EQ(E::Get(type)->ShouldIgnoreBackendContent(id), ignored) << ToString(type) << " " << id;
+}
+
+// A pack of gems whose doubling runs shows twice its amount through a multiplier, keeping the amount it holds.
+TEST_F(Rules, ADoubledCurrencyKeepsItsAmountAndCountsTwice) {
+    const ShopOfferList offers = Offers(R"({"id": "doubled_pack", "category_list": ["raz_oriri"],
+        "content": [{"id": "hard_currency", "type": "currency", "amount": 500}]})");
+    const auto doubled =
+        ShopOfferContentEvaluators::TransformOfferContentIfNeeded(offers[0]->Content()->front(), *offers[0]);
+    ASSERT_TRUE(doubled);
+    EXPECT_EQ(doubled->Amount, 500);
+    EXPECT_EQ(doubled->MultipliedAmount(), 1000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/translations.h"
@@ -8,6 +9,7 @@
 #include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
 #include "services/store/iap_manager.h"
+#include "shop/displays/shop_offer_content_display.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_process.h"
 #include "shop/purchase/shop_purchase_utils.h"
@@ -19,6 +21,7 @@ namespace paxhaven {
 namespace {
 
 using enum ServiceCondition;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -231,6 +234,38 @@ TEST_F(Purchases, APriceReadsAsItIsPaid) {
     EXPECT_FALSE(ShopOfferExtensions::DisplayConfirmationPurchasePopup(*offers[1]));
     EXPECT_THAT(ShopOfferExtensions::GetBackgroundUrl(*offers[1]),
                 HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Big_"));
+    // A currency that no culture pays in is written as the invariant culture writes money.
+    EXPECT_EQ(CurrencyCodeMapper::FormatPrice(4.99, "XQQ"), Culture::Invariant().FormatCurrency(4.99));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[IAP]: Culture XQQ is not supported")));
+}
+
+// Without a text in the player's language the file's first stands in, with a warning; an empty background is no
+// background, and only a missing one takes the default of the card's kind.
+TEST_F(Purchases, AnOffersTextsFallBackToTheFilesFirstLanguage) {
+    const ShopOfferList offers = Offers(R"(
+        {"id": "pack", "type": "small_offer", "names": {"zz": "Zed pack", "de": "Paket"},
+         "additional_text": {"yy": "Yonder", "fr": "Voici"}, "background": "",
+         "content": [{"id": "dollar", "type": "currency", "amount": 1000}]},
+        {"id": "two", "type": "gigantic_offer",
+         "content": [{"id": "dollar", "type": "currency", "amount": 1000},
+                     {"id": "hard_currency", "type": "currency", "amount": 10}]})");
+    ASSERT_EQ(offers.size(), 2U);
+    TakeErrors();
+    std::vector<std::string> warnings;
+    const LogListener listener([&](const LogEntry& entry) { warnings.push_back(entry.message); });
+    EXPECT_EQ(ShopOfferExtensions::LocalizedName(*offers[0]), "Zed pack");
+    EXPECT_EQ(ShopOfferExtensions::LocalizedAdditionalInformation(*offers[0]), "Yonder");
+    EXPECT_THAT(warnings, Contains(HasSubstr("Name translation not found for current language code en in pack")));
+    EXPECT_THAT(warnings,
+                Contains(HasSubstr("Description translation not found for current language code en in pack")));
+    EXPECT_EQ(ShopOfferExtensions::GetBackgroundUrl(*offers[0]), "");
+    EXPECT_THAT(ShopOfferExtensions::GetBackgroundUrl(*offers[1]),
+                HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Gigentic_Zadezar.png"));
+    EXPECT_THAT(ShopOfferExtensions::GetContentTitle(*offers[0]).value_or(""),
+                HasSubstr("K<color=#FFFFFF><sprite=0 tint=1></color>"));
+    EXPECT_FALSE(ShopOfferExtensions::GetContentTitle(*offers[1]));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[two] Single content should contain only one element. Current "
+                                                 "size is 2")));
 }
 
 TEST_F(Purchases, ACouponGivesItsRewardOnceAndAWrongCodeSaysItIsInvalid) {

@@ -4,6 +4,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "shop/displays/shop_offer_content_display.h"
+#include "shop/rules/shop_offer_extensions.h"
 #include "shop/screens/shop_card_views.h"
 #include "shop/screens/shop_screens.h"
 #include "shop/screens/shop_view_models.h"
@@ -111,6 +112,26 @@ TEST_F(ShopScreens, AnOfferIsReportedSeenOnceAndOnlyWhileItIsThePlayers) {
 TEST_F(ShopScreens, RowsThatDifferOnlyInTheirIdAreNotEqual) {
     EXPECT_FALSE(DoubleViewModel({}, {}, 0, "a") == DoubleViewModel({}, {}, 0, "b"));
     EXPECT_TRUE(DoubleViewModel({}, {}, 0, "a") == DoubleViewModel({}, {}, 0, "a"));
+}
+
+// The contents of several kinds come kind by kind, and the cards show neither licences nor services.
+TEST_F(ShopScreens, ContentsComeKindByKindAndTheCardsLeaveOutWhatIsNotShown) {
+    const ShopOfferList offers = Offers(R"({"id": "pass", "type": "multiple_offer", "price_type": "game_currency",
+        "price": {"amount": 10, "currency": "hard_currency"}, "category_list": ["special_packs"],
+        "content": [{"id": "A", "type": "airline_pass_segment", "amount": 1},
+                    {"id": "B", "type": "airline_pass_rank", "amount": 1},
+                    {"id": "medium_haul", "type": "licence", "amount": 1},
+                    {"id": "C", "type": "airline_pass_segment", "amount": 1},
+                    {"id": "dollar", "type": "currency", "amount": 1000}]})");
+    std::vector<std::string> ids;
+    using T = ShopOfferContentType;
+    for (const ShopOfferContent& content :
+         ShopOfferExtensions::GetContentByTypes(*offers[0], {T::AirlinePassRank, T::AirlinePassSegment}))
+        ids.push_back(content.Id);
+    EXPECT_THAT(ids, ElementsAre("B", "A", "C"));
+    ids.clear();
+    for (const ShopOfferContent& content : ShopOfferExtensions::VisibleContent(*offers[0])) ids.push_back(content.Id);
+    EXPECT_THAT(ids, ElementsAre("A", "B", "C", "dollar"));
 }
 
 }  // namespace

@@ -121,5 +121,36 @@ TEST_F(ShopTooltips, TheShopsDisplaysAddTheirOwnTextsToTheRewardDisplays) {
     TakeErrors();
 }
 
+// A currency of an offer whose sticker tells its discount is green, unless a struck-out price tells it already.
+TEST_F(ShopTooltips, ACurrencysTooltipIsGreenOnlyUnderAStickerWithoutAnOriginalPrice) {
+    Boot();
+    const std::string sticker = R"("promotion_sticker": {"image": "", "text": "+50%", "title": ""})";
+    const std::string original = R"("original_price": {"amount": 599, "currency": "EUR"})";
+    const struct {
+        std::string extra;
+        bool green;
+    } cases[] = {{sticker, true}, {sticker + ", " + original, false}, {original, false}, {"", false}};
+    for (const auto& [extra, green] : cases) {
+        const std::string text =
+            R"([{"id": "pack", "names": {"en": "Pack"}, "category_list": ["hard_currency"], "type": "single_offer",
+                 "price_type": "iap", "display_rules": {}, "price": {"amount": 199, "currency": "EUR"},
+                 "content": [{"id": "hard_currency", "type": "currency", "amount": 500},
+                             {"id": "security_gate", "type": "buildable", "amount": 1}])" +
+            (extra.empty() ? "" : ", " + extra) + "}]";
+        const ShopOfferList offers = ShopOfferReader::Read(text);
+        ASSERT_EQ(offers.size(), 1U) << extra;
+        const ShopOffer& offer = *offers.front();
+        const auto currency =
+            ShopTooltipViewModelFactory::GetOfferContentTooltipViewModel(offer, offer.Content()->at(0));
+        const auto gate = ShopTooltipViewModelFactory::GetOfferContentTooltipViewModel(offer, offer.Content()->at(1));
+        ASSERT_TRUE(currency && gate) << extra;
+        EXPECT_EQ(currency->Color != Color::White(), green) << extra;
+        EXPECT_EQ(gate->Color, Color::White()) << extra;
+        EXPECT_TRUE(currency->RewardContentStatList->empty());
+        EXPECT_EQ(gate->RewardContentStatList->size(), 1U);
+    }
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace paxhaven

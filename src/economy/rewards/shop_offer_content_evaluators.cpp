@@ -28,55 +28,56 @@ Ptr<PlayerAirline> AirlineOf(const std::string& id) {
     return airlines ? airlines->GetAirlinePlayerDataInCurrentAirport(id) : Ptr<PlayerAirline>();
 }
 
-struct Unknown final : IShopOfferContentEvaluator {
+struct UnknownShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     bool ShouldIgnoreBackendContent(const std::string&) const override { return true; }
 };
 
-struct Currency final : IShopOfferContentEvaluator {
+struct CurrencyShopOfferContentEvaluator final : IShopOfferContentEvaluator {
+    static constexpr float DoubleMultiplier = ShopOfferContentEvaluators::DoubleMultiplier;
+
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
                                                              const ShopOffer& offer) const override {
         if (!ShopOfferExtensions::CanBeDoubled(offer)) return content;
         return ShopOfferContent(content.Id, content.Amount, content.Duration, content.Order(), content.MinimumLevel(),
-                                content.Type(), ShopOfferContentEvaluators::DoubleMultiplier,
-                                content.AdditionalInformation(), false);
+                                content.Type(), DoubleMultiplier, content.AdditionalInformation(), false);
     }
 };
 
-struct Buildable final : IShopOfferContentEvaluator {
+struct BuildableShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     bool ShouldIgnoreBackendContent(const std::string& id) const override {
         return !ShopUtils::IsBuildableAvailableCurrentInAirport(id);
     }
 };
 
-struct Airline final : IShopOfferContentEvaluator {
+struct AirlineShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     bool ShouldIgnoreBackendContent(const std::string& id) const override {
         const Ptr<PlayerAirline> airline = AirlineOf(id);
         return !airline || airline->IsUnlocked().Value();
     }
 };
 
-struct AirlinePassRank final : IShopOfferContentEvaluator {
+struct AirlinePassRankShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     bool ShouldIgnoreBackendContent(const std::string& id) const override {
         const Ptr<PlayerAirline> airline = AirlineOf(id);
         return !airline || !airline->PassData() || airline->PassData()->Completed().Value();
     }
 };
 
-struct Service final : IShopOfferContentEvaluator {
+struct ServiceShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent&, const ShopOffer&) const override {
         return std::nullopt;
     }
     bool ShouldIgnoreBackendContent(const std::string&) const override { return true; }
 };
 
-struct Airport final : IShopOfferContentEvaluator {
+struct AirportShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     bool ShouldIgnoreBackendContent(const std::string& id) const override {
         const Ref<AirportsHolder>& airports = AirportsHolder::Instance();
         return airports && airports->IsAirportUnlocked(id);
     }
 };
 
-struct AirlinePassSegment final : IShopOfferContentEvaluator {
+struct AirlinePassSegmentShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     bool ShouldIgnoreContent(const ShopOfferContent& content, const ShopOffer& offer) const override {
         const Ptr<PlayerAirline> airline = AirlineOf(content.Id);
         return !airline || airline->HasReachedMaxSegment() || airline->HasOnlyOneSegment() ||
@@ -85,7 +86,7 @@ struct AirlinePassSegment final : IShopOfferContentEvaluator {
     }
 };
 
-struct Livery final : IShopOfferContentEvaluator {
+struct LiveryShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
                                                              const ShopOffer&) const override {
         const Ref<paxhaven::Livery> livery = GameData::Get().GetAircraftLivery(content.Id);
@@ -98,7 +99,7 @@ struct Livery final : IShopOfferContentEvaluator {
 };
 
 /// One of the airport in play; cleared already, it is worth its currency.
-struct Worksite final : IShopOfferContentEvaluator {
+struct WorksiteShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
                                                              const ShopOffer&) const override {
         const Ref<BuildableConfiguration> worksite = AirportUtils::GetCurrentAirportBuildableConfiguration(content.Id);
@@ -110,7 +111,7 @@ struct Worksite final : IShopOfferContentEvaluator {
 };
 
 /// One the player has is worth the shop's default currency.
-struct BuildableSkin final : IShopOfferContentEvaluator {
+struct BuildableSkinShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     std::optional<ShopOfferContent> TransformContentIfNeeded(const ShopOfferContent& content,
                                                              const ShopOffer&) const override {
         const Ref<paxhaven::BuildableSkin> skin = GameData::GetBuildableSkin(content.Id);
@@ -119,7 +120,7 @@ struct BuildableSkin final : IShopOfferContentEvaluator {
     bool ShouldIgnoreBackendContent(const std::string& id) const override { return !GameData::GetBuildableSkin(id); }
 };
 
-struct RecurringReward final : IShopOfferContentEvaluator {
+struct RecurringRewardShopOfferContentEvaluator final : IShopOfferContentEvaluator {
     /// One that the remote configuration did not switch on.
     bool ShouldIgnoreBackendContent(const std::string& id) const override {
         const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance();
@@ -127,26 +128,37 @@ struct RecurringReward final : IShopOfferContentEvaluator {
     }
 };
 
-struct Plain final : IShopOfferContentEvaluator {};
+// Kinds that are shown as they are, whoever the player is.
+struct AircraftShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
+struct LicenceShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
+struct WorkerShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
+struct DelivererShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
+struct VehicleShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
+struct BlueprintShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
+struct SkipTimeShopOfferContentEvaluator final : IShopOfferContentEvaluator {};
 
 const std::map<T, std::unique_ptr<IShopOfferContentEvaluator>>& Table() {
     static const auto table = [] {
         std::map<T, std::unique_ptr<IShopOfferContentEvaluator>> evaluators;
-        evaluators[T::Unknown] = std::make_unique<Unknown>();
-        evaluators[T::Currency] = std::make_unique<Currency>();
-        evaluators[T::Buildable] = std::make_unique<Buildable>();
-        evaluators[T::Airline] = std::make_unique<Airline>();
-        evaluators[T::AirlinePassRank] = std::make_unique<AirlinePassRank>();
-        evaluators[T::Service] = std::make_unique<Service>();
-        evaluators[T::Airport] = std::make_unique<Airport>();
-        evaluators[T::AirlinePassSegment] = std::make_unique<AirlinePassSegment>();
-        evaluators[T::Livery] = std::make_unique<Livery>();
-        evaluators[T::RecurringReward] = std::make_unique<RecurringReward>();
-        evaluators[T::Worksite] = std::make_unique<Worksite>();
-        evaluators[T::BuildableSkin] = std::make_unique<BuildableSkin>();
-        for (const T type : {T::Aircraft, T::Licence, T::Worker, T::Deliverer, T::Vehicle, T::Blueprint, T::SkipTime}) {
-            evaluators[type] = std::make_unique<Plain>();
-        }
+        evaluators[T::Unknown] = std::make_unique<UnknownShopOfferContentEvaluator>();
+        evaluators[T::Currency] = std::make_unique<CurrencyShopOfferContentEvaluator>();
+        evaluators[T::Buildable] = std::make_unique<BuildableShopOfferContentEvaluator>();
+        evaluators[T::Airline] = std::make_unique<AirlineShopOfferContentEvaluator>();
+        evaluators[T::AirlinePassRank] = std::make_unique<AirlinePassRankShopOfferContentEvaluator>();
+        evaluators[T::Service] = std::make_unique<ServiceShopOfferContentEvaluator>();
+        evaluators[T::Airport] = std::make_unique<AirportShopOfferContentEvaluator>();
+        evaluators[T::AirlinePassSegment] = std::make_unique<AirlinePassSegmentShopOfferContentEvaluator>();
+        evaluators[T::Livery] = std::make_unique<LiveryShopOfferContentEvaluator>();
+        evaluators[T::RecurringReward] = std::make_unique<RecurringRewardShopOfferContentEvaluator>();
+        evaluators[T::Worksite] = std::make_unique<WorksiteShopOfferContentEvaluator>();
+        evaluators[T::BuildableSkin] = std::make_unique<BuildableSkinShopOfferContentEvaluator>();
+        evaluators[T::Aircraft] = std::make_unique<AircraftShopOfferContentEvaluator>();
+        evaluators[T::Licence] = std::make_unique<LicenceShopOfferContentEvaluator>();
+        evaluators[T::Worker] = std::make_unique<WorkerShopOfferContentEvaluator>();
+        evaluators[T::Deliverer] = std::make_unique<DelivererShopOfferContentEvaluator>();
+        evaluators[T::Vehicle] = std::make_unique<VehicleShopOfferContentEvaluator>();
+        evaluators[T::Blueprint] = std::make_unique<BlueprintShopOfferContentEvaluator>();
+        evaluators[T::SkipTime] = std::make_unique<SkipTimeShopOfferContentEvaluator>();
         return evaluators;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include "engine/core/statics.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/subject.h"
 #include "engine/reflect/codec.h"
 #include "engine/tasks/task.h"
 #include "services/analytics/events/account_events.h"
@@ -105,6 +106,35 @@ Observable<std::vector<TitleNewsItem>> BackendClientUtils::GetTitleNews(int coun
 
 Observable<std::vector<PlayerSegment>> BackendClientUtils::GetPlayerSegments() {
     return IBackendClient::Instance().GetPlayerSegments();
+}
+
+Observable<std::vector<CatalogItem>> BackendClientUtils::ListAvailableBundlesObservable() {
+    const Subject<std::vector<CatalogItem>> catalogue;
+    IBackendClient::Instance()
+        .GetCatalogItems()
+        .Subscribe([catalogue](const std::vector<CatalogItem>& items) { catalogue.OnNext(items); },
+                   [catalogue](const Error& failure) { catalogue.OnError(failure); })
+        .Detach();
+    return catalogue;
+}
+
+void BackendClientUtils::GetPlayerInventory(Function<void(const std::vector<InventoryItem>&)> onSuccess,
+                                            Function<void(const std::string&)> onFailure) {
+    IBackendClient::Instance()
+        .GetUserInventory()
+        .Subscribe([onSuccess](const std::vector<InventoryItem>& items) { onSuccess(items); },
+                   [onFailure](const Error& failure) { onFailure(MessageOf(failure)); })
+        .Detach();
+}
+
+void BackendClientUtils::ConsumeInventoryItems(const InventoryItem& item,
+                                               Function<void(const InventoryItem&)> onSuccess,
+                                               Function<void(const InventoryItem&, const std::string&)> onFailure) {
+    IBackendClient::Instance()
+        .ConsumeItem(item.ItemInstanceId, item.RemainingUses.value_or(1))
+        .Subscribe([item, onSuccess](int) { onSuccess(item); },
+                   [item, onFailure](const Error& failure) { onFailure(item, MessageOf(failure)); })
+        .Detach();
 }
 
 }  // namespace paxhaven

@@ -61,6 +61,18 @@ void SendPlayerProfileToAnalytics();
 Observable<std::vector<TitleNewsItem>> GetTitleNews(int count);
 Observable<std::vector<PlayerSegment>> GetPlayerSegments();
 
+/// The catalogue, asked for at once: it comes once, to those subscribed by then, and the stream stays open.
+Observable<std::vector<CatalogItem>> ListAvailableBundlesObservable();
+
+// The player's inventory (backend_client_utils.cpp).
+
+/// One reading; the callbacks run on a later frame.
+void GetPlayerInventory(Function<void(const std::vector<InventoryItem>&)> onSuccess,
+                        Function<void(const std::string&)> onFailure);
+/// Uses the item's instance up: all its uses, or one when it counts none.
+void ConsumeInventoryItems(const InventoryItem& item, Function<void(const InventoryItem&)> onSuccess,
+                           Function<void(const InventoryItem&, const std::string&)> onFailure);
+
 }  // namespace BackendClientUtils
 
 }  // namespace paxhaven

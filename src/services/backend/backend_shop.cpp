@@ -72,7 +72,7 @@ int UsesOf(const InventoryItem& item) {
 
 void ReadInventory();
 
-void Finish() {
+void OnCheckInventoryFinished() {
     if (state->status == BackendInventoryStatus::CheckingInventoryWithAnotherCheckQueued) {
         state->status = BackendInventoryStatus::CheckingInventory;
         return ReadInventory();
@@ -110,51 +110,44 @@ void GrantJournal() {
 void ConsumeNext() {
     if (state->toConsume.empty()) {
         GrantJournal();
-        return Finish();
+        return OnCheckInventoryFinished();
     }
     const InventoryItem item = state->toConsume.front();
     state->toConsume.erase(state->toConsume.begin());
-    IBackendClient::Instance()
-        .ConsumeItem(item.ItemInstanceId, UsesOf(item))
-        .Subscribe(
-            [item](int) {
-                Json journal = Journal();
-                journal.push_back({{"item", item.ItemId}, {"amount", UsesOf(item)}});
-                WriteJournal(journal);
-                ConsumeNext();
-            },
-            [item](const Error& failure) {
-                const std::string text = MessageOf(failure);
-                DebugUtils::Report<CouponItemConsumedFailedException>("Item " + item.ItemId + " not granted! Error " +
-                                                                      text);
-                Logs::Backend.Error().Write("OnConsumeCouponsFailed: " + text);
-                ConsumeNext();
-            })
-        .Detach();
+    BackendClientUtils::ConsumeInventoryItems(
+        item,
+        [](const InventoryItem& consumed) {
+            Json journal = Journal();
+            journal.push_back({{"item", consumed.ItemId}, {"amount", UsesOf(consumed)}});
+            WriteJournal(journal);
+            ConsumeNext();
+        },
+        [](const InventoryItem& refused, const std::string& text) {
+            DebugUtils::Report<CouponItemConsumedFailedException>("Item " + refused.ItemId + " not granted! Error " +
+                                                                  text);
+            Logs::Backend.Error().Write("OnConsumeCouponsFailed: " + text);
+            ConsumeNext();
+        });
 }
 
 void ReadInventory() {
-    IBackendClient::Instance()
-        .GetUserInventory()
-        .Subscribe(
-            [](const std::vector<InventoryItem>& items) {
-                state->toConsume.clear();
-                for (const InventoryItem& item : items) {
-                    if (item.ItemClass == BackendShop::Coupon) state->toConsume.push_back(item);
-                }
-                ConsumeNext();
-            },
-            [](const Error& failure) {
-                const std::string text = MessageOf(failure);
-                ShopManager::TransactionError().SetValue(ShopTransactionError{
-                    Translations::Translate("Popup/Shop/PurchaseFailureReason/ContentRetrieveFailed/Title"),
-                    Translations::Translate("Popup/Shop/PurchaseFailureReason/ContentRetrieveFailed/Description"),
-                    Translations::Translate("BaseTranslation/Retry"), &BackendShop::ApplyPlayerInventoryItems});
-                DebugUtils::Report<GetPlayerInventoryFailedException>("Get Player Inventory failed! Error: " + text);
-                Logs::Backend.Error().Write("OnPlayerInventoryFailed: " + text);
-                Finish();
-            })
-        .Detach();
+    BackendClientUtils::GetPlayerInventory(
+        [](const std::vector<InventoryItem>& items) {
+            state->toConsume.clear();
+            for (const InventoryItem& item : items) {
+                if (item.ItemClass == BackendShop::Coupon) state->toConsume.push_back(item);
+            }
+            ConsumeNext();
+        },
+        [](const std::string& text) {
+            ShopManager::TransactionError().SetValue(ShopTransactionError{
+                Translations::Translate("Popup/Shop/PurchaseFailureReason/ContentRetrieveFailed/Title"),
+                Translations::Translate("Popup/Shop/PurchaseFailureReason/ContentRetrieveFailed/Description"),
+                Translations::Translate("BaseTranslation/Retry"), &BackendShop::ApplyPlayerInventoryItems});
+            DebugUtils::Report<GetPlayerInventoryFailedException>("Get Player Inventory failed! Error: " + text);
+            Logs::Backend.Error().Write("OnPlayerInventoryFailed: " + text);
+            OnCheckInventoryFinished();
+        });
 }
 
 }  // namespace

@@ -93,13 +93,7 @@ std::optional<StoreProduct> GetProduct(const std::string& productId) {
 
 std::string GetProductFormattedPrice(const std::string& productId) {
     const auto product = GetProduct(productId);
-    if (!product) return "";
-    const Culture* culture = Culture::ForCurrency(product->IsoCurrencyCode);
-    if (!culture) {
-        Logs::IAP.Error().Write("Culture " + product->IsoCurrencyCode + " is not supported");
-        culture = &Culture::Invariant();
-    }
-    return culture->FormatCurrency(static_cast<double>(product->PriceMicros) / 1'000'000);
+    return product ? CurrencyCodeMapper::FormatProductPrice(*product) : "";
 }
 
 Observable<Purchase> StartPurchase(const std::string& productId) {
@@ -140,5 +134,35 @@ Observable<StoreTransaction> PendingTransactions() {
 }
 
 }  // namespace IAPManager
+
+namespace CurrencyCodeMapper {
+
+namespace {
+
+/// The cultures that pay in each currency, found once: looking through every culture of the device is slow, and
+/// the price of each card asks.
+Static<std::map<std::pair<std::string, std::string>, const Culture*>> cultureByIsoCurrency;
+
+}  // namespace
+
+std::string FormatProductPrice(const StoreProduct& product) {
+    return FormatPrice(static_cast<double>(product.PriceMicros) / 1'000'000, product.IsoCurrencyCode);
+}
+
+std::string FormatPrice(double price, const std::string& isoCurrencyCode) {
+    const auto key = std::pair(Culture::Current().Name(), isoCurrencyCode);
+    auto found = cultureByIsoCurrency->find(key);
+    if (found == cultureByIsoCurrency->end())
+        found = cultureByIsoCurrency->emplace(key, Culture::ForCurrency(isoCurrencyCode)).first;
+    const Culture* culture = found->second;
+    if (!culture) {
+        Logs::IAP.Error().Write("Culture " + isoCurrencyCode + " is not supported");
+        Logs::IAP.Write("FirstCultureMatchingIsoCurrency " + isoCurrencyCode + " is not supported");
+        culture = &Culture::Invariant();
+    }
+    return culture->FormatCurrency(price);
+}
+
+}  // namespace CurrencyCodeMapper
 
 }  // namespace paxhaven

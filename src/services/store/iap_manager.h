@@ -56,4 +56,14 @@ Observable<StoreTransaction> PendingTransactions();
 
 }  // namespace IAPManager
 
+/// Prices in the currency of the player's store account, written as a culture that pays in it writes them.
+namespace CurrencyCodeMapper {
+
+std::string FormatProductPrice(const StoreProduct& product);
+/// The player's own culture when it pays in that currency, else the first culture that does, else the invariant
+/// one, with an error line.
+std::string FormatPrice(double price, const std::string& isoCurrencyCode);
+
+}  // namespace CurrencyCodeMapper
+
 }  // namespace paxhaven

@@ -516,13 +516,25 @@ bool HasSticker(const ShopOffer& offer, const ShopOfferContent& content) {
     return ShopOfferExtensions::HasSticker(offer) && content.Type() != ShopOfferContentType::Currency;
 }
 
+std::optional<std::string> GetOfferContentTitle(const ShopOfferContent& content, bool baseAmount) {
+    const IShopOfferContentDisplay* display = GetShopOfferContentDisplay(content.Type());
+    return display ? display->GetTitle(content, static_cast<int>(baseAmount)) : std::nullopt;
+}
+
+std::optional<std::string> GetOfferContentTitleWithIcon(const ShopOfferContent& content, bool baseAmount) {
+    const IShopOfferContentDisplay* display = GetShopOfferContentDisplay(content.Type());
+    return display ? display->GetTitleWithIcon(content, baseAmount) : std::nullopt;
+}
+
 }  // namespace ShopOfferContentExtensions
 
 namespace ShopOfferExtensions {
 
-namespace {
-
-const ShopOfferContent* SingleContent(const ShopOffer& offer) {
+const ShopOfferContent* ValidateAndFetchSingleContent(const ShopOffer& offer) {
+    if (!offer.Content()) {
+        Logs::Shop.Error().Write("Cannot retrieve first content element in " + offer.Id());
+        return nullptr;
+    }
     const auto& content = *offer.Content();
     if (content.size() != 1) {
         Logs::Shop.Error().Write("[{0}] Single content should contain only one element. Current size is {1}",
@@ -532,21 +544,20 @@ const ShopOfferContent* SingleContent(const ShopOffer& offer) {
     return &content.front();
 }
 
-}  // namespace
+std::optional<std::string> GetTitleWithOptionalIcon(const ShopOffer& offer, bool includeIcon, bool baseAmount) {
+    const ShopOfferContent* content = ValidateAndFetchSingleContent(offer);
+    if (!content) return std::nullopt;
+    return includeIcon ? ShopOfferContentExtensions::GetOfferContentTitleWithIcon(*content, baseAmount)
+                       : ShopOfferContentExtensions::GetOfferContentTitle(*content, baseAmount);
+}
 
 std::optional<std::string> GetContentTitle(const ShopOffer& offer) {
-    const ShopOfferContent* content = SingleContent(offer);
-    if (!content) return std::nullopt;
-    const IShopOfferContentDisplay* display = ShopOfferContentExtensions::GetShopOfferContentDisplay(content->Type());
-    return display ? display->GetTitleWithIcon(*content, !CanBeDoubled(offer)) : std::nullopt;
+    return GetTitleWithOptionalIcon(offer, true, !CanBeDoubled(offer));
 }
 
 std::optional<std::string> GetSingleContentOriginalTitle(const ShopOffer& offer) {
     if (!CanBeDoubled(offer)) return std::nullopt;
-    const ShopOfferContent* content = SingleContent(offer);
-    if (!content) return std::nullopt;
-    const IShopOfferContentDisplay* display = ShopOfferContentExtensions::GetShopOfferContentDisplay(content->Type());
-    return display ? display->GetShopTitle(*content, true) : std::nullopt;
+    return GetTitleWithOptionalIcon(offer, false, true);
 }
 
 Color ContentColor(const ShopOffer& offer) {
@@ -623,14 +634,16 @@ std::string LocalizedAdditionalPopupInformation(const ShopOffer& offer) {
 }
 
 std::string LocalizedAdditionalInformation(const ShopOffer& offer) {
-    const auto& texts = offer.AdditionalText();
+    const ShopOfferTexts& texts = offer.AdditionalText();
     if (!texts || texts->empty()) return "";
-    const std::string language = Translations::CurrentLanguageCode().substr(0, 2);
-    const auto found = texts->find(language);
-    const std::string& text = found != texts->end()   ? found->second
-                              : texts->contains("en") ? texts->at("en")
-                                                      : texts->begin()->second;
-    return Translations::Find(text).value_or(text);
+    const std::string language = OfferLanguage();
+    const std::string* text = TranslationOf(texts, language);
+    if (!text) {
+        Logs::Shop.Warning().Write("Description translation not found for current language code " + language + " in " +
+                                   offer.Id());
+        text = &texts->front().second;
+    }
+    return Translations::Find(*text).value_or(*text);
 }
 
 }  // namespace ShopOfferExtensions

@@ -46,9 +46,18 @@ const IShopOfferContentDisplay* GetShopOfferContentDisplay(ShopOfferContentType 
 /// A sticker of the offer beside a content that is no currency.
 bool HasSticker(const ShopOffer& offer, const ShopOfferContent& content);
 
+/// The title that a reward of the content would have, and the shop's with its icon; none for a kind without a
+/// display. The base amount leaves a doubling out.
+std::optional<std::string> GetOfferContentTitle(const ShopOfferContent& content, bool baseAmount);
+std::optional<std::string> GetOfferContentTitleWithIcon(const ShopOfferContent& content, bool baseAmount);
+
 }  // namespace ShopOfferContentExtensions
 
 namespace ShopOfferExtensions {
+
+/// The one content of an offer of one content; none, with an error line, for any other.
+const ShopOfferContent* ValidateAndFetchSingleContent(const ShopOffer& offer);
+std::optional<std::string> GetTitleWithOptionalIcon(const ShopOffer& offer, bool includeIcon, bool baseAmount);
 
 /// The title of an offer of one content: doubled, or at its base amount. None, with an error line, otherwise.
 std::optional<std::string> GetContentTitle(const ShopOffer& offer);

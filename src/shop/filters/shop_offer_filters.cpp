@@ -337,10 +337,8 @@ std::vector<std::unique_ptr<IShopOfferFilter>> CreateShopOfferFilterChain() {
         if (!HasContentOfType(offer, T::AirlinePassRank) && !HasContentOfType(offer, T::AirlinePassSegment)) {
             return R::Ignore;
         }
-        for (const T type : {T::AirlinePassRank, T::AirlinePassSegment}) {
-            for (const ShopOfferContent& content : GetContentByType(offer, type)) {
-                if (!PlayerAirlineOf(content.Id)) return R::Failure;
-            }
+        for (const ShopOfferContent& content : GetContentByTypes(offer, {T::AirlinePassRank, T::AirlinePassSegment})) {
+            if (!PlayerAirlineOf(content.Id)) return R::Failure;
         }
         return R::Success;
     });

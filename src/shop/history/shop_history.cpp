@@ -18,13 +18,19 @@ std::vector<Ptr<IShopEvent>> ShopHistory::EventsOf(ShopEventType type) const {
     return events;
 }
 
+ShopEventData ShopEventData::Of(std::string offerId, ShopEventType type, int airportId) {
+    return {
+        .AirportId = airportId, .Date = WallClock::UtcNow().ToUnixSeconds(), .Id = std::move(offerId), .Type = type};
+}
+
+ShopEventRow ShopEventData::Save() const {
+    return {.Id = Id, .Date = Date, .Type = Type, .AirportId = AirportId};
+}
+
 void ShopHistory::RecordShopEvent(Ptr<IShopEvent> event) {
-    const ShopEventRow row{.Id = event->OfferId,
-                           .Date = WallClock::UtcNow().ToUnixSeconds(),
-                           .Type = event->Type(),
-                           .AirportId = event->AirportId};
+    const ShopEventData data = ShopEventData::Of(event->OfferId, event->Type(), event->AirportId);
     _events.Add(std::move(event));
-    if (UserSaveManager::UserSave()) Saved<ShopHistoryTable>().AddShopEventItem(row);
+    if (UserSaveManager::UserSave()) Saved<ShopHistoryTable>().AddShopEventItem(data.Save());
 }
 
 void ShopHistory::Restore(DatabaseUserSave& save) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ using OfferPurchasedShopEvent = ShopEventOf<ShopEventType::Purchase>;
 /// The purchase that opened a rotation of prices.
 using RotationFirstPurchaseShopEvent = ShopEventOf<ShopEventType::RotationFirstPurchase>;
 
+/// The save's image of an event.
+struct ShopEventData {
+    int AirportId = 0;
+    /// Unix seconds.
+    std::int64_t Date = 0;
+    /// Of the offer.
+    std::string Id;
+    ShopEventType Type = ShopEventType::None;
+
+    /// Stamped with the present.
+    static ShopEventData Of(std::string offerId, ShopEventType type, int airportId);
+    ShopEventRow Save() const;
+};
+
 /// Every event of every airport, in the order it happened. Each is also a row of the save, never changed.
 class ShopHistory {
 public:
@@ -73,5 +88,42 @@ void CreatePurchaseEvent(const ShopOffer& offer, std::int64_t timestamp, int air
 Ptr<IShopEvent> CreateFromRow(const ShopEventRow& row);
 
 }  // namespace ShopHistoryRecordFactory
+
+/// Filters over purchases, which keep their order and are read as they are walked.
+namespace OfferPurchasedShopEventExtensions {
+
+inline auto ByShopOfferId(const std::vector<Ptr<IShopEvent>>& events, const std::string& offerId) {
+    return events | std::views::filter([&offerId](const Ptr<IShopEvent>& each) { return each->OfferId == offerId; });
+}
+
+template <std::ranges::viewable_range Events>
+auto ByAirport(Events&& events, int airportId) {
+    return std::forward<Events>(events) |
+           std::views::filter([airportId](const Ptr<IShopEvent>& each) { return each->AirportId == airportId; });
+}
+
+/// Later than the date, in Unix seconds.
+template <std::ranges::viewable_range Events>
+auto IsDateExceeded(Events&& events, std::int64_t date) {
+    return std::forward<Events>(events) |
+           std::views::filter([date](const Ptr<IShopEvent>& each) { return each->Timestamp > date; });
+}
+
+template <std::ranges::viewable_range Events>
+auto IsDateNotExceeded(Events&& events, std::int64_t date) {
+    return std::forward<Events>(events) |
+           std::views::filter([date](const Ptr<IShopEvent>& each) { return each->Timestamp <= date; });
+}
+
+/// Both ends included.
+template <std::ranges::viewable_range Events>
+auto InPeriod(Events&& events, double start, double end) {
+    return std::forward<Events>(events) | std::views::filter([start, end](const Ptr<IShopEvent>& each) {
+               const auto at = static_cast<double>(each->Timestamp);
+               return start <= at && at <= end;
+           });
+}
+
+}  // namespace OfferPurchasedShopEventExtensions
 
 }  // namespace paxhaven

@@ -170,12 +170,16 @@ void TakeList(const Json& object, std::string_view key, std::optional<std::vecto
     for (const Json& each : *found) field->push_back(As<T>(each, key));
 }
 
-ShopOfferTexts TextsOf(const Json& object, std::string_view key) {
-    auto texts = Ptr<std::map<std::string, std::string>>(std::make_shared<std::map<std::string, std::string>>());
+/// `ordered` is the same offer read in the file's order, which the texts keep.
+ShopOfferTexts TextsOf(const Json& object, const nlohmann::ordered_json& ordered, std::string_view key) {
+    auto texts = ShopOfferTexts(std::make_shared<std::vector<std::pair<std::string, std::string>>>());
     const auto found = object.find(key);
     if (found == object.end() || found->is_null()) return texts;
     if (!found->is_object()) throw OfferError(fmt::format("\"{}\" is not a map of texts", key));
-    for (const auto& [language, text] : found->items()) (*texts)[language] = As<std::string>(text, key);
+    for (const auto& [language, text] : ordered.at(key).items()) {
+        if (!text.is_string()) throw OfferError(fmt::format("\"{}\" is {}, which it cannot be", key, text.dump()));
+        texts->emplace_back(language, text.get<std::string>());
+    }
     return texts;
 }
 
@@ -297,8 +301,8 @@ ShopOfferContent ToCurrencyContent(const ShopOfferContent& replaced, const Curre
 }  // namespace ShopOfferContentExtensions
 
 ShopOffer::ShopOffer()
-    : _additionalText(std::make_shared<std::map<std::string, std::string>>()),
-      _names(std::make_shared<std::map<std::string, std::string>>()),
+    : _additionalText(std::make_shared<std::vector<std::pair<std::string, std::string>>>()),
+      _names(std::make_shared<std::vector<std::pair<std::string, std::string>>>()),
       _categoryList(std::make_shared<std::vector<ShopOfferCategory>>()),
       _content(std::make_shared<std::vector<ShopOfferContent>>()) {}
 
@@ -326,8 +330,13 @@ ShopOfferList ShopOfferReader::Read(std::string_view text, const Function<void(c
     const Json file = ParseOutsideJson(text);
     if (file.is_discarded()) throw ShopOffersFileError("The offers file is not JSON");
     if (!file.is_array()) throw ShopOffersFileError("The offers file is not a list of offers");
+    // The same again in the file's order, for the texts in each language, of which the first is the fallback. The
+    // first reading has refused whatever would be unsafe to read twice.
+    const auto ordered = nlohmann::ordered_json::parse(text, nullptr, false);
     ShopOfferList offers;
-    for (const Json& json : file) {
+    for (std::size_t offerIndex = 0; offerIndex < file.size(); ++offerIndex) {
+        const Json& json = file[offerIndex];
+        const nlohmann::ordered_json& orderedJson = ordered[offerIndex];
         if (!json.is_object()) throw ShopOffersFileError("An offer is not an object: " + json.dump());
         auto offer = Ptr<ShopOffer>(std::make_shared<ShopOffer>());
         // The words first: a word of the wrong kind spoils the whole file.
@@ -361,8 +370,8 @@ ShopOfferList ShopOfferReader::Read(std::string_view text, const Function<void(c
             Take(json, "highlighted", offer->_highlighted);
             Take(json, "particles", offer->_particles);
             Take(json, "display_confirmation_purchase", offer->_displayConfirmationPurchase);
-            offer->_additionalText = TextsOf(json, "additional_text");
-            offer->_names = TextsOf(json, "names");
+            offer->_additionalText = TextsOf(json, orderedJson, "additional_text");
+            offer->_names = TextsOf(json, orderedJson, "names");
             Take(json, "order", offer->_order);
             offer->_displayRules = RulesOf(json);
             offer->_originalPrice = PriceOf(json, "original_price");

@@ -92,7 +92,8 @@ struct ShopOfferDisplayRules {
 };
 
 using ShopOfferContentList = Ptr<std::vector<ShopOfferContent>>;
-using ShopOfferTexts = Ptr<std::map<std::string, std::string>>;
+/// Language codes and their texts, in the file's order.
+using ShopOfferTexts = Ptr<std::vector<std::pair<std::string, std::string>>>;
 
 /// An offer of the offers file. Everything is as read, except the content list, which the evaluation edits in place.
 /// Offers compare their lists by identity: two reads of one file give unequal offers, and editing the list of an
@@ -122,7 +123,8 @@ public:
     const std::optional<ShopOfferSticker>& PromotionSticker() const { return _promotionSticker; }
     const std::optional<ShopOfferSticker>& Sticker() const { return _sticker; }
     ShopOfferType Type() const { return _type; }
-    const std::string& BackgroundUrl() const { return _backgroundUrl; }
+    /// None when the file names none; an empty text is an offer without a background.
+    const std::optional<std::string>& BackgroundUrl() const { return _backgroundUrl; }
     const std::string& HighlightUrl() const { return _highlightUrl; }
     /// Also the store's product id of a real-money offer.
     const std::string& Id() const { return _id; }
@@ -145,7 +147,8 @@ private:
     ShopOfferPriceType _priceType = ShopOfferPriceType::GameCurrency;
     std::optional<ShopOfferSticker> _doubledSticker, _promotionSticker, _sticker;
     ShopOfferType _type = ShopOfferType::SmallOffer;
-    std::string _backgroundUrl, _highlightUrl, _id, _imageUrl;
+    std::optional<std::string> _backgroundUrl;
+    std::string _highlightUrl, _id, _imageUrl;
 };
 
 using ShopOfferList = std::vector<Ptr<ShopOffer>>;

@@ -59,10 +59,9 @@ int CurrentAirportId() {
 }
 
 std::vector<Ptr<IShopEvent>> GetOfferPurchaseList(const std::string& offerId) {
+    const std::vector<Ptr<IShopEvent>> all = ShopManager::History().GetEvents<OfferPurchasedShopEvent>();
     std::vector<Ptr<IShopEvent>> purchases;
-    for (const Ptr<IShopEvent>& event : ShopManager::History().EventsOf(ShopEventType::Purchase)) {
-        if (event->OfferId == offerId) purchases.push_back(event);
-    }
+    std::ranges::copy(OfferPurchasedShopEventExtensions::ByShopOfferId(all, offerId), std::back_inserter(purchases));
     return purchases;
 }
 
@@ -99,13 +98,21 @@ bool HasContentOfType(const ShopOffer& offer, ShopOfferContentType type) {
     return std::ranges::any_of(*offer.Content(), [&](const ShopOfferContent& each) { return each.Type() == type; });
 }
 
+std::vector<ShopOfferContent> GetContentByTypes(const ShopOffer& offer,
+                                                std::initializer_list<ShopOfferContentType> types) {
+    std::vector<ShopOfferContent> contents;
+    for (const ShopOfferContentType type : types)
+        std::ranges::copy(GetContentByType(offer, type), std::back_inserter(contents));
+    return contents;
+}
+
+bool IsVisibleContent(const ShopOfferContent& content) {
+    return content.Type() != ShopOfferContentType::Licence && content.Type() != ShopOfferContentType::Service;
+}
+
 std::vector<ShopOfferContent> VisibleContent(const ShopOffer& offer) {
     std::vector<ShopOfferContent> visible;
-    for (const ShopOfferContent& content : *offer.Content()) {
-        if (content.Type() != ShopOfferContentType::Licence && content.Type() != ShopOfferContentType::Service) {
-            visible.push_back(content);
-        }
-    }
+    std::ranges::copy_if(*offer.Content(), std::back_inserter(visible), &IsVisibleContent);
     return visible;
 }
 
@@ -208,21 +215,28 @@ bool DisplayConfirmationPurchasePopup(const ShopOffer& offer) {
     return offer.DisplayConfirmationPurchase().value_or(offer.PriceType() == ShopOfferPriceType::GameCurrency);
 }
 
+const std::string* TranslationOf(const ShopOfferTexts& texts, const std::string& language) {
+    if (!texts) return nullptr;
+    const auto found = std::ranges::find(*texts, language, &std::pair<std::string, std::string>::first);
+    return found != texts->end() ? &found->second : nullptr;
+}
+
+std::string OfferLanguage() {
+    return Translations::CurrentLanguageCode().substr(0, 2);
+}
+
 std::string LocalizedName(const ShopOffer& offer) {
-    const std::map<std::string, std::string>& names = *offer.Names();
-    if (names.empty()) return "";
-    const std::string language = Translations::CurrentLanguageCode().substr(0, 2);
-    const auto found = names.find(language);
-    if (found != names.end() && language == "ar") return FixRightToLeft(found->second);
-    if (found == names.end()) {
+    const ShopOfferTexts& names = offer.Names();
+    if (!names || names->empty()) return "";
+    const std::string language = OfferLanguage();
+    const std::string* name = TranslationOf(names, language);
+    if (name && language == "ar") return FixRightToLeft(*name);
+    if (!name) {
         Logs::Shop.Warning().Write("Name translation not found for current language code " + language + " in " +
                                    offer.Id());
+        name = &names->front().second;
     }
-    // The file's order is not kept by the map: English stands first when there is no name in the language.
-    const std::string& name = found != names.end()   ? found->second
-                              : names.contains("en") ? names.at("en")
-                                                     : names.begin()->second;
-    return Translations::Find(name).value_or(name);
+    return Translations::Find(*name).value_or(*name);
 }
 
 namespace {
@@ -262,7 +276,7 @@ bool HasDoubledSticker(const ShopOffer& offer) {
 }
 
 std::string GetBackgroundUrl(const ShopOffer& offer) {
-    if (!offer.BackgroundUrl().empty()) return offer.BackgroundUrl();
+    if (offer.BackgroundUrl()) return *offer.BackgroundUrl();
     const char* kind = nullptr;
     switch (offer.Type()) {
         case ShopOfferType::SmallOffer: kind = "Small"; break;
@@ -313,14 +327,16 @@ int CountedPurchases(const ShopOffer& offer, bool inCurrentCycle) {
     const bool cycle = inCurrentCycle && IsPeriodic(offer);
     const std::int64_t start = cycle ? GetLatestCycleStart(offer) : 0;
     const std::int64_t next = cycle ? GetNextCycleStart(offer) : 0;
-    int count = 0;
-    for (const Ptr<IShopEvent>& event : ShopPurchaseUtils::GetOfferPurchaseList(offer.Id())) {
-        if (ByAirport(offer) && event->AirportId != ShopPurchaseUtils::CurrentAirportId()) continue;
-        if (reset && event->Timestamp <= resetAt) continue;
-        if (cycle && (event->Timestamp < start || event->Timestamp > next)) continue;
-        ++count;
-    }
-    return count;
+    using namespace OfferPurchasedShopEventExtensions;
+    const std::vector<Ptr<IShopEvent>> purchases = ShopPurchaseUtils::GetOfferPurchaseList(offer.Id());
+    const auto here = [&](const Ptr<IShopEvent>& event) {
+        return !ByAirport(offer) || event->AirportId == ShopPurchaseUtils::CurrentAirportId();
+    };
+    auto counted = purchases | std::views::filter(here);
+    auto sinceReset = IsDateExceeded(counted, reset ? resetAt : std::numeric_limits<std::int64_t>::min());
+    if (!cycle) return static_cast<int>(std::ranges::distance(sinceReset));
+    return static_cast<int>(
+        std::ranges::distance(InPeriod(sinceReset, static_cast<double>(start), static_cast<double>(next))));
 }
 
 int GetRemainingPurchaseCount(const ShopOffer& offer) {

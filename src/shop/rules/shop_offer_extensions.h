@@ -19,7 +19,11 @@ namespace ShopOfferExtensions {
 // Contents and categories.
 std::vector<ShopOfferContent> GetContentByType(const ShopOffer& offer, ShopOfferContentType type);
 bool HasContentOfType(const ShopOffer& offer, ShopOfferContentType type);
+/// Those of the first type first, then those of the next, each in the list's order.
+std::vector<ShopOfferContent> GetContentByTypes(const ShopOffer& offer,
+                                                std::initializer_list<ShopOfferContentType> types);
 /// Licences and services are given but not shown.
+bool IsVisibleContent(const ShopOfferContent& content);
 std::vector<ShopOfferContent> VisibleContent(const ShopOffer& offer);
 bool ContainsAirlineContentWithId(const ShopOffer& offer, const std::string& airlineId);
 bool IsOfferCompletelyConverted(const ShopOffer& offer);
@@ -39,6 +43,10 @@ bool HasPromotionSticker(const ShopOffer& offer);
 // What the shop's screens show.
 bool DisplayConfirmationPurchasePopup(const ShopOffer& offer);
 /// In the current language, else in the file's first; a key of the translations is translated.
+/// The text of a language among an offer's texts; none when it has none in that language.
+const std::string* TranslationOf(const ShopOfferTexts& texts, const std::string& language);
+/// The first two letters of the player's language, by which the offers file names its texts.
+std::string OfferLanguage();
 std::string LocalizedName(const ShopOffer& offer);
 /// The price as rich text: the amount and the currency's icon, the store's price, or the ad's icon.
 std::string FormattedPriceString(const ShopOffer& offer);

@@ -3,9 +3,12 @@
 #include "economy/recurring/recurring_reward_manager.h"
 #include "economy/recurring/recurring_reward_popup.h"
 
+#include "engine/animation/ui_tweens.h"
 #include "engine/locale/right_to_left.h"
 #include "engine/locale/translations.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "shop/screens/shop_screens.h"
@@ -31,12 +34,63 @@ REFLECT(PurchaseFailedTitleText);
 REFLECT(PurchaseFailedContentText);
 REFLECT(PurchaseFailedButtonText);
 REFLECT(PurchaseFailedButton);
+REFLECT(UIShopOfferAnimationPopup, OPTIONAL(_rewardImage), OPTIONAL(_fadeBackgroundImage), OPTIONAL(_rewardItem),
+        OPTIONAL(_bigTitleText), OPTIONAL(_subTitleText), OPTIONAL(_validateButton), OPTIONAL(_transparent),
+        _fadeBackgroundColor, _bigTitleColor, _subTitleColor);
+REFLECT(UIShopOfferRewardAnimationPopup, OPTIONAL(_rewardImage), OPTIONAL(_topLineImage), OPTIONAL(_bottomLineImage),
+        OPTIONAL(_fadeBackgroundImage), OPTIONAL(_rewardItem), OPTIONAL(_bigTitleText), OPTIONAL(_subTitleText),
+        OPTIONAL(_validateButton), OPTIONAL(_transparent), _fadeBackgroundColor, _bigTitleColor, _subTitleColor);
+REFLECT(ShopOfferPopupInstantiator);
+REFLECT(ShopOfferRewardInstantiator);
+REFLECT(RecurringRewardPopupInstantiator);
+REFLECT(PurchasedFailedPopupInstantiator);
 
 namespace {
 
 /// The offers selected, one a frame, at its end.
 Observable<Ptr<ShopOffer>> Selections(const SelectedShopOffer& selected) {
     return selected.GetObservable().NotNull().ThrottleToEndOfFrame();
+}
+
+constexpr float kFade = 0.25F, kOpen = 0.35F;
+
+/// Everything as it stands before the entrance: the dim and the texts clear, the lines shut, the picture folded.
+void InitAnimation(const PurchasePopupAnimationTargets& targets) {
+    const auto clear = [&](const Ref<Graphic>& graphic) {
+        if (!graphic) return;
+        Tween::KillAll(graphic.Get(), true);
+        graphic->SetColor(targets.Transparent);
+    };
+    clear(targets.FadeBackgroundImage);
+    clear(targets.BigTitleText);
+    clear(targets.SubTitleText);
+    for (const Ref<Image>& line : {targets.TopLineImage, targets.BottomLineImage}) {
+        if (!line) continue;
+        Tween::KillAll(line.Get(), true);
+        line->SetFillAmount(0);
+    }
+    if (targets.RewardImage) {
+        Tween::KillAll(&targets.RewardImage->GetSceneObject(), true);
+        targets.RewardImage->GetSceneObject().GetTransform().SetLocalScale(Vector3(0.0F));
+    }
+    if (targets.RewardItem) {
+        Tween::KillAll(targets.RewardItem.Get(), true);
+        targets.RewardItem->SetAlpha(0);
+    }
+    // The button is never held back: it only pops once the rest has come.
+    if (targets.ValidateButton) Tween::KillAll(&targets.ValidateButton->GetSceneObject(), true);
+}
+
+void OpenAnimation(const PurchasePopupAnimationTargets& targets) {
+    if (targets.FadeBackgroundImage) TweenColor(targets.FadeBackgroundImage, targets.FadeBackgroundColor, kFade);
+    for (const Ref<Image>& line : {targets.TopLineImage, targets.BottomLineImage})
+        if (line) TweenFillAmount(line, 1, kOpen).SetEase(Ease::OutCubic).SetDelay(0.05F);
+    if (targets.RewardImage) TweenScale(&targets.RewardImage->GetSceneObject(), 1.0F, kOpen).SetEase(Ease::OutBack);
+    if (targets.BigTitleText) TweenColor(targets.BigTitleText, targets.BigTitleColor, kFade);
+    if (targets.SubTitleText) TweenColor(targets.SubTitleText, targets.SubTitleColor, kFade).SetDelay(0.1F);
+    if (targets.RewardItem) TweenAlpha(targets.RewardItem, 1, kFade).SetDelay(0.15F);
+    if (targets.ValidateButton)
+        PunchScale(&targets.ValidateButton->GetSceneObject(), Vector3(0.08F), 0.3F, 6, 0.5F).SetDelay(kOpen);
 }
 
 }  // namespace
@@ -140,6 +194,58 @@ void UIRecurringRewardPopup::OnClose() {
     collect();
     if (const Ref<RecurringRewardManager>& manager = RecurringRewardManager::Instance())
         manager->RecurringRewardSubscriptionPopupViewModel().SetValue(nullptr);
+}
+
+void UIShopOfferAnimationPopup::OnOfferSelected(const Ptr<ShopOffer>&) {
+    InitAnimation();
+    OpenAnimation();
+}
+
+void UIShopOfferAnimationPopup::InitAnimation() {
+    paxhaven::InitAnimation(Targets());
+}
+
+void UIShopOfferAnimationPopup::OpenAnimation() {
+    paxhaven::OpenAnimation(Targets());
+}
+
+PurchasePopupAnimationTargets UIShopOfferAnimationPopup::Targets() const {
+    return {_rewardImage,  nullptr,         nullptr,      _fadeBackgroundImage, _rewardItem,    _bigTitleText,
+            _subTitleText, _validateButton, _transparent, _fadeBackgroundColor, _bigTitleColor, _subTitleColor};
+}
+
+void UIShopOfferRewardAnimationPopup::OnRewardReceived(const Ptr<ShopOffer>&) {
+    InitAnimation();
+    OpenAnimation();
+}
+
+void UIShopOfferRewardAnimationPopup::InitAnimation() {
+    paxhaven::InitAnimation(Targets());
+}
+
+void UIShopOfferRewardAnimationPopup::OpenAnimation() {
+    paxhaven::OpenAnimation(Targets());
+}
+
+PurchasePopupAnimationTargets UIShopOfferRewardAnimationPopup::Targets() const {
+    return {_rewardImage,  _topLineImage,   _bottomLineImage, _fadeBackgroundImage, _rewardItem,    _bigTitleText,
+            _subTitleText, _validateButton, _transparent,     _fadeBackgroundColor, _bigTitleColor, _subTitleColor};
+}
+
+Ref<UIShopOfferPopup> ShopOfferPopupInstantiator::Instance() const {
+    return Popup() ? Popup()->GetComponent<UIShopOfferPopup>() : nullptr;
+}
+
+Ref<UIShopOfferRewardPopup> ShopOfferRewardInstantiator::Instance() const {
+    return Popup() ? Popup()->GetComponent<UIShopOfferRewardPopup>() : nullptr;
+}
+
+Ref<UIRecurringRewardPopup> RecurringRewardPopupInstantiator::Instance() const {
+    return Popup() ? Popup()->GetComponent<UIRecurringRewardPopup>() : nullptr;
+}
+
+Ref<PurchasedFailedPopup> PurchasedFailedPopupInstantiator::Instance() const {
+    return Popup() ? Popup()->GetComponent<PurchasedFailedPopup>() : nullptr;
 }
 
 void PurchasedFailedPopup::OnDestroy() {

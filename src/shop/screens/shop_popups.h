@@ -2,11 +2,14 @@
 
 #include "shop/shop_manager.h"
 #include "shop/shop_settings.h"
+#include "ui/shell/screen_components.h"
 #include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
 
 class Button;
+class CanvasGroup;
+class Image;
 class ModelHolder;
 class ScreenElement;
 class ShopOfferRewardAdapter;
@@ -104,6 +107,48 @@ class ShopOfferRewardBinder final : public ShopOfferRewardPopupListener {
     int _maxLinearLayoutElements = 3;
 };
 
+/// What the entrance of a purchase's popup moves: the dim comes over the game, the lines open out, the picture and
+/// the button pop, and the titles and the contents fade in. Any target may be left out.
+struct PurchasePopupAnimationTargets {
+    Ref<Image> RewardImage, TopLineImage, BottomLineImage, FadeBackgroundImage;
+    Ref<CanvasGroup> RewardItem;
+    Ref<paxhaven::Text> BigTitleText, SubTitleText;
+    Ref<Button> ValidateButton;
+    Color Transparent, FadeBackgroundColor, BigTitleColor, SubTitleColor;
+};
+
+/// The offer popup's entrance, played for each offer that it shows.
+class UIShopOfferAnimationPopup final : public ShopOfferPopupListener {
+    REFLECTED(UIShopOfferAnimationPopup, ShopOfferPopupListener);
+
+    void OnOfferSelected(const Ptr<ShopOffer>& offer) override;
+    void InitAnimation();
+    void OpenAnimation();
+    PurchasePopupAnimationTargets Targets() const;
+
+    Ref<Image> _rewardImage, _fadeBackgroundImage;
+    Ref<CanvasGroup> _rewardItem;
+    Ref<paxhaven::Text> _bigTitleText, _subTitleText;
+    Ref<Button> _validateButton;
+    Color _transparent{1, 1, 1, 0}, _fadeBackgroundColor, _bigTitleColor, _subTitleColor;
+};
+
+/// The reward popup's entrance, played again for each offer bought that it shows.
+class UIShopOfferRewardAnimationPopup final : public ShopOfferRewardPopupListener {
+    REFLECTED(UIShopOfferRewardAnimationPopup, ShopOfferRewardPopupListener);
+
+    void OnRewardReceived(const Ptr<ShopOffer>& offer) override;
+    void InitAnimation();
+    void OpenAnimation();
+    PurchasePopupAnimationTargets Targets() const;
+
+    Ref<Image> _rewardImage, _topLineImage, _bottomLineImage, _fadeBackgroundImage;
+    Ref<CanvasGroup> _rewardItem;
+    Ref<paxhaven::Text> _bigTitleText, _subTitleText;
+    Ref<Button> _validateButton;
+    Color _transparent{1, 1, 1, 0}, _fadeBackgroundColor, _bigTitleColor, _subTitleColor;
+};
+
 /// The failure of a transaction; closing it forgets it.
 class PurchasedFailedPopup final : public Behaviour {
     REFLECTED(PurchasedFailedPopup, Behaviour);
@@ -162,6 +207,36 @@ private:
 
     Ref<ScreenElement> _popupRecurringRewardScreenElement;
     Action _closeAction;
+};
+
+// The holders of each popup while its element is in the stack, which give the popup they hold.
+
+class ShopOfferPopupInstantiator final : public PopupInstantiator {
+    REFLECTED(ShopOfferPopupInstantiator, PopupInstantiator);
+
+public:
+    Ref<UIShopOfferPopup> Instance() const;
+};
+
+class ShopOfferRewardInstantiator final : public PopupInstantiator {
+    REFLECTED(ShopOfferRewardInstantiator, PopupInstantiator);
+
+public:
+    Ref<UIShopOfferRewardPopup> Instance() const;
+};
+
+class RecurringRewardPopupInstantiator final : public PopupInstantiator {
+    REFLECTED(RecurringRewardPopupInstantiator, PopupInstantiator);
+
+public:
+    Ref<UIRecurringRewardPopup> Instance() const;
+};
+
+class PurchasedFailedPopupInstantiator final : public PopupInstantiator {
+    REFLECTED(PurchasedFailedPopupInstantiator, PopupInstantiator);
+
+public:
+    Ref<PurchasedFailedPopup> Instance() const;
 };
 
 }  // namespace paxhaven

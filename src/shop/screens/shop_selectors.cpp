@@ -63,6 +63,17 @@ Ref<Sprite> ItemImage(const AnyModel& model) {
 
 PAXHAVEN_AT_START(SpriteSelector::Register("IOfferItem_OfferItemImage", &ItemImage));
 
+/// The address of the content's picture, for a content whose picture comes from the bucket, such as a currency's.
+std::optional<std::string> ItemImageUrl(const AnyModel& model) {
+    const IOfferItem* source = model.Get<IOfferItem>();
+    if (!source) return std::nullopt;
+    const std::optional<std::string>& url =
+        source->OfferItemBigImageUrl ? source->OfferItemBigImageUrl : source->OfferItemSmallImageUrl;
+    return url && !url->empty() ? url : std::nullopt;
+}
+
+PAXHAVEN_AT_START(StringSelector::Register("IOfferItem_OfferItemImageUrl", &ItemImageUrl));
+
 /// The amount that a doubled pack would give without it, struck through.
 std::optional<std::string> StruckOriginalName(const AnyModel& model) {
     const IOriginalOfferName* source = model.Get<IOriginalOfferName>();

@@ -27,6 +27,7 @@
 #include "simulation/aircraft/aircraft_config_data.h"
 #include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/equipment/engine_pax_services.h"
+#include "ui/framework/navigation/tooltips/tooltip_manager.h"
 #include "ui/shell/assets/game_asset_cache.h"
 #include "ui/shell/assets/sprite_loader.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -57,8 +58,8 @@ std::string Tag(int sprite) {
     return TextIconSheetExtensions::ToSpriteTag(sprite, true);
 }
 
-void Add(Stats& list, std::string text, Icon icon) {
-    list.push_back(GetRewardContentStatViewModel(std::move(text), GetSprite(ShopAtlasIcons().*icon)));
+Ptr<RewardContentStatViewModel> Stat(std::string text, Icon icon) {
+    return GetRewardContentStatViewModel(std::move(text), GetSprite(ShopAtlasIcons().*icon));
 }
 
 /// The first level's value of an upgrade, as its own level writes it.
@@ -67,87 +68,152 @@ std::string FirstLevel(const Ref<Info>& upgrade) {
     return upgrade && upgrade->LevelCount() > 0 ? upgrade->LevelAt(0).GetFormattedValue() : std::string();
 }
 
+// One figure each.
+
+Ptr<RewardContentStatViewModel> CreatePaxSpeedStatItem(const EquipmentWithQueue& equipment) {
+    return Stat(WithVariable("Config/Upgrades/Speed/Description",
+                             BuildableStatExtensions::GetPaxProcessingSpeed(equipment.Twin()).Minimum),
+                &AtlasIcons::_paxSpeed);
+}
+
+Ptr<RewardContentStatViewModel> CreateDailyAirTrafficStatItem(const GeneralAviationInfo& info) {
+    return Stat(
+        PerDay(BuildableStatExtensions::GetAverageFlightsGeneralAviationLocalized(info)) + Tag(TextIconSheet::Aircraft),
+        &AtlasIcons::_takeOffTraffic);
+}
+
+Ptr<RewardContentStatViewModel> CreateTakeOffRevenueStatItem(const GeneralAviationInfo& info) {
+    return Stat(BuildableStatExtensions::GetAircraftTakeOffRevenueGeneralAviationLocalized(info) + " / " +
+                    Tag(TextIconSheet::Aircraft),
+                &AtlasIcons::_takeOffRevenue);
+}
+
+Ptr<RewardContentStatViewModel> CreateParkingRevenueStatItem(const GeneralAviationInfo& info) {
+    return Stat(WithVariable("Config/Upgrades/PerHour",
+                             BuildableStatExtensions::GetParkingRevenueGeneralAviationLocalized(info)),
+                &AtlasIcons::_parkingRevenue);
+}
+
+Ptr<RewardContentStatViewModel> CreatePaxIncomeStatItem(const Shop& shop) {
+    return Stat(BuildableStatExtensions::GetIncomeByPax(shop.Twin().GetShopInfo()) + "/" + Tag(TextIconSheet::Pax),
+                &AtlasIcons::_paxIncome);
+}
+
+Ptr<RewardContentStatViewModel> CreateRentRevenueStatItem(const Shop& shop) {
+    return Stat(BuildableStatExtensions::GetRentRevenue(shop), &AtlasIcons::_rentRevenue);
+}
+
+Ptr<RewardContentStatViewModel> CreateFuelCapacityStatItem(const EngineFuelDepotInfo& info) {
+    return Stat(BuildableStatExtensions::GetFuelCapacityLocalized(info).Minimum + Tag(TextIconSheet::Fuel),
+                &AtlasIcons::_fuelCapacity);
+}
+
+Ptr<RewardContentStatViewModel> CreateFuelRangeStatItem(const EngineFuelDepotInfo& info) {
+    return Stat(WithVariable("Config/Upgrades/Meters", BuildableStatExtensions::GetFuelRangeLocalized(info).Minimum),
+                &AtlasIcons::_fuelRange);
+}
+
+Ptr<RewardContentStatViewModel> CreateCateringProductionStatItem(const CateringService& catering) {
+    return Stat(PerDay(BuildableStatExtensions::GetCateringProductionLocalized(catering).Minimum) +
+                    Tag(TextIconSheet::Catering),
+                &AtlasIcons::_cateringProduction);
+}
+
+Ptr<RewardContentStatViewModel> CreateCateringCapacityStatItem(const CateringService& catering) {
+    return Stat(BuildableStatExtensions::GetCateringCapacityLocalized(catering).Minimum + Tag(TextIconSheet::Catering),
+                &AtlasIcons::_cateringCapacity);
+}
+
+Ptr<RewardContentStatViewModel> CreateContractCapacityStatItem(const AdministrativeBuildingInfo& info) {
+    return Stat(FirstLevel(info.GetContractsToGenerateInfo()), &AtlasIcons::_contractCapacity);
+}
+
+Ptr<RewardContentStatViewModel> CreateContractRefreshTimeStatItem(const AdministrativeBuildingInfo& info) {
+    return Stat(FirstLevel(info.GetContractRefreshInfo()), &AtlasIcons::_contractRefreshTime);
+}
+
+Ptr<RewardContentStatViewModel> CreateContractLimitStatItem(const AdministrativeBuildingInfo& info) {
+    return Stat(FirstLevel(info.ContractsToSignInfo()), &AtlasIcons::_contractSignLimit);
+}
+
+Ptr<RewardContentStatViewModel> CreateTrucksStatItem(const ServiceEquipment& building, int sprite, Icon icon) {
+    return Stat(ToText(building.MaxTrucks()) + Tag(sprite), icon);
+}
+
+// The figures of each kind.
+
 void AddPaxSpeedStat(const EquipmentWithQueue& equipment, Stats& list) {
-    Add(list,
-        WithVariable("Config/Upgrades/Speed/Description",
-                     BuildableStatExtensions::GetPaxProcessingSpeed(equipment.Twin()).Minimum),
-        &AtlasIcons::_paxSpeed);
+    list.push_back(CreatePaxSpeedStatItem(equipment));
 }
 
 void AddSeatPackageStat(const SeatPackage& seats, Stats& list) {
-    Add(list, ToText(static_cast<int>(seats.Seats().size())), &AtlasIcons::_paxSeat);
+    list.push_back(Stat(ToText(static_cast<int>(seats.Seats().size())), &AtlasIcons::_paxSeat));
 }
 
 void AddGeneralAviationRampStats(Stats& list) {
     const GeneralAviationInfo& info = *AircraftConfigData::GetGeneralAviationInfo();
-    Add(list,
-        PerDay(BuildableStatExtensions::GetAverageFlightsGeneralAviationLocalized(info)) + Tag(TextIconSheet::Aircraft),
-        &AtlasIcons::_takeOffTraffic);
-    Add(list,
-        BuildableStatExtensions::GetAircraftTakeOffRevenueGeneralAviationLocalized(info) + " / " +
-            Tag(TextIconSheet::Aircraft),
-        &AtlasIcons::_takeOffRevenue);
-    Add(list,
-        WithVariable("Config/Upgrades/PerHour",
-                     BuildableStatExtensions::GetParkingRevenueGeneralAviationLocalized(info)),
-        &AtlasIcons::_parkingRevenue);
+    list.push_back(CreateDailyAirTrafficStatItem(info));
+    list.push_back(CreateTakeOffRevenueStatItem(info));
+    list.push_back(CreateParkingRevenueStatItem(info));
 }
 
 void AddRampStats(const Ramp& ramp, Stats& list) {
-    Add(list, PerDay(BuildableStatExtensions::GetMaxFlightCountLocalized(ramp)) + Tag(TextIconSheet::Aircraft),
-        &AtlasIcons::_takeOffTraffic);
+    list.push_back(
+        Stat(PerDay(BuildableStatExtensions::GetMaxFlightCountLocalized(ramp)) + Tag(TextIconSheet::Aircraft),
+             &AtlasIcons::_takeOffTraffic));
 }
 
 void AddShopStats(const Shop& shop, Stats& list) {
     AddPaxSpeedStat(shop, list);
-    Add(list, BuildableStatExtensions::GetIncomeByPax(shop.Twin().GetShopInfo()) + "/" + Tag(TextIconSheet::Pax),
-        &AtlasIcons::_paxIncome);
-    Add(list, BuildableStatExtensions::GetRentRevenue(shop), &AtlasIcons::_rentRevenue);
+    list.push_back(CreatePaxIncomeStatItem(shop));
+    list.push_back(CreateRentRevenueStatItem(shop));
 }
 
-void AddTrucks(const ServiceEquipment& building, int sprite, Icon icon, Stats& list) {
-    Add(list, ToText(building.MaxTrucks()) + Tag(sprite), icon);
+void AddVehicleDepotStats(const VehicleDepot& depot, Stats& list) {
+    list.push_back(Stat(ToText(depot.MaxParkingSlotCount()), &AtlasIcons::_parkingSlot));
+}
+
+void AddInspectionBuildingStats(const InspectionBuilding& building, Stats& list) {
+    list.push_back(CreateTrucksStatItem(building, TextIconSheet::InspectionCar, &AtlasIcons::_carMax));
+}
+
+void AddCabinCleaningBuildingStats(const CabinCleaningBuilding& building, Stats& list) {
+    list.push_back(CreateTrucksStatItem(building, TextIconSheet::GenericTruck, &AtlasIcons::_carMax));
 }
 
 void AddFuelDepotStats(const FuelDepot& depot, Stats& list) {
     const auto& info = dynamic_cast<const EngineFuelDepotInfo&>(depot.Info());
-    Add(list, BuildableStatExtensions::GetFuelCapacityLocalized(info).Minimum + Tag(TextIconSheet::Fuel),
-        &AtlasIcons::_fuelCapacity);
-    Add(list, WithVariable("Config/Upgrades/Meters", BuildableStatExtensions::GetFuelRangeLocalized(info).Minimum),
-        &AtlasIcons::_fuelRange);
+    list.push_back(CreateFuelCapacityStatItem(info));
+    list.push_back(CreateFuelRangeStatItem(info));
 }
 
 void AddFuelStationStats(const FuelStation& station, Stats& list) {
     const double income = RoundHalfToEven(
         static_cast<float>(ContractGeneration::Config().RefuelPriceFactor() * FuelService::FuelPricePerDrop()));
-    Add(list, fmt::format("+{}{}/{}", ToText(ToInt64(income)), Tag(TextIconSheet::Dollar), Tag(TextIconSheet::Fuel)),
-        &AtlasIcons::_fuelDropIncome);
-    AddTrucks(station, TextIconSheet::GenericTruck, &AtlasIcons::_fuelTruck, list);
+    list.push_back(
+        Stat(fmt::format("+{}{}/{}", ToText(ToInt64(income)), Tag(TextIconSheet::Dollar), Tag(TextIconSheet::Fuel)),
+             &AtlasIcons::_fuelDropIncome));
+    list.push_back(CreateTrucksStatItem(station, TextIconSheet::GenericTruck, &AtlasIcons::_fuelTruck));
 }
 
 void AddCateringBuildingStats(const CateringBuilding& kitchen, Stats& list) {
     if (const auto catering = kitchen.GetService().As<CateringService>()) {
-        Add(list,
-            PerDay(BuildableStatExtensions::GetCateringProductionLocalized(*catering).Minimum) +
-                Tag(TextIconSheet::Catering),
-            &AtlasIcons::_cateringProduction);
-        Add(list,
-            BuildableStatExtensions::GetCateringCapacityLocalized(*catering).Minimum + Tag(TextIconSheet::Catering),
-            &AtlasIcons::_cateringCapacity);
+        list.push_back(CreateCateringProductionStatItem(*catering));
+        list.push_back(CreateCateringCapacityStatItem(*catering));
     }
-    AddTrucks(kitchen, TextIconSheet::GenericTruck, &AtlasIcons::_cateringTruck, list);
+    list.push_back(CreateTrucksStatItem(kitchen, TextIconSheet::GenericTruck, &AtlasIcons::_cateringTruck));
 }
 
 void AddAdministrativeBuildingStats(const AdministrativeBuilding& building, Stats& list) {
     const auto& info = dynamic_cast<const AdministrativeBuildingInfo&>(building.Info());
-    Add(list, FirstLevel(info.GetContractsToGenerateInfo()), &AtlasIcons::_contractCapacity);
-    Add(list, FirstLevel(info.GetContractRefreshInfo()), &AtlasIcons::_contractRefreshTime);
-    Add(list, FirstLevel(info.ContractsToSignInfo()), &AtlasIcons::_contractSignLimit);
+    list.push_back(CreateContractCapacityStatItem(info));
+    list.push_back(CreateContractRefreshTimeStatItem(info));
+    list.push_back(CreateContractLimitStatItem(info));
 }
 
 void AddPaxServiceStats(const PAXService& service, Stats& list) {
     AddPaxSpeedStat(service, list);
-    Add(list, ToText(service.Twin().GetEquipmentInfo().HygieneValue()), &AtlasIcons::_hygiene);
+    list.push_back(Stat(ToText(service.Twin().GetEquipmentInfo().HygieneValue()), &AtlasIcons::_hygiene));
 }
 
 }  // namespace
@@ -169,12 +235,11 @@ void AddBuildableStatViewModel(const Buildable& buildable, Stats& list) {
     if (model.Is<GeneralAviationRamp>()) return AddGeneralAviationRampStats(list);
     if (const auto ramp = model.As<const Ramp>()) return AddRampStats(*ramp, list);
     if (const auto shop = model.As<const Shop>()) return AddShopStats(*shop, list);
-    if (const auto depot = model.As<const VehicleDepot>())
-        return Add(list, ToText(depot->MaxParkingSlotCount()), &AtlasIcons::_parkingSlot);
+    if (const auto depot = model.As<const VehicleDepot>()) return AddVehicleDepotStats(*depot, list);
     if (const auto inspection = model.As<const InspectionBuilding>())
-        return AddTrucks(*inspection, TextIconSheet::InspectionCar, &AtlasIcons::_carMax, list);
+        return AddInspectionBuildingStats(*inspection, list);
     if (const auto cleaning = model.As<const CabinCleaningBuilding>())
-        return AddTrucks(*cleaning, TextIconSheet::GenericTruck, &AtlasIcons::_carMax, list);
+        return AddCabinCleaningBuildingStats(*cleaning, list);
     if (const auto fuel = model.As<const FuelDepot>()) return AddFuelDepotStats(*fuel, list);
     if (const auto station = model.As<const FuelStation>()) return AddFuelStationStats(*station, list);
     if (const auto kitchen = model.As<const CateringBuilding>()) return AddCateringBuildingStats(*kitchen, list);
@@ -205,16 +270,20 @@ Ptr<RewardContentTooltipViewModel> GetOfferContentTooltipViewModel(const ShopOff
     const IShopOfferContentDisplay* display = ShopOfferContentExtensions::GetShopOfferContentDisplay(content.Type());
     if (!display) return {};
     return Tooltip(*display, content, display->GetShopTitle(content, true),
-                   ShopOfferExtensions::PromotionTextColor(offer, content),
-                   [display, content] { display->RedirectAction(content); });
+                   ShopOfferExtensions::PromotionTextColor(offer, content), [display, content] {
+                       TooltipManager::Instance().CloseActive();
+                       display->RedirectAction(content);
+                   });
 }
 
 Ptr<RewardContentTooltipViewModel> GetRewardContentTooltipViewModel(const RewardContentBase& content) {
     const IRewardContentDisplay* display = RewardUtils::GetRewardContentDisplay(content.GetRewardType());
     if (!display) return {};
     const RewardContent own(content.Id, content.Amount, content.GetRewardType());
-    return Tooltip(*display, content, display->GetTitle(content, 0), Color::White(),
-                   [display, own] { display->RedirectAction(own); });
+    return Tooltip(*display, content, display->GetTitle(content, 0), Color::White(), [display, own] {
+        TooltipManager::Instance().CloseActive();
+        display->RedirectAction(own);
+    });
 }
 
 RewardContentStatList GetRewardItemStatViewModelList(const RewardContentBase& content) {

@@ -108,12 +108,7 @@ Ptr<Card> ContentListCard(const Ptr<ShopOffer>& offer, const Action& refreshShop
     const std::string additional = X::LocalizedAdditionalInformation(*offer);
     card->AdditionalInformation = additional.empty() ? OptionalText() : OptionalText(additional);
     card->SelectAction = selectAction;
-    auto contents = Make<std::vector<Ptr<ShopOfferContentShowcaseViewModel>>>();
-    for (const ShopOfferContent& content : X::VisibleContent(*offer)) {
-        if (auto item = ShopOfferViewModelFactory::GetContentOfferViewModel(*offer, content, selectAction))
-            contents->push_back(item);
-    }
-    card->ContentOfferList = contents;
+    card->ContentOfferList = X::GetContentOfferViewModelList(*offer, selectAction);
     return card;
 }
 
@@ -277,6 +272,20 @@ Ptr<HighlightOfferViewModel> GetHighlightOfferViewModel(const Ptr<ShopOffer>& sh
 }
 
 }  // namespace ShopOfferViewModelFactory
+
+namespace ShopOfferExtensions {
+
+Ptr<std::vector<Ptr<ShopOfferContentShowcaseViewModel>>> GetContentOfferViewModelList(const ShopOffer& offer,
+                                                                                      const Action& selectAction) {
+    auto contents = Make<std::vector<Ptr<ShopOfferContentShowcaseViewModel>>>();
+    for (const ShopOfferContent& content : VisibleContent(offer)) {
+        if (auto item = ShopOfferViewModelFactory::GetContentOfferViewModel(offer, content, selectAction))
+            contents->push_back(item);
+    }
+    return contents;
+}
+
+}  // namespace ShopOfferExtensions
 
 namespace ShopOfferLayoutViewModelFactory {
 

@@ -313,6 +313,14 @@ Ptr<HighlightOfferViewModel> GetHighlightOfferViewModel(const Ptr<ShopOffer>& sh
 
 }  // namespace ShopOfferViewModelFactory
 
+namespace ShopOfferExtensions {
+
+/// A showcase of each content that the offer shows, in its order.
+Ptr<std::vector<Ptr<ShopOfferContentShowcaseViewModel>>> GetContentOfferViewModelList(const ShopOffer& offer,
+                                                                                      const Action& selectAction);
+
+}  // namespace ShopOfferExtensions
+
 /// The offer's popup and its contents.
 namespace ShopOfferLayoutViewModelFactory {
 

@@ -15,7 +15,7 @@ class SoundEvent;
 class UIWindow;
 
 /// Keeps a copy of a popup's prefab under its own object for as long as the element is in the stack.
-class PopupInstantiator final : public Behaviour {
+class PopupInstantiator : public Behaviour {
     REFLECTED(PopupInstantiator, Behaviour);
 
 public:

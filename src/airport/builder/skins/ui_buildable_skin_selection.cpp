@@ -25,6 +25,7 @@
 #include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
+#include "ui/widgets/buttons.h"
 
 namespace paxhaven {
 
@@ -61,7 +62,7 @@ void UIBuildableSkinItem::OnCreate() {
         .AddTo(this);
     _currencyUnlockButton->OnClick().Subscribe([this] { SetState(State::TryUnlock); }).AddTo(this);
     _cancelUnlockToggle->OnClick().Subscribe([this] { SetState(State::Locked); }).AddTo(this);
-    _confirmUnlockToggle->OnClick().Subscribe([this] { TryPurchaseSkin(); }).AddTo(this);
+    _confirmUnlockToggle->SetCallback([this] { return TryPurchaseSkin(); });
     _currentState.SkipFirst().Subscribe([this](State state) { Refresh(state); }).AddTo(this);
 }
 
@@ -118,7 +119,7 @@ void UIBuildableSkinItem::Refresh(State state) {
     if (_iapBackground) _iapBackground->SetActive(toShop);
     _currencyUnlockButton->GetSceneObject().SetActive(state == State::Locked && _skin->IsCurrencyUnlocked());
     _applyToggle->GetSceneObject().SetActive(owned);
-    _frame->SetColor(_applyToggle->IsOn() ? Colors::SelectedColor : FrameNormalColor);
+    _frame->SetColor(_applyToggle->IsOn() ? FrameSelecedColor : FrameNormalColor);
     WritePrices();
 }
 

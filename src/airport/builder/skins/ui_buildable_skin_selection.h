@@ -2,12 +2,14 @@
 
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
+#include "foundation/constants/colors.h"
 #include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
 
 class Buildable;
 class BuildableSkin;
+class BooleanButton;
 class Button;
 class Image;
 class Text;
@@ -22,6 +24,7 @@ public:
     NESTED_ENUM(State, Selected, Available, Locked, TryUnlock);
 
     static constexpr Color FrameNormalColor{1, 1, 1, 0.2F};
+    static constexpr Color FrameSelecedColor = Colors::SelectedColor;
     static constexpr std::string_view LockedSkinLocKey = "UI/BuilderUI/BuildableItem/Recto/LockedBlueprint";
 
     const Ref<BuildableSkin>& Skin() const { return _skin; }
@@ -49,7 +52,9 @@ private:
     Ref<Button> _currencyUnlockButton;
     Ref<SceneObject> _iapUnlockButton;
     Ref<Text> _unlockRankText, _name, _unlockPriceText, _unlockButtonText;
-    Ref<Button> _confirmUnlockToggle, _cancelUnlockToggle;
+    /// Says whether the skin was bought.
+    Ref<BooleanButton> _confirmUnlockToggle;
+    Ref<Button> _cancelUnlockToggle;
     Ref<SceneObject> _skinUnlockContainer, _skinApplyContainer;
 
     ReactiveProperty<State> _currentState{State::Locked};
