@@ -43,7 +43,6 @@ namespace paxhaven {
 namespace {
 
 constexpr float kViewSwitchSeconds = 0.7F;
-constexpr float kBuilderSlideSeconds = 0.5F;
 
 Static<ReactiveProperty<bool>> isGreyMode;
 
@@ -67,15 +66,7 @@ REFLECT(UIManager, OPTIONAL(_skipTime), _screenStack, _homepageElement, _optinPo
 
 void UIManager::OnStart() {
     Messenger::AddListener(MessengerEvents::ViewChangedByPlayer, [this] { GameViewHasChanged(); }).AddTo(this);
-    // The builder's first showing starts this, so a builder that never showed does not move the bar.
-    Observable<bool>(Get<UIBuilder>()->IsVisible())
-        .SkipWhile([](bool visible) { return !visible; })
-        .Subscribe([this](bool visible) { DisplaySpecificUiForBuilderScreen(visible); })
-        .AddTo(this);
-    Observable<bool>(IsScreenOpened())
-        .SkipWhile([this](bool) { return IsScreenOpened().Value(); })
-        .Subscribe([this](bool opened) { ForceOpenHomepage(opened); })
-        .AddTo(this);
+    IsScreenOpened().Subscribe([this](bool opened) { ForceOpenHomepage(opened); }).AddTo(this);
     OpenedPopups()
         .ObserveRemove()
         .SkipWhile([this] {
@@ -141,13 +132,7 @@ void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, const 
 }
 
 void UIManager::OpenBuilderScreen() {
-    HideHomepage();
     Get<UIBuilder>()->Display(false);
-}
-
-void UIManager::CloseBuilderScreen() {
-    Get<UIBuilder>()->Hide();
-    _uiWindowContainer->Close();
 }
 
 void UIManager::OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
@@ -294,11 +279,7 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::QuitScreenToHomepage() {
-    if (_builderUiDisplay) {
-        CloseBuilderScreen();
-    } else {
-        _uiWindowContainer->Close();
-    }
+    _uiWindowContainer->Close();
 }
 
 void UIManager::NavigateToHomepage() {
@@ -314,12 +295,6 @@ bool UIManager::MustDisplayHomepage() const {
 
 void UIManager::ForceOpenHomepage(bool isWindowOpen) {
     if (MustDisplayHomepage() && !_isSwitchingView && !isWindowOpen) DisplayHomepage();
-}
-
-void UIManager::DisplaySpecificUiForBuilderScreen(bool display) {
-    SlideBar(_bottomButtonsTransform, display ? -1 : 0, kBuilderSlideSeconds);
-    _builderUiDisplay = display;
-    ForceOpenHomepage(display);
 }
 
 void UIManager::DisplayHomepage() {

@@ -69,12 +69,11 @@ public:
                                   Action buttonAction = {});
     void OpenGenericFeedbackPopup(const std::string& feedbackText, const std::string& feedbackIconUrl,
                                   Action buttonAction = {});
-    /// Takes the homepage away first: the builder's own bar stands where the homepage's was.
     void OpenBuilderScreen();
     /// With an id, the catalogue also scrolls to that buildable.
     void OpenBuilderScreen(BuildableCategory category, BuildableSubCategory subCategory,
                            const std::string& buildableId = {});
-    void CloseBuilderScreen();
+    void CloseBuilderScreen() { QuitScreenToHomepage(); }
 
     void OpenBuildableSpeedUpPopup(const Ref<Buildable>& buildable);
     void CloseBuildableSpeedUpPopup();
@@ -124,8 +123,6 @@ public:
     void NavigateToHomepage();
     bool MustDisplayHomepage() const;
     void ForceOpenHomepage(bool isWindowOpen);
-    /// While the builder shows, the homepage's bottom bar waits below the screen; when it goes, the bar comes back.
-    void DisplaySpecificUiForBuilderScreen(bool display);
     void DisplayHomepage();
     void HideHomepage();
     void ToggleHomepageCanvas();
@@ -182,7 +179,6 @@ private:
     ReactiveProperty<HomepageMode> _homepageMode;
     ReactiveProperty<bool> _isExteriorView{true};
     bool _isSwitchingView = false;
-    bool _builderUiDisplay = false;
     mutable std::unordered_map<std::type_index, AnyRef> _screensByType;
 };
 

@@ -1,5 +1,4 @@
 #include "ui/shell/ui_manager.h"
-#include "airport/builder/catalog/ui_builder.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
@@ -184,30 +183,6 @@ TEST_F(Homepage, OneWindowCanFollowAnotherAndTheLastToCloseBringsItBack) {
     Ui().CloseAll();
     RunFrames(3);
     EXPECT_EQ(opened, (std::vector{false, true, false}));
-    EXPECT_TRUE(Ui().HomePageElement()->IsVisible().Value());
-    EXPECT_TRUE(TakeErrors().empty());
-}
-
-// The builder sends the homepage's bottom bar below the screen while it shows; leaving it, as the back to the
-// homepage does, brings the bar and the homepage back.
-TEST_F(Homepage, TheBuilderSendsTheBottomBarAwayUntilItCloses) {
-    Ref<RectTransform> bar;
-    for (const Ref<RectTransform>& each : Ui().GetComponentsInChildren<RectTransform>(Inactive::Include))
-        if (each->GetSceneObject().Name() == "bottomButtons") bar = each;
-    ASSERT_TRUE(bar);
-    const float screen = Canvas::Of(bar)->Root().GetRectTransform().Size().y;
-    ASSERT_EQ(bar->AnchoredPosition().y, 0);
-
-    Ui().OpenBuilderScreen();
-    RunFor(TimeSpan::FromSeconds(1));
-    ASSERT_TRUE(Ui().Get<UIBuilder>()->IsVisible().Value());
-    EXPECT_FALSE(Ui().HomePageElement()->IsVisible().Value());
-    EXPECT_EQ(bar->AnchoredPosition().y, -screen);
-
-    Ui().QuitScreenToHomepage();
-    RunFor(TimeSpan::FromSeconds(1));
-    EXPECT_FALSE(Ui().Get<UIBuilder>()->IsVisible().Value());
-    EXPECT_EQ(bar->AnchoredPosition().y, 0);
     EXPECT_TRUE(Ui().HomePageElement()->IsVisible().Value());
     EXPECT_TRUE(TakeErrors().empty());
 }
