@@ -10,6 +10,7 @@
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation_id.h"
+#include "engine/io/file.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -229,8 +230,9 @@ void ExpectMissionsOnce(Player& player, Arguments& arguments) {
     for (const std::string& id : now.collected) out << "collected " << id << '\n';
     for (const std::string& id : now.waiting) out << "waiting " << id << '\n';
     for (const std::string& key : now.gifts) out << "gift " << key << '\n';
+    // Whole or not at all, as the harness kills the game at any moment.
     if (ledger)
-        std::ofstream(*ledger) << out.str();
+        WriteFileAtomically(*ledger, out.str());
     else
         lastCheck = out.str();
     fmt::print("missions paid once: {} dollars, {} collected, {} waiting\n", now.paid, now.collected.size(),
