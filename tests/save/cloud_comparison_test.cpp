@@ -1,3 +1,5 @@
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
 #include "engine/scene/scene.h"
 #include "platform/local_service.h"
 #include "save/gateway_test.h"
@@ -86,6 +88,38 @@ TEST_F(SaveAndCloud, AFileLeftAsItWasUploadedIsNotOlderThanItsCopy) {
     LogIn();
     EXPECT_EQ(Start(), 4);
     EXPECT_FALSE(BackendManager::Instance()->SaveConflict().Value());
+}
+
+TEST_F(SaveAndCloud, AGameKilledAsItsCopyIsDatedKeepsItsFileUnasked) {
+    UserSaveManager::OpenUserSave();
+    Saved<PlayerProgressTable>().UpdatePlayerProgress({.Level = 4});
+    RunFrames();
+    const std::filesystem::path save = UserSaveManager::GetSavePath();
+    const std::filesystem::path preferences = DataFolder::Path() / "preferences.json";
+    int uploads = 0;
+    const auto counting = BackendClientUtils::SaveSuccessfullyUploaded().Subscribe([&](bool) { ++uploads; });
+    const int before = uploads;
+    BackendClientUtils::UploadUserSave(BackendSaveType::Normal);
+    // The files as a kill leaves them that comes as soon as the backend has dated the copy: as the frame before left
+    // them.
+    std::string preferencesThen;
+    std::filesystem::file_time_type dateThen;
+    for (int frame = 0; frame < 20 && uploads == before; ++frame) {
+        preferencesThen = TryReadFile(preferences).value_or("{}");
+        dateThen = std::filesystem::last_write_time(save);
+        RunFrames(1);
+    }
+    ASSERT_GT(uploads, before);
+    Restart();
+    WriteFileAtomically(preferences, preferencesThen);
+    std::filesystem::last_write_time(save, dateThen);
+    LogIn();
+    EXPECT_EQ(Start(), 4);
+    EXPECT_FALSE(BackendManager::Instance()->SaveConflict().Value());
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(Start(), 4) << "the file is dated after its copy from then on";
 }
 
 TEST_F(SaveAndCloud, ANewerCopyThatCannotBeFetchedLeavesTheLocalFileInPlayButNotUploaded) {

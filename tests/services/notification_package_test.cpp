@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
 
 #include "engine/core/json.h"
 #include "engine/io/data_folder.h"
@@ -170,6 +176,42 @@ TEST_F(NotificationPackage, ThePendingFileKeepsEveryFieldAndRefusesATruncatedOne
     WriteFileAtomically(TempFolder() / "pending.bin", bytes + "trailing");
     EXPECT_EQ(serializer.Deserialize(platform)->size(), 1U);
     EXPECT_EQ(DefaultSerializer(TempFolder() / "none.bin").Deserialize(platform), std::nullopt);
+}
+
+TEST_F(NotificationPackage, AKillWhileThePendingFileIsWrittenLeavesTheListOfOneDepartureWhole) {
+    const std::filesystem::path file = TempFolder() / "pending.bin";
+    DefaultSerializer serializer(file);
+    DesktopNotificationsPlatform platform({MobileNotificationChannel::Make("airport", "Your airport", "")});
+    std::vector<Ptr<PendingNotification>> many;
+    for (int i = 0; i < 40; ++i) {
+        const auto notification = platform.CreateNotification();
+        notification->SetTitle(std::string(4000, 'T'));
+        many.push_back(Make<PendingNotification>(notification));
+    }
+    serializer.Serialize({});
+    std::minstd_rand moments(2026);
+    for (int run = 0; run < 30; ++run) {
+        const int moment = std::uniform_int_distribution(300, 20'000)(moments);
+        SCOPED_TRACE(fmt::format("run {}, killed after {} us", run, moment));
+        const pid_t child = fork();
+        if (child == 0) {
+            // The game goes away again and again, with a long list and an empty one in turn.
+            try {
+                for (bool full = true;; full = !full) serializer.Serialize(full ? many : decltype(many){});
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(moment));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        std::optional<std::vector<Ptr<IMobileNotification>>> read;
+        ASSERT_NO_THROW(read = serializer.Deserialize(platform));
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->empty() || read->size() == many.size()) << read->size();
+    }
 }
 
 }  // namespace

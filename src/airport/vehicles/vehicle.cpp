@@ -22,6 +22,7 @@
 #include "simulation/core/game_engine_global_vehicle_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "simulation/upgrades/global_upgrade_manager.h"
 #include "simulation/vehicles/engine_service_vehicle.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/shell/ui_manager.h"
@@ -57,6 +58,8 @@ void Vehicle::OnDestroy() {
 
 void Vehicle::Update() {
     if (LightSimulation::SimulationIsRunning().Value()) return;
+    // An airport that is left unloads its engine first: its vehicles stand still for the frames that they outlive it.
+    if (!GlobalUpgradeManager::Instance()) return;
     Twin().InGameSimulation(GameEngine::DeltaTime());
     FollowTwin();
     if (Twin().IsDriving()) HideInsideZone();

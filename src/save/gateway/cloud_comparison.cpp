@@ -57,7 +57,10 @@ void UserSaveManager::OnBackendSaveDateReceived(std::optional<DateTime> cloudDat
     };
     BackendClientUtils::DownloadAndOpenUserSave(
         [=](const std::filesystem::path& file) {
-            OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate);
+            if (!BackendClientUtils::IsOwnCopyAheadOfFile(file))
+                return OpenOnConflictPopup(LoadAndConfigureUserSave(file), *cloudDate, localDate);
+            BackendClientUtils::DateFileAfterOwnCopy();
+            UpgradeSaveFile(onError);
         },
         onFailure);
 }

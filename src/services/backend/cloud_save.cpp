@@ -2,7 +2,9 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/io/crypto.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
@@ -82,14 +84,32 @@ void StampNow(const char* key) {
     Preferences::SetString(key, std::to_string(Times::GetCurrentIrlTimestamp()));
 }
 
-std::string BytesToUpload(BackendSaveType type) {
-    if (type == BackendSaveType::Initial) return ReadFile(DataFolder::Path() / *GetFilename(type, Db));
+/// The fingerprint of the save in the copy that a normal upload is finalizing, until the local file is dated after
+/// that copy. The backend dates the copy as it finalizes it, and the file is dated once the answer has come: a game
+/// killed in between finds its file older than its own copy at the next start, and this tells the two apart from a
+/// copy that another device uploaded.
+constexpr char kCopyAheadOfFile[] = "CloudCopyAheadOfLocalSave";
+
+std::string Fingerprint(std::string_view save) {
+    return ToHex(Sha256(save));
+}
+
+/// What an upload sends, and for a normal one the fingerprint of the save inside.
+struct Outgoing {
+    std::string bytes, fingerprint;
+};
+
+Outgoing BytesToUpload(BackendSaveType type) {
+    if (type == BackendSaveType::Initial) return {ReadFile(DataFolder::Path() / *GetFilename(type, Db))};
     // An open save's journal goes away with the commit; any other means that the file is half written.
     const bool crashed = !UserSaveManager::UserSave() && fs::exists(JournalPath());
     if (crashed || !UserSaveManager::PrepareForUpload() || fs::exists(JournalPath())) {
         throw IoError("The local save is missing or not whole, so it is not uploaded");
     }
-    return type == BackendSaveType::Template ? ReadFile(UserSaveManager::GetSavePath()) : CreateZipFile(false).value();
+    std::string save = ReadFile(UserSaveManager::GetSavePath());
+    if (type == BackendSaveType::Template) return {std::move(save)};
+    std::string fingerprint = Fingerprint(save);
+    return {CreateZip({{std::string(UserSaveManager::kFileName), std::move(save)}}), std::move(fingerprint)};
 }
 
 Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
@@ -101,7 +121,8 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     co_await WaitForTurn(name, chain);
     bool isBackendStep = false;
     try {
-        const std::string bytes = BytesToUpload(type);
+        const Outgoing outgoing = BytesToUpload(type);
+        const std::string& bytes = outgoing.bytes;
         co_await client.AbortFileUpload(name).CatchIgnore();
         BackendUtils::Log("AbortUpload done");
         isBackendStep = true;
@@ -111,6 +132,10 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
         co_await client.PutFile(url, bytes);
         BackendUtils::Log("SimplePutCall done");
         isBackendStep = true;
+        if (type == BackendSaveType::Normal) {
+            Preferences::SetString(kCopyAheadOfFile, outgoing.fingerprint);
+            Preferences::Save();
+        }
         co_await client.FinalizeFileUpload(name);
     } catch (...) {
         const BackendError error = BackendUtils::ErrorOf(std::current_exception());
@@ -128,7 +153,10 @@ Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     BackendUtils::Log("Save uploaded successfully");
     // The file holds all that its copy does, and maybe more, yet nothing may have written to it since it was read: it
     // must not look older than the copy, which would ask the player to choose between the two at the next start.
-    if (type == BackendSaveType::Normal) DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
+    if (type == BackendSaveType::Normal) {
+        DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
+        Preferences::DeleteKey(kCopyAheadOfFile);
+    }
     if (type == BackendSaveType::Backup) StampNow(PlayerPrefLastBackupUploadTimestamp);
     Run(onSuccess);
     lastUpload->succeeded.SetValueAndForceNotify(true);
@@ -237,6 +265,19 @@ Task<> DownloadAndOpen(Function<void(const fs::path&)> open, Action onFailure) {
 }
 
 }  // namespace
+
+bool IsOwnCopyAheadOfFile(const fs::path& copy) {
+    const std::string noted = Preferences::GetString(kCopyAheadOfFile);
+    if (noted.empty()) return false;
+    const std::optional<std::string> save = TryReadFile(copy);
+    return save && Fingerprint(*save) == noted;
+}
+
+void DateFileAfterOwnCopy() {
+    DatabaseUserSave::StampNow(UserSaveManager::GetSavePath());
+    Preferences::DeleteKey(kCopyAheadOfFile);
+    Preferences::Save();
+}
 
 std::optional<std::string> GetFilename(BackendSaveType type, BackendSaveFileExtension extension) {
     constexpr const char* kBaseNames[] = {"UserSave", "UserSaveBackup", "UserSaveDebug", "UserSaveInitial", "UserSave"};

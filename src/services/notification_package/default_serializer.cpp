@@ -12,9 +12,9 @@ namespace {
 
 class Writer {
 public:
-    explicit Writer(std::ofstream& stream) : _stream(stream) {}
+    explicit Writer(std::string& bytes) : _bytes(bytes) {}
 
-    void Byte(std::uint8_t value) { _stream.put(static_cast<char>(value)); }
+    void Byte(std::uint8_t value) { _bytes.push_back(static_cast<char>(value)); }
     void Bool(bool value) { Byte(value ? 1 : 0); }
     void Int32(std::int32_t value) { Little(static_cast<std::uint32_t>(value), 4); }
     void Int64(std::int64_t value) { Little(static_cast<std::uint64_t>(value), 8); }
@@ -26,7 +26,7 @@ public:
             }
             Byte(static_cast<std::uint8_t>((length & 0x7F) | 0x80));
         }
-        _stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+        _bytes.append(text);
     }
 
 private:
@@ -34,7 +34,7 @@ private:
         for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
     }
 
-    std::ofstream& _stream;
+    std::string& _bytes;
 };
 
 class Reader {
@@ -89,11 +89,9 @@ constexpr std::uint64_t kSmallestEntry = 17;
 }  // namespace
 
 void DefaultSerializer::Serialize(const std::vector<Ptr<PendingNotification>>& notifications) {
-    std::error_code ignored;
-    std::filesystem::create_directories(_filename.parent_path(), ignored);
-    std::ofstream stream(_filename, std::ios::binary | std::ios::trunc);
-    if (!stream) throw IoError("Cannot write " + _filename.string());
-    Writer write(stream);
+    // The file is replaced whole: a game killed while it goes away leaves the list that it wrote the time before.
+    std::string bytes;
+    Writer write(bytes);
     write.Byte(Version);
     write.Int32(static_cast<std::int32_t>(notifications.size()));
     for (const Ptr<PendingNotification>& pending : notifications) {
@@ -119,9 +117,8 @@ void DefaultSerializer::Serialize(const std::vector<Ptr<PendingNotification>>& n
         write.Bool(notification.UsesStopwatch());
         write.Bool(notification.CustomTimestamp().has_value());
         if (notification.CustomTimestamp()) write.Int64(notification.CustomTimestamp()->Ticks());
-        stream.flush();
     }
-    if (!stream) throw IoError("Cannot write " + _filename.string());
+    WriteFileAtomically(_filename, bytes);
 }
 
 std::optional<std::vector<Ptr<IMobileNotification>>> DefaultSerializer::Deserialize(

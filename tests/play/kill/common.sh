@@ -23,10 +23,13 @@ below() {
     printf -v "$2" %d $(((RANDOM * 32768 + RANDOM) % $1))
 }
 
-# kill_after SCRIPT LOG MARK DELAY WHAT: plays the script, waits for a line of its log that matches MARK and DELAY
-# milliseconds more, and kills the game (SIGKILL). A game that ended by itself before fails WHAT.
+# kill_after SCRIPT LOG MARK DELAY WHAT AIM: plays the script, waits for a line of its log that matches MARK, then
+# for DELAY milliseconds more of the game's time in the phase AIM, and kills the game (SIGKILL) in that phase. Time in
+# other phases does not count: a moment drawn past the end of one catch-up falls into the next, however fast or slow
+# the machine plays the phases in between. The game is stopped (SIGSTOP) to read the phase that it reported last, and
+# goes on if it has just left AIM. A game that ended by itself before fails WHAT.
 kill_after() {
-    local game status
+    local game status left phase before now
     # The log is there before the game starts writing it, for the first look at it.
     : >"$2"
     "$play" "$1" "${arguments[@]}" >"$2" 2>&1 &
@@ -35,7 +38,23 @@ kill_after() {
         kill -0 "$game" 2>/dev/null || break
         sleep 0.005
     done
-    sleep "$(($4 / 1000)).$(printf %03d $(($4 % 1000)))"
+    # In microseconds, each stretch between two looks counted for the phase that the later one found.
+    left=$(($4 * 1000))
+    before=${EPOCHREALTIME//[!0-9]/}
+    while kill -0 "$game" 2>/dev/null; do
+        phase=$(last_phase "$2")
+        now=${EPOCHREALTIME//[!0-9]/}
+        if [ "$phase" = "$6" ]; then
+            left=$((left - (now - before)))
+            if [ "$left" -le 0 ]; then
+                kill -STOP "$game" 2>/dev/null || break
+                [ "$(last_phase "$2")" = "$6" ] && break
+                kill -CONT "$game"
+            fi
+        fi
+        before=$now
+        sleep 0.002
+    done
     kill -KILL "$game" 2>/dev/null || true
     status=0
     # Quietly: the shell would announce the kill.
@@ -45,9 +64,8 @@ kill_after() {
 
 # The phase that the game reported last in the log, or start.
 last_phase() {
-    local hit
-    hit=$(grep '^phase ' "$1" | tail -n 1 | cut -d ' ' -f 2)
-    echo "${hit:-start}"
+    # One program, as the kill looks at it every few milliseconds.
+    awk '/^phase / { hit = $2 } END { print hit == "" ? "start" : hit }' "$1"
 }
 
 # kill_start KILL SCRIPT MARK DELAY AIM: kills start KILL (kill_after), notes the clock and the phase that the kill
@@ -55,11 +73,11 @@ last_phase() {
 declare -A hits=([start]=0)
 kill_start() {
     local log=$folder/kill-$1.log hit
-    kill_after "$2" "$log" "$3" "$4" "start $1"
+    kill_after "$2" "$log" "$3" "$4" "start $1" "$5"
     note_wall "$log"
     hit=$(last_phase "$log")
     hits[$hit]=$((${hits[$hit]:-0} + 1))
-    echo "kill $1: aimed at $5, hit $hit, $4 ms after '${3#^}'"
+    echo "kill $1: aimed at $5, hit $hit, $4 ms of it after '${3#^}'"
 }
 
 # finish KILLS: a last start checks what the last kill left; then, given as many kills as phases, each must have been

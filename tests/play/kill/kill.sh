@@ -44,7 +44,7 @@ prologue() {
 body() {
     case $1 in
     play) echo "advance 7d" ;;
-    catch-up) for _ in $(seq 20); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
+    catch-up) for _ in $(seq 60); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
     upload) for _ in $(seq 400); do echo "upload-save"; done ;;
     travel) for _ in $(seq 40); do printf 'open-hub\nfly-to faro_airport\n'; done ;;
     esac
@@ -61,12 +61,13 @@ for kill in $(seq "$kills"); do
     { prologue; body "$aim"; } >"$script"
 
     # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
-    # the game was closed, which comes before them and may last only a tenth of a second in release; the others in
-    # one of the replays of a minimised game. A journey is killed within the first, which lasts about a quarter of a
-    # second in release before a twentieth of one at the next airport.
+    # the game was closed, which comes before them and lasts about a hundredth of a second in release (a kill that
+    # comes after its end falls in a catch-up after them); the others in one of the replays of a minimised game. A
+    # journey is killed within the first, which lasts about a quarter of a second in release before a twentieth of one
+    # at the next airport. Each delay counts only the time of the phase aimed at.
     case $aim in
     play) mark='^paid once'; below 3000 delay ;;
-    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up'; below 100 delay; else
+    catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up'; below 10 delay; else
         mark='^paid once'; below 800 delay; fi ;;
     upload) mark='^phase upload'; below 600 delay ;;
     travel) mark='^phase travel'; below 200 delay ;;

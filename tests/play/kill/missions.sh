@@ -49,12 +49,13 @@ prologue() {
 }
 
 # What a start plays after its checks, for much longer than it lasts: the flights of the first contract land and
-# board, and what they complete is collected. A minute away is fast-forwarded, three are replayed; the fast-forward
-# takes most of the time, and the replay of the time that the game was closed a few tens of milliseconds.
+# board, and what they complete is collected. A minute away is fast-forwarded, three are replayed. In release a round
+# of them spends a tenth to a fifth of a second in catch-up, and its collection about as long in play; the replay of
+# the time that the game was closed lasts a few tens of milliseconds.
 body() {
     case $1 in
     play) for _ in $(seq 30); do printf 'collect-missions\nadvance 30m\n'; done ;;
-    catch-up) for _ in $(seq 10); do
+    catch-up) for _ in $(seq 30); do
         for _ in 1 2 3; do printf 'away 1m\nwait-caught-up\n'; done
         printf 'away 3m\nwait-caught-up\ncollect-missions\n'
     done ;;
@@ -70,14 +71,15 @@ phases=(play catch-up)
 for kill in $(seq "$kills"); do
     aim=${phases[$(((kill - 1) % ${#phases[@]}))]}
     script=$folder/kill-$kill.play
-    # Every third catch-up is killed in the replay of the time that the game was closed, which comes before its checks;
-    # the others in one of the catch-ups of a minimised game. A play is killed after the checks.
+    # Every third catch-up is killed in the replay of the time that the game was closed, which comes before its checks
+    # (a kill that comes after its end falls in a catch-up after them); the others in one of the catch-ups of a
+    # minimised game. A play is killed after the checks. Each delay counts only the time of the phase aimed at.
     closed=$([ "$aim" = catch-up ] && [ $((kill % 6)) -eq 0 ] && echo long || true)
     { prologue $closed; body "$aim"; } >"$script"
 
     case $aim in
     play) mark='^missions paid once'; below 3000 delay ;;
-    catch-up) if [ -n "$closed" ]; then mark='^phase catch-up'; below 50 delay; else
+    catch-up) if [ -n "$closed" ]; then mark='^phase catch-up'; below 10 delay; else
         mark='^missions paid once'; below 800 delay; fi ;;
     esac
     kill_start "$kill" "$script" "$mark" "$delay" "$aim"

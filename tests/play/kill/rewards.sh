@@ -42,8 +42,9 @@ printf 'wait-ready\nexpect-calendar-once "%s"\ncollect-calendar\nexpect-calendar
 
 for kill in $(seq "$kills"); do
     script=$folder/kill-$kill.play
-    # The day goes on for longer than the latest kill comes, however fast the game replays it.
-    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 12h"; } >"$script"
+    # The day goes on for longer than the latest kill comes: in release the game plays twelve hours of it in about as
+    # long as that kill's delay, so it is given two days, which the kill always cuts short.
+    { prologue; echo "collect-calendar"; echo "expect-calendar-once \"$ledger\""; echo "advance 2d"; } >"$script"
     log=$folder/kill-$kill.log
     "$play" "$script" "${arguments[@]}" >"$log" 2>&1 &
     game=$!

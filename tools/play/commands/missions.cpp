@@ -10,6 +10,7 @@
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation_id.h"
+#include "engine/io/file.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -61,9 +62,34 @@ const MissionsScreen kScreens[] = {
       {"Collect", "DailyMissionScreen/body/header"}}},
 };
 
+/// Whether the summary of a long time away covers the button: it opens over the airport's view once its replay has
+/// ended, and its veil takes the touches from its opening to the end of its closing.
+bool SummaryCovers(std::string_view button) {
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        if (!HasPath(*object, button)) continue;
+        const std::optional<Vector2> point = ShownAt(*object);
+        return point && Obstacle(*object, *point).starts_with("covered by GameUI/Popups/Summary/");
+    }
+    return false;
+}
+
+/// Closes the summary of a long time away that covers the button, as a player who comes to collect does first.
+void CloseSummary(Player& player, std::string_view button) {
+    if (!SummaryCovers(button)) return;
+    std::optional<Vector2> point;
+    if (!player.RunUntil([&] { return (point = Reachable("Back to the airport", "Summary")).has_value(); },
+                         TimeSpan::FromSeconds(5))) {
+        throw Failure("the summary of the time away cannot be closed");
+    }
+    Tap(player, *point);
+    if (!player.RunUntil([button] { return !SummaryCovers(button); }, TimeSpan::FromSeconds(5)))
+        throw Failure("the summary of the time away does not close");
+}
+
 /// Opens the screen, taps until nothing is left to collect, and presses back until the screen, and whatever a
 /// reward opened over it, is closed.
 void CollectOn(Player& player, const MissionsScreen& screen) {
+    CloseSummary(player, screen.button);
     Arguments open({Word{std::string(screen.button)}});
     Command::All().at("tap")->run(player, open);
     player.RunFor(TimeSpan::FromSeconds(0.6));
@@ -204,8 +230,9 @@ void ExpectMissionsOnce(Player& player, Arguments& arguments) {
     for (const std::string& id : now.collected) out << "collected " << id << '\n';
     for (const std::string& id : now.waiting) out << "waiting " << id << '\n';
     for (const std::string& key : now.gifts) out << "gift " << key << '\n';
+    // Whole or not at all, as the harness kills the game at any moment.
     if (ledger)
-        std::ofstream(*ledger) << out.str();
+        WriteFileAtomically(*ledger, out.str());
     else
         lastCheck = out.str();
     fmt::print("missions paid once: {} dollars, {} collected, {} waiting\n", now.paid, now.collected.size(),

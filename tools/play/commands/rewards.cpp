@@ -7,6 +7,7 @@
 #include "economy/rewards/rewards.h"
 #include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/io/file.h"
 #include "engine/scene/transform.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
 #include "platform/review/in_app_review.h"
@@ -150,8 +151,9 @@ void ExpectCalendarOnce(Player&, Arguments& arguments) {
                                       expected));
         }
     }
-    std::ofstream(ledger) << now.last << ' ' << now.dollars << ' ' << now.welcome << ' ' << now.month << ' '
-                          << now.streak << ' ' << now.event << '\n';
+    // Whole or not at all, as the harness kills the game at any moment.
+    WriteFileAtomically(ledger, fmt::format("{} {} {} {} {} {}\n", now.last, now.dollars, now.welcome, now.month,
+                                            now.streak, now.event));
 }
 
 /// What a purchase of one unit of a recurring reward grants, without the shop: its popup comes on the homepage.
