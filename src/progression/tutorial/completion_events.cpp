@@ -150,13 +150,17 @@ Observable<Unit> FTUEOnBuildableExistsEvent::CreateCompletionEvent() {
     const std::string wanted = buildable->Id();
     return Observable<Unit>::Defer([wanted] {
         const auto& standing = GameEngine::BuildableManager().Buildables();
-        // Those that stand, then each that is opened later.
+        // Those that stand, then each that is placed later; a worksite counts once its status turns active.
         return Observable<Ref<Buildable>>::From(standing.ToList())
             .Concat(standing.ObserveAdd().Select([](const auto& added) { return added.Value; }))
-            .Where([wanted](const Ref<Buildable>& each) {
-                return each && each->BuildableId() == wanted && each->IsActive();
-            })
-            .AsUnit();
+            .Where([wanted](const Ref<Buildable>& each) { return each && each->BuildableId() == wanted; })
+            .SelectMany([](const Ref<Buildable>& each) {
+                return each->CurrentBuilderStatus()
+                    .AsObservable()
+                    .Where([](BuilderStatus status) { return status == BuilderStatus::Active; })
+                    .AsUnit()
+                    .TakeUntilDestroy(each);
+            });
     });
 }
 

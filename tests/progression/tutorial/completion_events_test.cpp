@@ -1,6 +1,7 @@
 #include "progression/tutorial/completion_events.h"
 
 #include "airport/buildables/buildable.h"
+#include "airport/building_test.h"
 #include "engine/assets/assets.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -59,6 +60,24 @@ TEST_F(CompletionEventsTest, AFunnelCountsAsDoneOnceEnoughOfOneKindStandOrAreBei
         const auto event = Assets::Load<FTUEAutocompletionEvent>(name + "/Built");
         EXPECT_EQ(Fired(event->CreateAutoCompletionEvent()) > 0, cases[i].fired > 0);
     }
+}
+
+class BuildableExistsEvent : public BuildingTest {};
+
+// A worksite stands in the list from the moment it is placed, and opens by a change of its status only: the event
+// used to look at the status when a buildable joined the list, and so never saw a worksite open.
+TEST_F(BuildableExistsEvent, AWorksiteCountsOnceItOpensAndNotBefore) {
+    WriteContent("t.assets.yaml", "Exists: { type: FTUEOnBuildableExistsEvent, buildable: fuel_station }\n");
+    int fired = 0;
+    const Subscription listening =
+        Assets::Load<FTUECompletionEvent>("t/Exists")->CreateCompletionEvent().Subscribe([&fired] { ++fired; });
+    ASSERT_TRUE(Buy("fuel_station", 162, 10));
+    Wait(120);
+    EXPECT_EQ(Find("fuel_station")->CurrentBuilderStatus().Value(), BuilderStatus::ReadyToActivate);
+    EXPECT_EQ(fired, 0) << "built, not yet opened";
+    Find("fuel_station")->Select();
+    Wait(0);
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace

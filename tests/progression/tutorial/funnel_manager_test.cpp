@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/startup/android_back_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/io/preferences.h"
 #include "engine/reflect/contexts.h"
@@ -179,6 +180,20 @@ TEST_F(FunnelEngine, AForcedStartThatTheFreezeDropsLetsAnotherFunnelBeForced) {
     EXPECT_TRUE(Funnels().AFunnelIsInProgress().Value());
     EXPECT_EQ(Funnels().CurrentFunnelId(), "forced_b");
     EXPECT_FALSE(Funnels().AFunnelIsBeingForced().Value()) << "lowered as the funnel starts";
+}
+
+// A funnel turns the back key off while it runs. Ending it from outside, by a kill or a skip, used to leave the key
+// off for good: only its last block's end turned it on again.
+TEST_F(FunnelEngine, AFunnelEndedFromOutsideGivesTheBackKeyBack) {
+    Play();
+    StartGuided();
+    const Ref<AndroidBackManager>& back = AndroidBackManager::Instance();
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->Enabled) << "off while the funnel runs";
+    Funnels().KillCurrentFunnel();
+    EXPECT_TRUE(back->Enabled);
+    RunFrames(2);
+    EXPECT_FALSE(Funnels().AFunnelIsInProgress().Value());
 }
 
 class FunnelContent : public EngineTest {};
