@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "foundation/logging/log_builder.h"
+
+namespace paxhaven {
+
+/// The layer of the globe's collider, which taps on the globe are cast against.
+struct LayerMaskConstants {
+    static Layer PlanetLayer() { return Layer("Planet"); }
+    static LayerMask PlanetLayerMask() { return PlanetLayer(); }
+};
+
+/// The tag of the collider that a tap on the globe must hit to count.
+struct TagsConstants {
+    static constexpr const char* PlanetRaycasterReceiver = "PlanetRaycasterReceiver";
+};
+
+namespace planet {
+
+struct Logs {
+    static constexpr LogBuilder Planet{"Orbisk.Planet"};
+};
+
+}  // namespace planet
+
+}  // namespace paxhaven
