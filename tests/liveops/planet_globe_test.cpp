@@ -7,6 +7,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/reactive/models/model_holder.h"
+#include "liveops/hub/airport_card_view_models.h"
 #include "liveops/hub/globe/geo_coordinate.h"
 #include "liveops/hub/globe/planet_geometry.h"
 #include "liveops/hub/globe/planet_view.h"
@@ -197,6 +199,54 @@ TEST_F(PinRays, ARayFindsThePinOfTheNearestBodyOnThePinsLayersAndNothingBehindAB
     // A bare body in front hides the pin behind it.
     body("Bare", 7, false, "AirportPin");
     EXPECT_FALSE(AirportsPinsUtility::Find<AirportPin>(ray, Layer("AirportPin"), 100));
+}
+
+using CardPanels = EngineTest;
+
+TEST_F(CardPanels, AnUnlockedCardsPanelsHoldTooltipsThatFollowTheCardsOwnStreamsAndAreRebuiltWithIt) {
+    WriteContent("test/card.prefab.yaml", R"(
+components: { ModelHolder: {} }
+children:
+  - name: Figures
+    components: { ModelHolder: {}, AirportUnlockedOverviewView: { _depth: 1 } }
+  - name: Month
+    components: { ModelHolder: {}, AirportUnlockedFinancesView: { _depth: 1 } }
+)");
+    const Ref<ModelHolder> card = Instantiate(Assets::Load<ModelHolder>("test/card"));
+    Subject<Ptr<HubAirportModelOverviewDetails>> overview;
+    Subject<Ptr<HubAirportModelFinancesDetails>> finances;
+    const auto showCard = [&] {
+        auto model = Make<AirportUnlockedViewModel>();
+        model->OverviewDetailsAirport = overview;
+        model->FinanceDetailsAirport = finances;
+        card->SetModel(AnyModel(model));
+    };
+    const auto tooltipOf = [&](const char* panel) {
+        const auto container =
+            card->GetSceneObject().Find(panel)->GetComponent<ModelHolder>()->Model().As<ITooltipContainer>();
+        return container ? container->Tooltip : nullptr;
+    };
+
+    showCard();
+    const auto overviewTooltip =
+        std::dynamic_pointer_cast<AirportUnlockedOverviewTooltipViewModel>(tooltipOf("Figures"));
+    const auto financesTooltip = std::dynamic_pointer_cast<AirportUnlockedFinancesTooltipViewModel>(tooltipOf("Month"));
+    ASSERT_TRUE(overviewTooltip && financesTooltip);
+    EXPECT_EQ(overviewTooltip->TooltipElement, BoxedEnum(TooltipType::PlanetHubUnlockedAirportOverview));
+    EXPECT_EQ(financesTooltip->TooltipElement, BoxedEnum(TooltipType::PlanetHubUnlockedAirportFinances));
+
+    std::int64_t pax = -1, benefit = -1;
+    overviewTooltip->OverviewDetailsAirport.Subscribe([&](const auto& details) { pax = details->Pax; }).Detach();
+    financesTooltip->FinanceDetailsAirport.Subscribe([&](const auto& details) { benefit = details->BenefitLoss; })
+        .Detach();
+    overview.OnNext(Make<HubAirportModelOverviewDetails>(HubAirportModelOverviewDetails{.Pax = 41}));
+    finances.OnNext(Make<HubAirportModelFinancesDetails>(HubAirportModelFinancesDetails{.BenefitLoss = -300}));
+    EXPECT_EQ(pax, 41);
+    EXPECT_EQ(benefit, -300);
+
+    showCard();
+    EXPECT_NE(tooltipOf("Figures"), overviewTooltip);
+    EXPECT_NE(tooltipOf("Month"), financesTooltip);
 }
 
 }  // namespace

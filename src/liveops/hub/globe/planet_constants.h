@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/layer.h"
-#include "foundation/logging/log_builder.h"
 
 namespace paxhaven {
 
@@ -15,13 +14,5 @@ struct LayerMaskConstants {
 struct TagsConstants {
     static constexpr const char* PlanetRaycasterReceiver = "PlanetRaycasterReceiver";
 };
-
-namespace planet {
-
-struct Logs {
-    static constexpr LogBuilder Planet{"Orbisk.Planet"};
-};
-
-}  // namespace planet
 
 }  // namespace paxhaven
