@@ -325,6 +325,30 @@ class AirportUnlockedFinancesView final : public Behaviour {
 };
 REFLECT(AirportUnlockedFinancesView, _depth);
 
+/// Beside the count: the logo of the airline that the list is filtered by, in its own colours, or the partners'
+/// picture in the template's tint.
+class AirportUnlockedAirlinesImageView final : public Behaviour {
+    REFLECTED(AirportUnlockedAirlinesImageView, Behaviour);
+
+    void OnCreate() override { _defaultColor = _image->GetColor(); }
+    void OnEnable() override {
+        ModelsOf<IAirportAirlines>(*this)
+            .Subscribe([this](const auto&) {
+                const Ref<Airline> airline = _selectedAirline ? _selectedAirline->Value() : Ref<Airline>();
+                _image->SetSprite(airline ? airline->GetLogoSmall() : _defaultSprite);
+                _image->SetColor(airline ? Color::White() : _defaultColor);
+            })
+            .AddToOnDisable(this);
+    }
+
+    Color _defaultColor = Color::White();
+
+    Ref<Sprite> _defaultSprite;
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<Image> _image;
+};
+REFLECT(AirportUnlockedAirlinesImageView, _defaultSprite, OPTIONAL(_selectedAirline), _image);
+
 /// "3 / 7": of the airport's airlines, how many the player has. Hidden while the list is filtered by an airline.
 class AirportUnlockedAirlinesCountView final : public Behaviour {
     REFLECTED(AirportUnlockedAirlinesCountView, Behaviour);
