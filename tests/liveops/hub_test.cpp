@@ -40,9 +40,14 @@ TEST(PlanetGeometry, AnAngleBeyondAFullTurnComesBackByOneTurnBeforeItIsClamped) 
 }
 
 TEST(PlanetMaths, TheSunTurnsOnceADayAndTheNightFadesInAroundTheTerminator) {
-    const std::int64_t six = PlanetMaths::SecondsFromMidnight(6, 0, 0);
+    const DateTime six = DateTime::Utc(2026, 3, 2, 6, 0, 0);
+    EXPECT_EQ(PlanetMaths::SecondsFromMidnight(DateTime::Utc(2026, 3, 2, 23, 59, 59)), 86399);
     EXPECT_FLOAT_EQ(PlanetMaths::GetSunAngleInDegreesFromTime(six), 90);
     EXPECT_FLOAT_EQ(PlanetMaths::GetSunLongitudeFromTime(six), 110);
+    // The sun stands over longitude 110 at six: full day there, full night on the far side, dusk in between.
+    EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromLongAndTime(six, GeoCoordinate(10, 110)), 0);
+    EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromLongAndTime(six, GeoCoordinate(10, -70)), 1);
+    EXPECT_NEAR(PlanetMaths::GetNightAlphaFromLongAndTime(six, GeoCoordinate(10, 20)), 0.5F, 1e-5F);
     EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromDotProduct(-0.1F), 1);
     EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromDotProduct(0), 0.5F);
     EXPECT_FLOAT_EQ(PlanetMaths::GetNightAlphaFromDotProduct(0.2F), 0);

@@ -96,6 +96,33 @@ struct AirportPromotionalViewModel final : AirportCardViewModel, IPromotionalAir
     std::vector<Ref<Sprite>> HeaderSprites;
 };
 
+/// The tooltips of an unlocked card's overview and finances: they follow the card's own streams while open.
+struct AirportUnlockedOverviewTooltipViewModel final : TooltipViewModel, IAirportOverviewDetailsAirport {
+    // A stream compares by nothing, so such a tooltip equals only itself.
+    Ptr<TooltipViewModel> Clone() const override { return Make<AirportUnlockedOverviewTooltipViewModel>(*this); }
+
+    explicit AirportUnlockedOverviewTooltipViewModel(Observable<Ptr<HubAirportModelOverviewDetails>> details = {})
+        : TooltipViewModel(TooltipType::PlanetHubUnlockedAirportOverview),
+          IAirportOverviewDetailsAirport{std::move(details)} {}
+};
+
+struct AirportUnlockedFinancesTooltipViewModel final : TooltipViewModel, IAirportFinanceDetailsAirport {
+    Ptr<TooltipViewModel> Clone() const override { return Make<AirportUnlockedFinancesTooltipViewModel>(*this); }
+
+    explicit AirportUnlockedFinancesTooltipViewModel(Observable<Ptr<HubAirportModelFinancesDetails>> details = {})
+        : TooltipViewModel(TooltipType::PlanetHubUnlockedAirportFinances),
+          IAirportFinanceDetailsAirport{std::move(details)} {}
+};
+
+/// What the card's overview and finances panels hold: the tooltip that a tap on them shows.
+struct AirportUnlockedOverviewViewModel final : ViewModel, ITooltipContainer {
+    VIEW_MODEL(AirportUnlockedOverviewViewModel);
+};
+
+struct AirportUnlockedFinancesViewModel final : ViewModel, ITooltipContainer {
+    VIEW_MODEL(AirportUnlockedFinancesViewModel);
+};
+
 /// The tooltip of one unlock condition.
 struct AirportLockedConditionTooltipViewModel final : TooltipViewModel {
     TOOLTIP_MODEL(AirportLockedConditionTooltipViewModel);

@@ -191,11 +191,13 @@ class AirportOverviewFigureView : public Behaviour {
 
 protected:
     virtual std::string Format(const HubAirportModelOverviewDetails& details) const = 0;
-    virtual int Depth() const { return 0; }
+
+    /// How many ancestors up the search for the card's holder starts, past a panel's own holder.
+    int _depth = 0;
 
 private:
     void OnEnable() override {
-        ModelsOf<IAirportOverviewDetailsAirport>(*this, Depth())
+        ModelsOf<IAirportOverviewDetailsAirport>(*this, _depth)
             .Subscribe([this](const auto& model) {
                 model->OverviewDetailsAirport
                     .Subscribe([this](const Ptr<HubAirportModelOverviewDetails>& details) {
@@ -206,7 +208,7 @@ private:
             .AddToOnDisable(this);
     }
 };
-REFLECT(AirportOverviewFigureView);
+REFLECT(AirportOverviewFigureView, _depth);
 
 class AirportOverviewAirlinesSatisfactionView final : public AirportOverviewFigureView {
     REFLECTED(AirportOverviewAirlinesSatisfactionView, AirportOverviewFigureView);
@@ -238,11 +240,8 @@ class AirportPaxView final : public AirportOverviewFigureView {
     std::string Format(const HubAirportModelOverviewDetails& details) const override {
         return fmt::format("<sprite={} tint=1> {}", kPassengerSprite, details.Pax);
     }
-    int Depth() const override { return _depth; }
-
-    int _depth = 0;
 };
-REFLECT(AirportPaxView, _depth);
+REFLECT(AirportPaxView);
 
 /// The month's profit or loss, and what one source of the finance table sums to.
 class AirportFinancesView : public Behaviour {
@@ -288,6 +287,67 @@ class AirportFinancesDetailsView final : public AirportFinancesView {
     Ref<FinanceSourceConfiguration> _financeCategoriesConfig;
 };
 REFLECT(AirportFinancesDetailsView, _financeCategoriesConfig);
+
+/// An unlocked card's overview panel: it puts into its own holder the tooltip that a tap on it shows, over the card's
+/// stream, which it finds from its third ancestor up unless the layout says otherwise.
+class AirportUnlockedOverviewView final : public Behaviour {
+    REFLECTED(AirportUnlockedOverviewView, Behaviour);
+
+    void OnEnable() override {
+        ModelsOf<IAirportOverviewDetailsAirport>(*this, _depth)
+            .Subscribe([this](const auto& model) {
+                auto panel = Make<AirportUnlockedOverviewViewModel>();
+                panel->Tooltip = Make<AirportUnlockedOverviewTooltipViewModel>(model->OverviewDetailsAirport);
+                GetComponent<ModelHolder>()->SetModel(AnyModel(std::move(panel)));
+            })
+            .AddToOnDisable(this);
+    }
+
+    int _depth = 3;
+};
+REFLECT(AirportUnlockedOverviewView, _depth);
+
+/// The same for the finances panel.
+class AirportUnlockedFinancesView final : public Behaviour {
+    REFLECTED(AirportUnlockedFinancesView, Behaviour);
+
+    void OnEnable() override {
+        ModelsOf<IAirportFinanceDetailsAirport>(*this, _depth)
+            .Subscribe([this](const auto& model) {
+                auto panel = Make<AirportUnlockedFinancesViewModel>();
+                panel->Tooltip = Make<AirportUnlockedFinancesTooltipViewModel>(model->FinanceDetailsAirport);
+                GetComponent<ModelHolder>()->SetModel(AnyModel(std::move(panel)));
+            })
+            .AddToOnDisable(this);
+    }
+
+    int _depth = 3;
+};
+REFLECT(AirportUnlockedFinancesView, _depth);
+
+/// Beside the count: the logo of the airline that the list is filtered by, in its own colours, or the partners'
+/// picture in the template's tint.
+class AirportUnlockedAirlinesImageView final : public Behaviour {
+    REFLECTED(AirportUnlockedAirlinesImageView, Behaviour);
+
+    void OnCreate() override { _defaultColor = _image->GetColor(); }
+    void OnEnable() override {
+        ModelsOf<IAirportAirlines>(*this)
+            .Subscribe([this](const auto&) {
+                const Ref<Airline> airline = _selectedAirline ? _selectedAirline->Value() : Ref<Airline>();
+                _image->SetSprite(airline ? airline->GetLogoSmall() : _defaultSprite);
+                _image->SetColor(airline ? Color::White() : _defaultColor);
+            })
+            .AddToOnDisable(this);
+    }
+
+    Color _defaultColor = Color::White();
+
+    Ref<Sprite> _defaultSprite;
+    Ref<SelectedAirline> _selectedAirline;
+    Ref<Image> _image;
+};
+REFLECT(AirportUnlockedAirlinesImageView, _defaultSprite, OPTIONAL(_selectedAirline), _image);
 
 /// "3 / 7": of the airport's airlines, how many the player has. Hidden while the list is filtered by an airline.
 class AirportUnlockedAirlinesCountView final : public Behaviour {

@@ -142,10 +142,8 @@ void AirportPinsSetter::InstantiatePins(const std::vector<Ptr<HubAirportModel>>&
 void AirportPinClickDetector::Update() {
     if (Inputs::CursorPressed() && !Inputs::IsPointerOverUiElement()) {
         const Ray ray = _camera->ScreenPointToRay(Inputs::CursorPosition());
-        Ref<AirportPin> pin;
-        if (const auto hit = Physics::Raycast(ray, RaycastDistance, _airportPinLayerMask))
-            pin = hit->GetSceneObject().GetComponentInParent<AirportPin>();
-        if (pin) {
+        if (const Ref<AirportPin> pin =
+                AirportsPinsUtility::Find<AirportPin>(ray, _airportPinLayerMask, RaycastDistance)) {
             _selectedAirport->SetSelection(pin->Airport());
         } else {
             _tapTimer = _planetHubConfig->AirportPinDeselectionTapMaxDuration();
@@ -223,8 +221,16 @@ void PlanetHubCameraController::SetPlanetRotation(float latitude, float longitud
 
 void PlanetHubCameraController::SetPlanetFOVAndCameraPosition(float fieldOfView, bool smoothZoom, Vector3 localPosition,
                                                               bool smoothShift) {
-    _zoom->SetZoom(fieldOfView, smoothZoom);
-    _shift->SetCameraLocalPosition(localPosition, smoothShift);
+    SetPlanetFOV(fieldOfView, smoothZoom);
+    SetPlanetCameraPosition(localPosition, smoothShift);
+}
+
+void PlanetHubCameraController::SetPlanetFOV(float fieldOfView, bool smooth) {
+    _zoom->SetZoom(fieldOfView, smooth);
+}
+
+void PlanetHubCameraController::SetPlanetCameraPosition(Vector3 localPosition, bool smooth) {
+    _shift->SetCameraLocalPosition(localPosition, smooth);
 }
 
 void PlanetHubUIController::OnCreate() {

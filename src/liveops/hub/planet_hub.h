@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/physics/physics.h"
 #include "foundation/core/behaviour_singleton.h"
 #include "foundation/reactive/variables/selected_item.h"
 
@@ -97,6 +98,16 @@ private:
     std::vector<Ref<AirportPin>> _pins;
 };
 
+/// What a ray through the globe's scene touches first.
+struct AirportsPinsUtility {
+    /// The T on the nearest object hit on those layers, or on one of its parents; none when that object has none.
+    template <class T>
+    static Ref<T> Find(const Ray& ray, LayerMask layers, float maxDistance) {
+        const auto hit = Physics::Raycast(ray, maxDistance, layers);
+        return hit ? hit->GetSceneObject().GetComponentInParent<T>() : Ref<T>();
+    }
+};
+
 /// A press on a pin selects its airport; a quick tap on the bare globe clears the selection.
 class AirportPinClickDetector final : public Behaviour {
     REFLECTED(AirportPinClickDetector, Behaviour);
@@ -131,6 +142,8 @@ class PlanetHubCameraController final : public Behaviour {
 public:
     void SetPlanetRotation(float latitude, float longitude);
     void SetPlanetFOVAndCameraPosition(float fieldOfView, bool smoothZoom, Vector3 localPosition, bool smoothShift);
+    void SetPlanetFOV(float fieldOfView, bool smooth);
+    void SetPlanetCameraPosition(Vector3 localPosition, bool smooth);
 
 private:
     void OnEnable() override;

@@ -18,22 +18,32 @@ Vector2 PlanetGeometryUtils::CartesianToPolar(Vector3 point) {
     return {latitude, longitude};
 }
 
+Quaternion PlanetGeometryUtils::GetRotationOnSphere(const GeoCoordinate& from, const GeoCoordinate& towards,
+                                                    float scale, Vector3 planetPosition) {
+    return GetRotationOnSphere(planetPosition + ToCartesian(from, scale, 1),
+                               planetPosition + ToCartesian(towards, scale, 1), planetPosition);
+}
+
+Quaternion PlanetGeometryUtils::GetRotationOnSphere(Vector3 from, Vector3 towards, Vector3 planetPosition) {
+    return LookRotation(from - planetPosition, towards - from);
+}
+
 float SingleExtensions::ClampAngle(float angle, float min, float max) {
     if (angle < -360) angle += 360;
     if (angle > 360) angle -= 360;
     return std::clamp(angle, min, max);
 }
 
-std::int64_t PlanetMaths::SecondsFromMidnight(int hour, int minute, int second) {
-    return hour * 3600LL + minute * 60LL + second;
+std::int64_t PlanetMaths::SecondsFromMidnight(DateTime time) {
+    return time.Hour() * 3600LL + time.Minute() * 60LL + time.Second();
 }
 
-float PlanetMaths::GetSunAngleInDegreesFromTime(std::int64_t secondsFromMidnight) {
-    return static_cast<float>(secondsFromMidnight) * 360 / SecondsInOneDay;
+float PlanetMaths::GetSunAngleInDegreesFromTime(DateTime time) {
+    return static_cast<float>(SecondsFromMidnight(time)) * 360 / SecondsInOneDay;
 }
 
-float PlanetMaths::GetSunLongitudeFromTime(std::int64_t secondsFromMidnight) {
-    return static_cast<float>(secondsFromMidnight) * -360 / SecondsInOneDay + SunLongitudeAtMidnight;
+float PlanetMaths::GetSunLongitudeFromTime(DateTime time) {
+    return static_cast<float>(SecondsFromMidnight(time)) * -360 / SecondsInOneDay + SunLongitudeAtMidnight;
 }
 
 float PlanetMaths::GetNightAlphaFromDotProduct(float dot) {
@@ -42,9 +52,9 @@ float PlanetMaths::GetNightAlphaFromDotProduct(float dot) {
     return 0.5F - 5 * dot;
 }
 
-float PlanetMaths::GetNightAlphaFromLongAndTime(std::int64_t secondsFromMidnight, double longitude) {
-    const double a = longitude * kDegToRad;
-    const double b = GetSunLongitudeFromTime(secondsFromMidnight) * kDegToRad;
+float PlanetMaths::GetNightAlphaFromLongAndTime(DateTime time, const GeoCoordinate& place) {
+    const double a = place.Longitude() * kDegToRad;
+    const double b = GetSunLongitudeFromTime(time) * kDegToRad;
     return GetNightAlphaFromDotProduct(static_cast<float>(std::cos(a) * std::cos(b) + std::sin(a) * std::sin(b)));
 }
 

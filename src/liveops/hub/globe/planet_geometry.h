@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/date_time.h"
 #include "engine/core/math.h"
+#include "liveops/hub/globe/geo_coordinate.h"
 
 namespace paxhaven {
 
@@ -12,8 +16,17 @@ Vector3 PolarToCartesian(float latitude, float longitude, float scale, float rad
 inline Vector3 ToCartesian(double latitude, double longitude, float scale, float radius) {
     return PolarToCartesian(static_cast<float>(latitude), static_cast<float>(longitude), scale, radius);
 }
+inline Vector3 ToCartesian(const GeoCoordinate& place, float scale, float radius) {
+    return ToCartesian(place.Latitude(), place.Longitude(), scale, radius);
+}
 /// (latitude, longitude), the longitude from -180 to 180.
 Vector2 CartesianToPolar(Vector3 point);
+
+/// Looks from the planet's centre out through `from`, its up towards `towards`; both lie on a sphere of radius `scale`
+/// around the centre.
+Quaternion GetRotationOnSphere(const GeoCoordinate& from, const GeoCoordinate& towards, float scale,
+                               Vector3 planetPosition);
+Quaternion GetRotationOnSphere(Vector3 from, Vector3 towards, Vector3 planetPosition);
 
 }  // namespace PlanetGeometryUtils
 
@@ -32,12 +45,13 @@ inline constexpr int SecondsInOneDay = 86400;
 inline constexpr float SunLongitudeAtMidnight = 200;
 inline constexpr float DotProductThreshold = 0.1F;
 
-std::int64_t SecondsFromMidnight(int hour, int minute, int second);
-float GetSunAngleInDegreesFromTime(std::int64_t secondsFromMidnight);
-float GetSunLongitudeFromTime(std::int64_t secondsFromMidnight);
+std::int64_t SecondsFromMidnight(DateTime time);
+/// The sun pivot's yaw: a full turn a day.
+float GetSunAngleInDegreesFromTime(DateTime time);
+float GetSunLongitudeFromTime(DateTime time);
 /// 1 is full night, 0 full day, with a soft band around the terminator.
 float GetNightAlphaFromDotProduct(float dot);
-float GetNightAlphaFromLongAndTime(std::int64_t secondsFromMidnight, double longitude);
+float GetNightAlphaFromLongAndTime(DateTime time, const GeoCoordinate& place);
 
 }  // namespace PlanetMaths
 

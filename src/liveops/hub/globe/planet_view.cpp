@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
+#include "liveops/hub/globe/planet_constants.h"
 #include "liveops/hub/globe/planet_geometry.h"
 
 namespace paxhaven {
@@ -30,8 +31,10 @@ REFLECT(PlanetCameraShift, _controllerConfig);
 REFLECT(PlanetIdleSetter, _config);
 REFLECT(PlanetIdleManager, _planetIdleSetter, _planetCameraRotation, _planetCameraZoom, _controllerConfig, _idleConfig);
 REFLECT(PlanetInputEnabler, _inputsProcessor, OPTIONAL(_planetClickRaycaster));
-REFLECT(PlanetSunRotator, _refreshRateInSeconds);
-REFLECT(PlanetClickRaycaster, _camera, _raycastMaxDistance);
+REFLECT(SunRefreshRateConfig, _refreshRateInSeconds);
+REFLECT(PlanetSunRotator, _sunRefreshRate);
+REGISTER_TYPE("PlanetCoordinateTapReactiveEvent", PlanetCoordinateTapReactiveEvent);
+REFLECT(PlanetClickRaycaster, _coordinateTapReactiveEvent, _camera, _raycastMaxDistance);
 
 namespace {
 
@@ -423,13 +426,13 @@ void PlanetInputEnabler::Enable(bool enabled) {
 
 void PlanetSunRotator::OnEnable() {
     Refresh();
-    Interval(TimeSpan::FromSeconds(_refreshRateInSeconds)).Subscribe([this] { Refresh(); }).AddToOnDisable(this);
+    Interval(TimeSpan::FromSeconds(_sunRefreshRate->RefreshRateInSeconds()))
+        .Subscribe([this] { Refresh(); })
+        .AddToOnDisable(this);
 }
 
 void PlanetSunRotator::Refresh() {
-    const DateTime now = WallClock::UtcNow();
-    const auto seconds = PlanetMaths::SecondsFromMidnight(now.Hour(), now.Minute(), now.Second());
-    GetTransform().SetLocalEulerAngles({0, PlanetMaths::GetSunAngleInDegreesFromTime(seconds), 0});
+    GetTransform().SetLocalEulerAngles({0, PlanetMaths::GetSunAngleInDegreesFromTime(WallClock::UtcNow()), 0});
 }
 
 void PlanetClickRaycaster::OnCreate() {
@@ -445,9 +448,13 @@ void PlanetClickRaycaster::OnEnable() {
 }
 
 void PlanetClickRaycaster::PerformRaycast(Vector2 screenPosition) {
-    const auto hit = Physics::Raycast(_camera->ScreenPointToRay(screenPosition), _raycastMaxDistance, Layer("Planet"));
-    if (!hit || hit->Tag() != "PlanetRaycasterReceiver") return;
-    _taps.OnNext(PlanetGeometryUtils::CartesianToPolar(hit->point));
+    _raycastHit = Physics::Raycast(_camera->ScreenPointToRay(screenPosition), _raycastMaxDistance,
+                                   LayerMaskConstants::PlanetLayerMask());
+    if (!_raycastHit || _raycastHit->Tag() != TagsConstants::PlanetRaycasterReceiver) return;
+    // The globe's centre is the world's origin, so the point is taken as it is.
+    const Vector2 place = PlanetGeometryUtils::CartesianToPolar(_raycastHit->point);
+    _coordinateTapReactiveEvent->Raise(
+        GeoCoordinate(std::clamp(place.x, -90.0F, 90.0F), std::clamp(place.y, -180.0F, 180.0F)));
 }
 
 }  // namespace paxhaven

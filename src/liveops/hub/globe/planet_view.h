@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include "engine/animation/animation_curve.h"
+
 #include "engine/assets/asset.h"
+#include "engine/physics/physics.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/behaviour.h"
+#include "foundation/reactive/variables/reactive_event.h"
+#include "liveops/hub/globe/geo_coordinate.h"
 
 namespace paxhaven {
 
@@ -255,6 +260,17 @@ private:
     Ref<PlanetClickRaycaster> _planetClickRaycaster;
 };
 
+/// How often the sun's pivot follows the clock.
+class SunRefreshRateConfig final : public Asset {
+    REFLECTED(SunRefreshRateConfig, Asset);
+
+public:
+    float RefreshRateInSeconds() const { return _refreshRateInSeconds; }
+
+private:
+    float _refreshRateInSeconds = 5;
+};
+
 /// Turns the sun's pivot with the time of day in UTC.
 class PlanetSunRotator final : public Behaviour {
     REFLECTED(PlanetSunRotator, Behaviour);
@@ -262,26 +278,28 @@ class PlanetSunRotator final : public Behaviour {
     void OnEnable() override;
     void Refresh();
 
-    float _refreshRateInSeconds = 5;
+    Ref<SunRefreshRateConfig> _sunRefreshRate;
 };
+
+/// Raised with the place of the globe that a tap touched, every value but its latitude and longitude unknown.
+using PlanetCoordinateTapReactiveEvent = ReactiveEvent<GeoCoordinate>;
 
 /// Says which place of the globe a tap touched.
 class PlanetClickRaycaster final : public Behaviour {
     REFLECTED(PlanetClickRaycaster, Behaviour);
 
 public:
-    /// (latitude, longitude) of each tap on the globe.
-    Observable<Vector2> CoordinateTaps() const { return _taps; }
     void PerformRaycast(Vector2 screenPosition);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
 
+    Ref<PlanetCoordinateTapReactiveEvent> _coordinateTapReactiveEvent;
     Ref<Camera> _camera;
-    float _raycastMaxDistance = 400;
+    float _raycastMaxDistance = 100;
     Ref<InputsProcessor> _inputsProcessor;
-    Subject<Vector2> _taps;
+    std::optional<RaycastHit> _raycastHit;
 };
 
 }  // namespace paxhaven
