@@ -13,6 +13,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "foundation/helpers/text/strings.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "ui/framework/navigation/screen_element.h"
 
 namespace paxhaven {
 namespace {
@@ -25,6 +26,7 @@ Static<Ref<MinimizedDevTerminalDraggable>> minimizedTerminal;
 REFLECT(DevTerminalOpener, _terminalTemplate, OPTIONAL(_minimizedTerminal), _openKey, _touchCountToOpen);
 REFLECT(CloseDevTerminalButton);
 REFLECT(MinimizedDevTerminalDraggable, _removePoint);
+REFLECT(MinimizedDevTerminalMakeWay, _screen);
 REFLECT(MinimizedDevTerminalBinder);
 REFLECT(ConsolePopupCommand, OPTIONAL(_consolePopup));
 REFLECT(SafeArea, _apply, _conformX, _conformY, _panel, METHOD(ForceRefresh));
@@ -124,6 +126,33 @@ Vector2 MinimizedDevTerminalDraggable::SnapToEdge(Vector2 position, Vector2 canv
 void MinimizedDevTerminalDraggable::UpdatePosition() {
     _selfRectTransform->SetAnchoredPosition(
         SnapToEdge(_selfRectTransform->AnchoredPosition(), _canvasRectTransform->Size(), _halfSize));
+}
+
+void MinimizedDevTerminalMakeWay::OnStart() {
+    _screen->IsVisible().Subscribe([this](bool shown) { MakeWay(shown); }).AddTo(this);
+}
+
+void MinimizedDevTerminalMakeWay::MakeWay(bool screenShown) {
+    RectTransform& rect = GetRectTransform();
+    if (!screenShown) {
+        if (_positionBefore) rect.SetAnchoredPosition(*std::exchange(_positionBefore, std::nullopt));
+        return;
+    }
+    if (!_positionBefore) _positionBefore = rect.AnchoredPosition();
+    KeepToCorner();
+}
+
+void MinimizedDevTerminalMakeWay::LateUpdate() {
+    const Ref<MinimizedDevTerminalDraggable> draggable = MinimizedDevTerminalDraggable::Instance();
+    if (_positionBefore && !(draggable && draggable->Moving().Value())) KeepToCorner();
+}
+
+void MinimizedDevTerminalMakeWay::KeepToCorner() {
+    RectTransform& rect = GetRectTransform();
+    const Vector2 canvasSize = GetComponentInParent<Canvas>()->Root().GetRectTransform().Size();
+    const Vector2 corner =
+        MinimizedDevTerminalDraggable::SnapToEdge(-canvasSize / 2.0F, canvasSize, rect.Size() / 2.0F);
+    if (rect.AnchoredPosition() != corner) rect.SetAnchoredPosition(corner);
 }
 
 void MinimizedDevTerminalBinder::OnCreate() {

@@ -12,6 +12,7 @@ namespace paxhaven {
 
 class Canvas;
 class ModelHolder;
+class ScreenElement;
 
 namespace quillon {
 class ApplicationLogHandler;
@@ -94,6 +95,21 @@ private:
     Vector2 _halfSize{0};
     Ref<Canvas> _rootCanvas;
     Ref<RectTransform> _selfRectTransform;
+};
+
+/// Keeps the small popup in the bottom left corner while a screen shows, unless it is dragged, so that it covers none
+/// of that screen, and puts it back where it was once the screen is gone.
+class MinimizedDevTerminalMakeWay final : public UiBehaviour {
+    REFLECTED(MinimizedDevTerminalMakeWay, UiBehaviour);
+
+    void OnStart() override;
+    /// The screen's size may change while it shows.
+    void LateUpdate() override;
+    void MakeWay(bool screenShown);
+    void KeepToCorner();
+
+    Ref<ScreenElement> _screen;
+    std::optional<Vector2> _positionBefore;
 };
 
 /// Keeps the small popup's model up to date.
