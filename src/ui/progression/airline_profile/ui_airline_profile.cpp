@@ -676,9 +676,10 @@ void UIAirlineProfileAircraft::SelectAirlineAndModel() {
 }
 
 void UIAirlineProfileAircraft::SetAircraftStatus(bool on) {
-    _aircraftTabBinder->SetEnabled(on);
-    _aircraftServiceBinder->SetEnabled(on);
-    _aircraftFilterAdapter->SetEnabled(on);
+    // The profile's tabs are cleared as it is torn down, when its binders may already be gone.
+    if (_aircraftTabBinder) _aircraftTabBinder->SetEnabled(on);
+    if (_aircraftServiceBinder) _aircraftServiceBinder->SetEnabled(on);
+    if (_aircraftFilterAdapter) _aircraftFilterAdapter->SetEnabled(on);
 }
 
 void UIAirlineProfileAircraft::Clear() {
