@@ -150,12 +150,28 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::int32_t StableHash(std::string_view text) {
+    // Over the text's UTF-16 units, decoded in place: the replay seeds its generator from a new text for every
+    // passenger and every stage.
     std::array<std::uint32_t, 2> lanes{5381, 5381};
     std::size_t lane = 0;
-    for (const char16_t unit : ToUtf16(text)) {
-        if (unit == 0) break;
+    const auto mix = [&](char16_t unit) {
         lanes[lane] = (lanes[lane] * 33) ^ unit;
         lane = 1 - lane;
+    };
+    for (std::size_t position = 0; position < text.size();) {
+        char32_t codePoint = static_cast<unsigned char>(text[position]);
+        if (codePoint < 0x80) {
+            ++position;
+        } else {
+            codePoint = NextCodePoint(text, position);
+        }
+        if (codePoint == 0) break;
+        if (U_IS_BMP(codePoint)) {
+            mix(static_cast<char16_t>(codePoint));
+        } else {
+            mix(U16_LEAD(codePoint));
+            mix(U16_TRAIL(codePoint));
+        }
     }
     return static_cast<std::int32_t>(lanes[0] + lanes[1] * 1'566'083'941U);
 }

@@ -16,10 +16,11 @@ PassengerFlowComputerOnDeparture::Parameters::Parameters(const PaxDensityInfo& i
       SpawnDurationRelativeToFlightParkingTime(info.SpawnDurationRelativeToFlightParkingTime()),
       StartToArriveBeforeLandingSec(info.StartToArriveBeforeLanding()) {}
 
-std::int64_t PassengerFlowComputerOnDeparture::SpawnDurationSec() const {
-    return RoundToInt(_parameters.SpawnDurationRelativeToFlightParkingTime *
-                      static_cast<float>(_flight.ParkingDurationSec));
-}
+PassengerFlowComputerOnDeparture::PassengerFlowComputerOnDeparture(Parameters parameters, tarmacia::Flight flight)
+    : _parameters(parameters),
+      _flight(std::move(flight)),
+      _spawnDurationSec(RoundToInt(_parameters.SpawnDurationRelativeToFlightParkingTime *
+                                   static_cast<float>(_flight.ParkingDurationSec))) {}
 
 double PassengerFlowComputerOnDeparture::EarlyPeriodDuration() const {
     return _parameters.EarlyPeriodPrc * static_cast<float>(SpawnDurationSec());

@@ -21,11 +21,10 @@ public:
         std::int64_t StartToArriveBeforeLandingSec = 300;
     };
 
-    PassengerFlowComputerOnDeparture(Parameters parameters, tarmacia::Flight flight)
-        : _parameters(parameters), _flight(std::move(flight)) {}
+    PassengerFlowComputerOnDeparture(Parameters parameters, tarmacia::Flight flight);
 
     const tarmacia::Flight& Flight() const { return _flight; }
-    std::int64_t SpawnDurationSec() const;
+    std::int64_t SpawnDurationSec() const { return _spawnDurationSec; }
     std::int64_t SpawnStartTime() const { return _flight.LandingTime - _parameters.StartToArriveBeforeLandingSec; }
     std::int64_t SpawnEndTime() const { return SpawnStartTime() + SpawnDurationSec(); }
 
@@ -43,6 +42,8 @@ private:
 
     Parameters _parameters;
     tarmacia::Flight _flight;
+    /// Worked out once: the flow asks for it several times for each second of the window.
+    std::int64_t _spawnDurationSec;
 };
 
 /// When each arriving passenger leaves the aircraft. Computing it reseeds the shared generator.

@@ -1,5 +1,7 @@
 #include "simulation/utils/simulation_utils.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "airlines/flights/commercial_flight.h"
@@ -13,7 +15,10 @@
 namespace paxhaven {
 
 void SimulationUtils::UpdateRandomSeed(std::string_view base, std::string_view key) {
-    Random::Seed(StableHash(fmt::format("{}_{}", base, key)));
+    // Written where it stands, as a replay seeds for every passenger and every stage.
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{}_{}", base, key);
+    Random::Seed(StableHash({text.data(), text.size()}));
 }
 
 PassengerFlowComputerOnDeparture SimulationUtils::GetPassengerFlowComputerOnDeparture(const CommercialFlight& flight) {

@@ -25,6 +25,11 @@ TEST(Strings, MalformedUtf8BecomesTheReplacementCharacter) {
 
 TEST(Strings, TheStableHashNeverChanges) {
     EXPECT_EQ(StableHash("abc"), 1099313834);
+    // Over UTF-16 units, a pair for a character beyond the first plane, up to the first null, the replacement
+    // character for a broken sequence.
+    EXPECT_EQ(StableHash("é✈😀_3"), -684793372);
+    EXPECT_EQ(StableHash(std::string_view("ab\0cd", 5)), 1093630535);
+    EXPECT_EQ(StableHash("a\xFFz"), -975271178);
     EXPECT_EQ(ToUtf16("a😀"), u"a😀");
 }
 
