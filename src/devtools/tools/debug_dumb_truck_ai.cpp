@@ -78,6 +78,13 @@ DebugDumbTruckAi::Trip DebugDumbTruckAi::DrawTrip() const {
     return trip;
 }
 
+Vector3 DebugDumbTruckAi::PlaceAtTripStart(Transform& transform, const Trip& trip) {
+    const Vector3 start{trip.side.x, transform.LocalPosition().y, trip.side.z + trip.lane};
+    transform.SetLocalPosition(start);
+    transform.SetLocalEulerAngles({0, trip.heading, 0});
+    return start;
+}
+
 void DebugDumbTruckAi::SetLight(int truck, bool busy) const {
     if (truck < std::ssize(cateringLights) && cateringLights[truck])
         cateringLights[truck]->SetMaterial(busy ? busySpotMaterial : freeSpotMaterial);
@@ -96,9 +103,7 @@ void DebugDumbTruckAi::LoadTruck(int truck) {
     const Ref<SceneObject>& object = dumbTrucks[truck];
     Transform& transform = object->GetTransform();
     const Trip trip = DrawTrip();
-    const Vector3 start{trip.side.x, transform.LocalPosition().y, trip.side.z + trip.lane};
-    transform.SetLocalPosition(start);
-    transform.SetLocalEulerAngles({0, trip.heading, 0});
+    const Vector3 start = PlaceAtTripStart(transform, trip);
     const float delay = Random::Range(5.0F, 45.0F);
     const float parking = Random::Range(3.0F, 5.0F);
     SetLight(truck, false);
@@ -140,9 +145,7 @@ void DebugDumbTruckAi::RefillFuel(int truck) {
     const Ref<SceneObject>& object = dumbTrucks[truck];
     Transform& transform = object->GetTransform();
     const Trip trip = DrawTrip();
-    const Vector3 start{trip.side.x, transform.LocalPosition().y, trip.side.z + trip.lane};
-    transform.SetLocalPosition(start);
-    transform.SetLocalEulerAngles({0, trip.heading, 0});
+    const Vector3 start = PlaceAtTripStart(transform, trip);
     const float delay = Random::Range(1.0F, 5.0F);
     const float refuelling = Random::Range(3.0F, 5.0F);
     const std::vector<Ref<Transform>>& turnings = trip.entrySide ? turningEntrySpots : turningExitSpots;

@@ -42,6 +42,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Trip DrawTrip() const;
+    /// Puts the truck on the trip's lane at its side of the yard, facing in; returns where it stands.
+    static Vector3 PlaceAtTripStart(Transform& transform, const Trip& trip);
     void SetLight(int truck, bool busy) const;
     int RandomTruck() const;
 
