@@ -71,10 +71,13 @@ REFLECT(IncrementalButtonEventEmitter, _event);
 class BooleanButtonEventEmitter final : public CanvasEventEmitter {
     REFLECTED(BooleanButtonEventEmitter, CanvasEventEmitter);
 
-    void OnEnable() override {
-        const Observable<bool> answers = GetComponent<BooleanButton>()->OnClick();
-        PlayAt(answers.WhereTrue().AsUnit(), _successEvent);
-        PlayAt(answers.WhereFalse().AsUnit(), _failureEvent);
+    // For the button's whole life: an answer often hides the button itself, as a bought skin's tile folds its
+    // question away, and that answer must still be heard.
+    void OnStart() override {
+        GetComponent<BooleanButton>()
+            ->OnClick()
+            .Subscribe([this](bool success) { Play(success ? _successEvent : _failureEvent); })
+            .AddTo(this);
     }
 
     Ref<SoundEvent> _successEvent, _failureEvent;
