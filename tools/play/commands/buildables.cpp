@@ -1,6 +1,8 @@
-// Putting buildings into the airport without the builder, and counting them.
+// Putting buildings into the airport without the builder, counting them, and the looks they wear.
 
+#include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/buildable.h"
 #include "airport/builder/worksite.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
@@ -40,10 +42,24 @@ void ExpectCount(Player&, Arguments& arguments) {
     if (count != arguments.Integer()) throw Failure(fmt::format("there are {}", count));
 }
 
+void ExpectSkin(Player&, Arguments& arguments) {
+    const std::string id = NextBuildableId(arguments);
+    const std::string skin = arguments.Text();
+    int found = 0;
+    for (const Ref<Buildable>& building : GameEngine::BuildableManager().GetOwnedBuildables()) {
+        if (building->BuildableId() != id) continue;
+        ++found;
+        const std::string worn = building->GetSkin() ? building->GetSkin()->Id() : std::string("none");
+        if (worn != skin) throw Failure(fmt::format("one wears {}", worn));
+    }
+    if (found == 0) throw Failure("there is none");
+}
+
 const Command commands[] = {
     {"grant-buildable", "ID X Y Z [turn DEGREES]", "Puts a working building there, for free", GrantBuildable},
     {"grant-land", "ID", "Clears that worksite at once, for free", GrantLand},
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
+    {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
 };
 
 }  // namespace
