@@ -280,7 +280,7 @@ Ptr<RewardContentTooltipViewModel> GetRewardContentTooltipViewModel(const Reward
     const IRewardContentDisplay* display = RewardUtils::GetRewardContentDisplay(content.GetRewardType());
     if (!display) return {};
     const RewardContent own(content.Id, content.Amount, content.GetRewardType());
-    return Tooltip(*display, content, display->GetTitle(content, 0), Color::White(), [display, own] {
+    return Tooltip(*display, content, display->GetTitle(content, true), Color::White(), [display, own] {
         TooltipManager::Instance().CloseActive();
         display->RedirectAction(own);
     });
