@@ -165,6 +165,7 @@ void UIBuildableSelection::OnCreate() {
 }
 
 void UIBuildableSelection::OpenFor(const Ref<Buildable>& buildable) {
+    _leavingForSkins = false;
     UIManager::Instance()->HideBottomHomepageButtons(kSlideSeconds);
     SetContent(buildable);
     Container()->OpenUiPopup(this);
@@ -194,6 +195,8 @@ void UIBuildableSelection::SetContent(const Ref<Buildable>& buildable) {
 
 void UIBuildableSelection::ChooseSkin() {
     const Ref<Buildable> buildable = _selectedBuildable;
+    // The bar's closing ends after the popup has come, and would bring the buttons back under it.
+    _leavingForSkins = static_cast<bool>(buildable);
     Close();
     if (buildable) UIManager::Instance()->Get<UIBuildableSkinSelectionPopup>()->Open(buildable);
 }
@@ -205,7 +208,7 @@ void UIBuildableSelection::Edit() {
 }
 
 void UIBuildableSelection::CloseActions() {
-    UIManager::Instance()->ShowBottomHomepageButtons(kSlideSeconds);
+    if (!std::exchange(_leavingForSkins, false)) UIManager::Instance()->ShowBottomHomepageButtons(kSlideSeconds);
     if (!_selectedBuildable) return;
     if (!_selectedBuildable->IsBeingMoved()) _selectedBuildable->UnselectBuildable();
     _selectedBuildable->DisplayGreyModeInfoBubble(false);

@@ -33,6 +33,8 @@ private:
     /// Shown for a buildable that has more than one skin to choose from.
     Ref<Button> _skinSelectionButton;
     Ref<Buildable> _selectedBuildable;
+    /// Set while the bar makes way for the skins' popup, which keeps the homepage's buttons away until it closes.
+    bool _leavingForSkins = false;
 };
 
 }  // namespace paxhaven
