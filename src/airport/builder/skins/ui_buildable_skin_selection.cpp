@@ -131,6 +131,7 @@ void UIBuildableSkinItem::Select() {
     // Turning the toggle on turns the group's others off, and comes back here.
     if (!_applyToggle->IsOn()) return _applyToggle->SetIsOn(true);
     SetState(State::Selected);
+    _applyToggle->Select();
     _selections.OnNext(_skin);
 }
 
