@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "engine/locale/translations.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
@@ -62,6 +63,22 @@ TEST_F(ShopPopups, TheOffersBoughtShowOneAfterTheOtherEachInTheListThatFitsIt) {
     }
     EXPECT_FALSE(Shown<ShopOfferRewardInstantiator>());
     EXPECT_EQ(purchased.Count(), 0);
+}
+
+// A tap on an offer opens its popup at the end of the frame; closing it forgets the offer, so that the same tap opens
+// it again.
+TEST_F(ShopPopups, TheOfferPopupOpensForTheSameOfferAgainOnceClosed) {
+    const Ref<SelectedShopOffer> selected = Assets::Load<SelectedShopOffer>("SelectedShopOffer");
+    const Ptr<ShopOffer> offer = Offer("three", 3);
+    for (int showing = 0; showing < 2; ++showing) {
+        selected->SetSelection(offer);
+        EXPECT_FALSE(Shown<ShopOfferPopupInstantiator>()) << showing;
+        RunFrames(3);
+        ASSERT_TRUE(Shown<ShopOfferPopupInstantiator>()) << showing;
+        Close<ShopOfferPopupInstantiator>();
+        EXPECT_FALSE(Shown<ShopOfferPopupInstantiator>()) << showing;
+        EXPECT_FALSE(selected->Value()) << showing;
+    }
 }
 
 // A failed bonus call offers to try again: the popup's texts are those of its keys, and a text that is no key is
