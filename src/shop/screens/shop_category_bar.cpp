@@ -138,6 +138,19 @@ void ShopCategoryAdapter::RefreshContent(const std::vector<Ptr<ShopOffer>>& offe
         });
     }
     SetContent(GetActiveCategories(ShopManager::GetCategoryList(), offers));
+    if (const Ref<RecyclerView>& bar = GetRecyclerView())
+        bar->AddPostUpdateViewsCall([this] { BringSelectedIntoView(); });
+}
+
+void ShopCategoryAdapter::BringSelectedIntoView() {
+    const ShopOfferCategory selected = _selectedShopCategory->Value();
+    for (int position = 0; position < Count(); ++position) {
+        const IShopCategory* model = GetItemAt(position).Get<IShopCategory>();
+        if (!model || model->ShopCategory != selected) continue;
+        if (!GetRecyclerView()->GetViewHolderForAdapterPosition(position))
+            GetRecyclerView()->ScrollToPosition(position);
+        return;
+    }
 }
 
 std::vector<Ref<ShopCategoryInfo>> ShopCategoryAdapter::GetActiveCategories(

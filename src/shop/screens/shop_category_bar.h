@@ -103,6 +103,8 @@ private:
     TemplateMap GetViewHolderByType() const override;
     void OnBindViewHolder(ViewHolder& holder, int position) override;
     void SetContent(const std::vector<Ref<ShopCategoryInfo>>& categories);
+    /// The shop may open on a category far along the bar: its tab is scrolled into view if none of it shows.
+    void BringSelectedIntoView();
     bool HasSelectedCategory(const std::vector<Ref<ShopCategoryInfo>>& categories) const;
 
     Ref<SelectedShopCategory> _selectedShopCategory;
