@@ -21,7 +21,7 @@ REFLECT(ConsecutiveBonusListView, _bonusViewHolders, _idleImageColor, _idleTextC
         _selectedImageColor, _selectedTextColor);
 REFLECT(RecurringRewardPopupListener);
 REFLECT(RecurringRewardPopupOpener, _popup);
-REFLECT(RecurringRewardPopupBinder, _modelHolder, _adapter);
+REFLECT(RecurringRewardPopupBinder, _modelHolder, _recurringRewardAdapter);
 REFLECT(RecurringRewardPopupAdapter);
 
 namespace RecurringRewardViewModelFactory {
@@ -117,7 +117,7 @@ void RecurringRewardPopupOpener::OnRewardReceived(const RecurringRewardPopupView
 
 void RecurringRewardPopupBinder::OnRewardReceived(const RecurringRewardPopupViewModel& model) {
     _modelHolder->SetModel(model);
-    _adapter->SetItems(model.RecurringRewardList);
+    _recurringRewardAdapter->SetItems(model.RecurringRewardList);
 }
 
 void RecurringRewardPopupAdapter::SetItems(const std::vector<RecurringRewardPopupItemViewModel>& items) {

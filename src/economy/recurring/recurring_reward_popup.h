@@ -110,7 +110,7 @@ class RecurringRewardPopupBinder final : public RecurringRewardPopupListener {
     void OnRewardReceived(const RecurringRewardPopupViewModel& model) override;
 
     Ref<ModelHolder> _modelHolder;
-    Ref<class RecurringRewardPopupAdapter> _adapter;
+    Ref<class RecurringRewardPopupAdapter> _recurringRewardAdapter;
 };
 
 class RecurringRewardPopupAdapter final : public SingleViewTypeAdapter<RecurringRewardPopupItemViewModel> {
