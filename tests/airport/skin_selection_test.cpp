@@ -7,6 +7,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/buildable_tables.h"
+#include "shop/shop_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
@@ -72,6 +73,32 @@ TEST_F(SkinSelectionTest, AFreeSkinIsWornAtOnceAndABoughtOneOnlyOncePaid) {
         std::ranges::find_if(kiosks, [](const Ref<Buildable>& b) { return b->BuildableId() == "coffee_kiosk"; });
     ASSERT_NE(restored, kiosks.end());
     EXPECT_EQ((*restored)->GetSkin()->Id(), "coffee_kiosk_night");
+}
+
+// A look that only the shop sells leads to the offer that holds it, or says that none does now.
+TEST_F(SkinSelectionTest, AShopOnlyLookLeadsToItsOfferOrSaysItIsNotOnSale) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Ref<Buildable> bar = GameEngine::BuildableManager().SpawnBuildable("burger_bar", {45, 0, 15}, {0, 180, 0});
+    RunFrames(5);
+    const auto shows = [&](const char* path) {
+        Popup()->Open(bar);
+        RunFrames(3);
+        const bool shown = Tile("burger_bar_seafood")->GetSceneObject().Find(path)->ActiveInHierarchy();
+        Popup()->Close();
+        RunFrames(3);
+        return shown;
+    };
+    EXPECT_TRUE(shows("apply/shopOffer/Shop"));
+    EXPECT_FALSE(shows("apply/shopOffer/NotOnSale"));
+
+    ShopManager::InitializeOffers(ShopOfferReader::Read(R"([{"id": "dollars", "type": "single_offer",
+        "price_type": "game_currency", "price": {"amount": 10, "currency": "hard_currency"},
+        "category_list": ["dollars"], "content": [{"id": "dollar", "type": "currency", "amount": 1000}]}])"));
+    RunFrames(3);
+    EXPECT_FALSE(shows("apply/shopOffer/Shop"));
+    EXPECT_TRUE(shows("apply/shopOffer/NotOnSale"));
+    TakeErrors();
 }
 
 TEST_F(SkinSelectionTest, ASkinWithoutATileIsReportedAndNothingIsWorn) {
