@@ -141,9 +141,11 @@ TEST_F(ShopInTheGame, AStorePurchaseCutShortIsGivenAtTheNextStart) {
     EXPECT_EQ(Gems(), 0);
     LocalService::SetCondition("all", ServiceCondition::Ok);
     Reboot();
+    SeeTheDaysCalendars();
     RunFrames(60);
     EXPECT_EQ(Gems(), 1500) << "the pack, doubled, and the starter pack";
     Reboot();
+    SeeTheDaysCalendars();
     RunFrames(60);
     EXPECT_EQ(Gems(), 1500) << "and only once";
     TakeErrors();
