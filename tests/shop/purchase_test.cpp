@@ -293,5 +293,27 @@ TEST_F(Purchases, ACouponGivesItsRewardOnceAndAWrongCodeSaysItIsInvalid) {
     }
 }
 
+TEST_F(Purchases, APendingPurchaseIsGivenWhenItsTurnComesAndOneWithoutAnOfferIsSkipped) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 25);
+    const Ref<PendingTransactionsManager> manager =
+        SceneObject::Create("Pending")->AddComponent<PendingTransactionsManager>();
+    const auto transaction = [](const std::string& product) {
+        return std::make_shared<Transaction>(StoreProduct{product, product, 4'990'000, "EUR"},
+                                             StoreTransaction{"T." + product, product, "{}", WallClock::UtcNow()});
+    };
+    std::vector<bool> running;
+    manager->PendingTransactionFeedback(transaction("com.brellix.paxhaven.gone"))
+        .Subscribe([&](bool each) { running.push_back(each); })
+        .Detach();
+    EXPECT_THAT(running, ElementsAre(false));
+    EXPECT_THAT(TakeErrors(),
+                Contains(HasSubstr("There is no shop offer for transaction with pack id com.brellix.paxhaven.gone")));
+    manager->PendingTransactionFeedback(transaction(kGemPack)).Subscribe().Detach();
+    RunFrames(20);
+    // The pack's own gems come from the inventory for what the store was paid, and it was never paid here.
+    EXPECT_EQ(Gems(), 25 + 500 + 500) << "its doubling and the starter pack that it unlocks";
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace paxhaven
