@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/scene/engine.h"
 #include "platform/local_service.h"
 #include "services/store/iap_initializer.h"
 #include "services/store/iap_manager.h"
+#include "services/store/store_commands.h"
 #include "support/engine_test.h"
 #include "ui/framework/navigation/relayn.h"
 
@@ -220,6 +222,31 @@ TEST_F(StoreLayer, AFailedStartIsCountedOnlyForAMissingAccountOrAnUnknownApp) {
     }
     EXPECT_EQ(InitializationFailure::Convert(StoreInitializationFailureReason::AppNotKnown),
               InitializationFailureReason::AppNotKnown);
+}
+
+TEST_F(StoreLayer, TheReceiptCommandWritesOnlyAtTheMostDetailedLevel) {
+    const Ref<Command> command = Assets::Load<Command>("devtools/terminal_commands/receipt_hc500");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->Help(), "Log the receipt of the product: com.brellix.paxhaven.hc500");
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.starts_with("IAP: ")) lines.push_back(entry.message);
+    });
+    ASSERT_EQ(Init(), "ok");
+    command->Process({});
+    EXPECT_TRUE(lines.empty()) << "nothing at the default level";
+
+    IAPManager::Configuration().LoggingLevel = LoggingLevel::VERBOSE;
+    command->Process({});
+    EXPECT_THAT(lines, ElementsAre("IAP: No receipt found for com.brellix.paxhaven.hc500"));
+    std::string outcome;
+    Buy(kGems, outcome).Detach();
+    RunFrames(3);
+    lines.clear();
+    command->Process({});
+    IAPManager::Configuration().LoggingLevel = LoggingLevel::ERROR;
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], HasSubstr(R"("Store":"local")"));
 }
 
 }  // namespace

@@ -108,6 +108,15 @@ public:
         return false;
     }
 
+    std::optional<std::string> ReceiptOf(const std::string& productId) const override {
+        std::optional<std::string> receipt;
+        for (const Json& each : ReadState().value("transactions", Json::array())) {
+            if (each.value("product", "") == productId && each.value("state", "") == "paid")
+                receipt = each.value("receipt", "");
+        }
+        return receipt;
+    }
+
     int LastStoreSpecificPurchaseErrorCode() const override { return _lastErrorCode; }
 
     static std::vector<StoreTransaction> Paid(const Json& state) {

@@ -70,6 +70,8 @@ public:
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
     /// Whether the payment of a purchase it handed over has still to come through.
     virtual bool IsDeferredPurchase(const std::string& transactionId) const = 0;
+    /// The receipt of the product's latest paid purchase that is not confirmed yet, if there is one.
+    virtual std::optional<std::string> ReceiptOf(const std::string& productId) const = 0;
     /// The store's own code for the last failed purchase, 0 before any.
     virtual int LastStoreSpecificPurchaseErrorCode() const = 0;
 
