@@ -205,10 +205,22 @@ TEST_F(Purchases, InventoryItemsGoToTheGranterOfTheirTag) {
     const struct {
         std::string id;
         std::string granter;
-    } cases[] = {{"BuildableSkin:roof", "BuildableSkin"},        {"Buildable:roof", "Buildable"},
-                 {"AirlinePassRank:glacia", "AirlinePassRank"},  {"Airline:glacia", "Airline"},
-                 {"com.brellix.paxhaven.item.worker", "Worker"}, {"com.brellix.paxhaven.item.hc5", "Currency"},
-                 {"SkipTime:skip_time_1h", "SkipTime"}};
+    } cases[] = {{"BuildableSkin:roof", "BuildableSkin"},
+                 {"Buildable:roof", "Buildable"},
+                 {"AirlinePassRank:glacia", "AirlinePassRank"},
+                 {"Airline:glacia", "Airline"},
+                 {"com.brellix.paxhaven.item.worker", "Worker"},
+                 {"com.brellix.paxhaven.item.hc5", "Currency"},
+                 {"SkipTime:skip_time_1h", "SkipTime"},
+                 {"Livery:coralwing_reef", "Livery"},
+                 {"Aircraft:coralwing_brenna_60", "Aircraft"},
+                 {"com.brellix.paxhaven.item.deliverer", "Deliverer"},
+                 {"Blueprint:arcade", "Blueprint"},
+                 {"Vehicle:fuel_truck", "Vehicle"},
+                 {"Worksite:storeroom", "Worksite"},
+                 {"Airport:faro_airport", "Airport"},
+                 {"AirlinePassSegment:emberjet", "AirlinePassSegment"},
+                 {"RecurringReward:subscription_daily_gems", "RecurringReward"}};
     for (const auto& [id, granter] : cases) {
         const IShopPurchaseGranter* chosen = ShopPurchaseGranter::GetGranterFromBackendId(id);
         ASSERT_TRUE(chosen) << id;
