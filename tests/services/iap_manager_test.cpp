@@ -87,6 +87,11 @@ TEST_F(StoreLayer, AStartEndsAfterThreeAttemptsOrOneWithoutAnAccount) {
             << ToString(condition);
         EXPECT_EQ(IAPManager::IsInitialized().Value(), outcome == "ok");
     }
+    LocalService::SetCondition("store/Initialize", Ok);
+    std::string empty;
+    IAPManager::Init({}).Subscribe([&](const Unit&) { empty = "ok"; }).Detach();
+    RunFrames(3);
+    EXPECT_EQ(empty, "ok") << "a shop without real-money offers starts the store with an empty catalogue";
     LocalService::SetCondition("store/Initialize", Hang);
     EXPECT_EQ(Init(IAPInitializer::PurchaseHandler(), TimeSpan::FromSeconds(2 * 18 + 1)), "no answer")
         << "a third attempt still runs";
