@@ -277,58 +277,11 @@ void ShopManager::OnStart() {
         .Subscribe([](int) { RefreshShop().OnNext({}); })
         .AddTo(this);
     RemoteConfigManager::ShopEventsUpdatedSubject().Subscribe(&BackendShopEvent::OnShopEventsUpdated).AddTo(this);
-    InitializeStore();
-    ResumePendingPurchases();
     FetchOffers();
 }
 
 void ShopManager::OnDestroy() {
     state->runs.Clear();
-}
-
-/// The store sells the real-money offers of the first offers file.
-void ShopManager::InitializeStore() {
-    Data()
-        .AsObservable()
-        .NotNull()
-        .Take(1)
-        .SelectMany([](const Ptr<ShopData>& data) {
-            std::vector<std::string> products;
-            for (const Ptr<ShopOffer>& offer : data->PlayerOffers()) {
-                if (offer->PriceType() == ShopOfferPriceType::IAP) products.push_back(offer->Id());
-            }
-            return IAPManager::Init(products);
-        })
-        .Subscribe([](const Unit&) {},
-                   [](const Error& failure) {
-                       Logs::IAP.Error().Write("IAP Manager failed to initialize, reason: " + MessageOf(failure));
-                   })
-        .AddTo(this);
-}
-
-/// A purchase paid in an earlier run, or paid late, gets its bonus and its contents now; the store keeps it until then.
-void ShopManager::ResumePendingPurchases() {
-    // Its bonus and its contents come from the backend: once the game is ready, the login has settled.
-    CombineLatest(Data().AsObservable(), IAPManager::IsInitialized().AsObservable(),
-                  GameInitializationStatus::GameReady().AsObservable())
-        .Where([](const auto& all) { return std::get<0>(all) && std::get<1>(all) && std::get<2>(all); })
-        .Take(1)
-        .SelectMany([](const auto&) { return IAPManager::PendingTransactions(); })
-        .Subscribe([](const StoreTransaction& transaction) {
-            const Ptr<ShopOffer> offer = state->data.Value()->GetOffer(transaction.ProductId);
-            if (!offer) {
-                Logs::Shop.Error().Write("There is no shop offer for transaction with pack id " +
-                                         transaction.ProductId);
-                return;
-            }
-            try {
-                ShopPurchaseUtils::GetIAPPurchaseRetrievalAction(offer, transaction)();
-            } catch (const std::exception&) {
-                Logs::Shop.Error().Write("Unable to get action to retrieve purchase " + offer->Id() + " " +
-                                         transaction.TransactionId + ".");
-            }
-        })
-        .AddTo(this);
 }
 
 }  // namespace paxhaven

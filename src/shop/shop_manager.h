@@ -78,8 +78,6 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void InitializeStore();
-    void ResumePendingPurchases();
 
     Ref<ShopSettings> _settings;
 };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/local_service.h"
 #include "save/gateway/save_table.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_shop.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/shop_test.h"
@@ -39,6 +41,29 @@ TEST_F(CatalogueTest, BundlesGoToEveryGroupOfTheirTagsUnlessHiddenInTheirOrder) 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Incorrect custom data configuration for bundle broken")));
     ShopManager::SetCatalogItems(catalog);
     EXPECT_EQ(ShopManager::CatalogItemCustomDataById().size(), 1U) << "only items that are no bundles";
+}
+
+TEST_F(CatalogueTest, OneItemIsFoundInTheCatalogueAndAFailedReadGivesNothing) {
+    const Subject<std::optional<CatalogItem>> found;
+    std::vector<std::string> answers;
+    found.Subscribe([&](const std::optional<CatalogItem>& item) { answers.push_back(item ? item->ItemId : "none"); })
+        .Detach();
+    BackendClientUtils::GetSpecificCatalogItem("Vehicle:fuel_truck", found);
+    BackendClientUtils::GetSpecificCatalogItem("Vehicle:nothing", found);
+    RunFrames(3);
+    EXPECT_THAT(answers, ElementsAre("Vehicle:fuel_truck", "none"));
+    LocalService::SetCondition("backend/GetCatalogItems", ServiceCondition::Fail);
+    BackendClientUtils::GetSpecificCatalogItem("Vehicle:fuel_truck", found);
+    RunFrames(3);
+    EXPECT_EQ(answers.size(), 2U);
+    TakeErrors();
+
+    LocalService::SetCondition("backend/GetCatalogItems", ServiceCondition::Ok);
+    std::optional<BackendBundles> bundles;
+    BackendClientUtils::ListAvailableBundles().Subscribe([&](const BackendBundles& each) { bundles = each; }).Detach();
+    RunFrames(3);
+    ASSERT_TRUE(bundles);
+    EXPECT_FALSE(bundles->HardCurrency.empty()) << "the gem packs that the store sells";
 }
 
 TEST_F(CatalogueTest, InventoryChecksAskedForDuringOneCollapseIntoOneMore) {

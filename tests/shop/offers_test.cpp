@@ -2,7 +2,9 @@
 
 #include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/player_level_manager.h"
+#include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_shop.h"
+#include "shop/filters/shop_offer_filters.h"
 #include "shop/rules/shop_offer_extensions.h"
 #include "shop/shop_test.h"
 
@@ -122,6 +124,91 @@ TEST_F(Filters, EachRuleKeepsOrRefusesItsOffers) {
     const auto errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(HasSubstr("Could not parse app version abc")));
     EXPECT_THAT(errors, testing::Contains(HasSubstr("No existing event with id no_such_event")));
+}
+
+// Each filter of the chain asked on its own: an offer that it does not concern, one that it keeps and one that it
+// refuses, in the first airport of a new game.
+TEST_F(Filters, EveryFilterOfTheChainIgnoresKeepsOrRefuses) {
+    using R = ShopOfferFilterResult;
+    const auto with = [](const std::string& content, const std::string& rules = "{}", const std::string& more = "") {
+        return R"({"id": "offer", "category_list": ["special_packs"], "price": {"amount": 10, "currency": "hard_currency"},
+                   "content": [)" +
+               content + R"(], "display_rules": )" + rules + more + "}";
+    };
+    const std::string dollars = R"({"id": "dollar", "type": "currency", "amount": 1})";
+    const auto one = [](const std::string& type, const std::string& id) {
+        return R"({"id": ")" + id + R"(", "type": ")" + type + R"(", "amount": 1})";
+    };
+    Bought("elsewhere_pack", kNow - 10);
+    const struct {
+        std::string filter, offer;
+        R result;
+    } cases[] = {
+        {"JsonValidShopOfferFilter", with(dollars), R::Success},
+        {"JsonValidShopOfferFilter", with(dollars, "{}", R"(, "price_type": "barter")"), R::Failure},
+        {"EmptyOfferShopOfferFilter", with(dollars), R::Success},
+        {"EmptyOfferShopOfferFilter", with(""), R::Failure},
+        {"PurchaseLimitShopOfferFilter", with(dollars), R::Ignore},
+        {"PurchaseLimitShopOfferFilter", with(dollars, R"({"purchase_limit": 1})"), R::Success},
+        {"PurchaseLimitShopOfferFilter", with(dollars, R"({"purchase_limit": 0})"), R::Failure},
+        {"PurchaseLimitByLevelShopOfferFilter", with(dollars), R::Ignore},
+        {"PurchaseLimitByLevelShopOfferFilter", with(dollars, R"({"purchase_limit_by_level": [5]})"), R::Failure},
+        {"FirstPurchaseShopOfferFilter", with(dollars), R::Ignore},
+        {"StartDateShopOfferFilter", with(dollars, R"({"start_date": 1772442001})"), R::Failure},
+        {"ExpirationDateShopOfferFilter", with(dollars, R"({"expiration_date": 1772442000})"), R::Success},
+        {"ExpirationDurationShopOfferFilter", with(dollars, R"({"expiration_duration": 60})"), R::Ignore},
+        {"PlayerMinLevelShopOfferFilter", with(dollars, R"({"min_player_level": 2})"), R::Failure},
+        {"PlayerMaxLevelShopOfferFilter", with(dollars, R"({"max_player_level": 1})"), R::Success},
+        {"MinAppVersionShopOfferFilter", with(dollars, R"({"min_app_version": "0.1"})"), R::Success},
+        {"MaxAppVersionShopOfferFilter", with(dollars, R"({"max_app_version": "0.1"})"), R::Failure},
+        {"LiveEventShopOfferFilter", with(dollars), R::Ignore},
+        {"HaulTypeLicenseRequiredShopOfferFilter", with(dollars), R::Ignore},
+        {"AirlineUnlockShopOfferFilter", with(dollars), R::Ignore},
+        // Not the player's to unlock here.
+        {"AirlineUnlockShopOfferFilter", with(one("airline", "glacia")), R::Failure},
+        {"LiveryUnlockShopOfferFilter", with(one("livery", "no_such_livery")), R::Failure},
+        {"ServiceUnlockShopOfferFilter", with(dollars), R::Ignore},
+        {"LicenseUnlockShopOfferFilter", with(dollars), R::Ignore},
+        {"WorksiteUnlockShopOfferFilter", with(dollars), R::Ignore},
+        {"IncludedSegmentShopOfferFilter", with(dollars, R"({"included_segments": []})"), R::Failure},
+        {"ExcludedSegmentShopOfferFilter", with(dollars, R"({"excluded_segments": ["all_players"]})"), R::Failure},
+        {"HiddenShopOfferFilter", with(dollars), R::Success},
+        {"HiddenShopOfferFilter", R"({"id": "offer", "category_list": ["hidden"], "content": [)" + dollars + "]}",
+         R::Failure},
+        {"AirportUnlockShopOfferFilter", with(one("airport", "faro_airport")), R::Failure},
+        {"AirportUnlockShopOfferFilter", with(one("airport", "no_such_airport")), R::Failure},
+        {"CurrencyValidShopOfferFilter", with(dollars), R::Success},
+        {"CurrencyValidShopOfferFilter", with(one("currency", "pesos")), R::Failure},
+        {"AirlineHaulTypeShopOfferFilter", with(dollars), R::Ignore},
+        {"AirlineRequiredShopOfferFilter", with(dollars), R::Ignore},
+        {"AirlineRequiredShopOfferFilter", with(dollars, R"({"airlines_required": ["no_such_airline"]})"), R::Failure},
+        {"AirlinePassCompletedShopOfferFilter", with(dollars), R::Ignore},
+        {"AirlinePassSegmentValidShopOfferFilter", with(dollars), R::Ignore},
+        {"RecurringRewardAvailableShopOfferFilter", with(dollars), R::Ignore},
+        {"AirlinePassValidShopOfferFilter", with(dollars), R::Ignore},
+        {"AirlinePassValidShopOfferFilter", with(one("airline_pass_rank", "no_such_airline")), R::Failure},
+        {"BuildableAvailableShopOfferFilter", with(dollars), R::Ignore},
+        {"IncludedAirportShopOfferFilter", with(dollars, R"({"included_airports": ["faro_airport"]})"), R::Success},
+        {"ExcludedAirportShopOfferFilter", with(dollars, R"({"excluded_airports": ["faro_airport"]})"), R::Failure},
+        {"ContentValidShopOfferFilter", with(dollars), R::Success},
+        {"ContentValidShopOfferFilter", with(one("odd", "x")), R::Failure},
+        {"AllContentAlreadyUnlocked", with(dollars), R::Success},
+        {"ExcludedOtherOfferShopOfferFilter", with(dollars, R"({"excluded_other_packs": ["elsewhere_pack"]})"),
+         R::Failure},
+        {"ExcludedOtherOfferShopOfferFilter", with(dollars, R"({"excluded_other_packs": ["other"]})"), R::Success},
+    };
+    BackendClientUtils::GetPlayerSegments().Subscribe().Detach();
+    RunFrames(3);
+    const auto chain = CreateShopOfferFilterChain();
+    std::set<std::string> asked;
+    for (const auto& [name, offer, result] : cases) {
+        const auto filter = std::ranges::find(chain, name, &IShopOfferFilter::Name);
+        ASSERT_NE(filter, chain.end()) << name;
+        asked.insert(name);
+        EXPECT_EQ((*filter)->IsSatisfied(*Offers(offer).front()), result) << name << " " << offer;
+    }
+    EXPECT_EQ(asked.size(), chain.size()) << "every filter is asked";
+    TakeErrors();
 }
 
 TEST_F(Filters, WhatAnOfferHoldsDecidesTooAndContentsAreEvaluatedBeforeTheChain) {

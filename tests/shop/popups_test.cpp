@@ -81,6 +81,26 @@ TEST_F(ShopPopups, TheOfferPopupOpensForTheSameOfferAgainOnceClosed) {
     }
 }
 
+// A gem pack that the backend doubled says so in its popup, even when the popup opens on several offers bought.
+TEST_F(ShopPopups, ADoubledPackShowsItsDoubledAmountWhenThePopupOpensOnSeveralPurchases) {
+    const Ptr<ShopOffer> doubled = ShopOfferReader::Read(R"([{"id": "gems", "price_type": "iap",
+        "category_list": ["raz_oriri"], "content": [{"id": "hard_currency", "type": "currency", "amount": 80}]}])")
+                                       .front();
+    (*doubled->Content())[0].DoubleOverride = true;
+    auto& purchased = ShopManager::LastShopOffersPurchased();
+    purchased.Add(doubled);
+    purchased.Add(Offer("starter", 1));
+    RunFrames(3);
+    const Ref<SceneObject> popup = Shown<ShopOfferRewardInstantiator>();
+    ASSERT_TRUE(popup);
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : popup->GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+    EXPECT_THAT(texts, testing::Contains("160"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("80")));
+    Close<ShopOfferRewardInstantiator>();
+    Close<ShopOfferRewardInstantiator>();
+}
+
 // A failed bonus call offers to try again: the popup's texts are those of its keys, and a text that is no key is
 // shown as it is; closing it forgets the failure.
 TEST_F(ShopPopups, AFailedTransactionsPopupTellsItsFailureAndItsButtonRetries) {

@@ -8,6 +8,7 @@
 #include "platform/store/store.h"
 #include "services/backend/backend_shop.h"
 #include "services/backend/backend_utils.h"
+#include "services/store/iap_initializer.h"
 #include "services/store/iap_manager.h"
 #include "shop/displays/shop_offer_content_display.h"
 #include "shop/purchase/shop_purchase_granter.h"
@@ -43,7 +44,7 @@ protected:
                    {"id": "starter_dollars", "category_list": ["first_purchase"],
                     "price": {"amount": 10, "currency": "hard_currency"},
                     "content": [{"id": "dollar", "type": "currency", "amount": 1000}]})");
-        IAPManager::Init({kGemPack, kFirstPurchase}).Subscribe().Detach();
+        IAPManager::Init({kGemPack, kFirstPurchase}, IAPInitializer::PurchaseHandler()).Subscribe().Detach();
         RunFrames(3);
         ShopManager::PurchaseResult()
             .Subscribe([this](const auto& result) { _results.push_back(result.first); })
@@ -56,8 +57,8 @@ protected:
         LocalService::SetCondition("all", Ok);
         Start();
         IAPManager::PendingTransactions()
-            .Subscribe([](const StoreTransaction& transaction) {
-                const Ptr<ShopOffer> offer = ShopManager::Data().Value()->GetOffer(transaction.ProductId);
+            .Subscribe([](const std::shared_ptr<Transaction>& transaction) {
+                const Ptr<ShopOffer> offer = ShopManager::Data().Value()->GetOffer(transaction->ProductId());
                 ShopPurchaseUtils::GetIAPPurchaseRetrievalAction(offer, transaction)();
             })
             .Detach();
@@ -176,7 +177,7 @@ TEST_F(Purchases, AFailedNewStorePurchaseConfirmsNoEarlierOneAndARetryFinishesIt
 
 TEST_F(Purchases, ACancelledStorePurchaseSaysSoAndIsNotLogged) {
     const Error cancelled = std::make_exception_ptr(
-        EnginePurchaseFailureException(kGemPack, StorePurchaseFailureReason::UserCancelled, "no"));
+        EnginePurchaseFailureException(std::nullopt, kGemPack, StorePurchaseFailureReason::UserCancelled, 1, "no"));
     EXPECT_TRUE(IAPPurchaseProcess::UserCancelled(cancelled));
     EXPECT_EQ(PurchaseTranslations::GetPurchaseFailureContentText(std::make_exception_ptr(std::runtime_error("?"))),
               "Popup/Shop/PurchaseFailureReason/Unknown");
@@ -204,10 +205,22 @@ TEST_F(Purchases, InventoryItemsGoToTheGranterOfTheirTag) {
     const struct {
         std::string id;
         std::string granter;
-    } cases[] = {{"BuildableSkin:roof", "BuildableSkin"},        {"Buildable:roof", "Buildable"},
-                 {"AirlinePassRank:glacia", "AirlinePassRank"},  {"Airline:glacia", "Airline"},
-                 {"com.brellix.paxhaven.item.worker", "Worker"}, {"com.brellix.paxhaven.item.hc5", "Currency"},
-                 {"SkipTime:skip_time_1h", "SkipTime"}};
+    } cases[] = {{"BuildableSkin:roof", "BuildableSkin"},
+                 {"Buildable:roof", "Buildable"},
+                 {"AirlinePassRank:glacia", "AirlinePassRank"},
+                 {"Airline:glacia", "Airline"},
+                 {"com.brellix.paxhaven.item.worker", "Worker"},
+                 {"com.brellix.paxhaven.item.hc5", "Currency"},
+                 {"SkipTime:skip_time_1h", "SkipTime"},
+                 {"Livery:coralwing_reef", "Livery"},
+                 {"Aircraft:coralwing_brenna_60", "Aircraft"},
+                 {"com.brellix.paxhaven.item.deliverer", "Deliverer"},
+                 {"Blueprint:arcade", "Blueprint"},
+                 {"Vehicle:fuel_truck", "Vehicle"},
+                 {"Worksite:storeroom", "Worksite"},
+                 {"Airport:faro_airport", "Airport"},
+                 {"AirlinePassSegment:emberjet", "AirlinePassSegment"},
+                 {"RecurringReward:subscription_daily_gems", "RecurringReward"}};
     for (const auto& [id, granter] : cases) {
         const IShopPurchaseGranter* chosen = ShopPurchaseGranter::GetGranterFromBackendId(id);
         ASSERT_TRUE(chosen) << id;
@@ -236,7 +249,7 @@ TEST_F(Purchases, APriceReadsAsItIsPaid) {
                 HasSubstr("/images/shop_content_bg/SP_Shop_OfferBg_Big_"));
     // A currency that no culture pays in is written as the invariant culture writes money.
     EXPECT_EQ(CurrencyCodeMapper::FormatPrice(4.99, "XQQ"), Culture::Invariant().FormatCurrency(4.99));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[IAP]: Culture XQQ is not supported")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("IAP: Culture XQQ is not supported")));
 }
 
 // Without a text in the player's language the file's first stands in, with a warning; an empty background is no
@@ -290,6 +303,28 @@ TEST_F(Purchases, ACouponGivesItsRewardOnceAndAWrongCodeSaysItIsInvalid) {
         RunFrames(10);
         EXPECT_EQ(Gems(), 50);
     }
+}
+
+TEST_F(Purchases, APendingPurchaseIsGivenWhenItsTurnComesAndOneWithoutAnOfferIsSkipped) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 25);
+    const Ref<PendingTransactionsManager> manager =
+        SceneObject::Create("Pending")->AddComponent<PendingTransactionsManager>();
+    const auto transaction = [](const std::string& product) {
+        return std::make_shared<Transaction>(StoreProduct{product, product, 4'990'000, "EUR"},
+                                             StoreTransaction{"T." + product, product, "{}", WallClock::UtcNow()});
+    };
+    std::vector<bool> running;
+    manager->PendingTransactionFeedback(transaction("com.brellix.paxhaven.gone"))
+        .Subscribe([&](bool each) { running.push_back(each); })
+        .Detach();
+    EXPECT_THAT(running, ElementsAre(false));
+    EXPECT_THAT(TakeErrors(),
+                Contains(HasSubstr("There is no shop offer for transaction with pack id com.brellix.paxhaven.gone")));
+    manager->PendingTransactionFeedback(transaction(kGemPack)).Subscribe().Detach();
+    RunFrames(20);
+    // The pack's own gems come from the inventory for what the store was paid, and it was never paid here.
+    EXPECT_EQ(Gems(), 25 + 500 + 500) << "its doubling and the starter pack that it unlocks";
+    TakeErrors();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/assets/assets.h"
 #include "platform/local_service.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_utils.h"
@@ -15,6 +16,7 @@
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
+#include "ui/framework/navigation/screen_element.h"
 
 namespace paxhaven {
 namespace {
@@ -141,11 +143,37 @@ TEST_F(ShopInTheGame, AStorePurchaseCutShortIsGivenAtTheNextStart) {
     EXPECT_EQ(Gems(), 0);
     LocalService::SetCondition("all", ServiceCondition::Ok);
     Reboot();
+    SeeTheDaysCalendars();
     RunFrames(60);
     EXPECT_EQ(Gems(), 1500) << "the pack, doubled, and the starter pack";
     Reboot();
+    SeeTheDaysCalendars();
     RunFrames(60);
     EXPECT_EQ(Gems(), 1500) << "and only once";
+    TakeErrors();
+}
+
+// Each comes from the post-load queue in its turn: the next waits until the result of the one before is closed.
+TEST_F(ShopInTheGame, TwoStorePurchasesCutShortAreGivenOneAfterTheOtherAtTheNextStart) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 0);
+    LocalService::SetCondition("backend/PurchaseBonusV2", ServiceCondition::Fail);
+    Buy("com.brellix.paxhaven.hc500");
+    Buy("com.brellix.paxhaven.hc80");
+    EXPECT_EQ(Gems(), 0);
+    LocalService::SetCondition("all", ServiceCondition::Ok);
+    Reboot();
+    SeeTheDaysCalendars();
+    const Ref<ScreenElement> result = Assets::Load<ScreenElement>("ShopOfferRewardPopup");
+    std::vector<std::int64_t> shown;
+    for (int frame = 0; frame < 1200 && shown.size() < 4; ++frame) {
+        RunFrames();
+        if (!result->IsVisible().Value()) continue;
+        shown.push_back(Gems());
+        result->Close();
+    }
+    // The gem pack, its doubling and the starter pack that the first purchase unlocks; then the pouch, doubled.
+    EXPECT_EQ(Gems(), 500 + 500 + 500 + 80 + 80);
+    EXPECT_EQ(shown.size(), 3U) << "the gem pack, the starter pack, then the pouch";
     TakeErrors();
 }
 

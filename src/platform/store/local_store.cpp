@@ -77,12 +77,15 @@ public:
         }
         Later("Purchase", [=, this](const Error& failure) {
             if (!_initialized || !GetProduct(productId)) {
-                return Fail(productId, StorePurchaseFailureReason::ProductUnavailable, "Unknown product");
+                return Fail(productId, StorePurchaseFailureReason::ProductUnavailable, kItemUnavailable,
+                            "Unknown product");
             }
             if (failure) {
                 return condition == ServiceCondition::Offline
-                           ? Fail(productId, StorePurchaseFailureReason::PurchasingUnavailable, "No connection")
-                           : Fail(productId, StorePurchaseFailureReason::PaymentDeclined, "The payment was declined");
+                           ? Fail(productId, StorePurchaseFailureReason::PurchasingUnavailable, kServiceUnavailable,
+                                  "No connection")
+                           : Fail(productId, StorePurchaseFailureReason::PaymentDeclined, kPaymentError,
+                                  "The payment was declined");
             }
             _events.OnNext({.Processed = Record(productId, "paid")});
         });
@@ -97,6 +100,24 @@ public:
         }
         WriteState(state);
     }
+
+    bool IsDeferredPurchase(const std::string& transactionId) const override {
+        for (const Json& each : ReadState().value("transactions", Json::array())) {
+            if (each.value("id", "") == transactionId) return each.value("state", "") == "deferred";
+        }
+        return false;
+    }
+
+    std::optional<std::string> ReceiptOf(const std::string& productId) const override {
+        std::optional<std::string> receipt;
+        for (const Json& each : ReadState().value("transactions", Json::array())) {
+            if (each.value("product", "") == productId && each.value("state", "") == "paid")
+                receipt = each.value("receipt", "");
+        }
+        return receipt;
+    }
+
+    int LastStoreSpecificPurchaseErrorCode() const override { return _lastErrorCode; }
 
     static std::vector<StoreTransaction> Paid(const Json& state) {
         Json paid = Json::array();
@@ -119,7 +140,12 @@ private:
         return std::nullopt;
     }
 
-    void Fail(const std::string& productId, StorePurchaseFailureReason reason, const std::string& description) {
+    // The store's own codes of a refused purchase.
+    static constexpr int kServiceUnavailable = 2, kItemUnavailable = 4, kPaymentError = 6;
+
+    void Fail(const std::string& productId, StorePurchaseFailureReason reason, int code,
+              const std::string& description) {
+        _lastErrorCode = code;
         _events.OnNext({.FailedProductId = productId, .FailureReason = reason, .FailureDescription = description});
     }
 
@@ -153,6 +179,7 @@ private:
 
     std::vector<StoreProduct> _products;
     bool _initialized = false;
+    int _lastErrorCode = 0;
     Subject<StoreEvent> _events;
 };
 

@@ -68,6 +68,12 @@ public:
     virtual Observable<StoreEvent> Events() const = 0;
     /// Ends the redelivery of a paid purchase. An unknown id is ignored.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    /// Whether the payment of a purchase it handed over has still to come through.
+    virtual bool IsDeferredPurchase(const std::string& transactionId) const = 0;
+    /// The receipt of the product's latest paid purchase that is not confirmed yet, if there is one.
+    virtual std::optional<std::string> ReceiptOf(const std::string& productId) const = 0;
+    /// The store's own code for the last failed purchase, 0 before any.
+    virtual int LastStoreSpecificPurchaseErrorCode() const = 0;
 
     /// The store's notices to the backend: every paid purchase, confirmed or not, oldest first.
     static std::vector<StoreTransaction> PaidTransactions();

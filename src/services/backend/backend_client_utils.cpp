@@ -9,6 +9,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/reflect/codec.h"
 #include "engine/tasks/task.h"
+#include "foundation/logging/logs.h"
 #include "services/analytics/events/account_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
@@ -116,6 +117,25 @@ Observable<std::vector<CatalogItem>> BackendClientUtils::ListAvailableBundlesObs
                    [catalogue](const Error& failure) { catalogue.OnError(failure); })
         .Detach();
     return catalogue;
+}
+
+Observable<BackendBundles> BackendClientUtils::ListAvailableBundles() {
+    return ListAvailableBundlesObservable().Select(&BackendBundles::From);
+}
+
+void BackendClientUtils::GetSpecificCatalogItem(const std::string& itemId,
+                                                Subject<std::optional<CatalogItem>> subject) {
+    IBackendClient::Instance()
+        .GetCatalogItems()
+        .Subscribe(
+            [itemId, subject](const std::vector<CatalogItem>& items) {
+                const auto found = std::ranges::find(items, itemId, &CatalogItem::ItemId);
+                subject.OnNext(found == items.end() ? std::nullopt : std::optional(*found));
+            },
+            [](const Error& failure) {
+                Logs::Backend.Error().Write("The catalogue cannot be read: " + MessageOf(failure));
+            })
+        .Detach();
 }
 
 void BackendClientUtils::GetPlayerInventory(Function<void(const std::vector<InventoryItem>&)> onSuccess,

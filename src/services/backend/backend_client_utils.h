@@ -5,7 +5,9 @@
 #include "engine/core/ptr.h"
 #include "engine/reactive/reactive_collection.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/reactive/subject.h"
 #include "platform/backend/backend_client.h"
+#include "services/backend/backend_shop.h"
 
 namespace paxhaven {
 
@@ -69,6 +71,10 @@ Observable<std::vector<PlayerSegment>> GetPlayerSegments();
 
 /// The catalogue, asked for at once: it comes once, to those subscribed by then, and the stream stays open.
 Observable<std::vector<CatalogItem>> ListAvailableBundlesObservable();
+/// The same, sorted into its groups of bundles.
+Observable<BackendBundles> ListAvailableBundles();
+/// Reads the catalogue and gives `subject` its item of that id, or nothing; a failed read gives it no value.
+void GetSpecificCatalogItem(const std::string& itemId, Subject<std::optional<CatalogItem>> subject);
 
 // The player's inventory (backend_client_utils.cpp).
 

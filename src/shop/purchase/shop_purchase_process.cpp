@@ -257,7 +257,7 @@ bool IAPPurchaseProcess::UserCancelled(const Error& failure) {
     }
 }
 
-void IAPPurchaseProcess::Resume(StoreTransaction transaction) {
+void IAPPurchaseProcess::Resume(std::shared_ptr<Transaction> transaction) {
     _currentTransaction = std::move(transaction);
     RetryDoubleRewardOrClaimFirstPurchase();
 }
@@ -295,9 +295,9 @@ void IAPPurchaseProcess::OnPurchaseError(const Error& failure) {
 void IAPPurchaseProcess::OnSuccess() {
     if (_currentTransaction) {
         IAPManager::ConfirmPendingPurchase(*_currentTransaction);
-        if (const auto product = IAPManager::GetProduct(_currentTransaction->ProductId)) {
+        if (const auto& product = _currentTransaction->Product()) {
             ShopPurchaseUtils::OnIAPProcessed().OnNext(
-                {Offer()->Id(), static_cast<double>(product->PriceMicros) / 1'000'000, product->IsoCurrencyCode});
+                {Offer()->Id(), _currentTransaction->Price, product->IsoCurrencyCode});
         }
     }
     ShopPurchaseProcess::OnSuccess();

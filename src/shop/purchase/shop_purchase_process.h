@@ -7,6 +7,7 @@
 #include "engine/core/subscription.h"
 #include "foundation/failures/game_exceptions.h"
 #include "platform/store/store.h"
+#include "services/store/iap_manager.h"
 #include "shop/model/shop_offer.h"
 
 namespace paxhaven {
@@ -112,7 +113,7 @@ public:
     using ShopPurchaseProcess::ShopPurchaseProcess;
 
     /// The bonus step and what follows for a purchase paid earlier.
-    void Resume(StoreTransaction transaction);
+    void Resume(std::shared_ptr<Transaction> transaction);
     static bool UserCancelled(const Error& failure);
 
 private:
@@ -123,7 +124,7 @@ private:
     void OnError(const Error& failure) override;
     void OnBonusStepFailed(const Error& failure) override;
 
-    std::optional<StoreTransaction> _currentTransaction;
+    std::shared_ptr<Transaction> _currentTransaction;
 };
 
 /// Paid from the wallet.

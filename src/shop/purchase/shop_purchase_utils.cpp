@@ -35,7 +35,7 @@ std::shared_ptr<IShopPurchaseProcess> GetPurchaseProcess(const Ptr<ShopOffer>& o
     }
 }
 
-Action GetIAPPurchaseRetrievalAction(const Ptr<ShopOffer>& offer, const StoreTransaction& transaction) {
+Action GetIAPPurchaseRetrievalAction(const Ptr<ShopOffer>& offer, const std::shared_ptr<Transaction>& transaction) {
     const auto process = std::dynamic_pointer_cast<IAPPurchaseProcess>(GetPurchaseProcess(offer));
     if (!process) throw std::invalid_argument("The offer " + offer->Id() + " is not sold in the store");
     return [process, transaction] { process->Resume(transaction); };

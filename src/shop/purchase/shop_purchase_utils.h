@@ -4,7 +4,7 @@
 
 #include "engine/core/function.h"
 #include "engine/reactive/subject.h"
-#include "platform/store/store.h"
+#include "services/store/iap_manager.h"
 #include "shop/model/shop_offer.h"
 
 namespace paxhaven {
@@ -25,7 +25,7 @@ namespace ShopPurchaseUtils {
 Action GetPurchaseProcessAction(const Ptr<ShopOffer>& offer);
 std::shared_ptr<IShopPurchaseProcess> GetPurchaseProcess(const Ptr<ShopOffer>& offer);
 /// Gives and confirms a real-money purchase paid earlier. Throws std::invalid_argument for an offer of another kind.
-Action GetIAPPurchaseRetrievalAction(const Ptr<ShopOffer>& offer, const StoreTransaction& transaction);
+Action GetIAPPurchaseRetrievalAction(const Ptr<ShopOffer>& offer, const std::shared_ptr<Transaction>& transaction);
 
 Subject<BasicIAPInfo>& OnIAPProcessed();
 Subject<Ptr<ShopOffer>>& OnPurchaseProcessed();

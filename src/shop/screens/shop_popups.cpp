@@ -107,7 +107,9 @@ void ShopOfferRewardPopupListener::OnStart() {
         const auto& offers = ShopManager::LastShopOffersPurchased();
         if (offers.Count() > 0) OnRewardReceived(offers[0]);
     };
-    for (int i = 0; i < purchased.Count(); ++i) front();
+    // Those already bought show their front once: a title shown twice would spend the doubled amount's one showing
+    // on a list that is at once rebuilt.
+    if (purchased.Count() > 0) front();
     purchased.ObserveAdd().Subscribe([front](const auto&) { front(); }).AddTo(this);
     purchased.ObserveRemove().Subscribe([front](const auto&) { front(); }).AddTo(this);
 }

@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/file.h"
+#include "engine/scene/engine.h"
+#include "platform/local_service.h"
+#include "services/store/iap_initializer.h"
+#include "services/store/iap_manager.h"
+#include "services/store/store_commands.h"
+#include "support/engine_test.h"
+#include "ui/framework/navigation/relayn.h"
+
+namespace paxhaven {
+
+namespace {
+
+using enum ServiceCondition;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kGems[] = "com.brellix.paxhaven.hc500";
+constexpr char kBuilders[] = "com.brellix.paxhaven.builders";
+
+/// The store layer over the local store, with the handler that keeps every purchase open until it is confirmed.
+class StoreLayer : public EngineTest {
+protected:
+    StoreLayer() { Instantiate(Assets::Load<SceneObject>("services/services")); }
+
+    /// What the start ended with: "ok", or the failure's reason.
+    std::string Init(std::shared_ptr<PurchaseHandler> handler = IAPInitializer::PurchaseHandler(),
+                     TimeSpan wait = TimeSpan::FromSeconds(1)) {
+        std::string outcome = "no answer";
+        IAPManager::Init({kGems, kBuilders}, std::move(handler))
+            .Subscribe([&](const Unit&) { outcome = "ok"; },
+                       [&](const Error& failure) {
+                           try {
+                               std::rethrow_exception(failure);
+                           } catch (const PluginInitializationFailedException& refused) {
+                               outcome = ToString(refused.Reason);
+                           } catch (...) {
+                               outcome = MessageOf(failure);
+                           }
+                       })
+            .Detach();
+        RunFor(wait);
+        return outcome;
+    }
+
+    /// What a purchase ended with: the product bought, or the failure's reason.
+    static Subscription Buy(const std::string& id, std::string& outcome) {
+        outcome = "no answer";
+        return IAPManager::StartPurchase(id).Subscribe(
+            [&outcome](const Purchase& purchase) { outcome = purchase.Transaction->ProductId(); },
+            [&outcome](const Error& failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const StartingPurchaseFailureException& start) {
+                    outcome = ToString(start.PurchaseFailureReason);
+                } catch (const EnginePurchaseFailureException& store) {
+                    outcome = ToString(store.PurchaseFailureReason);
+                } catch (...) {
+                    outcome = MessageOf(failure);
+                }
+            });
+    }
+
+    static std::vector<std::string> Pending() {
+        std::vector<std::string> ids;
+        for (const auto& each : PurchaseManager::Instance().GetPendingTransactionHandler().PendingTransactions()) {
+            ids.push_back(each->ProductId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(StoreLayer, AStartEndsAfterThreeAttemptsOrOneWithoutAnAccount) {
+    const struct {
+        ServiceCondition condition;
+        std::string outcome;
+        int seconds;
+    } cases[] = {{Ok, "ok", 1}, {Fail, "PurchasingUnavailable", 1}, {Hang, "Timeout", 3 * 18 + 1}};
+    for (const auto& [condition, outcome, seconds] : cases) {
+        LocalService::SetCondition("store/Initialize", condition);
+        EXPECT_EQ(Init(IAPInitializer::PurchaseHandler(), TimeSpan::FromSeconds(seconds)), outcome)
+            << ToString(condition);
+        EXPECT_EQ(IAPManager::IsInitialized().Value(), outcome == "ok");
+    }
+    LocalService::SetCondition("store/Initialize", Ok);
+    std::string empty;
+    IAPManager::Init({}).Subscribe([&](const Unit&) { empty = "ok"; }).Detach();
+    RunFrames(3);
+    EXPECT_EQ(empty, "ok") << "a shop without real-money offers starts the store with an empty catalogue";
+    LocalService::SetCondition("store/Initialize", Hang);
+    EXPECT_EQ(Init(IAPInitializer::PurchaseHandler(), TimeSpan::FromSeconds(2 * 18 + 1)), "no answer")
+        << "a third attempt still runs";
+    TakeErrors();
+
+    // The billing service is out of reach while the store starts: no retry helps, now or at the next start.
+    LocalService::SetCondition("store/Initialize", Hang);
+    std::string outcome = "no answer";
+    IAPManager::Refresh().Subscribe([](const Unit&) {}, [&](const Error&) { outcome = "failed"; }).Detach();
+    RunFrames(2);
+    StoreListener::Instance().OnBillingServiceDisconnected();
+    RunFrames(2);
+    EXPECT_EQ(outcome, "failed");
+    LocalService::SetCondition("store/Initialize", Ok);
+    EXPECT_EQ(Init(IAPInitializer::PurchaseHandler(), TimeSpan::FromSeconds(0.1)), "NoGooglePlayAccount");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("retrying is useless")));
+    StoreInitializer::Instance().NoGooglePlayAccountDuringInitialization() = false;
+}
+
+TEST_F(StoreLayer, APurchaseIsRefusedAtItsStartOrByTheStoreAndOneRunsPerProduct) {
+    std::string first, second;
+    Buy(kGems, first).Detach();
+    EXPECT_EQ(first, "PluginNotInit");
+    ASSERT_EQ(Init(), "ok");
+    Buy("not.sold", first).Detach();
+    EXPECT_EQ(first, "UnknownProductId");
+
+    Subscription running = Buy(kGems, first);
+    Buy(kGems, second).Detach();
+    EXPECT_EQ(second, "PurchaseAlreadyInProgress");
+    RunFrames(3);
+    EXPECT_EQ(first, kGems) << "the first purchase went on";
+    EXPECT_TRUE(Pending().empty());
+
+    LocalService::SetCondition("store/Purchase", Fail);
+    Buy(kBuilders, first).Detach();
+    RunFrames(3);
+    EXPECT_EQ(first, "PaymentDeclined");
+    Buy(kBuilders, first).Detach();
+    RunFrames(3);
+    EXPECT_EQ(first, "PaymentDeclined") << "a refusal leaves no purchase in progress";
+    TakeErrors();
+}
+
+TEST_F(StoreLayer, APurchaseNobodyWaitsForIsPendingAndComesAgainUntilItIsConfirmed) {
+    ASSERT_EQ(Init(), "ok");
+    std::string outcome;
+    Buy(kGems, outcome).Dispose();
+    RunFrames(3);
+    EXPECT_EQ(outcome, "no answer");
+    EXPECT_THAT(Pending(), ElementsAre(kGems)) << "the player left, the store went on";
+
+    std::vector<std::string> seen;
+    IAPManager::PendingTransactions()
+        .Subscribe([&](const std::shared_ptr<Transaction>& each) { seen.push_back(each->TransactionId); })
+        .Detach();
+    ASSERT_EQ(seen.size(), 1U) << "those held come first";
+
+    // Each start hands it over again, once, since the handler answered that it is still pending.
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Instantiate(Assets::Load<SceneObject>("services/services"));
+        ASSERT_EQ(Init(), "ok");
+        EXPECT_THAT(Pending(), ElementsAre(kGems));
+    }
+    const std::shared_ptr<Transaction> transaction =
+        PurchaseManager::Instance().GetPendingTransactionHandler().PendingTransactions()[0];
+    EXPECT_EQ(transaction->TransactionId, seen[0]);
+    EXPECT_DOUBLE_EQ(transaction->Price, 4.99);
+    IAPManager::ConfirmPendingPurchase(*transaction);
+    EXPECT_TRUE(Pending().empty());
+    Restart();
+    Instantiate(Assets::Load<SceneObject>("services/services"));
+    ASSERT_EQ(Init(), "ok");
+    EXPECT_TRUE(Pending().empty()) << "confirmed, it is not handed over again";
+
+    // Without the game's handler, a purchase waited for is completed at once.
+    ASSERT_EQ(Init(nullptr), "ok");
+    Buy(kBuilders, outcome).Detach();
+    RunFrames(3);
+    EXPECT_EQ(outcome, kBuilders);
+    Restart();
+    Instantiate(Assets::Load<SceneObject>("services/services"));
+    ASSERT_EQ(Init(), "ok");
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(StoreLayer, LinesAreWrittenUpToTheConfiguredLevel) {
+    const struct {
+        LoggingLevel configured, message;
+        bool written;
+    } cases[] = {{LoggingLevel::ERROR, LoggingLevel::ERROR, true},
+                 {LoggingLevel::ERROR, LoggingLevel::INFO, false},
+                 {LoggingLevel::VERBOSE, LoggingLevel::INFO, true},
+                 {LoggingLevel::OFF, LoggingLevel::FATAL, false}};
+    for (const auto& [configured, message, written] : cases) {
+        EXPECT_EQ(LogUtils::ShouldLog(configured, message), written) << ToString(configured) << ToString(message);
+    }
+    ASSERT_EQ(Init(), "ok");
+    LocalService::SetCondition("store/Purchase", Fail);
+    std::string outcome;
+    Buy(kGems, outcome).Detach();
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("IAP: PurchaseFailureException : Purchase\n- Product: " +
+                                                    std::string(kGems) + " \n- Error: PaymentDeclined")));
+    // A cancellation is information, below the default level.
+    PurchaseManager::Instance().OnPurchaseFailed(std::nullopt, kGems, StorePurchaseFailureReason::UserCancelled, "");
+    IAPManager::StartPurchase(kGems).Subscribe([](const Purchase&) {}, [](const Error&) {}).Detach();
+    PurchaseManager::Instance().OnPurchaseFailed(std::nullopt, kGems, StorePurchaseFailureReason::UserCancelled, "");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(StoreLayer, AFailedStartIsCountedOnlyForAMissingAccountOrAnUnknownApp) {
+    const struct {
+        InitializationFailureReason reason;
+        std::string counted;
+    } cases[] = {{InitializationFailureReason::Timeout, ""},
+                 {InitializationFailureReason::NoGooglePlayAccount, "no_google_play_account"},
+                 {InitializationFailureReason::AppNotKnown, "app_not_known"},
+                 {InitializationFailureReason::PurchasingUnavailable, ""}};
+    const auto written = [] { return TryReadFile(DataFolder::Path() / "analytics.jsonl").value_or(""); };
+    for (const auto& [reason, counted] : cases) {
+        const std::size_t before = written().size();
+        IAPInitializer::LogIAPStoreInitializationError(
+            PluginInitializationFailedException(InitializationPhase::Initialization, reason, ""));
+        RunFrames(2);
+        const std::string added = written().substr(before);
+        if (counted.empty()) {
+            EXPECT_THAT(added, testing::Not(HasSubstr("iap_store_initialization_failed"))) << ToString(reason);
+        } else {
+            EXPECT_THAT(added, HasSubstr(R"(["iap_store_initialization_failure_reason",")" + counted + R"("])"));
+        }
+    }
+    EXPECT_EQ(InitializationFailure::Convert(StoreInitializationFailureReason::AppNotKnown),
+              InitializationFailureReason::AppNotKnown);
+}
+
+TEST_F(StoreLayer, TheReceiptCommandWritesOnlyAtTheMostDetailedLevel) {
+    const Ref<Command> command = Assets::Load<Command>("devtools/terminal_commands/receipt_hc500");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->Help(), "Log the receipt of the product: com.brellix.paxhaven.hc500");
+    std::vector<std::string> lines;
+    const LogListener listener([&](const LogEntry& entry) {
+        if (entry.message.starts_with("IAP: ")) lines.push_back(entry.message);
+    });
+    ASSERT_EQ(Init(), "ok");
+    command->Process({});
+    EXPECT_TRUE(lines.empty()) << "nothing at the default level";
+
+    IAPManager::Configuration().LoggingLevel = LoggingLevel::VERBOSE;
+    command->Process({});
+    EXPECT_THAT(lines, ElementsAre("IAP: No receipt found for com.brellix.paxhaven.hc500"));
+    std::string outcome;
+    Buy(kGems, outcome).Detach();
+    RunFrames(3);
+    lines.clear();
+    command->Process({});
+    IAPManager::Configuration().LoggingLevel = LoggingLevel::ERROR;
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], HasSubstr(R"("Store":"local")"));
+}
+
+}  // namespace
+}  // namespace paxhaven
