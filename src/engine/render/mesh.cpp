@@ -48,6 +48,8 @@ Static<Shapes> shapes;
 
 /// Stand-ins asked for by a view and yet to be made, first asked first.
 Static<std::deque<std::shared_ptr<LevelMaker>>> waitingLevels;
+/// The last of the numbers that tell each mesh's data apart.
+std::uint64_t lastDataVersion = 0;
 /// How many MakeLevelsAtOnce live.
 int levelsAtOnce = 0;
 
@@ -79,6 +81,7 @@ void Mesh::SetData(MeshData data) {
     _data = std::move(data);
     _bounds = _data.CalculateBounds();
     _hipHeight = HipHeightOf(_data);
+    _dataVersion = ++lastDataVersion;
     _changed = true;
 }
 

@@ -50,6 +50,10 @@ public:
     /// Throws if an index is out of range.
     void SetData(MeshData data);
     const Bounds& GetBounds() const { return _bounds; }
+    /// Tells one set of data from every other that any mesh has held, so that what is worked out from it may be kept.
+    std::uint64_t DataVersion() const { return _dataVersion; }
+    /// Whether the mesh is a figure's, whose limbs the vertex shader moves.
+    bool HasLimbs() const { return _hipHeight > 0; }
 
     /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
     /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.
@@ -99,6 +103,7 @@ private:
     Bounds _bounds;
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;
+    std::uint64_t _dataVersion = 0;
     /// Makes the stand-ins if they are yet to be made.
     void MakeLevels() const;
 
