@@ -82,7 +82,13 @@ void Mesh::SetData(MeshData data) {
     _bounds = _data.CalculateBounds();
     _hipHeight = HipHeightOf(_data);
     _dataVersion = ++lastDataVersion;
+    _closedTriangles.reset();
     _changed = true;
+}
+
+const std::vector<bool>& Mesh::ClosedTriangles() const {
+    if (!_closedTriangles) _closedTriangles = _data.ClosedTriangles();
+    return *_closedTriangles;
 }
 
 void Mesh::SetSimpler(Ref<Mesh> simpler, float share) {

@@ -217,7 +217,9 @@ TEST_F(Drawing, ShadowsOfManyMeshesAreOneDrawThatFollowsWhatMoves) {
     const auto [merged, together] = draw(true);
     EXPECT_EQ(byMesh.shadowDrawCalls, 3);
     EXPECT_EQ(together.shadowDrawCalls, 1);
-    EXPECT_EQ(together.triangles, byMesh.triangles);
+    // The boxes' bottoms and the sides that turn from the sun, 4 of one and 6 of the other, which the sun meets
+    // askew; the ground and the square are open surfaces and keep theirs.
+    EXPECT_EQ(byMesh.triangles - together.triangles, 10U);
     EXPECT_LT(At(-1, 4).g, At(-6, 0).g - 35);
     expectSame(merged, apart);
 

@@ -57,9 +57,10 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
     if (merges) {
         _mergedProgram.Set("uViewProjection", projection);
         for (const DrawBatch& batch : _casters.batches) {
-            if (MergedCasters::Takes(*batch.mesh)) merged.Add(*batch.mesh, _casters.InstancesOf(batch));
+            if (MergedCasters::Takes(*batch.mesh))
+                merged.Add(*batch.mesh, _casters.InstancesOf(batch), !batch.material->State().cullBackFaces);
         }
-        DrawStatistics::Current().shadowDrawCalls += merged.Draw();
+        DrawStatistics::Current().shadowDrawCalls += merged.Draw(sun.direction);
         _program.Use();
     }
     for (const DrawBatch& batch : _casters.batches) {
