@@ -448,7 +448,7 @@ void AirportMonth(benchmark::State& state) {
 BENCHMARK(AirportMonth)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The busy airport drawn by the offscreen context, as the scripted games take their screenshots: the draw calls and
-/// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 100,000 triangles.
+/// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 120,000 triangles.
 void BusyDrawn(benchmark::State& state, const BusyLayout& layout) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
