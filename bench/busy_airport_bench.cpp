@@ -32,6 +32,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/shadow_map.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -447,7 +448,7 @@ void AirportMonth(benchmark::State& state) {
 BENCHMARK(AirportMonth)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The busy airport drawn by the offscreen context, as the scripted games take their screenshots: the draw calls and
-/// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 100,000 triangles.
+/// triangles of the whole frame, shadows and interface included. It may take 150 draw calls and 120,000 triangles.
 void BusyDrawn(benchmark::State& state, const BusyLayout& layout) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
@@ -459,6 +460,52 @@ void BusyAirportDrawn(benchmark::State& state) {
     BusyDrawn(state, kFaro);
 }
 BENCHMARK(BusyAirportDrawn)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The busy airport's whole frame by day and then by night, each drawn twice in the same state: as the game draws it,
+/// and with every shadow caster drawn by itself, as instances of its mesh. `largest` is the largest difference of a
+/// colour's channel out of 255, and `differing_%` the share of the pixels where one differs by more than 2; the shadow
+/// map's draws of each. PAXHAVEN_BENCH_PICTURES names a folder for the four pictures.
+void BusyAirportPictures(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
+    const char* pictures = std::getenv("PAXHAVEN_BENCH_PICTURES");
+    const auto compare = [&](const std::string& when) {
+        const auto draw = [&](bool merges, const std::string& name) {
+            ShadowMap::SetMergesCasters(merges);
+            const Bitmap picture = Graphics::CaptureFrame();
+            ShadowMap::SetMergesCasters(true);
+            state.counters[when + "_" + name + "_shadow_draws"] = DrawStatistics::Current().shadowDrawCalls;
+            state.counters[when + "_" + name + "_triangles"] = static_cast<double>(DrawStatistics::Current().triangles);
+            if (pictures) picture.SavePng(std::filesystem::path(pictures) / (when + "_" + name + ".png"));
+            return picture;
+        };
+        const Bitmap apart = draw(false, "apart");
+        const Bitmap merged = draw(true, "merged");
+        int largest = 0;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < merged.Pixels().size(); ++i) {
+            const Color32 a = merged.Pixels()[i];
+            const Color32 b = apart.Pixels()[i];
+            const int difference =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            largest = std::max(largest, difference);
+            if (difference > 2) ++differing;
+        }
+        state.counters[when + "_largest"] = largest;
+        state.counters[when + "_differing_%"] =
+            100.0 * static_cast<double>(differing) / static_cast<double>(merged.Pixels().size());
+    };
+    for (auto _ : state) {
+        compare("day");
+        // Ten at night, and the sun's colours given the seconds they take to change.
+        GameDate::Current().Set(GameDate::Now() - GameDate::Current().SecondsOfDay() + 22 * 3600);
+        for (int frame = 0; frame < 180; ++frame) Engine::RunFrame(1.0 / 60);
+        compare("night");
+    }
+    Engine::Quit();
+}
+BENCHMARK(BusyAirportPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BusyBeauvaisDrawn(benchmark::State& state) {
     BusyDrawn(state, kBeauvais);

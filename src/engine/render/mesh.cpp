@@ -48,6 +48,8 @@ Static<Shapes> shapes;
 
 /// Stand-ins asked for by a view and yet to be made, first asked first.
 Static<std::deque<std::shared_ptr<LevelMaker>>> waitingLevels;
+/// The last of the numbers that tell each mesh's data apart.
+std::uint64_t lastDataVersion = 0;
 /// How many MakeLevelsAtOnce live.
 int levelsAtOnce = 0;
 
@@ -79,7 +81,14 @@ void Mesh::SetData(MeshData data) {
     _data = std::move(data);
     _bounds = _data.CalculateBounds();
     _hipHeight = HipHeightOf(_data);
+    _dataVersion = ++lastDataVersion;
+    _closedTriangles.reset();
     _changed = true;
+}
+
+const std::vector<bool>& Mesh::ClosedTriangles() const {
+    if (!_closedTriangles) _closedTriangles = _data.ClosedTriangles();
+    return *_closedTriangles;
 }
 
 void Mesh::SetSimpler(Ref<Mesh> simpler, float share) {

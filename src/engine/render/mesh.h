@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/assets/asset.h"
@@ -50,6 +51,12 @@ public:
     /// Throws if an index is out of range.
     void SetData(MeshData data);
     const Bounds& GetBounds() const { return _bounds; }
+    /// Tells one set of data from every other that any mesh has held, so that what is worked out from it may be kept.
+    std::uint64_t DataVersion() const { return _dataVersion; }
+    /// Whether the mesh is a figure's, whose limbs the vertex shader moves.
+    bool HasLimbs() const { return _hipHeight > 0; }
+    /// MeshData::ClosedTriangles, worked out once.
+    const std::vector<bool>& ClosedTriangles() const;
 
     /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
     /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.
@@ -99,6 +106,8 @@ private:
     Bounds _bounds;
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;
+    std::uint64_t _dataVersion = 0;
+    mutable std::optional<std::vector<bool>> _closedTriangles;
     /// Makes the stand-ins if they are yet to be made.
     void MakeLevels() const;
 

@@ -1,5 +1,8 @@
 #include "engine/render/mesh_data.h"
 
+#include <numeric>
+#include <unordered_map>
+
 namespace paxhaven {
 namespace {
 
@@ -98,6 +101,50 @@ void MeshData::RecalculateNormals() {
         for (MeshVertex* vertex : {&a, &b, &c}) vertex->normal += weighted;
     }
     for (MeshVertex& vertex : vertices) vertex.normal = DirectionOf(vertex.normal);
+}
+
+std::vector<bool> MeshData::ClosedTriangles() const {
+    // Corners are told apart by their place alone: a box's sides have corners of their own for their normals.
+    const auto hashPlace = [](Vector3 place) {
+        return std::hash<float>()(place.x) * 31 ^ std::hash<float>()(place.y) * 17 ^ std::hash<float>()(place.z);
+    };
+    std::unordered_map<Vector3, std::uint32_t, decltype(hashPlace)> places(vertices.size(), hashPlace);
+    std::vector<std::uint32_t> placeOf(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        placeOf[i] = places.try_emplace(vertices[i].position, static_cast<std::uint32_t>(places.size())).first->second;
+
+    const std::size_t triangles = TriangleCount();
+    std::vector<std::size_t> part(triangles);
+    std::iota(part.begin(), part.end(), std::size_t{0});
+    const auto root = [&](std::size_t triangle) {
+        while (part[triangle] != triangle) triangle = part[triangle] = part[part[triangle]];
+        return triangle;
+    };
+    // Each edge, from one place to another, counts +1 one way and -1 the other; the first triangle on it joins the
+    // others to its part.
+    struct Edge {
+        int balance = 0;
+        std::size_t triangle = 0;
+    };
+    std::unordered_map<std::uint64_t, Edge> edges;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t from = placeOf[indices[t * 3 + corner]];
+            const std::uint32_t to = placeOf[indices[t * 3 + (corner + 1) % 3]];
+            if (from == to) continue;
+            const auto [low, high] = std::minmax(from, to);
+            const auto [edge, isNew] = edges.try_emplace(std::uint64_t{low} << 32 | high, Edge{0, t});
+            edge->second.balance += from < to ? 1 : -1;
+            if (!isNew) part[root(t)] = root(edge->second.triangle);
+        }
+    }
+    std::vector<bool> openPart(triangles, false);
+    for (const auto& [key, edge] : edges) {
+        if (edge.balance != 0) openPart[root(edge.triangle)] = true;
+    }
+    std::vector<bool> closed(triangles);
+    for (std::size_t t = 0; t < triangles; ++t) closed[t] = !openPart[root(t)];
+    return closed;
 }
 
 }  // namespace paxhaven

@@ -60,6 +60,10 @@ struct MeshData {
     void Append(const MeshData& other, const Matrix4& matrix = Matrix4(1));
     /// Gives each vertex the mean normal of the triangles that use it.
     void RecalculateNormals();
+    /// For each triangle, whether it belongs to a closed surface: one whose every edge, between corners in the same
+    /// place, is met by another of its triangles running the other way. What lies nearest of such a surface, seen from
+    /// anywhere outside it, faces that way; the triangles that face away may be left out of a shadow.
+    std::vector<bool> ClosedTriangles() const;
 };
 
 }  // namespace paxhaven

@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/pipeline/shadow_map.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
 
@@ -187,6 +188,48 @@ TEST_F(Drawing, LinesAndParticlesShowWhereTheyAre) {
     Capture();
     EXPECT_EQ(At(5, -5), kBlack);
     EXPECT_FALSE(_root->GetComponentInChildren<ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(Drawing, ShadowsOfManyMeshesAreOneDrawThatFollowsWhatMoves) {
+    Show(R"(
+- { use: engine/lighting/day, rotation: [50, 90, 0] }
+- { scale: 20, components: { MeshRenderer: { _mesh: engine/meshes/plane, _values: { _Color: "#8CC06B" } } } }
+- { name: Block, position: [-4, 3, 4], scale: [2, 6, 2], components: { MeshRenderer: { _mesh: engine/meshes/cube } } }
+- { position: [-4, 2, -4], rotation: [0, 30, 0], scale: [-3, 4, 1], components: { MeshRenderer: { _mesh: engine/meshes/cube } } }
+- { position: [3, 2, 5], rotation: [0, 90, 0], scale: 4, components: { MeshRenderer: { _mesh: engine/meshes/quad } } }
+)");
+    const auto draw = [&](bool merges) {
+        ShadowMap::SetMergesCasters(merges);
+        DrawStatistics::Current() = {};
+        Capture();
+        ShadowMap::SetMergesCasters(true);
+        return std::pair(_picture, DrawStatistics::Current());
+    };
+    const auto expectSame = [](const Bitmap& merged, const Bitmap& apart) {
+        int largest = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) largest = std::max(largest, Difference(merged.At(x, y), apart.At(x, y)));
+        }
+        EXPECT_LE(largest, 1);
+    };
+
+    const auto [apart, byMesh] = draw(false);
+    const auto [merged, together] = draw(true);
+    EXPECT_EQ(byMesh.shadowDrawCalls, 3);
+    EXPECT_EQ(together.shadowDrawCalls, 1);
+    // The boxes' bottoms and the sides that turn from the sun, 4 of one and 6 of the other, which the sun meets
+    // askew; the ground and the square are open surfaces and keep theirs.
+    EXPECT_EQ(byMesh.triangles - together.triangles, 10U);
+    EXPECT_LT(At(-1, 4).g, At(-6, 0).g - 35);
+    expectSame(merged, apart);
+
+    // Now the casters stand still and are kept, until one moves.
+    EXPECT_EQ(draw(true).first, merged);
+    _root->Find("Block")->GetTransform().SetPosition({6, 3, -6});
+    const Bitmap moved = draw(true).first;
+    expectSame(moved, draw(false).first);
+    EXPECT_NE(moved, merged);
+    EXPECT_EQ(draw(true).first, moved);
 }
 
 TEST_F(Drawing, ACrowdWalksInOneDrawAndThoseOutOfViewCostNothing) {

@@ -18,5 +18,35 @@ TEST(MeshData, FacesStayOutwardThroughAMirroringStretch) {
     }
 }
 
+TEST(MeshData, OnlyTheTrianglesOfASurfaceWithoutEdgesAreClosed) {
+    MeshData cubeAndSquare = MeshData::Cube();
+    cubeAndSquare.Append(MeshData::Quad(), Compose({3, 0, 0}, FromEuler({0, 0, 0}), Vector3(1)));
+    MeshData holed = MeshData::Cube();
+    holed.indices.resize(holed.indices.size() - 3);
+    MeshData twoSidedSquare = MeshData::Quad();
+    for (std::size_t i = 0; i < 6; i += 3)
+        twoSidedSquare.indices.insert(
+            twoSidedSquare.indices.end(),
+            {twoSidedSquare.indices[i], twoSidedSquare.indices[i + 2], twoSidedSquare.indices[i + 1]});
+    MeshData twiceOneWay = MeshData::Quad();
+    twiceOneWay.Append(MeshData::Quad());
+
+    const struct {
+        const char* name;
+        MeshData mesh;
+        std::vector<bool> expected;
+    } cases[] = {
+        {"cube", MeshData::Cube(), std::vector<bool>(12, true)},
+        {"square", MeshData::Quad(), {false, false}},
+        {"cube and square",
+         cubeAndSquare,
+         {true, true, true, true, true, true, true, true, true, true, true, true, false, false}},
+        {"cube with a hole", holed, std::vector<bool>(11, false)},
+        {"square seen from both sides", twoSidedSquare, std::vector<bool>(4, true)},
+        {"square twice the same way", twiceOneWay, std::vector<bool>(4, false)},
+    };
+    for (const auto& [name, mesh, expected] : cases) EXPECT_EQ(mesh.ClosedTriangles(), expected) << name;
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -81,7 +81,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
                          GlTarget* destination) {
     shot.view.nearClip = FarthestNearClip(list, shot.view);
     const ViewFootprint footprint(shot.view, list.VisibleHeights(shot.view).value_or(Vector2()));
-    _shadows.Draw(list, shot.view, footprint, lighting.sun, shot.time, ShadowTexelsFor(shot.size));
+    _shadows.Draw(list, shot.view, footprint, lighting.sun, shot.time, ShadowTexelsFor(shot.size), buffers.casters);
     _lamps.Draw(lighting.lamps, footprint);
 
     // The glow travels in the alpha channel, which only an opaque picture can spare.

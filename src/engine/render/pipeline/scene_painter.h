@@ -29,6 +29,8 @@ struct ShotBuffers {
     GlTarget occlusion;
     /// Each half the size of the one before.
     std::array<GlTarget, 4> glow;
+    /// The shadow casters of the frame before, much of which stands still.
+    MergedCasters casters;
 };
 
 /// Turns a draw list into a picture: shadows, lamplight, sky, meshes, smoothed edges and the glow of lights.

@@ -15,6 +15,8 @@ namespace {
 constexpr float kDepthOffset = 1.5F;
 constexpr float kDepthMargin = 1;
 
+bool mergesCasters = true;
+
 }  // namespace
 
 std::optional<ShadowMap::Area> ShadowMap::AreaOf(const DrawList& list, const ViewFootprint& footprint,
@@ -35,7 +37,7 @@ std::optional<ShadowMap::Area> ShadowMap::AreaOf(const DrawList& list, const Vie
 }
 
 void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
-                     int texels) {
+                     int texels, MergedCasters& merged) {
     Bind(texels);
     _parameters = Vector4(0);
     const std::optional<Area> area = AreaOf(list, footprint, sun, texels);
@@ -51,11 +53,26 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
     _program.Set("uViewProjection", projection);
     _program.Set("uTime", time);
     list.BatchShadowCasters(Frustum(projection), sun.direction, view, _casters);
+    const bool merges = mergesCasters && _mergedProgram.Use();
+    if (merges) {
+        _mergedProgram.Set("uViewProjection", projection);
+        for (const DrawBatch& batch : _casters.batches) {
+            if (MergedCasters::Takes(*batch.mesh))
+                merged.Add(*batch.mesh, _casters.InstancesOf(batch), !batch.material->State().cullBackFaces);
+        }
+        DrawStatistics::Current().shadowDrawCalls += merged.Draw(sun.direction);
+        _program.Use();
+    }
     for (const DrawBatch& batch : _casters.batches) {
+        if (merges && MergedCasters::Takes(*batch.mesh)) continue;
         batch.material->Apply(_program, batch.overrides);
         batch.mesh->Draw(_program, _casters.InstancesOf(batch));
         ++DrawStatistics::Current().shadowDrawCalls;
     }
+}
+
+void ShadowMap::SetMergesCasters(bool merges) {
+    mergesCasters = merges;
 }
 
 void ShadowMap::Bind(int texels) {

@@ -5,6 +5,7 @@
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/lighting.h"
 #include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/merged_casters.h"
 #include "engine/render/pipeline/view_footprint.h"
 
 namespace paxhaven {
@@ -13,9 +14,10 @@ namespace paxhaven {
 class ShadowMap {
 public:
     /// Leaves its own surface bound.
-    /// `view` is the camera's, whose footprint is covered.
+    /// `view` is the camera's, whose footprint is covered. `merged` keeps what the camera's casters were in the frame
+    /// before.
     void Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
-              int texels);
+              int texels, MergedCasters& merged);
     /// Where the sun's picture lies: from the sun into its clip space, and how wide it is in the world.
     struct Area {
         Matrix4 projection;
@@ -26,11 +28,15 @@ public:
                                       int texels);
     /// Gives the program in use what lighting.glsl needs.
     void Share(GlProgram& program, int textureUnit);
+    /// Off, every mesh's casters are drawn by themselves, as instances, as a reference for the merged ones. On by
+    /// default.
+    static void SetMergesCasters(bool merges);
 
 private:
     void Bind(int texels);
 
     GlProgram _program{"engine/shaders/mesh.vert", "engine/shaders/shadow.frag"};
+    GlProgram _mergedProgram{"engine/shaders/caster.vert", "engine/shaders/shadow.frag"};
     GlHandle _framebuffer{GlHandle::Kind::Framebuffer};
     GlHandle _depth{GlHandle::Kind::Texture};
     int _texels = 0;

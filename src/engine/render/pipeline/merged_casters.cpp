@@ -1,0 +1,95 @@
+#include "engine/render/pipeline/merged_casters.h"
+
+#include "engine/render/mesh.h"
+
+namespace paxhaven {
+namespace {
+
+constexpr GlAttribute kLayout[] = {{0, 3, GlAttribute::Type::Float, 0}};
+/// A triangle of a closed surface is left out where it turns away from the sun by more than 2 degrees...
+const float kTurnedAway = std::sin(glm::radians(2.0F));
+/// ...so the triangles that stand still are sent again once the sun has moved by 1 degree.
+const float kSunStill = std::cos(glm::radians(1.0F));
+
+/// Where mesh.vert puts a vertex of an instance.
+Vector3 Placed(Vector3 position, const std::array<Vector4, 3>& rows) {
+    const Vector4 point(position, 1);
+    return {glm::dot(point, rows[0]), glm::dot(point, rows[1]), glm::dot(point, rows[2])};
+}
+
+/// Whether the instance turns its mesh inside out, so that its triangles run the other way.
+bool Mirrors(const std::array<Vector4, 3>& rows) {
+    return glm::dot(Vector3(rows[0]), glm::cross(Vector3(rows[1]), Vector3(rows[2]))) < 0;
+}
+
+}  // namespace
+
+std::size_t MergedCasters::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<std::uint64_t>()(key.data);
+    for (const Vector4& row : key.rows) {
+        for (int i = 0; i < 4; ++i) hash = hash * 1099511628211U ^ std::hash<float>()(row[i]);
+    }
+    return hash;
+}
+
+bool MergedCasters::Takes(const Mesh& mesh) {
+    return !mesh.HasLimbs();
+}
+
+void MergedCasters::Add(const Mesh& mesh, std::span<const MeshInstance> instances, bool doubleSided) {
+    if (mesh.Data().IsEmpty()) return;
+    for (const MeshInstance& instance : instances)
+        _added.push_back({{mesh.DataVersion(), instance.rows, doubleSided}, &mesh});
+}
+
+int MergedCasters::Draw(Vector3 sunDirection) {
+    _still.clear();
+    _moving.clear();
+    for (const Caster& caster : _added) (_before.contains(caster.key) ? _still : _moving).push_back(caster);
+    _before.clear();
+    for (const Caster& caster : _added) _before.insert(caster.key);
+    _added.clear();
+
+    int draws = 0;
+    for (auto [part, casters, keep] :
+         {std::tuple(&_stillPart, &_still, true), std::tuple(&_movingPart, &_moving, false)}) {
+        if (!Fill(*part, *casters, sunDirection, keep)) continue;
+        part->geometry.Draw(0, part->indexCount);
+        ++draws;
+    }
+    return draws;
+}
+
+bool MergedCasters::Fill(Part& part, std::span<const Caster> casters, Vector3 sunDirection, bool keep) {
+    if (casters.empty()) return false;
+    const bool same = keep && part.geometry.IsUploaded() && glm::dot(part.sunDirection, sunDirection) >= kSunStill &&
+                      std::ranges::equal(part.keys, casters, {}, {}, &Caster::key);
+    if (same) return part.indexCount > 0;
+
+    part.keys.clear();
+    part.sunDirection = sunDirection;
+    std::vector<Vector3> positions;
+    std::vector<std::uint32_t> indices;
+    for (const auto& [key, mesh] : casters) {
+        if (keep) part.keys.push_back(key);
+        const auto first = static_cast<std::uint32_t>(positions.size());
+        for (const MeshVertex& vertex : mesh->Data().vertices) positions.push_back(Placed(vertex.position, key.rows));
+        const std::vector<std::uint32_t>& own = mesh->Data().indices;
+        const std::vector<bool>* closed = key.doubleSided ? nullptr : &mesh->ClosedTriangles();
+        const float outwards = Mirrors(key.rows) ? -1 : 1;
+        for (std::size_t triangle = 0; triangle < own.size() / 3; ++triangle) {
+            const std::uint32_t a = first + own[triangle * 3], b = first + own[triangle * 3 + 1],
+                                c = first + own[triangle * 3 + 2];
+            if (closed && (*closed)[triangle]) {
+                const Vector3 outward = glm::cross(positions[b] - positions[a], positions[c] - positions[a]) * outwards;
+                if (glm::dot(outward, sunDirection) > kTurnedAway * glm::length(outward)) continue;
+            }
+            indices.insert(indices.end(), {a, b, c});
+        }
+    }
+    part.geometry.Upload<Vector3>(positions, indices, kLayout);
+    part.indexCount = indices.size();
+    return part.indexCount > 0;
+}
+
+}  // namespace paxhaven
