@@ -35,7 +35,8 @@ TEST_F(PlanetClouds, TheDaysAddressNamesItsDateAndTheMediumSizeAndAPathIsInTheCo
               IContentBucket::Instance().UrlOf("/images/clouds/clouds_2048x1024.svg"));
 }
 
-// The local bucket's picture replaces the default once it has come, and the default is back once the view has gone.
+// The local bucket's picture replaces the default once it has come; once the view has gone the default is back and
+// the picture is freed.
 TEST_F(PlanetClouds, TheDownloadedPictureIsWornUntilTheViewGoes) {
     const Ref<Texture> initial = Shown();
     const Ref<PlanetDailyCloudsFromURLImageView> view =
@@ -43,9 +44,11 @@ TEST_F(PlanetClouds, TheDownloadedPictureIsWornUntilTheViewGoes) {
     for (int frame = 0; frame < 200 && Shown() == initial; ++frame) RunFrames();
     ASSERT_NE(Shown(), initial);
     EXPECT_EQ(Shown()->Size(), Vector2Int(2048, 1024));
+    const Ref<Texture> worn = Shown();
     DestroyImmediate(&view->GetSceneObject());
     RunFrames();
     EXPECT_EQ(Shown(), Assets::Load<Texture>("liveops/hub/clouds_default"));
+    EXPECT_FALSE(worn) << "the next visit fetches its own";
 }
 
 TEST_F(PlanetClouds, AFailedDownloadIsLoggedWithItsAddressAndLeavesTheDefault) {

@@ -470,6 +470,8 @@ void PlanetDailyCloudsFromURLImageView::OnStart() {
 void PlanetDailyCloudsFromURLImageView::OnDestroy() {
     _download.Dispose();
     _cloudsMaterial->Values().SetTexture(CloudTexture, _defaultTexture);
+    // Each visit of the hub fetches the day's picture anew: the last one must not outlive it.
+    if (_downloaded) DestroyImmediate(_downloaded);
 }
 
 void PlanetClickRaycaster::OnCreate() {
