@@ -52,7 +52,7 @@ class HubAirportRewardPopupOpener final : public HubAirportRewardListener {
     REFLECTED(HubAirportRewardPopupOpener, HubAirportRewardListener);
 
     void OnDestroy() override { HubAirportRewardManager::SetModel({}); }
-    void OnModelReceived(const Ref<AirportData>&) override { _screenElement->Open(ScreenLayer::Popup, {}, true); }
+    void OnModelReceived(const Ref<AirportData>&) override { _screenElement->Open(ScreenLayer::Popup); }
 
     Ref<ScreenElement> _screenElement;
 };
