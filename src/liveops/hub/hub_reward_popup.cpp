@@ -47,7 +47,8 @@ public:
 };
 REFLECT(HubAirportRewardPopupInstantiator);
 
-/// Outside the popup: opens it for each airport, and clears the airport when it is closed.
+/// Outside the popup: opens it for each airport. The popup takes its airport with it when it closes, and this one
+/// when the hub goes.
 class HubAirportRewardPopupOpener final : public HubAirportRewardListener {
     REFLECTED(HubAirportRewardPopupOpener, HubAirportRewardListener);
 
