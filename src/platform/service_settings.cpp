@@ -9,7 +9,8 @@ REFLECT(ServiceSettings, DeviceId, DefaultBucketId, GoogleAuthorizationUrl, Goog
         StorePageUrl, CommunityInviteUrl, AdPlatform, PushApplicationId, AttributionAppToken,
         AttributionLevelReachedToken, AttributionHardCurrencySpentToken, AttributionTutorialCompletedToken,
         AttributionAirlineUnlockedToken, AttributionIAPPurchaseToken, AttributionAdPurchaseToken,
-        AttributionInGameCurrencyPurchaseToken, CrossEventEndpoint, CrossEventRequestKey, CrossEventVector);
+        AttributionInGameCurrencyPurchaseToken, CrossEventEndpoint, CrossEventRequestKey, CrossEventVector,
+        CloudCoverImageUrl);
 
 const ServiceSettings& ServiceSettings::Get() {
     return *Assets::Load<ServiceSettings>("services/settings/ServiceSettings");

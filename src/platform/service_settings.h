@@ -30,6 +30,9 @@ public:
     /// The cross-game event's address, and the AES key (32 characters) and initialisation vector (16) that its
     /// requests are signed with, shared with that service.
     std::string CrossEventEndpoint, CrossEventRequestKey, CrossEventVector;
+    /// The day's picture of the world's clouds for the hub's globe: "#DATE" stands for the day, "#SIZE" for the
+    /// picture's size. An address that starts with a slash is a path in the content bucket.
+    std::string CloudCoverImageUrl;
 };
 
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #include "liveops/hub/hub_controller.h"
 
+#include "app/config/airport_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "engine/reflect/codec.h"
 #include "engine/scene/scene_object.h"
@@ -88,6 +89,16 @@ TEST_F(HubSaveTest, TheDevelopersHubOpensASaveFileThatIsClosedAndRefusesOnlyWhil
     hub->LoadSave();
     EXPECT_EQ(UserSaveManager::UserSave(), open);
     EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
+}
+
+// An airport that is only announced has no scene: the developers' hub does not try to load it.
+TEST_F(HubSaveTest, TheDevelopersHubLeavesAnAnnouncedAirportUnloaded) {
+    const Ref<HubController> hub = SceneObject::Create("Hub")->AddComponent<HubController>();
+    const Ref<AirportData> tromso = Assets::Load<AirportData>("tromso_airport");
+    ASSERT_TRUE(tromso->IsPromotional());
+    hub->Select(tromso);
+    EXPECT_NO_THROW(hub->LoadAirport());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(HubSaveTest, FlightsCountOnlyOnceTheAirportIsUnlockedAndAreCappedWhileUnlockedAirlinesAreNot) {

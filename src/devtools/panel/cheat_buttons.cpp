@@ -213,11 +213,15 @@ class UnlockAllAirportsButton final : public BaseButton {
     REFLECTED(UnlockAllAirportsButton, BaseButton);
 
     void OnClick() override {
-        const std::vector<Ref<AirportData>>& airports = GameData::Get().AvailableAirports;
-        for (const Ref<AirportData>& airport : airports)
+        // An airport that is only announced cannot be played, so it stays as it is.
+        int unlocked = 0;
+        for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports) {
+            if (airport->IsPromotional()) continue;
             AirportsHolder::Instance()->UnlockAirport(airport->DatabaseId(), "debug");
+            ++unlocked;
+        }
         AirportListSetter::RefreshSubject().OnNext({});
-        MicroMessageUI::Instance()->DisplayMessage(fmt::format("{} airports unlocked!", airports.size()));
+        MicroMessageUI::Instance()->DisplayMessage(fmt::format("{} airports unlocked!", unlocked));
     }
 };
 REFLECT(UnlockAllAirportsButton);

@@ -15,6 +15,7 @@ struct Logs {
     static constexpr LogBuilder Airline{"Airline"};
     static constexpr LogBuilder AirlineEvent{"AirlineEvent"};
     static constexpr LogBuilder Airport{"Airport"};
+    static constexpr LogBuilder Planet{"Orbisk.Planet"};
     static constexpr LogBuilder Analytics{"Analytics"};
     static constexpr LogBuilder AppleSignIn{"AppleSignIn"};
     static constexpr LogBuilder Authentication{"Authentication"};

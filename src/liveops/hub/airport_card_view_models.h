@@ -91,10 +91,28 @@ struct AirportUnlockedViewModel final : AirportCardViewModel,
                                         ILastDateIsVisible,
                                         ILastDateValue {};
 
+using HubHeaderSprites = ReactiveCollection<Ref<Sprite>>;
+
+VIEW_MODEL_INTERFACE(IPromotionalAirportHeaderSprites, Ptr<const HubHeaderSprites>, HeaderSprites);
 VIEW_MODEL_INTERFACE(IPromotionalAirportDescription, std::string, Description);
-struct AirportPromotionalViewModel final : AirportCardViewModel, IPromotionalAirportDescription {
-    std::vector<Ref<Sprite>> HeaderSprites;
-};
+VIEW_MODEL_INTERFACE(IPromotionalAirportFeature1Sprite, Ref<Sprite>, Feature1Sprite);
+VIEW_MODEL_INTERFACE(IPromotionalAirportFeature1Title, std::string, Feature1Title);
+VIEW_MODEL_INTERFACE(IPromotionalAirportFeature1Description, std::string, Feature1Description);
+VIEW_MODEL_INTERFACE(IPromotionalAirportFeature2Sprite, Ref<Sprite>, Feature2Sprite);
+VIEW_MODEL_INTERFACE(IPromotionalAirportFeature2Title, std::string, Feature2Title);
+VIEW_MODEL_INTERFACE(IPromotionalAirportFeature2Description, std::string, Feature2Description);
+
+/// An airport that is only announced: what it will bring. Its header pictures are those of the airport when the card
+/// was built.
+struct AirportPromotionalViewModel final : AirportCardViewModel,
+                                           IPromotionalAirportHeaderSprites,
+                                           IPromotionalAirportDescription,
+                                           IPromotionalAirportFeature1Sprite,
+                                           IPromotionalAirportFeature1Title,
+                                           IPromotionalAirportFeature1Description,
+                                           IPromotionalAirportFeature2Sprite,
+                                           IPromotionalAirportFeature2Title,
+                                           IPromotionalAirportFeature2Description {};
 
 /// The tooltips of an unlocked card's overview and finances: they follow the card's own streams while open.
 struct AirportUnlockedOverviewTooltipViewModel final : TooltipViewModel, IAirportOverviewDetailsAirport {
@@ -123,17 +141,24 @@ struct AirportUnlockedFinancesViewModel final : ViewModel, ITooltipContainer {
     VIEW_MODEL(AirportUnlockedFinancesViewModel);
 };
 
+VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipTitle, std::string, TitleText);
+VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipAmountText, std::string, AmountText);
+VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipAmountColor, Color, AmountColor);
+VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipDescription, std::string, DescriptionText);
+VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipIconSprite, Ref<Sprite>, IconSprite);
+VIEW_MODEL_INTERFACE(IAirportLockedConditionTooltipIconUrl, std::string, IconUrl);
+
 /// The tooltip of one unlock condition.
-struct AirportLockedConditionTooltipViewModel final : TooltipViewModel {
+struct AirportLockedConditionTooltipViewModel final : TooltipViewModel,
+                                                      IAirportLockedConditionTooltipTitle,
+                                                      IAirportLockedConditionTooltipAmountText,
+                                                      IAirportLockedConditionTooltipAmountColor,
+                                                      IAirportLockedConditionTooltipDescription,
+                                                      IAirportLockedConditionTooltipIconSprite,
+                                                      IAirportLockedConditionTooltipIconUrl {
     TOOLTIP_MODEL(AirportLockedConditionTooltipViewModel);
 
     AirportLockedConditionTooltipViewModel() : TooltipViewModel(TooltipType::AirportUnlockCondition) {}
-
-    std::string TitleText, AmountText;
-    Color AmountColor;
-    std::string DescriptionText;
-    Ref<Sprite> IconSprite;
-    std::string IconUrl;
 };
 
 }  // namespace paxhaven

@@ -18,6 +18,7 @@
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/framework/navigation/base_button.h"
+#include "ui/rewards/airport_popups.h"
 #include "ui/shell/assets/text_icon_sheet.h"
 #include "ui/widgets/abbreviation_utility.h"
 
@@ -389,6 +390,106 @@ class AirportUnlockedAirlinesTextView final : public Behaviour {
 };
 REFLECT(AirportUnlockedAirlinesTextView, OPTIONAL(_selectedAirline));
 
+// What an announced airport will bring: its texts and pictures.
+
+/// Shows one text of the card's model.
+template <class Interface, std::string Interface::* Field>
+class AirportModelTextView final : public Behaviour {
+    REFLECTED(AirportModelTextView, Behaviour) REFLECT_HERE();
+
+    void OnEnable() override {
+        ModelsOf<Interface>(*this)
+            .Subscribe([this](const auto& model) { GetComponent<Text>()->SetText((*model).*Field); })
+            .AddToOnDisable(this);
+    }
+};
+REGISTER_TYPE("AirportPromotionalDescriptionView",
+              AirportModelTextView<IPromotionalAirportDescription, &IPromotionalAirportDescription::Description>);
+REGISTER_TYPE("AirportPromotionalFeature1TitleView",
+              AirportModelTextView<IPromotionalAirportFeature1Title, &IPromotionalAirportFeature1Title::Feature1Title>);
+REGISTER_TYPE("AirportPromotionalFeature1DescriptionView",
+              AirportModelTextView<IPromotionalAirportFeature1Description,
+                                   &IPromotionalAirportFeature1Description::Feature1Description>);
+REGISTER_TYPE("AirportPromotionalFeature2TitleView",
+              AirportModelTextView<IPromotionalAirportFeature2Title, &IPromotionalAirportFeature2Title::Feature2Title>);
+REGISTER_TYPE("AirportPromotionalFeature2DescriptionView",
+              AirportModelTextView<IPromotionalAirportFeature2Description,
+                                   &IPromotionalAirportFeature2Description::Feature2Description>);
+
+/// Shows one picture of the card's model; a picture that could not be loaded leaves the image without one.
+template <class Interface, Ref<Sprite> Interface::* Field>
+class AirportModelSpriteView final : public Behaviour {
+    REFLECTED(AirportModelSpriteView, Behaviour) REFLECT_HERE();
+
+    void OnEnable() override {
+        ModelsOf<Interface>(*this)
+            .Subscribe([this](const auto& model) { GetComponent<Image>()->SetSprite((*model).*Field); })
+            .AddToOnDisable(this);
+    }
+};
+REGISTER_TYPE(
+    "AirportPromotionalFeature1SpriteView",
+    AirportModelSpriteView<IPromotionalAirportFeature1Sprite, &IPromotionalAirportFeature1Sprite::Feature1Sprite>);
+REGISTER_TYPE(
+    "AirportPromotionalFeature2SpriteView",
+    AirportModelSpriteView<IPromotionalAirportFeature2Sprite, &IPromotionalAirportFeature2Sprite::Feature2Sprite>);
+
+class AirportPromotionalHeaderSpriteView final : public Behaviour {
+    REFLECTED(AirportPromotionalHeaderSpriteView, Behaviour);
+
+public:
+    void SetHeaderSprite(const Ref<Sprite>& sprite) { _headerSprite->SetSprite(sprite); }
+
+private:
+    Ref<Image> _headerSprite;
+};
+REFLECT(AirportPromotionalHeaderSpriteView, _headerSprite);
+
+/// A row of the announced airport's pictures: each model replaces those of the last.
+class AirportPromotionalHeaderSpritesView final : public Behaviour {
+    REFLECTED(AirportPromotionalHeaderSpritesView, Behaviour);
+
+    void OnEnable() override {
+        ModelsOf<IPromotionalAirportHeaderSprites>(*this)
+            .Subscribe([this](const auto& model) {
+                Clear();
+                if (!model->HeaderSprites) return;
+                for (const Ref<Sprite>& sprite : model->HeaderSprites->Items()) {
+                    const Ref<AirportPromotionalHeaderSpriteView> item =
+                        Instantiate(_headerSpriteTemplate, GetSceneObject());
+                    item->GetSceneObject().SetActive(true);
+                    item->SetHeaderSprite(sprite);
+                    _items.push_back(item);
+                }
+            })
+            .AddToOnDisable(this);
+    }
+    void OnDisable() override { Clear(); }
+
+    void Clear() {
+        for (const Ref<AirportPromotionalHeaderSpriteView>& item : _items) {
+            if (item) Destroy(&item->GetSceneObject());
+        }
+        _items.clear();
+    }
+
+    Ref<AirportPromotionalHeaderSpriteView> _headerSpriteTemplate;
+    std::vector<Ref<AirportPromotionalHeaderSpriteView>> _items;
+};
+REFLECT(AirportPromotionalHeaderSpritesView, _headerSpriteTemplate);
+
+/// The airport's own picture, from the first holder up whose model has one, past a panel's own holder.
+class AirportUnlockAirportImageView final : public Behaviour {
+    REFLECTED(AirportUnlockAirportImageView, Behaviour);
+
+    void OnEnable() override {
+        GetModelObservableNotNull<IAirportImage>(GetSceneObject(), {.LookUntilTypeFoundInParents = true})
+            .Subscribe([this](const auto& model) { GetComponent<Image>()->SetSprite(model->AirportImage); })
+            .AddToOnDisable(this);
+    }
+};
+REFLECT(AirportUnlockAirportImageView);
+
 /// A tap on the card selects its airport, which unfolds it.
 class AirportItemView final : public BaseButton {
     REFLECTED(AirportItemView, BaseButton);
@@ -423,6 +524,17 @@ class AirportGoToAirportView final : public BaseButton {
     Ref<Text> _caption;
 };
 REFLECT(AirportGoToAirportView, OPTIONAL(_caption));
+
+/// Shows, for each airline of the card's airport, the aircraft model that its pass would give next.
+class AirportLockedAircraftPreviewView final : public BaseButton {
+    REFLECTED(AirportLockedAircraftPreviewView, BaseButton);
+
+    void OnClick() override {
+        const auto model = GetModelHolder<IAirportId>(GetSceneObject()).Model();
+        if (model) AirportLockedAirlinePreviewPopup::SetModelAirportId(model->AirportId);
+    }
+};
+REFLECT(AirportLockedAircraftPreviewView);
 
 /// Shows how long ago the airport was last played, once that is more than a day.
 class AirportLastDateIsVisible final : public Behaviour {

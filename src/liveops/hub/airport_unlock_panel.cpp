@@ -24,10 +24,12 @@ namespace paxhaven {
 // The unlock panel of a locked airport's card: its price, its first two conditions and the button that buys it once
 // every condition is met.
 
-SELECTOR(StringSelector, AirportLockedConditionTooltipViewModel, TitleText);
-SELECTOR(StringSelector, AirportLockedConditionTooltipViewModel, AmountText);
-SELECTOR(ColorSelector, AirportLockedConditionTooltipViewModel, AmountColor);
-SELECTOR(StringSelector, AirportLockedConditionTooltipViewModel, DescriptionText);
+SELECTOR(StringSelector, IAirportLockedConditionTooltipTitle, TitleText);
+SELECTOR(StringSelector, IAirportLockedConditionTooltipAmountText, AmountText);
+SELECTOR(ColorSelector, IAirportLockedConditionTooltipAmountColor, AmountColor);
+SELECTOR(StringSelector, IAirportLockedConditionTooltipDescription, DescriptionText);
+SELECTOR(SpriteSelector, IAirportLockedConditionTooltipIconSprite, IconSprite);
+SELECTOR(StringSelector, IAirportLockedConditionTooltipIconUrl, IconUrl);
 
 namespace {
 

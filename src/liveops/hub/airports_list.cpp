@@ -202,8 +202,17 @@ AnyModel PlanetHubAirportAdapter::GetUnlockedViewModel(const Ptr<HubAirportModel
 AnyModel PlanetHubAirportAdapter::GetPromotionalViewModel(const Ptr<HubAirportModel>& model) const {
     AirportPromotionalViewModel card;
     Fill(card, model, AirportPromotional);
-    card.HeaderSprites = model->Airport()->PromotionalHeaderSprites();
-    card.Description = LocalizedString::FromKey(model->Airport()->PromotionalDescription());
+    const AirportData& airport = *model->Airport();
+    auto headers = Make<HubHeaderSprites>();
+    for (const Ref<Sprite>& sprite : airport.PromotionalHeaderSprites()) headers->Add(sprite);
+    card.HeaderSprites = std::move(headers);
+    card.Description = LocalizedString::FromKey(airport.PromotionalDescription());
+    card.Feature1Sprite = airport.PromotionalFeature1Sprite();
+    card.Feature1Title = LocalizedString::FromKey(airport.PromotionalFeature1Title());
+    card.Feature1Description = LocalizedString::FromKey(airport.PromotionalFeature1Description());
+    card.Feature2Sprite = airport.PromotionalFeature2Sprite();
+    card.Feature2Title = LocalizedString::FromKey(airport.PromotionalFeature2Title());
+    card.Feature2Description = LocalizedString::FromKey(airport.PromotionalFeature2Description());
     return card;
 }
 
@@ -212,9 +221,23 @@ void PlanetHubAirportAdapter::SetFoldState(const Ptr<HubAirportModel>& model, Hu
     RefreshFoldState(model);
 }
 
-void PlanetHubAirportAdapter::RefreshFoldState(const Ptr<HubAirportModel>& model) {
+AnyModel PlanetHubAirportAdapter::GetCorrespondingViewType(const Ptr<HubAirportModel>& model) const {
     const auto found = _airportDictionary.find(model.get());
-    const AnyModel old = found == _airportDictionary.end() ? AnyModel() : found->second;
+    return found == _airportDictionary.end() ? AnyModel() : found->second;
+}
+
+Ptr<AirportUnlockedOverviewTooltipViewModel> PlanetHubAirportAdapter::GetOverviewTooltipViewModel(
+    const HubAirportModel& model) {
+    return Make<AirportUnlockedOverviewTooltipViewModel>(model.OverviewDetails());
+}
+
+Ptr<AirportUnlockedFinancesTooltipViewModel> PlanetHubAirportAdapter::GetFinancesTooltipViewModel(
+    const HubAirportModel& model) {
+    return Make<AirportUnlockedFinancesTooltipViewModel>(model.FinanceDetails());
+}
+
+void PlanetHubAirportAdapter::RefreshFoldState(const Ptr<HubAirportModel>& model) {
+    const AnyModel old = GetCorrespondingViewType(model);
     AnyModel card = ToViewModel(model);
     _airportDictionary[model.get()] = card;
     if (!old) return;

@@ -10,6 +10,8 @@
 namespace paxhaven {
 
 struct AirportCardViewModel;
+struct AirportUnlockedFinancesTooltipViewModel;
+struct AirportUnlockedOverviewTooltipViewModel;
 class AirportData;
 class AirportPinsSetter;
 class FinanceSourceConfiguration;
@@ -61,13 +63,19 @@ public:
     void Close();
     /// The list's own back button: clearing the selection closes the list.
     void Back() { OnBackFromAirportListView(); }
+    void RefreshAirport(const Ptr<HubAirportModel>& model) { RefreshFoldState(model); }
     void RefreshFoldState(const Ptr<HubAirportModel>& model);
+    /// The card last built for the model, or none.
+    AnyModel GetCorrespondingViewType(const Ptr<HubAirportModel>& model) const;
     void SetFoldState(const Ptr<HubAirportModel>& model, HubAirportModelFoldState state);
     void OnAirportSelectedFromPlanet(int databaseId);
     void OnAirportClicked(const Ptr<HubAirportModel>& model);
     void OnAirportSelectedFromList(const Ref<AirportData>& airport);
     void OnAirportUnlocked(const Ptr<HubAirportModel>& model);
     AnyModel ToViewModel(const Ptr<HubAirportModel>& model) const;
+    /// Tooltips over the model's own streams, which follow its details while they show.
+    static Ptr<AirportUnlockedOverviewTooltipViewModel> GetOverviewTooltipViewModel(const HubAirportModel& model);
+    static Ptr<AirportUnlockedFinancesTooltipViewModel> GetFinancesTooltipViewModel(const HubAirportModel& model);
 
 private:
     void OnCreate() override;

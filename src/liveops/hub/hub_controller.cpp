@@ -47,6 +47,9 @@ void HubController::Select(const Ref<AirportData>& airport) {
 
 void HubController::LoadAirport() {
     if (!_selectedAirport.Value()) return Log::Error("Trying to load null airport");
+    // An announced airport has no scene of its own yet.
+    if (_selectedAirport.Value()->IsPromotional())
+        return Notice(fmt::format("{} is only announced: there is nothing to load", _selectedAirport.Value()->Id()));
     GameMaster::Instance()->Reload(_selectedAirport.Value());
 }
 

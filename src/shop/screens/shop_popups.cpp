@@ -95,6 +95,11 @@ void OpenAnimation(const PurchasePopupAnimationTargets& targets) {
 
 }  // namespace
 
+void PlayPurchasePopupEntrance(const PurchasePopupAnimationTargets& targets) {
+    InitAnimation(targets);
+    OpenAnimation(targets);
+}
+
 void ShopOfferPopupListener::OnStart() {
     Selections(*_selectedShopOffer)
         .Subscribe([this](const Ptr<ShopOffer>& offer) { OnOfferSelected(offer); })

@@ -117,6 +117,9 @@ struct PurchasePopupAnimationTargets {
     Color Transparent, FadeBackgroundColor, BigTitleColor, SubTitleColor;
 };
 
+/// Sets the targets as they stand before the entrance, then plays it; other popups that celebrate a purchase use it.
+void PlayPurchasePopupEntrance(const PurchasePopupAnimationTargets& targets);
+
 /// The offer popup's entrance, played for each offer that it shows.
 class UIShopOfferAnimationPopup final : public ShopOfferPopupListener {
     REFLECTED(UIShopOfferAnimationPopup, ShopOfferPopupListener);

@@ -3,17 +3,26 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "datastores/images/image_loader.h"
+#include "datastores/images/image_storage.h"
+#include "engine/assets/assets.h"
 #include "engine/core/date_time.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/events/event_system.h"
+#include "foundation/logging/logs.h"
 #include "liveops/hub/globe/planet_constants.h"
 #include "liveops/hub/globe/planet_geometry.h"
+#include "platform/remote/content_bucket.h"
+#include "platform/service_settings.h"
 
 namespace paxhaven {
 
@@ -33,6 +42,7 @@ REFLECT(PlanetIdleManager, _planetIdleSetter, _planetCameraRotation, _planetCame
 REFLECT(PlanetInputEnabler, _inputsProcessor, OPTIONAL(_planetClickRaycaster));
 REFLECT(SunRefreshRateConfig, _refreshRateInSeconds);
 REFLECT(PlanetSunRotator, _sunRefreshRate);
+REFLECT(PlanetDailyCloudsFromURLImageView, _defaultTexture, _cloudsMaterial);
 REGISTER_TYPE("PlanetCoordinateTapReactiveEvent", PlanetCoordinateTapReactiveEvent);
 REFLECT(PlanetClickRaycaster, _coordinateTapReactiveEvent, _camera, _raycastMaxDistance);
 
@@ -433,6 +443,35 @@ void PlanetSunRotator::OnEnable() {
 
 void PlanetSunRotator::Refresh() {
     GetTransform().SetLocalEulerAngles({0, PlanetMaths::GetSunAngleInDegreesFromTime(WallClock::UtcNow()), 0});
+}
+
+std::string PlanetDailyCloudsFromURLImageView::ImageUrl(const DateTime& day) {
+    const std::string date = fmt::format("{:04}-{:02}-{:02}", day.Year(), day.Month(), day.Day());
+    const std::string url =
+        ReplaceAll(ReplaceAll(ServiceSettings::Get().CloudCoverImageUrl, DateKey, date), SizeKey, MD);
+    return url.starts_with('/') ? IContentBucket::Instance().UrlOf(url) : url;
+}
+
+void PlanetDailyCloudsFromURLImageView::OnStart() {
+    Logs::Planet.Warning().Write(
+        "Experimental PlanetDailyCloudsFromURLImageView in use. Carefully review this before including it in a build");
+    const std::string url = ImageUrl(WallClock::UtcNow());
+    _downloaded = Assets::Create<Texture>("DailyClouds");
+    _download = ApplyInto(ImageStorage::Instance().LoadImageInfo(url), _downloaded)
+                    .Subscribe(
+                        [this](bool decoded) {
+                            if (decoded) _cloudsMaterial->Values().SetTexture(CloudTexture, _downloaded);
+                        },
+                        [url](const Error& error) {
+                            Logs::Planet.Error().Write("Clouds image download failed: {}{}", MessageOf(error), url);
+                        });
+}
+
+void PlanetDailyCloudsFromURLImageView::OnDestroy() {
+    _download.Dispose();
+    _cloudsMaterial->Values().SetTexture(CloudTexture, _defaultTexture);
+    // Each visit of the hub fetches the day's picture anew: the last one must not outlive it.
+    if (_downloaded) DestroyImmediate(_downloaded);
 }
 
 void PlanetClickRaycaster::OnCreate() {

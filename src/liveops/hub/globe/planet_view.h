@@ -13,6 +13,9 @@
 
 namespace paxhaven {
 
+class Material;
+class Texture;
+
 class Camera;
 class PlanetClickRaycaster;
 
@@ -279,6 +282,33 @@ class PlanetSunRotator final : public Behaviour {
     void Refresh();
 
     Ref<SunRefreshRateConfig> _sunRefreshRate;
+};
+
+/// Lays the day's picture of the world's cloud cover round the globe, from the address of the service settings; until
+/// it comes, and once this is gone, the clouds material shows its default picture. It is a trial, and says so in the
+/// log.
+class PlanetDailyCloudsFromURLImageView final : public Behaviour {
+    REFLECTED(PlanetDailyCloudsFromURLImageView, Behaviour);
+
+public:
+    static constexpr const char* HD = "8192x4096";
+    static constexpr const char* MD = "2048x1024";
+    static constexpr const char* SD = "1024x512";
+    static constexpr const char* DateKey = "#DATE";
+    static constexpr const char* SizeKey = "#SIZE";
+    static constexpr const char* CloudTexture = "_CloudTex";
+
+    /// The address of that day's picture in the medium size. One that starts with a slash is in the content bucket.
+    static std::string ImageUrl(const DateTime& day);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Ref<Texture> _defaultTexture;
+    Ref<Material> _cloudsMaterial;
+    Ref<Texture> _downloaded;
+    Subscription _download;
 };
 
 /// Raised with the place of the globe that a tap touched, every value but its latitude and longitude unknown.

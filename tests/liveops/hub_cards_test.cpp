@@ -1,0 +1,73 @@
+#include "app/config/airport_data.h"
+#include "app/content/game_data.h"
+#include "app/startup/game_master.h"
+#include "liveops/hub/airport_card_view_models.h"
+#include "liveops/hub/airports_list.h"
+#include "liveops/hub/planet_hub.h"
+#include "simulation/running_game_test.h"
+
+namespace paxhaven {
+namespace {
+
+class HubCards : public RunningGameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        SeeTheDaysCalendars();
+        GameMaster::Instance()->NavigateToPlanetHub();
+        for (int frame = 0; frame < 600 && !FindObjectOfType<PlanetHubAirportAdapter>(); ++frame) RunFrames();
+        RunFrames(30);
+        adapter = FindObjectOfType<PlanetHubAirportAdapter>();
+        ASSERT_TRUE(adapter);
+    }
+
+    Ptr<HubAirportModel> Model(std::string_view id) const {
+        for (const Ptr<HubAirportModel>& model : adapter->GetAirportViewList())
+            if (model->Airport()->Id() == id) return model;
+        return nullptr;
+    }
+
+    Ref<PlanetHubAirportAdapter> adapter;
+};
+
+// An announced airport's card holds its texts and pictures as they were when it was built; cards built one after the
+// other never compare equal, so that the list always binds the new one.
+TEST_F(HubCards, AnAnnouncedAirportsCardHoldsItsFeaturesAndASnapshotOfItsPictures) {
+    const Ptr<HubAirportModel> tromso = Model("tromso_airport");
+    ASSERT_TRUE(tromso);
+    const AnyModel first = adapter->ToViewModel(tromso);
+    const auto card = first.As<AirportPromotionalViewModel>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetViewType(), PlanetHubAirportAdapter::AirportPromotional);
+    EXPECT_EQ(card->StableId(), "tromso_airport");
+    EXPECT_EQ(card->Feature1Title, "Under the northern lights");
+    EXPECT_EQ(card->Feature2Title, "Snow on the apron");
+    EXPECT_EQ(card->Feature1Sprite, tromso->Airport()->PromotionalFeature1Sprite());
+    ASSERT_EQ(card->HeaderSprites->Count(), 3);
+    EXPECT_EQ((*card->HeaderSprites)[0], tromso->Airport()->PromotionalHeaderSprites()[0]);
+
+    const AnyModel second = adapter->ToViewModel(tromso);
+    EXPECT_FALSE(first == second);
+    EXPECT_NE(second.As<AirportPromotionalViewModel>()->HeaderSprites, card->HeaderSprites) << "each card has its own";
+    EXPECT_EQ(adapter->GetCorrespondingViewType(tromso).As<AirportPromotionalViewModel>()->StableId(),
+              "tromso_airport");
+}
+
+// The adapter's tooltips follow the very streams of the model, so an open one shows details that come later.
+TEST_F(HubCards, TheAdaptersTooltipsFollowTheModelsDetails) {
+    const Ptr<HubAirportModel> faro = Model("faro_airport");
+    ASSERT_TRUE(faro);
+    const auto overview = PlanetHubAirportAdapter::GetOverviewTooltipViewModel(*faro);
+    const auto finances = PlanetHubAirportAdapter::GetFinancesTooltipViewModel(*faro);
+    EXPECT_EQ(overview->TooltipElement, BoxedEnum(TooltipType::PlanetHubUnlockedAirportOverview));
+    EXPECT_EQ(finances->TooltipElement, BoxedEnum(TooltipType::PlanetHubUnlockedAirportFinances));
+    Ptr<HubAirportModelOverviewDetails> seen;
+    const Subscription listening =
+        overview->OverviewDetailsAirport.Subscribe([&](const auto& details) { seen = details; });
+    faro->LoadDetails({});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen, faro->OverviewDetails().Value());
+}
+
+}  // namespace
+}  // namespace paxhaven
