@@ -101,6 +101,27 @@ TEST_F(ListsTest, EachLayoutPutsTheFifthItemInItsPlace) {
     }
 }
 
+TEST_F(ListsTest, AShortListCentredSitsInTheMiddleOfItsBox) {
+    const struct {
+        const char* kit;
+        const char* layout;
+        int count;
+        Rect first, last;
+    } cases[] = {
+        {"list_horizontal",
+         "LinearLayout: { _expandingAxisAlignment: Center, _spacing: 20 }",
+         2,
+         {90, 0, 100, 500},
+         {210, 0, 100, 500}},
+        {"list", "LinearLayout: { _expandingAxisAlignment: Center }", 3, {0, 316, 400, 100}, {0, 84, 400, 100}},
+    };
+    for (const auto& [kit, layout, count, first, last] : cases) {
+        Open(count, layout, kit);
+        EXPECT_EQ(PlaceOf(0), first) << layout;
+        EXPECT_EQ(PlaceOf(count - 1), last) << layout;
+    }
+}
+
 TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
     Open(10'000);
     EXPECT_EQ(_list->GetLayout().ExpandingSize().Value(), 1'159'984);
