@@ -120,6 +120,16 @@ TEST_F(ListsTest, AShortListCentredSitsInTheMiddleOfItsBox) {
         EXPECT_EQ(PlaceOf(0), first) << layout;
         EXPECT_EQ(PlaceOf(count - 1), last) << layout;
     }
+    // A grid's last line that is not full: under the middle of the others, or at their start.
+    const auto x = [&](int position) { return PlaceOf(position).x; };
+    Open(4, "GridLayout: { _centerShortLine: true }", "list_grid");
+    EXPECT_EQ(x(3), x(1));
+    Open(5, "GridLayout: { _centerShortLine: true, _spacing: [20, 16] }", "list_grid");
+    EXPECT_EQ(x(0), 0);
+    EXPECT_FLOAT_EQ(x(3), (x(0) + x(1)) / 2);
+    EXPECT_FLOAT_EQ(x(4), (x(1) + x(2)) / 2);
+    Open(5, "GridLayout: {}", "list_grid");
+    EXPECT_EQ(x(3), x(0));
 }
 
 TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
