@@ -101,6 +101,37 @@ TEST_F(ListsTest, EachLayoutPutsTheFifthItemInItsPlace) {
     }
 }
 
+TEST_F(ListsTest, AShortListCentredSitsInTheMiddleOfItsBox) {
+    const struct {
+        const char* kit;
+        const char* layout;
+        int count;
+        Rect first, last;
+    } cases[] = {
+        {"list_horizontal",
+         "LinearLayout: { _expandingAxisAlignment: Center, _spacing: 20 }",
+         2,
+         {90, 0, 100, 500},
+         {210, 0, 100, 500}},
+        {"list", "LinearLayout: { _expandingAxisAlignment: Center }", 3, {0, 316, 400, 100}, {0, 84, 400, 100}},
+    };
+    for (const auto& [kit, layout, count, first, last] : cases) {
+        Open(count, layout, kit);
+        EXPECT_EQ(PlaceOf(0), first) << layout;
+        EXPECT_EQ(PlaceOf(count - 1), last) << layout;
+    }
+    // A grid's last line that is not full: under the middle of the others, or at their start.
+    const auto x = [&](int position) { return PlaceOf(position).x; };
+    Open(4, "GridLayout: { _centerShortLine: true }", "list_grid");
+    EXPECT_EQ(x(3), x(1));
+    Open(5, "GridLayout: { _centerShortLine: true, _spacing: [20, 16] }", "list_grid");
+    EXPECT_EQ(x(0), 0);
+    EXPECT_FLOAT_EQ(x(3), (x(0) + x(1)) / 2);
+    EXPECT_FLOAT_EQ(x(4), (x(1) + x(2)) / 2);
+    Open(5, "GridLayout: {}", "list_grid");
+    EXPECT_EQ(x(3), x(0));
+}
+
 TEST_F(ListsTest, ALongListKeepsFewRowsAndNeverLeavesAGap) {
     Open(10'000);
     EXPECT_EQ(_list->GetLayout().ExpandingSize().Value(), 1'159'984);

@@ -15,7 +15,7 @@ constexpr float kEpsilonSizeDifference = 0.1F;
 
 REFLECT(FlexibleLayout, _childSizeControl, _childAlignmentOnFixedAxis, _consideredNextItemAnchor);
 REFLECT(LinearLayout, _spacing);
-REFLECT(GridLayout, _cellCountOnFixedAxis, _spacing);
+REFLECT(GridLayout, _cellCountOnFixedAxis, _spacing, _centerShortLine);
 
 float FlexibleLayout::LineStart(int line) const {
     line = std::min(line, LineCount());
@@ -65,8 +65,9 @@ void FlexibleLayout::ComputeRectTransform(ViewHolder& holder) const {
         rect.SetSize(across, cell);
 
     const Vector2 size = rect.Size();
-    const Span span = GetSpan(holder.AdapterPosition());
-    const auto column = static_cast<float>(holder.AdapterPosition() % CellsPerLine());
+    const int position = holder.AdapterPosition();
+    const Span span = GetSpan(position);
+    const auto column = static_cast<float>(position % CellsPerLine()) + CellsBeforeLine(position / CellsPerLine());
     const float alignment = static_cast<float>(_childAlignmentOnFixedAxis) / 2;
     const float inset = (cell + gap) * column + (cell - size[across]) * alignment + size[across] / 2;
 
@@ -74,6 +75,11 @@ void FlexibleLayout::ComputeRectTransform(ViewHolder& holder) const {
     center[along] = (span.start + (span.Size() - size[along]) * AlignmentInLine() + size[along] / 2) * OffsetSign();
     center[across] = across == 0 ? Padding().left + inset : -Padding().top - inset;
     rect.SetAnchoredPosition(center);
+}
+
+float GridLayout::CellsBeforeLine(int line) const {
+    const int filled = std::min(ItemCount() - line * CellsPerLine(), CellsPerLine());
+    return _centerShortLine ? static_cast<float>(CellsPerLine() - filled) / 2 : 0;
 }
 
 void FlexibleLayout::InitViewHolderAfterRecycling(ViewHolder& holder, int position) const {

@@ -21,6 +21,8 @@ protected:
     virtual Vector2 Spacing() const = 0;
     /// Where a row lies along a line that is longer than it: from 0 to 1.
     virtual float AlignmentInLine() const { return 0; }
+    /// How many of a line's cells its items leave empty before its first, on the fixed axis.
+    virtual float CellsBeforeLine(int) const { return 0; }
 
     float GetExtent(int position, int count) const override;
 
@@ -68,11 +70,14 @@ class GridLayout final : public FlexibleLayout {
     int CellsPerLine() const override { return std::max(_cellCountOnFixedAxis, 1); }
     Vector2 Spacing() const override { return _spacing; }
     float AlignmentInLine() const override { return static_cast<float>(ExpandingAxisAlignment()) / 2; }
+    float CellsBeforeLine(int line) const override;
     /// The items after a change flow into other cells, so there is nothing to hold in place.
     float GetExtent(int, int) const override { return 0; }
 
     int _cellCountOnFixedAxis = 2;
     Vector2 _spacing{0};
+    /// A last line that is not full sits in the middle of the others, not at their start.
+    bool _centerShortLine = false;
 };
 
 }  // namespace paxhaven
