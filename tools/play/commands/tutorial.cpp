@@ -9,6 +9,7 @@
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "progression/tutorial/ftue_controller.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_config.h"
 #include "progression/tutorial/funnel_manager.h"
@@ -22,6 +23,16 @@ Target Highlight(int nth) {
     return Target(words);
 }
 
+/// The sizes of the holes of the open highlights, as drawn, in their order.
+std::vector<float> HighlightAreas() {
+    std::vector<float> areas;
+    if (const Ref<FTUEController>& overlay = FTUEController::Instance())
+        for (const Ref<FTUEHighlight>& highlight : overlay->Highlights())
+            if (const std::optional<Rect> hole = highlight ? highlight->ScreenRect() : std::nullopt)
+                areas.push_back(hole->width * hole->height);
+    return areas;
+}
+
 /// Where a finger reaches the n-th highlighted control; nothing while it cannot.
 std::optional<Vector2> Reachable(const Target& highlight) {
     try {
@@ -31,8 +42,8 @@ std::optional<Vector2> Reachable(const Target& highlight) {
     }
 }
 
-/// Plays on, and each second does what the tutorial asks, as a stranger does: with two highlights it drags the first
-/// onto the second, as the planning's card onto its ramp (the card floats above the finger, so the finger ends a
+/// Plays on, and each second does what the tutorial asks, as a stranger does: with two highlights it drags the smaller
+/// onto the larger, as the planning's card onto its ramp (the card floats above the finger, so the finger ends a
 /// little below); with one it taps it; with none, or none that a finger reaches yet, it waits. The day's calendars,
 /// when they show, are collected first.
 void FollowTutorial(Player& player, Arguments& arguments) {
@@ -46,13 +57,20 @@ void FollowTutorial(Player& player, Arguments& arguments) {
             Command::All().at("collect-calendar")->run(player, none);
             continue;
         }
-        const std::optional<Vector2> first = Reachable(Highlight(1));
-        if (!first) continue;
-        played += 1;
-        if (const std::optional<Vector2> second = Reachable(Highlight(2))) {
-            Drag(player, {.from = *first, .to = *second + Vector2(0, -60), .moving = TimeSpan::FromSeconds(1)});
+        const std::vector<float> areas = HighlightAreas();
+        if (areas.size() >= 2) {
+            // The smaller is what is carried, the larger where it goes.
+            const int carried = areas[0] <= areas[1] ? 1 : 2;
+            const std::optional<Vector2> from = Reachable(Highlight(carried));
+            if (!from) continue;
+            played += 1;
+            const Vector2 to = Highlight(3 - carried).Point() + Vector2(0, -60);
+            Drag(player, {.from = *from, .to = to, .moving = TimeSpan::FromSeconds(1)});
         } else {
-            Tap(player, *first);
+            const std::optional<Vector2> only = Reachable(Highlight(1));
+            if (!only) continue;
+            played += 1;
+            Tap(player, *only);
         }
         player.RunFor(TimeSpan::FromSeconds(1));
     }
@@ -146,7 +164,7 @@ void ExpectTutorialResumed(Player& player, Arguments& arguments) {
 
 const Command commands[] = {
     {"follow-tutorial", "DURATION",
-     "Plays on and does what the tutorial highlights: drags the first highlight onto the second, or taps the only one",
+     "Plays on and does what the tutorial highlights: drags the smaller highlight onto the larger, or taps the only one",
      FollowTutorial},
     {"expect-tutorial-resumed", "[LEDGER]",
      "The tutorial takes up again at its saved checkpoint, and nothing that the ledger's last check saw is lost",
