@@ -164,7 +164,8 @@ void ExpectTutorialResumed(Player& player, Arguments& arguments) {
 
 const Command commands[] = {
     {"follow-tutorial", "DURATION",
-     "Plays on and does what the tutorial highlights: drags the smaller highlight onto the larger, or taps the only one",
+     "Plays on and does what the tutorial highlights: drags the smaller highlight onto the larger, or taps the only "
+     "one",
      FollowTutorial},
     {"expect-tutorial-resumed", "[LEDGER]",
      "The tutorial takes up again at its saved checkpoint, and nothing that the ledger's last check saw is lost",
