@@ -75,6 +75,11 @@ add_test(NAME play.kill_missions COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/mis
     ${CMAKE_BINARY_DIR}/play/kill_missions)
 set_tests_properties(play.kill_missions PROPERTIES LABELS play TIMEOUT ${kill_missions_timeout})
 
+# Five kills while the tutorial is followed by its highlights: each start takes it up again at its checkpoint.
+add_test(NAME play.kill_tutorial COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/tutorial.sh $<TARGET_FILE:paxhaven-play> 5
+    ${CMAKE_BINARY_DIR}/play/kill_tutorial)
+set_tests_properties(play.kill_tutorial PROPERTIES LABELS play TIMEOUT 300)
+
 # Five kills while the migrations of an older save run: each is undone whole, and the next start runs it again.
 add_test(NAME play.kill_migrations COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/migrations.sh
     $<TARGET_FILE:paxhaven-play> 5 ${CMAKE_BINARY_DIR}/play/kill_migrations)

@@ -4,6 +4,7 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/unlock/ui_airline_unlock_list.h"
+#include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_area.h"
@@ -25,6 +26,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/simviews/paxoverview/pax_overview_window.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -45,6 +47,8 @@ REFLECT(FTUEHideInGameLoadingAction);
 REFLECT(FTUESkipTimeAction::TimeOfDay, Hours, Minutes, Seconds);
 REFLECT(FTUESkipTimeAction, mode, OPTIONAL(duration), OPTIONAL(targetTime));
 REFLECT(FTUEGenerateContractAction, contractInfo);
+REFLECT(FTUEForceClosePaxOverviewSidePanel);
+REFLECT(FTUEMoveToGeneralAviation);
 REFLECT(FTUEMoveToBuilderArea, areaTag);
 REFLECT(FtueMoveToPosition, position);
 REFLECT(FtueMoveCurrentBuildableToPosition, position, OPTIONAL(rotation));
@@ -190,6 +194,27 @@ void FTUEGenerateContractAction::Execute(Funnel& funnel) {
     if (funnel.CurrentBlock() && funnel.CurrentBlock()->BlockIsCompleted.Value()) return;
     if (ContractManager::Instance()->GeneratedContracts.ContainsKey(contractInfo->Id())) return;
     ContractGeneration::Instance()->GenerateContract(*contractInfo);
+}
+
+void FTUEForceClosePaxOverviewSidePanel::Execute(Funnel&) {
+    if (const Ref<PaxOverviewWindow> window = UIManager::Instance()->Get<PaxOverviewWindow>())
+        window->ForceCloseSidePanel();
+}
+
+Vector3 FTUEMoveToGeneralAviation::NearestPlace(const std::vector<Vector3>& places, Vector3 from) {
+    if (places.empty()) return Vector3(0);
+    const auto nearest = std::ranges::min_element(
+        places, [from](Vector3 a, Vector3 b) { return glm::distance(a, from) < glm::distance(b, from); });
+    return *nearest;
+}
+
+void FTUEMoveToGeneralAviation::Execute(Funnel&) {
+    std::vector<Vector3> places;
+    if (const Ref<Taxiway> taxiway = Taxiway::First())
+        for (const Taxiway::SnapPoint& point : taxiway->GetGeneralAviationSnapPoints())
+            places.push_back(point.Position);
+    PlayerCamera& camera = *PlayerCamera::Instance();
+    camera.MoveCameraToTarget(NearestPlace(places, camera.GetTransform().Position()));
 }
 
 void FTUEMoveToBuilderArea::Execute(Funnel&) {

@@ -158,6 +158,24 @@ private:
     Ptr<ContractInfo> contractInfo;
 };
 
+/// Shuts the passenger overview's side panel.
+class FTUEForceClosePaxOverviewSidePanel final : public FTUEAction {
+    REFLECTED(FTUEForceClosePaxOverviewSidePanel, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+};
+
+/// Glides the camera to the place for a general-aviation ramp nearest to it, or to the origin when there is none.
+class FTUEMoveToGeneralAviation final : public FTUEAction {
+    REFLECTED(FTUEMoveToGeneralAviation, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+    /// The first of the nearest, on a tie.
+    static Vector3 NearestPlace(const std::vector<Vector3>& places, Vector3 from);
+};
+
 /// Glides the camera to the middle of a builder area.
 class FTUEMoveToBuilderArea final : public FTUEAction {
     REFLECTED(FTUEMoveToBuilderArea, FTUEAction);

@@ -1,5 +1,6 @@
 #include "progression/tutorial/tutorial_events.h"
 
+#include <map>
 #include <set>
 
 #include "airlines/contracts/contract_info.h"
@@ -7,13 +8,18 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airport/buildables/buildable.h"
+#include "app/config/aircraft/service.h"
 #include "app/config/buildables/buildable_configuration.h"
+#include "app/config/settings/progression_settings.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/core/log.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/collection_streams.h"
 #include "foundation/reactive/dictionary_streams.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/licences/licence_screen_manager.h"
 #include "progression/missions/mission.h"
 #include "progression/missions/mission_manager.h"
 #include "progression/tutorial/funnel_dialog.h"
@@ -23,6 +29,7 @@
 #include "save/rows/objective_rows.h"
 #include "save/tables/funnel_tables.h"
 #include "save/tables/mission_tables.h"
+#include "services/store/iap_manager.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -42,6 +49,9 @@ REFLECT(FtueOnAutocompletionEvent, autocompletionEvent);
 REFLECT(FTUEOnWorksiteBeingRemovedEvent, worksite);
 REFLECT(ContractSignedAutocompletionEvent);
 REFLECT(MissionCompletedAutocompletionEvent, _mission);
+REFLECT(AchievementCollectedAutoCompletionEvent, _achievement);
+REFLECT(AchievementCompletedAutoCompletionEvent, _achievement);
+REFLECT(ServiceActiveAutocompletionEvent, _service);
 REFLECT(MinLevelUnlockCondition, unlockLevel);
 REFLECT(FunnelCompletedUnlockCondition, funnelInfo);
 REFLECT(IsInsideTerminal);
@@ -52,11 +62,67 @@ REFLECT(RefreshContractAvailableUnlockCondition);
 REFLECT(BuildableAndCount, Buildable, OPTIONAL(Count));
 REFLECT(BuildableIsBuiltUnlockCondition, buildables);
 REFLECT(ContractWithServiceAvailableUnlockCondition, serviceId);
+REFLECT(AchievementCompletedUnlockCondition, achievement);
+REFLECT(MissionCurrentlyActiveUnlockCondition, mission);
+REFLECT(MissionCollectedUnlockCondition, mission);
+REFLECT(MissionCompletedUnlockCondition, mission);
+REFLECT(MissionToCollectUnlockCondition, mission);
+REFLECT(ShopInitializedUnlockedCondition);
 
 namespace {
 
 Observable<bool> ExteriorView() {
     return Observable<bool>::Defer([] { return UIManager::Instance()->IsExteriorView().AsObservable(); });
+}
+
+/// The saved achievements whose every step passes the test, by id.
+template <class StepTest>
+std::set<std::string> SavedAchievements(StepTest test) {
+    std::map<std::string, bool> all;
+    for (const AchievementStepRow& row : Saved<AchievementTable>().FetchAchievements()) {
+        const auto [entry, added] = all.try_emplace(row.Id, true);
+        entry->second = entry->second && test(row);
+    }
+    std::set<std::string> passing;
+    for (const auto& [id, passes] : all)
+        if (passes) passing.insert(id);
+    return passing;
+}
+
+/// The first available achievement of that id in each list the manager publishes, the present one first.
+Observable<Ptr<Achievement>> AvailableAchievement(const std::string& id) {
+    return Observable<AchievementManager::Achievements>::Defer([] {
+               const Ref<AchievementManager>& manager = AchievementManager::Instance();
+               return manager ? manager->AvailableAchievements().AsObservable()
+                              : Observable<AchievementManager::Achievements>::Never();
+           })
+        .Select([id](const AchievementManager::Achievements& list) {
+            const auto found =
+                std::ranges::find_if(list, [&id](const Ptr<Achievement>& each) { return each && each->Id() == id; });
+            return found == list.end() ? Ptr<Achievement>() : *found;
+        })
+        .Where([](const Ptr<Achievement>& achievement) { return static_cast<bool>(achievement); });
+}
+
+/// Its progress, each time it has reached the objective of the last step.
+Observable<Unit> AchievementDone(const Ptr<Achievement>& achievement) {
+    if (achievement->Steps().empty()) return Observable<Unit>::Never();
+    const float objective = achievement->Steps().back()->Objective();
+    return achievement->Progress()
+        .AsObservable()
+        .Where([objective](float progress) { return progress >= objective; })
+        .AsUnit();
+}
+
+/// The ids of the missions done in the save, this airport's and the events', less those that run again.
+std::vector<std::string> SavedMissionsDone() {
+    MissionTables& missions = Saved<MissionTables>();
+    std::set<std::string> active;
+    for (const MissionRow& row : missions.FetchActiveMissions()) active.insert(row.ObjectiveId);
+    std::vector<std::string> done;
+    for (std::string& id : missions.FetchCompletedMissions())
+        if (!active.contains(id)) done.push_back(std::move(id));
+    return done;
 }
 
 }  // namespace
@@ -139,6 +205,40 @@ Observable<Unit> MissionCompletedAutocompletionEvent::CreateAutoCompletionEvent(
         .ShareReplay();
 }
 
+Observable<Unit> AchievementCollectedAutoCompletionEvent::CreateAutoCompletionEvent() {
+    const std::string id = _achievement->Id();
+    if (SavedAchievements([](const AchievementStepRow& row) { return row.Collected; }).contains(id))
+        return Observable<Unit>::Return({});
+    // A step collected alone, without a new list, is seen only at the next list.
+    return AvailableAchievement(id)
+        .Where([](const Ptr<Achievement>& achievement) {
+            return std::ranges::all_of(achievement->Steps(),
+                                       [](const Ptr<AchievementStep>& step) { return step->Collected(); });
+        })
+        .AsUnit();
+}
+
+Observable<Unit> AchievementCompletedAutoCompletionEvent::CreateAutoCompletionEvent() {
+    const std::string id = _achievement->Id();
+    if (SavedAchievements([](const AchievementStepRow& row) { return row.Objective <= row.Progress; }).contains(id))
+        return Observable<Unit>::Return({});
+    return AvailableAchievement(id).SelectMany(AchievementDone);
+}
+
+Observable<Unit> ServiceActiveAutocompletionEvent::CreateAutoCompletionEvent() {
+    const LicenceScreenManager& licences = *LicenceScreenManager::Instance();
+    Ptr<LicenceScreenLicence> licence = licences.FindServiceLicence(_service->Id());
+    if (!licence) {
+        Log::Error("Could not find service licence " + _service->Id() + " for funnel autocompletion!");
+        if (licences.AllLicences().Count() == 0) return Observable<Unit>::Never();
+        licence = licences.AllLicences()[0];
+    }
+    return licence->CurrentState()
+        .AsObservable()
+        .Where([](LicenceState state) { return state == LicenceState::Obtained || state == LicenceState::Lost; })
+        .AsUnit();
+}
+
 // Unlock conditions.
 
 Observable<bool> MinLevelUnlockCondition::IsValid() {
@@ -216,6 +316,71 @@ Observable<bool> ContractWithServiceAvailableUnlockCondition::IsValid() {
             const auto& needed = contract->NecessaryServicesIds();
             return std::ranges::find(needed, service) != needed.end() && ContractManager::IsAvailable(*contract);
         });
+}
+
+Observable<bool> AchievementCompletedUnlockCondition::IsValid() {
+    const std::string id = achievement->Id();
+    return Observable<bool>::Defer([id] {
+               const bool saved = SavedAchievements([](const AchievementStepRow& row) {
+                                      return row.Progress >= row.Objective;
+                                  }).contains(id);
+               return AvailableAchievement(id).SelectMany(AchievementDone).Select([] { return true; }).StartWith(saved);
+           })
+        .DistinctUntilChanged();
+}
+
+Observable<bool> MissionCurrentlyActiveUnlockCondition::IsValid() {
+    const std::string id = mission->Id();
+    const MissionType type = mission->Type();
+    return Observable<bool>::Defer([id, type] {
+        const ReactiveCollection<Ptr<Mission>>* current = nullptr;
+        switch (type) {
+            case MissionType::Main: current = &MissionManager::CurrentMainMissions(); break;
+            case MissionType::Secondary: current = &MissionManager::CurrentSecondaryMissions(); break;
+            case MissionType::Daily: current = &MissionManager::CurrentDailyMissions(); break;
+            case MissionType::Event: current = &MissionManager::CurrentEventMissions(); break;
+        }
+        if (!current) return Observable<bool>::Never();
+        return ObserveAddStartingWithCurrentItems(*current).Select(
+            [id](const Ptr<Mission>& each) { return each && each->Data().Id() == id; });
+    });
+}
+
+Observable<bool> MissionCollectedUnlockCondition::IsValid() {
+    const std::string id = mission->Id();
+    return Observable<bool>::Defer([id] {
+        std::vector<bool> saved;
+        for (const std::string& done : SavedMissionsDone()) saved.push_back(done == id);
+        return Observable<bool>::From(saved).Concat(MissionManager::OnMissionCollected().Select(
+            [id](const Ptr<Mission>& each) { return each && each->Data().Id() == id; }));
+    });
+}
+
+Observable<bool> MissionCompletedUnlockCondition::IsValid() {
+    const std::string id = mission->Id();
+    return Observable<bool>::Defer([id] {
+        const std::vector<std::string> done = SavedMissionsDone();
+        return MissionManager::OnMissionCompleted()
+            .Select([id](const Ref<MissionData>& each) { return each && each->Id() == id; })
+            .StartWith(std::ranges::find(done, id) != done.end());
+    });
+}
+
+Observable<bool> MissionToCollectUnlockCondition::IsValid() {
+    const std::string id = mission->Id();
+    return Observable<bool>::Defer([id] {
+               std::vector<bool> saved;
+               for (const MissionRow& row : Saved<MissionTables>().FetchActiveMissions())
+                   if (row.Completed && !row.RewardCollected) saved.push_back(row.ObjectiveId == id);
+               return Observable<bool>::From(saved).Concat(MissionManager::OnMissionCompleted().Select(
+                   [id](const Ref<MissionData>& each) { return each && each->Id() == id; }));
+           })
+        .WhereTrue()
+        .ShareReplay();
+}
+
+Observable<bool> ShopInitializedUnlockedCondition::IsValid() {
+    return Observable<bool>::Defer([] { return IAPManager::IsInitialized().AsObservable(); });
 }
 
 }  // namespace paxhaven

@@ -4,6 +4,7 @@
 
 namespace paxhaven {
 
+class AchievementData;
 class BuildableConfiguration;
 class FunnelDialogInfo;
 class FunnelUIListReference;
@@ -93,6 +94,39 @@ public:
 
 private:
     Ref<MissionData> _mission;
+};
+
+/// Every step of the achievement has been collected: in the save, or in a new list of the available ones.
+class AchievementCollectedAutoCompletionEvent final : public FTUEAutocompletionEvent {
+    REFLECTED(AchievementCollectedAutoCompletionEvent, FTUEAutocompletionEvent);
+
+public:
+    Observable<Unit> CreateAutoCompletionEvent() override;
+
+private:
+    Ref<AchievementData> _achievement;
+};
+
+/// The achievement's progress has reached its last step: in the save, or from now on.
+class AchievementCompletedAutoCompletionEvent final : public FTUEAutocompletionEvent {
+    REFLECTED(AchievementCompletedAutoCompletionEvent, FTUEAutocompletionEvent);
+
+public:
+    Observable<Unit> CreateAutoCompletionEvent() override;
+
+private:
+    Ref<AchievementData> _achievement;
+};
+
+/// Each time the service's licence is obtained or lost, and at once when it already is.
+class ServiceActiveAutocompletionEvent final : public FTUEAutocompletionEvent {
+    REFLECTED(ServiceActiveAutocompletionEvent, FTUEAutocompletionEvent);
+
+public:
+    Observable<Unit> CreateAutoCompletionEvent() override;
+
+private:
+    Ref<Service> _service;
 };
 
 // What must hold before a tutorial may start.
@@ -189,6 +223,69 @@ public:
 
 private:
     std::string serviceId;
+};
+
+/// Completed in the save, then latching once its progress reaches its last step.
+class AchievementCompletedUnlockCondition final : public FTUEUnlockCondition {
+    REFLECTED(AchievementCompletedUnlockCondition, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
+
+private:
+    Ref<AchievementData> achievement;
+};
+
+/// Whether the latest mission of its kind to be current is this one.
+class MissionCurrentlyActiveUnlockCondition final : public FTUEUnlockCondition {
+    REFLECTED(MissionCurrentlyActiveUnlockCondition, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
+
+private:
+    Ref<MissionData> mission;
+};
+
+/// Whether the latest mission collected is this one, those of the save first.
+class MissionCollectedUnlockCondition final : public FTUEUnlockCondition {
+    REFLECTED(MissionCollectedUnlockCondition, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
+
+private:
+    Ref<MissionData> mission;
+};
+
+/// Whether the latest mission completed is this one: first whether the save has it done.
+class MissionCompletedUnlockCondition final : public FTUEUnlockCondition {
+    REFLECTED(MissionCompletedUnlockCondition, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
+
+private:
+    Ref<MissionData> mission;
+};
+
+/// Holds for good once the mission is completed and waits for its reward; says nothing before.
+class MissionToCollectUnlockCondition final : public FTUEUnlockCondition {
+    REFLECTED(MissionToCollectUnlockCondition, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
+
+private:
+    Ref<MissionData> mission;
+};
+
+/// The store has started.
+class ShopInitializedUnlockedCondition final : public FTUEUnlockCondition {
+    REFLECTED(ShopInitializedUnlockedCondition, FTUEUnlockCondition);
+
+public:
+    Observable<bool> IsValid() override;
 };
 
 }  // namespace paxhaven

@@ -8,12 +8,16 @@
 #include "airport/buildables/equipment.h"
 #include "app/config/airlines/airline.h"
 #include "app/startup/game_initialization_status.h"
+#include "economy/inventory/player_inventory.h"
 #include "engine/core/date_time.h"
+#include "engine/input/input.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "foundation/reactive/collection_streams.h"
 #include "foundation/reactive/dictionary_streams.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/ui_planning.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
 #include "simulation/core/game_engine.h"
@@ -32,6 +36,10 @@ REFLECT(SwitchToInteriorTrigger);
 REFLECT(HygieneModeEnabledTrigger);
 REFLECT(ContractCompletedWithoutIncidentTrigger);
 REFLECT(RefreshContractAvailableTrigger);
+REFLECT(BlueprintCollectedTrigger);
+REFLECT(ContractSlotsAllEmptyTrigger);
+REFLECT(ContractSlotsAllFilledTrigger);
+REFLECT(TestTrigger, OPTIONAL(_clickEvent));
 REFLECT(FTUEFunnelCompletedTrigger, _funnelInfo);
 REFLECT(GameScreenRelatedTrigger, _gameScreenReference);
 REFLECT(GameScreenOpenedTrigger);
@@ -92,6 +100,56 @@ Observable<Unit> RefreshContractAvailableTrigger::CreateTriggerEvent() {
     const TimeSpan wait = ContractGeneration::Instance()->NextContractsGenDate() - WallClock::UtcNow();
     if (wait >= kLongestDelay) return Observable<Unit>::Never();
     return wait <= TimeSpan::Zero() ? Observable<Unit>::Return() : Timer(wait, TimeBase::Real);
+}
+
+Observable<Unit> BlueprintCollectedTrigger::CreateTriggerEvent() {
+    return Observable<Unit>::Defer(
+        [] { return ObserveAddStartingWithCurrentItems(PlayerInventory::Get().Blueprints->Items()).AsUnit(); });
+}
+
+Observable<Unit> ContractSlotsAllEmptyTrigger::CreateTriggerEvent() {
+    if (!PlanningBinder::Instance()) return Observable<Unit>::Never();
+    // The holder follows the airport only while the planning shows: it is brought up to date as the funnel is armed.
+    IContractModelHolder& contracts = PlanningBinder::Models().Contracts();
+    contracts.ForceRefresh();
+    // The holder's news starts with the list it holds.
+    return contracts.ContractsUpdated()
+        .Select([] {
+            return PlanningBinder::Instance() && PlanningBinder::Models().Contracts().CurrentContractModels().empty();
+        })
+        .WhereTrue()
+        .AsUnit();
+}
+
+Observable<Unit> ContractSlotsAllFilledTrigger::CreateTriggerEvent() {
+    return Observable<Unit>::Defer([] {
+        return PlayerContractManager::Instance()
+            .SignedContracts()
+            .ObserveAdd()
+            .Where([](const auto&) {
+                const Ref<UIPlanning> planning = UIManager::Instance()->Get<UIPlanning>();
+                return planning && !planning->HasContractSlotAvailable();
+            })
+            .AsUnit();
+    });
+}
+
+Observable<Unit> TestTrigger::CreateTriggerEvent() {
+    return _clickEvent.AsObservable();
+}
+
+void TestTrigger::ActionsToPerformBeforeForcingFunnel() {
+    UIManager::Instance()->SwitchGameView();
+}
+
+Task<> TestTrigger::TestRoutine() {
+    bool wasDown = Input::GetMouseButton(MouseButton::Right);
+    for (;;) {
+        const bool down = Input::GetMouseButton(MouseButton::Right);
+        if (down && !wasDown) _clickEvent.Invoke();
+        wasDown = down;
+        co_await NextFrame();
+    }
 }
 
 Observable<Unit> FTUEFunnelCompletedTrigger::CreateTriggerEvent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/event.h"
+#include "engine/tasks/task.h"
 #include "progression/tutorial/funnel_config.h"
 
 namespace paxhaven {
@@ -30,6 +32,12 @@ PAXHAVEN_PLAIN_TRIGGER(HygieneModeEnabledTrigger);
 PAXHAVEN_PLAIN_TRIGGER(ContractCompletedWithoutIncidentTrigger);
 /// Once, when the next free contract refresh is due.
 PAXHAVEN_PLAIN_TRIGGER(RefreshContractAvailableTrigger);
+/// Each blueprint that the player holds; at once.
+PAXHAVEN_PLAIN_TRIGGER(BlueprintCollectedTrigger);
+/// Whenever the planning's side panel holds no contract; at once.
+PAXHAVEN_PLAIN_TRIGGER(ContractSlotsAllEmptyTrigger);
+/// A contract signed that takes the planning's last free slot.
+PAXHAVEN_PLAIN_TRIGGER(ContractSlotsAllFilledTrigger);
 #undef PAXHAVEN_PLAIN_TRIGGER
 
 class FTUEFunnelCompletedTrigger final : public FTUETrigger {
@@ -145,6 +153,20 @@ public:
 
 private:
     float _wearToReach = 0;
+};
+
+/// A developer's trigger, fired by hand: each right click while its routine runs, which nothing in the game starts.
+class TestTrigger final : public FTUETrigger {
+    REFLECTED(TestTrigger, FTUETrigger);
+
+public:
+    Observable<Unit> CreateTriggerEvent() override;
+    void ActionsToPerformBeforeForcingFunnel() override;
+    /// Fires the trigger in each frame in which the right mouse button goes down, for as long as it is kept.
+    Task<> TestRoutine();
+
+private:
+    Event<> _clickEvent;
 };
 
 }  // namespace paxhaven

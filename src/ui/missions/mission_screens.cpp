@@ -217,6 +217,8 @@ void UIMission::SetButtons() {
     _collecting = _collectRewardButton->OnClick().Subscribe([this] { OnCollectReward(); });
     _collectRewardButton->GetSceneObject().SetActive(completed && !collected);
     _collectedState->SetActive(completed && collected);
+    // A tutorial points at the collect button of one mission, by the mission's id.
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*this, -1, _mission->Data().Id());
 }
 
 void UIMission::OnCollectReward() {
