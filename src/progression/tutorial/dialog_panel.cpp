@@ -1,5 +1,7 @@
 #include "progression/tutorial/dialog_panel.h"
 
+#include <algorithm>
+
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
@@ -86,11 +88,18 @@ void FTUEDialogPanel::Initialize() {
 void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole) {
     const bool atTop = hole && hole->Center().y < static_cast<float>(Screen::Height()) / 2;
     const float edge = atTop ? 1.0f : 0.0f;
-    if (_frame->AnchorMin().y == edge && _frame->Pivot().y == edge) return;
+    // The speaker stands taller than the frame; at the top edge the frame grows down so that her head stays in view
+    // and the shade still reaches the edge.
+    if (!_frameHeight) _frameHeight = _frame->SizeDelta().y;
+    const RectTransform& speaker = _image->GetRectTransform();
+    const float height =
+        atTop ? std::max(*_frameHeight, speaker.AnchoredPosition().y + speaker.SizeDelta().y) : *_frameHeight;
+    if (_frame->AnchorMin().y == edge && _frame->Pivot().y == edge && _frame->SizeDelta().y == height) return;
     _frame->SetAnchorMin({0, edge});
     _frame->SetAnchorMax({1, edge});
     _frame->SetPivot({0.5f, edge});
     _frame->SetAnchoredPosition({0, 0});
+    _frame->SetSizeDelta({_frame->SizeDelta().x, height});
     // The shade fades away from the edge that the panel stands on.
     _fadeImage->SetGradientAngle(atTop ? 270.0f : 90.0f);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/tween.h"
 #include "engine/core/subscription.h"
 #include "engine/reactive/reactive_property.h"
@@ -81,6 +83,7 @@ private:
     Ref<SceneObject> _tapToPassButton;
     /// Holds all of the panel but its full-screen fade.
     Ref<RectTransform> _frame;
+    std::optional<float> _frameHeight;  // as the prefab has it, with the panel at the bottom
     std::vector<Ptr<FTUEDialogPage>> _pages;
     Ptr<FTUEDialogPage> _currentPage;
     int _currentPageIndex = 0;
