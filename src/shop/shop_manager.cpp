@@ -16,7 +16,6 @@
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_shop.h"
-#include "services/remote/remote_config_manager.h"
 #include "services/store/iap_manager.h"
 #include "shop/history/shop_history.h"
 #include "shop/purchase/shop_purchase_utils.h"
@@ -276,7 +275,6 @@ void ShopManager::OnStart() {
         .SelectSwitch([] { return PlayerLevelManager::Instance()->ObserverLevel().AsObservable().SkipFirst(); })
         .Subscribe([](int) { RefreshShop().OnNext({}); })
         .AddTo(this);
-    RemoteConfigManager::ShopEventsUpdatedSubject().Subscribe(&BackendShopEvent::OnShopEventsUpdated).AddTo(this);
     FetchOffers();
 }
 

@@ -23,6 +23,7 @@
 #include "services/analytics/events/screen_events.h"
 #include "services/analytics/velkor_analytics.h"
 #include "services/backend/backend_manager.h"
+#include "services/backend/backend_shop.h"
 #include "services/links/application_link_manager.h"
 #include "services/remote/application_utils.h"
 #include "services/remote/content_delivery_network.h"
@@ -372,6 +373,28 @@ TEST_F(Services, AnAdSlotOutlastsARestartAndRefillsAfterItsCooldown) {
     EXPECT_FALSE(slot()->CanPlay());
     RunFor(TimeSpan::FromSeconds(61), 0.25);
     EXPECT_TRUE(slot()->CanPlay());
+}
+
+class ShopEventsFeed : public EngineTest {};
+
+TEST_F(ShopEventsFeed, EventsPublishedBeforeTheLoginEndsCountOnceTheBackendIsReadyAndLaterListsReplaceThem) {
+    Instantiate(Assets::Load<SceneObject>("services/services"));
+    Instantiate(Assets::Load<SceneObject>("app/game_data"));
+    WriteContent("remote_assets.prefab.yaml", "components: { RemoteAssetsInitializer: {} }");
+    Instantiate(Assets::Load<SceneObject>("remote_assets"));
+    WriteContent("remote/config.yaml", "{ shop_events: [{ ID: spring }] }");
+    const Task<> first = RemoteConfigManager::RetrieveRemoteConfig();
+    RunFrames(10);
+    EXPECT_FALSE(BackendShopEvent::CurrentShopEvent()) << "the backend is not ready yet";
+    BackendManager::LoginManager().Login();
+    RunFrames(5);
+    ASSERT_TRUE(BackendManager::LoggedIn().Value());
+    ASSERT_TRUE(BackendShopEvent::CurrentShopEvent()) << "the list heard during the login is not lost";
+    EXPECT_EQ(BackendShopEvent::CurrentShopEvent()->ID, "spring");
+    WriteContent("remote/config.yaml", "{ shop_events: [] }");
+    const Task<> second = RemoteConfigManager::RetrieveRemoteConfig();
+    RunFrames(10);
+    EXPECT_FALSE(BackendShopEvent::CurrentShopEvent());
 }
 
 }  // namespace

@@ -175,6 +175,21 @@ TEST_F(Purchases, AFailedNewStorePurchaseConfirmsNoEarlierOneAndARetryFinishesIt
     TakeErrors();
 }
 
+TEST_F(Purchases, AStoreThatNeverAnswersKeepsThePurchaseWaitingAndATapAgainPaysNothingMore) {
+    CurrencyManager::SetAmount(CurrencyType::HardCurrency, 25);
+    LocalService::SetCondition("store/Purchase", Hang);
+    Buy(kGemPack);
+    RunFor(TimeSpan::FromMinutes(2));
+    EXPECT_TRUE(_results.empty()) << "no time-out: the purchase still waits for the store";
+    Buy(kGemPack);
+    EXPECT_TRUE(ShopManager::TransactionError().Value()) << "the second tap is refused while the first waits";
+    EXPECT_EQ(Gems(), 25);
+    KillAndStartAgain();
+    EXPECT_EQ(IStore::PaidTransactions().size(), 1U);
+    EXPECT_EQ(Gems(), kAllGems) << "the payment that came through is given once";
+    TakeErrors();
+}
+
 TEST_F(Purchases, ACancelledStorePurchaseSaysSoAndIsNotLogged) {
     const Error cancelled = std::make_exception_ptr(
         EnginePurchaseFailureException(std::nullopt, kGemPack, StorePurchaseFailureReason::UserCancelled, 1, "no"));

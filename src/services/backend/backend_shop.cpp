@@ -19,6 +19,7 @@
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_player_data.h"
 #include "services/backend/backend_utils.h"
+#include "services/remote/remote_config_manager.h"
 #include "shop/purchase/shop_purchase_granter.h"
 #include "shop/purchase/shop_purchase_process.h"
 #include "shop/shop_data.h"
@@ -207,6 +208,39 @@ bool IsPackDoubled(const std::string& packId) {
 
 }  // namespace BackendShopEvent
 
+/// Hands the remote configuration's shop events to the current event once the backend is ready. The configuration
+/// may publish them before the login has ended and keeps no copy, so the last list heard before then is held for it.
+class BackendShopInitializer final : public BackendReadyBehaviour {
+    REFLECTED(BackendShopInitializer, BackendReadyBehaviour);
+
+    void OnCreate() override;
+    void OnBackendReady() override;
+
+private:
+    std::optional<std::string> _heldShopEvents;
+    bool _ready = false;
+};
+
+REFLECT(BackendShopInitializer);
+
+void BackendShopInitializer::OnCreate() {
+    BackendReadyBehaviour::OnCreate();
+    RemoteConfigManager::ShopEventsUpdatedSubject()
+        .Subscribe([this](const std::string& json) {
+            if (!_ready) {
+                _heldShopEvents = json;
+                return;
+            }
+            BackendShopEvent::OnShopEventsUpdated(json);
+        })
+        .AddTo(this);
+}
+
+void BackendShopInitializer::OnBackendReady() {
+    _ready = true;
+    if (_heldShopEvents) BackendShopEvent::OnShopEventsUpdated(*std::exchange(_heldShopEvents, std::nullopt));
+}
+
 BackendBundles BackendBundles::From(const std::vector<CatalogItem>& catalog) {
     BackendBundles bundles;
     const auto has = [](const CatalogItem& item, std::string_view tag) {
@@ -244,14 +278,14 @@ std::vector<CatalogItem> BackendBundles::ReorderBundles(const std::vector<Catalo
         if (!item.CustomData.empty()) {
             const Json data = ParseOutsideJson(item.CustomData);
             if (!data.is_object()) {
-                Logs::Backend.Error().Write("Incorrect custom data configuration for bundle " + item.ItemId);
+                Log::Error("Incorrect custom data configuration for bundle " + item.ItemId);
             } else if (data.contains("order")) {
                 const auto parsed =
                     data["order"].is_string() ? ParseInt(data["order"].get<std::string>()) : std::nullopt;
                 if (parsed) {
                     order = *parsed;
                 } else {
-                    Logs::Backend.Error().Write("Incorrect custom data configuration for bundle " + item.ItemId);
+                    Log::Error("Incorrect custom data configuration for bundle " + item.ItemId);
                 }
             }
         }
