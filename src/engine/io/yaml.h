@@ -27,6 +27,9 @@ public:
     /// Both throw ContentError.
     static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file);
     static std::shared_ptr<const YamlDocument> Parse(std::string_view text, std::string name);
+    /// Where Load keeps what it read of each file, for the next run to take instead of parsing it again; empty keeps
+    /// nothing. Defaults to ContentFolders::Cache().
+    static void SetCacheFolder(std::filesystem::path folder);
 
     ~YamlDocument();
 
@@ -37,11 +40,15 @@ public:
     static std::string LocationOf(const Json& value);
 
 private:
+    explicit YamlDocument(std::string name);
     YamlDocument(std::string_view text, std::string name);
+    /// Notes the line of each value of the root, in document order. False if the lines are not one for each.
+    bool Adopt(std::vector<int> lines);
 
     std::string _name;
     std::unique_ptr<Json> _root;
     std::vector<const Json*> _values;
+    std::vector<int> _lines;
 };
 
 }  // namespace paxhaven
