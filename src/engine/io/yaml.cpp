@@ -4,11 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -27,9 +30,11 @@ constexpr int kDeepestNesting = 100;
 constexpr std::size_t kMostValuesByAliases = 100'000;
 constexpr std::size_t kMostTextByAliases = 16 << 20;
 
+/// The live documents. Each keeps the lines of its values by their addresses: the content's are some 300,000 values,
+/// and one table of them all held 4 MB more.
 struct Locations {
     std::mutex mutex;
-    std::unordered_map<const Json*, std::pair<const YamlDocument*, int>> byValue;
+    std::set<const YamlDocument*> documents;
 };
 
 Locations& TheLocations() {
@@ -429,27 +434,34 @@ YamlDocument::YamlDocument(std::string_view text, std::string name) : _name(std:
 }
 
 bool YamlDocument::Adopt(std::vector<int> lines) {
-    CollectInDocumentOrder(*_root, _values);
-    if (lines.size() != _values.size()) {
-        _values.clear();
-        return false;
-    }
+    std::vector<const Json*> values;
+    CollectInDocumentOrder(*_root, values);
+    if (lines.size() != values.size()) return false;
+    _places.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) _places.emplace_back(values[i], lines[i]);
+    std::ranges::sort(_places, {}, &Place::first);
     _lines = std::move(lines);
     const std::scoped_lock lock(TheLocations().mutex);
-    for (std::size_t i = 0; i < _values.size(); ++i) TheLocations().byValue[_values[i]] = {this, _lines[i]};
+    TheLocations().documents.insert(this);
     return true;
 }
 
 YamlDocument::~YamlDocument() {
     const std::scoped_lock lock(TheLocations().mutex);
-    for (const Json* value : _values) TheLocations().byValue.erase(value);
+    TheLocations().documents.erase(this);
 }
 
 std::string YamlDocument::LocationOf(const Json& value) {
     const std::scoped_lock lock(TheLocations().mutex);
-    const auto found = TheLocations().byValue.find(&value);
-    if (found == TheLocations().byValue.end()) return {};
-    return fmt::format("{}:{}", found->second.first->_name, found->second.second);
+    for (const YamlDocument* document : TheLocations().documents) {
+        const std::vector<Place>& places = document->_places;
+        const std::less<const Json*> before;
+        if (places.empty() || before(&value, places.front().first) || before(places.back().first, &value)) continue;
+        const auto found = std::ranges::lower_bound(places, &value, {}, &Place::first);
+        if (found != places.end() && found->first == &value)
+            return fmt::format("{}:{}", document->_name, found->second);
+    }
+    return {};
 }
 
 }  // namespace paxhaven

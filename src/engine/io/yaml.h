@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/json_fwd.h"
@@ -47,7 +48,10 @@ private:
 
     std::string _name;
     std::unique_ptr<Json> _root;
-    std::vector<const Json*> _values;
+    /// Each value's line, by the value's address.
+    using Place = std::pair<const Json*, int>;
+    std::vector<Place> _places;
+    /// In document order, until the document is kept in the cache.
     std::vector<int> _lines;
 };
 
