@@ -186,20 +186,20 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
         fs::remove(draft, failed);
 }
 
-/// An entry's bytes, and where its body starts.
+/// An entry's bytes, and where its body starts. The meshes are megabytes, read once: they are mapped, not copied.
 struct Entry {
-    std::string bytes;
+    MappedFile bytes;
     std::size_t body = 0;
 
-    std::string_view Body() const { return std::string_view(bytes).substr(body); }
+    std::string_view Body() const { return bytes.Bytes().substr(body); }
 };
 
 /// The entry, if it is of this model, from this build of the game and the files as they are now.
 std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     if (Folder().empty()) return {};
-    std::optional<std::string> bytes = TryReadFile(file);
-    if (!bytes || !bytes->starts_with(kMagic)) return {};
-    Reader reader(std::string_view(*bytes).substr(kMagic.size()));
+    std::optional<MappedFile> bytes = MappedFile::Open(file);
+    if (!bytes || !bytes->Bytes().starts_with(kMagic)) return {};
+    Reader reader(bytes->Bytes().substr(kMagic.size()));
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != kModelBakerVersion || reader.Text() != identity)
         return {};
     for (std::size_t count = reader.Count(3 * sizeof(std::uint64_t)); count > 0; --count) {
@@ -208,7 +208,7 @@ std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     }
     const std::string fingerprint = reader.Text();
     if (!reader.Sound() || FingerprintOfBody(reader.Rest()) != fingerprint) return {};
-    const std::size_t body = bytes->size() - reader.Rest().size();
+    const std::size_t body = bytes->Bytes().size() - reader.Rest().size();
     return Entry{std::move(*bytes), body};
 }
 

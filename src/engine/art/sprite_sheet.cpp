@@ -1,7 +1,5 @@
 #include "engine/art/sprite_sheet.h"
 
-#include <fstream>
-
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -14,23 +12,6 @@ namespace paxhaven {
 namespace {
 
 constexpr std::string_view kIndexSuffix = ".atlas.json";
-
-/// The size that a PNG file's header gives, without decoding it; empty for any other file.
-std::optional<Vector2Int> PngSize(const std::filesystem::path& file) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\nIHDR";
-    std::array<unsigned char, 24> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-    for (std::size_t index = 0; index < kSignature.size(); ++index) {
-        const std::size_t at = index < 8 ? index : index + 4;  // the chunk's length comes between the two
-        if (header[at] != static_cast<unsigned char>(kSignature[index])) return std::nullopt;
-    }
-    const auto bigEndian = [&](std::size_t at) {
-        return static_cast<int>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
-    };
-    const Vector2Int size{bigEndian(16), bigEndian(20)};
-    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
-}
 
 /// What the bake says of one sheet. A page is decoded when a sprite on it is first asked for.
 class BakedSheet {
@@ -86,7 +67,7 @@ private:
             return picture ? std::move(*picture) : Bitmap::Missing();
         };
         // A sprite needs only the size of its page; the pixels wait until the page is drawn.
-        const std::optional<Vector2Int> size = file ? PngSize(*file) : std::nullopt;
+        const std::optional<Vector2Int> size = file ? Bitmap::PngSize(*file) : std::nullopt;
         page.texture = size ? Assets::Create<Texture>(page.file) : Assets::Create<Texture>(page.file, decode());
         if (size) page.texture->SetBitmapOnFirstUse(*size, decode);
         return page.texture;

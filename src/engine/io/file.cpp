@@ -1,5 +1,7 @@
 #include "engine/io/file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,28 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 }
 
 }  // namespace
+
+std::optional<MappedFile> MappedFile::Open(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    struct stat status{};
+    std::optional<MappedFile> mapped;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        // Read whole at once: every page is wanted, and one by one they would each cost a fault.
+        void* bytes = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+        if (size == 0)
+            mapped.emplace(MappedFile(std::string_view()));
+        else if (bytes != MAP_FAILED)
+            mapped.emplace(MappedFile(std::string_view(static_cast<const char*>(bytes), size)));
+    }
+    close(descriptor);
+    return mapped;
+}
+
+MappedFile::~MappedFile() {
+    if (!_bytes.empty()) munmap(const_cast<char*>(_bytes.data()), _bytes.size());
+}
 
 std::optional<std::string> TryReadFile(const fs::path& file) {
     const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Throughout engine/io, raw bytes travel in a std::string.
 
@@ -26,6 +27,25 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 /// `relative` inside `folder`, or nothing when it would lead out of it. For names that come from outside the game.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);
+
+/// A file's bytes mapped into memory to be read, for a large file that is read whole once: they are neither copied nor
+/// held on the heap. A file that is replaced by a rename, as the caches write theirs, stays as it was for the mapping;
+/// one changed in place may not.
+class MappedFile {
+public:
+    /// Nothing when the file is missing or cannot be read.
+    static std::optional<MappedFile> Open(const std::filesystem::path& file);
+    MappedFile(MappedFile&& other) noexcept : _bytes(std::exchange(other._bytes, {})) {}
+    MappedFile& operator=(MappedFile&&) = delete;
+    ~MappedFile();
+
+    std::string_view Bytes() const { return _bytes; }
+
+private:
+    explicit MappedFile(std::string_view bytes) : _bytes(bytes) {}
+
+    std::string_view _bytes;
+};
 
 /// A new empty folder, removed with everything in it at the end of this object's life.
 class TemporaryFolder {

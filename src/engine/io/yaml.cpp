@@ -2,15 +2,24 @@
 
 #include <yaml.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
 #include <charconv>
-#include <fstream>
+#include <cstring>
+#include <functional>
 #include <mutex>
-#include <sstream>
+#include <optional>
+#include <set>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
+#include "engine/io/yaml_reader_version.h"
 
 namespace paxhaven {
 namespace {
@@ -21,9 +30,11 @@ constexpr int kDeepestNesting = 100;
 constexpr std::size_t kMostValuesByAliases = 100'000;
 constexpr std::size_t kMostTextByAliases = 16 << 20;
 
+/// The live documents. Each keeps the lines of its values by their addresses: the content's are some 300,000 values,
+/// and one table of them all held 4 MB more.
 struct Locations {
     std::mutex mutex;
-    std::unordered_map<const Json*, std::pair<const YamlDocument*, int>> byValue;
+    std::set<const YamlDocument*> documents;
 };
 
 Locations& TheLocations() {
@@ -145,6 +156,233 @@ private:
     std::size_t _textByAliases = 0;
 };
 
+/// A document read before is kept in the cache folder as the values it was read into and their lines, with a
+/// fingerprint of the text it was read from: a start reads most content files, and decoding these is several times
+/// quicker than parsing YAML. An entry of other text, of another layout, or cut short or damaged, is
+/// not used, and is replaced once the file has been parsed again.
+namespace cache {
+
+static_assert(std::endian::native == std::endian::little, "Entries are written in the machine's own byte order");
+
+/// Changes whenever what an entry holds is laid out differently.
+constexpr std::uint32_t kLayout = 1;
+constexpr std::string_view kMagic = "paxhaven document\n";
+
+/// An entry is of this code, which reads YAML, and of the library it reads it with.
+const std::string& ReaderVersion() {
+    static const std::string version = fmt::format("{} {}", kYamlReaderVersion, yaml_get_version_string());
+    return version;
+}
+
+enum class Tag : std::uint8_t { Null, False, True, Integer, Unsigned, Real, Text, List, Map };
+
+struct Settings {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> folder;
+};
+
+Settings& TheSettings() {
+    static auto* settings = new Settings;
+    return *settings;
+}
+
+std::filesystem::path Folder() {
+    Settings& settings = TheSettings();
+    const std::scoped_lock lock(settings.mutex);
+    if (!settings.folder) settings.folder = ContentFolders::Cache();
+    return *settings.folder;
+}
+
+/// Eight bytes at a time.
+std::uint64_t Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15U ^ bytes.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDU;
+        hash ^= hash >> 32U;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        mix(word);
+    }
+    for (; at < bytes.size(); ++at) mix(static_cast<unsigned char>(bytes[at]));
+    return hash;
+}
+
+/// Named by the text, so that a file that comes back as it was, or the same text elsewhere, finds its entry.
+std::filesystem::path FileOf(std::string_view text) {
+    const std::filesystem::path folder = Folder();
+    if (folder.empty()) return {};
+    return folder / fmt::format("{:016x}-{}.document", Fingerprint(text), text.size());
+}
+
+class Writer {
+public:
+    template <class T>
+    void Put(T value) {
+        _bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    void Put(std::string_view text) {
+        Put(static_cast<std::uint64_t>(text.size()));
+        _bytes.append(text);
+    }
+    void Put(Tag tag) { Put(static_cast<std::uint8_t>(tag)); }
+
+    void Value(const Json& value) {
+        switch (value.type()) {
+            case Json::value_t::boolean: return Put(value.get<bool>() ? Tag::True : Tag::False);
+            case Json::value_t::number_integer: Put(Tag::Integer); return Put(value.get<std::int64_t>());
+            case Json::value_t::number_unsigned: Put(Tag::Unsigned); return Put(value.get<std::uint64_t>());
+            case Json::value_t::number_float: Put(Tag::Real); return Put(value.get<double>());
+            case Json::value_t::string:
+                Put(Tag::Text);
+                return Put(std::string_view(value.get_ref<const std::string&>()));
+            case Json::value_t::array:
+                Put(Tag::List);
+                Put(static_cast<std::uint64_t>(value.size()));
+                for (const Json& item : value) Value(item);
+                return;
+            case Json::value_t::object:
+                Put(Tag::Map);
+                Put(static_cast<std::uint64_t>(value.size()));
+                for (const auto& [key, item] : value.items()) {
+                    Put(std::string_view(key));
+                    Value(item);
+                }
+                return;
+            default: return Put(Tag::Null);
+        }
+    }
+
+    std::string& Bytes() { return _bytes; }
+
+private:
+    std::string _bytes;
+};
+
+/// Every read fails once one has run past the end or met what no writer wrote.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+
+    bool Sound() const { return _sound; }
+    bool AtEnd() const { return _sound && _bytes.empty(); }
+    std::string_view Rest() const { return _bytes; }
+
+    template <class T>
+    T Get() {
+        T value{};
+        if (const std::string_view bytes = Take(sizeof(T)); !bytes.empty())
+            std::memcpy(&value, bytes.data(), sizeof(T));
+        return value;
+    }
+    std::string_view Text() { return Take(Count(1)); }
+    /// A count of things at least `size` bytes each, no more than the bytes left could hold.
+    std::size_t Count(std::size_t size) {
+        const auto count = Get<std::uint64_t>();
+        if (count > _bytes.size() / size) _sound = false;
+        return _sound ? count : 0;
+    }
+
+    Json Value(int depth) {
+        if (depth > kDeepestNesting) _sound = false;
+        if (!_sound) return nullptr;
+        switch (static_cast<Tag>(Get<std::uint8_t>())) {
+            case Tag::Null: return nullptr;
+            case Tag::False: return false;
+            case Tag::True: return true;
+            case Tag::Integer: return Get<std::int64_t>();
+            case Tag::Unsigned: return Get<std::uint64_t>();
+            case Tag::Real: return Get<double>();
+            case Tag::Text: return Text();
+            case Tag::List: {
+                Json list = Json::array();
+                const std::size_t count = Count(1);
+                list.get_ref<Json::array_t&>().reserve(count);
+                for (std::size_t i = 0; i < count && _sound; ++i) list.push_back(Value(depth + 1));
+                return list;
+            }
+            case Tag::Map: {
+                Json map = Json::object();
+                const std::size_t count = Count(1 + sizeof(std::uint64_t));
+                // The keys were written from a map, so they differ: they go in without a search.
+                auto& pairs = map.get_ref<Json::object_t&>();
+                pairs.reserve(count);
+                for (std::size_t i = 0; i < count && _sound; ++i) {
+                    std::string key(Text());
+                    pairs.emplace_back(std::move(key), Value(depth + 1));
+                }
+                return map;
+            }
+        }
+        _sound = false;
+        return nullptr;
+    }
+
+private:
+    std::string_view Take(std::size_t size) {
+        if (!_sound || size > _bytes.size()) {
+            _sound = false;
+            return {};
+        }
+        const std::string_view taken = _bytes.substr(0, size);
+        _bytes.remove_prefix(size);
+        return taken;
+    }
+
+    std::string_view _bytes;
+    bool _sound = true;
+};
+
+/// The values and lines that the entry keeps of this text, if it is sound.
+std::optional<std::pair<Json, std::vector<int>>> Read(const std::filesystem::path& file, std::string_view text) {
+    if (file.empty()) return {};
+    const std::optional<std::string> bytes = TryReadFile(file);
+    if (!bytes || !bytes->starts_with(kMagic)) return {};
+    Reader reader(std::string_view(*bytes).substr(kMagic.size()));
+    if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != ReaderVersion() ||
+        reader.Get<std::uint64_t>() != text.size() || reader.Get<std::uint64_t>() != Fingerprint(text))
+        return {};
+    const auto body = reader.Get<std::uint64_t>();
+    if (!reader.Sound() || Fingerprint(reader.Rest()) != body) return {};
+    std::vector<int> lines(reader.Count(sizeof(std::int32_t)));
+    for (int& line : lines) line = reader.Get<std::int32_t>();
+    Json root = reader.Value(0);
+    if (!reader.AtEnd()) return {};
+    return std::pair(std::move(root), std::move(lines));
+}
+
+/// A failure to write is no fault: the file is parsed again next time.
+void Write(const std::filesystem::path& file, std::string_view text, const Json& root, const std::vector<int>& lines) {
+    if (file.empty()) return;
+    Writer body;
+    body.Put(static_cast<std::uint64_t>(lines.size()));
+    for (const int line : lines) body.Put(static_cast<std::int32_t>(line));
+    body.Value(root);
+
+    Writer whole;
+    whole.Bytes() = kMagic;
+    whole.Put(kLayout);
+    whole.Put(std::string_view(ReaderVersion()));
+    whole.Put(static_cast<std::uint64_t>(text.size()));
+    whole.Put(Fingerprint(text));
+    whole.Put(Fingerprint(body.Bytes()));
+    whole.Bytes() += body.Bytes();
+
+    // A cache needs no sync: an entry cut short by a power cut fails its fingerprint and is parsed again.
+    std::error_code failed;
+    std::filesystem::create_directories(file.parent_path(), failed);
+    const std::filesystem::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
+    if (!stream) return;
+    const bool written = std::fwrite(whole.Bytes().data(), whole.Bytes().size(), 1, stream) == 1;
+    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
+        std::filesystem::remove(draft, failed);
+}
+
+}  // namespace cache
+
 void CollectInDocumentOrder(const Json& value, std::vector<const Json*>& values) {
     values.push_back(&value);
     if (!value.is_structured()) return;
@@ -161,36 +399,69 @@ std::string Located(const Json& where, std::string_view message) {
 ContentError::ContentError(const Json& where, std::string_view message) : std::runtime_error(Located(where, message)) {}
 
 std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.view(), file.string());
+    const std::optional<std::string> text = TryReadFile(file);
+    if (!text) throw ContentError(fmt::format("{}: cannot be read", file.string()));
+    const std::filesystem::path entry = cache::FileOf(*text);
+    if (auto kept = cache::Read(entry, *text)) {
+        std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
+        document->_root = std::make_unique<Json>(std::move(kept->first));
+        if (document->Adopt(std::move(kept->second))) return document;
+    }
+    std::shared_ptr<YamlDocument> document(new YamlDocument(*text, file.string()));
+    cache::Write(entry, *text, document->Root(), document->_lines);
+    document->_lines = {};
+    return document;
+}
+
+void YamlDocument::SetCacheFolder(std::filesystem::path folder) {
+    cache::Settings& settings = cache::TheSettings();
+    const std::scoped_lock lock(settings.mutex);
+    settings.folder = std::move(folder);
 }
 
 std::shared_ptr<const YamlDocument> YamlDocument::Parse(std::string_view text, std::string name) {
-    return std::shared_ptr<const YamlDocument>(new YamlDocument(text, std::move(name)));
+    std::shared_ptr<YamlDocument> document(new YamlDocument(text, std::move(name)));
+    document->_lines = {};
+    return document;
 }
+
+YamlDocument::YamlDocument(std::string name) : _name(std::move(name)) {}
 
 YamlDocument::YamlDocument(std::string_view text, std::string name) : _name(std::move(name)) {
     Converter converter(text, _name);
     _root = std::make_unique<Json>(converter.ConvertRoot());
-    CollectInDocumentOrder(*_root, _values);
+    Adopt(converter.lines);
+}
 
+bool YamlDocument::Adopt(std::vector<int> lines) {
+    std::vector<const Json*> values;
+    CollectInDocumentOrder(*_root, values);
+    if (lines.size() != values.size()) return false;
+    _places.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) _places.emplace_back(values[i], lines[i]);
+    std::ranges::sort(_places, {}, &Place::first);
+    _lines = std::move(lines);
     const std::scoped_lock lock(TheLocations().mutex);
-    for (std::size_t i = 0; i < _values.size(); ++i) TheLocations().byValue[_values[i]] = {this, converter.lines[i]};
+    TheLocations().documents.insert(this);
+    return true;
 }
 
 YamlDocument::~YamlDocument() {
     const std::scoped_lock lock(TheLocations().mutex);
-    for (const Json* value : _values) TheLocations().byValue.erase(value);
+    TheLocations().documents.erase(this);
 }
 
 std::string YamlDocument::LocationOf(const Json& value) {
     const std::scoped_lock lock(TheLocations().mutex);
-    const auto found = TheLocations().byValue.find(&value);
-    if (found == TheLocations().byValue.end()) return {};
-    return fmt::format("{}:{}", found->second.first->_name, found->second.second);
+    for (const YamlDocument* document : TheLocations().documents) {
+        const std::vector<Place>& places = document->_places;
+        const std::less<const Json*> before;
+        if (places.empty() || before(&value, places.front().first) || before(places.back().first, &value)) continue;
+        const auto found = std::ranges::lower_bound(places, &value, {}, &Place::first);
+        if (found != places.end() && found->first == &value)
+            return fmt::format("{}:{}", document->_name, found->second);
+    }
+    return {};
 }
 
 }  // namespace paxhaven

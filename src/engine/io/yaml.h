@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/json_fwd.h"
@@ -27,6 +28,9 @@ public:
     /// Both throw ContentError.
     static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file);
     static std::shared_ptr<const YamlDocument> Parse(std::string_view text, std::string name);
+    /// Where Load keeps what it read of each file, for the next run to take instead of parsing it again; empty keeps
+    /// nothing. Defaults to ContentFolders::Cache().
+    static void SetCacheFolder(std::filesystem::path folder);
 
     ~YamlDocument();
 
@@ -37,11 +41,18 @@ public:
     static std::string LocationOf(const Json& value);
 
 private:
+    explicit YamlDocument(std::string name);
     YamlDocument(std::string_view text, std::string name);
+    /// Notes the line of each value of the root, in document order. False if the lines are not one for each.
+    bool Adopt(std::vector<int> lines);
 
     std::string _name;
     std::unique_ptr<Json> _root;
-    std::vector<const Json*> _values;
+    /// Each value's line, by the value's address.
+    using Place = std::pair<const Json*, int>;
+    std::vector<Place> _places;
+    /// In document order, until the document is kept in the cache.
+    std::vector<int> _lines;
 };
 
 }  // namespace paxhaven

@@ -60,14 +60,23 @@ bool TypeInfo::AnyInChain(const void* object, Visitor visit) const {
 const TypeInfo& TypeInfo::Register(const Traits& traits, std::string_view name) {
     Registry& registry = TheRegistry();
     const std::scoped_lock lock(registry.mutex);
-    registry.byName.clear();
     std::unique_ptr<TypeInfo>& type = registry.byId[traits.id];
-    if (!type) {
+    const bool added = !type;
+    if (added) {
         type.reset(new TypeInfo(traits, TypeNameOf(traits.id)));
         TypeBuilder builder(*type);
         traits.describe(builder);
     }
-    if (!name.empty()) type->_fullName = name;
+    if (!name.empty() && type->_fullName != name) {
+        type->_fullName = name;
+        registry.byName.clear();
+    } else if (added && !registry.byName.empty()) {
+        // Classes keep coming at the first use of their descriptions, long after the names were first looked up. A
+        // short name that another class has already is no one's, unless it is that class's full name.
+        const auto [entry, isFirst] = registry.byName.emplace(type->Name(), type.get());
+        if (!isFirst && entry->second && entry->second->FullName() != type->Name()) entry->second = nullptr;
+        registry.byName[type->FullName()] = type.get();
+    }
     return *type;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,22 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     return Decode(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+std::optional<Vector2Int> Bitmap::PngSize(const std::filesystem::path& file) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\nIHDR";
+    std::array<unsigned char, 24> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    for (std::size_t index = 0; index < kSignature.size(); ++index) {
+        const std::size_t at = index < 8 ? index : index + 4;  // the chunk's length comes between the two
+        if (header[at] != static_cast<unsigned char>(kSignature[index])) return std::nullopt;
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        return static_cast<int>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
+    };
+    const Vector2Int size{bigEndian(16), bigEndian(20)};
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
 Bitmap Bitmap::Missing() {

@@ -22,6 +22,8 @@ public:
     /// Draws an SVG as large as fits `size`, keeping its proportions. A zero side is unlimited.
     static std::optional<Bitmap> DecodeSvg(std::string_view text, Vector2Int size);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    /// The size that a PNG file's header gives, without decoding it; nothing for any other file.
+    static std::optional<Vector2Int> PngSize(const std::filesystem::path& file);
     /// The magenta chequerboard that stands in for a picture that could not be read.
     static Bitmap Missing();
 

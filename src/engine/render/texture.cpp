@@ -29,9 +29,18 @@ Ref<Asset> LoadPicture(const std::string& address) {
     for (const char* ending : {".png", ".jpg", ".jpeg", ".svg"}) {
         const auto file = ContentFolders::Find(address + ending);
         if (!file) continue;
-        std::optional<Bitmap> bitmap = Bitmap::Load(*file);
-        if (!bitmap) Log::Error(fmt::format("{}{} is not a picture", address, ending));
-        return Assets::Create<Texture>(address, bitmap ? std::move(*bitmap) : Bitmap::Missing());
+        const auto decode = [file = *file, name = address + ending] {
+            std::optional<Bitmap> bitmap = Bitmap::Load(file);
+            if (!bitmap) Log::Error(fmt::format("{} is not a picture", name));
+            return bitmap ? std::move(*bitmap) : Bitmap::Missing();
+        };
+        // Most pictures that content names are not shown in the first frames: a PNG's size is in its header, and its
+        // pixels wait until it is drawn or read.
+        const std::optional<Vector2Int> size = Bitmap::PngSize(*file);
+        if (!size) return Assets::Create<Texture>(address, decode());
+        const Ref<Texture> texture = Assets::Create<Texture>(address);
+        texture->SetBitmapOnFirstUse(*size, decode);
+        return texture;
     }
     return nullptr;
 }

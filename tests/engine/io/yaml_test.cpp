@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "engine/core/json.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
 #include "engine/io/yaml.h"
 
 namespace paxhaven {
@@ -90,6 +92,54 @@ TEST(Yaml, AliasesWithinReasonAreCopiesOfTheirAnchor) {
     EXPECT_EQ(root["shop"], root["usual"]);
     // A copy is found where it was written.
     EXPECT_EQ(YamlDocument::LocationOf(root["shop"]["cost"]), "ok.yaml:6");
+}
+
+TEST(Yaml, AFileReadAgainIsTakenFromItsEntryAndADamagedOrStaleEntryIsReadAfresh) {
+    const TemporaryFolder folder;
+    const std::filesystem::path cache = folder.Path() / "cache", file = folder.Path() / "shop.yaml";
+    YamlDocument::SetCacheFolder(cache);
+    const std::string text =
+        "name: Kiosk\ncost: 3\nrefund: -2\nshare: 0.5\nopen: true\nnote: ~\n"
+        "desks:\n  - { id: 1, 'quoted': \"7\" }\n  - []\n";
+    WriteFileAtomically(file, text);
+    const Json expected = YamlDocument::Parse(text, "shop.yaml")->Root();
+    const auto entries = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(cache)) found.push_back(entry.path());
+        return found;
+    };
+    const auto loadsAsParsed = [&](std::string_view when) {
+        const auto document = YamlDocument::Load(file);
+        const Json& root = document->Root();
+        EXPECT_EQ(root, expected) << when;
+        EXPECT_EQ(root.dump(), expected.dump()) << when;
+        EXPECT_EQ(root["cost"].type(), Json::value_t::number_integer) << when;
+        EXPECT_EQ(YamlDocument::LocationOf(root["desks"][0]["quoted"]), file.string() + ":8") << when;
+        EXPECT_EQ(YamlDocument::LocationOf(root["desks"][1]), file.string() + ":9") << when;
+    };
+
+    loadsAsParsed("parsed");
+    ASSERT_EQ(entries().size(), 1U);
+    const std::filesystem::path entry = entries().front();
+    const std::string kept = ReadFile(entry);
+    const auto written = std::filesystem::last_write_time(entry);
+    loadsAsParsed("from its entry");
+    EXPECT_EQ(std::filesystem::last_write_time(entry), written);
+
+    for (const std::string& damaged : {kept.substr(0, kept.size() - 3), kept.substr(0, kept.size() - 1) + "\x7f"}) {
+        WriteFileAtomically(entry, damaged);
+        loadsAsParsed("from a damaged entry");
+        EXPECT_EQ(ReadFile(entry), kept);
+    }
+
+    // Another text does not take this one's entry, even put in its place.
+    WriteFileAtomically(file, "name: Bar\n");
+    EXPECT_EQ(YamlDocument::Load(file)->Root(), Json::parse(R"({"name":"Bar"})"));
+    ASSERT_EQ(entries().size(), 2U);
+    for (const auto& path : entries())
+        if (path != entry) std::filesystem::copy_file(entry, path, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(YamlDocument::Load(file)->Root(), Json::parse(R"({"name":"Bar"})"));
+    YamlDocument::SetCacheFolder(ContentFolders::Cache());
 }
 
 }  // namespace

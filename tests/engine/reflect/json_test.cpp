@@ -38,6 +38,40 @@ struct Crate : Stamped, IWeighed {
 };
 REFLECT(Crate, size, count, ratio, OPTIONAL(KEY(note, "remark")), waits, inside);
 
+/// Described at their first use, long after the names of the classes were first looked up.
+namespace early {
+struct Pallet {
+    REFLECTED(Pallet) REFLECT_HERE(load);
+    int load = 0;
+};
+}  // namespace early
+namespace late {
+struct Pallet {
+    REFLECTED(Pallet) REFLECT_HERE(load);
+    int load = 0;
+};
+}  // namespace late
+struct Trolley {
+    REFLECTED(Trolley) REFLECT_HERE(wheels);
+    int wheels = 4;
+};
+
+TEST(Reflection, AClassDescribedAtItsFirstUseIsFoundByNameAndAShortNameThatTwoShareByNeither) {
+    ASSERT_EQ(TypeInfo::Find("Crate"), &TypeOf<Crate>());
+    EXPECT_FALSE(TypeInfo::Find("Trolley"));
+    const TypeInfo& trolley = TypeOf<Trolley>();
+    EXPECT_EQ(TypeInfo::Find("Trolley"), &trolley);
+    EXPECT_EQ(TypeInfo::Find(trolley.FullName()), &trolley);
+
+    const TypeInfo& first = TypeOf<early::Pallet>();
+    EXPECT_EQ(TypeInfo::Find("Pallet"), &first);
+    const TypeInfo& second = TypeOf<late::Pallet>();
+    EXPECT_FALSE(TypeInfo::Find("Pallet"));
+    EXPECT_EQ(TypeInfo::Find(first.FullName()), &first);
+    EXPECT_EQ(TypeInfo::Find(second.FullName()), &second);
+    EXPECT_EQ(TypeInfo::Find("Crate"), &TypeOf<Crate>());
+}
+
 TEST(Reflection, WritesOwnFieldsBeforeTheBasesAndReadsThemBack) {
     const std::string text = R"({"size":"Large","count":3,"ratio":0.1,"remark":"a\"b","waits":{"2":"01:30:00"},)"
                              R"("inside":[],"at":"2026-03-02T09:00:00Z"})";

@@ -150,6 +150,14 @@ TEST_F(Drawing, APictureFileIsDrawnUprightAndADamagedOneIsReportedOnce) {
 
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Assets::Load<Texture>("torn")->GetBitmap(), Bitmap::Missing());
     EXPECT_EQ(TakeErrors().size(), 1U);
+
+    // A PNG cut short after its header has the size the header gives until its pixels are wanted.
+    WriteContent("cut.png", flag.EncodePng().substr(0, 40));
+    const Ref<Texture> cut = Assets::Load<Texture>("cut");
+    EXPECT_EQ(cut->Size(), Vector2Int(8, 8));
+    EXPECT_TRUE(TakeErrors().empty());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(cut->GetBitmap(), Bitmap::Missing());
+    EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
 TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShows) {
