@@ -138,6 +138,21 @@ TEST_F(DailyRewardTest, ChristmasGiftsKeepTheirOpenedDays) {
     EXPECT_FALSE(_manager->GetMonthRewardsList(13));
 }
 
+TEST_F(DailyRewardTest, ASaveFromAShorterDecemberGetsTheNewDaysAndKeepsItsOpenedOnes) {
+    Visit(DateTime::Utc(2026, 12, 1, 12));
+    Saved<ChristmasCalendarTable>().InitializeChristmasRewards(1);
+    Saved<ChristmasCalendarTable>().SetRewardOpened(1);
+    Visit(DateTime::Utc(2026, 12, 2, 12));
+    auto rows = Saved<ChristmasCalendarTable>().FetchChristmasCalendarRewardsFromSave();
+    std::ranges::sort(rows, {}, &ChristmasCalendarRewardRow::Day);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_TRUE(rows[0].Opened);
+    EXPECT_FALSE(rows[1].Opened);
+    const auto& december = GameData::Get().DailyRewardSettings->DecemberRewards();
+    EXPECT_TRUE(december[1].GetReward()->IsCollected.Value());  // day 1's gift, in the second box
+    EXPECT_FALSE(december[0].GetReward()->IsCollected.Value());
+}
+
 /// The badges of the days that can still be doubled: the month of the test's calendars holds six days, the second of
 /// them experience, which cannot be doubled.
 class CalendarBadgeTest : public DailyRewardTest {

@@ -261,6 +261,10 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     deskAwaitingTap.DesksBeingBuilt = 1;
     deskAwaitingTap.DesksAwaitingTap = 1;
     mediumRamp.Haul = HaulType::MediumHaul;
+    FlightModel other = morning.LandingAt(Tomorrow(7));
+    other.Id = "another";
+    RampModel taken = shortRamp;
+    taken.Flights = {other};
 
     const struct {
         const RampModel& ramp;
@@ -280,6 +284,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
         {shortRamp, soon, RampViewType::Normal, true,
          fmt::format("Too soon: it can land {} min from now at the earliest",
                      RoundToInt(soon.MinimumDelayPlacementBeforeLanding.TotalMinutes()))},
+        {taken, morning, RampViewType::Normal, true, "Another flight holds the ramp then"},
     };
     for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
         const RampViewModel row = factory.GetViewModel(ramp, {GameDate::Current().Date().Value()},

@@ -103,7 +103,10 @@ void BuildablePlacer::UpdateCanPlace() {
     const auto [inArea, area] = held.IsInTheRightArea();
     PlacementRefusal refusal = PlacementRefusal::None;
     if (!inArea) {
-        refusal = PlacementRefusal::OutsideZone;
+        // With every gate taken, or the new ramp's not open yet, no zone is drawn to keep the desk inside.
+        const bool noGate = _beingMoved.Value().Is<BoardingDesk>() &&
+                            !held.AssociatedArea()->HasFreeZoneFor(BuildableZoneType::EquipmentOfTheArea, held);
+        refusal = noGate ? PlacementRefusal::NoFreeGate : PlacementRefusal::OutsideZone;
     } else if (!held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
                                                             held.BuildableWidth(), held.BuildableDepth())) {
         refusal = PlacementRefusal::Blocked;

@@ -98,6 +98,12 @@ void BuilderArea::ShowBuildableZones(BuildableZoneType zoneType, const Component
     }
 }
 
+bool BuilderArea::HasFreeZoneFor(BuildableZoneType zoneType, const Component& buildable) const {
+    return std::ranges::any_of(_buildableZones, [&](const BuildableZone& zone) {
+        return zone.Type == zoneType && IsUnlocked(zone.RequiredExtension) && Allows(zone, buildable) && !IsTaken(zone);
+    });
+}
+
 void BuilderArea::HideBuildableZones(BuildableZoneType zoneType) {
     for (const BuildableZone& zone : _buildableZones) {
         if (zone.Type == zoneType) zone.BuildableZoneObject->SetActive(false);

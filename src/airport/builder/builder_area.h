@@ -67,6 +67,8 @@ public:
     /// Those that allow the buildable's class. The others are hidden.
     void ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn = true);
     void HideBuildableZones(BuildableZoneType zoneType);
+    /// Whether one of those zones is there for the buildable: unlocked, allowing its class and not taken.
+    bool HasFreeZoneFor(BuildableZoneType zoneType, const Component& buildable) const;
 
     /// Where the first of a buildable's snap rays to cross a snap line puts it.
     std::optional<Snap> SnapInArea(std::span<const Ray> snapRays) const;

@@ -57,6 +57,9 @@ void DailyRewardManager::Initialize() {
         Saved<ChristmasCalendarTable>().InitializeChristmasRewards(static_cast<int>(setups[index]->Rewards().size()));
     }
     _christmasCalendarSetup = setups.at(progress.ChristmasCalendarSetup());
+    // A save made while December had fewer days has no rows for the new ones, which the calendar must find.
+    Saved<ChristmasCalendarTable>().AddMissingChristmasDays(
+        static_cast<int>(_christmasCalendarSetup->Rewards().size()));
     _christmasOpeningDateTime = WallClock::Now();
     RefreshChristmasReward();
     Ads().AdDaysWatchedMonthly();

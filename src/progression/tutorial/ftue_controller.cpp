@@ -4,6 +4,7 @@
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_values.h"
@@ -57,6 +58,29 @@ bool CoveredByAnotherScreen(const RectTransform& target, const Rect& hole, const
            DrawingOrder(Canvas::Of(*hit)) > DrawingOrder(Canvas::Of(control));
 }
 
+/// Whether the control shows at that point of the screen: nothing but the tutorial's own pieces, or the control's own
+/// list item (the cards on a row), lies over it there.
+bool ShowsAt(const SceneObject& control, Vector2 point, const SceneObject& overlay) {
+    const SceneObject* item = control.Parent();
+    for (const Ref<SceneObject>& hit : EventSystem::RaycastAll(point)) {
+        if (hit.Get() == &overlay || hit->IsChildOf(overlay)) continue;
+        return hit.Get() == &control || hit->IsChildOf(control) ||
+               (item && (hit.Get() == item || hit->IsChildOf(*item)));
+    }
+    return true;
+}
+
+/// The part of a control's screen rectangle, by its centre and size, that shows across its width: a panel slid over
+/// a list's row hides its end, around which no ring should go.
+Rect ShownAcross(const SceneObject& control, Rect rect, const SceneObject* overlay) {
+    if (!overlay) return rect;
+    constexpr float kStep = 8;
+    float left = rect.x - rect.width / 2, right = rect.x + rect.width / 2;
+    while (right - left > kStep && !ShowsAt(control, {right - 1, rect.y}, *overlay)) right -= kStep;
+    while (right - left > kStep && !ShowsAt(control, {left + 1, rect.y}, *overlay)) left += kStep;
+    return {(left + right) / 2, rect.y, right - left, rect.height};
+}
+
 Vector3 UiScale() {
     const Ref<UIManager>& manager = UIManager::Instance();
     return manager ? manager->GlobalScale() : Vector3(1);
@@ -92,6 +116,7 @@ void FTUEHighlight::HideHighlight() {
     ResetMaterialProperties();
     ResetHighlightContour();
     _hole.reset();
+    _covered.reset();
 }
 
 void FTUEHighlight::ResetMaterialProperties() {
@@ -130,10 +155,22 @@ Rect FTUEHighlight::SetHighlightContourRect() {
     const Rect local = target->GetRect();
     // The middle of the rectangle as it is laid out, stretched or not.
     const Vector3 centre = target->TransformPoint(Vector3(local.Center(), 0));
-    highlightContour->SetPosition(Vector3(centre.x, centre.y, 0));
+    const Rect whole{centre.x, centre.y, scale.x * local.width, scale.y * local.height};
+    if (!_covered || !Input::AnyHeld()) {
+        const Ref<FTUEController> controller = GetComponentInParent<FTUEController>();
+        const Rect seen =
+            ShownAcross(target->GetSceneObject(), whole, controller ? &controller->GetSceneObject() : nullptr);
+        _covered = Vector2((seen.x - seen.width / 2) - (whole.x - whole.width / 2),
+                           (whole.x + whole.width / 2) - (seen.x + seen.width / 2)) /
+                   scale.x;
+    }
+    const float left = whole.x - whole.width / 2 + _covered->x * scale.x;
+    const float right = whole.x + whole.width / 2 - _covered->y * scale.x;
+    const Rect shown{(left + right) / 2, whole.y, right - left, whole.height};
+    highlightContour->SetPosition(Vector3(shown.x, shown.y, 0));
     if (auto* contour = RectTransform::Of(highlightContour->GetSceneObject()))
-        contour->SetSizeDelta({local.width + 35, local.height + 30});
-    return {centre.x, centre.y, scale.x * local.width, scale.y * local.height};
+        contour->SetSizeDelta({shown.width / scale.x + 35, local.height + 30});
+    return shown;
 }
 
 Rect FTUEHighlight::RectTransformToScreenSpace(const RectTransform& rectangle) {
@@ -148,12 +185,14 @@ void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
     const Rect corner = RectTransformToScreenSpace(*target);
     const Vector3 scale = UiScale();
     const Rect local = target->GetRect();
+    // What something covers at one end of the control moves the middle of the hole by as much as the ring's.
+    const float shift = rect.x - target->TransformPoint(Vector3(local.Center(), 0)).x;
     ShaderValues& values = backgroundImage->Values();
     values.SetFloat(Width, static_cast<float>(screenWidth));
     values.SetFloat(Height, static_cast<float>(screenHeight));
     values.SetFloat(RectWidth, rect.width);
     values.SetFloat(RectHeight, rect.height);
-    const float x = corner.x + local.width * 0.5f * scale.x, y = corner.y + local.height * 0.5f * scale.y;
+    const float x = corner.x + local.width * 0.5f * scale.x + shift, y = corner.y + local.height * 0.5f * scale.y;
     values.SetFloat(RectPosX, x);
     values.SetFloat(RectPosY, y);
     _hole = Rect{x - rect.width / 2, y - rect.height / 2, rect.width, rect.height};
@@ -400,17 +439,22 @@ void FTUEController::RefreshVeil() {
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     // Only a running funnel locks the game: the overlay is shown, yet empty, while none runs.
     const bool running = _shown && _funnelRunning;
-    std::optional<Rect> hole;
+    // One hole takes in every highlight, such as a card and the row it is to be dragged onto: each must take touches.
+    std::optional<Rect> hole, first;
     Ref<FTUEHighlight> holder;
-    for (const Ref<FTUEHighlight>& highlight : highlights)
-        if ((hole = highlight->ScreenRect())) {
+    for (const Ref<FTUEHighlight>& highlight : highlights) {
+        const std::optional<Rect> rect = highlight->ScreenRect();
+        if (!rect) continue;
+        if (!holder) {
             holder = highlight;
-            break;
+            first = rect;
         }
+        hole = hole ? Rect::FromMinMax(glm::min(hole->Min(), rect->Min()), glm::max(hole->Max(), rect->Max())) : *rect;
+    }
     // A popup or a window that opened over the highlighted control, such as a level-up, goes first: the overlay steps
     // aside, veil, speaker and pointers, until it has closed and the control shows again.
     StepAside(running && holder && holder->Target() &&
-              CoveredByAnotherScreen(*holder->Target(), *hole, GetSceneObject()));
+              CoveredByAnotherScreen(*holder->Target(), *first, GetSceneObject()));
     // A step that neither points at anything nor speaks only waits for the game: after a moment without either, the
     // interface is the player's again. The moment bridges the frames between two steps and a hint's short delay.
     const bool guiding = hole || dialog->Displayed().Value();

@@ -69,6 +69,9 @@ private:
     std::optional<Rect> _hole;
     /// Where the target was on the screen when the hole was last laid out.
     Rect _laidOutFor;
+    /// How much of the target's width, at each end, something else covered then, in its own units. Kept while a
+    /// finger is down: the card it drags over the target is no cover.
+    std::optional<Vector2> _covered;
     Tween _contourTween, _fadeTween, _pulse;
 };
 

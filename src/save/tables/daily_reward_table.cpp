@@ -58,6 +58,17 @@ void ChristmasCalendarTable::InitializeChristmasRewards(int dayCount) {
             RefreshEngineDate::No);
 }
 
+void ChristmasCalendarTable::AddMissingChristmasDays(int dayCount) {
+    const std::vector<ChristmasCalendarRewardRow> saved = FetchChristmasCalendarRewardsFromSave();
+    std::vector<ChristmasCalendarRewardRow> missing;
+    for (int day = 1; day <= dayCount; ++day) {
+        if (std::ranges::find(saved, day, &ChristmasCalendarRewardRow::Day) == saved.end()) missing.push_back({day});
+    }
+    if (missing.empty()) return;
+    Request(Database::InsertInto(kChristmasCalendar).Entities(missing).IgnoreIfValuesAreNullOrEmpty(),
+            RefreshEngineDate::No);
+}
+
 void ChristmasCalendarTable::SetRewardOpened(int day) {
     Request(Database::Update(kChristmasCalendar).Set("opened", true).Where("day = ?", day));
 }

@@ -88,6 +88,9 @@ public:
     void CreateChristmasCalendarTable();
     /// Starts afresh with that many unopened days.
     void InitializeChristmasRewards(int dayCount);
+    /// Rows for the days, up to that count, that the save has none for yet, not opened: a calendar that gained days
+    /// since the save was made. Those it has keep their opened flags.
+    void AddMissingChristmasDays(int dayCount);
     void SetRewardOpened(int day);
     std::vector<ChristmasCalendarRewardRow> FetchChristmasCalendarRewardsFromSave() const;
 };

@@ -103,10 +103,12 @@ void UIBuilder::OnStart() {
             _currentCategory.SetValue(FirstCategory());
         })
         .AddTo(this);
-    // The placer covers the catalogue, which comes back at the card that was chosen.
+    // The placer covers the catalogue, which comes back as the player left it, not following the chosen card.
     BuildablePlacer::Instance()
         ->OnConstructionRequest()
-        .Subscribe([this](const Ref<Buildable>& model) { _pendingJump = model->BuildableId(); })
+        .Subscribe([this](const Ref<Buildable>&) {
+            _pendingOffset.emplace(_currentCategory.Value(), _adapter->ScrollOffset());
+        })
         .AddTo(this);
     const auto isShown = [this] { return IsVisible().Value(); };
     BuilderContentManager::ObserveContentRefreshed()
@@ -135,7 +137,12 @@ void UIBuilder::OpenActions() {
     } else {
         SelectCategory(IsActiveCategory(category) ? category : FirstCategory(), false);
     }
-    _adapter->ScrollTo(std::exchange(_pendingJump, {}));
+    const auto left = std::exchange(_pendingOffset, std::nullopt);
+    if (!_pendingJump.empty()) {
+        _adapter->ScrollTo(std::exchange(_pendingJump, {}));
+    } else if (left && left->first == _currentCategory.Value()) {
+        _adapter->RestoreScrollOffset(left->second);
+    }
     _uiBuilderAnimations->Open(false);
 }
 

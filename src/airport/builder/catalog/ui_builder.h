@@ -74,6 +74,9 @@ private:
     Buttons<Ref<Airline>> _airlineSubCategoryButtons;
     /// The card to show at the next opening, if it is there.
     std::string _pendingJump;
+    /// Where the list of that category stood when a card was taken to be placed: it opens there again, though the
+    /// card may have moved in it (to the end, once its last allowed copy is built).
+    std::optional<std::pair<BuildableCategory, float>> _pendingOffset;
     bool _resetCategoriesOnOpen = false;
 };
 

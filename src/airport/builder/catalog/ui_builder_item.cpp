@@ -283,6 +283,18 @@ void UIBuilderAdapter::JumpTo(const std::string& buildableId) {
         Log::Error("Impossible to Jump to " + buildableId + ", it is not present in the Builder.");
 }
 
+float UIBuilderAdapter::ScrollOffset() const {
+    return GetRecyclerView()->GetLayout().ScrollOffset();
+}
+
+void UIBuilderAdapter::RestoreScrollOffset(float offset) {
+    GetRecyclerView()->AddPostUpdateViewsCall([this, offset] {
+        Layout& layout = GetRecyclerView()->GetLayout();
+        layout.SetScrollOffset(std::min(offset, layout.MaxScrollOffset()));
+    });
+    GetRecyclerView()->SetViewsDirty();
+}
+
 bool UIBuilderAdapter::ScrollTo(const std::string& buildableId) {
     const auto found =
         std::ranges::find_if(Items(), [&](const Ref<Buildable>& model) { return model->BuildableId() == buildableId; });

@@ -83,6 +83,9 @@ public:
     /// Both bring a card into the middle. Only JumpTo complains of one that is not there.
     void JumpTo(const std::string& buildableId);
     bool ScrollTo(const std::string& buildableId);
+    /// How far the list is scrolled; once its rows are laid out again, back there, or as far as it now goes.
+    float ScrollOffset() const;
+    void RestoreScrollOffset(float offset);
 
 private:
     void OnBindViewHolder(ViewHolder& holder, int position) override;

@@ -96,9 +96,13 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
         const bool inThePast = dragged && isDraggedOver && dragged->LandingTime < now.Value;
         const bool tooSoon = dragged && isDraggedOver && !inThePast &&
                              dragged->LandingTime < now.Value + dragged->MinimumDelayPlacementBeforeLanding;
+        // Another flight on the ramp at that time refuses the drop as well: the row says so, as it does for the others.
+        const bool taken = dragged && isDraggedOver && !inThePast && !tooSoon &&
+                           ramp.IsCharterFlightOverlapping(dragged->LandingTime, dragged->TakeOffTime, dragged->Id);
         row.DropEnabled = true;
-        row.Color = inThePast || tooSoon ? _inThePastColorRamp : Color{0, 0, 0, 0};
+        row.Color = inThePast || tooSoon || taken ? _inThePastColorRamp : Color{0, 0, 0, 0};
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");
+        if (taken) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Taken");
         if (tooSoon) {
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/TooSoon")
                             .Replace("#MINUTES",

@@ -51,7 +51,9 @@ void LevelUpPopup::Open(int level) {
     DisplayWorkerRewards(first, level);
     DisplayBuildableRewards(first, level);
 
-    _element->Open(ScreenLayer::Popup);
+    // A flow of its own: a level that a calendar's gift or a mission's reward brings would otherwise go with the
+    // calendar or the missions when they close, before the player has seen it.
+    _element->OpenInNewFlow(ScreenLayer::Popup);
     _lastTimeOpened = Time::UnscaledNow();
     _audioEvent->Play();
     _animation->LaunchAnimation();
