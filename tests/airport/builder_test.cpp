@@ -65,7 +65,7 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) 
              {"checkin_desk", 900, 900, None},               // It stops in the corner of its hall.
              {"newsstand", -74, 10, Blocked},                // On a worksite.
              {"plant", 60, 50, OutsideZone},                 // Outside the walls.
-             {"boarding_desk_simple", -30, 5, OutsideZone},  // No ramp is there.
+             {"boarding_desk_simple", -30, 5, NoFreeGate},   // The one ramp has its desk: no gate is free.
              {"ramp_short_haul", 20, -24, Blocked},
              {"ramp_short_haul", -24, -20, None},  // It snaps to the slot.
              {"ramp_general_aviation", -40, -190, AwayFromTaxiway},
