@@ -54,7 +54,8 @@ foreach(script ${play_scripts})
     endif()
 endforeach()
 
-# Five kills of the game at random moments of play, catch-up and upload; scripts/soak kill runs 200.
+# Five kills of the game at random moments of play, catch-up, upload and the journeys between Faro and Beauvais;
+# scripts/soak kill runs 200.
 add_test(NAME play.kill COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/kill.sh $<TARGET_FILE:paxhaven-play> 5
     ${CMAKE_BINARY_DIR}/play/kill)
 set_tests_properties(play.kill PROPERTIES LABELS play TIMEOUT 300)

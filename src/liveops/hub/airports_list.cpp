@@ -10,6 +10,7 @@
 #include "engine/core/statics.h"
 #include "engine/locale/culture.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/time/times.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/airline_filters.h"
@@ -105,6 +106,8 @@ void PlanetHubAirportAdapter::OnEnable() {
     _selectedAirport->GetObservable()
         .Subscribe([this](const Ref<AirportData>& airport) { OnAirportSelectedValueChanged(airport); })
         .AddToOnDisable(this);
+    // A new screen lays the cards out again from where the list stood: the unfolded one would be left cut at an edge.
+    RectTransform::Of(this)->SizeChanged().Subscribe([this] { CenterUnfolded(); }).AddToOnDisable(this);
     Close();
 }
 
@@ -122,6 +125,9 @@ void PlanetHubAirportAdapter::SetAirportModels(std::vector<Ptr<HubAirportModel>>
     std::ranges::stable_sort(order, [&](int a, int b) { return CultureLess()(names[a], names[b]); });
     _models.clear();
     for (const int i : order) _models.push_back(models[i]);
+    // A folded card shows its airport's airlines too, so none waits for its first unfolding to read them.
+    for (const Ptr<HubAirportModel>& model : _models)
+        if (!model->DetailsLoaded && !model->Airport()->IsPromotional()) model->LoadDetails({});
     SetAirports(_models);
     _modelsAvailableSubject.OnNext({});
 }
@@ -278,7 +284,14 @@ void PlanetHubAirportAdapter::OnAirportClicked(const Ptr<HubAirportModel>& model
         model->LoadDetails([this, model] { OnAirportReady(model); });
     }
     RefreshFoldState(model);
-    const int index = static_cast<int>(std::ranges::find(_models, model) - _models.begin());
+    CenterUnfolded();
+}
+
+void PlanetHubAirportAdapter::CenterUnfolded() {
+    const auto unfolded =
+        std::ranges::find(_models, HubAirportModelFoldState::Unfolded, &HubAirportModel::CurrentFoldState);
+    if (unfolded == _models.end()) return;
+    const int index = static_cast<int>(unfolded - _models.begin());
     if (const Ref<RecyclerView> view = GetComponent<RecyclerView>())
         view->GetScroller().AnimateToCenteredPosition(index, 0, 0).Subscribe().AddTo(this);
 }

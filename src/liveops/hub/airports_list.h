@@ -88,6 +88,8 @@ private:
     bool OnBackFromAirportListView();
     void ClearActiveNotificationOnClose(const Ref<AirportData>& airport);
     void OnAirportReady(const Ptr<HubAirportModel>& model);
+    /// The unfolded card in the middle of the list, or as far as its end allows.
+    void CenterUnfolded();
     void Fill(AirportCardViewModel& card, const Ptr<HubAirportModel>& model, std::uint32_t type) const;
     AnyModel GetLockedViewModel(const Ptr<HubAirportModel>& model) const;
     AnyModel GetUnlockedViewModel(const Ptr<HubAirportModel>& model) const;

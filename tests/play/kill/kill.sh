@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# tests/play/kill/kill.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: plays one airport on one data folder, kills the game
-# (SIGKILL) at a random moment of play, of a catch-up, of an upload or of a journey by the globe, in turn, and starts
-# it again on what the kill
-# left. Each start first checks that the save and its cloud copy pass SQLite's full check, then that the save loads,
-# that the game would upload it, that no airliner was paid twice, and that every airliner that had left at an earlier
-# check has still left (expect-paid-once with the ledger left.txt); a last start checks the last kill. Each kill is
-# logged with the phase that the game reported last; all four must be hit. The starts' scripts and logs stay in
-# FOLDER.
+# tests/play/kill/kill.sh PAXHAVEN-PLAY KILLS FOLDER [SEED]: plays Faro, with Beauvais open, on one data folder, kills
+# the game (SIGKILL) at a random moment of play, of a catch-up, of an upload or of a journey between the two airports,
+# in turn, and starts it again on what the kill left. Each start first checks that the save and its cloud copy pass
+# SQLite's full check, that it starts in one of the two airports, that the save loads and that the game would upload
+# it; then it travels to the other airport, or on to Beauvais and back, checking each the same way, and in Faro that no
+# airliner was paid twice and that every airliner that had left at an earlier check has still left (expect-paid-once
+# with the ledger left.txt); a last start checks the last kill. Each kill is logged with the phase that the game
+# reported last; all four must be hit. The starts' scripts and logs stay in FOLDER.
 set -euo pipefail
 
 [ $# -ge 3 ] || { sed -n 2,8p "$0" >&2; exit 2; }
@@ -34,6 +34,13 @@ prologue() {
     echo "today $(date -u -d "@$back" '+%Y %-m %-d %Hh%Mm%Ss')"
     echo "expect-sound-save"
     echo "wait-ready"
+    echo "expect-airport faro_airport beauvais_airport"
+    echo "wait-caught-up"
+    echo "expect-sound-save"
+    # Both airports load whole, whichever the start found; the flights are checked in Faro, which holds them.
+    echo "go-to beauvais_airport"
+    echo "expect-sound-save"
+    echo "go-to faro_airport"
     echo "wait-caught-up"
     echo "expect-sound-save"
     echo "expect-paid-once \"$folder/left.txt\""
@@ -46,7 +53,7 @@ body() {
     play) echo "advance 7d" ;;
     catch-up) for _ in $(seq 60); do printf 'away 1m\nwait-caught-up\naway 3m\nwait-caught-up\n'; done ;;
     upload) for _ in $(seq 400); do echo "upload-save"; done ;;
-    travel) for _ in $(seq 40); do printf 'open-hub\nfly-to faro_airport\n'; done ;;
+    travel) for _ in $(seq 20); do printf 'go-to beauvais_airport\ngo-to faro_airport\n'; done ;;
     esac
 }
 
@@ -63,14 +70,14 @@ for kill in $(seq "$kills"); do
     # A play or an upload is killed after the checks. Every other catch-up is killed in the replay of the time that
     # the game was closed, which comes before them and lasts about a hundredth of a second in release (a kill that
     # comes after its end falls in a catch-up after them); the others in one of the replays of a minimised game. A
-    # journey is killed within the first, which lasts about a quarter of a second in release before a twentieth of one
-    # at the next airport. Each delay counts only the time of the phase aimed at.
+    # journey is killed after the checks, on the way to Beauvais or back, each way lasting about a quarter of a second
+    # in release before a twentieth of one at the next airport. Each delay counts only the time of the phase aimed at.
     case $aim in
     play) mark='^paid once'; below 3000 delay ;;
     catch-up) if [ $((kill % 2)) -eq 0 ]; then mark='^phase catch-up'; below 10 delay; else
         mark='^paid once'; below 800 delay; fi ;;
     upload) mark='^phase upload'; below 600 delay ;;
-    travel) mark='^phase travel'; below 200 delay ;;
+    travel) mark='^paid once'; below 400 delay ;;
     esac
     kill_start "$kill" "$script" "$mark" "$delay" "$aim"
 done

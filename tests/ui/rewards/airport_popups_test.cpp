@@ -7,6 +7,7 @@
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "app/config/airport_data.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "economy/rewards/reward_ui_config.h"
@@ -75,7 +76,6 @@ TEST_F(AirportPopups, TheNextAircraftIsTheFirstPastTheRanksThatThePartnershipsOp
         PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing")->IsUnlocked().Value());
     GiveCoralwingAircraftAt({{4, "coralwing_tessaro_30"}, {12, "coralwing_brenna_60"}, {24, "coralwing_tessaro_50"}});
     EXPECT_EQ(CoralwingNextModel(), "brenna_60");
-    (void)TakeErrors();  // the other airlines of Beauvais have no aircraft in their passes
 
     const Ptr<PlayerAirline> coralwing =
         PlayerAirlineManager::Instance()->GetAirlinePlayerDataInCurrentAirport("coralwing");
@@ -108,6 +108,28 @@ TEST_F(AirportPopups, AnAirlineWithNoAircraftOfTheAirportsHaulsIsLeftOutWithAnEr
     EXPECT_EQ(
         std::ranges::count_if(errors, [](const std::string& error) { return error.find("Coralwing") != error.npos; }),
         1);
+}
+
+// Each airline that an airport can open gives, by its pass, an aircraft of a haul that the airport flies, painted in
+// the airline's own livery so that its tile has a picture.
+TEST_F(AirportPopups, EveryAirlineOfAnAirportShowsAnAircraftOfItsOwnThere) {
+    for (const Ref<AirportData>& airport : GameData::Get().AvailableAirports) {
+        if (airport->IsPromotional()) continue;
+        AirportLockedAirlinePreviewPopup::SetModelAirportId(airport->DatabaseId());
+        const auto model = AirportLockedAirlinePreviewPopup::CurrentModel().Value();
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->AirlinesWithAircraftModel.size(),
+                  GameData::GetUnlockableAirlinesByAirport(airport->Id()).size())
+            << airport->Id();
+        for (const auto& [airline, aircraft] : model->AirlinesWithAircraftModel) {
+            ASSERT_TRUE(aircraft) << airline->Id();
+            EXPECT_TRUE(std::ranges::any_of(
+                aircraft->DefaultLiveries(),
+                [&](const Ref<Livery>& livery) { return livery->AirlineId() == airline->Id() && livery->Sprite3D(); }))
+                << airline->Id() << " in " << airport->Id();
+        }
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>()) << airport->Id();
+    }
 }
 
 TEST_F(AirportPopups, TheAirportTagListsTheKindsOfRewardThatStayInTheirAirport) {

@@ -1,6 +1,7 @@
 // Journeys by the planet hub, as its buttons make them.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/config/airport_data.h"
 #include "app/content/game_data.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Status = GameInitializationStatus;
 
-void OpenHub(Player& player, Arguments&) {
+void OpenHub(Player& player) {
     if (!Airport::Loaded()) throw Failure("no airport is in play");
     GameMaster::Instance()->NavigateToPlanetHub(true, {});
     const auto shown = [] { return PlanetHubSceneController::Instance() || Status::Error().Value(); };
@@ -25,10 +26,15 @@ void OpenHub(Player& player, Arguments&) {
     player.RunFrames(3);
 }
 
-void FlyTo(Player& player, Arguments& arguments) {
+Ref<AirportData> ReadAirport(Arguments& arguments) {
     const std::string id = arguments.Text();
     const Ref<AirportData> airport = GameData::GetAirport(id);
     if (!airport) throw Failure(fmt::format("there is no airport {}", id));
+    return airport;
+}
+
+void FlyTo(Player& player, const Ref<AirportData>& airport) {
+    const std::string& id = airport->Id();
     if (!AirportsHolder::Instance()->IsAirportUnlocked(id)) throw Failure(fmt::format("{} is locked", id));
     const Ref<PlanetHubSceneController> hub = PlanetHubSceneController::Instance();
     if (!hub) throw Failure("the hub is not open");
@@ -41,8 +47,31 @@ void FlyTo(Player& player, Arguments& arguments) {
     player.RunFrames(3);
 }
 
-const Command openHub("open-hub", "", "Leaves the airport for the planet hub, as the HUD's button does", OpenHub);
-const Command flyTo("fly-to", "ID", "From the hub, travels to an unlocked airport and plays until it is ready", FlyTo);
+/// A journey by the hub to that airport, unless it is the one in play: a start that may have been cut short on either
+/// side of a journey goes on from where it is.
+void GoTo(Player& player, Arguments& arguments) {
+    const Ref<AirportData> airport = ReadAirport(arguments);
+    if (Airport::Loaded() == airport) return;
+    OpenHub(player);
+    FlyTo(player, airport);
+}
+
+void ExpectAirport(Player&, Arguments& arguments) {
+    const Ref<AirportData> loaded = Airport::Loaded();
+    if (!loaded) throw Failure("no airport is in play");
+    std::vector<std::string> ids;
+    while (!arguments.Empty()) ids.push_back(arguments.Text());
+    if (std::ranges::find(ids, loaded->Id()) == ids.end())
+        throw Failure(fmt::format("{} is in play, not {}", loaded->Id(), fmt::join(ids, " or ")));
+}
+
+const Command openHub("open-hub", "", "Leaves the airport for the planet hub, as the HUD's button does",
+                      [](Player& player, Arguments&) { OpenHub(player); });
+const Command flyTo("fly-to", "ID", "From the hub, travels to an unlocked airport and plays until it is ready",
+                    [](Player& player, Arguments& arguments) { FlyTo(player, ReadAirport(arguments)); });
+const Command goTo("go-to", "ID", "Unless that airport is in play, leaves it for the hub and travels to that one",
+                   GoTo);
+const Command expectAirport("expect-airport", "ID...", "The airport in play is one of these", ExpectAirport);
 
 }  // namespace
 }  // namespace paxhaven::play
