@@ -1,12 +1,14 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airport/apron/apron_constructor.h"
 #include "airport/apron_test.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/airside/ramp_hooks.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/passengers/luggage_manager.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "economy/wallet/player_level_manager.h"
 #include "liveops/airports/airports_holder.h"
 #include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/apron/taxiway_override.h"
@@ -49,6 +51,26 @@ TEST_F(Beauvais, IsTheAirportOfSaveIdZeroAndOutlivesARestart) {
     Reboot();
     EXPECT_EQ(Airport::Current()->Id(), "beauvais_airport");
     EXPECT_EQ(Manager().All<Runway>()[0]->BuildableId(), "long_haul_runway");
+}
+
+TEST_F(Beauvais, ANewBoardingDeskIsOfferedAtARampWithoutOneBeforeAnotherRampsSecondGate) {
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    levels.SetExperience(levels.Settings()->GetXpFromLevel(20), false);
+    Spawn<Ramp>("ramp_medium_haul", {60, -5, -24});
+    RunFrames(2);
+    const Ref<Buildable> first = Take("boarding_desk_simple");
+    ASSERT_TRUE(first);
+    RunFrames(40, 0.25);
+    Placer().TryToPlaceCurrentBuildable();
+    Placer().CancelPlacingBuildable();
+    ASSERT_TRUE(Manager().IsOwnedByPlayer(first));
+    // The medium-haul ramp still has its second gate free, but the wide-body's far down the pier has no desk at all.
+    const Ref<Ramp> wide = Spawn<Ramp>("ramp_long_haul", {-180, -5, -24});
+    RunFrames(2);
+    const Ref<Buildable> second = Take("boarding_desk_simple");
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->GetTransform().Position().x, wide->GetCenterOfBuildableZone().x, 12);
+    Placer().CancelPlacingBuildable();
 }
 
 TEST_F(Beauvais, AircraftOfEveryHaulDriveToAndFromEveryRampAsTheApronGrows) {

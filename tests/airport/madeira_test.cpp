@@ -14,6 +14,7 @@
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_master.h"
+#include "economy/wallet/finance_utils.h"
 #include "economy/wallet/player_level_manager.h"
 #include "liveops/airports/airports_holder.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
@@ -36,16 +37,23 @@ protected:
     }
 
     static void Enter() {
-        using Status = GameInitializationStatus;
         const Ref<AirportData> madeira = GameData::GetAirport("madeira_airport");
         ASSERT_TRUE(madeira);
         AirportsHolder::Instance()->UnlockAirport(madeira->DatabaseId(), "debug");
-        GameMaster::Instance()->Reload(madeira);
-        for (int frame = 0; frame < 4000 && !(Status::GameReady().Value() && Airport::Loaded() == madeira); ++frame)
-            RunFrames();
-        ASSERT_TRUE(Status::GameReady().Value() && Airport::Loaded() == madeira);
+        Travel(madeira);
+        arrivalBalance = CurrencyManager::GetAmount(CurrencyType::Dollar);
         CurrencyManager::SetAmount(CurrencyType::Dollar, kFortune);
     }
+
+    static void Travel(const Ref<AirportData>& airport) {
+        using Status = GameInitializationStatus;
+        GameMaster::Instance()->Reload(airport);
+        for (int frame = 0; frame < 4000 && !(Status::GameReady().Value() && Airport::Loaded() == airport); ++frame)
+            RunFrames();
+        ASSERT_TRUE(Status::GameReady().Value() && Airport::Loaded() == airport);
+    }
+
+    static inline std::int64_t arrivalBalance = 0;
 
     static const MadeiraRunwayConnectors& Connectors() { return *FindObjectOfType<MadeiraRunwayConnectors>(); }
     static Runway& TheRunway() { return *Manager().All<Runway>()[0]; }
@@ -75,6 +83,22 @@ TEST_F(Madeira, IsEnteredWithItsOwnRunwayAndApron) {
     EXPECT_TRUE(TheRunway().HasMediumHaulUpgrade());
     EXPECT_FALSE(TheRunway().IsHaulEligible(HaulType::ShortHaul));
     EXPECT_FALSE(TheRunway().HasLongHaulUpgrade());
+}
+
+TEST_F(Madeira, TheFirstArrivalIsFundedOnceAndTheFinancesSayBy) {
+    const Ref<AirportData> madeira = GameData::GetAirport("madeira_airport");
+    ASSERT_GT(madeira->StartingDollars(), 0);
+    EXPECT_EQ(arrivalBalance, madeira->StartingDollars());
+    const auto funded = [] {
+        return std::ranges::count(FinanceUtils::GetDailyFinancialOperations(), FinancialOperationId::BusinessAngelBank,
+                                  &FinancialOperation::Id);
+    };
+    EXPECT_EQ(funded(), 1);
+    // Back from Faro, the wallet is the one it left, and nothing is paid again.
+    Travel(GameData::GetAirport("faro_airport"));
+    Travel(madeira);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), kFortune);
+    EXPECT_EQ(funded(), 1);
 }
 
 TEST_F(Madeira, TheRunwayRefusesShortHaulAndGivesLongHaulTheWholeLength) {

@@ -137,10 +137,16 @@ void BuildablePlacer::InstantiateEquipmentOnGrid(const Ref<Buildable>& model, co
     // taxiway, so the camera goes all the way to one that is free.
     std::optional<Vector3> place =
         buildable.Is<GeneralAviationRamp>() ? FreeGeneralAviationPlaceInView() : std::nullopt;
+    // A ramp without any desk cannot take a flight, so its zones come before another ramp's second one.
     const auto& zones = area->BuildableZones();
-    const auto slot = std::ranges::find_if(zones, [](const BuildableZone& zone) {
+    const auto isFree = [](const BuildableZone& zone) {
         return zone.BoardingDeskSlot && zone.BuildableZoneObject->ActiveSelf();
+    };
+    const auto deskless = std::ranges::find_if(zones, [&isFree](const BuildableZone& zone) {
+        const Ref<Ramp> ramp = zone.BoardingDeskSlot ? zone.BuildableZoneObject->GetComponentInParent<Ramp>() : nullptr;
+        return isFree(zone) && ramp && ramp->BoardingDesks().empty();
     });
+    const auto slot = deskless != zones.end() ? deskless : std::ranges::find_if(zones, isFree);
     if (slot != zones.end()) place = slot->SnapPoint;
     const bool toPlace = place || buildable.Is<GeneralAviationRamp>();
     PlayerCamera::Instance()->BuilderTransitionToSpecificArea(place.value_or(area->CenterPoint().Position()),

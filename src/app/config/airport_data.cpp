@@ -27,15 +27,15 @@ namespace paxhaven {
 REFLECT(AirportDataId, _databaseId);
 REFLECT(HaulTypeAircraftTypeInfoPair, _haulType, _aircraftTypeInfo);
 REFLECT(AirportData, _airportDataIdScript, _sceneName, _nameKey, _descriptionKey, _banner, _backgroundUrl, _location,
-        OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _unlockCurrencyType, _unlockConditions,
-        _availableBuildables, _defaultBuildables, _funnelBuildables, OPTIONAL(_funnels), _defaultBuildableSkins,
-        OPTIONAL(_mainMissions), OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions), _builderConfig, _haulTypes,
-        _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo), _generalAviationTrafficInfo,
-        _trafficManagerInfo, _services, _playerCameraInfo, _contractSettings, _contractGenerationConfig, _licences,
-        _eventInProgress, _isPromotional, _promotionalHeaderSprites, _promotionalDescription,
-        OPTIONAL(_promotionalFeature1Sprite), _promotionalFeature1Title, _promotionalFeature1Description,
-        OPTIONAL(_promotionalFeature2Sprite), _promotionalFeature2Title, _promotionalFeature2Description, _apronConfig,
-        _airPathLibrary, OPTIONAL(_checkinBaggageBehaviour));
+        OPTIONAL(_miniature), OPTIONAL(_loadingPicture), _unlockCurrencyCost, _startingDollars, _unlockCurrencyType,
+        _unlockConditions, _availableBuildables, _defaultBuildables, _funnelBuildables, OPTIONAL(_funnels),
+        _defaultBuildableSkins, OPTIONAL(_mainMissions), OPTIONAL(_secondaryMissions), OPTIONAL(_dailyMissions),
+        _builderConfig, _haulTypes, _commercialAircraftInfo, OPTIONAL(_generalAviationAircraftInfo),
+        _generalAviationTrafficInfo, _trafficManagerInfo, _services, _playerCameraInfo, _contractSettings,
+        _contractGenerationConfig, _licences, _eventInProgress, _isPromotional, _promotionalHeaderSprites,
+        _promotionalDescription, OPTIONAL(_promotionalFeature1Sprite), _promotionalFeature1Title,
+        _promotionalFeature1Description, OPTIONAL(_promotionalFeature2Sprite), _promotionalFeature2Title,
+        _promotionalFeature2Description, _apronConfig, _airPathLibrary, OPTIONAL(_checkinBaggageBehaviour));
 REFLECT(AirportDataList, _items);
 
 std::vector<std::string> AirportData::FunnelIds() const {
@@ -76,6 +76,7 @@ void AirportData::CheckContent(ContentCheck& check) const {
     constexpr std::array kRefused = {CurrencyType::None, CurrencyType::Dollar, CurrencyType::Euro, CurrencyType::Ad};
     check.Require(std::ranges::count(kRefused, _unlockCurrencyType) == 0,
                   "an airport is unlocked with tokens or the hard currency");
+    check.Require(_startingDollars >= 0, "an airport starts with no debt");
     const auto settings = Assets::LoadAllOfType<FunnelManagerConfig>();
     for (const std::string& id : FunnelIds()) {
         const bool known = std::ranges::any_of(settings, [&id](const Ref<FunnelManagerConfig>& each) {

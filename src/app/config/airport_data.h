@@ -62,6 +62,9 @@ public:
     /// Shown while it loads; empty for the game's own picture.
     const Ref<Sprite>& LoadingPicture() const { return _loadingPicture; }
     std::int64_t UnlockCurrencyCost() const { return _unlockCurrencyCost; }
+    /// What the wallet holds on the first arrival, once the airport is unlocked. The first airport of a new game
+    /// starts with the dollars' own starting value instead.
+    std::int64_t StartingDollars() const { return _startingDollars; }
     const Ref<CompositeBuildableConfigurationList>& AvailableBuildables() const { return _availableBuildables; }
     const Ref<DefaultBuildableList>& DefaultBuildables() const { return _defaultBuildables; }
     const Ref<DefaultBuildableList>& FunnelBuildables() const { return _funnelBuildables; }
@@ -128,6 +131,7 @@ private:
     Ref<Sprite> _miniature;
     Ref<Sprite> _loadingPicture;
     std::int64_t _unlockCurrencyCost = 0;
+    std::int64_t _startingDollars = 0;
     CurrencyType _unlockCurrencyType = CurrencyType::AirportToken;
     std::vector<Ref<AirportUnlockConditionData>> _unlockConditions;
     Ref<CompositeBuildableConfigurationList> _availableBuildables;

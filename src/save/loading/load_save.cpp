@@ -172,6 +172,18 @@ void LoadSave::LoadLocalSave(DatabaseUserSave& save) const {
     LoadSavedGame(save);
     if (isFresh) AddDefaultBuildables(save, airportId);
     if (isFresh) save.WhilePatching([] { MissionManager::Initialize(); });
+    if (isFresh) GiveStartingWallet(save, airportId);
+}
+
+void LoadSave::GiveStartingWallet(DatabaseUserSave& save, int airportId) const {
+    const Ref<AirportData> airport = GameData::GetAirport(airportId);
+    if (!airport || airport->StartingDollars() == 0) return;
+    // Paid as the money of a backer, so that the finances account for it as for any other dollar.
+    save.WhilePatching([&airport] {
+        CurrencyManager::AddAmount(FinancialOperationId::BusinessAngelBank, CurrencyType::Dollar,
+                                   airport->StartingDollars(), FinancialOperationCategory::Default);
+    });
+    Log(fmt::format("{} starts with {} dollars", airport->ToString(), airport->StartingDollars()));
 }
 
 void LoadSave::LoadSavedGame(DatabaseUserSave& save) const {

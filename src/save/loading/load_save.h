@@ -22,6 +22,8 @@ private:
     void NewGame(DatabaseUserSave& save) const;
     void LoadLocalSave(DatabaseUserSave& save) const;
     void LoadSavedGame(DatabaseUserSave& save) const;
+    /// On the first arrival at an airport other than a new game's first.
+    void GiveStartingWallet(DatabaseUserSave& save, int airportId) const;
     void Log(std::string_view message) const;
 
     bool _enableLogs = false;
