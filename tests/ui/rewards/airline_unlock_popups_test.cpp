@@ -132,7 +132,9 @@ TEST_F(AirlineUnlockPopups, TheUnlockPopupNamesTheAirportAndTheRanksOfTheCurrent
     const auto model = Make<AirlineUnlockPopupModel>("faro_airport", coralwing);
     EXPECT_EQ(model->NewRanksMin, 11);
     EXPECT_EQ(model->NewRanksMax, 20);
-    EXPECT_TRUE(model->Aircrafts.empty()) << "the standard pass gives no aircraft";
+    // The segment's aircraft is the airline's own, which its pass gives near the segment's end.
+    ASSERT_EQ(model->Aircrafts.size(), 1u);
+    EXPECT_TRUE(model->Aircrafts[0]);
 
     AirlineUnlockPopup::SetModel(model);
     RunFrames(10);
