@@ -60,12 +60,12 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) 
         PlacementRefusal refusal;
     };
     for (const Case& test : std::initializer_list<Case>{
-             {"checkin_desk", -18, 42, None},                // It touches the first desk.
-             {"checkin_desk", -19, 42, Blocked},             // One row of cells overlaps.
-             {"checkin_desk", 900, 900, None},               // It stops in the corner of its hall.
-             {"newsstand", -74, 10, Blocked},                // On a worksite.
-             {"plant", 60, 50, OutsideZone},                 // Outside the walls.
-             {"boarding_desk_simple", -30, 5, NoFreeGate},   // The one ramp has its desk: no gate is free.
+             {"checkin_desk", -18, 42, None},               // It touches the first desk.
+             {"checkin_desk", -19, 42, Blocked},            // One row of cells overlaps.
+             {"checkin_desk", 900, 900, None},              // It stops in the corner of its hall.
+             {"newsstand", -74, 10, Blocked},               // On a worksite.
+             {"plant", 60, 50, OutsideZone},                // Outside the walls.
+             {"boarding_desk_simple", -30, 5, NoFreeGate},  // The one ramp has its desk: no gate is free.
              {"ramp_short_haul", 20, -24, Blocked},
              {"ramp_short_haul", -24, -20, None},  // It snaps to the slot.
              {"ramp_general_aviation", -40, -190, AwayFromTaxiway},
