@@ -89,7 +89,8 @@ TEST_F(AirportPopups, TheNextAircraftIsTheFirstPastTheRanksThatThePartnershipsOp
     RankedRewardConfigDataContainer noLivery;
     FromJson(R"({"_rewardType": "AircraftModel", "_rank": 3})", noLivery);
     EXPECT_FALSE(AirportLockedAirlinePreviewPopup::ContainsHaulType(noLivery, *beauvais));
-    ASSERT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"[Airport]: Reward AircraftModel of rank 3 has no livery, please fix!\n"});
     RankedRewardConfigDataContainer dollars;
     FromJson(R"({"_rewardType": "Currency", "_rank": 3})", dollars);
     EXPECT_FALSE(AirportLockedAirlinePreviewPopup::ContainsHaulType(dollars, *beauvais));
@@ -108,6 +109,10 @@ TEST_F(AirportPopups, AnAirlineWithNoAircraftOfTheAirportsHaulsIsLeftOutWithAnEr
     EXPECT_EQ(
         std::ranges::count_if(errors, [](const std::string& error) { return error.find("Coralwing") != error.npos; }),
         1);
+    EXPECT_NE(std::ranges::find(errors, "[Airport]: Airline Coralwing is included in airport " +
+                                            GameData::GetAirport(1)->DisplayedName() +
+                                            " but has no compatible aircraft model in its airline pass rewards\n"),
+              errors.end());
 }
 
 // Each airline that an airport can open gives, by its pass, an aircraft of a haul that the airport flies, painted in
