@@ -9,6 +9,7 @@
 #include "engine/art/bake/content_hash.h"
 #include "engine/art/model_baker_version.h"
 #include "engine/core/statics.h"
+#include "engine/io/byte_stream.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
 
@@ -80,48 +81,23 @@ std::string FingerprintOfBody(std::string_view bytes) {
     return std::to_string(hash);
 }
 
-class Writer {
+class Writer : public ByteWriter {
 public:
-    template <class T>
-        requires std::is_standard_layout_v<T>
-    void Put(const T& value) {
-        _bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
-    }
-    void Put(std::string_view text) {
-        Put(static_cast<std::uint64_t>(text.size()));
-        _bytes.append(text);
-    }
+    using ByteWriter::Put;
     void Put(const MeshData& mesh) {
         Put(static_cast<std::uint64_t>(mesh.vertices.size()));
-        _bytes.append(reinterpret_cast<const char*>(mesh.vertices.data()), mesh.vertices.size() * sizeof(MeshVertex));
+        Append(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex));
         Put(static_cast<std::uint64_t>(mesh.indices.size()));
-        _bytes.append(reinterpret_cast<const char*>(mesh.indices.data()), mesh.indices.size() * sizeof(std::uint32_t));
+        Append(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t));
     }
-
-    std::string& Bytes() { return _bytes; }
-
-private:
-    std::string _bytes;
 };
 
 /// Every read fails once one has run past the end.
-class Reader {
+class Reader : public ByteReader {
 public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+    using ByteReader::ByteReader;
 
-    bool Sound() const { return _sound; }
-    bool AtEnd() const { return _sound && _bytes.empty(); }
-    std::string_view Rest() const { return _bytes; }
-
-    template <class T>
-        requires std::is_standard_layout_v<T>
-    T Get() {
-        T value{};
-        if (const std::string_view bytes = Take(sizeof(T)); !bytes.empty())
-            std::memcpy(&value, bytes.data(), sizeof(T));
-        return value;
-    }
-    std::string Text() { return std::string(Take(Count(1))); }
+    std::string Text() { return std::string(ByteReader::Text()); }
     MeshData Mesh() {
         MeshData mesh;
         mesh.vertices.resize(Count(sizeof(MeshVertex)));
@@ -131,30 +107,10 @@ public:
         if (const std::string_view bytes = Take(mesh.indices.size() * sizeof(std::uint32_t)); !bytes.empty())
             std::memcpy(mesh.indices.data(), bytes.data(), bytes.size());
         for (const std::uint32_t index : mesh.indices)
-            if (index >= mesh.vertices.size()) _sound = false;
-        if (!_sound) mesh = {};
+            if (index >= mesh.vertices.size()) Fail();
+        if (!Sound()) mesh = {};
         return mesh;
     }
-    /// A count of things `size` bytes each, no more than the bytes left could hold.
-    std::size_t Count(std::size_t size) {
-        const auto count = Get<std::uint64_t>();
-        if (count > _bytes.size() / size) _sound = false;
-        return _sound ? count : 0;
-    }
-
-private:
-    std::string_view Take(std::size_t size) {
-        if (!_sound || size > _bytes.size()) {
-            _sound = false;
-            return {};
-        }
-        const std::string_view taken = _bytes.substr(0, size);
-        _bytes.remove_prefix(size);
-        return taken;
-    }
-
-    std::string_view _bytes;
-    bool _sound = true;
 };
 
 /// The header says what the entry is of and what it was built from; the body's fingerprint follows it.

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
+#include "engine/io/byte_stream.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
 #include "engine/io/yaml_reader_version.h"
@@ -217,16 +218,9 @@ std::filesystem::path FileOf(std::string_view text) {
     return folder / fmt::format("{:016x}-{}.document", Fingerprint(text), text.size());
 }
 
-class Writer {
+class Writer : public ByteWriter {
 public:
-    template <class T>
-    void Put(T value) {
-        _bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
-    }
-    void Put(std::string_view text) {
-        Put(static_cast<std::uint64_t>(text.size()));
-        _bytes.append(text);
-    }
+    using ByteWriter::Put;
     void Put(Tag tag) { Put(static_cast<std::uint8_t>(tag)); }
 
     void Value(const Json& value) {
@@ -254,40 +248,16 @@ public:
             default: return Put(Tag::Null);
         }
     }
-
-    std::string& Bytes() { return _bytes; }
-
-private:
-    std::string _bytes;
 };
 
 /// Every read fails once one has run past the end or met what no writer wrote.
-class Reader {
+class Reader : public ByteReader {
 public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
-
-    bool Sound() const { return _sound; }
-    bool AtEnd() const { return _sound && _bytes.empty(); }
-    std::string_view Rest() const { return _bytes; }
-
-    template <class T>
-    T Get() {
-        T value{};
-        if (const std::string_view bytes = Take(sizeof(T)); !bytes.empty())
-            std::memcpy(&value, bytes.data(), sizeof(T));
-        return value;
-    }
-    std::string_view Text() { return Take(Count(1)); }
-    /// A count of things at least `size` bytes each, no more than the bytes left could hold.
-    std::size_t Count(std::size_t size) {
-        const auto count = Get<std::uint64_t>();
-        if (count > _bytes.size() / size) _sound = false;
-        return _sound ? count : 0;
-    }
+    using ByteReader::ByteReader;
 
     Json Value(int depth) {
-        if (depth > kDeepestNesting) _sound = false;
-        if (!_sound) return nullptr;
+        if (depth > kDeepestNesting) Fail();
+        if (!Sound()) return nullptr;
         switch (static_cast<Tag>(Get<std::uint8_t>())) {
             case Tag::Null: return nullptr;
             case Tag::False: return false;
@@ -300,7 +270,7 @@ public:
                 Json list = Json::array();
                 const std::size_t count = Count(1);
                 list.get_ref<Json::array_t&>().reserve(count);
-                for (std::size_t i = 0; i < count && _sound; ++i) list.push_back(Value(depth + 1));
+                for (std::size_t i = 0; i < count && Sound(); ++i) list.push_back(Value(depth + 1));
                 return list;
             }
             case Tag::Map: {
@@ -309,30 +279,16 @@ public:
                 // The keys were written from a map, so they differ: they go in without a search.
                 auto& pairs = map.get_ref<Json::object_t&>();
                 pairs.reserve(count);
-                for (std::size_t i = 0; i < count && _sound; ++i) {
+                for (std::size_t i = 0; i < count && Sound(); ++i) {
                     std::string key(Text());
                     pairs.emplace_back(std::move(key), Value(depth + 1));
                 }
                 return map;
             }
         }
-        _sound = false;
+        Fail();
         return nullptr;
     }
-
-private:
-    std::string_view Take(std::size_t size) {
-        if (!_sound || size > _bytes.size()) {
-            _sound = false;
-            return {};
-        }
-        const std::string_view taken = _bytes.substr(0, size);
-        _bytes.remove_prefix(size);
-        return taken;
-    }
-
-    std::string_view _bytes;
-    bool _sound = true;
 };
 
 /// The values and lines that the entry keeps of this text, if it is sound.
