@@ -225,6 +225,8 @@ Observable<PinEvent> FuelDepotCapacityPinFlowActivator::BuildEvents() {
 template <class T>
 Observable<PinEvent> WearConditionPinFlowActivator::WearEvents(const ReactiveCollection<Ptr<T>>& collection) {
     return EachObject(collection, [](const Ptr<T>& equipment) {
+        // What its configuration keeps from wearing, or what has none yet, never needs a repair.
+        if (!equipment->HasEngineBuildableInfo() || !equipment->CanWearOut()) return Observable<PinEvent>::Never();
         return equipment->WearPercentage()
             .AsObservable()
             .Select([](float wear) { return wear >= MinimumWear; })
