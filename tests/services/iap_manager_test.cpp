@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/data_folder.h"
@@ -31,21 +33,22 @@ protected:
     /// What the start ended with: "ok", or the failure's reason.
     std::string Init(std::shared_ptr<PurchaseHandler> handler = IAPInitializer::PurchaseHandler(),
                      TimeSpan wait = TimeSpan::FromSeconds(1)) {
-        std::string outcome = "no answer";
+        // A start that still runs answers after this call: it writes where the call no longer reads.
+        const auto outcome = std::make_shared<std::string>("no answer");
         IAPManager::Init({kGems, kBuilders}, std::move(handler))
-            .Subscribe([&](const Unit&) { outcome = "ok"; },
-                       [&](const Error& failure) {
+            .Subscribe([outcome](const Unit&) { *outcome = "ok"; },
+                       [outcome](const Error& failure) {
                            try {
                                std::rethrow_exception(failure);
                            } catch (const PluginInitializationFailedException& refused) {
-                               outcome = ToString(refused.Reason);
+                               *outcome = ToString(refused.Reason);
                            } catch (...) {
-                               outcome = MessageOf(failure);
+                               *outcome = MessageOf(failure);
                            }
                        })
             .Detach();
         RunFor(wait);
-        return outcome;
+        return *outcome;
     }
 
     /// What a purchase ended with: the product bought, or the failure's reason.
