@@ -64,21 +64,9 @@ std::string FoundAt(const std::string& file) {
     return found ? found->string() : std::string();
 }
 
-/// Eight bytes at a time, as the meshes are megabytes.
+/// The fingerprint of an entry's meshes, which are megabytes, as its text.
 std::string FingerprintOfBody(std::string_view bytes) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15U ^ bytes.size();
-    const auto mix = [&](std::uint64_t word) {
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDU;
-        hash ^= hash >> 32U;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        mix(word);
-    }
-    for (; at < bytes.size(); ++at) mix(static_cast<unsigned char>(bytes[at]));
-    return std::to_string(hash);
+    return std::to_string(FastFingerprint(bytes));
 }
 
 class Writer : public ByteWriter {

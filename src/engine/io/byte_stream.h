@@ -29,6 +29,24 @@ private:
     std::string _bytes;
 };
 
+/// A quick fingerprint of bytes, eight at a time, to tell whether a kept entry still holds what was written: not a
+/// guard against anyone who means harm.
+inline std::uint64_t FastFingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15U ^ bytes.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDU;
+        hash ^= hash >> 32U;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        mix(word);
+    }
+    for (; at < bytes.size(); ++at) mix(static_cast<unsigned char>(bytes[at]));
+    return hash;
+}
+
 /// Reads what a `ByteWriter` wrote. Every read fails once one has run past the end or met what no writer wrote: it then
 /// gives empty values, and `Sound` says so.
 class ByteReader {

@@ -194,21 +194,9 @@ std::filesystem::path Folder() {
     return *settings.folder;
 }
 
-/// Eight bytes at a time.
+/// The fingerprint that names an entry and checks it.
 std::uint64_t Fingerprint(std::string_view bytes) {
-    std::uint64_t hash = 0x9E3779B97F4A7C15U ^ bytes.size();
-    const auto mix = [&](std::uint64_t word) {
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDU;
-        hash ^= hash >> 32U;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        mix(word);
-    }
-    for (; at < bytes.size(); ++at) mix(static_cast<unsigned char>(bytes[at]));
-    return hash;
+    return FastFingerprint(bytes);
 }
 
 /// Named by the text, so that a file that comes back as it was, or the same text elsewhere, finds its entry.
