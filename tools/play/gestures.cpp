@@ -28,6 +28,15 @@ void Perform(Player& player, const std::vector<Stroke>& strokes) {
     for (int step = 1; step <= steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
     player.RunFor(rhythm.after);
     if (!rhythm.screenshot.empty()) player.Screenshot(rhythm.screenshot);
+    if (rhythm.beforeRelease) {
+        try {
+            rhythm.beforeRelease();
+        } catch (...) {
+            // The finger is lifted all the same, so that the failure picture shows the screen as it is left.
+            report(Change::Up, 1);
+            throw;
+        }
+    }
     report(Change::Up, 1);
 }
 

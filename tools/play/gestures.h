@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 #include "play/player.h"
@@ -16,6 +18,8 @@ struct Stroke {
     TimeSpan after = TimeSpan::FromSeconds(0.3);
     /// The name of a picture to take before the release, if any.
     std::string screenshot;
+    /// Looks at the screen before the release, after the picture; what it throws fails the gesture.
+    std::function<void()> beforeRelease;
     /// With the left button of the mouse instead of a finger.
     bool mouse = false;
 };

@@ -57,6 +57,17 @@ void DragTarget(Player& player, Arguments& arguments) {
     if (arguments.Accept("flick")) stroke.after = TimeSpan::Zero();
     if (arguments.Accept("rest")) stroke.after = arguments.Duration();
     if (arguments.Accept("screenshot")) stroke.screenshot = arguments.Text();
+    std::vector<std::string> shown;
+    while (arguments.Accept("showing")) shown.push_back(arguments.Text());
+    if (!shown.empty())
+        stroke.beforeRelease = [shown] {
+            for (const std::string& words : shown) {
+                const bool found = std::ranges::any_of(ActiveObjects(), [&](const Ref<SceneObject>& object) {
+                    return Contains(TextOf(*object).value_or(""), words) && ShownAt(*object);
+                });
+                if (!found) throw Failure(fmt::format("while held, no text on the screen says \"{}\"", words));
+            }
+        };
     Drag(player, stroke);
     Settle(player);
 }
@@ -125,7 +136,7 @@ const Command commands[] = {
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
     {"drag", "[mouse] TARGET (to TARGET [offset X Y] | by X Y)",
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, rest "
-     "DURATION, screenshot NAME",
+     "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
