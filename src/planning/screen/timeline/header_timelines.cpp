@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "app/config/airlines/contract_type.h"
 #include "app/config/settings/planning_settings.h"
 #include "engine/assets/assets.h"
@@ -140,33 +143,50 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);
 
-/// Hides each hour of its children that the clock's time stands over, so that no part of it peeks out beside that time.
-class HoursGiveWayToClock final : public UiBehaviour {
-    REFLECTED(HoursGiveWayToClock, UiBehaviour);
+/// Hides each text of its children that something drawn over it stands on, so that no part of it peeks out beside
+/// that: the hours give way to the clock's time and to a dragged flight's times, the parts of the day to the runway's
+/// pins. Only what shows counts; of a group, each child that shows.
+class TextsGiveWay final : public UiBehaviour {
+    REFLECTED(TextsGiveWay, UiBehaviour);
 
     void LateUpdate() override {
-        const bool clockShows = _clock && _clock->GetSceneObject().ActiveInHierarchy();
-        const Rect clock = clockShows ? _clock->WorldRect() : Rect{};
-        for (const Ref<Text>& hour : GetSceneObject().GetComponentsInChildren<Text>()) {
-            hour->SetEnabled(!clockShows || !Covers(clock, *hour));
+        _shown.clear();
+        for (const Ref<RectTransform>& cover : _covers)
+            if (cover && cover->GetSceneObject().ActiveInHierarchy()) _shown.push_back(cover->WorldRect());
+        for (const Ref<RectTransform>& group : _coverGroups) {
+            if (!group || !group->GetSceneObject().ActiveInHierarchy()) continue;
+            for (const SceneObject* child : group->GetSceneObject().Children())
+                if (child->ActiveInHierarchy()) _shown.push_back(RectTransform::Of(child)->WorldRect());
+        }
+        for (const Ref<Text>& text : GetSceneObject().GetComponentsInChildren<Text>()) {
+            if (InACover(text->GetSceneObject())) continue;  // a pin's own count
+            text->SetEnabled(std::ranges::none_of(_shown, [&](const Rect& cover) { return Covers(cover, *text); }));
         }
     }
 
-    /// Along the hours only, by the width of the written text rather than of its box.
-    bool Covers(const Rect& clock, const Text& hour) const {
-        const RectTransform& box = hour.GetRectTransform();
+    bool InACover(const SceneObject& object) const {
+        const auto holds = [&](const Ref<RectTransform>& cover) {
+            return cover && object.IsChildOf(cover->GetSceneObject());
+        };
+        return std::ranges::any_of(_covers, holds) || std::ranges::any_of(_coverGroups, holds);
+    }
+
+    /// Along the line only, by the width of the written text rather than of its box.
+    static bool Covers(const Rect& cover, const Text& text) {
+        const RectTransform& box = text.GetRectTransform();
         const Rect world = box.WorldRect();
         const float local = box.GetRect().width;
         const float scale = local > 0 ? world.width / local : 1;
         const float middle = world.x + world.width / 2;
-        const float half = (hour.PreferredWidth() / 2 + kGap) * scale;
-        return middle - half < clock.x + clock.width && middle + half > clock.x;
+        const float half = (text.PreferredWidth() / 2 + kGap) * scale;
+        return middle - half < cover.x + cover.width && middle + half > cover.x;
     }
 
     static constexpr float kGap = 4;
-    Ref<RectTransform> _clock;
+    std::vector<Ref<RectTransform>> _covers, _coverGroups;
+    std::vector<Rect> _shown;
 };
-REFLECT(HoursGiveWayToClock, _clock);
+REFLECT(TextsGiveWay, _covers, _coverGroups);
 
 /// On auto-planning's first day, the mark of the earliest time that it may use.
 class BufferTimeBinder final : public Behaviour {
