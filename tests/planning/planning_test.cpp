@@ -321,6 +321,26 @@ TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
         << from << "-" << to << " under " << landing << "-" << takeOff;
 }
 
+// Over a flight that holds the ramp, the reason goes beside the card and that flight too.
+TEST_F(Planning, ARowThatAnotherFlightHoldsGivesItsReasonBesideBoth) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const DateTime now = GameDate::Current().Date().Value();
+    const FlightModel card = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(now.AddHours(4));
+    FlightModel holder = card.LandingAt(now.AddHours(5));
+    holder.Id = "another";
+    const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul, .Flights = {holder}};
+    const RampViewModel row = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+    ASSERT_EQ(row.Label, "Another flight holds the ramp then");
+    const double day = 24 * 60;
+    const double from = row.ReasonSpan.x * day, to = row.ReasonSpan.y * day;
+    const double landing = (card.LandingTime - now.Date()).TotalMinutes();
+    const double takeOff = (holder.TakeOffTime - now.Date()).TotalMinutes();
+    EXPECT_GT(to - from, 60);
+    EXPECT_TRUE(from >= takeOff - 0.01 || to <= landing + 0.01)
+        << from << "-" << to << " under " << landing << "-" << takeOff;
+}
+
 TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
     const FlightViewModelFactory& factory =
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();
