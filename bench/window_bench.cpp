@@ -1,14 +1,22 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 #include <map>
+#include <set>
 
+#include "airport/buildables/buildable.h"
+#include "airport/builder/selection/action_button_info.h"
+#include "airport/builder/worksite.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/graphics/image.h"
 #include "running_game.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "support/game_year.h"
+#include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
@@ -38,12 +46,13 @@ std::map<const Image*, bool> Pictures(const SceneObject& window) {
 enum Drawing { kLaidOut, kDrawn };
 
 /// Opening each window of the airport's interface, from the tap to the end of the frame that lays it out, on a save
-/// with a year of history: the processor time of the whole process, at most 50 ms for each. With `kDrawn` the frame is
-/// also drawn by the offscreen context, the airport behind the window included; `frame_ms` is such a frame without a
-/// window. An image of the window that shows no picture in that frame and one in a later frame is late: every
-/// built-in picture must be there at once, and only the pictures from the bucket, which is read asynchronously, are
-/// shown by other components. Counters: the windows, the median and the slowest of their times (each the median of
-/// the iterations), and the late pictures. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
+/// with a year of history: the processor time of the whole process, at most 50 ms for each. The windows are the
+/// screens, and the information popup of each kind of building that stands, on its general and upgrades tabs. With
+/// `kDrawn` the frame is also drawn by the offscreen context, the airport behind the window included; `frame_ms` is
+/// such a frame without a window. An image of the window that shows no picture in that frame and one in a later frame
+/// is late: every built-in picture must be there at once, and only the pictures from the bucket, which is read
+/// asynchronously, are shown by other components. Counters: the windows, the median and the slowest of their times
+/// (each the median of the iterations), and the late pictures. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
@@ -66,32 +75,51 @@ void OpenEveryWindow(benchmark::State& state) {
     std::ranges::sort(bare);
 
     UIManager& ui = *UIManager::Instance();
-    std::vector<Ref<UIWindow>> windows;
+    struct Window {
+        std::string name;
+        std::function<void()> open, close;
+        Ref<SceneObject> root;
+    };
+    std::vector<Window> windows;
     // The details of a contract's record open from its row, with that contract: TrackRecordOpening measures them.
     for (const Ref<UIWindow>& window : ui.GetComponentsInChildren<UIWindow>(Inactive::Include))
-        if (window->Element() && window->Element()->Name() != "TrackRecordDetailsScreen") windows.push_back(window);
+        if (window->Element() && window->Element()->Name() != "TrackRecordDetailsScreen")
+            windows.push_back({window->Element()->Name(), [&ui, window] { ui.OpenScreen(window->Element(), true); },
+                               [&ui] { ui.QuitScreenToHomepage(); }, &window->GetSceneObject()});
+    // A building's popup opens from the information button of its selection bar; a worksite's bar has none. The
+    // parking tab belongs to depots.
+    const Ref<EquipmentPopupInfoContainer> popup = ui.Get<EquipmentPopupInfoContainer>();
+    std::set<std::string> kinds;
+    for (const Ref<Buildable>& buildable : GameEngine::BuildableManager().Buildables().ToList()) {
+        if (!buildable || dynamic_cast<const Worksite*>(buildable.Get()) ||
+            !kinds.insert(buildable->BuildableId()).second)
+            continue;
+        for (const BuildableInfoPopupTab tab : {BuildableInfoPopupTab::General, BuildableInfoPopupTab::Upgrades})
+            windows.push_back({fmt::format("{} popup, {}", buildable->BuildableId(), ToString(tab)),
+                               [&ui, buildable, tab] { ui.OpenBuildableInformationPopup(buildable, tab); },
+                               [&ui] { ui.CloseBuildableInformationPopup(); }, &popup->GetSceneObject()});
+    }
 
     std::map<std::string, std::vector<double>> times;
     int late = 0;
     for (auto _ : state) {
-        for (const Ref<UIWindow>& window : windows) {
+        for (const Window& window : windows) {
             const double start = ProcessMilliseconds();
-            ui.OpenScreen(window->Element(), true);
+            window.open();
             frame();
             const double took = ProcessMilliseconds() - start;
             state.PauseTiming();
-            times[window->Element()->Name()].push_back(took);
-            const std::map<const Image*, bool> first = Pictures(window->GetSceneObject());
+            times[window.name].push_back(took);
+            const std::map<const Image*, bool> first = Pictures(*window.root);
             Frames(30);
-            for (const auto& [image, shown] : Pictures(window->GetSceneObject())) {
+            for (const auto& [image, shown] : Pictures(*window.root)) {
                 const auto before = first.find(image);
                 if (shown && before != first.end() && !before->second) {
                     ++late;
-                    fmt::print(stderr, "{}: {} shows its picture late\n", window->Element()->Name(),
-                               image->GetSceneObject().Name());
+                    fmt::print(stderr, "{}: {} shows its picture late\n", window.name, image->GetSceneObject().Name());
                 }
             }
-            ui.QuitScreenToHomepage();
+            window.close();
             Frames(10);
             state.ResumeTiming();
         }

@@ -68,6 +68,13 @@ void AirlinePassConfig::CheckContent(ContentCheck& check) const {
                   "each rank of the segments has one threshold and one reward");
     check.Require(std::ranges::all_of(_levelThresholds, [](const auto& each) { return each.increment > 0; }),
                   "each rank takes some experience");
+    // A pass is the airline's own: an aircraft it gives flies in that airline's colours.
+    for (const RankedRewardConfigDataContainer& reward : _rewards) {
+        if (reward.GetRewardType() != RewardType::AircraftModel || !_airline) continue;
+        const Ptr<AircraftModelReward> aircraft = reward.GetReward<AircraftModelReward>();
+        check.Require(aircraft && aircraft->GetLivery() && aircraft->GetLivery()->AirlineId() == _airline->Id(),
+                      fmt::format("the aircraft of rank {} wears the livery of {}", reward.Rank(), _airline->Id()));
+    }
 }
 
 int AirlinePassConfig::GetRankByExperience(std::int64_t experience) const {

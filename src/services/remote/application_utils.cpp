@@ -2,6 +2,7 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "engine/art/sprite.h"
+#include "engine/core/strings.h"
 #include "engine/input/desktop.h"
 #include "engine/locale/translations.h"
 #include "engine/scene/engine.h"
@@ -9,6 +10,7 @@
 #include "foundation/core/velkor_player_prefs.h"
 #include "platform/service_settings.h"
 #include "save/gateway/user_save_manager.h"
+#include "services/service_popups.h"
 #include "ui/feedback/popups/generic_popup_models.h"
 
 namespace paxhaven {
@@ -31,7 +33,11 @@ void ApplicationUtils::OpenRateMyApp() {
 }
 
 void ApplicationUtils::NavigateToDiscordServer() {
-    Browser::OpenUrl(ServiceSettings::Get().CommunityInviteUrl);
+    const std::string& address = ServiceSettings::Get().CommunityInviteUrl;
+    Browser::OpenUrl(address);
+    // Nothing tells whether a browser answered the link: the player gets the address either way.
+    Clipboard::SetText(address);
+    ServicePopups::ShowFeedback(ReplaceAll(Translations::Translate("Community/AddressCopied"), "#ADDRESS", address));
 }
 
 void ApplicationUtils::DisplayForceUpdatePopup(Ref<Sprite> popupIcon) {

@@ -1,9 +1,12 @@
 #include "ui/hud/app_rating/app_rating.h"
 
 #include "engine/assets/assets.h"
+#include "engine/input/desktop.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "platform/review/in_app_review.h"
+#include "platform/service_settings.h"
 #include "shop/shop_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -106,6 +109,27 @@ TEST_F(AppRatingTest, ANoInvitesToTheCommunityAndAsksNothingOfTheStore) {
     EXPECT_EQ(IInAppReview::Instance().Requests().size(), before);
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results.back(), UIAppRating::Result::Later);
+}
+
+// Nothing tells whether a browser opened the chat's address: it is copied and shown all the same.
+TEST_F(AppRatingTest, JoiningTheChatCopiesItsAddressAndSaysWhereItIs) {
+    Boot();
+    SeeTheDaysCalendars();
+    Purchase();
+    AnotherPopupComesAndGoes();
+    ASSERT_TRUE(Popup()->IsInStack().Value());
+    Tap("Cancel");
+    RunFrames(5);
+    Tap("Confirm");
+    RunFrames(10);
+    EXPECT_FALSE(Popup()->IsInStack().Value());
+    const std::string& address = ServiceSettings::Get().CommunityInviteUrl;
+    EXPECT_EQ(Browser::LastUrl(), address);
+    EXPECT_EQ(Clipboard::Text(), address);
+    const auto texts = FindObjectsOfType<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&address](const Ref<Text>& text) {
+        return text->GetText() == "The chat is at " + address + ": the address is copied, ready to paste.";
+    }));
 }
 
 TEST_F(AppRatingTest, APlayerWhoRatedIsNeverAskedAgain) {

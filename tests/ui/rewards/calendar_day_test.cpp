@@ -16,8 +16,8 @@
 namespace paxhaven {
 namespace {
 
-/// Two days of a calendar: an aircraft model, given with a livery of its airline that is not its default one, and a
-/// livery.
+/// Three days of a calendar: an aircraft model, given with a livery of its airline that is not its default one, a
+/// livery, and dollars.
 class CalendarDayTest : public RunningGameTest {
 protected:
     CalendarDayTest() {
@@ -26,6 +26,7 @@ type: EventRewardsList
 _rewards:
   - { rewardType: AircraftModel, aircraftModelReward: { assetReward: coralwing_heritage, amount: 1 } }
   - { rewardType: AircraftLivery, aircraftLiveryReward: { assetReward: coralwing_reef, amount: 1 } }
+  - { rewardType: Currency, currencyReward: { assetReward: Dollar, amount: 3000 } }
 )");
     }
 
@@ -76,6 +77,23 @@ TEST_F(CalendarDayTest, AModelShowsItsDefaultPaintAndALiveryNamesItsModelThenIts
     const SceneObject& details = Named<CanvasGroup>(popup->GetSceneObject(), "details")->GetSceneObject();
     EXPECT_EQ(Named<Text>(details, "text")->GetText(), reef.GetAircraftModel()->Name());
     EXPECT_EQ(Named<Text>(details, "amount")->GetText(), reef.DisplayNameReward());
+}
+
+// The popup fills before its animations start: the colours they keep are the prefab's, not those of the reset.
+TEST_F(CalendarDayTest, TodaysChristmasGiftOnceUnwrappedSaysTapToContinueInFullAtEveryFrame) {
+    Boot();
+    SeeTheDaysCalendars();
+    Assets::Load<DailyRewardData>("ChristmasGift")->SetData(&Days()[2], ChristmasCalendarReward::TodayChristmasDay());
+    Assets::Load<ScreenElement>("ChristmasCalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
+    RunFrames(150);
+    const Ref<ChristmasCalendarRewardPopup> popup = FindObjectOfType<ChristmasCalendarRewardPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<Text> label =
+        Named<RectTransform>(popup->GetSceneObject(), "confirm")->GetComponentInChildren<Text>(Inactive::Include);
+    EXPECT_EQ(label->GetText(), "Tap to continue");
+    float faintest = 1;
+    for (int frame = 0; frame < 150; ++frame, RunFrames()) faintest = std::min(faintest, label->GetColor().a);
+    EXPECT_GT(faintest, 0.9F);
 }
 
 }  // namespace

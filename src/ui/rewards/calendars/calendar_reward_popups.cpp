@@ -140,6 +140,8 @@ void CalendarRewardPopupAnimations::PlayCloseAnimation() {
 }
 
 void ChristmasCalendarRewardPopupAnimations::OnStart() {
+    // The popup fills, and resets these, before their own start: what they had then is already recorded.
+    if (_started) return;
     _backgroundFadeColor = _backgroundFadeImage->GetColor();
     _tapToToContinueColor = _tapToContinueText->GetColor();
     _started = true;
@@ -204,8 +206,8 @@ void ChristmasCalendarRewardPopupAnimations::OpenGiftAnimation() {
             TweenAlpha(_shineImage, 0, 0.25F).SetLink(this);
             TweenAlpha(_rewardImage, 1, 0.5F).SetLink(this);
             TweenAlpha(_giftDetailsCanvasGroup, 1, 0.5F).SetLink(this);
+            // Back at its own colour at once: a label that faded out from there would leave the button blank.
             _tapToContinueText->SetColor(_tapToToContinueColor);
-            _tapToContinueText->SetAlpha(0);
             TweenAlpha(_tapToContinueText, 1, 1).SetLoops(-1, LoopType::Yoyo).SetLink(this);
         })
         .SetLink(this);
