@@ -15,8 +15,11 @@
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
 #include "engine/reflect/codec.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "foundation/constants/colors.h"
 #include "planning/autoplanning/auto_planning_utils.h"
+#include "planning/screen/drag/flight_placer.h"
+#include "planning/screen/drag/hover_zones.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/rows/flight_view_model.h"
 #include "planning/screen/rows/folded_ramps.h"
@@ -28,6 +31,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/running_game_test.h"
+#include "support/planned_airport.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -394,6 +398,47 @@ TEST_F(Planning, ACancelledCharterLeavesEveryRampAndIsPaidOnce) {
     EXPECT_EQ(before - CurrencyManager::GetAmount(CurrencyType::Dollar), 600);
     EXPECT_TRUE(Flights().GetAllFlights().empty());
     EXPECT_TRUE(Contracts().CurrentContractModels().empty());
+}
+
+// A card held over the last row, which the list shows only in part, lands on it: the list brings the row into view
+// and then stays, whether the finger rests a moment or long.
+TEST_F(Planning, ACardOverAPartlyHiddenRowBringsItIntoViewAndStaysOnItHoweverLongItIsHeld) {
+    // Rows out of use, folded, and then the last row, which takes flights.
+    for (const float x : {100.0F, 140.0F, 180.0F})
+        GameEngine::BuildableManager().SpawnBuildable("ramp_short_haul", {x, -5, -24}, Vector3(0));
+    PlannedAirport::AddGate(60);
+    RunFrames(5);
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    RampAutoScroller& scroller = *screen.GetComponentInChildren<RampAutoScroller>();
+    const Rect list = scroller.GetRectTransform().WorldRect();
+    Ref<RampZone> partly;
+    for (const Ref<RampZone>& zone : screen.GetComponentsInChildren<RampZone>()) {
+        const Rect row = zone->GetRectTransform().WorldRect();
+        if (!scroller.ShowsWhole(*zone) && row.Max().y > list.y + 20 && row.y < list.y) partly = zone;
+    }
+    ASSERT_TRUE(partly) << "no row sticks out of the bottom of the list";
+    const std::string uid = partly->RampUid();
+
+    // Where the card floats above a finger: seen away from everything, at the screen's bottom left corner.
+    FlightPlacer& placer = PlanningBinder::Placer();
+    placer.OnPositionDragPerform({1, 1}, flight);
+    const float lift = placer.FlightScreenPosition().y - 1;
+    const Rect row = partly->GetRectTransform().WorldRect();
+    placer.OnPositionDragPerform({row.Center().x, (list.y + row.Max().y) / 2 - lift}, flight);
+    ASSERT_TRUE(placer.CurrentRamp().Value());
+    EXPECT_EQ(placer.CurrentRamp().Value()->RampUid, uid);
+
+    const ScrollRect& scroll = *scroller.GetComponent<ScrollRect>();
+    RunFrames(60);
+    EXPECT_TRUE(scroller.ShowsWhole(*partly));
+    const float revealed = scroll.VerticalNormalizedPosition();
+    RunFrames(600);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), revealed);
+    ASSERT_TRUE(placer.CurrentRamp().Value());
+    EXPECT_EQ(placer.CurrentRamp().Value()->RampUid, uid);
+    EXPECT_FLOAT_EQ(placer.FlightScreenPosition().y, partly->GetTransform().Position().y) << "the card rides on it";
+    placer.Release();
 }
 
 }  // namespace

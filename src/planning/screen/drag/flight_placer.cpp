@@ -37,15 +37,36 @@ void FlightPlacer::OnPositionDragPerform(Vector2 pointer, const FlightModel& fli
     _position.y = std::min(_position.y, _weekDayZones->GetTransform().Position().y);
     if (TrySwitchingDay()) {
         _autoScroller->StopAnyScrolling();
+        _riding = {};
         _currentRamp.SetValue({});
-    } else {
-        _currentRamp.SetValue(_autoScroller->TryAutoScroll(pointer, _position, cardHeight) ? nullptr
-                                                                                           : TrySnappingOnRamp(flight));
+        return;
     }
+    // A row under the card stays put, or comes wholly into view and takes the card along: where the card lands
+    // never depends on how long it is held. Only a card over no row scrolls the list at its edges.
+    _riding = {};
+    if (const Ref<RampZone> zone = _rampZones->ZoneAt(_position)) {
+        if (_autoScroller->ShowsWhole(*zone)) {
+            _autoScroller->StopAnyScrolling();
+        } else {
+            _autoScroller->Reveal(*zone);
+        }
+        _currentRamp.SetValue(TrySnappingOnRamp(flight));
+        if (_currentRamp.Value()) _riding = zone;
+        return;
+    }
+    _currentRamp.SetValue(_autoScroller->TryAutoScroll(pointer, _position, cardHeight) ? nullptr
+                                                                                       : TrySnappingOnRamp(flight));
+}
+
+void FlightPlacer::LateUpdate() {
+    if (!_riding || !_currentRamp.Value()) return;
+    _position.y = _riding->GetTransform().Position().y;
+    _card->GetTransform().SetPosition({_position, 0});
 }
 
 void FlightPlacer::Release() {
     ForgetHoveredDay();
+    _riding = {};
     if (_autoScroller) _autoScroller->StopAnyScrolling();
     _currentRamp.SetValue({});
 }

@@ -8,6 +8,7 @@ namespace paxhaven {
 
 class RampAutoScroller;
 class RampHoverZones;
+class RampZone;
 class RampSlotHelper;
 class RectTransform;
 class WeekDayHoverZones;
@@ -31,6 +32,8 @@ public:
     Vector2 FlightScreenPosition() const { return _position; }
 
 private:
+    /// Keeps a snapped card on its row while the row scrolls into view.
+    void LateUpdate() override;
     bool TrySwitchingDay();
     void ForgetHoveredDay();
     /// Moves the card onto the ramp that it gives, if any.
@@ -45,6 +48,8 @@ private:
     ReactiveProperty<Ptr<RampModel>> _currentRamp;
     ReactiveProperty<bool> _overContractPanel;
     Vector2 _position{0};
+    /// The row that the card is snapped to, which may be scrolling.
+    Ref<RampZone> _riding;
     std::optional<DayOfWeek> _hoveredDay;
     Subscription _daySwitch;
 };

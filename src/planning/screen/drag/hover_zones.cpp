@@ -8,6 +8,7 @@
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/rows/ramp_view_model.h"
 #include "planning/screen/timeline/week_header.h"
+#include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/lists/scrolling/scroller.h"
 
@@ -19,6 +20,9 @@ namespace {
 constexpr float kAutoscrollTopZoneFactor = 0.75F;
 constexpr float kAutoscrollBottomZoneFactor = 1.75F;
 constexpr float kMinDistToScroll = 0.01F;
+// How long a row takes to come into view, and how far it may stick out and still count as in view, in pixels.
+constexpr float kRevealSeconds = 0.3F;
+constexpr float kWholeTolerance = 1;
 
 }  // namespace
 
@@ -75,6 +79,7 @@ bool RampAutoScroller::TryAutoScroll(Vector2 pointer, Vector2 card, float cardHe
     }
     if (_towardsEnd == down) return true;
 
+    _revealing.reset();
     _towardsEnd = down;
     const float duration = (down ? position : 1 - position) / config.AutoScrollSpeed();
     _scrolling.Dispose();
@@ -85,9 +90,30 @@ bool RampAutoScroller::TryAutoScroll(Vector2 pointer, Vector2 card, float cardHe
     return true;
 }
 
+bool RampAutoScroller::ShowsWhole(const RampZone& zone) const {
+    const Rect list = GetRectTransform().WorldRect(), row = zone.GetRectTransform().WorldRect();
+    return row.y >= list.y - kWholeTolerance && row.Max().y <= list.Max().y + kWholeTolerance;
+}
+
+void RampAutoScroller::Reveal(const RampZone& zone) {
+    const Ref<ViewHolder> holder = zone.GetComponentInParent<ViewHolder>();
+    if (!holder) return;
+    const int position = holder->AdapterPosition();
+    if (_revealing == position) return;
+
+    StopAnyScrolling();
+    _revealing = position;
+    _scrolling = GetComponent<RecyclerView>()
+                     ->GetScroller()
+                     .AnimateToCenteredPosition(position, 0, kRevealSeconds)
+                     .DoOnTerminate([this] { _revealing.reset(); })
+                     .Subscribe();
+}
+
 void RampAutoScroller::StopAnyScrolling() {
     _scrolling.Dispose();
     _towardsEnd.reset();
+    _revealing.reset();
 }
 
 }  // namespace paxhaven

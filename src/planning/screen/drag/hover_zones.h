@@ -42,20 +42,27 @@ public:
     Ptr<DayViewModel> DayAt(Vector2 screenPoint) const;
 };
 
-/// Scrolls the list of ramps on its object while a card is held near its top or bottom.
+/// Scrolls the list of ramps on its object while a card is held near its top or bottom, over no row, and brings a
+/// row that the card is over wholly into view.
 class RampAutoScroller final : public UiBehaviour {
     REFLECTED(RampAutoScroller, UiBehaviour);
 
 public:
     /// In pixels of the screen. Whether the list is scrolling.
     bool TryAutoScroll(Vector2 pointer, Vector2 card, float cardHeight);
+    /// Whether the list shows the whole of that row.
+    bool ShowsWhole(const RampZone& zone) const;
+    /// Scrolls a row that the list shows only in part into view, once, however long the card is held there.
+    void Reveal(const RampZone& zone);
     void StopAnyScrolling();
 
 private:
     void OnDisable() override { StopAnyScrolling(); }
 
-    /// Set while it scrolls.
+    /// Set while it scrolls towards an end.
     std::optional<bool> _towardsEnd;
+    /// The row that it brings into view.
+    std::optional<int> _revealing;
     Subscription _scrolling;
 };
 
