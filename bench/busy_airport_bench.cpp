@@ -493,19 +493,21 @@ void BusyAirportDrawn(benchmark::State& state) {
 BENCHMARK(BusyAirportDrawn)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// The busy airport's whole frame by day and then by night, each drawn twice in the same state: as the game draws it,
-/// and with every shadow caster drawn by itself, as instances of its mesh. `largest` is the largest difference of a
-/// colour's channel out of 255, and `differing_%` the share of the pixels where one differs by more than 2; the shadow
-/// map's draws of each. PAXHAVEN_BENCH_PICTURES names a folder for the four pictures.
+/// and with every shadow caster in the sun's picture drawn by itself, as instances of its mesh. `largest` is the
+/// largest difference of a colour's channel out of 255, and `differing_%` the share of the pixels where one differs by
+/// more than 2; the shadow map's draws of each. PAXHAVEN_BENCH_PICTURES names a folder for the four pictures.
 void BusyAirportPictures(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     if (BootBusyAirport() == 0) return state.SkipWithError("the game did not get ready");
     const char* pictures = std::getenv("PAXHAVEN_BENCH_PICTURES");
     const auto compare = [&](const std::string& when) {
-        const auto draw = [&](bool merges, const std::string& name) {
-            ShadowMap::SetMergesCasters(merges);
+        const auto draw = [&](bool spares, const std::string& name) {
+            ShadowMap::SetMergesCasters(spares);
+            ShadowMap::SetSparesCasters(spares);
             const Bitmap picture = Graphics::CaptureFrame();
             ShadowMap::SetMergesCasters(true);
+            ShadowMap::SetSparesCasters(true);
             state.counters[when + "_" + name + "_shadow_draws"] = DrawStatistics::Current().shadowDrawCalls;
             state.counters[when + "_" + name + "_triangles"] = static_cast<double>(DrawStatistics::Current().triangles);
             if (pictures) picture.SavePng(std::filesystem::path(pictures) / (when + "_" + name + ".png"));

@@ -65,4 +65,15 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
+bool Frustum::TouchesHull(const Bounds& first, const Bounds& second, float margin) const {
+    // The hull lies beyond a plane only where both boxes do.
+    return std::ranges::all_of(_planes, [&](const Vector4& plane) {
+        const Vector3 normal(plane);
+        const auto reach = [&](const Bounds& box) {
+            return glm::dot(normal, box.center) + glm::dot(glm::abs(normal), box.extents);
+        };
+        return std::max(reach(first), reach(second)) + margin * glm::length(normal) + plane.w >= 0;
+    });
+}
+
 }  // namespace paxhaven

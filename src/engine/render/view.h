@@ -45,6 +45,8 @@ public:
 
     /// May be true of a box that lies just outside a corner, but is never false of one that is inside.
     bool Touches(const Bounds& bounds) const;
+    /// The same of the hull around two boxes, widened by `margin` on every side.
+    bool TouchesHull(const Bounds& first, const Bounds& second, float margin) const;
 
 private:
     std::array<Vector4, 6> _planes;

@@ -159,6 +159,42 @@ TEST_F(Levels, WhatLiesWhollyBeneathAnOccluderIsNeitherSeenNorCastsAShadow) {
     EXPECT_NE(Seen(above), nullptr);
 }
 
+TEST_F(Levels, ACasterWhoseShadowFallsOutOfViewIsLeftOut) {
+    // Straight down from 40 high, the view sees the ground out to 23 on either side; the sun's picture covers far more.
+    const View down{.position = {0, 40, 0}, .rotation = FromEuler({90, 0, 0}), .fieldOfView = 60, .aspect = 1};
+    const View sun{.position = {0, 100, 0}, .rotation = FromEuler({90, 0, 0}), .orthographicSize = 200, .aspect = 1};
+    const ShadowReceivers receivers{Frustum(down.ViewProjection()), 0, 0.5F};
+    const Vector3 slanting = Normalized(Vector3(1, -1, 0));
+    const struct {
+        Vector3 at, size, sun;
+        bool casts;
+    } cases[] = {
+        {{0, 0.5F, 0}, Vector3(1), slanting, true},
+        {{-40, 0.5F, 0}, Vector3(1), slanting, false},    // its shadow falls beside the view
+        {{-40, 25, 0}, {1, 50, 1}, slanting, true},       // a tower out of view whose long shadow reaches into it
+        {{-40, 25, 0}, {1, 50, 1}, kSunOverhead, false},  // the same at noon
+        {{-24, 0.5F, 0}, {1, 1, 1}, slanting, true},      // beside the view, its shadow falls in
+        {{26, 0.5F, 0}, {1, 1, 1}, slanting, false},      // and on the other side, its shadow falls further out
+        {{24, 0.5F, 0}, {1, 1, 1}, kSunOverhead, true},   // within the soft edge of a shadow's lookup
+        {{-32, -10, 0}, {1, 1, 1}, slanting, false},      // lower than anything in view
+    };
+    for (const auto& [at, size, light, casts] : cases) {
+        _list.Clear();
+        Add(at, size);
+        _list.BatchShadowCasters(Frustum(sun.ViewProjection()), light, down, _batches, receivers);
+        EXPECT_EQ(_batches.batches.size(), casts ? 1U : 0U) << at.x << ", " << at.y << " in a sun along " << light.x;
+        // Without the receivers, every one of them is in the sun's picture.
+        _list.BatchShadowCasters(Frustum(sun.ViewProjection()), light, down, _batches);
+        EXPECT_EQ(_batches.batches.size(), 1U) << at.x << ", " << at.y;
+    }
+    // With no soft edge, the one just beside the view is left out.
+    _list.Clear();
+    Add({24, 0.5F, 0});
+    _list.BatchShadowCasters(Frustum(sun.ViewProjection()), kSunOverhead, down, _batches,
+                             ShadowReceivers{Frustum(down.ViewProjection()), 0, 0});
+    EXPECT_TRUE(_batches.batches.empty());
+}
+
 TEST_F(Levels, AnOccludingBoxHidesWhatLiesWhollyBehindIt) {
     // A wall 4 high across X = 5, from Z = -10 to 10, and a slab 2 thick at X = 30, from a height of 6.
     const Ref<Occluder> wall = SceneObject::Create("Wall")->AddComponent<Occluder>();

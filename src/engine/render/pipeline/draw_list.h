@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/pipeline/mesh_instance.h"
@@ -30,6 +31,15 @@ struct DrawBatches {
     }
 };
 
+/// Where the shadows that a view shows may fall: what it sees, out to where they fade, and nothing below the lowest
+/// of the solid things in it.
+struct ShadowReceivers {
+    Frustum seen;
+    float lowest;
+    /// How far beside what the view sees a shadow may still darken it: its soft edge, and where a surface looks it up.
+    float margin;
+};
+
 /// Everything that a camera might draw in a frame, and its culling and batching. Needs no context.
 /// What is added must stay alive and unchanged until the list is cleared.
 class DrawList {
@@ -50,9 +60,10 @@ public:
     /// stand-in.
     void BatchVisible(const View& view, DrawBatches& result);
     /// What casts a shadow into the frustum, from a sun that shines along `sunDirection`. A caster that lies wholly in
-    /// the shadow of an occluder is left out. Each is drawn as it would be from twice as far as `seenFrom`: a shadow
-    /// shows only an outline, and that softened.
-    void BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom, DrawBatches& result);
+    /// the shadow of an occluder is left out, and so is one whose shadow falls nowhere that `receivers` sees. Each is
+    /// drawn as it would be from twice as far as `seenFrom`: a shadow shows only an outline, and that softened.
+    void BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom, DrawBatches& result,
+                            const std::optional<ShadowReceivers>& receivers = {});
     /// The heights between which the solid things in view lie, lowest first.
     std::optional<Vector2> VisibleHeights(const View& view) const;
     /// How far the nearest thing in view is from the camera; 0 if nothing is in view.

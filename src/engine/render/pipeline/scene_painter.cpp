@@ -72,8 +72,9 @@ void ScenePainter::Cull(DrawList& list, Shot shot, const Lighting& lighting) {
     shot.view.nearClip = FarthestNearClip(list, shot.view);
     const ViewFootprint footprint(shot.view, list.VisibleHeights(shot.view).value_or(Vector2()));
     DrawBatches batches;
-    if (const auto area = ShadowMap::AreaOf(list, footprint, lighting.sun, ShadowTexelsFor(shot.size)))
-        list.BatchShadowCasters(Frustum(area->projection), lighting.sun.direction, shot.view, batches);
+    const int texels = ShadowTexelsFor(shot.size);
+    if (const auto area = ShadowMap::AreaOf(list, footprint, lighting.sun, texels))
+        ShadowMap::BatchCasters(list, shot.view, footprint, lighting.sun, *area, texels, batches);
     list.BatchVisible(shot.view, batches);
 }
 

@@ -15,7 +15,12 @@ namespace {
 constexpr float kDepthOffset = 1.5F;
 constexpr float kDepthMargin = 1;
 
+/// How far beside what a view sees a caster may still darken it, in texels of the map: a surface looks its shadow up
+/// 2.4 texels off along its normal, and takes nine samples 1.25 texels apart, each between four texels.
+constexpr float kReceiverMarginInTexels = 8;
+
 bool mergesCasters = true;
+bool sparesCasters = true;
 
 }  // namespace
 
@@ -36,6 +41,19 @@ std::optional<ShadowMap::Area> ShadowMap::AreaOf(const DrawList& list, const Vie
                 area.width};
 }
 
+void ShadowMap::BatchCasters(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun,
+                             const Area& area, int texels, DrawBatches& result) {
+    std::optional<ShadowReceivers> receivers;
+    if (sparesCasters) {
+        // A shadow fades out by the footprint's reach.
+        View seen = view;
+        seen.farClip = std::max(std::min(footprint.Reach(), view.farClip), view.nearClip * 2);
+        receivers = ShadowReceivers{Frustum(seen.ViewProjection()), footprint.Lowest(),
+                                    area.width / static_cast<float>(texels) * kReceiverMarginInTexels};
+    }
+    list.BatchShadowCasters(Frustum(area.projection), sun.direction, view, result, receivers);
+}
+
 void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
                      int texels, MergedCasters& merged) {
     Bind(texels);
@@ -52,7 +70,7 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
     glClear(GL_DEPTH_BUFFER_BIT);
     _program.Set("uViewProjection", projection);
     _program.Set("uTime", time);
-    list.BatchShadowCasters(Frustum(projection), sun.direction, view, _casters);
+    BatchCasters(list, view, footprint, sun, *area, texels, _casters);
     const bool merges = mergesCasters && _mergedProgram.Use();
     if (merges) {
         _mergedProgram.Set("uViewProjection", projection);
@@ -73,6 +91,10 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
 
 void ShadowMap::SetMergesCasters(bool merges) {
     mergesCasters = merges;
+}
+
+void ShadowMap::SetSparesCasters(bool spares) {
+    sparesCasters = spares;
 }
 
 void ShadowMap::Bind(int texels) {

@@ -12,7 +12,7 @@ constexpr float kMarginInTexels = 8;
 
 }  // namespace
 
-ViewFootprint::ViewFootprint(const View& view, Vector2 heights) {
+ViewFootprint::ViewFootprint(const View& view, Vector2 heights) : _lowest(heights.x) {
     const float focus = (view.position.y - heights.x) / std::max(-view.Forward().y, kLeastDownwardSlope);
     _reach = std::max(focus, kLeastFocusDistance) * kReachInFocusDistances;
 

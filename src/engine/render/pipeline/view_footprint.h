@@ -16,11 +16,14 @@ public:
 
     /// How far from the camera it ends.
     float Reach() const { return _reach; }
+    /// The lowest of the heights it lies between.
+    float Lowest() const { return _lowest; }
     /// The box around it once it is transformed; nothing if it is empty.
     std::optional<Bounds> BoundsIn(const Matrix4& transform) const;
 
 private:
     float _reach;
+    float _lowest;
     std::vector<Vector3> _corners;
 };
 
