@@ -306,43 +306,39 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
         EXPECT_EQ(band, Colors::PlanningRampNotCompatible);
 }
 
-// The reason that a row refuses a card is written beside the card, not under it.
+// The reason that a row refuses a card is written beside the card, not under it, nor under a flight that holds the
+// ramp then.
 TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
     const RampViewModelFactory& factory =
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
     const DateTime now = GameDate::Current().Date().Value();
-    const FlightModel card =
-        Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(now.AddSeconds(-3600));
-    const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
-    const RampViewModel row = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
-    ASSERT_EQ(row.Label, "That time has passed");
-    const double day = 24 * 60;
-    const double from = row.ReasonSpan.x * day, to = row.ReasonSpan.y * day;
-    const double landing = (card.LandingTime - now.Date()).TotalMinutes();
-    const double takeOff = (card.TakeOffTime - now.Date()).TotalMinutes();
-    EXPECT_GT(to - from, 60);
-    EXPECT_TRUE(from >= takeOff - 0.01 || to <= landing + 0.01)
-        << from << "-" << to << " under " << landing << "-" << takeOff;
-}
-
-// Over a flight that holds the ramp, the reason goes beside the card and that flight too.
-TEST_F(Planning, ARowThatAnotherFlightHoldsGivesItsReasonBesideBoth) {
-    const RampViewModelFactory& factory =
-        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
-    const DateTime now = GameDate::Current().Date().Value();
-    const FlightModel card = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(now.AddHours(4));
-    FlightModel holder = card.LandingAt(now.AddHours(5));
+    const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    FlightModel holder = charter.LandingAt(now.AddHours(5));
     holder.Id = "another";
-    const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul, .Flights = {holder}};
-    const RampViewModel row = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
-    ASSERT_EQ(row.Label, "Another flight holds the ramp then");
-    const double day = 24 * 60;
-    const double from = row.ReasonSpan.x * day, to = row.ReasonSpan.y * day;
-    const double landing = (card.LandingTime - now.Date()).TotalMinutes();
-    const double takeOff = (holder.TakeOffTime - now.Date()).TotalMinutes();
-    EXPECT_GT(to - from, 60);
-    EXPECT_TRUE(from >= takeOff - 0.01 || to <= landing + 0.01)
-        << from << "-" << to << " under " << landing << "-" << takeOff;
+    const struct {
+        FlightModel card;
+        std::vector<FlightModel> planned;
+        std::string label;
+    } cases[] = {
+        {charter.LandingAt(now.AddSeconds(-3600)), {}, "That time has passed"},
+        {charter.LandingAt(now.AddHours(4)), {holder}, "Another flight holds the ramp then"},
+    };
+    for (const auto& [card, planned, label] : cases) {
+        const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul, .Flights = planned};
+        const RampViewModel row = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+        ASSERT_EQ(row.Label, label);
+        const double day = 24 * 60;
+        const double from = row.ReasonSpan.x * day, to = row.ReasonSpan.y * day;
+        double landing = (card.LandingTime - now.Date()).TotalMinutes();
+        double takeOff = (card.TakeOffTime - now.Date()).TotalMinutes();
+        for (const FlightModel& flight : planned) {
+            landing = std::min(landing, (flight.LandingTime - now.Date()).TotalMinutes());
+            takeOff = std::max(takeOff, (flight.TakeOffTime - now.Date()).TotalMinutes());
+        }
+        EXPECT_GT(to - from, 60) << label;
+        EXPECT_TRUE(from >= takeOff - 0.01 || to <= landing + 0.01)
+            << label << ": " << from << "-" << to << " under " << landing << "-" << takeOff;
+    }
 }
 
 TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {

@@ -9,6 +9,8 @@
 #include "engine/locale/format.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/holders/planning_holders.h"
 #include "planning/screen/models/planning_models.h"
 #include "planning/screen/timeline/timeline_model.h"
 #include "ui/framework/binding/applier.h"
@@ -62,6 +64,18 @@ Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime da
     return {static_cast<float>(widest.first / kMinutesInADay), static_cast<float>(widest.second / kMinutesInADay)};
 }
 
+namespace {
+
+bool IsHeldByAnother(const RampModel& ramp, const FlightModel& dragged) {
+    const std::optional<ContractModel> contract = PlanningBinder::Models().Contracts().GetModel(dragged.ContractId);
+    if (!contract) return ramp.IsCharterFlightOverlapping(dragged.LandingTime, dragged.TakeOffTime, dragged.Id);
+    return ramp.IsFlightOverlapping(dragged, *contract) ||
+           (contract->IsRegular() &&
+            ramp.IsRegularFlightOverlapping(dragged.LandingTime, dragged.TakeOffTime, *contract));
+}
+
+}  // namespace
+
 RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeModel now, DateTime shownDay,
                                                  const OptionalFlight& dragged, bool isDraggedOver, bool isFolded,
                                                  Action toggleFolded, float inSightUntil) const {
@@ -96,9 +110,9 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
         const bool inThePast = dragged && isDraggedOver && dragged->LandingTime < now.Value;
         const bool tooSoon = dragged && isDraggedOver && !inThePast &&
                              dragged->LandingTime < now.Value + dragged->MinimumDelayPlacementBeforeLanding;
-        // Another flight on the ramp at that time refuses the drop as well: the row says so, as it does for the others.
-        const bool taken = dragged && isDraggedOver && !inThePast && !tooSoon &&
-                           ramp.IsCharterFlightOverlapping(dragged->LandingTime, dragged->TakeOffTime, dragged->Id);
+        // Another flight on the ramp at that time refuses the drop as well, the drop checks, on any day of a regular
+        // contract: the row says so, as it does for the others.
+        const bool taken = dragged && isDraggedOver && !inThePast && !tooSoon && IsHeldByAnother(ramp, *dragged);
         row.DropEnabled = true;
         row.Color = inThePast || tooSoon || taken ? _inThePastColorRamp : Color{0, 0, 0, 0};
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");

@@ -88,12 +88,14 @@ void RampsAdapter::OnBindViewHolder(ViewHolder& holder, int position) {
 
 void RampsBinder::OnEnable() {
     const DraggableModelHandler& drag = PlanningBinder::Models().DragHandler();
+    // And at each step that the card moves: another flight may hold the ramp there, and a reason goes beside the card.
     const auto dragged = drag.FlightDragged().DistinctUntilChanged([this](const OptionalFlight& flight) {
-        if (!flight) return DraggedFlightState::NoFlight;
-        if (flight->LandingTime < Now().Value) return DraggedFlightState::FlightInPast;
-        return flight->LandingTime < Now().Value + flight->MinimumDelayPlacementBeforeLanding
-                   ? DraggedFlightState::FlightTooSoon
-                   : DraggedFlightState::FlightInFuture;
+        if (!flight) return std::pair(DraggedFlightState::NoFlight, DateTime{});
+        if (flight->LandingTime < Now().Value) return std::pair(DraggedFlightState::FlightInPast, flight->LandingTime);
+        return std::pair(flight->LandingTime < Now().Value + flight->MinimumDelayPlacementBeforeLanding
+                             ? DraggedFlightState::FlightTooSoon
+                             : DraggedFlightState::FlightInFuture,
+                         flight->LandingTime);
     });
     // Each hour too, for the stretch of the day in which a veiled row gives its reason.
     const auto hourly = ObserveTimeStepChange(*_timeModelVariable, 60).AsUnit();
