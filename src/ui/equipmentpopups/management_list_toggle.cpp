@@ -2,6 +2,8 @@
 
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/tween.h"
+#include "engine/core/scheduler.h"
+#include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -17,7 +19,21 @@ constexpr float kMaskAnimationDuration = 0.225F;
 constexpr float kButtonScaleDuration = 0.08F;
 constexpr float kButtonInitialScale = 1.05F;
 
+/// The list that is open, if any: there is one on the HUD.
+ManagementListToggle* openList = nullptr;
+
 }  // namespace
+
+// Escape shuts the open list before the back key's handler can take it for the homepage's own back, which asks to quit.
+// After the text fields, which keep an Escape that was meant for them.
+const FrameHook ManagementListToggle::escapeHook(
+    FramePhase::Input,
+    [] {
+        if (!openList || !Input::GetKeyDown(Key::Escape)) return;
+        Input::ConsumeKey(Key::Escape);
+        openList->Close(true);
+    },
+    120);
 
 REFLECT(ManagementListToggle, _containerCanvas, _containerMask, _buttons, _raycastBlocker);
 
@@ -25,6 +41,10 @@ void ManagementListToggle::OnStart() {
     SetMaskWidth(0);
     _raycastBlocker->GetComponent<Button>()->OnClick().Subscribe([this] { Close(true); }).AddTo(this);
     UIManager::Instance()->IsScreenOpened().WhereTrue().Subscribe([this] { Close(false); }).AddTo(this);
+}
+
+void ManagementListToggle::OnDestroy() {
+    if (openList == this) openList = nullptr;
 }
 
 void ManagementListToggle::Switch(bool isOn, bool animate) {
@@ -44,6 +64,11 @@ void ManagementListToggle::OnValueChanged(bool isOn) {
     // Before it counts as open, or it would be shut with them.
     if (isOn) UIManager::Instance()->CloseAllUiPopups();
     _isOpened.SetValue(isOn);
+    if (isOn) {
+        openList = this;
+    } else if (openList == this) {
+        openList = nullptr;
+    }
     const float width = isOn ? _buttons->Size().x : 0;
     if (!_animate) return SetMaskWidth(width);
 

@@ -7,6 +7,7 @@
 namespace paxhaven {
 
 class Canvas;
+class FrameHook;
 class Image;
 class RectTransform;
 
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void OnValueChanged(bool isOn) override;
     void Switch(bool isOn, bool animate);
     void SetMaskWidth(float width);
@@ -35,6 +37,8 @@ private:
     bool _animate = true;
     ReactiveProperty<bool> _isOpened;
     Tween _slide;
+
+    static const FrameHook escapeHook;
 };
 
 }  // namespace paxhaven
