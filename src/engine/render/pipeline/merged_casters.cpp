@@ -11,10 +11,18 @@ const float kTurnedAway = std::sin(glm::radians(2.0F));
 /// ...so the triangles that stand still are sent again once the sun has moved by 1 degree.
 const float kSunStill = std::cos(glm::radians(1.0F));
 
+/// How nearly a mesh's up must point up for what is painted on it to lie flat.
+const float kUpright = std::cos(glm::radians(1.0F));
+
 /// Where mesh.vert puts a vertex of an instance.
 Vector3 Placed(Vector3 position, const std::array<Vector4, 3>& rows) {
     const Vector4 point(position, 1);
     return {glm::dot(point, rows[0]), glm::dot(point, rows[1]), glm::dot(point, rows[2])};
+}
+
+/// Where the instance puts an axis of its mesh.
+Vector3 Column(const std::array<Vector4, 3>& rows, int axis) {
+    return {rows[0][axis], rows[1][axis], rows[2][axis]};
 }
 
 /// Whether the instance turns its mesh inside out, so that its triangles run the other way.
@@ -75,12 +83,20 @@ bool MergedCasters::Fill(Part& part, std::span<const Caster> casters, Vector3 su
         const auto first = static_cast<std::uint32_t>(positions.size());
         for (const MeshVertex& vertex : mesh->Data().vertices) positions.push_back(Placed(vertex.position, key.rows));
         const std::vector<std::uint32_t>& own = mesh->Data().indices;
-        const std::vector<bool>* closed = key.doubleSided ? nullptr : &mesh->ClosedTriangles();
+        const std::vector<MeshData::Closure>* closed = key.doubleSided ? nullptr : &mesh->ClosedTriangles();
         const float outwards = Mirrors(key.rows) ? -1 : 1;
+        // A surface open below is as one closed by a floor across its opening, while that floor faces away from the
+        // sun: no sunlight then comes in through it.
+        const Vector3 up = glm::cross(Column(key.rows, 2), Column(key.rows, 0)) * outwards;
+        const bool shutBelow = glm::dot(up, sunDirection) < 0;
+        // What is painted on a surface stays flat on it only while the mesh stands upright.
+        const bool upright = up.y > kUpright * glm::length(up);
         for (std::size_t triangle = 0; triangle < own.size() / 3; ++triangle) {
             const std::uint32_t a = first + own[triangle * 3], b = first + own[triangle * 3 + 1],
                                 c = first + own[triangle * 3 + 2];
-            if (closed && (*closed)[triangle]) {
+            const MeshData::Closure closure = closed ? (*closed)[triangle] : MeshData::Closure::Open;
+            if (closure == MeshData::Closure::Painted && upright) continue;
+            if (closure == MeshData::Closure::Closed || (closure == MeshData::Closure::OpenBelow && shutBelow)) {
                 const Vector3 outward = glm::cross(positions[b] - positions[a], positions[c] - positions[a]) * outwards;
                 if (glm::dot(outward, sunDirection) > kTurnedAway * glm::length(outward)) continue;
             }
