@@ -108,9 +108,9 @@ namespace {
 
 /// Gives the triangles of open surfaces that are painted on others their closure (see MeshData::Closure).
 void MarkPainted(const MeshData& mesh, std::vector<MeshData::Closure>& closed) {
-    // A marking lies a few millimetres above what it is painted on; and one open surface above another, so that two
-    // markings cannot each be the other's ground.
-    constexpr float kPaint = 0.01F;
+    // A marking lies in a layer some millimetres above what it is painted on; and one open surface above another, so
+    // that two markings cannot each be the other's ground.
+    constexpr float kPaint = MeshData::kPaintedHeight;
     constexpr float kAbove = 1e-4F;
     constexpr float kPlace = 1e-3F;
     constexpr int kCells = 128;

@@ -97,7 +97,7 @@ TEST(MeshData, OnlyTheTrianglesOfASurfaceWithoutEdgesAreClosed) {
          {Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Painted,
           Painted}},
         {"marking over a cube",
-         marked(0.55F, -0.2F),
+         marked(0.65F, -0.2F),
          {Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Closed, Open, Open}},
         {"marking off a cube's edge",
          marked(0.505F, 0.3F),
