@@ -41,6 +41,7 @@
 #include "foundation/player/player_data.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/daily_rewards/daily_reward_manager.h"
+#include "liveops/observatory/observatory.h"
 #include "liveops/word_of_the_day/word_of_the_day_data.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "running_game.h"
@@ -221,6 +222,9 @@ int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
     FTUEPlayerPref::SetFunnelsToggledPlayerPref(false);
     // So would the news pages over the homepage.
     WordOfDayPlayerPrefSeen::SetNeverDisplay(true);
+    // And the idle camera's tour, which starts after half a minute untouched and flies the camera after one aircraft
+    // and another, away from the ramps that the view is meant to hold.
+    ObservatoryPlayerPref::SetEnable(false);
     Preferences::Save();
     if (layout.airport != kFaro.airport && !PrepareGameAt(layout.airport)) return 0;
     if (BootGame() == 0 || Airport::Current()->Id() != layout.airport) return 0;

@@ -7,7 +7,9 @@
 #include "busy_airport.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/io/preferences.h"
 #include "liveops/airports/airports_holder.h"
+#include "liveops/observatory/observatory.h"
 #include "running_game.h"
 
 // Madeira at its busiest, in the running game: its five medium-haul ramps along the terminal and two for light
@@ -75,6 +77,9 @@ int AddServicesAndVehicles() {
 /// Gives the number of vehicles, or 0 when the game does not get ready at Madeira. Its own airline flies every
 /// charter, with all five services.
 int BootBusyMadeira() {
+    // The idle camera's tour would fly the view away from the ramps after half a minute untouched.
+    ObservatoryPlayerPref::SetEnable(false);
+    Preferences::Save();
     if (BootGame() == 0 || !EnterMadeira()) return 0;
     EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(3);
     for (int frame = 0; frame < 2; ++frame) Engine::RunFrame(1.0 / 60);

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/desktop.h"
 #include "engine/input/input.h"
+#include "engine/io/system_memory.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -71,6 +72,7 @@ StartHook::StartHook(void (*callback)()) {
 }
 
 void Application::Start(std::string_view scene) {
+    SystemMemory::GiveLargeBlocksBack();
     for (const auto hook : StartHooks()) hook();
     SceneManager::Load(std::string(scene));
 }

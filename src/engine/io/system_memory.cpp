@@ -27,6 +27,14 @@ SystemMemory SystemMemory::Read() {
             .usedByGame = BytesAfter(process, "VmRSS:")};
 }
 
+void SystemMemory::GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    // Fixed, where the C library would raise it to the largest block freed so far and keep those in the heap.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 void SystemMemory::ReturnFreeHeap() {
 #if defined(__GLIBC__)
     malloc_trim(0);

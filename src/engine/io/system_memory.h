@@ -16,6 +16,10 @@ struct SystemMemory {
     /// Hands the free space that the heap keeps for later back to the system. It takes some milliseconds: call it
     /// when much has just been let go, not every frame. Where the C library cannot, it does nothing.
     static void ReturnFreeHeap();
+    /// Has each large block of the heap taken from the system by itself, and given back as soon as it is freed: in the
+    /// heap, the room of the meshes, levels and lists that the game builds and lets go would stay held between the
+    /// smaller things that it keeps. Where the C library cannot, it does nothing.
+    static void GiveLargeBlocksBack();
 
     /// The device is short of memory when less than this is available.
     std::int64_t LowThreshold() const { return total / 32; }

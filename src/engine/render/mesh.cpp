@@ -86,7 +86,7 @@ void Mesh::SetData(MeshData data) {
     _changed = true;
 }
 
-const std::vector<bool>& Mesh::ClosedTriangles() const {
+const std::vector<MeshData::Closure>& Mesh::ClosedTriangles() const {
     if (!_closedTriangles) _closedTriangles = _data.ClosedTriangles();
     return *_closedTriangles;
 }

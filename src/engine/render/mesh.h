@@ -56,7 +56,7 @@ public:
     /// Whether the mesh is a figure's, whose limbs the vertex shader moves.
     bool HasLimbs() const { return _hipHeight > 0; }
     /// MeshData::ClosedTriangles, worked out once.
-    const std::vector<bool>& ClosedTriangles() const;
+    const std::vector<MeshData::Closure>& ClosedTriangles() const;
 
     /// A cheaper mesh that is drawn in this one's place wherever it looks smaller than `share` of the view's height
     /// (see ShareOfView). It may have a simpler one of its own. Null draws this mesh at any size.
@@ -107,7 +107,7 @@ private:
     /// The lowest pivot of any limb, or 0 if it has none.
     float _hipHeight = 0;
     std::uint64_t _dataVersion = 0;
-    mutable std::optional<std::vector<bool>> _closedTriangles;
+    mutable std::optional<std::vector<MeshData::Closure>> _closedTriangles;
     /// Makes the stand-ins if they are yet to be made.
     void MakeLevels() const;
 

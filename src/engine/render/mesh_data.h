@@ -60,10 +60,17 @@ struct MeshData {
     void Append(const MeshData& other, const Matrix4& matrix = Matrix4(1));
     /// Gives each vertex the mean normal of the triangles that use it.
     void RecalculateNormals();
-    /// For each triangle, whether it belongs to a closed surface: one whose every edge, between corners in the same
-    /// place, is met by another of its triangles running the other way. What lies nearest of such a surface, seen from
-    /// anywhere outside it, faces that way; the triangles that face away may be left out of a shadow.
-    std::vector<bool> ClosedTriangles() const;
+    /// How a triangle's surface is closed. What lies nearest of a closed surface, seen from anywhere outside it, faces
+    /// that way, so the triangles that face away from the sun may be left out of a shadow; of a surface open only along
+    /// its lowest edges, as a box without a bottom, so may they while the sun shines from above the opening. A flat
+    /// triangle of an open surface that faces up, with others of the mesh that face up under the whole of it and less
+    /// than kPaintedHeight below, such as a marking on the ground, is `Painted` on them: it casts no shadow on them
+    /// that a map whose lookups rise above that height shows.
+    enum class Closure : std::uint8_t { Open, Closed, OpenBelow, Painted };
+    static constexpr float kPaintedHeight = 0.1F;
+    /// For each triangle, whether it belongs to a closed surface: one whose every edge is met by others of its
+    /// triangles running the other way, along the whole of its length. Corners less than a millimetre apart are one.
+    std::vector<Closure> ClosedTriangles() const;
 };
 
 }  // namespace paxhaven

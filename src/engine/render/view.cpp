@@ -76,4 +76,11 @@ bool Frustum::TouchesHull(const Bounds& first, const Bounds& second, float margi
     });
 }
 
+bool Frustum::Holds(Vector3 point, float margin) const {
+    return std::ranges::all_of(_planes, [&](const Vector4& plane) {
+        const Vector3 normal(plane);
+        return glm::dot(normal, point) + margin * glm::length(normal) + plane.w >= 0;
+    });
+}
+
 }  // namespace paxhaven

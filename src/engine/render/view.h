@@ -47,6 +47,8 @@ public:
     bool Touches(const Bounds& bounds) const;
     /// The same of the hull around two boxes, widened by `margin` on every side.
     bool TouchesHull(const Bounds& first, const Bounds& second, float margin) const;
+    /// Whether the point lies inside, or within `margin` of each side.
+    bool Holds(Vector3 point, float margin) const;
 
 private:
     std::array<Vector4, 6> _planes;

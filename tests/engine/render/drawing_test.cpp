@@ -240,6 +240,49 @@ TEST_F(Drawing, ShadowsOfManyMeshesAreOneDrawThatFollowsWhatMoves) {
     EXPECT_EQ(draw(true).first, moved);
 }
 
+TEST_F(Drawing, ShadowsThatFallOutOfViewAreLeftOutAndThoseInViewStayAsTheCameraMoves) {
+    Show(R"(
+- { use: engine/lighting/day, rotation: [50, 90, 0] }
+- { scale: 200, components: { MeshRenderer: { _mesh: engine/meshes/plane, _values: { _Color: "#8CC06B" } } } }
+)");
+    // A row of posts far longer than the view, in one mesh, each with a marking painted on its top.
+    MeshData row;
+    for (float x = -60; x <= 60; x += 2) {
+        row.Append(MeshData::Cube(), Compose({x, 1, 0.5F * x / 60}, Quaternion(1, 0, 0, 0), {0.6F, 2, 0.6F}));
+        row.AddQuad({x - 0.2F, 2.02F, -0.2F}, {x - 0.2F, 2.02F, 0.2F}, {x + 0.2F, 2.02F, 0.2F},
+                    {x + 0.2F, 2.02F, -0.2F});
+    }
+    const auto posts = SceneObject::Create("Posts")->AddComponent<MeshRenderer>();
+    posts->SetMesh(Assets::Create<Mesh>("posts", row));
+    const auto draw = [&](bool spares) {
+        ShadowMap::SetSparesCasters(spares);
+        DrawStatistics::Current() = {};
+        Capture();
+        ShadowMap::SetSparesCasters(true);
+        return std::pair(_picture, DrawStatistics::Current().triangles);
+    };
+    const auto expectSame = [](const Bitmap& spared, const Bitmap& whole) {
+        int largest = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) largest = std::max(largest, Difference(spared.At(x, y), whole.At(x, y)));
+        }
+        EXPECT_LE(largest, 1);
+    };
+
+    const auto [whole, all] = draw(false);
+    const auto [spared, fewer] = draw(true);
+    expectSame(spared, whole);
+    EXPECT_LT(fewer + 200, all);
+    // A step of the camera keeps the triangles sent before, and a longer one sends others: both show every shadow.
+    for (const float x : {0.3F, 12.0F, -30.0F}) {
+        Camera::Main()->GetTransform().SetPosition({x, 50, 0});
+        const Bitmap moved = draw(true).first;
+        expectSame(moved, draw(false).first);
+        // Where the next step starts from.
+        draw(true);
+    }
+}
+
 TEST_F(Drawing, ACrowdWalksInOneDrawAndThoseOutOfViewCostNothing) {
     Show("");
     MeshData leg = MeshData::Cube();

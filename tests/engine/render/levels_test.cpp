@@ -163,7 +163,7 @@ TEST_F(Levels, ACasterWhoseShadowFallsOutOfViewIsLeftOut) {
     // Straight down from 40 high, the view sees the ground out to 23 on either side; the sun's picture covers far more.
     const View down{.position = {0, 40, 0}, .rotation = FromEuler({90, 0, 0}), .fieldOfView = 60, .aspect = 1};
     const View sun{.position = {0, 100, 0}, .rotation = FromEuler({90, 0, 0}), .orthographicSize = 200, .aspect = 1};
-    const ShadowReceivers receivers{Frustum(down.ViewProjection()), 0, 0.5F};
+    const ShadowReceivers receivers{Frustum(down.ViewProjection()), 0, 0.5F, 0};
     const Vector3 slanting = Normalized(Vector3(1, -1, 0));
     const struct {
         Vector3 at, size, sun;
@@ -191,7 +191,7 @@ TEST_F(Levels, ACasterWhoseShadowFallsOutOfViewIsLeftOut) {
     _list.Clear();
     Add({24, 0.5F, 0});
     _list.BatchShadowCasters(Frustum(sun.ViewProjection()), kSunOverhead, down, _batches,
-                             ShadowReceivers{Frustum(down.ViewProjection()), 0, 0});
+                             ShadowReceivers{Frustum(down.ViewProjection()), 0, 0, 0});
     EXPECT_TRUE(_batches.batches.empty());
 }
 

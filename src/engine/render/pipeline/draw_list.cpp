@@ -44,23 +44,23 @@ bool Crosses(const Bounds& box, Vector3 from, Vector3 ray, float reach) {
     return true;
 }
 
-/// Whether a shadow of what lies in the box may fall where the receivers are: each of its points casts one along the
-/// sun, down to the lowest of them, so the shadow lies in the hull around the box and what it casts on that height.
-bool FallsOn(const ShadowReceivers& receivers, const Bounds& bounds, Vector3 sunDirection) {
-    if (sunDirection.y >= 0) return true;
-    const Vector2 slope = Vector2(sunDirection.x, sunDirection.z) / -sunDirection.y;
-    const Vector2 drops = glm::max(Vector2(bounds.Min().y, bounds.Max().y) - receivers.lowest, 0.0F);
-    const Vector2 low = glm::min(slope * drops.x, slope * drops.y);
-    const Vector2 high = glm::max(slope * drops.x, slope * drops.y);
-    const Bounds cast = Bounds::FromMinMax({bounds.Min().x + low.x, receivers.lowest, bounds.Min().z + low.y},
-                                           {bounds.Max().x + high.x, receivers.lowest, bounds.Max().z + high.y});
-    return receivers.seen.TouchesHull(bounds, cast, receivers.margin);
-}
-
 /// A shadow is drawn with the mesh of something this much smaller.
 constexpr float kShadowShare = 0.5F;
 
 }  // namespace
+
+bool ShadowReceivers::Shade(const Bounds& bounds, Vector3 sunDirection, float slack) const {
+    // Each point of the box casts a shadow along the sun, down to the lowest height, so the shadow lies in the hull
+    // around the box and what it casts on that height.
+    if (sunDirection.y >= 0) return true;
+    const Vector2 slope = Vector2(sunDirection.x, sunDirection.z) / -sunDirection.y;
+    const Vector2 drops = glm::max(Vector2(bounds.Min().y, bounds.Max().y) - lowest, 0.0F);
+    const Vector2 low = glm::min(slope * drops.x, slope * drops.y);
+    const Vector2 high = glm::max(slope * drops.x, slope * drops.y);
+    const Bounds cast = Bounds::FromMinMax({bounds.Min().x + low.x, lowest, bounds.Min().z + low.y},
+                                           {bounds.Max().x + high.x, lowest, bounds.Max().z + high.y});
+    return seen.TouchesHull(bounds, cast, margin + slack);
+}
 
 void DrawList::Clear() {
     _items.clear();
@@ -120,7 +120,7 @@ void DrawList::BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, 
     _keys.clear();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         const auto& [batch, bounds, castsShadow] = _items[i];
-        if (castsShadow && frustum.Touches(bounds) && (!receivers || FallsOn(*receivers, bounds, sunDirection)) &&
+        if (castsShadow && frustum.Touches(bounds) && (!receivers || receivers->Shade(bounds, sunDirection)) &&
             !IsOccluded(bounds, sunDirection))
             _keys.push_back({.material = Address(batch.material),
                              .mesh = Address(&LevelOf(*batch.mesh, seenFrom, bounds, kShadowShare)),

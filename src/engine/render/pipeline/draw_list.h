@@ -38,6 +38,14 @@ struct ShadowReceivers {
     float lowest;
     /// How far beside what the view sees a shadow may still darken it: its soft edge, and where a surface looks it up.
     float margin;
+    /// How far above itself a surface looks up its shadow: what lies lower on it casts none on it.
+    float rise = 0;
+    /// Of what it sees, near and far, if they are known.
+    std::array<Vector3, 8> corners{};
+
+    /// Whether a shadow of what lies in the box, from a sun along `sunDirection`, may fall there, or within `slack`
+    /// of it.
+    bool Shade(const Bounds& bounds, Vector3 sunDirection, float slack = 0) const;
 };
 
 /// Everything that a camera might draw in a frame, and its culling and batching. Needs no context.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/gl_geometry.h"
+#include "engine/render/pipeline/draw_list.h"
 #include "engine/render/pipeline/mesh_instance.h"
 
 namespace paxhaven {
@@ -23,8 +24,10 @@ public:
     /// keeps every triangle.
     void Add(const Mesh& mesh, std::span<const MeshInstance> instances, bool doubleSided);
     /// Draws what was added since the last Draw, lit along `sunDirection`, with a program in use that takes world
-    /// positions at location 0, and forgets it. Gives the number of draws.
-    int Draw(Vector3 sunDirection);
+    /// positions at location 0, and forgets it. Gives the number of draws. A triangle whose shadow falls nowhere that
+    /// `receivers` sees is left out; of those that stand still, one whose shadow falls within `slack` is kept, and
+    /// they are sent again once the view has moved further.
+    int Draw(Vector3 sunDirection, const std::optional<ShadowReceivers>& receivers = {}, float slack = 0);
 
 private:
     struct Key {
@@ -43,14 +46,17 @@ private:
     };
     struct Part {
         std::vector<Key> keys;
-        /// Where the sun shone from when they were sent.
+        /// Where the sun shone from when they were sent, and where the view might show shadows then, widened by the
+        /// slack.
         Vector3 sunDirection;
+        std::optional<ShadowReceivers> receivers;
         GlGeometry geometry;
         std::size_t indexCount = 0;
     };
 
     /// Gives the part the casters' triangles, unless it holds these already. Gives whether it has any.
-    static bool Fill(Part& part, std::span<const Caster> casters, Vector3 sunDirection, bool keep);
+    static bool Fill(Part& part, std::span<const Caster> casters, Vector3 sunDirection,
+                     const std::optional<ShadowReceivers>& receivers, float slack, bool keep);
 
     std::vector<Caster> _added;
     std::unordered_set<Key, KeyHash> _before;

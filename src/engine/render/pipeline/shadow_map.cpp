@@ -18,6 +18,12 @@ constexpr float kDepthMargin = 1;
 /// How far beside what a view sees a caster may still darken it, in texels of the map: a surface looks its shadow up
 /// 2.4 texels off along its normal, and takes nine samples 1.25 texels apart, each between four texels.
 constexpr float kReceiverMarginInTexels = 8;
+/// As lighting.glsl does.
+constexpr float kLookupRiseInTexels = 2.4F;
+
+/// How far beyond where the view may show shadows the triangles that stand still are kept, in texels of the map, so
+/// that a camera that moves a little does not send them again.
+constexpr float kSlackInTexels = 64;
 
 bool mergesCasters = true;
 bool sparesCasters = true;
@@ -41,17 +47,23 @@ std::optional<ShadowMap::Area> ShadowMap::AreaOf(const DrawList& list, const Vie
                 area.width};
 }
 
-void ShadowMap::BatchCasters(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun,
-                             const Area& area, int texels, DrawBatches& result) {
+std::optional<ShadowReceivers> ShadowMap::BatchCasters(DrawList& list, const View& view, const ViewFootprint& footprint,
+                                                       const Sunlight& sun, const Area& area, int texels,
+                                                       DrawBatches& result) {
     std::optional<ShadowReceivers> receivers;
     if (sparesCasters) {
         // A shadow fades out by the footprint's reach.
         View seen = view;
         seen.farClip = std::max(std::min(footprint.Reach(), view.farClip), view.nearClip * 2);
-        receivers = ShadowReceivers{Frustum(seen.ViewProjection()), footprint.Lowest(),
-                                    area.width / static_cast<float>(texels) * kReceiverMarginInTexels};
+        const float texel = area.width / static_cast<float>(texels);
+        receivers = ShadowReceivers{Frustum(seen.ViewProjection()), footprint.Lowest(), texel * kReceiverMarginInTexels,
+                                    texel * kLookupRiseInTexels};
+        for (int bits = 0; bits < 8; ++bits)
+            receivers->corners[bits] =
+                seen.ViewportToWorld({bits & 1, bits >> 1 & 1, bits & 4 ? seen.farClip : seen.nearClip});
     }
     list.BatchShadowCasters(Frustum(area.projection), sun.direction, view, result, receivers);
+    return receivers;
 }
 
 void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun, float time,
@@ -70,7 +82,7 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
     glClear(GL_DEPTH_BUFFER_BIT);
     _program.Set("uViewProjection", projection);
     _program.Set("uTime", time);
-    BatchCasters(list, view, footprint, sun, *area, texels, _casters);
+    const std::optional<ShadowReceivers> receivers = BatchCasters(list, view, footprint, sun, *area, texels, _casters);
     const bool merges = mergesCasters && _mergedProgram.Use();
     if (merges) {
         _mergedProgram.Set("uViewProjection", projection);
@@ -78,7 +90,8 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
             if (MergedCasters::Takes(*batch.mesh))
                 merged.Add(*batch.mesh, _casters.InstancesOf(batch), !batch.material->State().cullBackFaces);
         }
-        DrawStatistics::Current().shadowDrawCalls += merged.Draw(sun.direction);
+        DrawStatistics::Current().shadowDrawCalls +=
+            merged.Draw(sun.direction, receivers, area->width / static_cast<float>(texels) * kSlackInTexels);
         _program.Use();
     }
     for (const DrawBatch& batch : _casters.batches) {

@@ -26,9 +26,11 @@ public:
     /// Over what the view sees and what casts a shadow there; nothing where no shadow falls.
     static std::optional<Area> AreaOf(const DrawList& list, const ViewFootprint& footprint, const Sunlight& sun,
                                       int texels);
-    /// What casts a shadow into the area that the view may show, each at the level that its shadow needs.
-    static void BatchCasters(DrawList& list, const View& view, const ViewFootprint& footprint, const Sunlight& sun,
-                             const Area& area, int texels, DrawBatches& result);
+    /// What casts a shadow into the area that the view may show, each at the level that its shadow needs. Gives where
+    /// the view may show shadows, unless every caster in the area is to be drawn.
+    static std::optional<ShadowReceivers> BatchCasters(DrawList& list, const View& view, const ViewFootprint& footprint,
+                                                       const Sunlight& sun, const Area& area, int texels,
+                                                       DrawBatches& result);
     /// Gives the program in use what lighting.glsl needs.
     void Share(GlProgram& program, int textureUnit);
     /// Off, every mesh's casters are drawn by themselves, as instances, as a reference for the merged ones. On by
