@@ -1,5 +1,6 @@
 #include "simulation/passengers/pax_satisfaction.h"
 
+#include <array>
 #include <numeric>
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
@@ -74,7 +75,7 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int
 }
 
 void PAXSatisfaction::VaryExpectations(float variance) {
-    const auto varyAndNormalise = [variance](const std::vector<float*>& ratios) {
+    const auto varyAndNormalise = [variance](std::span<float* const> ratios) {
         float sum = 0;
         for (float* ratio : ratios) {
             if (variance > 0) *ratio *= 1 + Random::Value() * variance;
@@ -84,13 +85,16 @@ void PAXSatisfaction::VaryExpectations(float variance) {
         for (float* ratio : ratios) *ratio /= sum;
     };
     std::vector<float*> services;
+    services.reserve(_expectations.size());
     for (auto& [id, expectation] : _expectations) services.push_back(&expectation.Ratio);
     varyAndNormalise(services);
-    varyAndNormalise({&_pathfindingRatio, &_speedRatio, &_densityRatio});
+    const std::array terminal{&_pathfindingRatio, &_speedRatio, &_densityRatio};
+    varyAndNormalise(terminal);
 }
 
 void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
     std::vector<const Expectation*> candidates;
+    candidates.reserve(_expectations.size());
     int wanted = 0;
     for (const auto& [id, expectation] : _expectations) {
         wanted += expectation.MaximumRolls;
@@ -99,8 +103,11 @@ void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
     _serviceRolls.reserve(std::max(wanted, 0));
     const Expectation* last = nullptr;
     int inARow = 0;
+    // One buffer for every roll's choice.
+    std::vector<const Expectation*> valid;
+    valid.reserve(candidates.size());
     while (std::ssize(_serviceRolls) < wanted && !candidates.empty()) {
-        std::vector<const Expectation*> valid = candidates;
+        valid.assign(candidates.begin(), candidates.end());
         if (candidates.size() >= 2 && inARow >= maximumSameRollsInARow) std::erase(valid, last);
         const Expectation* picked = MakeRoll(valid);
         inARow = std::exchange(last, picked) == picked ? inARow + 1 : 1;
