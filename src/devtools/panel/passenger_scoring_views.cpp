@@ -13,7 +13,6 @@
 #include "app/config/content_lists.h"
 #include "engine/art/sprite.h"
 #include "engine/core/statics.h"
-#include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -122,10 +121,7 @@ std::span<const PAXSatisfactionRoll> PaxSatisfactionServiceScoringDebugInfo::Rol
 
 Observable<const PAXSatisfactionRoll*> PaxSatisfactionServiceScoringDebugInfo::ObserveRollChange(
     const PAXSatisfactionRoll& roll) {
-    return CombineLatest(roll.Score.AsObservable(), roll.State.AsObservable(), roll.BuildableId.AsObservable())
-        .ThrottleToEndOfFrame()
-        .DistinctUntilChanged()
-        .Select([&roll](const auto&) { return &roll; });
+    return roll.ObserveChange().ThrottleToEndOfFrame().Select([&roll] { return &roll; });
 }
 
 // The listener.
@@ -333,11 +329,11 @@ void PaxSatisfactionServiceScoringCategoryItemDebugView::Init(const PAXSatisfact
 }
 
 void PaxSatisfactionServiceScoringCategoryItemDebugView::Refresh(const PAXSatisfactionRoll& roll) const {
-    const bool played = roll.State.Value() != RollState::NotTriggered;
+    const bool played = roll.State != RollState::NotTriggered;
     _text->GetSceneObject().SetActive(played);
     if (!played) return;
-    if (_config) _background->SetColor(_config->GetGenericIconStateColor(roll.Score.Value()));
-    _text->SetText(fmt::format("{}", roll.Score.Value()));
+    if (_config) _background->SetColor(_config->GetGenericIconStateColor(roll.Score));
+    _text->SetText(fmt::format("{}", roll.Score));
 }
 
 // Selecting from a grid.

@@ -56,6 +56,11 @@ std::optional<PaxThoughtTarget> PAXSatisfactionEvent::GetThoughtTarget() const {
     }
 }
 
+Observable<Unit> PAXSatisfactionRoll::ObserveChange() const {
+    if (!_changed) _changed.emplace();
+    return *_changed;
+}
+
 PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int64_t spawnTime, std::int64_t now,
                                  bool onDeparture)
     : _pointsServices(profile.PointsServices()),
@@ -136,10 +141,12 @@ PAXSatisfactionRoll* PAXSatisfaction::NextPendingRoll() {
 
 void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, RollState state, float score,
                                  const std::string& buildableId) {
-    roll.State.SetValue(state);
-    roll.Score.SetValue(score);
-    roll.BuildableId.SetValue(buildableId);
+    const bool changed = roll.State != state || roll.Score != score || roll.BuildableId != buildableId;
+    roll.State = state;
+    roll.Score = score;
+    roll.BuildableId = buildableId;
     if (!buildableId.empty()) ++_buildablesUsedCount[buildableId];
+    if (changed && roll._changed) roll._changed->Trigger();
 }
 
 int PAXSatisfaction::UsesOf(const std::string& buildableId) const {

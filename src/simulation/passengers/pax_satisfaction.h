@@ -38,15 +38,22 @@ struct PAXSatisfactionServiceExpectation {
     int MaximumRolls = 0;
 };
 
-/// One wish for a service.
+/// One wish for a service. A passenger draws several and a catch-up makes thousands of passengers, so a roll is
+/// plain values: its stream of changes is made only once something follows it.
 struct PAXSatisfactionRoll {
-    bool IsPending() const { return State.Value() == RollState::NotTriggered; }
+    bool IsPending() const { return State == RollState::NotTriggered; }
+    /// Each update of the roll, from the next one on.
+    Observable<Unit> ObserveChange() const;
 
     Ref<PaxServiceConfig> TargetPaxService;
-    ReactiveProperty<RollState> State;
+    RollState State = RollState::NotTriggered;
     /// The kind of building that fulfilled it.
-    ReactiveProperty<std::string> BuildableId;
-    ReactiveProperty<float> Score;
+    std::string BuildableId;
+    float Score = 0;
+
+private:
+    friend class PAXSatisfaction;
+    mutable std::optional<Subject<Unit>> _changed;
 };
 
 /// What one passenger expects of the terminal, what it met, and the points that this is worth.
