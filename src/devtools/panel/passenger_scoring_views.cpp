@@ -18,7 +18,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/reactive/dictionary_streams.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "ui/widgets/reactive_view_holders.h"
 
@@ -55,11 +54,17 @@ Observable<ModelHandle<T>> ObserveRow(const Behaviour& row) {
 /// One area's judgement as it changes, its removals left out.
 Observable<Change> FollowArea(const Ptr<PAXSatisfaction>& satisfaction, const PAXSatisfaction::Judgements& judgements,
                               Area area, int (*measure)(std::int64_t)) {
-    return ObserveValueChangeForKey(judgements, area)
-        .Where([](const auto& change) { return change.first != CollectionOperation::Remove; })
-        .Select([measure, satisfaction](const auto& change) {
-            return Change{measure(change.second.Measure), change.second.Satisfaction};
-        });
+    // The satisfaction, held here, owns the judgements.
+    return Observable<Change>::Defer([satisfaction, &judgements, area, measure] {
+        const auto toChange = [measure](const PAXSatisfaction::Judgement& judgement) {
+            return Change{measure(judgement.Measure), judgement.Satisfaction};
+        };
+        const Observable<Change> changes =
+            judgements.ObserveSet()
+                .Where([area](const PAXSatisfaction::Judgements::Entry& entry) { return entry.first == area; })
+                .Select([toChange](const PAXSatisfaction::Judgements::Entry& entry) { return toChange(entry.second); });
+        return judgements.ContainsKey(area) ? changes.StartWith(toChange(judgements[area])) : changes;
+    });
 }
 
 int AsCount(std::int64_t value) {

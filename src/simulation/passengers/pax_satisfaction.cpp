@@ -56,6 +56,31 @@ std::optional<PaxThoughtTarget> PAXSatisfactionEvent::GetThoughtTarget() const {
     }
 }
 
+const AreaJudgement& AreaJudgements::operator[](Area area) const {
+    const Entry* found = Find(area);
+    if (found == end()) throw std::out_of_range("no judgement of that area");
+    return found->second;
+}
+
+void AreaJudgements::Set(Area area, AreaJudgement judgement) {
+    Entry* found = _entries.data() + (Find(area) - _entries.data());
+    if (found == end()) {
+        if (_count == _entries.size()) throw std::length_error("more areas judged than there are");
+        ++_count;
+    }
+    *found = {area, judgement};
+    if (_set) _set->OnNext(*found);
+}
+
+Observable<AreaJudgements::Entry> AreaJudgements::ObserveSet() const {
+    if (!_set) _set.emplace();
+    return *_set;
+}
+
+const AreaJudgements::Entry* AreaJudgements::Find(Area area) const {
+    return std::ranges::find(begin(), end(), area, &Entry::first);
+}
+
 Observable<Unit> PAXSatisfactionRoll::ObserveChange() const {
     if (!_changed) _changed.emplace();
     return *_changed;
@@ -177,9 +202,10 @@ int PAXSatisfaction::GetDensityPax(Area area) const {
 
 float PAXSatisfaction::Worth(const Judgements& judgements, std::optional<Area> area, float ratio) const {
     if (area) return judgements.GetValueOrDefault(*area).Satisfaction;
-    std::vector<float> values;
-    for (const auto& [judged, judgement] : judgements) values.push_back(judgement.Satisfaction);
-    return CalculateRawTerminalSatisfaction(values, ratio, _pointsTerminal);
+    std::array<float, 8> values{};
+    std::size_t count = 0;
+    for (const auto& [judged, judgement] : judgements) values.at(count++) = judgement.Satisfaction;
+    return CalculateRawTerminalSatisfaction(std::span(values).first(count), ratio, _pointsTerminal);
 }
 
 float PAXSatisfaction::GetDensitySatisfaction(std::optional<Area> area) const {
