@@ -497,7 +497,7 @@ TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithou
             {.Flight = _flight, .PassengerIndex = index, .Position = {26, 0, 37}});
         passenger->HasLuggage = true;
         passenger->RampExitTime = GameDate::Now();
-        passenger->PoliceControl.Status.SetValue(EquipmentProcessStatus::Done);
+        passenger->PoliceControl.Status = EquipmentProcessStatus::Done;
         passenger->ChangeDestination(passenger->Position(), false);
         SimulationEngine::AddPassenger(crowd.emplace_back(passenger));
     }

@@ -28,17 +28,18 @@ ENUM(EquipmentProcessStatus, None, GoingToEntryPoint, GoingToWaitingPoint, Going
      GoingToExitPoint, Done);
 ENUM(EventPassengerStatus, None, BaseReward, AdReward);
 
-/// A passenger's way through one queue. Times are game times, 0 until they have come.
+/// A passenger's way through one queue. Times are game times, 0 until they have come. A passenger makes six of these
+/// and a catch-up thousands of passengers: they are plain values, which nothing follows.
 struct QueueVisit {
-    bool Is(EquipmentProcessStatus status) const { return Status.Value() == status; }
+    bool Is(EquipmentProcessStatus status) const { return Status == status; }
     bool IsDone() const { return Is(EquipmentProcessStatus::Done); }
     bool IsInProgress() const { return !Is(EquipmentProcessStatus::None) && !IsDone(); }
     /// Whether it has not yet been called to an action point.
-    bool IsWaiting() const { return Status.Value() < EquipmentProcessStatus::GoingToActionPoint; }
+    bool IsWaiting() const { return Status < EquipmentProcessStatus::GoingToActionPoint; }
 
     /// Empty until it is chosen.
     Ptr<EngineEquipmentWithQueue> Equipment;
-    ReactiveProperty<EquipmentProcessStatus> Status;
+    EquipmentProcessStatus Status = EquipmentProcessStatus::None;
     std::int64_t EntryTime = 0, GoToActionPointStartTime = 0, ActionStartTime = 0, LeavingActionPointTime = 0;
     std::int64_t ExitTime = 0;
 };

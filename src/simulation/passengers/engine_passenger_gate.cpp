@@ -271,7 +271,7 @@ void EnginePassenger::ReinitServiceValues() {
     if (!_service.Is(Status::GoingToEntryPoint) && count > 0) --count;
     LeaveEquipment(_service);
     _service.Equipment = nullptr;
-    _service.Status.SetValue(Status::Done);
+    _service.Status = Status::Done;
 }
 
 void EnginePassenger::AddServiceEvent(SatisfactionEvent event, std::string buildableId, float value) {

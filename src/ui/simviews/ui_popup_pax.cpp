@@ -154,7 +154,7 @@ void UIPopupPax::SetBoardingPassInfo(const CommercialFlight& flight) {
 
 void UIPopupPax::SetTerminalInfo(const EnginePassenger& passenger) {
     const PAXSatisfaction& satisfaction = *passenger.Satisfaction();
-    const bool isServed = passenger.CheckIn.Status.Value() >= EquipmentProcessStatus::InProgress;
+    const bool isServed = passenger.CheckIn.Status >= EquipmentProcessStatus::InProgress;
     ShowFace(*densityQualityImage, *_paxSatisfactionConfig,
              isServed ? Average(satisfaction.AreaDensitySatisfaction()) : std::nullopt);
     ShowFace(*treatmentDelayQualityImage, *_paxSatisfactionConfig,
