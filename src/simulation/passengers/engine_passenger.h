@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "engine/reactive/reactive_dictionary.h"
+#include "engine/core/ordered_map.h"
+#include "engine/reactive/reactive_property.h"
 #include "simulation/equipment/passenger_points.h"
 #include "simulation/passengers/area.h"
 #include "simulation/passengers/destination_query.h"
@@ -117,8 +118,8 @@ public:
     std::int64_t BoardingWaveDelay() const { return _boardingWaveDelay; }
 
     const Ptr<PAXSatisfaction>& Satisfaction() const { return _satisfaction; }
-    /// Dollars, by the id of the passenger service.
-    const ReactiveDictionary<std::string, int>& SpendingsByServiceTag() const { return _spendingsByServiceTag; }
+    /// Dollars, by the id of the passenger service, in the order first spent.
+    const OrderedMap<std::string, int>& SpendingsByServiceTag() const { return _spendingsByServiceTag; }
     /// From 1 at `best` to 0 at `worst`, whichever is the greater.
     static float GetExpectationSatisfaction(float best, float worst, float value);
 
@@ -307,7 +308,7 @@ private:
     Subscription _serviceMoved;
     std::vector<std::string> _triedEquipments;
     Ptr<EnginePassengerWaitingPoint> _seat;
-    ReactiveDictionary<std::string, int> _spendingsByServiceTag;
+    OrderedMap<std::string, int> _spendingsByServiceTag;
 };
 
 }  // namespace paxhaven

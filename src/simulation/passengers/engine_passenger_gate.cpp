@@ -254,8 +254,7 @@ void EnginePassenger::MakePurchaseAndLeaveService(std::int64_t now) {
 
 void EnginePassenger::OnShopSpending(const EngineShop& shop) {
     const std::string& tag = _currentRoll->TargetPaxService->Id();
-    _spendingsByServiceTag.Set(tag, _spendingsByServiceTag.GetValueOrDefault(tag) +
-                                        static_cast<int>(shop.GetShopInfo().IncomeByPax().Value()));
+    _spendingsByServiceTag[tag] += static_cast<int>(shop.GetShopInfo().IncomeByPax().Value());
 }
 
 void EnginePassenger::LeaveServiceWithoutPurchase() {
