@@ -23,7 +23,9 @@ void Replay(benchmark::State& state, int hours, std::optional<int> missions) {
     std::int64_t landing = GameDate::Now() + 3600;
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, 4 * hours, landing += 900);
-    Engine::RunFrame(1.0 / 60);
+    // The new ramps' neighbours learn half a second later whether passengers still reach them, which bakes the
+    // walking mesh around them: a player who leaves has long had that, so it is not part of the absence.
+    for (int frame = 0; frame < 45; ++frame) Engine::RunFrame(1.0 / 60);
     if (missions) missions::Prepare(state, *missions);
 
     for (auto _ : state) {

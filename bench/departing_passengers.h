@@ -15,7 +15,7 @@ inline void AddDepartingPassenger(const EnginePassenger::Ticket& ticket, bool is
         // It is on the last step out of security.
         passenger->LeaveEverything();
         passenger->SecurityGate.Equipment = passenger->CheckIn.Equipment;
-        passenger->SecurityGate.Status.SetValue(EquipmentProcessStatus::GoingToExitPoint);
+        passenger->SecurityGate.Status = EquipmentProcessStatus::GoingToExitPoint;
         passenger->ChangeDestination(ticket.Position, false);
     } else {
         passenger->GoToCheckInDesk();

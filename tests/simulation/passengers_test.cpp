@@ -497,7 +497,7 @@ TEST_F(Passengers, ArrivalsWaitForTheirBagsAndThoseWhoseBagNeverComesLeaveWithou
             {.Flight = _flight, .PassengerIndex = index, .Position = {26, 0, 37}});
         passenger->HasLuggage = true;
         passenger->RampExitTime = GameDate::Now();
-        passenger->PoliceControl.Status.SetValue(EquipmentProcessStatus::Done);
+        passenger->PoliceControl.Status = EquipmentProcessStatus::Done;
         passenger->ChangeDestination(passenger->Position(), false);
         SimulationEngine::AddPassenger(crowd.emplace_back(passenger));
     }
@@ -589,6 +589,35 @@ TEST_F(Passengers, SatisfactionAddsUpItsSharesAndIsKeptUntilItIsRecalculated) {
     EXPECT_FLOAT_EQ(satisfaction.GetTotalSatisfaction(true),
                     walking + 0.75F * satisfaction.DensityRatio() * terminal +
                         wish.Ratio * static_cast<float>(satisfaction.PointsServices()));
+}
+
+TEST_F(Passengers, AJudgementOrRollTellsOnlyTheFollowerWhoAskedAndAnAreaJudgedAgainKeepsItsPlace) {
+    PAXSatisfaction satisfaction(*_flight->GetAirline()->PaxSatisfaction(), 0, 0, true);
+    satisfaction.SetSpeedSatisfaction(Area::Security, 60, 0.25F);
+    std::vector<std::pair<Area, std::int64_t>> heard;
+    const Subscription judgements = satisfaction.AreaSpeedSatisfaction().ObserveSet().Subscribe(
+        [&](const PAXSatisfaction::Judgements::Entry& entry) {
+            heard.emplace_back(entry.first, entry.second.Measure);
+        });
+    satisfaction.SetSpeedSatisfaction(Area::CheckIn, 30, 1);
+    satisfaction.SetSpeedSatisfaction(Area::Security, 600, 0);
+
+    std::vector<Area> areas;
+    for (const auto& [area, judgement] : satisfaction.AreaSpeedSatisfaction()) areas.push_back(area);
+    EXPECT_EQ(areas, (std::vector{Area::Security, Area::CheckIn}));
+    EXPECT_EQ(heard, (std::vector<std::pair<Area, std::int64_t>>{{Area::CheckIn, 30}, {Area::Security, 600}}));
+    EXPECT_FLOAT_EQ(satisfaction.GetSpeedSatisfaction(),
+                    0.5F * satisfaction.SpeedRatio() * static_cast<float>(satisfaction.PointsTerminal()));
+    EXPECT_THROW(satisfaction.AreaSpeedSatisfaction()[Area::Gate], std::out_of_range);
+
+    PAXSatisfactionRoll& roll = *satisfaction.NextPendingRoll();
+    int changes = 0;
+    const Subscription rolls = roll.ObserveChange().Subscribe([&] { ++changes; });
+    satisfaction.UpdateRoll(roll, RollState::Success, 0.8F, "coffee_kiosk");
+    satisfaction.UpdateRoll(roll, RollState::Success, 0.8F, "coffee_kiosk");
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(roll.IsPending());
+    EXPECT_EQ(satisfaction.UsesOf("coffee_kiosk"), 2);
 }
 
 TEST_F(Passengers, HygieneFollowsTheBuildingsAndAMoveUnblocksOnlyItsOwnFloor) {

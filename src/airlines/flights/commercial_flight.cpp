@@ -6,6 +6,7 @@
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/liveries/player_livery_manager.h"
 #include "app/config/airlines/airline.h"
+#include "app/content/game_data.h"
 #include "app/content/service_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -80,6 +81,8 @@ const Ref<Airline>& CommercialFlight::GetAirline() const {
 }
 
 Ref<Livery> CommercialFlight::GetLivery() const {
+    // The flight keeps the livery that its row is saved with: every objective that hears of a take-off asks for it.
+    if (const Ref<Livery> livery = GameData::GetAircraftLivery(LiveryId)) return livery;
     return PlayerLiveryManager::GetLiveryByFlight(FlightId(), GetAirline()->Id(), GetAircraftModel()->Id());
 }
 

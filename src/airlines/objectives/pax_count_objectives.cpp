@@ -119,7 +119,7 @@ class PaxCountPerServiceObjectiveData final : public PaxCountObjectiveData {
         for (const PAXSatisfactionRoll& roll : passenger.ServiceRolls()) {
             if (roll.TargetPaxService->Id() != _paxService->Id()) continue;
             ++rolls;
-            if (roll.State.Value() == RollState::Success) ++successes;
+            if (roll.State == RollState::Success) ++successes;
         }
         return rolls > 0 && successes / rolls >= _targetScore;
     }

@@ -46,7 +46,7 @@ PassengerReport ReportOf(const EnginePassenger& passenger) {
         report.SatisfactionByService[id] = satisfaction.GetSatisfactionForEvent(*expectation.PaxService);
     for (const auto& [tag, dollars] : passenger.SpendingsByServiceTag()) report.SpendingsByServiceTag[tag] = dollars;
     for (const PAXSatisfactionRoll& roll : satisfaction.ServiceRolls())
-        report.ServiceRolls.push_back({roll.TargetPaxService, roll.Score.Value()});
+        report.ServiceRolls.push_back({roll.TargetPaxService, roll.Score});
     for (const PAXSatisfactionEvent& event : satisfaction.EventsHistory()) {
         const std::optional<PaxThoughtTarget> target = event.GetThoughtTarget();
         if (event.GetThoughtState() == PaxThoughtState::EmotionResult && target && event.Area)

@@ -13,13 +13,11 @@
 #include "app/config/content_lists.h"
 #include "engine/art/sprite.h"
 #include "engine/core/statics.h"
-#include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "foundation/reactive/dictionary_streams.h"
 #include "simulation/passengers/engine_passenger.h"
 #include "ui/widgets/reactive_view_holders.h"
 
@@ -56,11 +54,17 @@ Observable<ModelHandle<T>> ObserveRow(const Behaviour& row) {
 /// One area's judgement as it changes, its removals left out.
 Observable<Change> FollowArea(const Ptr<PAXSatisfaction>& satisfaction, const PAXSatisfaction::Judgements& judgements,
                               Area area, int (*measure)(std::int64_t)) {
-    return ObserveValueChangeForKey(judgements, area)
-        .Where([](const auto& change) { return change.first != CollectionOperation::Remove; })
-        .Select([measure, satisfaction](const auto& change) {
-            return Change{measure(change.second.Measure), change.second.Satisfaction};
-        });
+    // The satisfaction, held here, owns the judgements.
+    return Observable<Change>::Defer([satisfaction, &judgements, area, measure] {
+        const auto toChange = [measure](const PAXSatisfaction::Judgement& judgement) {
+            return Change{measure(judgement.Measure), judgement.Satisfaction};
+        };
+        const Observable<Change> changes =
+            judgements.ObserveSet()
+                .Where([area](const PAXSatisfaction::Judgements::Entry& entry) { return entry.first == area; })
+                .Select([toChange](const PAXSatisfaction::Judgements::Entry& entry) { return toChange(entry.second); });
+        return judgements.ContainsKey(area) ? changes.StartWith(toChange(judgements[area])) : changes;
+    });
 }
 
 int AsCount(std::int64_t value) {
@@ -122,10 +126,7 @@ std::span<const PAXSatisfactionRoll> PaxSatisfactionServiceScoringDebugInfo::Rol
 
 Observable<const PAXSatisfactionRoll*> PaxSatisfactionServiceScoringDebugInfo::ObserveRollChange(
     const PAXSatisfactionRoll& roll) {
-    return CombineLatest(roll.Score.AsObservable(), roll.State.AsObservable(), roll.BuildableId.AsObservable())
-        .ThrottleToEndOfFrame()
-        .DistinctUntilChanged()
-        .Select([&roll](const auto&) { return &roll; });
+    return roll.ObserveChange().ThrottleToEndOfFrame().Select([&roll] { return &roll; });
 }
 
 // The listener.
@@ -333,11 +334,11 @@ void PaxSatisfactionServiceScoringCategoryItemDebugView::Init(const PAXSatisfact
 }
 
 void PaxSatisfactionServiceScoringCategoryItemDebugView::Refresh(const PAXSatisfactionRoll& roll) const {
-    const bool played = roll.State.Value() != RollState::NotTriggered;
+    const bool played = roll.State != RollState::NotTriggered;
     _text->GetSceneObject().SetActive(played);
     if (!played) return;
-    if (_config) _background->SetColor(_config->GetGenericIconStateColor(roll.Score.Value()));
-    _text->SetText(fmt::format("{}", roll.Score.Value()));
+    if (_config) _background->SetColor(_config->GetGenericIconStateColor(roll.Score));
+    _text->SetText(fmt::format("{}", roll.Score));
 }
 
 // Selecting from a grid.

@@ -29,7 +29,7 @@ struct Property {
 template <class T>
 class ReadOnlyReactiveProperty : public Observable<T> {
 public:
-    ReadOnlyReactiveProperty() : ReadOnlyReactiveProperty(stream::Adopt(new T(), &stream::Delete<T>)) {}
+    ReadOnlyReactiveProperty() : ReadOnlyReactiveProperty(std::make_shared<T>()) {}
 
     /// Follows `source` for as long as a copy or a subscriber is left.
     /// Until the first value comes, Value is the default and subscribers hear nothing.

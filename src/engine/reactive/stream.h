@@ -32,9 +32,10 @@ template <class T>
 void Delete(void* value) {
     delete static_cast<T*>(value);
 }
+/// The copy and its count share one allocation.
 template <class T>
 Box BoxOf(Value value) {
-    return Adopt(new T(*static_cast<const T*>(value)), &Delete<T>);
+    return std::make_shared<T>(*static_cast<const T*>(value));
 }
 
 using OnValue = Function<void(Value)>;

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "engine/reactive/reactive_dictionary.h"
+#include "engine/core/ordered_map.h"
+#include "engine/reactive/reactive_property.h"
 #include "simulation/equipment/passenger_points.h"
 #include "simulation/passengers/area.h"
 #include "simulation/passengers/destination_query.h"
@@ -28,17 +29,18 @@ ENUM(EquipmentProcessStatus, None, GoingToEntryPoint, GoingToWaitingPoint, Going
      GoingToExitPoint, Done);
 ENUM(EventPassengerStatus, None, BaseReward, AdReward);
 
-/// A passenger's way through one queue. Times are game times, 0 until they have come.
+/// A passenger's way through one queue. Times are game times, 0 until they have come. A passenger makes six of these
+/// and a catch-up thousands of passengers: they are plain values, which nothing follows.
 struct QueueVisit {
-    bool Is(EquipmentProcessStatus status) const { return Status.Value() == status; }
+    bool Is(EquipmentProcessStatus status) const { return Status == status; }
     bool IsDone() const { return Is(EquipmentProcessStatus::Done); }
     bool IsInProgress() const { return !Is(EquipmentProcessStatus::None) && !IsDone(); }
     /// Whether it has not yet been called to an action point.
-    bool IsWaiting() const { return Status.Value() < EquipmentProcessStatus::GoingToActionPoint; }
+    bool IsWaiting() const { return Status < EquipmentProcessStatus::GoingToActionPoint; }
 
     /// Empty until it is chosen.
     Ptr<EngineEquipmentWithQueue> Equipment;
-    ReactiveProperty<EquipmentProcessStatus> Status;
+    EquipmentProcessStatus Status = EquipmentProcessStatus::None;
     std::int64_t EntryTime = 0, GoToActionPointStartTime = 0, ActionStartTime = 0, LeavingActionPointTime = 0;
     std::int64_t ExitTime = 0;
 };
@@ -116,8 +118,8 @@ public:
     std::int64_t BoardingWaveDelay() const { return _boardingWaveDelay; }
 
     const Ptr<PAXSatisfaction>& Satisfaction() const { return _satisfaction; }
-    /// Dollars, by the id of the passenger service.
-    const ReactiveDictionary<std::string, int>& SpendingsByServiceTag() const { return _spendingsByServiceTag; }
+    /// Dollars, by the id of the passenger service, in the order first spent.
+    const OrderedMap<std::string, int>& SpendingsByServiceTag() const { return _spendingsByServiceTag; }
     /// From 1 at `best` to 0 at `worst`, whichever is the greater.
     static float GetExpectationSatisfaction(float best, float worst, float value);
 
@@ -306,7 +308,7 @@ private:
     Subscription _serviceMoved;
     std::vector<std::string> _triedEquipments;
     Ptr<EnginePassengerWaitingPoint> _seat;
-    ReactiveDictionary<std::string, int> _spendingsByServiceTag;
+    OrderedMap<std::string, int> _spendingsByServiceTag;
 };
 
 }  // namespace paxhaven

@@ -87,7 +87,7 @@ void EnginePassenger::TakeLuggage(std::int64_t time) {
 
 void EnginePassenger::GiveUpLuggage() {
     LeaveEquipment(Carousel);
-    Carousel.Status.SetValue(EquipmentProcessStatus::Done);
+    Carousel.Status = EquipmentProcessStatus::Done;
     GoToExit();
 }
 

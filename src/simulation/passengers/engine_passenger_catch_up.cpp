@@ -178,7 +178,7 @@ bool EnginePassenger::SimulatePassengerGoingToTerminalExit(std::int64_t now) {
     const Vector3 from = ExitOf(*last.Equipment);
     const std::int64_t duration = TimeToGoTo(from, *exit, 1);
     if (now >= last.ExitTime + duration) return false;
-    if (HasLuggage) Carousel.Status.SetValue(Status::Done);
+    if (HasLuggage) Carousel.Status = Status::Done;
     SetPassengerAtPositionAndGoingTo(from, *exit, Share(now, last.ExitTime, duration));
     return true;
 }
@@ -193,7 +193,7 @@ bool EnginePassenger::SimulateDeskProcessWithQueue(QueueVisit& visit, std::int64
 bool EnginePassenger::SimulateGoingToEquipmentStep(QueueVisit& visit, Status status, std::int64_t now,
                                                    std::int64_t start, std::int64_t duration, Vector3 from,
                                                    Vector3 to) {
-    visit.Status.SetValue(status);
+    visit.Status = status;
     if (DestroyPassengerIfAircraftLeft(start + duration)) return true;
     if (now >= start + duration) return false;
     SetPassengerAtPositionAndGoingTo(from, to, Share(now, start, duration));
@@ -262,13 +262,13 @@ bool EnginePassenger::SimulateEquipmentWithQueue(QueueVisit& visit, std::int64_t
 void EnginePassenger::StandAt(Vector3 position, Vector3 destination, QueueVisit& visit, Status status) {
     WarpTo(position);
     ChangeDestination(destination, false);
-    visit.Status.SetValue(status);
+    visit.Status = status;
 }
 
 bool EnginePassenger::FinishSimulatedVisit(QueueVisit& visit, std::int64_t time) {
     visit.ExitTime = time;
     LeaveEquipment(visit);
-    visit.Status.SetValue(Status::Done);
+    visit.Status = Status::Done;
     return false;
 }
 

@@ -56,7 +56,7 @@ void EnginePassenger::GoToCheckInDesk() {
 }
 
 void EnginePassenger::InitOnDepartureLuggageProcessIfNeeded() {
-    if (OnDeparture && HasLuggage && CheckIn.Status.Value() < EquipmentProcessStatus::GoingToExitPoint)
+    if (OnDeparture && HasLuggage && CheckIn.Status < EquipmentProcessStatus::GoingToExitPoint)
         _carryingLuggage.SetValue(true);
 }
 

@@ -254,8 +254,7 @@ void EnginePassenger::MakePurchaseAndLeaveService(std::int64_t now) {
 
 void EnginePassenger::OnShopSpending(const EngineShop& shop) {
     const std::string& tag = _currentRoll->TargetPaxService->Id();
-    _spendingsByServiceTag.Set(tag, _spendingsByServiceTag.GetValueOrDefault(tag) +
-                                        static_cast<int>(shop.GetShopInfo().IncomeByPax().Value()));
+    _spendingsByServiceTag[tag] += static_cast<int>(shop.GetShopInfo().IncomeByPax().Value());
 }
 
 void EnginePassenger::LeaveServiceWithoutPurchase() {
@@ -271,7 +270,7 @@ void EnginePassenger::ReinitServiceValues() {
     if (!_service.Is(Status::GoingToEntryPoint) && count > 0) --count;
     LeaveEquipment(_service);
     _service.Equipment = nullptr;
-    _service.Status.SetValue(Status::Done);
+    _service.Status = Status::Done;
 }
 
 void EnginePassenger::AddServiceEvent(SatisfactionEvent event, std::string buildableId, float value) {

@@ -134,19 +134,19 @@ void EnginePassenger::GoToEquipment(QueueVisit& visit, bool useCache) {
     if (!visit.Equipment) return DestroyPassenger(OnDeparture);
     const Ref<Transform>& entry = visit.Equipment->EntryPoint();
     if (!entry) return JoinBestLine(visit, useCache);
-    visit.Status.SetValue(Status::GoingToEntryPoint);
+    visit.Status = Status::GoingToEntryPoint;
     ChangeDestination(entry->Position(), useCache);
 }
 
 void EnginePassenger::GoToNextStep(QueueVisit& visit, Status status, Vector3 position) {
-    visit.Status.SetValue(status);
+    visit.Status = status;
     ChangeDestination(position, true);
 }
 
 void EnginePassenger::JoinBestLine(QueueVisit& visit, bool useCache) {
     visit.EntryTime = GameDate::Now();
     visit.Equipment->AssignPassengerToBestWaitingPoint(*this);
-    visit.Status.SetValue(Status::GoingToWaitingPoint);
+    visit.Status = Status::GoingToWaitingPoint;
     ChangeDestination(CurrentWaitingPoint->Position(), useCache);
 }
 
@@ -158,7 +158,7 @@ void EnginePassenger::EquipmentProcess(QueueVisit& visit, StageDone onDone) {
     if (area && Ring(_delayWarningTime))
         _satisfaction->AddEvent({.Event = SatisfactionEvent::DelayWarning, .Area = area});
 
-    switch (visit.Status.Value()) {
+    switch (visit.Status) {
         case Status::None:
             throw InvalidOperationError(
                 "Passenger should not be in EquipmentProcessStatus if its Equipment Status is None");
@@ -200,7 +200,7 @@ bool EnginePassenger::TryTakeActionPoint(QueueVisit& visit) {
 
 void EnginePassenger::StartAction(QueueVisit& visit) {
     visit.ActionStartTime = GameDate::Now();
-    visit.Status.SetValue(Status::InProgress);
+    visit.Status = Status::InProgress;
     State = PassengerState::Action;
     Face(CurrentActionPoint->Rotation());
 }
@@ -246,7 +246,7 @@ void EnginePassenger::OnExit(QueueVisit& visit, StageDone onDone) {
     _delayWarningTime = _densityCheckTime = 0;
     visit.ExitTime = GameDate::Now();
     UpdateSatisfaction(visit);
-    visit.Status.SetValue(Status::Done);
+    visit.Status = Status::Done;
     (this->*onDone)();
     equipment->RemoveWaitingPassenger(*this);
     equipment->RemoveCurrentPassenger(*this);

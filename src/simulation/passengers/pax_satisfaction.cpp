@@ -1,5 +1,6 @@
 #include "simulation/passengers/pax_satisfaction.h"
 
+#include <array>
 #include <numeric>
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
@@ -55,6 +56,36 @@ std::optional<PaxThoughtTarget> PAXSatisfactionEvent::GetThoughtTarget() const {
     }
 }
 
+const AreaJudgement& AreaJudgements::operator[](Area area) const {
+    const Entry* found = Find(area);
+    if (found == end()) throw std::out_of_range("no judgement of that area");
+    return found->second;
+}
+
+void AreaJudgements::Set(Area area, AreaJudgement judgement) {
+    Entry* found = _entries.data() + (Find(area) - _entries.data());
+    if (found == end()) {
+        if (_count == _entries.size()) throw std::length_error("more areas judged than there are");
+        ++_count;
+    }
+    *found = {area, judgement};
+    if (_set) _set->OnNext(*found);
+}
+
+Observable<AreaJudgements::Entry> AreaJudgements::ObserveSet() const {
+    if (!_set) _set.emplace();
+    return *_set;
+}
+
+const AreaJudgements::Entry* AreaJudgements::Find(Area area) const {
+    return std::ranges::find(begin(), end(), area, &Entry::first);
+}
+
+Observable<Unit> PAXSatisfactionRoll::ObserveChange() const {
+    if (!_changed) _changed.emplace();
+    return *_changed;
+}
+
 PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int64_t spawnTime, std::int64_t now,
                                  bool onDeparture)
     : _pointsServices(profile.PointsServices()),
@@ -74,7 +105,7 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int
 }
 
 void PAXSatisfaction::VaryExpectations(float variance) {
-    const auto varyAndNormalise = [variance](const std::vector<float*>& ratios) {
+    const auto varyAndNormalise = [variance](std::span<float* const> ratios) {
         float sum = 0;
         for (float* ratio : ratios) {
             if (variance > 0) *ratio *= 1 + Random::Value() * variance;
@@ -84,13 +115,16 @@ void PAXSatisfaction::VaryExpectations(float variance) {
         for (float* ratio : ratios) *ratio /= sum;
     };
     std::vector<float*> services;
+    services.reserve(_expectations.size());
     for (auto& [id, expectation] : _expectations) services.push_back(&expectation.Ratio);
     varyAndNormalise(services);
-    varyAndNormalise({&_pathfindingRatio, &_speedRatio, &_densityRatio});
+    const std::array terminal{&_pathfindingRatio, &_speedRatio, &_densityRatio};
+    varyAndNormalise(terminal);
 }
 
 void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
     std::vector<const Expectation*> candidates;
+    candidates.reserve(_expectations.size());
     int wanted = 0;
     for (const auto& [id, expectation] : _expectations) {
         wanted += expectation.MaximumRolls;
@@ -99,8 +133,11 @@ void PAXSatisfaction::DrawRolls(int maximumSameRollsInARow) {
     _serviceRolls.reserve(std::max(wanted, 0));
     const Expectation* last = nullptr;
     int inARow = 0;
+    // One buffer for every roll's choice.
+    std::vector<const Expectation*> valid;
+    valid.reserve(candidates.size());
     while (std::ssize(_serviceRolls) < wanted && !candidates.empty()) {
-        std::vector<const Expectation*> valid = candidates;
+        valid.assign(candidates.begin(), candidates.end());
         if (candidates.size() >= 2 && inARow >= maximumSameRollsInARow) std::erase(valid, last);
         const Expectation* picked = MakeRoll(valid);
         inARow = std::exchange(last, picked) == picked ? inARow + 1 : 1;
@@ -129,10 +166,12 @@ PAXSatisfactionRoll* PAXSatisfaction::NextPendingRoll() {
 
 void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, RollState state, float score,
                                  const std::string& buildableId) {
-    roll.State.SetValue(state);
-    roll.Score.SetValue(score);
-    roll.BuildableId.SetValue(buildableId);
+    const bool changed = roll.State != state || roll.Score != score || roll.BuildableId != buildableId;
+    roll.State = state;
+    roll.Score = score;
+    roll.BuildableId = buildableId;
     if (!buildableId.empty()) ++_buildablesUsedCount[buildableId];
+    if (changed && roll._changed) roll._changed->Trigger();
 }
 
 int PAXSatisfaction::UsesOf(const std::string& buildableId) const {
@@ -163,9 +202,10 @@ int PAXSatisfaction::GetDensityPax(Area area) const {
 
 float PAXSatisfaction::Worth(const Judgements& judgements, std::optional<Area> area, float ratio) const {
     if (area) return judgements.GetValueOrDefault(*area).Satisfaction;
-    std::vector<float> values;
-    for (const auto& [judged, judgement] : judgements) values.push_back(judgement.Satisfaction);
-    return CalculateRawTerminalSatisfaction(values, ratio, _pointsTerminal);
+    std::array<float, 8> values{};
+    std::size_t count = 0;
+    for (const auto& [judged, judgement] : judgements) values.at(count++) = judgement.Satisfaction;
+    return CalculateRawTerminalSatisfaction(std::span(values).first(count), ratio, _pointsTerminal);
 }
 
 float PAXSatisfaction::GetDensitySatisfaction(std::optional<Area> area) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -38,15 +39,57 @@ struct PAXSatisfactionServiceExpectation {
     int MaximumRolls = 0;
 };
 
-/// One wish for a service.
+/// One wish for a service. A passenger draws several and a catch-up makes thousands of passengers, so a roll is
+/// plain values: its stream of changes is made only once something follows it.
 struct PAXSatisfactionRoll {
-    bool IsPending() const { return State.Value() == RollState::NotTriggered; }
+    bool IsPending() const { return State == RollState::NotTriggered; }
+    /// Each update of the roll, from the next one on.
+    Observable<Unit> ObserveChange() const;
 
     Ref<PaxServiceConfig> TargetPaxService;
-    ReactiveProperty<RollState> State;
+    RollState State = RollState::NotTriggered;
     /// The kind of building that fulfilled it.
-    ReactiveProperty<std::string> BuildableId;
-    ReactiveProperty<float> Score;
+    std::string BuildableId;
+    float Score = 0;
+
+private:
+    friend class PAXSatisfaction;
+    mutable std::optional<Subject<Unit>> _changed;
+};
+
+/// A count of people or of seconds, and its worth from 0 to 1.
+struct AreaJudgement {
+    std::int64_t Measure = 0;
+    float Satisfaction = 0;
+};
+
+/// The last judgement of each area, in the order the areas were first judged. A passenger holds three of these and a
+/// catch-up makes thousands of passengers: they take no allocation, and their stream of changes is made only once
+/// something follows it.
+class AreaJudgements {
+public:
+    using Entry = std::pair<Area, AreaJudgement>;
+
+    const Entry* begin() const { return _entries.data(); }
+    const Entry* end() const { return _entries.data() + _count; }
+    int Count() const { return static_cast<int>(_count); }
+    bool ContainsKey(Area area) const { return Find(area) != end(); }
+    /// Throws when the area has not been judged.
+    const AreaJudgement& operator[](Area area) const;
+    AreaJudgement GetValueOrDefault(Area area) const { return ContainsKey(area) ? (*this)[area] : AreaJudgement{}; }
+
+    void Set(Area area, AreaJudgement judgement);
+    void Clear() { _count = 0; }
+    /// Each judgement set from now on.
+    Observable<Entry> ObserveSet() const;
+
+private:
+    const Entry* Find(Area area) const;
+
+    /// More than there are areas.
+    std::array<Entry, 8> _entries{};
+    std::size_t _count = 0;
+    mutable std::optional<Subject<Entry>> _set;
 };
 
 /// What one passenger expects of the terminal, what it met, and the points that this is worth.
@@ -55,12 +98,8 @@ public:
     /// Those who came this long ago, in a catch-up, get plain expectations that cost less to draw.
     static constexpr std::int64_t TimeForSimplePaxSatisfaction = 1296000;
 
-    /// A count of people or of seconds, and its worth from 0 to 1.
-    struct Judgement {
-        std::int64_t Measure = 0;
-        float Satisfaction = 0;
-    };
-    using Judgements = ReactiveDictionary<Area, Judgement>;
+    using Judgement = AreaJudgement;
+    using Judgements = AreaJudgements;
 
     PAXSatisfaction(const AirlinePaxSatisfaction& profile, std::int64_t spawnTime, std::int64_t now, bool onDeparture);
 

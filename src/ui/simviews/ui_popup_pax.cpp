@@ -51,7 +51,7 @@ std::optional<float> ServiceSatisfaction(const EnginePassenger& passenger, const
     for (const PAXSatisfactionRoll& roll : satisfaction.ServiceRolls()) {
         if (roll.IsPending() || roll.TargetPaxService->Id() != serviceId) continue;
         ++decided;
-        if (roll.State.Value() == RollState::Success) ++successes;
+        if (roll.State == RollState::Success) ++successes;
     }
     if (decided > 0) return successes / decided;
     if (serviceId != ServiceIds::HygienePaxServiceId || !satisfaction.HygieneScore()) return std::nullopt;
@@ -154,7 +154,7 @@ void UIPopupPax::SetBoardingPassInfo(const CommercialFlight& flight) {
 
 void UIPopupPax::SetTerminalInfo(const EnginePassenger& passenger) {
     const PAXSatisfaction& satisfaction = *passenger.Satisfaction();
-    const bool isServed = passenger.CheckIn.Status.Value() >= EquipmentProcessStatus::InProgress;
+    const bool isServed = passenger.CheckIn.Status >= EquipmentProcessStatus::InProgress;
     ShowFace(*densityQualityImage, *_paxSatisfactionConfig,
              isServed ? Average(satisfaction.AreaDensitySatisfaction()) : std::nullopt);
     ShowFace(*treatmentDelayQualityImage, *_paxSatisfactionConfig,

@@ -638,7 +638,7 @@ TEST_F(MissionsTest, TheGateRevenueOfAFlightIsAddedOnceWhenItsAircraftBoards) {
     // The airport has no shop yet: the departing passengers are given what they would have spent there.
     for (const Ptr<EnginePassenger>& passenger : SimulationEngineData::Instance().EnginePassengers)
         if (passenger->Flight == flight)
-            const_cast<ReactiveDictionary<std::string, int>&>(passenger->SpendingsByServiceTag()).Set("food", 25);
+            const_cast<OrderedMap<std::string, int>&>(passenger->SpendingsByServiceTag())["food"] = 25;
     EXPECT_EQ(Active("test_gate_spendings")->Progress().Value(), 0);
     ASSERT_TRUE(reached(AircraftStatus::Boarding));
     std::int64_t spent = 0;
