@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/subject.h"
+#include "engine/scene/class_answers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/hierarchy_builder.h"
 
@@ -34,8 +35,10 @@ Observable<Unit> Enqueue(Action work) {
 void FindIn(const SceneObject& object, const ObjectFilter& filter, Inactive inactive, std::size_t limit,
             std::vector<Object*>& found) {
     if (inactive == Inactive::Skip && !object.ActiveInHierarchy()) return;
+    thread_local ClassAnswers answers;
+    const auto question = reinterpret_cast<std::uintptr_t>(filter.accepts);
     for (Component* component : object.Components()) {
-        if (found.size() < limit && filter.accepts(component)) found.push_back(component);
+        if (found.size() < limit && answers.Ask(question, *component, filter.accepts)) found.push_back(component);
     }
     for (const SceneObject* child : object.Children()) {
         if (found.size() < limit) FindIn(*child, filter, inactive, limit, found);
