@@ -1,6 +1,7 @@
 #include "engine/assets/content_index.h"
 
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -28,6 +29,8 @@ struct ContentFile {
 struct Listing {
     std::set<std::string> entryFiles;
     std::map<std::string, std::string, std::less<>> sceneFiles;
+    /// Where each file was found, in the first folder that has it.
+    std::unordered_map<std::string, fs::path> places;
 };
 
 struct Catalogue {
@@ -51,15 +54,19 @@ const Listing& TheListing() {
     if (*listing) return **listing;
     Listing& found = listing->emplace();
     for (const fs::path& folder : ContentFolders::All()) {
+        // The iterator's paths are the folder's followed by the file's within it.
+        const std::size_t prefix = folder.native().size() + (folder.native().ends_with('/') ? 0 : 1);
         std::error_code missing;
         for (const fs::directory_entry& item : fs::recursive_directory_iterator(folder, missing)) {
             const std::string& whole = item.path().native();
             if (!whole.ends_with(".yaml")) continue;
-            const std::string file = item.path().lexically_relative(folder);
-            if (file.ends_with(kScene)) found.sceneFiles.emplace(LastPart(WithoutEnding(file, kScene)), file);
-            if (file.ends_with(kPrefab) || file.ends_with(kAsset) || file.ends_with(kAssetList)) {
-                found.entryFiles.insert(file);
-            }
+            const std::string file = whole.substr(prefix);
+            const bool isScene = file.ends_with(kScene);
+            const bool hasEntries = file.ends_with(kPrefab) || file.ends_with(kAsset) || file.ends_with(kAssetList);
+            if (!isScene && !hasEntries) continue;
+            if (isScene) found.sceneFiles.emplace(LastPart(WithoutEnding(file, kScene)), file);
+            if (hasEntries) found.entryFiles.insert(file);
+            found.places.try_emplace(file, item.path());
         }
     }
     return found;
@@ -101,7 +108,13 @@ void ListEntries(ContentFile& file, const std::string& name) {
 ContentFile* Open(const std::string& name) {
     if (const auto known = files->find(name); known != files->end()) return &known->second;
     if (!TheListing().entryFiles.contains(name) && !name.ends_with(kScene)) return nullptr;
-    const std::optional<fs::path> place = ContentFolders::Find(name);
+    // Where the listing found it, unless it has gone since: each folder looked into again is a path made and a stat.
+    std::optional<fs::path> place;
+    if (const auto listed = TheListing().places.find(name); listed != TheListing().places.end()) {
+        std::error_code gone;
+        if (fs::is_regular_file(listed->second, gone)) place = listed->second;
+    }
+    if (!place) place = ContentFolders::Find(name);
     if (!place) return nullptr;
 
     ContentFile& file = (*files)[name];

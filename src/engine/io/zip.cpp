@@ -47,12 +47,19 @@ std::string ReadEntry(const Archive& archive, zip_uint64_t index, std::size_t mo
 }  // namespace
 
 std::string CreateZip(const std::vector<ZipEntry>& entries) {
+    constexpr std::size_t kQuickDeflateFrom = 64 * 1024;
     const Source output = SourceOver({});
     Archive archive = Open(output, ZIP_TRUNCATE);
     for (const ZipEntry& entry : entries) {
         const Source content = SourceOver(entry.bytes);
-        if (zip_file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8) < 0) Fail(archive);
+        const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+        if (index < 0) Fail(archive);
         zip_source_keep(content.get());
+        // A save is packed in the frame: a large file gets the quickest deflate, which the default level makes only a
+        // seventh smaller in nearly twice the time. A small one keeps the default, which stores it as it is where
+        // deflating would make it longer.
+        const bool large = entry.bytes.size() >= kQuickDeflateFrom;
+        if (large && zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, 1) != 0) Fail(archive);
     }
     if (zip_close(archive.get()) != 0) Fail(archive);
     std::ignore = archive.release();

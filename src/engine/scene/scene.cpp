@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/reactive/subject.h"
+#include "engine/scene/class_answers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/hierarchy_builder.h"
 
@@ -31,14 +32,16 @@ Observable<Unit> Enqueue(Action work) {
     return scenes->requests.back().done;
 }
 
+/// `answers` are the search's own: kept for the whole run, those of every class of component for every class
+/// searched for would come to megabytes.
 void FindIn(const SceneObject& object, const ObjectFilter& filter, Inactive inactive, std::size_t limit,
-            std::vector<Object*>& found) {
+            ClassAnswers& answers, std::vector<Object*>& found) {
     if (inactive == Inactive::Skip && !object.ActiveInHierarchy()) return;
     for (Component* component : object.Components()) {
-        if (found.size() < limit && filter.accepts(component)) found.push_back(component);
+        if (found.size() < limit && answers.Ask(0, *component, filter.accepts)) found.push_back(component);
     }
     for (const SceneObject* child : object.Children()) {
-        if (found.size() < limit) FindIn(*child, filter, inactive, limit, found);
+        if (found.size() < limit) FindIn(*child, filter, inactive, limit, answers, found);
     }
 }
 
@@ -164,8 +167,9 @@ void SceneManager::UnloadAll() {
 
 std::vector<Object*> detail::FindObjects(const ObjectFilter& filter, Inactive inactive, std::size_t limit) {
     std::vector<Object*> found;
+    ClassAnswers answers;
     for (const Ref<Scene>& scene : SceneManager::LoadedScenes()) {
-        for (const SceneObject* root : scene->Roots()) FindIn(*root, filter, inactive, limit, found);
+        for (const SceneObject* root : scene->Roots()) FindIn(*root, filter, inactive, limit, answers, found);
     }
     return found;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/active_self.h"
+#include "engine/scene/class_answers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 
@@ -39,8 +40,14 @@ bool detail::IsEverCreated(const std::type_info& type) {
 
 SceneNode::SceneNode(const Object* object) {
     if (!object || !object->IsAlive()) return;
-    const auto* component = dynamic_cast<const Component*>(object);
-    _object = component ? &component->GetSceneObject() : dynamic_cast<SceneObject*>(const_cast<Object*>(object));
+    // Asked of every object that a reference passes.
+    thread_local ClassAnswers components;
+    const auto isComponent = [](const Object* one) { return dynamic_cast<const Component*>(one) != nullptr; };
+    if (components.Ask(0, *object, isComponent)) {
+        _object = &static_cast<const Component*>(object)->GetSceneObject();
+    } else {
+        _object = dynamic_cast<SceneObject*>(const_cast<Object*>(object));
+    }
 }
 
 template <class Visitor>

@@ -1,6 +1,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
+#include "engine/assets/content_index.h"
 #include "engine/core/strings.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
@@ -89,6 +92,31 @@ TEST_F(Content, AnAssetIsOneInstanceFoundByPathKeyOrLabels) {
     EXPECT_EQ(Assets::LoadAll<Tariff>({"tariff", "cheap"}), std::vector{day});
     EXPECT_EQ(Assets::LoadAllOfType<Tariff>().size(), 2U);
     EXPECT_FALSE(Assets::Find<Tariff>("night", {"cheap"}));
+}
+
+/// A folder in front of the test's own content, with a dearer tariff of the same name.
+class ContentInFront : public Content {
+protected:
+    ContentInFront() {
+        std::filesystem::create_directories(front.Path() / "t");
+        WriteFileAtomically(dearer, "type: Tariff\nday: { price: 5, tax: 1 }\n");
+        ContentFolders::AddOverlay(front.Path());
+        ContentIndex::Rescan();
+    }
+
+    const TemporaryFolder front;
+    const std::filesystem::path dearer = front.Path() / "t/tariffs.assets.yaml";
+};
+
+TEST_F(ContentInFront, TheFirstFolderWithAFileGivesIt) {
+    EXPECT_EQ(Assets::Load<Tariff>("t/tariffs/day")->price, 5);
+}
+
+TEST_F(ContentInFront, AFileGoneSinceTheListingIsLookedForInTheNextFolders) {
+    // The listing of the folders is made at the first question about what they hold.
+    EXPECT_FALSE(ContentIndex::HasScene("nowhere"));
+    std::filesystem::remove(dearer);
+    EXPECT_EQ(Assets::Load<Tariff>("t/tariffs/day")->price, 4);
 }
 
 TEST_F(Content, ACopyIsParentedAndPointsIntoItselfBeforeItIsCreated) {

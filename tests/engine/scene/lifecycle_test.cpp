@@ -309,5 +309,23 @@ TEST_F(Lifecycle, ALongFrameIsClampedAndSplitIntoFixedSteps) {
     EXPECT_EQ(steps, 12);
 }
 
+TEST_F(Lifecycle, SearchesAndReferencesTellEachClassApartEveryTime) {
+    const Ref<LifeProbe> probe = Awake("a");
+    SceneObject& object = probe->GetSceneObject();
+    const Ref<Transform> transform = &object.GetTransform();
+    const auto holds = [](const auto& found, const Object* one) {
+        return std::ranges::count_if(found, [&](const auto& ref) { return ref.Get() == one; }) == 1;
+    };
+    // Asked twice in turn: the answer for one class or one question must not stand for another.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(holds(FindObjectsOfType<Behaviour>(), probe.Get()));
+        EXPECT_FALSE(holds(FindObjectsOfType<Behaviour>(), transform.Get()));
+        EXPECT_TRUE(holds(FindObjectsOfType<Transform>(), transform.Get()));
+        EXPECT_EQ(FindObjectsOfType<LifeProbe>(), std::vector{probe});
+        EXPECT_EQ(SceneNode(transform.Get()).Get(), &object);
+        EXPECT_EQ(SceneNode(&object).Get(), &object);
+        EXPECT_EQ(SceneNode(probe.Get()).Get(), &object);
+    }
+}
 }  // namespace
 }  // namespace paxhaven
