@@ -16,8 +16,8 @@
 namespace paxhaven {
 
 /// Where toasts hang from: below the HUD's top bar and the buttons under it, just below the header of a window, a popup
-/// or a scene, or under the buttons of a popup that has no header. A toast never covers a header's title,
-/// tabs or close button, nor the HUD's level, currencies and clock.
+/// or a scene, or under the buttons of a popup that has no header. A toast never covers a header's title, tabs or close
+/// button, nor the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -169,14 +169,15 @@ class ToastPlace final : public UiBehaviour {
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
 
-    /// The toasts that show now, each as a child of this place.
+    /// The toasts that show now, each a child of this place that fades with a group of its own; the other children
+    /// only make the popups that they open.
     std::vector<const SceneObject*> ShownToasts() const {
         std::vector<const SceneObject*> shown;
         for (const SceneObject* child : GetSceneObject().Children()) {
             if (!child->ActiveInHierarchy()) continue;
             const Ref<Canvas> canvas = child->GetComponent<Canvas>();
             const Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
-            if ((canvas && !canvas->Enabled()) || (group && group->Alpha() <= 0)) continue;
+            if (!group || group->Alpha() <= 0 || (canvas && !canvas->Enabled())) continue;
             shown.push_back(child);
         }
         return shown;
