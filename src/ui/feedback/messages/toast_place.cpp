@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/text.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -12,8 +15,9 @@
 
 namespace paxhaven {
 
-/// Where toasts hang from: below the HUD's top bar and the buttons under it, or over the header of a window, a popup or
-/// a scene, where they hide no content.
+/// Where toasts hang from: below the HUD's top bar and the buttons under it, just below the header of a window, a popup
+/// or a scene, or under the buttons of a popup that has no header. A toast never covers a header's title, tabs or close
+/// button, nor the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -34,32 +38,37 @@ class ToastPlace final : public UiBehaviour {
             .AddTo(this);
     }
 
-    /// Windows and scenes are centred, so their headers lie at a fixed height above the middle of the screen. A toast
-    /// takes the empty middle of a header, between its title and its buttons: below it, it would hide the first
-    /// controls of the window and keep taps from them while it shows.
+    /// Windows and scenes are centred, so their headers lie at a fixed height above the middle of the screen until the
+    /// header itself is found. A toast hangs from just below the header, over the top of the window's body: the header
+    /// holds the window's title, its tabs and its close button, which the player reads and taps while the toast shows.
     void Place(Spot spot) {
         _spot = spot;
         _headerSearches = 0;
         _header = spot == Spot::OverPopup ? TopPopupHeader() : spot == Spot::Homepage ? nullptr : TopWindowHeader();
-        // A popup without a header, as a level-up's banner and its medal, keeps its top for itself: the toast goes to
-        // the screen's top edge, over the HUD that the popup dims.
-        if (spot == Spot::OverPopup && !_header) spot = Spot::OverHeaderlessPopup;
+        // A popup without a header, as a level-up's banner with its medal above it and its button below, keeps its
+        // middle and its top for itself, and dims the HUD whose currencies show above it: the toast goes under the
+        // popup's buttons, above the screen's bottom edge.
+        if (spot == Spot::OverPopup && !_header) _spot = spot = Spot::OverHeaderlessPopup;
         RectTransform& place = GetRectTransform();
         place.SetLocalScale(Vector3(1, 1, 1));
-        const bool fromTop = spot == Spot::Homepage || spot == Spot::OverHeaderlessPopup;
-        const Vector2 anchor{0.5F, fromTop ? 1 : 0.5F};
+        const Vector2 anchor{0.5F, spot == Spot::Homepage ? 1 : spot == Spot::OverHeaderlessPopup ? 0 : 0.5F};
         place.SetAnchorMin(anchor);
         place.SetAnchorMax(anchor);
         place.SetAnchoredPosition(spot == Spot::Homepage              ? _overHomepage
-                                  : spot == Spot::OverHeaderlessPopup ? _overHeaderlessPopup
+                                  : spot == Spot::OverHeaderlessPopup ? Vector2{0, _bottomMargin + _lowestToastHeight}
                                   : spot == Spot::OverWindow          ? _overWindow
                                                                       : _overSceneHeader);
         if (_header) FollowHeader();
+        if (spot == Spot::OverHeaderlessPopup) FitUnderPopup();
     }
 
     /// A popup is as high as its content, so its header is found where it is, and followed while it pops in; a toast
     /// that comes later is fitted to the header as it shows.
     void LateUpdate() override {
+        if (_spot == Spot::OverHeaderlessPopup) {
+            FitUnderPopup();
+            return;
+        }
         // A window or a scene may be laid out a few frames after it opens.
         const bool windowed = _spot == Spot::OverWindow || _spot == Spot::OverSceneHeader;
         if (!_header && windowed && _headerSearches < _headerSearchFrames) {
@@ -117,60 +126,92 @@ class ToastPlace final : public UiBehaviour {
         return nullptr;
     }
 
-    /// The toast's top lies just under the header's, and its middle halfway between the end of the title and the
-    /// header's buttons. A toast wider than that room, in a narrow window, is made smaller until it fits rather than
-    /// cover the title or the buttons.
+    /// The toast's top lies a little below the header's bottom edge, its middle under the header's. A toast wider than
+    /// the header, over a narrow popup, is made smaller until it fits rather than stand out on either side.
     void FollowHeader() {
         const RectTransform& header = *_header;
         const Rect area = header.WorldRect();
-        if (header.Size().y <= 0 || area.height <= 0) return;
+        if (header.Size().y <= 0 || area.height <= 0 || area.width <= 0) return;  // not laid out yet
         const float scale = area.height / header.Size().y;
-        float left = area.x, right = area.x + area.width;
-        const SceneObject& object = header.GetSceneObject();
-        if (const Ref<SceneObject> title = object.Find("title")) {
-            const Rect titleArea = RectTransform::Of(title)->WorldRect();
-            const Ref<Text> text = title->GetComponent<Text>();
-            left = titleArea.x + (text ? std::min(text->PreferredWidth() * scale, titleArea.width) : titleArea.width);
-        }
-        if (const Ref<SceneObject> close = object.Find("close"); close && close->ActiveInHierarchy())
-            right = RectTransform::Of(close)->WorldRect().x;
-        if (const Ref<SceneObject> tools = object.Find("tools"); tools && tools->ActiveInHierarchy()) {
-            const Rect toolsArea = RectTransform::Of(tools)->WorldRect();
-            if (toolsArea.width > 0) right = std::min(right, toolsArea.x);
-        }
-        if (right <= left) return;  // not laid out yet
         RectTransform& place = GetRectTransform();
-        const float fit = std::clamp((right - left - 2 * _headerMargin * scale) / std::max(ShownToastWidth(), 1.0F),
+        const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / std::max(ShownToastWidth(), 1.0F),
                                      _smallestScale, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
-        const Vector2 point{(left + right) / 2, area.y + area.height - _popupHeaderInset * scale};
+        const Vector2 point{area.Center().x, area.y - _belowHeader * scale};
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+    }
+
+    /// Under a popup without a header the toasts hang just below the popup's lowest button, above the screen's bottom
+    /// edge, made smaller where the room between the two is lower than they are.
+    void FitUnderPopup() {
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!screenPlace || screenPlace->Size().y <= 0) return;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        if (unit <= 0) return;  // not laid out yet
+        float ceiling = screen.y + screen.height;
+        if (_topDisplayer) {
+            for (const Ref<Button>& button : _topDisplayer->GetSceneObject().GetComponentsInChildren<Button>()) {
+                const Rect area = RectTransform::Of(&button->GetSceneObject())->WorldRect();
+                // A backdrop that closes the popup on a tap spans the whole screen.
+                if (area.width >= screen.width * 0.9F) continue;
+                ceiling = std::min(ceiling, area.y);
+            }
+        }
+        RectTransform& place = GetRectTransform();
+        const float tallest = std::max(ShownToastHeight(), _lowestToastHeight * unit);
+        const float room = ceiling - screen.y - 2 * _bottomMargin * unit;
+        const float fit = std::clamp(room / tallest, _smallestScale, 1.0F);
+        if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
+        const float top = std::max(ceiling - _bottomMargin * unit, screen.y + _bottomMargin * unit + tallest * fit);
+        const Vector2 point{screen.Center().x, top};
+        place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+    }
+
+    /// The toasts that show now, each a child of this place that fades with a group of its own; the other children
+    /// only make the popups that they open.
+    std::vector<const SceneObject*> ShownToasts() const {
+        std::vector<const SceneObject*> shown;
+        for (const SceneObject* child : GetSceneObject().Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            const Ref<Canvas> canvas = child->GetComponent<Canvas>();
+            const Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
+            if (!group || group->Alpha() <= 0 || (canvas && !canvas->Enabled())) continue;
+            shown.push_back(child);
+        }
+        return shown;
     }
 
     /// The width on the screen of the widest toast that shows, as it would be unscaled.
     float ShownToastWidth() const {
         const RectTransform& place = GetRectTransform();
         float widest = 0;
-        for (const SceneObject* child : GetSceneObject().Children()) {
-            if (!child->ActiveInHierarchy()) continue;
-            const Ref<Canvas> canvas = child->GetComponent<Canvas>();
-            const Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
-            if ((canvas && !canvas->Enabled()) || (group && group->Alpha() <= 0)) continue;
+        for (const SceneObject* child : ShownToasts())
             widest = std::max(widest, RectTransform::Of(child)->WorldRect().width);
-        }
         return place.LocalScale().x > 0 ? widest / place.LocalScale().x : widest;
+    }
+
+    /// The height on the screen of the tallest toast that shows, as it would be unscaled.
+    float ShownToastHeight() const {
+        const RectTransform& place = GetRectTransform();
+        float tallest = 0;
+        for (const SceneObject* child : ShownToasts())
+            tallest = std::max(tallest, RectTransform::Of(child)->WorldRect().height);
+        return place.LocalScale().y > 0 ? tallest / place.LocalScale().y : tallest;
     }
 
     Ref<ScreenStack> _screenStack;
     /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
     Vector2 _overHomepage{0, -212};
-    /// From the top of the screen, above a popup that has no header.
-    Vector2 _overHeaderlessPopup{0, -8};
-    /// From the middle of the screen.
-    Vector2 _overWindow{0, 466}, _overSceneHeader{0, 480};
-    /// From the top of a popup's header down to the toast's.
-    float _popupHeaderInset = 12;
-    /// The room kept free on either side of a toast over a header, and how far a toast may shrink to fit there.
+    /// From the middle of the screen: below where a window's or a scene's header ends, until that header is found.
+    Vector2 _overWindow{0, 344}, _overSceneHeader{0, 344};
+    /// From the bottom of a header down to the top of the toast.
+    float _belowHeader = 12;
+    /// Under a popup without a header: the room kept free below the toast and above it, under the popup's buttons, and
+    /// the height of a toast of one line, kept free before the toast has been laid out.
+    float _bottomMargin = 8, _lowestToastHeight = 88;
+    /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// For how many frames after a window or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
@@ -180,7 +221,7 @@ class ToastPlace final : public UiBehaviour {
     Ref<ScreenElement> _topScreen;
     Ref<ScreenDisplayer> _topDisplayer;
 };
-REFLECT(ToastPlace, _screenStack, _overHomepage, _overHeaderlessPopup, _overWindow, _overSceneHeader, _popupHeaderInset,
-        _headerMargin, _smallestScale);
+REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
+        _lowestToastHeight, _headerMargin, _smallestScale);
 
 }  // namespace paxhaven
