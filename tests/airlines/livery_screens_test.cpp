@@ -148,7 +148,7 @@ TEST_F(HangarScreens, AnAirlinesConditionLeadsIntoTheHangarOnceThePlayersLevelOp
     redirection("vintara", "vintara_model")->Execute();
     RunUntil([] { return Screen("HangarAircraftScreen")->IsVisible().Value(); });
     EXPECT_TRUE(Screen("HangarAircraftScreen")->IsVisible().Value());
-    EXPECT_EQ(Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->Value()->Id(), "corvane_180");
+    EXPECT_EQ(Assets::Load<SelectedAircraft>("HangarSelectedAircraft")->Value()->Id(), "corvane_150");
 
     redirection("saffra", "saffra_livery")->Execute();
     RunUntil([] { return Screen("HangarAirlineLiveryScreen")->IsVisible().Value(); });
