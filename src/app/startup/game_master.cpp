@@ -13,6 +13,7 @@
 #include "app/startup/scene_utils.h"
 #include "datastores/sql/database.h"
 #include "economy/wallet/financial_operation_id.h"
+#include "engine/art/model.h"
 #include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
 #include "engine/reactive/timers.h"
@@ -194,9 +195,10 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
     ScreenStackExtensions::Clear(*_screenStack);
     Airport::Property().SetValue(nullptr);
     DropAll();
-    // The airport's objects are freed at the end of this frame. The heap would keep their room, and grow in steps
-    // from one airport to the next.
+    // The airport's objects are freed at the end of this frame. Its models' meshes would stay, and the next airport
+    // would hold both; the heap would keep their room, and grow in steps from one airport to the next.
     co_await NextFrame();
+    Model::LetGoOfUnshown();
     SystemMemory::ReturnFreeHeap();
 }
 

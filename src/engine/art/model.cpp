@@ -11,7 +11,10 @@
 #include "engine/core/subscription.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/yaml.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 
 namespace paxhaven {
 namespace {
@@ -462,6 +465,51 @@ Bounds Model::GetBounds() const {
 void Model::CheckContent(ContentCheck&) const {
     Parts();
     BuildFarLevels();
+}
+
+namespace {
+
+/// A mesh, its tiles and every stand-in made of either.
+void AddWithLevels(const Ref<Mesh>& mesh, std::set<Mesh*>& meshes) {
+    for (Mesh* level = mesh.Get(); level && meshes.insert(level).second; level = level->MadeSimpler().Get())
+        for (const Ref<Mesh>& tile : level->Tiles()) AddWithLevels(tile, meshes);
+}
+
+}  // namespace
+
+int Model::LetGoOfUnshown() {
+    std::set<Mesh*> shown;
+    for (const Ref<MeshRenderer>& renderer : FindObjectsOfType<MeshRenderer>(Inactive::Include))
+        AddWithLevels(renderer->GetMesh(), shown);
+    for (const Ref<MeshCollider>& collider : FindObjectsOfType<MeshCollider>(Inactive::Include))
+        AddWithLevels(collider->GetMesh(), shown);
+
+    std::vector<const Model*> unshown;
+    std::set<Mesh*> kept, dropped;
+    for (const auto& [request, model] : *variants) {
+        if (!model || model->_parts.empty()) continue;
+        std::set<Mesh*> own;
+        for (const Part& part : model->_parts) {
+            AddWithLevels(part.solid, own);
+            AddWithLevels(part.glass, own);
+        }
+        const bool inLine = model->_farLevels && !model->_farLevels->IsMade() && model->_farLevels->IsWaiting();
+        const bool isShown = std::ranges::any_of(own, [&](Mesh* mesh) { return shown.contains(mesh); });
+        if (inLine || isShown) {
+            kept.merge(own);
+        } else {
+            unshown.push_back(model.Get());
+            dropped.merge(own);
+        }
+    }
+    for (const Model* model : unshown) {
+        model->_parts.clear();
+        model->_farLevels.reset();
+    }
+    // A stand-in that a kept model shares, or that something shows, stays.
+    for (Mesh* mesh : dropped)
+        if (!kept.contains(mesh) && !shown.contains(mesh)) DestroyImmediate(mesh);
+    return static_cast<int>(unshown.size());
 }
 
 Color PaletteColor(std::string_view formula) {

@@ -54,6 +54,12 @@ public:
 
     void CheckContent(ContentCheck& check) const override;
 
+    /// Lets go of the meshes of every model that nothing in a loaded scene shows, with their tiles and the stand-ins
+    /// that no model kept shares, as an airport that has been left shows nothing of its own: the next request builds
+    /// them again, from the model cache. A model whose stand-ins are in line to be made is kept. Gives how many models
+    /// let go of their meshes.
+    static int LetGoOfUnshown();
+
     /// The share of the view's height below which a model is drawn as built from afar, from further, and as one of a
     /// crowd far off.
     static constexpr float kFarShares[] = {0.2F, 0.05F, 0.02F};

@@ -20,6 +20,8 @@ public:
     virtual ~LevelMaker() = default;
 
     bool IsMade() const { return _made; }
+    /// Whether it is in line to be made over the next frames, or was.
+    bool IsWaiting() const { return _waiting; }
     /// Takes the steps that are left.
     void MakeOnce() {
         while (!_made) _made = Step();
@@ -66,6 +68,8 @@ public:
     void SetSimplerLater(std::shared_ptr<LevelMaker> maker, float upTo);
     /// Makes the stand-ins first if they are yet to be made.
     const Ref<Mesh>& Simpler() const;
+    /// The stand-in made so far, without making any.
+    const Ref<Mesh>& MadeSimpler() const { return _simpler; }
     /// The share of the view's height below which Simpler is drawn.
     float SimplerBelow() const { return _simplerBelow; }
     /// Whether it has stand-ins, or may have once they are made.

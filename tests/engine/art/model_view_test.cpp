@@ -68,6 +68,32 @@ TEST_F(Models, StillCopiesBecomeOneBody) {
     EXPECT_NEAR(yard->GetBounds().Max().x, 3, 1e-4F);
 }
 
+TEST_F(Models, AModelThatNothingShowsLetsGoOfItsMeshesAndBuildsThemAgainWhenAskedWhileAShownOneKeepsThem) {
+    WriteContent("hut.model.yaml", "parts: [{ box: [4, 3, 4] }, { box: [5, 1, 5], at: [0, 3, 0] }]");
+    const Ref<ModelView> crane = Spawn("site", "components: { ModelView: { _model: crane } }");
+    const Ref<ModelView> hut = Spawn("shed", "components: { ModelView: { _model: hut } }");
+    const Ref<Mesh> craneMesh = crane->Renderers().at(0)->GetMesh();
+    const Ref<Mesh> hutMesh = hut->Renderers().at(0)->GetMesh();
+    const std::size_t hutIndices = hutMesh->Data().indices.size();
+    crane->GetModel()->BuildFarLevels();
+    const Ref<Mesh> craneLevel = craneMesh->MadeSimpler();
+
+    EXPECT_EQ(Model::LetGoOfUnshown(), 0);
+    DestroyImmediate(&hut->GetSceneObject());
+    EXPECT_EQ(Model::LetGoOfUnshown(), 1);
+    EXPECT_FALSE(hutMesh);
+    ASSERT_TRUE(craneMesh);
+    EXPECT_EQ(craneMesh->MadeSimpler(), craneLevel);
+    EXPECT_EQ(craneMesh->MadeSimpler().Get() != nullptr, craneLevel.Get() != nullptr);
+
+    const Ref<ModelView> again = Spawn("shed", "components: { ModelView: { _model: hut } }");
+    const Ref<Mesh> rebuilt = again->Renderers().at(0)->GetMesh();
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(rebuilt->Data().indices.size(), hutIndices);
+    EXPECT_FLOAT_EQ(again->GetModel()->GetBounds().Max().y, 4);
+    EXPECT_EQ(Model::LetGoOfUnshown(), 0);
+}
+
 TEST_F(Models, AFaultyRecipeIsLoggedOnceAndShowsAMarker) {
     const Ref<ModelView> view = Spawn("site", "components: { ModelView: { _model: crane, _with: { hieght: 7 } } }");
     Instantiate(view);
