@@ -281,8 +281,15 @@ bool BuildablePlacer::KeepsClear(Vector3 position) const {
         return around.Overlaps(
             Rect::FromMinMax({at.x - size.x / 2, at.z - size.y / 2}, {at.x + size.x / 2, at.z + size.y / 2}));
     };
+    // A gate reaches into the terminal: the places of its desks and its board are no place for anything else.
+    const auto takesTheGate = [&](const Ref<Buildable>& other) {
+        const Ref<Ramp> ramp = other.As<Ramp>();
+        return held.IsInterior() && ramp && other != _beingMoved.Value() && around.Overlaps(ramp->GateGround());
+    };
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
-    return std::ranges::none_of(manager.Buildables(), crossesALine) &&
+    return std::ranges::none_of(manager.Buildables(), takesTheGate) &&
+           std::ranges::none_of(manager.InactiveBuildables(), takesTheGate) &&
+           std::ranges::none_of(manager.Buildables(), crossesALine) &&
            std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&
            std::ranges::none_of(manager.Buildables(), standsThere) &&
            std::ranges::none_of(manager.InactiveBuildables(), standsThere);

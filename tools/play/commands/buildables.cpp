@@ -2,11 +2,16 @@
 
 #include "airlines/liveries/buildable_skin.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable.h"
+#include "airport/buildables/terminal/equipment_with_queue.h"
+#include "airport/builder/buildable_placer.h"
 #include "airport/builder/worksite.h"
+#include "airport/grid/grid.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/shell/assets/game_asset_cache.h"
 
@@ -55,11 +60,58 @@ void ExpectSkin(Player&, Arguments& arguments) {
     if (found == 0) throw Failure("there is none");
 }
 
+Rect GroundUnder(const Buildable& building) {
+    const Vector3 at = building.GetTransform().Position();
+    const Vector2 half =
+        Vector2(FootprintSize(building.IsPerpendicular(), building.BuildableWidth(), building.BuildableDepth())) / 2.0F;
+    return Rect::FromMinMax(Vector2(at.x, at.z) - half, Vector2(at.x, at.z) + half);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x > low.x && high.y > low.y;
+}
+
+void ExpectPlacedClear(Player&, Arguments&) {
+    // A metre to walk round it.
+    constexpr float kWalk = 1;
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    Rect around = GroundUnder(*held);
+    around = Rect::FromMinMax(around.Min() - Vector2(kWalk), around.Max() + Vector2(kWalk));
+    const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
+    for (const auto* list : {&manager.Buildables(), &manager.InactiveBuildables()}) {
+        for (const Ref<Buildable>& other : *list) {
+            if (other == held || other.Is<Worksite>()) continue;
+            const std::string where =
+                fmt::format("{} at {:.0f},{:.0f}", other->BuildableId(), other->GetTransform().Position().x,
+                            other->GetTransform().Position().z);
+            if (const Ref<Ramp> ramp = other.As<Ramp>();
+                ramp && held->IsInterior() && Overlap(around, ramp->GateGround()))
+                throw Failure("it stands in the gate of " + where);
+            if (other->IsInterior() != held->IsInterior()) continue;
+            if (Overlap(around, GroundUnder(*other))) throw Failure("it stands on or against " + where);
+            const auto* queued = dynamic_cast<const EquipmentWithQueue*>(other.Get());
+            if (!queued || !queued->GetEngineBuildable()) continue;
+            const EngineEquipmentWithQueue& twin = queued->Twin();
+            std::vector<Vector3> line;
+            if (twin.EntryPoint()) line.push_back(twin.EntryPoint()->Position());
+            for (const auto& point : twin.WaitingPoints()) line.push_back(point.Position());
+            for (const auto& point : twin.ExitPoints()) line.push_back(point.Position());
+            for (const Vector3& point : line)
+                if (around.Contains({point.x, point.z})) throw Failure("it stands in the line of " + where);
+        }
+    }
+}
+
 const Command commands[] = {
     {"grant-buildable", "ID X Y Z [turn DEGREES]", "Puts a working building there, for free", GrantBuildable},
     {"grant-land", "ID", "Clears that worksite at once, for free", GrantLand},
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
+    {"expect-placed-clear", "", "What is being placed keeps a walk clear of the others, their lines and the gates",
+     ExpectPlacedClear},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/config/airport_data.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/startup/airport.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "foundation/helpers/ui/calendar.h"
@@ -208,6 +209,27 @@ void Ramp::BindNameTexts() {
 void Ramp::InitBoardingGateText(const Aircraft& aircraft) {
     GetComponentInChildren<BoardingGateAircraftObservableReactiveText>(Inactive::Include)->Init(aircraft);
     GetComponentInChildren<BoardingGatePaxCountObservableReactiveText>(Inactive::Include)->Init(aircraft);
+}
+
+Rect Ramp::GateGround() const {
+    std::vector<Vector3> corners;
+    for (const Ref<SceneObject>& zone : _boardingDeskBuildableZones) {
+        // The zone is a plane of one metre a side, scaled to the desk.
+        const Transform& place = zone->GetTransform();
+        corners.push_back(place.TransformPoint({-0.5F, 0, -0.5F}));
+        corners.push_back(place.TransformPoint({0.5F, 0, 0.5F}));
+    }
+    if (_interiorNameText) {
+        if (const auto* board = dynamic_cast<const RectTransform*>(_interiorNameText->GetTransform().Parent()))
+            std::ranges::copy(board->WorldCorners(), std::back_inserter(corners));
+    }
+    if (corners.empty()) return {};
+    Vector2 low(corners.front().x, corners.front().z), high = low;
+    for (const Vector3& corner : corners) {
+        low = glm::min(low, Vector2(corner.x, corner.z));
+        high = glm::max(high, Vector2(corner.x, corner.z));
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 void Ramp::RemoveFromGameEngine() {

@@ -65,6 +65,9 @@ public:
     void MoveCameraToRampBuildableZone() const;
     /// The signs over its gate follow that airliner from now on.
     void InitBoardingGateText(const Aircraft& aircraft);
+    /// What the gate takes of the terminal's floor, seen from above: the places of its desks, taken or not, and its
+    /// board beside them.
+    Rect GateGround() const;
 
     std::string BuildableName() const override;
     bool IsOperative() const override { return !_boardingDesks.empty(); }
