@@ -22,6 +22,8 @@ struct Stroke {
     std::function<void()> beforeRelease;
     /// With the left button of the mouse instead of a finger.
     bool mouse = false;
+    /// The finger lifts on the frame of its last move, as on a slow frame that saw both.
+    bool liftWithLastMove = false;
 };
 
 void Tap(Player& player, Vector2 point, TimeSpan held = TimeSpan::FromMilliseconds(50));
