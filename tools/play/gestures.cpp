@@ -22,12 +22,12 @@ void Perform(Player& player, const std::vector<Stroke>& strokes) {
     };
     const auto report = [&](Change change, float progress) {
         push(change, progress);
-        player.RunFrame();
+        player.RunFrame(strokes.front().frameSeconds);
     };
     const Stroke& rhythm = strokes.front();
     report(Change::Down, 0);
-    player.RunFor(rhythm.before);
-    const int steps = std::max(1, CeilToInt(rhythm.moving.TotalSeconds() / Player::kFrameSeconds));
+    player.RunFor(rhythm.before, rhythm.frameSeconds);
+    const int steps = std::max(1, CeilToInt(rhythm.moving.TotalSeconds() / rhythm.frameSeconds));
     if (rhythm.liftWithLastMove) {
         for (int step = 1; step < steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
         push(Change::Moved, 1);
@@ -35,7 +35,7 @@ void Perform(Player& player, const std::vector<Stroke>& strokes) {
         return;
     }
     for (int step = 1; step <= steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
-    player.RunFor(rhythm.after);
+    player.RunFor(rhythm.after, rhythm.frameSeconds);
     if (!rhythm.screenshot.empty()) player.Screenshot(rhythm.screenshot);
     if (rhythm.beforeRelease) {
         try {

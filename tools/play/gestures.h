@@ -24,6 +24,8 @@ struct Stroke {
     bool mouse = false;
     /// The finger lifts on the frame of its last move, as on a slow frame that saw both.
     bool liftWithLastMove = false;
+    /// How long each frame of the gesture lasts: a loaded machine's slow frames see fewer, larger moves.
+    double frameSeconds = Player::kFrameSeconds;
 };
 
 void Tap(Player& player, Vector2 point, TimeSpan held = TimeSpan::FromMilliseconds(50));

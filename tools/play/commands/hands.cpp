@@ -58,6 +58,7 @@ void DragTarget(Player& player, Arguments& arguments) {
     if (arguments.Accept("over")) stroke.moving = arguments.Duration();
     if (arguments.Accept("flick")) stroke.after = TimeSpan::Zero();
     if (arguments.Accept("lift")) stroke.liftWithLastMove = true;
+    if (arguments.Accept("frames-of")) stroke.frameSeconds = arguments.Duration().TotalSeconds();
     if (arguments.Accept("rest")) stroke.after = arguments.Duration();
     if (arguments.Accept("screenshot")) stroke.screenshot = arguments.Text();
     std::vector<std::string> shown;
@@ -140,7 +141,7 @@ const Command commands[] = {
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
     {"drag", "[mouse] TARGET (to TARGET [offset X Y] | by X Y)",
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, lift (on the "
-     "frame of the last move), rest "
+     "frame of the last move), frames-of DURATION (each frame's length), rest "
      "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
