@@ -11,7 +11,7 @@ using Change = FingerChanged::Change;
 /// One finger for each stroke, all in the rhythm of the first; or the mouse, for a single stroke that asks for it.
 void Perform(Player& player, const std::vector<Stroke>& strokes) {
     const bool mouse = strokes.size() == 1 && strokes.front().mouse;
-    const auto report = [&](Change change, float progress) {
+    const auto push = [&](Change change, float progress) {
         if (mouse) {
             Input::Push(MouseMoved{Lerp(strokes.front().from, strokes.front().to, progress)});
             if (change != Change::Moved) Input::Push(MouseButtonChanged{MouseButton::Left, change == Change::Down});
@@ -19,14 +19,23 @@ void Perform(Player& player, const std::vector<Stroke>& strokes) {
             for (int finger = 0; finger < std::ssize(strokes); ++finger)
                 Input::Push(FingerChanged{finger, change, Lerp(strokes[finger].from, strokes[finger].to, progress)});
         }
-        player.RunFrame();
+    };
+    const auto report = [&](Change change, float progress) {
+        push(change, progress);
+        player.RunFrame(strokes.front().frameSeconds);
     };
     const Stroke& rhythm = strokes.front();
     report(Change::Down, 0);
-    player.RunFor(rhythm.before);
-    const int steps = CeilToInt(rhythm.moving.TotalSeconds() / Player::kFrameSeconds);
+    player.RunFor(rhythm.before, rhythm.frameSeconds);
+    const int steps = std::max(1, CeilToInt(rhythm.moving.TotalSeconds() / rhythm.frameSeconds));
+    if (rhythm.liftWithLastMove) {
+        for (int step = 1; step < steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
+        push(Change::Moved, 1);
+        report(Change::Up, 1);
+        return;
+    }
     for (int step = 1; step <= steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
-    player.RunFor(rhythm.after);
+    player.RunFor(rhythm.after, rhythm.frameSeconds);
     if (!rhythm.screenshot.empty()) player.Screenshot(rhythm.screenshot);
     if (rhythm.beforeRelease) {
         try {

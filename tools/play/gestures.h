@@ -22,6 +22,10 @@ struct Stroke {
     std::function<void()> beforeRelease;
     /// With the left button of the mouse instead of a finger.
     bool mouse = false;
+    /// The finger lifts on the frame of its last move, as on a slow frame that saw both.
+    bool liftWithLastMove = false;
+    /// How long each frame of the gesture lasts: a loaded machine's slow frames see fewer, larger moves.
+    double frameSeconds = Player::kFrameSeconds;
 };
 
 void Tap(Player& player, Vector2 point, TimeSpan held = TimeSpan::FromMilliseconds(50));

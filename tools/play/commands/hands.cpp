@@ -28,6 +28,8 @@ void TapTarget(Player& player, Arguments& arguments) {
     const bool anyway = arguments.Accept("anyway");
     const Target target(arguments);
     Tap(player, anyway ? target.Point() : target.TouchPoint());
+    // The screen as it stands that many frames after the finger lifts, for what must follow a tap at once.
+    if (arguments.Accept("frames")) return player.RunFrames(static_cast<int>(arguments.Number()));
     Settle(player);
 }
 
@@ -55,6 +57,8 @@ void DragTarget(Player& player, Arguments& arguments) {
     if (arguments.Accept("hold")) stroke.before = arguments.Duration();
     if (arguments.Accept("over")) stroke.moving = arguments.Duration();
     if (arguments.Accept("flick")) stroke.after = TimeSpan::Zero();
+    if (arguments.Accept("lift")) stroke.liftWithLastMove = true;
+    if (arguments.Accept("frames-of")) stroke.frameSeconds = arguments.Duration().TotalSeconds();
     if (arguments.Accept("rest")) stroke.after = arguments.Duration();
     if (arguments.Accept("screenshot")) stroke.screenshot = arguments.Text();
     std::vector<std::string> shown;
@@ -132,10 +136,12 @@ void Back(Player& player, Arguments&) {
 }
 
 const Command commands[] = {
-    {"tap", "[anyway] TARGET", "Taps it; 'anyway' even if it is covered or disabled", TapTarget},
+    {"tap", "[anyway] TARGET [frames N]",
+     "Taps it; 'anyway' even if it is covered or disabled; 'frames' plays only that many frames after it", TapTarget},
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
     {"drag", "[mouse] TARGET (to TARGET [offset X Y] | by X Y)",
-     "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, rest "
+     "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, lift (on the "
+     "frame of the last move), frames-of DURATION (each frame's length), rest "
      "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
