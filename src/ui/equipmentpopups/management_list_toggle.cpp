@@ -1,5 +1,7 @@
 #include "ui/equipmentpopups/management_list_toggle.h"
 
+#include "app/startup/android_back_manager.h"
+#include "app/startup/in_game_loading.h"
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/tween.h"
 #include "engine/core/scheduler.h"
@@ -25,11 +27,13 @@ ManagementListToggle* openList = nullptr;
 }  // namespace
 
 // Escape shuts the open list before the back key's handler can take it for the homepage's own back, which asks to quit.
-// After the text fields, which keep an Escape that was meant for them.
+// After the text fields, which keep an Escape that was meant for them; and only while the back key works at all, so
+// that a tutorial or a loading that turns it off keeps the list as it is.
 const FrameHook ManagementListToggle::escapeHook(
     FramePhase::Input,
     [] {
-        if (!openList || !Input::GetKeyDown(Key::Escape)) return;
+        if (!openList || !Input::GetKeyDown(Key::Escape) || InGameLoading::InProgress().Value()) return;
+        if (const Ref<AndroidBackManager>& back = AndroidBackManager::Instance(); back && !back->Enabled) return;
         Input::ConsumeKey(Key::Escape);
         openList->Close(true);
     },
