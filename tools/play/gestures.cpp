@@ -27,7 +27,8 @@ void Perform(Player& player, const std::vector<Stroke>& strokes) {
     const Stroke& rhythm = strokes.front();
     report(Change::Down, 0);
     player.RunFor(rhythm.before, rhythm.frameSeconds);
-    const int steps = std::max(1, CeilToInt(rhythm.moving.TotalSeconds() / rhythm.frameSeconds));
+    // A tap has no moves: no frame of its own for them, or every later frame of the script would shift.
+    const int steps = CeilToInt(rhythm.moving.TotalSeconds() / rhythm.frameSeconds);
     if (rhythm.liftWithLastMove) {
         for (int step = 1; step < steps; ++step) report(Change::Moved, static_cast<float>(step) / steps);
         push(Change::Moved, 1);
