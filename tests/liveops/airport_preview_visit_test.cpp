@@ -175,9 +175,9 @@ TEST_F(AirportPreviewVisit, ABufferLongerThanTheLoadingTimeOutStillPlaysThePrepa
     Leave();
 }
 
-// On the hub the preview opens over a window, the airports' list, and hides it: its error notice takes the middle of
-// the preview's own header, between the end of its texts and the close button.
-TEST_F(AirportPreviewVisit, ItsErrorNoticeLiesInItsHeaderClearOfTheAirportsNameAndTheHint) {
+// On the hub the preview opens over a window, the airports' list, and hides it: its error notice hangs below the
+// preview's own header, over the top of the pictures that failed to come, clear of the airport's name and the hint.
+TEST_F(AirportPreviewVisit, ItsErrorNoticeKeepsClearOfTheAirportsNameAndTheHint) {
     Boot();
     SeeTheDaysCalendars();
     UIManager::Instance()->OpenPaxOverviewWindow();
@@ -200,10 +200,6 @@ TEST_F(AirportPreviewVisit, ItsErrorNoticeLiesInItsHeaderClearOfTheAirportsNameA
     ASSERT_GT(hint.width, 0);
     EXPECT_FALSE(shown.Overlaps(name));
     EXPECT_FALSE(shown.Overlaps(hint));
-    EXPECT_GE(shown.x, std::max(name.x + name.width, hint.x + hint.width)) << "beside the texts, not under them";
-    const Rect carousel =
-        RectTransform::Of(&controller->GetComponentInChildren<AirportPreviewAdapter>()->GetSceneObject())->WorldRect();
-    EXPECT_FALSE(shown.Overlaps(carousel));
     LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
     Leave();
 }
