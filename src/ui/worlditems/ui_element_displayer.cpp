@@ -3,6 +3,7 @@
 #include "airport/buildables/buildable.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
@@ -12,7 +13,7 @@ namespace paxhaven {
 
 REFLECT(UIElementDisplayer, _rectTransform, _canvas, _buildableInteractiveMenuTemplate,
         _playerHoldBuildableCircleFillTemplate, _equipmentExpansionInteractiveMenuTemplate, _buildableNameTemplate,
-        _buildableFocusHintTemplate);
+        _buildableFocusHintTemplate, OPTIONAL(_hudTopBar), OPTIONAL(_hudBottomBar));
 
 Vector2 UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(Vector3 worldPoint) {
     constexpr Vector2 kOffScreen(-10'000);
@@ -106,6 +107,20 @@ bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect) const {
 
 bool UIElementDisplayer::ShowsPlacementControls() const {
     return _initialized && (_interactiveMenu->IsVisible() || _expansionMenu->IsVisible());
+}
+
+Rect UIElementDisplayer::ScreenLeftByHud() const {
+    Vector2 low(0), high(Screen::Size());
+    // A bar that has slid away, or that is hidden with the rest of the HUD, takes nothing.
+    const auto shown = [](const Ref<RectTransform>& bar) -> std::optional<Rect> {
+        if (!bar || !Canvas::Shows(&bar->GetSceneObject())) return std::nullopt;
+        const Rect area = bar->WorldRect();
+        return area.width > 0 && area.height > 0 ? std::optional(area) : std::nullopt;
+    };
+    if (const std::optional<Rect> bar = shown(_hudBottomBar)) low.y = std::max(low.y, bar->Max().y);
+    if (const std::optional<Rect> bar = shown(_hudTopBar)) high.y = std::min(high.y, bar->y);
+    if (high.y < low.y) high.y = low.y;
+    return Rect::FromMinMax(low, high);
 }
 
 std::optional<Rect> UIElementDisplayer::DrawnRect(const SceneObject& element) {

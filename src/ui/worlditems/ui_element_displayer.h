@@ -6,6 +6,7 @@ namespace paxhaven {
 
 class Buildable;
 class Canvas;
+class RectTransform;
 class UIElementBuildableFocusHint;
 class UIElementBuildableHoldFeedback;
 class UIElementBuildableInteractiveMenu;
@@ -36,6 +37,9 @@ public:
     bool CoversPlacementControls(const Rect& screenRect) const;
     /// Whether the buttons of a placement show.
     bool ShowsPlacementControls() const;
+    /// The part of the screen, in pixels, between the HUD's top and bottom bars where they show, and else the screen's
+    /// own edges: a bubble drawn under a bar could not be tapped where it shows.
+    Rect ScreenLeftByHud() const;
     /// The screen that the drawn parts of an element take, in pixels; empty when nothing of it is drawn.
     static std::optional<Rect> DrawnRect(const SceneObject& element);
 
@@ -46,6 +50,8 @@ private:
 
     Ref<Transform> _rectTransform;
     Ref<Canvas> _canvas;
+    /// Not there where no HUD is: the whole screen is then left to the bubbles.
+    Ref<RectTransform> _hudTopBar, _hudBottomBar;
     Ref<UIElementBuildableInteractiveMenu> _buildableInteractiveMenuTemplate, _interactiveMenu;
     Ref<UIElementBuildableHoldFeedback> _playerHoldBuildableCircleFillTemplate, _holdCircle;
     Ref<UIElementEquipmentExpansionInteractiveMenu> _equipmentExpansionInteractiveMenuTemplate, _expansionMenu;

@@ -3,6 +3,7 @@
 #include "airport/buildables/buildable.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
@@ -30,7 +31,10 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements) {
         if (!anchor || !drawn) continue;
         const Vector2 offset = *anchor - Vector2(element->GetTransform().Position());
         const Rect onAnchor = Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset);
-        bubbles.push_back({element, *anchor, onAnchor, onAnchor});
+        // A column that starts under a bar of the HUD starts above it.
+        const Vector2 intoView = IntoScreenLeftByHud(onAnchor);
+        const Rect inView = Rect::FromMinMax(onAnchor.Min() + intoView, onAnchor.Max() + intoView);
+        bubbles.push_back({element, *anchor, onAnchor, inView});
     }
     std::ranges::stable_sort(bubbles, {}, [](const Bubble& bubble) { return bubble.anchor.y; });
     for (auto bubble = bubbles.begin(); bubble != bubbles.end(); ++bubble) {
@@ -55,7 +59,7 @@ void FloatingElement::SetVisible(bool visible) {
     }
     // It may be shown after this frame's LateUpdate, and must not be drawn as it was left.
     if (const std::optional<Vector2> anchor = Anchor(); anchor && RefreshContent()) {
-        SetPosition(*anchor + _shift);
+        PlaceOver(*anchor);
         StepAsideIfInTheWay();
     }
 }
@@ -69,7 +73,7 @@ std::optional<Vector2> FloatingElement::Anchor() const {
 void FloatingElement::SetShift(Vector2 shift) {
     if (shift == _shift) return;
     _shift = shift;
-    if (const std::optional<Vector2> anchor = Anchor(); anchor && IsVisible()) SetPosition(*anchor + _shift);
+    if (const std::optional<Vector2> anchor = Anchor(); anchor && IsVisible()) PlaceOver(*anchor);
 }
 
 bool FloatingElement::IsVisible() const {
@@ -80,8 +84,27 @@ void FloatingElement::LateUpdate() {
     if (!IsVisible()) return;
     const std::optional<Vector2> anchor = Anchor();
     if (!anchor || !RefreshContent()) return End();
-    SetPosition(*anchor + _shift);
+    PlaceOver(*anchor);
     StepAsideIfInTheWay();
+}
+
+Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) {
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) return Vector2(0);
+    // A bubble that would be drawn off the screen stays off it, rather than pinned to the edge of a bar.
+    if (!Rect::FromMinMax(Vector2(0), Vector2(Screen::Size())).Overlaps(drawn)) return Vector2(0);
+    const Rect free = displayer->ScreenLeftByHud();
+    if (drawn.y < free.y) return {0, free.y - drawn.y};
+    if (drawn.Max().y > free.Max().y) return {0, std::max(free.Max().y - drawn.Max().y, free.y - drawn.y)};
+    return Vector2(0);
+}
+
+void FloatingElement::PlaceOver(Vector2 anchor) {
+    const Vector2 position = anchor + _shift;
+    const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
+    if (!drawn) return SetPosition(position);
+    const Vector2 offset = position - Vector2(GetTransform().Position());
+    SetPosition(position + IntoScreenLeftByHud(Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset)));
 }
 
 void FloatingElement::StepAsideIfInTheWay() {
