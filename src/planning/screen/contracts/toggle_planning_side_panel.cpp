@@ -28,7 +28,14 @@ REFLECT(TogglePlanningSidePanel, _sidePanelScreenElement, _panel, _arrow, _close
         METHOD(Reset));
 
 void TogglePlanningSidePanel::Open() {
-    if (!_sidePanelScreenElement->IsInStack().Value()) _sidePanelScreenElement->Open(ScreenLayer::Popup);
+    if (_sidePanelScreenElement->IsInStack().Value()) return;
+    // To the player the panel is a part of the planning window, not a step of its own: back leaves the window at
+    // once, panel and all, as the window's arrow promises.
+    _sidePanelScreenElement->Open(ScreenLayer::Popup, [panel = _sidePanelScreenElement] {
+        panel->Close();
+        panel->Stack()->PopLast();
+        return true;
+    });
 }
 
 void TogglePlanningSidePanel::Close() {
