@@ -45,12 +45,21 @@ add_test(NAME run-help COMMAND bash -c
     ${CMAKE_SOURCE_DIR}/scripts/run $<TARGET_FILE:paxhaven>)
 
 # Scripts named long_*.play take several game days and are left out under the sanitizers.
+# A fresh build has no timings of an earlier run, and ctest would start the scripted games after the thousand unit
+# tests defined before them, the longest last: each scripted game is costed above any unit test so that they start
+# first, and the careers, which take minutes under the sanitizers, before all.
+set(long_play_scripts busy_apron hub beauvais madeira career)
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${play_scripts})
     cmake_path(GET script STEM name)
     if(NOT (PAXHAVEN_SANITIZERS AND name MATCHES "^long_"))
         add_test(NAME play.${name} COMMAND paxhaven-play ${script} --out ${CMAKE_BINARY_DIR}/play/${name})
-        set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT ${play_timeout})
+        if(name IN_LIST long_play_scripts OR name MATCHES "^long_")
+            set(cost 1000)
+        else()
+            set(cost 100)
+        endif()
+        set_tests_properties(play.${name} PROPERTIES LABELS play TIMEOUT ${play_timeout} COST ${cost})
     endif()
 endforeach()
 
@@ -58,12 +67,12 @@ endforeach()
 # scripts/soak kill runs 200.
 add_test(NAME play.kill COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/kill.sh $<TARGET_FILE:paxhaven-play> 5
     ${CMAKE_BINARY_DIR}/play/kill)
-set_tests_properties(play.kill PROPERTIES LABELS play TIMEOUT 300)
+set_tests_properties(play.kill PROPERTIES LABELS play TIMEOUT 300 COST 100)
 
 # Five kills while the day's calendars are given and shown: no day is paid twice.
 add_test(NAME play.kill_rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/rewards.sh $<TARGET_FILE:paxhaven-play> 5
     ${CMAKE_BINARY_DIR}/play/kill_rewards)
-set_tests_properties(play.kill_rewards PROPERTIES LABELS play TIMEOUT 300)
+set_tests_properties(play.kill_rewards PROPERTIES LABELS play TIMEOUT 300 COST 100)
 
 # Five kills while the missions advance and are collected, in play and in catch-ups: nothing is paid twice. At a load
 # average of 35 to 40 it took 21 to 24 s in dev, and 51 to 103 s under the sanitizers.
@@ -74,27 +83,27 @@ else()
 endif()
 add_test(NAME play.kill_missions COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/missions.sh $<TARGET_FILE:paxhaven-play> 5
     ${CMAKE_BINARY_DIR}/play/kill_missions)
-set_tests_properties(play.kill_missions PROPERTIES LABELS play TIMEOUT ${kill_missions_timeout})
+set_tests_properties(play.kill_missions PROPERTIES LABELS play TIMEOUT ${kill_missions_timeout} COST 100)
 
 # Five kills while the tutorial is followed by its highlights: each start takes it up again at its checkpoint.
 add_test(NAME play.kill_tutorial COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/tutorial.sh $<TARGET_FILE:paxhaven-play> 5
     ${CMAKE_BINARY_DIR}/play/kill_tutorial)
-set_tests_properties(play.kill_tutorial PROPERTIES LABELS play TIMEOUT 300)
+set_tests_properties(play.kill_tutorial PROPERTIES LABELS play TIMEOUT 300 COST 100)
 
 # Five kills while the migrations of an older save run: each is undone whole, and the next start runs it again.
 add_test(NAME play.kill_migrations COMMAND ${CMAKE_SOURCE_DIR}/tests/play/kill/migrations.sh
     $<TARGET_FILE:paxhaven-play> 5 ${CMAKE_BINARY_DIR}/play/kill_migrations)
-set_tests_properties(play.kill_migrations PROPERTIES LABELS play TIMEOUT 300)
+set_tests_properties(play.kill_migrations PROPERTIES LABELS play TIMEOUT 300 COST 100)
 
 # A second start of the scripted player on the data folder that the first left goes on with that game.
 add_test(NAME play.continue COMMAND ${CMAKE_SOURCE_DIR}/tests/play/continue/continue.sh $<TARGET_FILE:paxhaven-play>
     ${CMAKE_BINARY_DIR}/play/continue)
-set_tests_properties(play.continue PROPERTIES LABELS play TIMEOUT 300)
+set_tests_properties(play.continue PROPERTIES LABELS play TIMEOUT 300 COST 100)
 
 # Saves of older layouts are brought up to date and played on.
 add_test(NAME play.chains COMMAND ${CMAKE_SOURCE_DIR}/tests/play/chains/chains.sh $<TARGET_FILE:paxhaven-play>
     ${CMAKE_BINARY_DIR}/play/chains)
-set_tests_properties(play.chains PROPERTIES LABELS play TIMEOUT 300)
+set_tests_properties(play.chains PROPERTIES LABELS play TIMEOUT 300 COST 100)
 
 # The scripted player must refuse each of these, for the reason that its first line gives.
 file(GLOB refused_scripts CONFIGURE_DEPENDS tests/play/*.refused)
