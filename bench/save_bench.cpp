@@ -2,6 +2,7 @@
 // write that is committed at once shows what each of them would cost without the frame's commit.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -94,26 +95,42 @@ private:
     std::thread _thread;
 };
 
+/// How many times the calling thread has waited in the system so far: for a disk, a lock or a page.
+long WaitsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 /// The commit of a frame with 100 money movements, in play, while another writer keeps the disk busy: `p99_ms` and
-/// `max_ms` of the commits.
+/// `max_ms` of the commits; `over_2ms`, how many took longer, and of those `waited`, how many waited in the system
+/// at least once, where the rest were held only by the processor's other work (a commit takes about 0.2 ms of it).
 void SaveBesideACompetingWriter(benchmark::State& state) {
     NewSave save;
     const CompetingWriter writer(UserSaveManager::GetSavePath().parent_path());
     std::vector<double> commits;
+    int over = 0, waited = 0;
     for (auto _ : state) {
         GameDate::Current().AddSeconds(1);
         for (int movement = 0; movement < 100; ++movement) save.MoveMoney();
+        const long waits = WaitsSoFar();
         const auto start = std::chrono::steady_clock::now();
         if (!OpenedSave().Commit()) state.SkipWithError("the commit failed");
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (took.count() > 2) {
+            ++over;
+            if (WaitsSoFar() > waits) ++waited;
+        }
         commits.push_back(took.count());
         state.SetIterationTime(took.count() / 1000);
     }
     std::ranges::sort(commits);
     state.counters["p99_ms"] = commits[commits.size() * 99 / 100];
     state.counters["max_ms"] = commits.back();
+    state.counters["over_2ms"] = over;
+    state.counters["waited"] = waited;
 }
-BENCHMARK(SaveBesideACompetingWriter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(SaveBesideACompetingWriter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3000);
 
 }  // namespace
 }  // namespace paxhaven
