@@ -2,12 +2,14 @@
 // write that is committed at once shows what each of them would cost without the frame's commit.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <csignal>
 
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
@@ -70,29 +72,36 @@ void SaveOneLoneWrite(benchmark::State& state) {
 }
 BENCHMARK(SaveOneLoneWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// Writes to a file beside the save as fast as the disk takes it, syncing every few megabytes, until it goes.
+/// Another process that writes to a file beside the save as fast as the disk takes it, syncing every few megabytes,
+/// until it goes.
 class CompetingWriter {
 public:
-    explicit CompetingWriter(const std::filesystem::path& folder)
-        : _thread([this, file = folder / "competitor"] {
-              const std::string block(1 << 20, 'x');
-              while (!_stop) {
-                  std::FILE* stream = std::fopen(file.c_str(), "wbe");
-                  for (int written = 0; stream && written < 64 && !_stop; ++written) {
-                      std::fwrite(block.data(), block.size(), 1, stream);
-                      if (written % 8 == 7) fdatasync(fileno(stream));
-                  }
-                  if (stream) std::fclose(stream);
-              }
-          }) {}
+    explicit CompetingWriter(const std::filesystem::path& folder) {
+        const std::string file = (folder / "competitor").string(), block(1 << 20, 'x');
+        const pid_t parent = getpid();
+        _process = fork();
+        if (_process != 0) return;
+        // Only system calls from here: another thread of the parent may have held a lock of the C library. The
+        // writer goes with the benchmark, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        while (getppid() == parent) {
+            const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            for (int written = 0; descriptor >= 0 && written < 64; ++written) {
+                if (write(descriptor, block.data(), block.size()) < 0) break;
+                if (written % 8 == 7) fdatasync(descriptor);
+            }
+            if (descriptor >= 0) close(descriptor);
+        }
+        _exit(0);
+    }
     ~CompetingWriter() {
-        _stop = true;
-        _thread.join();
+        if (_process <= 0) return;
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
     }
 
 private:
-    std::atomic<bool> _stop = false;
-    std::thread _thread;
+    pid_t _process = -1;
 };
 
 /// How many times the calling thread has waited in the system so far: for a disk, a lock or a page.
