@@ -2,11 +2,14 @@
 // write that is committed at once shows what each of them would cost without the frame's commit.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <csignal>
 
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
@@ -69,51 +72,74 @@ void SaveOneLoneWrite(benchmark::State& state) {
 }
 BENCHMARK(SaveOneLoneWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// Writes to a file beside the save as fast as the disk takes it, syncing every few megabytes, until it goes.
+/// Another process that writes to a file beside the save as fast as the disk takes it, syncing every few megabytes,
+/// until it goes.
 class CompetingWriter {
 public:
-    explicit CompetingWriter(const std::filesystem::path& folder)
-        : _thread([this, file = folder / "competitor"] {
-              const std::string block(1 << 20, 'x');
-              while (!_stop) {
-                  std::FILE* stream = std::fopen(file.c_str(), "wbe");
-                  for (int written = 0; stream && written < 64 && !_stop; ++written) {
-                      std::fwrite(block.data(), block.size(), 1, stream);
-                      if (written % 8 == 7) fdatasync(fileno(stream));
-                  }
-                  if (stream) std::fclose(stream);
-              }
-          }) {}
+    explicit CompetingWriter(const std::filesystem::path& folder) {
+        const std::string file = (folder / "competitor").string(), block(1 << 20, 'x');
+        const pid_t parent = getpid();
+        _process = fork();
+        if (_process != 0) return;
+        // Only system calls from here: another thread of the parent may have held a lock of the C library. The
+        // writer goes with the benchmark, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        while (getppid() == parent) {
+            const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            for (int written = 0; descriptor >= 0 && written < 64; ++written) {
+                if (write(descriptor, block.data(), block.size()) < 0) break;
+                if (written % 8 == 7) fdatasync(descriptor);
+            }
+            if (descriptor >= 0) close(descriptor);
+        }
+        _exit(0);
+    }
     ~CompetingWriter() {
-        _stop = true;
-        _thread.join();
+        if (_process <= 0) return;
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
     }
 
 private:
-    std::atomic<bool> _stop = false;
-    std::thread _thread;
+    pid_t _process = -1;
 };
 
+/// How many times the calling thread has waited in the system so far: for a disk, a lock or a page.
+long WaitsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 /// The commit of a frame with 100 money movements, in play, while another writer keeps the disk busy: `p99_ms` and
-/// `max_ms` of the commits.
+/// `max_ms` of the commits; `over_2ms`, how many took longer, and of those `waited`, how many waited in the system
+/// at least once, where the rest were held only by the processor's other work (a commit takes about 0.2 ms of it).
 void SaveBesideACompetingWriter(benchmark::State& state) {
     NewSave save;
     const CompetingWriter writer(UserSaveManager::GetSavePath().parent_path());
     std::vector<double> commits;
+    int over = 0, waited = 0;
     for (auto _ : state) {
         GameDate::Current().AddSeconds(1);
         for (int movement = 0; movement < 100; ++movement) save.MoveMoney();
+        const long waits = WaitsSoFar();
         const auto start = std::chrono::steady_clock::now();
         if (!OpenedSave().Commit()) state.SkipWithError("the commit failed");
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (took.count() > 2) {
+            ++over;
+            if (WaitsSoFar() > waits) ++waited;
+        }
         commits.push_back(took.count());
         state.SetIterationTime(took.count() / 1000);
     }
     std::ranges::sort(commits);
     state.counters["p99_ms"] = commits[commits.size() * 99 / 100];
     state.counters["max_ms"] = commits.back();
+    state.counters["over_2ms"] = over;
+    state.counters["waited"] = waited;
 }
-BENCHMARK(SaveBesideACompetingWriter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(SaveBesideACompetingWriter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3000);
 
 }  // namespace
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #include "datastores/sql/database.h"
 
+#include <fstream>
+
 #include "datastores/sql/statement_runner.h"
 
 namespace paxhaven {
@@ -48,6 +50,13 @@ void Database::Drop(const std::filesystem::path& path) {
     std::filesystem::remove(path);
     // SQLite would play a stray journal back into the next file of this name.
     std::filesystem::remove(path.string() + "-journal");
+}
+
+bool Database::HasHotJournal(const std::filesystem::path& path) {
+    // As SQLite tells it: a commit truncates, deletes or zeroes the journal's header, whose first byte is never zero.
+    std::ifstream journal(path.string() + "-journal", std::ios::binary);
+    char first = 0;
+    return journal.get(first) && first != 0;
 }
 
 void Database::SetLoggingLevel(LoggingLevel level) {

@@ -43,6 +43,9 @@ public:
     void Drop();
     /// Deletes a file that is not open, and its journal.
     static void Drop(const std::filesystem::path& path);
+    /// True when the file's journal holds a write that was cut short, which the next opening rolls back: the file
+    /// alone is then not whole. A journal that a commit has emptied or cleared, or none, is not.
+    static bool HasHotJournal(const std::filesystem::path& path);
 
     const std::filesystem::path& Path() const { return _path; }
     bool CreatedWhenOpened() const { return _createdWhenOpened; }

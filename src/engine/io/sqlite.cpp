@@ -9,8 +9,19 @@
 namespace paxhaven {
 
 namespace {
+
 constexpr int kBusyTimeoutMilliseconds = 800;
+
+/// Syncing any descriptor of a file writes out all of its pages that the system holds.
+bool Sync(const char* file) {
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
 }
+
+}  // namespace
 
 bool SQLiteError::IsDamagedFile() const {
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB;
@@ -112,12 +123,11 @@ bool SQLiteConnection::SyncToDisk() const {
     if (!_handle) return false;
     const char* file = sqlite3_db_filename(_handle.get(), "main");
     if (!file || !*file) return false;
-    // Syncing any descriptor of the file writes out all of its pages that the system holds.
-    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool synced = fsync(descriptor) == 0;
-    close(descriptor);
-    return synced;
+    // A journal that stays beside the file was cleared by the last commit: on the disk first, so that a power cut
+    // after the sync can never play an older one back into the file.
+    const char* journal = sqlite3_filename_journal(file);
+    if (journal && access(journal, F_OK) == 0 && !Sync(journal)) return false;
+    return Sync(file);
 }
 
 }  // namespace paxhaven

@@ -111,7 +111,8 @@ std::filesystem::file_time_type DatabaseUserSave::StampNow(const std::filesystem
 }
 
 void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
-    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "DELETE"));
+    _database->Write(sql::Pragma("journal_mode", enabled ? "TRUNCATE" : "PERSIST"));
+    if (!enabled) _database->Write(sql::Pragma("journal_size_limit", std::to_string(kJournalSizeLimit)));
 }
 
 void DatabaseUserSave::SetTempStoreSystem() {

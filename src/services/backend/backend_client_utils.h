@@ -29,7 +29,7 @@ ReadOnlyReactiveProperty<bool> SaveSuccessfullyUploaded();
 
 /// At most one normal upload in 15 seconds, and one backup in a day.
 void UploadUserSave(BackendSaveType type);
-/// Commit the save first: an upload fails while there is a journal. Without a login neither callback runs.
+/// Commit the save first: an upload fails while its journal holds a write. Without a login neither callback runs.
 void UploadUserSave(Action onSuccess, Function<void(const std::string&)> onFailure, BackendSaveType type);
 /// The callback gets the error's message, or the empty text.
 void AbortUpload(Function<void(const std::string&)> callback, BackendSaveType type);

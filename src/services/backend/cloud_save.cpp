@@ -1,3 +1,4 @@
+#include "datastores/sql/database.h"
 #include "engine/core/guid.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -101,9 +102,10 @@ struct Outgoing {
 
 Outgoing BytesToUpload(BackendSaveType type) {
     if (type == BackendSaveType::Initial) return {ReadFile(DataFolder::Path() / *GetFilename(type, Db))};
-    // An open save's journal goes away with the commit; any other means that the file is half written.
-    const bool crashed = !UserSaveManager::UserSave() && fs::exists(JournalPath());
-    if (crashed || !UserSaveManager::PrepareForUpload() || fs::exists(JournalPath())) {
+    // An open save's journal is cleared by the commit; one that is not means that the file is half written.
+    const fs::path file = UserSaveManager::GetSavePath();
+    const bool crashed = !UserSaveManager::UserSave() && Database::HasHotJournal(file);
+    if (crashed || !UserSaveManager::PrepareForUpload() || Database::HasHotJournal(file)) {
         throw IoError("The local save is missing or not whole, so it is not uploaded");
     }
     std::string save = ReadFile(UserSaveManager::GetSavePath());

@@ -186,6 +186,31 @@ TEST_F(DatabaseTest, NothingIsLeftPendingWhileTheGameIsAway) {
     EXPECT_EQ(OnDisk(), (Numbers{1, 2}));
 }
 
+TEST_F(DatabaseTest, OnlyAFrameCutShortLeavesAHotJournalWhateverTheJournalMode) {
+    database->BatchWritesPerFrame();
+    const std::filesystem::path copy = TempFolder() / "killed.db";
+    // The file and its journal, as a kill would leave them, and what opening them finds.
+    const auto killed = [&] {
+        Database::Drop(copy);
+        std::filesystem::copy_file(path, copy);
+        const std::string journal = path.string() + "-journal";
+        if (std::filesystem::exists(journal)) std::filesystem::copy_file(journal, copy.string() + "-journal");
+        const bool hot = Database::HasHotJournal(copy);
+        return std::pair(hot, Database(copy).Read<int>("SELECT n FROM t ORDER BY n"));
+    };
+    Numbers kept;
+    for (const char* mode : {"DELETE", "TRUNCATE", "PERSIST"}) {
+        database->Write(sql::Pragma("journal_mode", mode));
+        const int number = static_cast<int>(kept.size());
+        Insert(number);
+        EXPECT_EQ(killed(), std::pair(true, kept)) << mode;
+        RunFrames(1);
+        kept.push_back(number);
+        EXPECT_EQ(killed(), std::pair(false, kept)) << mode;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path.string() + "-journal"));
+}
+
 TEST_F(DatabaseTest, ACommitThatMeetsALockIsReportedAndTriedAgain) {
     int failures = 0;
     database->Write("PRAGMA busy_timeout = 0");
