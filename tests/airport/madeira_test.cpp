@@ -5,8 +5,10 @@
 #include "airlines/generation/contract_generation.h"
 #include "airport/apron/apron_config.h"
 #include "airport/apron/apron_constructor.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/airside/ramp_hooks.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
 #include "app/config/airport_data.h"
@@ -16,8 +18,10 @@
 #include "app/startup/game_master.h"
 #include "economy/wallet/finance_utils.h"
 #include "economy/wallet/player_level_manager.h"
+#include "foundation/helpers/geometry/bezier_curve.h"
 #include "liveops/airports/airports_holder.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/apron/runway_connectors.h"
 #include "simulation/apron/taxiway_override.h"
@@ -165,8 +169,36 @@ TEST_F(Madeira, TheTaxilaneIsAlwaysTakenInTurns) {
     // Off the taxilane, a commercial aircraft still waits.
     ramp->SetSnappedToTaxilane(false);
     EXPECT_FALSE(taxiway.Rules().CanStartPushback(departure));
+    // A light aircraft on a ramp beside the taxiway leaves while the arrival is still on the taxilane.
+    const Taxiway::SnapPoint& place = Taxiway::First()->GetGeneralAviationSnapPoints().at(0);
+    ASSERT_FALSE(place.IsOnTaxilane);
+    const Ref<GeneralAviationRamp> light = Spawn<GeneralAviationRamp>("ramp_general_aviation", place.Position);
+    light->Activate();
+    ASSERT_FALSE(light->Twin().Flights().IsEmpty());
+    const GeneralAviationEngineAircraft visitor(light->Twin().Flights()[0]);
+    EXPECT_TRUE(taxiway.Rules().CanStartPushback(visitor));
     taxiway.TryRemoveFromTaxilaneIn(arrival);
     EXPECT_TRUE(taxiway.Rules().CanStartPushback(departure));
+}
+
+// Neither kind of ramp is fitted to the apron beyond what its place gives it.
+TEST_F(Madeira, ItsRampsKeepThePathsAndTheTaxilaneThatTheirPlacesGiveThem) {
+    ReachLevel(16);
+    const Ref<Ramp> wide = Spawn<Ramp>("ramp_long_haul", {-180, -5, -24});
+    wide->Activate();
+    for (const Ref<Ramp>& ramp : Manager().All<Ramp>())
+        EXPECT_FALSE(ramp->Twin().IsOnTaxilane()) << ramp->BuildableId();
+
+    const GeneralAviationRampOnPlace& hook = *Airport::Current()->GetApronConfig()->OnGeneralAviationRampPlaced;
+    const Vector3 place = Taxiway::First()->GetGeneralAviationSnapPoints().at(0).Position;
+    // Where Beauvais's hook would turn the pushback of the two turned ramps, this keeps every curve as it is.
+    for (const float yaw : {0.F, 90.F, 180.F}) {
+        const Ref<GeneralAviationRamp> ramp =
+            Manager().SpawnBuildable("ramp_general_aviation", place, {0, yaw, 0}).As<GeneralAviationRamp>();
+        hook.OnPlace(*ramp);
+        EXPECT_GT(ramp->Twin().PushbackCurve()->GetTransform().LocalScale().x, 0) << yaw;
+        EXPECT_GT(ramp->Twin().AircraftPathCurve()->GetTransform().LocalScale().x, 0) << yaw;
+    }
 }
 
 TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
