@@ -9,8 +9,10 @@
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/airside/ramp_hooks.h"
+#include "airport/buildables/terminal/desks.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
+#include "airport/passengers/luggage_manager.h"
 #include "app/config/airport_data.h"
 #include "app/content/airport_extension.h"
 #include "app/content/game_data.h"
@@ -198,6 +200,18 @@ TEST_F(Madeira, ItsRampsKeepThePathsAndTheTaxilaneThatTheirPlacesGiveThem) {
         hook.OnPlace(*ramp);
         EXPECT_GT(ramp->Twin().PushbackCurve()->GetTransform().LocalScale().x, 0) << yaw;
         EXPECT_GT(ramp->Twin().AircraftPathCurve()->GetTransform().LocalScale().x, 0) << yaw;
+    }
+}
+
+TEST_F(Madeira, EveryDeskOfTheHallSendsItsBagsStraightBackToTheSortingBelt) {
+    const Ref<CheckinBaggageBehaviourOverride>& belts = Airport::Current()->CheckinBaggageBehaviour();
+    ASSERT_TRUE(belts);
+    std::vector<Vector3> places{{2, 0, 46}, {-30, 0, 54}};
+    for (const Ref<CheckInDesk>& desk : Manager().All<CheckInDesk>()) places.push_back(desk->GetTransform().Position());
+    ASSERT_EQ(places.size(), 3U);
+    for (const Vector3& place : places) {
+        const Vector3 exit = place + Vector3(0.5F, 0.35F, -4.3F);
+        EXPECT_EQ(belts->FindCheckinBaggageDestination(place, exit), Vector3(exit.x, exit.y, 38)) << place.x;
     }
 }
 
