@@ -115,7 +115,9 @@ TEST_F(Madeira, TheRunwayRefusesShortHaulAndGivesLongHaulTheWholeLength) {
     EXPECT_LT(farStart->Position().x, start->Position().x);
     EXPECT_GT(end->Position().x, start->Position().x);
 
-    EXPECT_THROW(runway.GetClosestEnter(HaulType::ShortHaul, {}, 3), std::out_of_range);
+    for (const int unknown : {0, 4}) {
+        EXPECT_THROW(runway.GetClosestEnter(static_cast<HaulType>(unknown), {}, 3), std::out_of_range) << unknown;
+    }
     const struct {
         HaulType haul;
         Ptr<ApronChunkNavigation> entry;
