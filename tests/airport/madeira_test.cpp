@@ -30,6 +30,7 @@
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "support/planned_airport.h"
 
 namespace paxhaven {
 namespace {
@@ -183,6 +184,30 @@ TEST_F(Madeira, TheTaxilaneIsAlwaysTakenInTurns) {
     EXPECT_TRUE(taxiway.Rules().CanStartPushback(visitor));
     taxiway.TryRemoveFromTaxilaneIn(arrival);
     EXPECT_TRUE(taxiway.Rules().CanStartPushback(departure));
+}
+
+// An arrival comes along the gates on the taxilane, and while it does, no airliner may push back, whatever is bought.
+TEST_F(Madeira, AnArrivalAlongTheGatesHoldsTheDeparturesUntilItParks) {
+    TheRunway().Twin().HaulTypeCompatibility()->ForceUpgrade(2);
+    RunFrames(4, 0.25);
+    PlannedAirport::Plan(*SimulationEngine::Data().EngineRamps[0], 1, GameDate::Now() + 600, {}, {},
+                         {"glacia", "corvane_150"});
+    EngineTaxiway& taxiway = *EngineTaxiway::First();
+    for (const char* name : {"MadeiraMain", "MadeiraLongRunway"}) taxiway.UnlockedExpansions.Add(name);
+    const auto parked = [] {
+        const auto& aircraft = SimulationEngine::EngineAircraftList();
+        return !aircraft.IsEmpty() && aircraft[0]->Is(AircraftStatus::Parking);
+    };
+    bool heldADeparture = false;
+    for (int frame = 0; frame < 12000 && !parked(); ++frame) {
+        RunFrames(1, 1.0 / 3);
+        if (taxiway.CanUseTaxilaneOut()) continue;
+        EXPECT_FALSE(taxiway.Rules().CanStartPushback(*SimulationEngine::EngineAircraftList()[0]));
+        heldADeparture = true;
+    }
+    ASSERT_TRUE(parked());
+    EXPECT_TRUE(heldADeparture);
+    EXPECT_TRUE(taxiway.CanUseTaxilaneOut());
 }
 
 // Neither kind of ramp is fitted to the apron beyond what its place gives it.
