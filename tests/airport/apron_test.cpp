@@ -60,6 +60,13 @@ TEST_F(Apron, TheGraphListsThePiecesThenTheRampsThenTheRunway) {
     EXPECT_EQ(ApronNavigation::Instance().Chunks(), expected);
 }
 
+TEST_F(Apron, TheRunwayTakesNoLongHaulNorAHaulThatItDoesNotKnow) {
+    const EngineRunwayConnectors& runway = *FindObjectOfType<EngineRunwayConnectors>();
+    for (const int refused : {2, 4}) {
+        EXPECT_THROW(runway.GetClosestEnter(static_cast<HaulType>(refused), {}, 2), std::out_of_range) << refused;
+    }
+}
+
 TEST(NavigationTags, AnArrivalAndADepartureWayTakeBothTagsAndAnUnknownOneNone) {
     EXPECT_EQ(NavigationTags::GetNavigationTags(TaxiwayLinkType::InAndOut),
               (std::vector<std::string>{"Arrival", "Departure"}));

@@ -4,6 +4,7 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/airside/ramp_hooks.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/builder/catalog/builder_content_manager.h"
 #include "airport/passengers/luggage_manager.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
@@ -71,6 +72,12 @@ TEST_F(Beauvais, ANewBoardingDeskIsOfferedAtARampWithoutOneBeforeAnotherRampsSec
     ASSERT_TRUE(second);
     EXPECT_NEAR(second->GetTransform().Position().x, wide->GetCenterOfBuildableZone().x, 12);
     Placer().CancelPlacingBuildable();
+}
+
+TEST_F(Beauvais, TheCatalogueListsTheRampOfEveryHaulThatItFliesLightAircraftToo) {
+    RunFrames(2);
+    for (const char* id : {"ramp_short_haul", "ramp_medium_haul", "ramp_long_haul", "ramp_general_aviation"})
+        EXPECT_TRUE(BuilderContentManager::Instance()->Visible().Contains(Kind(id))) << id;
 }
 
 TEST_F(Beauvais, AircraftOfEveryHaulDriveToAndFromEveryRampAsTheApronGrows) {

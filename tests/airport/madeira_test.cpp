@@ -5,10 +5,14 @@
 #include "airlines/generation/contract_generation.h"
 #include "airport/apron/apron_config.h"
 #include "airport/apron/apron_constructor.h"
+#include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
+#include "airport/buildables/airside/ramp_hooks.h"
+#include "airport/buildables/terminal/desks.h"
 #include "airport/builder/worksite.h"
 #include "airport/building_test.h"
+#include "airport/passengers/luggage_manager.h"
 #include "app/config/airport_data.h"
 #include "app/content/airport_extension.h"
 #include "app/content/game_data.h"
@@ -16,14 +20,17 @@
 #include "app/startup/game_master.h"
 #include "economy/wallet/finance_utils.h"
 #include "economy/wallet/player_level_manager.h"
+#include "foundation/helpers/geometry/bezier_curve.h"
 #include "liveops/airports/airports_holder.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/apron_navigation.h"
 #include "simulation/apron/runway_connectors.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_buildings.h"
 #include "simulation/equipment/engine_pavements.h"
+#include "support/planned_airport.h"
 
 namespace paxhaven {
 namespace {
@@ -109,7 +116,9 @@ TEST_F(Madeira, TheRunwayRefusesShortHaulAndGivesLongHaulTheWholeLength) {
     EXPECT_LT(farStart->Position().x, start->Position().x);
     EXPECT_GT(end->Position().x, start->Position().x);
 
-    EXPECT_THROW(runway.GetClosestEnter(HaulType::ShortHaul, {}, 3), std::out_of_range);
+    for (const int unknown : {0, 4}) {
+        EXPECT_THROW(runway.GetClosestEnter(static_cast<HaulType>(unknown), {}, 3), std::out_of_range) << unknown;
+    }
     const struct {
         HaulType haul;
         Ptr<ApronChunkNavigation> entry;
@@ -165,8 +174,72 @@ TEST_F(Madeira, TheTaxilaneIsAlwaysTakenInTurns) {
     // Off the taxilane, a commercial aircraft still waits.
     ramp->SetSnappedToTaxilane(false);
     EXPECT_FALSE(taxiway.Rules().CanStartPushback(departure));
+    // A light aircraft on a ramp beside the taxiway leaves while the arrival is still on the taxilane.
+    const Taxiway::SnapPoint& place = Taxiway::First()->GetGeneralAviationSnapPoints().at(0);
+    ASSERT_FALSE(place.IsOnTaxilane);
+    const Ref<GeneralAviationRamp> light = Spawn<GeneralAviationRamp>("ramp_general_aviation", place.Position);
+    light->Activate();
+    ASSERT_FALSE(light->Twin().Flights().IsEmpty());
+    const GeneralAviationEngineAircraft visitor(light->Twin().Flights()[0]);
+    EXPECT_TRUE(taxiway.Rules().CanStartPushback(visitor));
     taxiway.TryRemoveFromTaxilaneIn(arrival);
     EXPECT_TRUE(taxiway.Rules().CanStartPushback(departure));
+}
+
+// An arrival comes along the gates on the taxilane, and while it does, no airliner may push back, whatever is bought.
+TEST_F(Madeira, AnArrivalAlongTheGatesHoldsTheDeparturesUntilItParks) {
+    TheRunway().Twin().HaulTypeCompatibility()->ForceUpgrade(2);
+    RunFrames(4, 0.25);
+    PlannedAirport::Plan(*SimulationEngine::Data().EngineRamps[0], 1, GameDate::Now() + 600, {}, {},
+                         {"glacia", "corvane_150"});
+    EngineTaxiway& taxiway = *EngineTaxiway::First();
+    for (const char* name : {"MadeiraMain", "MadeiraLongRunway"}) taxiway.UnlockedExpansions.Add(name);
+    const auto parked = [] {
+        const auto& aircraft = SimulationEngine::EngineAircraftList();
+        return !aircraft.IsEmpty() && aircraft[0]->Is(AircraftStatus::Parking);
+    };
+    bool heldADeparture = false;
+    for (int frame = 0; frame < 12000 && !parked(); ++frame) {
+        RunFrames(1, 1.0 / 3);
+        if (taxiway.CanUseTaxilaneOut()) continue;
+        EXPECT_FALSE(taxiway.Rules().CanStartPushback(*SimulationEngine::EngineAircraftList()[0]));
+        heldADeparture = true;
+    }
+    ASSERT_TRUE(parked());
+    EXPECT_TRUE(heldADeparture);
+    EXPECT_TRUE(taxiway.CanUseTaxilaneOut());
+}
+
+// Neither kind of ramp is fitted to the apron beyond what its place gives it.
+TEST_F(Madeira, ItsRampsKeepThePathsAndTheTaxilaneThatTheirPlacesGiveThem) {
+    ReachLevel(16);
+    const Ref<Ramp> wide = Spawn<Ramp>("ramp_long_haul", {-180, -5, -24});
+    wide->Activate();
+    for (const Ref<Ramp>& ramp : Manager().All<Ramp>())
+        EXPECT_FALSE(ramp->Twin().IsOnTaxilane()) << ramp->BuildableId();
+
+    const GeneralAviationRampOnPlace& hook = *Airport::Current()->GetApronConfig()->OnGeneralAviationRampPlaced;
+    const Vector3 place = Taxiway::First()->GetGeneralAviationSnapPoints().at(0).Position;
+    // Where Beauvais's hook would turn the pushback of the two turned ramps, this keeps every curve as it is.
+    for (const float yaw : {0.F, 90.F, 180.F}) {
+        const Ref<GeneralAviationRamp> ramp =
+            Manager().SpawnBuildable("ramp_general_aviation", place, {0, yaw, 0}).As<GeneralAviationRamp>();
+        hook.OnPlace(*ramp);
+        EXPECT_GT(ramp->Twin().PushbackCurve()->GetTransform().LocalScale().x, 0) << yaw;
+        EXPECT_GT(ramp->Twin().AircraftPathCurve()->GetTransform().LocalScale().x, 0) << yaw;
+    }
+}
+
+TEST_F(Madeira, EveryDeskOfTheHallSendsItsBagsStraightBackToTheSortingBelt) {
+    const Ref<CheckinBaggageBehaviourOverride>& belts = Airport::Current()->CheckinBaggageBehaviour();
+    ASSERT_TRUE(belts);
+    std::vector<Vector3> places{{2, 0, 46}, {-30, 0, 54}};
+    for (const Ref<CheckInDesk>& desk : Manager().All<CheckInDesk>()) places.push_back(desk->GetTransform().Position());
+    ASSERT_EQ(places.size(), 3U);
+    for (const Vector3& place : places) {
+        const Vector3 exit = place + Vector3(0.5F, 0.35F, -4.3F);
+        EXPECT_EQ(belts->FindCheckinBaggageDestination(place, exit), Vector3(exit.x, exit.y, 38)) << place.x;
+    }
 }
 
 TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {

@@ -52,8 +52,9 @@ Chunk FaroRunwayConnectors::GetClosestExit(Vector3, HaulType haul, int upgradeIn
 }
 
 Chunk FaroRunwayConnectors::GetClosestEnter(HaulType haul, Vector3, int) const {
-    if (haul == HaulType::LongHaul) throw std::out_of_range("aircraftHaulType");
-    return (haul == HaulType::MediumHaul ? StartForMediumHaul : Start)->GetApronChunk();
+    if (haul == HaulType::MediumHaul) return StartForMediumHaul->GetApronChunk();
+    if (haul != HaulType::ShortHaul && haul != HaulType::GeneralAviation) throw std::out_of_range("aircraftHaulType");
+    return DefaultStart();
 }
 
 Vector3 FaroRunwayConnectors::GetEnteringPositionFromLanding(HaulType, int upgradeIndex) const {
@@ -136,8 +137,9 @@ Chunk MadeiraRunwayConnectors::GetClosestExit(Vector3, HaulType, int) const {
 }
 
 Chunk MadeiraRunwayConnectors::GetClosestEnter(HaulType haul, Vector3, int) const {
-    if (haul == HaulType::ShortHaul) throw std::out_of_range("aircraftHaulType");
-    return (haul == HaulType::LongHaul ? StartForLongHaul : Start)->GetApronChunk();
+    if (haul == HaulType::LongHaul) return StartForLongHaul->GetApronChunk();
+    if (haul != HaulType::MediumHaul && haul != HaulType::GeneralAviation) throw std::out_of_range("aircraftHaulType");
+    return DefaultStart();
 }
 
 Vector3 MadeiraRunwayConnectors::GetEnteringPositionFromLanding(HaulType, int upgradeIndex) const {

@@ -43,7 +43,8 @@ public:
     Ref<ApronChunkNavigationHolder> End, EndWhenMediumHaulUnlocked, EndForMediumHaul;
 };
 
-/// For a runway that is used towards +Z, with two rapid exits and an entry for light aircraft to buy.
+/// For a runway with two rapid exits to buy, which landings take when their ramp lies within 120 of the exit on Z, and
+/// an entry for light aircraft to buy.
 class BeauvaisRunwayConnectors final : public EngineRunwayConnectors {
     REFLECTED(BeauvaisRunwayConnectors, EngineRunwayConnectors);
 

@@ -9,7 +9,11 @@ namespace paxhaven {
 REFLECT(GeneralAviationRampOnPlace);
 REFLECT(HaulRampOnAddToGameEngine);
 REFLECT(GeneralAviationRampOnPlaceBeauvais);
+REFLECT(GeneralAviationRampOnPlaceFaro);
+REFLECT(GeneralAviationRampOnPlaceMadeira);
 REFLECT(HaulRampOnAddToGameEngineBeauvais);
+REFLECT(HaulRampOnAddToGameEngineFaro);
+REFLECT(HaulRampOnAddToGameEngineMadeira);
 
 void GeneralAviationRampOnPlaceBeauvais::OnPlace(GeneralAviationRamp& ramp) const {
     // Beyond this Z the paths are right as they are.
