@@ -345,16 +345,28 @@ ContentError::ContentError(const Json& where, std::string_view message) : std::r
 std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = TryReadFile(file);
     if (!text) throw ContentError(fmt::format("{}: cannot be read", file.string()));
-    const std::filesystem::path entry = cache::FileOf(*text);
-    if (auto kept = cache::Read(entry, *text)) {
+    return Load(file, *text);
+}
+
+std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path entry = cache::FileOf(text);
+    if (auto kept = cache::Read(entry, text)) {
         std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
         document->_root = std::make_unique<Json>(std::move(kept->first));
         if (document->Adopt(std::move(kept->second))) return document;
     }
-    std::shared_ptr<YamlDocument> document(new YamlDocument(*text, file.string()));
-    cache::Write(entry, *text, document->Root(), document->_lines);
+    std::shared_ptr<YamlDocument> document(new YamlDocument(text, file.string()));
+    cache::Write(entry, text, document->Root(), document->_lines);
     document->_lines = {};
     return document;
+}
+
+std::filesystem::path YamlDocument::CacheFolder() {
+    return cache::Folder();
+}
+
+const std::string& YamlDocument::ReaderVersion() {
+    return cache::ReaderVersion();
 }
 
 void YamlDocument::SetCacheFolder(std::filesystem::path folder) {

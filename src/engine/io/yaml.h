@@ -27,10 +27,15 @@ class YamlDocument {
 public:
     /// Both throw ContentError.
     static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file);
+    /// The file's text, already read.
+    static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file, std::string_view text);
     static std::shared_ptr<const YamlDocument> Parse(std::string_view text, std::string name);
     /// Where Load keeps what it read of each file, for the next run to take instead of parsing it again; empty keeps
     /// nothing. Defaults to ContentFolders::Cache().
     static void SetCacheFolder(std::filesystem::path folder);
+    static std::filesystem::path CacheFolder();
+    /// Of this code and the library it parses with: what is kept of a text holds only for the same.
+    static const std::string& ReaderVersion();
 
     ~YamlDocument();
 
