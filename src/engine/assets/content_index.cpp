@@ -178,7 +178,7 @@ ContentFile* Open(const std::string& name, const std::unordered_map<std::string,
         return &file;
     }
     file.size = text->size();
-    file.fingerprint = FastFingerprint(*text);
+    file.fingerprint = YamlDocument::FingerprintOf(*text);
     const auto indexed = index ? index->find(name) : std::unordered_map<std::string, IndexedFile>::const_iterator();
     if (index && indexed != index->end() && indexed->second.size == file.size &&
         indexed->second.fingerprint == file.fingerprint) {
@@ -372,11 +372,8 @@ const Json& ContentEntry::Description() const {
     if (const auto known = files->find(file); known != files->end()) read = &known->second;
     if (!read || read->place.empty()) throw ContentError(fmt::format("{}: is not in the content folders", file));
     if (!read->document) {
-        const std::optional<std::string> text = TryReadFile(read->place);
-        if (!text) throw ContentError(fmt::format("{}: cannot be read", read->place.string()));
-        if (text->size() != read->size || FastFingerprint(*text) != read->fingerprint)
-            throw ContentError(fmt::format("{}: changed while the game ran; start it again", read->place.string()));
-        read->document = YamlDocument::Load(read->place, *text);
+        // The text that the index was checked against, from its entry in the cache without reading the file again.
+        read->document = YamlDocument::Load(read->place, read->size, read->fingerprint);
         // The same text lists the same entries, in the same order.
         std::deque<ContentEntry> listed;
         ListEntries(listed, read->document->Root(), file);
