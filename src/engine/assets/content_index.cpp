@@ -322,6 +322,8 @@ Catalogue& TheCatalogue() {
         noted = true;
     }
     if (noted) keys::Write(index);
+    // The files' entries are listed: the index is read again only for another listing.
+    keyIndex->reset();
     return made;
 }
 
