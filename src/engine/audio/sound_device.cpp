@@ -44,12 +44,13 @@ void Feed(void* channels, Uint8* stream, int bytes) {
 
 /// The file's samples in the card's format, or null with SDL's error.
 std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length)) return nullptr;
+    if (!SDL_LoadWAV(file.c_str(), &source, &bytes, &length)) return nullptr;
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kSides, kSampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&conversion, source.format, source.channels, source.freq, AUDIO_S16SYS, kSides, kSampleRate) <
+        0) {
         SDL_FreeWAV(bytes);
         return nullptr;
     }
