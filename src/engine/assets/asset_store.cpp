@@ -24,16 +24,34 @@ const ContentEntry* BaseOf(const Json& description, int depth) {
     return &FindUsedEntry(*used, false);
 }
 
+const TypeInfo* ClassOfEntry(const ContentEntry& entry, int depth);
+
 const TypeInfo* ClassNamedBy(const Json& description, const Json* defaultType, int depth = 0) {
     if (const Json* name = json::Find(description, "type")) return &detail::ClassToCreate(*name, nullptr);
-    if (const ContentEntry* base = BaseOf(description, depth)) {
-        return ClassNamedBy(*base->description, base->defaultType, depth + 1);
-    }
+    if (const ContentEntry* base = BaseOf(description, depth)) return ClassOfEntry(*base, depth + 1);
     return defaultType ? &detail::ClassToCreate(*defaultType, nullptr) : nullptr;
 }
 
+/// From the names that the index keeps, without reading the entry's file; where they leave a doubt, a class that this
+/// program lacks among them, its description is read, for the fault and its place.
+const TypeInfo* ClassOfEntry(const ContentEntry& entry, int depth) {
+    if (entry.classIsPlain) {
+        if (!entry.typeName.empty()) {
+            if (const TypeInfo* type = TypeInfo::Find(entry.typeName)) return type;
+        } else if (!entry.used.empty()) {
+            const ContentEntry* base = depth < kLongestChain ? FindUsedEntry(entry.used, false) : nullptr;
+            if (base) return ClassOfEntry(*base, depth + 1);
+        } else if (entry.defaultTypeName.empty()) {
+            return nullptr;
+        } else if (const TypeInfo* type = TypeInfo::Find(entry.defaultTypeName)) {
+            return type;
+        }
+    }
+    return ClassNamedBy(entry.Description(), entry.DefaultType(), depth);
+}
+
 void FillAsset(Asset& asset, const Json& description, int depth = 0) {
-    if (const ContentEntry* base = BaseOf(description, depth)) FillAsset(asset, *base->description, depth + 1);
+    if (const ContentEntry* base = BaseOf(description, depth)) FillAsset(asset, base->Description(), depth + 1);
     ContentReader reader;
     for (const auto& [key, value] : description.items()) {
         const bool isField = key != "type" && key != "use" && key != "key" && key != "labels" && key != "abstract";
@@ -54,12 +72,13 @@ void Asset::DestroyNow() {
 
 Object* AssetStore::Load(ContentEntry& entry) {
     if (entry.loaded) return entry.loaded.GetObject();
-    ReportingFaults(*entry.description, entry.path, [&] {
+    const Json& description = entry.Description();
+    ReportingFaults(description, entry.path, [&] {
         if (entry.isPrefab) return BuildPrefab(entry);
-        Asset& asset = Create(ClassOf(entry), *entry.description, entry.key, entry.path);
+        Asset& asset = Create(ClassOf(entry), description, entry.key, entry.path);
         // It can be referred to before it is filled, so assets may refer to each other.
         entry.loaded = AnyRef(&asset);
-        FillAsset(asset, *entry.description);
+        FillAsset(asset, description);
         FinishLoading(asset);
     });
     return entry.loaded.GetObject();
@@ -75,7 +94,7 @@ Asset& AssetStore::LoadInPlace(const Json& description, const TypeInfo* declared
 }
 
 const TypeInfo* AssetStore::ClassOf(const ContentEntry& entry) {
-    return entry.isPrefab ? nullptr : ClassNamedBy(*entry.description, entry.defaultType);
+    return entry.isPrefab ? nullptr : ClassOfEntry(entry, 0);
 }
 
 Asset& AssetStore::Create(const TypeInfo* type, const Json& description, std::string name, std::string path) {

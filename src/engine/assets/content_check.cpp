@@ -55,7 +55,7 @@ std::vector<std::string> CheckAllContent() {
 
     authored->emplace();
     for (ContentEntry* entry : ContentIndex::All()) {
-        const Json* isAbstract = json::Find(*entry->description, "abstract");
+        const Json* isAbstract = json::Find(entry->Description(), "abstract");
         if (!isAbstract || *isAbstract != true) AssetStore::Load(*entry);
     }
     for (const std::string& name : ContentIndex::SceneNames()) {

@@ -1,12 +1,18 @@
 #include "engine/assets/content_index.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/assets/content_index_version.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/io/byte_stream.h"
 #include "engine/io/content_folders.h"
+#include "engine/io/file.h"
 #include "engine/io/yaml.h"
 #include "engine/reflect/codec.h"
 
@@ -23,6 +29,19 @@ constexpr std::string_view kScene = ".scene.yaml";
 struct ContentFile {
     std::shared_ptr<const YamlDocument> document;
     std::deque<ContentEntry> entries;
+    /// Where it was read, and its text's length and fingerprint; a length of zero when it could not be read.
+    fs::path place;
+    std::size_t size = 0;
+    std::uint64_t fingerprint = 0;
+    /// Its entries are read, with no fault.
+    bool sound = false;
+};
+
+/// What the index of keys keeps of one file's text.
+struct IndexedFile {
+    std::size_t size = 0;
+    std::uint64_t fingerprint = 0;
+    std::vector<ContentEntry> entries;
 };
 
 /// Files are named by their paths within the content folders.
@@ -41,6 +60,8 @@ struct Catalogue {
 Static<std::unordered_map<std::string, ContentFile>> files;
 Static<std::optional<Listing>> listing;
 Static<std::optional<Catalogue>> catalogue;
+/// By the file's name within the content folders, read from the cache at the first search by key or label.
+Static<std::optional<std::unordered_map<std::string, IndexedFile>>> keyIndex;
 
 std::string LastPart(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
@@ -79,65 +100,230 @@ std::vector<std::string> LabelsOf(const Json& description) {
     return labels;
 }
 
-ContentEntry& AddEntry(ContentFile& file, const std::string& path, const Json& description) {
-    if (!description.is_object()) json::Fail(description, "expected a map");
-    ContentEntry entry{
-        .path = path, .key = LastPart(path), .labels = LabelsOf(description), .description = &description};
-    ReadContext context;
-    if (const Json* key = json::Find(description, "key")) ReadValue(entry.key, *key, context);
-    return file.entries.emplace_back(std::move(entry));
+/// A plain name into `name`, or false.
+bool NoteName(std::string& name, const Json* written) {
+    if (!written) return true;
+    if (!written->is_string() || written->get_ref<const std::string&>().empty()) return false;
+    name = written->get_ref<const std::string&>();
+    return true;
 }
 
-void ListEntries(ContentFile& file, const std::string& name) {
-    const Json& root = file.document->Root();
-    if (name.ends_with(kPrefab)) AddEntry(file, WithoutEnding(name, kPrefab), root).isPrefab = true;
-    if (name.ends_with(kAsset)) AddEntry(file, WithoutEnding(name, kAsset), root);
+ContentEntry& AddEntry(std::deque<ContentEntry>& entries, const std::string& name, const std::string& path,
+                       const Json& description, const Json* defaultType) {
+    if (!description.is_object()) json::Fail(description, "expected a map");
+    ContentEntry& entry = entries.emplace_back();
+    entry.path = path;
+    entry.key = LastPart(path);
+    entry.labels = LabelsOf(description);
+    entry.file = name;
+    entry.description = &description;
+    entry.defaultType = defaultType;
+    ReadContext context;
+    if (const Json* key = json::Find(description, "key")) ReadValue(entry.key, *key, context);
+    entry.classIsPlain = NoteName(entry.typeName, json::Find(description, "type")) &&
+                         NoteName(entry.used, json::Find(description, "use")) &&
+                         NoteName(entry.defaultTypeName, defaultType);
+    return entry;
+}
+
+/// Throws ContentError, leaving those listed before the fault.
+void ListEntries(std::deque<ContentEntry>& entries, const Json& root, const std::string& name) {
+    if (name.ends_with(kPrefab)) AddEntry(entries, name, WithoutEnding(name, kPrefab), root, nullptr).isPrefab = true;
+    if (name.ends_with(kAsset)) AddEntry(entries, name, WithoutEnding(name, kAsset), root, nullptr);
     if (!name.ends_with(kAssetList)) return;
 
     if (!root.is_object()) json::Fail(root, "expected a map of names to assets");
     const std::vector<std::string> sharedLabels = LabelsOf(root);
     for (const auto& [key, description] : root.items()) {
         if (key == "type" || key == "labels") continue;
-        ContentEntry& entry = AddEntry(file, WithoutEnding(name, kAssetList) + "/" + key, description);
-        entry.defaultType = json::Find(root, "type");
+        ContentEntry& entry =
+            AddEntry(entries, name, WithoutEnding(name, kAssetList) + "/" + key, description, json::Find(root, "type"));
         entry.labels.insert(entry.labels.end(), sharedLabels.begin(), sharedLabels.end());
     }
 }
 
-/// Null when there is no such file.
-ContentFile* Open(const std::string& name) {
-    if (const auto known = files->find(name); known != files->end()) return &known->second;
-    if (!TheListing().entryFiles.contains(name) && !name.ends_with(kScene)) return nullptr;
-    // Where the listing found it, unless it has gone since: each folder looked into again is a path made and a stat.
-    std::optional<fs::path> place;
+/// Where the listing found the file, unless it has gone since: each folder looked into again is a path made and a stat.
+std::optional<fs::path> PlaceOf(const std::string& name) {
     if (const auto listed = TheListing().places.find(name); listed != TheListing().places.end()) {
         std::error_code gone;
-        if (fs::is_regular_file(listed->second, gone)) place = listed->second;
+        if (fs::is_regular_file(listed->second, gone)) return listed->second;
     }
-    if (!place) place = ContentFolders::Find(name);
-    if (!place) return nullptr;
+    return ContentFolders::Find(name);
+}
 
-    ContentFile& file = (*files)[name];
+/// Reads the file's values and lists its entries; a fault is logged and leaves the file with what was listed before it.
+void Read(ContentFile& file, const std::string& name, std::string_view text) {
     try {
-        file.document = YamlDocument::Load(*place);
-        ListEntries(file, name);
+        file.document = YamlDocument::Load(file.place, text);
+        ListEntries(file.entries, file.document->Root(), name);
+        file.sound = true;
     } catch (const ContentError& error) {
         Log::Error(error.what());
     }
+}
+
+/// Null when there is no such file. Reads it whole, unless the index of keys knows its text: then its entries are
+/// listed from there, and their descriptions read when first asked for.
+ContentFile* Open(const std::string& name, const std::unordered_map<std::string, IndexedFile>* index = nullptr) {
+    if (const auto known = files->find(name); known != files->end()) return &known->second;
+    if (!TheListing().entryFiles.contains(name) && !name.ends_with(kScene)) return nullptr;
+    const std::optional<fs::path> place = PlaceOf(name);
+    if (!place) return nullptr;
+
+    ContentFile& file = (*files)[name];
+    file.place = *place;
+    const std::optional<std::string> text = TryReadFile(*place);
+    if (!text) {
+        Log::Error(fmt::format("{}: cannot be read", place->string()));
+        return &file;
+    }
+    file.size = text->size();
+    file.fingerprint = YamlDocument::FingerprintOf(*text);
+    const auto indexed = index ? index->find(name) : std::unordered_map<std::string, IndexedFile>::const_iterator();
+    if (index && indexed != index->end() && indexed->second.size == file.size &&
+        indexed->second.fingerprint == file.fingerprint) {
+        file.entries.assign(indexed->second.entries.begin(), indexed->second.entries.end());
+        file.sound = true;
+        return &file;
+    }
+    Read(file, name, *text);
     return &file;
 }
 
+namespace keys {
+
+/// Changes whenever what the index holds is laid out differently.
+constexpr std::uint32_t kLayout = 1;
+constexpr std::string_view kMagic = "paxhaven keys\n";
+
+fs::path File() {
+    const fs::path folder = YamlDocument::CacheFolder();
+    return folder.empty() ? fs::path() : folder / "keys.index";
+}
+
+/// Of this code, which lists the entries, and of the one that reads their values.
+const std::string& Version() {
+    static const std::string version = fmt::format("{} {}", kContentIndexVersion, YamlDocument::ReaderVersion());
+    return version;
+}
+
+class Writer : public ByteWriter {
+public:
+    using ByteWriter::Put;
+    void Put(const ContentEntry& entry) {
+        for (const std::string* text : {&entry.path, &entry.key, &entry.typeName, &entry.used, &entry.defaultTypeName})
+            Put(std::string_view(*text));
+        Put(static_cast<std::uint64_t>(entry.labels.size()));
+        for (const std::string& label : entry.labels) Put(std::string_view(label));
+        Put(static_cast<std::uint8_t>((entry.isPrefab ? 1U : 0U) | (entry.classIsPlain ? 2U : 0U)));
+    }
+};
+
+class Reader : public ByteReader {
+public:
+    using ByteReader::ByteReader;
+    std::string Line() { return std::string(Text()); }
+    ContentEntry Entry(const std::string& file) {
+        ContentEntry entry;
+        entry.file = file;
+        for (std::string* text : {&entry.path, &entry.key, &entry.typeName, &entry.used, &entry.defaultTypeName})
+            *text = Line();
+        entry.labels.resize(Count(sizeof(std::uint64_t)));
+        for (std::string& label : entry.labels) label = Line();
+        const auto flags = Get<std::uint8_t>();
+        if (flags > 3U) Fail();
+        entry.isPrefab = (flags & 1U) != 0;
+        entry.classIsPlain = (flags & 2U) != 0;
+        return entry;
+    }
+};
+
+/// Empty when there is none, or it is damaged, cut short or of another build.
+std::unordered_map<std::string, IndexedFile> Read() {
+    std::unordered_map<std::string, IndexedFile> index;
+    const fs::path file = File();
+    const std::optional<std::string> bytes = file.empty() ? std::nullopt : TryReadFile(file);
+    if (!bytes || !std::string_view(*bytes).starts_with(kMagic)) return index;
+    Reader reader(std::string_view(*bytes).substr(kMagic.size()));
+    if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != Version()) return index;
+    const auto body = reader.Get<std::uint64_t>();
+    if (!reader.Sound() || FastFingerprint(reader.Rest()) != body) return index;
+    for (std::size_t files = reader.Count(3 * sizeof(std::uint64_t)); files > 0 && reader.Sound(); --files) {
+        const std::string name = reader.Line();
+        IndexedFile& indexed = index[name];
+        indexed.size = reader.Get<std::uint64_t>();
+        indexed.fingerprint = reader.Get<std::uint64_t>();
+        for (std::size_t entries = reader.Count(1); entries > 0 && reader.Sound(); --entries)
+            indexed.entries.push_back(reader.Entry(name));
+    }
+    if (!reader.AtEnd()) index.clear();
+    return index;
+}
+
+/// A failure to write is no fault: the files are read again next time.
+void Write(const std::unordered_map<std::string, IndexedFile>& index) {
+    const fs::path file = File();
+    if (file.empty()) return;
+    Writer body;
+    body.Put(static_cast<std::uint64_t>(index.size()));
+    for (const auto& [name, indexed] : index) {
+        body.Put(std::string_view(name));
+        body.Put(static_cast<std::uint64_t>(indexed.size));
+        body.Put(indexed.fingerprint);
+        body.Put(static_cast<std::uint64_t>(indexed.entries.size()));
+        for (const ContentEntry& entry : indexed.entries) body.Put(entry);
+    }
+    Writer whole;
+    whole.Bytes() = kMagic;
+    whole.Put(kLayout);
+    whole.Put(std::string_view(Version()));
+    whole.Put(FastFingerprint(body.Bytes()));
+    whole.Bytes() += body.Bytes();
+
+    // A cache needs no sync: an index cut short by a power cut fails its fingerprint and is made again.
+    std::error_code failed;
+    fs::create_directories(file.parent_path(), failed);
+    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
+    if (!stream) return;
+    const bool written = std::fwrite(whole.Bytes().data(), whole.Bytes().size(), 1, stream) == 1;
+    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
+        fs::remove(draft, failed);
+}
+
+}  // namespace keys
+
 Catalogue& TheCatalogue() {
     if (*catalogue) return **catalogue;
+    if (!*keyIndex) keyIndex->emplace(keys::Read());
+    auto& index = **keyIndex;
     Catalogue& made = catalogue->emplace();
+    bool noted = false;
     for (const std::string& name : TheListing().entryFiles) {
-        ContentFile* file = Open(name);
+        ContentFile* file = Open(name, &index);
         if (!file) continue;
         for (ContentEntry& entry : file->entries) {
             made.all.push_back(&entry);
             made.byKey[entry.key].push_back(&entry);
         }
+        // A file read whole, now or by an earlier question, is noted for the next start; one with a fault is read
+        // again, so that its fault is told again.
+        if (!file->sound) continue;
+        if (const auto known = index.find(name);
+            known != index.end() && known->second.size == file->size && known->second.fingerprint == file->fingerprint)
+            continue;
+        IndexedFile& indexed = index[name];
+        indexed = {.size = file->size, .fingerprint = file->fingerprint};
+        for (const ContentEntry& entry : file->entries) {
+            ContentEntry& kept = indexed.entries.emplace_back(entry);
+            kept.description = kept.defaultType = nullptr;
+            kept.loaded = {};
+        }
+        noted = true;
     }
+    if (noted) keys::Write(index);
+    // The files' entries are listed: the index is read again only for another listing.
+    keyIndex->reset();
     return made;
 }
 
@@ -180,6 +366,33 @@ std::vector<std::string> ContentIndex::SceneNames() {
     std::vector<std::string> names;
     for (const auto& [name, file] : TheListing().sceneFiles) names.push_back(name);
     return names;
+}
+
+const Json& ContentEntry::Description() const {
+    if (description) return *description;
+    ContentFile* read = nullptr;
+    if (const auto known = files->find(file); known != files->end()) read = &known->second;
+    if (!read || read->place.empty()) throw ContentError(fmt::format("{}: is not in the content folders", file));
+    if (!read->document) {
+        // The text that the index was checked against, from its entry in the cache without reading the file again.
+        read->document = YamlDocument::Load(read->place, read->size, read->fingerprint);
+        // The same text lists the same entries, in the same order.
+        std::deque<ContentEntry> listed;
+        ListEntries(listed, read->document->Root(), file);
+        if (listed.size() != read->entries.size())
+            throw ContentError(fmt::format("{}: its entries are not those of the index", read->place.string()));
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            read->entries[i].description = listed[i].description;
+            read->entries[i].defaultType = listed[i].defaultType;
+        }
+    }
+    if (!description) throw ContentError(fmt::format("{}: holds no entry {}", read->place.string(), path));
+    return *description;
+}
+
+const Json* ContentEntry::DefaultType() const {
+    Description();
+    return defaultType;
 }
 
 void ContentIndex::Rescan() {

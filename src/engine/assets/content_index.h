@@ -10,20 +10,42 @@
 namespace paxhaven {
 
 /// One prefab or asset, as its file describes it.
+///
+/// Its path, key, labels and what it says of its class come from the index of keys, which keeps them for each file's
+/// text: its description is read from the file only when first asked for.
 struct ContentEntry {
     std::string path;
     std::string key;
     std::vector<std::string> labels;
     bool isPrefab = false;
-    const Json* description = nullptr;
-    /// The class that its file gives to the entries that name none.
-    const Json* defaultType = nullptr;
+    /// Its own `type:`, the `use:` it starts from and its file's `type:` for the entries that name none; each empty
+    /// when not written. Only when `classIsPlain` are they the whole story: otherwise one of them is no plain name, and
+    /// the class is read from the description.
+    std::string typeName;
+    std::string used;
+    std::string defaultTypeName;
+    bool classIsPlain = true;
     /// The asset, or the root of the prefab, once it is loaded.
     AnyRef loaded;
+
+    /// Reads its file when first asked. Throws ContentError.
+    const Json& Description() const;
+    /// The class that its file gives to the entries that name none.
+    const Json* DefaultType() const;
+
+    /// Its file, within the content folders.
+    std::string file;
+    /// Set by the index once the file is read.
+    mutable const Json* description = nullptr;
+    mutable const Json* defaultType = nullptr;
 };
 
 /// The YAML files of the content folders, each read when it is first needed. What it gives lasts until the reset.
 /// A file that cannot be read is logged and counts as empty.
+///
+/// The keys, labels and classes of every file are kept in the content cache by the fingerprint of the file's text
+/// (`content-cache/keys.index`), so that the searches by key and label need not read every file: a file whose text is
+/// not in the index, a changed one among them, is read and noted there.
 class ContentIndex {
 public:
     /// A prefab and an asset may share a path.

@@ -87,7 +87,7 @@ private:
     void ApplyPrefab(const ContentEntry& entry, SceneObject& object) {
         IdScope& scope = _scopes.emplace_back(IdScope{.root = &object});
         _openPrefabs.push_back(&entry);
-        Apply(*entry.description, object, scope, entry.path.substr(entry.path.rfind('/') + 1));
+        Apply(entry.Description(), object, scope, entry.path.substr(entry.path.rfind('/') + 1));
         _openPrefabs.pop_back();
         _nodes[&object].innerScopes.push_back(&scope);
     }
@@ -318,12 +318,17 @@ void BuildScene(const Json& description, Scene& scene) {
     PrefabLoader(scene).LoadScene(description);
 }
 
-const ContentEntry& FindUsedEntry(const Json& address, bool isPrefab) {
+const ContentEntry* FindUsedEntry(const std::string& address, bool isPrefab) {
     for (const auto find : {&ContentIndex::AtPath, &ContentIndex::WithKey}) {
-        for (const ContentEntry* entry : find(TextOf(address))) {
-            if (entry->isPrefab == isPrefab) return *entry;
+        for (const ContentEntry* entry : find(address)) {
+            if (entry->isPrefab == isPrefab) return entry;
         }
     }
+    return nullptr;
+}
+
+const ContentEntry& FindUsedEntry(const Json& address, bool isPrefab) {
+    if (const ContentEntry* found = FindUsedEntry(TextOf(address), isPrefab)) return *found;
     json::Fail(address, fmt::format("there is no {} called '{}'", isPrefab ? "prefab" : "asset", TextOf(address)));
 }
 

@@ -1,75 +1,185 @@
 #include "engine/audio/sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 
 #include "engine/audio/sound_recipe.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+
+// The game's sounds are its own 16-bit files: the card is fed from them here, through SDL's audio, with no library of
+// decoders for other formats.
 
 namespace paxhaven {
 namespace {
 
 constexpr int kChannels = 48;
 constexpr int kBufferSamples = 1024;
+constexpr int kSides = 2;
+
+/// Holds the card's lock for as long as it lives, so that its thread never mixes a channel half changed.
+class Locked {
+public:
+    explicit Locked(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+    ~Locked() { SDL_UnlockAudioDevice(_device); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
+
+/// On the card's thread, which holds the lock meanwhile.
+void Feed(void* channels, Uint8* stream, int bytes) {
+    std::fill_n(stream, bytes, 0);
+    SoundDevice::Mix(*static_cast<std::vector<SoundDevice::Channel>*>(channels),
+                     reinterpret_cast<std::int16_t*>(stream),
+                     static_cast<std::size_t>(bytes) / (kSides * sizeof(std::int16_t)));
+}
+
+/// The file's samples in the card's format, or null with SDL's error.
+std::shared_ptr<const SoundDevice::Samples> Decode(const std::filesystem::path& file) {
+    SDL_AudioSpec source{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &source, &bytes, &length)) return nullptr;
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, source.format, source.channels, source.freq, AUDIO_S16SYS, kSides, kSampleRate) <
+        0) {
+        SDL_FreeWAV(bytes);
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(conversion.len_mult, 1));
+    std::copy_n(bytes, length, buffer.begin());
+    SDL_FreeWAV(bytes);
+    conversion.buf = buffer.data();
+    conversion.len = static_cast<int>(length);
+    if (conversion.needed && SDL_ConvertAudio(&conversion) < 0) return nullptr;
+    const auto converted = static_cast<std::size_t>(conversion.needed ? conversion.len_cvt : conversion.len);
+    auto samples = std::make_shared<SoundDevice::Samples>(converted / sizeof(std::int16_t) / kSides * kSides);
+    std::memcpy(samples->data(), buffer.data(), samples->size() * sizeof(std::int16_t));
+    return samples;
+}
 
 }  // namespace
 
+void SoundDevice::Mix(std::vector<Channel>& channels, std::int16_t* samples, std::size_t pairs) {
+    constexpr std::size_t kBlock = 256;
+    std::array<float, kBlock * kSides> sum{};
+    for (std::size_t start = 0; start < pairs; start += kBlock) {
+        const std::size_t count = std::min(kBlock, pairs - start);
+        std::fill_n(sum.begin(), count * kSides, 0.0F);
+        for (Channel& channel : channels) {
+            if (!channel.sound || channel.paused) continue;
+            const Samples& sound = *channel.sound;
+            const std::size_t length = sound.size() / kSides;
+            for (std::size_t pair = 0; pair < count && channel.sound; ++pair) {
+                if (channel.at >= length) {
+                    if (!channel.loop || length == 0) {
+                        channel.sound = nullptr;
+                        break;
+                    }
+                    channel.at = 0;
+                }
+                sum[pair * kSides] += channel.left * sound[channel.at * kSides];
+                sum[pair * kSides + 1] += channel.right * sound[channel.at * kSides + 1];
+                ++channel.at;
+            }
+        }
+        for (std::size_t i = 0; i < count * kSides; ++i) {
+            // Clipped as the card would clip it, within the 16 bits that RoundToInt leaves the value in.
+            const int mixed = RoundToInt(samples[start * kSides + i] + sum[i]);
+            samples[start * kSides + i] = static_cast<std::int16_t>(std::clamp<int>(
+                mixed, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+        }
+    }
+}
+
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
-            return std::unique_ptr<SoundDevice>(new SoundDevice());
+        SDL_AudioSpec wanted{};
+        wanted.freq = kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = kSides;
+        wanted.samples = kBufferSamples;
+        wanted.callback = &Feed;
+        // The channels are handed to the device below, before it starts asking for samples.
+        std::unique_ptr<SoundDevice> device(new SoundDevice(0));
+        wanted.userdata = &device->_channels;
+        if (const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0); opened != 0) {
+            device->_device = opened;
+            SDL_PauseAudioDevice(opened, 0);
+            return device;
+        }
+        device.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Info(fmt::format("Running without sound: {}", SDL_GetError()));
     return nullptr;
 }
 
-SoundDevice::SoundDevice() : _taken(Mix_AllocateChannels(kChannels)) {}
+SoundDevice::SoundDevice(std::uint32_t device) : _device(device), _channels(kChannels), _taken(kChannels) {}
 
 SoundDevice::~SoundDevice() {
-    for (const auto& [file, sound] : _sounds) Mix_FreeChunk(sound);
-    Mix_CloseAudio();
+    if (_device == 0) return;
+    // Waits for the card's thread to be done with the channels.
+    SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Load(const std::filesystem::path& file) {
     const auto [entry, isNew] = _sounds.try_emplace(file);
     if (!isNew) return;
-    entry->second = Mix_LoadWAV(file.c_str());
-    if (!entry->second) Log::Warning(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+    entry->second = Decode(file);
+    if (!entry->second) Log::Warning(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError()));
 }
 
 void SoundDevice::Unload(const std::filesystem::path& file) {
-    if (const auto entry = _sounds.extract(file)) Mix_FreeChunk(entry.mapped());
+    const auto entry = _sounds.extract(file);
+    if (!entry || !entry.mapped()) return;
+    const Locked locked(_device);
+    for (Channel& channel : _channels)
+        if (channel.sound == entry.mapped()) channel.sound = nullptr;
 }
 
 std::optional<int> SoundDevice::Play(const std::filesystem::path& file, bool loop, float volume, float pan) {
     Load(file);
-    Mix_Chunk* sound = _sounds[file];
+    const std::shared_ptr<const Samples>& sound = _sounds[file];
     const auto free = std::find(_taken.begin(), _taken.end(), false);
     if (!sound || free == _taken.end()) return std::nullopt;
 
     *free = true;
     const auto channel = static_cast<int>(free - _taken.begin());
     Adjust(channel, volume, pan);
-    Mix_PlayChannel(channel, sound, loop ? -1 : 0);
+    const Locked locked(_device);
+    Channel& playing = _channels[channel];
+    playing.sound = sound;
+    playing.at = 0;
+    playing.loop = loop;
+    playing.paused = false;
     return channel;
 }
 
 void SoundDevice::Adjust(int channel, float volume, float pan) {
-    Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
-    Mix_SetPanning(channel, static_cast<Uint8>(255 * Clamp01(1 - pan)), static_cast<Uint8>(255 * Clamp01(1 + pan)));
+    const Locked locked(_device);
+    _channels[channel].left = Clamp01(volume) * Clamp01(1 - pan);
+    _channels[channel].right = Clamp01(volume) * Clamp01(1 + pan);
 }
 
 void SoundDevice::Stop(int channel) {
-    Mix_HaltChannel(channel);
+    const Locked locked(_device);
+    _channels[channel].sound = nullptr;
     _taken[channel] = false;
 }
 
 void SoundDevice::SetPaused(bool paused) {
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    const Locked locked(_device);
+    for (Channel& channel : _channels) channel.paused = paused;
 }
 
 }  // namespace paxhaven

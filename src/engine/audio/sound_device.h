@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace paxhaven {
 
 /// The sound card: a fixed number of channels, each of which plays one sound file at a time.
+///
+/// The card asks for its samples on a thread of its own, which mixes the channels that play and reads nothing else;
+/// every change of a channel is made on the main thread under the card's lock.
 class SoundDevice {
 public:
     /// Null when the machine has no sound output.
@@ -30,10 +32,27 @@ public:
     void Stop(int channel);
     void SetPaused(bool paused);
 
-private:
-    SoundDevice();
+    /// A sound's samples in the card's format: 16 bits, two channels side by side.
+    using Samples = std::vector<std::int16_t>;
+    struct Channel {
+        std::shared_ptr<const Samples> sound;
+        /// The next pair of samples.
+        std::size_t at = 0;
+        bool loop = false;
+        bool paused = false;
+        float left = 0;
+        float right = 0;
+    };
+    /// Adds what the channels play into `pairs` pairs of samples and moves them on; a sound that is not looped stops at
+    /// its end.
+    static void Mix(std::vector<Channel>& channels, std::int16_t* samples, std::size_t pairs);
 
-    std::map<std::filesystem::path, Mix_Chunk*> _sounds;
+private:
+    explicit SoundDevice(std::uint32_t device);
+
+    std::uint32_t _device;
+    std::map<std::filesystem::path, std::shared_ptr<const Samples>> _sounds;
+    std::vector<Channel> _channels;
     std::vector<bool> _taken;
 };
 

@@ -200,10 +200,10 @@ std::uint64_t Fingerprint(std::string_view bytes) {
 }
 
 /// Named by the text, so that a file that comes back as it was, or the same text elsewhere, finds its entry.
-std::filesystem::path FileOf(std::string_view text) {
+std::filesystem::path FileOf(std::uint64_t fingerprint, std::size_t size) {
     const std::filesystem::path folder = Folder();
     if (folder.empty()) return {};
-    return folder / fmt::format("{:016x}-{}.document", Fingerprint(text), text.size());
+    return folder / fmt::format("{:016x}-{}.document", fingerprint, size);
 }
 
 class Writer : public ByteWriter {
@@ -280,13 +280,14 @@ public:
 };
 
 /// The values and lines that the entry keeps of this text, if it is sound.
-std::optional<std::pair<Json, std::vector<int>>> Read(const std::filesystem::path& file, std::string_view text) {
+std::optional<std::pair<Json, std::vector<int>>> Read(const std::filesystem::path& file, std::size_t size,
+                                                      std::uint64_t fingerprint) {
     if (file.empty()) return {};
     const std::optional<std::string> bytes = TryReadFile(file);
     if (!bytes || !bytes->starts_with(kMagic)) return {};
     Reader reader(std::string_view(*bytes).substr(kMagic.size()));
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != ReaderVersion() ||
-        reader.Get<std::uint64_t>() != text.size() || reader.Get<std::uint64_t>() != Fingerprint(text))
+        reader.Get<std::uint64_t>() != size || reader.Get<std::uint64_t>() != fingerprint)
         return {};
     const auto body = reader.Get<std::uint64_t>();
     if (!reader.Sound() || Fingerprint(reader.Rest()) != body) return {};
@@ -345,16 +346,48 @@ ContentError::ContentError(const Json& where, std::string_view message) : std::r
 std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = TryReadFile(file);
     if (!text) throw ContentError(fmt::format("{}: cannot be read", file.string()));
-    const std::filesystem::path entry = cache::FileOf(*text);
-    if (auto kept = cache::Read(entry, *text)) {
-        std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
-        document->_root = std::make_unique<Json>(std::move(kept->first));
-        if (document->Adopt(std::move(kept->second))) return document;
-    }
-    std::shared_ptr<YamlDocument> document(new YamlDocument(*text, file.string()));
-    cache::Write(entry, *text, document->Root(), document->_lines);
+    return Load(file, *text);
+}
+
+std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file, std::string_view text) {
+    const std::uint64_t fingerprint = FingerprintOf(text);
+    if (auto kept = Kept(file, text.size(), fingerprint)) return kept;
+    const std::filesystem::path entry = cache::FileOf(fingerprint, text.size());
+    std::shared_ptr<YamlDocument> document(new YamlDocument(text, file.string()));
+    cache::Write(entry, text, document->Root(), document->_lines);
     document->_lines = {};
     return document;
+}
+
+std::filesystem::path YamlDocument::CacheFolder() {
+    return cache::Folder();
+}
+
+const std::string& YamlDocument::ReaderVersion() {
+    return cache::ReaderVersion();
+}
+
+std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file, std::size_t size,
+                                                       std::uint64_t fingerprint) {
+    if (auto kept = Kept(file, size, fingerprint)) return kept;
+    const std::optional<std::string> text = TryReadFile(file);
+    if (!text) throw ContentError(fmt::format("{}: cannot be read", file.string()));
+    if (text->size() != size || FingerprintOf(*text) != fingerprint)
+        throw ContentError(fmt::format("{}: changed while the game ran; start it again", file.string()));
+    return Load(file, *text);
+}
+
+std::shared_ptr<const YamlDocument> YamlDocument::Kept(const std::filesystem::path& file, std::size_t size,
+                                                       std::uint64_t fingerprint) {
+    auto kept = cache::Read(cache::FileOf(fingerprint, size), size, fingerprint);
+    if (!kept) return nullptr;
+    std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
+    document->_root = std::make_unique<Json>(std::move(kept->first));
+    return document->Adopt(std::move(kept->second)) ? document : nullptr;
+}
+
+std::uint64_t YamlDocument::FingerprintOf(std::string_view text) {
+    return cache::Fingerprint(text);
 }
 
 void YamlDocument::SetCacheFolder(std::filesystem::path folder) {

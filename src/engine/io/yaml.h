@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -27,10 +28,21 @@ class YamlDocument {
 public:
     /// Both throw ContentError.
     static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file);
+    /// The file's text, already read.
+    static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file, std::string_view text);
+    /// The file whose text had this length and fingerprint when it was read before: from the text's entry, so that
+    /// the file is not read again, or else from the file, if its text is still the same.
+    static std::shared_ptr<const YamlDocument> Load(const std::filesystem::path& file, std::size_t size,
+                                                    std::uint64_t fingerprint);
+    /// The fingerprint that names a text's entry.
+    static std::uint64_t FingerprintOf(std::string_view text);
     static std::shared_ptr<const YamlDocument> Parse(std::string_view text, std::string name);
     /// Where Load keeps what it read of each file, for the next run to take instead of parsing it again; empty keeps
     /// nothing. Defaults to ContentFolders::Cache().
     static void SetCacheFolder(std::filesystem::path folder);
+    static std::filesystem::path CacheFolder();
+    /// Of this code and the library it parses with: what is kept of a text holds only for the same.
+    static const std::string& ReaderVersion();
 
     ~YamlDocument();
 
@@ -41,6 +53,9 @@ public:
     static std::string LocationOf(const Json& value);
 
 private:
+    /// Null when the text has no sound entry.
+    static std::shared_ptr<const YamlDocument> Kept(const std::filesystem::path& file, std::size_t size,
+                                                    std::uint64_t fingerprint);
     explicit YamlDocument(std::string name);
     YamlDocument(std::string_view text, std::string name);
     /// Notes the line of each value of the root, in document order. False if the lines are not one for each.

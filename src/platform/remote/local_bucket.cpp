@@ -58,7 +58,7 @@ public:
             Json state = ReadState();
             std::int64_t total = 0;
             for (const ContentEntry* entry : EntriesOf(keys)) {
-                const std::int64_t size = std::ssize(entry->description->dump());
+                const std::int64_t size = std::ssize(entry->Description().dump());
                 Json& held = state["downloaded"][entry->path];
                 if (held != size) total += size;
                 held = size;
@@ -106,7 +106,7 @@ private:
     static std::int64_t MissingBytes(const Json& state, const std::vector<std::string>& keys) {
         std::int64_t total = 0;
         for (const ContentEntry* entry : EntriesOf(keys)) {
-            const std::int64_t size = std::ssize(entry->description->dump());
+            const std::int64_t size = std::ssize(entry->Description().dump());
             const Json* downloaded = state.contains("downloaded") ? &state["downloaded"] : nullptr;
             if (!downloaded || !downloaded->contains(entry->path) || (*downloaded)[entry->path] != size) total += size;
         }

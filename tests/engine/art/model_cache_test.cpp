@@ -112,6 +112,7 @@ TEST_F(ModelCacheTest, AStartLoadsWhatWasBuiltAndAChangedRecipeRebuildsOnlyTheMo
 TEST_F(ModelCacheTest, AnEntryThatIsDamagedCutShortOrFromAnotherBuildIsBuiltAgain) {
     const std::map<std::string, std::function<void(std::string&)>> damages = {
         {"a byte of a mesh", [](std::string& bytes) { bytes[bytes.size() - 100] ^= 0x40; }},
+        {"the last byte", [](std::string& bytes) { bytes.back() ^= 0x01; }},
         {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
         {"empty", [](std::string& bytes) { bytes.clear(); }},
         {"another build", [](std::string& bytes) { bytes[bytes.find('\n') + 13] ^= 0x01; }},

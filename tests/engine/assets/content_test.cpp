@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "engine/io/yaml.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "support/engine_test.h"
@@ -92,6 +93,43 @@ TEST_F(Content, AnAssetIsOneInstanceFoundByPathKeyOrLabels) {
     EXPECT_EQ(Assets::LoadAll<Tariff>({"tariff", "cheap"}), std::vector{day});
     EXPECT_EQ(Assets::LoadAllOfType<Tariff>().size(), 2U);
     EXPECT_FALSE(Assets::Find<Tariff>("night", {"cheap"}));
+}
+
+TEST_F(Content, TheKeysOfAFileAreKeptByItsTextSoAChangedOrUnreadableIndexIsReadAfreshAtTheNextStart) {
+    const TemporaryFolder cache;
+    YamlDocument::SetCacheFolder(cache.Path());
+    const std::filesystem::path index = cache.Path() / "keys.index";
+    const auto tariffs = [] {
+        std::map<std::string, int> prices;
+        for (const Ref<Tariff>& tariff : Assets::LoadAllOfType<Tariff>()) prices[tariff->Name()] = tariff->price;
+        return prices;
+    };
+    EXPECT_EQ(tariffs(), (std::map<std::string, int>{{"day", 4}, {"night", 9}}));
+    ASSERT_TRUE(std::filesystem::exists(index));
+
+    Restart();
+    // From the index: the search by key and class finds the file's entries before its values are read.
+    std::vector<ContentEntry*> night = ContentIndex::WithKey("night");
+    std::erase_if(night, [](const ContentEntry* entry) { return entry->path != "t/tariffs/night"; });
+    ASSERT_EQ(night.size(), 1U);
+    EXPECT_FALSE(night[0]->description);
+    EXPECT_EQ(std::pair(night[0]->typeName, night[0]->defaultTypeName),
+              std::pair(std::string(), std::string("Tariff")));
+    EXPECT_EQ(tariffs(), (std::map<std::string, int>{{"day", 4}, {"night", 9}}));
+    EXPECT_EQ(Assets::LoadAll<Tariff>({"tariff", "cheap"}).size(), 1U);
+
+    WriteContent("t/tariffs.assets.yaml", "type: Tariff\nday: { price: 5 }\ndusk: { use: day, key: evening }\n");
+    Restart();
+    EXPECT_TRUE(ContentIndex::AtPath("t/tariffs/night").empty());
+    EXPECT_EQ(tariffs(), (std::map<std::string, int>{{"day", 5}, {"evening", 5}}));
+
+    for (const std::string& damaged :
+         {std::string(), ReadFile(index).substr(0, 200), std::string("paxhaven keys\n\x01")}) {
+        WriteFileAtomically(index, damaged);
+        Restart();
+        EXPECT_EQ(tariffs(), (std::map<std::string, int>{{"day", 5}, {"evening", 5}})) << damaged.size();
+    }
+    YamlDocument::SetCacheFolder(ContentFolders::Cache());
 }
 
 /// A folder in front of the test's own content, with a dearer tariff of the same name.
