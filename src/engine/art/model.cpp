@@ -331,10 +331,6 @@ BuiltModel Model::Built() const {
 }
 
 void Model::Adopt(BuiltModel built) const {
-    for (BuiltModel::Part& part : built.parts)
-        _parts.push_back({std::move(part.name), part.parent, part.position, part.rotation,
-                          MeshOf(_recipe, std::move(part.solid)), MeshOf(_recipe, std::move(part.glass))});
-    _bounds = built.bounds;
     auto far = std::make_shared<FarLevels>(*this);
     far->detail = built.detail;
     std::array<std::vector<Ref<Mesh>>, 2> tiles;
@@ -345,9 +341,20 @@ void Model::Adopt(BuiltModel built) const {
         far->tiles.push_back({{tile.x, tile.z}, own, tile.translucent, {}});
         tiles[tile.translucent ? 1 : 0].push_back(std::move(own));
     }
-    const Part& body = _parts.front();
-    if (body.solid && !tiles[0].empty()) body.solid->SetTiles(std::move(tiles[0]));
-    if (body.glass && !tiles[1].empty()) body.glass->SetTiles(std::move(tiles[1]));
+    // A body drawn in tiles is kept without triangles of its own (Mesh::SetTiles).
+    const auto bodyOf = [&](MeshData data, std::vector<Ref<Mesh>>& own) {
+        if (own.empty()) return MeshOf(_recipe, std::move(data));
+        Ref<Mesh> mesh = Assets::Create<Mesh>(_recipe, std::move(data));
+        mesh->SetTiles(std::move(own));
+        return mesh;
+    };
+    for (BuiltModel::Part& part : built.parts) {
+        const bool isBody = _parts.empty();
+        _parts.push_back({std::move(part.name), part.parent, part.position, part.rotation,
+                          isBody ? bodyOf(std::move(part.solid), tiles[0]) : MeshOf(_recipe, std::move(part.solid)),
+                          isBody ? bodyOf(std::move(part.glass), tiles[1]) : MeshOf(_recipe, std::move(part.glass))});
+    }
+    _bounds = built.bounds;
     PrepareFarLevels(std::move(far));
 }
 
