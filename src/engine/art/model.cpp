@@ -118,17 +118,32 @@ float MostSharedBelow(const Mesh& mesh, float detail, bool knowsLoss) {
 /// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
 /// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
 /// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
+/// Of the levels of a mesh of `triangles`, those that save enough on the one kept before them to be its stand-ins.
+std::vector<std::size_t> WorthwhileLevels(std::size_t triangles, std::span<const MeshData> levels) {
+    std::vector<std::size_t> worthwhile;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::size_t own = levels[level].TriangleCount();
+        if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
+        triangles = own;
+        worthwhile.push_back(level);
+    }
+    return worthwhile;
+}
+
+/// Empties the levels that `mesh` would not keep as stand-ins, which then need not be stored.
+void LeaveOutUnworthy(const Ref<Mesh>& mesh, std::span<MeshData> levels) {
+    const std::vector<std::size_t> worthwhile = WorthwhileLevels(mesh ? mesh->Data().TriangleCount() : 0, levels);
+    for (std::size_t level = 0; level < levels.size(); ++level)
+        if (std::ranges::find(worthwhile, level) == worthwhile.end()) levels[level] = {};
+}
+
 void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
                  std::span<const float> lost = {}, std::span<const float> shares = Model::kFarShares) {
     if (!mesh) return;
     const float scale = ScaleOf(*mesh, detail);
     const float radius = glm::length(mesh->GetBounds().extents);
     std::vector<std::pair<MeshData*, float>> kept;
-    std::size_t triangles = mesh->Data().TriangleCount();
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const std::size_t own = levels[level].TriangleCount();
-        if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
-        triangles = own;
+    for (const std::size_t level : WorthwhileLevels(mesh->Data().TriangleCount(), levels)) {
         float below = shares[level] * scale;
         if (level < lost.size())
             below = std::max(
@@ -387,10 +402,18 @@ bool Model::LoadFarLevels(FarLevels& far) const {
 void Model::StoreFarLevels(const FarLevels& far) const {
     BuiltFarLevels built{.inFull = far.inFull, .lost = far.lost};
     if (!far.inFull) {
+        // Only the levels that are kept as stand-ins: the others, a few megabytes of scenery's, would be read at each
+        // start only to be let go.
         built.parts = far.parts;
         built.parts.resize(_parts.size());
-        for (const FarLevels::Tile& tile : far.tiles)
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            LeaveOutUnworthy(_parts[i].solid, built.parts[i][0]);
+            LeaveOutUnworthy(_parts[i].glass, built.parts[i][1]);
+        }
+        for (const FarLevels::Tile& tile : far.tiles) {
             built.tiles.push_back({tile.key.first, tile.key.second, tile.translucent, tile.far});
+            LeaveOutUnworthy(tile.mesh, built.tiles.back().levels);
+        }
     }
     ModelCache::StoreFar(_recipe, _with, far.files, built);
 }
