@@ -115,9 +115,6 @@ float MostSharedBelow(const Mesh& mesh, float detail, bool knowsLoss) {
     return std::max(std::ranges::max(Model::kFarShares) * ScaleOf(mesh, detail), knowsLoss ? kLargestUnseen : 0);
 }
 
-/// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
-/// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
-/// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
 /// Of the levels of a mesh of `triangles`, those that save enough on the one kept before them to be its stand-ins.
 std::vector<std::size_t> WorthwhileLevels(std::size_t triangles, std::span<const MeshData> levels) {
     std::vector<std::size_t> worthwhile;
@@ -137,6 +134,9 @@ void LeaveOutUnworthy(const Ref<Mesh>& mesh, std::span<MeshData> levels) {
         if (std::ranges::find(worthwhile, level) == worthwhile.end()) levels[level] = {};
 }
 
+/// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
+/// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
+/// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
 void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshData> levels, float detail = 0,
                  std::span<const float> lost = {}, std::span<const float> shares = Model::kFarShares) {
     if (!mesh) return;
