@@ -52,4 +52,8 @@ function(paxhaven_program target)
     paxhaven_add_sources(${target} ${ARG_LAYER} ${ARG_FOLDER})
     target_include_directories(${target} PRIVATE tools)
     target_link_libraries(${target} PRIVATE ${ARG_LINK})
+    # The relative relocations of the vtables and tables of a program, some 113,000, are packed into a bitmap of 17
+    # KB instead of 2.7 MB of entries, which every start reads whole. The C library runs such a program only if it
+    # says that it needs them packed, and only the GNU linker says so.
+    target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 endfunction()

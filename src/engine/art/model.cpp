@@ -115,6 +115,25 @@ float MostSharedBelow(const Mesh& mesh, float detail, bool knowsLoss) {
     return std::max(std::ranges::max(Model::kFarShares) * ScaleOf(mesh, detail), knowsLoss ? kLargestUnseen : 0);
 }
 
+/// Of the levels of a mesh of `triangles`, those that save enough on the one kept before them to be its stand-ins.
+std::vector<std::size_t> WorthwhileLevels(std::size_t triangles, std::span<const MeshData> levels) {
+    std::vector<std::size_t> worthwhile;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const std::size_t own = levels[level].TriangleCount();
+        if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
+        triangles = own;
+        worthwhile.push_back(level);
+    }
+    return worthwhile;
+}
+
+/// Empties the levels that `mesh` would not keep as stand-ins, which then need not be stored.
+void LeaveOutUnworthy(const Ref<Mesh>& mesh, std::span<MeshData> levels) {
+    const std::vector<std::size_t> worthwhile = WorthwhileLevels(mesh ? mesh->Data().TriangleCount() : 0, levels);
+    for (std::size_t level = 0; level < levels.size(); ++level)
+        if (std::ranges::find(worthwhile, level) == worthwhile.end()) levels[level] = {};
+}
+
 /// Gives `mesh` the stand-ins of the levels that save enough on the mesh before them. A tile's are drawn where a
 /// thing `detail` across, and not the whole tile, looks small enough for them. `lost` says how far each level strays
 /// from the mesh up close, in metres: one that strays too little to be seen is drawn sooner, however large the whole.
@@ -124,11 +143,7 @@ void AddStandIns(const Ref<Mesh>& mesh, const std::string& name, std::span<MeshD
     const float scale = ScaleOf(*mesh, detail);
     const float radius = glm::length(mesh->GetBounds().extents);
     std::vector<std::pair<MeshData*, float>> kept;
-    std::size_t triangles = mesh->Data().TriangleCount();
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const std::size_t own = levels[level].TriangleCount();
-        if (own == 0 || static_cast<float>(own) > kWorthwhile * static_cast<float>(triangles)) continue;
-        triangles = own;
+    for (const std::size_t level : WorthwhileLevels(mesh->Data().TriangleCount(), levels)) {
         float below = shares[level] * scale;
         if (level < lost.size())
             below = std::max(
@@ -331,10 +346,6 @@ BuiltModel Model::Built() const {
 }
 
 void Model::Adopt(BuiltModel built) const {
-    for (BuiltModel::Part& part : built.parts)
-        _parts.push_back({std::move(part.name), part.parent, part.position, part.rotation,
-                          MeshOf(_recipe, std::move(part.solid)), MeshOf(_recipe, std::move(part.glass))});
-    _bounds = built.bounds;
     auto far = std::make_shared<FarLevels>(*this);
     far->detail = built.detail;
     std::array<std::vector<Ref<Mesh>>, 2> tiles;
@@ -345,9 +356,20 @@ void Model::Adopt(BuiltModel built) const {
         far->tiles.push_back({{tile.x, tile.z}, own, tile.translucent, {}});
         tiles[tile.translucent ? 1 : 0].push_back(std::move(own));
     }
-    const Part& body = _parts.front();
-    if (body.solid && !tiles[0].empty()) body.solid->SetTiles(std::move(tiles[0]));
-    if (body.glass && !tiles[1].empty()) body.glass->SetTiles(std::move(tiles[1]));
+    // A body drawn in tiles is kept without triangles of its own (Mesh::SetTiles).
+    const auto bodyOf = [&](MeshData data, std::vector<Ref<Mesh>>& own) {
+        if (own.empty()) return MeshOf(_recipe, std::move(data));
+        Ref<Mesh> mesh = Assets::Create<Mesh>(_recipe, std::move(data));
+        mesh->SetTiles(std::move(own));
+        return mesh;
+    };
+    for (BuiltModel::Part& part : built.parts) {
+        const bool isBody = _parts.empty();
+        _parts.push_back({std::move(part.name), part.parent, part.position, part.rotation,
+                          isBody ? bodyOf(std::move(part.solid), tiles[0]) : MeshOf(_recipe, std::move(part.solid)),
+                          isBody ? bodyOf(std::move(part.glass), tiles[1]) : MeshOf(_recipe, std::move(part.glass))});
+    }
+    _bounds = built.bounds;
     PrepareFarLevels(std::move(far));
 }
 
@@ -380,10 +402,18 @@ bool Model::LoadFarLevels(FarLevels& far) const {
 void Model::StoreFarLevels(const FarLevels& far) const {
     BuiltFarLevels built{.inFull = far.inFull, .lost = far.lost};
     if (!far.inFull) {
+        // Only the levels that are kept as stand-ins: the others, a few megabytes of scenery's, would be read at each
+        // start only to be let go.
         built.parts = far.parts;
         built.parts.resize(_parts.size());
-        for (const FarLevels::Tile& tile : far.tiles)
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            LeaveOutUnworthy(_parts[i].solid, built.parts[i][0]);
+            LeaveOutUnworthy(_parts[i].glass, built.parts[i][1]);
+        }
+        for (const FarLevels::Tile& tile : far.tiles) {
             built.tiles.push_back({tile.key.first, tile.key.second, tile.translucent, tile.far});
+            LeaveOutUnworthy(tile.mesh, built.tiles.back().levels);
+        }
     }
     ModelCache::StoreFar(_recipe, _with, far.files, built);
 }

@@ -102,21 +102,32 @@ public:
 class Reader : public ByteReader {
 public:
     using ByteReader::ByteReader;
+    /// Reads a mapped entry, whose meshes' pages go back to the system as they are copied: the entry and its meshes
+    /// are not held twice.
+    Reader(std::string_view bytes, const MappedFile& file) : ByteReader(bytes), _file(&file) {}
 
     std::string Text() { return std::string(ByteReader::Text()); }
     MeshData Mesh() {
         MeshData mesh;
         mesh.vertices.resize(Count(sizeof(MeshVertex)));
         if (const std::string_view bytes = Take(mesh.vertices.size() * sizeof(MeshVertex)); !bytes.empty())
-            std::memcpy(mesh.vertices.data(), bytes.data(), bytes.size());
+            Copy(bytes, mesh.vertices.data());
         mesh.indices.resize(Count(sizeof(std::uint32_t)));
         if (const std::string_view bytes = Take(mesh.indices.size() * sizeof(std::uint32_t)); !bytes.empty())
-            std::memcpy(mesh.indices.data(), bytes.data(), bytes.size());
+            Copy(bytes, mesh.indices.data());
         for (const std::uint32_t index : mesh.indices)
             if (index >= mesh.vertices.size()) Fail();
         if (!Sound()) mesh = {};
         return mesh;
     }
+
+private:
+    void Copy(std::string_view bytes, void* to) const {
+        std::memcpy(to, bytes.data(), bytes.size());
+        if (_file) _file->LetGo(bytes);
+    }
+
+    const MappedFile* _file = nullptr;
 };
 
 /// The header says what the entry is of and what it was built from; the body's fingerprint follows it.
@@ -170,6 +181,8 @@ std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     }
     const std::string fingerprint = reader.Text();
     if (!reader.Sound() || FingerprintOfBody(reader.Rest()) != fingerprint) return {};
+    // The check read every page: they go back until the meshes are copied out of them.
+    bytes->LetGo(reader.Rest());
     const std::size_t body = bytes->Bytes().size() - reader.Rest().size();
     return Entry{std::move(*bytes), body};
 }
@@ -183,7 +196,7 @@ void ModelCache::SetFolder(fs::path folder) {
 std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelParameters& parameters) {
     const std::optional<Entry> entry = Read(FileOf(recipe, parameters, "model"), IdentityOf(recipe, parameters));
     if (!entry) return {};
-    Reader reader(entry->Body());
+    Reader reader(entry->Body(), entry->bytes);
     BuiltModel model;
     model.parts.resize(reader.Count(1));
     for (BuiltModel::Part& part : model.parts) {
@@ -211,7 +224,7 @@ std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelP
 std::optional<BuiltFarLevels> ModelCache::LoadFar(std::string_view recipe, const ModelParameters& parameters) {
     const std::optional<Entry> entry = Read(FileOf(recipe, parameters, "far"), IdentityOf(recipe, parameters));
     if (!entry) return {};
-    Reader reader(entry->Body());
+    Reader reader(entry->Body(), entry->bytes);
     BuiltFarLevels levels;
     levels.inFull = reader.Get<bool>();
     levels.lost = reader.Get<std::array<float, BuiltFarLevels::kLevels>>();

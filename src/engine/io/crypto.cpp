@@ -1,8 +1,8 @@
 #include "engine/io/crypto.h"
 
+#include <nettle/sha2.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
 
 namespace paxhaven {
 namespace {
@@ -37,9 +37,14 @@ std::optional<std::string> RunAes(bool encrypt, std::string_view input, std::str
 
 }  // namespace
 
+// Not OpenSSL's: its first call sets up its providers and their tables, 2 MiB that a start would take for the digest
+// of the save it uploads.
 std::string Sha256(std::string_view bytes) {
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(In(bytes), bytes.size(), Out(digest));
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), In(bytes));
+    std::string digest(SHA256_DIGEST_SIZE, '\0');
+    sha256_digest(&context, digest.size(), Out(digest));
     return digest;
 }
 

@@ -40,6 +40,14 @@ std::optional<MappedFile> MappedFile::Open(const fs::path& file) {
     return mapped;
 }
 
+void MappedFile::LetGo(std::string_view part) const {
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(part.data());
+    const std::uintptr_t begin = (first + page - 1) / page * page;
+    const std::uintptr_t end = (first + part.size()) / page * page;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     if (!_bytes.empty()) munmap(const_cast<char*>(_bytes.data()), _bytes.size());
 }

@@ -40,6 +40,9 @@ public:
     ~MappedFile();
 
     std::string_view Bytes() const { return _bytes; }
+    /// Gives the memory of the whole pages within `part`, some of Bytes, back to the system once they have been read:
+    /// they stay readable, and a page read again is mapped again from the system's cache of the file.
+    void LetGo(std::string_view part) const;
 
 private:
     explicit MappedFile(std::string_view bytes) : _bytes(bytes) {}

@@ -91,6 +91,19 @@ const std::vector<MeshData::Closure>& Mesh::ClosedTriangles() const {
     return *_closedTriangles;
 }
 
+void Mesh::SetTiles(std::vector<Ref<Mesh>> tiles) {
+    _tiles = std::move(tiles);
+    if (_tiles.empty()) return;
+    // Drawn and cast by its tiles only: its own copy of their triangles would be megabytes that nothing reads.
+    Bounds bounds = _data.IsEmpty() ? _tiles.front()->GetBounds() : _bounds;
+    for (const Ref<Mesh>& tile : _tiles) bounds.Encapsulate(tile->GetBounds());
+    _bounds = bounds;
+    _data = {};
+    _dataVersion = ++lastDataVersion;
+    _closedTriangles.reset();
+    _changed = true;
+}
+
 void Mesh::SetSimpler(Ref<Mesh> simpler, float share) {
     for (const Mesh* level = simpler.Get(); level; level = level->_simpler.Get())
         if (level == this) throw std::invalid_argument("A mesh cannot stand in for itself");

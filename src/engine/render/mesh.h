@@ -94,8 +94,9 @@ public:
         MakeLevelsAtOnce& operator=(const MakeLevelsAtOnce&) = delete;
     };
     /// A large mesh may be drawn as tiles that together hold its triangles, each culled and simplified by itself.
-    /// Empty for a mesh that is drawn whole.
-    void SetTiles(std::vector<Ref<Mesh>> tiles) { _tiles = std::move(tiles); }
+    /// Empty for a mesh that is drawn whole. Once it has tiles the mesh lets go of its own triangles, which the tiles
+    /// hold, and keeps only its bounds, which take in every tile's.
+    void SetTiles(std::vector<Ref<Mesh>> tiles);
     const std::vector<Ref<Mesh>>& Tiles() const { return _tiles; }
     /// A tile holds many small things spread across it, the nearest of which looks largest: its level is chosen by how
     /// large they look where it comes nearest to the eye, and not at its middle.

@@ -72,6 +72,8 @@ struct ContourPen {
 }  // namespace
 
 struct Font::Handles {
+    /// The file's bytes, which both the shaper and the face read: mapped once. It outlives the library's faces.
+    std::unique_ptr<hb_blob_t, Deleter<hb_blob_destroy>> file;
     std::unique_ptr<FT_LibraryRec_, Deleter<FT_Done_FreeType>> library;
     /// Belongs to the library.
     FT_Face face = nullptr;
@@ -86,14 +88,17 @@ struct Font::Handles {
 };
 
 Font::Font(const char* file) : _handles(std::make_unique<Handles>()) {
+    _handles->file.reset(hb_blob_create_from_file(file));
+    unsigned int size = 0;
+    const char* bytes = hb_blob_get_data(_handles->file.get(), &size);
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     _handles->library.reset(library);
-    if (!library || FT_New_Face(library, file, 0, &_handles->face) != 0)
+    if (!library || size == 0 ||
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &_handles->face) != 0)
         throw std::runtime_error(fmt::format("The font {} is not installed. Run scripts/setup.", file));
 
-    const std::unique_ptr<hb_blob_t, Deleter<hb_blob_destroy>> blob(hb_blob_create_from_file(file));
-    const std::unique_ptr<hb_face_t, Deleter<hb_face_destroy>> face(hb_face_create(blob.get(), 0));
+    const std::unique_ptr<hb_face_t, Deleter<hb_face_destroy>> face(hb_face_create(_handles->file.get(), 0));
     _handles->shaper.reset(hb_font_create(face.get()));
 }
 

@@ -109,6 +109,41 @@ TEST_F(ModelCacheTest, AStartLoadsWhatWasBuiltAndAChangedRecipeRebuildsOnlyTheMo
     EXPECT_EQ(Rewritten(), EntriesOf("crane"));
 }
 
+TEST_F(ModelCacheTest, AnEntryFromAfarHoldsOnlyTheLevelsThatAreDrawnAsStandIns) {
+    WriteContent("crate.model.yaml", "parts: [{ box: 1 }]\n");
+    BuildAll();
+    MeshesOf("crate");
+    // Of each part, solid and glass, how many levels are stored, and how many stand-ins the mesh has.
+    const auto stored = [](const std::string& recipe) {
+        std::vector<std::size_t> counts;
+        const BuiltFarLevels levels = ModelCache::LoadFar(recipe, {}).value();
+        for (const auto& part : levels.parts)
+            for (const auto& side : part)
+                counts.push_back(std::ranges::count_if(side, [](const MeshData& level) { return !level.IsEmpty(); }));
+        return counts;
+    };
+    const auto standIns = [](const std::string& recipe) {
+        std::vector<std::size_t> counts;
+        for (const Model::Part& part : Assets::Load<Model>(recipe)->Parts()) {
+            for (const Ref<Mesh>& mesh : {part.solid, part.glass}) {
+                std::size_t count = 0;
+                for (const Mesh* level = mesh ? mesh->MadeSimpler().Get() : nullptr; level;
+                     level = level->MadeSimpler().Get())
+                    ++count;
+                counts.push_back(count);
+            }
+        }
+        return counts;
+    };
+    // A plain box is the same from afar; the shed's bevel and round post are simpler, but its third level is its
+    // second again.
+    EXPECT_EQ(stored("crate"), std::vector<std::size_t>({0, 0}));
+    EXPECT_EQ(stored("shed"), standIns("shed"));
+    EXPECT_EQ(stored("crane"), standIns("crane"));
+    EXPECT_GT(standIns("shed").front(), 0U);
+    EXPECT_LT(standIns("shed").front(), 3U);
+}
+
 TEST_F(ModelCacheTest, AnEntryThatIsDamagedCutShortOrFromAnotherBuildIsBuiltAgain) {
     const std::map<std::string, std::function<void(std::string&)>> damages = {
         {"a byte of a mesh", [](std::string& bytes) { bytes[bytes.size() - 100] ^= 0x40; }},

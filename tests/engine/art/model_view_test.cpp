@@ -1,6 +1,8 @@
 #include "engine/art/model_view.h"
 
 #include "engine/art/figure.h"
+#include "engine/art/model_cache.h"
+#include "engine/art/recipe/recipe_book.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -145,18 +147,33 @@ parts:
   - { cylinder: [1, 4], sides: 12, repeat: { count: 40, step: [25, 0], centered: true }, color: bark }
   - { box: [4, 1, 4], bevel: 0.2, at: [0, 30], repeat: { count: 40, step: [25, 0], centered: true }, color: 'alpha(glass, 0.5)' }
 )");
-    const Model::Part& body = Assets::Load<Model>("orchard")->Parts().front();
-    for (const Ref<Mesh>& whole : {body.solid, body.glass}) {
-        ASSERT_TRUE(whole);
-        ASSERT_GE(whole->Tiles().size(), 4U);
-        EXPECT_FALSE(whole->Simpler());
-        std::size_t triangles = 0;
-        for (const Ref<Mesh>& tile : whole->Tiles()) {
-            triangles += tile->Data().TriangleCount();
-            EXPECT_TRUE(tile->Tiles().empty());
+    const Geometry built = RecipeBook().Build("orchard").front().geometry;
+    // Built from the recipe, then loaded from the model cache by the next start.
+    const std::filesystem::path entries = TempFolder() / "model-cache";
+    ModelCache::SetFolder(entries);
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) {
+            Restart();
+            ModelCache::SetFolder(entries);
         }
-        EXPECT_EQ(triangles, whole->Data().TriangleCount());
+        const Model::Part& body = Assets::Load<Model>("orchard")->Parts().front();
+        for (const Ref<Mesh>& whole : {body.solid, body.glass}) {
+            ASSERT_TRUE(whole);
+            ASSERT_GE(whole->Tiles().size(), 4U);
+            EXPECT_FALSE(whole->Simpler());
+            // The tiles hold the triangles; the whole keeps no copy of them, only bounds that take in every tile.
+            EXPECT_TRUE(whole->Data().IsEmpty()) << start;
+            std::size_t triangles = 0;
+            for (const Ref<Mesh>& tile : whole->Tiles()) {
+                triangles += tile->Data().TriangleCount();
+                EXPECT_TRUE(tile->Tiles().empty());
+                EXPECT_EQ(glm::min(tile->GetBounds().Min(), whole->GetBounds().Min()), whole->GetBounds().Min());
+                EXPECT_EQ(glm::max(tile->GetBounds().Max(), whole->GetBounds().Max()), whole->GetBounds().Max());
+            }
+            EXPECT_EQ(triangles, built.ToMesh(whole == body.glass).TriangleCount()) << start;
+        }
     }
+    const Model::Part& body = Assets::Load<Model>("orchard")->Parts().front();
     // A tile of trees 240 m across that fills half the view is simplified, as each tree in it looks small; one that
     // fills the view many times over is not.
     Mesh& tile = **std::ranges::max_element(body.solid->Tiles(), {},
