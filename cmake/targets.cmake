@@ -54,6 +54,9 @@ function(paxhaven_program target)
     target_link_libraries(${target} PRIVATE ${ARG_LINK})
     # The relative relocations of the vtables and tables of a program, some 113,000, are packed into a bitmap of 17
     # KB instead of 2.7 MB of entries, which every start reads whole. The C library runs such a program only if it
-    # says that it needs them packed, and only the GNU linker says so.
-    target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+    # says that it needs them packed, and only the GNU linker says so; it links several times slower, so the builds
+    # made to be edited keep the quick one.
+    if(PAXHAVEN_PACK_RELOCATIONS)
+        target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+    endif()
 endfunction()
