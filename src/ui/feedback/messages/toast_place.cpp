@@ -12,6 +12,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
+#include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
 
@@ -66,6 +67,11 @@ class ToastPlace final : public UiBehaviour {
     /// that comes later is fitted to the header as it shows.
     void LateUpdate() override {
         if (_spot == Spot::OverHeaderlessPopup) {
+            // A popup may show its header a few frames after it opens, as it pops in.
+            if (_headerSearches < _headerSearchFrames) {
+                ++_headerSearches;
+                if (TopPopupHeader()) return Place(Spot::OverPopup);
+            }
             FitUnderPopup();
             return;
         }
@@ -78,25 +84,30 @@ class ToastPlace final : public UiBehaviour {
         if (_header) FollowHeader();
     }
 
-    /// The search for a screen's displayer goes over the whole scene, so it is kept while that screen lives.
+    /// The search for a screen's object goes over the whole scene, so it is kept while that screen lives. A popup is
+    /// shown by a displayer of its element, or is a screen of the interface's own, as the contract's popup.
     Ref<RectTransform> TopPopupHeader() {
         Ref<ScreenElement> top;
         for (const ElementInformation& entry : _screenStack->Elements()) {
             if (entry.Layer == BoxedEnum(ScreenLayer::Popup)) top = entry.Screen;
         }
         if (!top) return nullptr;
-        if (top != _topScreen || !_topDisplayer) {
+        if (top != _topScreen || !_topPopup) {
             _topScreen = top;
-            _topDisplayer = nullptr;
+            _topPopup = nullptr;
             for (const Ref<ScreenDisplayer>& displayer : FindObjectsOfType<ScreenDisplayer>(Inactive::Include)) {
                 if (displayer->Element() == top) {
-                    _topDisplayer = displayer;
+                    _topPopup = Ref<SceneObject>(&displayer->GetSceneObject());
                     break;
                 }
             }
+            for (const Ref<UIScreen>& screen : FindObjectsOfType<UIScreen>(Inactive::Include)) {
+                if (_topPopup) break;
+                if (screen->Element() == top) _topPopup = Ref<SceneObject>(&screen->GetSceneObject());
+            }
         }
-        if (!_topDisplayer) return nullptr;
-        const SceneObject* header = FindHeader(_topDisplayer->GetSceneObject());
+        if (!_topPopup) return nullptr;
+        const SceneObject* header = FindHeader(*_topPopup);
         return header ? RectTransform::Of(header) : nullptr;
     }
 
@@ -151,8 +162,8 @@ class ToastPlace final : public UiBehaviour {
         const float unit = screen.height / screenPlace->Size().y;
         if (unit <= 0) return;  // not laid out yet
         float ceiling = screen.y + screen.height;
-        if (_topDisplayer) {
-            for (const Ref<Button>& button : _topDisplayer->GetSceneObject().GetComponentsInChildren<Button>()) {
+        if (_topPopup) {
+            for (const Ref<Button>& button : _topPopup->GetComponentsInChildren<Button>()) {
                 const Rect area = RectTransform::Of(&button->GetSceneObject())->WorldRect();
                 // A backdrop that closes the popup on a tap spans the whole screen.
                 if (area.width >= screen.width * 0.9F) continue;
@@ -213,13 +224,13 @@ class ToastPlace final : public UiBehaviour {
     float _bottomMargin = 8, _lowestToastHeight = 88;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
-    /// For how many frames after a window or a scene opens its header is looked for.
+    /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
     int _headerSearches = 0;
     Ref<RectTransform> _header;
     Ref<ScreenElement> _topScreen;
-    Ref<ScreenDisplayer> _topDisplayer;
+    Ref<SceneObject> _topPopup;
 };
 REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
         _lowestToastHeight, _headerMargin, _smallestScale);
