@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -182,15 +183,10 @@ class ToastPlace final : public UiBehaviour {
 
     /// The toasts that show now, each a child of this place that fades with a group of its own; the other children
     /// only make the popups that they open.
-    std::vector<const SceneObject*> ShownToasts() const {
+    std::vector<const SceneObject*> OwnShownToasts() const {
         std::vector<const SceneObject*> shown;
-        for (const SceneObject* child : GetSceneObject().Children()) {
-            if (!child->ActiveInHierarchy()) continue;
-            const Ref<Canvas> canvas = child->GetComponent<Canvas>();
-            const Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
-            if (!group || group->Alpha() <= 0 || (canvas && !canvas->Enabled())) continue;
-            shown.push_back(child);
-        }
+        for (const SceneObject* child : GetSceneObject().Children())
+            if (IsToastShown(*child)) shown.push_back(child);
         return shown;
     }
 
@@ -198,18 +194,20 @@ class ToastPlace final : public UiBehaviour {
     float ShownToastWidth() const {
         const RectTransform& place = GetRectTransform();
         float widest = 0;
-        for (const SceneObject* child : ShownToasts())
+        for (const SceneObject* child : OwnShownToasts())
             widest = std::max(widest, RectTransform::Of(child)->WorldRect().width);
         return place.LocalScale().x > 0 ? widest / place.LocalScale().x : widest;
     }
 
-    /// The height on the screen of the tallest toast that shows, as it would be unscaled.
+    /// The height on the screen of the toasts that show, of every kind, one under the other, as it would be unscaled:
+    /// from their own sizes, so that each place that holds some of them finds the same.
     float ShownToastHeight() const {
         const RectTransform& place = GetRectTransform();
-        float tallest = 0;
-        for (const SceneObject* child : ShownToasts())
-            tallest = std::max(tallest, RectTransform::Of(child)->WorldRect().height);
-        return place.LocalScale().y > 0 ? tallest / place.LocalScale().y : tallest;
+        const float unit = place.LocalScale().y > 0 ? place.LossyScale().y / place.LocalScale().y : 0;
+        const std::vector<Ref<RectTransform>> shown = ShownToasts();
+        float height = shown.empty() ? 0 : kToastGap * static_cast<float>(shown.size() - 1);
+        for (const Ref<RectTransform>& toast : shown) height += toast->Size().y;
+        return height * unit;
     }
 
     Ref<ScreenStack> _screenStack;
