@@ -49,7 +49,9 @@
 #include "ui/simviews/paxoverview/pax_overview_panels.h"
 #include "ui/simviews/paxoverview/pax_overview_window_config.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
+#include "ui/worlditems/elements/construction_timer.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -814,6 +816,33 @@ TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverTh
     shown = bubbles();
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_TRUE(std::ranges::all_of(shown, standsOnItsPassenger));
+}
+
+TEST_F(Passengers, APassengersThoughtBesideAShopKeepsApartFromTheShopsBubble) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    const Ref<Buildable> kiosk = Spawn("coffee_kiosk", {-20, 0, 40});
+    // Built, and waiting for its tick to be tapped.
+    kiosk->SetBuilderStatus(BuilderStatus::ReadyToActivate, false);
+    UIWorldItemConstructionTimerController::Instance()->SetBuildableConstructionElement(kiosk,
+                                                                                        BuilderStatus::ReadyToActivate);
+    LetIn(1);
+    const Ref<Passenger> passenger = PassengersEngine::Instance()->Passengers()[0];
+    passenger->GetTransform().SetPosition({-20, 0, 40});
+    const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+    UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+    RunFrames(2);
+    std::optional<Rect> thought, tick;
+    for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>())
+        if (bubble->IsVisible() && bubble->AssociatedPassenger() == passenger)
+            thought = UIElementDisplayer::DrawnRect(bubble->GetSceneObject());
+    for (const auto& timer :
+         UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementBuildableConstructionTimer>())
+        if (timer->IsVisible() && timer->AssociatedBuildable() == kiosk)
+            tick = UIElementDisplayer::DrawnRect(timer->GetSceneObject());
+    ASSERT_TRUE(thought);
+    ASSERT_TRUE(tick);
+    EXPECT_FALSE(thought->Overlaps(*tick));
 }
 
 TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {

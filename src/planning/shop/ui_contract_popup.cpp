@@ -44,11 +44,11 @@ REFLECT(UIContractPopup, _airlineImage, _airlineColor, _aircraftSideviewImage, _
         _profitsButton, _servicesButton, _conditionsButton, popupSubCanvases, _contractType, _regularSubtext, _timeSlot,
         _timeSlotTitle, _ramp, _duration, _totalFlights, _PAXPerFlight, _PAXChargePerContract,
         _aircraftChargePerContract, _objectivesCount, _averageWear, _timeSlotBackgroundSprite, _rampIconSprite,
-        _servicesLayout, _noServices, _serviceItems, _bigObjectiveTitles, _bigObjectiveLabels, _byContractTitle,
-        _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge, _serviceCharge, _profit,
-        _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites, _warningServicesImage,
-        _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton, _uiContractPlanButton,
-        _uiTrackRecordButton, _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
+        _servicesLayout, _noServices, _noObjectives, _serviceItems, _bigObjectiveTitles, _bigObjectiveLabels,
+        _byContractTitle, _breakdownPenalty, _aircraftCharge, _bonusAircraftCharge, _PAXCharge, _bonusPAXCharge,
+        _serviceCharge, _profit, _serviceRanking, _serviceCompletion, _bigServiceItems, _prerequisites,
+        _warningServicesImage, _warningPrerequisitesImage, _acceptButtonText, _uiContractSignButton,
+        _uiContractPlanButton, _uiTrackRecordButton, _goToAdminBuildingButtonObject, _redirectToBuilderAdminBuilding,
         METHOD(GoToAdminBuilding));
 
 namespace {
@@ -220,6 +220,7 @@ void UIContractPopup::SetObjectives(const ContractInfo& contract, int relationsh
 
     const auto objectives = contract.Objectives();
     _objectivesCount->SetText(std::to_string(objectives.size()));
+    _noObjectives->SetActive(objectives.empty());
     for (std::size_t line = 0; line < _bigObjectiveLabels.size(); ++line) {
         const bool isUsed = line < objectives.size();
         _bigObjectiveLabels[line]->GetSceneObject().Parent()->SetActive(isUsed);

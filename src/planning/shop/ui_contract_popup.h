@@ -63,6 +63,8 @@ private:
     Ref<Text> _PAXChargePerContract, _aircraftChargePerContract, _objectivesCount, _averageWear;
     Ref<Image> _timeSlotBackgroundSprite, _rampIconSprite;
     Ref<SceneObject> _servicesLayout, _noServices;
+    /// Says so where a contract has no objectives, rather than leave their box empty.
+    Ref<SceneObject> _noObjectives;
     Slots _serviceItems;
     /// Each label's parent is the objective's line.
     std::vector<Ref<Text>> _bigObjectiveTitles, _bigObjectiveLabels;

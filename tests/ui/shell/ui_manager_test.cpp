@@ -2,6 +2,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/art/sprite.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -134,19 +135,31 @@ TEST_F(Homepage, AnAmountShowsUnderItsBalanceAtTheEndOfTheNextFrameAndGoesWithAF
     EXPECT_EQ(list->Alpha(), 0);
 }
 
-TEST_F(Homepage, OnlyTheLatestToastShowsWhateverItsKind) {
+TEST_F(Homepage, TwoToastsOfOneMomentShowOneUnderTheOtherAndAThirdPutsAwayTheOldest) {
     const Ref<GenericFeedbackPopup> feedback = Ui().Get<GenericFeedbackPopup>();
     const Ref<CanvasGroup> micro = MicroMessageUI::Instance()->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> redirection = MicroMessageWithRedirectionUI::Instance()->GetComponent<CanvasGroup>();
+    const auto shows = [](const Ref<GenericFeedbackPopup>& toast) { return toast->GetComponent<Canvas>()->Enabled(); };
     MicroMessageUI::Instance()->DisplayMessage("You paid 10 dollars.");
     RunFrames(60);
     ASSERT_GT(micro->Alpha(), 0);
     Ui().OpenGenericFeedbackPopup("Taxiway is repaired.");
     RunFrames(3);
-    EXPECT_EQ(micro->Alpha(), 0);
-    EXPECT_TRUE(feedback->GetComponent<Canvas>()->Enabled());
+    EXPECT_GT(micro->Alpha(), 0) << "both show";
+    ASSERT_TRUE(shows(feedback));
+    const Rect first = micro->GetRectTransform().WorldRect(), second = feedback->GetRectTransform().WorldRect();
+    EXPECT_LE(second.Max().y, first.y) << "the later one hangs below the earlier";
+
+    MicroMessageWithRedirectionUI::Instance()->DisplayMessage("You need a licence.", Ref<Sprite>(), "See", {});
+    RunFrames(3);
+    EXPECT_EQ(micro->Alpha(), 0) << "the oldest goes";
+    EXPECT_TRUE(shows(feedback));
+    EXPECT_GT(redirection->Alpha(), 0);
     MicroMessageUI::Instance()->DisplayMessage("You paid 20 dollars.");
     RunFrames(3);
-    EXPECT_FALSE(feedback->GetComponent<Canvas>()->Enabled());
+    EXPECT_FALSE(shows(feedback));
+    EXPECT_GT(redirection->Alpha(), 0);
+    EXPECT_GT(micro->Alpha(), 0);
 }
 
 TEST_F(Homepage, AToastAskedForDuringAReplayOfTheTimeAwayNeverShows) {

@@ -42,13 +42,22 @@ bool IsInState(const Target& target, const std::string& state) {
     if (state == "on" || state == "off") return ControlAt<Toggle>(target)->IsOn() == (state == "on");
     if (state == "enabled" || state == "disabled")
         return ControlAt<Selectable>(target)->IsInteractable() == (state == "enabled");
+    if (state == "on-screen") {
+        // Every part of it lies within the screen's edges, none cut off by one.
+        const RectTransform* rect = RectTransform::Of(*target.Object());
+        if (!rect) throw Failure(fmt::format("{} is not laid out on the screen", target.Name()));
+        const Rect drawn = rect->WorldRect();
+        return drawn.x >= -0.5F && drawn.y >= -0.5F && drawn.Max().x <= static_cast<float>(Screen::Width()) + 0.5F &&
+               drawn.Max().y <= static_cast<float>(Screen::Height()) + 0.5F;
+    }
     if (state == "whole") {
         // Every line of the text fits the height that its layout gave it, none cut off below.
         const Ref<Text> text = target.Object()->GetComponent<Text>();
         if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
         return text->PreferredHeight() <= text->GetRectTransform().Size().y + 0.5F;
     }
-    throw Failure(fmt::format("expected shown, hidden, enabled, disabled, on, off or whole, not '{}'", state));
+    throw Failure(
+        fmt::format("expected shown, hidden, enabled, disabled, on, off, whole or on-screen, not '{}'", state));
 }
 
 void Expect(Player&, Arguments& arguments) {
@@ -109,7 +118,7 @@ void Dump(Player&, Arguments& arguments) {
 const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
-    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off or whole", Expect},
+    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
     {"expect-apart", "TARGET from TARGET", "Neither covers any part of the other on the screen", ExpectApart},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},

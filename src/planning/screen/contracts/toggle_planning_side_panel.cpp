@@ -11,6 +11,9 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/input/inputs.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
+#include "planning/screen/drag/draggable_model_handler.h"
+#include "planning/screen/holders/planning_binder.h"
+#include "planning/screen/models/planning_models.h"
 #include "ui/framework/lists/layouts/layout.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -87,5 +90,44 @@ void TogglePlanningSidePanel::Animate(bool open, float duration) {
     if (duration > 0) return;
     for (Tween& tween : _tweens) tween.Complete();
 }
+
+/// Ends the day of the rows, and of the hours above them, where the open side panel begins, so that the whole day
+/// shows beside it, evening included; closed, the day reaches the panel's handle. The rows follow the panel as it
+/// slides, but not while a flight is dragged: the panel makes way for a card taken out of it, and the spot the card was
+/// aimed at must stay where it was.
+class TimelineBesideSidePanel final : public Behaviour {
+    REFLECTED(TimelineBesideSidePanel, Behaviour);
+
+    void OnCreate() override {
+        for (const Ref<RectTransform>& timeline : _timelines) _closedRight.push_back(timeline->OffsetMax().x);
+    }
+
+    void OnEnable() override { _settled = false; }
+
+    void Update() override {
+        if (!PlanningBinder::Models().DragHandler().FlightDragged().Value())
+            _target = _sidePanel->IsOpen().Value() ? 1.0F : 0.0F;
+        // Where the window opens, the panel is already in place.
+        _shown = std::exchange(_settled, true)
+                     ? MoveTowards(_shown, _target, Time::UnscaledDeltaTime() / kAnimationDuration)
+                     : _target;
+        const float open = _besidePanel->OffsetMax().x;
+        for (std::size_t index = 0; index < _timelines.size(); ++index) {
+            RectTransform& timeline = *_timelines[index];
+            const float right = Lerp(_closedRight[index], open, Evaluate(Ease::InOutQuad, _shown));
+            if (timeline.OffsetMax().x != right) timeline.SetOffsetMax({right, timeline.OffsetMax().y});
+        }
+    }
+
+    Ref<TogglePlanningSidePanel> _sidePanel;
+    /// Stretched over the window, ending at the handle of the closed panel.
+    std::vector<Ref<RectTransform>> _timelines;
+    /// What the open panel leaves of the window: its right edge is where the day then ends.
+    Ref<RectTransform> _besidePanel;
+    std::vector<float> _closedRight;
+    float _shown = 0, _target = 0;
+    bool _settled = false;
+};
+REFLECT(TimelineBesideSidePanel, _sidePanel, _timelines, _besidePanel);
 
 }  // namespace paxhaven

@@ -17,12 +17,52 @@ namespace paxhaven {
 
 namespace {
 
-Static<Action> showingToast;
+struct ClaimedToast {
+    Ref<RectTransform> toast;
+    Action putAway;
+};
+
+/// At most this many show at once, one under the other.
+constexpr std::size_t kMostShown = 2;
+
+Static<std::vector<ClaimedToast>> claimed;
+
+void ForgetHidden() {
+    std::erase_if(*claimed, [](const ClaimedToast& entry) {
+        return !entry.toast || !IsToastShown(entry.toast->GetSceneObject());
+    });
+}
 
 }  // namespace
 
-void ClaimToastPlace(Action putAway) {
-    if (const Action previous = std::exchange(*showingToast, std::move(putAway))) previous();
+bool IsToastShown(const SceneObject& toast) {
+    if (!toast.ActiveInHierarchy()) return false;
+    const Ref<Canvas> canvas = toast.GetComponent<Canvas>();
+    const Ref<CanvasGroup> group = toast.GetComponent<CanvasGroup>();
+    return group && group->Alpha() > 0 && (!canvas || canvas->Enabled());
+}
+
+float ClaimToastPlace(const Ref<RectTransform>& toast, Action putAway) {
+    ForgetHidden();
+    // A toast that shows again takes a new place, below the others.
+    std::erase_if(*claimed, [&](const ClaimedToast& entry) { return entry.toast == toast; });
+    while (claimed->size() >= kMostShown) {
+        const Action oldest = claimed->front().putAway;
+        claimed->erase(claimed->begin());
+        if (oldest) oldest();
+    }
+    const float unit = toast->LossyScale().y;
+    float below = 0;
+    for (const ClaimedToast& entry : *claimed) below += entry.toast->WorldRect().height + kToastGap * unit;
+    claimed->push_back({toast, std::move(putAway)});
+    return unit > 0 ? -below / unit : 0;
+}
+
+std::vector<Ref<RectTransform>> ShownToasts() {
+    ForgetHidden();
+    std::vector<Ref<RectTransform>> shown;
+    for (const ClaimedToast& entry : *claimed) shown.push_back(entry.toast);
+    return shown;
 }
 
 REFLECT(FadingToast, _fadeDuration, _intervalDurationWithoutButton, _intervalDurationWithButton);
@@ -35,18 +75,20 @@ void FadingToast::Play(bool withButton, float rise, Action onEnd) {
         if (onEnd) onEnd();
         return;
     }
-    ClaimToastPlace([self = Ref<FadingToast>(this)] {
-        if (self) self->Hide();
-    });
     const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
     _fadeSequence.Kill();
-    GetRectTransform().SetAnchoredPosition({0, 0});
+    // Seen by the others from its first frame, however transparent it starts.
     GetComponent<Canvas>()->SetEnabled(true);
+    if (group->Alpha() <= 0) group->SetAlpha(0.01F);
+    const float below = ClaimToastPlace(Ref<RectTransform>(&GetRectTransform()), [self = Ref<FadingToast>(this)] {
+        if (self) self->Hide();
+    });
+    GetRectTransform().SetAnchoredPosition({0, below});
     _fadeSequence = Sequence::Create(this)
                         .Append(TweenAlpha(group, 1, _fadeDuration))
                         .AppendInterval(withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton)
                         .Append(TweenAlpha(group, 0, _fadeDuration))
-                        .Join(TweenAnchoredPosition(&GetRectTransform(), {0, rise}, _fadeDuration))
+                        .Join(TweenAnchoredPosition(&GetRectTransform(), {0, below + rise}, _fadeDuration))
                         .OnComplete([this, onEnd] {
                             Hide();
                             if (onEnd) onEnd();

@@ -11,9 +11,17 @@ class Sprite;
 class Text;
 
 /// A toast that fades in, holds, and rises as it fades out. Its object has a Canvas and a CanvasGroup.
-/// Toasts of every kind hang from the same place, so only the latest shows: one that starts calls this with the way to
-/// put it away at once, and the one that was showing is put away.
-void ClaimToastPlace(Action putAway);
+/// Toasts of every kind hang from the same place. One that starts calls this with its rectangle and the way to put it
+/// away at once: it hangs below the toasts of other kinds that still show, so that two notices of one moment are both
+/// read, and the oldest is put away when more would show. The answer is how far it hangs below its place, in its own
+/// units (zero or less).
+float ClaimToastPlace(const Ref<RectTransform>& toast, Action putAway);
+/// Between two toasts one under the other, in their units.
+constexpr float kToastGap = 12;
+/// The toasts that show now, of every kind, in the order they came.
+std::vector<Ref<RectTransform>> ShownToasts();
+/// Whether a toast's object is drawn now: active, its canvas enabled and its group not wholly transparent.
+bool IsToastShown(const SceneObject& toast);
 
 class FadingToast : public UiBehaviour {
     REFLECTED(FadingToast, UiBehaviour);

@@ -36,17 +36,24 @@ void HideAtOnce(const Ref<CanvasGroup>& group, Subscription& showing) {
     CanvasGroupExtensions::SetInteractable(*group, false);
 }
 
+/// Claims the toasts' place for a toast that starts: where it hangs, below the toasts of other kinds that still show.
+float Claim(const Ref<CanvasGroup>& group, Action putAway) {
+    // Seen by the others from its first frame, however transparent it starts.
+    if (group->Alpha() <= 0) group->SetAlpha(0.01F);
+    return ClaimToastPlace(RectTransform::Of(group), std::move(putAway));
+}
+
 /// Fades a toast in where it belongs, holds it, and lets it rise by its height as it fades out.
-Task<> FadeInAndOut(Ref<CanvasGroup> group, float fadeSeconds, float holdSeconds) {
+Task<> FadeInAndOut(Ref<CanvasGroup> group, float below, float fadeSeconds, float holdSeconds) {
     const Ref<RectTransform> rect = RectTransform::Of(group);
     Tween::KillAll(rect);
     Tween::KillAll(group);
     CanvasGroupExtensions::SetInteractable(*group, true);
-    rect->SetAnchoredPosition({0, 0});
+    rect->SetAnchoredPosition({0, below});
     co_await TweenAlpha(group, 1, fadeSeconds).OnCompleteAsObservable();
     co_await DelaySeconds(holdSeconds);
     CanvasGroupExtensions::SetInteractable(*group, false);
-    TweenAnchoredPosition(rect, {0, rect->Size().y}, kRiseSeconds);
+    TweenAnchoredPosition(rect, {0, below + rect->Size().y}, kRiseSeconds);
     co_await TweenAlpha(group, 0, fadeSeconds).OnCompleteAsObservable();
 }
 
@@ -101,10 +108,10 @@ void MicroMessageUI::Display(const std::string& title, const Ref<Sprite>& icon) 
     _currenciesLayout->SetActive(false);
 
     _showing.Dispose();
-    ClaimToastPlace([self = Ref<MicroMessageUI>(this)] {
+    const float below = Claim(_group, [self = Ref<MicroMessageUI>(this)] {
         if (self) self->PutAway();
     });
-    _showing = FadeInAndOut(_group, _config->MicroMessageAnimationDuration(),
+    _showing = FadeInAndOut(_group, below, _config->MicroMessageAnimationDuration(),
                             _error ? _config->ErrorMicroMessageDisplayTime() : _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
 }
@@ -119,10 +126,11 @@ void MicroMessageWithRedirectionUI::DisplayMessage(const std::string& title, con
     _click = _button->OnClick().Subscribe([this, redirectionAction] { OnButtonClick(redirectionAction); });
 
     _showing.Dispose();
-    ClaimToastPlace([self = Ref<MicroMessageWithRedirectionUI>(this)] {
+    const float below = Claim(_group, [self = Ref<MicroMessageWithRedirectionUI>(this)] {
         if (self) self->PutAway();
     });
-    _showing = FadeInAndOut(_group, _config->MicroMessageAnimationDuration(), _config->MicroMessageDisplayTime());
+    _showing =
+        FadeInAndOut(_group, below, _config->MicroMessageAnimationDuration(), _config->MicroMessageDisplayTime());
     _showing.Share().AddTo(this);
 }
 

@@ -25,7 +25,7 @@ public:
 };
 
 /// The toast that callers fill themselves: a title with an icon, an error, or movements of money.
-/// A new message replaces the one that shows, of whatever kind, and stays for its own full time.
+/// A new message replaces the one that it shows, and stays for its own full time, below a toast of another kind.
 class MicroMessageUI final : public BehaviourSingleton<MicroMessageUI> {
     REFLECTED(MicroMessageUI, BehaviourSingleton);
 

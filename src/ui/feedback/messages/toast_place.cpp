@@ -8,10 +8,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
+#include "ui/shell/ui_screen.h"
 
 namespace paxhaven {
 
@@ -66,6 +68,11 @@ class ToastPlace final : public UiBehaviour {
     /// that comes later is fitted to the header as it shows.
     void LateUpdate() override {
         if (_spot == Spot::OverHeaderlessPopup) {
+            // A popup may show its header a few frames after it opens, as it pops in.
+            if (_headerSearches < _headerSearchFrames) {
+                ++_headerSearches;
+                if (TopPopupHeader()) return Place(Spot::OverPopup);
+            }
             FitUnderPopup();
             return;
         }
@@ -78,25 +85,30 @@ class ToastPlace final : public UiBehaviour {
         if (_header) FollowHeader();
     }
 
-    /// The search for a screen's displayer goes over the whole scene, so it is kept while that screen lives.
+    /// The search for a screen's object goes over the whole scene, so it is kept while that screen lives. A popup is
+    /// shown by a displayer of its element, or is a screen of the interface's own, as the contract's popup.
     Ref<RectTransform> TopPopupHeader() {
         Ref<ScreenElement> top;
         for (const ElementInformation& entry : _screenStack->Elements()) {
             if (entry.Layer == BoxedEnum(ScreenLayer::Popup)) top = entry.Screen;
         }
         if (!top) return nullptr;
-        if (top != _topScreen || !_topDisplayer) {
+        if (top != _topScreen || !_topPopup) {
             _topScreen = top;
-            _topDisplayer = nullptr;
+            _topPopup = nullptr;
             for (const Ref<ScreenDisplayer>& displayer : FindObjectsOfType<ScreenDisplayer>(Inactive::Include)) {
                 if (displayer->Element() == top) {
-                    _topDisplayer = displayer;
+                    _topPopup = Ref<SceneObject>(&displayer->GetSceneObject());
                     break;
                 }
             }
+            for (const Ref<UIScreen>& screen : FindObjectsOfType<UIScreen>(Inactive::Include)) {
+                if (_topPopup) break;
+                if (screen->Element() == top) _topPopup = Ref<SceneObject>(&screen->GetSceneObject());
+            }
         }
-        if (!_topDisplayer) return nullptr;
-        const SceneObject* header = FindHeader(_topDisplayer->GetSceneObject());
+        if (!_topPopup) return nullptr;
+        const SceneObject* header = FindHeader(*_topPopup);
         return header ? RectTransform::Of(header) : nullptr;
     }
 
@@ -151,8 +163,8 @@ class ToastPlace final : public UiBehaviour {
         const float unit = screen.height / screenPlace->Size().y;
         if (unit <= 0) return;  // not laid out yet
         float ceiling = screen.y + screen.height;
-        if (_topDisplayer) {
-            for (const Ref<Button>& button : _topDisplayer->GetSceneObject().GetComponentsInChildren<Button>()) {
+        if (_topPopup) {
+            for (const Ref<Button>& button : _topPopup->GetComponentsInChildren<Button>()) {
                 const Rect area = RectTransform::Of(&button->GetSceneObject())->WorldRect();
                 // A backdrop that closes the popup on a tap spans the whole screen.
                 if (area.width >= screen.width * 0.9F) continue;
@@ -171,15 +183,10 @@ class ToastPlace final : public UiBehaviour {
 
     /// The toasts that show now, each a child of this place that fades with a group of its own; the other children
     /// only make the popups that they open.
-    std::vector<const SceneObject*> ShownToasts() const {
+    std::vector<const SceneObject*> OwnShownToasts() const {
         std::vector<const SceneObject*> shown;
-        for (const SceneObject* child : GetSceneObject().Children()) {
-            if (!child->ActiveInHierarchy()) continue;
-            const Ref<Canvas> canvas = child->GetComponent<Canvas>();
-            const Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
-            if (!group || group->Alpha() <= 0 || (canvas && !canvas->Enabled())) continue;
-            shown.push_back(child);
-        }
+        for (const SceneObject* child : GetSceneObject().Children())
+            if (IsToastShown(*child)) shown.push_back(child);
         return shown;
     }
 
@@ -187,18 +194,20 @@ class ToastPlace final : public UiBehaviour {
     float ShownToastWidth() const {
         const RectTransform& place = GetRectTransform();
         float widest = 0;
-        for (const SceneObject* child : ShownToasts())
+        for (const SceneObject* child : OwnShownToasts())
             widest = std::max(widest, RectTransform::Of(child)->WorldRect().width);
         return place.LocalScale().x > 0 ? widest / place.LocalScale().x : widest;
     }
 
-    /// The height on the screen of the tallest toast that shows, as it would be unscaled.
+    /// The height on the screen of the toasts that show, of every kind, one under the other, as it would be unscaled:
+    /// from their own sizes, so that each place that holds some of them finds the same.
     float ShownToastHeight() const {
         const RectTransform& place = GetRectTransform();
-        float tallest = 0;
-        for (const SceneObject* child : ShownToasts())
-            tallest = std::max(tallest, RectTransform::Of(child)->WorldRect().height);
-        return place.LocalScale().y > 0 ? tallest / place.LocalScale().y : tallest;
+        const float unit = place.LocalScale().y > 0 ? place.LossyScale().y / place.LocalScale().y : 0;
+        const std::vector<Ref<RectTransform>> shown = ShownToasts();
+        float height = shown.empty() ? 0 : kToastGap * static_cast<float>(shown.size() - 1);
+        for (const Ref<RectTransform>& toast : shown) height += toast->Size().y;
+        return height * unit;
     }
 
     Ref<ScreenStack> _screenStack;
@@ -213,13 +222,13 @@ class ToastPlace final : public UiBehaviour {
     float _bottomMargin = 8, _lowestToastHeight = 88;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
-    /// For how many frames after a window or a scene opens its header is looked for.
+    /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
     int _headerSearches = 0;
     Ref<RectTransform> _header;
     Ref<ScreenElement> _topScreen;
-    Ref<ScreenDisplayer> _topDisplayer;
+    Ref<SceneObject> _topPopup;
 };
 REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
         _lowestToastHeight, _headerMargin, _smallestScale);

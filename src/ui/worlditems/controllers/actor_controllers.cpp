@@ -8,6 +8,7 @@
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
+#include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/actor_bubbles.h"
 #include "ui/worlditems/elements/aircraft_elements.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
@@ -50,16 +51,21 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
     Toggle<UIElementPaxThought>(info.Passenger, static_cast<bool>(info.IconAction), info);
 }
 
-void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
+std::vector<FloatingElement*> UIWorldItemPaxThoughtController::Bubbles() const {
     std::vector<FloatingElement*> bubbles;
     for (const auto& [passenger, item] : _items) {
         if (const Ref<FloatingElement> element = item.As<FloatingElement>()) bubbles.push_back(element.Get());
     }
-    FloatingElement::KeepApart(bubbles);
+    return bubbles;
+}
+
+void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
+    FloatingElement::KeepApart(Bubbles());
 }
 
 void UIWorldItemPaxThoughtController::LateUpdate() {
-    KeepBubblesApart();
+    // Where the buildings' bubbles are kept, these are kept apart with them.
+    if (!UIWorldItemConstructionTimerController::Instance()) KeepBubblesApart();
     // The bubble of a nearer passenger, lower on the screen, covers that of one further away.
     std::vector<SceneObject*> bubbles;
     for (const auto& [passenger, bubble] : _items) bubbles.push_back(&bubble->GetSceneObject());

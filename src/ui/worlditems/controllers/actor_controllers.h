@@ -5,6 +5,7 @@
 
 namespace paxhaven {
 
+class FloatingElement;
 class GeneralAviationAircraft;
 class IEngineAircraft;
 class Passenger;
@@ -53,6 +54,8 @@ public:
     /// It replaces the passenger's last one.
     void ShowThought(const PassengerThoughtViewInfo& info);
     void HideThought(const Ref<Passenger>& passenger) { Remove(passenger); }
+    /// Those of the passengers, to keep apart from each other and from the buildings' bubbles.
+    std::vector<FloatingElement*> Bubbles() const;
 
 private:
     void LateUpdate() override;

@@ -7,6 +7,7 @@
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_buildable.h"
+#include "ui/worlditems/controllers/actor_controllers.h"
 #include "ui/worlditems/elements/buildable_signs.h"
 #include "ui/worlditems/elements/construction_timer.h"
 #include "ui/worlditems/elements/money_bubbles.h"
@@ -44,11 +45,14 @@ void UIWorldItemConstructionTimerController::PlayAdGaugeAnimation(const Ref<Buil
 }
 
 void UIWorldItemConstructionTimerController::LateUpdate() {
-    std::vector<FloatingElement*> timers;
+    std::vector<FloatingElement*> bubbles;
     for (const auto& [buildable, timer] : _items) {
-        if (const Ref<FloatingElement> element = timer.As<FloatingElement>()) timers.push_back(element.Get());
+        if (const Ref<FloatingElement> element = timer.As<FloatingElement>()) bubbles.push_back(element.Get());
     }
-    FloatingElement::KeepApart(timers);
+    // A passenger's thought beside a shop would lie over the shop's bubble: all of them are kept apart together.
+    if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance())
+        std::ranges::copy(thoughts->Bubbles(), std::back_inserter(bubbles));
+    FloatingElement::KeepApart(bubbles);
 }
 
 void UIWorldItemBuildableCloseController::BuildableClosedFeedback(const Ref<Buildable>& buildable, bool enable) {

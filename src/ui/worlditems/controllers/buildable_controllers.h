@@ -21,7 +21,8 @@ public:
     void PlayAdGaugeAnimation(const Ref<Buildable>& buildable, float startingValue, float endValue);
 
 private:
-    /// Buildings finished side by side would have their bubbles over each other.
+    /// Buildings finished side by side would have their bubbles over each other, and a passenger beside a shop its
+    /// thought over the shop's bubble.
     void LateUpdate() override;
 };
 

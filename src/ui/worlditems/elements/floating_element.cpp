@@ -94,9 +94,13 @@ Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) {
     // A bubble that would be drawn off the screen stays off it, rather than pinned to the edge of a bar.
     if (!Rect::FromMinMax(Vector2(0), Vector2(Screen::Size())).Overlaps(drawn)) return Vector2(0);
     const Rect free = displayer->ScreenLeftByHud();
-    if (drawn.y < free.y) return {0, free.y - drawn.y};
-    if (drawn.Max().y > free.Max().y) return {0, std::max(free.Max().y - drawn.Max().y, free.y - drawn.y)};
-    return Vector2(0);
+    // Along each axis: into the free part from whichever side it leaves; one larger than that part keeps its start in.
+    const auto into = [](float low, float high, float freeLow, float freeHigh) {
+        if (low < freeLow) return freeLow - low;
+        if (high > freeHigh) return std::max(freeHigh - high, freeLow - low);
+        return 0.0F;
+    };
+    return {into(drawn.x, drawn.Max().x, free.x, free.Max().x), into(drawn.y, drawn.Max().y, free.y, free.Max().y)};
 }
 
 void FloatingElement::PlaceOver(Vector2 anchor) {

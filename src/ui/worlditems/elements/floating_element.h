@@ -40,8 +40,9 @@ private:
     /// A pooled one goes back to its controller.
     void End();
     void StepAsideIfInTheWay();
-    /// Drawn over its point and shift, and moved up or down into the part of the screen that the HUD leaves while it
-    /// would be drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out.
+    /// Drawn over its point and shift, and moved into the part of the screen that the HUD leaves while it would be
+    /// drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out, nor one cut by the
+    /// screen's left or right edge.
     void PlaceOver(Vector2 anchor);
     /// How far a bubble that would be drawn there moves to be clear of the HUD's bars.
     static Vector2 IntoScreenLeftByHud(const Rect& drawn);
