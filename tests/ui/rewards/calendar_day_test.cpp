@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "airlines/liveries/livery.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/settings/progression_settings.h"
@@ -77,6 +79,51 @@ TEST_F(CalendarDayTest, AModelShowsItsDefaultPaintAndALiveryNamesItsModelThenIts
     const SceneObject& details = Named<CanvasGroup>(popup->GetSceneObject(), "details")->GetSceneObject();
     EXPECT_EQ(Named<Text>(details, "text")->GetText(), reef.GetAircraftModel()->Name());
     EXPECT_EQ(Named<Text>(details, "amount")->GetText(), reef.DisplayNameReward());
+}
+
+// The welcome week's and the streak's days open no popup, so each tile names its reward as the popup would.
+TEST_F(CalendarDayTest, ADayThatNoTapOpensNamesItsRewardUnderItsAmount) {
+    WriteContent("test/named.asset.yaml", R"(
+type: EventRewardsList
+_rewards:
+  - { rewardType: Currency, currencyReward: { assetReward: ConstructToken, amount: 5 } }
+  - { rewardType: Experience, experienceReward: { amount: 50 } }
+  - { rewardType: Buildable, buildableReward: { assetReward: armchairs, amount: 1 } }
+  - { rewardType: InsideWorker, insideWorkerReward: { amount: 1 } }
+  - { rewardType: OutsideWorker, outsideWorkerReward: { amount: 2 } }
+  - { rewardType: AircraftLivery, aircraftLiveryReward: { assetReward: coralwing_reef, amount: 1 } }
+  - { rewardType: AircraftModel, aircraftModelReward: { assetReward: coralwing_heritage, amount: 1 } }
+)");
+    Boot();
+    SeeTheDaysCalendars();
+    const std::vector<DailyRewardsReward>& days = Assets::Load<EventRewardsList>("test/named")->Rewards();
+    const std::string reefModel = LiveryOf(days[5]).GetAircraftModel()->Name();
+    const std::string heritageModel = LiveryOf(days[6]).GetAircraftModel()->Name();
+    const struct {
+        std::string amount, name;
+    } expected[] = {
+        {"5", "Construction tokens"}, {"50", "Experience"}, {"1", "Lounge corner"},
+        {"1", "Deliverers"},          {"2", "Workers"},     {LiveryOf(days[5]).DisplayNameReward(), reefModel},
+        {heritageModel, ""}};
+    ASSERT_EQ(days.size(), std::size(expected));
+
+    const Ref<SceneObject> day = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/named_day"));
+    const Ref<CalendarReward> item = day->GetComponent<CalendarReward>();
+    const Ref<Text> amount = Named<Text>(*day, "amount");
+    const Ref<Text> name = Named<Text>(*day, "name");
+    ASSERT_TRUE(name);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        item->SetContent(days[i], static_cast<int>(i) + 1, CalendarRewardsParent::CalendarType::Welcome);
+        EXPECT_THAT(amount->GetText(), testing::HasSubstr(expected[i].amount));
+        EXPECT_EQ(name->GetText(), expected[i].name);
+        // An aircraft model's amount is its name already: the tile does not say it twice.
+        EXPECT_EQ(name->GetSceneObject().ActiveSelf(), !expected[i].name.empty());
+    }
+
+    // The calendars whose days open a popup keep their tiles as they were.
+    const Ref<SceneObject> plain = Instantiate(Assets::Load<SceneObject>("ui/rewards/calendars/day"));
+    EXPECT_FALSE(Named<Text>(*plain, "name"));
 }
 
 // The popup fills before its animations start: the colours they keep are the prefab's, not those of the reset.

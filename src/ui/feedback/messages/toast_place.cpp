@@ -44,6 +44,9 @@ class ToastPlace final : public UiBehaviour {
     /// header itself is found. A toast hangs from just below the header, over the top of the window's body: the header
     /// holds the window's title, its tabs and its close button, which the player reads and taps while the toast shows.
     void Place(Spot spot) {
+        // A bar at the bottom of the screen, as the selected building's, leaves the HUD's top bar in sight, and the
+        // toast below it, as over the homepage.
+        if (spot == Spot::OverPopup && IsBarAtTheBottom(TopPopup())) spot = Spot::Homepage;
         _spot = spot;
         _headerSearches = 0;
         _header = spot == Spot::OverPopup ? TopPopupHeader() : spot == Spot::Homepage ? nullptr : TopWindowHeader();
@@ -62,6 +65,18 @@ class ToastPlace final : public UiBehaviour {
                                                                       : _overSceneHeader);
         if (_header) FollowHeader();
         if (spot == Spot::OverHeaderlessPopup) FitUnderPopup();
+    }
+
+    Ref<ScreenElement> TopPopup() const {
+        Ref<ScreenElement> top;
+        for (const ElementInformation& entry : _screenStack->Elements()) {
+            if (entry.Layer == BoxedEnum(ScreenLayer::Popup)) top = entry.Screen;
+        }
+        return top;
+    }
+
+    bool IsBarAtTheBottom(const Ref<ScreenElement>& popup) const {
+        return popup && std::ranges::find(_barsAtTheBottom, popup) != _barsAtTheBottom.end();
     }
 
     /// A popup is as high as its content, so its header is found where it is, and followed while it pops in; a toast
@@ -211,6 +226,8 @@ class ToastPlace final : public UiBehaviour {
     }
 
     Ref<ScreenStack> _screenStack;
+    /// Popups that stand at the bottom of the screen as a bar, below which the homepage's top stays in sight.
+    std::vector<Ref<ScreenElement>> _barsAtTheBottom;
     /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
     Vector2 _overHomepage{0, -212};
     /// From the middle of the screen: below where a window's or a scene's header ends, until that header is found.
@@ -230,7 +247,7 @@ class ToastPlace final : public UiBehaviour {
     Ref<ScreenElement> _topScreen;
     Ref<SceneObject> _topPopup;
 };
-REFLECT(ToastPlace, _screenStack, _overHomepage, _overWindow, _overSceneHeader, _belowHeader, _bottomMargin,
-        _lowestToastHeight, _headerMargin, _smallestScale);
+REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), _overHomepage, _overWindow, _overSceneHeader,
+        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale);
 
 }  // namespace paxhaven

@@ -41,8 +41,9 @@ REFLECT(CalendarDoubleableRewards);
 REFLECT(CalendarMonthlyRewards);
 REFLECT(CalendarEventRewards, _descriptionText);
 REFLECT(CalendarReward, _imageCurrent, OPTIONAL(_currentRewardParticles), _imageReward, _imageRewardBackground,
-        _canvasGroupCollected, _textAmount, _textDay, OPTIONAL(_rewardPopupScreenElement), OPTIONAL(_rewardData),
-        OPTIONAL(_adsImage), OPTIONAL(_adsBlackLayer), _button, _currencyColorUndoubled, _currencyColorDoubled);
+        _canvasGroupCollected, _textAmount, _textDay, OPTIONAL(_textName), OPTIONAL(_rewardPopupScreenElement),
+        OPTIONAL(_rewardData), OPTIONAL(_adsImage), OPTIONAL(_adsBlackLayer), _button, _currencyColorUndoubled,
+        _currencyColorDoubled);
 REFLECT(ChristmasCalendarReward, _christmasRewardPopupScreenElement, _christmasRewardData, _giftPast, _giftClosed,
         _giftPastBackImage, _giftPastRewardImage, _giftPastFrontImage, _giftClosedImage, _rewardDetailsParent,
         _tapButton);
@@ -265,6 +266,11 @@ void CalendarReward::ShowReward() {
         case RewardType::Airline: _textAmount->SetText({}); break;
         default: throw std::out_of_range("Could not show a calendar reward of type " + ToString(reward.Type()));
     }
+    if (_textName) {
+        const std::string name = RewardName(reward);
+        _textName->SetText(name);
+        _textName->GetSceneObject().SetActive(!name.empty());
+    }
     const Ref<EventRewardsList> event =
         _reward->IsEventReward() ? DailyRewardManager::Instance()->CurrentEventRewards() : nullptr;
     _pictures = event
@@ -290,6 +296,20 @@ Ref<Sprite> CalendarReward::GetRewardSprite(const Reward& reward) {
         case RewardType::AircraftLivery:
         case RewardType::Airline: return reward.GetRewardSprite();
         default: throw std::out_of_range("No calendar picture for a reward of type " + ToString(reward.Type()));
+    }
+}
+
+std::string CalendarReward::RewardName(const Reward& reward) {
+    switch (reward.Type()) {
+        case RewardType::Experience: return Translations::Translate("BaseTranslation/Experience");
+        case RewardType::InsideWorker: return Translations::Translate("IAP/Info/Deliverers");
+        case RewardType::OutsideWorker: return Translations::Translate("IAP/Info/Workers");
+        case RewardType::AircraftLivery:
+            return static_cast<const AircraftLiveryReward&>(reward).GetLivery()->GetAircraftModel()->Name();
+        case RewardType::Blueprint:
+        case RewardType::AircraftModel:
+        case RewardType::BuildableSkin: return {};
+        default: return reward.FullName();
     }
 }
 

@@ -181,6 +181,8 @@ public:
     virtual void SetContent(const DailyRewardsReward& reward, int day, CalendarType type);
     void ShowReward();
     static Ref<Sprite> GetRewardSprite(const Reward& reward);
+    /// What a player calls it, as the day's popup names it; empty where the amount's text names it already.
+    static std::string RewardName(const Reward& reward);
     /// 1K for a thousand, 2M for two million and a half.
     static std::string ToRewardNumber(std::int64_t amount);
 
@@ -211,6 +213,8 @@ protected:
     Ref<RawImage> _imageRewardBackground;
     Ref<CanvasGroup> _canvasGroupCollected;
     Ref<Text> _textAmount, _textDay;
+    /// On the days that no tap opens a popup for, the reward's name under its amount.
+    Ref<Text> _textName;
     Ref<ScreenElement> _rewardPopupScreenElement;
     Ref<DailyRewardDoubleableData> _rewardData;
     Ref<Image> _adsImage, _adsBlackLayer;
