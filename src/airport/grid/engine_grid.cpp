@@ -14,6 +14,8 @@ EngineGrid::EngineGrid(std::span<const GridPoint> points, float height, int cell
     _origin = {min.x, height, min.z};
     _size = Vector2Int(ToInt(max.x - min.x), ToInt(max.z - min.z)) / cellSize + 1;
 
+    // Made in its final size: grown a cell at a time, the megabytes of cells were copied into each larger block.
+    _cells.reserve(static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y));
     for (int x = 0; x < _size.x; ++x) {
         for (int z = 0; z < _size.y; ++z) _cells.push_back({.WorldPosition = GetWorldPosition({x, z})});
     }

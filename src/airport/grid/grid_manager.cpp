@@ -15,7 +15,14 @@ Static<Grids> grids;
 }  // namespace
 
 std::vector<GridPoint> GenerateGridPoints(std::span<const GridArea> areas, int cellSize) {
+    const auto count = [cellSize](int from, int to) {
+        return to > from ? static_cast<std::size_t>((to - from + cellSize - 1) / cellSize) : std::size_t{0};
+    };
+    std::size_t total = 0;
+    for (const auto& [extent, type] : areas)
+        total += count(ToInt(extent.x), CeilToInt(extent.Max().x)) * count(ToInt(extent.y), CeilToInt(extent.Max().y));
     std::vector<GridPoint> points;
+    points.reserve(total);
     for (const auto& [extent, type] : areas) {
         for (int x = ToInt(extent.x); x < CeilToInt(extent.Max().x); x += cellSize) {
             for (int z = ToInt(extent.y); z < CeilToInt(extent.Max().y); z += cellSize) {

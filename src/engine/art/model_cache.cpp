@@ -13,6 +13,7 @@
 #include "engine/io/byte_stream.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
+#include "engine/io/system_memory.h"
 
 namespace paxhaven {
 namespace {
@@ -109,10 +110,17 @@ public:
     std::string Text() { return std::string(ByteReader::Text()); }
     MeshData Mesh() {
         MeshData mesh;
-        mesh.vertices.resize(Count(sizeof(MeshVertex)));
+        // The meshes are written whole as soon as they are made.
+        const std::size_t vertices = Count(sizeof(MeshVertex));
+        mesh.vertices.reserve(vertices);
+        SystemMemory::FillAtOnce(mesh.vertices.data(), vertices * sizeof(MeshVertex));
+        mesh.vertices.resize(vertices);
         if (const std::string_view bytes = Take(mesh.vertices.size() * sizeof(MeshVertex)); !bytes.empty())
             Copy(bytes, mesh.vertices.data());
-        mesh.indices.resize(Count(sizeof(std::uint32_t)));
+        const std::size_t indices = Count(sizeof(std::uint32_t));
+        mesh.indices.reserve(indices);
+        SystemMemory::FillAtOnce(mesh.indices.data(), indices * sizeof(std::uint32_t));
+        mesh.indices.resize(indices);
         if (const std::string_view bytes = Take(mesh.indices.size() * sizeof(std::uint32_t)); !bytes.empty())
             Copy(bytes, mesh.indices.data());
         for (const std::uint32_t index : mesh.indices)

@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -16,6 +20,23 @@ std::int64_t BytesAfter(const std::string& report, std::string_view label) {
     const std::size_t at = report.find(label);
     return at == std::string::npos ? 0 : std::strtoll(report.c_str() + at + label.size(), nullptr, 10) * 1024;
 }
+
+#if defined(__linux__)
+constexpr std::uintptr_t kPage = 4096;
+constexpr std::uintptr_t kHugePage = 2U * 1024 * 1024;
+/// Older headers do not name it; older systems refuse it.
+constexpr int kPopulateWrite = 23;
+
+std::uintptr_t Up(std::uintptr_t at, std::uintptr_t step) {
+    return (at + step - 1) & ~(step - 1);
+}
+std::uintptr_t Down(std::uintptr_t at, std::uintptr_t step) {
+    return at & ~(step - 1);
+}
+void* At(std::uintptr_t at) {
+    return reinterpret_cast<void*>(at);  // NOLINT(performance-no-int-to-ptr): a page's address
+}
+#endif
 
 }  // namespace
 
@@ -32,6 +53,23 @@ void SystemMemory::GiveLargeBlocksBack() {
     // Fixed, where the C library would raise it to the largest block freed so far and keep those in the heap.
     constexpr int kLargeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+void SystemMemory::FillAtOnce(void* block, std::size_t size) {
+#if defined(__linux__)
+    // Only pages that lie wholly in the block: the others may hold what is in use beside it, or nothing at all.
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t from = Up(begin, kPage);
+    const std::uintptr_t to = Down(begin + size, kPage);
+    if (to <= from) return;
+    const std::uintptr_t hugeFrom = Up(from, kHugePage);
+    const std::uintptr_t hugeTo = Down(to, kHugePage);
+    if (hugeTo > hugeFrom) madvise(At(hugeFrom), hugeTo - hugeFrom, MADV_HUGEPAGE);
+    madvise(At(from), to - from, kPopulateWrite);
+#else
+    (void)block;
+    (void)size;
 #endif
 }
 

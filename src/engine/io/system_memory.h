@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace paxhaven {
@@ -20,6 +21,10 @@ struct SystemMemory {
     /// heap, the room of the meshes, levels and lists that the game builds and lets go would stay held between the
     /// smaller things that it keeps. Where the C library cannot, it does nothing.
     static void GiveLargeBlocksBack();
+    /// Has the system give at once the pages of a block that is about to be written whole, in pages of 2 MiB where
+    /// the block holds whole ones: one by one, each page of 4 KiB would cost a fault of some microseconds, and the
+    /// meshes that a start reads are 40 MB. Where the system cannot, the pages come at their faults as before.
+    static void FillAtOnce(void* block, std::size_t size);
 
     /// The device is short of memory when less than this is available.
     std::int64_t LowThreshold() const { return total / 32; }
