@@ -18,9 +18,11 @@
 #include "devtools/profiler/embedded_profiler.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/application/application.h"
+#include "engine/assets/content_index.h"
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"
 #include "engine/io/preferences.h"
+#include "engine/io/system_memory.h"
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -124,6 +126,10 @@ void TagGameAsReady() {
     VelkorAnalytics::LogDailyAnalyticsEventsIfNeeded();
     GameEngine::ActionsManager().ClearAlreadyDoneGameEngineActions();
     RelaynScheduler::Instance().Register(WordOfTheDayParser::GetEventNotification());
+    // The airport is loaded: its content's values and what its load freed go back before the arrival's far levels
+    // are made, where the start's memory is at its highest.
+    ContentIndex::LetGoOfLoadedValues();
+    SystemMemory::ReturnFreeHeap();
     Status::GameReady().SetValue(true);
 }
 

@@ -395,6 +395,16 @@ const Json* ContentEntry::DefaultType() const {
     return defaultType;
 }
 
+void ContentIndex::LetGoOfLoadedValues() {
+    for (auto& [name, file] : *files) {
+        // A scene has no entries, and a file with a fault is kept for the place of its fault.
+        if (!file.document || !file.sound || file.entries.empty()) continue;
+        if (!std::ranges::all_of(file.entries, [](const ContentEntry& entry) { return bool(entry.loaded); })) continue;
+        file.document.reset();
+        for (ContentEntry& entry : file.entries) entry.description = entry.defaultType = nullptr;
+    }
+}
+
 void ContentIndex::Rescan() {
     listing->reset();
     catalogue->reset();

@@ -61,6 +61,10 @@ public:
 
     /// Notices the files that were added since the folders were last listed.
     static void Rescan();
+    /// Lets go of the values of each file whose entries are all loaded, as nothing reads them once the assets and the
+    /// prefabs' roots hold them: a file is read again from its text's cache entry when one of them is asked for again
+    /// (an asset or a prefab that starts from one of them). Only where no value of an entry is in use.
+    static void LetGoOfLoadedValues();
 };
 
 }  // namespace paxhaven

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_index.h"
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/file.h"
@@ -93,6 +94,24 @@ TEST_F(Content, AnAssetIsOneInstanceFoundByPathKeyOrLabels) {
     EXPECT_EQ(Assets::LoadAll<Tariff>({"tariff", "cheap"}), std::vector{day});
     EXPECT_EQ(Assets::LoadAllOfType<Tariff>().size(), 2U);
     EXPECT_FALSE(Assets::Find<Tariff>("night", {"cheap"}));
+}
+
+TEST_F(Content, AFileWhoseEntriesAreAllLoadedLetsGoOfItsValuesAndReadsThemAgainWhenAskedFor) {
+    const TemporaryFolder cache;
+    YamlDocument::SetCacheFolder(cache.Path());
+    const Ref<Tariff> day = Assets::Load<Tariff>("day");
+    ContentEntry& tariffs = *ContentIndex::AtPath("t/tariffs/night").at(0);
+    ContentEntry& kiosk = *ContentIndex::AtPath("t/kiosk").at(0);
+    kiosk.Description();
+    ASSERT_TRUE(tariffs.description && kiosk.description);
+
+    ContentIndex::LetGoOfLoadedValues();
+    EXPECT_FALSE(tariffs.description);
+    EXPECT_TRUE(kiosk.description) << "the kiosk is not loaded yet";
+    EXPECT_EQ(tariffs.Description().at("price"), 9);
+    EXPECT_EQ(YamlDocument::LocationOf(tariffs.Description().at("price")),
+              (TempFolder() / "content/t/tariffs.assets.yaml").string() + ":5");
+    EXPECT_EQ(day->next->price, 9);
 }
 
 TEST_F(Content, TheKeysOfAFileAreKeptByItsTextSoAChangedOrUnreadableIndexIsReadAfreshAtTheNextStart) {
