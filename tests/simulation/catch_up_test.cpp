@@ -279,7 +279,9 @@ TEST_F(CatchUpTest, TheSummaryCountsTheMoneyEarnedAndTheCostsPaid) {
     PlanFlights(2);
     PlayerLevelManager::Instance()->GrantExperience(1'000);  // Daily costs are paid from level 5.
     Minimise(TimeSpan::FromHours(30));
-    PlayUntil([] { return LightSimulation::SimulationState().Value() == "Saving totals"; });
+    PlayUntil([] {
+        return LightSimulation::SimulationState().Value() == Translations::Translate("Loading/Simulation/SavingTotals");
+    });
     const SimulationResult& result = *LightSimulation::Result();
     std::int64_t earned = 0, paid = 0;
     for (const FinancialOperation& operation : result.NewFinancialOperations)

@@ -61,6 +61,16 @@ std::string PopupText(std::string_view name, std::string placeholder, std::strin
         .Replace(std::move(placeholder), std::move(value));
 }
 
+/// Where the airline's aircraft comes from and, when it flies on elsewhere, where it goes: the aircraft's own
+/// flight tab names both cities, so the contract names them too.
+std::string RouteText(const ContractInfo& contract) {
+    if (!contract.From) return "";
+    if (!contract.To || contract.To == contract.From) return PopupText("From", "#CITY", contract.From->Name());
+    return LocalizedString::FromKey("Menus/ContractShop/ContractPopup/Route")
+        .Replace("#FROM", contract.From->Name())
+        .Replace("#TO", contract.To->Name());
+}
+
 /// The share that still earns that grade from the airline.
 std::string LowestShare(Ranking ranking, const Airline& airline, int relationship) {
     const auto k = static_cast<float>(AirlineExtensions::CalculateSatisfactionFactor(airline, relationship));
@@ -134,7 +144,7 @@ void UIContractPopup::SetAirlineCard(const ContractInfo& contract, int relations
     _aircraftSideviewImage->SetSprite(picture);
     _aircraftSideviewImage->SetEnabled(static_cast<bool>(picture));
     _aircraftModel->SetText(contract.GetAircraftModel()->Name());
-    _route->SetText(contract.From ? PopupText("From", "#CITY", contract.From->Name()) : "");
+    _route->SetText(RouteText(contract));
     _randomLiveryModeSceneObject->SetActive(PlayerLiveryManager::Instance().IsAircraftAirlineRandom(
         {.AirlineId = airline.Id(), .AircraftId = contract.GetAircraftModel()->Id()}));
     _relationship->SetText(FormatNumberWithSeparator(relationship));
