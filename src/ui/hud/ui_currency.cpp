@@ -65,6 +65,14 @@ class UIScreenCurrencyList final : public UICurrencyList {
 
     void OnStart() override {
         const Ref<UIManager>& ui = UIManager::Instance();
+        // The homepage's list shows again on the frame the last screen closes: this one makes way on that frame too,
+        // not a frame later, so that the two never show at once.
+        OpenedScreenCount()
+            .Subscribe([this](int count) {
+                _screensOpen = count > 0;
+                if (!_screensOpen) SetVisible(false);
+            })
+            .AddTo(this);
         OpenedScreenCount()
             .DistinctUntilChanged()
             .AsUnit()
@@ -84,12 +92,14 @@ class UIScreenCurrencyList final : public UICurrencyList {
     }
 
     void Refresh() {
-        const Ref<ScreenConfig> config = TopmostConfig();
+        const Ref<ScreenConfig> config = _screensOpen ? TopmostConfig() : nullptr;
         SetVisible(static_cast<bool>(config));
         if (!config) return;
         for (const Ref<UICurrency>& counter : GetComponentsInChildren<UICurrency>(Inactive::Include))
             counter->GetSceneObject().SetActive(std::ranges::count(config->Currencies(), counter->GetCurrency()) > 0);
     }
+
+    bool _screensOpen = false;
 };
 REFLECT(UIScreenCurrencyList);
 
