@@ -1,5 +1,7 @@
 // Looking at the screen.
 
+#include <cmath>
+
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/toggle.h"
@@ -84,6 +86,16 @@ void ExpectApart(Player&, Arguments& arguments) {
                                   high.y - low.y));
 }
 
+void ExpectInLine(Player&, Arguments& arguments) {
+    const Target first(arguments);
+    arguments.Accept("with");
+    const Target second(arguments);
+    const float a = ScreenRectOf(first).Center().y, b = ScreenRectOf(second).Center().y;
+    if (std::abs(a - b) > 1)
+        throw Failure(fmt::format("{} stands {:.0f} pixels {} {}", first.Name(), std::abs(a - b),
+                                  a < b ? "below" : "above", second.Name()));
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -120,6 +132,7 @@ const Command commands[] = {
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
     {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
     {"expect-apart", "TARGET from TARGET", "Neither covers any part of the other on the screen", ExpectApart},
+    {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},
