@@ -156,15 +156,8 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
     whole.Put(std::string_view(FingerprintOfBody(body.Bytes())));
     whole.Bytes() += body.Bytes();
 
-    // A cache needs no sync: an entry cut short by a power cut fails its fingerprint and is built again.
-    std::error_code failed;
-    fs::create_directories(file.parent_path(), failed);
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
-    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
-    if (!stream) return;
-    const bool written = std::fwrite(whole.Bytes().data(), whole.Bytes().size(), 1, stream) == 1;
-    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
-        fs::remove(draft, failed);
+    // An entry cut short by a power cut fails its fingerprint and is built again.
+    WriteCacheFile(file, whole.Bytes());
 }
 
 /// An entry's bytes, and where its body starts. The meshes are megabytes, read once: they are mapped, not copied.

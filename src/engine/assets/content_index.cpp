@@ -280,15 +280,8 @@ void Write(const std::unordered_map<std::string, IndexedFile>& index) {
     whole.Put(FastFingerprint(body.Bytes()));
     whole.Bytes() += body.Bytes();
 
-    // A cache needs no sync: an index cut short by a power cut fails its fingerprint and is made again.
-    std::error_code failed;
-    fs::create_directories(file.parent_path(), failed);
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
-    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
-    if (!stream) return;
-    const bool written = std::fwrite(whole.Bytes().data(), whole.Bytes().size(), 1, stream) == 1;
-    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
-        fs::remove(draft, failed);
+    // An index cut short by a power cut fails its fingerprint and is made again.
+    WriteCacheFile(file, whole.Bytes());
 }
 
 }  // namespace keys

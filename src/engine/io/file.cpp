@@ -90,6 +90,17 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     }
 }
 
+void WriteCacheFile(const fs::path& file, std::string_view bytes) {
+    std::error_code failed;
+    fs::create_directories(file.parent_path(), failed);
+    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
+    if (!stream) return;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1;
+    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
+        fs::remove(draft, failed);
+}
+
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {
     if (relative.find('\0') != std::string_view::npos) return {};
     const fs::path path = fs::path(relative).lexically_normal();
