@@ -1,4 +1,5 @@
 #include "airlines/flights/commercial_flight.h"
+#include "airport/aircraft/aircraft.h"
 #include "airport/apron/apron_constructor.h"
 #include "airport/apron_test.h"
 #include "airport/buildables/airside/ramp.h"
@@ -12,6 +13,7 @@
 #include "economy/wallet/player_level_manager.h"
 #include "liveops/airports/airports_holder.h"
 #include "simulation/aircraft/engine_aircraft.h"
+#include "simulation/aircraft/general_aviation_engine_aircraft.h"
 #include "simulation/apron/taxiway_override.h"
 #include "simulation/core/simulation_engine.h"
 #include "simulation/equipment/engine_pavements.h"
@@ -41,6 +43,8 @@ protected:
     static void Unlock(const std::string& id) { TaxiwayExpansionPurchase::Unlock(Expansion(id)); }
     static void UpgradeRunway(int level) {
         Manager().All<Runway>()[0]->Twin().HaulTypeCompatibility()->ForceUpgrade(level);
+        // The works' hour is replayed from the next frame on.
+        RunFrames(1);
         for (int frame = 0; frame < 600 && GameEngine::TimeManager().SkippingTime.Value(); ++frame) RunFrames(1);
     }
 };
@@ -225,6 +229,96 @@ TEST_F(Beauvais, TheRampsLaneCarriesOneWayAtATimeUntilTheRapidExitIsBought) {
     EXPECT_TRUE(heldADeparture);
     EXPECT_FALSE(bothWays);
     EXPECT_TRUE(allLeft());
+}
+
+// The player drags light-aircraft ramps onto every place beside the taxiway, east of the airliners' lane, and opens
+// them: light aircraft come to each by themselves, land, taxi to it, park on it, pay once tapped and leave, one after
+// another, before the taxiway's expansions and the runway's classes are bought and after.
+TEST_F(Beauvais, LightAircraftComeToEveryRampBuiltBesideTheTaxiwayParkOnItPayAndLeave) {
+    PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    levels.SetExperience(levels.Settings()->GetXpFromLevel(15), false);
+    std::vector<Ref<GeneralAviationRamp>> ramps;
+    for (const float x : {380.F, 340.F, 300.F, 260.F}) {
+        ramps.push_back(Buy<GeneralAviationRamp>("ramp_general_aviation", x - 4, -36));
+        ASSERT_TRUE(ramps.back()) << x;
+        EXPECT_EQ(ramps.back()->GetTransform().Position(), Vector3(x, -5, -28));
+    }
+    Wait(60);
+    for (const Ref<GeneralAviationRamp>& ramp : ramps) {
+        ASSERT_EQ(ramp->CurrentBuilderStatus().Value(), BuilderStatus::ReadyToActivate);
+        ramp->Select();
+        Wait(0);
+        ASSERT_TRUE(ramp->IsActive());
+    }
+
+    using enum AircraftStatus;
+    struct Visit {
+        /// The first of the ramp's flights that has not come yet.
+        std::size_t index = 0;
+        Ptr<GeneralAviationFlight> flight;
+        Ptr<IEngineAircraft> aircraft;
+        std::vector<AircraftStatus> statuses;
+        float farthestFromTheStand = 0;
+        std::int64_t paidOnTap = 0;
+    };
+    for (const bool expanded : {false, true}) {
+        SCOPED_TRACE(expanded ? "with the expansions" : "on the new airport");
+        if (expanded) {
+            for (const char* id : {"beauvais_rapid_exit", "beauvais_rapid_exit_2", "beauvais_light_holding"})
+                Unlock(id);
+            UpgradeRunway(2);
+            UpgradeRunway(3);
+        }
+        std::vector<Visit> visits;
+        for (const Ref<GeneralAviationRamp>& ramp : ramps) {
+            const auto& flights = ramp->Twin().Flights();
+            ASSERT_FALSE(flights.IsEmpty());
+            const bool lastHasCome = flights.Items().back()->RealFinalApproachStartTime != 0;
+            visits.push_back({.index = static_cast<std::size_t>(flights.Count()) - (lastHasCome ? 0 : 1)});
+        }
+        const auto allGone = [&] {
+            return std::ranges::all_of(visits,
+                                       [](const Visit& each) { return each.aircraft && each.aircraft->Is(Gone); });
+        };
+        // Frames of four game seconds, for ten game hours at most.
+        for (int frame = 0; frame < 9000 && !allGone(); ++frame) {
+            RunFrames(1, 1.0 / 3);
+            for (std::size_t index = 0; index < visits.size(); ++index) {
+                Visit& visit = visits[index];
+                const GeneralAviationRamp& ramp = *ramps[index];
+                const auto& flights = ramp.Twin().Flights();
+                if (!visit.flight && std::cmp_less(visit.index, flights.Count())) visit.flight = flights[visit.index];
+                for (const auto& each : SimulationEngine::EngineAircraftList()) {
+                    if (!visit.aircraft && visit.flight && each->GetFlight() == visit.flight) visit.aircraft = each;
+                }
+                if (!visit.aircraft) continue;
+                const AircraftStatus status = visit.aircraft->Status().Value();
+                if (visit.statuses.empty() || visit.statuses.back() != status) visit.statuses.push_back(status);
+                if (status == BeingInspected) {
+                    const Ref<Aircraft> view = GameEngine::Instance()->GetAircraftFromRamp(ramp.Twin());
+                    ASSERT_TRUE(view);
+                    visit.farthestFromTheStand =
+                        std::max(visit.farthestFromTheStand,
+                                 glm::distance(view->GetTransform().Position(), ramp.GetTransform().Position()));
+                }
+                if (visit.aircraft.As<GeneralAviationEngineAircraft>()->ReadyToCollect().Value()) {
+                    const std::int64_t before = Spent();
+                    ramps[index]->Select();
+                    visit.paidOnTap += before - Spent();
+                }
+            }
+        }
+        for (std::size_t index = 0; index < visits.size(); ++index) {
+            const Visit& visit = visits[index];
+            SCOPED_TRACE(ramps[index]->GetTransform().Position().x);
+            ASSERT_TRUE(visit.aircraft) << "none came";
+            EXPECT_EQ(visit.statuses, (std::vector{FinalApproaching, LandingOnRunway, TaxiwayIn, Parking,
+                                                   BeingInspected, Pushback, TaxiwayOut, TakingOff, Climbing, Gone}));
+            EXPECT_GT(visit.farthestFromTheStand, 0);
+            EXPECT_LT(visit.farthestFromTheStand, 8);
+            EXPECT_EQ(visit.paidOnTap, visit.flight->GetGeneralAviationParkingPayment());
+        }
+    }
 }
 
 }  // namespace
