@@ -245,7 +245,9 @@ TEST_F(Beauvais, LightAircraftComeToEveryRampBuiltBesideTheTaxiwayParkOnItPayAnd
     }
     Wait(60);
     for (const Ref<GeneralAviationRamp>& ramp : ramps) {
+        // Built, a stand waits for the player's tap to open, and no light aircraft comes to it before.
         ASSERT_EQ(ramp->CurrentBuilderStatus().Value(), BuilderStatus::ReadyToActivate);
+        EXPECT_TRUE(ramp->Twin().Flights().IsEmpty());
         ramp->Select();
         Wait(0);
         ASSERT_TRUE(ramp->IsActive());
