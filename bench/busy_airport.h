@@ -163,7 +163,8 @@ inline void AddPassengers(int count, int gatesWest, int gatesLength) {
 }
 
 /// The processor time of each frame of the busy airport, with the culling and batching of the main camera's view,
-/// and what was in view. The median may take 4 ms and the 99th percentile 8 ms.
+/// and what was in view. The median may take 4 ms and the 99th percentile 8 ms. PAXHAVEN_BENCH_MESHES lists the
+/// triangles in view by mesh.
 inline InView MeasureFrames(benchmark::State& state, int vehicles) {
     InView inView;
     std::vector<double> milliseconds;
@@ -183,6 +184,7 @@ inline InView MeasureFrames(benchmark::State& state, int vehicles) {
     state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
     state.counters["triangles"] = static_cast<double>(inView.triangles);
     state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
+    if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
     return inView;
 }
 
@@ -198,6 +200,7 @@ inline void MeasureDrawn(benchmark::State& state) {
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
     state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    state.counters["shadow_triangles"] = static_cast<double>(drawn.shadowTriangles);
 }
 
 }  // namespace paxhaven::busy

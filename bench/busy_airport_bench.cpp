@@ -53,7 +53,6 @@ namespace {
 constexpr int kPassengers = 1500;
 constexpr float kSlotWidth = 40;
 
-using busy::InView;
 using busy::Megabytes;
 using busy::Percentile;
 
@@ -259,8 +258,7 @@ void BusyFrame(benchmark::State& state, const BusyLayout& layout) {
     const DataFolder data(folder.Path());
     const int vehicles = BootBusyAirport(4, layout);
     if (vehicles == 0) return state.SkipWithError("the game did not get ready");
-    const InView inView = busy::MeasureFrames(state, vehicles);
-    if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
+    busy::MeasureFrames(state, vehicles);
     state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }
