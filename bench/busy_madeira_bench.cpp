@@ -37,14 +37,17 @@ bool EnterMadeira() {
     return Status::GameReady().Value() && Airport::Loaded() == madeira;
 }
 
-/// Every gate is cleared from the rock and takes a ramp with its boarding desk; the light aircraft get theirs.
+/// Every gate is cleared from the rock and takes a ramp with its boarding desk, the far west finger the wide-body
+/// stand; the light aircraft get theirs.
 void AddRamps() {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     const auto& worksites = buildables.All<Worksite>();
     for (const Ref<Worksite>& site : std::vector(worksites.begin(), worksites.end()))
         if (site) site->StartRemove(true, true);
-    for (const float x : {-100.F, -60.F, -20.F, 60.F}) {
-        const auto ramp = buildables.SpawnBuildable("madeira_ramp", {x, -5, -24}, {}).As<Ramp>();
+    for (const auto [id, x] :
+         {std::pair("ramp_long_haul", -180.F), std::pair("madeira_ramp", -100.F), std::pair("madeira_ramp", -60.F),
+          std::pair("madeira_ramp", -20.F), std::pair("madeira_ramp", 60.F)}) {
+        const auto ramp = buildables.SpawnBuildable(id, {x, -5, -24}, {}).As<Ramp>();
         buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x + 10, 0, 5}, {})
             .As<BoardingDesk>()
             ->LinkToNewRamp(ramp);
@@ -78,7 +81,8 @@ int AddServicesAndVehicles() {
 }
 
 /// Gives the number of vehicles, or 0 when the game does not get ready at Madeira. Its own airline flies every
-/// charter, with all five services, and the game runs fast until aircraft stand at their ramps, as at Faro.
+/// charter, with all five services, but the wide-body stand's, which a wide-body airline of the island flies; the game
+/// runs fast until aircraft stand at their ramps, as at Faro.
 int BootBusyMadeira() {
     busy::KeepTheViewClear();
     if (BootGame() == 0 || !EnterMadeira()) return 0;
@@ -97,9 +101,11 @@ int BootBusyMadeira() {
     const int vehicles = AddServicesAndVehicles();
     std::int64_t landing = GameDate::Now() + 60;
     const PlannedAirport::Fleet fleet{.Airline = "laurisa", .Model = "corvane_120"};
+    const PlannedAirport::Fleet wideBodies{.Airline = "bluetern", .Model = "aldermoor_260"};
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, 4, landing += 90, {},
-                             {"fuel", "catering", "luggage", "inspection", "cabin_cleaning"}, fleet);
+                             {"fuel", "catering", "luggage", "inspection", "cabin_cleaning"},
+                             ramp->GetHaulType() == HaulType::LongHaul ? wideBodies : fleet);
     busy::AddPassengers(kPassengers, kGatesWest, kGatesLength);
     busy::WarmUp();
     return vehicles;
