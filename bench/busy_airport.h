@@ -8,6 +8,7 @@
 
 #include "airport/buildables/services/vehicle_depot.h"
 #include "departing_passengers.h"
+#include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_statistics.h"
@@ -16,7 +17,13 @@
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "liveops/daily_rewards/daily_reward_manager.h"
+#include "liveops/observatory/observatory.h"
+#include "liveops/word_of_the_day/word_of_the_day_data.h"
+#include "progression/tutorial/ftue_player_pref.h"
+#include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/game_date.h"
+#include "simulation/core/game_engine.h"
 #include "simulation/core/simulation_engine.h"
 
 // What the busy airports' benchmarks share: the figures they take of a frame, and the vehicles and passengers they
@@ -68,6 +75,44 @@ struct InView {
     }
 };
 
+/// Before the game starts, as a player who has finished the tutorial: the tutorial would pause the game, reset its
+/// speed and veil the view; the news pages would stand over the homepage; and the idle camera's tour, which starts
+/// after half a minute untouched, would fly the camera after one aircraft and another, away from the busy ramps.
+inline void KeepTheViewClear() {
+    FTUEPlayerPref::SetFunnelsToggledPlayerPref(false);
+    WordOfDayPlayerPrefSeen::SetNeverDisplay(true);
+    ObservatoryPlayerPref::SetEnable(false);
+    Preferences::Save();
+}
+
+/// How many aircraft stand on their ramps, landed and not yet pushed back.
+inline int AircraftAtRamps() {
+    const auto& aircraft = SimulationEngine::Data().EngineAircraftList;
+    return static_cast<int>(std::count_if(aircraft.begin(), aircraft.end(), [](const Ptr<IEngineAircraft>& one) {
+        const AircraftStatus status = one->Status().Value();
+        return status > AircraftStatus::Parking && status < AircraftStatus::Pushback;
+    }));
+}
+
+/// Runs the game five times as fast until four aircraft stand on their ramps, for at most a game hour, then closes
+/// the day's login calendar that opens over the airport without the tutorial, as a player closes it.
+/// PAXHAVEN_BENCH_DAYS prints how many stood at their ramps and how much of the hour was left.
+inline void WarmUp() {
+    constexpr int kStanding = 4;
+    constexpr std::int64_t kWarmUpSeconds = 3600;
+    const std::int64_t warmUpEnd = GameDate::Now() + kWarmUpSeconds;
+    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
+    // The frames are bounded too, should the game stand still.
+    for (int frame = 0; frame < 60 * 3600 && AircraftAtRamps() < kStanding && GameDate::Now() < warmUpEnd; ++frame)
+        Engine::RunFrame(1.0 / 60);
+    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
+    DailyRewardManager::Instance()->StopRunning();
+    for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
+    if (std::getenv("PAXHAVEN_BENCH_DAYS"))
+        fmt::print("warmed up: {} aircraft at their ramps, {} game seconds before the limit\n", AircraftAtRamps(),
+                   warmUpEnd - GameDate::Now());
+}
+
 /// Parks vehicles in the first of the depots with room, unlocking parking spaces as needed.
 class Parking {
 public:
@@ -118,7 +163,8 @@ inline void AddPassengers(int count, int gatesWest, int gatesLength) {
 }
 
 /// The processor time of each frame of the busy airport, with the culling and batching of the main camera's view,
-/// and what was in view. The median may take 4 ms and the 99th percentile 8 ms.
+/// and what was in view. The median may take 4 ms and the 99th percentile 8 ms. PAXHAVEN_BENCH_MESHES lists the
+/// triangles in view by mesh.
 inline InView MeasureFrames(benchmark::State& state, int vehicles) {
     InView inView;
     std::vector<double> milliseconds;
@@ -138,6 +184,7 @@ inline InView MeasureFrames(benchmark::State& state, int vehicles) {
     state.counters["batches"] = static_cast<double>(inView.visible.batches.size());
     state.counters["triangles"] = static_cast<double>(inView.triangles);
     state.counters["resident_MB"] = Megabytes(SystemMemory::Read().usedByGame);
+    if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
     return inView;
 }
 
@@ -153,6 +200,7 @@ inline void MeasureDrawn(benchmark::State& state) {
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["shadow_draw_calls"] = drawn.shadowDrawCalls;
     state.counters["triangles"] = static_cast<double>(drawn.triangles);
+    state.counters["shadow_triangles"] = static_cast<double>(drawn.shadowTriangles);
 }
 
 }  // namespace paxhaven::busy

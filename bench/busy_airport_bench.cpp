@@ -26,7 +26,6 @@
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
-#include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_statistics.h"
@@ -40,13 +39,8 @@
 #include "engine/tasks/threads.h"
 #include "foundation/player/player_data.h"
 #include "liveops/airports/airports_holder.h"
-#include "liveops/daily_rewards/daily_reward_manager.h"
-#include "liveops/observatory/observatory.h"
-#include "liveops/word_of_the_day/word_of_the_day_data.h"
-#include "progression/tutorial/ftue_player_pref.h"
 #include "running_game.h"
 #include "save/player.h"
-#include "simulation/aircraft/engine_aircraft.h"
 #include "simulation/core/game_date.h"
 #include "simulation/passengers/engine_passenger.h"
 
@@ -59,7 +53,6 @@ namespace {
 constexpr int kPassengers = 1500;
 constexpr float kSlotWidth = 40;
 
-using busy::InView;
 using busy::Megabytes;
 using busy::Percentile;
 
@@ -202,30 +195,12 @@ bool PrepareGameAt(const std::string& id) {
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// How many aircraft stand on their ramps, landed and not yet pushed back.
-int AircraftAtRamps() {
-    const auto& aircraft = SimulationEngine::Data().EngineAircraftList;
-    return static_cast<int>(std::count_if(aircraft.begin(), aircraft.end(), [](const Ptr<IEngineAircraft>& one) {
-        const AircraftStatus status = one->Status().Value();
-        return status > AircraftStatus::Parking && status < AircraftStatus::Pushback;
-    }));
-}
-
 /// Boots the game with the tutorial off, as a player who has finished it, and makes its airport busy, with that many
 /// flights booked back to back on each ramp. Aircraft land from the first minutes, and the game runs fast until some
 /// stand at their ramps, for at most an hour of game time. Gives the number of vehicles, or 0 when the game does not
 /// get ready.
 int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
-    constexpr int kStanding = 4;
-    constexpr std::int64_t kWarmUpSeconds = 3600;
-    // The tutorial would pause the game and reset its speed, and veil the view.
-    FTUEPlayerPref::SetFunnelsToggledPlayerPref(false);
-    // So would the news pages over the homepage.
-    WordOfDayPlayerPrefSeen::SetNeverDisplay(true);
-    // And the idle camera's tour, which starts after half a minute untouched and flies the camera after one aircraft
-    // and another, away from the ramps that the view is meant to hold.
-    ObservatoryPlayerPref::SetEnable(false);
-    Preferences::Save();
+    busy::KeepTheViewClear();
     if (layout.airport != kFaro.airport && !PrepareGameAt(layout.airport)) return 0;
     if (BootGame() == 0 || Airport::Current()->Id() != layout.airport) return 0;
     layout.addRamps();
@@ -234,18 +209,7 @@ int BootBusyAirport(int flightsPerRamp = 4, const BusyLayout& layout = kFaro) {
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, flightsPerRamp, landing += 90);
     AddPassengers(layout);
-    const std::int64_t warmUpEnd = GameDate::Now() + kWarmUpSeconds;
-    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
-    // The frames are bounded too, should the game stand still.
-    for (int frame = 0; frame < 60 * 3600 && AircraftAtRamps() < kStanding && GameDate::Now() < warmUpEnd; ++frame)
-        Engine::RunFrame(1.0 / 60);
-    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
-    // Without the tutorial the day's login calendar opens over the airport: closed, as a player closes it.
-    DailyRewardManager::Instance()->StopRunning();
-    for (int frame = 0; frame < 60; ++frame) Engine::RunFrame(1.0 / 60);
-    if (std::getenv("PAXHAVEN_BENCH_DAYS"))
-        fmt::print("warmed up: {} aircraft at their ramps, {} game seconds before the limit\n", AircraftAtRamps(),
-                   warmUpEnd - GameDate::Now());
+    busy::WarmUp();
     return vehicles;
 }
 
@@ -294,8 +258,7 @@ void BusyFrame(benchmark::State& state, const BusyLayout& layout) {
     const DataFolder data(folder.Path());
     const int vehicles = BootBusyAirport(4, layout);
     if (vehicles == 0) return state.SkipWithError("the game did not get ready");
-    const InView inView = busy::MeasureFrames(state, vehicles);
-    if (std::getenv("PAXHAVEN_BENCH_MESHES")) inView.PrintMeshes();
+    busy::MeasureFrames(state, vehicles);
     state.counters["anonymous_MB"] = AnonymousMegabytes();
     Engine::Quit();
 }

@@ -7,10 +7,10 @@
 #include "busy_airport.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
-#include "engine/io/preferences.h"
+#include "engine/navigation/nav_mesh.h"
 #include "liveops/airports/airports_holder.h"
-#include "liveops/observatory/observatory.h"
 #include "running_game.h"
+#include "simulation/core/light_simulation.h"
 
 // Madeira at its busiest, in the running game: its five medium-haul ramps along the terminal and two for light
 // aircraft, all booked with every service, and the most passengers its terminal holds. Its limits are the other
@@ -20,6 +20,9 @@ namespace paxhaven {
 namespace {
 
 constexpr int kPassengers = 1000;
+/// The gates' row where half of the passengers wait, from the far west finger to the east gate.
+constexpr int kGatesWest = -210;
+constexpr int kGatesLength = 280;
 
 /// Travels from the new game's airport to Madeira, as the hub does. False when it does not get ready there.
 bool EnterMadeira() {
@@ -34,14 +37,17 @@ bool EnterMadeira() {
     return Status::GameReady().Value() && Airport::Loaded() == madeira;
 }
 
-/// Every gate is cleared from the rock and takes a ramp with its boarding desk; the light aircraft get theirs.
+/// Every gate is cleared from the rock and takes a ramp with its boarding desk, the far west finger the wide-body
+/// stand; the light aircraft get theirs.
 void AddRamps() {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     const auto& worksites = buildables.All<Worksite>();
     for (const Ref<Worksite>& site : std::vector(worksites.begin(), worksites.end()))
         if (site) site->StartRemove(true, true);
-    for (const float x : {-100.F, -60.F, -20.F, 60.F}) {
-        const auto ramp = buildables.SpawnBuildable("madeira_ramp", {x, -5, -24}, {}).As<Ramp>();
+    for (const auto [id, x] :
+         {std::pair("ramp_long_haul", -180.F), std::pair("madeira_ramp", -100.F), std::pair("madeira_ramp", -60.F),
+          std::pair("madeira_ramp", -20.F), std::pair("madeira_ramp", 60.F)}) {
+        const auto ramp = buildables.SpawnBuildable(id, {x, -5, -24}, {}).As<Ramp>();
         buildables.SpawnBuildable(Ramp::BoardingDeskSimpleId, {x + 10, 0, 5}, {})
             .As<BoardingDesk>()
             ->LinkToNewRamp(ramp);
@@ -75,25 +81,33 @@ int AddServicesAndVehicles() {
 }
 
 /// Gives the number of vehicles, or 0 when the game does not get ready at Madeira. Its own airline flies every
-/// charter, with all five services.
+/// charter, with all five services, but the wide-body stand's, which a wide-body airline of the island flies; the game
+/// runs fast until aircraft stand at their ramps, as at Faro.
 int BootBusyMadeira() {
-    // The idle camera's tour would fly the view away from the ramps after half a minute untouched.
-    ObservatoryPlayerPref::SetEnable(false);
-    Preferences::Save();
+    busy::KeepTheViewClear();
     if (BootGame() == 0 || !EnterMadeira()) return 0;
     EngineRunway::First()->HaulTypeCompatibility()->ForceUpgrade(3);
-    for (int frame = 0; frame < 2; ++frame) Engine::RunFrame(1.0 / 60);
+    // The runway's works then take an hour, which the game skips on the next frame and replays as time away: the
+    // airport is built once the replay has written its save, not while the save holds it back.
+    for (int frame = 0; frame < 1200 && (frame < 2 || LightSimulation::SimulationIsRunning().Value()); ++frame) {
+        ThreadPool::WaitUntilIdle();
+        Engine::RunFrame(1.0 / 60);
+    }
     AddRamps();
+    // The cleared land opens to the passengers once its worksites are dismantled, some frames later: until then a
+    // passenger put at a western gate finds no floor to stand on.
+    for (int frame = 0; frame < 600 && !NavMesh::SamplePosition({kGatesWest, 0, 10}, 1); ++frame)
+        Engine::RunFrame(1.0 / 60);
     const int vehicles = AddServicesAndVehicles();
     std::int64_t landing = GameDate::Now() + 60;
     const PlannedAirport::Fleet fleet{.Airline = "laurisa", .Model = "corvane_120"};
+    const PlannedAirport::Fleet wideBodies{.Airline = "bluetern", .Model = "aldermoor_260"};
     for (const Ptr<EngineRamp>& ramp : SimulationEngine::Data().EngineRamps)
         PlannedAirport::Plan(*ramp, 4, landing += 90, {},
-                             {"fuel", "catering", "luggage", "inspection", "cabin_cleaning"}, fleet);
-    busy::AddPassengers(kPassengers, -210, 280);
-    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed() * 5);
-    for (int frame = 0; frame < 900; ++frame) Engine::RunFrame(1.0 / 60);
-    GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
+                             {"fuel", "catering", "luggage", "inspection", "cabin_cleaning"},
+                             ramp->GetHaulType() == HaulType::LongHaul ? wideBodies : fleet);
+    busy::AddPassengers(kPassengers, kGatesWest, kGatesLength);
+    busy::WarmUp();
     return vehicles;
 }
 

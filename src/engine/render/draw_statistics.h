@@ -10,6 +10,7 @@ struct DrawStatistics {
     int drawCalls = 0;
     int shadowDrawCalls = 0;
     std::size_t triangles = 0;
+    std::size_t shadowTriangles = 0;
 
     /// Of the frame being drawn, or else of the last one.
     static DrawStatistics& Current();

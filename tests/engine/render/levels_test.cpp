@@ -49,8 +49,8 @@ TEST_F(Levels, ASmallerLookingThingIsDrawnSimplerAndItsShadowSimplerStill) {
         Mesh* seen;
         Mesh* shaded;
     } cases[] = {
-        {5, _near.Get(), _near.Get()},     {10, _near.Get(), _afar.Get()},       {16, _afar.Get(), _afar.Get()},
-        {30, _afar.Get(), _further.Get()}, {60, _further.Get(), _further.Get()}, {0.5F, _near.Get(), _near.Get()},
+        {2, _near.Get(), _near.Get()},     {5, _near.Get(), _afar.Get()},        {10, _near.Get(), _further.Get()},
+        {16, _afar.Get(), _further.Get()}, {60, _further.Get(), _further.Get()}, {0.5F, _near.Get(), _near.Get()},
     };
     const View view{.fieldOfView = 60, .nearClip = 0.1F, .aspect = 1};
     for (const auto& [depth, seen, shaded] : cases) {
@@ -339,7 +339,7 @@ TEST_F(Levels, AViewMadeReadyAheadHasTheStandInsItNeedsAndLeavesNoneForTheFrames
         bool needed;
     } cases[] = {
         {{0, 0, 30}, true}, {{0, 0, 7}, true},  // only its shadow is drawn small enough
-        {{0, 0, 2}, false}, {{0, 0, -30}, false}, {{200, 0, 30}, false},
+        {{0, 0, 1}, false}, {{0, 0, -30}, false}, {{200, 0, 30}, false},
     };
     std::vector<std::shared_ptr<CountingMaker>> makers;
     std::vector<Ref<Mesh>> meshes;

@@ -45,7 +45,7 @@ bool Crosses(const Bounds& box, Vector3 from, Vector3 ray, float reach) {
 }
 
 /// A shadow is drawn with the mesh of something this much smaller.
-constexpr float kShadowShare = 0.5F;
+constexpr float kShadowShare = 0.25F;
 
 }  // namespace
 

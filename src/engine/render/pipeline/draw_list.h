@@ -69,7 +69,7 @@ public:
     void BatchVisible(const View& view, DrawBatches& result);
     /// What casts a shadow into the frustum, from a sun that shines along `sunDirection`. A caster that lies wholly in
     /// the shadow of an occluder is left out, and so is one whose shadow falls nowhere that `receivers` sees. Each is
-    /// drawn as it would be from twice as far as `seenFrom`: a shadow shows only an outline, and that softened.
+    /// drawn as it would be from four times as far as `seenFrom`: a shadow shows only an outline, and that softened.
     void BatchShadowCasters(const Frustum& frustum, Vector3 sunDirection, const View& seenFrom, DrawBatches& result,
                             const std::optional<ShadowReceivers>& receivers = {});
     /// The heights between which the solid things in view lie, lowest first.

@@ -83,6 +83,7 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
     _program.Set("uViewProjection", projection);
     _program.Set("uTime", time);
     const std::optional<ShadowReceivers> receivers = BatchCasters(list, view, footprint, sun, *area, texels, _casters);
+    const std::size_t trianglesBefore = DrawStatistics::Current().triangles;
     const bool merges = mergesCasters && _mergedProgram.Use();
     if (merges) {
         _mergedProgram.Set("uViewProjection", projection);
@@ -100,6 +101,7 @@ void ShadowMap::Draw(DrawList& list, const View& view, const ViewFootprint& foot
         batch.mesh->Draw(_program, _casters.InstancesOf(batch));
         ++DrawStatistics::Current().shadowDrawCalls;
     }
+    DrawStatistics::Current().shadowTriangles += DrawStatistics::Current().triangles - trianglesBefore;
 }
 
 void ShadowMap::SetMergesCasters(bool merges) {
