@@ -166,7 +166,8 @@ void Read(ContentFile& file, const std::string& name, std::string_view text) {
 /// listed from there, and their descriptions read when first asked for.
 ContentFile* Open(const std::string& name, const std::unordered_map<std::string, IndexedFile>* index = nullptr) {
     if (const auto known = files->find(name); known != files->end()) return &known->second;
-    if (!TheListing().entryFiles.contains(name) && !name.ends_with(kScene)) return nullptr;
+    // The listing's places are those of its files with entries, and of its scenes.
+    if (!name.ends_with(kScene) && !TheListing().places.contains(name)) return nullptr;
     const std::optional<fs::path> place = PlaceOf(name);
     if (!place) return nullptr;
 
@@ -324,8 +325,13 @@ Catalogue& TheCatalogue() {
 
 std::vector<ContentEntry*> ContentIndex::AtPath(const std::string& path) {
     std::vector<ContentEntry*> found;
-    const std::string folder = path.substr(0, path.rfind('/'));
-    for (const std::string& name : {path + kPrefab.data(), path + kAsset.data(), folder + kAssetList.data()}) {
+    const std::string_view folder = std::string_view(path).substr(0, path.rfind('/'));
+    // A path is asked for at every reference to it: the three names are made in one text.
+    std::string name;
+    name.reserve(path.size() + kAssetList.size());
+    for (const auto& [start, ending] : {std::pair(std::string_view(path), kPrefab),
+                                        std::pair(std::string_view(path), kAsset), std::pair(folder, kAssetList)}) {
+        name.assign(start).append(ending);
         ContentFile* file = Open(name);
         if (!file) continue;
         for (ContentEntry& entry : file->entries) {

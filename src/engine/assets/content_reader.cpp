@@ -16,11 +16,14 @@ Object* ContentReader::Resolve(const Json& reference, const ObjectFilter& wanted
 }
 
 bool ContentReader::TryFill(Object& object, std::string_view key, const Json& value) {
-    bool known = true;
     const TypeInfo& type = object.GetType();
-    ReportingFaults(value, fmt::format("{}.{}", type.Name(), key),
-                    [&] { known = type.ReadMember(dynamic_cast<void*>(&object), key, value, *this); });
-    return known;
+    try {
+        return type.ReadMember(dynamic_cast<void*>(&object), key, value, *this);
+    } catch (const std::exception& error) {
+        // The field's name is made only for a fault.
+        detail::ReportFault(error, value, fmt::format("{}.{}", type.Name(), key));
+        return true;
+    }
 }
 
 void ContentReader::Fill(Object& object, std::string_view key, const Json& value) {
@@ -28,13 +31,9 @@ void ContentReader::Fill(Object& object, std::string_view key, const Json& value
     Log::Error(ContentError(value, fmt::format("{} has no field '{}'", object.GetType().Name(), key)).what());
 }
 
-void ReportingFaults(const Json& where, std::string_view subject, const Action& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        const std::string message = fmt::format("{} (in {})", error.what(), subject);
-        Log::Error(Contains(message, ".yaml:") ? message : ContentError(where, message).what());
-    }
+void detail::ReportFault(const std::exception& error, const Json& where, std::string_view subject) {
+    const std::string message = fmt::format("{} (in {})", error.what(), subject);
+    Log::Error(Contains(message, ".yaml:") ? message : ContentError(where, message).what());
 }
 
 }  // namespace paxhaven

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <string_view>
+
 #include "engine/reflect/contexts.h"
 #include "engine/reflect/type_info.h"
 
@@ -17,7 +20,18 @@ public:
     void Fill(Object& object, std::string_view key, const Json& value);
 };
 
+namespace detail {
+void ReportFault(const std::exception& error, const Json& where, std::string_view subject);
+}  // namespace detail
+
 /// Runs one step of loading. What it throws is logged, with the place of `where` unless it names a place itself.
-void ReportingFaults(const Json& where, std::string_view subject, const Action& step);
+template <class Step>
+void ReportingFaults(const Json& where, std::string_view subject, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        detail::ReportFault(error, where, subject);
+    }
+}
 
 }  // namespace paxhaven

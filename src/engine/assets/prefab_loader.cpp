@@ -22,10 +22,11 @@ const Json& MapOf(const Json& json) {
     return json;
 }
 
-/// The text before and after the first separator; the second is empty when there is none.
-std::pair<std::string, std::string> SplitAt(const std::string& text, char separator) {
+/// The text before and after the first separator; the second is empty when there is none. Each is a view of `text`:
+/// references are split some 120,000 times at a start.
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator) {
     const std::size_t at = text.find(separator);
-    return {text.substr(0, at), at == std::string::npos ? "" : text.substr(at + 1)};
+    return {text.substr(0, at), at == std::string_view::npos ? std::string_view() : text.substr(at + 1)};
 }
 
 bool IsStructureKey(std::string_view key) {
@@ -62,13 +63,13 @@ private:
     /// The ids of one use of one file.
     struct IdScope {
         Ref<SceneObject> root;
-        std::map<std::string, Ref<SceneObject>> ids;
+        std::map<std::string, Ref<SceneObject>, std::less<>> ids;
     };
 
     struct NodeInfo {
         /// Of the prefabs that this object is the root of, the outermost last.
         std::vector<const IdScope*> innerScopes;
-        std::map<std::string, Ref<Component>> labelledComponents;
+        std::map<std::string, Ref<Component>, std::less<>> labelledComponents;
         std::map<std::string, std::pair<Ref<SceneObject>, std::string>> exposed;
         Ref<SceneObject> slot;
         bool hasOwnLayer = false;
@@ -132,7 +133,7 @@ private:
             for (const auto& [key, destination] : MapOf(exposes).items()) {
                 const auto [id, innerKey] = SplitAt(TextOf(destination), '.');
                 _nodes[&object].exposed[key] = {&Locate(id, scope, object, destination),
-                                                innerKey.empty() ? key : innerKey};
+                                                innerKey.empty() ? key : std::string(innerKey)};
             }
         });
     }
@@ -152,7 +153,7 @@ private:
 
     void ApplyComponent(const std::string& name, const Json& fields, SceneObject& object, const IdScope& scope) {
         const auto [className, label] = SplitAt(name, '#');
-        const TypeInfo& type = detail::ClassToCreate(Json(className), nullptr);
+        const TypeInfo& type = detail::ClassToCreate(Json(std::string(className)), nullptr);
         Component* component = ExistingComponent(object, type, label);
         if (fields == "remove") {
             if (!component) json::Fail(fields, "there is no such component to remove");
@@ -164,7 +165,7 @@ private:
         } else if (!component) {
             component = &HierarchyBuilder::Attach(object, type);
         }
-        if (!label.empty()) _nodes[&object].labelledComponents[label] = component;
+        if (!label.empty()) _nodes[&object].labelledComponents[std::string(label)] = component;
         NoteAuthored(*component, fields);
         if (fields.is_null()) return;
         for (const auto& [key, value] : MapOf(fields).items()) {
@@ -176,9 +177,12 @@ private:
     }
 
     /// The one with that label; else the one without a label of that class or, failing that, of a subclass.
-    Component* ExistingComponent(const SceneObject& object, const TypeInfo& type, const std::string& label) {
+    Component* ExistingComponent(const SceneObject& object, const TypeInfo& type, std::string_view label) {
         auto& labelled = _nodes[&object].labelledComponents;
-        if (!label.empty()) return labelled[label].Get();
+        if (!label.empty()) {
+            const auto found = labelled.find(label);
+            return found == labelled.end() ? nullptr : found->second.Get();
+        }
         Component* found = nullptr;
         for (Component* component : object.Components()) {
             if (std::ranges::any_of(labelled, [&](const auto& entry) { return entry.second == component; })) continue;
@@ -244,7 +248,7 @@ private:
     Object* Resolve(const Json& reference, const ObjectFilter& wanted) override {
         if (!reference.is_string() || !TextOf(reference).starts_with('$'))
             return ContentReader::Resolve(reference, wanted);
-        const auto [path, label] = SplitAt(TextOf(reference).substr(1), '#');
+        const auto [path, label] = SplitAt(std::string_view(TextOf(reference)).substr(1), '#');
         // An object that a user of this prefab removed leaves the field empty; the check says if it was needed.
         const auto id = _filling->scope->ids.find(SplitAt(path, '/').first);
         if (id != _filling->scope->ids.end() && !id->second) return nullptr;
@@ -254,14 +258,20 @@ private:
             if (wanted.accepts(&object)) return &object;
             const auto found = std::ranges::find_if(object.Components(), wanted.accepts);
             if (found != object.Components().end()) return *found;
-        } else if (Component* component = _nodes[&object].labelledComponents[label].Get(); wanted.accepts(component)) {
+        } else if (Component* component = LabelledComponent(object, label); wanted.accepts(component)) {
             return component;
         }
         json::Fail(reference, fmt::format("{} has no {}", TextOf(reference), TypeNameOf(wanted.id)));
     }
 
+    Component* LabelledComponent(const SceneObject& object, std::string_view label) {
+        auto& labelled = _nodes[&object].labelledComponents;
+        const auto found = labelled.find(label);
+        return found == labelled.end() ? nullptr : found->second.Get();
+    }
+
     /// Follows "id/child/child" from where it was written.
-    SceneObject& Locate(const std::string& path, const IdScope& scope, SceneObject& self, const Json& where) {
+    SceneObject& Locate(std::string_view path, const IdScope& scope, SceneObject& self, const Json& where) {
         const auto [first, rest] = SplitAt(path, '/');
         SceneObject* start = nullptr;
         if (first == "self") {
@@ -279,7 +289,7 @@ private:
         return rest.empty() ? *start : Descend(*start, rest, where);
     }
 
-    SceneObject& Descend(SceneObject& start, const std::string& path, const Json& where) {
+    SceneObject& Descend(SceneObject& start, std::string_view path, const Json& where) {
         SceneObject* object = &start;
         for (const std::string& step : Split(path, '/')) {
             SceneObject* next = InnerId(*object, step);
@@ -291,7 +301,7 @@ private:
     }
 
     /// An id of the prefabs that `object` is the root of; with `within`, only of those that this file builds on.
-    SceneObject* InnerId(const SceneObject& object, const std::string& id, const IdScope* within = nullptr) {
+    SceneObject* InnerId(const SceneObject& object, std::string_view id, const IdScope* within = nullptr) {
         SceneObject* found = nullptr;
         for (const IdScope* scope : _nodes[&object].innerScopes) {
             if (scope == within) break;

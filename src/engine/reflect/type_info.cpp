@@ -210,8 +210,19 @@ bool TypeInfo::ReadMember(void* object, std::string_view key, const Json& json, 
             setter->invoke(setter.address, argument.get());
             return true;
         }
+        // The field of that name after an underscore, compared in place: a text made for each key was a fiftieth of
+        // a start.
+        AnyInChain(object, [&](const TypeInfo& type, char* self) {
+            const auto underscored = std::ranges::find_if(type._fields, [&](const FieldInfo& candidate) {
+                return candidate.name.size() == key.size() + 1 && candidate.name.starts_with('_') &&
+                       candidate.name.ends_with(key);
+            });
+            if (underscored != type._fields.end()) field = {&*underscored, self + underscored->offset};
+            return static_cast<bool>(field);
+        });
+    } else if (!field) {
+        field = FindField(object, key, true);
     }
-    if (!field) field = context.IsStrict() ? FindField(object, fmt::format("_{}", key)) : FindField(object, key, true);
     if (field) field->type->read(field.address, json, context);
     return static_cast<bool>(field);
 }

@@ -60,6 +60,25 @@ private:
 };
 REFLECT(Kiosk, _sign, OPTIONAL(_tariff), _shelves, _onSold);
 
+class Banner : public Behaviour {
+    REFLECTED(Banner, Behaviour);
+
+public:
+    void SetWide(bool wide) { _width = wide ? 20 : 10; }
+    void SetHeight(int height) { _height = 2 * height; }
+
+    int width = 0, _width = 0, _height = 0, depth = 0;
+};
+REFLECT(Banner, width, _width, _height, depth, SHORTHAND(wide, SetWide), SHORTHAND(height, SetHeight));
+
+class DeepBanner final : public Banner {
+    REFLECTED(DeepBanner, Banner);
+
+public:
+    int _depth = 0;
+};
+REFLECT(DeepBanner, _depth);
+
 class Content : public EngineTest {
 protected:
     Content() {
@@ -213,6 +232,22 @@ children:
     EXPECT_EQ(mall->Find("first/shelf/Stock")->GetLayer().Name(), "Shops");
     EXPECT_FALSE(mall->Find("first/Awning"));
     EXPECT_TRUE(mall->Find("second/Awning"));
+}
+
+TEST_F(Content, AKeySetsTheFieldOfItsNameElseTheShorthandElseTheFieldAfterAnUnderscoreOfTheClassOrABase) {
+    WriteContent("t/banners.prefab.yaml", R"(
+children:
+  - components: { DeepBanner: { width: 3, wide: true, height: 5, depth: 7 } }
+  - components: { DeepBanner: { _width: 4, _height: 6, _depth: 8 } }
+)");
+    const Ref<SceneObject> banners = Instantiate(Assets::Load<SceneObject>("t/banners"));
+    const std::vector<Ref<DeepBanner>> read = banners->GetComponentsInChildren<DeepBanner>();
+    ASSERT_EQ(read.size(), 2U);
+    const auto fields = [](const DeepBanner& banner) {
+        return std::array{banner.width, banner._width, banner._height, banner.depth, banner._depth};
+    };
+    EXPECT_EQ(fields(*read[0]), (std::array{3, 20, 10, 7, 0}));
+    EXPECT_EQ(fields(*read[1]), (std::array{0, 4, 6, 0, 8}));
 }
 
 TEST_F(Content, TheCheckNamesFileLineAndField) {

@@ -1,6 +1,6 @@
 #include "ui/rewards/airport_popups.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json.h"
 
 #include "airlines/liveries/livery.h"
 #include "airlines/partnerships/airline_pass.h"
