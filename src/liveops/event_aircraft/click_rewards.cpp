@@ -28,8 +28,8 @@ REFLECT(EventAircraftRewardOnClickConfig, _rewards);
 REFLECT(EventAircraftClickRewardHandler);
 REFLECT(GainCurrencyOnClick, _config);
 REFLECT(EventAircraftRewardPopup, _libraryConfig, _leftLayout, _rightLayout, OPTIONAL(_rewardImage),
-        _maxElementPerLayout, _uiDailyMissionsRewardAnimationPopup, OPTIONAL(_dailyMissionRewardAudio),
-        _rewardTemplate);
+        _maxElementPerLayout, _uiDailyMissionsRewardAnimationPopup, OPTIONAL(_dailyMissionRewardAudio), _rewardTemplate,
+        OPTIONAL(_emptyHaul));
 
 namespace {
 
@@ -130,8 +130,11 @@ void EventAircraftRewardPopup::SetContent(const EventAircraftRewardOnClickConfig
     SetBasePopupData(Translations::Translate("Event/Aircraft/RewardTitle"));
     _rewards = rewards;
     const int count = static_cast<int>(_rewards.size());
-    _leftLayout->GetSceneObject().SetActive(true);
+    _leftLayout->GetSceneObject().SetActive(count > 0);
     _rightLayout->GetSceneObject().SetActive(count > _maxElementPerLayout);
+    if (_emptyHaul) _emptyHaul->SetActive(count == 0);
+    // Nothing won is no cause for cheer.
+    if (count == 0) SetButtonText(Translations::Translate("BaseTranslation/Ok"));
     const int leftCapacity = LeftColumnCapacity(count, _maxElementPerLayout);
 
     std::vector<std::pair<CurrencyType, std::int64_t>> ordered(_rewards.begin(), _rewards.end());

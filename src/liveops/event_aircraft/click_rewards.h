@@ -133,6 +133,8 @@ private:
     Ref<RewardReveal> _uiDailyMissionsRewardAnimationPopup;
     Ref<DailyMissionRewardAudio> _dailyMissionRewardAudio;
     Ref<UIRewardDetail> _rewardTemplate;
+    /// Says that the jet flew off before a tap earned anything, where the popup would show an empty haul.
+    Ref<SceneObject> _emptyHaul;
     EventAircraftRewardOnClickConfig::Totals _rewards;
     Subscription _picture;
 };

@@ -73,6 +73,10 @@ void UIRewardPopup::SetBasePopupData(const std::string& title) {
     _buttonText->SetText(Translations::Translate("IAP/PurchaseDone/ButtonText"));
 }
 
+void UIRewardPopup::SetButtonText(const std::string& text) {
+    _buttonText->SetText(text);
+}
+
 void UIRewardPopup::InitializeActions() {
     _button->OnClick().Subscribe([this] { Close(); }).AddTo(this);
 }

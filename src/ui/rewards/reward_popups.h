@@ -31,6 +31,8 @@ public:
 
 protected:
     void SetBasePopupData(const std::string& title);
+    /// In place of the cheer that the base data puts on the button.
+    void SetButtonText(const std::string& text);
     void InitializeActions() override;
     void CloseActions() override { Clear(); }
     /// Resets a popup that stays, or destroys one that was made for this use.

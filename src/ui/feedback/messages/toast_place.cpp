@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/reactive/combine.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
@@ -143,29 +145,91 @@ class ToastPlace final : public UiBehaviour {
         return found ? RectTransform::Of(found) : nullptr;
     }
 
-    /// The header of the window kit that a screen is made of, where the screen holds its window deeper down.
+    /// The header of the window kit that a screen is made of, where the screen holds its window deeper down, or the
+    /// bar that the airport's windows share. One that has faded out, as a popup's that is closing, is left out.
     static const SceneObject* FindHeader(const SceneObject& object) {
-        if (const Ref<SceneObject> header = object.Find("frame/header"); header && Canvas::Shows(header.Get()))
-            return header.Get();
+        for (const char* path : {"frame/header", "Header/bar"})
+            if (const Ref<SceneObject> header = object.Find(path);
+                header && Canvas::Shows(header.Get()) && !IsFadedOut(*header))
+                return header.Get();
         for (const SceneObject* child : object.Children())
             if (child->ActiveInHierarchy())
                 if (const SceneObject* header = FindHeader(*child)) return header;
         return nullptr;
     }
 
-    /// The toast's top lies a little below the header's bottom edge, its middle under the header's. A toast wider than
-    /// the header, over a narrow popup, is made smaller until it fits rather than stand out on either side.
+    static bool IsFadedOut(const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent()) {
+            const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+            if (group && group->Alpha() <= 0) return true;
+            if (group && group->IgnoreParentGroups()) break;
+        }
+        return false;
+    }
+
+    /// A toast stands in the header's own row where the row has room for it, between the end of the title and the
+    /// header's tabs and close button, level with them: there it covers nothing the player reads, where below the
+    /// header it would cover the window's first row, its tabs or the headings of its table. Where the row is too full,
+    /// or two toasts show, the toast's top lies a little below the header's bottom edge, its middle under the header's.
+    /// A toast wider than the header, over a narrow popup, is made smaller until it fits rather than stand out on
+    /// either side.
     void FollowHeader() {
         const RectTransform& header = *_header;
         const Rect area = header.WorldRect();
         if (header.Size().y <= 0 || area.height <= 0 || area.width <= 0) return;  // not laid out yet
         const float scale = area.height / header.Size().y;
         RectTransform& place = GetRectTransform();
-        const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / std::max(ShownToastWidth(), 1.0F),
-                                     _smallestScale, 1.0F);
+        const float width = std::max(ShownToastWidth(), 1.0F);
+        if (const std::optional<Rect> room = RoomInHeaderRow(header, scale)) {
+            const float height = std::max(ShownToastHeight(), 1.0F);
+            const float fit = std::min({(room->width - 2 * _headerMargin * scale) / width,
+                                        (room->height - _headerMargin * scale) / height, 1.0F});
+            if (fit >= _smallestInHeader) {
+                if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
+                // The toasts hang from the place's middle.
+                const Vector2 point{room->Center().x, room->Center().y + height * fit / 2};
+                place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+                return;
+            }
+        }
+        const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / width, _smallestScale, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const Vector2 point{area.Center().x, area.y - _belowHeader * scale};
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+    }
+
+    /// The widest stretch of the header's row that nothing of it shows in: the title is as wide as its text, and the
+    /// icon, the tabs, the tools and the close button as their boxes.
+    static std::optional<Rect> RoomInHeaderRow(const RectTransform& header, float scale) {
+        const Rect area = header.WorldRect();
+        std::vector<std::pair<float, float>> taken;
+        for (const SceneObject* child : header.GetSceneObject().Children()) {
+            if (!child->ActiveInHierarchy()) continue;
+            const Rect box = RectTransform::Of(child)->WorldRect();
+            if (box.width <= 0) continue;
+            if (const Ref<Text> text = child->GetComponent<Text>()) {
+                const float textWidth = text->GetText().empty() ? 0 : text->PreferredWidth() * scale;
+                const float start = box.x + (box.width - textWidth) * text->Alignment().x;
+                if (textWidth > 0) taken.emplace_back(start, start + textWidth);
+                continue;
+            }
+            // An empty row of tools or tabs takes no room.
+            bool shows = child->Children().empty();
+            for (const SceneObject* part : child->Children()) shows = shows || part->ActiveInHierarchy();
+            if (shows) taken.emplace_back(box.x, box.x + box.width);
+        }
+        std::ranges::sort(taken);
+        float from = area.x;
+        std::optional<Rect> widest;
+        const auto consider = [&](float to) {
+            if (to - from > (widest ? widest->width : 0)) widest = Rect{from, area.y, to - from, area.height};
+        };
+        for (const auto& [start, end] : taken) {
+            consider(start);
+            from = std::max(from, end);
+        }
+        consider(area.x + area.width);
+        return widest;
     }
 
     /// Under a popup without a header the toasts hang just below the popup's lowest button, above the screen's bottom
@@ -237,8 +301,9 @@ class ToastPlace final : public UiBehaviour {
     /// Under a popup without a header: the room kept free below the toast and above it, under the popup's buttons, and
     /// the height of a toast of one line, kept free before the toast has been laid out.
     float _bottomMargin = 8, _lowestToastHeight = 88;
-    /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
-    float _headerMargin = 12, _smallestScale = 0.6F;
+    /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there; how
+    /// far it may shrink to stand in the header's row instead.
+    float _headerMargin = 12, _smallestScale = 0.6F, _smallestInHeader = 0.75F;
     /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
@@ -248,6 +313,6 @@ class ToastPlace final : public UiBehaviour {
     Ref<SceneObject> _topPopup;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), _overHomepage, _overWindow, _overSceneHeader,
-        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale);
+        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale, OPTIONAL(_smallestInHeader));
 
 }  // namespace paxhaven
