@@ -130,9 +130,11 @@ void UiLayout::LayOutHiddenOverFrames() {
 void UiLayout::LayOutHidden(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    // Taken out while they are laid out, as a layout's listeners may enable a canvas, which looks through the rest.
+    std::vector<Ref<RectTransform>> waiting = std::exchange(work->hidden, {});
     std::size_t done = 0;
-    while (done < work->hidden.size()) {
-        const Ref<RectTransform> root = work->hidden[done++];
+    while (done < waiting.size()) {
+        const Ref<RectTransform> root = waiting[done++];
         if (!root) continue;
         root->_awaitsShowing = false;
         // One that has since become part of a larger layout, or gone inactive, is laid out with it, or when it is
@@ -144,7 +146,8 @@ void UiLayout::LayOutHidden(double seconds) {
         work->current = nullptr;
         if (Clock::now() >= until) break;
     }
-    work->hidden.erase(work->hidden.begin(), work->hidden.begin() + static_cast<std::ptrdiff_t>(done));
+    // Those not reached go on waiting, before any that came meanwhile.
+    work->hidden.insert(work->hidden.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(done), waiting.end());
 }
 
 int UiLayout::RebuildCount() {
