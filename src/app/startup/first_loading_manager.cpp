@@ -26,6 +26,7 @@
 #include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "foundation/core/velkor_player_prefs.h"
 #include "foundation/device/app_version.h"
 #include "foundation/failures/startup_exceptions.h"
@@ -131,6 +132,8 @@ void TagGameAsReady() {
     ContentIndex::LetGoOfLoadedValues();
     SystemMemory::ReturnFreeHeap();
     Status::GameReady().SetValue(true);
+    // The windows that wait unseen were left for the frames after the first one that the player sees.
+    UiLayout::LayOutHiddenOverFrames();
 }
 
 void OnSimulationCompleted() {

@@ -79,11 +79,32 @@ MeshData FaultMarker() {
     return cube;
 }
 
-std::size_t HashOf(const MeshData& data) {
-    const auto bytes = [](const auto& items) {
-        return std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items.front()));
+template <typename Item>
+std::string_view BytesOf(std::span<const Item> items) {
+    return {reinterpret_cast<const char*>(items.data()), items.size_bytes()};
+}
+
+/// Tells meshes apart well enough to find the few that may be the same, which are then compared whole: their sizes
+/// and some of their vertices and indices, spread across them. Hashing every byte of each stand-in took a third of
+/// the making of the arrival's far levels from the model cache.
+std::size_t KeyOf(const MeshData& data) {
+    constexpr std::size_t kSamples = 16;
+    std::size_t key = std::hash<std::size_t>()(data.vertices.size() * 0x9E3779B97F4A7C15U + data.indices.size());
+    const auto mix = [&key](const auto& items) {
+        for (std::size_t sample = 0; sample < kSamples && !items.empty(); ++sample) {
+            const std::size_t at = sample * items.size() / kSamples;
+            key = (key ^ std::hash<std::string_view>()(BytesOf(std::span(items).subspan(at, 1)))) * 0x100000001B3U;
+        }
     };
-    return std::hash<std::string_view>()(bytes(data.vertices)) ^ std::hash<std::string_view>()(bytes(data.indices));
+    mix(data.vertices);
+    mix(data.indices);
+    return key;
+}
+
+/// Byte for byte: meshes alike but for the sign of a zero stay two, as they always were, drawn in batches of their own.
+bool IsSame(const MeshData& one, const MeshData& other) {
+    return BytesOf(std::span(one.vertices)) == BytesOf(std::span(other.vertices)) &&
+           BytesOf(std::span(one.indices)) == BytesOf(std::span(other.indices));
 }
 
 /// The stand-ins of different models are often the same, as the details that told them apart are left out. They are
@@ -92,12 +113,10 @@ std::size_t HashOf(const MeshData& data) {
 Static<std::unordered_map<std::size_t, std::vector<Ref<Mesh>>>> standIns;
 
 Ref<Mesh> StandInOf(const std::string& name, MeshData data, const Ref<Mesh>& simpler, float share) {
-    std::vector<Ref<Mesh>>& alike = (*standIns)[HashOf(data)];
+    std::vector<Ref<Mesh>>& alike = (*standIns)[KeyOf(data)];
     std::erase_if(alike, [](const Ref<Mesh>& mesh) { return !mesh; });
     for (const Ref<Mesh>& mesh : alike) {
-        if (mesh->Simpler() == simpler && mesh->SimplerBelow() == share && mesh->Data().vertices == data.vertices &&
-            mesh->Data().indices == data.indices)
-            return mesh;
+        if (mesh->Simpler() == simpler && mesh->SimplerBelow() == share && IsSame(mesh->Data(), data)) return mesh;
     }
     Ref<Mesh> mesh = MeshOf(name, std::move(data));
     mesh->SetSimpler(simpler, share);

@@ -2,6 +2,10 @@
 
 #include <unicode/uchar.h>
 
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/statics.h"
 #include "engine/text/text_breaks.h"
 
 namespace paxhaven {
@@ -20,6 +24,53 @@ bool IsObject(const RichCharacter& character) {
 bool IsControl(char32_t code) {
     return code < ' ' || code == 0x7F;
 }
+
+/// The glyphs of the runs shaped so far. An interface shows the same words in many places (a list's headings on every
+/// row, one button in many windows), and shaping is most of the cost of laying a text out: a run shaped once more, in
+/// the same typeface and with the same text around it, takes the glyphs it had. Emptied when full, as clocks and
+/// counters keep making new texts.
+class ShapedRuns {
+public:
+    static constexpr std::size_t kMostRuns = 4096;
+
+    const std::vector<ShapedGlyph>& Of(Typeface typeface, std::span<const char32_t> codes, int first, int last,
+                                       Font::ShapeOptions options) {
+        Key key{std::u32string(codes.begin(), codes.end()),
+                first,
+                last,
+                typeface,
+                options.rightToLeft,
+                options.tabularFigures};
+        if (const auto found = _runs.find(key); found != _runs.end()) return found->second;
+        if (_runs.size() >= kMostRuns) _runs.clear();
+        std::vector<ShapedGlyph>& glyphs = _runs[std::move(key)];
+        Font::Of(typeface).Shape(codes, first, last, options, glyphs);
+        return glyphs;
+    }
+
+private:
+    struct Key {
+        /// The whole text, as a run's shapes may depend on the characters around it.
+        std::u32string text;
+        int first = 0, last = 0;
+        Typeface typeface = Typeface::Regular;
+        bool rightToLeft = false, tabularFigures = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            const std::size_t options = (static_cast<std::size_t>(key.typeface) << 2U) | (key.rightToLeft ? 2U : 0U) |
+                                        (key.tabularFigures ? 1U : 0U);
+            return std::hash<std::u32string>()(key.text) ^
+                   (static_cast<std::size_t>(key.first) * 0x9E3779B97F4A7C15U + static_cast<std::size_t>(key.last)) ^
+                   (options << 48U);
+        }
+    };
+    std::unordered_map<Key, std::vector<ShapedGlyph>, Hash> _runs;
+};
+
+Static<ShapedRuns> shapedRuns;
 
 }  // namespace
 
@@ -76,17 +127,18 @@ void TextLayout::ShapeRun(std::span<const char32_t> codes, int first, int last, 
         return;
     }
 
-    std::vector<ShapedGlyph> glyphs;
+    std::vector<ShapedGlyph> control;
+    const std::vector<ShapedGlyph>* glyphs = &control;
     if (IsControl(character.code)) {
-        Font::Of(typeface).Shape(std::u32string_view(U" "), 0, 1, {}, glyphs);
-        glyphs[0].character = first;
-        glyphs[0].advance = character.code == '\t' ? kTabWidth : 0;
+        Font::Of(typeface).Shape(std::u32string_view(U" "), 0, 1, {}, control);
+        control[0].character = first;
+        control[0].advance = character.code == '\t' ? kTabWidth : 0;
     } else {
-        Font::Of(typeface).Shape(codes, first, last, {bidiLevel % 2 == 1, _format.tabularFigures}, glyphs);
+        glyphs = &shapedRuns->Of(typeface, codes, first, last, {bidiLevel % 2 == 1, _format.tabularFigures});
     }
     // Icons stand on their baseline and are an em high.
     const float lift = typeface == Typeface::Icons ? (Font::kCapHeight - 1) / 2 : 0;
-    for (const ShapedGlyph& glyph : glyphs) {
+    for (const ShapedGlyph& glyph : *glyphs) {
         const float advance = glyph.advance > 0 ? glyph.advance + _format.letterSpacing : 0;
         _items.push_back({{Vector2(glyph.offsetX, glyph.offsetY + lift) * size, size, advance * size, glyph.glyph,
                            typeface, glyph.character},

@@ -112,15 +112,22 @@ void Canvas::OnCreate() {
     FitToScreen();
 }
 
+void Canvas::OnEnable() {
+    UiLayout::OnCanvasesChanged();
+}
+
 void Canvas::OnDestroy() {
     GetRectTransform().Parts().canvas = nullptr;
     std::erase(*canvases, this);
     ++canvasChanges;
+    // What it hid shows, unless it goes with it.
+    if (!Enabled()) UiLayout::OnCanvasesChanged();
 }
 
 void Canvas::OnParentChanged() {
     ++canvasChanges;
     FitToScreen();
+    UiLayout::OnCanvasesChanged();
 }
 
 void Canvas::FitToScreen() {

@@ -47,6 +47,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
     void FitToScreen();

@@ -121,6 +121,8 @@ private:
     UiParts _parts;
     std::array<LayoutSize, 2> _measured;
     bool _awaitsLayout = false;
+    /// A root that awaits its layout until no disabled canvas hides it.
+    bool _awaitsShowing = false;
     Vector2 _knownSize{0};
     mutable std::unique_ptr<Subject<Unit>> _sizeChanged;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/shell/ui_manager.h"
 
@@ -73,6 +74,8 @@ void ManagementListToggle::OnValueChanged(bool isOn) {
     } else if (openList == this) {
         openList = nullptr;
     }
+    // The row waits unseen under the list's disabled canvas, and may not have been laid out yet.
+    if (isOn) UiLayout::RebuildNow(_buttons);
     const float width = isOn ? _buttons->Size().x : 0;
     if (!_animate) return SetMaskWidth(width);
 

@@ -57,6 +57,18 @@ TEST(TextLayout, MeasuresShapedText) {
     EXPECT_EQ(Shaped("").Measure(), Vector2(0));
 }
 
+TEST(TextLayout, AShapedRunIsTakenAgainOnlyForTheSameTextTypefaceAndFigures) {
+    const Vector2 plain = Shaped("1101").Measure();
+    EXPECT_EQ(Shaped("1101").Measure(), plain);
+    EXPECT_GT(Shaped("1101", {.size = 20, .tabularFigures = true}).Measure().x, plain.x);
+    EXPECT_GT(Shaped("1101", {.typeface = Typeface::Bold, .size = 20}).Measure().x, plain.x);
+    EXPECT_EQ(Shaped("1101").Measure(), plain);
+    // The same run in another text: its glyphs stand for that text's characters.
+    TextLayout within = Shaped("<b>Gate</b>1101");
+    within.Arrange({});
+    EXPECT_EQ(within.Glyphs().back().character, 7);
+}
+
 TEST(TextLayout, ShrinksToTheLargestWholeSizeThatFits) {
     TextLayout layout = Shaped("Departures");
     const float width = layout.Measure().x;

@@ -164,6 +164,40 @@ TEST_F(UiLayoutTest, NestedLayoutsGrowWithTheirTextInOnePassAndThenRest) {
     EXPECT_EQ(UiLayout::RebuildCount(), before + 1);
 }
 
+TEST_F(UiLayoutTest, AWindowUnderADisabledCanvasIsLaidOutOnceItIsEnabledOrWhenAskedFor) {
+    Show(R"(
+- name: Window
+  components: { Canvas: { _enabled: false } }
+  children:
+    - name: Card
+      anchor: top-left
+      width: 400
+      components: { LayoutColumn: { padding: 16 } }
+      children: [{ name: Words, components: { Text: { text: Short } } }])");
+    const Ref<Text> words = Get<Text>("Window/Card/Words");
+    const int before = UiLayout::RebuildCount();
+    words->SetText("Shorter");
+    RunFrames();
+    EXPECT_EQ(UiLayout::RebuildCount(), before);
+
+    // Laid out as it opens, before the frame's layout: what opened it, or a tap, may read where its parts are.
+    Get<Canvas>("Window")->SetEnabled(true);
+    EXPECT_GT(UiLayout::RebuildCount(), before);
+    EXPECT_EQ(Get("Window/Card")->Size().y, 32 + 32);
+
+    Get<Canvas>("Window")->SetEnabled(false);
+    words->SetText("A much longer sentence, which has to wrap twice in a card as narrow as this.");
+    UiLayout::RebuildNow(Get("Window/Card"));
+    EXPECT_EQ(words->Arranged().LineCount(), 3);
+    EXPECT_EQ(Get("Window/Card")->Size().y, 32 + words->PreferredHeight());
+
+    // Once the game is under way, what waits unseen is laid out over the frames.
+    UiLayout::LayOutHiddenOverFrames();
+    words->SetText("Short");
+    RunFrames(2);
+    EXPECT_EQ(Get("Window/Card")->Size().y, 32 + 32);
+}
+
 TEST_F(UiLayoutTest, AKeyedTextFollowsTheTranslationsUntilCodeSetsIt) {
     WriteContent("locale/zz_test.csv", "Key;English [en]\ntest.hello;Hello\n");
     Show("- { name: A, components: { Text: { textKey: test.hello } } }");

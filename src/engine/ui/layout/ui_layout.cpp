@@ -1,7 +1,11 @@
 #include "engine/ui/layout/ui_layout.h"
 
+#include <chrono>
+
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout_group.h"
 
@@ -14,10 +18,29 @@ constexpr int kMostRounds = 32;
 struct Work {
     std::vector<Ref<RectTransform>> pending;
     std::vector<Ref<RectTransform>> thisRound;
+    /// Pending roots under a disabled canvas, which shows nothing of them: they are laid out once it is enabled, or
+    /// over the frames once LayOutHiddenOverFrames has been called, first asked first laid out.
+    std::vector<Ref<RectTransform>> hidden;
+    bool hiddenOverFrames = false;
     const RectTransform* current = nullptr;
+    /// The root that RebuildNow lays out whether or not it shows.
+    const RectTransform* asked = nullptr;
     int rebuildCount = 0;
 };
 Static<Work> work;
+
+/// The time of each frame spent on layouts that nothing shows yet, besides the one that runs over.
+constexpr double kHiddenSecondsPerFrame = 0.001;
+
+const FrameHook layOutHidden(FramePhase::EndOfFrame, [] {
+    if (work->hiddenOverFrames) UiLayout::LayOutHidden(kHiddenSecondsPerFrame);
+});
+
+bool IsUnderDisabledCanvas(const RectTransform& rect) {
+    for (const Canvas* canvas = Canvas::Of(rect); canvas; canvas = Canvas::Of(canvas->GetSceneObject().Parent()))
+        if (!canvas->Enabled()) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -45,8 +68,33 @@ void UiLayout::OnMembershipChanged(const SceneObject& object) {
 }
 
 void UiLayout::RebuildNow(SceneNode node) {
-    if (RectTransform* rect = RectTransform::Of(node)) MarkDirty(*rect);
+    RectTransform* rect = RectTransform::Of(node);
+    if (rect) MarkDirty(*rect);
+    const RectTransform* asked = std::exchange(work->asked, rect ? &RootOf(*rect) : nullptr);
     RebuildPending();
+    work->asked = asked;
+}
+
+void UiLayout::OnCanvasesChanged() {
+    std::vector<Ref<RectTransform>> shown;
+    std::erase_if(work->hidden, [&shown](const Ref<RectTransform>& root) {
+        if (root && IsUnderDisabledCanvas(*root)) return false;
+        if (root) shown.push_back(root);
+        return true;
+    });
+    for (const Ref<RectTransform>& root : shown) {
+        root->_awaitsShowing = false;
+        // At once, as if it had been laid out while it waited: what opens a window may read its layout, and a tap
+        // may come, before the layout of the frame.
+        if (work->current || root->_awaitsLayout || !root->GetSceneObject().ActiveInHierarchy() ||
+            &RootOf(*root) != root.Get()) {
+            MarkDirty(*root);
+            continue;
+        }
+        work->current = root.Get();
+        RunGuarded([&] { Rebuild(*root); }, "layout");
+        work->current = nullptr;
+    }
 }
 
 void UiLayout::RebuildPending() {
@@ -62,12 +110,44 @@ void UiLayout::RebuildPending() {
             if (!rect->GetSceneObject().ActiveInHierarchy()) continue;
             RectTransform& root = RootOf(*rect);
             if (root._awaitsLayout) continue;
+            // Most windows wait under a disabled canvas from the start: their texts are not shaped before they open.
+            if (&root != work->asked && IsUnderDisabledCanvas(root)) {
+                if (!std::exchange(root._awaitsShowing, true)) work->hidden.emplace_back(&root);
+                continue;
+            }
             work->current = &root;
             RunGuarded([&] { Rebuild(root); }, "layout");
             work->current = nullptr;
         }
         work->thisRound.clear();
     }
+}
+
+void UiLayout::LayOutHiddenOverFrames() {
+    work->hiddenOverFrames = true;
+}
+
+void UiLayout::LayOutHidden(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    // Taken out while they are laid out, as a layout's listeners may enable a canvas, which looks through the rest.
+    std::vector<Ref<RectTransform>> waiting = std::exchange(work->hidden, {});
+    std::size_t done = 0;
+    while (done < waiting.size()) {
+        const Ref<RectTransform> root = waiting[done++];
+        if (!root) continue;
+        root->_awaitsShowing = false;
+        // One that has since become part of a larger layout, or gone inactive, is laid out with it, or when it is
+        // active again.
+        if (root->_awaitsLayout || !root->GetSceneObject().ActiveInHierarchy() || &RootOf(*root) != root.Get())
+            continue;
+        work->current = root.Get();
+        RunGuarded([&] { Rebuild(*root); }, "layout");
+        work->current = nullptr;
+        if (Clock::now() >= until) break;
+    }
+    // Those not reached go on waiting, before any that came meanwhile.
+    work->hidden.insert(work->hidden.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(done), waiting.end());
 }
 
 int UiLayout::RebuildCount() {

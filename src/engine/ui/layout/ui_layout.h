@@ -10,13 +10,21 @@ class UiLayout {
 public:
     /// Has the outermost layout that the rectangle is a part of done again.
     static void MarkDirty(RectTransform& rect);
-    /// Lays out the rectangle, and all else that is pending, before it returns.
+    /// Lays out the rectangle, and all else that is pending, before it returns. What waits under a disabled canvas is
+    /// laid out only when that is enabled, but for the rectangle itself.
     static void RebuildNow(SceneNode rect);
     static void RebuildPending();
     /// What the rectangle's content asks for as things stand.
     static LayoutSize Measure(RectTransform& rect, int axis);
     /// How many layouts have been done since the start.
     static int RebuildCount();
+    /// A canvas was enabled, moved or removed: what waited under a disabled one and now shows is laid out at once.
+    static void OnCanvasesChanged();
+    /// From now on, what waits under a disabled canvas is also laid out a millisecond each frame, so that it is ready
+    /// when it opens and for whatever reads its size before. Until then a start lays out only what it shows.
+    static void LayOutHiddenOverFrames();
+    /// Lays out what waits under a disabled canvas, first asked first, until `seconds` have gone by, and at least one.
+    static void LayOutHidden(double seconds);
 
     /// For a group: what a child asked for in the layout that is under way, with its margins.
     static LayoutSize MeasuredChild(const RectTransform& child, int axis);
