@@ -53,10 +53,9 @@ bool IsInState(const Target& target, const std::string& state) {
                drawn.Max().y <= static_cast<float>(Screen::Height()) + 0.5F;
     }
     if (state == "whole") {
-        // Every line of the text fits the height that its layout gave it, none cut off below.
         const Ref<Text> text = target.Object()->GetComponent<Text>();
         if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
-        return text->PreferredHeight() <= text->GetRectTransform().Size().y + 0.5F;
+        return IsWhole(*text);
     }
     throw Failure(
         fmt::format("expected shown, hidden, enabled, disabled, on, off, whole or on-screen, not '{}'", state));
