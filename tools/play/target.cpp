@@ -225,6 +225,10 @@ std::optional<std::string> TextOf(const SceneObject& object) {
     return std::string(Trim(plain));
 }
 
+bool IsWhole(const Text& text) {
+    return text.PreferredHeight() <= text.GetRectTransform().Size().y + 0.5F && !text.Arranged().Overflows();
+}
+
 std::optional<Vector2> ShownAt(const SceneObject& object) {
     const RectTransform* rect = RectTransform::Of(object);
     if (!rect) return Project(object.GetTransform().Position());

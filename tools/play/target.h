@@ -3,6 +3,10 @@
 #include "engine/scene/scene_object.h"
 #include "play/script.h"
 
+namespace paxhaven {
+class Text;
+}
+
 namespace paxhaven::play {
 
 /// What a command is about: a quoted text on the screen, the path of an object, a position, or `highlighted`: the
@@ -47,6 +51,8 @@ std::vector<Ref<SceneObject>> ActiveObjects();
 bool HasPath(const SceneObject& object, std::string_view path);
 /// The object's text without its tags, on one line; nothing when it has no enabled Text.
 std::optional<std::string> TextOf(const SceneObject& object);
+/// Whether every line of its text fits the box that its layout gave it, none cut off below or shortened at its end.
+bool IsWhole(const Text& text);
 /// The middle of the part of it that is on the screen; nothing while it is hidden, faded out or clipped away.
 std::optional<Vector2> ShownAt(const SceneObject& object);
 /// Why a touch there would not work the object; empty when it would.

@@ -74,8 +74,12 @@ class QuickSignInErrorText final : public Component {
     }
 
     void Show(const Error& error) {
-        const std::string text = ReplaceAll(Translations::Translate("Auth/QuickSignInError/Content"), "#PROVIDER",
-                                            ToString(VelkorAuth::LastAuthentication()));
+        // A provider with a name of its own in the texts, as a stand-in on this desktop, is not named by its id.
+        const std::string platform = ToString(VelkorAuth::LastAuthentication());
+        const std::string key = "Auth/Provider/" + platform;
+        const std::string provider = Translations::Table().Contains(key) ? Translations::Translate(key) : platform;
+        const std::string text =
+            ReplaceAll(Translations::Translate("Auth/QuickSignInError/Content"), "#PROVIDER", provider);
         GetComponent<Text>()->SetText(ReplaceAll(text, "#ERROR", MessageOf(error)));
     }
 };

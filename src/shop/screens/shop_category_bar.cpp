@@ -2,9 +2,12 @@
 
 #include "engine/art/sprite.h"
 #include "engine/reactive/combine.h"
+#include "engine/reactive/timers.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/logging/logs.h"
 #include "liveops/events/live_event.h"
 #include "liveops/events/live_event_data.h"
@@ -123,6 +126,12 @@ void ShopCategoryAdapter::DelayedStart() {
     ShopManager::ObservePlayerOffersUpdated()
         .Subscribe([this](const std::vector<Ptr<ShopOffer>>& offers) { RefreshContent(offers); })
         .AddTo(this);
+    // A tab chosen where the bar's edge cuts it comes wholly into view, once the bar is laid out for it.
+    _selectedShopCategory->GetObservable()
+        .Subscribe([this](ShopOfferCategory) {
+            EndOfFrame().Take(1).Subscribe([this] { BringSelectedIntoView(); }).AddTo(this);
+        })
+        .AddTo(this);
 }
 
 ShopCategoryAdapter::TemplateMap ShopCategoryAdapter::GetViewHolderByType() const {
@@ -147,8 +156,16 @@ void ShopCategoryAdapter::BringSelectedIntoView() {
     for (int position = 0; position < Count(); ++position) {
         const IShopCategory* model = GetItemAt(position).Get<IShopCategory>();
         if (!model || model->ShopCategory != selected) continue;
-        if (!GetRecyclerView()->GetViewHolderForAdapterPosition(position))
-            GetRecyclerView()->ScrollToPosition(position);
+        const Ref<ViewHolder> holder = GetRecyclerView()->GetViewHolderForAdapterPosition(position);
+        if (!holder) return GetRecyclerView()->ScrollToPosition(position);
+        ScrollRect* scroll = GetRecyclerView()->GetComponent<ScrollRect>().Get();
+        if (!scroll || !scroll->Content()) return;
+        const Rect view = scroll->Viewport()->WorldRect(), tab = holder->GetRectTransform().WorldRect();
+        const float hidden = scroll->Content()->WorldRect().width - view.width;
+        const float shift = tab.Max().x > view.Max().x ? tab.Max().x - view.Max().x : std::min(tab.x - view.x, 0.0F);
+        if (hidden > 0 && shift != 0)
+            scroll->SetHorizontalNormalizedPosition(
+                std::clamp(scroll->HorizontalNormalizedPosition() + shift / hidden, 0.0F, 1.0F));
         return;
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/worlditems/ui_element_displayer.h"
 
+#include <limits>
+
 #include "airport/buildables/buildable.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
@@ -102,7 +104,22 @@ bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect) const {
         const std::optional<Rect> controls = DrawnRect(menu.GetSceneObject());
         return controls && Rect::FromMinMax(controls->Min() - kMargin, controls->Max() + kMargin).Overlaps(screenRect);
     };
-    return meets(*_interactiveMenu) || meets(*_expansionMenu);
+    return meets(*_interactiveMenu) || meets(*_expansionMenu) || CoversPlacedBuildable(screenRect);
+}
+
+bool UIElementDisplayer::CoversPlacedBuildable(const Rect& screenRect) const {
+    const Ref<Buildable>& placed = _interactiveMenu->AssociatedBuildable();
+    if (!_interactiveMenu->IsVisible() || !placed) return false;
+    // The box around its model, as the camera sees its eight corners.
+    const Bounds bounds = placed->BuildableBounds();
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vector2 point = WorldSpaceCoordinatesToScreenPosition(bounds.center + bounds.extents * side);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromMinMax(low, high).Overlaps(screenRect);
 }
 
 bool UIElementDisplayer::ShowsPlacementControls() const {

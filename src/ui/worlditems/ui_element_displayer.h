@@ -33,7 +33,8 @@ public:
     void ShowBuildableFocusHint(const Ref<Buildable>& buildable);
     /// Only if the hint is over that buildable.
     void HideBuildableFocusHint(const Ref<Buildable>& buildable);
-    /// Whether that part of the screen meets the buttons that confirm, cancel or turn a placement, while they show.
+    /// Whether that part of the screen meets the buttons that confirm, cancel or turn a placement, while they show, or
+    /// the building being placed.
     bool CoversPlacementControls(const Rect& screenRect) const;
     /// Whether the buttons of a placement show.
     bool ShowsPlacementControls() const;
@@ -44,6 +45,8 @@ public:
     static std::optional<Rect> DrawnRect(const SceneObject& element);
 
 private:
+    /// Whether that part of the screen meets the building that the placement's buttons are for.
+    bool CoversPlacedBuildable(const Rect& screenRect) const;
     void OnEnable() override;
     void OnDisable() override;
     void OnGameReady() override;

@@ -53,10 +53,9 @@ bool IsInState(const Target& target, const std::string& state) {
                drawn.Max().y <= static_cast<float>(Screen::Height()) + 0.5F;
     }
     if (state == "whole") {
-        // Every line of the text fits the height that its layout gave it, none cut off below.
         const Ref<Text> text = target.Object()->GetComponent<Text>();
         if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
-        return text->PreferredHeight() <= text->GetRectTransform().Size().y + 0.5F;
+        return IsWhole(*text);
     }
     throw Failure(
         fmt::format("expected shown, hidden, enabled, disabled, on, off, whole or on-screen, not '{}'", state));
@@ -96,6 +95,17 @@ void ExpectInLine(Player&, Arguments& arguments) {
                                   a < b ? "below" : "above", second.Name()));
 }
 
+void ExpectInside(Player&, Arguments& arguments) {
+    const Target inner(arguments);
+    arguments.Accept("within");
+    const Target outer(arguments);
+    const Rect a = ScreenRectOf(inner), b = ScreenRectOf(outer);
+    const Vector2 out = glm::max(glm::max(b.Min() - a.Min(), a.Max() - b.Max()), Vector2(0));
+    if (out.x > 0.5F || out.y > 0.5F)
+        throw Failure(
+            fmt::format("{} sticks out of {} by {:.0f}x{:.0f} pixels", inner.Name(), outer.Name(), out.x, out.y));
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -133,6 +143,7 @@ const Command commands[] = {
     {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
     {"expect-apart", "TARGET from TARGET", "Neither covers any part of the other on the screen", ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
+    {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},

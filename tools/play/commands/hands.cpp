@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/graphics/text.h"
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
@@ -61,15 +62,25 @@ void DragTarget(Player& player, Arguments& arguments) {
     if (arguments.Accept("frames-of")) stroke.frameSeconds = arguments.Duration().TotalSeconds();
     if (arguments.Accept("rest")) stroke.after = arguments.Duration();
     if (arguments.Accept("screenshot")) stroke.screenshot = arguments.Text();
-    std::vector<std::string> shown;
-    while (arguments.Accept("showing")) shown.push_back(arguments.Text());
+    // Texts that must show while the finger is down; 'whole' ones also in full, none shortened to fit.
+    std::vector<std::pair<std::string, bool>> shown;
+    for (bool whole = false; (whole = arguments.Accept("whole")) || arguments.Accept("showing");)
+        shown.emplace_back(arguments.Text(), whole);
     if (!shown.empty())
         stroke.beforeRelease = [shown] {
-            for (const std::string& words : shown) {
-                const bool found = std::ranges::any_of(ActiveObjects(), [&](const Ref<SceneObject>& object) {
+            for (const auto& [words, whole] : shown) {
+                const auto says = [&](const Ref<SceneObject>& object) {
                     return Contains(TextOf(*object).value_or(""), words) && ShownAt(*object);
-                });
-                if (!found) throw Failure(fmt::format("while held, no text on the screen says \"{}\"", words));
+                };
+                const auto inFull = [](const Ref<SceneObject>& object) {
+                    return IsWhole(*object->GetComponent<Text>());
+                };
+                const std::vector<Ref<SceneObject>> objects = ActiveObjects();
+                if (!std::ranges::any_of(objects, says))
+                    throw Failure(fmt::format("while held, no text on the screen says \"{}\"", words));
+                if (whole &&
+                    !std::ranges::any_of(objects, [&](const auto& object) { return says(object) && inFull(object); }))
+                    throw Failure(fmt::format("while held, \"{}\" shows only in part", words));
             }
         };
     Drag(player, stroke);
@@ -142,7 +153,8 @@ const Command commands[] = {
     {"drag", "[mouse] TARGET (to TARGET [offset X Y] | by X Y)",
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, lift (on the "
      "frame of the last move), frames-of DURATION (each frame's length), rest "
-     "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release",
+     "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release, "
+     "or whole TEXT for one that must show in full",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},

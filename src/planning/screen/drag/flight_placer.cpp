@@ -19,8 +19,10 @@ namespace {
 /// and a card held off it would land on the row above the one pointed at.
 constexpr float kYOffsetFactor = 0.6F;
 
+/// The mouse is told from a finger by whether it is in use, not by its button, which a quick drag may already have let
+/// go in the frame that sees its last move.
 float Lift(float cardHeight) {
-    return Input::GetMouseButton(MouseButton::Left) ? 0 : kYOffsetFactor * cardHeight;
+    return Input::MousePosition() ? 0 : kYOffsetFactor * cardHeight;
 }
 
 }  // namespace

@@ -100,17 +100,27 @@ class HeaderFlightHoursBinder final : public HeaderTimelineBinder {
 
         hours.HeaderHoursEnabled = hours.HasPosition = true;
         hours.Color = drag.CanPlaceDraggedFlight() ? _validColor : _invalidColor;
-        hours.Position = _rampSlot->GetLocalPositionInsideRamp({});
+        const Vector3 dayStart = _rampSlot->GetLocalPositionInsideRamp({});
+        hours.Position = dayStart;
         hours.Position.x += _rampSlot->GetOffsetInRampFromDuration(flight->LandingTime - shownDay);
         hours.Size = _rampSlot->GetSizeFromDuration(flight->StayDuration);
+        // A short stay on narrow rows leaves no room for both times: the pill widens about the flight, within the day.
+        if (hours.Size < _leastWidth) {
+            const float dayEnd = dayStart.x + _rampSlot->GetSizeFromDuration(TimeSpan::FromDays(1));
+            hours.Position.x -= (_leastWidth - hours.Size) / 2;
+            hours.Position.x = std::max(dayStart.x, std::min(hours.Position.x, dayEnd - _leastWidth));
+            hours.Size = _leastWidth;
+        }
         hours.Arrival = HoursAndMinutes(flight->LandingTime);
         hours.Departure = HoursAndMinutes(flight->TakeOffTime);
         return hours;
     }
 
     Color _validColor, _invalidColor;
+    /// Room for the landing and the take-off time side by side.
+    float _leastWidth = 0;
 };
-REFLECT(HeaderFlightHoursBinder, _validColor, _invalidColor);
+REFLECT(HeaderFlightHoursBinder, _validColor, _invalidColor, _leastWidth);
 
 struct VerticalClockViewModel final : ViewModel, ILabel, IColor, IRectPosition, IRectAxisSize {
     VIEW_MODEL(VerticalClockViewModel);
