@@ -63,7 +63,7 @@
 /// static initialisers that the compiler writes, at the front of the program's code (mold leaves it among its file's
 /// code). The system maps 64 KB or more of the program around each page that it first runs: with every class's
 /// description among the rest of its file's code, the start had mapped 16 of the program's 18 MiB of code before
-/// `main`, and maps 6 now.
+/// `main`.
 #define PAXHAVEN_START_UP_CODE [[gnu::section(".text.startup")]]
 #define PAXHAVEN_AT_START(...) \
     [[maybe_unused]] static const auto& PAXHAVEN_JOIN(registeredType, __COUNTER__) = __VA_ARGS__
