@@ -58,5 +58,11 @@ function(paxhaven_program target)
     # made to be edited keep the quick one.
     if(PAXHAVEN_PACK_RELOCATIONS)
         target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+        # The functions that a start runs lie together at the front of the code, ahead of those that it does not run
+        # (scripts/order-start-code lists them): the system maps 64 KB or more around each page of the program that is
+        # first run, and the start's functions, spread over the whole of it, brought in nearly all of its code.
+        set(order ${PROJECT_SOURCE_DIR}/cmake/start_code.ld)
+        target_link_options(${target} PRIVATE -Wl,-T,${order})
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
     endif()
 endfunction()

@@ -21,6 +21,10 @@ add_compile_options(-Wno-deprecated-declarations)
 # Reflection takes the offsets of fields in classes with virtual functions, which both compilers support.
 add_compile_options(-Wno-invalid-offsetof)
 add_link_options(-fuse-ld=mold)
+# Each function in a section of its own, which the programs' link puts in the order of cmake/start_code.ld.
+if(PAXHAVEN_PACK_RELOCATIONS)
+    add_compile_options(-ffunction-sections)
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -Wno-missing-designated-field-initializers)

@@ -11,8 +11,8 @@
 ///
 /// A record that is no Object may have `void OnFieldsRead()`, which runs after it is read or copied, and
 /// `void CheckContent(ContentCheck&) const`. Copying an object copies the listed fields and nothing else.
-#define REFLECT(Class, ...)                                                                  \
-    void Class::DescribeMembers(::paxhaven::TypeBuilder& type) PAXHAVEN_MEMBERS(__VA_ARGS__) \
+#define REFLECT(Class, ...)                                                                                         \
+    PAXHAVEN_START_UP_CODE void Class::DescribeMembers(::paxhaven::TypeBuilder& type) PAXHAVEN_MEMBERS(__VA_ARGS__) \
         PAXHAVEN_AT_START(::paxhaven::TypeOf<Class>())
 
 /// For a template or a header-only record: `REFLECTED(Range) REFLECT_HERE(min, max);` inside the class.
@@ -59,6 +59,12 @@
 #define PAXHAVEN_FIELD(name) \
     type.Field(#name, ::paxhaven::kValueTypeOf<decltype(ReflectedSelf::name)>, __builtin_offsetof(ReflectedSelf, name))
 
+/// Code that runs once, as the program starts, before `main`. The GNU linker that links `release` puts it beside the
+/// static initialisers that the compiler writes, at the front of the program's code (mold leaves it among its file's
+/// code). The system maps 64 KB or more of the program around each page that it first runs: with every class's
+/// description among the rest of its file's code, the start had mapped 16 of the program's 18 MiB of code before
+/// `main`.
+#define PAXHAVEN_START_UP_CODE [[gnu::section(".text.startup")]]
 #define PAXHAVEN_AT_START(...) \
     [[maybe_unused]] static const auto& PAXHAVEN_JOIN(registeredType, __COUNTER__) = __VA_ARGS__
 #define PAXHAVEN_JOIN(a, b) PAXHAVEN_JOIN_EXPANDED(a, b)
