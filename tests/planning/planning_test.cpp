@@ -18,13 +18,17 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "foundation/constants/colors.h"
 #include "planning/autoplanning/auto_planning_utils.h"
+#include "planning/screen/contracts/toggle_planning_side_panel.h"
 #include "planning/screen/drag/flight_placer.h"
 #include "planning/screen/drag/hover_zones.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/rows/flight_view_model.h"
+#include "planning/screen/rows/flights_row.h"
 #include "planning/screen/rows/folded_ramps.h"
 #include "planning/screen/rows/ramp_view_model.h"
+#include "planning/screen/timeline/ramp_slot_helper.h"
 #include "planning/screen/timeline/runway_saturation.h"
+#include "planning/screen/timeline/timeline_model.h"
 #include "planning/screen/ui_planning.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/core/game_engine.h"
@@ -32,6 +36,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/running_game_test.h"
 #include "support/planned_airport.h"
+#include "ui/framework/lists/holders/view_holder.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -438,4 +443,38 @@ TEST_F(Planning, ACardOverAPartlyHiddenRowBringsItIntoViewAndStaysOnItHoweverLon
 }
 
 }  // namespace
+
+// The side panel narrows the rows as it opens and gives their width back as it closes: a booked card keeps to its
+// times on their scale, as the hours above them do, however often the panel comes and goes.
+TEST_F(Planning, ABookedCardKeepsToItsTimesAsTheSidePanelNarrowsAndWidensTheRows) {
+    const FlightModel flight = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    Place(flight, Tomorrow(9), 0);
+    const SceneObject& screen = UIManager::Instance()->Get<UIPlanning>()->GetSceneObject();
+    screen.GetComponentInChildren<TimelineModelHolder>()->SelectDay(Tomorrow(0));
+    RunFrames(5);
+    const RampSlotHelper& scale = *screen.GetComponentInChildren<RampSlotHelper>();
+    TogglePlanningSidePanel& panel = *screen.GetComponentInChildren<TogglePlanningSidePanel>();
+    const auto card = [&]() -> Rect {
+        for (const Ref<FlightsAdapter>& row : screen.GetComponentsInChildren<FlightsAdapter>())
+            for (const Ref<ViewHolder>& block : row->GetComponentsInChildren<ViewHolder>())
+                return block->GetRectTransform().WorldRect();
+        ADD_FAILURE() << "no card on the rows";
+        return {};
+    };
+    // Where the card begins beside its landing time, and how long it is beside its stay, on the scale of the moment.
+    const auto offsets = [&] {
+        const float nine = scale.GetScreenPositionInsideRamp(TimeSpan::FromHours(9)).x;
+        const float twelve = scale.GetScreenPositionInsideRamp(TimeSpan::FromHours(9) + flight.StayDuration).x;
+        return std::pair(card().x - nine, card().Max().x - twelve);
+    };
+    const auto [start, end] = offsets();
+    for (const bool open : {!panel.IsOpen().Value(), panel.IsOpen().Value(), !panel.IsOpen().Value()}) {
+        open ? panel.Open() : panel.Close();
+        RunFrames(90);
+        const auto [startNow, endNow] = offsets();
+        EXPECT_NEAR(startNow, start, 1) << (open ? "opened" : "closed");
+        EXPECT_NEAR(endNow, end, 1) << (open ? "opened" : "closed");
+    }
+}
+
 }  // namespace paxhaven

@@ -118,6 +118,8 @@ public:
     std::array<Ray, 4> GetSnapRays() const;
     static bool IsPerpendicular(Vector3 eulerAngles);
     bool IsPerpendicular() const { return IsPerpendicular(GetTransform().EulerAngles()); }
+    /// The ground that it covers where it stands now, in metres on x and z.
+    Rect Footprint() const;
     bool IsInverted() const;
     virtual bool IsMovable();
     virtual void InitializeForPlacement();

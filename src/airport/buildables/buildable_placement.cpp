@@ -4,6 +4,7 @@
 #include "airport/buildables/buildable_bounding_box.h"
 #include "airport/buildables/views/equipment_states.h"
 #include "airport/builder/builder_area.h"
+#include "airport/grid/grid.h"
 #include "airport/grid/grid_manager.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "engine/core/log.h"
@@ -142,6 +143,12 @@ std::array<Ray, 4> Buildable::GetSnapRays() const {
 
 bool Buildable::IsPerpendicular(Vector3 eulerAngles) {
     return IsNear(eulerAngles.y, 90) || IsNear(eulerAngles.y, 270);
+}
+
+Rect Buildable::Footprint() const {
+    const Vector3 at = GetTransform().Position();
+    const Vector2 half = Vector2(FootprintSize(IsPerpendicular(), BuildableWidth(), BuildableDepth())) / 2.0F;
+    return Rect::FromMinMax(Vector2(at.x, at.z) - half, Vector2(at.x, at.z) + half);
 }
 
 bool Buildable::IsInverted() const {

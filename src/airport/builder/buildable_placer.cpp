@@ -180,6 +180,8 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
         (_refusal.Value() == PlacementRefusal::Blocked ||
          (SeeksClearSpot() && (!_canPlace.Value() || !KeepsClear(Held().GetTransform().Position())))))
         SettleOnNearestFreeSpot(_dragPosition);
+    // A free spot may lie beyond the edge of a close view: the camera shows all of what is to be placed.
+    PlayerCamera::Instance()->BringIntoView(Held().Footprint());
     UIElementDisplayer::Instance()->ShowBuildableInteractiveMenu(&Held(), true, Held().CanRotate());
 }
 

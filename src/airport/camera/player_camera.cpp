@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/view.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/tutorial/game_interactions.h"
 #include "ui/shell/ui_manager.h"
@@ -24,6 +25,14 @@ namespace {
 constexpr float kObjectFollowInsideSmoothness = 3;
 constexpr float kObjectFollowOutsideSmoothness = 6;
 constexpr float kFollowFadeSeconds = 2.4F;
+// The share of the view's width, and of its height, at each edge that what must be seen whole keeps clear of: the
+// balances above and the builder's hint below.
+constexpr Vector2 kClearOfEdges{0.04F, 0.13F};
+
+std::array<Vector3, 4> CornersOf(const Rect& ground, float height) {
+    return {Vector3(ground.x, height, ground.y), Vector3(ground.Max().x, height, ground.y),
+            Vector3(ground.x, height, ground.Max().y), Vector3(ground.Max().x, height, ground.Max().y)};
+}
 
 /// A critically damped spring.
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
@@ -127,6 +136,38 @@ void PlayerCamera::MoveCameraToTarget(Vector3 target) {
     const Vector3 seen = _camera->WorldToViewportPoint(target);
     const bool isNearMiddle = seen.z > 0 && std::min(seen.x, seen.y) >= 0.35F && std::max(seen.x, seen.y) <= 0.65F;
     if (!isNearMiddle) _move = Move{.Target = _rig->PositionToCenter(target), .TimeLeft = 0.5F, .SmoothTime = 0.2F};
+}
+
+bool PlayerCamera::SeesWhole(const Rect& ground) const {
+    return !_rig || SeesWholeFrom(ground, _rig->Holder().Position());
+}
+
+bool PlayerCamera::SeesWholeFrom(const Rect& ground, Vector3 position) const {
+    View view = _camera->GetView();
+    view.position += position - _rig->Holder().Position();
+    const float height = _rig->GroundPointAt(CameraRig::kViewportCenter).y;
+    return std::ranges::all_of(CornersOf(ground, height), [&view](Vector3 corner) {
+        const Vector3 seen = view.WorldToViewport(corner);
+        return seen.z > 0 && seen.x >= kClearOfEdges.x && seen.x <= 1 - kClearOfEdges.x && seen.y >= kClearOfEdges.y &&
+               seen.y <= 1 - kClearOfEdges.y;
+    });
+}
+
+void PlayerCamera::BringIntoView(const Rect& ground) {
+    if (!_rig || SeesWhole(ground)) return;
+    const Transform& holder = _rig->Holder();
+    const Vector3 middle = _rig->GroundPointAt(CameraRig::kViewportCenter);
+    const Vector3 centre(ground.Center().x, middle.y, ground.Center().y);
+    // From the same height and angle first; then backing away along the line of sight, a step at a time, as far as
+    // the camera may go.
+    Vector3 target = _rig->PositionToCenter(centre);
+    float distance = glm::distance(middle, holder.Position());
+    const float farthest = (_rig->ZoomOutLimit() - middle.y) / std::max(-holder.Forward().y, 0.1F);
+    while (!SeesWholeFrom(ground, target) && distance < farthest) {
+        distance = std::min(distance * 1.1F, farthest);
+        target = centre - holder.Forward() * distance;
+    }
+    _move = Move{.Target = _rig->ClampIntoBounds(target), .TimeLeft = 0.5F, .SmoothTime = 0.2F};
 }
 
 void PlayerCamera::MoveToBuildable(Vector3 position, bool isInterior) {

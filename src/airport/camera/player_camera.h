@@ -36,6 +36,11 @@ public:
 
     /// Glides until the point is in the middle of the view, unless it is near the middle already.
     void MoveCameraToTarget(Vector3 target);
+    /// Whether the whole of that ground, in metres on x and z, shows clear of the edges of the view, where the
+    /// balances and hints stand.
+    bool SeesWhole(const Rect& ground) const;
+    /// Glides, and backs away if it must, until the whole of that ground shows; it stays where it is if it does.
+    void BringIntoView(const Rect& ground);
     /// Switches the view first if it has to.
     void MoveToBuildable(Vector3 position, bool isInterior);
     /// The camera stays frozen afterwards.
@@ -67,6 +72,8 @@ private:
     };
 
     void OnGameReady() override;
+    /// As SeesWhole, with the camera at that position.
+    bool SeesWholeFrom(const Rect& ground, Vector3 position) const;
     /// The game opens on the starting view and glides to the exterior one: the far levels that both need are made
     /// before the first frame of play draws them, and not a step at a time over its first frames.
     void MakeLevelsOfArrival() const;

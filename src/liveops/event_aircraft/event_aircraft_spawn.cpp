@@ -141,10 +141,11 @@ void CallEventButton::OnApplicationFocus(bool hasFocus) {
 }
 
 void CallEventButton::Update() {
-    if (FunnelManager::IsInProgress())
-        RefreshButtonState(false);
-    else
-        RefreshButtonState(!IsInCooldown(GetCooldownTimeSpanEllapsed()));
+    const bool coolingDown = IsInCooldown(GetCooldownTimeSpanEllapsed());
+    RefreshButtonState(!coolingDown && !FunnelManager::IsInProgress());
+    // The time shows only while it is counted down: a tutorial that holds the button back has no end to count to,
+    // and its last figure would stand still.
+    if (_panelTimer && !coolingDown) _panelTimer->SetActive(false);
 }
 
 void CallEventButton::RefreshButtonState(bool isActive) {

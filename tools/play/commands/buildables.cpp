@@ -7,6 +7,7 @@
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/worksite.h"
+#include "airport/camera/player_camera.h"
 #include "airport/grid/grid.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
@@ -60,13 +61,6 @@ void ExpectSkin(Player&, Arguments& arguments) {
     if (found == 0) throw Failure("there is none");
 }
 
-Rect GroundUnder(const Buildable& building) {
-    const Vector3 at = building.GetTransform().Position();
-    const Vector2 half =
-        Vector2(FootprintSize(building.IsPerpendicular(), building.BuildableWidth(), building.BuildableDepth())) / 2.0F;
-    return Rect::FromMinMax(Vector2(at.x, at.z) - half, Vector2(at.x, at.z) + half);
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
     return high.x > low.x && high.y > low.y;
@@ -78,7 +72,7 @@ void ExpectPlacedClear(Player&, Arguments&) {
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
     const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
     if (!held) throw Failure("nothing is being placed");
-    Rect around = GroundUnder(*held);
+    Rect around = held->Footprint();
     around = Rect::FromMinMax(around.Min() - Vector2(kWalk), around.Max() + Vector2(kWalk));
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
     for (const auto* list : {&manager.Buildables(), &manager.InactiveBuildables()}) {
@@ -91,7 +85,7 @@ void ExpectPlacedClear(Player&, Arguments&) {
                 ramp && held->IsInterior() && Overlap(around, ramp->GateGround()))
                 throw Failure("it stands in the gate of " + where);
             if (other->IsInterior() != held->IsInterior()) continue;
-            if (Overlap(around, GroundUnder(*other))) throw Failure("it stands on or against " + where);
+            if (Overlap(around, other->Footprint())) throw Failure("it stands on or against " + where);
             const auto* queued = dynamic_cast<const EquipmentWithQueue*>(other.Get());
             if (!queued || !queued->GetEngineBuildable()) continue;
             const EngineEquipmentWithQueue& twin = queued->Twin();
@@ -105,6 +99,16 @@ void ExpectPlacedClear(Player&, Arguments&) {
     }
 }
 
+void ExpectPlacedInView(Player&, Arguments&) {
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    const Rect ground = held->Footprint();
+    if (!PlayerCamera::Instance()->SeesWhole(ground))
+        throw Failure(fmt::format("an edge of the view cuts the ground from {:.0f},{:.0f} to {:.0f},{:.0f}", ground.x,
+                                  ground.y, ground.Max().x, ground.Max().y));
+}
+
 const Command commands[] = {
     {"grant-buildable", "ID X Y Z [turn DEGREES]", "Puts a working building there, for free", GrantBuildable},
     {"grant-land", "ID", "Clears that worksite at once, for free", GrantLand},
@@ -112,6 +116,8 @@ const Command commands[] = {
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
     {"expect-placed-clear", "", "What is being placed keeps a walk clear of the others, their lines and the gates",
      ExpectPlacedClear},
+    {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
+     ExpectPlacedInView},
 };
 
 }  // namespace

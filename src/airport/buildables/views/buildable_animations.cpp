@@ -5,7 +5,9 @@
 #include "airport/buildables/views/grey_scale_renderer.h"
 #include "airport/camera/player_camera.h"
 #include "engine/animation/transform_tweens.h"
+#include "engine/art/model_view.h"
 #include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace paxhaven {
 namespace {
@@ -45,6 +47,10 @@ void BuildableAnimations::LaunchOrStopArrowAnimation(bool play) {
     KillTransformTweens(arrow);
     arrow->GetTransform().SetLocalScale(Vector3(1));
     arrow->SetActive(play);
+    // It shows only while the airport is grey, and says what can be dragged: it keeps its colour, as the ghost does.
+    if (const Ref<ModelView> view = arrow->GetComponent<ModelView>(); view && play)
+        for (const Ref<MeshRenderer>& renderer : view->Renderers())
+            renderer->Values().SetFloat(ShaderProperty("_GreyscaleMultiplier"), 0);
     if (play) TweenScale(arrow, {1.1F, 1, 1.1F}, 0.75F).SetEase(Ease::Linear).SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 

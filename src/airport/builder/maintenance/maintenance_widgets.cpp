@@ -15,7 +15,7 @@ namespace paxhaven {
 
 REFLECT(OpenMaintenanceButton, _icon, _label, _airportIcon, _terminalIcon);
 REFLECT(UIAirportCategoryTab::TabVariantInfo, category, displayed, label);
-REFLECT(UIAirportCategoryTab, _canvasGroup, _label, _displayedByDefault, _variants);
+REFLECT(UIAirportCategoryTab, _canvasGroup, OPTIONAL(_label), _displayedByDefault, _variants);
 
 void OpenMaintenanceButton::OnStart() {
     UIManager::Instance()->IsExteriorView().Subscribe([this] { Show(); }).AddTo(this);
@@ -39,7 +39,7 @@ void OpenMaintenanceButton::OnClick() {
 void UIAirportCategoryTab::Refresh(AirportCategoryFilter currentCategory) {
     const auto variant = std::ranges::find(_variants, currentCategory, &TabVariantInfo::category);
     const bool hasVariant = variant != _variants.end();
-    if (hasVariant && !variant->label.empty()) _label->SetText(Translations::Translate(variant->label));
+    if (hasVariant && _label && !variant->label.empty()) _label->SetText(Translations::Translate(variant->label));
     const bool displayed = hasVariant ? variant->displayed : _displayedByDefault;
     _canvasGroup->GetSceneObject().SetActive(displayed);
     _canvasGroup->SetAlpha(displayed ? 1 : 0);

@@ -24,7 +24,7 @@ class OpenMaintenanceButton final : public BaseButton {
 
 ENUM(AirportCategoryFilter, All, Wearable, Service, Security);
 
-/// The title of a column of the airport's list, which may change or hide with the category.
+/// A part of the airport's list, such as the title of a column, that may change or hide with the category.
 class UIAirportCategoryTab final : public Component {
     REFLECTED(UIAirportCategoryTab, Component);
 
@@ -41,6 +41,7 @@ public:
 
 private:
     Ref<CanvasGroup> _canvasGroup;
+    /// None for a part that keeps its texts.
     Ref<Text> _label;
     bool _displayedByDefault = true;
     std::vector<TabVariantInfo> _variants;

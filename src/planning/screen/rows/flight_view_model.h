@@ -81,6 +81,8 @@ public:
     /// A flight that auto-planning is about to place, outlined as such.
     FlightViewModel GetViewModelAutoPlanningFinal(const FlightModel& flight, DateTime shownDay) const;
     AvailableSlotViewModel GetAvailableSlotViewModel(const AvailableSlotModel& slot) const;
+    /// The scale of the rows, on which the blocks stand.
+    const Ref<RampSlotHelper>& RampSlot() const { return _rampSlot; }
 
 private:
     void ShowStatus(FlightViewModel& card, const FlightModel& flight) const;

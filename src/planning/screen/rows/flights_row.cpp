@@ -17,6 +17,7 @@
 #include "planning/screen/rows/flights_editing_mode.h"
 #include "planning/screen/rows/planning_animations.h"
 #include "planning/screen/rows/ramp_view_model.h"
+#include "planning/screen/timeline/ramp_slot_helper.h"
 #include "progression/tutorial/game_interactions.h"
 #include "ui/framework/lists/adapters/typed_adapter.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
@@ -135,9 +136,12 @@ void FlightsBinder::OnEnable() {
 
     const auto draggedChanged =
         drag.FlightDragged().DistinctUntilChanged([](const OptionalFlight& flight) { return flight.has_value(); });
+    // The blocks stand on the row's scale in pixels, which narrows and widens as the side panel opens and closes.
+    const Observable<Unit> rescaled =
+        GetComponentInParent<FlightViewModelFactory>()->RampSlot()->RampDropZoneSizedUpdated();
     Merge(PlanningBinder::Models().Flights().FlightUpdated(), _timelineModelVariable->Property().AsUnit().SkipFirst(),
           PlanningBinder::Instance()->IsPlayingPlacementAnimation().AsUnit().SkipFirst(),
-          draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst())
+          draggedChanged.AsUnit().SkipFirst(), FlightsEditingMode::Enabled().AsUnit().SkipFirst(), rescaled)
         .Subscribe([this] { Refresh(); })
         .AddToOnDisable(this);
 

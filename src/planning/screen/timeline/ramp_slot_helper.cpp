@@ -22,7 +22,13 @@ float RampSlotHelper::DropZoneStepSizeInPixels() const {
 }
 
 Observable<Unit> RampSlotHelper::RampDropZoneSizedUpdated() const {
-    return GetRectTransform().SizeChanged().DistinctUntilChanged([this] { return DropZoneStepSizeInPixels(); });
+    // The step is read as each change comes and compared with the one before: a key read at the comparison would
+    // meet the same size twice and let nothing through after the first.
+    return GetRectTransform()
+        .SizeChanged()
+        .Select([this](const Unit&) { return DropZoneStepSizeInPixels(); })
+        .DistinctUntilChanged()
+        .AsUnit();
 }
 
 float RampSlotHelper::GetSizeFromDuration(TimeSpan duration) const {
