@@ -56,6 +56,7 @@ REFLECT(UIDailyMissionScreen, _dailyMissions, _dailyHeader);
 REFLECT(UIEventMissionScreenHeader, _airlineLogo, _airlinePassButton, _airlineUnlockScreen);
 REFLECT(UIEventMissionScreen, _eventMissions, _header);
 REFLECT(UIMissionHeaderNotification);
+REFLECT(UIDailyMissionHeaderNotification);
 REFLECT(OpenMissionsButton, _openInNewFlow);
 REFLECT(OpenDailyMissionsButton, _openInNewFlow);
 REFLECT(OpenEventMissionsButton);
@@ -501,26 +502,44 @@ void UIEventMissionScreen::OpenActions() {
     _eventMissions->Refresh();
 }
 
-void UIMissionHeaderNotification::RegisterListeners() {
-    Refresh();
-    if (std::exchange(_listening, true)) return;
-    // A completion lights it as well as a collection puts it out; the missions of the save are only there once the
-    // game is ready.
+namespace {
+
+// A completion lights a mission badge as well as a collection puts it out; the missions of the save are only there
+// once the game is ready, and the day's missions are drawn anew when the day renews.
+void RefreshOnMissionChanges(UIWindowHeaderNotification& badge, bool& listening) {
+    badge.Refresh();
+    if (std::exchange(listening, true)) return;
     MissionManager::OnMissionCollected()
         .AsUnit()
         .Merge(MissionManager::OnMissionCompleted().AsUnit())
         .Merge(GameInitializationStatus::ObserveGameReady().AsUnit())
-        .Subscribe([this] { Refresh(); })
-        .AddTo(this);
+        .Subscribe([&badge] { badge.Refresh(); })
+        .AddTo(&badge);
+}
+
+bool AnyWaitsToBeCollected(std::initializer_list<MissionType> types) {
+    return std::ranges::any_of(MissionManager::GetActiveMissions(), [types](const Ptr<Mission>& each) {
+        return std::ranges::find(types, each->Data().Type()) != types.end() && each->IsCompleted().Value() &&
+               !each->IsCollected.Value();
+    });
+}
+
+}  // namespace
+
+void UIMissionHeaderNotification::RegisterListeners() {
+    RefreshOnMissionChanges(*this, _listening);
 }
 
 void UIMissionHeaderNotification::Refresh() {
-    const auto waiting = std::ranges::count_if(MissionManager::GetActiveMissions(), [](const Ptr<Mission>& each) {
-        const MissionType type = each->Data().Type();
-        return (type == MissionType::Main || type == MissionType::Secondary) && each->IsCompleted().Value() &&
-               !each->IsCollected.Value();
-    });
-    SetVisible(waiting > 0);
+    SetVisible(AnyWaitsToBeCollected({MissionType::Main, MissionType::Secondary}));
+}
+
+void UIDailyMissionHeaderNotification::RegisterListeners() {
+    RefreshOnMissionChanges(*this, _listening);
+}
+
+void UIDailyMissionHeaderNotification::Refresh() {
+    SetVisible(AnyWaitsToBeCollected({MissionType::Daily}));
 }
 
 void OpenMissionsButton::OnClick() {

@@ -280,6 +280,21 @@ private:
     bool _listening = false;
 };
 
+/// The daily missions' own badge, on the button that opens them: lit while one of the day's missions waits to be
+/// collected, which the missions' badge does not count.
+class UIDailyMissionHeaderNotification final : public UIWindowHeaderNotification {
+    REFLECTED(UIDailyMissionHeaderNotification, UIWindowHeaderNotification);
+
+public:
+    void Refresh() override;
+
+protected:
+    void RegisterListeners() override;
+
+private:
+    bool _listening = false;
+};
+
 class OpenMissionsButton final : public BaseButton {
     REFLECTED(OpenMissionsButton, BaseButton);
 

@@ -98,7 +98,7 @@ TEST_F(AchievementKinds, SignedContractsCountOnlyThoseThatMatchTheirHaulAndDayPa
     EXPECT_EQ(Progress("contracts_signed"), 1);
     EXPECT_EQ(Progress("morning_contracts"), morning ? 1 : 0);
     EXPECT_EQ(Progress("medium_haul_contracts"), 0) << "Faro's first offers are short-haul";
-    EXPECT_EQ(Get("medium_haul_contracts")->GetCurrentStep().Description(), "Medium haul contracts signed: 1");
+    EXPECT_EQ(Get("medium_haul_contracts")->GetCurrentStep().Description(), "Medium haul contracts to sign: 1");
 }
 
 TEST_F(AchievementKinds, PassengerTotalsFollowEveryAirlineOrOneAndKeepTheirHighest) {
