@@ -56,8 +56,11 @@ Static<ReactiveProperty<Ref<AirportData>>> rewardModel;
 
 void PlanetHubSceneController::OnStart() {
     if (!_selectCurrentAirportOnEnter) return;
+    // An airport that the player chose in the meantime, by its pin or its card, stays chosen.
     Timer(TimeSpan::FromSeconds(_airportSelectionAnimationDelay))
-        .Subscribe([this] { _selectedAirport->SetSelection(Airport::Current()); })
+        .Subscribe([this] {
+            if (!_selectedAirport->Value()) _selectedAirport->SetSelection(Airport::Current());
+        })
         .AddToOnDisable(this);
 }
 
