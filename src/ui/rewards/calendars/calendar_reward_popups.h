@@ -35,8 +35,9 @@ class ChristmasCalendarRewardPopupAnimations final : public Behaviour {
     REFLECTED(ChristmasCalendarRewardPopupAnimations, Behaviour);
 
 public:
-    void OpenPopupAnimation(bool giftClosed);
-    void OpenGiftAnimation();
+    void OpenPopupAnimation(bool giftClosed, Function<void()> opened = {});
+    /// `opened` runs once the gift has burst open and its reward shows.
+    void OpenGiftAnimation(Function<void()> opened = {});
 
 private:
     void OnStart() override;
