@@ -168,7 +168,7 @@ void ChristmasCalendarRewardPopupAnimations::Reset() {
     _particles->SetActive(false);
 }
 
-void ChristmasCalendarRewardPopupAnimations::OpenPopupAnimation(bool giftClosed, Function<void()> opened) {
+void ChristmasCalendarRewardPopupAnimations::OpenPopupAnimation(bool giftClosed) {
     Reset();
     TweenAlpha(_backgroundImage, 0.9F, 0.5F).SetLink(this);
     TweenColor(_backgroundFadeImage, _backgroundFadeColor, 0.5F).SetLink(this);
@@ -179,20 +179,20 @@ void ChristmasCalendarRewardPopupAnimations::OpenPopupAnimation(bool giftClosed,
     TweenScale(_giftRect, 1, 0.5F).SetEase(Ease::OutQuad).SetLink(this);
     TweenAnchoredPosition(_giftClosedRect, {_giftClosedRect->AnchoredPosition().x, 0}, 0.35F)
         .SetEase(Ease::OutBack)
-        .OnComplete([this, giftClosed, opened] {
-            if (giftClosed) OpenGiftAnimation(opened);
+        .OnComplete([this, giftClosed] {
+            if (giftClosed) OpenGiftAnimation();
         })
         .SetLink(this);
     TweenAlpha(_openWithAdsButtonCanvasGroup, 1, 0.5F).SetLink(this);
 }
 
-void ChristmasCalendarRewardPopupAnimations::OpenGiftAnimation(Function<void()> opened) {
+void ChristmasCalendarRewardPopupAnimations::OpenGiftAnimation() {
     const Ref<RectTransform> mask = _giftMaskImage->GetComponent<RectTransform>();
     TweenScale(_giftClosedRect, 0.9F, 0.25F).SetDelay(0.25F).SetLink(this);
     TweenAlpha(_giftMaskImage, 1, 0.25F).SetDelay(0.25F).SetLink(this);
     ShakeRotation(_giftClosedRect, {0, 0, 15}, 0.25F, 10, 90)
         .SetDelay(0.25F)
-        .OnComplete([this, mask, opened] {
+        .OnComplete([this, mask] {
             _particles->SetActive(true);
             for (const Ref<ParticleSystem>& confetti : _confettis) {
                 if (confetti->IsPlaying()) confetti->Stop();
@@ -209,7 +209,6 @@ void ChristmasCalendarRewardPopupAnimations::OpenGiftAnimation(Function<void()> 
             // Back at its own colour at once: a label that faded out from there would leave the button blank.
             _tapToContinueText->SetColor(_tapToToContinueColor);
             TweenAlpha(_tapToContinueText, 1, 1).SetLoops(-1, LoopType::Yoyo).SetLink(this);
-            if (opened) opened();
         })
         .SetLink(this);
 }
@@ -395,13 +394,11 @@ void ChristmasCalendarRewardPopup::SetRewardData() {
     _closeButton->GetSceneObject().SetActive(true);
     const auto [closed, front, back] = ChristmasCalendarReward::GiftUrls(_reward->Tier());
     if (_day == ChristmasCalendarReward::TodayChristmasDay()) {
-        // Continuing before the gift has burst open would close it unseen, as slow frames stretch the unwrapping.
-        _animations->OpenPopupAnimation(true, [this] { _confirmButton->SetInteractable(true); });
+        _animations->OpenPopupAnimation(true);
         _giftClosed->GetSceneObject().SetActive(false);
         _giftPast->SetActive(false);
         _adButton->GetSceneObject().SetActive(false);
         ReceiveReward();
-        _confirmButton->SetInteractable(false);
         return;
     }
     _animations->OpenPopupAnimation(false);
@@ -422,9 +419,8 @@ void ChristmasCalendarRewardPopup::SetRewardData() {
 void ChristmasCalendarRewardPopup::OnAdWatched() {
     _adDisposable = {};
     _adButton->GetSceneObject().SetActive(false);
-    _animations->OpenGiftAnimation([this] { _confirmButton->SetInteractable(true); });
+    _animations->OpenGiftAnimation();
     ReceiveReward();
-    _confirmButton->SetInteractable(false);
 }
 
 void ChristmasCalendarRewardPopup::ReceiveReward() {

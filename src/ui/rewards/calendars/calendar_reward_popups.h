@@ -35,9 +35,8 @@ class ChristmasCalendarRewardPopupAnimations final : public Behaviour {
     REFLECTED(ChristmasCalendarRewardPopupAnimations, Behaviour);
 
 public:
-    void OpenPopupAnimation(bool giftClosed, Function<void()> opened = {});
-    /// `opened` runs once the gift has burst open and its reward shows.
-    void OpenGiftAnimation(Function<void()> opened = {});
+    void OpenPopupAnimation(bool giftClosed);
+    void OpenGiftAnimation();
 
 private:
     void OnStart() override;
