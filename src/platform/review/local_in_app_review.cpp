@@ -1,40 +1,16 @@
 #include <fstream>
 
-#include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/statics.h"
-#include "engine/reflect/reflect.h"
-#include "engine/scene/behaviour.h"
-#include "engine/scene/scene_object.h"
 #include "platform/local_service.h"
 #include "platform/review/in_app_review.h"
 
 namespace paxhaven {
 
-/// The screen that stands in for the store's rating prompt, until the player closes it.
-class SimulatedReview final : public Behaviour {
-    REFLECTED(SimulatedReview, Behaviour);
-
-public:
-    Function<void()> OnClosed;
-
-private:
-    void Close() {
-        Destroy(&GetSceneObject());
-        if (OnClosed) std::exchange(OnClosed, nullptr)();
-    }
-
-    void OnDestroy() override {
-        if (OnClosed) std::exchange(OnClosed, nullptr)();
-    }
-};
-
-REFLECT(SimulatedReview, METHOD(Close));
-
 namespace {
 
-/// Shows a screen that says what a phone's store would do, and writes each prompt to "requests.jsonl" of its folder,
-/// where a test can read them.
+/// Shows nothing: it writes each prompt that it would show to "requests.jsonl" of its folder, where a test can read
+/// them.
 class LocalInAppReview final : public IInAppReview, LocalService {
 public:
     LocalInAppReview() : LocalService("review") {}
@@ -44,19 +20,10 @@ public:
     }
 
     Observable<Unit> LaunchReviewFlow(const std::string& token) override {
-        return Answer("LaunchReviewFlow",
-                      [this, token] {
-                          AppendRecord(File(), {{"token", token}});
-                          return Unit();
-                      })
-            // As the store's prompt does, the flow ends once the prompt has gone.
-            .SelectMany([](Unit) {
-                return Observable<Unit>::Create([](const Observer<Unit>& observer) {
-                    Instantiate(Assets::Load<SimulatedReview>("services/review/simulated_review"))->OnClosed =
-                        [observer] { observer.Finish(Unit()); };
-                    return Subscription();
-                });
-            });
+        return Answer("LaunchReviewFlow", [this, token] {
+            AppendRecord(File(), {{"token", token}});
+            return Unit();
+        });
     }
 
     std::vector<std::int64_t> Requests() const override {
