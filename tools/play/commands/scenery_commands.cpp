@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -54,7 +56,8 @@ void RecordSound(Player& player, Arguments&) {
     });
 }
 
-void ExpectSound(Player&, Arguments& arguments) {
+// The loudest sample written since the last check, in percent of full scale; nullopt while nothing new is written.
+std::optional<int> PeakSinceChecked() {
     std::ifstream file(recording->File, std::ios::binary);
     file.seekg(recording->Checked);
     const std::streamoff start = recording->Checked;
@@ -62,10 +65,23 @@ void ExpectSound(Player&, Arguments& arguments) {
     for (std::int16_t sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);
          recording->Checked += sizeof sample)
         loudest = std::max(loudest, std::abs(sample));
-    if (recording->Checked == start) throw Failure("nothing was recorded");
-    const int percent = CeilToInt(100.0 * loudest / 32768);
+    if (recording->Checked == start) return std::nullopt;
+    return CeilToInt(100.0 * loudest / 32768);
+}
+
+void ExpectSound(Player& player, Arguments& arguments) {
     const int least = arguments.Integer(), most = arguments.Integer();
-    if (percent < least || percent > most) throw Failure(fmt::format("the peak was {} %", percent));
+    std::optional<int> peak = PeakSinceChecked();
+    // The mixer writes on a thread of its own, which a loaded machine may keep a little behind the frames: a sound
+    // that is still short of its least is given a few more seconds to be written, and then taken as it is.
+    (void)player.RunUntil(
+        [&] {
+            if (const std::optional<int> more = PeakSinceChecked()) peak = std::max(peak.value_or(0), *more);
+            return peak && *peak >= least;
+        },
+        TimeSpan::FromSeconds(3));
+    if (!peak) throw Failure("nothing was recorded");
+    if (*peak < least || *peak > most) throw Failure(fmt::format("the peak was {} %", *peak));
 }
 
 const Command today("today", "YEAR MONTH DAY TIME", "Sets the device's date", SetToday, Command::Needs::Nothing);
