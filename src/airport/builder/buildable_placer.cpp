@@ -30,6 +30,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
+#include "engine/navigation/nav_mesh.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/rows/buildable_rows.h"
@@ -37,7 +38,11 @@
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/core/simulation_engine_data.h"
 #include "simulation/equipment/engine_buildable.h"
+#include "simulation/equipment/engine_buildings.h"
+#include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/utils/pathfinding.h"
 #include "ui/feedback/messages/micro_message_opener.h"
@@ -63,6 +68,25 @@ void LogInventory(const std::string& event, const BuildableConfiguration& kind) 
                               {{"buildable_name", kind.Id()},
                                {"buildable_name_stocked_amount", PlayerInventory::Get().Buildables->Count(kind)},
                                {"buildable_blueprint_possessed", BuildableExtensions::IsBlueprintUnlocked(kind)}});
+}
+
+/// Whether the straight way from a to b passes over any part of the rectangle.
+bool CrossesRect(const Rect& rect, Vector2 a, Vector2 b) {
+    // What is left of the way once it is cut to each pair of sides in turn lies inside.
+    float enter = 0, leave = 1;
+    const Vector2 way = b - a;
+    for (const int axis : {0, 1}) {
+        const float low = rect.Min()[axis], high = rect.Max()[axis];
+        if (way[axis] == 0) {
+            if (a[axis] < low || a[axis] > high) return false;
+            continue;
+        }
+        const float first = (low - a[axis]) / way[axis], second = (high - a[axis]) / way[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 bool IsOverLimit(const BuildableConfiguration& kind) {
@@ -174,6 +198,7 @@ std::optional<Vector3> BuildablePlacer::FreeGeneralAviationPlaceInView() {
 
 void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Held().InitializeForPlacement();
+    _walks = Held().IsInterior() && SeeksClearSpot() ? PassengerWalks() : std::vector<std::vector<Vector3>>{};
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
     if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
@@ -222,6 +247,26 @@ bool BuildablePlacer::SeeksClearSpot() const {
     // A desk has its slot at the gate and a ramp its place on the apron, whatever stands around them. Anything else,
     // outside too, keeps a walk around itself, so that its works are not taken for those of the one beside it.
     return !_beingMoved.Value().Is<BoardingDesk>() && !_beingMoved.Value().Is<GenericRamp>();
+}
+
+std::vector<std::vector<Vector3>> BuildablePlacer::PassengerWalks() {
+    const SimulationEngineData& engine = SimulationEngine::Data();
+    std::vector<std::vector<Vector3>> walks;
+    const auto walk = [&walks](Vector3 from, Vector3 to) {
+        NavMeshPath path = NavMesh::CalculatePath(from, to);
+        walks.push_back(path.corners.empty() ? std::vector<Vector3>{from, to} : std::move(path.corners));
+    };
+    for (const Ptr<EngineCheckInDesk>& desk : engine.EngineCheckInDesks) {
+        for (const auto& head : desk->WaitingPoints()) {
+            for (const Ptr<EngineEntry>& door : engine.EngineEntries)
+                if (door->IsEntryPoint) walk(door->Position(), head.Position());
+        }
+        for (const auto& exit : desk->ExitPoints()) {
+            for (const Ptr<EngineSecurityGate>& gate : engine.EngineSecurityGates)
+                for (const auto& head : gate->WaitingPoints()) walk(exit.Position(), head.Position());
+        }
+    }
+    return walks;
 }
 
 bool BuildablePlacer::KeepsClear(Vector3 position) const {
@@ -288,8 +333,15 @@ bool BuildablePlacer::KeepsClear(Vector3 position) const {
         const Ref<Ramp> ramp = other.As<Ramp>();
         return held.IsInterior() && ramp && other != _beingMoved.Value() && around.Overlaps(ramp->GateGround());
     };
+    // Passengers on their way from the street to check-in, and on to security, would have to go round it.
+    const auto crossesAWalk = [&](const std::vector<Vector3>& walk) {
+        for (std::size_t i = 1; i < walk.size(); ++i) {
+            if (CrossesRect(around, {walk[i - 1].x, walk[i - 1].z}, {walk[i].x, walk[i].z})) return true;
+        }
+        return false;
+    };
     const GameEngineBuildableManager& manager = GameEngine::BuildableManager();
-    return std::ranges::none_of(manager.Buildables(), takesTheGate) &&
+    return std::ranges::none_of(_walks, crossesAWalk) && std::ranges::none_of(manager.Buildables(), takesTheGate) &&
            std::ranges::none_of(manager.InactiveBuildables(), takesTheGate) &&
            std::ranges::none_of(manager.Buildables(), crossesALine) &&
            std::ranges::none_of(manager.InactiveBuildables(), crossesALine) &&

@@ -83,8 +83,11 @@ private:
     void SettleOnNearestFreeSpot(Vector3 centre);
     /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
-    /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers.
+    /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
+    /// their way from the street doors to check-in and on to security.
     bool KeepsClear(Vector3 position) const;
+    /// Those ways, as passengers find them across the floor while nothing new stands on it.
+    static std::vector<std::vector<Vector3>> PassengerWalks();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }
     void BeginEditing();
     void ShowZones(bool show) const;
@@ -125,6 +128,8 @@ private:
     Ref<Transform> _areaObject;
     /// Where it would be if neither grid nor slots held it.
     Vector3 _dragPosition{0};
+    /// The passengers' ways, taken as a new one comes down, before it is moved round in search of a spot.
+    std::vector<std::vector<Vector3>> _walks;
     /// Decorations are placed one after another, each turned as the last was.
     Quaternion _lastBuildableRotation{1, 0, 0, 0};
 

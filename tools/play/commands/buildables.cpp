@@ -9,9 +9,14 @@
 #include "airport/builder/worksite.h"
 #include "airport/camera/player_camera.h"
 #include "airport/grid/grid.h"
+#include "engine/navigation/nav_mesh.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/simulation_engine.h"
+#include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_buildings.h"
+#include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_equipment_with_queue.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "ui/shell/assets/game_asset_cache.h"
@@ -97,6 +102,33 @@ void ExpectPlacedClear(Player&, Arguments&) {
                 if (around.Contains({point.x, point.z})) throw Failure("it stands in the line of " + where);
         }
     }
+    if (!held->IsInterior()) return;
+    // The ways that passengers take from the street doors to check-in and from check-in to security, as the floor
+    // lets them walk without it.
+    const auto crosses = [&](Vector3 from, Vector3 to, const std::string& way) {
+        const NavMeshPath path = NavMesh::CalculatePath(from, to);
+        for (std::size_t i = 1; i < path.corners.size(); ++i) {
+            const Vector3 a = path.corners[i - 1], b = path.corners[i];
+            const float length = glm::distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+            for (float along = 0; along <= length; along += 0.1F) {
+                const Vector3 point = glm::mix(a, b, length > 0 ? along / length : 0);
+                if (around.Contains({point.x, point.z}))
+                    throw Failure(fmt::format("it stands in the way {} at {:.0f},{:.0f}", way, point.x, point.z));
+            }
+        }
+    };
+    const SimulationEngineData& engine = SimulationEngine::Data();
+    for (const Ptr<EngineCheckInDesk>& desk : engine.EngineCheckInDesks) {
+        for (const auto& head : desk->WaitingPoints()) {
+            for (const Ptr<EngineEntry>& door : engine.EngineEntries)
+                if (door->IsEntryPoint) crosses(door->Position(), head.Position(), "from the street to check-in");
+        }
+        for (const auto& exit : desk->ExitPoints()) {
+            for (const Ptr<EngineSecurityGate>& gate : engine.EngineSecurityGates)
+                for (const auto& head : gate->WaitingPoints())
+                    crosses(exit.Position(), head.Position(), "from check-in to security");
+        }
+    }
 }
 
 void ExpectPlacedInView(Player&, Arguments&) {
@@ -114,7 +146,8 @@ const Command commands[] = {
     {"grant-land", "ID", "Clears that worksite at once, for free", GrantLand},
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
-    {"expect-placed-clear", "", "What is being placed keeps a walk clear of the others, their lines and the gates",
+    {"expect-placed-clear", "",
+     "What is being placed keeps a walk clear of the others, their lines, the gates and the passengers' ways",
      ExpectPlacedClear},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
      ExpectPlacedInView},
