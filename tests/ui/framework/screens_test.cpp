@@ -168,6 +168,29 @@ TEST_F(ScreensTest, AScreenAddedToACompositeCountsFromThenOn) {
     EXPECT_FALSE(visible.Value());
 }
 
+TEST_F(ScreensTest, ACompositeTurnsInTheFrameItsMembersDo) {
+    const auto &both = Assets::Load<CompositeScreenElement>("t/AB")->IsVisible(), &first = a->IsVisible(),
+               &second = b->IsVisible();
+    std::string seen;
+    const Subscription listener = both.Subscribe([&](bool visible) { seen += visible ? "1" : "0"; });
+    a->Open(ScreenLayer::Window);
+    RunFrames(1);
+    EXPECT_TRUE(first.Value() && both.Value());
+    a->Close();
+    RunFrames(1);
+    EXPECT_FALSE(first.Value());
+    EXPECT_FALSE(both.Value()) << "the backdrop goes with the last window, not a frame later";
+
+    a->Open(ScreenLayer::Window);
+    RunFrames(1);
+    a->Close();
+    b->Open(ScreenLayer::Window);
+    RunFrames(1);
+    EXPECT_TRUE(!first.Value() && second.Value() && both.Value());
+    RunFrames(2);
+    EXPECT_EQ(seen, "101") << "one member that takes another's place in a frame keeps it visible throughout";
+}
+
 TEST_F(ScreensTest, AnimatedScreensShowUntilTheirAnimationEnds) {
     Show(
         "- { use: ui/kit/popup_screen, name: A, element: t/A }\n- { use: ui/kit/popup_screen, name: B, element: t/B }");

@@ -133,9 +133,19 @@ Observable<bool> CompositeScreenElement::ObserveIsInStack() {
 }
 
 Observable<bool> CompositeScreenElement::ObserveIsVisible() {
-    return CombineLatest(AnyMember(&ScreenElement::IsVisible), Animation())
-        .Select([](bool anyVisible, AnimationType animation) { return anyVisible || animation != AnimationType::Idle; })
-        .ThrottleToEndOfFrame();
+    // Read from the stack at the end of the frame, as each member's own is, so that it changes in the frame in which
+    // theirs do, and a member that takes another's place in that frame leaves it visible throughout. From the members'
+    // values it would come a frame after them, the shared backdrop outliving the last window by a frame.
+    const Ref<ScreenStack>& stack = Stack();
+    return Merge(IsInStack().AsUnit(), Animation().AsUnit(), _added.AsObservable(),
+                 stack->Elements().ObserveCountChanged().AsUnit(),
+                 stack->PendingAnimations().ObserveCountChanged().AsUnit())
+        .ThrottleToEndOfFrame()
+        .Select([this] {
+            return IsCurrentlyInAnimation() ||
+                   std::ranges::any_of(_screenElements,
+                                       [](const Ref<ScreenElement>& member) { return member->ShowsNow(); });
+        });
 }
 
 Observable<bool> CompositeScreenElement::AnyMember(

@@ -41,6 +41,8 @@ public:
     const ReadOnlyReactiveProperty<bool>& IsVisible();
     const ReadOnlyReactiveProperty<bool>& IsForeground();
     bool IsCurrentlyInAnimation() { return Animation().Value() != AnimationType::Idle; }
+    /// What IsVisible turns to at the end of this frame, as the stack stands now.
+    bool ShowsNow() { return IsCurrentlyInAnimation() || IsUncovered(); }
 
 protected:
     virtual void OpenInternal(BoxedEnum layer, PopFunction pop, bool isNewFlow, bool animated);
