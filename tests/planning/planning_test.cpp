@@ -261,6 +261,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
     const FlightModel past = morning.LandingAt(Tomorrow(-20));
     const FlightModel soon = morning.LandingAt(GameDate::Current().Date().Value().AddSeconds(60));
+    const FlightModel evening = morning.LandingAt(Tomorrow(20));
     const RampModel shortRamp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
     RampModel closed = shortRamp, withoutDesk = shortRamp, mediumRamp = shortRamp;
     closed.Closed = true;
@@ -294,6 +295,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
          fmt::format("Too soon: it can land {} min from now at the earliest",
                      RoundToInt(soon.MinimumDelayPlacementBeforeLanding.TotalMinutes()))},
         {taken, morning, RampViewType::Normal, true, "Another flight holds the ramp then"},
+        {shortRamp, evening, RampViewType::Normal, true, "Outside its time of day (Morning)"},
     };
     for (const auto& [ramp, dragged, type, dropEnabled, label] : cases) {
         const RampViewModel row = factory.GetViewModel(ramp, {GameDate::Current().Date().Value()},
@@ -318,7 +320,8 @@ TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
     const DateTime now = GameDate::Current().Date().Value();
     const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter));
-    FlightModel holder = charter.LandingAt(now.AddHours(5));
+    // Both in the contract's morning.
+    FlightModel holder = charter.LandingAt(now.AddHours(3));
     holder.Id = "another";
     const struct {
         FlightModel card;
@@ -326,7 +329,7 @@ TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
         std::string label;
     } cases[] = {
         {charter.LandingAt(now.AddSeconds(-3600)), {}, "That time has passed"},
-        {charter.LandingAt(now.AddHours(4)), {holder}, "Another flight holds the ramp then"},
+        {charter.LandingAt(now.AddHours(2)), {holder}, "Another flight holds the ramp then"},
     };
     for (const auto& [card, planned, label] : cases) {
         const RampModel ramp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul, .Flights = planned};

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time_span.h"
 #include "engine/locale/format.h"
+#include "engine/locale/translations.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
 #include "planning/screen/holders/planning_binder.h"
@@ -108,14 +109,22 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
                         .Replace("#RAMP", HaulTypeExtensions::ToLocalizedString(ramp.Haul));
     } else {
         const bool inThePast = dragged && isDraggedOver && dragged->LandingTime < now.Value;
-        const bool tooSoon = dragged && isDraggedOver && !inThePast &&
+        // A landing outside the contract's part of the day is refused as the drop checks it, before its delay.
+        const bool wrongTime = dragged && isDraggedOver && !inThePast &&
+                               !TimeSlotUtils::IsSlotTimeMatching(dragged->LandingTime, dragged->SlotTime);
+        const bool tooSoon = dragged && isDraggedOver && !inThePast && !wrongTime &&
                              dragged->LandingTime < now.Value + dragged->MinimumDelayPlacementBeforeLanding;
         // Another flight on the ramp at that time refuses the drop as well, the drop checks, on any day of a regular
         // contract: the row says so, as it does for the others.
-        const bool taken = dragged && isDraggedOver && !inThePast && !tooSoon && IsHeldByAnother(ramp, *dragged);
+        const bool taken =
+            dragged && isDraggedOver && !inThePast && !wrongTime && !tooSoon && IsHeldByAnother(ramp, *dragged);
         row.DropEnabled = true;
-        row.Color = inThePast || tooSoon || taken ? _inThePastColorRamp : Color{0, 0, 0, 0};
+        row.Color = inThePast || wrongTime || tooSoon || taken ? _inThePastColorRamp : Color{0, 0, 0, 0};
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");
+        if (wrongTime) {
+            row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/WrongTimeOfDay")
+                            .Replace("#SLOT", Translations::Translate("Time/" + ToString(dragged->SlotTime)));
+        }
         if (taken) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Taken");
         if (tooSoon) {
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/TooSoon")
