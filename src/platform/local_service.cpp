@@ -83,7 +83,10 @@ Json LocalService::ReadState(const std::string& file) const {
 }
 
 void LocalService::WriteState(const Json& state, const std::string& file) const {
-    WriteFileAtomically(Folder() / file, Print(state, 2));
+    // Each write waits for the disk, and a start tells the push service the same tags again, one at a time.
+    const fs::path path = Folder() / file;
+    const std::string text = Print(state, 2);
+    if (TryReadFile(path) != text) WriteFileAtomically(path, text);
 }
 
 void LocalService::AppendRecord(const fs::path& file, Json record) {

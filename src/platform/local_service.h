@@ -52,6 +52,7 @@ protected:
 
     /// A map from a file of the service's folder. A missing or damaged file gives an empty one.
     Json ReadState(const std::string& file = "state.json") const;
+    /// Leaves a file that holds the same state already as it is.
     void WriteState(const Json& state, const std::string& file = "state.json") const;
     /// Adds a dated line to a JSON-lines file. A full file becomes "<file>.old", in the place of the one before.
     static void AppendRecord(const std::filesystem::path& file, Json record);

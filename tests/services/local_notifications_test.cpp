@@ -309,8 +309,15 @@ TEST_F(PushTags, ThePlayerIsKnownToThePushServiceWithTagsThatFollowTheGame) {
     EXPECT_TRUE(Tags().contains("GlobalSatisfaction"));
     EXPECT_EQ(State().dump().find("8b2f4c61"), std::string::npos) << "the application id is not written";
 
-    // A segment tag that the player no longer has goes at the next start.
+    // The tags of a frame reach the file together at its end, and the service answers with them before.
     IPushService::Instance().AddTag("Backend_Gone", "1");
+    IPushService::Instance().AddTag("Extra", "2");
+    EXPECT_FALSE(Tags().contains("Extra"));
+    EXPECT_EQ(IPushService::Instance().GetTags()->at("Backend_Gone"), "1");
+    RunFrames(1);
+    EXPECT_EQ(Tags()["Extra"], "2");
+
+    // A segment tag that the player no longer has goes at the next start.
     Reboot();
     RunFrames(10);
     EXPECT_FALSE(Tags().contains("Backend_Gone"));

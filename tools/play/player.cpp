@@ -36,9 +36,11 @@ void Player::Start() {
     _hasPlayed = false;
     _secondsAway = 0;
     if (!_scene.empty()) ContentFolders::AddOverlay(_scriptFolder / "content");
-    if (!_tutorialChosen) SetTutorial(false);
-    if (!_wordOfTheDayChosen) SetWordOfTheDay(false);
-    if (!_observatoryChosen) SetObservatory(false);
+    // What the script left alone is off, written with the first frame's preferences: a new data folder's file is
+    // written once, where each choice waited for the disk apart.
+    if (!std::exchange(_tutorialChosen, true)) FTUEPlayerPref::SetFunnelsToggledPlayerPref(false);
+    if (!std::exchange(_wordOfTheDayChosen, true)) WordOfDayPlayerPrefSeen::SetNeverDisplay(true);
+    if (!std::exchange(_observatoryChosen, true)) ObservatoryPlayerPref::SetEnable(false);
     // The migrations run inside one frame: their phase is told as they begin.
     _migrating = GameInitializationStatus::SaveMigrating().Subscribe([this](bool) { ReportPhase(); });
     Application::Start(_scene.empty() ? Application::kFirstScene : _scene);

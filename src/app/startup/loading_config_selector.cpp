@@ -84,7 +84,8 @@ void LoadingConfigSelector::OnStart() {
 
 void LoadingConfigSelector::UpdateConfiguration(const std::string& json) {
     try {
-        if (TryReadFile(ConfigFile()) != json) WriteFileAtomically(ConfigFile(), json);
+        // The last configuration only shows at the next start's loading: what a power cut leaves of it reads as none.
+        if (TryReadFile(ConfigFile()) != json) WriteCacheFile(ConfigFile(), json);
         const std::optional<LoadingConfig> best = BestOf(json);
         if (!best) return;
         if (!_currentConfig || (_currentConfig->startDate && best->startDate > _currentConfig->startDate)) Use(*best);

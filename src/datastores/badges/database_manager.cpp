@@ -14,7 +14,8 @@ DatabaseManager::~DatabaseManager() = default;
 
 void DatabaseManager::Init(const std::filesystem::path& path, const Object* owner, LoggingLevel level) {
     _level = level;
-    _database = Database::OpenOrRebuild(path, 0);
+    // A new file is given a table for each store as the store first loads, several in one frame.
+    _database = Database::OpenOrRebuild(path, 0, Database::Writes::PerFrame);
     _database->SetLoggingLevel(level);
 
     const TimeSpan period = NotificationBadgeConfiguration::BufferWriteQueryTimeSpan;
@@ -53,7 +54,7 @@ void DatabaseManager::Delete(const std::filesystem::path& path) {
     }
     // A connection to a file that is gone could only fail at each write.
     _database->Drop();
-    _database = Database::Open(path, 0);
+    _database = Database::Open(path, 0, Database::Writes::PerFrame);
     _database->SetLoggingLevel(_level);
 }
 

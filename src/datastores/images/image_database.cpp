@@ -43,15 +43,14 @@ sql::Query StampWithNow(const char* table, const char* column, const std::string
 }  // namespace
 
 ImageDatabase::ImageDatabase(const std::filesystem::path& path)
-    : _database(Database::OpenOrRebuild(path, DatabaseUserVersion)) {
+    // A list of cached thumbnails stamps dozens of rows in one frame, and a new file is made in the first one.
+    : _database(Database::OpenOrRebuild(path, DatabaseUserVersion, Database::Writes::PerFrame)) {
     if (_database->Version() != DatabaseUserVersion) {
         _database->Drop();
-        _database = Database::Open(path, DatabaseUserVersion);
+        _database = Database::Open(path, DatabaseUserVersion, Database::Writes::PerFrame);
     }
     // Also for an existing file, whose first start may have been cut short.
     CreateTables();
-    // A list of cached thumbnails stamps dozens of rows in one frame.
-    _database->BatchWritesPerFrame();
 }
 
 ImageDatabase::~ImageDatabase() = default;

@@ -17,24 +17,25 @@ Database::~Database() {
     Dispose();
 }
 
-std::unique_ptr<Database> Database::Open(const std::filesystem::path& path, int version) {
+std::unique_ptr<Database> Database::Open(const std::filesystem::path& path, int version, Writes writes) {
     auto database = std::make_unique<Database>(path);
     database->EnableForeignKeys();
+    if (writes == Writes::PerFrame) database->BatchWritesPerFrame();
     if (database->_version != version) database->Write(sql::Pragma::SetUserVersion(version));
     if (database->_createdWhenOpened) database->_version = version;
     return database;
 }
 
-std::unique_ptr<Database> Database::OpenOrRebuild(const std::filesystem::path& path, int version) {
+std::unique_ptr<Database> Database::OpenOrRebuild(const std::filesystem::path& path, int version, Writes writes) {
     try {
-        auto database = Open(path, version);
+        auto database = Open(path, version, writes);
         if (database->ReadOne<std::string>("PRAGMA quick_check") == "ok") return database;
     } catch (const SQLiteError& error) {
         if (!error.IsDamagedFile()) throw;
     }
     sql::Logs::Database.Warning().Write("{} is damaged and is rebuilt.", path.string());
     Drop(path);
-    return Open(path, version);
+    return Open(path, version, writes);
 }
 
 void Database::Dispose() {

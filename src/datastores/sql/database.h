@@ -32,10 +32,16 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// Also switches foreign keys on and stamps the file with `version`.
-    static std::unique_ptr<Database> Open(const std::filesystem::path& path, int version);
+    /// How writes reach the file: each at once, synced, or those of a frame together (`BatchWritesPerFrame`).
+    enum class Writes { AtOnce, PerFrame };
+
+    /// Also switches foreign keys on and stamps the file with `version`. With writes per frame they are batched from
+    /// the stamp on, so that a new file's stamp and tables wait for no disk while the game has the focus.
+    static std::unique_ptr<Database> Open(const std::filesystem::path& path, int version,
+                                          Writes writes = Writes::AtOnce);
     /// For caches: like Open, but a damaged file is deleted and a new one is made.
-    static std::unique_ptr<Database> OpenOrRebuild(const std::filesystem::path& path, int version);
+    static std::unique_ptr<Database> OpenOrRebuild(const std::filesystem::path& path, int version,
+                                                   Writes writes = Writes::AtOnce);
 
     /// Commits pending writes and closes the file. Later statements fail.
     void Dispose();

@@ -16,7 +16,8 @@ public:
         if (!DataFolder::IsOpen()) return;
         _file = DataFolder::Path() / "preferences.json";
         if (!std::filesystem::exists(_file)) return;
-        _values = Json::parse(TryReadFile(_file).value_or(""), nullptr, false);
+        _written = TryReadFile(_file).value_or("");
+        _values = Json::parse(_written, nullptr, false);
         if (!_values.is_object()) SetDamagedFileAside();
     }
     ~Store() { Save(); }
@@ -40,12 +41,20 @@ public:
 
     void Save() {
         if (!std::exchange(_changed, false) || _file.empty()) return;
-        RunGuarded([&] { WriteFileAtomically(_file, _values.dump(2, ' ', false, Json::error_handler_t::replace)); });
+        // A value set and set back within a frame, as a start does, leaves the file as it was: each write waits for
+        // the disk.
+        std::string text = _values.dump(2, ' ', false, Json::error_handler_t::replace);
+        if (text == _written) return;
+        RunGuarded([&] {
+            WriteFileAtomically(_file, text);
+            _written = std::move(text);
+        });
     }
 
 private:
     void SetDamagedFileAside() {
         _values = Json::object();
+        _written.clear();
         const std::string aside = _file.string() + ".damaged";
         std::error_code ignored;
         std::filesystem::rename(_file, aside, ignored);
@@ -54,6 +63,8 @@ private:
 
     std::filesystem::path _file;
     Json _values = Json::object();
+    /// What the file holds, as far as this run knows.
+    std::string _written;
     bool _changed = false;
 };
 

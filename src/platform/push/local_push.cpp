@@ -1,4 +1,8 @@
+#include <optional>
+#include <utility>
+
 #include "engine/core/json.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "platform/local_service.h"
 #include "platform/push/push_service.h"
@@ -17,9 +21,9 @@ public:
 
     void Login(const std::string& externalId) override {
         if (!_initialized) return;
-        Json state = ReadState();
+        Json state = State();
         state["user"] = externalId;
-        WriteState(state);
+        Keep(std::move(state));
     }
 
     bool HasUser() const override { return _initialized; }
@@ -28,23 +32,23 @@ public:
 
     void AddTags(const Tags& tags) override {
         if (!_initialized) return;
-        Json state = ReadState();
+        Json state = State();
         Json& stored = state["tags"][User(state)];
         for (const auto& [key, value] : tags) stored[key] = value;
-        WriteState(state);
+        Keep(std::move(state));
     }
 
     void RemoveTags(const std::vector<std::string>& keys) override {
         if (!_initialized) return;
-        Json state = ReadState();
+        Json state = State();
         Json& stored = state["tags"][User(state)];
         for (const std::string& key : keys) stored.erase(key);
-        WriteState(state);
+        Keep(std::move(state));
     }
 
     std::optional<Tags> GetTags() const override {
         if (!_initialized) return std::nullopt;
-        const Json state = ReadState();
+        const Json state = State();
         Tags tags;
         const auto all = state.find("tags");
         if (all == state.end()) return tags;
@@ -56,7 +60,20 @@ public:
         return tags;
     }
 
+    /// Writes what the frame has changed.
+    void WriteKept() {
+        if (!_kept) return;
+        const auto [folder, state] = *std::exchange(_kept, std::nullopt);
+        // What was kept for another data folder, as one test opens one after another, is not written.
+        if (folder == Folder()) WriteState(state);
+    }
+
 private:
+    /// The state as the frame has left it so far. The game gives its tags one at a time, and a start gives several:
+    /// they are written once, at the end of the frame, as the service's own library sends what it has gathered.
+    Json State() const { return _kept && _kept->first == Folder() ? _kept->second : ReadState(); }
+    void Keep(Json state) { _kept.emplace(Folder(), std::move(state)); }
+
     /// The device's own user until the player is known.
     static std::string User(const Json& state) {
         const auto user = state.find("user");
@@ -64,9 +81,13 @@ private:
     }
 
     bool _initialized = false;
+    std::optional<std::pair<std::filesystem::path, Json>> _kept;
 };
 
 Static<LocalPush> push;
+const FrameHook writeKept(FramePhase::EndOfFrame, [] {
+    if (push.IsCreated()) push->WriteKept();
+});
 
 }  // namespace
 

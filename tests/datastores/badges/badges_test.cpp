@@ -19,6 +19,7 @@ protected:
     BadgesTest() {
         WriteContent("test/badges.assets.yaml", R"(
 seen: { type: NotificationBadgeDatabaseStorage, _tableName: offers }
+mailSeen: { type: NotificationBadgeDatabaseStorage, _tableName: mail }
 offers: { type: NotificationBadgeTreeElement, _storage: test/badges/seen }
 pins: { type: NotificationPinTreeElement, _storage: test/badges/seen }
 mail: { type: NotificationBadgeSingleElement }
@@ -125,10 +126,28 @@ TEST_F(BadgesTest, EachPeriodWritesTheLastChangeOfEveryKeyVerbatim) {
     EXPECT_EQ(OnDisk(), Keys{});
 }
 
+TEST_F(BadgesTest, TheTablesOfTheStoresThatLoadInAFrameReachANewFileTogetherAtItsEnd) {
+    Start();
+    Seen()->Set("a", true);
+    Load<NotificationBadgeStorage>("mailSeen")->Set("b", true);
+    EXPECT_TRUE(Seen()->IsInitialized().Value());
+    const auto tables = [this] {
+        return Database(path).Read<std::string>("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+    };
+    EXPECT_EQ(tables(), Keys{});
+    RunFrames(1);
+    EXPECT_EQ(tables(), (Keys{"mail", "offers"}));
+
+    Restart();
+    EXPECT_EQ(OnDisk(), Keys{"a"});
+    EXPECT_EQ(Database(path).Read<std::string>("SELECT key FROM mail"), Keys{"b"});
+}
+
 TEST_F(BadgesTest, TheGameOpensItsFilesInTheDataFolderAndWritesTheSeenKeysWhenThePlayerLeaves) {
     Instantiate(Assets::Load<SceneObject>("datastores/managers"));
     EXPECT_TRUE(ImageStorage::Instance().Ready().Value());
     Seen()->Set("a/x", true);
+    RunFrames(1);
 
     Database file(DataFolder::Path() / "NotificationBadges.db");
     EXPECT_EQ(file.ReadOne<int>("SELECT COUNT(*) FROM offers"), 0);

@@ -64,6 +64,22 @@ TEST_F(DataFolderTest, PreferencesAreReplacedWholeAtTheEndOfTheFrame) {
     EXPECT_NE(ReadFile(_path / "before").find("old"), std::string::npos);
 }
 
+TEST_F(DataFolderTest, PreferencesSetBackWithinAFrameLeaveTheFileAsItWas) {
+    const DataFolder folder(_path);
+    Preferences::SetString("name", "old");
+    Engine::RunFrame(0);
+    std::filesystem::create_hard_link(_path / "preferences.json", _path / "before");
+    Preferences::SetString("name", "new");
+    Preferences::SetString("name", "old");
+    Engine::RunFrame(0);
+    EXPECT_TRUE(std::filesystem::equivalent(_path / "preferences.json", _path / "before"));
+
+    Preferences::Unload();
+    Preferences::SetString("name", "new");
+    Engine::RunFrame(0);
+    EXPECT_FALSE(std::filesystem::equivalent(_path / "preferences.json", _path / "before"));
+}
+
 TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {
     WriteFileAtomically(_path / "preferences.json", R"({"name": "Zo)");
     const DataFolder folder(_path);
