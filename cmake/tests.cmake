@@ -30,7 +30,8 @@ foreach(program engine-tests game-tests)
     endif()
 endforeach()
 
-paxhaven_program(paxhaven-bench FOLDER bench LINK ${GAME} benchmark::benchmark_main)
+# Linked as the game is, as its benchmarks measure the whole process's memory.
+paxhaven_program(paxhaven-bench LIGHT_START FOLDER bench LINK ${GAME} benchmark::benchmark_main)
 # The benchmarks of the screens fill their saves as the tests do.
 target_include_directories(paxhaven-bench PRIVATE tests)
 
