@@ -37,9 +37,10 @@ function(paxhaven_objects target)
     paxhaven_add_sources(${target} ${ARG_LAYER} ${ARG_FOLDER})
 endfunction()
 
-# Does nothing for a folder without sources.
+# Does nothing for a folder without sources. LIGHT_START: a program whose start players wait for or the benchmarks
+# measure, linked for a lighter start in the builds that ask for it.
 function(paxhaven_program target)
-    cmake_parse_arguments(ARG "" "LAYER" "FOLDER;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "LIGHT_START" "LAYER" "FOLDER;LINK" ${ARGN})
     list(TRANSFORM ARG_FOLDER APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     if(NOT sources)
@@ -54,9 +55,9 @@ function(paxhaven_program target)
     target_link_libraries(${target} PRIVATE ${ARG_LINK})
     # The relative relocations of the vtables and tables of a program, some 113,000, are packed into a bitmap of 17
     # KB instead of 2.7 MB of entries, which every start reads whole. The C library runs such a program only if it
-    # says that it needs them packed, and only the GNU linker says so; it links several times slower, so the builds
-    # made to be edited keep the quick one.
-    if(PAXHAVEN_PACK_RELOCATIONS)
+    # says that it needs them packed, and only the GNU linker says so; it links five or six times slower than mold, so
+    # the builds made to be edited keep the quick one, and so do the tests and tools, whose start nobody waits for.
+    if(PAXHAVEN_PACK_RELOCATIONS AND ARG_LIGHT_START)
         target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
         # The functions that a start runs lie together at the front of the code, ahead of those that it does not run
         # (scripts/order-start-code lists them): the system maps 64 KB or more around each page of the program that is

@@ -30,7 +30,8 @@ foreach(program engine-tests game-tests)
     endif()
 endforeach()
 
-paxhaven_program(paxhaven-bench FOLDER bench LINK ${GAME} benchmark::benchmark_main)
+# Linked as the game is, as its benchmarks measure the whole process's memory.
+paxhaven_program(paxhaven-bench LIGHT_START FOLDER bench LINK ${GAME} benchmark::benchmark_main)
 # The benchmarks of the screens fill their saves as the tests do.
 target_include_directories(paxhaven-bench PRIVATE tests)
 
@@ -47,8 +48,10 @@ add_test(NAME run-help COMMAND bash -c
 # Scripts named long_*.play take several game days and are left out under the sanitizers.
 # A fresh build has no timings of an earlier run, and ctest would start the scripted games after the thousand unit
 # tests defined before them, the longest last: each scripted game is costed above any unit test so that they start
-# first, and the careers, which take minutes under the sanitizers, before all.
-set(long_play_scripts busy_apron hub beauvais madeira career hangar live_controls devtools management gallery)
+# first, and the careers, which take minutes under the sanitizers, before all. The tutorial, which looks at each of its
+# steps on three screens, and the popups, which are looked at one by one, take as long as the careers.
+set(long_play_scripts busy_apron hub beauvais madeira career hangar live_controls devtools management gallery tutorial
+    popups)
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${play_scripts})
     cmake_path(GET script STEM name)

@@ -11,7 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(PAXHAVEN_ENGINE_FLAGS "" CACHE STRING "Optimisation and debug flags of the engine")
 set(PAXHAVEN_GAME_FLAGS "" CACHE STRING "Optimisation and debug flags of everything else")
 set(PAXHAVEN_SANITIZERS "" CACHE STRING "Comma-separated sanitizers")
-option(PAXHAVEN_PACK_RELOCATIONS "Links the programs with their relocations packed, for a lighter start" OFF)
+option(PAXHAVEN_PACK_RELOCATIONS "Links the game and the programs that measure its start for a lighter start" OFF)
 option(PAXHAVEN_FUZZ_COVERAGE "Lets the fuzzers see which branches of the game an input reaches" OFF)
 
 # Scores and prices must come out the same on every machine: no fused multiply-add.
