@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/draw_hook.h"
+#include "engine/render/draw_statistics.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -83,7 +84,9 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     shot.view.nearClip = FarthestNearClip(list, shot.view);
     const ViewFootprint footprint(shot.view, list.VisibleHeights(shot.view).value_or(Vector2()));
     _shadows.Draw(list, shot.view, footprint, lighting.sun, shot.time, ShadowTexelsFor(shot.size), buffers.casters);
+    DrawStatistics::EndStage("shadow map");
     _lamps.Draw(lighting.lamps, footprint);
+    DrawStatistics::EndStage("lamp map");
 
     // The glow travels in the alpha channel, which only an opaque picture can spare.
     const bool opaque = !shot.background || shot.background->a >= 1;
@@ -92,16 +95,24 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     buffers.samples.Bind(shot.size, kSamples);
     GlClear(shot.background.value_or(Color::Black()));
     if (!shot.background) DrawSky(shot, lighting);
+    DrawStatistics::EndStage("sky");
     list.BatchVisible(shot.view, _visible);
+    DrawStatistics::EndStage("culling");
     const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);
     DrawMeshes({_visible.batches.begin(), transparent}, shot, lighting, glow > 0);
+    DrawStatistics::EndStage("opaque");
     _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion);
+    DrawStatistics::EndStage("darkened corners");
     DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
+    DrawStatistics::EndStage("transparent");
     DrawHook::Run(DrawStage::World, {shot.size, shot.view.ViewProjection(), shot.layers});
+    DrawStatistics::EndStage("world hooks");
 
     GlState{}.Apply();
     buffers.samples.ResolveInto(buffers.picture);
+    DrawStatistics::EndStage("resolve");
     if (glow > 0) SpreadGlow(shot.size, buffers);
+    DrawStatistics::EndStage("glow");
 
     BindDestination(destination, shot.size);
     if (!_composite.Use()) return;
@@ -112,6 +123,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     _composite.Set("uGlow", 1);
     _composite.Set("uGlowStrength", glow * kGlowScale);
     _quad->Draw();
+    DrawStatistics::EndStage("composite");
 }
 
 void ScenePainter::DrawSky(const Shot& shot, const Lighting& lighting) {
