@@ -142,7 +142,7 @@ void ScenePainter::DrawMeshes(std::span<const DrawBatch> batches, const Shot& sh
     const GlProgram* inUse = nullptr;
     for (const DrawBatch& batch : batches) {
         Material& material = *batch.material;
-        GlProgram& program = ProgramFor(material.Shader());
+        GlProgram& program = ProgramFor(batch);
         if (&program != inUse) {
             if (!program.Use()) continue;
             inUse = &program;
@@ -179,9 +179,19 @@ void ScenePainter::SpreadGlow(Vector2Int size, ShotBuffers& buffers) {
     for (int level = levels - 2; level >= 0; --level) blur(buffers.glow[level + 1], level);
 }
 
-GlProgram& ScenePainter::ProgramFor(const std::string& shader) {
-    if (const auto known = _meshPrograms.find(shader); known != _meshPrograms.end()) return known->second;
-    return _meshPrograms.try_emplace(shader, "engine/shaders/mesh.vert", shader + ".frag").first->second;
+/// A surface with neither mottle nor snow cover leaves out the shader's weathering, which a processor that draws each
+/// pixel itself would otherwise run whether it is needed or not.
+GlProgram& ScenePainter::ProgramFor(const DrawBatch& batch) {
+    static const ShaderProperty mottle("_Mottle"), snowCover("_SnowCover");
+    const Material& material = *batch.material;
+    const bool weathered =
+        material.ResolveFloat(mottle, batch.overrides) > 0 || material.ResolveFloat(snowCover, batch.overrides) > 0;
+    const auto key = std::pair(material.Shader(), weathered);
+    if (const auto known = _meshPrograms.find(key); known != _meshPrograms.end()) return known->second;
+    return _meshPrograms
+        .try_emplace(key, "engine/shaders/mesh.vert", material.Shader() + ".frag",
+                     weathered ? "" : "#define WEATHERED 0\n")
+        .first->second;
 }
 
 }  // namespace paxhaven
