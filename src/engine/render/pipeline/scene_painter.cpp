@@ -94,13 +94,14 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
 
     buffers.samples.Bind(shot.size, kSamples);
     GlClear(shot.background.value_or(Color::Black()));
-    if (!shot.background) DrawSky(shot, lighting);
-    DrawStatistics::EndStage("sky");
     list.BatchVisible(shot.view, _visible);
     DrawStatistics::EndStage("culling");
     const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);
     DrawMeshes({_visible.batches.begin(), transparent}, shot, lighting, glow > 0);
     DrawStatistics::EndStage("opaque");
+    // Only where no opaque mesh is: it lies at the far end of the depth, which is where it was cleared to.
+    if (!shot.background) DrawSky(shot, lighting);
+    DrawStatistics::EndStage("sky");
     _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion);
     DrawStatistics::EndStage("darkened corners");
     DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
@@ -130,7 +131,7 @@ void ScenePainter::DrawSky(const Shot& shot, const Lighting& lighting) {
     if (!_sky.Use()) return;
     View fromOrigin = shot.view;
     fromOrigin.position = {};
-    GlState{}.Apply();
+    GlState{.depthTest = true}.Apply();
     ShareFrame(_sky, shot, lighting);
     _sky.Set("uClipToWorld", glm::inverse(fromOrigin.ViewProjection()));
     _sky.Set("_Greyscale", ShaderValues::Global().GetFloat("_Greyscale"));
