@@ -10,9 +10,12 @@
 #include "airport/builder/worksite.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
+#include "engine/render/draw_statistics.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "running_game.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "support/game_year.h"
@@ -141,6 +144,60 @@ void OpenEveryWindow(benchmark::State& state) {
     Engine::Quit();
 }
 BENCHMARK(OpenEveryWindow)->Arg(kLaidOut)->Arg(kDrawn)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+enum Scene { kDay, kDayWithContracts, kNight };
+
+/// The airport of a save with a year of history drawn by the offscreen context at `width` by `height`, by day, by day
+/// under the contracts' window, or at ten in the evening: the processor time of the whole process, the drawing's own
+/// threads included, that each stage of the frame takes, the mean of the iterations (`<stage>_ms`), and `frame_ms`, of
+/// all of them. Each stage waits for its drawing to be done, which the game's frames never do.
+void FrameStages(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    Screen::SetSize({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready");
+    GameYear::Write();
+    Engine::Quit();
+    if (BootGame() == 0) return state.SkipWithError("the game did not get ready with its history");
+    const auto scene = static_cast<Scene>(state.range(2));
+    if (scene == kNight) GameDate::Current().Set(GameDate::Now() - GameDate::Current().SecondsOfDay() + 22 * 3600);
+    if (scene == kDayWithContracts) {
+        UIManager& ui = *UIManager::Instance();
+        for (const Ref<UIWindow>& window : ui.GetComponentsInChildren<UIWindow>(Inactive::Include))
+            if (window->Element() && window->Element()->Name() == "ContractShopScreen")
+                ui.OpenScreen(window->Element(), true);
+    }
+    Frames(180);
+    Graphics::CaptureFrame();
+
+    std::map<std::string, double> stages;
+    std::vector<std::string> order;
+    DrawStatistics::SetTimesStages(true);
+    for (auto _ : state) {
+        Engine::RunFrame(1.0 / 60);
+        Graphics::CaptureFrame();
+        for (const auto& [name, took] : DrawStatistics::Current().stages) {
+            if (!stages.contains(std::string(name))) order.emplace_back(name);
+            stages[std::string(name)] += took;
+        }
+    }
+    DrawStatistics::SetTimesStages(false);
+    double whole = 0;
+    const double iterations = static_cast<double>(state.iterations());
+    for (const std::string& name : order) {
+        state.counters[name + "_ms"] = stages[name] / iterations;
+        whole += stages[name] / iterations;
+    }
+    state.counters["frame_ms"] = whole;
+    Engine::Quit();
+    Screen::RestoreDefaults();
+}
+BENCHMARK(FrameStages)
+    ->ArgsProduct({{1600}, {900}, {kDay, kDayWithContracts, kNight}})
+    ->Args({1920, 1080, kDay})
+    ->Args({1920, 1080, kDayWithContracts})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace paxhaven

@@ -10,6 +10,12 @@ uniform float _Mottle;      // how much the colour varies over wide, flat areas
 uniform float _TaxiwayOutline;  // global
 uniform float _IsTaxiway;
 
+// 0 for a material with neither mottle nor snow cover: a processor that draws each pixel itself would run the
+// weathering's noise for it whether it is needed or not.
+#ifndef WEATHERED
+#define WEATHERED 1
+#endif
+
 const vec3 kRoomLight = vec3(1.0, 0.84, 0.52);
 const vec3 kSnow = vec3(0.95, 0.97, 1.0);
 const vec3 kGrime = vec3(0.30, 0.25, 0.20);
@@ -19,7 +25,7 @@ const vec3 kFlash = vec3(0.92, 0.98, 1.0);
 
 vec3 Weathered(vec3 albedo, vec3 normal) {
     float snow = _SnowAmount * _SnowCover;
-    if (_Mottle + snow > 0.0) {
+    if (WEATHERED == 1 && _Mottle + snow > 0.0) {
         float patches = Clouds(vPosition.xz / 28.0);
         // Grass also shifts in hue and has tufts, which fade before they get smaller than a pixel.
         float green = smoothstep(0.03, 0.15, albedo.g - max(albedo.r, albedo.b));

@@ -1,4 +1,10 @@
-// Draws every graphic of the interface. A material's shader includes this file and defines Effect.
+// Draws every graphic of the interface. A material's shader includes this file and defines Effect. The painter
+// defines how many pictures a draw call has, and whether a mask's picture is among them: each branch that reads one
+// costs a processor that draws every pixel itself as much as a read, whether it is taken or not.
+#ifndef PICTURE_SLOTS
+#define PICTURE_SLOTS 6
+#define MASK_PICTURES 1
+#endif
 
 uniform sampler2D uGlyphs;
 uniform sampler2D uPictures[6];
@@ -41,13 +47,25 @@ float Coverage(float edgeDistance, float pixelSize) { return clamp(0.5 - edgeDis
 float PixelSize(vec2 point) { return max(length(vec4(dFdx(point), dFdy(point))) * 0.7071, 1e-6); }
 
 vec4 Picture(float slot, vec2 uv, vec2 dx, vec2 dy) {
-    vec4 texel;
+    vec4 texel = vec4(1.0);
+#if PICTURE_SLOTS == 1
+    texel = textureGrad(uPictures[0], uv, dx, dy);
+#elif PICTURE_SLOTS > 1
     if (slot < 0.5) texel = textureGrad(uPictures[0], uv, dx, dy);
-    else if (slot < 1.5) texel = textureGrad(uPictures[1], uv, dx, dy);
-    else if (slot < 2.5) texel = textureGrad(uPictures[2], uv, dx, dy);
-    else if (slot < 3.5) texel = textureGrad(uPictures[3], uv, dx, dy);
-    else if (slot < 4.5) texel = textureGrad(uPictures[4], uv, dx, dy);
+    else if (PICTURE_SLOTS == 2 || slot < 1.5) texel = textureGrad(uPictures[1], uv, dx, dy);
+#if PICTURE_SLOTS > 2
+    else if (PICTURE_SLOTS == 3 || slot < 2.5) texel = textureGrad(uPictures[2], uv, dx, dy);
+#endif
+#if PICTURE_SLOTS > 3
+    else if (PICTURE_SLOTS == 4 || slot < 3.5) texel = textureGrad(uPictures[3], uv, dx, dy);
+#endif
+#if PICTURE_SLOTS > 4
+    else if (PICTURE_SLOTS == 5 || slot < 4.5) texel = textureGrad(uPictures[4], uv, dx, dy);
+#endif
+#if PICTURE_SLOTS > 5
     else texel = textureGrad(uPictures[5], uv, dx, dy);
+#endif
+#endif
     return texel;
 }
 
@@ -89,7 +107,7 @@ void main() {
         color *= inside;
     }
 
-    if (vModes.z != kNoSlot) {
+    if (MASK_PICTURES == 1 && vModes.z != kNoSlot) {
         color *= Picture(vModes.z, vPlace.zw, dx.zw, dy.zw).a;
     } else if (vMask.z >= 0.0) {
         color *= Coverage(BoxDistance(vPlace.zw, vMask.xy, vMask.z), maskPixel);

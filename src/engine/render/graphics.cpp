@@ -53,9 +53,11 @@ GlTarget BlankTarget(Vector2Int size) {
 
 void Graphics::DrawFrame(GlTarget* destination) {
     DrawStatistics::Current() = {};
+    DrawStatistics::StartStages();
     const Vector2Int size = Screen::Size();
     BindDestination(destination, size);
     GlClear(Color::Black());
+    DrawStatistics::EndStage("clear");
 
     const std::vector<Ref<Camera>> cameras = Camera::All();
     for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
@@ -71,6 +73,7 @@ void Graphics::DrawFrame(GlTarget* destination) {
     BindDestination(destination, size);
     const Vector2 corner = size;
     DrawHook::Run(DrawStage::Overlay, {size, glm::ortho(0.0F, corner.x, 0.0F, corner.y)});
+    DrawStatistics::EndStage("interface");
 }
 
 void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination) {

@@ -31,6 +31,12 @@ public:
     ShaderValues& Values() { return _values; }
     const ShaderValues& Values() const { return _values; }
 
+    /// The number that Apply gives a value of the shader: the renderer's, the material's, a global or the default.
+    float ResolveFloat(ShaderProperty property, const ShaderValues* overrides = nullptr) const {
+        const ShaderValues::Entry* entry = Resolve(property, overrides);
+        return entry ? entry->number.x : 0;
+    }
+
     /// Sets every named value of the program in use. Textures take the units from `firstUnit` on.
     void Apply(GlProgram& program, const ShaderValues* overrides = nullptr, int firstUnit = 0) const;
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/draw_hook.h"
+#include "engine/render/draw_statistics.h"
 #include "engine/render/gl/gl_state.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -83,7 +84,9 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     shot.view.nearClip = FarthestNearClip(list, shot.view);
     const ViewFootprint footprint(shot.view, list.VisibleHeights(shot.view).value_or(Vector2()));
     _shadows.Draw(list, shot.view, footprint, lighting.sun, shot.time, ShadowTexelsFor(shot.size), buffers.casters);
+    DrawStatistics::EndStage("shadow map");
     _lamps.Draw(lighting.lamps, footprint);
+    DrawStatistics::EndStage("lamp map");
 
     // The glow travels in the alpha channel, which only an opaque picture can spare.
     const bool opaque = !shot.background || shot.background->a >= 1;
@@ -91,17 +94,26 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
 
     buffers.samples.Bind(shot.size, kSamples);
     GlClear(shot.background.value_or(Color::Black()));
-    if (!shot.background) DrawSky(shot, lighting);
     list.BatchVisible(shot.view, _visible);
+    DrawStatistics::EndStage("culling");
     const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);
     DrawMeshes({_visible.batches.begin(), transparent}, shot, lighting, glow > 0);
+    DrawStatistics::EndStage("opaque");
+    // Only where no opaque mesh is: it lies at the far end of the depth, which is where it was cleared to.
+    if (!shot.background) DrawSky(shot, lighting);
+    DrawStatistics::EndStage("sky");
     _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion);
+    DrawStatistics::EndStage("darkened corners");
     DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
+    DrawStatistics::EndStage("transparent");
     DrawHook::Run(DrawStage::World, {shot.size, shot.view.ViewProjection(), shot.layers});
+    DrawStatistics::EndStage("world hooks");
 
     GlState{}.Apply();
     buffers.samples.ResolveInto(buffers.picture);
+    DrawStatistics::EndStage("resolve");
     if (glow > 0) SpreadGlow(shot.size, buffers);
+    DrawStatistics::EndStage("glow");
 
     BindDestination(destination, shot.size);
     if (!_composite.Use()) return;
@@ -112,13 +124,14 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     _composite.Set("uGlow", 1);
     _composite.Set("uGlowStrength", glow * kGlowScale);
     _quad->Draw();
+    DrawStatistics::EndStage("composite");
 }
 
 void ScenePainter::DrawSky(const Shot& shot, const Lighting& lighting) {
     if (!_sky.Use()) return;
     View fromOrigin = shot.view;
     fromOrigin.position = {};
-    GlState{}.Apply();
+    GlState{.depthTest = true}.Apply();
     ShareFrame(_sky, shot, lighting);
     _sky.Set("uClipToWorld", glm::inverse(fromOrigin.ViewProjection()));
     _sky.Set("_Greyscale", ShaderValues::Global().GetFloat("_Greyscale"));
@@ -130,7 +143,7 @@ void ScenePainter::DrawMeshes(std::span<const DrawBatch> batches, const Shot& sh
     const GlProgram* inUse = nullptr;
     for (const DrawBatch& batch : batches) {
         Material& material = *batch.material;
-        GlProgram& program = ProgramFor(material.Shader());
+        GlProgram& program = ProgramFor(batch);
         if (&program != inUse) {
             if (!program.Use()) continue;
             inUse = &program;
@@ -167,9 +180,19 @@ void ScenePainter::SpreadGlow(Vector2Int size, ShotBuffers& buffers) {
     for (int level = levels - 2; level >= 0; --level) blur(buffers.glow[level + 1], level);
 }
 
-GlProgram& ScenePainter::ProgramFor(const std::string& shader) {
-    if (const auto known = _meshPrograms.find(shader); known != _meshPrograms.end()) return known->second;
-    return _meshPrograms.try_emplace(shader, "engine/shaders/mesh.vert", shader + ".frag").first->second;
+/// A surface with neither mottle nor snow cover leaves out the shader's weathering, which a processor that draws each
+/// pixel itself would otherwise run whether it is needed or not.
+GlProgram& ScenePainter::ProgramFor(const DrawBatch& batch) {
+    static const ShaderProperty mottle("_Mottle"), snowCover("_SnowCover");
+    const Material& material = *batch.material;
+    const bool weathered =
+        material.ResolveFloat(mottle, batch.overrides) > 0 || material.ResolveFloat(snowCover, batch.overrides) > 0;
+    const auto key = std::pair(material.Shader(), weathered);
+    if (const auto known = _meshPrograms.find(key); known != _meshPrograms.end()) return known->second;
+    return _meshPrograms
+        .try_emplace(key, "engine/shaders/mesh.vert", material.Shader() + ".frag",
+                     weathered ? "" : "#define WEATHERED 0\n")
+        .first->second;
 }
 
 }  // namespace paxhaven

@@ -46,7 +46,7 @@ private:
     void DrawSky(const Shot& shot, const Lighting& lighting);
     void DrawMeshes(std::span<const DrawBatch> batches, const Shot& shot, const Lighting& lighting, bool glows);
     void SpreadGlow(Vector2Int size, ShotBuffers& buffers);
-    GlProgram& ProgramFor(const std::string& shader);
+    GlProgram& ProgramFor(const DrawBatch& batch);
 
     ShadowMap _shadows;
     LampMap _lamps;
@@ -56,7 +56,8 @@ private:
     GlProgram _sky{"engine/shaders/screen.vert", "engine/shaders/sky.frag"};
     GlProgram _glow{"engine/shaders/screen.vert", "engine/shaders/glow.frag"};
     GlProgram _composite{"engine/shaders/screen.vert", "engine/shaders/composite.frag"};
-    std::map<std::string, GlProgram> _meshPrograms;
+    /// By shader, and whether the surface can be weathered.
+    std::map<std::pair<std::string, bool>, GlProgram> _meshPrograms;
 };
 
 /// Binds a target, or the window for null.

@@ -103,6 +103,7 @@ void UiBatch::Add(const ShownGraphic& shown, const MaskShape& maskShape) {
 
     const Ref<Texture> maskTexture = maskShape.sprite ? maskShape.sprite->GetTexture() : Ref<Texture>();
     DrawCall& call = CallFor(shown, mesh, maskTexture);
+    call.masksByPicture |= static_cast<bool>(maskTexture);
     std::array<std::uint8_t, UiMesh::kMostTextures> slots;
     for (std::size_t i = 0; i < mesh.textures.size(); ++i) slots[i] = TakeSlot(call, mesh.textures[i]);
 

@@ -36,6 +36,8 @@ public:
         std::size_t firstIndex = 0, indexCount = 0;
         std::array<Ref<Texture>, kTextureSlots> textures;
         std::size_t textureCount = 0;
+        /// Whether one of the textures is a mask's, which the shader then reads a second time.
+        bool masksByPicture = false;
         /// Set when the graphic has a material.
         Ref<Graphic> owner;
         bool onTop = false;

@@ -91,7 +91,7 @@ private:
 
     bool Prepare(const UiBatch::DrawCall& call, const DrawContext& context) {
         const Material* material = call.owner ? call.owner->GetMaterial().Get() : nullptr;
-        GlProgram& program = ProgramFor(material ? material->Shader() : kPlainShader);
+        GlProgram& program = ProgramFor(material ? material->Shader() : kPlainShader, call);
         if (!program.Use()) return false;
         program.Set("uCanvasToClip", context.viewProjection);
         program.Set("uFieldSpread", static_cast<float>(GlyphAtlas::kFieldSpread));
@@ -107,10 +107,15 @@ private:
         return true;
     }
 
-    GlProgram& ProgramFor(std::string_view shader) {
-        if (const auto found = _programs.find(shader); found != _programs.end()) return found->second;
-        const std::string path(shader);
-        return _programs.try_emplace(path, "engine/shaders/ui.vert", path + ".frag").first->second;
+    /// A shader reads only the textures that the draw call has, as a processor that draws has to run every branch
+    /// of it for each pixel.
+    GlProgram& ProgramFor(std::string_view shader, const UiBatch::DrawCall& call) {
+        const std::string key = fmt::format("{} {} {}", shader, call.textureCount, call.masksByPicture);
+        if (const auto found = _programs.find(key); found != _programs.end()) return found->second;
+        const std::string prologue = fmt::format("#define PICTURE_SLOTS {}\n#define MASK_PICTURES {}\n",
+                                                 call.textureCount, call.masksByPicture ? 1 : 0);
+        return _programs.try_emplace(key, "engine/shaders/ui.vert", std::string(shader) + ".frag", prologue)
+            .first->second;
     }
 
     ShownGraphics _graphics;
