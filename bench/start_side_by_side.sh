@@ -2,10 +2,10 @@
 # bench/start_side_by_side.sh [runs] [build folder]: the whole process's time from its start to the first playable
 # frame, and its peak memory, of Paxhaven and of OpenTTD, the 2D management game that Debian packages, run one after
 # the other in turn on the same machine. Paxhaven is its scripted player, which draws nothing, and is playable at its
-# "phase play" line: it starts a new game on an empty data folder, then goes on with the save that a first start left.
-# OpenTTD starts a new game in its dedicated mode, as it has no save to start from, and is playable at its "starting
-# game" line. Installs OpenTTD from the distribution when it is missing. Run it by hand on an idle machine: the figures
-# are the median of each.
+# "phase play" line: it starts a new game on an empty data folder, then goes on with a copy of the save that a first
+# start left. OpenTTD starts a new game in its dedicated mode, as it has no save to start from, and is playable at its
+# "starting game" line. Installs OpenTTD from the distribution when it is missing. Run it by hand on an idle
+# machine: the figures are the median of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -61,7 +61,10 @@ for run in $(seq "$runs"); do
   rm -rf "$scratch/peer-home" && mkdir -p "$scratch/peer-home"
   HOME="$scratch/peer-home" XDG_DATA_HOME="$scratch/peer-home" XDG_CONFIG_HOME="$scratch/peer-home" \
     measure "starting game" /usr/games/openttd -D -g >> "$scratch/peer"
-  measure "phase play" "$build/paxhaven-play" "$scratch/start.play" --phases --data-dir "$scratch/saved" \
+  # Each on a copy: the scripted player's clock starts at the same instant every time, and a start stopped during
+  # the upload that follows its line can leave a cloud copy of that same instant, which the next start waits on.
+  rm -rf "$scratch/copy" && cp -a "$scratch/saved" "$scratch/copy"
+  measure "phase play" "$build/paxhaven-play" "$scratch/start.play" --phases --data-dir "$scratch/copy" \
     --out "$scratch/shots" >> "$scratch/save"
   echo "run $run of $runs: new game $(tail -n 1 "$scratch/new"), with a save $(tail -n 1 "$scratch/save")," \
     "peer $(tail -n 1 "$scratch/peer") (ms, MiB)"

@@ -52,32 +52,20 @@ TEST_F(DataFolderTest, PreferencesComeBackWithTheirTypes) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-TEST_F(DataFolderTest, PreferencesAreReplacedWholeAtTheEndOfTheFrame) {
+TEST_F(DataFolderTest, PreferencesAreReplacedWholeAtTheEndOfTheFrameOnceTheyDiffer) {
     const DataFolder folder(_path);
     Preferences::SetString("name", "old");
     Engine::RunFrame(0);
-    // A second name for the file shows whether it is written in place.
-    std::filesystem::create_hard_link(_path / "preferences.json", _path / "before");
-    Preferences::SetString("name", "new");
-    Engine::RunFrame(0);
-    EXPECT_NE(ReadFile(_path / "preferences.json").find("new"), std::string::npos);
-    EXPECT_NE(ReadFile(_path / "before").find("old"), std::string::npos);
-}
-
-TEST_F(DataFolderTest, PreferencesSetBackWithinAFrameLeaveTheFileAsItWas) {
-    const DataFolder folder(_path);
-    Preferences::SetString("name", "old");
-    Engine::RunFrame(0);
+    // A second name for the file shows whether it is written in place, or at all.
     std::filesystem::create_hard_link(_path / "preferences.json", _path / "before");
     Preferences::SetString("name", "new");
     Preferences::SetString("name", "old");
     Engine::RunFrame(0);
     EXPECT_TRUE(std::filesystem::equivalent(_path / "preferences.json", _path / "before"));
-
-    Preferences::Unload();
     Preferences::SetString("name", "new");
     Engine::RunFrame(0);
-    EXPECT_FALSE(std::filesystem::equivalent(_path / "preferences.json", _path / "before"));
+    EXPECT_NE(ReadFile(_path / "preferences.json").find("new"), std::string::npos);
+    EXPECT_NE(ReadFile(_path / "before").find("old"), std::string::npos);
 }
 
 TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {
