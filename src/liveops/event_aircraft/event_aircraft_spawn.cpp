@@ -23,7 +23,7 @@
 namespace paxhaven {
 
 REFLECT(EventAircraftTriggerSpawn, _library, _data);
-REFLECT(CallEventButton, _timer, _panelTimer, OPTIONAL(_iconImage));
+REFLECT(CallEventButton, _timer, _panelTimer, OPTIONAL(_panelOffer), OPTIONAL(_iconImage));
 REFLECT(CallNewEventAircraftButton, _config);
 
 namespace {
@@ -150,6 +150,7 @@ void CallEventButton::Update() {
 
 void CallEventButton::RefreshButtonState(bool isActive) {
     if (_panelTimer) _panelTimer->SetActive(!isActive);
+    if (_panelOffer) _panelOffer->SetActive(isActive);
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));

@@ -87,6 +87,8 @@ protected:
 
     Ref<Text> _timer;
     Ref<SceneObject> _panelTimer;
+    /// Beside the button while a tap may play its ad: says what the ad brings, before the ad plays.
+    Ref<SceneObject> _panelOffer;
     Ref<Image> _iconImage;
     Ptr<Ad> _ad;
     Subscription _cooldownDisposable, _removeBlockingProcessDisposable;
