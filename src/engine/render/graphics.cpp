@@ -25,6 +25,7 @@ constexpr double kShaderClockPeriod = 3600;
 
 Static<ScenePainter> painter;
 Static<DrawList> drawList;
+int worldCovers = 0;
 
 const FrameHook drawToWindow(FramePhase::Draw, [] {
     if (Window::Current() && !Window::Current()->IsOffscreen()) Graphics::DrawFrame(nullptr);
@@ -65,7 +66,7 @@ void Graphics::DrawFrame(GlTarget* destination) {
             texture->Target().Bind(texture->Size());
             GlClear(Color::Clear());
             Draw(**camera, texture->Size(), &texture->Target());
-        } else if (std::none_of(camera + 1, cameras.end(), HidesEarlierCameras)) {
+        } else if (worldCovers == 0 && std::none_of(camera + 1, cameras.end(), HidesEarlierCameras)) {
             Draw(**camera, size, destination);
         }
     }
@@ -74,6 +75,10 @@ void Graphics::DrawFrame(GlTarget* destination) {
     const Vector2 corner = size;
     DrawHook::Run(DrawStage::Overlay, {size, glm::ortho(0.0F, corner.x, 0.0F, corner.y)});
     DrawStatistics::EndStage("interface");
+}
+
+void Graphics::CoverWorld(bool covered) {
+    worldCovers = std::max(0, worldCovers + (covered ? 1 : -1));
 }
 
 void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination) {

@@ -32,6 +32,11 @@ public:
     /// Needs a context. Null is the window.
     static void DrawFrame(GlTarget* destination);
 
+    /// While a picture in front hides the whole world, as the loading screen's does, the frames leave out the cameras
+    /// that draw to the screen: a software renderer would spend seconds on each frame for nothing that shows. Each
+    /// cover counts itself in while it shows and out when it goes.
+    static void CoverWorld(bool covered);
+
 private:
     static void Draw(Camera& camera, Vector2Int size, GlTarget* destination);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/drawing/shown_graphics.h"
 #include "engine/ui/graphics/graphic.h"
@@ -34,6 +35,7 @@ bool IsHit(const ShownGraphic& shown, Vector2 screenPoint) {
 REFLECT(Canvas, _renderMode, _sortingOrder, _overrideSorting, _raycasts, _alwaysOnTop);
 REFLECT(CanvasScaler, _referenceResolution, _matchWidthOrHeight);
 REFLECT(SafeAreaFitter);
+REFLECT(WorldCover);
 
 Canvas* Canvas::Of(SceneNode node) {
     for (const SceneObject* object = node.Get(); object; object = object->Parent()) {
@@ -159,6 +161,14 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     const Vector2 scales = screenSize / glm::max(_referenceResolution, 1.0F);
     if (!_matchWidthOrHeight) return std::min(scales.x, scales.y);
     return scales.x * std::pow(scales.y / scales.x, Clamp01(*_matchWidthOrHeight));
+}
+
+void WorldCover::OnEnable() {
+    Graphics::CoverWorld(true);
+}
+
+void WorldCover::OnDisable() {
+    Graphics::CoverWorld(false);
 }
 
 void SafeAreaFitter::Update() {

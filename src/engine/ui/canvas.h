@@ -83,6 +83,15 @@ private:
     std::optional<float> _matchWidthOrHeight;
 };
 
+/// An opaque picture over the whole screen, as the loading screen's: while it is enabled, the frames draw no camera
+/// that draws to the screen, as none of it would show.
+class WorldCover final : public UiBehaviour {
+    REFLECTED(WorldCover, UiBehaviour);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Keeps a rectangle, whose parent covers the screen, clear of notches and rounded corners.
 class SafeAreaFitter final : public UiBehaviour {
     REFLECTED(SafeAreaFitter, UiBehaviour);

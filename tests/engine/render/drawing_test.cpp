@@ -176,6 +176,27 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShows) {
     EXPECT_EQ(frame.At(frame.Width() / 2, frame.Height() / 2), kGreen);
 }
 
+TEST_F(Drawing, APictureThatHidesTheWorldLeavesTheScreensCamerasOutOfTheFrameWhileItShows) {
+    Show(R"(
+- scale: 20
+  components: { MeshRenderer: { _mesh: engine/meshes/plane, _material: engine/materials/unlit, _values: { _Color: "#0000FF" } } }
+- name: Cover
+  components: { Canvas: {}, WorldCover: {} }
+)");
+    const auto middle = [] {
+        DrawStatistics::Current() = {};
+        const Bitmap frame = Graphics::CaptureFrame();
+        return std::pair(frame.At(frame.Width() / 2, frame.Height() / 2), DrawStatistics::Current().triangles);
+    };
+    EXPECT_EQ(middle(), std::pair(kBlack, std::size_t{0}));
+    _root->Find("Cover")->SetActive(false);
+    const auto [shown, triangles] = middle();
+    EXPECT_EQ(shown, kBlue);
+    EXPECT_GT(triangles, 0);
+    _root->Find("Cover")->SetActive(true);
+    EXPECT_EQ(middle(), std::pair(kBlack, std::size_t{0}));
+}
+
 TEST_F(Drawing, LinesAndParticlesShowWhereTheyAre) {
     Show(R"(
 - components: { LineRenderer: { _points: [[-8, 0, 5], [0, 0, 5], [0, 0, 9]], _width: 1, _values: { _Color: "#FF0000" } } }

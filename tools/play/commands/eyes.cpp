@@ -78,11 +78,14 @@ void ExpectApart(Player&, Arguments& arguments) {
     const Target first(arguments);
     arguments.Accept("from");
     const Target second(arguments);
+    // With `by`, that many pixels of air lie between them as well.
+    const float air = arguments.Accept("by") ? static_cast<float>(arguments.Number()) : 0;
     const Rect a = ScreenRectOf(first), b = ScreenRectOf(second);
-    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
-    if (high.x > low.x && high.y > low.y)
-        throw Failure(fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first.Name(), second.Name(), high.x - low.x,
-                                  high.y - low.y));
+    const Vector2 low = glm::max(a.Min(), b.Min()) - air, high = glm::min(a.Max(), b.Max());
+    if (high.x <= low.x || high.y <= low.y) return;
+    if (air > 0) throw Failure(fmt::format("{} comes within {:.0f} pixels of {}", first.Name(), air, second.Name()));
+    throw Failure(fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first.Name(), second.Name(), high.x - low.x,
+                              high.y - low.y));
 }
 
 void ExpectInLine(Player&, Arguments& arguments) {
@@ -141,7 +144,8 @@ const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
     {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
-    {"expect-apart", "TARGET from TARGET", "Neither covers any part of the other on the screen", ExpectApart},
+    {"expect-apart", "TARGET from TARGET [by PIXELS]",
+     "Neither covers any part of the other on the screen, nor comes within that many pixels of it", ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},

@@ -52,11 +52,7 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
 }
 
 std::vector<FloatingElement*> UIWorldItemPaxThoughtController::Bubbles() const {
-    std::vector<FloatingElement*> bubbles;
-    for (const auto& [passenger, item] : _items) {
-        if (const Ref<FloatingElement> element = item.As<FloatingElement>()) bubbles.push_back(element.Get());
-    }
-    return bubbles;
+    return ElementsOf<FloatingElement>();
 }
 
 void UIWorldItemPaxThoughtController::KeepBubblesApart() const {

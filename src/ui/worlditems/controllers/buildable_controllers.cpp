@@ -49,7 +49,10 @@ void UIWorldItemConstructionTimerController::LateUpdate() {
     for (const auto& [buildable, timer] : _items) {
         if (const Ref<FloatingElement> element = timer.As<FloatingElement>()) bubbles.push_back(element.Get());
     }
-    // A passenger's thought beside a shop would lie over the shop's bubble: all of them are kept apart together.
+    // A shop's button to collect its takings, or a passenger's thought beside a shop, would lie over the bubbles of
+    // the buildings beside it: all of them are kept apart together.
+    if (const auto& shops = UIWorldItemShopTapToCollectController::Instance())
+        std::ranges::copy(shops->Bubbles(), std::back_inserter(bubbles));
     if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance())
         std::ranges::copy(thoughts->Bubbles(), std::back_inserter(bubbles));
     FloatingElement::KeepApart(bubbles);
@@ -107,6 +110,10 @@ void UIWorldItemOutsideAoeWarningController::UpdateAoeWarningElement(const Ref<B
 
 void UIWorldItemShopTapToCollectController::ShopEarningsTapToCollect(const Ref<Buildable>& shop, bool enable) {
     Toggle<UIElementShopTapToCollect>(shop, enable);
+}
+
+std::vector<FloatingElement*> UIWorldItemShopTapToCollectController::Bubbles() const {
+    return ElementsOf<FloatingElement>();
 }
 
 void UIWorldItemTruckNotAssignedController::TruckNotAssignedFeedback(const Ref<Buildable>& buildable, bool enable) {

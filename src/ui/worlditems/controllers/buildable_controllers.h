@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class Buildable;
+class FloatingElement;
 
 template <class TSelf>
 using BuildableItemController = UIWorldItemController<TSelf, Ref<Buildable>>;
@@ -21,8 +22,8 @@ public:
     void PlayAdGaugeAnimation(const Ref<Buildable>& buildable, float startingValue, float endValue);
 
 private:
-    /// Buildings finished side by side would have their bubbles over each other, and a passenger beside a shop its
-    /// thought over the shop's bubble.
+    /// Buildings finished side by side would have their bubbles over each other, a shop's button beside them over
+    /// their ticks, and a passenger beside a shop its thought over the shop's bubble.
     void LateUpdate() override;
 };
 
@@ -91,6 +92,8 @@ class UIWorldItemShopTapToCollectController final
 
 public:
     void ShopEarningsTapToCollect(const Ref<Buildable>& shop, bool enable);
+    /// The shops' buttons, kept apart from the finished buildings' ticks beside them.
+    std::vector<FloatingElement*> Bubbles() const;
 };
 
 class UIWorldItemTruckNotAssignedController final

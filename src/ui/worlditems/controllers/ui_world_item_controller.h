@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/core/behaviour_singleton.h"
 
@@ -51,6 +52,16 @@ protected:
         const Ref<TElement> element = Take<TElement>(key);
         element->SetContent(key, content...);
         element->SetVisible(true);
+    }
+
+    /// Those of its elements that are of that kind.
+    template <class TElement>
+    std::vector<TElement*> ElementsOf() const {
+        std::vector<TElement*> elements;
+        for (const auto& [key, item] : _items) {
+            if (const Ref<TElement> element = item.template As<TElement>()) elements.push_back(element.Get());
+        }
+        return elements;
     }
 
     void RemoveAll() {

@@ -15,8 +15,9 @@ REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
 
 void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements) {
-    // A little air between two bubbles, in pixels.
-    constexpr float kGap = 4;
+    // Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
+    // without aiming.
+    constexpr float kGap = 12;
     struct Bubble {
         FloatingElement* element;
         Vector2 anchor;
