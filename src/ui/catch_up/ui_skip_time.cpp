@@ -13,11 +13,20 @@ namespace paxhaven {
 
 using enum SkipTimePanelState;
 
-REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage, _foldedHeight,
-        _unfoldedHeight, _rowHeight, METHOD(Toggle));
+REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage,
+        OPTIONAL(_makeWayFor), OPTIONAL(_panelGroup), _foldedHeight, _unfoldedHeight, _rowHeight, METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
+    if (_makeWayFor && _panelGroup) {
+        _makeWayFor->IsVisible()
+            .Subscribe([this](bool covered) {
+                if (covered) Close();
+                _panelGroup->SetBlocksRaycasts(!covered);
+                TweenAlpha(_panelGroup, covered ? 0.0F : 1.0F, 0.15F);
+            })
+            .AddTo(this);
+    }
     // A skip taken from the open panel changes its options: it grows or shrinks with them.
     SkipTimeManager::Instance()
         ->SkipTimesUpdatedSubject()

@@ -33,6 +33,9 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<SkipTimesAdapter> _adapter;
     Ref<ScreenElement> _homepage;
+    /// The screens over the homepage that the panel would stick out of: while one shows, it fades away whole.
+    Ref<ScreenElement> _makeWayFor;
+    Ref<CanvasGroup> _panelGroup;
     float _foldedHeight = 0, _unfoldedHeight = 0;
     /// An option with the space below it.
     float _rowHeight = 0;
