@@ -3,7 +3,6 @@
 #include "airlines/liveries/livery.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/settings/progression_settings.h"
-#include "app/content/game_data.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "economy/rewards/reward_ui_manager.h"
@@ -172,11 +171,8 @@ void CalendarRewardsChristmas::SetRewards(const std::vector<DailyRewardsReward>&
     _christmasDescription->SetText(Translations::Translate("Menus/DailyRewardsPopup/ChristmasCalendarDescription"));
 }
 
-bool CalendarRewardsChristmas::AnyOpenable() {
-    const auto& december = GameData::Get().DailyRewardSettings->DecemberRewards();
-    const auto opened = std::ranges::count_if(
-        december, [](const DailyRewardsReward& gift) { return gift.GetReward()->IsCollected.Value(); });
-    return opened < ChristmasCalendarReward::TodayChristmasDay();
+bool CalendarRewardsChristmas::TodayGiftWaits() {
+    return !ChristmasCalendarReward::TodayGiftOpened().Value();
 }
 
 bool CalendarDoubleableRewards::IsRewardAvailable() const {
@@ -426,6 +422,8 @@ void ChristmasCalendarReward::SetContent(const DailyRewardsReward& reward, int d
     _calendarType = CalendarType::Christmas;
     GetSceneObject().SetActive(true);
     _textDay->SetText(std::to_string(day));
+    // The flag outlives the items: today's gift, opened on an earlier showing, sets it again.
+    if (opened && day == TodayChristmasDay()) TodayGiftOpened().SetValue(true);
     opened ? SetChristmasRewardAsOpened() : SetChristmasRewardAsNotOpened();
     _pictures = LoadInto(day < TodayChristmasDay() ? BackgroundRedUrl : BackgroundGreenUrl, _imageRewardBackground);
 }
