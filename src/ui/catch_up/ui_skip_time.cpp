@@ -2,6 +2,7 @@
 
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
+#include "engine/reactive/combine.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "ui/catch_up/skip_times_adapter.h"
@@ -18,8 +19,11 @@ REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGr
 
 void UISkipTime::OnCreate() {
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
-    if (_makeWayFor && _panelGroup) {
-        _makeWayFor->IsVisible()
+    if (!_makeWayFor.empty() && _panelGroup) {
+        std::vector<Observable<bool>> inStack;
+        for (const Ref<ScreenElement>& screen : _makeWayFor) inStack.push_back(screen->IsInStack());
+        CombineLatest(inStack)
+            .Select([](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); })
             .Subscribe([this](bool covered) {
                 if (covered) Close();
                 _panelGroup->SetBlocksRaycasts(!covered);
