@@ -3,6 +3,7 @@
 #include "airlines/liveries/livery.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/settings/progression_settings.h"
+#include "app/content/game_data.h"
 #include "datastores/images/image_loader.h"
 #include "datastores/images/texture_containers.h"
 #include "economy/rewards/reward_ui_manager.h"
@@ -171,8 +172,11 @@ void CalendarRewardsChristmas::SetRewards(const std::vector<DailyRewardsReward>&
     _christmasDescription->SetText(Translations::Translate("Menus/DailyRewardsPopup/ChristmasCalendarDescription"));
 }
 
-bool CalendarRewardsChristmas::TodayGiftWaits() {
-    return !ChristmasCalendarReward::TodayGiftOpened().Value();
+bool CalendarRewardsChristmas::AnyOpenable() {
+    const auto& december = GameData::Get().DailyRewardSettings->DecemberRewards();
+    const auto opened = std::ranges::count_if(
+        december, [](const DailyRewardsReward& gift) { return gift.GetReward()->IsCollected.Value(); });
+    return opened < ChristmasCalendarReward::TodayChristmasDay();
 }
 
 bool CalendarDoubleableRewards::IsRewardAvailable() const {

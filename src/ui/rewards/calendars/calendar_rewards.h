@@ -126,10 +126,8 @@ class CalendarRewardsChristmas final : public CalendarRewardsParent {
 
 public:
     void SetRewards(const std::vector<DailyRewardsReward>& rewards) override;
-    /// Today's gift is still closed: what the calendar's tab marks. A gift of a day gone by, which opens only for an
-    /// ad, leaves it unmarked, or a player who came in late in December could never put the mark out without an ad
-    /// for each day missed.
-    static bool TodayGiftWaits();
+    /// Fewer gifts are open than days of December have begun.
+    static bool AnyOpenable();
 
 private:
     Ref<CalendarReward> _christmasRewardTemplate;

@@ -250,8 +250,8 @@ void DailyRewardsPopup::ShowWelcomeCalendar(int index) {
 
 void DailyRewardsPopup::Show(const Ref<CalendarRewardsParent>& calendar) {
     for (const Ref<CalendarRewardsParent>& other : Calendars()) GroupOf(other)->SetAlpha(other == calendar ? 1 : 0);
-    const CalendarItemStates christmas =
-        CalendarRewardsChristmas::TodayGiftWaits() ? CalendarItemStates::Locked : CalendarItemStates::Collected;
+    const CalendarItemStates openable =
+        CalendarRewardsChristmas::AnyOpenable() ? CalendarItemStates::Locked : CalendarItemStates::Collected;
     const CalendarType type = calendar->Type();
     if (type == CalendarType::Welcome || type == CalendarType::Event) {
         if (type == CalendarType::Welcome) {
@@ -262,7 +262,7 @@ void DailyRewardsPopup::Show(const Ref<CalendarRewardsParent>& calendar) {
             _eventCalendar->SetRewardIndex(Progress().EventRewardsObtained(), _manuallyOpened);
         }
         SetTab(_stateSetterMonthly, DoubleableState(_monthlyCalendar));
-        SetTab(_stateSetterChristmas, christmas);
+        SetTab(_stateSetterChristmas, openable);
         SetTab(_stateSetterConsecutive, _manuallyOpened ? CalendarItemStates::Collected : CalendarItemStates::Locked);
         SetCalendar(calendar);
         return;
@@ -357,12 +357,12 @@ void DailyRewardsPopup::SwitchCalendar(const Ref<CalendarRewardsParent>& next) {
 
 void DailyRewardsPopup::RefreshChristmasTab() {
     if (!IsShown(_stateSetterChristmas)) return;
-    const bool waits = CalendarRewardsChristmas::TodayGiftWaits();
+    const bool openable = CalendarRewardsChristmas::AnyOpenable();
     if (_currentCalendar == _calendarChristmas) {
-        _stateSetterChristmas->SetState(waits ? CalendarItemStates::Selected
-                                              : CalendarItemStates::SelectedAndCollected);
+        _stateSetterChristmas->SetState(openable ? CalendarItemStates::Selected
+                                                 : CalendarItemStates::SelectedAndCollected);
     } else {
-        _stateSetterChristmas->SetState(waits ? CalendarItemStates::Locked : CalendarItemStates::Collected);
+        _stateSetterChristmas->SetState(openable ? CalendarItemStates::Locked : CalendarItemStates::Collected);
     }
 }
 
