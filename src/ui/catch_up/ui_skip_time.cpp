@@ -2,6 +2,7 @@
 
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
+#include "engine/reactive/combine.h"
 #include "engine/ui/canvas_group.h"
 #include "liveops/skip_time/skip_time_manager.h"
 #include "ui/catch_up/skip_times_adapter.h"
@@ -13,11 +14,23 @@ namespace paxhaven {
 
 using enum SkipTimePanelState;
 
-REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage, _foldedHeight,
-        _unfoldedHeight, _rowHeight, METHOD(Toggle));
+REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage,
+        OPTIONAL(_makeWayFor), OPTIONAL(_panelGroup), _foldedHeight, _unfoldedHeight, _rowHeight, METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
+    if (!_makeWayFor.empty() && _panelGroup) {
+        std::vector<Observable<bool>> inStack;
+        for (const Ref<ScreenElement>& screen : _makeWayFor) inStack.push_back(screen->IsInStack());
+        CombineLatest(inStack)
+            .Select([](const std::vector<bool>& each) { return std::ranges::find(each, true) != each.end(); })
+            .Subscribe([this](bool covered) {
+                if (covered) Close();
+                _panelGroup->SetBlocksRaycasts(!covered);
+                TweenAlpha(_panelGroup, covered ? 0.0F : 1.0F, 0.15F);
+            })
+            .AddTo(this);
+    }
     // A skip taken from the open panel changes its options: it grows or shrinks with them.
     SkipTimeManager::Instance()
         ->SkipTimesUpdatedSubject()

@@ -33,6 +33,11 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<SkipTimesAdapter> _adapter;
     Ref<ScreenElement> _homepage;
+    /// The screens over the homepage that the panel would stick out of: while one is in the stack, it fades away
+    /// whole. Each is watched by itself, as a composite of them would queue animations of its own in the stack, and
+    /// for its place in the stack: its visibility, worked out from then on, would reach its own screen a frame early.
+    std::vector<Ref<ScreenElement>> _makeWayFor;
+    Ref<CanvasGroup> _panelGroup;
     float _foldedHeight = 0, _unfoldedHeight = 0;
     /// An option with the space below it.
     float _rowHeight = 0;

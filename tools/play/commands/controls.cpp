@@ -2,8 +2,8 @@
 //
 // A control is live when something handles it and a tap on it changes what the player can see or has: the open
 // screens, an object or text of the interface beyond the control's own press, the camera, the building being placed,
-// a balance, a preference, the airlines whose offers are taken, a page, mail or copied text handed to the system, or
-// the game asked to close.
+// a balance, a preference, the airlines whose offers are taken, the pins over the airport brought out or folded away,
+// a page, mail or copied text handed to the system, or the game asked to close.
 // What changes by itself while nobody touches the screen, such as a clock, does not count.
 
 #include <fstream>
@@ -31,6 +31,7 @@
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "progression/pins/pin_flows.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
@@ -131,6 +132,8 @@ Snapshot TakeSnapshot(const SceneObject* control) {
             if (airline->IsActive()) active += airline->AirlineId() + " ";
         snapshot["partnerships"] = active;
     }
+    // The pins over the airport, out or folded into their button: they float with the bubbles, left out below.
+    snapshot["pins"] = TogglePinVisibleButton::DisplayPins().Value() ? "out" : "folded";
     // What leaves the game: a page or a mail opened, a text copied, a request to close it.
     snapshot["browser"] = Browser::LastUrl();
     snapshot["clipboard"] = Clipboard::Text();

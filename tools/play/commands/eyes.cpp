@@ -1,6 +1,7 @@
 // Looking at the screen.
 
 #include <cmath>
+#include <map>
 
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
@@ -109,6 +110,34 @@ void ExpectInside(Player&, Arguments& arguments) {
             fmt::format("{} sticks out of {} by {:.0f}x{:.0f} pixels", inner.Name(), outer.Name(), out.x, out.y));
 }
 
+/// Where each marked object lay, by the name it was marked with.
+std::map<std::string, Rect>& Marks() {
+    static std::map<std::string, Rect> marks;
+    return marks;
+}
+
+/// The name of a mark: the target as written, or the one given after `word`.
+std::string MarkName(const Target& target, Arguments& arguments, std::string_view word) {
+    return arguments.Accept(word) ? arguments.Text() : target.Name();
+}
+
+void Mark(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    Marks()[MarkName(target, arguments, "as")] = ScreenRectOf(target);
+}
+
+void ExpectUnmoved(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const std::string name = MarkName(target, arguments, "since");
+    const auto mark = Marks().find(name);
+    if (mark == Marks().end()) throw Failure(fmt::format("nothing was marked as {}", name));
+    const Rect now = ScreenRectOf(target), then = mark->second;
+    const Vector2 moved = now.Min() - then.Min(), grown = now.Size() - then.Size();
+    if (glm::length(moved) > 1 || glm::length(grown) > 1)
+        throw Failure(fmt::format("{} moved by {:.0f},{:.0f} pixels and grew by {:.0f}x{:.0f} since it was marked",
+                                  target.Name(), moved.x, moved.y, grown.x, grown.y));
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -148,6 +177,9 @@ const Command commands[] = {
      "Neither covers any part of the other on the screen, nor comes within that many pixels of it", ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
+    {"mark", "TARGET [as NAME]", "Notes where it lies on the screen, for expect-unmoved", Mark},
+    {"expect-unmoved", "TARGET [since NAME]", "It lies where it did when it was marked, within a pixel, as large",
+     ExpectUnmoved},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},

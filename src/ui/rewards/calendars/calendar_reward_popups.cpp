@@ -187,30 +187,41 @@ void ChristmasCalendarRewardPopupAnimations::OpenPopupAnimation(bool giftClosed)
 }
 
 void ChristmasCalendarRewardPopupAnimations::OpenGiftAnimation() {
-    const Ref<RectTransform> mask = _giftMaskImage->GetComponent<RectTransform>();
     TweenScale(_giftClosedRect, 0.9F, 0.25F).SetDelay(0.25F).SetLink(this);
     TweenAlpha(_giftMaskImage, 1, 0.25F).SetDelay(0.25F).SetLink(this);
     ShakeRotation(_giftClosedRect, {0, 0, 15}, 0.25F, 10, 90)
         .SetDelay(0.25F)
-        .OnComplete([this, mask] {
-            _particles->SetActive(true);
-            for (const Ref<ParticleSystem>& confetti : _confettis) {
-                if (confetti->IsPlaying()) confetti->Stop();
-                confetti->Play();
-            }
-            _shineImage->SetColor(Color::White());
-            TweenScale(mask, 2.5F, 0.2F).SetLink(this);
-            TweenScale(_giftClosedRect, 2, 0.2F).SetLink(this);
-            TweenAlpha(_giftMaskImage, 0, 0.5F).SetLink(this);
-            TweenAlpha(_giftClosedImage, 0, 0.5F).SetLink(this);
-            TweenAlpha(_shineImage, 0, 0.25F).SetLink(this);
-            TweenAlpha(_rewardImage, 1, 0.5F).SetLink(this);
-            TweenAlpha(_giftDetailsCanvasGroup, 1, 0.5F).SetLink(this);
-            // Back at its own colour at once: a label that faded out from there would leave the button blank.
-            _tapToContinueText->SetColor(_tapToToContinueColor);
-            TweenAlpha(_tapToContinueText, 1, 1).SetLoops(-1, LoopType::Yoyo).SetLink(this);
-        })
+        .OnComplete([this] { Burst(); })
         .SetLink(this);
+}
+
+void ChristmasCalendarRewardPopupAnimations::Burst() {
+    _particles->SetActive(true);
+    for (const Ref<ParticleSystem>& confetti : _confettis) {
+        if (confetti->IsPlaying()) confetti->Stop();
+        confetti->Play();
+    }
+    _shineImage->SetColor(Color::White());
+    _reveal = {
+        TweenScale(_giftMaskImage->GetComponent<RectTransform>(), 2.5F, 0.2F).SetLink(this),
+        TweenScale(_giftClosedRect, 2, 0.2F).SetLink(this),
+        TweenAlpha(_giftMaskImage, 0, 0.5F).SetLink(this),
+        TweenAlpha(_giftClosedImage, 0, 0.5F).SetLink(this),
+        TweenAlpha(_shineImage, 0, 0.25F).SetLink(this),
+        TweenAlpha(_rewardImage, 1, 0.5F).SetLink(this),
+        TweenAlpha(_giftDetailsCanvasGroup, 1, 0.5F).SetLink(this),
+    };
+    // Back at its own colour at once: a label that faded out from there would leave the button blank.
+    _tapToContinueText->SetColor(_tapToToContinueColor);
+    TweenAlpha(_tapToContinueText, 1, 1).SetLoops(-1, LoopType::Yoyo).SetLink(this);
+}
+
+bool ChristmasCalendarRewardPopupAnimations::IsRevealing() const {
+    return std::ranges::any_of(_reveal, &Tween::IsActive);
+}
+
+void ChristmasCalendarRewardPopupAnimations::FinishReveal() {
+    for (const Tween& fade : _reveal) fade.Complete();
 }
 
 void CalendarRewardPopup::CloseActions() {
@@ -378,6 +389,14 @@ void EventCalendarRewardPopup::ReceiveAdReward() {
 void ChristmasCalendarRewardPopup::CloseActions() {
     Element()->Close();
     UIRewardPopup::CloseActions();
+}
+
+void ChristmasCalendarRewardPopup::InitializeActions() {
+    // "Tap to continue" shows as the gift bursts open, while what it held is still fading in, for long on a slow
+    // machine: a tap then shows it whole, and only the next one goes on.
+    _confirmButton->OnClick()
+        .Subscribe([this] { _animations->IsRevealing() ? _animations->FinishReveal() : Close(); })
+        .AddTo(this);
 }
 
 void ChristmasCalendarRewardPopup::InitializeContent() {

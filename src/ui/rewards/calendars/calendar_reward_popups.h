@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "services/ads/ad_buttons.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/rewards/calendars/calendar_rewards.h"
@@ -37,10 +38,15 @@ class ChristmasCalendarRewardPopupAnimations final : public Behaviour {
 public:
     void OpenPopupAnimation(bool giftClosed);
     void OpenGiftAnimation();
+    /// From the gift's burst until what it held has faded in.
+    bool IsRevealing() const;
+    /// Shows at once what the burst gift held, as the end of its fading in would.
+    void FinishReveal();
 
 private:
     void OnStart() override;
     void Reset();
+    void Burst();
 
     Ref<Image> _backgroundImage;
     Ref<RectTransform> _topTextRect, _bottomTextRect, _topLineRect, _bottomLineRect, _giftRect;
@@ -56,6 +62,8 @@ private:
     Color _transparent{1, 1, 1, 0};
     Color _backgroundFadeColor, _tapToToContinueColor;
     bool _started = false;
+    /// The burst's fades, but for the endless beat of the tap's text.
+    std::vector<Tween> _reveal;
 };
 
 class CalendarRewardAdButton final : public ShowRewardedAdButton {
@@ -143,6 +151,7 @@ class ChristmasCalendarRewardPopup final : public UIRewardPopup {
     void OnStart() override { InitializeContent(); }
     void Clear() override {}
     void CloseActions() override;
+    void InitializeActions() override;
     void InitializeContent();
     void SetRewardData();
     void ReceiveReward();

@@ -426,6 +426,8 @@ void ChristmasCalendarReward::SetContent(const DailyRewardsReward& reward, int d
     _calendarType = CalendarType::Christmas;
     GetSceneObject().SetActive(true);
     _textDay->SetText(std::to_string(day));
+    // The flag outlives the items: today's gift, opened on an earlier showing, sets it again.
+    if (opened && day == TodayChristmasDay()) TodayGiftOpened().SetValue(true);
     opened ? SetChristmasRewardAsOpened() : SetChristmasRewardAsNotOpened();
     _pictures = LoadInto(day < TodayChristmasDay() ? BackgroundRedUrl : BackgroundGreenUrl, _imageRewardBackground);
 }
