@@ -106,6 +106,17 @@ void ExpectInside(Player&, Arguments& arguments) {
             fmt::format("{} sticks out of {} by {:.0f}x{:.0f} pixels", inner.Name(), outer.Name(), out.x, out.y));
 }
 
+void ExpectShare(Player&, Arguments& arguments) {
+    const Target part(arguments);
+    arguments.Accept("of");
+    const Target whole(arguments);
+    const double least = arguments.Number(), most = arguments.Number();
+    const Rect a = ScreenRectOf(part), b = ScreenRectOf(whole);
+    const double share = b.height > 0 ? 100.0 * a.height / b.height : 0;
+    if (share < least || share > most)
+        throw Failure(fmt::format("{} is {:.0f}% as tall as {}", part.Name(), share, whole.Name()));
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -144,6 +155,8 @@ const Command commands[] = {
     {"expect-apart", "TARGET from TARGET", "Neither covers any part of the other on the screen", ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
+    {"expect-share", "TARGET of TARGET LEAST MOST",
+     "The first is that many percent as tall as the second on the screen", ExpectShare},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},
