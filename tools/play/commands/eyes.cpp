@@ -138,6 +138,17 @@ void ExpectUnmoved(Player&, Arguments& arguments) {
                                   target.Name(), moved.x, moved.y, grown.x, grown.y));
 }
 
+void ExpectShare(Player&, Arguments& arguments) {
+    const Target part(arguments);
+    arguments.Accept("of");
+    const Target whole(arguments);
+    const double least = arguments.Number(), most = arguments.Number();
+    const Rect a = ScreenRectOf(part), b = ScreenRectOf(whole);
+    const double share = b.height > 0 ? 100.0 * a.height / b.height : 0;
+    if (share < least || share > most)
+        throw Failure(fmt::format("{} is {:.0f}% as tall as {}", part.Name(), share, whole.Name()));
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -180,6 +191,8 @@ const Command commands[] = {
     {"mark", "TARGET [as NAME]", "Notes where it lies on the screen, for expect-unmoved", Mark},
     {"expect-unmoved", "TARGET [since NAME]", "It lies where it did when it was marked, within a pixel, as large",
      ExpectUnmoved},
+    {"expect-share", "TARGET of TARGET LEAST MOST",
+     "The first is that many percent as tall as the second on the screen", ExpectShare},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},

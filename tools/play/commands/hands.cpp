@@ -100,6 +100,12 @@ void Wheel(Player& player, Arguments& arguments) {
     Settle(player);
 }
 
+void Hover(Player& player, Arguments& arguments) {
+    Input::Push(MouseMoved{Target(arguments).Point()});
+    player.RunFrame();
+    Settle(player);
+}
+
 void ScrollTo(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const Ref<SceneObject> list = arguments.Accept("within") ? Target(arguments).Object()
@@ -158,6 +164,7 @@ const Command commands[] = {
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
+    {"hover", "TARGET", "Moves the mouse over it, no button pressed", Hover},
     {"scroll-to", "TARGET [within LIST]", "Drags a list until the target shows", ScrollTo},
     {"type", "TEXT", "Types into the field that has the keyboard", Type},
     {"key", "NAME[+NAME] [DURATION]", "Presses keys, such as Enter or Control+A", PressKeys},

@@ -9,6 +9,7 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
 #include "liveops/airports/airports_holder.h"
+#include "liveops/hub/globe/planet_view.h"
 #include "liveops/hub/planet_hub.h"
 #include "play/command.h"
 
@@ -65,12 +66,23 @@ void ExpectAirport(Player&, Arguments& arguments) {
         throw Failure(fmt::format("{} is in play, not {}", loaded->Id(), fmt::join(ids, " or ")));
 }
 
+void ExpectGlobeIdle(Player&, Arguments& arguments) {
+    const bool idle = arguments.Accept("on");
+    if (!idle && !arguments.Accept("off")) throw Failure("say on or off");
+    const Ref<PlanetIdleSetter> setter = FindObjectOfType<PlanetIdleSetter>();
+    if (!setter) throw Failure("the hub is not open");
+    if (setter->Inactive().Value() != idle)
+        throw Failure(idle ? "the globe waits for the player" : "the globe drifts on its own, as if nobody played");
+}
+
 const Command openHub("open-hub", "", "Leaves the airport for the planet hub, as the HUD's button does",
                       [](Player& player, Arguments&) { OpenHub(player); });
 const Command flyTo("fly-to", "ID", "From the hub, travels to an unlocked airport and plays until it is ready",
                     [](Player& player, Arguments& arguments) { FlyTo(player, ReadAirport(arguments)); });
 const Command goTo("go-to", "ID", "Unless that airport is in play, leaves it for the hub and travels to that one",
                    GoTo);
+const Command expectGlobeIdle("expect-globe-idle", "on|off",
+                              "Whether the globe drifts on its own, as it does when nobody plays", ExpectGlobeIdle);
 const Command expectAirport("expect-airport", "ID...", "The airport in play is one of these", ExpectAirport);
 
 }  // namespace
