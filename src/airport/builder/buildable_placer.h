@@ -9,7 +9,7 @@ class BuildableConfiguration;
 class BuilderArea;
 
 /// Why the held buildable may not be put down where it is.
-ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate);
+ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen);
 
 /// The player's hand. It holds the one buildable that is being placed or moved, buys it when it is put down, and
 /// decides what a tap or a hold on the airport means. Rays come from the camera, through the finger.

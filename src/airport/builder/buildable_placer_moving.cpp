@@ -1,5 +1,6 @@
 // How the placer moves what it holds, and judges where it is.
 #include "airport/buildables/airside/general_aviation_ramp.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/views/grey_scale_renderer.h"
 #include "airport/builder/buildable_placer.h"
@@ -11,6 +12,8 @@
 #include "app/startup/airport.h"
 #include "engine/core/time.h"
 #include "foundation/helpers/numbers/numbers.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -103,10 +106,17 @@ void BuildablePlacer::UpdateCanPlace() {
     const auto [inArea, area] = held.IsInTheRightArea();
     PlacementRefusal refusal = PlacementRefusal::None;
     if (!inArea) {
-        // With every gate taken, or the new ramp's not open yet, no zone is drawn to keep the desk inside.
+        // With every gate taken, or the new ramp's not open yet, no zone is drawn to keep the desk inside. A ramp
+        // whose works are over waits for the tap on its tick, which may be out of sight: the player is told of it.
         const bool noGate = _beingMoved.Value().Is<BoardingDesk>() &&
                             !held.AssociatedArea()->HasFreeZoneFor(BuildableZoneType::EquipmentOfTheArea, held);
-        refusal = noGate ? PlacementRefusal::NoFreeGate : PlacementRefusal::OutsideZone;
+        const auto toOpen = [](const Ref<Buildable>& buildable) {
+            return buildable.Is<Ramp>() && buildable->CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate;
+        };
+        refusal = !noGate ? PlacementRefusal::OutsideZone
+                  : std::ranges::any_of(GameEngine::BuildableManager().InactiveBuildables(), toOpen)
+                      ? PlacementRefusal::RampToOpen
+                      : PlacementRefusal::NoFreeGate;
     } else if (!held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
                                                             held.BuildableWidth(), held.BuildableDepth())) {
         refusal = PlacementRefusal::Blocked;

@@ -123,8 +123,13 @@ void UIMission::Hide() {
 }
 
 void UIMission::Clear() {
-    for (const Ref<RewardUI>& reward : _rewards)
-        if (reward) Destroy(&reward->GetSceneObject());
+    // Destroyed at the end of the frame, they are hidden at once, so that the frame does not lay them out beside the
+    // next mission's.
+    for (const Ref<RewardUI>& reward : _rewards) {
+        if (!reward) continue;
+        reward->GetSceneObject().SetActive(false);
+        Destroy(&reward->GetSceneObject());
+    }
     _rewards.clear();
     _rewardContainerBorder->SetColor(kQuietBorder);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_event.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -69,8 +70,14 @@ void ScreenEntrance::Play() {
         _frame->SetLocalScale(Vector3(Lerp(_fromScale, 1.0F, progress)));
         _frame->SetAnchoredPosition(rest + _fromOffset * (1 - progress));
     };
-    show(0);
-    Tween::Value(this, 0, 1, kEntranceSeconds, show).SetEase(Ease::OutCubic).SetUnscaledTime();
+    // The first frame that shows it is drawn as far into the entrance as that frame lasts. At the screen's rate that
+    // is nearly its start; on a slow machine, whose frames last longer than the whole entrance, the window is there in
+    // full in its first frame, where that frame, a second or more, showed it wholly transparent.
+    const float start = std::min(Time::UnscaledDeltaTime() / kEntranceSeconds, 1.0F);
+    show(start);
+    if (start < 1) {
+        Tween::Value(this, start, 1, kEntranceSeconds * (1 - start), show).SetEase(Ease::OutCubic).SetUnscaledTime();
+    }
     Audio::PlayOneShot(_entranceSound.Address());
 }
 
