@@ -22,11 +22,11 @@ printf 'wait-ready\n' > "$scratch/start.play"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 # measure LINE COMMAND...: prints the milliseconds from the start of COMMAND to its first line that holds LINE (in any
-# case), then its peak resident memory in MiB. Stops it there.
+# case), then its peak resident memory in MiB. Stops it there; without that line, shows the last that COMMAND wrote.
 measure() {
   local line=${1,,}
   shift
-  local start end="" output pid out
+  local start end="" output pid out said=()
   rm -f "$scratch/output" && mkfifo "$scratch/output"
   start=$(date +%s%N)
   /usr/bin/time -f %M -o "$scratch/peak" "$@" > "$scratch/output" 2>&1 &
@@ -37,12 +37,17 @@ measure() {
       end=$(date +%s%N)
       break
     fi
+    said+=("$output")
   done
   pkill -TERM -P "$pid" 2> /dev/null || true
   cat <&"$out" > /dev/null || true
   exec {out}<&-
   wait "$pid" 2> /dev/null || true
-  [ -n "$end" ] || { echo "no line '$line' from $*" >&2; exit 1; }
+  if [ -z "$end" ]; then
+    echo "no line '$line' from $*; its last words:" >&2
+    printf '  %s\n' "${said[@]: -4}" >&2
+    exit 1
+  fi
   echo "$(((end - start) / 1000000)) $(($(tail -n 1 "$scratch/peak") / 1024))"
 }
 
@@ -61,8 +66,9 @@ for run in $(seq "$runs"); do
   rm -rf "$scratch/peer-home" && mkdir -p "$scratch/peer-home"
   HOME="$scratch/peer-home" XDG_DATA_HOME="$scratch/peer-home" XDG_CONFIG_HOME="$scratch/peer-home" \
     measure "starting game" /usr/games/openttd -D -g >> "$scratch/peer"
-  # Each on a copy: the scripted player's clock starts at the same instant every time, and a start stopped during
-  # the upload that follows its line can leave a cloud copy of that same instant, which the next start waits on.
+  # Each on a copy: the scripted player's clock starts at the second that the save last recorded, so a start may
+  # write its file a moment before the cloud copy that the start before it sent. Stopped during its own upload after
+  # the line, it leaves the file dated before that copy, and the next start asks which of the two to keep.
   rm -rf "$scratch/copy" && cp -a "$scratch/saved" "$scratch/copy"
   measure "phase play" "$build/paxhaven-play" "$scratch/start.play" --phases --data-dir "$scratch/copy" \
     --out "$scratch/shots" >> "$scratch/save"

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "play/command.h"
+#include "services/backend/backend_manager.h"
 #include "simulation/core/game_engine.h"
 
 namespace paxhaven::play {
@@ -84,10 +85,18 @@ void Observatory(Player& player, Arguments& arguments) {
     player.SetObservatory(choice == "on");
 }
 
+/// The start waits for the player's choice between the save on this device and a cloud copy dated after it.
+bool AsksWhichSaveToKeep() {
+    const auto& backend = BackendManager::Instance();
+    return backend && backend->SaveConflict().Value();
+}
+
 void WaitReady(Player& player, Arguments&) {
     using Status = GameInitializationStatus;
-    const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value(); };
+    const auto isOver = [] { return Status::GameReady().Value() || Status::Error().Value() || AsksWhichSaveToKeep(); };
     if (!player.RunUntil(isOver, TimeSpan::FromSeconds(60))) throw Failure("the game is still loading");
+    if (!Status::GameReady().Value() && AsksWhichSaveToKeep())
+        throw Failure("the start waits for the player to choose between this device's save and the cloud's newer copy");
     if (!Status::GameReady().Value()) throw Failure("the start-up failed: " + Describe(Status::Error().Value()));
     // What waited for the game has its first frames.
     player.RunFrames(3);
