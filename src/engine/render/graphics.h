@@ -32,8 +32,13 @@ public:
     /// Needs a context. Null is the window.
     static void DrawFrame(GlTarget* destination);
 
+    /// In the frame's Covers stage: the overlay will hide `rect`, in the screen's pixels from the bottom left, under
+    /// colours that let nothing through. The cameras that draw on the screen leave out what lies well inside it, with
+    /// room around it for what their pictures spread, so that what shows is as it would be. The largest one counts.
+    static void Cover(const Rect& rect);
+
 private:
-    static void Draw(Camera& camera, Vector2Int size, GlTarget* destination);
+    static void Draw(Camera& camera, Vector2Int size, GlTarget* destination, std::optional<Rect> covered = {});
 };
 
 }  // namespace paxhaven
