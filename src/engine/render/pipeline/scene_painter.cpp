@@ -33,6 +33,17 @@ int ShadowTexelsFor(Vector2Int size) {
     return longest > 1400 ? 3072 : longest > 600 ? 2048 : 1024;
 }
 
+/// A renderer that draws on the processor shades every sample of a smoothed edge's pixels after their depth test, as it
+/// tests the depth of several samples only once they are shaded: there the edges are left unsmoothed, and what is
+/// hidden costs nothing.
+int SamplesFor(const GLubyte* renderer) {
+    const std::string_view name = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    const bool software = name.find("llvmpipe") != std::string_view::npos ||
+                          name.find("softpipe") != std::string_view::npos ||
+                          name.find("SwiftShader") != std::string_view::npos;
+    return software ? 1 : kSamples;
+}
+
 /// How far from a pixel, at most, lie those that its colour depends on: the depth around it that darkens corners
 /// (occlusion.frag's radius, and its half-sized picture), and the reach of the glow's blur down and up its levels.
 int SpreadOf(Vector2Int size, bool glows) {
@@ -122,7 +133,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     const float glow = opaque ? ShaderValues::Global().GetFloat("_Emission") * lighting.atmosphere.glow : 0;
 
     const std::optional<Rect> hole = HoleIn(shot.covered, shot.size, glow > 0);
-    buffers.samples.Bind(shot.size, kSamples);
+    buffers.samples.Bind(shot.size, SamplesFor(glGetString(GL_RENDERER)));
     GlClear(shot.background.value_or(Color::Black()));
     if (hole) FillDepth(*hole);
     list.BatchVisible(shot.view, _visible);
