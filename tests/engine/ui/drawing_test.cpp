@@ -184,5 +184,26 @@ children:
     EXPECT_EQ(HitsAt({35, 100}), "ThroughPanel");
 }
 
+TEST_F(UiDrawingTest, TheWorldUnderAnOpaquePanelIsLeftOutOnlyWhereNothingOfItShows) {
+    Screen::SetSize({400, 400});
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackground(Color{1, 0, 0, 1});
+    RunFrames();
+    Show(R"(
+- { name: Panel, size: 800, components: { Image: { color: "#0000FF", radius: 12 } } }
+- { name: Veil, size: [100, 300], anchor: left, components: { Image: { color: "#000000" }, CanvasGroup: { alpha: 0.5 } } })");
+
+    Bitmap frame = Graphics::CaptureFrame();
+    EXPECT_EQ(ColorAt(frame, 200, 200), "009");
+    EXPECT_EQ(ColorAt(frame, 200, 340), "900") << "the world beside the panel";
+    EXPECT_EQ(ColorAt(frame, 200, 286), "900") << "just beside it";
+    EXPECT_EQ(ColorAt(frame, 10, 200), "400") << "under the veil, which lets half of it through";
+
+    // A panel that lets some of the world through hides none of it.
+    Get<Image>("Panel")->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0.5F);
+    frame = Graphics::CaptureFrame();
+    EXPECT_EQ(ColorAt(frame, 200, 200).front(), '4') << ColorAt(frame, 200, 200);
+}
+
 }  // namespace
 }  // namespace paxhaven
