@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -78,10 +80,16 @@ std::optional<Rect> OpaquePartOf(const UiMesh& mesh, std::size_t first) {
     return Rect::FromMinMax(min, max);
 }
 
+/// A rectangle of the screen that a graphic paints opaque.
+struct OpaqueCover {
+    Rect rect;
+    const Graphic* graphic;
+};
+
 /// The largest rectangle of the screen that one graphic of the overlay paints opaque, if it is large enough to count.
-std::optional<Rect> LargestCover(std::span<const ShownGraphic> graphics, Vector2Int screen) {
+std::optional<OpaqueCover> LargestCover(std::span<const ShownGraphic> graphics, Vector2Int screen) {
     constexpr float kEdge = 2;  // of pixels that the shape's smoothing or the snapping to pixels may leave
-    std::optional<Rect> largest;
+    std::optional<OpaqueCover> largest;
     const float least = kLeastCover * static_cast<float>(screen.x) * static_cast<float>(screen.y);
     for (const ShownGraphic& shown : graphics) {
         if (!(shown.alpha >= 1) || !shown.overlayScale || shown.mask || shown.graphic->GetMaterial()) continue;
@@ -102,7 +110,8 @@ std::optional<Rect> LargestCover(std::span<const ShownGraphic> graphics, Vector2
             const Vector2 max = glm::min(onScreen.Max(), shown.clip.Max()) - kEdge;
             const Vector2 size = max - min;
             if (size.x <= 0 || size.y <= 0 || size.x * size.y < least) continue;
-            if (!largest || size.x * size.y > largest->width * largest->height) largest = Rect::FromMinMax(min, max);
+            if (!largest || size.x * size.y > largest->rect.width * largest->rect.height)
+                largest = OpaqueCover{Rect::FromMinMax(min, max), shown.graphic};
         }
     }
     return largest;
@@ -115,14 +124,31 @@ public:
         _graphics.GatherOverlay();
         _overlayChanged = _overlay.batch.Update(_graphics.List());
         _overlayGathered = true;
-        if (const std::optional<Rect> covered = LargestCover(_graphics.List(), context.size)) Graphics::Cover(*covered);
+        _cover = LargestCover(_graphics.List(), context.size);
+        if (_cover) Graphics::Cover(_cover->rect);
     }
     void DrawOverlay(const DrawContext& context) {
         if (!std::exchange(_overlayGathered, false)) {
             _graphics.GatherOverlay();
             _overlayChanged = _overlay.batch.Update(_graphics.List());
+            _cover.reset();
         }
-        Draw(_overlay, context, false, _overlayChanged);
+        const std::optional<std::size_t> coverStart =
+            _cover ? _overlay.batch.FirstIndexOf(_cover->graphic) : std::nullopt;
+        // What lies under the cover is hidden by it: the depth there keeps it from being drawn at all.
+        if (coverStart) {
+            const Rect& rect = _cover->rect;
+            const auto left = static_cast<int>(std::ceil(rect.x)), bottom = static_cast<int>(std::ceil(rect.y));
+            GlState{.depthWrite = true}.Apply();
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, static_cast<int>(std::floor(rect.Max().x)) - left,
+                      static_cast<int>(std::floor(rect.Max().y)) - bottom);
+            glClearDepthf(0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glClearDepthf(1);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        Draw(_overlay, context, false, _overlayChanged, coverStart);
         DrawOverInterface(context);
     }
     void DrawWorld(const DrawContext& context) {
@@ -148,16 +174,25 @@ private:
     }
 
     /// `changed` tells whether the pass's batch differs from the one it drew last.
-    void Draw(Pass& pass, const DrawContext& context, bool inWorld, bool changed) {
+    /// What is drawn before `coverStart`, an index, is tested against the depth.
+    void Draw(Pass& pass, const DrawContext& context, bool inWorld, bool changed,
+              std::optional<std::size_t> coverStart = {}) {
         if (pass.batch.DrawCalls().empty()) return;
         if (changed || !pass.geometry.IsUploaded())
             pass.geometry.Upload(pass.batch.Vertices(), pass.batch.Indices(), kVertexLayout);
         UploadGlyphs();
         for (const UiBatch::DrawCall& call : pass.batch.DrawCalls()) {
             if (!Prepare(call, context)) continue;
-            GlState{.blend = true, .depthTest = inWorld && !call.onTop, .depthOffset = inWorld ? kWorldDepthOffset : 0}
-                .Apply();
-            pass.geometry.Draw(call.firstIndex, call.indexCount);
+            const GlState state{
+                .blend = true, .depthTest = inWorld && !call.onTop, .depthOffset = inWorld ? kWorldDepthOffset : 0};
+            const std::size_t end = call.firstIndex + call.indexCount;
+            const std::size_t under = coverStart ? std::clamp(*coverStart, call.firstIndex, end) : call.firstIndex;
+            if (under > call.firstIndex) {
+                GlState{.blend = true, .depthTest = true}.Apply();
+                pass.geometry.Draw(call.firstIndex, under - call.firstIndex);
+            }
+            state.Apply();
+            if (end > under) pass.geometry.Draw(under, end - under);
         }
     }
 
@@ -204,6 +239,7 @@ private:
     ShownGraphics _graphics;
     Pass _overlay, _world, _overInterface;
     bool _overlayGathered = false, _overlayChanged = false;
+    std::optional<OpaqueCover> _cover;
     GlTexture _glyphs;
     std::map<std::string, GlProgram, std::less<>> _programs;
 };
