@@ -8,6 +8,8 @@
 namespace paxhaven {
 
 enum class DrawStage {
+    /// Once for each frame, before the cameras: the overlay tells what of the screen it will hide (Graphics::Cover).
+    Covers,
     /// Once for each camera, after its meshes. The depth buffer holds what is opaque.
     World,
     /// Once for each frame, over every camera's picture. The stencil buffer is cleared.

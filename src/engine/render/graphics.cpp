@@ -26,6 +26,8 @@ constexpr double kShaderClockPeriod = 3600;
 Static<ScenePainter> painter;
 Static<DrawList> drawList;
 int worldCovers = 0;
+/// Of the frame being drawn.
+std::optional<Rect> screenCover;
 
 const FrameHook drawToWindow(FramePhase::Draw, [] {
     if (Window::Current() && !Window::Current()->IsOffscreen()) Graphics::DrawFrame(nullptr);
@@ -58,6 +60,8 @@ void Graphics::DrawFrame(GlTarget* destination) {
     const Vector2Int size = Screen::Size();
     BindDestination(destination, size);
     GlClear(Color::Black());
+    screenCover.reset();
+    DrawHook::Run(DrawStage::Covers, {size});
     DrawStatistics::EndStage("clear");
 
     const std::vector<Ref<Camera>> cameras = Camera::All();
@@ -67,7 +71,7 @@ void Graphics::DrawFrame(GlTarget* destination) {
             GlClear(Color::Clear());
             Draw(**camera, texture->Size(), &texture->Target());
         } else if (worldCovers == 0 && std::none_of(camera + 1, cameras.end(), HidesEarlierCameras)) {
-            Draw(**camera, size, destination);
+            Draw(**camera, size, destination, screenCover);
         }
     }
 
@@ -81,9 +85,17 @@ void Graphics::CoverWorld(bool covered) {
     worldCovers = std::max(0, worldCovers + (covered ? 1 : -1));
 }
 
-void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination) {
-    Shot shot{camera.GetView(), size, camera.CullingMask(), camera.Background(),
-              static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod))};
+void Graphics::Cover(const Rect& rect) {
+    if (!screenCover || rect.width * rect.height > screenCover->width * screenCover->height) screenCover = rect;
+}
+
+void Graphics::Draw(Camera& camera, Vector2Int size, GlTarget* destination, std::optional<Rect> covered) {
+    Shot shot{camera.GetView(),
+              size,
+              camera.CullingMask(),
+              camera.Background(),
+              static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod)),
+              covered};
     shot.view.aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     drawList->Clear();
     Renderer::SubmitAll(*drawList, shot.view, shot.layers);

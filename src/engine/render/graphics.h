@@ -37,8 +37,13 @@ public:
     /// cover counts itself in while it shows and out when it goes.
     static void CoverWorld(bool covered);
 
+    /// In the frame's Covers stage: the overlay will hide `rect`, in the screen's pixels from the bottom left, under
+    /// colours that let nothing through. The cameras that draw on the screen leave out what lies well inside it, with
+    /// room around it for what their pictures spread, so that what shows is as it would be. The largest one counts.
+    static void Cover(const Rect& rect);
+
 private:
-    static void Draw(Camera& camera, Vector2Int size, GlTarget* destination);
+    static void Draw(Camera& camera, Vector2Int size, GlTarget* destination, std::optional<Rect> covered = {});
 };
 
 }  // namespace paxhaven

@@ -184,5 +184,31 @@ children:
     EXPECT_EQ(HitsAt({35, 100}), "ThroughPanel");
 }
 
+TEST_F(UiDrawingTest, TheWorldUnderAnOpaquePanelIsLeftOutOnlyWhereNothingOfItShows) {
+    Screen::SetSize({400, 400});
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackground(Color{1, 0, 0, 1});
+    RunFrames();
+    Show(R"(
+- { name: Under, size: 900, components: { Image: { color: "#00FF00" }, CanvasGroup: { alpha: 0.5 } } }
+- name: Panel
+  size: 800
+  components: { Image: { color: "#0000FF", radius: 12 } }
+  children: [{ name: Badge, size: 100, components: { Image: { color: "#FF0000" } } }]
+- { name: Veil, size: [100, 300], anchor: left, components: { Image: { color: "#000000" }, CanvasGroup: { alpha: 0.5 } } })");
+
+    Bitmap frame = Graphics::CaptureFrame();
+    EXPECT_EQ(ColorAt(frame, 200, 200), "900") << "what lies over the panel";
+    EXPECT_EQ(ColorAt(frame, 200, 250), "009");
+    EXPECT_EQ(ColorAt(frame, 200, 340), "900") << "the world beside the panel";
+    EXPECT_EQ(ColorAt(frame, 200, 286), "450") << "just beside it, under what lies under the panel";
+    EXPECT_EQ(ColorAt(frame, 10, 200), "400") << "under the veil, which lets half of it through";
+
+    // A panel that lets some of the world through hides none of it.
+    Get<Image>("Panel")->GetSceneObject().AddComponent<CanvasGroup>()->SetAlpha(0.5F);
+    frame = Graphics::CaptureFrame();
+    EXPECT_EQ(ColorAt(frame, 200, 250).front(), '2') << ColorAt(frame, 200, 250);
+}
+
 }  // namespace
 }  // namespace paxhaven

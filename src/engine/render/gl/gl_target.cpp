@@ -6,6 +6,20 @@
 
 namespace paxhaven {
 
+std::vector<PixelRect> AroundHole(Vector2Int size, std::optional<Rect> hole) {
+    if (!hole) return {{0, 0, size.x, size.y}};
+    const auto clamped = [](float value, int most) { return std::clamp(static_cast<int>(value), 0, most); };
+    const int left = clamped(std::ceil(hole->x), size.x), right = clamped(std::floor(hole->Max().x), size.x);
+    const int bottom = clamped(std::ceil(hole->y), size.y), top = clamped(std::floor(hole->Max().y), size.y);
+    if (left >= right || bottom >= top) return {{0, 0, size.x, size.y}};
+    std::vector<PixelRect> parts;
+    for (const PixelRect part :
+         {PixelRect{0, 0, size.x, bottom}, PixelRect{0, top, size.x, size.y - top},
+          PixelRect{0, bottom, left, top - bottom}, PixelRect{right, bottom, size.x - right, top - bottom}})
+        if (part[2] > 0 && part[3] > 0) parts.push_back(part);
+    return parts;
+}
+
 void GlTarget::Bind(Vector2Int size, int samples) {
     const bool fits = _framebuffer.Exists() && size == _size && samples == _samples;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
@@ -40,11 +54,12 @@ void GlTarget::Allocate() {
     }
 }
 
-void GlTarget::ResolveInto(GlTarget& other, Channel channel) {
+void GlTarget::ResolveInto(GlTarget& other, Channel channel, std::optional<Rect> hole) {
     other.Bind(_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y,
-                      channel == Channel::Color ? GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const auto [x, y, width, height] : AroundHole(_size, hole))
+        glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height,
+                          channel == Channel::Color ? GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap GlTarget::Read() {

@@ -5,6 +5,12 @@
 
 namespace paxhaven {
 
+/// Whole pixels: the lowest x and y, the width and the height.
+using PixelRect = std::array<int, 4>;
+
+/// A surface of `size` pixels but for the whole pixels that lie inside `hole`, in at most four rectangles.
+std::vector<PixelRect> AroundHole(Vector2Int size, std::optional<Rect> hole);
+
 /// A surface to draw on instead of the window, with colour, depth and stencil.
 class GlTarget {
 public:
@@ -15,8 +21,9 @@ public:
     void Bind(Vector2Int size, int samples = 1);
     void Rebind() { Bind(_size, _samples); }
     Vector2Int Size() const { return _size; }
-    /// Replaces the pixels of a single-sampled target of the same size with this one's, smoothed.
-    void ResolveInto(GlTarget& other, Channel channel = Channel::Color);
+    /// Replaces the pixels of a single-sampled target of the same size with this one's, smoothed, but for those in
+    /// `hole`.
+    void ResolveInto(GlTarget& other, Channel channel = Channel::Color, std::optional<Rect> hole = {});
 
     /// Of a single-sampled target.
     GlTexture& Picture() { return _picture; }

@@ -10,9 +10,10 @@ namespace paxhaven {
 /// Darkens corners and the ground under things, which keeps them from floating where the sun does not reach.
 class Occlusion {
 public:
-    /// Works on what has been drawn into `target`, which is bound again afterwards. `depth` and `scratch` are
-    /// overwritten.
-    void Apply(const View& view, float strength, GlTarget& target, GlTarget& depth, GlTarget& scratch);
+    /// Works on what has been drawn into `target`, but for its pixels in `hole`; `target` is bound again afterwards.
+    /// `depth` and `scratch` are overwritten.
+    void Apply(const View& view, float strength, GlTarget& target, GlTarget& depth, GlTarget& scratch,
+               std::optional<Rect> hole = {});
 
 private:
     GlProgram _measure{"engine/shaders/screen.vert", "engine/shaders/occlusion.frag"};

@@ -33,6 +33,46 @@ int ShadowTexelsFor(Vector2Int size) {
     return longest > 1400 ? 3072 : longest > 600 ? 2048 : 1024;
 }
 
+/// A renderer that draws on the processor shades every sample of a smoothed edge's pixels after their depth test, as it
+/// tests the depth of several samples only once they are shaded: there the edges are left unsmoothed, and what is
+/// hidden costs nothing.
+int SamplesFor(const GLubyte* renderer) {
+    const std::string_view name = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    const bool software = name.find("llvmpipe") != std::string_view::npos ||
+                          name.find("softpipe") != std::string_view::npos ||
+                          name.find("SwiftShader") != std::string_view::npos;
+    return software ? 1 : kSamples;
+}
+
+/// How far from a pixel, at most, lie those that its colour depends on: the depth around it that darkens corners
+/// (occlusion.frag's radius, and its half-sized picture), and the reach of the glow's blur down and up its levels.
+int SpreadOf(Vector2Int size, bool glows) {
+    constexpr int kGlowReach = 128;
+    return static_cast<int>(std::ceil(0.05F * static_cast<float>(size.y))) + 8 + (glows ? kGlowReach : 0);
+}
+
+/// What need not be drawn of a picture of which `covered` will be hidden: what lies so far inside it that no pixel
+/// that shows depends on it.
+std::optional<Rect> HoleIn(std::optional<Rect> covered, Vector2Int size, bool glows) {
+    if (!covered) return {};
+    const Vector2 spread(static_cast<float>(SpreadOf(size, glows)));
+    const Vector2 min = covered->Min() + spread, max = covered->Max() - spread;
+    if (max.x <= min.x || max.y <= min.y) return {};
+    return Rect::FromMinMax(min, max);
+}
+
+/// Nothing is drawn in `hole` once its depth is the nearest there is.
+void FillDepth(const Rect& hole) {
+    const auto left = static_cast<int>(std::ceil(hole.x)), bottom = static_cast<int>(std::ceil(hole.y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, static_cast<int>(std::floor(hole.Max().x)) - left,
+              static_cast<int>(std::floor(hole.Max().y)) - bottom);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 /// Depth is only as precise as the near plane is far, and paint on the ground lies millimetres above it. Half of the
 /// empty space is left for what the hooks draw.
 float FarthestNearClip(const DrawList& list, const View& view) {
@@ -92,8 +132,10 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     const bool opaque = !shot.background || shot.background->a >= 1;
     const float glow = opaque ? ShaderValues::Global().GetFloat("_Emission") * lighting.atmosphere.glow : 0;
 
-    buffers.samples.Bind(shot.size, kSamples);
+    const std::optional<Rect> hole = HoleIn(shot.covered, shot.size, glow > 0);
+    buffers.samples.Bind(shot.size, SamplesFor(glGetString(GL_RENDERER)));
     GlClear(shot.background.value_or(Color::Black()));
+    if (hole) FillDepth(*hole);
     list.BatchVisible(shot.view, _visible);
     DrawStatistics::EndStage("culling");
     const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);
@@ -102,7 +144,8 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     // Only where no opaque mesh is: it lies at the far end of the depth, which is where it was cleared to.
     if (!shot.background) DrawSky(shot, lighting);
     DrawStatistics::EndStage("sky");
-    _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion);
+    _occlusion.Apply(shot.view, lighting.atmosphere.occlusion, buffers.samples, buffers.picture, buffers.occlusion,
+                     hole);
     DrawStatistics::EndStage("darkened corners");
     DrawMeshes({transparent, _visible.batches.end()}, shot, lighting, glow > 0);
     DrawStatistics::EndStage("transparent");
@@ -110,7 +153,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     DrawStatistics::EndStage("world hooks");
 
     GlState{}.Apply();
-    buffers.samples.ResolveInto(buffers.picture);
+    buffers.samples.ResolveInto(buffers.picture, GlTarget::Channel::Color, hole);
     DrawStatistics::EndStage("resolve");
     if (glow > 0) SpreadGlow(shot.size, buffers);
     DrawStatistics::EndStage("glow");
@@ -123,7 +166,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     _composite.Set("uPicture", 0);
     _composite.Set("uGlow", 1);
     _composite.Set("uGlowStrength", glow * kGlowScale);
-    _quad->Draw();
+    _quad.DrawAround(shot.size, hole);
     DrawStatistics::EndStage("composite");
 }
 

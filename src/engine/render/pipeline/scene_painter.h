@@ -20,6 +20,9 @@ struct Shot {
     std::optional<Color> background;
     /// Seconds, for whatever moves in a shader.
     float time = 0;
+    /// In the picture's pixels from the bottom left, what something opaque will cover: the picture is left out well
+    /// inside it, and what shows of it stays as it would be.
+    std::optional<Rect> covered;
 };
 
 /// The surfaces on which a camera's picture is built up. Each camera keeps its own, as their sizes differ.

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/gl/gl_geometry.h"
+#include "engine/render/gl/gl_target.h"
 
 namespace paxhaven {
 
@@ -17,6 +18,9 @@ public:
         }
         return &_geometry;
     }
+
+    /// Covers the surface that is bound, of `size` pixels, but for the whole pixels in `hole`. Leaves the scissor off.
+    void DrawAround(Vector2Int size, std::optional<Rect> hole);
 
 private:
     GlGeometry _geometry;

@@ -50,6 +50,7 @@ bool UiBatch::Update(std::span<const ShownGraphic> graphics) {
     _vertices.clear();
     _indices.clear();
     _calls.clear();
+    _firstIndices.clear();
     auto stamp = _stamps.begin();
     for (const ShownGraphic& shown : graphics)
         if (shown.alpha > 0) Add(shown, stamp++->maskShape);
@@ -77,6 +78,12 @@ bool UiBatch::Restamp(std::span<const ShownGraphic> graphics) {
     changed |= count != _stamps.size();
     _stamps.resize(count);
     return changed;
+}
+
+std::optional<std::size_t> UiBatch::FirstIndexOf(const Graphic* graphic) const {
+    const auto found = std::ranges::find(_firstIndices, graphic, &std::pair<const Graphic*, std::size_t>::first);
+    if (found == _firstIndices.end()) return {};
+    return found->second;
 }
 
 UiBatch::DrawCall& UiBatch::CallFor(const ShownGraphic& shown, const UiMesh& mesh, const Ref<Texture>& maskTexture) {
@@ -113,6 +120,7 @@ void UiBatch::Add(const ShownGraphic& shown, const MaskShape& maskShape) {
                .mask = {maskShape.rect.Size() / 2.0F, shown.mask ? maskShape.radius : -1}};
     const Matrix4 worldToMask = shown.mask ? shown.mask->GetTransform().WorldToLocal() : Matrix4(1);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _firstIndices.emplace_back(shown.graphic, _indices.size());
     for (const UiVertex& vertex : mesh.vertices) {
         out.position = toWorld[0] * vertex.position.x + toWorld[1] * vertex.position.y + toWorld[3];
         // The overlay is flat, and what stood out of it would be cut off.

@@ -49,6 +49,8 @@ public:
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const DrawCall> DrawCalls() const { return _calls; }
+    /// Where the graphic's indices start, if it is drawn.
+    std::optional<std::size_t> FirstIndexOf(const Graphic* graphic) const;
 
 private:
     /// All that a graphic's part of the batch depends on.
@@ -72,6 +74,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<DrawCall> _calls;
+    std::vector<std::pair<const Graphic*, std::size_t>> _firstIndices;
 };
 
 }  // namespace paxhaven

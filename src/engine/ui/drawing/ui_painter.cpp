@@ -3,12 +3,15 @@
 
 #include <map>
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_hook.h"
 #include "engine/render/gl/gl_geometry.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
@@ -35,17 +38,122 @@ constexpr int kGlyphUnit = UiBatch::kTextureSlots;
 constexpr std::string_view kPlainShader = "engine/shaders/ui";
 /// Lets a sign lie on a wall or on the ground.
 constexpr float kWorldDepthOffset = -2;
+/// Of the screen, the least that a graphic must hide to spare the cameras' drawing under it.
+constexpr float kLeastCover = 0.1F;
+
+/// The part of a quad of the mesh, made by UiMesh::AddQuad from `first` on, whose pixels it paints opaque, in the
+/// graphic's own space.
+std::optional<Rect> OpaquePartOf(const UiMesh& mesh, std::size_t first) {
+    const std::span corners(mesh.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4);
+    const UiVertex& look = corners.front();
+    // A picture without its texture is painted plain.
+    const auto plain = [&](const UiVertex& vertex) {
+        return vertex.paint == UiPaint::Plain ||
+               (vertex.paint == UiPaint::Picture && vertex.texture >= mesh.textures.size());
+    };
+    for (const UiVertex& corner : corners)
+        if (corner.color.a < 255 || !plain(corner) || corner.isDecoration ||
+            corner.shape.halfSize != look.shape.halfSize || corner.shape.radius != look.shape.radius ||
+            corner.shape.stroke > 0 || corner.shape.blur > 0 ||
+            corner.position - corner.shapePoint != look.position - look.shapePoint)
+            return {};
+    Vector2 min = look.position, max = min;
+    for (const UiVertex& corner : corners) {
+        // Only an upright rectangle: each corner shares its x with one other and its y with another.
+        const auto sharing = [&](auto axis) {
+            return std::ranges::count_if(corners, [&](const UiVertex& other) { return axis(other) == axis(corner); });
+        };
+        if (sharing([](const UiVertex& v) { return v.position.x; }) != 2 ||
+            sharing([](const UiVertex& v) { return v.position.y; }) != 2)
+            return {};
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    if (look.shape.radius >= 0) {
+        // The shader cuts the rectangle to its shape, whose corners are rounded.
+        const Vector2 center = look.position - look.shapePoint;
+        const Vector2 inset = look.shape.halfSize - look.shape.radius;
+        min = glm::max(min, center - inset);
+        max = glm::min(max, center + inset);
+    }
+    if (max.x <= min.x || max.y <= min.y) return {};
+    return Rect::FromMinMax(min, max);
+}
+
+/// A rectangle of the screen that a graphic paints opaque.
+struct OpaqueCover {
+    Rect rect;
+    const Graphic* graphic;
+};
+
+/// The largest rectangle of the screen that one graphic of the overlay paints opaque, if it is large enough to count.
+std::optional<OpaqueCover> LargestCover(std::span<const ShownGraphic> graphics, Vector2Int screen) {
+    constexpr float kEdge = 2;  // of pixels that the shape's smoothing or the snapping to pixels may leave
+    std::optional<OpaqueCover> largest;
+    const float least = kLeastCover * static_cast<float>(screen.x) * static_cast<float>(screen.y);
+    for (const ShownGraphic& shown : graphics) {
+        if (!(shown.alpha >= 1) || !shown.overlayScale || shown.mask || shown.graphic->GetMaterial()) continue;
+        const Matrix4& toWorld = shown.graphic->GetTransform().LocalToWorld();
+        const UiMesh& mesh = shown.graphic->GetMesh();
+        if (!IsUpright(toWorld) || mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6)
+            continue;
+        for (std::size_t first = 0; first < mesh.vertices.size(); first += 4) {
+            const auto* quad = &mesh.indices[first / 4 * 6];
+            const auto at = static_cast<std::uint32_t>(first);
+            if (quad[0] != at || quad[1] != at + 1 || quad[2] != at + 2 || quad[3] != at + 2 || quad[4] != at + 3 ||
+                quad[5] != at)
+                continue;
+            const std::optional<Rect> part = OpaquePartOf(mesh, first);
+            if (!part) continue;
+            const Rect onScreen = TransformedRect(*part, toWorld);
+            const Vector2 min = glm::max(onScreen.Min(), shown.clip.Min()) + kEdge;
+            const Vector2 max = glm::min(onScreen.Max(), shown.clip.Max()) - kEdge;
+            const Vector2 size = max - min;
+            if (size.x <= 0 || size.y <= 0 || size.x * size.y < least) continue;
+            if (!largest || size.x * size.y > largest->rect.width * largest->rect.height)
+                largest = OpaqueCover{Rect::FromMinMax(min, max), shown.graphic};
+        }
+    }
+    return largest;
+}
 
 class UiPainter {
 public:
-    void DrawOverlay(const DrawContext& context) {
+    /// Before the cameras draw: gathers the overlay, and tells what it hides wholly.
+    void Cover(const DrawContext& context) {
         _graphics.GatherOverlay();
-        Draw(_overlay, context, false);
+        _overlayChanged = _overlay.batch.Update(_graphics.List());
+        _overlayGathered = true;
+        _cover = LargestCover(_graphics.List(), context.size);
+        if (_cover) Graphics::Cover(_cover->rect);
+    }
+    void DrawOverlay(const DrawContext& context) {
+        if (!std::exchange(_overlayGathered, false)) {
+            _graphics.GatherOverlay();
+            _overlayChanged = _overlay.batch.Update(_graphics.List());
+            _cover.reset();
+        }
+        const std::optional<std::size_t> coverStart =
+            _cover ? _overlay.batch.FirstIndexOf(_cover->graphic) : std::nullopt;
+        // What lies under the cover is hidden by it: the depth there keeps it from being drawn at all.
+        if (coverStart) {
+            const Rect& rect = _cover->rect;
+            const auto left = static_cast<int>(std::ceil(rect.x)), bottom = static_cast<int>(std::ceil(rect.y));
+            GlState{.depthWrite = true}.Apply();
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left, bottom, static_cast<int>(std::floor(rect.Max().x)) - left,
+                      static_cast<int>(std::floor(rect.Max().y)) - bottom);
+            glClearDepthf(0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glClearDepthf(1);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        Draw(_overlay, context, false, _overlayChanged, coverStart);
         DrawOverInterface(context);
     }
     void DrawWorld(const DrawContext& context) {
         _graphics.GatherWorld(context.viewProjection, context.layers);
-        Draw(_world, context, true);
+        Draw(_world, context, true, _world.batch.Update(_graphics.List()));
     }
 
 private:
@@ -61,20 +169,30 @@ private:
         View view = camera->GetView();
         view.aspect = static_cast<float>(context.size.x) / static_cast<float>(context.size.y);
         _graphics.GatherWorld(view.ViewProjection(), camera->CullingMask(), true);
-        Draw(_overInterface, {context.size, view.ViewProjection(), camera->CullingMask()}, true);
+        Draw(_overInterface, {context.size, view.ViewProjection(), camera->CullingMask()}, true,
+             _overInterface.batch.Update(_graphics.List()));
     }
 
-    void Draw(Pass& pass, const DrawContext& context, bool inWorld) {
-        const bool changed = pass.batch.Update(_graphics.List());
+    /// `changed` tells whether the pass's batch differs from the one it drew last.
+    /// What is drawn before `coverStart`, an index, is tested against the depth.
+    void Draw(Pass& pass, const DrawContext& context, bool inWorld, bool changed,
+              std::optional<std::size_t> coverStart = {}) {
         if (pass.batch.DrawCalls().empty()) return;
         if (changed || !pass.geometry.IsUploaded())
             pass.geometry.Upload(pass.batch.Vertices(), pass.batch.Indices(), kVertexLayout);
         UploadGlyphs();
         for (const UiBatch::DrawCall& call : pass.batch.DrawCalls()) {
             if (!Prepare(call, context)) continue;
-            GlState{.blend = true, .depthTest = inWorld && !call.onTop, .depthOffset = inWorld ? kWorldDepthOffset : 0}
-                .Apply();
-            pass.geometry.Draw(call.firstIndex, call.indexCount);
+            const GlState state{
+                .blend = true, .depthTest = inWorld && !call.onTop, .depthOffset = inWorld ? kWorldDepthOffset : 0};
+            const std::size_t end = call.firstIndex + call.indexCount;
+            const std::size_t under = coverStart ? std::clamp(*coverStart, call.firstIndex, end) : call.firstIndex;
+            if (under > call.firstIndex) {
+                GlState{.blend = true, .depthTest = true}.Apply();
+                pass.geometry.Draw(call.firstIndex, under - call.firstIndex);
+            }
+            state.Apply();
+            if (end > under) pass.geometry.Draw(under, end - under);
         }
     }
 
@@ -120,11 +238,14 @@ private:
 
     ShownGraphics _graphics;
     Pass _overlay, _world, _overInterface;
+    bool _overlayGathered = false, _overlayChanged = false;
+    std::optional<OpaqueCover> _cover;
     GlTexture _glyphs;
     std::map<std::string, GlProgram, std::less<>> _programs;
 };
 
 Static<UiPainter> painter;
+const DrawHook coverHook(DrawStage::Covers, [](const DrawContext& context) { painter->Cover(context); });
 const DrawHook worldHook(DrawStage::World, [](const DrawContext& context) { painter->DrawWorld(context); });
 const DrawHook overlayHook(DrawStage::Overlay, [](const DrawContext& context) { painter->DrawOverlay(context); });
 
