@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "engine/reactive/combine.h"
@@ -8,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/text.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
@@ -167,12 +166,11 @@ class ToastPlace final : public UiBehaviour {
         return false;
     }
 
-    /// A toast stands in the header's own row where the row has room for it, between the end of the title and the
-    /// header's tabs and close button, level with them: there it covers nothing the player reads, where below the
-    /// header it would cover the window's first row, its tabs or the headings of its table. Where the row is too full,
-    /// or two toasts show, the toast's top lies a little below the header's bottom edge, its middle under the header's.
-    /// A toast wider than the header, over a narrow popup, is made smaller until it fits rather than stand out on
-    /// either side.
+    /// The toast's top lies a little below the header's bottom edge, its middle under the header's, over the top of
+    /// the window's body, which it may cover for the seconds it shows: the header's title, tabs and close button stay
+    /// in sight and within reach. Where the window's tabs are a row of their own at the top of its body, the toast
+    /// goes below that row too. A toast wider than the header, over a narrow popup, is made smaller until it fits
+    /// rather than stand out on either side.
     void FollowHeader() {
         const RectTransform& header = *_header;
         const Rect area = header.WorldRect();
@@ -180,56 +178,33 @@ class ToastPlace final : public UiBehaviour {
         const float scale = area.height / header.Size().y;
         RectTransform& place = GetRectTransform();
         const float width = std::max(ShownToastWidth(), 1.0F);
-        if (const std::optional<Rect> room = RoomInHeaderRow(header, scale)) {
-            const float height = std::max(ShownToastHeight(), 1.0F);
-            const float fit = std::min({(room->width - 2 * _headerMargin * scale) / width,
-                                        (room->height - _headerMargin * scale) / height, 1.0F});
-            if (fit >= _smallestInHeader) {
-                if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
-                // The toasts hang from the place's middle.
-                const Vector2 point{room->Center().x, room->Center().y + height * fit / 2};
-                place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
-                return;
-            }
-        }
         const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / width, _smallestScale, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
-        const Vector2 point{area.Center().x, area.y - _belowHeader * scale};
+        const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
+        const Vector2 point{area.Center().x, top - _belowHeader * scale};
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
 
-    /// The widest stretch of the header's row that nothing of it shows in: the title is as wide as its text, and the
-    /// icon, the tabs, the tools and the close button as their boxes.
-    static std::optional<Rect> RoomInHeaderRow(const RectTransform& header, float scale) {
+    /// The bottom edge of the tabs that stand as a row of their own right under the header, at the top of the
+    /// window's body, or the header's bottom edge where there are none. The header's own tabs, in its row, are left
+    /// out, as are tabs further down the body.
+    float BottomOfTabsBelow(const RectTransform& header, float scale) const {
         const Rect area = header.WorldRect();
-        std::vector<std::pair<float, float>> taken;
-        for (const SceneObject* child : header.GetSceneObject().Children()) {
-            if (!child->ActiveInHierarchy()) continue;
-            const Rect box = RectTransform::Of(child)->WorldRect();
-            if (box.width <= 0) continue;
-            if (const Ref<Text> text = child->GetComponent<Text>()) {
-                const float textWidth = text->GetText().empty() ? 0 : text->PreferredWidth() * scale;
-                const float start = box.x + (box.width - textWidth) * text->Alignment().x;
-                if (textWidth > 0) taken.emplace_back(start, start + textWidth);
-                continue;
-            }
-            // An empty row of tools or tabs takes no room.
-            bool shows = child->Children().empty();
-            for (const SceneObject* part : child->Children()) shows = shows || part->ActiveInHierarchy();
-            if (shows) taken.emplace_back(box.x, box.x + box.width);
+        float bottom = area.y;
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* window = frame ? frame->Parent() : nullptr;
+        if (!window) return bottom;
+        for (const Ref<ToggleGroup>& tabs : window->GetComponentsInChildren<ToggleGroup>()) {
+            const SceneObject& strip = tabs->GetSceneObject();
+            if (!Canvas::Shows(&strip) || IsFadedOut(strip)) continue;
+            const Rect box = RectTransform::Of(&strip)->WorldRect();
+            if (box.width <= 0 || box.height <= 0) continue;
+            const float stripTop = box.y + box.height;
+            const bool underHeader = stripTop <= area.y + 1 && stripTop >= area.y - _tabsRowReach * scale;
+            const bool withinHeader = box.x < area.x + area.width && box.x + box.width > area.x;
+            if (underHeader && withinHeader) bottom = std::min(bottom, box.y);
         }
-        std::ranges::sort(taken);
-        float from = area.x;
-        std::optional<Rect> widest;
-        const auto consider = [&](float to) {
-            if (to - from > (widest ? widest->width : 0)) widest = Rect{from, area.y, to - from, area.height};
-        };
-        for (const auto& [start, end] : taken) {
-            consider(start);
-            from = std::max(from, end);
-        }
-        consider(area.x + area.width);
-        return widest;
+        return bottom;
     }
 
     /// Under a popup without a header the toasts hang just below the popup's lowest button, above the screen's bottom
@@ -301,9 +276,10 @@ class ToastPlace final : public UiBehaviour {
     /// Under a popup without a header: the room kept free below the toast and above it, under the popup's buttons, and
     /// the height of a toast of one line, kept free before the toast has been laid out.
     float _bottomMargin = 8, _lowestToastHeight = 88;
-    /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there; how
-    /// far it may shrink to stand in the header's row instead.
-    float _headerMargin = 12, _smallestScale = 0.6F, _smallestInHeader = 0.75F;
+    /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
+    float _headerMargin = 12, _smallestScale = 0.6F;
+    /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
+    float _tabsRowReach = 48;
     /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
@@ -313,6 +289,6 @@ class ToastPlace final : public UiBehaviour {
     Ref<SceneObject> _topPopup;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), _overHomepage, _overWindow, _overSceneHeader,
-        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale, OPTIONAL(_smallestInHeader));
+        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale, OPTIONAL(_tabsRowReach));
 
 }  // namespace paxhaven
