@@ -198,7 +198,10 @@ std::optional<Vector3> BuildablePlacer::FreeGeneralAviationPlaceInView() {
 
 void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Held().InitializeForPlacement();
-    _walks = Held().IsInterior() && SeeksClearSpot() ? PassengerWalks() : std::vector<std::vector<Vector3>>{};
+    // A desk or gate of the way itself stands where the way leads, beside those of its kind.
+    const bool onTheWay = _beingMoved.Value().Is<CheckInDesk>() || _beingMoved.Value().Is<SecurityGate>();
+    _walks =
+        Held().IsInterior() && SeeksClearSpot() && !onTheWay ? PassengerWalks() : std::vector<std::vector<Vector3>>{};
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
     if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
