@@ -62,9 +62,6 @@ class PlayerProfileAndSettingsController final : public Behaviour {
     REFLECTED(PlayerProfileAndSettingsController, Behaviour);
 
     void OnEnable() override {
-        // As every window does, it hides the HUD, whose bars would otherwise stand half under its frame. The HUD
-        // comes back once the scene's tabs have left the screen stack.
-        if (const auto& ui = UIManager::Instance()) ui->HideHomepage();
         CombineLatest(_screenElementProfile->IsInStack(), _screenElementSettings->IsInStack())
             .Select([](bool profile, bool settings) { return !profile && !settings; })
             .SkipWhile([](bool closed) { return closed; })
