@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_state.h"
 
+#include <cmath>
+
 #include <GLES3/gl3.h>
 
 namespace paxhaven {
@@ -31,6 +33,17 @@ void GlClear(const Color& color) {
     GlState{.depthWrite = true}.Apply();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlFillDepth(const Rect& hole) {
+    const auto left = static_cast<int>(std::ceil(hole.x)), bottom = static_cast<int>(std::ceil(hole.y));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, static_cast<int>(std::floor(hole.Max().x)) - left,
+              static_cast<int>(std::floor(hole.Max().y)) - bottom);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace paxhaven

@@ -22,4 +22,8 @@ struct GlState {
 /// Clears the colour, depth and stencil of the surface that is bound.
 void GlClear(const Color& color);
 
+/// Gives the whole pixels inside `hole` the nearest depth there is, so that nothing drawn after lands there. Depth
+/// writing must be on.
+void GlFillDepth(const Rect& hole);
+
 }  // namespace paxhaven

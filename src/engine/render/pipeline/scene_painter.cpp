@@ -61,18 +61,6 @@ std::optional<Rect> HoleIn(std::optional<Rect> covered, Vector2Int size, bool gl
     return Rect::FromMinMax(min, max);
 }
 
-/// Nothing is drawn in `hole` once its depth is the nearest there is.
-void FillDepth(const Rect& hole) {
-    const auto left = static_cast<int>(std::ceil(hole.x)), bottom = static_cast<int>(std::ceil(hole.y));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, static_cast<int>(std::floor(hole.Max().x)) - left,
-              static_cast<int>(std::floor(hole.Max().y)) - bottom);
-    glClearDepthf(0);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glClearDepthf(1);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 /// Depth is only as precise as the near plane is far, and paint on the ground lies millimetres above it. Half of the
 /// empty space is left for what the hooks draw.
 float FarthestNearClip(const DrawList& list, const View& view) {
@@ -135,7 +123,7 @@ void ScenePainter::Paint(DrawList& list, Shot shot, const Lighting& lighting, Sh
     const std::optional<Rect> hole = HoleIn(shot.covered, shot.size, glow > 0);
     buffers.samples.Bind(shot.size, SamplesFor(glGetString(GL_RENDERER)));
     GlClear(shot.background.value_or(Color::Black()));
-    if (hole) FillDepth(*hole);
+    if (hole) GlFillDepth(*hole);
     list.BatchVisible(shot.view, _visible);
     DrawStatistics::EndStage("culling");
     const auto transparent = std::ranges::find_if(_visible.batches, &Material::IsTransparent, &DrawBatch::material);

@@ -137,16 +137,8 @@ public:
             _cover ? _overlay.batch.FirstIndexOf(_cover->graphic) : std::nullopt;
         // What lies under the cover is hidden by it: the depth there keeps it from being drawn at all.
         if (coverStart) {
-            const Rect& rect = _cover->rect;
-            const auto left = static_cast<int>(std::ceil(rect.x)), bottom = static_cast<int>(std::ceil(rect.y));
             GlState{.depthWrite = true}.Apply();
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(left, bottom, static_cast<int>(std::floor(rect.Max().x)) - left,
-                      static_cast<int>(std::floor(rect.Max().y)) - bottom);
-            glClearDepthf(0);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glClearDepthf(1);
-            glDisable(GL_SCISSOR_TEST);
+            GlFillDepth(_cover->rect);
         }
         Draw(_overlay, context, false, _overlayChanged, coverStart);
         DrawOverInterface(context);
