@@ -29,6 +29,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "simulation/core/game_engine.h"
@@ -843,6 +844,67 @@ TEST_F(Passengers, APassengersThoughtBesideAShopKeepsApartFromTheShopsBubble) {
     ASSERT_TRUE(thought);
     ASSERT_TRUE(tick);
     EXPECT_FALSE(thought->Overlaps(*tick));
+}
+
+TEST_F(Passengers, TheThoughtsOfAQueueKeepOffTheWayOfTheTakingsThatRiseBesideThemAndComeBackOnceTheyHaveGone) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    constexpr int kQueue = 8;
+    LetIn(kQueue);
+    const auto& views = PassengersEngine::Instance()->Passengers();
+    // A line that runs away from the camera: its thoughts stand in a column up the screen, through where the takings
+    // of a shop at its head rise.
+    const auto standInLine = [&] {
+        for (int place = 0; place < kQueue; ++place)
+            views[place]->GetTransform().SetPosition({-20, 0, 40 + 1.5F * static_cast<float>(place)});
+    };
+    standInLine();
+    for (int place = 0; place < kQueue; ++place) {
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought(
+            {views[place], crowded, GamePaxSatisfaction::Config()});
+    }
+    RunFrames(2);
+    // Those drawn: the column's top ones wait unseen where the room under the HUD's top bar ends.
+    const auto thoughts = [] {
+        std::vector<Rect> drawn;
+        for (const auto& bubble : UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>())
+            if (Canvas::Shows(bubble->GetSceneObject()))
+                drawn.push_back(*UIElementDisplayer::DrawnRect(bubble->GetSceneObject()));
+        return drawn;
+    };
+    const auto apart = [](const std::vector<Rect>& drawn) {
+        for (auto first = drawn.begin(); first != drawn.end(); ++first)
+            if (std::any_of(std::next(first), drawn.end(), [&](const Rect& other) { return other.Overlaps(*first); }))
+                return false;
+        return true;
+    };
+    const std::vector<Rect> before = thoughts();
+    EXPECT_TRUE(apart(before));
+    // The column is taller than the room under the top bar.
+    ASSERT_GE(before.size(), 3U);
+    ASSERT_LT(before.size(), static_cast<std::size_t>(kQueue));
+
+    UIWorldItemMicroInformationBuilderController::Instance()->Show(Vector3(-20, 0, 40), 500);
+    const std::vector<Rect> ways = UIWorldItemMicroInformationBuilderController::Ways();
+    ASSERT_EQ(ways.size(), 1U);
+    ASSERT_TRUE(std::ranges::any_of(before, [&](const Rect& thought) { return thought.Overlaps(ways[0]); }));
+    // From its first frame to its last, three seconds, no thought is drawn over the amount, nor over another.
+    int covered = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        standInLine();
+        RunFrames(1);
+        if (UIWorldItemMicroInformationBuilderController::Ways().empty()) break;
+        const std::vector<Rect> drawn = thoughts();
+        covered += static_cast<int>(
+            std::ranges::count_if(drawn, [&](const Rect& thought) { return thought.Overlaps(ways[0]); }));
+        covered += apart(drawn) ? 0 : 1;
+    }
+    EXPECT_EQ(covered, 0);
+    EXPECT_TRUE(UIWorldItemMicroInformationBuilderController::Ways().empty());
+    standInLine();
+    RunFrames(2);
+    EXPECT_EQ(thoughts(), before);
 }
 
 TEST_F(Passengers, LookingInsideWeighsTheLatestThoughtAgain) {

@@ -56,7 +56,7 @@ std::vector<FloatingElement*> UIWorldItemPaxThoughtController::Bubbles() const {
 }
 
 void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
-    FloatingElement::KeepApart(Bubbles());
+    FloatingElement::KeepApart(Bubbles(), UIWorldItemMicroInformationBuilderController::Ways());
 }
 
 void UIWorldItemPaxThoughtController::LateUpdate() {

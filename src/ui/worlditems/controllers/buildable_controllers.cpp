@@ -55,7 +55,7 @@ void UIWorldItemConstructionTimerController::LateUpdate() {
         std::ranges::copy(shops->Bubbles(), std::back_inserter(bubbles));
     if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance())
         std::ranges::copy(thoughts->Bubbles(), std::back_inserter(bubbles));
-    FloatingElement::KeepApart(bubbles);
+    FloatingElement::KeepApart(bubbles, UIWorldItemMicroInformationBuilderController::Ways());
 }
 
 void UIWorldItemBuildableCloseController::BuildableClosedFeedback(const Ref<Buildable>& buildable, bool enable) {
@@ -128,6 +128,17 @@ void UIWorldItemMicroInformationBuilderController::Show(const Ref<Buildable>& bu
 void UIWorldItemMicroInformationBuilderController::Show(Vector3 worldPosition, std::int64_t amountToDisplay) {
     if (amountToDisplay == 0) return;
     WorldItemLoans::Take(_identifier).As<MicroInformationBuilderBubble>()->SetContent(worldPosition, amountToDisplay);
+}
+
+std::vector<Rect> UIWorldItemMicroInformationBuilderController::Ways() {
+    std::vector<Rect> ways;
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) return ways;
+    // An amount is no one building's, and only the pool knows of it.
+    for (const auto& bubble : displayer->GetComponentsInChildren<MicroInformationBuilderBubble>()) {
+        if (bubble->IsVisible() && bubble->Way()) ways.push_back(*bubble->Way());
+    }
+    return ways;
 }
 
 void UIWorldItemMoneyEarningPaxController::DisplayNewEarning(std::int64_t shopEarningAmount,

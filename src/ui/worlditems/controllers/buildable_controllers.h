@@ -23,7 +23,8 @@ public:
 
 private:
     /// Buildings finished side by side would have their bubbles over each other, a shop's button beside them over
-    /// their ticks, and a passenger beside a shop its thought over the shop's bubble.
+    /// their ticks, a passenger beside a shop its thought over the shop's bubble, and any of them a price that rises
+    /// from a building beside it.
     void LateUpdate() override;
 };
 
@@ -114,6 +115,8 @@ public:
     void Show(const Ref<Buildable>& buildable);
     /// Dollars that came in there.
     void Show(Vector3 worldPosition, std::int64_t amountToDisplay);
+    /// Where the prices and amounts that show pass on the screen, in pixels, for the bubbles that keep clear of them.
+    static std::vector<Rect> Ways();
 };
 
 class UIWorldItemMoneyEarningPaxController final : public BehaviourSingleton<UIWorldItemMoneyEarningPaxController> {

@@ -34,6 +34,7 @@ public:
     void SetContent(const Ref<Passenger>& passenger, const PassengerThoughtViewInfo& info);
 
 private:
+    bool GivesWay() const override { return true; }
     bool RefreshContent() override;
     void OnButtonClicked();
 

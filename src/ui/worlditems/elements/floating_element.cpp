@@ -5,6 +5,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
@@ -14,7 +15,7 @@ REFLECT(FloatingElement);
 REFLECT(BuildableElement);
 REFLECT(BouncingIcon);
 
-void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements) {
+void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken) {
     // Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
     // without aiming.
     constexpr float kGap = 12;
@@ -23,6 +24,8 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements) {
         Vector2 anchor;
         /// Where it is drawn when it stands on its point, and then where it keeps clear of the others.
         Rect onAnchor, placed;
+        bool givesWay;
+        bool crowdedOut = false;
     };
     std::vector<Bubble> bubbles;
     for (FloatingElement* element : elements) {
@@ -35,31 +38,46 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements) {
         // A column that starts under a bar of the HUD starts above it.
         const Vector2 intoView = IntoScreenLeftByHud(onAnchor);
         const Rect inView = Rect::FromMinMax(onAnchor.Min() + intoView, onAnchor.Max() + intoView);
-        bubbles.push_back({element, *anchor, onAnchor, inView});
+        bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay()});
     }
-    std::ranges::stable_sort(bubbles, {}, [](const Bubble& bubble) { return bubble.anchor.y; });
+    // Those that give way come after the others, which keep their places.
+    std::ranges::stable_sort(bubbles, {},
+                             [](const Bubble& bubble) { return std::pair(bubble.givesWay, bubble.anchor.y); });
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    const float top = displayer ? displayer->ScreenLeftByHud().Max().y : static_cast<float>(Screen::Height());
     for (auto bubble = bubbles.begin(); bubble != bubbles.end(); ++bubble) {
+        const Rect inView = bubble->placed;
+        // Each move is up and clears one of the others for good, so that this ends.
+        const auto riseAbove = [&](const Rect& other) {
+            if (!other.Overlaps(bubble->placed)) return false;
+            bubble->placed.y = other.Max().y + kGap;
+            return true;
+        };
         for (bool moved = true; moved;) {
             moved = false;
-            for (auto below = bubbles.begin(); below != bubble; ++below) {
-                if (!below->placed.Overlaps(bubble->placed)) continue;
-                bubble->placed.y = below->placed.Max().y + kGap;
-                moved = true;
-            }
+            for (auto below = bubbles.begin(); below != bubble; ++below)
+                if (!below->crowdedOut) moved |= riseAbove(below->placed);
+            for (const Rect& part : taken) moved |= riseAbove(part);
         }
-        bubble->element->SetShift(bubble->placed.Min() - bubble->onAnchor.Min());
+        // Pinned back under the top bar it would lie on those below it: one that may, waits unseen for room.
+        bubble->crowdedOut = bubble->givesWay && bubble->placed.y > inView.y && bubble->placed.Max().y > top;
+        bubble->element->SetCrowdedOut(bubble->crowdedOut);
+        bubble->element->SetShift(bubble->crowdedOut ? Vector2(0) : bubble->placed.Min() - bubble->onAnchor.Min());
     }
 }
 
 void FloatingElement::SetVisible(bool visible) {
-    _steppedAside = false;
+    _steppedAside = _crowdedOut = false;
     CanvasUIElement::SetVisible(visible);
     if (!visible) {
         _shift = Vector2(0);
         return;
     }
-    // It may be shown after this frame's LateUpdate, and must not be drawn as it was left.
+    // It may be shown after this frame's LateUpdate, and must not be drawn as it was left; laid out at once, it is
+    // kept clear of the screen's edges and of its neighbours from its first frame, not where its size was not yet
+    // known.
     if (const std::optional<Vector2> anchor = Anchor(); anchor && RefreshContent()) {
+        UiLayout::RebuildNow(GetSceneObject());
         PlaceOver(*anchor);
         StepAsideIfInTheWay();
     }
@@ -78,7 +96,13 @@ void FloatingElement::SetShift(Vector2 shift) {
 }
 
 bool FloatingElement::IsVisible() const {
-    return _steppedAside || CanvasUIElement::IsVisible();
+    return _steppedAside || _crowdedOut || CanvasUIElement::IsVisible();
+}
+
+void FloatingElement::SetCrowdedOut(bool crowdedOut) {
+    if (crowdedOut == _crowdedOut || !IsVisible() || !canvas) return;
+    _crowdedOut = crowdedOut;
+    canvas->SetEnabled(!_steppedAside && !_crowdedOut);
 }
 
 void FloatingElement::LateUpdate() {
@@ -121,7 +145,7 @@ void FloatingElement::StepAsideIfInTheWay() {
                                                        : displayer->CoversPlacementControls(*drawn));
     if (inTheWay == _steppedAside) return;
     _steppedAside = inTheWay;
-    canvas->SetEnabled(!inTheWay);
+    canvas->SetEnabled(!_steppedAside && !_crowdedOut);
 }
 
 void FloatingElement::End() {

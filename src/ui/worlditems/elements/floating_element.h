@@ -21,10 +21,15 @@ public:
     /// now on, and back on its point once it is hidden.
     void SetShift(Vector2 shift);
     /// Shifts elements that would be drawn over one another: the one lowest on the screen, nearest the camera, stands
-    /// on its point, and each further one rises above those that it would cover, as a column over a queue.
-    static void KeepApart(const std::vector<FloatingElement*>& elements);
+    /// on its point, and each further one rises above those that it would cover, as a column over a queue. Each also
+    /// rises above the parts of the screen that stay taken where they are, in pixels, such as the way of a price that
+    /// floats up from a building. Those that give way rise above all the others, and one that the room under the
+    /// HUD's top bar leaves no place for is not drawn until there is.
+    static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
 
 protected:
+    /// Whether it makes way for the others, and stays unseen while they leave it no room, as a passing thought may.
+    virtual bool GivesWay() const { return false; }
     /// The buttons of a placement must not be covered, nor mistaken for one of its own: it is not drawn over them.
     virtual bool StepsAsideFromPlacementControls() const { return true; }
     /// A bubble drawn as one of those buttons would be taken for it anywhere on the screen: it is not drawn at all
@@ -40,6 +45,8 @@ private:
     /// A pooled one goes back to its controller.
     void End();
     void StepAsideIfInTheWay();
+    /// Unseen, still counted as visible, while its column has no room for it.
+    void SetCrowdedOut(bool crowdedOut);
     /// Drawn over its point and shift, and moved into the part of the screen that the HUD leaves while it would be
     /// drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out, nor one cut by the
     /// screen's left or right edge.
@@ -48,6 +55,7 @@ private:
     static Vector2 IntoScreenLeftByHud(const Rect& drawn);
 
     bool _steppedAside = false;
+    bool _crowdedOut = false;
     Vector2 _shift{0};
 };
 

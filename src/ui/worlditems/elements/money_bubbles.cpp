@@ -7,8 +7,10 @@
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "foundation/constants/colors.h"
 #include "foundation/helpers/numbers/numbers.h"
 #include "foundation/helpers/text/strings.h"
@@ -25,6 +27,7 @@ void MicroInformationBuilderBubble::Initialize() {
     KillTransformTweens(this);
     _text->SetText("");
     _canvasGroup->SetAlpha(0);
+    _way.reset();
 }
 
 void MicroInformationBuilderBubble::SetVisible(bool visible) {
@@ -55,6 +58,14 @@ void MicroInformationBuilderBubble::Show(const std::string& text, Vector3 worldP
     SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(worldPosition));
     RectTransform& rect = GetRectTransform();
     rect.SetAnchoredPosition(rect.AnchoredPosition() + _config->MicroInfoBuilderInitialOffset());
+    // Its size is that of its text, which is laid out now rather than before the frame is drawn.
+    UiLayout::RebuildNow(GetSceneObject());
+    if (const std::optional<Rect> start = UIElementDisplayer::DrawnRect(GetSceneObject())) {
+        const Canvas* canvas = Canvas::Of(GetSceneObject());
+        const Vector2 drift = _config->MicroInfoBuilderEndOffset() * (canvas ? canvas->ScaleFactor() : 1.0F);
+        _way = Rect::FromMinMax(glm::min(start->Min(), start->Min() + drift),
+                                glm::max(start->Max(), start->Max() + drift));
+    }
     TweenAlpha(_canvasGroup, 1, _config->MicroInfoBuilderAnimationDuration()).OnComplete([this] { Hide(); });
 }
 

@@ -18,6 +18,9 @@ public:
     bool IsVisible() const override;
     void SetContent(const Buildable& buildable);
     void SetContent(Vector3 worldPosition, std::int64_t amount);
+    /// The part of the screen, in pixels, that it takes from where it fades in to where it has drifted when it is gone;
+    /// empty while it does not show. It is placed once and does not follow the airport.
+    const std::optional<Rect>& Way() const { return _way; }
 
 private:
     void Show(const std::string& text, Vector3 worldPosition);
@@ -26,6 +29,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<MicroUIConfig> _config;
     Ref<Text> _text;
+    std::optional<Rect> _way;
 };
 
 /// The coin that jumps out of a shop for each customer.
