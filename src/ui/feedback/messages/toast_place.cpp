@@ -208,7 +208,8 @@ class ToastPlace final : public UiBehaviour {
     }
 
     /// Under a popup without a header the toasts hang just below the popup's lowest button, above the screen's bottom
-    /// edge, made smaller where the room between the two is lower than they are.
+    /// edge, made smaller where the room between the two is lower than they are: two notices of one moment under a
+    /// level-up's button in a window 1080 high, rather than over the button, where they would take its taps.
     void FitUnderPopup() {
         const SceneObject* parent = GetSceneObject().Parent();
         const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
@@ -228,7 +229,7 @@ class ToastPlace final : public UiBehaviour {
         RectTransform& place = GetRectTransform();
         const float tallest = std::max(ShownToastHeight(), _lowestToastHeight * unit);
         const float room = ceiling - screen.y - 2 * _bottomMargin * unit;
-        const float fit = std::clamp(room / tallest, _smallestScale, 1.0F);
+        const float fit = std::clamp(room / tallest, _smallestUnderPopup, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const float top = std::max(ceiling - _bottomMargin * unit, screen.y + _bottomMargin * unit + tallest * fit);
         const Vector2 point{screen.Center().x, top};
@@ -274,8 +275,9 @@ class ToastPlace final : public UiBehaviour {
     /// From the bottom of a header down to the top of the toast.
     float _belowHeader = 12;
     /// Under a popup without a header: the room kept free below the toast and above it, under the popup's buttons, and
-    /// the height of a toast of one line, kept free before the toast has been laid out.
-    float _bottomMargin = 8, _lowestToastHeight = 88;
+    /// the height of a toast of one line, kept free before the toast has been laid out; how far the toasts may shrink
+    /// to fit there.
+    float _bottomMargin = 8, _lowestToastHeight = 88, _smallestUnderPopup = 0.45F;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
@@ -289,6 +291,7 @@ class ToastPlace final : public UiBehaviour {
     Ref<SceneObject> _topPopup;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), _overHomepage, _overWindow, _overSceneHeader,
-        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale, OPTIONAL(_tabsRowReach));
+        _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin, _smallestScale,
+        OPTIONAL(_tabsRowReach));
 
 }  // namespace paxhaven
