@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/reactive/combine.h"
@@ -19,8 +20,8 @@
 namespace paxhaven {
 
 /// Where toasts hang from: below the HUD's top bar and the buttons under it, just below the header of a window, a popup
-/// or a scene, or under the buttons of a popup that has no header. A toast never covers a header's title, tabs or close
-/// button, nor the HUD's level, currencies and clock.
+/// or a scene, below a popup as small as a question, or under the buttons of a popup that has no header. A toast never
+/// covers a header's title, tabs or close button, nor the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -181,8 +182,40 @@ class ToastPlace final : public UiBehaviour {
         const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / width, _smallestScale, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
-        const Vector2 point{area.Center().x, top - _belowHeader * scale};
+        Vector2 point{area.Center().x, top - _belowHeader * scale};
+        if (_spot == Spot::OverPopup)
+            if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
+                if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
+                point = *below;
+            }
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+    }
+
+    /// A popup as small as a question holds its answers right under its header, where the toasts would cover them and
+    /// take their taps: when the toasts hung from `point` would cover one of the popup's buttons, they hang below the
+    /// popup instead, where the room down to the screen's bottom edge takes them whole. Nothing where it does not.
+    std::optional<Vector2> BelowSmallPopup(const RectTransform& header, Vector2 point, float width) const {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!frame || !_topPopup || !screenPlace || screenPlace->Size().y <= 0) return std::nullopt;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        const float height = ShownToastHeight();
+        if (unit <= 0 || height <= 0) return std::nullopt;
+        const Rect toasts{point.x - width / 2, point.y - height, width, height};
+        bool covers = false;
+        for (const Ref<Button>& button : _topPopup->GetComponentsInChildren<Button>()) {
+            const SceneObject& object = button->GetSceneObject();
+            const Rect area = RectTransform::Of(&object)->WorldRect();
+            // A backdrop that closes the popup on a tap spans the whole screen; the header's buttons stand above.
+            if (area.width >= screen.width * 0.9F || object.IsChildOf(header.GetSceneObject())) continue;
+            covers = covers || (Canvas::Shows(&object) && area.Overlaps(toasts));
+        }
+        if (!covers) return std::nullopt;
+        const float bottom = RectTransform::Of(frame)->WorldRect().y - _bottomMargin * unit;
+        if (bottom - height < screen.y + _bottomMargin * unit) return std::nullopt;
+        return Vector2{point.x, bottom};
     }
 
     /// The bottom edge of the tabs that stand as a row of their own right under the header, at the top of the
