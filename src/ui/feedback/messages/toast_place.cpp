@@ -220,23 +220,26 @@ class ToastPlace final : public UiBehaviour {
 
     /// The bottom edge of the tabs that stand as a row of their own right under the header, at the top of the
     /// window's body, or the header's bottom edge where there are none. The header's own tabs, in its row, are left
-    /// out, as are tabs further down the body.
+    /// out, as are tabs further down the body. Tabs are a strip of grouped toggles, or toggles on their own in a row,
+    /// as the shop's categories and the airport list's filters.
     float BottomOfTabsBelow(const RectTransform& header, float scale) const {
         const Rect area = header.WorldRect();
         float bottom = area.y;
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
         if (!window) return bottom;
-        for (const Ref<ToggleGroup>& tabs : window->GetComponentsInChildren<ToggleGroup>()) {
-            const SceneObject& strip = tabs->GetSceneObject();
-            if (!Canvas::Shows(&strip) || IsFadedOut(strip)) continue;
+        const auto consider = [&](const SceneObject& strip) {
+            if (!Canvas::Shows(&strip) || IsFadedOut(strip)) return;
             const Rect box = RectTransform::Of(&strip)->WorldRect();
-            if (box.width <= 0 || box.height <= 0) continue;
+            if (box.width <= 0 || box.height <= 0) return;
             const float stripTop = box.y + box.height;
             const bool underHeader = stripTop <= area.y + 1 && stripTop >= area.y - _tabsRowReach * scale;
             const bool withinHeader = box.x < area.x + area.width && box.x + box.width > area.x;
             if (underHeader && withinHeader) bottom = std::min(bottom, box.y);
-        }
+        };
+        for (const Ref<ToggleGroup>& tabs : window->GetComponentsInChildren<ToggleGroup>())
+            consider(tabs->GetSceneObject());
+        for (const Ref<Toggle>& tab : window->GetComponentsInChildren<Toggle>()) consider(tab->GetSceneObject());
         return bottom;
     }
 
