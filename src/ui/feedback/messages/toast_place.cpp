@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/reactive/combine.h"
@@ -19,8 +20,8 @@
 namespace paxhaven {
 
 /// Where toasts hang from: below the HUD's top bar and the buttons under it, just below the header of a window, a popup
-/// or a scene, or under the buttons of a popup that has no header. A toast never covers a header's title, tabs or close
-/// button, nor the HUD's level, currencies and clock.
+/// or a scene, below a popup as small as a question, or under the buttons of a popup that has no header. A toast never
+/// covers a header's title, tabs or close button, nor the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -181,34 +182,70 @@ class ToastPlace final : public UiBehaviour {
         const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / width, _smallestScale, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
-        const Vector2 point{area.Center().x, top - _belowHeader * scale};
+        Vector2 point{area.Center().x, top - _belowHeader * scale};
+        if (_spot == Spot::OverPopup)
+            if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
+                if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
+                point = *below;
+            }
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+    }
+
+    /// A popup as small as a question holds its answers right under its header, where the toasts would cover them and
+    /// take their taps: when the toasts hung from `point` would cover one of the popup's buttons, they hang below the
+    /// popup instead, where the room down to the screen's bottom edge takes them whole. Nothing where it does not.
+    std::optional<Vector2> BelowSmallPopup(const RectTransform& header, Vector2 point, float width) const {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!frame || !_topPopup || !screenPlace || screenPlace->Size().y <= 0) return std::nullopt;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        const float height = ShownToastHeight();
+        if (unit <= 0 || height <= 0) return std::nullopt;
+        const Rect toasts{point.x - width / 2, point.y - height, width, height};
+        bool covers = false;
+        for (const Ref<Button>& button : _topPopup->GetComponentsInChildren<Button>()) {
+            const SceneObject& object = button->GetSceneObject();
+            const Rect area = RectTransform::Of(&object)->WorldRect();
+            // A backdrop that closes the popup on a tap spans the whole screen; the header's buttons stand above.
+            if (area.width >= screen.width * 0.9F || object.IsChildOf(header.GetSceneObject())) continue;
+            covers = covers || (Canvas::Shows(&object) && area.Overlaps(toasts));
+        }
+        if (!covers) return std::nullopt;
+        const float bottom = RectTransform::Of(frame)->WorldRect().y - _bottomMargin * unit;
+        if (bottom - height < screen.y + _bottomMargin * unit) return std::nullopt;
+        return Vector2{point.x, bottom};
     }
 
     /// The bottom edge of the tabs that stand as a row of their own right under the header, at the top of the
     /// window's body, or the header's bottom edge where there are none. The header's own tabs, in its row, are left
-    /// out, as are tabs further down the body.
+    /// out, as are tabs further down the body. Tabs are a strip of grouped toggles, or toggles on their own in a row,
+    /// as the shop's categories and the airport list's filters.
     float BottomOfTabsBelow(const RectTransform& header, float scale) const {
         const Rect area = header.WorldRect();
         float bottom = area.y;
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
         if (!window) return bottom;
-        for (const Ref<ToggleGroup>& tabs : window->GetComponentsInChildren<ToggleGroup>()) {
-            const SceneObject& strip = tabs->GetSceneObject();
-            if (!Canvas::Shows(&strip) || IsFadedOut(strip)) continue;
+        const auto consider = [&](const SceneObject& strip) {
+            if (!Canvas::Shows(&strip) || IsFadedOut(strip)) return;
             const Rect box = RectTransform::Of(&strip)->WorldRect();
-            if (box.width <= 0 || box.height <= 0) continue;
+            if (box.width <= 0 || box.height <= 0) return;
             const float stripTop = box.y + box.height;
             const bool underHeader = stripTop <= area.y + 1 && stripTop >= area.y - _tabsRowReach * scale;
             const bool withinHeader = box.x < area.x + area.width && box.x + box.width > area.x;
             if (underHeader && withinHeader) bottom = std::min(bottom, box.y);
-        }
+        };
+        for (const Ref<ToggleGroup>& tabs : window->GetComponentsInChildren<ToggleGroup>())
+            consider(tabs->GetSceneObject());
+        for (const Ref<Toggle>& tab : window->GetComponentsInChildren<Toggle>()) consider(tab->GetSceneObject());
         return bottom;
     }
 
     /// Under a popup without a header the toasts hang just below the popup's lowest button, above the screen's bottom
-    /// edge, made smaller where the room between the two is lower than they are.
+    /// edge, made smaller where the room between the two is lower than they are: two notices of one moment under a
+    /// level-up's button in a window 1080 high, rather than over the button, where they would take its taps.
     void FitUnderPopup() {
         const SceneObject* parent = GetSceneObject().Parent();
         const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
@@ -228,7 +265,7 @@ class ToastPlace final : public UiBehaviour {
         RectTransform& place = GetRectTransform();
         const float tallest = std::max(ShownToastHeight(), _lowestToastHeight * unit);
         const float room = ceiling - screen.y - 2 * _bottomMargin * unit;
-        const float fit = std::clamp(room / tallest, _smallestScale, 1.0F);
+        const float fit = std::clamp(room / tallest, _smallestUnderPopup, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const float top = std::max(ceiling - _bottomMargin * unit, screen.y + _bottomMargin * unit + tallest * fit);
         const Vector2 point{screen.Center().x, top};
@@ -274,8 +311,9 @@ class ToastPlace final : public UiBehaviour {
     /// From the bottom of a header down to the top of the toast.
     float _belowHeader = 12;
     /// Under a popup without a header: the room kept free below the toast and above it, under the popup's buttons, and
-    /// the height of a toast of one line, kept free before the toast has been laid out.
-    float _bottomMargin = 8, _lowestToastHeight = 88;
+    /// the height of a toast of one line, kept free before the toast has been laid out; how far the toasts may shrink
+    /// to fit there.
+    float _bottomMargin = 8, _lowestToastHeight = 88, _smallestUnderPopup = 0.45F;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
@@ -289,6 +327,7 @@ class ToastPlace final : public UiBehaviour {
     Ref<SceneObject> _topPopup;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), _overHomepage, _overWindow, _overSceneHeader,
-        _belowHeader, _bottomMargin, _lowestToastHeight, _headerMargin, _smallestScale, OPTIONAL(_tabsRowReach));
+        _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin, _smallestScale,
+        OPTIONAL(_tabsRowReach));
 
 }  // namespace paxhaven
