@@ -52,8 +52,9 @@ const TypeInfo* ClassOfEntry(const ContentEntry& entry, int depth) {
 
 void FillAsset(Asset& asset, const Json& description, int depth = 0) {
     if (const ContentEntry* base = BaseOf(description, depth)) FillAsset(asset, base->Description(), depth + 1);
+    if (!description.is_object()) json::Fail(description, "expected a map");
     ContentReader reader;
-    for (const auto& [key, value] : description.items()) {
+    for (const auto& [key, value] : description.get_ref<const Json::object_t&>()) {
         const bool isField = key != "type" && key != "use" && key != "key" && key != "labels" && key != "abstract";
         if (isField) reader.Fill(asset, key, value);
     }

@@ -142,6 +142,20 @@ void ListEntries(std::deque<ContentEntry>& entries, const Json& root, const std:
     }
 }
 
+/// The description and the default class of each entry that ListEntries lists of `root`, in its order, without the
+/// rest of what it reads: for a text that the index lists already, whose entries are made once the file is needed.
+std::vector<std::pair<const Json*, const Json*>> DescriptionsOf(const Json& root, const std::string& name) {
+    std::vector<std::pair<const Json*, const Json*>> found;
+    if (name.ends_with(kPrefab) || name.ends_with(kAsset)) found.emplace_back(&root, nullptr);
+    if (!name.ends_with(kAssetList)) return found;
+    if (!root.is_object()) json::Fail(root, "expected a map of names to assets");
+    const Json* defaultType = json::Find(root, "type");
+    for (const auto& [key, description] : root.get_ref<const Json::object_t&>()) {
+        if (key != "type" && key != "labels") found.emplace_back(&description, defaultType);
+    }
+    return found;
+}
+
 /// Where the listing found the file, unless it has gone since: each folder looked into again is a path made and a stat.
 std::optional<fs::path> PlaceOf(const std::string& name) {
     if (const auto listed = TheListing().places.find(name); listed != TheListing().places.end()) {
@@ -376,14 +390,11 @@ const Json& ContentEntry::Description() const {
         // The text that the index was checked against, from its entry in the cache without reading the file again.
         read->document = YamlDocument::Load(read->place, read->size, read->fingerprint);
         // The same text lists the same entries, in the same order.
-        std::deque<ContentEntry> listed;
-        ListEntries(listed, read->document->Root(), file);
+        const auto listed = DescriptionsOf(read->document->Root(), file);
         if (listed.size() != read->entries.size())
             throw ContentError(fmt::format("{}: its entries are not those of the index", read->place.string()));
-        for (std::size_t i = 0; i < listed.size(); ++i) {
-            read->entries[i].description = listed[i].description;
-            read->entries[i].defaultType = listed[i].defaultType;
-        }
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            std::tie(read->entries[i].description, read->entries[i].defaultType) = listed[i];
     }
     if (!description) throw ContentError(fmt::format("{}: holds no entry {}", read->place.string(), path));
     return *description;

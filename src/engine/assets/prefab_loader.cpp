@@ -22,6 +22,12 @@ const Json& MapOf(const Json& json) {
     return json;
 }
 
+/// The keys and values of a map, in order. Walked by the library's iterators, each step of the loops over some
+/// 100,000 keys at a start went through a comparison with the end that looks at the value's kind.
+const Json::object_t& PairsOf(const Json& json) {
+    return MapOf(json).get_ref<const Json::object_t&>();
+}
+
 /// The text before and after the first separator; the second is empty when there is none. Each is a view of `text`:
 /// references are split some 120,000 times at a start.
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator) {
@@ -111,11 +117,11 @@ private:
         with("name", [&](const Json& name) { object.SetName(TextOf(name)); });
 
         with("components", [&](const Json& components) {
-            for (const auto& [name, fields] : MapOf(components).items()) {
+            for (const auto& [name, fields] : PairsOf(components)) {
                 ReportingFaults(fields, name, [&] { ApplyComponent(name, fields, object, scope); });
             }
         });
-        for (const auto& [key, value] : node.items()) {
+        for (const auto& [key, value] : PairsOf(node)) {
             if (!IsStructureKey(key)) AddLooseField(object, key, {.value = &value, .scope = &scope, .self = &object});
         }
         with("overrides", [&](const Json& overrides) {
@@ -168,7 +174,7 @@ private:
         if (!label.empty()) _nodes[&object].labelledComponents[std::string(label)] = component;
         NoteAuthored(*component, fields);
         if (fields.is_null()) return;
-        for (const auto& [key, value] : MapOf(fields).items()) {
+        for (const auto& [key, value] : PairsOf(fields)) {
             if (key == "replaces") continue;
             // The transform may yet give way to one of another class, so it is looked up late.
             Object* target = component == &object.GetTransform() ? static_cast<Object*>(&object) : component;

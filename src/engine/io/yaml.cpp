@@ -255,14 +255,16 @@ public:
             case Tag::Real: return Get<double>();
             case Tag::Text: return Text();
             case Tag::List: {
-                Json list = Json::array();
+                // Made by their kind: Json::array() and Json::object() go through the library's making of a value
+                // from a list of values, a twentieth of the reading of an entry.
+                Json list(Json::value_t::array);
                 const std::size_t count = Count(1);
                 list.get_ref<Json::array_t&>().reserve(count);
                 for (std::size_t i = 0; i < count && Sound(); ++i) list.push_back(Value(depth + 1));
                 return list;
             }
             case Tag::Map: {
-                Json map = Json::object();
+                Json map(Json::value_t::object);
                 const std::size_t count = Count(1 + sizeof(std::uint64_t));
                 // The keys were written from a map, so they differ: they go in without a search.
                 auto& pairs = map.get_ref<Json::object_t&>();
@@ -330,8 +332,12 @@ void Write(const std::filesystem::path& file, std::string_view text, const Json&
 
 void CollectInDocumentOrder(const Json& value, std::vector<const Json*>& values) {
     values.push_back(&value);
-    if (!value.is_structured()) return;
-    for (const Json& child : value) CollectInDocumentOrder(child, values);
+    // Through the containers themselves, as the library's iterators check the value's kind at every step.
+    if (value.is_array()) {
+        for (const Json& child : value.get_ref<const Json::array_t&>()) CollectInDocumentOrder(child, values);
+    } else if (value.is_object()) {
+        for (const auto& [key, child] : value.get_ref<const Json::object_t&>()) CollectInDocumentOrder(child, values);
+    }
 }
 
 std::string Located(const Json& where, std::string_view message) {
@@ -412,6 +418,7 @@ YamlDocument::YamlDocument(std::string_view text, std::string name) : _name(std:
 
 bool YamlDocument::Adopt(std::vector<int> lines) {
     std::vector<const Json*> values;
+    values.reserve(lines.size());
     CollectInDocumentOrder(*_root, values);
     if (lines.size() != values.size()) return false;
     _places.reserve(values.size());

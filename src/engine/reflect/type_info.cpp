@@ -194,7 +194,7 @@ void* TypeInfo::CastWith(void* object, const std::type_info& target, Catcher cat
 
 void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const {
     if (!json.is_object()) json::Fail(json, fmt::format("expected the fields of {}", _fullName));
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
         if (ReadMember(object, key, value, context) || key == "type" || !context.IsStrict()) continue;
         json::Fail(value, fmt::format("{} has no field '{}'", _fullName, key));
     }

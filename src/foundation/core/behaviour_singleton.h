@@ -28,7 +28,11 @@ public:
 protected:
     /// An override calls this first, and returns if the component is then no longer alive.
     void OnCreate() override {
-        if (Instance().Get() == this) return;
+        // The first of its kind to wake is the one: the search of every scene that Instance() makes for a missing one
+        // took a millisecond of a start for each kind.
+        Ref<T>& instance = *_instance;
+        if (!instance) instance = static_cast<T*>(this);
+        if (instance.Get() == this) return;
         detail::LogDuplicateSingleton(typeid(T));
         OnInstanceDuplicated();
     }

@@ -58,6 +58,38 @@ TEST_F(Sprites, ABakedSpriteIsFoundByEitherAddressAndShowsItsOwnPicture) {
     EXPECT_EQ(Sample(*tower, {0.1F, 0.5F}).a, 0);
 }
 
+TEST_F(Sprites, AnIndexIsReadAsJsonIsWhateverItsLayoutAndADamagedOneIsToldAndLeftOut) {
+    // Members in another order, one that no reader knows, escapes and spaces: read as any JSON reader reads them.
+    WriteFileAtomically(_folder.Path() / "sheets/Odd.atlas.json", R"({
+  "sprites": { "Wide\u00e9 \"one\"": { "white": true, "density": 4.0, "pivot": [0, 1], "page": 0,
+                                         "border": [4, 8, 12, 16], "rect": [2, 4, 40, 20], "later": [{}, null] } },
+  "pages": ["sheets/Test.0.png"], "note": "kept for tools", "labels": ["Odd", "Tested"] }
+)");
+    WriteFileAtomically(_folder.Path() / "sheets/Cut.atlas.json",
+                        R"({"labels":[],"pages":["sheets/Test.0.png"],"sprites":{"Gone":{"page":0,"rect":[1,)");
+    WriteFileAtomically(
+        _folder.Path() / "sheets/Short.atlas.json",
+        R"({"labels":[],"pages":[],"sprites":{"Half":{"page":0,"rect":[1,2,3,4],"border":[0,0,0,0]}}})");
+
+    const Ref<Sprite> odd = SpriteSheet::FindSprite("Odd/Wide\u00e9 \"one\"");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->Size(), Vector2(10, 5));
+    EXPECT_EQ(odd->Border(), Vector4(1, 2, 3, 4));
+    EXPECT_TRUE(odd->IsWhite());
+    EXPECT_EQ(SpriteSheet::NamesWithLabel("Tested"), (std::vector<std::string>{"Odd", "Test"}));
+    EXPECT_FALSE(SpriteSheet::FindSprite("Gone"));
+    EXPECT_FALSE(SpriteSheet::FindSprite("Half"));
+    EXPECT_TRUE(SpriteSheet::FindSprite("Test/Green"));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 2U);
+    for (const std::string_view file : {"Cut.atlas.json", "Short.atlas.json"}) {
+        EXPECT_EQ(std::ranges::count_if(
+                      errors, [&](const std::string& error) { return error.find(file) != std::string::npos; }),
+                  1)
+            << file;
+    }
+}
+
 using TextSprites = EngineTest;
 
 TEST_F(TextSprites, AnUnknownNumberIsLoggedOnceAndShowsTheFallback) {
