@@ -91,6 +91,22 @@ TEST_F(Homepage, ASceneInFrontOfTheAirportHidesItUntilItsTabsHaveGoneWhicheverWa
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// A frame is drawn before its end, where the screens' visibility settles: the HUD leaves in the frame that switches
+// the view, not a frame later beside the view's button that already names the other view.
+TEST_F(Homepage, ItGoesInTheFrameThatSwitchesTheViewAndIsBackWhenTheCameraArrives) {
+    Ref<Canvas> hud;
+    for (const Ref<Canvas>& canvas : Ui().GetComponentsInChildren<Canvas>(Inactive::Include))
+        if (canvas->GetSceneObject().Name() == "Hud") hud = canvas;
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->Enabled());
+    Ui().SwitchGameView();
+    EXPECT_FALSE(hud->Enabled()) << "in the frame drawn now";
+    RunFrames(90);
+    ASSERT_FALSE(Ui().IsExteriorView().Value());
+    EXPECT_TRUE(hud->Enabled());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
     UISkipTime& panel = *Ui().Get<UISkipTime>();
     EXPECT_FALSE(Ui().IsPopupOpened());
