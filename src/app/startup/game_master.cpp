@@ -188,9 +188,11 @@ Task<> GameMaster::LeaveAirport(bool fadeTransition) {
     Status::AirportSceneLoaded().SetValue(false);
     if (Status::SaveFileLoaded().Value()) UserSaveManager::ManualSave();
     UnloadHangar();
+    // The screen between two airports comes before the curtain goes with the interface's scene, or the bare
+    // airport would show for a frame between them.
+    if (_useLoadingBuffer) co_await _loadingBuffer.LoadSceneAsync(LoadSceneMode::Additive);
     co_await SceneManager::UnloadAsync(SceneNames::Gameplay);
     if (airport) co_await SceneManager::UnloadAsync(airport->SceneName());
-    if (_useLoadingBuffer) co_await _loadingBuffer.LoadSceneAsync(LoadSceneMode::Additive);
 
     ScreenStackExtensions::Clear(*_screenStack);
     Airport::Property().SetValue(nullptr);
@@ -302,8 +304,10 @@ void GameMaster::UnloadPlanetHub(Action onCompleted) {
 
 Task<> GameMaster::LeavePlanetHub() {
     if (!IsSceneLoaded(SceneNames::PlanetHub)) co_return;
-    UnloadIfLoaded(SceneNames::PlanetHub);
+    // The loading screen is there before the globe goes with its curtain: the other way round, a frame went black
+    // between them.
     co_await VelkorSceneUtils::LoadSceneAsync(SceneNames::Loading);
+    co_await SceneManager::UnloadAsync(SceneNames::PlanetHub);
     co_await NextFrame();
     ScreenStackExtensions::Clear(*_screenStack);
     _planetHubLoaded.SetValue(false);

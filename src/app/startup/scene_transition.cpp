@@ -21,6 +21,9 @@ Observable<Unit> SceneTransition::Play(float start, float end) {
     _image->SetEnabled(true);
     _image->SetRaycastTarget(true);
     _isPlaying.SetValueAndForceNotify(true);
+    // Drawn at its start from this frame on: the curtain that lifts off an airport just loaded covers it at once,
+    // where its first frame showed the last progress drawn, none of the screen hidden, and the airport flashed by.
+    Show(start);
     _disposable = EveryUpdate().TakeUntilDestroy(this).Subscribe([this] { Advance(); });
     return _isPlaying.WhereFalse().Take(1).AsUnit();
 }

@@ -25,6 +25,7 @@
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
+#include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/missions/mission_screens.h"
@@ -310,7 +311,13 @@ void UIManager::DisplayHomepage() {
 }
 
 void UIManager::HideHomepage() {
-    if (_homepageElement->IsVisible().Value()) _homepageElement->Close();
+    if (!_homepageElement->IsVisible().Value()) return;
+    _homepageElement->Close();
+    // Its visibility settles at the end of the frame, after the frame is drawn: hidden only then, the HUD would show in
+    // this frame beside what changes at once, as the view's button that already names the other view next to the
+    // hygiene button of the terminal, over a camera already on its way.
+    for (const Ref<ScreenDisplayer>& displayer : GetComponentsInChildren<ScreenDisplayer>(Inactive::Include))
+        if (displayer->Element() == _homepageElement) displayer->Hide();
 }
 
 void UIManager::ToggleHomepageCanvas() {

@@ -17,6 +17,7 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/screen_block_manager.h"
+#include "ui/shell/screen_layer.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
 
 namespace paxhaven {
@@ -46,6 +47,64 @@ TEST_F(Homepage, TheBackKeyCannotTakeAwayTheLastScreen) {
     EXPECT_EQ(Ui().GetScreenStack()->PopLast(), PopLastResult::NotAllowed);
     RunFrames(3);
     EXPECT_TRUE(Ui().HomePageElement()->IsVisible().Value());
+}
+
+// The profile and settings stand in front of the airport as a scene, whose frame leaves the HUD's bars half
+// uncovered: the HUD hides under it, and is back however the scene's tabs leave the stack.
+TEST_F(Homepage, ASceneInFrontOfTheAirportHidesItUntilItsTabsHaveGoneWhicheverWay) {
+    const Ref<ScreenElement> profile = Assets::Load<ScreenElement>("ProfileTab");
+    const Ref<ScreenElement> settings = Assets::Load<ScreenElement>("SettingsTab");
+    const Ref<ScreenElement>& hud = Ui().HomePageElement();
+    const struct {
+        const char* way;
+        Function<void()> close;
+    } ways[] = {
+        {"its close button", [&] { profile->Close(), settings->Close(); }},
+        {"the back key", [&] { EXPECT_EQ(Ui().GetScreenStack()->PopLast(), PopLastResult::Successful); }},
+        {"the other tab, then the back key",
+         [&] {
+             settings->ReplaceInFlow(ScreenLayer::Scene);
+             RunFrames(2);
+             EXPECT_FALSE(hud->IsVisible().Value()) << "between the tabs";
+             Ui().GetScreenStack()->PopLast();
+         }},
+        {"a window over it, the windows all closed at once, then the back key",
+         [&] {
+             Ui().OpenPaxOverviewWindow();
+             RunFrames(3);
+             Ui().CloseAll();
+             RunFrames(2);
+             EXPECT_FALSE(hud->IsVisible().Value()) << "the scene is still in front";
+             Ui().GetScreenStack()->PopLast();
+         }},
+    };
+    for (const auto& [way, close] : ways) {
+        profile->ReplaceInFlow(ScreenLayer::Scene);
+        RunFrames(2);
+        EXPECT_FALSE(hud->IsVisible().Value()) << way;
+        EXPECT_TRUE(hud->IsInStack().Value()) << way;
+        close();
+        RunFrames(2);
+        EXPECT_FALSE(profile->IsInStack().Value()) << way;
+        EXPECT_TRUE(hud->IsVisible().Value()) << way;
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// A frame is drawn before its end, where the screens' visibility settles: the HUD leaves in the frame that switches
+// the view, not a frame later beside the view's button that already names the other view.
+TEST_F(Homepage, ItGoesInTheFrameThatSwitchesTheViewAndIsBackWhenTheCameraArrives) {
+    Ref<Canvas> hud;
+    for (const Ref<Canvas>& canvas : Ui().GetComponentsInChildren<Canvas>(Inactive::Include))
+        if (canvas->GetSceneObject().Name() == "Hud") hud = canvas;
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->Enabled());
+    Ui().SwitchGameView();
+    EXPECT_FALSE(hud->Enabled()) << "in the frame drawn now";
+    RunFrames(90);
+    ASSERT_FALSE(Ui().IsExteriorView().Value());
+    EXPECT_TRUE(hud->Enabled());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {

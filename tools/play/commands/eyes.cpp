@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
@@ -157,6 +159,44 @@ void WaitFor(Player& player, Arguments& arguments) {
         throw Failure(fmt::format("{} did not {}", target.Name(), hidden ? "go" : "show"));
 }
 
+/// Whether the interface, as drawn now, hides every camera's picture: the frame is the same without them, and is not
+/// wholly black, as one that nothing drew.
+bool WorldCovered() {
+    const Bitmap frame = Graphics::CaptureFrame();
+    std::vector<Ref<Camera>> shut;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera->Enabled()) continue;
+        camera->SetEnabled(false);
+        shut.push_back(camera);
+    }
+    const Bitmap overlay = Graphics::CaptureFrame();
+    for (const Ref<Camera>& camera : shut) camera->SetEnabled(true);
+    const auto black = [](Color32 pixel) { return pixel.r == 0 && pixel.g == 0 && pixel.b == 0; };
+    if (std::ranges::all_of(overlay.Pixels(), black)) return false;
+    return std::ranges::equal(frame.Pixels(), overlay.Pixels(),
+                              [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
+}
+
+/// Plays until a curtain or a loading screen hides the whole world, and then frame by frame until the target is there,
+/// or gone, shown or not: the world stays hidden on each of those frames, the last included, as over a journey between
+/// the globe and an airport.
+void ExpectCoveredUntil(Player& player, Arguments& arguments) {
+    const Target target(arguments);
+    const bool gone = arguments.Accept("gone");
+    const TimeSpan limit = arguments.Empty() ? TimeSpan::FromSeconds(30) : arguments.Duration();
+    if (!player.RunUntil(WorldCovered, limit)) throw Failure("nothing came to hide the world");
+    for (double left = limit.TotalSeconds();; left -= Player::kFrameSeconds) {
+        if (!WorldCovered()) {
+            static_cast<void>(player.Screenshot("uncovered"));
+            throw Failure(
+                fmt::format("the world, or nothing, showed before {} was {}", target.Name(), gone ? "gone" : "there"));
+        }
+        if (target.Matches().empty() == gone) return;
+        if (left <= 0) throw Failure(fmt::format("{} is still {}", target.Name(), gone ? "there" : "missing"));
+        player.RunFrame();
+    }
+}
+
 void Screenshot(Player& player, Arguments& arguments) {
     fmt::print("{}\n", player.Screenshot(arguments.Text()).string());
 }
@@ -194,6 +234,9 @@ const Command commands[] = {
     {"expect-share", "TARGET of TARGET LEAST MOST",
      "The first is that many percent as tall as the second on the screen", ExpectShare},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
+    {"expect-covered-until", "TARGET [gone] [DURATION]",
+     "Once the world is hidden, it stays hidden on each frame until the target is there, or gone, shown or not",
+     ExpectCoveredUntil},
     {"screenshot", "NAME", "Writes NAME.png", Screenshot},
     {"dump", "[TARGET]", "Lists the texts and controls on the screen", Dump},
 };

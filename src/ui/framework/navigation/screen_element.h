@@ -50,10 +50,11 @@ protected:
     virtual Observable<AnimationType> ObserveAnimation();
     virtual Observable<bool> ObserveIsInStack();
     virtual Observable<bool> ObserveIsVisible();
+    /// In the stack, with nothing above it that hides it. Its visibility follows this at the end of each frame.
+    virtual bool IsUncovered() const;
 
 private:
     Observable<bool> EvaluateAtEndOfFrame(bool (ScreenElement::*whenStill)() const);
-    bool IsUncovered() const;
     bool IsOnTop() const;
 
     Ref<ScreenStack> _stack;
