@@ -8,6 +8,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/worksite.h"
+#include "datastores/images/texture_container.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/render/draw_statistics.h"
@@ -46,16 +47,23 @@ std::map<const Image*, bool> Pictures(const SceneObject& window) {
     return pictures;
 }
 
+/// An image that pictures from the bucket are loaded into, which may show them some frames late.
+bool FromTheBucket(const Image& image) {
+    return static_cast<bool>(image.GetComponent<TextureContainer>());
+}
+
 enum Drawing { kLaidOut, kDrawn };
 
 /// Opening each window of the airport's interface, from the tap to the end of the frame that lays it out, on a save
 /// with a year of history: the processor time of the whole process, at most 50 ms for each. The windows are the
 /// screens, and the information popup of each kind of building that stands, on its general and upgrades tabs. With
 /// `kDrawn` the frame is also drawn by the offscreen context, the airport behind the window included; `frame_ms` is
-/// such a frame without a window. An image of the window that shows no picture in that frame and one in a later frame
-/// is late: every built-in picture must be there at once, and only the pictures from the bucket, which is read
-/// asynchronously, are shown by other components. Counters: the windows, the median and the slowest of their times
-/// (each the median of the iterations), and the late pictures. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
+/// such a frame without a window. A window shows from the end of the frame that opens it, so the next frame is the
+/// first to draw it: an image of the window that shows no picture then, or is not there yet, as a list's row that comes
+/// later, and shows one in a later frame is late. Every built-in picture must be there at once; only the images that
+/// the bucket's pictures are loaded into, which are read asynchronously, may follow. Counters: the windows, the median
+/// and the slowest of their times (each the median of the iterations), and the late pictures, each of them named with
+/// the frames it came late. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
@@ -113,14 +121,23 @@ void OpenEveryWindow(benchmark::State& state) {
             const double took = ProcessMilliseconds() - start;
             state.PauseTiming();
             times[window.name].push_back(took);
+            // The window shows from the end of that frame: the next one is the first to draw it, after filling its
+            // lists.
+            Frames(1);
             const std::map<const Image*, bool> first = Pictures(*window.root);
-            Frames(30);
-            for (const auto& [image, shown] : Pictures(*window.root)) {
-                const auto before = first.find(image);
-                if (shown && before != first.end() && !before->second) {
-                    ++late;
-                    fmt::print(stderr, "{}: {} shows its picture late\n", window.name, image->GetSceneObject().Name());
+            std::map<const Image*, int> came;
+            for (int later = 1; later <= 30; ++later) {
+                Frames(1);
+                for (const auto& [image, shown] : Pictures(*window.root)) {
+                    const auto before = first.find(image);
+                    if (shown && (before == first.end() || !before->second) && !FromTheBucket(*image))
+                        came.try_emplace(image, later);
                 }
+            }
+            for (const auto& [image, frames] : came) {
+                ++late;
+                fmt::print(stderr, "{}: {} shows its picture {} frames late{}\n", window.name, image->Path(), frames,
+                           first.contains(image) ? "" : ", in a new object");
             }
             window.close();
             Frames(10);

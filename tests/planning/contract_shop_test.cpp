@@ -72,6 +72,21 @@ TEST_F(ContractShop, TheCriterionChangedLastDecidesFirst) {
     }
 }
 
+// A shop that opens at the end of a frame fills its list in the next, which is the first to draw it.
+TEST_F(ContractShop, TheSortsComeAtOnceToAShopThatOpensAndTheirChangesOnceAFrameAtItsEnd) {
+    ContractShopSortGroupHolder& sorts = Part<ContractShopSortGroupHolder>();
+    std::vector<ContractShopSortParams> heard;
+    const Subscription listening =
+        sorts.SortParams().Subscribe([&heard](const ContractShopSortParams& criteria) { heard.push_back(criteria); });
+    ASSERT_EQ(heard.size(), 1U);
+    sorts.SetToNextDirection(ContractShopSortType::Reward);
+    sorts.SetToNextDirection(ContractShopSortType::SlotTime);
+    EXPECT_EQ(heard.size(), 1U);
+    RunFrames();
+    ASSERT_EQ(heard.size(), 2U);
+    EXPECT_NE(heard.back(), heard.front());
+}
+
 TEST_F(ContractShop, WhatIsLackingShowsFirstAndTheLastIconStandsForWhatDoesNotFit) {
     for (const char* id : {"faro_fuel", "faro_catering", "faro_inspection", "faro_cabin_cleaning"})
         LicenceScreenManager::Instance()->FindLicence(id)->Restore({id, LicenceState::Lost});

@@ -26,8 +26,11 @@ class ContractShopSortGroupHolder final : public Behaviour {
     REFLECTED(ContractShopSortGroupHolder, Behaviour);
 
 public:
-    /// At the end of the frame: at first, and then after each change.
-    Observable<ContractShopSortParams> SortParams() const { return _sortParams.ThrottleToEndOfFrame(); }
+    /// The present list at once, so that a shop that opens at the end of a frame fills its list in the next, the first
+    /// that draws it; then the last change of each frame at its end.
+    Observable<ContractShopSortParams> SortParams() const {
+        return _sortParams.AsObservable().Skip(1).ThrottleToEndOfFrame().StartWith(_sortParams.Value());
+    }
     /// Up, then down, then up again.
     void SetToNextDirection(ContractShopSortType type);
     void ResetSorts() { _sortParams.SetValue({}); }

@@ -155,16 +155,24 @@ void FTUEDialogPanel::ShowPage(int index) {
     page->Read.SetValue(false);
     _dialog->StartDialogPlay(page);
     const auto read = page->Read.Where([](bool done) { return done; }).Take(1);
+    _awaitingTap = false;
     _progression =
         read.SelectMany([page](bool) { return page->GetCompletionObservable().Take(1); }).Subscribe([this, index] {
+            // Passed: the arrow that asked for the tap goes, the last page's too, which stays up with nothing to pass.
+            _awaitingTap = false;
+            _animation->HideSkipArrow();
             OnNextPage.Trigger();
             if (index + 1 < static_cast<int>(_pages.size())) ShowPage(index + 1);
         });
-    _pageReadDisposable = read.Subscribe([this] { _animation->ShowSkipArrow(); });
+    _pageReadDisposable = read.Subscribe([this] {
+        _awaitingTap = true;
+        _animation->ShowSkipArrow();
+    });
 }
 
 void FTUEDialogPanel::Hide() {
     _displayed.SetValue(false);
+    _awaitingTap = false;
     _progression.Dispose();
     _pageReadDisposable.Dispose();
     _opening.Dispose();

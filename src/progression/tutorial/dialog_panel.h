@@ -65,6 +65,11 @@ public:
     void Show(FunnelBlock& block, const FTUEDialog& dialog);
     void Hide();
     const ReadOnlyReactiveProperty<bool>& Displayed() const { return _displayed; }
+    /// The page that is said in full and waits for the tap that passes it, as its blinking arrow asks; none while the
+    /// panel is hidden, a page is still being said, or the last one has been passed.
+    const FTUEDialogPage* PageAwaitingTap() const {
+        return _displayed.Value() && _awaitingTap ? _currentPage.get() : nullptr;
+    }
     /// At the bottom of the screen, or at its top while the rectangle, in screen pixels, lies in the lower half.
     void KeepClearOf(const std::optional<Rect>& hole);
     /// At each page passed, the last one included.
@@ -89,6 +94,7 @@ private:
     int _currentPageIndex = 0;
     Subscription _pageReadDisposable, _progression, _opening, _blockCompletion;
     ReactiveProperty<bool> _displayed;
+    bool _awaitingTap = false;
 };
 
 }  // namespace paxhaven

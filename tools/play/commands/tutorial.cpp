@@ -9,6 +9,7 @@
 #include "play/command.h"
 #include "play/gestures.h"
 #include "play/target.h"
+#include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/ftue_controller.h"
 #include "progression/tutorial/ftue_player_pref.h"
 #include "progression/tutorial/funnel_config.h"
@@ -42,10 +43,38 @@ std::optional<Vector2> Reachable(const Target& highlight) {
     }
 }
 
+/// Marta's page that is said in full and waits for a tap on her card; none while she is quiet or still saying it.
+const FTUEDialogPage* MartasPageAwaitingTap() {
+    const Ref<FTUEController>& overlay = FTUEController::Instance();
+    return overlay && overlay->Dialog() ? overlay->Dialog()->PageAwaitingTap() : nullptr;
+}
+
+/// Where a finger taps Marta's card while her page waits for that.
+std::optional<Vector2> MartasCard() {
+    if (!MartasPageAwaitingTap()) return std::nullopt;
+    Arguments card({Word{"Tutorial/dialog/Card"}});
+    return Reachable(Target(card));
+}
+
+/// Reads Marta's next pages as a player does: waits for each to be said in full, and taps her card to pass it.
+void PassMartasPages(Player& player, Arguments& arguments) {
+    const int pages = arguments.Empty() ? 1 : arguments.Integer();
+    for (int page = 1; page <= pages; ++page) {
+        std::optional<Vector2> card;
+        if (!player.RunUntil([&card] { return (card = MartasCard()).has_value(); }, TimeSpan::FromSeconds(60)))
+            throw Failure(fmt::format("Marta said no page {} in full for a tap", page));
+        const FTUEDialogPage* tapped = MartasPageAwaitingTap();
+        Tap(player, *card);
+        if (!player.RunUntil([tapped] { return MartasPageAwaitingTap() != tapped; }, TimeSpan::FromSeconds(1)))
+            throw Failure(fmt::format("Marta's page {} did not pass at a tap on her card", page));
+    }
+}
+
 /// Plays on, and each second does what the tutorial asks, as a stranger does: with two highlights it drags the smaller
 /// onto the larger, as the planning's card onto its ramp (the card floats above the finger, so the finger ends a
-/// little below); with one it taps it; with none, or none that a finger reaches yet, it waits. The day's calendars,
-/// when they show, are collected first.
+/// little below); with one it taps it; with none it taps Marta's card while she speaks, as her pages wait for that;
+/// with neither, or none that a finger reaches yet, it waits. The day's calendars, when they show, are collected
+/// first.
 void FollowTutorial(Player& player, Arguments& arguments) {
     const double seconds = arguments.Duration().TotalMinutes() * 60;
     for (double played = 0; played < seconds; played += 1) {
@@ -67,7 +96,7 @@ void FollowTutorial(Player& player, Arguments& arguments) {
             const Vector2 to = Highlight(3 - carried).Point() + Vector2(0, -60);
             Drag(player, {.from = *from, .to = to, .moving = TimeSpan::FromSeconds(1)});
         } else {
-            const std::optional<Vector2> only = Reachable(Highlight(1));
+            const std::optional<Vector2> only = areas.empty() ? MartasCard() : Reachable(Highlight(1));
             if (!only) continue;
             played += 1;
             Tap(player, *only);
@@ -165,8 +194,11 @@ void ExpectTutorialResumed(Player& player, Arguments& arguments) {
 const Command commands[] = {
     {"follow-tutorial", "DURATION",
      "Plays on and does what the tutorial highlights: drags the smaller highlight onto the larger, or taps the only "
-     "one",
+     "one, or with none Marta's card while she speaks",
      FollowTutorial},
+    {"pass-marta", "[PAGES]",
+     "Waits for each of Marta's next pages, by default one, to be said in full, and taps her card to pass it",
+     PassMartasPages},
     {"expect-tutorial-resumed", "[LEDGER]",
      "The tutorial takes up again at its saved checkpoint, and nothing that the ledger's last check saw is lost",
      ExpectTutorialResumed},

@@ -170,29 +170,33 @@ void ChristmasCalendarRewardPopupAnimations::Reset() {
 
 void ChristmasCalendarRewardPopupAnimations::OpenPopupAnimation(bool giftClosed) {
     Reset();
-    TweenAlpha(_backgroundImage, 0.9F, 0.5F).SetLink(this);
-    TweenColor(_backgroundFadeImage, _backgroundFadeColor, 0.5F).SetLink(this);
+    _unwrapping = {
+        TweenAlpha(_backgroundImage, 0.9F, 0.5F).SetLink(this),
+        TweenColor(_backgroundFadeImage, _backgroundFadeColor, 0.5F).SetLink(this),
+        TweenScale(_giftRect, 1, 0.5F).SetEase(Ease::OutQuad).SetLink(this),
+        TweenAnchoredPosition(_giftClosedRect, {_giftClosedRect->AnchoredPosition().x, 0}, 0.35F)
+            .SetEase(Ease::OutBack)
+            .OnComplete([this, giftClosed] {
+                if (giftClosed) OpenGiftAnimation();
+            })
+            .SetLink(this),
+        TweenAlpha(_openWithAdsButtonCanvasGroup, 1, 0.5F).SetLink(this),
+    };
     for (const Ref<RectTransform>& text : {_topTextRect, _bottomTextRect})
-        TweenAnchoredPosition(text, {0, text->AnchoredPosition().y}, 0.35F).SetEase(Ease::OutQuad).SetLink(this);
+        _unwrapping.push_back(
+            TweenAnchoredPosition(text, {0, text->AnchoredPosition().y}, 0.35F).SetEase(Ease::OutQuad).SetLink(this));
     for (const Ref<RectTransform>& line : {_topLineRect, _bottomLineRect})
-        TweenAnchoredPosition(line, {0, line->AnchoredPosition().y}, 0.4F).SetEase(Ease::OutQuad).SetLink(this);
-    TweenScale(_giftRect, 1, 0.5F).SetEase(Ease::OutQuad).SetLink(this);
-    TweenAnchoredPosition(_giftClosedRect, {_giftClosedRect->AnchoredPosition().x, 0}, 0.35F)
-        .SetEase(Ease::OutBack)
-        .OnComplete([this, giftClosed] {
-            if (giftClosed) OpenGiftAnimation();
-        })
-        .SetLink(this);
-    TweenAlpha(_openWithAdsButtonCanvasGroup, 1, 0.5F).SetLink(this);
+        _unwrapping.push_back(
+            TweenAnchoredPosition(line, {0, line->AnchoredPosition().y}, 0.4F).SetEase(Ease::OutQuad).SetLink(this));
 }
 
 void ChristmasCalendarRewardPopupAnimations::OpenGiftAnimation() {
-    TweenScale(_giftClosedRect, 0.9F, 0.25F).SetDelay(0.25F).SetLink(this);
-    TweenAlpha(_giftMaskImage, 1, 0.25F).SetDelay(0.25F).SetLink(this);
-    ShakeRotation(_giftClosedRect, {0, 0, 15}, 0.25F, 10, 90)
-        .SetDelay(0.25F)
-        .OnComplete([this] { Burst(); })
-        .SetLink(this);
+    _unwrapping.push_back(TweenScale(_giftClosedRect, 0.9F, 0.25F).SetDelay(0.25F).SetLink(this));
+    _unwrapping.push_back(TweenAlpha(_giftMaskImage, 1, 0.25F).SetDelay(0.25F).SetLink(this));
+    _unwrapping.push_back(ShakeRotation(_giftClosedRect, {0, 0, 15}, 0.25F, 10, 90)
+                              .SetDelay(0.25F)
+                              .OnComplete([this] { Burst(); })
+                              .SetLink(this));
 }
 
 void ChristmasCalendarRewardPopupAnimations::Burst() {
@@ -217,10 +221,14 @@ void ChristmasCalendarRewardPopupAnimations::Burst() {
 }
 
 bool ChristmasCalendarRewardPopupAnimations::IsRevealing() const {
-    return std::ranges::any_of(_reveal, &Tween::IsActive);
+    return std::ranges::any_of(_unwrapping, &Tween::IsActive) || std::ranges::any_of(_reveal, &Tween::IsActive);
 }
 
 void ChristmasCalendarRewardPopupAnimations::FinishReveal() {
+    // The end of the gift's drop starts its shake, and the end of the shake its burst: each round ends what the one
+    // before started, down to the burst's fades.
+    while (std::ranges::any_of(_unwrapping, &Tween::IsActive))
+        for (const Tween& step : std::exchange(_unwrapping, {})) step.Complete();
     for (const Tween& fade : _reveal) fade.Complete();
 }
 
@@ -392,8 +400,8 @@ void ChristmasCalendarRewardPopup::CloseActions() {
 }
 
 void ChristmasCalendarRewardPopup::InitializeActions() {
-    // "Tap to continue" shows as the gift bursts open, while what it held is still fading in, for long on a slow
-    // machine: a tap then shows it whole, and only the next one goes on.
+    // The popup takes taps from its entrance, while the gift drops, shakes and bursts open and what it held fades in,
+    // for long on a slow machine: a tap then shows the gift open and whole at once, and only the next one goes on.
     _confirmButton->OnClick()
         .Subscribe([this] { _animations->IsRevealing() ? _animations->FinishReveal() : Close(); })
         .AddTo(this);

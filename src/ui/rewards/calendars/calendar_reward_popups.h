@@ -38,9 +38,9 @@ class ChristmasCalendarRewardPopupAnimations final : public Behaviour {
 public:
     void OpenPopupAnimation(bool giftClosed);
     void OpenGiftAnimation();
-    /// From the gift's burst until what it held has faded in.
+    /// From the popup's entrance, through the gift's drop, shake and burst, until what it held has faded in.
     bool IsRevealing() const;
-    /// Shows at once what the burst gift held, as the end of its fading in would.
+    /// Shows at once the gift open and what it held, as the end of its unwrapping would.
     void FinishReveal();
 
 private:
@@ -62,8 +62,9 @@ private:
     Color _transparent{1, 1, 1, 0};
     Color _backgroundFadeColor, _tapToToContinueColor;
     bool _started = false;
-    /// The burst's fades, but for the endless beat of the tap's text.
-    std::vector<Tween> _reveal;
+    /// The entrance and the gift's steps up to its burst; the burst's fades, but for the endless beat of the tap's
+    /// text.
+    std::vector<Tween> _unwrapping, _reveal;
 };
 
 class CalendarRewardAdButton final : public ShowRewardedAdButton {
