@@ -113,7 +113,7 @@ TEST_F(Services, ASaveTravelsToAnotherDataFolderAndLeavesNoJournalThere) {
     Engine::Reset();
 }
 
-TEST_F(Services, AnAccountMadeByAStartIsKnownBeforeItIsWrittenAndReachesTheDiskBeforeTheCloudCopy) {
+TEST_F(Services, AnAccountMadeByAStartIsKnownBeforeItIsWrittenAndAnUploadWaitsForIt) {
     Engine::Reset();
     const DataFolder other(TempFolder() / "other", TempFolder() / "other-services");
     DeferredWrites::Hold();
@@ -128,15 +128,18 @@ TEST_F(Services, AnAccountMadeByAStartIsKnownBeforeItIsWrittenAndReachesTheDiskB
     EXPECT_EQ(BackendManager::PlayerEntityId(), player);
     EXPECT_FALSE(fs::exists(backend / "identities.json"));
 
+    // An upload waits for them, which are then written a file a frame.
     MakeSave();
-    EXPECT_EQ(Upload(), true);
+    EXPECT_EQ(Upload(), std::nullopt);
+    DeferredWrites::Release();
+    RunFrames(30);
+    EXPECT_TRUE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
     EXPECT_TRUE(fs::exists(backend / "identities.json"));
     bool dated = false;
     for (const auto& entry : fs::recursive_directory_iterator(backend))
         if (entry.path().filename() == "account.json")
             dated = Json::parse(ReadFile(entry.path())).value("files", Json::object()).contains("UserSave.zip");
     EXPECT_TRUE(dated);
-    DeferredWrites::Release();
     Engine::Reset();
 }
 

@@ -72,7 +72,10 @@ bool Engine::HasFocus() {
 void Engine::SetFocus(bool hasFocus) {
     if (std::exchange(application->hasFocus, hasFocus) == hasFocus) return;
     // A game in the background may be closed at any moment, as the save's commits are synced then.
-    if (!hasFocus) DeferredWrites::WriteAll();
+    if (!hasFocus) {
+        DeferredWrites::Release();
+        DeferredWrites::WriteAll();
+    }
     TellBehaviours([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(hasFocus); });
     TellBehaviours([&](Behaviour& behaviour) { behaviour.OnApplicationPause(!hasFocus); });
     RunGuarded([&] { application->focusChanged.OnNext(hasFocus); });

@@ -342,11 +342,12 @@ private:
 
     /// The store tells the server of each purchase; its contents wait in the inventory of the player who was logged in
     /// when the server heard of it.
+    /// An account that has bought nothing is left as it is: reading the inventory writes nothing.
     static void ReceiveStorePurchases(Json& account) {
-        if (!account["store_receipts"].is_array()) account["store_receipts"] = Json::array();
         for (const StoreTransaction& transaction : IStore::PaidTransactions()) {
             // Looked up each time: giving a first item adds the inventory to the account, which moves its values.
             Json& received = account["store_receipts"];
+            if (!received.is_array()) received = Json::array();
             if (std::ranges::count(received, Json(transaction.TransactionId)) > 0) continue;
             received.push_back(transaction.TransactionId);
             Give(account, transaction.ProductId);

@@ -127,6 +127,8 @@ TEST_F(DataFolderTest, WhatWaitsIsWrittenBeforeAFileWrittenNowAndWhenTheGameLose
         Engine::SetFocus(false);
         EXPECT_EQ(TryReadFile(_path / "a"), "a in the background");
         Engine::SetFocus(true);
+        EXPECT_FALSE(DeferredWrites::IsHeld());
+        DeferredWrites::Hold();
         Preferences::SetInt("level", 2);
         Engine::RunFrame(0);
         EXPECT_EQ(DeferredWrites::Waiting(), 1);
