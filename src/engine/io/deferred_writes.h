@@ -13,8 +13,8 @@ namespace paxhaven {
 ///
 /// While held, Write keeps the file's bytes in memory, and Read gives them as the file's. Once released, what was kept
 /// is written one file at the end of each frame, first kept first written, each as WriteFileAtomically writes it; all
-/// of it at once (and let go) when the game loses the focus or quits, when the data folder closes, at a reset, or
-/// before a file that is written now: the files reach the disk in the order they were written, and a write that the
+/// of it at once when the game loses the focus or quits (which also lets go), when the data folder closes, at a reset,
+/// or before a file that is written now: the files reach the disk in the order they were written, and a write that the
 /// game reports as saved never lands before one that came before it.
 class DeferredWrites {
 public:
