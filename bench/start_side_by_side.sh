@@ -53,10 +53,10 @@ measure() {
 
 median() { sort -n | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }'; }
 
-# A first start leaves the save that the starts with a save go on with.
+# A first start, played to its end as a player closes the game, leaves the save that the starts with a save go on
+# with: a start stopped at its line has not written yet what it leaves for the frames after it.
 mkdir -p "$scratch/saved"
-measure "phase play" "$build/paxhaven-play" "$scratch/start.play" --phases --data-dir "$scratch/saved" \
-  --out "$scratch/shots" > /dev/null
+"$build/paxhaven-play" "$scratch/start.play" --phases --data-dir "$scratch/saved" --out "$scratch/shots" > /dev/null
 
 : > "$scratch/new" && : > "$scratch/save" && : > "$scratch/peer"
 for run in $(seq "$runs"); do

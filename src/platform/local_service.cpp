@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/io/file.h"
 #include "engine/io/web_request.h"
 #include "engine/io/yaml.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kTargets[] = {"all",        "ads",    "backend", "buc
 constexpr std::uintmax_t kMaxRecordFileSize = 1 << 20;
 
 Json ReadMap(const fs::path& file) {
-    const Json map = Json::parse(TryReadFile(file).value_or("{}"), nullptr, false);
+    const Json map = Json::parse(DeferredWrites::Read(file).value_or("{}"), nullptr, false);
     return map.is_object() ? map : Json::object();
 }
 
@@ -86,7 +87,13 @@ void LocalService::WriteState(const Json& state, const std::string& file) const 
     // Each write waits for the disk, and a start tells the push service the same tags again, one at a time.
     const fs::path path = Folder() / file;
     const std::string text = Print(state, 2);
-    if (TryReadFile(path) != text) WriteFileAtomically(path, text);
+    if (DeferredWrites::Waits(path) || DeferredWrites::Read(path) != text) DeferredWrites::WriteNow(path, text);
+}
+
+void LocalService::WriteStateLater(const Json& state, const std::string& file) const {
+    const fs::path path = Folder() / file;
+    std::string text = Print(state, 2);
+    if (DeferredWrites::Read(path) != text) DeferredWrites::Write(path, std::move(text));
 }
 
 void LocalService::AppendRecord(const fs::path& file, Json record) {

@@ -52,8 +52,11 @@ protected:
 
     /// A map from a file of the service's folder. A missing or damaged file gives an empty one.
     Json ReadState(const std::string& file = "state.json") const;
-    /// Leaves a file that holds the same state already as it is.
+    /// Leaves a file that holds the same state already as it is. Written now, after what waits (DeferredWrites).
     void WriteState(const Json& state, const std::string& file = "state.json") const;
+    /// The same for what the service keeps for itself and the game tells no player is saved, which a start may leave
+    /// for after its first playable frame (DeferredWrites). ReadState reads it meanwhile.
+    void WriteStateLater(const Json& state, const std::string& file = "state.json") const;
     /// Adds a dated line to a JSON-lines file. A full file becomes "<file>.old", in the place of the one before.
     static void AppendRecord(const std::filesystem::path& file, Json record);
     /// A YAML file of content/remote. Throws when it is missing or unreadable.

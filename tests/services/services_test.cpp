@@ -8,8 +8,10 @@
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/in_game_loading.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/input/desktop.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/zip.h"
@@ -108,6 +110,36 @@ TEST_F(Services, ASaveTravelsToAnotherDataFolderAndLeavesNoJournalThere) {
     EXPECT_EQ(Download(), true);
     EXPECT_TRUE(Save() == original);
     EXPECT_FALSE(fs::exists(Journal()));
+    Engine::Reset();
+}
+
+TEST_F(Services, AnAccountMadeByAStartIsKnownBeforeItIsWrittenAndAnUploadWaitsForIt) {
+    Engine::Reset();
+    const DataFolder other(TempFolder() / "other", TempFolder() / "other-services");
+    DeferredWrites::Hold();
+    LogIn();
+    ASSERT_TRUE(BackendManager::LoggedIn().Value());
+    const fs::path backend = DataFolder::ServicesPath() / "backend";
+    EXPECT_FALSE(fs::exists(backend / "identities.json"));
+    // The next login finds the account that waits to be written.
+    const std::string player = BackendManager::PlayerEntityId();
+    BackendManager::LoginManager().Login();
+    RunFrames(5);
+    EXPECT_EQ(BackendManager::PlayerEntityId(), player);
+    EXPECT_FALSE(fs::exists(backend / "identities.json"));
+
+    // An upload waits for them, which are then written a file a frame.
+    MakeSave();
+    EXPECT_EQ(Upload(), std::nullopt);
+    DeferredWrites::Release();
+    RunFrames(30);
+    EXPECT_TRUE(BackendClientUtils::SaveSuccessfullyUploaded().Value());
+    EXPECT_TRUE(fs::exists(backend / "identities.json"));
+    bool dated = false;
+    for (const auto& entry : fs::recursive_directory_iterator(backend))
+        if (entry.path().filename() == "account.json")
+            dated = Json::parse(ReadFile(entry.path())).value("files", Json::object()).contains("UserSave.zip");
+    EXPECT_TRUE(dated);
     Engine::Reset();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/assets/content_index.h"
 #include "engine/core/date_time.h"
 #include "engine/core/errors.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
 #include "engine/locale/translations.h"
@@ -132,8 +133,10 @@ void TagGameAsReady() {
     ContentIndex::LetGoOfLoadedValues();
     SystemMemory::ReturnFreeHeap();
     Status::GameReady().SetValue(true);
-    // The windows that wait unseen were left for the frames after the first one that the player sees.
+    // The windows that wait unseen were left for the frames after the first one that the player sees, and so were
+    // the files that the start wrote for itself.
     UiLayout::LayOutHiddenOverFrames();
+    DeferredWrites::Release();
 }
 
 void OnSimulationCompleted() {

@@ -14,6 +14,7 @@
 #include "datastores/sql/database.h"
 #include "economy/wallet/financial_operation_id.h"
 #include "engine/art/model.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/io/preferences.h"
 #include "engine/io/system_memory.h"
 #include "engine/reactive/timers.h"
@@ -93,6 +94,9 @@ void GameMaster::OnDestroy() {
 }
 
 Task<> GameMaster::LoadAll() {
+    // What the start writes for itself waits for its first playable frame (FirstLoadingManager): each file would wait
+    // for the disk before it.
+    DeferredWrites::Hold();
     const Observable<Unit> dependencies = SceneManager::LoadAsync(SceneNames::Dependencies);
     co_await SceneManager::LoadAsync(SceneNames::Loading);
     try {

@@ -21,8 +21,12 @@ Observable<std::string> Download(const std::string& url) {
     });
 }
 
+/// The images are a cache, as their database is: a file that is missing or damaged is removed with its record when it
+/// is read, and downloaded again. Each sync would wait for the disk, and a start downloads a dozen.
 Observable<Unit> SaveTexture(const std::string& file, const std::string& bytes) {
-    return ThreadPool::Run([file, bytes] { WriteFileAtomically(file, bytes); });
+    return ThreadPool::Run([file, bytes] {
+        if (!WriteCacheFile(file, bytes)) throw IoError("Cannot write " + file);
+    });
 }
 
 }  // namespace

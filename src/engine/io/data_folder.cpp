@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/io/deferred_writes.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
 
@@ -55,6 +56,8 @@ DataFolder::DataFolder(const fs::path& folder, const fs::path& services)
 
 DataFolder::~DataFolder() {
     Preferences::Unload();
+    // What a start left for later goes to this folder.
+    DeferredWrites::WriteAll();
     innermost = _outer;
     close(_lockFile);
 }

@@ -11,7 +11,7 @@ public:
     /// Creates the folder if need be. `services` defaults to a folder inside it. Throws an IoError, fit to show to
     /// the player, when the folder cannot be written or another instance of the game is using it.
     explicit DataFolder(const std::filesystem::path& folder, const std::filesystem::path& services = {});
-    /// Saves the preferences.
+    /// Saves the preferences, and writes what waits (DeferredWrites).
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

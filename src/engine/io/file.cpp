@@ -90,15 +90,16 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     }
 }
 
-void WriteCacheFile(const fs::path& file, std::string_view bytes) {
+bool WriteCacheFile(const fs::path& file, std::string_view bytes) {
     std::error_code failed;
     fs::create_directories(file.parent_path(), failed);
     const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
     std::FILE* stream = std::fopen(draft.c_str(), "wbe");
-    if (!stream) return;
+    if (!stream) return false;
     const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1;
-    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
-        fs::remove(draft, failed);
+    if (std::fclose(stream) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    fs::remove(draft, failed);
+    return false;
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {

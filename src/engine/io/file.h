@@ -25,8 +25,9 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& file);
 /// or the new one. Throws IoError.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 /// For what the game can make again, a cache: creates the folder if need be and replaces the file whole, or leaves it
-/// as it was, without waiting for the disk. Whatever a power cut leaves must fail its reader's own check.
-void WriteCacheFile(const std::filesystem::path& file, std::string_view bytes);
+/// as it was (and says false), without waiting for the disk. Whatever a power cut leaves must fail its reader's own
+/// check.
+bool WriteCacheFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// `relative` inside `folder`, or nothing when it would lead out of it. For names that come from outside the game.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);

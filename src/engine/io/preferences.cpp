@@ -5,7 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/io/data_folder.h"
-#include "engine/io/file.h"
+#include "engine/io/deferred_writes.h"
 
 namespace paxhaven {
 namespace {
@@ -15,12 +15,14 @@ public:
     Store() {
         if (!DataFolder::IsOpen()) return;
         _file = DataFolder::Path() / "preferences.json";
-        if (!std::filesystem::exists(_file)) return;
-        _written = TryReadFile(_file).value_or("");
+        // A start may not have written them yet.
+        const std::optional<std::string> written = DeferredWrites::Read(_file);
+        if (!written && !std::filesystem::exists(_file)) return;
+        _written = written.value_or("");
         _values = Json::parse(_written, nullptr, false);
         if (!_values.is_object()) SetDamagedFileAside();
     }
-    ~Store() { Save(); }
+    ~Store() { Save(false); }
 
     const Json* Find(std::string_view key) const {
         const auto found = _values.find(key);
@@ -39,14 +41,22 @@ public:
         _changed = true;
     }
 
-    void Save() {
-        if (!std::exchange(_changed, false) || _file.empty()) return;
+    /// At the end of the frame, what a start writes may wait (DeferredWrites); `now`, as the game asks for a value
+    /// that must outlast a kill, it reaches the disk before this returns.
+    void Save(bool now) {
+        if (_file.empty()) return;
+        const bool waits = now && DeferredWrites::Waits(_file);
+        if (!std::exchange(_changed, false) && !waits) return;
         // A value set and set back within a frame, as a start does, leaves the file as it was: each write waits for
         // the disk.
         std::string text = _values.dump(2, ' ', false, Json::error_handler_t::replace);
-        if (text == _written) return;
+        if (text == _written && !waits) return;
         RunGuarded([&] {
-            WriteFileAtomically(_file, text);
+            if (now) {
+                DeferredWrites::WriteNow(_file, text);
+            } else {
+                DeferredWrites::Write(_file, text);
+            }
             _written = std::move(text);
         });
     }
@@ -69,7 +79,9 @@ private:
 };
 
 Static<Store> store;
-const FrameHook saveChanges(FramePhase::EndOfFrame, Preferences::Save);
+const FrameHook saveChanges(FramePhase::EndOfFrame, [] {
+    if (store.IsCreated()) store->Save(false);
+});
 
 }  // namespace
 
@@ -113,7 +125,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (store.IsCreated()) store->Save();
+    if (store.IsCreated()) store->Save(true);
 }
 
 void Preferences::Unload() {

@@ -8,7 +8,8 @@ namespace paxhaven {
 /// Small device-local values, kept in "preferences.json" in the data folder (only in memory while none is open).
 /// A key holds one value; reading it as another type gives the fallback. Main thread only.
 ///
-/// Changes are saved at the end of the frame. A damaged file is set aside and the preferences start empty.
+/// Changes are saved at the end of the frame (those of a start may wait for its first playable frame: DeferredWrites).
+/// A damaged file is set aside and the preferences start empty.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);
@@ -22,7 +23,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the changes now. A failure is logged, and the next change tries again.
+    /// Writes the changes now, with what waits to be written before them (DeferredWrites). A failure is logged, and
+    /// the next change tries again.
     static void Save();
     /// Saves, then forgets the values, so that the next use reads the file.
     static void Unload();

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
@@ -70,6 +71,11 @@ bool Engine::HasFocus() {
 
 void Engine::SetFocus(bool hasFocus) {
     if (std::exchange(application->hasFocus, hasFocus) == hasFocus) return;
+    // A game in the background may be closed at any moment, as the save's commits are synced then.
+    if (!hasFocus) {
+        DeferredWrites::Release();
+        DeferredWrites::WriteAll();
+    }
     TellBehaviours([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(hasFocus); });
     TellBehaviours([&](Behaviour& behaviour) { behaviour.OnApplicationPause(!hasFocus); });
     RunGuarded([&] { application->focusChanged.OnNext(hasFocus); });

@@ -44,15 +44,21 @@ class LocalBackend final : public IBackendClient, LocalService {
                                            : Refusal(BackendErrorCode::ServiceUnavailable, "Service unavailable"));
     }
 
-    /// A request that reads or changes the account of the player who is logged in.
+    /// A request that reads or changes the account of the player who is logged in. What it changes is written at
+    /// once, unless `later`: the account's files, items and purchases are the player's.
     template <class Work>
-    auto WithAccount(std::string request, Work work) {
-        return Answer(std::move(request), [this, work] {
+    auto WithAccount(std::string request, Work work, bool later = false) {
+        return Answer(std::move(request), [this, work, later] {
             if (!IsLoggedIn()) throw Refusal(BackendErrorCode::NotAuthenticated, "Must be logged in");
             const Json before = ReadState(AccountFile());
             Json account = before;
             const auto result = work(account);
-            if (account != before) WriteState(account, AccountFile());
+            if (account == before) return result;
+            if (later) {
+                WriteStateLater(account, AccountFile());
+            } else {
+                WriteState(account, AccountFile());
+            }
             return result;
         });
     }
@@ -71,9 +77,10 @@ public:
             if (isNew) owner = ToUpperAscii(ReplaceAll(NewGuid(), "-", "").substr(0, 16));
             const std::string id = owner;
             _login = {id, "E" + id, "player"};
+            // A start killed before they are written makes a new account: the player has nothing in it yet.
             if (isNew) {
-                WriteState({{"created", Now()}, {"origination", credential.Provider}}, AccountFile());
-                WriteState(identities, "identities.json");
+                WriteStateLater({{"created", Now()}, {"origination", credential.Provider}}, AccountFile());
+                WriteStateLater(identities, "identities.json");
             }
             return _login;
         });
@@ -281,11 +288,15 @@ private:
         return pairs;
     }
 
+    /// The game's own data and statistics, which it tells again.
     Observable<Unit> Store(std::string request, std::string section, std::string key, Json value) {
-        return WithAccount(std::move(request), [=](Json& account) {
-            account[section][key] = value;
-            return Unit();
-        });
+        return WithAccount(
+            std::move(request),
+            [=](Json& account) {
+                account[section][key] = value;
+                return Unit();
+            },
+            true);
     }
 
     static std::string Parameter(const ServerFunctionRequest& request, const std::string& name) {
@@ -331,11 +342,12 @@ private:
 
     /// The store tells the server of each purchase; its contents wait in the inventory of the player who was logged in
     /// when the server heard of it.
+    /// An account that has bought nothing is left as it is: reading the inventory writes nothing.
     static void ReceiveStorePurchases(Json& account) {
-        if (!account["store_receipts"].is_array()) account["store_receipts"] = Json::array();
         for (const StoreTransaction& transaction : IStore::PaidTransactions()) {
             // Looked up each time: giving a first item adds the inventory to the account, which moves its values.
             Json& received = account["store_receipts"];
+            if (!received.is_array()) received = Json::array();
             if (std::ranges::count(received, Json(transaction.TransactionId)) > 0) continue;
             received.push_back(transaction.TransactionId);
             Give(account, transaction.ProductId);

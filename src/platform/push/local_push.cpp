@@ -65,7 +65,7 @@ public:
         if (!_kept) return;
         const auto [folder, state] = *std::exchange(_kept, std::nullopt);
         // What was kept for another data folder, as one test opens one after another, is not written.
-        if (folder == Folder()) WriteState(state);
+        if (folder == Folder()) WriteStateLater(state);
     }
 
 private:

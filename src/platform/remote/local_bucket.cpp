@@ -40,7 +40,7 @@ public:
 
     Observable<Unit> UpdateCatalogs(std::vector<std::string>) override {
         return Answer("UpdateCatalogs", [this] {
-            WriteState({{"catalogue", _release}});
+            WriteStateLater({{"catalogue", _release}});
             return Unit();
         });
     }
@@ -64,7 +64,7 @@ public:
                 held = size;
             }
             const auto finish = [=, this] {
-                if (total > 0) WriteState(state);
+                if (total > 0) WriteStateLater(state);
                 return DownloadStatus{total, total};
             };
             return (total == 0 ? AnswerEvenOffline("Download", finish) : Answer("Download", finish))

@@ -72,7 +72,7 @@ public:
 
     void SetOption(const std::string& name, bool enabled) override {
         Json state = ReadState();
-        if (std::exchange(state[name], enabled) != enabled) WriteState(state);
+        if (std::exchange(state[name], enabled) != enabled) WriteStateLater(state);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/io/crypto.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
@@ -117,6 +118,9 @@ Outgoing BytesToUpload(BackendSaveType type) {
 Task<> Upload(Action onSuccess, OnText onFailure, BackendSaveType type) {
     // The file is not whole until a replay has ended.
     co_await LightSimulation::SimulationIsRunning().WhereFalse().Take(1);
+    // What the start left for after its first playable frame is written first, a file a frame: the note below, which
+    // must reach the disk before the copy, would take all of it there in one frame.
+    co_await WaitUntil([] { return !DeferredWrites::IsHeld() && DeferredWrites::Waiting() == 0; });
     IBackendClient& client = IBackendClient::Instance();
     const std::string name = CloudName(type);
     const int chain = ++lastChain;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/io/file.h"
 #include "engine/io/log_file.h"
 #include "engine/io/preferences.h"
@@ -66,6 +68,73 @@ TEST_F(DataFolderTest, PreferencesAreReplacedWholeAtTheEndOfTheFrameOnceTheyDiff
     Engine::RunFrame(0);
     EXPECT_NE(ReadFile(_path / "preferences.json").find("new"), std::string::npos);
     EXPECT_NE(ReadFile(_path / "before").find("old"), std::string::npos);
+}
+
+TEST_F(DataFolderTest, WritesHeldByAStartAreReadAsKeptAndWrittenOneAFrameOnceReleased) {
+    const DataFolder folder(_path);
+    DeferredWrites::Hold();
+    Preferences::SetString("name", "kept");
+    DeferredWrites::Write(_path / "a", "first");
+    DeferredWrites::Write(_path / "b", "b");
+    DeferredWrites::Write(_path / "a", "second");
+    Engine::RunFrame(0);
+    EXPECT_EQ(DeferredWrites::Waiting(), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_path), {}), 2);  // the lock and the services
+    EXPECT_EQ(DeferredWrites::Read(_path / "a"), "second");
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetString("name"), "kept");
+
+    // First kept, first written, each at the end of a frame of its own after the one that let go.
+    DeferredWrites::Release();
+    Engine::RunFrame(0);
+    EXPECT_EQ(DeferredWrites::Waiting(), 3);
+    Engine::RunFrame(0);
+    EXPECT_EQ(TryReadFile(_path / "a"), "second");
+    EXPECT_FALSE(std::filesystem::exists(_path / "b"));
+    Engine::RunFrame(0);
+    EXPECT_EQ(TryReadFile(_path / "b"), "b");
+    EXPECT_FALSE(std::filesystem::exists(_path / "preferences.json"));
+    // What is written meanwhile goes to the disk at once, in the place of what waited for the same file.
+    Preferences::SetString("name", "now");
+    Engine::RunFrame(0);
+    EXPECT_EQ(DeferredWrites::Waiting(), 0);
+    EXPECT_NE(ReadFile(_path / "preferences.json").find("now"), std::string::npos);
+    DeferredWrites::Write(_path / "b", "at once");
+    EXPECT_EQ(TryReadFile(_path / "b"), "at once");
+}
+
+TEST_F(DataFolderTest, WhatWaitsIsWrittenBeforeAFileWrittenNowAndWhenTheGameLosesTheFocusOrTheFolderCloses) {
+    {
+        const DataFolder folder(_path);
+        DeferredWrites::Hold();
+        DeferredWrites::Write(_path / "a", "a");
+        DeferredWrites::Write(_path / "b", "b");
+        DeferredWrites::WriteNow(_path / "b", "b now");
+        EXPECT_EQ(DeferredWrites::Waiting(), 0);
+        EXPECT_EQ(TryReadFile(_path / "a"), "a");
+        EXPECT_EQ(TryReadFile(_path / "b"), "b now");
+
+        // As the game saves what must outlast a kill.
+        DeferredWrites::Write(_path / "a", "a again");
+        Preferences::SetInt("level", 1);
+        Engine::RunFrame(0);
+        EXPECT_FALSE(std::filesystem::exists(_path / "preferences.json"));
+        Preferences::Save();
+        EXPECT_EQ(TryReadFile(_path / "a"), "a again");
+        EXPECT_NE(ReadFile(_path / "preferences.json").find("level"), std::string::npos);
+
+        DeferredWrites::Write(_path / "a", "a in the background");
+        Engine::SetFocus(false);
+        EXPECT_EQ(TryReadFile(_path / "a"), "a in the background");
+        Engine::SetFocus(true);
+        EXPECT_FALSE(DeferredWrites::IsHeld());
+        DeferredWrites::Hold();
+        Preferences::SetInt("level", 2);
+        Engine::RunFrame(0);
+        EXPECT_EQ(DeferredWrites::Waiting(), 1);
+    }
+    EXPECT_EQ(Json::parse(ReadFile(_path / "preferences.json")).value("level", 0), 2);
+    DeferredWrites::Release();
 }
 
 TEST_F(DataFolderTest, DamagedPreferencesAreSetAside) {

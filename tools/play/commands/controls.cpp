@@ -6,9 +6,7 @@
 // a page, mail or copied text handed to the system, or the game asked to close.
 // What changes by itself while nobody touches the screen, such as a clock, does not count.
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "airlines/partnerships/player_airline.h"
 #include "airlines/partnerships/player_airline_manager.h"
@@ -19,6 +17,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/desktop.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/deferred_writes.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -72,10 +71,8 @@ std::string Rounded(Vector3 value) {
 
 std::string ReadPreferences() {
     if (!DataFolder::IsOpen()) return {};
-    std::ifstream file(DataFolder::Path() / "preferences.json");
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
+    // As the game has them: a start writes them after its first playable frame.
+    return DeferredWrites::Read(DataFolder::Path() / "preferences.json").value_or("");
 }
 
 /// The look of an object, but for what a control shows of its own press or state: the tint of its parts, and for a
