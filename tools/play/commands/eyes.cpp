@@ -101,6 +101,17 @@ void ExpectInLine(Player&, Arguments& arguments) {
                                   a < b ? "below" : "above", second.Name()));
 }
 
+void ExpectInColumn(Player&, Arguments& arguments) {
+    const Target first(arguments);
+    arguments.Accept("with");
+    const Target second(arguments);
+    const Rect a = ScreenRectOf(first), b = ScreenRectOf(second);
+    const float left = a.Min().x - b.Min().x, right = a.Max().x - b.Max().x;
+    if (std::abs(left) > 1 || std::abs(right) > 1)
+        throw Failure(fmt::format("{} runs from {:.0f} to {:.0f} across the screen, {} from {:.0f} to {:.0f}",
+                                  first.Name(), a.Min().x, a.Max().x, second.Name(), b.Min().x, b.Max().x));
+}
+
 void ExpectInside(Player&, Arguments& arguments) {
     const Target inner(arguments);
     arguments.Accept("within");
@@ -227,6 +238,8 @@ const Command commands[] = {
     {"expect-apart", "TARGET from TARGET [by PIXELS]",
      "Neither covers any part of the other on the screen, nor comes within that many pixels of it", ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
+    {"expect-in-column", "TARGET with TARGET",
+     "Both have the same left and right edges on the screen, within a pixel, as the rows of a table", ExpectInColumn},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
     {"mark", "TARGET [as NAME]", "Notes where it lies on the screen, for expect-unmoved", Mark},
     {"expect-unmoved", "TARGET [since NAME]", "It lies where it did when it was marked, within a pixel, as large",

@@ -6,6 +6,9 @@
 #include "engine/core/function.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/helpers/ui/user_interface_utils.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "planning/autoplanning/auto_planning_result.h"
@@ -187,5 +190,27 @@ void FlightsBinder::DisableFTUE() {
     _ghostFTUEFlightModel.reset();
     Refresh();
 }
+
+}  // namespace paxhaven
+
+namespace paxhaven {
+
+/// A flight that turns movable under the finger that held it takes that finger's drag: a hold that goes on into a move
+/// moves the flight, as the hint promises, where the rows under it would have scrolled. The card that was held has made
+/// way for this one, so the gesture has nothing of its own left to drag.
+class MovableFlightTakesHeldPointer final : public Behaviour {
+    REFLECTED(MovableFlightTakesHeldPointer, Behaviour);
+
+    void Update() override {
+        PointerEvent* pointer = EventSystem::FindPointer(0);
+        if (!pointer || pointer->dragging || !FlightsEditingMode::Enabled().Value()) return;
+        if (pointer->pressHit && pointer->pressHit->ActiveInHierarchy()) return;
+        if (pointer->pointerDrag && pointer->pointerDrag->IsChildOf(GetSceneObject())) return;
+        if (!RectTransform::Of(this)->ContainsScreenPoint(pointer->position)) return;
+        pointer->pointerDrag = &GetSceneObject();
+        EventSystem::Send(pointer->pointerDrag, &IDragHandler::OnInitializePotentialDrag, *pointer);
+    }
+};
+REFLECT(MovableFlightTakesHeldPointer);
 
 }  // namespace paxhaven
