@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/input/desktop.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
@@ -88,12 +89,18 @@ TEST_F(Controls, AClickIsAPressAndAReleaseOnTheSameLiveButton) {
     const Ref<Button> button = Get<Button>("Go");
     Note(button->OnClick(), "click");
 
+    EXPECT_EQ(EventSystem::LastClickFrame(), -1);
     Tap(Middle("Go"));
     EXPECT_EQ(TakeNotes(), "click");
     EXPECT_EQ(EventSystem::Selected(), _screen->Find("Go"));
+    // The click is remembered with its frame; a drag that ends elsewhere is no click, and leaves it.
+    EXPECT_EQ(EventSystem::LastClicked(), _screen->Find("Go"));
+    const std::int64_t clickFrame = EventSystem::LastClickFrame();
+    EXPECT_EQ(clickFrame, Time::FrameCount());
 
     Pull(Middle("Go"), {300, 0});
     Finger(Change::Up, Middle("Go") + Vector2(300, 0));
+    EXPECT_EQ(EventSystem::LastClickFrame(), clickFrame);
     Finger(Change::Down, Middle("Go"));
     Input::Push(InputInterrupted{});
     RunFrames(2);

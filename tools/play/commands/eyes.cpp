@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
@@ -81,11 +82,21 @@ void ExpectApart(Player&, Arguments& arguments) {
     const Target first(arguments);
     arguments.Accept("from");
     const Target second(arguments);
-    // With `by`, that many pixels of air lie between them as well.
+    // With `by`, that many pixels of air lie between them as well; with `within`, no more than that many.
     const float air = arguments.Accept("by") ? static_cast<float>(arguments.Number()) : 0;
+    const std::optional<float> most =
+        arguments.Accept("within") ? std::optional(static_cast<float>(arguments.Number())) : std::nullopt;
     const Rect a = ScreenRectOf(first), b = ScreenRectOf(second);
     const Vector2 low = glm::max(a.Min(), b.Min()) - air, high = glm::min(a.Max(), b.Max());
-    if (high.x <= low.x || high.y <= low.y) return;
+    if (high.x <= low.x || high.y <= low.y) {
+        // The air between them, along the way in which they lie apart.
+        const Vector2 gaps = glm::max(a.Min() - b.Max(), b.Min() - a.Max());
+        const float gap = std::max(gaps.x, gaps.y);
+        if (most && gap > *most)
+            throw Failure(fmt::format("{} lies {:.0f} pixels away from {}, more than {:.0f}", first.Name(), gap,
+                                      second.Name(), *most));
+        return;
+    }
     if (air > 0) throw Failure(fmt::format("{} comes within {:.0f} pixels of {}", first.Name(), air, second.Name()));
     throw Failure(fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first.Name(), second.Name(), high.x - low.x,
                               high.y - low.y));
@@ -235,8 +246,10 @@ const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
     {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
-    {"expect-apart", "TARGET from TARGET [by PIXELS]",
-     "Neither covers any part of the other on the screen, nor comes within that many pixels of it", ExpectApart},
+    {"expect-apart", "TARGET from TARGET [by PIXELS] [within PIXELS]",
+     "Neither covers any part of the other on the screen, nor comes within 'by' pixels of it, nor lies further than "
+     "'within' pixels from it",
+     ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-in-column", "TARGET with TARGET",
      "Both have the same left and right edges on the screen, within a pixel, as the rows of a table", ExpectInColumn},

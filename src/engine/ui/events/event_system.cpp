@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,13 @@ bool IsEnabledHandler(const Component& component, const ObjectFilter& kind) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
     return behaviour ? behaviour->IsActiveAndEnabled() : component.GetSceneObject().ActiveInHierarchy();
 }
+
+struct LastClick {
+    Ref<SceneObject> target;
+    std::int64_t frame = -1;
+};
+
+Static<LastClick> lastClick;
 
 /// Follows one pointer from frame to frame.
 class Pointer {
@@ -71,8 +79,10 @@ public:
     void Release() {
         const bool onTarget = EventSystem::FindHandler<IPointerClickHandler>(event.currentHit) == _clickTarget;
         EndPress();
-        if (event.eligibleForClick && onTarget)
+        if (event.eligibleForClick && onTarget) {
+            *lastClick = {_clickTarget, Time::FrameCount()};
             EventSystem::Send(_clickTarget, &IPointerClickHandler::OnPointerClick, event);
+        }
         if (event.dragging)
             EventSystem::Send(EventSystem::FindHandler<IDropHandler>(event.currentHit), &IDropHandler::OnDrop, event);
         EndGesture();
@@ -204,6 +214,14 @@ void EventSystem::SetSelected(const Ref<SceneObject>& object) {
     if (object == events->selected) return;
     Send(std::exchange(events->selected, object), &ISelectHandler::OnDeselect);
     if (object == events->selected) Send(object, &ISelectHandler::OnSelect);
+}
+
+Ref<SceneObject> EventSystem::LastClicked() {
+    return lastClick->target ? lastClick->target : nullptr;
+}
+
+std::int64_t EventSystem::LastClickFrame() {
+    return lastClick->frame;
 }
 
 PointerEvent* EventSystem::FindPointer(int pointerId) {

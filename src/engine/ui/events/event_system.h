@@ -23,6 +23,9 @@ public:
     /// The control that was pressed last. A press anywhere else clears it.
     static Ref<SceneObject> Selected();
     static void SetSelected(const Ref<SceneObject>& object);
+    /// The object that got the last click, and the frame it came in; -1 before any.
+    static Ref<SceneObject> LastClicked();
+    static std::int64_t LastClickFrame();
 
     /// The live record of a pointer that is down; otherwise null.
     static PointerEvent* FindPointer(int pointerId = 0);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
@@ -19,9 +23,10 @@
 
 namespace paxhaven {
 
-/// Where toasts hang from: below the HUD's top bar and the buttons under it, just below the header of a window, a popup
-/// or a scene, below a popup as small as a question, or under the buttons of a popup that has no header. A toast never
-/// covers a header's title, tabs or close button, nor the HUD's level, currencies and clock.
+/// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
+/// the control whose tap it answers, or below its header, its tabs and the first row of its content; below a popup as
+/// small as a question; or under the buttons of a popup that has no header. A toast never covers a header's title, tabs
+/// or close button, nor the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -49,6 +54,8 @@ class ToastPlace final : public UiBehaviour {
         // A bar at the bottom of the screen, as the selected building's, leaves the HUD's top bar in sight, and the
         // toast below it, as over the homepage.
         if (spot == Spot::OverPopup && IsBarAtTheBottom(TopPopup())) spot = Spot::Homepage;
+        // A panel that opens inside a window, as the planning's contracts to plan, is a part of that window.
+        if (spot == Spot::OverPopup && IsPartOfWindow(TopPopup())) spot = Spot::OverWindow;
         _spot = spot;
         _headerSearches = 0;
         _header = spot == Spot::OverPopup ? TopPopupHeader() : spot == Spot::Homepage ? nullptr : TopWindowHeader();
@@ -81,9 +88,14 @@ class ToastPlace final : public UiBehaviour {
         return popup && std::ranges::find(_barsAtTheBottom, popup) != _barsAtTheBottom.end();
     }
 
+    bool IsPartOfWindow(const Ref<ScreenElement>& popup) const {
+        return popup && std::ranges::find(_partsOfWindows, popup) != _partsOfWindows.end();
+    }
+
     /// A popup is as high as its content, so its header is found where it is, and followed while it pops in; a toast
     /// that comes later is fitted to the header as it shows.
     void LateUpdate() override {
+        NoteAnsweredControl();
         if (_spot == Spot::OverHeaderlessPopup) {
             // A popup may show its header a few frames after it opens, as it pops in.
             if (_headerSearches < _headerSearchFrames) {
@@ -167,11 +179,31 @@ class ToastPlace final : public UiBehaviour {
         return false;
     }
 
-    /// The toast's top lies a little below the header's bottom edge, its middle under the header's, over the top of
-    /// the window's body, which it may cover for the seconds it shows: the header's title, tabs and close button stay
-    /// in sight and within reach. Where the window's tabs are a row of their own at the top of its body, the toast
-    /// goes below that row too. A toast wider than the header, over a narrow popup, is made smaller until it fits
-    /// rather than stand out on either side.
+    /// A toast that comes right after a tap answers the control tapped, and is shown next to it until a tap on another;
+    /// one that comes by itself, after a tap on the HUD or on a screen that closed, or once the player has tapped on,
+    /// goes to its usual place.
+    void NoteAnsweredControl() {
+        std::vector<Ref<RectTransform>> shown = ShownToasts();
+        const bool arrived = std::ranges::any_of(shown, [&](const Ref<RectTransform>& toast) {
+            return std::ranges::find(_shownBefore, toast) == _shownBefore.end();
+        });
+        const std::int64_t click = EventSystem::LastClickFrame();
+        if (arrived) {
+            const bool justTapped = click >= 0 && click >= Time::FrameCount() - _answerFrames;
+            _answered = justTapped ? EventSystem::LastClicked() : nullptr;
+            _answeredClick = click;
+        }
+        // The same control tapped again gets the same answer, from the toast that shows already.
+        if (click != _answeredClick && EventSystem::LastClicked() == _answered) _answeredClick = click;
+        if (shown.empty() || click != _answeredClick) _answered = nullptr;
+        _shownBefore = std::move(shown);
+    }
+
+    /// Below the header, its row of tabs and the first row of the window's content, its middle under the header's;
+    /// or, for the toast that answers a tap on a control in the window's body, just below that control, or above it
+    /// where the window ends below it: what the player reads first in a window, its title, its tabs, the headings of
+    /// its columns or sections, stays in sight, and the answer shows where the player looks. A toast wider than the
+    /// header, over a narrow popup, is made smaller until it fits rather than stand out on either side.
     void FollowHeader() {
         const RectTransform& header = *_header;
         const Rect area = header.WorldRect();
@@ -183,11 +215,16 @@ class ToastPlace final : public UiBehaviour {
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
         Vector2 point{area.Center().x, top - _belowHeader * scale};
-        if (_spot == Spot::OverPopup)
-            if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
-                if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
-                point = *below;
-            }
+        if (const std::optional<Vector2> near = NextToAnswered(header, top, scale, width * fit)) {
+            point = *near;
+        } else {
+            if (!_shownBefore.empty()) point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
+            if (_spot == Spot::OverPopup)
+                if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
+                    if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
+                    point = *below;
+                }
+        }
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
 
@@ -216,6 +253,90 @@ class ToastPlace final : public UiBehaviour {
         const float bottom = RectTransform::Of(frame)->WorldRect().y - _bottomMargin * unit;
         if (bottom - height < screen.y + _bottomMargin * unit) return std::nullopt;
         return Vector2{point.x, bottom};
+    }
+
+    /// Where the toasts hang from to stand just below the control they answer, or just above it where the window ends
+    /// too soon below it, within the window and below its header and tabs, where that control shows in the window's
+    /// body.
+    std::optional<Vector2> NextToAnswered(const RectTransform& header, float top, float scale, float width) const {
+        if (!_answered || !Canvas::Shows(_answered.Get()) || IsFadedOut(*_answered)) return std::nullopt;
+        const RectTransform* control = RectTransform::Of(_answered.Get());
+        if (!control) return std::nullopt;
+        const Rect box = control->WorldRect();
+        const Rect area = header.WorldRect();
+        if (box.width <= 0 || box.Max().y > top + 1 || box.Max().x <= area.x || box.x >= area.Max().x)
+            return std::nullopt;
+        const float gap = _belowHeader * scale;
+        const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
+        // Below it first: a heading stands above what it heads, so that what lies below a control is the next one.
+        float y = box.y - gap;
+        if (y - height < BottomOfWindow(header, *_answered, scale) + gap) {
+            y = box.Max().y + gap + height;
+            if (y > top - gap) return std::nullopt;
+        }
+        const float margin = _headerMargin * scale;
+        const float half = std::min(width / 2, area.width / 2 - margin);
+        const float x = std::clamp(box.Center().x, area.x + margin + half, area.Max().x - margin - half);
+        return Vector2{x, y};
+    }
+
+    /// The bottom edge of the window that holds the control under that header: of the control's nearest container as
+    /// wide as the header that stands right below it, as a window's body, or that holds it too, as a window's frame;
+    /// or of the screen.
+    float BottomOfWindow(const RectTransform& header, const SceneObject& control, float scale) const {
+        const Rect area = header.WorldRect();
+        const float slack = _rowTouch * scale;
+        for (const SceneObject* at = control.Parent(); at; at = at->Parent()) {
+            const RectTransform* box = RectTransform::Of(at);
+            if (!box) continue;
+            const Rect part = box->WorldRect();
+            if (part.width < area.width - 2 * slack || part.height <= 0) continue;
+            const bool body = std::abs(part.Max().y - area.y) <= slack;
+            const bool frame = part.Max().y >= area.Max().y - slack && part.height > 2 * area.height;
+            if (body || frame) return part.y;
+        }
+        const SceneObject* parent = GetSceneObject().Parent();
+        const RectTransform* screen = parent ? RectTransform::Of(parent) : nullptr;
+        return screen ? screen->WorldRect().y : 0;
+    }
+
+    /// The bottom edge of the first row of the window's content, the headings of its columns, its day tabs, the
+    /// titles of its sections or its first cards, where that row starts right below `top`; otherwise `top`. A row is
+    /// made of what is drawn or tapped beside the topmost such thing, and what touches those, each lower than a row
+    /// may be: a list or a whole column is no row.
+    float BottomOfFirstRow(const RectTransform& header, float top, float scale) const {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* window = frame ? frame->Parent() : nullptr;
+        if (!window) return top;
+        const Rect area = header.WorldRect();
+        std::vector<Rect> items;
+        const auto consider = [&](const SceneObject& object) {
+            if (object.IsChildOf(&header.GetSceneObject()) || !Canvas::Shows(&object) || IsFadedOut(object)) return;
+            const Rect box = RectTransform::Of(&object)->WorldRect();
+            if (box.width <= 0 || box.height <= 0 || box.height > _tallestRow * scale) return;
+            if (box.Max().y > top + 1 || box.Max().y < top - _firstRowReach * scale) return;
+            if (box.Max().x <= area.x || box.x >= area.Max().x) return;
+            items.push_back(box);
+        };
+        for (const Ref<Graphic>& graphic : window->GetComponentsInChildren<Graphic>()) {
+            const Ref<Text> text = graphic->GetSceneObject().GetComponent<Text>();
+            if (!text || !text->GetText().empty()) consider(graphic->GetSceneObject());
+        }
+        for (const Ref<Selectable>& control : window->GetComponentsInChildren<Selectable>())
+            consider(control->GetSceneObject());
+        if (items.empty()) return top;
+        float bottom = std::ranges::max_element(items, {}, [](const Rect& box) { return box.Max().y; })->y;
+        // What starts above the row's bottom edge, or touches it, belongs to the row, and may lower it.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Rect& box : items) {
+                if (box.Max().y > bottom - _rowTouch * scale && box.y < bottom) {
+                    bottom = box.y;
+                    grew = true;
+                }
+            }
+        }
+        return bottom;
     }
 
     /// The bottom edge of the tabs that stand as a row of their own right under the header, at the top of the
@@ -304,6 +425,8 @@ class ToastPlace final : public UiBehaviour {
     Ref<ScreenStack> _screenStack;
     /// Popups that stand at the bottom of the screen as a bar, below which the homepage's top stays in sight.
     std::vector<Ref<ScreenElement>> _barsAtTheBottom;
+    /// Popups that open inside a window, over which the toast goes where it goes over that window.
+    std::vector<Ref<ScreenElement>> _partsOfWindows;
     /// From the top of the screen: below the HUD's top bar, its skip-time panel and its settings button.
     Vector2 _overHomepage{0, -212};
     /// From the middle of the screen: below where a window's or a scene's header ends, until that header is found.
@@ -318,16 +441,28 @@ class ToastPlace final : public UiBehaviour {
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
     float _tabsRowReach = 48;
+    /// How far below the header and its tabs the first row of the content may start for the toast to go below it,
+    /// and the tallest that a text or a control of that row may be.
+    float _firstRowReach = 96, _tallestRow = 120;
+    /// How close below a row a thing may start to belong to it.
+    float _rowTouch = 4;
+    /// For how many frames after a click a toast that shows answers it.
+    int _answerFrames = 4;
     /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
     int _headerSearches = 0;
     Ref<RectTransform> _header;
+    /// The control that the toasts answer, and the toasts that showed in the last frame.
+    Ref<SceneObject> _answered;
+    std::int64_t _answeredClick = -1;
+    std::vector<Ref<RectTransform>> _shownBefore;
     Ref<ScreenElement> _topScreen;
     Ref<SceneObject> _topPopup;
 };
-REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), _overHomepage, _overWindow, _overSceneHeader,
-        _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin, _smallestScale,
-        OPTIONAL(_tabsRowReach));
+REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), _overHomepage, _overWindow,
+        _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin,
+        _smallestScale, OPTIONAL(_tabsRowReach), OPTIONAL(_firstRowReach), OPTIONAL(_tallestRow), OPTIONAL(_rowTouch),
+        OPTIONAL(_answerFrames));
 
 }  // namespace paxhaven
