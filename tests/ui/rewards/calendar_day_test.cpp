@@ -126,21 +126,28 @@ _rewards:
     EXPECT_FALSE(Named<Text>(*plain, "name"));
 }
 
-// The popup fills before its animations start: the colours they keep are the prefab's, not those of the reset.
-TEST_F(CalendarDayTest, TodaysChristmasGiftOnceUnwrappedSaysTapToContinueInFullAtEveryFrame) {
+// The popup fills before its animations start: the colours they keep are the prefab's, not those of the reset. The
+// button takes a tap from the popup's entrance, which shows the gift open at once: on every frame that shows it, from
+// the first, through the drop, the shake and the burst, its label says so in full.
+TEST_F(CalendarDayTest, TodaysChristmasGiftSaysTapToContinueInFullOnEveryFrameItsButtonShows) {
     Boot();
     SeeTheDaysCalendars();
     Assets::Load<DailyRewardData>("ChristmasGift")->SetData(&Days()[2], ChristmasCalendarReward::TodayChristmasDay());
     Assets::Load<ScreenElement>("ChristmasCalendarRewardPopup")->Open(ScreenLayer::AlwaysOnTop);
-    RunFrames(150);
-    const Ref<ChristmasCalendarRewardPopup> popup = FindObjectOfType<ChristmasCalendarRewardPopup>();
-    ASSERT_TRUE(popup);
-    const Ref<Text> label =
-        Named<RectTransform>(popup->GetSceneObject(), "confirm")->GetComponentInChildren<Text>(Inactive::Include);
-    EXPECT_EQ(label->GetText(), "Tap to continue");
-    float faintest = 1;
-    for (int frame = 0; frame < 150; ++frame, RunFrames()) faintest = std::min(faintest, label->GetColor().a);
-    EXPECT_GT(faintest, 0.9F);
+    int framesShown = 0;
+    for (int frame = 0; frame < 300; ++frame, RunFrames()) {
+        const Ref<ChristmasCalendarRewardPopup> popup = FindObjectOfType<ChristmasCalendarRewardPopup>();
+        if (!popup) continue;
+        const Ref<RectTransform> button = Named<RectTransform>(popup->GetSceneObject(), "confirm");
+        if (!button->GetSceneObject().ActiveInHierarchy()) continue;
+        ++framesShown;
+        const Ref<Text> label = button->GetComponentInChildren<Text>(Inactive::Include);
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(label->GetSceneObject().ActiveInHierarchy());
+        EXPECT_EQ(label->GetText(), "Tap to continue");
+        EXPECT_GT(label->GetColor().a, 0.9F);
+    }
+    EXPECT_GT(framesShown, 250);
 }
 
 }  // namespace

@@ -152,8 +152,10 @@ void ChristmasCalendarRewardPopupAnimations::Reset() {
     const Vector2 screen = GetSceneObject().GetComponentInParent<Canvas>()->GetComponent<RectTransform>()->Size();
     _backgroundImage->SetColor(Color::Clear());
     for (const Ref<Image>& image : {_giftMaskImage, _rewardImage, _shineImage}) image->SetColor(_transparent);
+    // The button takes a tap from the popup's entrance on, where it shows the gift open at once: its label says so
+    // from then, where a green button stood blank through the whole unwrapping, for seconds on a slow machine.
     Tween::KillAll(_tapToContinueText);
-    _tapToContinueText->SetColor(_tapToToContinueColor.WithAlpha(0));
+    _tapToContinueText->SetColor(_tapToToContinueColor);
     _giftClosedImage->SetColor(Color::White());
     for (const Ref<RectTransform>& rect : {_topTextRect, _topLineRect, _bottomLineRect})
         rect->SetAnchoredPosition({screen.x / 2, rect->AnchoredPosition().y});
@@ -215,7 +217,7 @@ void ChristmasCalendarRewardPopupAnimations::Burst() {
         TweenAlpha(_rewardImage, 1, 0.5F).SetLink(this),
         TweenAlpha(_giftDetailsCanvasGroup, 1, 0.5F).SetLink(this),
     };
-    // Back at its own colour at once: a label that faded out from there would leave the button blank.
+    // Still at its own colour: a label that faded out from there would leave the button blank.
     _tapToContinueText->SetColor(_tapToToContinueColor);
     TweenAlpha(_tapToContinueText, 1, 1).SetLoops(-1, LoopType::Yoyo).SetLink(this);
 }
