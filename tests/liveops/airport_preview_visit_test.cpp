@@ -219,6 +219,24 @@ TEST_F(AirportPreviewVisit, WithoutAConfigurationNothingShowsOverTheHub) {
     EXPECT_FALSE(measuring->ActiveInHierarchy());
 }
 
+// A test that answers at once, as the local bucket does, shows no word of it; one that keeps the player waiting says
+// what it waits for, until it ends.
+TEST_F(AirportPreviewVisit, TheConnectionIsSaidToBeCheckedOnlyWhileTheTestKeepsThePlayerWaiting) {
+    Boot();
+    SeeTheDaysCalendars();
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    Open();
+    const Ref<SceneObject> measuring = controller->GetSceneObject().Find("Measuring");
+    ASSERT_TRUE(measuring);
+    EXPECT_FALSE(measuring->ActiveInHierarchy()) << "not in the test's first frames";
+    RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(measuring->ActiveInHierarchy());
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+    RunFor(TimeSpan::FromSeconds(10));
+    EXPECT_FALSE(measuring->ActiveInHierarchy());
+    EXPECT_TRUE(Assets::Load<ScreenElement>("AirportPreviewScreen")->IsInStack().Value());
+}
+
 // The card's button loads the preview once: clicked again while it loads or shows, it does nothing and sends nothing.
 TEST_F(AirportPreviewVisit, TheOpenButtonLoadsThePreviewOnceAndSaysSoWhenItHasLoaded) {
     Boot();

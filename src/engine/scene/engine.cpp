@@ -57,6 +57,9 @@ void Engine::RunFrame(double realSeconds, bool draw) {
     Behaviour::StartNewcomers();
     Behaviour::RunStep(Behaviour::kLateStep);
     Scheduler::Run(FramePhase::LateUpdate);
+    // So is what woke in the late update, such as the rows a list has just made: a row's bindings connect when it
+    // starts, and it is laid out and drawn with them.
+    Behaviour::StartNewcomers();
 
     Scheduler::Run(FramePhase::Layout);
     if (draw) Scheduler::Run(FramePhase::Draw);

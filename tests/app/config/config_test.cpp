@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
@@ -9,6 +11,9 @@
 #include "app/content/game_data_initializer.h"
 #include "app/startup/airport.h"
 #include "engine/art/sprite.h"
+#include "engine/core/json.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/yaml.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -78,6 +83,23 @@ TEST_F(Config, HaulsAreNamedAndPictured) {
     EXPECT_EQ(ToLocalizedString(HaulTypeMask::ShortHaul | HaulTypeMask::GeneralAviation), "Short haul");
     EXPECT_EQ(ToLocalizedString(HaulTypeFlags::ShortAndMedium), "");
     for (const HaulTypeFlags hauls : EnumValues<HaulTypeFlags>()) EXPECT_TRUE(GetIcon(hauls)) << ToString(hauls);
+}
+
+// Colour alone does not tell airlines apart in the planet hub's filters and the airline lists: each wears its own
+// emblem, on its logo as on its own.
+TEST_F(Config, EveryAirlineWearsAnEmblemOfItsOwn) {
+    const auto sheet = YamlDocument::Load(ContentFolders::Source() / "airlines/fleet/pictures/logos.sheet.yaml");
+    std::map<std::string, std::string> wearer;
+    for (const auto& [key, sprite] : sheet->Root().at("sprites").items()) {
+        if (!key.starts_with("SP_Emblem_")) continue;
+        const std::string airline = key.substr(std::string_view("SP_Emblem_").size());
+        const std::string emblem = sprite.get<std::string>();
+        const auto [first, unique] = wearer.emplace(emblem, airline);
+        EXPECT_TRUE(unique) << airline << " wears " << first->second << "'s " << emblem;
+        const Json& logo = sheet->Root().at("sprites").at("SP_Logo_" + airline).at("layers").back();
+        EXPECT_EQ(logo.at("icon").get<std::string>(), emblem) << airline;
+    }
+    EXPECT_GE(wearer.size(), 15U);
 }
 
 TEST_F(Config, AModelFollowsTheCurrentAirportAndKeepsItsLastTypeWhereItHasNone) {

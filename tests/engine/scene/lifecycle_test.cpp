@@ -189,6 +189,21 @@ TEST_F(Lifecycle, AFrameRunsItsStepsInOrderAndStartsWhatWokeDuringTheUpdate) {
               "a.create a.enable a.start a.update b.create b.enable routine tween b.start a.late b.late end");
 }
 
+// The rows that a list makes in its late update are laid out and drawn in the same frame, so they start first: a row
+// whose bindings connect at its start is never drawn without them.
+TEST_F(Lifecycle, WhatWokeInTheLateUpdateStartsBeforeTheLayout) {
+    const Ref<LifeProbe> a = Awake("a");
+    a->then = [made = false](LifeProbe&, const std::string& callback) mutable {
+        if (callback == "late" && !std::exchange(made, true))
+            std::ignore = SceneObject::Create("c")->AddComponent<LifeProbe>();
+    };
+    Scheduler::AfterFrames(0, FramePhase::Layout, Action([] { calls->push_back("layout"); })).Detach();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.create a.enable a.start a.update a.late c.create c.enable c.start layout");
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.update c.update a.late c.late");
+}
+
 TEST_F(Lifecycle, EveryCreationComesBeforeAnyStartAndSearchesSeeTheUnwoken) {
     const Ref<LifeProbe> a = Asleep("a");
     const Ref<LifeProbe> hidden = Asleep("hidden");

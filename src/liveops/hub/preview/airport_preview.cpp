@@ -48,6 +48,11 @@ REFLECT(ConnectionSpeedButton, _text, _timeout, _attempts);
 
 namespace {
 
+/// How long a connection test may run before the player is told that it does: a few frames, and half a second, so that
+/// one slow frame alone does not show it.
+constexpr std::int64_t kMeasuringQuietFrames = 3;
+constexpr double kMeasuringQuietSeconds = 0.5;
+
 void LogStep(const std::string& step) {
     Logs::Airport.Write("AirportPreview: {}", step);
 }
@@ -226,14 +231,24 @@ void AirportPreviewController::Initialize() {
 void AirportPreviewController::TestConnection() {
     constexpr int kAttempts = 3;
     _connectionIsGoodEnough = false;
-    _measuringPanel->SetActive(true);
+    // A test that answers within a few frames, as on a machine with no connection to measure, shows nothing; one that
+    // keeps the player waiting says what it waits for.
+    _measuringSlot = WaitUntil([start = Time::UnscaledNow(), frame = Time::FrameCount()] {
+                         return Time::FrameCount() - frame > kMeasuringQuietFrames &&
+                                Time::UnscaledNow() - start >= kMeasuringQuietSeconds;
+                     }).Subscribe([this] { _measuringPanel->SetActive(true); });
     _testSlot = _speedMeasure->TestSpeedWithAttempts(Settings().TimeoutDownload(), kAttempts)
                     .Subscribe([this](double speed) { OnConnectionSuccess(speed); },
                                [this](const Error& error) { OnConnectionFailed(error); });
 }
 
-void AirportPreviewController::OnConnectionSuccess(double speed) {
+void AirportPreviewController::EndMeasuring() {
+    _measuringSlot = {};
     _measuringPanel->SetActive(false);
+}
+
+void AirportPreviewController::OnConnectionSuccess(double speed) {
+    EndMeasuring();
     _connectionIsGoodEnough = Settings().MinSpeedDownload() < speed;
     Logs::Airport.Write("AirportPreview: Connection speed {} | ConnectionIsGoodEnough={}", static_cast<float>(speed),
                         _connectionIsGoodEnough ? "True" : "False");
@@ -246,7 +261,7 @@ void AirportPreviewController::OnConnectionSuccess(double speed) {
 }
 
 void AirportPreviewController::OnConnectionFailed(const Error& error) {
-    _measuringPanel->SetActive(false);
+    EndMeasuring();
     _connectionIsGoodEnough = false;
     Logs::Airport.Error().Write("AirportPreview: The connection has failed: {}", MessageOf(error));
     VelkorAnalytics::LogEvent(VisitAirportUnavailableTrackingEvent(SelectedId()));

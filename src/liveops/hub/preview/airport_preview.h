@@ -152,6 +152,7 @@ private:
     void OnDestroy() override;
     void Initialize();
     void TestConnection();
+    void EndMeasuring();
     void OnConnectionSuccess(double speed);
     void OnConnectionFailed(const Error& error);
     void LaunchVideo(const Ref<AirportData>& airport);
@@ -182,10 +183,11 @@ private:
     Ref<SelectedAirport> _selectedAirport;
     Ref<AirportPreviewAdapter> _adapter;
     AssetReference<Sprite> _errorIcon;
-    /// Says that the connection is measured, while it is, so that the wait before the screen opens is no blank.
+    /// Says that the connection is measured, while it is and keeps the player waiting, so that the wait before the
+    /// screen opens is no blank.
     Ref<SceneObject> _measuringPanel;
 
-    Subscription _playSlot, _testSlot;
+    Subscription _playSlot, _testSlot, _measuringSlot;
     bool _connectionIsGoodEnough = false;
     Ref<ConnectionSpeedMeasure> _speedMeasure;
     float _startTime = 0;
