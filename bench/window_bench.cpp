@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "airport/buildables/buildable.h"
 #include "airport/builder/selection/action_button_info.h"
@@ -20,6 +21,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "support/game_year.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
+#include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
@@ -46,6 +48,14 @@ std::map<const Image*, bool> Pictures(const SceneObject& window) {
     return pictures;
 }
 
+/// How many rows of each of the window's lists show.
+std::map<const SceneObject*, int> Rows(const SceneObject& window) {
+    std::map<const SceneObject*, int> rows;
+    for (const Ref<ViewHolder>& row : window.GetComponentsInChildren<ViewHolder>())
+        ++rows[row->GetSceneObject().Parent()];
+    return rows;
+}
+
 enum Drawing { kLaidOut, kDrawn };
 
 /// Opening each window of the airport's interface, from the tap to the end of the frame that lays it out, on a save
@@ -54,8 +64,10 @@ enum Drawing { kLaidOut, kDrawn };
 /// `kDrawn` the frame is also drawn by the offscreen context, the airport behind the window included; `frame_ms` is
 /// such a frame without a window. An image of the window that shows no picture in that frame and one in a later frame
 /// is late: every built-in picture must be there at once, and only the pictures from the bucket, which is read
-/// asynchronously, are shown by other components. Counters: the windows, the median and the slowest of their times
-/// (each the median of the iterations), and the late pictures. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
+/// asynchronously, are shown by other components. A row of a list that shows in a later frame and not in the first is
+/// late too; after the first round a second ramp stands, with no desk yet, so that the planning reopens on a ramp that
+/// it has no row for. Counters: the windows, the median and the slowest of their times (each the median of the
+/// iterations), the late pictures and the late rows. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
@@ -105,6 +117,8 @@ void OpenEveryWindow(benchmark::State& state) {
 
     std::map<std::string, std::vector<double>> times;
     int late = 0;
+    int lateRows = 0;
+    bool secondRamp = false;
     for (auto _ : state) {
         for (const Window& window : windows) {
             const double start = ProcessMilliseconds();
@@ -114,7 +128,20 @@ void OpenEveryWindow(benchmark::State& state) {
             state.PauseTiming();
             times[window.name].push_back(took);
             const std::map<const Image*, bool> first = Pictures(*window.root);
-            Frames(30);
+            // A window that a frame opens shows from the next frame on: its rows are those that it is first drawn with.
+            frame();
+            const std::map<const SceneObject*, int> firstRows = Rows(*window.root);
+            Frames(29);
+            for (const auto& [list, count] : Rows(*window.root)) {
+                const auto before = firstRows.find(list);
+                const int shown = before == firstRows.end() ? 0 : before->second;
+                if (count <= shown) continue;
+                lateRows += count - shown;
+                // A row's parent is the content of the list's viewport.
+                const SceneObject* named = list->Parent() && list->Parent()->Parent() ? list->Parent()->Parent() : list;
+                fmt::print(stderr, "{}: {} of the {} rows of {} show late\n", window.name, count - shown, count,
+                           named->Name());
+            }
             for (const auto& [image, shown] : Pictures(*window.root)) {
                 const auto before = first.find(image);
                 if (shown && before != first.end() && !before->second) {
@@ -123,6 +150,12 @@ void OpenEveryWindow(benchmark::State& state) {
                 }
             }
             window.close();
+            Frames(10);
+            state.ResumeTiming();
+        }
+        if (!std::exchange(secondRamp, true)) {
+            state.PauseTiming();
+            GameEngine::BuildableManager().SpawnBuildable("ramp_short_haul", {-20, -5, -24}, {});
             Frames(10);
             state.ResumeTiming();
         }
@@ -141,6 +174,7 @@ void OpenEveryWindow(benchmark::State& state) {
     state.counters["slowest_ms"] = medians.empty() ? 0 : medians.back();
     state.counters["frame_ms"] = bare[bare.size() / 2];
     state.counters["late_pictures"] = late;
+    state.counters["late_rows"] = lateRows;
     Engine::Quit();
 }
 BENCHMARK(OpenEveryWindow)->Arg(kLaidOut)->Arg(kDrawn)->Iterations(3)->Unit(benchmark::kMillisecond);
