@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "airport/buildables/buildable.h"
 #include "airport/builder/selection/action_button_info.h"
@@ -21,6 +22,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "support/game_year.h"
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
+#include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
@@ -52,6 +54,14 @@ bool FromTheBucket(const Image& image) {
     return static_cast<bool>(image.GetComponent<TextureContainer>());
 }
 
+/// How many rows of each of the window's lists show.
+std::map<const SceneObject*, int> Rows(const SceneObject& window) {
+    std::map<const SceneObject*, int> rows;
+    for (const Ref<ViewHolder>& row : window.GetComponentsInChildren<ViewHolder>())
+        ++rows[row->GetSceneObject().Parent()];
+    return rows;
+}
+
 enum Drawing { kLaidOut, kDrawn };
 
 /// Opening each window of the airport's interface, from the tap to the end of the frame that lays it out, on a save
@@ -63,7 +73,9 @@ enum Drawing { kLaidOut, kDrawn };
 /// later, and shows one in a later frame is late. Every built-in picture must be there at once; only the images that
 /// the bucket's pictures are loaded into, which are read asynchronously, may follow. Counters: the windows, the median
 /// and the slowest of their times (each the median of the iterations), and the late pictures, each of them named with
-/// the frames it came late. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
+/// the frames it came late, and the rows of a list that show in a later frame and not in the first, also late;
+/// after the first round a second ramp stands, with no desk yet, so that the planning reopens on a ramp that it has no
+/// row for. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
@@ -113,6 +125,8 @@ void OpenEveryWindow(benchmark::State& state) {
 
     std::map<std::string, std::vector<double>> times;
     int late = 0;
+    int lateRows = 0;
+    bool secondRamp = false;
     for (auto _ : state) {
         for (const Window& window : windows) {
             const double start = ProcessMilliseconds();
@@ -125,6 +139,7 @@ void OpenEveryWindow(benchmark::State& state) {
             // lists.
             Frames(1);
             const std::map<const Image*, bool> first = Pictures(*window.root);
+            const std::map<const SceneObject*, int> firstRows = Rows(*window.root);
             std::map<const Image*, int> came;
             for (int later = 1; later <= 30; ++later) {
                 Frames(1);
@@ -134,12 +149,28 @@ void OpenEveryWindow(benchmark::State& state) {
                         came.try_emplace(image, later);
                 }
             }
+            for (const auto& [list, count] : Rows(*window.root)) {
+                const auto before = firstRows.find(list);
+                const int shown = before == firstRows.end() ? 0 : before->second;
+                if (count <= shown) continue;
+                lateRows += count - shown;
+                // A row's parent is the content of the list's viewport.
+                const SceneObject* named = list->Parent() && list->Parent()->Parent() ? list->Parent()->Parent() : list;
+                fmt::print(stderr, "{}: {} of the {} rows of {} show late\n", window.name, count - shown, count,
+                           named->Name());
+            }
             for (const auto& [image, frames] : came) {
                 ++late;
                 fmt::print(stderr, "{}: {} shows its picture {} frames late{}\n", window.name, image->Path(), frames,
                            first.contains(image) ? "" : ", in a new object");
             }
             window.close();
+            Frames(10);
+            state.ResumeTiming();
+        }
+        if (!std::exchange(secondRamp, true)) {
+            state.PauseTiming();
+            GameEngine::BuildableManager().SpawnBuildable("ramp_short_haul", {-20, -5, -24}, {});
             Frames(10);
             state.ResumeTiming();
         }
@@ -158,6 +189,7 @@ void OpenEveryWindow(benchmark::State& state) {
     state.counters["slowest_ms"] = medians.empty() ? 0 : medians.back();
     state.counters["frame_ms"] = bare[bare.size() / 2];
     state.counters["late_pictures"] = late;
+    state.counters["late_rows"] = lateRows;
     Engine::Quit();
 }
 BENCHMARK(OpenEveryWindow)->Arg(kLaidOut)->Arg(kDrawn)->Iterations(3)->Unit(benchmark::kMillisecond);
