@@ -1,5 +1,9 @@
 // What floats over the airport.
 
+#include <functional>
+
+#include "engine/ui/drawing/shown_graphics.h"
+#include "engine/ui/graphics/graphic.h"
 #include "play/command.h"
 #include "play/target.h"
 #include "ui/worlditems/elements/money_bubbles.h"
@@ -10,6 +14,7 @@ namespace paxhaven::play {
 namespace {
 
 struct Bubble {
+    const SceneObject* element;
     std::string path;
     Rect drawn;
 };
@@ -26,7 +31,7 @@ std::vector<Bubble> ShownBubbles() {
         const auto shows = [](const SceneObject* part) { return part->ActiveSelf() && ShownAt(*part); };
         if (!element.ActiveInHierarchy() || std::ranges::none_of(element.Children(), shows)) continue;
         if (const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element))
-            bubbles.push_back({element.Path(), *drawn});
+            bubbles.push_back({&element, element.Path(), *drawn});
     }
     return bubbles;
 }
@@ -43,6 +48,91 @@ std::optional<std::string> Overlap(const std::vector<Bubble>& bubbles) {
         }
     }
     return std::nullopt;
+}
+
+/// A graphic of the interface as it is drawn now: where on the screen, after how many others.
+struct Drawn {
+    const Graphic* graphic;
+    Rect area;
+    int order;
+};
+
+/// What the interface draws now, from the back to the front, leaving out what is wholly clear or clipped away.
+std::vector<Drawn> DrawnGraphics() {
+    ShownGraphics shown;
+    shown.GatherOverlay();
+    std::vector<Drawn> drawn;
+    for (const ShownGraphic& graphic : shown.List()) {
+        if (graphic.alpha * graphic.graphic->GetColor().a <= 0) continue;
+        const Rect area = graphic.graphic->GetRectTransform().WorldRect();
+        const Vector2 low = glm::max(area.Min(), graphic.clip.Min()), high = glm::min(area.Max(), graphic.clip.Max());
+        if (high.x <= low.x || high.y <= low.y) continue;
+        drawn.push_back({graphic.graphic, Rect::FromMinMax(low, high), static_cast<int>(drawn.size())});
+    }
+    return drawn;
+}
+
+/// Whether two parts of the screen share more than a pixel each way.
+bool Meet(const Rect& a, const Rect& b) {
+    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x - low.x > 1 && high.y - low.y > 1;
+}
+
+/// The first graphic of the first object that is drawn over one of the second where they meet, as a message; `met`
+/// tells whether any of them meet at all.
+std::optional<std::string> DrawnOver(const std::vector<Drawn>& drawn, const SceneObject& back,
+                                     const std::function<bool(const SceneObject&)>& isFront, bool& met) {
+    for (const Drawn& behind : drawn) {
+        if (!behind.graphic->GetSceneObject().IsChildOf(back)) continue;
+        for (const Drawn& front : drawn) {
+            if (!isFront(front.graphic->GetSceneObject()) || !Meet(behind.area, front.area)) continue;
+            met = true;
+            if (front.order < behind.order)
+                return fmt::format("{} is drawn over {}", behind.graphic->GetSceneObject().Path(),
+                                   front.graphic->GetSceneObject().Path());
+        }
+    }
+    return std::nullopt;
+}
+
+/// The first bubble over the airport drawn over a part of the interface, as a message.
+std::optional<std::string> BubbleOverInterface(bool& met) {
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) return std::nullopt;
+    const SceneObject& airport = displayer->GetSceneObject();
+    const auto isInterface = [&](const SceneObject& object) { return !object.IsChildOf(airport); };
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    for (const Bubble& bubble : ShownBubbles())
+        if (std::optional<std::string> over = DrawnOver(drawn, *bubble.element, isInterface, met)) return over;
+    return std::nullopt;
+}
+
+void ExpectBubblesUnder(Player& player, Arguments& arguments) {
+    const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
+    bool met = false;
+    std::optional<std::string> over = BubbleOverInterface(met);
+    if (!over && span > TimeSpan::Zero()) {
+        (void)player.RunUntil(
+            [&] {
+                over = BubbleOverInterface(met);
+                return over.has_value();
+            },
+            span);
+    }
+    if (over) throw Failure(*over);
+    if (!met) throw Failure("no bubble over the airport met the interface");
+}
+
+void ExpectDrawnUnder(Player&, Arguments& arguments) {
+    const Target back(arguments);
+    arguments.Accept("by");
+    const Target front(arguments);
+    const Ref<SceneObject> backObject = back.Object(), frontObject = front.Object();
+    bool met = false;
+    const auto isFront = [&](const SceneObject& object) { return object.IsChildOf(frontObject); };
+    if (const std::optional<std::string> over = DrawnOver(DrawnGraphics(), *backObject, isFront, met))
+        throw Failure(*over);
+    if (!met) throw Failure(fmt::format("{} and {} do not meet on the screen", back.Name(), front.Name()));
 }
 
 void ExpectBubblesApart(Player& player, Arguments& arguments) {
@@ -64,6 +154,13 @@ const Command commands[] = {
     {"expect-bubbles-apart", "[for DURATION]",
      "No two bubbles over the airport cover each other, now or, with for, in any frame for that long",
      ExpectBubblesApart},
+    {"expect-bubbles-under", "[for DURATION]",
+     "Every bubble over the airport is drawn behind the interface where they meet, now or, with for, in any frame for "
+     "that long; one at least meets it",
+     ExpectBubblesUnder},
+    {"expect-drawn-under", "TARGET by TARGET",
+     "Wherever they meet on the screen, the second is drawn over the first, as a popup's dimming over the HUD",
+     ExpectDrawnUnder},
 };
 
 }  // namespace
