@@ -39,7 +39,8 @@ bool UIElementBuildableInteractiveMenu::RefreshContent() {
     if (!buttons || !anchor) return true;
     const float belowItsPoint = buttons->y - GetTransform().Position().y;
     const float top = UIElementDisplayer::ScreenTopOf(*AssociatedBuildable()).y;
-    SetShift({0, top + kAir - belowItsPoint - anchor->y});
+    // Only ever down from the arc over its point: a ramp's tall bridge at one end would lift them far from its ground.
+    SetShift({0, std::min(0.0F, top + kAir - belowItsPoint - anchor->y)});
     return true;
 }
 
