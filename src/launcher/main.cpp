@@ -2,9 +2,11 @@
 
 #include "devtools/developer_mode.h"
 #include "engine/application/application.h"
+#include "engine/io/content_folders.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/log_file.h"
 #include "engine/io/version.h"
+#include "engine/io/yaml.h"
 #include "engine/render/window.h"
 #include "platform/links/app_links.h"
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv) try {
     AppLinks::SetLaunchLink(link);
     DeveloperMode::SetLaunchOption(developer);
     window.size = ParseScreenSize(size);
+    // Before a window opens on a game that could not show it.
+    if (!ContentFolders::AreThere()) throw ContentError(ContentFolders::Explain("The game's content is missing"));
 
     const DataFolder data(dataFolder.empty() ? DataFolder::Default() : dataFolder, servicesFolder);
     const LogFile log(DataFolder::Path());

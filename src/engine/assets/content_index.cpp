@@ -370,8 +370,10 @@ bool ContentIndex::HasScene(std::string_view name) {
 
 const Json& ContentIndex::SceneNamed(std::string_view name) {
     const auto found = TheListing().sceneFiles.find(name);
-    const ContentFile* file = found == TheListing().sceneFiles.end() ? nullptr : Open(found->second);
-    if (!file || !file->document) throw ContentError(fmt::format("there is no readable scene called '{}'", name));
+    if (found == TheListing().sceneFiles.end())
+        throw ContentError(ContentFolders::Explain(fmt::format("There is no scene called '{}'", name)));
+    const ContentFile* file = Open(found->second);
+    if (!file || !file->document) throw ContentError(fmt::format("{}: is no readable scene", found->second));
     return file->document->Root();
 }
 

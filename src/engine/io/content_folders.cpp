@@ -1,5 +1,7 @@
 #include "engine/io/content_folders.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/statics.h"
 
 namespace paxhaven {
@@ -51,6 +53,25 @@ std::optional<fs::path> ContentFolders::Find(std::string_view relativePath) {
         if (fs::path file = folder / relativePath; fs::is_regular_file(file, ignored)) return file;
     }
     return std::nullopt;
+}
+
+bool ContentFolders::AreThere() {
+    std::error_code ignored;
+    return fs::is_directory(Source(), ignored) && fs::is_directory(Baked(), ignored);
+}
+
+std::string ContentFolders::Explain(std::string_view fault, const std::vector<fs::path>& searched) {
+    std::string folders;
+    for (const fs::path& folder : searched) {
+        std::error_code ignored;
+        folders += fmt::format("\n  {}{}", folder.string(), fs::is_directory(folder, ignored) ? "" : " (not there)");
+    }
+    // A copy of the program alone, or one started from another build's folder, finds neither.
+    return fmt::format(
+        "{}, in the content folders:{}\nThe game reads its content from the checkout that it was built "
+        "in: start build/release/paxhaven there, once scripts/build has made it, or scripts/run, which "
+        "builds the game and starts it.",
+        fault, folders);
 }
 
 }  // namespace paxhaven

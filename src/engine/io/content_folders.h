@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     static std::vector<std::filesystem::path> All();
     /// The first file of that relative path, such as "ui/theme.asset.yaml".
     static std::optional<std::filesystem::path> Find(std::string_view relativePath);
+
+    /// Whether the two folders that every game reads are there, the authored content and what the build made of it.
+    static bool AreThere();
+    /// What a player who started a copy of the game away from its checkout, or a partial one, is told: the fault, the
+    /// folders that were searched, each marked when it is not there, and how to start the game where it finds them.
+    static std::string Explain(std::string_view fault, const std::vector<std::filesystem::path>& searched = All());
 };
 
 }  // namespace paxhaven

@@ -15,7 +15,8 @@ namespace paxhaven {
 using enum SkipTimePanelState;
 
 REFLECT(UISkipTime, _foldButton, _skipTimeRectTransform, _buttonArrow, _canvasGroup, _adapter, _homepage,
-        OPTIONAL(_makeWayFor), OPTIONAL(_panelGroup), _foldedHeight, _unfoldedHeight, _rowHeight, METHOD(Toggle));
+        OPTIONAL(_makeWayFor), OPTIONAL(_foldFor), OPTIONAL(_panelGroup), _foldedHeight, _unfoldedHeight, _rowHeight,
+        METHOD(Toggle));
 
 void UISkipTime::OnCreate() {
     _homepage->IsVisible().WhereFalse().Subscribe([this] { Close(); }).AddTo(this);
@@ -31,6 +32,8 @@ void UISkipTime::OnCreate() {
             })
             .AddTo(this);
     }
+    for (const Ref<ScreenElement>& popup : _foldFor)
+        Observable<bool>(popup->IsInStack()).WhereTrue().Subscribe([this] { Close(); }).AddTo(this);
     // A skip taken from the open panel changes its options: it grows or shrinks with them.
     SkipTimeManager::Instance()
         ->SkipTimesUpdatedSubject()

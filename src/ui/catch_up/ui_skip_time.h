@@ -37,6 +37,9 @@ private:
     /// whole. Each is watched by itself, as a composite of them would queue animations of its own in the stack, and
     /// for its place in the stack: its visibility, worked out from then on, would reach its own screen a frame early.
     std::vector<Ref<ScreenElement>> _makeWayFor;
+    /// The popups at the side that stand below the folded panel: one that opens folds the panel, whose options would
+    /// lie under it, as the options close such a popup when they unfold.
+    std::vector<Ref<ScreenElement>> _foldFor;
     Ref<CanvasGroup> _panelGroup;
     float _foldedHeight = 0, _unfoldedHeight = 0;
     /// An option with the space below it.

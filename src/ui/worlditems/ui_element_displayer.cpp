@@ -108,10 +108,22 @@ bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect) const {
 }
 
 bool UIElementDisplayer::CoversPlacedBuildable(const Rect& screenRect) const {
-    const Ref<Buildable>& placed = _interactiveMenu->AssociatedBuildable();
-    if (!_interactiveMenu->IsVisible() || !placed) return false;
-    // The box around its model, as the camera sees its eight corners.
-    const Bounds bounds = placed->BuildableBounds();
+    const Ref<Buildable> placed = PlacedBuildable();
+    return placed && ScreenBoxOf(*placed).Overlaps(screenRect);
+}
+
+Ref<Buildable> UIElementDisplayer::PlacedBuildable() const {
+    if (!_initialized || !_interactiveMenu->IsVisible()) return nullptr;
+    return _interactiveMenu->AssociatedBuildable();
+}
+
+Vector2 UIElementDisplayer::ScreenTopOf(const Buildable& buildable) {
+    const Bounds bounds = buildable.BuildableBounds();
+    return WorldSpaceCoordinatesToScreenPosition(bounds.center + Vector3(0, bounds.extents.y, 0));
+}
+
+Rect UIElementDisplayer::ScreenBoxOf(const Buildable& buildable) {
+    const Bounds bounds = buildable.BuildableBounds();
     Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
@@ -119,7 +131,7 @@ bool UIElementDisplayer::CoversPlacedBuildable(const Rect& screenRect) const {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    return Rect::FromMinMax(low, high).Overlaps(screenRect);
+    return Rect::FromMinMax(low, high);
 }
 
 bool UIElementDisplayer::ShowsPlacementControls() const {

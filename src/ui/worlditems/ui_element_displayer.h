@@ -43,6 +43,13 @@ public:
     Rect ScreenLeftByHud() const;
     /// The screen that the drawn parts of an element take, in pixels; empty when nothing of it is drawn.
     static std::optional<Rect> DrawnRect(const SceneObject& element);
+    /// The box around a building's model as the camera sees its eight corners, in pixels.
+    static Rect ScreenBoxOf(const Buildable& buildable);
+    /// Where the middle of the top of a building's model is on the screen, in pixels. The box's far corners stand
+    /// higher, over the floor behind a deep building.
+    static Vector2 ScreenTopOf(const Buildable& buildable);
+    /// What is being placed, while its buttons show.
+    Ref<Buildable> PlacedBuildable() const;
 
 private:
     /// Whether that part of the screen meets the building that the placement's buttons are for.

@@ -195,6 +195,23 @@ TEST_F(ContentInFront, AFileGoneSinceTheListingIsLookedForInTheNextFolders) {
     EXPECT_EQ(Assets::Load<Tariff>("t/tariffs/day")->price, 4);
 }
 
+TEST_F(ContentInFront, AMissingSceneNamesTheFoldersSearchedAndHowToStartTheGameFromItsCheckout) {
+    const std::filesystem::path gone = front.Path() / "gone";
+    ContentFolders::AddOverlay(gone);
+    ContentIndex::Rescan();
+    try {
+        std::ignore = ContentIndex::SceneNamed("Nowhere");
+        FAIL() << "a scene that no folder holds was found";
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("There is no scene called 'Nowhere', in the content folders:")) << message;
+        EXPECT_TRUE(Contains(message, "\n  " + gone.string() + " (not there)\n")) << message;
+        for (const std::filesystem::path& folder : {front.Path(), ContentFolders::Source(), ContentFolders::Baked()})
+            EXPECT_TRUE(Contains(message, "\n  " + folder.string() + "\n")) << folder << " in " << message;
+        EXPECT_TRUE(Contains(message, "start build/release/paxhaven there, once scripts/build has made it")) << message;
+    }
+}
+
 TEST_F(Content, ACopyIsParentedAndPointsIntoItselfBeforeItIsCreated) {
     const Ref<Kiosk> prefab = Assets::Load<Kiosk>("t/kiosk");
     const Ref<Kiosk> kiosk = Instantiate(prefab, SceneObject::Create("Hall"));

@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include "airport/buildables/buildable.h"
 #include "engine/ui/drawing/shown_graphics.h"
 #include "engine/ui/graphics/graphic.h"
 #include "play/command.h"
 #include "play/target.h"
+#include "ui/worlditems/elements/builder_elements.h"
 #include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
 #include "ui/worlditems/ui_element_displayer.h"
@@ -17,7 +19,15 @@ struct Bubble {
     const SceneObject* element;
     std::string path;
     Rect drawn;
+    /// The building that it speaks for, if any.
+    Ref<Buildable> building;
 };
+
+/// How far apart two rectangles are on the screen, along the axis where they are furthest; 0 when they meet.
+float Distance(const Rect& a, const Rect& b) {
+    const Vector2 gap = glm::max(glm::max(a.Min() - b.Max(), b.Min() - a.Max()), Vector2(0));
+    return std::max(gap.x, gap.y);
+}
 
 /// The pooled elements over the airport that show now, each where its drawn parts lie on the screen. The coins that
 /// jump out of a shop for each customer pass behind the rest and are left out.
@@ -30,8 +40,10 @@ std::vector<Bubble> ShownBubbles() {
         if (element.GetComponent<UIElementMoneyEarningFeedback>()) continue;
         const auto shows = [](const SceneObject* part) { return part->ActiveSelf() && ShownAt(*part); };
         if (!element.ActiveInHierarchy() || std::ranges::none_of(element.Children(), shows)) continue;
+        const Ref<BuildableElement> ofBuilding = element.GetComponent<BuildableElement>();
         if (const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element))
-            bubbles.push_back({&element, element.Path(), *drawn});
+            bubbles.push_back(
+                {&element, element.Path(), *drawn, ofBuilding ? ofBuilding->AssociatedBuildable() : nullptr});
     }
     return bubbles;
 }
@@ -150,7 +162,58 @@ void ExpectBubblesApart(Player& player, Arguments& arguments) {
     if (overlap) throw Failure(*overlap);
 }
 
+void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
+    // A tick or a timer rests a little above its building, or on it where it makes way for another's.
+    constexpr float kNear = 48;
+    const std::vector<Bubble> bubbles = ShownBubbles();
+    for (const Bubble& bubble : bubbles) {
+        if (!bubble.building) continue;
+        const Rect own = UIElementDisplayer::ScreenBoxOf(*bubble.building);
+        if (const float away = Distance(bubble.drawn, own); away > kNear)
+            throw Failure(fmt::format("{} stands {:.0f} pixels from its {}", bubble.path, away,
+                                      bubble.building->GetSceneObject().Name()));
+        // Its middle over another building, and not over its own, it is read as that one's.
+        const Vector2 middle = bubble.drawn.Center();
+        if (own.Contains(middle)) continue;
+        for (const Bubble& other : bubbles) {
+            if (!other.building || other.building == bubble.building) continue;
+            if (UIElementDisplayer::ScreenBoxOf(*other.building).Contains(middle))
+                throw Failure(fmt::format("{} of a {} stands over a {}, whose bubble is {}", bubble.path,
+                                          bubble.building->GetSceneObject().Name(),
+                                          other.building->GetSceneObject().Name(), other.path));
+        }
+    }
+}
+
+void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
+    const float most = arguments.Empty() ? 32 : static_cast<float>(arguments.Number());
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    const Ref<Buildable> placed = displayer ? displayer->PlacedBuildable() : nullptr;
+    if (!placed) throw Failure("nothing is being placed");
+    const auto menu = displayer->GetComponentInChildren<UIElementBuildableInteractiveMenu>();
+    const std::optional<Rect> buttons = menu ? UIElementDisplayer::DrawnRect(menu->GetSceneObject()) : std::nullopt;
+    if (!buttons) throw Failure("the placement's buttons do not show");
+    const Rect box = UIElementDisplayer::ScreenBoxOf(*placed);
+    // Upwards on the screen, from the middle of the top of what is placed to the lowest of its buttons.
+    const float above = buttons->y - UIElementDisplayer::ScreenTopOf(*placed).y;
+    if (above < 0) throw Failure(fmt::format("the buttons come {:.0f} pixels down over what is placed", -above));
+    if (above > most)
+        throw Failure(
+            fmt::format("the buttons stand {:.0f} pixels above what is placed, more than {:.0f}", above, most));
+    for (const Bubble& bubble : ShownBubbles()) {
+        if (bubble.drawn.Overlaps(*buttons) || bubble.drawn.Overlaps(box))
+            throw Failure(fmt::format("{} shows over what is placed or its buttons", bubble.path));
+    }
+}
+
 const Command commands[] = {
+    {"expect-bubbles-by-their-buildings", "",
+     "Each bubble of a building stands near it, its middle over no other building that has a bubble",
+     ExpectBubblesByTheirBuildings},
+    {"expect-placement-controls-near", "[PIXELS]",
+     "The buttons of a placement stand above what is placed, their lowest edge at most that far above the middle of "
+     "its top (32), and no bubble shows over either",
+     ExpectPlacementControlsNear},
     {"expect-bubbles-apart", "[for DURATION]",
      "No two bubbles over the airport cover each other, now or, with for, in any frame for that long",
      ExpectBubblesApart},

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "ui/framework/navigation/ui_particle_system.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -28,6 +29,19 @@ void UIElementBuildableInteractiveMenu::OnCreate() {
     rotateButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->RotateBuildableInDegrees(90); }).AddTo(this);
     cancelButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->CancelPlacingBuildable(); }).AddTo(this);
     confirmButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->TryToPlaceCurrentBuildable(); }).AddTo(this);
+}
+
+bool UIElementBuildableInteractiveMenu::RefreshContent() {
+    // Air between the building's top and its lowest button, in pixels.
+    constexpr float kAir = 16;
+    const std::optional<Rect> buttons = UIElementDisplayer::DrawnRect(GetSceneObject());
+    const std::optional<Vector2> anchor = Anchor();
+    if (!buttons || !anchor) return true;
+    const float belowItsPoint = buttons->y - GetTransform().Position().y;
+    const float top = UIElementDisplayer::ScreenTopOf(*AssociatedBuildable()).y;
+    // Only ever down from the arc over its point: a ramp's tall bridge at one end would lift them far from its ground.
+    SetShift({0, std::min(0.0F, top + kAir - belowItsPoint - anchor->y)});
+    return true;
 }
 
 void UIElementBuildableInteractiveMenu::CanPlace(bool canPlace) {

@@ -9,7 +9,9 @@ class Image;
 class Text;
 class UIParticleSystem;
 
-/// Rotate, cancel and confirm, on an arc over what is being placed. The arc's radius is the menu's height.
+/// Rotate, cancel and confirm, on an arc over what is being placed. The arc's radius is the menu's height. Over a
+/// building lower than that, the arc comes down to stand just above it as the camera sees it, so that the buttons are
+/// read as its own and not as those of the buildings behind it.
 class UIElementBuildableInteractiveMenu final : public BuildableElement {
     REFLECTED(UIElementBuildableInteractiveMenu, BuildableElement);
 
@@ -22,6 +24,7 @@ public:
 private:
     void OnCreate() override;
     bool StepsAsideFromPlacementControls() const override { return false; }
+    bool RefreshContent() override;
 
     Ref<Button> rotateButton, confirmButton, cancelButton;
 };

@@ -25,6 +25,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         /// Where it is drawn when it stands on its point, and then where it keeps clear of the others.
         Rect onAnchor, placed;
         bool givesWay;
+        std::optional<Rect> subject;
         bool crowdedOut = false;
     };
     std::vector<Bubble> bubbles;
@@ -38,7 +39,22 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         // A column that starts under a bar of the HUD starts above it.
         const Vector2 intoView = IntoScreenLeftByHud(onAnchor);
         const Rect inView = Rect::FromMinMax(onAnchor.Min() + intoView, onAnchor.Max() + intoView);
-        bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay()});
+        bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay(), element->SubjectOnScreen()});
+    }
+    // Over another building that has a bubble, it would be read as that one's: it stands on its own building instead,
+    // where the others then keep clear of it.
+    for (Bubble& bubble : bubbles) {
+        if (!bubble.subject) continue;
+        const bool overAnother = std::ranges::any_of(bubbles, [&](const Bubble& other) {
+            return other.subject && *other.subject != *bubble.subject && other.subject->Overlaps(bubble.placed);
+        });
+        if (!overAnother) continue;
+        const Vector2 down = bubble.subject->Center() - bubble.placed.Center();
+        if (down.y >= 0) continue;
+        const Rect settled =
+            Rect::FromMinMax(bubble.placed.Min() + Vector2(0, down.y), bubble.placed.Max() + Vector2(0, down.y));
+        const Vector2 intoView = IntoScreenLeftByHud(settled);
+        bubble.placed = Rect::FromMinMax(settled.Min() + intoView, settled.Max() + intoView);
     }
     // Those that give way come after the others, which keep their places.
     std::ranges::stable_sort(bubbles, {},
@@ -156,6 +172,11 @@ void FloatingElement::End() {
 std::optional<Vector3> BuildableElement::GetTargetWorldPosition() const {
     if (!_associatedBuildable) return std::nullopt;
     return _associatedBuildable->GetTransform().Position();
+}
+
+std::optional<Rect> BuildableElement::SubjectOnScreen() const {
+    if (!_associatedBuildable) return std::nullopt;
+    return UIElementDisplayer::ScreenBoxOf(*_associatedBuildable);
 }
 
 void BouncingIcon::OnEnable() {

@@ -21,7 +21,9 @@ public:
     /// now on, and back on its point once it is hidden.
     void SetShift(Vector2 shift);
     /// Shifts elements that would be drawn over one another: the one lowest on the screen, nearest the camera, stands
-    /// on its point, and each further one rises above those that it would cover, as a column over a queue. Each also
+    /// on its point, and each further one rises above those that it would cover, as a column over a queue. A building's
+    /// bubble that would stand over another building that has one, as the tick of a bench in front of another, comes
+    /// down onto its own building first, so that each is read as the bubble of the building under it. Each also
     /// rises above the parts of the screen that stay taken where they are, in pixels, such as the way of a price that
     /// floats up from a building. Those that give way rise above all the others, and one that the room under the
     /// HUD's top bar leaves no place for is not drawn until there is.
@@ -37,6 +39,8 @@ protected:
     virtual bool LooksLikePlacementControl() const { return false; }
     /// Empty once its object is gone, which ends it.
     virtual std::optional<Vector3> GetTargetWorldPosition() const = 0;
+    /// Where the building that it speaks for is drawn, in pixels; empty for a bubble of no building.
+    virtual std::optional<Rect> SubjectOnScreen() const { return std::nullopt; }
     /// Runs as it is shown, and then in every frame. False ends it.
     virtual bool RefreshContent() { return true; }
 
@@ -69,6 +73,7 @@ public:
 
 protected:
     std::optional<Vector3> GetTargetWorldPosition() const override;
+    std::optional<Rect> SubjectOnScreen() const override;
 
 private:
     Ref<Buildable> _associatedBuildable;
