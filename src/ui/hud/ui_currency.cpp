@@ -81,18 +81,33 @@ class UIScreenCurrencyList final : public UICurrencyList {
             .Merge(ui->GetUIWindowContainer()->CurrentWindow().AsUnit())
             .Subscribe([this] { Refresh(); })
             .AddTo(this);
+        // A screen shows at the end of the frame that opens it, after that frame is drawn, where the homepage's list
+        // makes way: these balances wait for it, not drawn a frame ahead of their screen over the homepage's.
+        ui->GetUIWindowContainer()
+            ->CurrentWindow()
+            .AsUnit()
+            .Merge(ui->OpenedPopups().ObserveCountChanged().AsUnit())
+            .Select([] { return Topmost(); })
+            .SelectSwitch([](const Ref<UIScreen>& screen) {
+                return screen ? screen->IsVisible().AsObservable().AsUnit() : Observable<Unit>::Return();
+            })
+            .Subscribe([this] { Refresh(); })
+            .AddTo(this);
     }
 
-    static Ref<ScreenConfig> TopmostConfig() {
+    static Ref<UIScreen> Topmost() {
         const Ref<UIManager>& ui = UIManager::Instance();
         if (!ui) return nullptr;
         Ref<UIScreen> screen = ui->GetUIWindowContainer()->CurrentWindow().Value();
         for (const Ref<UIPopup>& popup : ui->OpenedPopups()) screen = popup;
-        return screen ? screen->GetScreenConfig() : nullptr;
+        return screen;
     }
 
     void Refresh() {
-        const Ref<ScreenConfig> config = _screensOpen ? TopmostConfig() : nullptr;
+        const Ref<UIScreen> screen = _screensOpen ? Topmost() : nullptr;
+        // Until it shows, the balances stand as they are.
+        if (screen && !screen->IsVisible().Value()) return;
+        const Ref<ScreenConfig> config = screen ? screen->GetScreenConfig() : nullptr;
         SetVisible(static_cast<bool>(config));
         if (!config) return;
         for (const Ref<UICurrency>& counter : GetComponentsInChildren<UICurrency>(Inactive::Include))

@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/drawing/shown_graphics.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
@@ -17,7 +19,9 @@
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/screen_block_manager.h"
+#include "ui/shell/screen_config.h"
 #include "ui/shell/screen_layer.h"
+#include "ui/shell/ui_screen.h"
 #include "ui/simviews/paxoverview/pax_overview_window.h"
 
 namespace paxhaven {
@@ -104,6 +108,48 @@ TEST_F(Homepage, ItGoesInTheFrameThatSwitchesTheViewAndIsBackWhenTheCameraArrive
     RunFrames(90);
     ASSERT_FALSE(Ui().IsExteriorView().Value());
     EXPECT_TRUE(hud->Enabled());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// What a frame draws is what the screens stand at before its end, where a window opened in it shows: a window's own
+// balances come with the window, never a frame ahead of it over the HUD's.
+TEST_F(Homepage, AWindowsBalancesComeInTheFrameItShowsInNotOverTheHuds) {
+    const auto drawn = [] {
+        ShownGraphics shown;
+        shown.GatherOverlay();
+        bool hud = false, window = false;
+        for (const ShownGraphic& each : shown.List()) {
+            if (each.alpha <= 0) continue;
+            const std::string path = each.graphic->GetSceneObject().Path();
+            hud |= path.find("/topButtons/") != std::string::npos && path.find("/Currencies/") != std::string::npos;
+            window |= path.find("/ScreenCurrencies/") != std::string::npos;
+        }
+        return std::pair{hud, window};
+    };
+    const auto window = [](std::string_view config) {
+        for (const Ref<UIWindow>& each : Ui().GetComponentsInChildren<UIWindow>(Inactive::Include))
+            if (each->GetWindowConfig() && each->GetWindowConfig()->Id() == config) return each;
+        return Ref<UIWindow>();
+    };
+    ASSERT_EQ(drawn(), std::pair(true, false));
+    for (const char* config : {"window_config_shop", "window_config_contract_shop", "window_config_builder",
+                               "window_config_flights_monitor", "window_config_finance"}) {
+        const Ref<UIWindow> opened = window(config);
+        ASSERT_TRUE(opened) << config;
+        opened->Display(true);
+        EXPECT_EQ(drawn(), std::pair(true, false)) << config << ", in the frame drawn now";
+        RunFrames(1);
+        EXPECT_TRUE(opened->IsVisible().Value()) << config;
+        EXPECT_EQ(drawn(), std::pair(false, true)) << config << ", in the next";
+        // One window over another: until it shows, the one before still stands with its own.
+        window("window_config_shop")->Display(true);
+        EXPECT_EQ(drawn(), std::pair(false, true)) << config << ", the shop over it";
+        RunFrames(1);
+        EXPECT_EQ(drawn(), std::pair(false, true)) << config << ", the shop over it, shown";
+        Ui().CloseAll();
+        RunFrames(3);
+        EXPECT_EQ(drawn(), std::pair(true, false)) << config << ", closed";
+    }
     EXPECT_TRUE(TakeErrors().empty());
 }
 
