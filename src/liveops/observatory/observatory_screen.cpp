@@ -28,6 +28,11 @@ bool PrimaryPress::Pressed() {
     return touched || clicked;
 }
 
+bool PrimaryPress::PressedOrMouseMoved() {
+    const bool pressed = Pressed();
+    return pressed || Input::MouseDelta() != Vector2();
+}
+
 void ObservatoryPanelAnimation::Animate(bool show, Action onEnd) {
     if (show == _shown) return;
     Tween::KillAll(_panel.Get());
@@ -47,7 +52,7 @@ void ObservatoryPanelAnimation::Animate(bool show, Action onEnd) {
 }
 
 void ObservatoryDeactivateAfterNoClickOnScreen::Update() {
-    if (_press.Pressed()) {
+    if (_press.PressedOrMouseMoved()) {
         _lastClickTime = 0;
         return;
     }
@@ -60,7 +65,7 @@ void ObservatoryDeactivateAfterNoClickOnScreen::Hide() {
 }
 
 void ActiveOnClickOnScreen::Update() {
-    if (_press.Pressed()) Show();
+    if (_press.PressedOrMouseMoved()) Show();
 }
 
 void DebugObservatoryFocusLabel::OnStart() {

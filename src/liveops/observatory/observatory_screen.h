@@ -11,10 +11,14 @@ class RectTransform;
 class Text;
 
 /// Whether the primary pointer went down in this frame: a finger that touched, or the left mouse button.
+/// With a mouse, a move counts too: the pointer on its way to a control is the player at work, and the controls that
+/// slid away on a desktop would otherwise be gone by the time it reaches them.
 class PrimaryPress {
 public:
     /// Call it once a frame.
     bool Pressed();
+    /// A press, or the mouse moved in this frame.
+    bool PressedOrMouseMoved();
 
 private:
     bool _wasHeld = false;
