@@ -104,15 +104,6 @@ void RampsBinder::OnEnable() {
                               .DistinctUntilChanged();
     // And as the side panel comes and goes, so that a reason is not written under it.
     const auto panel = Merge(_sidePanel->IsOpen().SkipFirst().AsUnit(), _timeline->SizeChanged());
-    // The window's first frame already holds a row for every ramp, one built while it was closed too, rather than the
-    // rows it had when it last closed.
-    if (_timeModelVariable->Value() && _timelineModelVariable->Value()) {
-        IRampModelHolder& ramps = PlanningBinder::Models().Ramps();
-        ramps.ForceRefresh();
-        const Ptr<RampModel>& hovered = drag.RampModelHover().Value();
-        _adapter->RefreshFromModels(ramps.RampModels(), Now(), _timelineModelVariable->Value()->CurrentDay.Value.Date(),
-                                    drag.FlightDragged().Value(), UidOf(hovered), InSightUntil());
-    }
     CombineLatest(Merge(PlanningBinder::Models().Ramps().RampUpdated(), hourly.SkipFirst(), panel), shownDay, dragged,
                   drag.RampModelHover().Select(&UidOf).DistinctUntilChanged())
         .ThrottleFrame(0)
