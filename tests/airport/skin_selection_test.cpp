@@ -4,7 +4,10 @@
 #include "airport/buildables/buildable.h"
 #include "app/content/game_data.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/theme.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/buildable_tables.h"
 #include "shop/shop_manager.h"
@@ -73,6 +76,29 @@ TEST_F(SkinSelectionTest, AFreeSkinIsWornAtOnceAndABoughtOneOnlyOncePaid) {
         std::ranges::find_if(kiosks, [](const Ref<Buildable>& b) { return b->BuildableId() == "coffee_kiosk"; });
     ASSERT_NE(restored, kiosks.end());
     EXPECT_EQ((*restored)->GetSkin()->Id(), "coffee_kiosk_night");
+}
+
+// A look's price button is green when it costs dollars, as every dollar purchase, and purple when it costs gems.
+TEST_F(SkinSelectionTest, ALooksPriceButtonWearsTheColourOfItsCurrency) {
+    Boot();
+    SeeTheDaysCalendars();
+    const Ref<Buildable> seats = GameEngine::BuildableManager().SpawnBuildable("seats", {25, 0, 15}, {0, 180, 0});
+    const Ref<Buildable> armchairs =
+        GameEngine::BuildableManager().SpawnBuildable("armchairs", {45, 0, 15}, {0, 180, 0});
+    RunFrames(5);
+    const auto face = [&](const Ref<Buildable>& buildable, const char* skin) {
+        Popup()->Open(buildable);
+        RunFrames(3);
+        const Ref<Button> buy = Tile(skin)->GetSceneObject().Find("apply/Buy")->GetComponent<Button>();
+        EXPECT_TRUE(buy->GetSceneObject().ActiveInHierarchy()) << skin;
+        const Color color = buy->TargetGraphic()->GetColor();
+        Popup()->Close();
+        RunFrames(3);
+        return color;
+    };
+    EXPECT_EQ(face(seats, "seats_forest"), Theme::GetColor("good"));
+    EXPECT_EQ(face(armchairs, "armchairs_plum"), Theme::GetColor("premium"));
+    TakeErrors();
 }
 
 // A look that only the shop sells leads to the offer that holds it, or says that none does now.

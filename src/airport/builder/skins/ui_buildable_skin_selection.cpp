@@ -7,6 +7,7 @@
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/content/game_data.h"
+#include "economy/wallet/currency_info.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/financial_operation.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/theme.h"
 #include "foundation/constants/colors.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
@@ -91,6 +93,11 @@ void UIBuildableSkinItem::WritePrices() {
     const std::string price = _skin->PurchasePrice().Format(AbbreviationMode::Short);
     _unlockPriceText->SetText(price);
     _unlockButtonText->SetText(price);
+    // The button wears the colour of what it spends: green for dollars, as every dollar purchase, purple for gems.
+    const Ref<CurrencyInfo>& currency = _skin->PurchasePrice().Currency();
+    const bool gems = currency && currency->GetCurrencyType() == CurrencyType::HardCurrency;
+    if (const Ref<Graphic>& face = _currencyUnlockButton->TargetGraphic())
+        face->SetColor(Theme::GetColor(gems ? "premium" : "good"));
 }
 
 void UIBuildableSkinItem::SetState(State state) {
