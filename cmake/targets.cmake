@@ -65,5 +65,12 @@ function(paxhaven_program target)
         set(order ${PROJECT_SOURCE_DIR}/cmake/start_code.ld)
         target_link_options(${target} PRIVATE -Wl,-T,${order})
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+        # Before `main` the dynamic linker looks up some 15,000 symbols, each in one library after the other in the
+        # order that the program names them, then their own: the C and C++ runtimes, which nearly every library
+        # calls, and the two libraries that call most of their own functions through their symbols come first. The
+        # libraries that they pass define none of the same symbols; the maths library stays ahead of the C library,
+        # which defines a few of its functions too.
+        target_link_options(${target} PRIVATE
+            -Wl,--push-state,--no-as-needed -lm -lc -lstdc++ -lgcc_s -lcrypto -lsqlite3 -Wl,--pop-state)
     endif()
 endfunction()

@@ -1,6 +1,5 @@
 #include "engine/io/encoding.h"
 
-#include <curl/curl.h>
 #include <openssl/evp.h>
 
 #include "engine/core/strings.h"
@@ -8,7 +7,19 @@
 namespace paxhaven {
 namespace {
 
-using CurlText = std::unique_ptr<char, void (*)(void*)>;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+bool IsUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 }  // namespace
 
@@ -38,18 +49,35 @@ std::string ToHex(std::string_view bytes) {
 }
 
 std::string EscapeUrl(std::string_view text) {
-    if (text.empty()) return {};
-    const CurlText escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    if (!escaped) throw std::bad_alloc();
-    return escaped.get();
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (IsUnreserved(c)) {
+            escaped += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            escaped += '%';
+            escaped += kHexDigits[byte >> 4];
+            escaped += kHexDigits[byte & 0xF];
+        }
+    }
+    return escaped;
 }
 
 std::string UnescapeUrl(std::string_view text) {
-    if (text.empty()) return {};
-    int length = 0;
-    const CurlText plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
-    if (!plain) throw std::bad_alloc();
-    return {plain.get(), static_cast<std::size_t>(length)};
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            plain += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
 }
 
 }  // namespace paxhaven

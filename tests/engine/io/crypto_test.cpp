@@ -30,7 +30,8 @@ TEST(Encoding, AnyBytesSurviveBase64AndUrls) {
         EXPECT_EQ(UnescapeUrl(EscapeUrl(bytes)), bytes);
     }
     for (const char* bad : {"abc", "ab=c", "a*bc", "===="}) EXPECT_FALSE(FromBase64(bad)) << bad;
-    EXPECT_EQ(EscapeUrl("a+b/=& é"), "a%2Bb%2F%3D%26%20%C3%A9");
+    EXPECT_EQ(EscapeUrl("a+b/=& é~-._"), "a%2Bb%2F%3D%26%20%C3%A9~-._");
+    EXPECT_EQ(UnescapeUrl("a+b%2g%4%41%%c3%A9%"), "a+b%2g%4A%\xc3\xa9%");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/io/http.h"
 
+#include <link.h>
+
 #include <chrono>
 #include <thread>
 
+#include "engine/io/encoding.h"
+#include "engine/io/uri.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -10,6 +14,32 @@ namespace paxhaven {
 namespace {
 
 using HttpTest = EngineTest;
+
+bool TransferLibraryIsLoaded() {
+    return dl_iterate_phdr(
+               [](dl_phdr_info* library, std::size_t, void*) {
+                   return std::string_view(library->dlpi_name).find("/libcurl") != std::string_view::npos ? 1 : 0;
+               },
+               nullptr) != 0;
+}
+
+// A start reads addresses and answers its requests by local schemes, and the transfer library with the two dozen
+// libraries that it needs would take a fifth of what passes before `main`.
+TEST_F(HttpTest, OnlyAFirstTransferLoadsTheTransferLibrary) {
+    // The first test of its process, when the whole program runs.
+    ASSERT_FALSE(TransferLibraryIsLoaded());
+    WebRequest::ServeScheme("echo",
+                            [](const HttpRequest& request) { return HttpResponse::WithStatus(200, request.Url); });
+    WebRequest local({.Url = "echo://host/" + EscapeUrl(UnescapeUrl("a%20b"))});
+    while (!local.Poll()) continue;
+    EXPECT_EQ(local.Response().Body, "echo://host/a%20b");
+    EXPECT_EQ(Uri("HTTPS://a.example:443/x").ToString(), "https://a.example/x");
+    EXPECT_FALSE(TransferLibraryIsLoaded());
+
+    WebRequest remote({.Url = "file:///etc/passwd"});
+    while (!remote.Poll()) continue;
+    EXPECT_TRUE(TransferLibraryIsLoaded());
+}
 
 TEST_F(HttpTest, ALocalSchemeAnswersEachSubscriptionOnALaterFrame) {
     WebRequest::ServeScheme("Echo", [](const HttpRequest& request) {
