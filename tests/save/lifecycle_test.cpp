@@ -220,8 +220,7 @@ protected:
     /// What the start-up does with the file of a creation that was killed before its first table.
     static bool DiscardedEmptyFile() {
         if (!UserSaveManager::SaveExists()) return false;
-        if (Database(UserSaveManager::GetSavePath()).ReadOne<int>("SELECT COUNT(*) FROM sqlite_master") != 0)
-            return false;
+        if (Database(UserSaveManager::GetSavePath()).ReadOne<int>("PRAGMA schema_version") != 0) return false;
         Database::Drop(UserSaveManager::GetSavePath());
         return true;
     }

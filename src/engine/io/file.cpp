@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/function.h"
 
 namespace paxhaven {
 namespace {
@@ -53,19 +56,32 @@ MappedFile::~MappedFile() {
 }
 
 std::optional<std::string> TryReadFile(const fs::path& file) {
-    const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-    if (!stream) return {};
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    const ScopeExit closed([descriptor] { close(descriptor); });
+    // Straight into room for the whole file, with no buffer of the C library's between: a start reads thousands of
+    // files, and each took a buffer of its own and a copy of every byte.
     std::string bytes;
-    // Read straight into room for the whole file: a file that grows meanwhile is read to its end all the same.
     struct stat status{};
-    if (fstat(fileno(stream.get()), &status) == 0 && status.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    std::array<char, 16384> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
-        bytes.append(block.data(), count);
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {};
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
     }
-    if (std::ferror(stream.get())) return {};
-    return bytes;
+    bytes.resize(filled);
+    // A file that grows meanwhile, or that the system gives no size for, is read to its end all the same.
+    std::array<char, 16384> block;
+    for (;;) {
+        const ssize_t count = read(descriptor, block.data(), block.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {};
+        if (count == 0) return bytes;
+        bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
 }
 
 std::string ReadFile(const fs::path& file) {

@@ -12,12 +12,14 @@ namespace paxhaven {
 
 namespace {
 
-/// A game that is killed while it creates its save leaves a database without tables.
+/// A game that is killed while it creates its save leaves a database without tables. Its schema's version counts
+/// every table ever made, and is read from the file's header: listing the tables would read the whole schema, which
+/// the save's own connection reads again.
 void DiscardEmptyFile() {
     if (UserSaveManager::UserSave() || !UserSaveManager::SaveExists()) return;
     try {
         Database file(UserSaveManager::GetSavePath());
-        if (file.ReadOne<int>("SELECT COUNT(*) FROM sqlite_master") == 0) file.Drop();
+        if (file.ReadOne<int>("PRAGMA schema_version") == 0) file.Drop();
     } catch (const SQLiteError&) {
         // A damaged file is kept. Loading it reports the failure.
     }

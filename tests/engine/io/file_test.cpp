@@ -29,6 +29,23 @@ TEST(MappedFile, ShowsTheBytesAsTheyWereWhenOpenedThroughARenameAndNothingForAMi
     EXPECT_EQ(MappedFile::Open(file)->Bytes(), "another entry");
 }
 
+TEST(ReadFile, GivesEveryByteOfAFileWhateverItsSizeAndNothingForAMissingOneOrAFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "values";
+    EXPECT_FALSE(TryReadFile(file));
+    EXPECT_FALSE(TryReadFile(folder.Path()));
+    EXPECT_THROW(ReadFile(file), IoError);
+
+    for (const std::string& bytes : {std::string(), std::string("a\0b", 3), std::string(70'000, 'x') + "end"}) {
+        WriteFileAtomically(file, bytes);
+        EXPECT_EQ(TryReadFile(file), bytes);
+    }
+    // The system gives no size for its own files, which are read to their end all the same.
+    const std::optional<std::string> status = TryReadFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("VmRSS:"), std::string::npos);
+}
+
 /// The kilobytes of the mapping that starts at `start` that are in this process's memory.
 std::size_t ResidentKilobytes(const void* start) {
     std::ifstream maps("/proc/self/smaps");
