@@ -48,9 +48,10 @@ struct ContentEntry {
 /// not in the index, a changed one among them, is read and noted there.
 class ContentIndex {
 public:
-    /// A prefab and an asset may share a path. What these three give holds until the folders are listed again (Rescan).
+    /// A prefab and an asset may share a path. What it gives holds until the folders are listed again (Rescan) or the
+    /// loaded values are let go.
     static const std::vector<ContentEntry*>& AtPath(const std::string& path);
-    /// These two read every file.
+    /// These two read every file. What they give holds until the folders are listed again.
     static const std::vector<ContentEntry*>& WithKey(const std::string& key);
     static const std::vector<ContentEntry*>& All();
 
