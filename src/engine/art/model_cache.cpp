@@ -32,8 +32,9 @@ constexpr std::string_view kMagic = "paxhaven model\n";
 
 struct Settings {
     std::optional<fs::path> folder;
-    /// The fingerprint of each file's content, read once a run.
-    std::map<fs::path, std::string> fingerprints;
+    /// The fingerprint of each file's content, read once a run, and where each file is found, looked for once a run.
+    std::map<std::string, std::string, std::less<>> fingerprints;
+    std::map<std::string, std::string, std::less<>> places;
 };
 Static<Settings> settings;
 
@@ -42,10 +43,10 @@ const fs::path& Folder() {
     return *settings->folder;
 }
 
-const std::string& FingerprintOf(const fs::path& file) {
+const std::string& FingerprintOf(const std::string& file) {
     auto found = settings->fingerprints.find(file);
     if (found == settings->fingerprints.end()) {
-        const std::optional<std::string> bytes = TryReadFile(file);
+        const std::optional<std::string> bytes = TryReadFile(fs::path(file));
         found = settings->fingerprints.emplace(file, bytes ? ContentHash().Add(*bytes).ToString() : "").first;
     }
     return found->second;
@@ -62,10 +63,14 @@ fs::path FileOf(std::string_view recipe, const ModelParameters& parameters, std:
     return Folder() / fmt::format("{}.{}", ContentHash().Add(IdentityOf(recipe, parameters)).ToString(), kind);
 }
 
-/// Where the content file is found now, or an empty path.
-std::string FoundAt(const std::string& file) {
-    const std::optional<fs::path> found = ContentFolders::Find(file);
-    return found ? found->string() : std::string();
+/// Where the content file is found now, or an empty path. Many models are built from the same presets and palette.
+const std::string& FoundAt(std::string_view file) {
+    auto found = settings->places.find(file);
+    if (found == settings->places.end()) {
+        const std::optional<fs::path> place = ContentFolders::Find(file);
+        found = settings->places.emplace(file, place ? place->string() : std::string()).first;
+    }
+    return found->second;
 }
 
 /// The fingerprint of an entry's meshes, which are megabytes, as its text. Every start checks all of them, so the
@@ -124,8 +129,6 @@ public:
 class Reader : public ByteReader {
 public:
     using ByteReader::ByteReader;
-
-    std::string Text() { return std::string(ByteReader::Text()); }
 };
 
 /// Reads the body of a mapped entry, and checks it against its fingerprint as it goes: the meshes are mixed in a few
@@ -195,7 +198,7 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
     whole.Put(identity);
     whole.Put(static_cast<std::uint64_t>(files.size()));
     for (const std::string& source : files) {
-        const std::string found = FoundAt(source);
+        const std::string& found = FoundAt(source);
         whole.Put(std::string_view(source));
         whole.Put(std::string_view(found));
         whole.Put(std::string_view(FingerprintOf(found)));
@@ -227,10 +230,10 @@ std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != kModelBakerVersion || reader.Text() != identity)
         return {};
     for (std::size_t count = reader.Count(3 * sizeof(std::uint64_t)); count > 0; --count) {
-        const std::string found = FoundAt(reader.Text());
+        const std::string& found = FoundAt(reader.Text());
         if (!reader.Sound() || reader.Text() != found || reader.Text() != FingerprintOf(found)) return {};
     }
-    std::string fingerprint = reader.Text();
+    std::string fingerprint(reader.Text());
     if (!reader.Sound()) return {};
     const std::size_t body = bytes->Bytes().size() - reader.Rest().size();
     return Entry{std::move(*bytes), body, std::move(fingerprint)};

@@ -159,13 +159,16 @@ std::vector<std::pair<const Json*, const Json*>> DescriptionsOf(const Json& root
     return found;
 }
 
-/// Where the listing found the file, unless it has gone since: each folder looked into again is a path made and a stat.
-std::optional<fs::path> PlaceOf(const std::string& name, const fs::path* listed) {
-    if (listed) {
-        std::error_code gone;
-        if (fs::is_regular_file(*listed, gone)) return *listed;
-    }
-    return ContentFolders::Find(name);
+/// The file's text and where it was read: where the listing found it, unless it has gone since, when the folders are
+/// looked into again, each a path made and a stat. Nothing when it is nowhere; no text when it cannot be read.
+std::optional<std::pair<fs::path, std::optional<std::string>>> TextOf(const std::string& name, const fs::path* listed) {
+    // Reading it where it was listed is the only look at it: a stat before would walk its path once more.
+    if (std::optional<std::string> text = listed ? TryReadFile(*listed) : std::nullopt)
+        return std::pair(*listed, std::move(text));
+    std::optional<fs::path> found = ContentFolders::Find(name);
+    if (!found) return {};
+    std::optional<std::string> text = TryReadFile(*found);
+    return std::pair(std::move(*found), std::move(text));
 }
 
 /// Reads the file's values and lists its entries; a fault is logged and leaves the file with what was listed before it.
@@ -187,12 +190,12 @@ ContentFile* Open(const std::string& name, IndexedFile* indexed = nullptr) {
     const auto listed = TheListing().places.find(name);
     const bool isListed = listed != TheListing().places.end();
     if (!isListed && !name.ends_with(kScene)) return nullptr;
-    std::optional<fs::path> place = PlaceOf(name, isListed ? &listed->second : nullptr);
-    if (!place) return nullptr;
+    auto read = TextOf(name, isListed ? &listed->second : nullptr);
+    if (!read) return nullptr;
 
     ContentFile& file = (*files)[name];
-    file.place = std::move(*place);
-    const std::optional<std::string> text = TryReadFile(file.place);
+    file.place = std::move(read->first);
+    const std::optional<std::string>& text = read->second;
     if (!text) {
         Log::Error(fmt::format("{}: cannot be read", file.place.string()));
         return &file;
