@@ -6,8 +6,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "engine/art/bake/content_hash.h"
 #include "engine/art/model_baker_version.h"
@@ -131,6 +133,47 @@ public:
     using ByteReader::ByteReader;
 };
 
+/// Values read one after another from bytes that need not be aligned for them, for a vector to be made of: it then
+/// holds each value once, where a vector made to its size first and copied into would write every one twice.
+template <class T>
+class Unaligned {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = T;
+
+    Unaligned() = default;
+    explicit Unaligned(const char* at) : _at(at) {}
+
+    T operator*() const {
+        T value;
+        std::memcpy(static_cast<void*>(&value), _at, sizeof(T));
+        return value;
+    }
+    T operator[](difference_type count) const { return *(*this + count); }
+    Unaligned& operator++() { return *this += 1; }
+    Unaligned operator++(int) { return std::exchange(*this, *this + 1); }
+    Unaligned& operator--() { return *this -= 1; }
+    Unaligned operator--(int) { return std::exchange(*this, *this - 1); }
+    Unaligned& operator+=(difference_type count) {
+        _at += count * static_cast<difference_type>(sizeof(T));
+        return *this;
+    }
+    Unaligned& operator-=(difference_type count) { return *this += -count; }
+    friend Unaligned operator+(Unaligned at, difference_type count) { return at += count; }
+    friend Unaligned operator+(difference_type count, Unaligned at) { return at += count; }
+    friend Unaligned operator-(Unaligned at, difference_type count) { return at -= count; }
+    friend difference_type operator-(const Unaligned& one, const Unaligned& other) {
+        return (one._at - other._at) / static_cast<difference_type>(sizeof(T));
+    }
+    auto operator<=>(const Unaligned&) const = default;
+
+private:
+    const char* _at = nullptr;
+};
+
 /// Reads the body of a mapped entry, and checks it against its fingerprint as it goes: the meshes are mixed in a few
 /// kilobytes at a time as they are copied out, while those bytes are at hand, and their pages go back to the system
 /// once copied, so that the entry and its meshes are not held twice.
@@ -140,26 +183,12 @@ public:
 
     MeshData Mesh() {
         MeshData mesh;
-        // The meshes are written whole as soon as they are made.
-        const std::size_t vertices = Count(sizeof(MeshVertex));
-        mesh.vertices.reserve(vertices);
-        SystemMemory::FillAtOnce(mesh.vertices.data(), vertices * sizeof(MeshVertex));
-        mesh.vertices.resize(vertices);
-        if (const std::string_view bytes = Take(mesh.vertices.size() * sizeof(MeshVertex)); !bytes.empty())
-            Copy(bytes, reinterpret_cast<char*>(mesh.vertices.data()), [](const char*, std::size_t) {});
-        const std::size_t indices = Count(sizeof(std::uint32_t));
-        mesh.indices.reserve(indices);
-        SystemMemory::FillAtOnce(mesh.indices.data(), indices * sizeof(std::uint32_t));
-        mesh.indices.resize(indices);
+        CopyOut(mesh.vertices, [](std::span<const MeshVertex>) {});
         // The largest index, taken from each piece as it is copied.
         std::uint32_t largest = 0;
-        if (const std::string_view bytes = Take(mesh.indices.size() * sizeof(std::uint32_t)); !bytes.empty()) {
-            Copy(bytes, reinterpret_cast<char*>(mesh.indices.data()), [&](const char* piece, std::size_t size) {
-                const auto* first = reinterpret_cast<const std::uint32_t*>(piece);
-                for (const std::uint32_t index : std::span(first, size / sizeof(std::uint32_t)))
-                    largest = std::max(largest, index);
-            });
-        }
+        CopyOut(mesh.indices, [&](std::span<const std::uint32_t> piece) {
+            for (const std::uint32_t index : piece) largest = std::max(largest, index);
+        });
         if (!mesh.indices.empty() && largest >= mesh.vertices.size()) Fail();
         if (!Sound()) mesh = {};
         return mesh;
@@ -169,16 +198,23 @@ public:
     bool Checked(std::string_view fingerprint) { return AtEnd() && _check.Whole() == fingerprint; }
 
 private:
-    /// Each piece is mixed in, copied and handed to `then` while it is in the processor's cache.
-    template <class Then>
-    void Copy(std::string_view bytes, char* to, const Then& then) {
-        constexpr std::size_t kPiece = 16 * 1024;
+    /// A count and as many values, into `to`, whose pages are given at once. Each piece is mixed in, copied and handed
+    /// to `then` while it is in the processor's cache.
+    template <class T, class Then>
+    void CopyOut(std::vector<T>& to, const Then& then) {
+        const std::size_t count = Count(sizeof(T));
+        to.reserve(count);
+        SystemMemory::FillAtOnce(to.data(), count * sizeof(T));
+        const std::string_view bytes = Take(count * sizeof(T));
+        if (bytes.empty()) return;
+        constexpr std::size_t kPiece = 16 * 1024 / sizeof(T) * sizeof(T);
         const std::size_t start = bytes.data() - _body.data();
         for (std::size_t done = 0; done < bytes.size(); done += kPiece) {
             const std::size_t size = std::min(kPiece, bytes.size() - done);
             _check.MixUpTo(start + done + size);
-            std::memcpy(to + done, bytes.data() + done, size);
-            then(to + done, size);
+            const std::size_t before = to.size();
+            to.insert(to.end(), Unaligned<T>(bytes.data() + done), Unaligned<T>(bytes.data() + done + size));
+            then(std::span<const T>(to).subspan(before));
         }
         _file.LetGo(bytes);
     }
