@@ -59,8 +59,8 @@ struct Catalogue {
 
 Static<std::unordered_map<std::string, ContentFile>> files;
 Static<std::optional<Listing>> listing;
-/// The entries at each path asked for until the folders are listed again: a path is asked for at every reference to
-/// it, and each asking looked for three files by name.
+/// The entries at each path asked for, until the folders are listed again or the loaded values are let go: a path is
+/// asked for at every reference to it, and each asking looked for three files by name.
 Static<std::unordered_map<std::string, std::vector<ContentEntry*>>> byPath;
 Static<std::optional<Catalogue>> catalogue;
 /// By the file's name within the content folders, read from the cache at the first search by key or label.
