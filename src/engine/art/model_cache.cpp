@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
+#include <span>
 #include <type_traits>
+#include <utility>
 
 #include "engine/art/bake/content_hash.h"
 #include "engine/art/model_baker_version.h"
@@ -30,8 +34,9 @@ constexpr std::string_view kMagic = "paxhaven model\n";
 
 struct Settings {
     std::optional<fs::path> folder;
-    /// The fingerprint of each file's content, read once a run.
-    std::map<fs::path, std::string> fingerprints;
+    /// The fingerprint of each file's content, read once a run, and where each file is found, looked for once a run.
+    std::map<std::string, std::string, std::less<>> fingerprints;
+    std::map<std::string, std::string, std::less<>> places;
 };
 Static<Settings> settings;
 
@@ -40,10 +45,10 @@ const fs::path& Folder() {
     return *settings->folder;
 }
 
-const std::string& FingerprintOf(const fs::path& file) {
+const std::string& FingerprintOf(const std::string& file) {
     auto found = settings->fingerprints.find(file);
     if (found == settings->fingerprints.end()) {
-        const std::optional<std::string> bytes = TryReadFile(file);
+        const std::optional<std::string> bytes = TryReadFile(fs::path(file));
         found = settings->fingerprints.emplace(file, bytes ? ContentHash().Add(*bytes).ToString() : "").first;
     }
     return found->second;
@@ -60,32 +65,55 @@ fs::path FileOf(std::string_view recipe, const ModelParameters& parameters, std:
     return Folder() / fmt::format("{}.{}", ContentHash().Add(IdentityOf(recipe, parameters)).ToString(), kind);
 }
 
-/// Where the content file is found now, or an empty path.
-std::string FoundAt(const std::string& file) {
-    const std::optional<fs::path> found = ContentFolders::Find(file);
-    return found ? found->string() : std::string();
+/// Where the content file is found now, or an empty path. Many models are built from the same presets and palette.
+const std::string& FoundAt(std::string_view file) {
+    auto found = settings->places.find(file);
+    if (found == settings->places.end()) {
+        const std::optional<fs::path> place = ContentFolders::Find(file);
+        found = settings->places.emplace(file, place ? place->string() : std::string()).first;
+    }
+    return found->second;
 }
 
 /// The fingerprint of an entry's meshes, which are megabytes, as its text. Every start checks all of them, so the
 /// bytes go through eight lanes that the processor mixes side by side, where one lane would wait on each
-/// multiplication: 50 MB take 5.5 ms instead of 13.
-std::string FingerprintOfBody(std::string_view bytes) {
-    const auto mix = [](std::uint64_t& lane, const char* at) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, 8);
-        lane = (lane ^ word) * 0xFF51AFD7ED558CCDU;
-        lane ^= lane >> 32U;
-    };
-    std::array<std::uint64_t, 8> lanes{};
-    for (std::size_t lane = 0; lane < lanes.size(); ++lane)
-        lanes[lane] = (0x9E3779B97F4A7C15U * (lane + 1)) ^ bytes.size();
-    std::size_t at = 0;
-    for (; at + sizeof(lanes) <= bytes.size(); at += sizeof(lanes)) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) mix(lanes[lane], bytes.data() + at + 8 * lane);
+/// multiplication: 50 MB take 5.5 ms instead of 13. A start mixes them in as it copies the meshes out, a few
+/// kilobytes at a time, so that each byte is read from memory once.
+class BodyFingerprint {
+public:
+    explicit BodyFingerprint(std::string_view bytes) : _bytes(bytes) {
+        for (std::size_t lane = 0; lane < _lanes.size(); ++lane)
+            _lanes[lane] = (0x9E3779B97F4A7C15U * (lane + 1)) ^ bytes.size();
     }
-    std::string folded(reinterpret_cast<const char*>(lanes.data()), sizeof(lanes));
-    folded.append(bytes.substr(at));
-    return std::to_string(FastFingerprint(folded));
+
+    /// Mixes in the bytes up to `end`, an offset into them, but for those of a block that goes on past it.
+    void MixUpTo(std::size_t end) {
+        end = std::min(end, _bytes.size());
+        for (; _at + sizeof(_lanes) <= end; _at += sizeof(_lanes)) {
+            for (std::size_t lane = 0; lane < _lanes.size(); ++lane) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, _bytes.data() + _at + 8 * lane, 8);
+                _lanes[lane] = (_lanes[lane] ^ word) * 0xFF51AFD7ED558CCDU;
+                _lanes[lane] ^= _lanes[lane] >> 32U;
+            }
+        }
+    }
+
+    std::string Whole() {
+        MixUpTo(_bytes.size());
+        std::string folded(reinterpret_cast<const char*>(_lanes.data()), sizeof(_lanes));
+        folded.append(_bytes.substr(_at));
+        return std::to_string(FastFingerprint(folded));
+    }
+
+private:
+    std::string_view _bytes;
+    std::array<std::uint64_t, 8> _lanes{};
+    std::size_t _at = 0;
+};
+
+std::string FingerprintOfBody(std::string_view bytes) {
+    return BodyFingerprint(bytes).Whole();
 }
 
 class Writer : public ByteWriter {
@@ -103,39 +131,97 @@ public:
 class Reader : public ByteReader {
 public:
     using ByteReader::ByteReader;
-    /// Reads a mapped entry, whose meshes' pages go back to the system as they are copied: the entry and its meshes
-    /// are not held twice.
-    Reader(std::string_view bytes, const MappedFile& file) : ByteReader(bytes), _file(&file) {}
+};
 
-    std::string Text() { return std::string(ByteReader::Text()); }
+/// Values read one after another from bytes that need not be aligned for them, for a vector to be made of: it then
+/// holds each value once, where a vector made to its size first and copied into would write every one twice.
+template <class T>
+class Unaligned {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = T;
+
+    Unaligned() = default;
+    explicit Unaligned(const char* at) : _at(at) {}
+
+    T operator*() const {
+        T value;
+        std::memcpy(static_cast<void*>(&value), _at, sizeof(T));
+        return value;
+    }
+    T operator[](difference_type count) const { return *(*this + count); }
+    Unaligned& operator++() { return *this += 1; }
+    Unaligned operator++(int) { return std::exchange(*this, *this + 1); }
+    Unaligned& operator--() { return *this -= 1; }
+    Unaligned operator--(int) { return std::exchange(*this, *this - 1); }
+    Unaligned& operator+=(difference_type count) {
+        _at += count * static_cast<difference_type>(sizeof(T));
+        return *this;
+    }
+    Unaligned& operator-=(difference_type count) { return *this += -count; }
+    friend Unaligned operator+(Unaligned at, difference_type count) { return at += count; }
+    friend Unaligned operator+(difference_type count, Unaligned at) { return at += count; }
+    friend Unaligned operator-(Unaligned at, difference_type count) { return at -= count; }
+    friend difference_type operator-(const Unaligned& one, const Unaligned& other) {
+        return (one._at - other._at) / static_cast<difference_type>(sizeof(T));
+    }
+    auto operator<=>(const Unaligned&) const = default;
+
+private:
+    const char* _at = nullptr;
+};
+
+/// Reads the body of a mapped entry, and checks it against its fingerprint as it goes: the meshes are mixed in a few
+/// kilobytes at a time as they are copied out, while those bytes are at hand, and their pages go back to the system
+/// once copied, so that the entry and its meshes are not held twice.
+class BodyReader : public Reader {
+public:
+    BodyReader(std::string_view body, const MappedFile& file) : Reader(body), _body(body), _check(body), _file(file) {}
+
     MeshData Mesh() {
         MeshData mesh;
-        // The meshes are written whole as soon as they are made.
-        const std::size_t vertices = Count(sizeof(MeshVertex));
-        mesh.vertices.reserve(vertices);
-        SystemMemory::FillAtOnce(mesh.vertices.data(), vertices * sizeof(MeshVertex));
-        mesh.vertices.resize(vertices);
-        if (const std::string_view bytes = Take(mesh.vertices.size() * sizeof(MeshVertex)); !bytes.empty())
-            Copy(bytes, mesh.vertices.data());
-        const std::size_t indices = Count(sizeof(std::uint32_t));
-        mesh.indices.reserve(indices);
-        SystemMemory::FillAtOnce(mesh.indices.data(), indices * sizeof(std::uint32_t));
-        mesh.indices.resize(indices);
-        if (const std::string_view bytes = Take(mesh.indices.size() * sizeof(std::uint32_t)); !bytes.empty())
-            Copy(bytes, mesh.indices.data());
-        for (const std::uint32_t index : mesh.indices)
-            if (index >= mesh.vertices.size()) Fail();
+        CopyOut(mesh.vertices, [](std::span<const MeshVertex>) {});
+        // The largest index, taken from each piece as it is copied.
+        std::uint32_t largest = 0;
+        CopyOut(mesh.indices, [&](std::span<const std::uint32_t> piece) {
+            for (const std::uint32_t index : piece) largest = std::max(largest, index);
+        });
+        if (!mesh.indices.empty() && largest >= mesh.vertices.size()) Fail();
         if (!Sound()) mesh = {};
         return mesh;
     }
 
+    /// Whether the body is read to its end and holds what was written, by its fingerprint.
+    bool Checked(std::string_view fingerprint) { return AtEnd() && _check.Whole() == fingerprint; }
+
 private:
-    void Copy(std::string_view bytes, void* to) const {
-        std::memcpy(to, bytes.data(), bytes.size());
-        if (_file) _file->LetGo(bytes);
+    /// A count and as many values, into `to`, whose pages are given at once. Each piece is mixed in, copied and handed
+    /// to `then` while it is in the processor's cache.
+    template <class T, class Then>
+    void CopyOut(std::vector<T>& to, const Then& then) {
+        const std::size_t count = Count(sizeof(T));
+        to.reserve(count);
+        SystemMemory::FillAtOnce(to.data(), count * sizeof(T));
+        const std::string_view bytes = Take(count * sizeof(T));
+        if (bytes.empty()) return;
+        constexpr std::size_t kPiece = 16 * 1024 / sizeof(T) * sizeof(T);
+        const std::size_t start = bytes.data() - _body.data();
+        for (std::size_t done = 0; done < bytes.size(); done += kPiece) {
+            const std::size_t size = std::min(kPiece, bytes.size() - done);
+            _check.MixUpTo(start + done + size);
+            const std::size_t before = to.size();
+            to.insert(to.end(), Unaligned<T>(bytes.data() + done), Unaligned<T>(bytes.data() + done + size));
+            then(std::span<const T>(to).subspan(before));
+        }
+        _file.LetGo(bytes);
     }
 
-    const MappedFile* _file = nullptr;
+    std::string_view _body;
+    BodyFingerprint _check;
+    const MappedFile& _file;
 };
 
 /// The header says what the entry is of and what it was built from; the body's fingerprint follows it.
@@ -148,7 +234,7 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
     whole.Put(identity);
     whole.Put(static_cast<std::uint64_t>(files.size()));
     for (const std::string& source : files) {
-        const std::string found = FoundAt(source);
+        const std::string& found = FoundAt(source);
         whole.Put(std::string_view(source));
         whole.Put(std::string_view(found));
         whole.Put(std::string_view(FingerprintOf(found)));
@@ -160,15 +246,18 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
     WriteCacheFile(file, whole.Bytes());
 }
 
-/// An entry's bytes, and where its body starts. The meshes are megabytes, read once: they are mapped, not copied.
+/// An entry's bytes, where its body starts and the fingerprint that the body must have. The meshes are megabytes, read
+/// once: they are mapped, not copied.
 struct Entry {
     MappedFile bytes;
     std::size_t body = 0;
+    std::string fingerprint;
 
     std::string_view Body() const { return bytes.Bytes().substr(body); }
 };
 
-/// The entry, if it is of this model, from this build of the game and the files as they are now.
+/// The entry, if it is of this model, from this build of the game and the files as they are now. Its body is checked
+/// as it is read (BodyReader::Checked).
 std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     if (Folder().empty()) return {};
     std::optional<MappedFile> bytes = MappedFile::Open(file);
@@ -177,15 +266,13 @@ std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != kModelBakerVersion || reader.Text() != identity)
         return {};
     for (std::size_t count = reader.Count(3 * sizeof(std::uint64_t)); count > 0; --count) {
-        const std::string found = FoundAt(reader.Text());
+        const std::string& found = FoundAt(reader.Text());
         if (!reader.Sound() || reader.Text() != found || reader.Text() != FingerprintOf(found)) return {};
     }
-    const std::string fingerprint = reader.Text();
-    if (!reader.Sound() || FingerprintOfBody(reader.Rest()) != fingerprint) return {};
-    // The check read every page: they go back until the meshes are copied out of them.
-    bytes->LetGo(reader.Rest());
+    std::string fingerprint(reader.Text());
+    if (!reader.Sound()) return {};
     const std::size_t body = bytes->Bytes().size() - reader.Rest().size();
-    return Entry{std::move(*bytes), body};
+    return Entry{std::move(*bytes), body, std::move(fingerprint)};
 }
 
 }  // namespace
@@ -197,7 +284,7 @@ void ModelCache::SetFolder(fs::path folder) {
 std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelParameters& parameters) {
     const std::optional<Entry> entry = Read(FileOf(recipe, parameters, "model"), IdentityOf(recipe, parameters));
     if (!entry) return {};
-    Reader reader(entry->Body(), entry->bytes);
+    BodyReader reader(entry->Body(), entry->bytes);
     BuiltModel model;
     model.parts.resize(reader.Count(1));
     for (BuiltModel::Part& part : model.parts) {
@@ -216,7 +303,7 @@ std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelP
         tile.mesh = reader.Mesh();
     }
     model.bounds = reader.Get<Bounds>();
-    if (!reader.AtEnd() || model.parts.empty()) return {};
+    if (!reader.Checked(entry->fingerprint) || model.parts.empty()) return {};
     for (std::size_t i = 0; i < model.parts.size(); ++i)
         if (model.parts[i].parent >= static_cast<int>(i) || (i == 0) != (model.parts[i].parent < 0)) return {};
     return model;
@@ -225,7 +312,7 @@ std::optional<BuiltModel> ModelCache::Load(std::string_view recipe, const ModelP
 std::optional<BuiltFarLevels> ModelCache::LoadFar(std::string_view recipe, const ModelParameters& parameters) {
     const std::optional<Entry> entry = Read(FileOf(recipe, parameters, "far"), IdentityOf(recipe, parameters));
     if (!entry) return {};
-    Reader reader(entry->Body(), entry->bytes);
+    BodyReader reader(entry->Body(), entry->bytes);
     BuiltFarLevels levels;
     levels.inFull = reader.Get<bool>();
     levels.lost = reader.Get<std::array<float, BuiltFarLevels::kLevels>>();
@@ -240,7 +327,7 @@ std::optional<BuiltFarLevels> ModelCache::LoadFar(std::string_view recipe, const
         tile.translucent = reader.Get<bool>();
         for (MeshData& level : tile.levels) level = reader.Mesh();
     }
-    if (!reader.AtEnd()) return {};
+    if (!reader.Checked(entry->fingerprint)) return {};
     return levels;
 }
 

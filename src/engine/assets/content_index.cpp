@@ -59,6 +59,9 @@ struct Catalogue {
 
 Static<std::unordered_map<std::string, ContentFile>> files;
 Static<std::optional<Listing>> listing;
+/// The entries at each path asked for, until the folders are listed again or the loaded values are let go: a path is
+/// asked for at every reference to it, and each asking looked for three files by name.
+Static<std::unordered_map<std::string, std::vector<ContentEntry*>>> byPath;
 Static<std::optional<Catalogue>> catalogue;
 /// By the file's name within the content folders, read from the cache at the first search by key or label.
 Static<std::optional<std::unordered_map<std::string, IndexedFile>>> keyIndex;
@@ -156,13 +159,16 @@ std::vector<std::pair<const Json*, const Json*>> DescriptionsOf(const Json& root
     return found;
 }
 
-/// Where the listing found the file, unless it has gone since: each folder looked into again is a path made and a stat.
-std::optional<fs::path> PlaceOf(const std::string& name) {
-    if (const auto listed = TheListing().places.find(name); listed != TheListing().places.end()) {
-        std::error_code gone;
-        if (fs::is_regular_file(listed->second, gone)) return listed->second;
-    }
-    return ContentFolders::Find(name);
+/// The file's text and where it was read: where the listing found it, unless it has gone since, when the folders are
+/// looked into again, each a path made and a stat. Nothing when it is nowhere; no text when it cannot be read.
+std::optional<std::pair<fs::path, std::optional<std::string>>> TextOf(const std::string& name, const fs::path* listed) {
+    // Reading it where it was listed is the only look at it: a stat before would walk its path once more.
+    if (std::optional<std::string> text = listed ? TryReadFile(*listed) : std::nullopt)
+        return std::pair(*listed, std::move(text));
+    std::optional<fs::path> found = ContentFolders::Find(name);
+    if (!found) return {};
+    std::optional<std::string> text = TryReadFile(*found);
+    return std::pair(std::move(*found), std::move(text));
 }
 
 /// Reads the file's values and lists its entries; a fault is logged and leaves the file with what was listed before it.
@@ -176,28 +182,31 @@ void Read(ContentFile& file, const std::string& name, std::string_view text) {
     }
 }
 
-/// Null when there is no such file. Reads it whole, unless the index of keys knows its text: then its entries are
-/// listed from there, and their descriptions read when first asked for.
-ContentFile* Open(const std::string& name, const std::unordered_map<std::string, IndexedFile>* index = nullptr) {
+/// Null when there is no such file. Reads it whole, unless `indexed`, what the index of keys knows of it, is of its
+/// text: then its entries are taken from there, and their descriptions read when first asked for.
+ContentFile* Open(const std::string& name, IndexedFile* indexed = nullptr) {
     if (const auto known = files->find(name); known != files->end()) return &known->second;
     // The listing's places are those of its files with entries, and of its scenes.
-    if (!name.ends_with(kScene) && !TheListing().places.contains(name)) return nullptr;
-    const std::optional<fs::path> place = PlaceOf(name);
-    if (!place) return nullptr;
+    const auto listed = TheListing().places.find(name);
+    const bool isListed = listed != TheListing().places.end();
+    if (!isListed && !name.ends_with(kScene)) return nullptr;
+    auto read = TextOf(name, isListed ? &listed->second : nullptr);
+    if (!read) return nullptr;
 
     ContentFile& file = (*files)[name];
-    file.place = *place;
-    const std::optional<std::string> text = TryReadFile(*place);
+    file.place = std::move(read->first);
+    const std::optional<std::string>& text = read->second;
     if (!text) {
-        Log::Error(fmt::format("{}: cannot be read", place->string()));
+        Log::Error(fmt::format("{}: cannot be read", file.place.string()));
         return &file;
     }
     file.size = text->size();
     file.fingerprint = YamlDocument::FingerprintOf(*text);
-    const auto indexed = index ? index->find(name) : std::unordered_map<std::string, IndexedFile>::const_iterator();
-    if (index && indexed != index->end() && indexed->second.size == file.size &&
-        indexed->second.fingerprint == file.fingerprint) {
-        file.entries.assign(indexed->second.entries.begin(), indexed->second.entries.end());
+    if (indexed && indexed->size == file.size && indexed->fingerprint == file.fingerprint) {
+        // The index is let go once the files are listed: its entries are moved, not copied.
+        file.entries.assign(std::make_move_iterator(indexed->entries.begin()),
+                            std::make_move_iterator(indexed->entries.end()));
+        indexed->entries.clear();
         file.sound = true;
         return &file;
     }
@@ -263,30 +272,35 @@ std::unordered_map<std::string, IndexedFile> Read() {
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != Version()) return index;
     const auto body = reader.Get<std::uint64_t>();
     if (!reader.Sound() || FastFingerprint(reader.Rest()) != body) return index;
-    for (std::size_t files = reader.Count(3 * sizeof(std::uint64_t)); files > 0 && reader.Sound(); --files) {
-        const std::string name = reader.Line();
+    const std::size_t count = reader.Count(3 * sizeof(std::uint64_t));
+    index.reserve(count);
+    for (std::size_t files = count; files > 0 && reader.Sound(); --files) {
+        std::string name = reader.Line();
         IndexedFile& indexed = index[name];
         indexed.size = reader.Get<std::uint64_t>();
         indexed.fingerprint = reader.Get<std::uint64_t>();
-        for (std::size_t entries = reader.Count(1); entries > 0 && reader.Sound(); --entries)
+        const std::size_t entries = reader.Count(1);
+        indexed.entries.reserve(entries);
+        for (std::size_t entry = 0; entry < entries && reader.Sound(); ++entry)
             indexed.entries.push_back(reader.Entry(name));
     }
     if (!reader.AtEnd()) index.clear();
     return index;
 }
 
-/// A failure to write is no fault: the files are read again next time.
-void Write(const std::unordered_map<std::string, IndexedFile>& index) {
+/// Of each file listed and read with no fault, by its name. A failure to write is no fault: the files are read again
+/// next time.
+void Write(const std::vector<std::pair<const std::string*, const ContentFile*>>& sound) {
     const fs::path file = File();
     if (file.empty()) return;
     Writer body;
-    body.Put(static_cast<std::uint64_t>(index.size()));
-    for (const auto& [name, indexed] : index) {
-        body.Put(std::string_view(name));
-        body.Put(static_cast<std::uint64_t>(indexed.size));
-        body.Put(indexed.fingerprint);
-        body.Put(static_cast<std::uint64_t>(indexed.entries.size()));
-        for (const ContentEntry& entry : indexed.entries) body.Put(entry);
+    body.Put(static_cast<std::uint64_t>(sound.size()));
+    for (const auto& [name, read] : sound) {
+        body.Put(std::string_view(*name));
+        body.Put(static_cast<std::uint64_t>(read->size));
+        body.Put(read->fingerprint);
+        body.Put(static_cast<std::uint64_t>(read->entries.size()));
+        for (const ContentEntry& entry : read->entries) body.Put(entry);
     }
     Writer whole;
     whole.Bytes() = kMagic;
@@ -306,9 +320,13 @@ Catalogue& TheCatalogue() {
     if (!*keyIndex) keyIndex->emplace(keys::Read());
     auto& index = **keyIndex;
     Catalogue& made = catalogue->emplace();
+    made.byKey.reserve(2 * TheListing().entryFiles.size());
+    std::vector<std::pair<const std::string*, const ContentFile*>> sound;
     bool noted = false;
     for (const std::string& name : TheListing().entryFiles) {
-        ContentFile* file = Open(name, &index);
+        const auto known = index.find(name);
+        IndexedFile* indexed = known == index.end() ? nullptr : &known->second;
+        ContentFile* file = Open(name, indexed);
         if (!file) continue;
         for (ContentEntry& entry : file->entries) {
             made.all.push_back(&entry);
@@ -317,19 +335,10 @@ Catalogue& TheCatalogue() {
         // A file read whole, now or by an earlier question, is noted for the next start; one with a fault is read
         // again, so that its fault is told again.
         if (!file->sound) continue;
-        if (const auto known = index.find(name);
-            known != index.end() && known->second.size == file->size && known->second.fingerprint == file->fingerprint)
-            continue;
-        IndexedFile& indexed = index[name];
-        indexed = {.size = file->size, .fingerprint = file->fingerprint};
-        for (const ContentEntry& entry : file->entries) {
-            ContentEntry& kept = indexed.entries.emplace_back(entry);
-            kept.description = kept.defaultType = nullptr;
-            kept.loaded = {};
-        }
-        noted = true;
+        sound.emplace_back(&name, file);
+        noted = noted || !indexed || indexed->size != file->size || indexed->fingerprint != file->fingerprint;
     }
-    if (noted) keys::Write(index);
+    if (noted) keys::Write(sound);
     // The files' entries are listed: the index is read again only for another listing.
     keyIndex->reset();
     return made;
@@ -337,8 +346,10 @@ Catalogue& TheCatalogue() {
 
 }  // namespace
 
-std::vector<ContentEntry*> ContentIndex::AtPath(const std::string& path) {
-    std::vector<ContentEntry*> found;
+const std::vector<ContentEntry*>& ContentIndex::AtPath(const std::string& path) {
+    const auto [asked, isNew] = byPath->try_emplace(path);
+    if (!isNew) return asked->second;
+    std::vector<ContentEntry*>& found = asked->second;
     const std::string_view folder = std::string_view(path).substr(0, path.rfind('/'));
     // A path is asked for at every reference to it: the three names are made in one text.
     std::string name;
@@ -355,9 +366,10 @@ std::vector<ContentEntry*> ContentIndex::AtPath(const std::string& path) {
     return found;
 }
 
-std::vector<ContentEntry*> ContentIndex::WithKey(const std::string& key) {
+const std::vector<ContentEntry*>& ContentIndex::WithKey(const std::string& key) {
+    static const std::vector<ContentEntry*> none;
     const auto found = TheCatalogue().byKey.find(key);
-    return found == TheCatalogue().byKey.end() ? std::vector<ContentEntry*>() : found->second;
+    return found == TheCatalogue().byKey.end() ? none : found->second;
 }
 
 const std::vector<ContentEntry*>& ContentIndex::All() {
@@ -408,6 +420,9 @@ const Json* ContentEntry::DefaultType() const {
 }
 
 void ContentIndex::LetGoOfLoadedValues() {
+    // The paths were asked for again and again as the airport loaded, and seldom are once it is ready: what was found
+    // at each goes too, before the start's memory is at its highest.
+    *byPath = {};
     for (auto& [name, file] : *files) {
         // A scene has no entries, and a file with a fault is kept for the place of its fault.
         if (!file.document || !file.sound || file.entries.empty()) continue;
@@ -420,6 +435,7 @@ void ContentIndex::LetGoOfLoadedValues() {
 void ContentIndex::Rescan() {
     listing->reset();
     catalogue->reset();
+    byPath->clear();
 }
 
 }  // namespace paxhaven

@@ -48,10 +48,11 @@ struct ContentEntry {
 /// not in the index, a changed one among them, is read and noted there.
 class ContentIndex {
 public:
-    /// A prefab and an asset may share a path.
-    static std::vector<ContentEntry*> AtPath(const std::string& path);
-    /// These two read every file.
-    static std::vector<ContentEntry*> WithKey(const std::string& key);
+    /// A prefab and an asset may share a path. What it gives holds until the folders are listed again (Rescan) or the
+    /// loaded values are let go.
+    static const std::vector<ContentEntry*>& AtPath(const std::string& path);
+    /// These two read every file. What they give holds until the folders are listed again.
+    static const std::vector<ContentEntry*>& WithKey(const std::string& key);
     static const std::vector<ContentEntry*>& All();
 
     static bool HasScene(std::string_view name);

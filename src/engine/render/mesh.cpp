@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <tuple>
 
 #include "engine/assets/assets.h"
 #include "engine/core/scheduler.h"
@@ -19,12 +20,19 @@ constexpr GlAttribute kLayout[] = {
     {4, 4, Byte, offsetof(MeshVertex, paint)},     {5, 2, Float, offsetof(MeshVertex, swing)},
 };
 
-float HipHeightOf(const MeshData& data) {
+/// The box around the vertices, and the lowest pivot of a swinging limb (0 for none), in one pass: a model's meshes are
+/// megabytes, which a start reads from the model cache.
+std::pair<Bounds, float> BoundsAndHipHeightOf(const MeshData& data) {
+    if (data.vertices.empty()) return {};
+    Vector3 min = data.vertices.front().position;
+    Vector3 max = min;
     float lowest = 0;
     for (const MeshVertex& vertex : data.vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
         if (vertex.swing != 0 && (lowest == 0 || vertex.swingPivot < lowest)) lowest = vertex.swingPivot;
     }
-    return lowest;
+    return {Bounds::FromMinMax(min, max), lowest};
 }
 
 Ref<Asset> LoadShape(const std::string& address) {
@@ -79,8 +87,7 @@ void Mesh::SetData(MeshData data) {
     if (!data.IsEmpty() && std::ranges::max(data.indices) >= data.vertices.size())
         throw std::out_of_range("A triangle uses a vertex that the mesh does not have");
     _data = std::move(data);
-    _bounds = _data.CalculateBounds();
-    _hipHeight = HipHeightOf(_data);
+    std::tie(_bounds, _hipHeight) = BoundsAndHipHeightOf(_data);
     _dataVersion = ++lastDataVersion;
     _closedTriangles.reset();
     _changed = true;

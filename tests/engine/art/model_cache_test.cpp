@@ -176,5 +176,26 @@ TEST_F(ModelCacheTest, AnEntryThatIsDamagedCutShortOrFromAnotherBuildIsBuiltAgai
     }
 }
 
+TEST_F(ModelCacheTest, AByteDamagedAnywhereInAMeshOfManyPagesHasTheModelBuiltAgain) {
+    // Its meshes are read and checked a piece at a time.
+    std::string posts = "parts:\n";
+    for (int post = 0; post < 12; ++post)
+        posts += fmt::format("  - {{ cylinder: [0.5, 6], sides: 96, bevel: 0.05, at: [{}, 0, 0] }}\n", 2 * post);
+    WriteContent("tower.model.yaml", posts);
+    const std::vector<MeshData> built = MeshesOf("tower");
+    const fs::path entry = FindEntry("tower", "model");
+    ASSERT_GT(fs::file_size(entry), 128U * 1024);
+    StartAgain();
+    EXPECT_TRUE(Same(MeshesOf("tower"), built));
+    for (const double at : {0.05, 0.3, 0.55, 0.8, 0.999}) {
+        std::string bytes = ReadFile(entry);
+        bytes[static_cast<std::size_t>(at * static_cast<double>(bytes.size()))] ^= 0x10;
+        WriteFileAtomically(entry, bytes);
+        StartAgain();
+        EXPECT_TRUE(Same(MeshesOf("tower"), built)) << at;
+        EXPECT_NE(ReadFile(entry), bytes) << at;
+    }
+}
+
 }  // namespace
 }  // namespace paxhaven

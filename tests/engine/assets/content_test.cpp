@@ -160,6 +160,13 @@ TEST_F(Content, TheKeysOfAFileAreKeptByItsTextSoAChangedOrUnreadableIndexIsReadA
     Restart();
     EXPECT_TRUE(ContentIndex::AtPath("t/tariffs/night").empty());
     EXPECT_EQ(tariffs(), (std::map<std::string, int>{{"day", 5}, {"evening", 5}}));
+    // Written again, the index keeps what it knew of the file that has not changed.
+    Restart();
+    const std::vector<ContentEntry*>& kiosk = ContentIndex::WithKey("kiosk");
+    ASSERT_EQ(kiosk.size(), 1U);
+    EXPECT_TRUE(kiosk[0]->isPrefab);
+    EXPECT_FALSE(kiosk[0]->description);
+    EXPECT_EQ(ContentIndex::AtPath("t/kiosk"), kiosk);
 
     for (const std::string& damaged :
          {std::string(), ReadFile(index).substr(0, 200), std::string("paxhaven keys\n\x01")}) {
