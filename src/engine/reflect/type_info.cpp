@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -78,7 +79,7 @@ struct FoundMember {
 /// over for a key of a shorthand or of another component: a new game reads some 114,000 keys to its first playable
 /// frame, of some 7,000 classes and keys. A slot for each of a few thousand hashes keeps the last found there, which
 /// holds the member's own name as the key; a key that is no member is kept in a smaller table with its text, if short.
-/// Held for the run, a table of every class and key found held 0.8 MiB more at the start's peak. One for each thread
+/// Held for the run, a table of every class and key found held 0.9 MiB more at the start's peak. One for each thread
 /// that reads, as the classes are read from several.
 class FoundMembers {
 public:
@@ -112,7 +113,7 @@ private:
         std::uint8_t length = 0;
     };
 
-    /// Keys are short: a step a letter, then mixed, as the slot is taken from the low bits.
+    /// Keys are short: a step a letter, then mixed, as nearby classes and keys differ only in their low bits.
     static std::size_t Hash(const TypeInfo* type, std::string_view key) {
         std::uint64_t hash = std::bit_cast<std::uintptr_t>(type);
         for (const char letter : key) hash = hash * 131 + static_cast<unsigned char>(letter);
@@ -129,7 +130,9 @@ private:
 template <class Search>
 FoundMember Found(const TypeInfo* type, std::string_view key, bool strict, Search search) {
     if (!strict) return search();
-    thread_local const std::unique_ptr<FoundMembers> found = std::make_unique<FoundMembers>();
+    // Never let go, as the registry is not: nothing is destroyed at exit that could still be read.
+    thread_local FoundMembers* found = nullptr;
+    if (!found) found = new FoundMembers;
     return found->Find(type, key, search);
 }
 
@@ -185,14 +188,16 @@ const TypeInfo* TypeInfo::Find(std::string_view name) {
 
 const TypeInfo* TypeInfo::Find(const std::type_info& id) {
     // By the address of the type's identity first: the registry hashes its whole mangled name, at the first GetType of
-    // each of the start's objects. A class found stays registered; one that is not may be registered later.
-    thread_local std::unordered_map<const std::type_info*, const TypeInfo*> known;
-    if (const auto found = known.find(&id); found != known.end()) return found->second;
+    // each of the start's objects. A slot keeps the class last found of those whose identities' addresses share it; a
+    // class found stays registered, and one that is not may be registered later, so only the found are kept.
+    static std::array<std::atomic<const TypeInfo*>, 2048> known{};
+    std::atomic<const TypeInfo*>& slot = known[(std::bit_cast<std::uintptr_t>(&id) >> 4) % known.size()];
+    if (const TypeInfo* type = slot.load(std::memory_order_acquire); type && &type->Id() == &id) return type;
     Registry& registry = TheRegistry();
     const std::scoped_lock lock(registry.mutex);
     const auto found = registry.byId.find(id);
     if (found == registry.byId.end()) return nullptr;
-    known.emplace(&id, found->second.get());
+    slot.store(found->second.get(), std::memory_order_release);
     return found->second.get();
 }
 
