@@ -1,11 +1,15 @@
 #include "engine/assets/prefab_loader.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/assets/content_check.h"
 #include "engine/assets/content_index.h"
 #include "engine/assets/content_reader.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/io/yaml.h"
 #include "engine/scene/hierarchy_builder.h"
 #include "engine/scene/transform.h"
 
@@ -35,10 +39,41 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
     return {text.substr(0, at), at == std::string_view::npos ? std::string_view() : text.substr(at + 1)};
 }
 
+/// The keys that shape an object rather than set a field, each a step of `PrefabLoader::Apply`. Asked of every key of
+/// every object at a start: by its length first, so that a key is compared with one or two of them.
+enum class StructureKey : std::uint8_t { Use, Id, Name, Components, Children, Overrides, Exposes, Slot, None };
+
+StructureKey StructureKeyOf(std::string_view key) {
+    const auto is = [&](std::string_view name, StructureKey which) { return key == name ? which : StructureKey::None; };
+    switch (key.size()) {
+        case 2: return is("id", StructureKey::Id);
+        case 3: return key == "key" ? StructureKey::None : is("use", StructureKey::Use);
+        case 4: return key == "name" ? StructureKey::Name : is("slot", StructureKey::Slot);
+        case 7: return is("exposes", StructureKey::Exposes);
+        case 8: return key == "children" ? StructureKey::Children : StructureKey::None;
+        case 9: return is("overrides", StructureKey::Overrides);
+        case 10: return is("components", StructureKey::Components);
+        default: return StructureKey::None;
+    }
+}
+
 bool IsStructureKey(std::string_view key) {
     constexpr std::string_view kKeys[] = {"use",     "id",   "name",     "components", "children", "overrides",
                                           "exposes", "slot", "abstract", "labels",     "key"};
-    return std::ranges::count(kKeys, key) > 0;
+    // By the length first: nearly every key that sets a field differs from all of them there.
+    return std::ranges::any_of(kKeys, [&](std::string_view name) { return name.size() == key.size() && name == key; });
+}
+
+/// The class that a component's name names. Looked up by the text itself: made into a value for the purpose, it was
+/// a text and a value for every component.
+const TypeInfo& ClassNamed(std::string_view name) {
+    if (const TypeInfo* type = TypeInfo::Find(name)) return *type;
+    throw ContentError(fmt::format("there is no single class called '{}'", name));
+}
+
+/// Whether a description is the text "remove", compared in place: comparing the value with a text makes a value of it.
+bool IsRemove(const Json& json) {
+    return json.is_string() && json.get_ref<const std::string&>() == "remove";
 }
 
 /// Builds in two passes, first every object and component and then every field, so that references may point anywhere.
@@ -76,7 +111,8 @@ private:
         /// Of the prefabs that this object is the root of, the outermost last.
         std::vector<const IdScope*> innerScopes;
         std::map<std::string, Ref<Component>, std::less<>> labelledComponents;
-        std::map<std::string, std::pair<Ref<SceneObject>, std::string>> exposed;
+        /// The inner object and key of each key that this object passes on, the key a view of the content's text.
+        std::map<std::string, std::pair<Ref<SceneObject>, std::string_view>, std::less<>> exposed;
         Ref<SceneObject> slot;
         bool hasOwnLayer = false;
     };
@@ -84,11 +120,14 @@ private:
     struct PendingField {
         /// A component, or a scene object whose components are to be searched for the key.
         Ref<Object> target;
-        std::string key;
+        /// A key of the content's values, or of an `exposes:` that passes it on.
+        std::string_view key;
         const Json* value;
         const IdScope* scope;
         /// The object at whose description it was written.
         Ref<SceneObject> self;
+        /// Whether `target` is a scene object.
+        bool loose = false;
     };
 
     void ApplyPrefab(const ContentEntry& entry, SceneObject& object) {
@@ -100,23 +139,34 @@ private:
     }
 
     void Apply(const Json& node, SceneObject& object, IdScope& scope, const std::string& fileName = {}) {
-        const auto with = [&](std::string_view key, auto step) {
-            if (const Json* value = json::Find(node, key)) ReportingFaults(*value, key, [&] { step(*value); });
+        // Its keys are looked at once, where each step searched them for its own.
+        std::array<const Json*, static_cast<std::size_t>(StructureKey::None)> structure{};
+        if (node.is_object()) {
+            for (const auto& [key, value] : PairsOf(node)) {
+                if (const StructureKey which = StructureKeyOf(key); which != StructureKey::None) {
+                    const Json*& slot = structure[static_cast<std::size_t>(which)];
+                    if (!slot) slot = &value;
+                }
+            }
+        }
+        const auto with = [&](StructureKey which, std::string_view key, auto step) {
+            if (const Json* value = structure[static_cast<std::size_t>(which)])
+                ReportingFaults(*value, key, [&] { step(*value); });
         };
 
-        with("use", [&](const Json& address) {
+        with(StructureKey::Use, "use", [&](const Json& address) {
             const ContentEntry& used = FindUsedEntry(address, true);
             if (std::ranges::count(_openPrefabs, &used) > 0) json::Fail(address, "these prefabs use each other");
             ApplyPrefab(used, object);
         });
-        with("id", [&](const Json& id) {
+        with(StructureKey::Id, "id", [&](const Json& id) {
             if (!scope.ids.emplace(TextOf(id), &object).second) json::Fail(id, "this id is taken");
             object.SetName(TextOf(id));
         });
         if (!fileName.empty()) object.SetName(fileName);
-        with("name", [&](const Json& name) { object.SetName(TextOf(name)); });
+        with(StructureKey::Name, "name", [&](const Json& name) { object.SetName(TextOf(name)); });
 
-        with("components", [&](const Json& components) {
+        with(StructureKey::Components, "components", [&](const Json& components) {
             for (const auto& [name, fields] : PairsOf(components)) {
                 ReportingFaults(fields, name, [&] { ApplyComponent(name, fields, object, scope); });
             }
@@ -124,22 +174,24 @@ private:
         for (const auto& [key, value] : PairsOf(node)) {
             if (!IsStructureKey(key)) AddLooseField(object, key, {.value = &value, .scope = &scope, .self = &object});
         }
-        with("overrides", [&](const Json& overrides) {
+        with(StructureKey::Overrides, "overrides", [&](const Json& overrides) {
             for (const auto& [path, changes] : MapOf(overrides).items()) {
                 ReportingFaults(changes, path, [&] { ApplyOverride(Descend(object, path, changes), changes, scope); });
             }
         });
-        with("children", [&](const Json& children) {
-            const Ref<SceneObject> slot = _nodes[&object].slot;
-            AddChildren(children, slot ? slot.Get() : &object, scope);
+        with(StructureKey::Children, "children", [&](const Json& children) {
+            const NodeInfo* info = InfoOf(object);
+            SceneObject* slot = info ? info->slot.Get() : nullptr;
+            AddChildren(children, slot ? slot : &object, scope);
         });
 
-        with("slot", [&](const Json& id) { _nodes[&object].slot = &Locate(TextOf(id), scope, object, id); });
-        with("exposes", [&](const Json& exposes) {
-            for (const auto& [key, destination] : MapOf(exposes).items()) {
+        with(StructureKey::Slot, "slot",
+             [&](const Json& id) { _nodes[&object].slot = &Locate(TextOf(id), scope, object, id); });
+        with(StructureKey::Exposes, "exposes", [&](const Json& exposes) {
+            for (const auto& [key, destination] : PairsOf(exposes)) {
                 const auto [id, innerKey] = SplitAt(TextOf(destination), '.');
                 _nodes[&object].exposed[key] = {&Locate(id, scope, object, destination),
-                                                innerKey.empty() ? key : std::string(innerKey)};
+                                                innerKey.empty() ? std::string_view(key) : innerKey};
             }
         });
     }
@@ -151,7 +203,7 @@ private:
     }
 
     void ApplyOverride(SceneObject& object, const Json& changes, IdScope& scope) {
-        if (changes == "remove") return DestroyImmediate(&object);
+        if (IsRemove(changes)) return DestroyImmediate(&object);
         const std::string name = object.Name();
         Apply(MapOf(changes), object, scope);
         if (!changes.contains("name")) object.SetName(name);
@@ -159,9 +211,9 @@ private:
 
     void ApplyComponent(const std::string& name, const Json& fields, SceneObject& object, const IdScope& scope) {
         const auto [className, label] = SplitAt(name, '#');
-        const TypeInfo& type = detail::ClassToCreate(Json(std::string(className)), nullptr);
+        const TypeInfo& type = ClassNamed(className);
         Component* component = ExistingComponent(object, type, label);
-        if (fields == "remove") {
+        if (IsRemove(fields)) {
             if (!component) json::Fail(fields, "there is no such component to remove");
             return DestroyImmediate(component);
         }
@@ -177,21 +229,21 @@ private:
         for (const auto& [key, value] : PairsOf(fields)) {
             if (key == "replaces") continue;
             // The transform may yet give way to one of another class, so it is looked up late.
-            Object* target = component == &object.GetTransform() ? static_cast<Object*>(&object) : component;
-            _fields.push_back({target, key, &value, &scope, &object});
+            const bool onTransform = component == &object.GetTransform();
+            Object* target = onTransform ? static_cast<Object*>(&object) : component;
+            _fields.push_back({target, key, &value, &scope, &object, onTransform});
         }
     }
 
     /// The one with that label; else the one without a label of that class or, failing that, of a subclass.
     Component* ExistingComponent(const SceneObject& object, const TypeInfo& type, std::string_view label) {
-        auto& labelled = _nodes[&object].labelledComponents;
-        if (!label.empty()) {
-            const auto found = labelled.find(label);
-            return found == labelled.end() ? nullptr : found->second.Get();
-        }
+        if (!label.empty()) return LabelledComponent(object, label);
+        const NodeInfo* info = InfoOf(object);
         Component* found = nullptr;
         for (Component* component : object.Components()) {
-            if (std::ranges::any_of(labelled, [&](const auto& entry) { return entry.second == component; })) continue;
+            if (info && std::ranges::any_of(info->labelledComponents,
+                                            [&](const auto& entry) { return entry.second == component; }))
+                continue;
             if (&component->GetType() == &type) return component;
             if (!found && component->GetType().IsA(type)) found = component;
         }
@@ -208,18 +260,20 @@ private:
         return replacement;
     }
 
-    void AddLooseField(SceneObject& object, const std::string& key, PendingField field) {
-        NodeInfo& info = _nodes[&object];
-        if (const auto exposed = info.exposed.find(key); exposed != info.exposed.end()) {
-            const auto& [inner, innerKey] = exposed->second;
-            if (inner != &object || innerKey != key) {
-                if (inner) AddLooseField(*inner, innerKey, std::move(field));
-                return;
+    void AddLooseField(SceneObject& object, std::string_view key, PendingField field) {
+        if (const NodeInfo* info = InfoOf(object)) {
+            if (const auto exposed = info->exposed.find(key); exposed != info->exposed.end()) {
+                const auto& [inner, innerKey] = exposed->second;
+                if (inner != &object || innerKey != key) {
+                    if (inner) AddLooseField(*inner, innerKey, std::move(field));
+                    return;
+                }
             }
         }
-        info.hasOwnLayer |= key == "layer";
+        if (key == "layer") _nodes[&object].hasOwnLayer = true;
         field.target = &object;
         field.key = key;
+        field.loose = true;
         _fields.push_back(std::move(field));
     }
 
@@ -227,8 +281,9 @@ private:
         for (const PendingField& field : _fields) {
             if (!field.target) continue;
             _filling = &field;
-            const Ref<SceneObject> object = field.target.As<SceneObject>();
-            object ? FillLooseField(*object, field) : Fill(*field.target, field.key, *field.value);
+            Object& target = *field.target;
+            field.loose ? FillLooseField(static_cast<SceneObject&>(target), field)
+                        : Fill(target, field.key, *field.value);
         }
         for (const auto& [object, info] : _nodes) {
             if (object->IsAlive() && info.hasOwnLayer) PassLayerDown(*object);
@@ -270,10 +325,18 @@ private:
         json::Fail(reference, fmt::format("{} has no {}", TextOf(reference), TypeNameOf(wanted.id)));
     }
 
-    Component* LabelledComponent(const SceneObject& object, std::string_view label) {
-        auto& labelled = _nodes[&object].labelledComponents;
-        const auto found = labelled.find(label);
-        return found == labelled.end() ? nullptr : found->second.Get();
+    Component* LabelledComponent(const SceneObject& object, std::string_view label) const {
+        const NodeInfo* info = InfoOf(object);
+        if (!info) return nullptr;
+        const auto found = info->labelledComponents.find(label);
+        return found == info->labelledComponents.end() ? nullptr : found->second.Get();
+    }
+
+    /// What the loader noted of an object, if anything: most objects have no labels, ids of their own, slot or exposed
+    /// keys, and are given no entry.
+    const NodeInfo* InfoOf(const SceneObject& object) const {
+        const auto found = _nodes.find(&object);
+        return found == _nodes.end() ? nullptr : &found->second;
     }
 
     /// Follows "id/child/child" from where it was written.
@@ -307,9 +370,11 @@ private:
     }
 
     /// An id of the prefabs that `object` is the root of; with `within`, only of those that this file builds on.
-    SceneObject* InnerId(const SceneObject& object, std::string_view id, const IdScope* within = nullptr) {
+    SceneObject* InnerId(const SceneObject& object, std::string_view id, const IdScope* within = nullptr) const {
+        const NodeInfo* info = InfoOf(object);
+        if (!info) return nullptr;
         SceneObject* found = nullptr;
-        for (const IdScope* scope : _nodes[&object].innerScopes) {
+        for (const IdScope* scope : info->innerScopes) {
             if (scope == within) break;
             if (const auto entry = scope->ids.find(id); entry != scope->ids.end()) found = entry->second.Get();
         }

@@ -79,6 +79,15 @@ public:
 };
 REFLECT(DeepBanner, _depth);
 
+/// A field of the name of its base's shorthand.
+class TallBanner final : public Banner {
+    REFLECTED(TallBanner, Banner);
+
+public:
+    int height = 0;
+};
+REFLECT(TallBanner, height);
+
 class Content : public EngineTest {
 protected:
     Content() {
@@ -263,15 +272,22 @@ TEST_F(Content, AKeySetsTheFieldOfItsNameElseTheShorthandElseTheFieldAfterAnUnde
 children:
   - components: { DeepBanner: { width: 3, wide: true, height: 5, depth: 7 } }
   - components: { DeepBanner: { _width: 4, _height: 6, _depth: 8 } }
+  - components: { TallBanner: { height: 5, wide: true, _height: 1 } }
+  - components: { DeepBanner: { height: 2, depth: 1 } }
 )");
     const Ref<SceneObject> banners = Instantiate(Assets::Load<SceneObject>("t/banners"));
     const std::vector<Ref<DeepBanner>> read = banners->GetComponentsInChildren<DeepBanner>();
-    ASSERT_EQ(read.size(), 2U);
+    ASSERT_EQ(read.size(), 3U);
     const auto fields = [](const DeepBanner& banner) {
         return std::array{banner.width, banner._width, banner._height, banner.depth, banner._depth};
     };
     EXPECT_EQ(fields(*read[0]), (std::array{3, 20, 10, 7, 0}));
     EXPECT_EQ(fields(*read[1]), (std::array{0, 4, 6, 0, 8}));
+    // Each class finds a key as its own members have it, whichever class read the same key before.
+    EXPECT_EQ(fields(*read[2]), (std::array{0, 0, 4, 1, 0}));
+    const Ref<TallBanner> tall = banners->GetComponentInChildren<TallBanner>();
+    ASSERT_TRUE(tall);
+    EXPECT_EQ((std::array{tall->height, tall->_width, tall->_height}), (std::array{5, 20, 1}));
 }
 
 TEST_F(Content, TheCheckNamesFileLineAndField) {

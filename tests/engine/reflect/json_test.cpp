@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include "engine/core/date_time.h"
+#include "engine/core/json.h"
 #include "engine/io/yaml.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/reflect/contexts.h"
 #include "engine/reflect/reflect.h"
 
 namespace paxhaven {
@@ -85,6 +87,16 @@ TEST(Reflection, ReadsOutsideJsonLeniently) {
     EXPECT_EQ(crate.count.Value(), 4);
     EXPECT_EQ(crate.ratio, 0.1F);
     EXPECT_EQ(crate.note, "12");
+
+    // Content is read strictly: the same keys in other letters, or unknown, are no fields of it.
+    struct Strictly : ReadContext {
+        bool IsStrict() const override { return true; }
+    } strictly;
+    Crate read;
+    for (const char* key : {"SIZE", "unknown"})
+        EXPECT_FALSE(TypeOf<Crate>().ReadMember(&read, key, 5, strictly)) << key;
+    EXPECT_TRUE(TypeOf<Crate>().ReadMember(&read, "size", "Large", strictly));
+    EXPECT_EQ(read.size, CrateSize::Large);
 }
 
 TEST(Reflection, CreatesTheNamedClassBehindAnInterface) {
