@@ -200,12 +200,14 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Held().InitializeForPlacement();
     // A desk or gate of the way itself stands where the way leads, beside those of its kind.
     const bool onTheWay = _beingMoved.Value().Is<CheckInDesk>() || _beingMoved.Value().Is<SecurityGate>();
-    _walks =
-        Held().IsInterior() && SeeksClearSpot() && !onTheWay ? PassengerWalks() : std::vector<std::vector<Vector3>>{};
+    const bool mayWaitForAGate = _beingMoved.Value().Is<BoardingDesk>();
+    _walks = Held().IsInterior() && (SeeksClearSpot() || mayWaitForAGate) && !onTheWay
+                 ? PassengerWalks()
+                 : std::vector<std::vector<Vector3>>{};
     if (_beingMoved.Value().Is<GeneralAviationRamp>()) Taxiway::First()->DisplayGeneralAviationBuildableZones(true);
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
     if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
-        (_refusal.Value() == PlacementRefusal::Blocked ||
+        (_refusal.Value() == PlacementRefusal::Blocked || WaitsForAGate() ||
          (SeeksClearSpot() && (!_canPlace.Value() || !KeepsClear(Held().GetTransform().Position())))))
         SettleOnNearestFreeSpot(_dragPosition);
     // A free spot may lie beyond the edge of a close view: the camera shows all of what is to be placed.
@@ -217,7 +219,9 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
     const Buildable& held = Held();
     const Grid& grid = *held.AssociatedGrid();
     const int step = grid.GetEngineGrid().CellSize() * grid.SnapCoefficient();
-    const bool seeksClear = SeeksClearSpot();
+    // A desk with no gate to go to is put down nowhere: it waits clear of the rest, where the player sees why.
+    const bool waiting = WaitsForAGate();
+    const bool seeksClear = SeeksClearSpot() || waiting;
     // Two of its own sizes away: far enough to clear a neighbour as big, near enough to stay in view. A walk around
     // it may take a little further.
     const int rings = std::max(seeksClear ? 8 : 4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
@@ -238,12 +242,17 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
                           [&](Vector3 candidate) { return Pathfinding::FlatDistanceTo(candidate, centre); });
         for (const Vector3& candidate : candidates) {
             Settle(candidate);
-            if (!_canPlace.Value()) continue;
+            if (!_canPlace.Value() && !(waiting && WaitsForAGate())) continue;
             if (!seeksClear || KeepsClear(held.GetTransform().Position())) return;
             if (!nearestPlaceable) nearestPlaceable = candidate;
         }
     }
     Settle(nearestPlaceable.value_or(centre));
+}
+
+bool BuildablePlacer::WaitsForAGate() const {
+    return _beingMoved.Value().Is<BoardingDesk>() &&
+           (_refusal.Value() == PlacementRefusal::NoFreeGate || _refusal.Value() == PlacementRefusal::RampToOpen);
 }
 
 bool BuildablePlacer::SeeksClearSpot() const {

@@ -83,6 +83,8 @@ private:
     void SettleOnNearestFreeSpot(Vector3 centre);
     /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
+    /// A boarding desk while no gate is free for it, or only one whose new ramp is still to be opened.
+    bool WaitsForAGate() const;
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
     /// their way from the street doors to check-in and on to security.
     bool KeepsClear(Vector3 position) const;

@@ -3,6 +3,7 @@
 #include "app/config/airport_data.h"
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
+#include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/format.h"
 #include "engine/locale/parse.h"
@@ -19,6 +20,8 @@
 #include "services/ads/velkor_ad_manager.h"
 #include "services/analytics/velkor_analytics.h"
 #include "simulation/catch_up/game_catch_up.h"
+#include "ui/framework/navigation/screen_element.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 
@@ -141,6 +144,10 @@ void CallEventButton::OnApplicationFocus(bool hasFocus) {
 }
 
 void CallEventButton::Update() {
+    // The words are read over the airport: a window or a popup over it holds them back.
+    const Ref<UIManager>& ui = UIManager::Instance();
+    if (ui && ui->HomePageElement() && ui->HomePageElement()->IsForeground().Value())
+        _offerSecondsLeft = std::max(0.0F, _offerSecondsLeft - Time::UnscaledDeltaTime());
     const bool coolingDown = IsInCooldown(GetCooldownTimeSpanEllapsed());
     RefreshButtonState(!coolingDown && !FunnelManager::IsInProgress());
     // The time shows only while it is counted down: a tutorial that holds the button back has no end to count to,
@@ -150,7 +157,12 @@ void CallEventButton::Update() {
 
 void CallEventButton::RefreshButtonState(bool isActive) {
     if (_panelTimer) _panelTimer->SetActive(!isActive);
-    if (_panelOffer) _panelOffer->SetActive(isActive);
+    // What the ad brings is said as the button becomes ready, then folds away: standing out over the view for as long
+    // as the button waits, it covered the bubbles beneath it. The mark on its corner stays.
+    constexpr float kOfferSeconds = 8;
+    if (isActive && !_wasActive) _offerSecondsLeft = kOfferSeconds;
+    _wasActive = isActive;
+    if (_panelOffer) _panelOffer->SetActive(isActive && _offerSecondsLeft > 0);
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));

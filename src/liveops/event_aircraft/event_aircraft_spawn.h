@@ -87,8 +87,11 @@ protected:
 
     Ref<Text> _timer;
     Ref<SceneObject> _panelTimer;
-    /// Beside the button while a tap may play its ad: says what the ad brings, before the ad plays.
+    /// Beside the button while a tap may play its ad: says what the ad brings, before the ad plays. It stands there
+    /// for a while each time the button becomes ready.
     Ref<SceneObject> _panelOffer;
+    float _offerSecondsLeft = 0;
+    bool _wasActive = false;
     Ref<Image> _iconImage;
     Ptr<Ad> _ad;
     Subscription _cooldownDisposable, _removeBlockingProcessDisposable;

@@ -1,5 +1,7 @@
 #include "progression/tutorial/dialog_panel.h"
 
+#include "engine/core/time.h"
+
 #include <algorithm>
 
 #include "engine/animation/transform_tweens.h"
@@ -47,6 +49,7 @@ void FTUEDialogPanelAnimation::ResetFtuePanelAnimation() {
 
 void FTUEDialogPanelAnimation::OpenAnimation() {
     ftueCanvas->SetEnabled(true);
+    _openingSince = Time::RealtimeSinceStartup();
     _tweens.push_back(TweenAlpha(backgroundFadeImage, 1, 0.6f));
     _tweens.push_back(TweenScale(ftueMainBackgroundImage->GetSceneObject(), Vector3(1), 0.6f).OnComplete([this] {
         ftueCharacterNameText->SetColor(_ftueCharacterNameTextColor);
@@ -60,7 +63,16 @@ void FTUEDialogPanelAnimation::OpenAnimation() {
             .SetEase(Ease::OutQuint));
 }
 
+void FTUEDialogPanelAnimation::Update() {
+    // The opening lasts its time on the player's clock. The frame clock counts a long frame short, so that on a loaded
+    // machine, where each frame after a window closes takes most of a second, it drew an empty panel for seconds.
+    if (_openingSince < 0 || Time::RealtimeSinceStartup() - _openingSince < _animationDuration) return;
+    _openingSince = -1;
+    for (const Tween& tween : std::vector<Tween>(_tweens)) tween.Complete();
+}
+
 void FTUEDialogPanelAnimation::CloseAnimation() {
+    _openingSince = -1;
     for (Tween& tween : _tweens) tween.Kill();
     _tweens.clear();
     _arrowTween.Kill();

@@ -38,6 +38,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Update() override;
 
     Ref<Canvas> ftueCanvas;
     Ref<Image> characterImage, backgroundFadeImage, arrowImage, ftueCharacterJobIcon, ftueMainBackgroundImage,
@@ -51,6 +52,8 @@ private:
     float _animationDuration = 0.6f;
     Vector2 _anchoredOutPos, _anchoredInPos;
     ReactiveProperty<bool> _openAnimationCompleted;
+    /// The real time at which the opening began; negative when none runs.
+    double _openingSince = -1;
     std::vector<Tween> _tweens;
     Tween _arrowTween;
 };

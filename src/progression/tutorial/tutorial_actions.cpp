@@ -4,6 +4,7 @@
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/unlock/ui_airline_unlock_list.h"
+#include "airport/aircraft/aircraft.h"
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
@@ -22,6 +23,7 @@
 #include "progression/tutorial/funnel_manager.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/date_table.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -51,6 +53,7 @@ REFLECT(FTUEForceClosePaxOverviewSidePanel);
 REFLECT(FTUEMoveToGeneralAviation);
 REFLECT(FTUEMoveToBuilderArea, areaTag);
 REFLECT(FtueMoveToPosition, position);
+REFLECT(FtueMoveToLandedAirliner, position);
 REFLECT(FtueMoveCurrentBuildableToPosition, position, OPTIONAL(rotation));
 REFLECT(FTUEForceSpeedUpAction, buildableType);
 REFLECT(FTUESelectBuildableAction, comparisonMode, buildableId, OPTIONAL(isLastConstructed), OPTIONAL(needsToBeActive),
@@ -230,6 +233,19 @@ void FtueMoveToPosition::Execute(Funnel&) {
     const Ref<BuildablePlacer>& placer = BuildablePlacer::Instance();
     if (placer && placer->BuildableBeingPlaced()) placer->SetBuildablePlacePosition(position);
     PlayerCamera::Instance()->MoveCameraToTarget(position);
+}
+
+void FtueMoveToLandedAirliner::Execute(Funnel&) {
+    Vector3 target = position;
+    for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList) {
+        const auto airliner = aircraft->EngineAircraft().As<CommercialEngineAircraft>();
+        if (!airliner) continue;
+        const AircraftStatus status = airliner->Status().Value();
+        if (status < AircraftStatus::LandingOnRunway || status > AircraftStatus::Parking) continue;
+        target = aircraft->GetTransform().Position();
+        break;
+    }
+    PlayerCamera::Instance()->MoveCameraToTarget(target);
 }
 
 void FtueMoveCurrentBuildableToPosition::Execute(Funnel&) {

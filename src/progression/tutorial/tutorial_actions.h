@@ -197,6 +197,18 @@ private:
     Vector3 position{0};
 };
 
+/// The camera glides to the airliner that has just touched down, wherever it rolls, or to the position when none is
+/// between its touchdown and its stand.
+class FtueMoveToLandedAirliner final : public FTUEAction {
+    REFLECTED(FtueMoveToLandedAirliner, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Vector3 position{0};
+};
+
 class FtueMoveCurrentBuildableToPosition final : public FTUEAction {
     REFLECTED(FtueMoveCurrentBuildableToPosition, FTUEAction);
 

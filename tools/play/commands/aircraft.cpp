@@ -12,10 +12,12 @@
 #include "airport/aircraft/model/aircraft_visual.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/terminal/desks.h"
+#include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/content/game_data.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "foundation/constants/colors.h"
 #include "play/command.h"
@@ -96,6 +98,13 @@ void FollowAircraft(Player&, Arguments& arguments) {
     SceneObjectFocuser::SetObjectSelected(NextAircraft(arguments)->Focusable());
 }
 
+void ExpectAircraftInView(Player&, Arguments& arguments) {
+    const Ref<Aircraft> view = NextAircraft(arguments);
+    const Vector3 seen = PlayerCamera::Instance()->MainCamera()->WorldToViewportPoint(view->GetTransform().Position());
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+        throw Failure(fmt::format("it is out of the view, at {:.2f},{:.2f} of it", seen.x, seen.y));
+}
+
 void ExpectServed(Player&, Arguments& arguments) {
     using enum AircraftPopupTimerStyleType;
     const IEngineAircraft& aircraft = *NextAircraft(arguments)->EngineAircraft();
@@ -153,6 +162,7 @@ const Command commands[] = {
     {"wait-aircraft", "[light] STATUS", "Lets game time pass until the first aircraft has that status",
      WaitForAircraft},
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
+    {"expect-aircraft-in-view", "[light]", "The first aircraft under way is within the view", ExpectAircraftInView},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
     {"expect-livery", "[light] LIVERY", "The first aircraft under way wears that livery", ExpectLivery},
     {"expect-stand-livery", "LIVERY", "The aircraft on the hangar's stand wears that livery", ExpectStandLivery},

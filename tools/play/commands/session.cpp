@@ -39,7 +39,10 @@ void Restart(Player& player, Arguments& arguments) {
 }
 
 void RunFrames(Player& player, Arguments& arguments) {
-    player.RunFrames(arguments.Integer());
+    const int count = arguments.Integer();
+    if (!arguments.Accept("of")) return player.RunFrames(count);
+    const double seconds = arguments.Duration().TotalSeconds();
+    for (int frame = 0; frame < count; ++frame) player.RunFrame(seconds);
 }
 
 void Wait(Player& player, Arguments& arguments) {
@@ -122,7 +125,7 @@ const Command commands[] = {
     {"observatory", "on|off", "Whether the idle camera may start; it may not unless a script allows it", Observatory,
      Command::Needs::Nothing},
     {"restart", "[after DURATION]", "Quits and starts again on the same data", Restart},
-    {"frames", "N", "Runs that many frames", RunFrames},
+    {"frames", "N [of DURATION]", "Runs that many frames, each that long as on a loaded machine", RunFrames},
     {"wait", "DURATION", "Plays on at 60 frames a second", Wait},
     {"advance", "DURATION", "Lets game time pass, in the longest frames possible", Advance},
     {"away", "DURATION", "Minimises the game for that much real time", StayAway},

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/reflect.h"
 #include "simulation/core/game_engine.h"
+#include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
 namespace {
@@ -84,6 +85,13 @@ class CraneAnimation final : public GameReadyBehaviour {
     };
 
     void OnGameReady() override {
+        // The jib swings far beyond the site, over the terminal's floor: seen from inside, with the roof gone, it
+        // would cut across the hall. Only the mast stands there, outside.
+        if (UIManager::Instance())
+            UIManager::Instance()
+                ->IsExteriorView()
+                .Subscribe([this](bool exterior) { _rotationTransform->GetSceneObject().SetActive(exterior); })
+                .AddTo(this);
         constexpr Vector2 kRanges[] = {{30, 360}, {0, 16}, {60, 500}};
         int type = Random::Range(0, 3);
         for (int left = Random::Range(15, 20); left > 0; --left) {

@@ -1,10 +1,12 @@
 #include "airport/builder/selection/ui_buildable_selection.h"
 
 #include "airlines/liveries/buildable_skin.h"
+#include "airport/buildables/airside/ramp.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/skins/ui_buildable_skin_selection.h"
 #include "airport/builder/worksite.h"
+#include "airport/camera/player_camera.h"
 #include "app/config/buildables/buildable_configuration.h"
 #include "app/config/buildables/buildable_view_info.h"
 #include "app/config/equipment/terminal_infos.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/theme.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_components.h"
+#include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_buildable_manager.h"
 #include "ui/framework/navigation/base_button.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -133,8 +137,24 @@ class UIBuilderEditMode final : public UIWindow {
                 _hint->SetText(Translations::Translate(
                     refused ? "UI/BuilderUI/Refusal/" + std::string(ToString(refusal)) : "UI/BuilderUI/DragHint"));
                 _hint->SetColor(Theme::GetColor(refused ? "warningBright" : "primaryBright"));
+                if (_showRampButton)
+                    _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
             })
             .AddTo(this);
+        if (_showRampButton) _showRampButton->OnClick().Subscribe([] { ShowRampToOpen(); }).AddTo(this);
+    }
+
+    /// The placement is given up for the ramp whose tick waits on the airfield: the camera goes there, outside.
+    static void ShowRampToOpen() {
+        const auto& inactive = GameEngine::BuildableManager().InactiveBuildables();
+        const auto ramp = std::ranges::find_if(inactive, [](const Ref<Buildable>& buildable) {
+            return buildable.Is<Ramp>() && buildable->CurrentBuilderStatus().Value() == BuilderStatus::ReadyToActivate;
+        });
+        if (ramp == inactive.end()) return;
+        const Vector3 position = (*ramp)->GetTransform().Position();
+        BuildablePlacer::Instance()->CancelPlacingBuildable();
+        UIManager::Instance()->QuitScreenToHomepage();
+        PlayerCamera::Instance()->MoveToBuildable(position, false);
     }
 
     void CloseActions() override {
@@ -145,13 +165,15 @@ class UIBuilderEditMode final : public UIWindow {
     /// How to place it, or what keeps it from being put down.
     Ref<Text> _hint;
     Ref<Button> _stashButton;
+    /// Beside the hint while the desk waits for a new ramp to be opened: takes the player to its tick.
+    Ref<Button> _showRampButton;
 };
 
 REFLECT(UIBuildableSelectionButton);
 REFLECT(UIBuildableSelectionButtonSimple, _title, _icon);
 REFLECT(UIWorksiteSelectionAvailableButton, _price, _workersNeeded);
 REFLECT(UIWorksiteSelectionUnavailableButton, _title);
-REFLECT(UIBuilderEditMode, _buildableName, _hint, _stashButton);
+REFLECT(UIBuilderEditMode, _buildableName, _hint, _stashButton, OPTIONAL(_showRampButton));
 
 }  // namespace
 
