@@ -138,6 +138,11 @@ void PlayerCamera::MoveCameraToTarget(Vector3 target) {
     if (!isNearMiddle) _move = Move{.Target = _rig->PositionToCenter(target), .TimeLeft = 0.5F, .SmoothTime = 0.2F};
 }
 
+void PlayerCamera::ReturnToView(Vector3 position, Quaternion rotation) {
+    // Longer than a glide to a point: the view may be a whole tour away.
+    _move = Move{.Target = position, .TimeLeft = 1, .SmoothTime = 0.2F, .Rotation = rotation};
+}
+
 bool PlayerCamera::SeesWhole(const Rect& ground) const {
     return !_rig || SeesWholeFrom(ground, _rig->Holder().Position());
 }
@@ -259,6 +264,10 @@ void PlayerCamera::Glide() {
     GetTransform().SetPosition(
         SmoothDamp(GetTransform().Position(), _move->Target, _move->Velocity, _move->SmoothTime, Time::DeltaTime()));
     _move->TimeLeft -= Time::DeltaTime();
+    if (_move->Rotation) {
+        const float turned = _move->TimeLeft <= 0 ? 1 : 1 - std::exp(-Time::DeltaTime() / _move->SmoothTime);
+        GetTransform().SetRotation(Slerp(GetTransform().Rotation(), *_move->Rotation, turned));
+    }
     if (_buildableToSpawn) {
         TrySpawn();
     } else if (_move->TimeLeft <= 0) {

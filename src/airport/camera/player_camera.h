@@ -36,6 +36,8 @@ public:
 
     /// Glides until the point is in the middle of the view, unless it is near the middle already.
     void MoveCameraToTarget(Vector3 target);
+    /// Glides back to a view that it had: from that place, turned that way.
+    void ReturnToView(Vector3 position, Quaternion rotation);
     /// Whether the whole of that ground, in metres on x and z, shows clear of the edges of the view, where the
     /// balances and hints stand.
     bool SeesWhole(const Rect& ground) const;
@@ -64,6 +66,8 @@ private:
         Vector3 Target;
         float TimeLeft, SmoothTime;
         Vector3 Velocity{0};
+        /// Where it turns as it goes, if it does.
+        std::optional<Quaternion> Rotation;
     };
     struct WaitingBuildable {
         Vector3 Target;
