@@ -60,7 +60,17 @@ void PlayerCamera::OnGameReady() {
     SwitchCameraToExteriorView(0.7F, 1);
     SceneObjectFocuser::ObjectSelected()
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
-            _selectableToFollow = {};
+            const Ref<FocusableSceneObject> followed = std::exchange(_selectableToFollow, {});
+            if (!selected) {
+                // The followed object ended it, gone or no longer to be tapped as an airliner that takes off: the
+                // player gets back the view from before. A player who ended it keeps the view as it is.
+                const bool left = !followed || !followed->IsSelectable().Value();
+                if (left && _viewBeforeFollow) ReturnToView(_viewBeforeFollow->first, _viewBeforeFollow->second);
+                _viewBeforeFollow.reset();
+            } else if (!followed) {
+                // From one followed object to the next, the view to come back to stays the one before the first.
+                _viewBeforeFollow.emplace(GetTransform().Position(), GetTransform().Rotation());
+            }
             if (selected)
                 SetSelectableToFollow(*selected, selected->ViewportPosition(), selected->TargetZoomDistance());
         })
@@ -186,6 +196,7 @@ void PlayerCamera::MoveToBuildable(Vector3 position, bool isInterior) {
 
 Tween PlayerCamera::MoveCameraToExpansionFocusPoint(Vector3 target, float duration) {
     _selectableToFollow = {};
+    _viewBeforeFollow.reset();
     _freezeCameraUpdate = true;
     _move.reset();
     return TweenMove(this, _rig->PositionToCenter(target), duration);
@@ -237,7 +248,13 @@ void PlayerCamera::Update() {
     if (_zoomOutTimeLeft > 0)
         _zoomOutTimeLeft = _rig->ForcedZoomOut(_zoomOutStep) ? _zoomOutTimeLeft - Time::DeltaTime() : 0;
     if (_freezeCameraUpdate) return;
-    if (_selectableToFollow) Follow();
+    if (_selectableToFollow) {
+        Follow();
+    } else if (_viewBeforeFollow) {
+        // The followed object was destroyed without the selection being told.
+        ReturnToView(_viewBeforeFollow->first, _viewBeforeFollow->second);
+        _viewBeforeFollow.reset();
+    }
     if (_move) {
         Glide();
     } else if (GameInteractions::CameraControlAuthorized()) {

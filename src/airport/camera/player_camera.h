@@ -99,6 +99,9 @@ private:
     std::optional<WaitingBuildable> _buildableToSpawn;
     float _zoomOutStep = 0, _zoomOutTimeLeft = 0;
     Ref<FocusableSceneObject> _selectableToFollow;
+    /// The player's view as the following began, which comes back if what is followed goes, as an airliner that flies
+    /// off: the camera is not left over empty fields.
+    std::optional<std::pair<Vector3, Quaternion>> _viewBeforeFollow;
     Vector3 _targetObjectFollowOffset{0};
     float _followFadeSeconds = 0;
 };
