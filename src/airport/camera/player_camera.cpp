@@ -60,7 +60,17 @@ void PlayerCamera::OnGameReady() {
     SwitchCameraToExteriorView(0.7F, 1);
     SceneObjectFocuser::ObjectSelected()
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
-            _selectableToFollow = {};
+            const Ref<FocusableSceneObject> followed = std::exchange(_selectableToFollow, {});
+            if (!selected) {
+                // The followed object ended it, gone or no longer to be tapped as an airliner that takes off: the
+                // player gets back the view from before. A player who ended it keeps the view as it is.
+                const bool left = !followed || !followed->IsSelectable().Value();
+                if (left && _viewBeforeFollow) ReturnToView(_viewBeforeFollow->first, _viewBeforeFollow->second);
+                _viewBeforeFollow.reset();
+            } else if (!followed) {
+                // From one followed object to the next, the view to come back to stays the one before the first.
+                _viewBeforeFollow.emplace(GetTransform().Position(), GetTransform().Rotation());
+            }
             if (selected)
                 SetSelectableToFollow(*selected, selected->ViewportPosition(), selected->TargetZoomDistance());
         })
@@ -138,6 +148,11 @@ void PlayerCamera::MoveCameraToTarget(Vector3 target) {
     if (!isNearMiddle) _move = Move{.Target = _rig->PositionToCenter(target), .TimeLeft = 0.5F, .SmoothTime = 0.2F};
 }
 
+void PlayerCamera::ReturnToView(Vector3 position, Quaternion rotation) {
+    // Longer than a glide to a point: the view may be a whole tour away.
+    _move = Move{.Target = position, .TimeLeft = 1, .SmoothTime = 0.2F, .Rotation = rotation};
+}
+
 bool PlayerCamera::SeesWhole(const Rect& ground) const {
     return !_rig || SeesWholeFrom(ground, _rig->Holder().Position());
 }
@@ -181,6 +196,7 @@ void PlayerCamera::MoveToBuildable(Vector3 position, bool isInterior) {
 
 Tween PlayerCamera::MoveCameraToExpansionFocusPoint(Vector3 target, float duration) {
     _selectableToFollow = {};
+    _viewBeforeFollow.reset();
     _freezeCameraUpdate = true;
     _move.reset();
     return TweenMove(this, _rig->PositionToCenter(target), duration);
@@ -232,7 +248,13 @@ void PlayerCamera::Update() {
     if (_zoomOutTimeLeft > 0)
         _zoomOutTimeLeft = _rig->ForcedZoomOut(_zoomOutStep) ? _zoomOutTimeLeft - Time::DeltaTime() : 0;
     if (_freezeCameraUpdate) return;
-    if (_selectableToFollow) Follow();
+    if (_selectableToFollow) {
+        Follow();
+    } else if (_viewBeforeFollow) {
+        // The followed object was destroyed without the selection being told.
+        ReturnToView(_viewBeforeFollow->first, _viewBeforeFollow->second);
+        _viewBeforeFollow.reset();
+    }
     if (_move) {
         Glide();
     } else if (GameInteractions::CameraControlAuthorized()) {
@@ -259,6 +281,10 @@ void PlayerCamera::Glide() {
     GetTransform().SetPosition(
         SmoothDamp(GetTransform().Position(), _move->Target, _move->Velocity, _move->SmoothTime, Time::DeltaTime()));
     _move->TimeLeft -= Time::DeltaTime();
+    if (_move->Rotation) {
+        const float turned = _move->TimeLeft <= 0 ? 1 : 1 - std::exp(-Time::DeltaTime() / _move->SmoothTime);
+        GetTransform().SetRotation(Slerp(GetTransform().Rotation(), *_move->Rotation, turned));
+    }
     if (_buildableToSpawn) {
         TrySpawn();
     } else if (_move->TimeLeft <= 0) {

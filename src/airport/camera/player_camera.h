@@ -36,6 +36,8 @@ public:
 
     /// Glides until the point is in the middle of the view, unless it is near the middle already.
     void MoveCameraToTarget(Vector3 target);
+    /// Glides back to a view that it had: from that place, turned that way.
+    void ReturnToView(Vector3 position, Quaternion rotation);
     /// Whether the whole of that ground, in metres on x and z, shows clear of the edges of the view, where the
     /// balances and hints stand.
     bool SeesWhole(const Rect& ground) const;
@@ -64,6 +66,8 @@ private:
         Vector3 Target;
         float TimeLeft, SmoothTime;
         Vector3 Velocity{0};
+        /// Where it turns as it goes, if it does.
+        std::optional<Quaternion> Rotation;
     };
     struct WaitingBuildable {
         Vector3 Target;
@@ -95,6 +99,9 @@ private:
     std::optional<WaitingBuildable> _buildableToSpawn;
     float _zoomOutStep = 0, _zoomOutTimeLeft = 0;
     Ref<FocusableSceneObject> _selectableToFollow;
+    /// The player's view as the following began, which comes back if what is followed goes, as an airliner that flies
+    /// off: the camera is not left over empty fields.
+    std::optional<std::pair<Vector3, Quaternion>> _viewBeforeFollow;
     Vector3 _targetObjectFollowOffset{0};
     float _followFadeSeconds = 0;
 };

@@ -9,6 +9,7 @@
 #include "app/startup/scene_transition.h"
 #include "app/startup/scene_utils.h"
 #include "engine/animation/transform_tweens.h"
+#include "engine/art/model_view.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -38,6 +39,7 @@ REFLECT(PlanetHubCameraController, _planetHubConfig, _planetControllerConfig, _s
         _shift);
 REFLECT(PlanetHubUIController, _homepageScreenElement);
 REFLECT(AirportPinEventFeedback, _feedback);
+REFLECT(AirportPinHere, _marker);
 REFLECT(AnimateOnAirportPinSelectedStateChanged, _selection);
 REFLECT(HubAirportRewardManager);
 
@@ -160,6 +162,11 @@ void AirportPinClickDetector::Update() {
         }
     }
     if (_tapTimer > 0) _tapTimer -= Time::DeltaTime();
+}
+
+void AirportPinHere::OnEnable() {
+    const Ref<AirportData> current = Airport::Current();
+    if (_pin && current && _pin->Airport() == current) _marker->SetParameters({{"color", HereColor}});
 }
 
 void AirportPinSelection::OnEnable() {

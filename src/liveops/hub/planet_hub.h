@@ -11,6 +11,7 @@ class Airline;
 class AirportData;
 class Camera;
 class HubAirportModel;
+class ModelView;
 class PlanetCameraRotation;
 class PlanetCameraShift;
 class PlanetCameraZoom;
@@ -181,6 +182,21 @@ private:
     void OnStart() override;
 
     Ref<SceneObject> _feedback;
+    Ref<AirportPin> _pin;
+};
+
+/// Paints the pin of the airport in play blue, where the others are red: the player sees where they have come from.
+class AirportPinHere final : public Behaviour {
+    REFLECTED(AirportPinHere, Behaviour);
+
+public:
+    static constexpr char HereColor[] = "blue";
+
+private:
+    void OnCreate() override { _pin = GetComponent<AirportPin>(); }
+    void OnEnable() override;
+
+    Ref<ModelView> _marker;
     Ref<AirportPin> _pin;
 };
 

@@ -39,7 +39,11 @@ bool MiniGameManager::StartMiniGame(IMiniGame& miniGame, const std::string& sour
     SetWorldSignsShown(false);
     RelaynScheduler::Instance().Freeze();
     _cameraPositionWhenMiniGameStart = GetCameraFocusPoint();
-    if (const auto& camera = PlayerCamera::Instance()) camera->FreezePlayerCameraActions(true);
+    _viewWhenMiniGameStart.reset();
+    if (const auto& camera = PlayerCamera::Instance()) {
+        _viewWhenMiniGameStart.emplace(camera->GetTransform().Position(), camera->GetTransform().Rotation());
+        camera->FreezePlayerCameraActions(true);
+    }
 
     UIManager& ui = *UIManager::Instance();
     ui.CloseAllUiPopups(false, false);
@@ -78,7 +82,12 @@ void MiniGameManager::Stop(const std::string& source) {
     ui.DisplayHomepage();
     if (const auto& camera = PlayerCamera::Instance()) {
         camera->FreezePlayerCameraActions(false);
-        camera->MoveCameraToTarget(_cameraPositionWhenMiniGameStart);
+        // The tour turned and zoomed as it went: the ground that was in the middle comes back there, seen from where
+        // the player had left the camera.
+        if (_viewWhenMiniGameStart)
+            camera->ReturnToView(_viewWhenMiniGameStart->first, _viewWhenMiniGameStart->second);
+        else
+            camera->MoveCameraToTarget(_cameraPositionWhenMiniGameStart);
     }
     _current.SetValue(nullptr);
     stopped->OnStop();

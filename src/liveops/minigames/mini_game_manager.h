@@ -63,6 +63,8 @@ private:
 
     ReactiveProperty<IMiniGame*> _current{nullptr};
     Vector3 _cameraPositionWhenMiniGameStart{0};
+    /// The player's view then, from where and turned which way: the player gets it back as it was left.
+    std::optional<std::pair<Vector3, Quaternion>> _viewWhenMiniGameStart;
     Subscription _screenDelay;
 };
 

@@ -323,8 +323,9 @@ void StartObservatoryOnNoClickOnScreen::Update() {
         _lastClickTime = 0;
         return;
     }
-    if (Input::GetMouseButton(MouseButton::Left) || Input::GetMouseButton(MouseButton::Right) ||
-        Input::GetMouseButton(MouseButton::Middle) || Input::TouchCount() > 0) {
+    // A desktop's wheel and keys are its fingers: the wheel zooms as a pinch does and the arrows pan, so a player who
+    // only turns the wheel, or holds a key, is no more idle than one with a finger down.
+    if (Input::AnyHeld() || Input::Wheel() != Vector2(0)) {
         _lastClickTime = 0;
         return;
     }

@@ -206,13 +206,28 @@ class SettingsMailtoButton final : public BaseButton {
         Translations::Changed().Subscribe([this] { ShowAddress(); }).AddToOnDisable(this);
     }
     void ShowAddress() const {
-        const Ref<SceneObject> detail = GetSceneObject().Find("texts/detail");
-        if (const Ref<Text> text = detail ? detail->GetComponent<Text>() : Ref<Text>()) {
+        if (const Ref<Text> text = RowText("texts/detail")) {
             text->SetText(ReplaceAll(Translations::Translate("Menus/Settings/Support/Description"), "#ADDRESS",
                                      ApplicationInfo::SupportAddress));
         }
+        if (const Ref<Text> title = RowText("texts/title"))
+            title->SetText(
+                Translations::Translate(_copied ? "Menus/Settings/Support/Copied" : "Menus/Settings/Support"));
     }
-    void OnClick() override { MailToSupport::ReportIssue("General Issue"); }
+    Ref<Text> RowText(std::string_view path) const {
+        const Ref<SceneObject> found = GetSceneObject().Find(path);
+        return found ? found->GetComponent<Text>() : Ref<Text>();
+    }
+    /// The notice of the copy is gone in a moment, which a slow machine may not even draw: the row itself keeps saying
+    /// so while the settings stay open.
+    void OnClick() override {
+        MailToSupport::ReportIssue("General Issue");
+        _copied = true;
+        ShowAddress();
+    }
+    void OnDisable() override { _copied = false; }
+
+    bool _copied = false;
 };
 REFLECT(SettingsMailtoButton);
 

@@ -8,6 +8,8 @@
 #include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "app/startup/game_master.h"
+#include "engine/art/model_view.h"
+#include "engine/scene/scene.h"
 #include "liveops/airports/airports_holder.h"
 #include "liveops/hub/globe/planet_view.h"
 #include "liveops/hub/planet_hub.h"
@@ -75,6 +77,23 @@ void ExpectGlobeIdle(Player&, Arguments& arguments) {
         throw Failure(idle ? "the globe waits for the player" : "the globe drifts on its own, as if nobody played");
 }
 
+void ExpectPinApart(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    Ref<Model> own;
+    std::vector<Ref<Model>> others;
+    for (const Ref<AirportPin>& pin : FindObjectsOfType<AirportPin>()) {
+        const Ref<ModelView> view = pin->GetComponentInChildren<ModelView>();
+        if (!view) throw Failure(fmt::format("the pin of {} draws nothing", pin->GetSceneObject().Name()));
+        (pin->Airport() && pin->Airport()->Id() == id ? own : others.emplace_back()) = view->GetModel();
+    }
+    if (!own) throw Failure(fmt::format("no pin stands for {}", id));
+    if (others.empty()) throw Failure("it is the only pin");
+    for (const Ref<Model>& other : others) {
+        if (other == own) throw Failure("another pin looks the same");
+        if (other != others.front()) throw Failure("the other pins do not all look alike");
+    }
+}
+
 const Command openHub("open-hub", "", "Leaves the airport for the planet hub, as the HUD's button does",
                       [](Player& player, Arguments&) { OpenHub(player); });
 const Command flyTo("fly-to", "ID", "From the hub, travels to an unlocked airport and plays until it is ready",
@@ -83,6 +102,9 @@ const Command goTo("go-to", "ID", "Unless that airport is in play, leaves it for
                    GoTo);
 const Command expectGlobeIdle("expect-globe-idle", "on|off",
                               "Whether the globe drifts on its own, as it does when nobody plays", ExpectGlobeIdle);
+const Command expectPinApart("expect-pin-apart", "ID",
+                             "On the hub, that airport's pin looks unlike the others, which all look alike",
+                             ExpectPinApart);
 const Command expectAirport("expect-airport", "ID...", "The airport in play is one of these", ExpectAirport);
 
 }  // namespace
