@@ -94,6 +94,18 @@ void WaitForAircraft(Player& player, Arguments& arguments) {
     if (!hasCome || !aircraft->Is(*wanted)) throw Failure("it is " + ToString(aircraft->Status().Value()));
 }
 
+void ExpectAircraft(Player&, Arguments& arguments) {
+    const Ref<Aircraft> view = NextAircraft(arguments);
+    const auto parse = [&arguments] {
+        const auto status = ParseEnum<AircraftStatus>(arguments.Text());
+        if (!status) throw Failure("there is no such status");
+        return *status;
+    };
+    const AircraftStatus least = parse(), most = arguments.Accept("to") ? parse() : least;
+    const AircraftStatus status = view->EngineAircraft()->Status().Value();
+    if (status < least || status > most) throw Failure("it is " + ToString(status));
+}
+
 void FollowAircraft(Player&, Arguments& arguments) {
     SceneObjectFocuser::SetObjectSelected(NextAircraft(arguments)->Focusable());
 }
@@ -161,6 +173,8 @@ const Command commands[] = {
      "Signs a charter and plans it back to back on an empty ramp, from that much game time on", GrantFlights},
     {"wait-aircraft", "[light] STATUS", "Lets game time pass until the first aircraft has that status",
      WaitForAircraft},
+    {"expect-aircraft", "[light] STATUS [to STATUS]",
+     "The first aircraft under way is at that stage of its turnaround now, or at one between the two", ExpectAircraft},
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
     {"expect-aircraft-in-view", "[light]", "The first aircraft under way is within the view", ExpectAircraftInView},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
