@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "datastores/images/image_storage.h"
+#include "engine/art/sprite.h"
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/input/desktop.h"
 #include "engine/io/yaml.h"
 #include "engine/locale/translations.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "platform/local_service.h"
 #include "ui/framework/pages/lumeo_json.h"
 #include "ui/framework/pages/lumeo_parser.h"
 #include "ui/framework/pages/page_views.h"
@@ -288,6 +292,22 @@ TEST_F(PageViewsTest, AButtonClosesFirstThenOpensItsAddressOrElseFollowsItsLink)
     host->SetEnabled(false);
     page->Find("Link")->GetComponent<Button>()->OnClick().Invoke();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("deep linking action")));
+}
+
+TEST_F(PageViewsTest, ANewsPictureThatHasNotComeYetShowsTheWaitingPictureAndNotABlankTile) {
+    ImageStorage::Instance().Init(TempFolder() / "images.db", 2, 1);
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    Show(R"(
+- name: News
+  components: { Host: {}, Instantiator: { _library: WordOfTheDayItems } })");
+    const Ref<SceneObject> picture = Get<Instantiator>("News")->ConstructScreen(
+        *RootOf(R"({"Type": "Image", "Image": {"Url": "bucket://content/images/word_of_the_day/airlines.png"}})"));
+    RunFrames(10);
+    ASSERT_TRUE(picture);
+    const Ref<Sprite>& shown = picture->GetComponent<Image>()->ShownSprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Name(), "SP_RemoteImage_Waiting");
+    LocalService::SetCondition("all", ServiceCondition::Ok);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/shell/ui_manager.h"
+#include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/micro_info.h"
 #include "economy/wallet/player_level_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/drawing/shown_graphics.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/light_simulation.h"
@@ -165,6 +167,20 @@ TEST_F(Homepage, TheSkipTimePanelCountsAsAPopupUntilItHasFolded) {
     EXPECT_TRUE(Ui().IsPopupOpened()) << "closing";
     RunFrames(30);
     EXPECT_FALSE(Ui().IsPopupOpened());
+}
+
+TEST_F(Homepage, TheAirlinesSatisfactionInPerCentIsNotDrawnWithTheHandshakeOfTheTrustPoints) {
+    const auto icon = [](std::string_view name) {
+        for (const Ref<Image>& image : Ui().GetComponentsInChildren<Image>(Inactive::Include)) {
+            const SceneObject* parent = image->GetSceneObject().Parent();
+            if (parent && parent->Name() == name && image->ShownSprite()) return image->ShownSprite();
+        }
+        return Ref<Sprite>();
+    };
+    const Ref<Sprite> gauge = icon("AirlineSatisfaction");
+    ASSERT_TRUE(gauge);
+    EXPECT_NE(gauge, UiIconNamed("SP_Icon_Relationship")) << "the handshake counts the trust track's points";
+    EXPECT_NE(gauge, icon("TrustTrack"));
 }
 
 TEST_F(Homepage, AButtonOfALockedWindowSaysFromWhichLevelItOpens) {
