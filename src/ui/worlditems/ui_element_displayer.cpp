@@ -95,10 +95,9 @@ void UIElementDisplayer::HideBuildableFocusHint(const Ref<Buildable>& buildable)
     if (_initialized && buildable && _focusHint->AssociatedBuildable() == buildable) _focusHint->SetVisible(false);
 }
 
-bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect) const {
+bool UIElementDisplayer::CoversPlacementControls(const Rect& screenRect, float margin) const {
     if (!_initialized) return false;
-    // Close beside them, a button of another kind could still be taken for one of theirs.
-    constexpr Vector2 kMargin(80);
+    const Vector2 kMargin(margin);
     const auto meets = [&](const CanvasUIElement& menu) {
         if (!menu.IsVisible()) return false;
         const std::optional<Rect> controls = DrawnRect(menu.GetSceneObject());

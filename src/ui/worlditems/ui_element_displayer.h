@@ -33,9 +33,12 @@ public:
     void ShowBuildableFocusHint(const Ref<Buildable>& buildable);
     /// Only if the hint is over that buildable.
     void HideBuildableFocusHint(const Ref<Buildable>& buildable);
-    /// Whether that part of the screen meets the buttons that confirm, cancel or turn a placement, while they show, or
-    /// the building being placed.
-    bool CoversPlacementControls(const Rect& screenRect) const;
+    /// How close to the buttons of a placement another bubble may come, in pixels: nearer, a button of another kind
+    /// could still be taken for one of theirs, and it steps aside.
+    static constexpr float kPlacementControlsMargin = 80;
+    /// Whether that part of the screen comes within that margin of the buttons that confirm, cancel or turn a
+    /// placement, while they show, or meets the building being placed.
+    bool CoversPlacementControls(const Rect& screenRect, float margin = kPlacementControlsMargin) const;
     /// Whether the buttons of a placement show.
     bool ShowsPlacementControls() const;
     /// The part of the screen, in pixels, between the HUD's top and bottom bars where they show, and else the screen's

@@ -32,15 +32,50 @@ void UIElementBuildableInteractiveMenu::OnCreate() {
 }
 
 bool UIElementBuildableInteractiveMenu::RefreshContent() {
-    // Air between the building's top and its lowest button, in pixels.
+    // Air between the building and its nearest button, in pixels.
     constexpr float kAir = 16;
     const std::optional<Rect> buttons = UIElementDisplayer::DrawnRect(GetSceneObject());
     const std::optional<Vector2> anchor = Anchor();
-    if (!buttons || !anchor) return true;
-    const float belowItsPoint = buttons->y - GetTransform().Position().y;
-    const float top = UIElementDisplayer::ScreenTopOf(*AssociatedBuildable()).y;
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!buttons || !anchor || !displayer) return true;
+    const Buildable& placed = *AssociatedBuildable();
+    const Rect ghost = UIElementDisplayer::ScreenBoxOf(placed);
+    // The buttons around their point as they stand over it: those under it are the same, upside down.
+    const Vector2 point(GetTransform().Position());
+    Rect over = Rect::FromMinMax(buttons->Min() - point, buttons->Max() - point);
+    if (_below) over = Rect::FromMinMax({over.x, -over.Max().y}, {over.Max().x, -over.y});
+    const Rect under = Rect::FromMinMax({over.x, -over.Max().y}, {over.Max().x, -over.y});
     // Only ever down from the arc over its point: a ramp's tall bridge at one end would lift them far from its ground.
-    SetShift({0, std::min(0.0F, top + kAir - belowItsPoint - anchor->y)});
+    const float shiftOver = std::min(0.0F, UIElementDisplayer::ScreenTopOf(placed).y + kAir - over.y - anchor->y);
+    const float shiftUnder = ghost.y - kAir - under.Max().y - anchor->y;
+    const auto at = [&](const Rect& around, float shift) {
+        const Vector2 offset = *anchor + Vector2(0, shift);
+        return Rect::FromMinMax(around.Min() + offset, around.Max() + offset);
+    };
+    // A neighbour's bubble, such as the timer of the bench behind, that they would come near steps aside for them and
+    // is hidden: they go under what is placed instead, where that leaves more of them in sight and they stay on the
+    // screen.
+    // One over what is placed itself makes way for it wherever they stand.
+    std::vector<Rect> neighbours;  // Each with the margin that it keeps from them.
+    for (const Ref<BuildableElement>& element : displayer->GetComponentsInChildren<BuildableElement>()) {
+        if (element.Get() == this || !element->IsVisible() || !element->AssociatedBuildable() ||
+            element->AssociatedBuildable().Get() == &placed)
+            continue;
+        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
+        if (!drawn || drawn->Overlaps(ghost)) continue;
+        const Vector2 margin(element->PlacementControlsMargin());
+        neighbours.push_back(Rect::FromMinMax(drawn->Min() - margin, drawn->Max() + margin));
+    }
+    const auto hidden = [&](const Rect& area) {
+        return std::ranges::count_if(neighbours, [&](const Rect& bubble) { return bubble.Overlaps(area); });
+    };
+    const Rect belowArea = at(under, shiftUnder);
+    const bool below = belowArea.y >= displayer->ScreenLeftByHud().y && hidden(belowArea) < hidden(at(over, shiftOver));
+    if (below != _below) {
+        _below = below;
+        ArrangeButtons();
+    }
+    SetShift({0, below ? shiftUnder : shiftOver});
     return true;
 }
 
@@ -49,12 +84,22 @@ void UIElementBuildableInteractiveMenu::CanPlace(bool canPlace) {
 }
 
 void UIElementBuildableInteractiveMenu::CanRotate(bool canRotate) {
+    _canRotate = canRotate;
+    _below = false;
+    ArrangeButtons();
+}
+
+void UIElementBuildableInteractiveMenu::ArrangeButtons() {
     constexpr float kStep = 360.0F / MaxBuildableInteractiveButtons;
     const float radius = GetRectTransform().Size().y;
-    rotateButton->GetSceneObject().SetActive(canRotate);
-    PositionInUiCircle(*rotateButton, radius, -kStep);
-    PositionInUiCircle(*cancelButton, radius, canRotate ? 0 : -kStep / 2);
-    PositionInUiCircle(*confirmButton, radius, canRotate ? kStep : kStep / 2);
+    // Under the point, the arc turns over and the turning button stays on the left.
+    const auto place = [&](const Button& button, float degrees) {
+        PositionInUiCircle(button, radius, _below ? 180 - degrees : degrees);
+    };
+    rotateButton->GetSceneObject().SetActive(_canRotate);
+    place(*rotateButton, -kStep);
+    place(*cancelButton, _canRotate ? 0 : -kStep / 2);
+    place(*confirmButton, _canRotate ? kStep : kStep / 2);
 }
 
 void UIElementBuildableHoldFeedback::Initialize() {

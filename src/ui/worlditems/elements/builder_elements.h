@@ -25,8 +25,13 @@ private:
     void OnCreate() override;
     bool StepsAsideFromPlacementControls() const override { return false; }
     bool RefreshContent() override;
+    /// On an arc over their point, or under it.
+    void ArrangeButtons();
 
     Ref<Button> rotateButton, confirmButton, cancelButton;
+    bool _canRotate = true;
+    /// Under what is placed, as the arc over it would hide a neighbour's bubble.
+    bool _below = false;
 };
 
 /// Fills while a finger rests on a building.

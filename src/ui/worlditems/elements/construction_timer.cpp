@@ -35,6 +35,11 @@ bool UIElementBuildableConstructionTimer::LooksLikePlacementControl() const {
     return _validateButton->GetSceneObject().ActiveSelf();
 }
 
+float UIElementBuildableConstructionTimer::PlacementControlsMargin() const {
+    constexpr float kAir = 16;
+    return LooksLikePlacementControl() ? BuildableElement::PlacementControlsMargin() : kAir;
+}
+
 void UIElementBuildableConstructionTimer::OnValidateButton() {
     if (AssociatedBuildable()) AssociatedBuildable()->Activate();
 }

@@ -22,6 +22,9 @@ public:
     void Initialize() override;
     void PlayAdGaugeAnimation(float startingValue, float endValue);
     void OnPointerClick(PointerEvent& event) override;
+    /// While it counts, a dark gauge of time with its hammer is taken for none of those round buttons: it keeps only
+    /// from under them.
+    float PlacementControlsMargin() const override;
 
 private:
     /// Its button to open a finished building is the same green tick as a placement's confirm.

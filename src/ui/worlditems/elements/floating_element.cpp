@@ -156,12 +156,17 @@ void FloatingElement::StepAsideIfInTheWay() {
     if (!StepsAsideFromPlacementControls() || !canvas) return;
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
-    const bool inTheWay = displayer && drawn &&
-                          (LooksLikePlacementControl() ? displayer->ShowsPlacementControls()
-                                                       : displayer->CoversPlacementControls(*drawn));
+    const bool inTheWay =
+        displayer && drawn &&
+        (LooksLikePlacementControl() ? displayer->ShowsPlacementControls()
+                                     : displayer->CoversPlacementControls(*drawn, PlacementControlsMargin()));
     if (inTheWay == _steppedAside) return;
     _steppedAside = inTheWay;
     canvas->SetEnabled(!_steppedAside && !_crowdedOut);
+}
+
+float FloatingElement::PlacementControlsMargin() const {
+    return UIElementDisplayer::kPlacementControlsMargin;
 }
 
 void FloatingElement::End() {

@@ -28,6 +28,8 @@ public:
     /// floats up from a building. Those that give way rise above all the others, and one that the room under the
     /// HUD's top bar leaves no place for is not drawn until there is.
     static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
+    /// How close to the buttons of a placement it may come, in pixels, before it steps aside for them.
+    virtual float PlacementControlsMargin() const;
 
 protected:
     /// Whether it makes way for the others, and stays unseen while they leave it no room, as a passing thought may.
