@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <map>
 #include <type_traits>
 
 #include "engine/art/bake/content_hash.h"
@@ -32,6 +33,10 @@ struct Settings {
     std::optional<fs::path> folder;
     /// The fingerprint of each file's content, read once a run.
     std::map<fs::path, std::string> fingerprints;
+    /// Where each file that a recipe read is found, looked for once a run in the content folders that it was looked
+    /// for in: every entry names a dozen, the same presets and palette among them, each a stat in every folder.
+    std::map<std::string, std::string, std::less<>> places;
+    std::vector<fs::path> searched;
 };
 Static<Settings> settings;
 
@@ -61,9 +66,17 @@ fs::path FileOf(std::string_view recipe, const ModelParameters& parameters, std:
 }
 
 /// Where the content file is found now, or an empty path.
-std::string FoundAt(const std::string& file) {
-    const std::optional<fs::path> found = ContentFolders::Find(file);
-    return found ? found->string() : std::string();
+const std::string& FoundAt(std::string_view file) {
+    if (std::vector<fs::path> folders = ContentFolders::All(); folders != settings->searched) {
+        settings->places.clear();
+        settings->searched = std::move(folders);
+    }
+    auto found = settings->places.find(file);
+    if (found == settings->places.end()) {
+        const std::optional<fs::path> place = ContentFolders::Find(file);
+        found = settings->places.emplace(std::string(file), place ? place->string() : std::string()).first;
+    }
+    return found->second;
 }
 
 /// The fingerprint of an entry's meshes, which are megabytes, as its text. Every start checks all of them, so the
@@ -148,7 +161,7 @@ void Write(const fs::path& file, std::string_view identity, const std::set<std::
     whole.Put(identity);
     whole.Put(static_cast<std::uint64_t>(files.size()));
     for (const std::string& source : files) {
-        const std::string found = FoundAt(source);
+        const std::string& found = FoundAt(source);
         whole.Put(std::string_view(source));
         whole.Put(std::string_view(found));
         whole.Put(std::string_view(FingerprintOf(found)));
@@ -177,7 +190,7 @@ std::optional<Entry> Read(const fs::path& file, std::string_view identity) {
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != kModelBakerVersion || reader.Text() != identity)
         return {};
     for (std::size_t count = reader.Count(3 * sizeof(std::uint64_t)); count > 0; --count) {
-        const std::string found = FoundAt(reader.Text());
+        const std::string& found = FoundAt(reader.Text());
         if (!reader.Sound() || reader.Text() != found || reader.Text() != FingerprintOf(found)) return {};
     }
     const std::string fingerprint = reader.Text();

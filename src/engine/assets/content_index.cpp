@@ -156,13 +156,15 @@ std::vector<std::pair<const Json*, const Json*>> DescriptionsOf(const Json& root
     return found;
 }
 
-/// Where the listing found the file, unless it has gone since: each folder looked into again is a path made and a stat.
-std::optional<fs::path> PlaceOf(const std::string& name) {
+/// The file's place and text: where the listing found it, unless it cannot be read there (it has gone since), when the
+/// folders are searched again, each folder a path made and a stat. A file read where it was listed costs no stat.
+std::pair<std::optional<fs::path>, std::optional<std::string>> PlaceAndTextOf(const std::string& name) {
     if (const auto listed = TheListing().places.find(name); listed != TheListing().places.end()) {
-        std::error_code gone;
-        if (fs::is_regular_file(listed->second, gone)) return listed->second;
+        if (std::optional<std::string> text = TryReadFile(listed->second)) return {listed->second, std::move(text)};
     }
-    return ContentFolders::Find(name);
+    std::optional<fs::path> place = ContentFolders::Find(name);
+    std::optional<std::string> text = place ? TryReadFile(*place) : std::nullopt;
+    return {std::move(place), std::move(text)};
 }
 
 /// Reads the file's values and lists its entries; a fault is logged and leaves the file with what was listed before it.
@@ -182,12 +184,11 @@ ContentFile* Open(const std::string& name, const std::unordered_map<std::string,
     if (const auto known = files->find(name); known != files->end()) return &known->second;
     // The listing's places are those of its files with entries, and of its scenes.
     if (!name.ends_with(kScene) && !TheListing().places.contains(name)) return nullptr;
-    const std::optional<fs::path> place = PlaceOf(name);
+    const auto [place, text] = PlaceAndTextOf(name);
     if (!place) return nullptr;
 
     ContentFile& file = (*files)[name];
     file.place = *place;
-    const std::optional<std::string> text = TryReadFile(*place);
     if (!text) {
         Log::Error(fmt::format("{}: cannot be read", place->string()));
         return &file;
