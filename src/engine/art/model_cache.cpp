@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -34,9 +35,12 @@ constexpr std::string_view kMagic = "paxhaven model\n";
 
 struct Settings {
     std::optional<fs::path> folder;
-    /// The fingerprint of each file's content, read once a run, and where each file is found, looked for once a run.
+    /// The fingerprint of each file's content, read once a run.
     std::map<std::string, std::string, std::less<>> fingerprints;
+    /// Where each file that a recipe read is found, looked for once a run in the content folders that it was looked
+    /// for in: every entry names a dozen, the same presets and palette among them, each a stat in every folder.
     std::map<std::string, std::string, std::less<>> places;
+    std::vector<fs::path> searched;
 };
 Static<Settings> settings;
 
@@ -67,6 +71,10 @@ fs::path FileOf(std::string_view recipe, const ModelParameters& parameters, std:
 
 /// Where the content file is found now, or an empty path. Many models are built from the same presets and palette.
 const std::string& FoundAt(std::string_view file) {
+    if (std::vector<fs::path> folders = ContentFolders::All(); folders != settings->searched) {
+        settings->places.clear();
+        settings->searched = std::move(folders);
+    }
     auto found = settings->places.find(file);
     if (found == settings->places.end()) {
         const std::optional<fs::path> place = ContentFolders::Find(file);

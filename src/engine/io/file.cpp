@@ -72,8 +72,10 @@ std::optional<std::string> TryReadFile(const fs::path& file) {
         if (count == 0) break;
         filled += static_cast<std::size_t>(count);
     }
+    // A file read to the size that the system gave is whole, as it was then: no read more to find its end.
+    if (filled > 0 && filled == static_cast<std::size_t>(status.st_size)) return bytes;
     bytes.resize(filled);
-    // A file that grows meanwhile, or that the system gives no size for, is read to its end all the same.
+    // A file that the system gives no size for, or a smaller one, is read to its end all the same.
     std::array<char, 16384> block;
     for (;;) {
         const ssize_t count = read(descriptor, block.data(), block.size());

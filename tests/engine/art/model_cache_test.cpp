@@ -4,6 +4,7 @@
 
 #include "engine/art/model.h"
 #include "engine/assets/assets.h"
+#include "engine/io/content_folders.h"
 #include "engine/render/mesh.h"
 #include "support/engine_test.h"
 
@@ -195,6 +196,18 @@ TEST_F(ModelCacheTest, AByteDamagedAnywhereInAMeshOfManyPagesHasTheModelBuiltAga
         EXPECT_TRUE(Same(MeshesOf("tower"), built)) << at;
         EXPECT_NE(ReadFile(entry), bytes) << at;
     }
+}
+
+TEST_F(ModelCacheTest, ARecipeFoundInAFolderPutInFrontSinceIsBuiltAgainInTheSameRun) {
+    BuildAll();
+    ASSERT_TRUE(ModelCache::Load("crane", {}));
+    // Where the files were found is kept for the run, and looked for again once the folders change.
+    const fs::path front = TempFolder() / "front";
+    WriteFileAtomically(front / "mast.model.yaml", ReadFile(TempFolder() / "content" / "mast.model.yaml"));
+    ContentFolders::AddOverlay(front);
+    EXPECT_FALSE(ModelCache::Load("crane", {}));
+    EXPECT_FALSE(ModelCache::LoadFar("crane", {}));
+    EXPECT_TRUE(ModelCache::Load("shed", {}));
 }
 
 }  // namespace
