@@ -259,7 +259,10 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
     const FlightModel morning = Flights().GetFromContract(Sign("c", ContractType::Charter)).LandingAt(Tomorrow(7));
     FlightModel medium = morning;
     medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
-    const FlightModel past = morning.LandingAt(Tomorrow(-20));
+    const FlightModel past = morning.LandingAt(Tomorrow(-41));
+    // Long past and outside its part of the day too: the part of the day is what the row says, as the drop checks it
+    // first.
+    const FlightModel pastNight = morning.LandingAt(Tomorrow(-20));
     const FlightModel soon = morning.LandingAt(GameDate::Current().Date().Value().AddSeconds(60));
     const FlightModel evening = morning.LandingAt(Tomorrow(20));
     const RampModel shortRamp{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
@@ -291,6 +294,7 @@ TEST_F(Planning, ARowThatRefusesTheDraggedFlightSaysWhy) {
          "Medium haul aircraft are too large for this ramp (Short haul)"},
         {mediumRamp, medium, RampViewType::Normal, true, ""},
         {shortRamp, past, RampViewType::Normal, true, "That time has passed"},
+        {shortRamp, pastNight, RampViewType::Normal, true, "Outside its time of day (Morning)"},
         {shortRamp, soon, RampViewType::Normal, true,
          fmt::format("Too soon: it can land {} min from now at the earliest",
                      RoundToInt(soon.MinimumDelayPlacementBeforeLanding.TotalMinutes()))},

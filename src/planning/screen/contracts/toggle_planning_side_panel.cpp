@@ -6,6 +6,7 @@
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/rect_transform.h"
@@ -94,7 +95,8 @@ void TogglePlanningSidePanel::Animate(bool open, float duration) {
 /// Ends the day of the rows, and of the hours above them, where the open side panel begins, so that the whole day
 /// shows beside it, evening included; closed, the day reaches the panel's handle. The rows follow the panel as it
 /// slides, but not while a flight is dragged: the panel makes way for a card taken out of it, and the spot the card was
-/// aimed at must stay where it was.
+/// aimed at must stay where it was. Nor while a finger is down: a press on the rows folds the open panel, and the
+/// flight under that press, held to be moved, must not slide away from it; the day widens once the finger lifts.
 class TimelineBesideSidePanel final : public Behaviour {
     REFLECTED(TimelineBesideSidePanel, Behaviour);
 
@@ -105,7 +107,8 @@ class TimelineBesideSidePanel final : public Behaviour {
     void OnEnable() override { _settled = false; }
 
     void Update() override {
-        if (!PlanningBinder::Models().DragHandler().FlightDragged().Value())
+        const bool held = _settled && Input::TouchCount() > 0;
+        if (!held && !PlanningBinder::Models().DragHandler().FlightDragged().Value())
             _target = _sidePanel->IsOpen().Value() ? 1.0F : 0.0F;
         // Where the window opens, the panel is already in place.
         _shown = std::exchange(_settled, true)

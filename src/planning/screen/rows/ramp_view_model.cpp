@@ -108,10 +108,11 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
                         .Replace("#FLIGHT", HaulTypeExtensions::ToLocalizedString(dragged->HaulTypeInfo->GetHaulType()))
                         .Replace("#RAMP", HaulTypeExtensions::ToLocalizedString(ramp.Haul));
     } else {
-        const bool inThePast = dragged && isDraggedOver && dragged->LandingTime < now.Value;
-        // A landing outside the contract's part of the day is refused as the drop checks it, before its delay.
-        const bool wrongTime = dragged && isDraggedOver && !inThePast &&
-                               !TimeSlotUtils::IsSlotTimeMatching(dragged->LandingTime, dragged->SlotTime);
+        // A landing outside the contract's part of the day is refused as the drop checks it: before it is found in
+        // the past or too soon, so that a night contract held over an afternoon long gone says it is for the night.
+        const bool wrongTime =
+            dragged && isDraggedOver && !TimeSlotUtils::IsSlotTimeMatching(dragged->LandingTime, dragged->SlotTime);
+        const bool inThePast = dragged && isDraggedOver && !wrongTime && dragged->LandingTime < now.Value;
         const bool tooSoon = dragged && isDraggedOver && !inThePast && !wrongTime &&
                              dragged->LandingTime < now.Value + dragged->MinimumDelayPlacementBeforeLanding;
         // Another flight on the ramp at that time refuses the drop as well, the drop checks, on any day of a regular

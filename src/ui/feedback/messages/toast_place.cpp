@@ -364,9 +364,9 @@ class ToastPlace final : public UiBehaviour {
         return bottom;
     }
 
-    /// Under a popup without a header the toasts hang just below the popup's lowest button, above the screen's bottom
-    /// edge, made smaller where the room between the two is lower than they are: two notices of one moment under a
-    /// level-up's button in a window 1080 high, rather than over the button, where they would take its taps.
+    /// Under a popup without a header the toasts hang below the popup's lowest button, clear of it, above the screen's
+    /// bottom edge, made smaller where the room between the two is lower than they are: two notices of one moment under
+    /// a level-up's button in a window 1080 high, rather than over the button, where they would take its taps.
     void FitUnderPopup() {
         const SceneObject* parent = GetSceneObject().Parent();
         const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
@@ -385,10 +385,10 @@ class ToastPlace final : public UiBehaviour {
         }
         RectTransform& place = GetRectTransform();
         const float tallest = std::max(ShownToastHeight(), _lowestToastHeight * unit);
-        const float room = ceiling - screen.y - 2 * _bottomMargin * unit;
+        const float room = ceiling - screen.y - (_belowButtons + _bottomMargin) * unit;
         const float fit = std::clamp(room / tallest, _smallestUnderPopup, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
-        const float top = std::max(ceiling - _bottomMargin * unit, screen.y + _bottomMargin * unit + tallest * fit);
+        const float top = std::max(ceiling - _belowButtons * unit, screen.y + _bottomMargin * unit + tallest * fit);
         const Vector2 point{screen.Center().x, top};
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
@@ -437,6 +437,9 @@ class ToastPlace final : public UiBehaviour {
     /// the height of a toast of one line, kept free before the toast has been laid out; how far the toasts may shrink
     /// to fit there.
     float _bottomMargin = 8, _lowestToastHeight = 88, _smallestUnderPopup = 0.45F;
+    /// Under a popup without a header: the room kept free between its lowest button and the toasts, so that a notice
+    /// reads as a notice of its own and not as a part of the button; two notices in a short room come closer first.
+    float _belowButtons = 24;
     /// The room kept free on either side of a toast below a header, and how far a toast may shrink to fit there.
     float _headerMargin = 12, _smallestScale = 0.6F;
     /// How far below a header the top of a row of tabs may lie for the toast to go below that row.
