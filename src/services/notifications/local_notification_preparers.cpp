@@ -81,8 +81,17 @@ struct Construction {
     std::int64_t End = 0;
 };
 
-/// Those of every airport that end after now, in read order.
+/// The passes open, and what the outermost has read of the save.
+struct Pass {
+    int open = 0;
+    std::optional<std::vector<Construction>> constructions;
+};
+Pass pass;
+
+/// Those of every airport that end after now, in read order: a statement for each kind of buildable, read once in a
+/// pass.
 std::vector<Construction> ConstructionsEndingLater() {
+    if (pass.constructions) return *pass.constructions;
     const std::int64_t now = WallClock::UtcNow().ToUnixSeconds();
     std::vector<Construction> constructions;
     for (const auto& [table, rows] : Saved<BuildableTables>().FetchAllBuildablesInConstruction()) {
@@ -91,6 +100,7 @@ std::vector<Construction> ConstructionsEndingLater() {
                 constructions.push_back({row.AirportId, row.TemplateId, row.ConstructionIrlEndTime});
         }
     }
+    if (pass.open > 0) pass.constructions = constructions;
     return constructions;
 }
 
@@ -217,6 +227,14 @@ std::vector<LocalNotificationCachedSingle> LocalNotificationBase::CurrentAirport
 }
 
 // Construction finished.
+
+LocalNotificationPass::LocalNotificationPass() {
+    ++pass.open;
+}
+
+LocalNotificationPass::~LocalNotificationPass() {
+    if (--pass.open == 0) pass.constructions.reset();
+}
 
 std::optional<LocalNotificationCachedSingle> LocalNotificationConstructionFinished::PrepareForCurrentAirport() const {
     const auto airportId = CurrentAirportId();

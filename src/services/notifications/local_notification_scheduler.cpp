@@ -81,16 +81,22 @@ void LocalNotificationScheduler::Append(LocalNotificationCachedSingle record) {
 
 void LocalNotificationScheduler::PrepareNotificationsForAllAirports() {
     _cache.clear();
-    for (const Ref<LocalNotificationBase>& preparer : _notificationsToSchedule) {
-        for (LocalNotificationCachedSingle& record : preparer->PrepareForAllAirports()) Append(std::move(record));
+    {
+        const LocalNotificationPass pass;
+        for (const Ref<LocalNotificationBase>& preparer : _notificationsToSchedule) {
+            for (LocalNotificationCachedSingle& record : preparer->PrepareForAllAirports()) Append(std::move(record));
+        }
     }
     RescheduleAllNotificationsFromCache();
 }
 
 void LocalNotificationScheduler::PrepareNotificationsForCurrentAirport() {
     if (!Airport::Loaded()) return;
-    for (const Ref<LocalNotificationBase>& preparer : _notificationsToSchedule)
-        PrepareSpecificNotificationForCurrentAirport(*preparer);
+    {
+        const LocalNotificationPass pass;
+        for (const Ref<LocalNotificationBase>& preparer : _notificationsToSchedule)
+            PrepareSpecificNotificationForCurrentAirport(*preparer);
+    }
     RescheduleAllNotificationsFromCache();
 }
 

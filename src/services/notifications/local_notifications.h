@@ -90,6 +90,16 @@ private:
     bool _displayInBackground;
 };
 
+/// While one lives, the kinds that read the same rows of the save read them once, as a pass over every kind does; the
+/// save must not change meanwhile.
+class LocalNotificationPass {
+public:
+    LocalNotificationPass();
+    ~LocalNotificationPass();
+    LocalNotificationPass(const LocalNotificationPass&) = delete;
+    LocalNotificationPass& operator=(const LocalNotificationPass&) = delete;
+};
+
 /// A kind of local notification: it reads the save and the running airport, and says whether it is due and when.
 /// It schedules nothing itself.
 class LocalNotificationBase : public Asset {
