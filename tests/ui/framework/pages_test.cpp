@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "datastores/images/image_storage.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/ui_test.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "platform/local_service.h"
@@ -224,6 +226,8 @@ components:
   Button: {}
   RectTransformView: {}
   ActionButton: {}
+children:
+  - { name: Label, components: { Text: {}, TextView: {} } }
 )");
         WriteContent("test/page/empty.prefab.yaml", "components: { ModelHolder: {}, RectTransformView: {} }\n");
         WriteContent("test/page/library.asset.yaml", R"(
@@ -308,6 +312,28 @@ TEST_F(PageViewsTest, ANewsPictureThatHasNotComeYetShowsTheWaitingPictureAndNotA
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Name(), "SP_RemoteImage_Waiting");
     LocalService::SetCondition("all", ServiceCondition::Ok);
+}
+
+TEST_F(PageViewsTest, BesideAnotherButtonOneThatOnlyClosesWearsTheSecondaryLook) {
+    const auto later = [](const char* action) {
+        return fmt::format(R"({{"Name": "Later", "Type": "Button", "Text": {{}}, "Action": {}}})", action);
+    };
+    const Ref<SceneObject> page =
+        Build(fmt::format(R"({{"Type": "Empty", "Children": [{}, {}]}})", later(R"({"Close": true})"),
+                          R"({"Name": "Shop", "Type": "Button", "Text": {},
+                                                        "Action": {"Deeplink": "ShopV2Liveries", "Close": true}})"));
+    const auto look = [&](const char* name) {
+        const Ref<SceneObject> button = page->Find(name);
+        return std::pair(button->GetComponent<Image>()->GetColor(),
+                         button->Find("Label")->GetComponent<Text>()->GetColor());
+    };
+    EXPECT_EQ(look("Later"), std::pair(Theme::GetColor("card"), Theme::GetColor("primary")));
+    EXPECT_EQ(look("Shop"), std::pair(Theme::GetColor("primary"), Theme::GetColor("white")));
+
+    // Alone, it is the page's one action.
+    const Ref<SceneObject> alone =
+        Build(fmt::format(R"({{"Type": "Empty", "Children": [{}]}})", later(R"({"Close": true})")));
+    EXPECT_EQ(alone->Find("Later")->GetComponent<Image>()->GetColor(), Theme::GetColor("primary"));
 }
 
 }  // namespace

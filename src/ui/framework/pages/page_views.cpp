@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "ui/framework/pages/lumeo_parser.h"
 
@@ -142,6 +143,11 @@ Ref<ModelHolder> UiItemLibrary::TemplateOf(UIItemTypeJsonField type) const {
 Ref<SceneObject> Instantiator::ConstructScreen(const UIItemJsonField& root) {
     _currentRoot = nullptr;
     InstantiateFromContentItem(root, GetTransform());
+    // A button's look depends on the buttons beside it, which are all there only now.
+    if (_currentRoot) {
+        for (const Ref<ActionButton>& button : _currentRoot->GetComponentsInChildren<ActionButton>(Inactive::Include))
+            button->WearItsLook();
+    }
     return _currentRoot;
 }
 
@@ -244,11 +250,33 @@ void ActionButton::OnCreate() {
 }
 
 void ActionButton::OnEnable() {
+    GetModelObservableNotNull<IAction>(this)
+        .Subscribe([this](const Ptr<IAction>& action) {
+            _action = action;
+            WearItsLook();
+        })
+        .AddToOnDisable(this);
     GetComponent<Button>()
         ->OnClick()
         .WithLatestFrom(GetModelObservableNotNull<IAction>(this))
         .Subscribe([this](const auto& click) { Act(*click.second); })
         .AddToOnDisable(this);
+}
+
+void ActionButton::WearItsLook() {
+    if (!_action) return;
+    // Beside another button, one that only closes the pages is the way out, not the page's action: it wears the
+    // secondary look, a card with a primary label, as the other windows' second buttons do.
+    const SceneObject* page = GetSceneObject().Parent();
+    const bool besideAnother = page && page->GetComponentsInChildren<ActionButton>(Inactive::Include).size() > 1;
+    const bool onlyCloses = besideAnother && _action->Close && IsBlank(_action->Url) && IsBlank(_action->Deeplink);
+    if (const Ref<Image> face = GetComponent<Image>()) {
+        face->SetColor(Theme::GetColor(onlyCloses ? "card" : "primary"));
+        face->SetBorder(onlyCloses ? 2 : 0);
+        face->SetBorderColor(Theme::GetColor("line"));
+    }
+    for (const Ref<Text>& label : GetSceneObject().GetComponentsInChildren<Text>(Inactive::Include))
+        label->SetColor(Theme::GetColor(onlyCloses ? "primary" : "white"));
 }
 
 void ActionButton::Act(const IAction& action) {

@@ -154,10 +154,16 @@ class ImageView final : public Behaviour {
 class ActionButton final : public Behaviour {
     REFLECTED(ActionButton, Behaviour);
 
+public:
+    /// The primary look, or the secondary one for a button that only closes the pages beside another button.
+    void WearItsLook();
+
+private:
     void OnCreate() override;
     void OnEnable() override;
     void Act(const lumeo::IAction& action);
 
+    Ptr<lumeo::IAction> _action;
     IScreenClose* _closer = nullptr;
     Ref<Component> _closerComponent;
 };
