@@ -64,6 +64,12 @@ void ObservatoryDeactivateAfterNoClickOnScreen::Hide() {
     _animatedPanel->Animate(false, [panel = _animatedPanel] { panel->GetSceneObject().SetActive(false); });
 }
 
+void ActiveOnClickOnScreen::Show() {
+    _toActivate->SetActive(true);
+    if (const Ref<ObservatoryPanelAnimation> panel = _toActivate->GetComponent<ObservatoryPanelAnimation>())
+        panel->Animate(true);
+}
+
 void ActiveOnClickOnScreen::Update() {
     if (_press.PressedOrMouseMoved()) Show();
 }

@@ -62,12 +62,13 @@ private:
     PrimaryPress _press;
 };
 
-/// Brings the controls back at a tap.
+/// Brings the controls back at a tap, also while they slide out: on a loaded machine that slide can take the frame
+/// of a long move, which would otherwise be lost, and the controls gone when it ends.
 class ActiveOnClickOnScreen final : public Behaviour {
     REFLECTED(ActiveOnClickOnScreen, Behaviour);
 
 public:
-    void Show() { _toActivate->SetActive(true); }
+    void Show();
 
 private:
     void Update() override;
