@@ -120,7 +120,8 @@ TEST_F(AirportCamera, TheWheelZoomsAboutThePointerAndTheViewsMiddleMoves) {
     }
 }
 
-TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelected) {
+TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelectedThenGivesBackTheViewBefore) {
+    const Vector3 before = LooksAt();
     const Ref<SceneObject> walker = SceneObject::Create("Walker");
     const auto focus = walker->AddComponent<FocusableSceneObject>();
     focus->SetIsSelectable(true);
@@ -130,10 +131,13 @@ TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelected) {
     RunFrames(30, 0.1);
     EXPECT_LT(glm::distance(LooksAt(), followed), 1);
 
+    // Gone from the player's reach, as an airliner that takes off: the camera no longer follows it, and comes back
+    // to where the player was looking when the following began.
     focus->SetIsSelectable(false);
     walker->GetTransform().SetPosition(Vector3(0));
-    RunFrames(10, 0.1);
-    EXPECT_LT(glm::distance(LooksAt(), followed), 1);
+    RunFrames(30, 0.1);
+    EXPECT_LT(glm::distance(LooksAt(), before), 1);
+    EXPECT_GT(glm::distance(LooksAt(), Vector3(0)), 1);
 }
 
 TEST_F(AirportCamera, TheRKeyTurnsWhatIsHeld) {
