@@ -130,8 +130,8 @@ TEST(RunwaySaturation, TakesTheHighestLevelThatTheCountReaches) {
     }
 }
 
-/// Neighbouring busy steps share one pin, centred on them and showing the busiest; pins never come closer than the
-/// spacing, which is what keeps two counts from being drawn over each other.
+/// Neighbouring busy steps share one pin, centred on them and coloured by the busiest; pins never come closer than the
+/// spacing, which is what keeps one pin from hiding another.
 TEST(RunwaySaturation, NeighbouringStepsShareAPin) {
     using Pin = HeaderRunwaySaturationAdapter::Pin;
     const auto shared = HeaderRunwaySaturationAdapter::ShareCrowdedPins(

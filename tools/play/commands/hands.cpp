@@ -66,8 +66,24 @@ void DragTarget(Player& player, Arguments& arguments) {
     std::vector<std::pair<std::string, bool>> shown;
     for (bool whole = false; (whole = arguments.Accept("whole")) || arguments.Accept("showing");)
         shown.emplace_back(arguments.Text(), whole);
-    if (!shown.empty())
-        stroke.beforeRelease = [shown] {
+    // Things that must show while the finger is down, with no text of theirs on the screen, as the runway's pins.
+    std::vector<Target> wordless;
+    while (arguments.Accept("wordless")) wordless.emplace_back(arguments);
+    if (!shown.empty() || !wordless.empty())
+        stroke.beforeRelease = [shown, wordless] {
+            for (const Target& target : wordless) {
+                const std::vector<Ref<SceneObject>> things = target.Matches();
+                bool drawn = false;
+                for (const Ref<SceneObject>& object : ActiveObjects()) {
+                    const bool within = std::ranges::any_of(
+                        things, [&](const Ref<SceneObject>& thing) { return object->IsChildOf(thing); });
+                    if (!within || !ShownAt(*object)) continue;
+                    drawn = true;
+                    if (const std::optional<std::string> text = TextOf(*object); text && !text->empty())
+                        throw Failure(fmt::format("while held, {} says \"{}\"", target.Name(), *text));
+                }
+                if (!drawn) throw Failure(fmt::format("while held, nothing of {} shows", target.Name()));
+            }
             for (const auto& [words, whole] : shown) {
                 const auto says = [&](const Ref<SceneObject>& object) {
                     return Contains(TextOf(*object).value_or(""), words) && ShownAt(*object);
@@ -160,7 +176,8 @@ const Command commands[] = {
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, lift (on the "
      "frame of the last move), frames-of DURATION (each frame's length), rest "
      "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release, "
-     "or whole TEXT for one that must show in full",
+     "or whole TEXT for one that must show in full; then wordless TARGET, as often, for what must show then with no "
+     "text of its own",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},

@@ -169,7 +169,7 @@ class TextsGiveWay final : public UiBehaviour {
                 if (child->ActiveInHierarchy()) _shown.push_back(RectTransform::Of(child)->WorldRect());
         }
         for (const Ref<Text>& text : GetSceneObject().GetComponentsInChildren<Text>()) {
-            if (InACover(text->GetSceneObject())) continue;  // a pin's own count
+            if (InACover(text->GetSceneObject())) continue;  // the clock's own time
             text->SetEnabled(std::ranges::none_of(_shown, [&](const Rect& cover) { return Covers(cover, *text); }));
         }
     }

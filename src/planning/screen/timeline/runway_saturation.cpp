@@ -5,7 +5,6 @@
 #include "app/config/settings/planning_settings.h"
 #include "engine/core/date_time.h"
 #include "engine/core/time_span.h"
-#include "engine/locale/format.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/contexts.h"
 #include "engine/scene/behaviour.h"
@@ -63,7 +62,6 @@ void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationMo
             Logs::Planning.Error().Write(
                 "The color configuration list should be as long as the severity threshold configuration list.");
         pin.Color = _colorPins[std::min(level, _colorPins.size() - 1)];
-        pin.Label = ToText(flights);
         pin.HasPosition = true;
         pin.Position = {x, 0, 0};
     }

@@ -13,7 +13,7 @@ class ContentCheck;
 class RampSlotHelper;
 class UIPlanningInfo;
 
-struct RunwaySaturationViewModel final : ViewModel, IColor, ILabel, IRectPosition {
+struct RunwaySaturationViewModel final : ViewModel, IColor, IRectPosition {
     VIEW_MODEL(RunwaySaturationViewModel);
 };
 
@@ -29,8 +29,8 @@ public:
 
     void Refresh(const std::vector<RunwaySaturationModel>& models);
 
-    /// Busy steps closer together than `spacing` share one pin, which stands amid them and shows the busiest; no two
-    /// pins end up closer than `spacing`, so their counts stay readable however narrow the strip is.
+    /// Busy steps closer together than `spacing` share one pin, which stands amid them in the colour of the busiest; no
+    /// two pins end up closer than `spacing`, so that none hides another however narrow the strip is.
     static std::vector<Pin> ShareCrowdedPins(std::vector<Pin> pins, float spacing);
 
 private:
@@ -41,7 +41,7 @@ private:
     /// One for each level of severity.
     std::vector<Color> _colorPins;
     /// The least distance between two pins' centres, a little more than a pin is wide.
-    float _pinSpacing = 44;
+    float _pinSpacing = 32;
 };
 
 }  // namespace paxhaven

@@ -181,15 +181,22 @@ class ToastPlace final : public UiBehaviour {
 
     /// A toast that comes right after a tap answers the control tapped, and is shown next to it until a tap on another;
     /// one that comes by itself, after a tap on the HUD or on a screen that closed, or once the player has tapped on,
-    /// goes to its usual place.
+    /// goes to its usual place. Right after is within a few frames, or within a moment for an answer that takes a few
+    /// frames of work, as a sign-in's, which says so on the button tapped.
     void NoteAnsweredControl() {
         std::vector<Ref<RectTransform>> shown = ShownToasts();
         const bool arrived = std::ranges::any_of(shown, [&](const Ref<RectTransform>& toast) {
             return std::ranges::find(_shownBefore, toast) == _shownBefore.end();
         });
         const std::int64_t click = EventSystem::LastClickFrame();
+        if (click != _seenClick) {
+            _seenClick = click;
+            _seenClickTime = Time::UnscaledNow();
+        }
         if (arrived) {
-            const bool justTapped = click >= 0 && click >= Time::FrameCount() - _answerFrames;
+            const bool justTapped =
+                click >= 0 && (click >= Time::FrameCount() - _answerFrames ||
+                               Time::UnscaledNow() - _seenClickTime <= static_cast<double>(_answerSeconds));
             _answered = justTapped ? EventSystem::LastClicked() : nullptr;
             _answeredClick = click;
         }
@@ -449,8 +456,9 @@ class ToastPlace final : public UiBehaviour {
     float _firstRowReach = 96, _tallestRow = 120;
     /// How close below a row a thing may start to belong to it.
     float _rowTouch = 4;
-    /// For how many frames after a click a toast that shows answers it.
+    /// For how many frames after a click a toast that shows answers it, or for how many seconds, whichever is longer.
     int _answerFrames = 4;
+    float _answerSeconds = 0.5F;
     /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
@@ -459,6 +467,9 @@ class ToastPlace final : public UiBehaviour {
     /// The control that the toasts answer, and the toasts that showed in the last frame.
     Ref<SceneObject> _answered;
     std::int64_t _answeredClick = -1;
+    /// The last click seen, and when it was first seen.
+    std::int64_t _seenClick = -1;
+    double _seenClickTime = 0;
     std::vector<Ref<RectTransform>> _shownBefore;
     Ref<ScreenElement> _topScreen;
     Ref<SceneObject> _topPopup;
@@ -466,6 +477,6 @@ class ToastPlace final : public UiBehaviour {
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), _overHomepage, _overWindow,
         _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin,
         _smallestScale, OPTIONAL(_tabsRowReach), OPTIONAL(_firstRowReach), OPTIONAL(_tallestRow), OPTIONAL(_rowTouch),
-        OPTIONAL(_answerFrames));
+        OPTIONAL(_answerFrames), OPTIONAL(_answerSeconds));
 
 }  // namespace paxhaven
