@@ -186,37 +186,46 @@ void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
     }
 }
 
-void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
-    const float most = arguments.Empty() ? 32 : static_cast<float>(arguments.Number());
+/// What is being placed and its buttons, as drawn on the screen.
+struct Placement {
+    Ref<Buildable> placed;
+    Ref<UIElementBuildableInteractiveMenu> menu;
+    Rect buttons;
+    Rect box;
+};
+
+/// Fails when nothing is placed or its buttons do not show.
+Placement ShownPlacement() {
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
-    const Ref<Buildable> placed = displayer ? displayer->PlacedBuildable() : nullptr;
+    Ref<Buildable> placed = displayer ? displayer->PlacedBuildable() : nullptr;
     if (!placed) throw Failure("nothing is being placed");
-    const auto menu = displayer->GetComponentInChildren<UIElementBuildableInteractiveMenu>();
+    auto menu = displayer->GetComponentInChildren<UIElementBuildableInteractiveMenu>();
     const std::optional<Rect> buttons = menu ? UIElementDisplayer::DrawnRect(menu->GetSceneObject()) : std::nullopt;
     if (!buttons) throw Failure("the placement's buttons do not show");
     const Rect box = UIElementDisplayer::ScreenBoxOf(*placed);
+    return {std::move(placed), std::move(menu), *buttons, box};
+}
+
+void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
+    const float most = arguments.Empty() ? 32 : static_cast<float>(arguments.Number());
+    const auto [placed, menu, buttons, box] = ShownPlacement();
     // Upwards on the screen, from the middle of the top of what is placed to the lowest of its buttons; or, where they
     // stand under it, downwards from the bottom of what is placed to the highest of them.
-    const bool under = buttons->Max().y <= box.y;
-    const float away = under ? box.y - buttons->Max().y : buttons->y - UIElementDisplayer::ScreenTopOf(*placed).y;
+    const bool under = buttons.Max().y <= box.y;
+    const float away = under ? box.y - buttons.Max().y : buttons.y - UIElementDisplayer::ScreenTopOf(*placed).y;
     if (away < 0) throw Failure(fmt::format("the buttons come {:.0f} pixels down over what is placed", -away));
     if (away > most)
         throw Failure(fmt::format("the buttons stand {:.0f} pixels {} what is placed, more than {:.0f}", away,
                                   under ? "under" : "above", most));
     for (const Bubble& bubble : ShownBubbles()) {
-        if (bubble.drawn.Overlaps(*buttons) || bubble.drawn.Overlaps(box))
+        if (bubble.drawn.Overlaps(buttons) || bubble.drawn.Overlaps(box))
             throw Failure(fmt::format("{} shows over what is placed or its buttons", bubble.path));
     }
 }
 
 void ExpectNeighboursInSight(Player&, Arguments&) {
+    const auto [placed, menu, buttons, box] = ShownPlacement();
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
-    const Ref<Buildable> placed = displayer ? displayer->PlacedBuildable() : nullptr;
-    if (!placed) throw Failure("nothing is being placed");
-    const auto menu = displayer->GetComponentInChildren<UIElementBuildableInteractiveMenu>();
-    const std::optional<Rect> buttons = menu ? UIElementDisplayer::DrawnRect(menu->GetSceneObject()) : std::nullopt;
-    if (!buttons) throw Failure("the placement's buttons do not show");
-    const Rect box = UIElementDisplayer::ScreenBoxOf(*placed);
     // A neighbour's bubble that they come near steps aside and is hidden, as the timer of the building behind; one
     // over what is placed makes way for it wherever they stand.
     for (const Ref<BuildableElement>& element : displayer->GetComponentsInChildren<BuildableElement>()) {
@@ -225,9 +234,9 @@ void ExpectNeighboursInSight(Player&, Arguments&) {
         const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
         const Vector2 margin(element->PlacementControlsMargin());
         if (drawn && !drawn->Overlaps(box) &&
-            Rect::FromMinMax(drawn->Min() - margin, drawn->Max() + margin).Overlaps(*buttons))
+            Rect::FromMinMax(drawn->Min() - margin, drawn->Max() + margin).Overlaps(buttons))
             throw Failure(fmt::format("the buttons, at {:.0f},{:.0f}, hide {} of a {}, {:.0f},{:.0f}",
-                                      buttons->Center().x, Screen::Size().y - buttons->Center().y,
+                                      buttons.Center().x, Screen::Size().y - buttons.Center().y,
                                       element->GetSceneObject().Path(), building->GetSceneObject().Name(),
                                       drawn->Center().x, Screen::Size().y - drawn->Center().y));
     }
