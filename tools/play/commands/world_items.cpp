@@ -178,10 +178,16 @@ void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
         if (own.Contains(middle)) continue;
         for (const Bubble& other : bubbles) {
             if (!other.building || other.building == bubble.building) continue;
-            if (UIElementDisplayer::ScreenBoxOf(*other.building).Contains(middle))
-                throw Failure(fmt::format("{} of a {} stands over a {}, whose bubble is {}", bubble.path,
-                                          bubble.building->GetSceneObject().Name(),
-                                          other.building->GetSceneObject().Name(), other.path));
+            const Rect box = UIElementDisplayer::ScreenBoxOf(*other.building);
+            if (box.Contains(middle))
+                throw Failure(
+                    fmt::format("{} of a {}, its middle at {:.0f},{:.0f}, stands over a {} at {:.0f},{:.0f} "
+                                "to {:.0f},{:.0f}, whose bubble is {}; its own is at {:.0f},{:.0f} to "
+                                "{:.0f},{:.0f}",
+                                bubble.path, bubble.building->GetSceneObject().Name(), middle.x,
+                                Screen::Size().y - middle.y, other.building->GetSceneObject().Name(), box.x,
+                                Screen::Size().y - box.Max().y, box.Max().x, Screen::Size().y - box.y, other.path,
+                                own.x, Screen::Size().y - own.Max().y, own.Max().x, Screen::Size().y - own.y));
         }
     }
 }
