@@ -49,15 +49,19 @@ std::vector<Bubble> ShownBubbles() {
     return bubbles;
 }
 
-/// The first two that cover each other by more than a pixel each way, as a message.
-std::optional<std::string> Overlap(const std::vector<Bubble>& bubbles) {
+/// The first two that cover each other by more than a pixel each way, or that come within `by` pixels of each other,
+/// as a message.
+std::optional<std::string> Overlap(const std::vector<Bubble>& bubbles, float by = 0) {
     for (auto first = bubbles.begin(); first != bubbles.end(); ++first) {
         for (auto second = std::next(first); second != bubbles.end(); ++second) {
             const Vector2 low = glm::max(first->drawn.Min(), second->drawn.Min()),
                           high = glm::min(first->drawn.Max(), second->drawn.Max());
-            if (high.x - low.x <= 1 || high.y - low.y <= 1) continue;
-            return fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first->path, second->path, high.x - low.x,
-                               high.y - low.y);
+            if (high.x - low.x > 1 && high.y - low.y > 1)
+                return fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first->path, second->path, high.x - low.x,
+                                   high.y - low.y);
+            if (const float away = Distance(first->drawn, second->drawn); away < by)
+                return fmt::format("{} stands {:.0f} pixels from {}, less than {:.0f}", first->path, away, second->path,
+                                   by);
         }
     }
     return std::nullopt;
@@ -149,13 +153,14 @@ void ExpectDrawnUnder(Player&, Arguments& arguments) {
 }
 
 void ExpectBubblesApart(Player& player, Arguments& arguments) {
+    const float by = arguments.Accept("by") ? static_cast<float>(arguments.Number()) : 0;
     const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
-    std::optional<std::string> overlap = Overlap(ShownBubbles());
+    std::optional<std::string> overlap = Overlap(ShownBubbles(), by);
     // Frame by frame, as a bubble that rises or a passenger who walks may cover another only for a moment.
     if (!overlap && span > TimeSpan::Zero()) {
         (void)player.RunUntil(
             [&] {
-                overlap = Overlap(ShownBubbles());
+                overlap = Overlap(ShownBubbles(), by);
                 return overlap.has_value();
             },
             span);
@@ -259,8 +264,9 @@ const Command commands[] = {
     {"expect-neighbours-in-sight", "",
      "No bubble of another building, such as the timer of the one behind, steps aside for the buttons of a placement",
      ExpectNeighboursInSight},
-    {"expect-bubbles-apart", "[for DURATION]",
-     "No two bubbles over the airport cover each other, now or, with for, in any frame for that long",
+    {"expect-bubbles-apart", "[by PIXELS] [for DURATION]",
+     "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "
+     "for, in any frame for that long",
      ExpectBubblesApart},
     {"expect-bubbles-under", "[for DURATION]",
      "Every bubble over the airport is drawn behind the interface where they meet, now or, with for, in any frame for "
