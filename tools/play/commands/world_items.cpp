@@ -49,15 +49,19 @@ std::vector<Bubble> ShownBubbles() {
     return bubbles;
 }
 
-/// The first two that cover each other by more than a pixel each way, as a message.
-std::optional<std::string> Overlap(const std::vector<Bubble>& bubbles) {
+/// The first two that cover each other by more than a pixel each way, or that come within `by` pixels of each other,
+/// as a message.
+std::optional<std::string> Overlap(const std::vector<Bubble>& bubbles, float by = 0) {
     for (auto first = bubbles.begin(); first != bubbles.end(); ++first) {
         for (auto second = std::next(first); second != bubbles.end(); ++second) {
             const Vector2 low = glm::max(first->drawn.Min(), second->drawn.Min()),
                           high = glm::min(first->drawn.Max(), second->drawn.Max());
-            if (high.x - low.x <= 1 || high.y - low.y <= 1) continue;
-            return fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first->path, second->path, high.x - low.x,
-                               high.y - low.y);
+            if (high.x - low.x > 1 && high.y - low.y > 1)
+                return fmt::format("{} covers {} over {:.0f}x{:.0f} pixels", first->path, second->path, high.x - low.x,
+                                   high.y - low.y);
+            if (const float away = Distance(first->drawn, second->drawn); away < by)
+                return fmt::format("{} stands {:.0f} pixels from {}, less than {:.0f}", first->path, away, second->path,
+                                   by);
         }
     }
     return std::nullopt;
@@ -149,13 +153,14 @@ void ExpectDrawnUnder(Player&, Arguments& arguments) {
 }
 
 void ExpectBubblesApart(Player& player, Arguments& arguments) {
+    const float by = arguments.Accept("by") ? static_cast<float>(arguments.Number()) : 0;
     const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
-    std::optional<std::string> overlap = Overlap(ShownBubbles());
+    std::optional<std::string> overlap = Overlap(ShownBubbles(), by);
     // Frame by frame, as a bubble that rises or a passenger who walks may cover another only for a moment.
     if (!overlap && span > TimeSpan::Zero()) {
         (void)player.RunUntil(
             [&] {
-                overlap = Overlap(ShownBubbles());
+                overlap = Overlap(ShownBubbles(), by);
                 return overlap.has_value();
             },
             span);
@@ -178,10 +183,16 @@ void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
         if (own.Contains(middle)) continue;
         for (const Bubble& other : bubbles) {
             if (!other.building || other.building == bubble.building) continue;
-            if (UIElementDisplayer::ScreenBoxOf(*other.building).Contains(middle))
-                throw Failure(fmt::format("{} of a {} stands over a {}, whose bubble is {}", bubble.path,
-                                          bubble.building->GetSceneObject().Name(),
-                                          other.building->GetSceneObject().Name(), other.path));
+            const Rect box = UIElementDisplayer::ScreenBoxOf(*other.building);
+            if (box.Contains(middle))
+                throw Failure(
+                    fmt::format("{} of a {}, its middle at {:.0f},{:.0f}, stands over a {} at {:.0f},{:.0f} "
+                                "to {:.0f},{:.0f}, whose bubble is {}; its own is at {:.0f},{:.0f} to "
+                                "{:.0f},{:.0f}",
+                                bubble.path, bubble.building->GetSceneObject().Name(), middle.x,
+                                Screen::Size().y - middle.y, other.building->GetSceneObject().Name(), box.x,
+                                Screen::Size().y - box.Max().y, box.Max().x, Screen::Size().y - box.y, other.path,
+                                own.x, Screen::Size().y - own.Max().y, own.Max().x, Screen::Size().y - own.y));
         }
     }
 }
@@ -253,8 +264,9 @@ const Command commands[] = {
     {"expect-neighbours-in-sight", "",
      "No bubble of another building, such as the timer of the one behind, steps aside for the buttons of a placement",
      ExpectNeighboursInSight},
-    {"expect-bubbles-apart", "[for DURATION]",
-     "No two bubbles over the airport cover each other, now or, with for, in any frame for that long",
+    {"expect-bubbles-apart", "[by PIXELS] [for DURATION]",
+     "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "
+     "for, in any frame for that long",
      ExpectBubblesApart},
     {"expect-bubbles-under", "[for DURATION]",
      "Every bubble over the airport is drawn behind the interface where they meet, now or, with for, in any frame for "

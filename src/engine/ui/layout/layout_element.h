@@ -13,6 +13,7 @@ public:
     float MinHeight() const { return _minHeight; }
     float PreferredWidth() const { return _preferredWidth; }
     float PreferredHeight() const { return _preferredHeight; }
+    float MaxWidth() const { return _maxWidth; }
     void SetMinWidth(float width) { Change(_minWidth, width); }
     void SetMinHeight(float height) { Change(_minHeight, height); }
     void SetPreferredWidth(float width) { Change(_preferredWidth, width); }

@@ -13,6 +13,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
@@ -102,6 +103,7 @@ class ToastPlace final : public UiBehaviour {
                 ++_headerSearches;
                 if (TopPopupHeader()) return Place(Spot::OverPopup);
             }
+            FitToastsInto(std::nullopt, 1);
             FitUnderPopup();
             return;
         }
@@ -111,7 +113,8 @@ class ToastPlace final : public UiBehaviour {
             ++_headerSearches;
             _header = TopWindowHeader();
         }
-        if (_header) FollowHeader();
+        // Only a toast below a header may answer a control in one of the columns under it.
+        _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
     }
 
     /// The search for a screen's object goes over the whole scene, so it is kept while that screen lives. A popup is
@@ -217,12 +220,14 @@ class ToastPlace final : public UiBehaviour {
         if (header.Size().y <= 0 || area.height <= 0 || area.width <= 0) return;  // not laid out yet
         const float scale = area.height / header.Size().y;
         RectTransform& place = GetRectTransform();
+        const std::optional<Rect> column = ColumnOfAnswered(header, scale);
+        FitToastsInto(column, scale);
         const float width = std::max(ShownToastWidth(), 1.0F);
         const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / width, _smallestScale, 1.0F);
         if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
         Vector2 point{area.Center().x, top - _belowHeader * scale};
-        if (const std::optional<Vector2> near = NextToAnswered(header, top, scale, width * fit)) {
+        if (const std::optional<Vector2> near = NextToAnswered(header, top, scale, width * fit, column)) {
             point = *near;
         } else {
             if (!_shownBefore.empty()) point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
@@ -263,9 +268,10 @@ class ToastPlace final : public UiBehaviour {
     }
 
     /// Where the toasts hang from to stand just below the control they answer, or just above it where the window ends
-    /// too soon below it, within the window and below its header and tabs, where that control shows in the window's
-    /// body.
-    std::optional<Vector2> NextToAnswered(const RectTransform& header, float top, float scale, float width) const {
+    /// too soon below it, within the window, or within the column that holds the control, and below its header and
+    /// tabs, where that control shows in the window's body.
+    std::optional<Vector2> NextToAnswered(const RectTransform& header, float top, float scale, float width,
+                                          const std::optional<Rect>& column) const {
         if (!_answered || !Canvas::Shows(_answered.Get()) || IsFadedOut(*_answered)) return std::nullopt;
         const RectTransform* control = RectTransform::Of(_answered.Get());
         if (!control) return std::nullopt;
@@ -281,10 +287,67 @@ class ToastPlace final : public UiBehaviour {
             y = box.Max().y + gap + height;
             if (y > top - gap) return std::nullopt;
         }
+        const Rect within = column.value_or(area);
         const float margin = _headerMargin * scale;
-        const float half = std::min(width / 2, area.width / 2 - margin);
-        const float x = std::clamp(box.Center().x, area.x + margin + half, area.Max().x - margin - half);
+        const float half = std::min(width / 2, within.width / 2 - margin);
+        const float x = std::clamp(box.Center().x, within.x + margin + half, within.Max().x - margin - half);
         return Vector2{x, y};
+    }
+
+    /// The column of the window's body that holds the control the toasts answer, as one of the settings' cards beside
+    /// the others: the nearest of the control's containers, narrower than the window, that stands beside another and,
+    /// like it, is taller than a row. None for a control in no such column, or for toasts that answer no control.
+    std::optional<Rect> ColumnOfAnswered(const RectTransform& header, float scale) const {
+        if (!_answered || !Canvas::Shows(_answered.Get()) || IsFadedOut(*_answered)) return std::nullopt;
+        const Rect area = header.WorldRect();
+        const float tallest = _tallestRow * scale;
+        const auto isTall = [&](const SceneObject& object, Rect& box) {
+            const RectTransform* rect = RectTransform::Of(&object);
+            if (!rect || !object.ActiveInHierarchy()) return false;
+            box = rect->WorldRect();
+            return box.width > 0 && box.height > tallest;
+        };
+        for (const SceneObject* at = _answered.Get(); at && at->Parent(); at = at->Parent()) {
+            Rect box;
+            if (!isTall(*at, box)) continue;
+            if (box.width >= area.width - 2 * _rowTouch * scale) return std::nullopt;
+            for (const SceneObject* sibling : at->Parent()->Children()) {
+                Rect other;
+                if (sibling == at || !isTall(*sibling, other)) continue;
+                const bool beside = other.x >= box.Max().x || other.Max().x <= box.x;
+                const bool level = other.y < box.Max().y && other.Max().y > box.y;
+                if (beside && level) return box;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The toasts that answer a control in a column are made no wider than that column, their lines wrapped to fit,
+    /// so that they cover none of the columns beside it; otherwise, and once they no longer answer it, each takes its
+    /// own widest again.
+    void FitToastsInto(const std::optional<Rect>& column, float scale) {
+        // One put away takes its own width again before it shows next, wherever that is.
+        for (const auto& [element, own] : _ownWidths)
+            if (element && !IsToastShown(element->GetSceneObject()) && element->MaxWidth() != own)
+                element->SetMaxWidth(own);
+        const RectTransform& place = GetRectTransform();
+        if (place.LocalScale().x <= 0) return;
+        for (const SceneObject* child : OwnShownToasts()) {
+            const Ref<LayoutElement> element = child->GetComponent<LayoutElement>();
+            RectTransform* toast = RectTransform::Of(child);
+            if (!element || !toast || toast->LossyScale().x <= 0) continue;
+            auto own = std::ranges::find(_ownWidths, element, &std::pair<Ref<LayoutElement>, float>::first);
+            if (own == _ownWidths.end()) own = _ownWidths.insert(_ownWidths.end(), {element, element->MaxWidth()});
+            float widest = own->second;
+            if (column) {
+                const float unit = toast->LossyScale().x / place.LocalScale().x;
+                const float room = (column->width - 2 * _headerMargin * scale) / unit;
+                widest = widest < 0 ? room : std::min(widest, room);
+            }
+            if (widest == element->MaxWidth()) continue;
+            element->SetMaxWidth(widest);
+            UiLayout::RebuildNow(*toast);
+        }
     }
 
     /// The bottom edge of the window that holds the control under that header: of the control's nearest container as
@@ -471,6 +534,8 @@ class ToastPlace final : public UiBehaviour {
     std::int64_t _seenClick = -1;
     double _seenClickTime = 0;
     std::vector<Ref<RectTransform>> _shownBefore;
+    /// The widest each of its toasts may be by its own layout, before it was fitted into a column.
+    std::vector<std::pair<Ref<LayoutElement>, float>> _ownWidths;
     Ref<ScreenElement> _topScreen;
     Ref<SceneObject> _topPopup;
 };
