@@ -36,7 +36,7 @@ REFLECT(AirportPinsSetter, _config, _pinTemplate);
 REFLECT(AirportPinClickDetector, _planetHubConfig, _camera, _airportPinLayerMask, _selectedAirport);
 REFLECT(AirportPinSelection, _selectedAirport, OPTIONAL(_pin));
 REFLECT(PlanetHubCameraController, _planetHubConfig, _planetControllerConfig, _selectedAirport, _rotation, _zoom,
-        _shift);
+        _shift, OPTIONAL(_idle));
 REFLECT(PlanetHubUIController, _homepageScreenElement);
 REFLECT(AirportPinEventFeedback, _feedback);
 REFLECT(AirportPinHere, _marker);
@@ -212,6 +212,7 @@ void PlanetHubCameraController::OnEnable() {
 }
 
 void PlanetHubCameraController::OnSelected(const Ref<AirportData>& airport) {
+    if (_idle) _idle->SetHeld(static_cast<bool>(airport));
     if (airport) {
         const WorldCoordinates place = airport->Location()->Coordinates();
         SetPlanetRotation(static_cast<float>(place.Latitude()) + _planetHubConfig->AirportPinZoomLatitudeShift(),

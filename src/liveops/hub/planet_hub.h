@@ -17,6 +17,7 @@ class PlanetCameraShift;
 class PlanetCameraZoom;
 class PlanetConfig;
 class PlanetControllerConfig;
+class PlanetIdleSetter;
 class ScreenElement;
 
 /// The airport that the hub shows: its pin is raised, the globe faces it and its card is unfolded. Empty for none.
@@ -136,7 +137,10 @@ class AirportPinSelection final : public Behaviour {
     Ref<AirportPin> _pin;
 };
 
-/// Turns and zooms the globe onto the selected airport, and back out when none is selected.
+/// Turns and zooms the globe onto the selected airport, and back out when none is selected. It holds the globe there
+/// while an airport is selected: its card is being read, and the globe that drifted and spun away on its own after a
+/// few seconds of a still pointer took the pins from where the player had seen them, so that a click aimed at one
+/// opened another airport or fell on the bare globe and closed the card, and it left the wheel off.
 class PlanetHubCameraController final : public Behaviour {
     REFLECTED(PlanetHubCameraController, Behaviour);
 
@@ -156,6 +160,7 @@ private:
     Ref<PlanetCameraRotation> _rotation;
     Ref<PlanetCameraZoom> _zoom;
     Ref<PlanetCameraShift> _shift;
+    Ref<PlanetIdleSetter> _idle;
 };
 
 /// Keeps the hub's home screen under everything while the hub is up.

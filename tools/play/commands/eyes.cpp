@@ -145,9 +145,16 @@ std::string MarkName(const Target& target, Arguments& arguments, std::string_vie
     return arguments.Accept(word) ? arguments.Text() : target.Name();
 }
 
+/// An object of the interface as it is laid out; one in the world, a point where the camera sees its origin.
+Rect MarkedRectOf(const Target& target) {
+    if (RectTransform::Of(*target.Object())) return ScreenRectOf(target);
+    const Vector2 point = target.Point();
+    return Rect::FromMinMax(point, point);
+}
+
 void Mark(Player&, Arguments& arguments) {
     const Target target(arguments);
-    Marks()[MarkName(target, arguments, "as")] = ScreenRectOf(target);
+    Marks()[MarkName(target, arguments, "as")] = MarkedRectOf(target);
 }
 
 void ExpectUnmoved(Player&, Arguments& arguments) {
@@ -155,7 +162,7 @@ void ExpectUnmoved(Player&, Arguments& arguments) {
     const std::string name = MarkName(target, arguments, "since");
     const auto mark = Marks().find(name);
     if (mark == Marks().end()) throw Failure(fmt::format("nothing was marked as {}", name));
-    const Rect now = ScreenRectOf(target), then = mark->second;
+    const Rect now = MarkedRectOf(target), then = mark->second;
     const Vector2 moved = now.Min() - then.Min(), grown = now.Size() - then.Size();
     if (glm::length(moved) > 1 || glm::length(grown) > 1)
         throw Failure(fmt::format("{} moved by {:.0f},{:.0f} pixels and grew by {:.0f}x{:.0f} since it was marked",

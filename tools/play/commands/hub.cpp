@@ -94,6 +94,16 @@ void ExpectPinApart(Player&, Arguments& arguments) {
     }
 }
 
+void ExpectPinSelected(Player&, Arguments& arguments) {
+    const std::string id = arguments.Text();
+    std::vector<std::string> selected;
+    for (const Ref<AirportPin>& pin : FindObjectsOfType<AirportPin>())
+        if (pin->Selected().Value() && pin->Airport()) selected.push_back(pin->Airport()->Id());
+    if (selected.size() == 1 && selected.front() == id) return;
+    if (selected.empty()) throw Failure("no airport is selected");
+    throw Failure(fmt::format("{} is selected", fmt::join(selected, " and ")));
+}
+
 const Command openHub("open-hub", "", "Leaves the airport for the planet hub, as the HUD's button does",
                       [](Player& player, Arguments&) { OpenHub(player); });
 const Command flyTo("fly-to", "ID", "From the hub, travels to an unlocked airport and plays until it is ready",
@@ -105,6 +115,9 @@ const Command expectGlobeIdle("expect-globe-idle", "on|off",
 const Command expectPinApart("expect-pin-apart", "ID",
                              "On the hub, that airport's pin looks unlike the others, which all look alike",
                              ExpectPinApart);
+const Command expectPinSelected("expect-pin-selected", "ID",
+                                "On the hub, that airport is the one selected, its pin raised and its card open",
+                                ExpectPinSelected);
 const Command expectAirport("expect-airport", "ID...", "The airport in play is one of these", ExpectAirport);
 
 }  // namespace

@@ -399,7 +399,8 @@ void PlanetIdleSetter::OnCreate() {
 void PlanetIdleSetter::Update() {
     // With a mouse, a player who turns the wheel or moves the pointer over the globe or the list of airports is at it
     // as much as one who holds a finger down: the globe does not drift away under a list being read.
-    if (Input::AnyHeld() || Input::Wheel().y != 0 || Input::MouseDelta() != Vector2()) _lastIdleTime = Time::Now();
+    if (_held || Input::AnyHeld() || Input::Wheel().y != 0 || Input::MouseDelta() != Vector2())
+        _lastIdleTime = Time::Now();
     const bool inactive = _config->IdleAfterDelay() < Time::Now() - _lastIdleTime;
     if (inactive != _inactive.Value()) _inactive.SetValue(inactive);
 }

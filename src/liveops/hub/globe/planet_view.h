@@ -222,6 +222,8 @@ class PlanetIdleSetter final : public Behaviour {
 
 public:
     const ReactiveProperty<bool>& Inactive() const { return _inactive; }
+    /// While held, the globe counts as in use however still the player is, as while a place on it is being read.
+    void SetHeld(bool held) { _held = held; }
 
 private:
     void OnCreate() override;
@@ -230,6 +232,7 @@ private:
     Ref<PlanetIdleConfig> _config;
     ReactiveProperty<bool> _inactive;
     double _lastIdleTime = 0;
+    bool _held = false;
 };
 
 /// While idle, the globe drifts back to the equator and the default zoom and spins slowly about its axis.
