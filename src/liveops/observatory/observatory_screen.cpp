@@ -1,15 +1,31 @@
 #include "liveops/observatory/observatory_screen.h"
 
+#include <algorithm>
+
 #include "engine/animation/ui_tweens.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/scene_objects.h"
 
 namespace paxhaven {
+namespace {
+
+/// The tour's controls that listen for the player, if any.
+ActiveOnClickOnScreen* listening = nullptr;
+
+/// The left button of a mouse that went down in this frame.
+bool MouseClickedNow() {
+    if (!Input::MousePosition() || !Input::GetMouseButton(MouseButton::Left)) return false;
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+}
+
+}  // namespace
 
 REFLECT(ObservatoryPanelAnimation, _panel, _topPanel, _bottomPanel);
 REFLECT(ObservatoryDeactivateAfterNoClickOnScreen, _deactivateAfter, _animatedPanel);
@@ -51,6 +67,16 @@ void ObservatoryPanelAnimation::Animate(bool show, Action onEnd) {
     _shown = show;
 }
 
+void ObservatoryPanelAnimation::ShowAtOnce() {
+    Animate(true);
+    Tween::KillAll(_panel.Get());
+    Tween::KillAll(_topPanel.Get());
+    Tween::KillAll(_bottomPanel.Get());
+    _panel->SetAlpha(1);
+    for (const Ref<RectTransform>& bar : {_topPanel, _bottomPanel})
+        bar->SetAnchoredPosition(Vector2(bar->AnchoredPosition().x, 0));
+}
+
 void ObservatoryDeactivateAfterNoClickOnScreen::Update() {
     if (_press.PressedOrMouseMoved()) {
         _lastClickTime = 0;
@@ -68,6 +94,29 @@ void ActiveOnClickOnScreen::Show() {
     _toActivate->SetActive(true);
     if (const Ref<ObservatoryPanelAnimation> panel = _toActivate->GetComponent<ObservatoryPanelAnimation>())
         panel->Animate(true);
+}
+
+// After the devices are read and before the interface is handed the pointer.
+const FrameHook ActiveOnClickOnScreen::clickHook(
+    FramePhase::Input,
+    [] {
+        if (listening && MouseClickedNow()) listening->ShowForClick();
+    },
+    0);
+
+void ActiveOnClickOnScreen::OnEnable() {
+    listening = this;
+}
+
+void ActiveOnClickOnScreen::OnDisable() {
+    if (listening == this) listening = nullptr;
+}
+
+void ActiveOnClickOnScreen::ShowForClick() {
+    if (!Canvas::Shows(GetSceneObject())) return;
+    _toActivate->SetActive(true);
+    if (const Ref<ObservatoryPanelAnimation> panel = _toActivate->GetComponent<ObservatoryPanelAnimation>())
+        panel->ShowAtOnce();
 }
 
 void ActiveOnClickOnScreen::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
+#include "engine/core/scheduler.h"
 #include "liveops/observatory/observatory.h"
 #include "ui/framework/navigation/base_button.h"
 
@@ -35,6 +36,8 @@ public:
 
     /// Nothing happens, and `onEnd` is not called, when it already shows or hides.
     void Animate(bool show, Action onEnd = {});
+    /// In place at once, with no slide: a click has to find its control where it is drawn.
+    void ShowAtOnce();
     bool Shown() const { return _shown; }
 
 private:
@@ -64,6 +67,10 @@ private:
 
 /// Brings the controls back at a tap, also while they slide out: on a loaded machine that slide can take the frame
 /// of a long move, which would otherwise be lost, and the controls gone when it ends.
+/// A click of the mouse brings them in at once, in place, before it is handed to the interface: the pointer is where
+/// the player aims, so the click lands on the control under it. On a loaded machine the move onto "Back to the
+/// airport" and the click come in one frame, and the click fell through to the airport while the controls slid in.
+/// A finger's tap only brings them in, as the controls are not seen where it lands.
 class ActiveOnClickOnScreen final : public Behaviour {
     REFLECTED(ActiveOnClickOnScreen, Behaviour);
 
@@ -71,7 +78,12 @@ public:
     void Show();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    void ShowForClick();
+
+    static const FrameHook clickHook;
 
     Ref<SceneObject> _toActivate;
     PrimaryPress _press;
