@@ -119,8 +119,10 @@ void WordOfTheDayController::ShowTab(int index, bool shown) {
 }
 
 void WordOfTheDayController::OnNextTab(bool closeAtTheEnd, bool fromUserAction) {
+    if (fromUserAction && _timedTurnAt && Time::UnscaledNow() - *_timedTurnAt < kTapAfterTurnSeconds) return;
     const int next = CurrentTabIndex().Value() + 1;
     if (next < PageCount()) {
+        if (!fromUserAction) _timedTurnAt = Time::UnscaledNow();
         ShowTab(CurrentTabIndex().Value(), false);
         ShowTab(next, true);
         _currentTabIndex.SetValue(next);

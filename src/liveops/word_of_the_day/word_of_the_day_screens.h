@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/enum.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subject.h"
@@ -57,6 +59,10 @@ class WordOfTheDayController final : public Behaviour, public IScreenClose {
     REFLECTED(WordOfTheDayController, Behaviour);
 
 public:
+    /// A tap that moves on this soon after a page's timer moved on was meant for the page the timer left: it moves no
+    /// further, and does not close the last page. On a loaded machine the player sees the turn late.
+    static constexpr double kTapAfterTurnSeconds = 0.5;
+
     void Init();
     void ConstructContents();
     void OnNextTab(bool closeAtTheEnd, bool fromUserAction);
@@ -76,6 +82,8 @@ private:
     Ref<WordOfTheDayPages> _data;
     Ref<Instantiator> _instantiator;
     ReactiveProperty<int> _currentTabIndex{-1};
+    /// When a page's timer last moved on, in unscaled seconds.
+    std::optional<double> _timedTurnAt;
     std::vector<Ref<SceneObject>> _tabs;
     Ref<WordOfTheDayShownTracking> _shownTracking;
 };
