@@ -462,8 +462,12 @@ void FTUEController::RefreshVeil() {
         _unguidedSince.reset();
     else if (!_unguidedSince)
         _unguidedSince = Time::RealtimeSinceStartup();
-    const bool shown =
+    bool shown =
         running && !_steppedAside && (guiding || Time::RealtimeSinceStartup() - *_unguidedSince < UnguidedVeilSeconds);
+    // A step that comes in the middle of a drag, as a word of Marta's over the planning, leaves the drag to its end:
+    // the veil would take the finger's next moves and its lift, and the card would be dropped nowhere.
+    if (shown && !_veiled && Input::TouchCount() > 0) shown = false;
+    _veiled = shown;
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free.

@@ -165,6 +165,9 @@ private:
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
     bool _funnelRunning = false;
     bool _shown = false, _steppedAside = false;
+    /// Whether the veil was up in the last frame: one that comes while a finger or the mouse is down waits for it to
+    /// lift, so that the drag or the press under way ends as the player meant it.
+    bool _veiled = false;
     /// Since when, in real seconds, the running step has shown neither a highlight nor the speaker.
     std::optional<double> _unguidedSince;
 };

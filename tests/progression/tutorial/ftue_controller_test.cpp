@@ -1,6 +1,7 @@
 #include "progression/tutorial/ftue_controller.h"
 
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -110,6 +111,28 @@ TEST_F(FTUEControllerTest, AStepThatNeitherPointsNorSpeaksLeavesTheInterfaceToTh
     _overlay->Toggle(true);
     RunFrames(1);
     EXPECT_FALSE(Reaches(*_a)) << "a new funnel starts veiled";
+}
+
+TEST_F(FTUEControllerTest, AVeilThatComesDuringADragWaitsForTheFingerToLift) {
+    using Change = FingerChanged::Change;
+    Input::Push(FingerChanged{1, Change::Down, {250, 700}});
+    RunFrames(1);
+    _overlay->Toggle(true);
+    RunFrames(2);
+    Input::Push(FingerChanged{1, Change::Moved, {400, 650}});
+    RunFrames(2);
+    EXPECT_TRUE(Reaches(*_a) && Reaches(*_b)) << "the drag under way keeps the interface: " << HitAt(*_b);
+
+    Input::Push(FingerChanged{1, Change::Up, {400, 650}});
+    RunFrames(2);
+    EXPECT_FALSE(Reaches(*_b)) << "the veil comes once the finger lifts";
+
+    // A finger put down on the veil leaves it up.
+    Input::Push(FingerChanged{2, Change::Down, {250, 700}});
+    RunFrames(2);
+    EXPECT_FALSE(Reaches(*_a)) << HitAt(*_a);
+    Input::Push(FingerChanged{2, Change::Up, {250, 700}});
+    RunFrames(1);
 }
 
 TEST_F(FTUEControllerTest, TheHoleFollowsItsControlWhenItMoves) {
