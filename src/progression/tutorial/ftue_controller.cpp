@@ -19,9 +19,13 @@
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/ui_particle_system.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/window_header.h"
 
 namespace paxhaven {
 namespace {
+
+/// Around the skip button above a header, in the interface's units; and how small it may be made to fit there.
+constexpr float kSkipMargin = 8, kSmallestSkipScale = 0.6F;
 
 const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
     RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");
@@ -432,6 +436,32 @@ void FTUEController::LateUpdate() {
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     for (const Ref<FTUEHighlight>& highlight : highlights) highlight->FollowTarget();
     RefreshVeil();
+    PlaceSkipButton();
+}
+
+void FTUEController::PlaceSkipButton() {
+    if (!skipFunnelButton || !skipFunnelButton->ActiveInHierarchy()) return;
+    RectTransform& chip = *RectTransform::Of(skipFunnelButton.Get());
+    if (!_skipHome) _skipHome = chip.AnchoredPosition();
+    const SceneObject* layer = skipFunnelButton->Parent();
+    const Ref<RectTransform> header = FrontmostWindowHeader();
+    const Ref<RectTransform> place = layer ? RectTransform::Of(layer) : nullptr;
+    const Rect area = header ? header->WorldRect() : Rect{};
+    if (!header || !place || place->Size().y <= 0 || area.width <= 0 || chip.Size().y <= 0) {
+        chip.SetLocalScale(Vector3(1, 1, 1));
+        chip.SetAnchoredPosition(*_skipHome);
+        return;
+    }
+    // The room between the screen's top and the header, which holds nothing but the counters in its middle.
+    const Rect screen = place->WorldRect();
+    const float unit = screen.height / place->Size().y;
+    const float headerTop = area.Max().y;
+    const float room = screen.Max().y - headerTop;
+    const Vector2 size = chip.Size() * unit;
+    const float scale = std::clamp((room - 2 * kSkipMargin * unit) / size.y, kSmallestSkipScale, 1.0F);
+    if (scale != chip.LocalScale().x) chip.SetLocalScale(Vector3(scale, scale, 1));
+    const Vector2 point{area.Max().x - size.x * scale / 2, headerTop + room / 2};
+    chip.SetPosition(chip.Position() + Vector3(point - chip.WorldRect().Center(), 0));
 }
 
 void FTUEController::RefreshVeil() {

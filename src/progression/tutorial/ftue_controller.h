@@ -144,6 +144,9 @@ private:
     void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
+    /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
+    /// large as the room above the header allows, where it covered the header's middle.
+    void PlaceSkipButton();
     /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
     void StepAside(bool aside);
     Ref<UIParticleSystem> RadarWaves();
@@ -165,6 +168,8 @@ private:
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
     bool _funnelRunning = false;
     bool _shown = false, _steppedAside = false;
+    /// Where the skip button stands over the airport, as laid out.
+    std::optional<Vector2> _skipHome;
     /// Whether the veil was up in the last frame: one that comes while a finger or the mouse is down waits for it to
     /// lift, so that the drag or the press under way ends as the player meant it.
     bool _veiled = false;
