@@ -31,6 +31,12 @@ protected:
         Other()->Close();
         RunFor(TimeSpan::FromSeconds(2));
     }
+    /// The screen that stands in for the store's prompt, on this computer without a store.
+    static Ref<SceneObject> StandIn() {
+        for (const Ref<paxhaven::Text>& text : FindObjectsOfType<paxhaven::Text>())
+            if (text->TextKey() == "Review/Simulated/Description") return &text->GetSceneObject();
+        return nullptr;
+    }
     static void Tap(const char* name) {
         for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
             if (button->GetSceneObject().Name() == name && button->GetSceneObject().GetComponentInParent<UIAppRating>())
@@ -79,6 +85,14 @@ TEST_F(AppRatingTest, AYesAsksTheStoreOnceAndIsRemembered) {
     EXPECT_FALSE(Popup()->IsInStack().Value());
     EXPECT_TRUE(AppRatingPlayerPref::IsDone());
     EXPECT_EQ(IInAppReview::Instance().Requests().size(), before + 1);
+    // The store's prompt is a stand-in that says what it is, until the player closes it.
+    const Ref<SceneObject> standIn = StandIn();
+    ASSERT_TRUE(standIn) << "the yes showed nothing";
+    SceneObject* root = standIn.Get();
+    while (root->Parent()) root = root->Parent();
+    for (const Ref<Button>& button : root->GetComponentsInChildren<Button>()) button->OnClick().Invoke();
+    RunFrames(2);
+    EXPECT_FALSE(StandIn());
 
     // Asked once in a run: another purchase asks nothing.
     Purchase();
