@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "progression/tutorial/dialog_panel.h"
@@ -26,6 +27,9 @@ namespace {
 
 /// Around the skip button above a header, in the interface's units; and how small it may be made to fit there.
 constexpr float kSkipMargin = 8, kSmallestSkipScale = 0.6F;
+/// How many frames a highlighted row is brought into its list's view for, and what room it keeps from the list's edge.
+constexpr int kRevealFrames = 30;
+constexpr float kRevealMargin = 8;
 
 const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
     RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");
@@ -149,6 +153,8 @@ void FTUEHighlight::OpenHighlight(const Ref<RectTransform>& newTarget, bool anim
     if (screenWidth < 1 || screenHeight < 1)
         return Log::Error("Screen size for the FTUE Highlight can't be 0 or negative");
     target = newTarget;
+    _revealFrames = kRevealFrames;
+    RevealInItsList();
     const Rect rect = SetHighlightContourRect();
     animate ? OpenFtueHighlightAreaAnimation(rect, focus) : OpenFtueHighlightArea(rect, focus);
     SetGroup(*canvasGroup, true);
@@ -203,8 +209,40 @@ void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
     _laidOutFor = corner;
 }
 
+void FTUEHighlight::RevealInItsList() const {
+    const Ref<ScrollRect> list = target ? target->GetComponentInParent<ScrollRect>() : nullptr;
+    if (!list || !list->Content()) return;
+    const RectTransform& viewport = *list->Viewport();
+    const Rect view = viewport.WorldRect(), shown = target->WorldRect();
+    const float unit = viewport.GetRect().height > 0 ? view.height / viewport.GetRect().height : 0;
+    if (unit <= 0) return;
+    const float margin = kRevealMargin * unit;
+    // World y runs upwards: a target above the view's top moves down, one below its bottom moves up.
+    Vector2 shift{0, 0};
+    for (int axis : {0, 1}) {
+        if (axis == 0 ? !list->Horizontal() : !list->Vertical()) continue;
+        const float low = view.Min()[axis] + margin, high = view.Max()[axis] - margin;
+        if (axis == 1 && shown.Max().y > high)
+            shift.y = high - shown.Max().y;
+        else if (axis == 1 && shown.Min().y < low)
+            shift.y = std::min(low - shown.Min().y, high - shown.Max().y);
+        if (axis == 0 && shown.Min().x < low)
+            shift.x = low - shown.Min().x;
+        else if (axis == 0 && shown.Max().x > high)
+            shift.x = std::max(high - shown.Max().x, low - shown.Min().x);
+    }
+    if (shift == Vector2(0, 0)) return;
+    list->StopMovement();
+    list->Content()->SetAnchoredPosition(list->Content()->AnchoredPosition() + shift / unit);
+}
+
 void FTUEHighlight::FollowTarget() {
     if (!target || !_hole) return;
+    // Not against the player's own scroll.
+    if (_revealFrames > 0 && Input::TouchCount() == 0) {
+        --_revealFrames;
+        RevealInItsList();
+    }
     const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
     if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
     // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.

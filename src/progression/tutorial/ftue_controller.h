@@ -48,6 +48,9 @@ public:
 
 private:
     Rect SetHighlightContourRect();
+    /// Scrolls the list that holds the target until the whole target shows in it, as a row that the list's last
+    /// scroll left half under the window's header.
+    void RevealInItsList() const;
     void OpenFtueHighlightAreaAnimation(const Rect& rect, bool focus);
     void OpenFtueHighlightArea(const Rect& rect, bool focus);
     void HideHighlight();
@@ -73,6 +76,8 @@ private:
     /// finger is down: the card it drags over the target is no cover.
     std::optional<Vector2> _covered;
     Tween _contourTween, _fadeTween, _pulse;
+    /// The frames left in which the target is brought into its list's view, while the list may still be laid out.
+    int _revealFrames = 0;
 };
 
 /// Only the arrow of its direction shows.
