@@ -2,7 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
+#include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
@@ -21,16 +23,36 @@ public:
     Action OnClosed;
 
 private:
+    void OnCreate() override { shown = this; }
+
     void Close() {
+        if (std::exchange(_closed, true)) return;
         Destroy(&GetSceneObject());
         if (OnClosed) std::exchange(OnClosed, nullptr)();
     }
 
     void OnDestroy() override {
+        if (shown == this) shown = nullptr;
         // A change of scene ends the prompt too.
         if (OnClosed && !Engine::IsQuitting()) std::exchange(OnClosed, nullptr)();
     }
+
+    /// The back key dismisses it, as it does the store's own prompt, before the game's own back takes it: over the
+    /// homepage, that asks to quit.
+    static inline SimulatedReview* shown = nullptr;
+    static const FrameHook escapeHook;
+
+    bool _closed = false;
 };
+
+const FrameHook SimulatedReview::escapeHook(
+    FramePhase::Input,
+    [] {
+        if (!shown || !Input::GetKeyDown(Key::Escape)) return;
+        Input::ConsumeKey(Key::Escape);
+        shown->Close();
+    },
+    120);
 
 REFLECT(SimulatedReview, METHOD(Close));
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/input/desktop.h"
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -85,13 +86,11 @@ TEST_F(AppRatingTest, AYesAsksTheStoreOnceAndIsRemembered) {
     EXPECT_FALSE(Popup()->IsInStack().Value());
     EXPECT_TRUE(AppRatingPlayerPref::IsDone());
     EXPECT_EQ(IInAppReview::Instance().Requests().size(), before + 1);
-    // The store's prompt is a stand-in that says what it is, until the player closes it.
-    const Ref<SceneObject> standIn = StandIn();
-    ASSERT_TRUE(standIn) << "the yes showed nothing";
-    SceneObject* root = standIn.Get();
-    while (root->Parent()) root = root->Parent();
-    for (const Ref<Button>& button : root->GetComponentsInChildren<Button>()) button->OnClick().Invoke();
-    RunFrames(2);
+    // The store's prompt is a stand-in that says what it is, until the player closes it, as the back key does.
+    ASSERT_TRUE(StandIn()) << "the yes showed nothing";
+    Input::Push(KeyChanged{Key::Escape, true});
+    Input::Push(KeyChanged{Key::Escape, false});
+    RunFrames(3);
     EXPECT_FALSE(StandIn());
 
     // Asked once in a run: another purchase asks nothing.
