@@ -287,6 +287,10 @@ void FTUEHighlight::StartIdlePulse() {
 void FTUEHighlight::Conceal(bool concealed) {
     // Only drawn or not: the hole stays where it is, for the moment it shows again.
     if (canvasGroup->BlocksRaycasts()) canvasGroup->SetAlpha(concealed ? 0 : 1);
+    // Laid out anew as it shows again: a new size of the screen meanwhile measured the screen that concealed it as a
+    // cover of the control's ends, and the ring stood narrowed at one side of its control.
+    if (_concealed && !concealed) _laidOutFor = Rect{};
+    _concealed = concealed;
 }
 
 void FTUEHighlight::SetSortingOrder(int order) {

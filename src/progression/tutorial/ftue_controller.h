@@ -76,6 +76,7 @@ private:
     /// finger is down: the card it drags over the target is no cover.
     std::optional<Vector2> _covered;
     Tween _contourTween, _fadeTween, _pulse;
+    bool _concealed = false;
     /// The frames left in which the target is brought into its list's view, while the list may still be laid out.
     int _revealFrames = 0;
 };
