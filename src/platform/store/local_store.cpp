@@ -119,6 +119,9 @@ public:
 
     int LastStoreSpecificPurchaseErrorCode() const override { return _lastErrorCode; }
 
+    /// It takes no payment: a purchase here is a stand-in for one, and the player is told so.
+    std::string PurchaseNoticeKey() const override { return "Store/Simulated/Notice"; }
+
     static std::vector<StoreTransaction> Paid(const Json& state) {
         Json paid = Json::array();
         for (const Json& each : state.value("transactions", Json::array())) {

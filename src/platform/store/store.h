@@ -74,6 +74,9 @@ public:
     virtual std::optional<std::string> ReceiptOf(const std::string& productId) const = 0;
     /// The store's own code for the last failed purchase, 0 before any.
     virtual int LastStoreSpecificPurchaseErrorCode() const = 0;
+    /// What the player is told of a purchase that this store made, where its contents are given, as a translation
+    /// key: a store that stands in for a real one says that nothing was charged. Empty for one that charges.
+    virtual std::string PurchaseNoticeKey() const = 0;
 
     /// The store's notices to the backend: every paid purchase, confirmed or not, oldest first.
     static std::vector<StoreTransaction> PaidTransactions();

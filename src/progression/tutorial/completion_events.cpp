@@ -10,6 +10,7 @@
 #include "app/config/equipment/upgrade_info.h"
 #include "app/startup/game_initialization_status.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/input/input.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
@@ -51,6 +52,7 @@ REFLECT(FTUEOnGameLoadedEvent);
 REFLECT(FTUEIsInExteriorEvent);
 REFLECT(FTUEIsInInteriorEvent);
 REFLECT(FTUEIsOnHomePageEvent);
+REFLECT(FTUEIsAtRestOnHomePageEvent);
 REFLECT(FTUEManagementListIsOpenedEvent);
 REFLECT(FTUEOnBuildableSelectedEvent);
 REFLECT(FTUEOnFlightPlannedEvent);
@@ -94,6 +96,13 @@ Observable<Unit> FTUEIsInInteriorEvent::CreateCompletionEvent() {
 Observable<Unit> FTUEIsOnHomePageEvent::CreateCompletionEvent() {
     const Ref<UIManager>& ui = UIManager::Instance();
     return ui ? WhenIs(ui->IsScreenOpened(), false) : Observable<Unit>::Never();
+}
+
+Observable<Unit> FTUEIsAtRestOnHomePageEvent::CreateCompletionEvent() {
+    return WaitUntil([] {
+        const Ref<UIManager>& ui = UIManager::Instance();
+        return ui && !ui->IsScreenOpened().Value() && ui->OpenedPopups().IsEmpty() && Input::TouchCount() == 0;
+    });
 }
 
 Observable<Unit> FTUEManagementListIsOpenedEvent::CreateCompletionEvent() {

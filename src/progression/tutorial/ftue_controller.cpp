@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "progression/tutorial/dialog_panel.h"
@@ -19,9 +20,16 @@
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/ui_particle_system.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/window_header.h"
 
 namespace paxhaven {
 namespace {
+
+/// Around the skip button above a header, in the interface's units; and how small it may be made to fit there.
+constexpr float kSkipMargin = 8, kSmallestSkipScale = 0.6F;
+/// How many frames a highlighted row is brought into its list's view for, and what room it keeps from the list's edge.
+constexpr int kRevealFrames = 30;
+constexpr float kRevealMargin = 8;
 
 const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
     RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");
@@ -145,6 +153,8 @@ void FTUEHighlight::OpenHighlight(const Ref<RectTransform>& newTarget, bool anim
     if (screenWidth < 1 || screenHeight < 1)
         return Log::Error("Screen size for the FTUE Highlight can't be 0 or negative");
     target = newTarget;
+    _revealFrames = kRevealFrames;
+    RevealInItsList();
     const Rect rect = SetHighlightContourRect();
     animate ? OpenFtueHighlightAreaAnimation(rect, focus) : OpenFtueHighlightArea(rect, focus);
     SetGroup(*canvasGroup, true);
@@ -199,8 +209,40 @@ void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
     _laidOutFor = corner;
 }
 
+void FTUEHighlight::RevealInItsList() const {
+    const Ref<ScrollRect> list = target ? target->GetComponentInParent<ScrollRect>() : nullptr;
+    if (!list || !list->Content()) return;
+    const RectTransform& viewport = *list->Viewport();
+    const Rect view = viewport.WorldRect(), shown = target->WorldRect();
+    const float unit = viewport.GetRect().height > 0 ? view.height / viewport.GetRect().height : 0;
+    if (unit <= 0) return;
+    const float margin = kRevealMargin * unit;
+    // World y runs upwards: a target above the view's top moves down, one below its bottom moves up.
+    Vector2 shift{0, 0};
+    for (int axis : {0, 1}) {
+        if (axis == 0 ? !list->Horizontal() : !list->Vertical()) continue;
+        const float low = view.Min()[axis] + margin, high = view.Max()[axis] - margin;
+        if (axis == 1 && shown.Max().y > high)
+            shift.y = high - shown.Max().y;
+        else if (axis == 1 && shown.Min().y < low)
+            shift.y = std::min(low - shown.Min().y, high - shown.Max().y);
+        if (axis == 0 && shown.Min().x < low)
+            shift.x = low - shown.Min().x;
+        else if (axis == 0 && shown.Max().x > high)
+            shift.x = std::max(high - shown.Max().x, low - shown.Min().x);
+    }
+    if (shift == Vector2(0, 0)) return;
+    list->StopMovement();
+    list->Content()->SetAnchoredPosition(list->Content()->AnchoredPosition() + shift / unit);
+}
+
 void FTUEHighlight::FollowTarget() {
     if (!target || !_hole) return;
+    // Not against the player's own scroll.
+    if (_revealFrames > 0 && Input::TouchCount() == 0) {
+        --_revealFrames;
+        RevealInItsList();
+    }
     const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
     if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
     // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.
@@ -245,6 +287,10 @@ void FTUEHighlight::StartIdlePulse() {
 void FTUEHighlight::Conceal(bool concealed) {
     // Only drawn or not: the hole stays where it is, for the moment it shows again.
     if (canvasGroup->BlocksRaycasts()) canvasGroup->SetAlpha(concealed ? 0 : 1);
+    // Laid out anew as it shows again: a new size of the screen meanwhile measured the screen that concealed it as a
+    // cover of the control's ends, and the ring stood narrowed at one side of its control.
+    if (_concealed && !concealed) _laidOutFor = Rect{};
+    _concealed = concealed;
 }
 
 void FTUEHighlight::SetSortingOrder(int order) {
@@ -432,6 +478,32 @@ void FTUEController::LateUpdate() {
     std::erase_if(highlights, [](const Ref<FTUEHighlight>& highlight) { return !highlight; });
     for (const Ref<FTUEHighlight>& highlight : highlights) highlight->FollowTarget();
     RefreshVeil();
+    PlaceSkipButton();
+}
+
+void FTUEController::PlaceSkipButton() {
+    if (!skipFunnelButton || !skipFunnelButton->ActiveInHierarchy()) return;
+    RectTransform& chip = *RectTransform::Of(skipFunnelButton.Get());
+    if (!_skipHome) _skipHome = chip.AnchoredPosition();
+    const SceneObject* layer = skipFunnelButton->Parent();
+    const Ref<RectTransform> header = FrontmostWindowHeader();
+    const Ref<RectTransform> place = layer ? RectTransform::Of(layer) : nullptr;
+    const Rect area = header ? header->WorldRect() : Rect{};
+    if (!header || !place || place->Size().y <= 0 || area.width <= 0 || chip.Size().y <= 0) {
+        chip.SetLocalScale(Vector3(1, 1, 1));
+        chip.SetAnchoredPosition(*_skipHome);
+        return;
+    }
+    // The room between the screen's top and the header, which holds nothing but the counters in its middle.
+    const Rect screen = place->WorldRect();
+    const float unit = screen.height / place->Size().y;
+    const float headerTop = area.Max().y;
+    const float room = screen.Max().y - headerTop;
+    const Vector2 size = chip.Size() * unit;
+    const float scale = std::clamp((room - 2 * kSkipMargin * unit) / size.y, kSmallestSkipScale, 1.0F);
+    if (scale != chip.LocalScale().x) chip.SetLocalScale(Vector3(scale, scale, 1));
+    const Vector2 point{area.Max().x - size.x * scale / 2, headerTop + room / 2};
+    chip.SetPosition(chip.Position() + Vector3(point - chip.WorldRect().Center(), 0));
 }
 
 void FTUEController::RefreshVeil() {
@@ -462,8 +534,12 @@ void FTUEController::RefreshVeil() {
         _unguidedSince.reset();
     else if (!_unguidedSince)
         _unguidedSince = Time::RealtimeSinceStartup();
-    const bool shown =
+    bool shown =
         running && !_steppedAside && (guiding || Time::RealtimeSinceStartup() - *_unguidedSince < UnguidedVeilSeconds);
+    // A step that comes in the middle of a drag, as a word of Marta's over the planning, leaves the drag to its end:
+    // the veil would take the finger's next moves and its lift, and the card would be dropped nowhere.
+    if (shown && !_veiled && Input::TouchCount() > 0) shown = false;
+    _veiled = shown;
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free.

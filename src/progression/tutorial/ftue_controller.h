@@ -48,6 +48,9 @@ public:
 
 private:
     Rect SetHighlightContourRect();
+    /// Scrolls the list that holds the target until the whole target shows in it, as a row that the list's last
+    /// scroll left half under the window's header.
+    void RevealInItsList() const;
     void OpenFtueHighlightAreaAnimation(const Rect& rect, bool focus);
     void OpenFtueHighlightArea(const Rect& rect, bool focus);
     void HideHighlight();
@@ -73,6 +76,9 @@ private:
     /// finger is down: the card it drags over the target is no cover.
     std::optional<Vector2> _covered;
     Tween _contourTween, _fadeTween, _pulse;
+    bool _concealed = false;
+    /// The frames left in which the target is brought into its list's view, while the list may still be laid out.
+    int _revealFrames = 0;
 };
 
 /// Only the arrow of its direction shows.
@@ -144,6 +150,9 @@ private:
     void LateUpdate() override;
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
+    /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
+    /// large as the room above the header allows, where it covered the header's middle.
+    void PlaceSkipButton();
     /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
     void StepAside(bool aside);
     Ref<UIParticleSystem> RadarWaves();
@@ -165,6 +174,11 @@ private:
     std::vector<Ref<FTUEArrowFrame>> arrowFrames;
     bool _funnelRunning = false;
     bool _shown = false, _steppedAside = false;
+    /// Where the skip button stands over the airport, as laid out.
+    std::optional<Vector2> _skipHome;
+    /// Whether the veil was up in the last frame: one that comes while a finger or the mouse is down waits for it to
+    /// lift, so that the drag or the press under way ends as the player meant it.
+    bool _veiled = false;
     /// Since when, in real seconds, the running step has shown neither a highlight nor the speaker.
     std::optional<double> _unguidedSince;
 };

@@ -39,12 +39,17 @@ void FTUEShowHintBehaviour::Bind(const ActionBehaviourInfo& info) {
 }
 
 void FTUEShowHintBehaviour::Trigger(const Ref<FunnelUIComponent>& target) {
-    const Canvas* canvas = Canvas::Of(target->GetSceneObject());
-    if (!canvas || !canvas->Enabled()) return;
-    if (DelayDuration <= 0) return ExecuteBehaviour(target);
-    disposable = Timer(TimeSpan::FromSeconds(DelayDuration)).Subscribe([this, target] {
-        if (target) ExecuteBehaviour(target);
-    });
+    // A control that does not show yet, as a HUD button under a window that was open as the step began, gets its hint
+    // once it shows, where the step pointed at nothing to its end.
+    const auto shown = [target] { return !target || Canvas::Shows(&target->GetSceneObject()); };
+    if (shown() && DelayDuration <= 0) return ExecuteBehaviour(target);
+    disposable = WaitUntil(shown)
+                     .SelectMany([delay = DelayDuration] {
+                         return delay <= 0 ? Observable<Unit>::Return() : Timer(TimeSpan::FromSeconds(delay));
+                     })
+                     .Subscribe([this, target] {
+                         if (target) ExecuteBehaviour(target);
+                     });
     disposable.Share().AddTo(this);
 }
 

@@ -9,6 +9,7 @@
 #include "airport/buildables/buildable.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_area.h"
+#include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
@@ -235,17 +236,27 @@ void FtueMoveToPosition::Execute(Funnel&) {
     PlayerCamera::Instance()->MoveCameraToTarget(position);
 }
 
-void FtueMoveToLandedAirliner::Execute(Funnel&) {
-    Vector3 target = position;
+Vector3 FtueMoveToLandedAirliner::Target(Vector3 fallback) {
     for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList) {
         const auto airliner = aircraft->EngineAircraft().As<CommercialEngineAircraft>();
         if (!airliner) continue;
         const AircraftStatus status = airliner->Status().Value();
-        if (status < AircraftStatus::LandingOnRunway || status > AircraftStatus::Parking) continue;
-        target = aircraft->GetTransform().Position();
-        break;
+        if (status < AircraftStatus::LandingOnRunway || status > AircraftStatus::TaxiwayOut) continue;
+        return aircraft->GetTransform().Position();
     }
-    PlayerCamera::Instance()->MoveCameraToTarget(target);
+    return fallback;
+}
+
+void FtueMoveToLandedAirliner::Execute(Funnel&) {
+    // Where it is once the view is outside: it rolls on meanwhile.
+    if (!CameraRig::IsExterior()) {
+        UIManager::Instance()->SwitchGameView().OnComplete([fallback = position] {
+            if (const Ref<PlayerCamera>& camera = PlayerCamera::Instance())
+                camera->MoveCameraToTarget(Target(fallback));
+        });
+        return;
+    }
+    PlayerCamera::Instance()->MoveCameraToTarget(Target(position));
 }
 
 void FtueMoveCurrentBuildableToPosition::Execute(Funnel&) {

@@ -197,8 +197,8 @@ private:
     Vector3 position{0};
 };
 
-/// The camera glides to the airliner that has just touched down, wherever it rolls, or to the position when none is
-/// between its touchdown and its stand.
+/// The camera glides to the airliner that has touched down, wherever it is on the ground, from the runway to its stand
+/// and back, or to the position when none is; from the terminal it goes outside first.
 class FtueMoveToLandedAirliner final : public FTUEAction {
     REFLECTED(FtueMoveToLandedAirliner, FTUEAction);
 
@@ -206,6 +206,8 @@ public:
     void Execute(Funnel& funnel) override;
 
 private:
+    static Vector3 Target(Vector3 fallback);
+
     Vector3 position{0};
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
+#include "platform/store/store.h"
 #include "shop/screens/shop_screens.h"
 #include "shop/screens/shop_view_models.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -25,7 +26,7 @@ REFLECT(ShopOfferRewardPopupOpener, _screenElement);
 REFLECT(PurchasedFailedPopupOpener, _screenElement);
 REFLECT(UIShopOfferPopup, _selectedShopOffer);
 REFLECT(UIShopOfferRewardPopup);
-REFLECT(ShopOfferRewardBinder, _shopOfferRewardLinearAdapter, _shopOfferRewardGridAdapter,
+REFLECT(ShopOfferRewardBinder, _shopOfferRewardLinearAdapter, _shopOfferRewardGridAdapter, _purchaseNotice,
         OPTIONAL(_maxLinearLayoutElements));
 REFLECT(PurchasedFailedPopup);
 REFLECT(UIRecurringRewardPopup, _popupRecurringRewardScreenElement);
@@ -180,6 +181,11 @@ void ShopOfferRewardBinder::OnRewardReceived(const Ptr<ShopOffer>& offer) {
     shown->SetShopOfferItems(offer, grid);
     shown->GetSceneObject().SetActive(true);
     hidden->GetSceneObject().SetActive(false);
+    // What the store says of its own purchase, as a stand-in store that charged nothing; nothing for other prices.
+    const std::string notice =
+        offer->PriceType() == ShopOfferPriceType::IAP ? IStore::Instance().PurchaseNoticeKey() : std::string();
+    _purchaseNotice->GetSceneObject().SetActive(!notice.empty());
+    if (!notice.empty()) _purchaseNotice->SetText(Translations::Translate(notice));
 }
 
 void UIRecurringRewardPopup::OnStart() {

@@ -104,6 +104,8 @@ class ShopOfferRewardBinder final : public ShopOfferRewardPopupListener {
 
     Ref<ModelHolder> _modelHolder;
     Ref<ShopOfferRewardAdapter> _shopOfferRewardLinearAdapter, _shopOfferRewardGridAdapter;
+    /// Under the contents, what the store says of a purchase it made.
+    Ref<paxhaven::Text> _purchaseNotice;
     int _maxLinearLayoutElements = 3;
 };
 

@@ -5,8 +5,10 @@
 #include "engine/art/sprite.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
@@ -16,6 +18,40 @@
 namespace paxhaven {
 
 REFLECT(UIWindowHeader, _tabStrip, _currentScreenImage, _title, _buttonStyleSelector);
+
+bool IsFadedOut(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+        if (group && group->Alpha() <= 0) return true;
+        if (group && group->IgnoreParentGroups()) break;
+    }
+    return false;
+}
+
+const SceneObject* FindWindowHeader(const SceneObject& screen) {
+    for (const char* path : {"frame/header", "Header/bar"})
+        if (const Ref<SceneObject> header = screen.Find(path);
+            header && Canvas::Shows(header.Get()) && !IsFadedOut(*header))
+            return header.Get();
+    for (const SceneObject* child : screen.Children())
+        if (child->ActiveInHierarchy())
+            if (const SceneObject* header = FindWindowHeader(*child)) return header;
+    return nullptr;
+}
+
+Ref<RectTransform> FrontmostWindowHeader() {
+    const SceneObject* found = nullptr;
+    int order = 0;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+        if (found && canvas->SortingOrder() < order) continue;
+        if (const SceneObject* header = FindWindowHeader(canvas->GetSceneObject())) {
+            found = header;
+            order = canvas->SortingOrder();
+        }
+    }
+    return found ? RectTransform::Of(found) : nullptr;
+}
 REFLECT(BackButton, _screenStack, _screenElementsToCloseOnBack);
 REFLECT(BackButtonView, _screenStack, _image, _closeSprite, _backSprite);
 

@@ -6,6 +6,7 @@ namespace paxhaven {
 
 class HeaderButton;
 class Image;
+class RectTransform;
 class ScreenStack;
 class Sprite;
 class Text;
@@ -30,6 +31,15 @@ private:
     Ref<Text> _title;
     Ref<UIButtonSelector> _buttonStyleSelector;
 };
+
+/// Whether a canvas group over it, up to one that ignores the groups above it, has faded it out.
+bool IsFadedOut(const SceneObject& object);
+/// The header of the window kit that a screen is made of, where the screen holds its window deeper down, or the bar
+/// that the airport's windows share; one that has faded out, as a closing popup's, is left out.
+const SceneObject* FindWindowHeader(const SceneObject& screen);
+/// Windows, popups and scenes each draw on a canvas of their own, the frontmost sorted last: the header of the
+/// frontmost one that shows one, if any does.
+Ref<RectTransform> FrontmostWindowHeader();
 
 /// Does what the back key does, after closing the listed screens.
 class BackButton final : public BaseButton {

@@ -1,9 +1,11 @@
 #include "progression/tutorial/ftue_controller.h"
 
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/events/event_system.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "support/engine_test.h"
@@ -110,6 +112,69 @@ TEST_F(FTUEControllerTest, AStepThatNeitherPointsNorSpeaksLeavesTheInterfaceToTh
     _overlay->Toggle(true);
     RunFrames(1);
     EXPECT_FALSE(Reaches(*_a)) << "a new funnel starts veiled";
+}
+
+TEST_F(FTUEControllerTest, AVeilThatComesDuringADragWaitsForTheFingerToLift) {
+    using Change = FingerChanged::Change;
+    Input::Push(FingerChanged{1, Change::Down, {250, 700}});
+    RunFrames(1);
+    _overlay->Toggle(true);
+    RunFrames(2);
+    Input::Push(FingerChanged{1, Change::Moved, {400, 650}});
+    RunFrames(2);
+    EXPECT_TRUE(Reaches(*_a) && Reaches(*_b)) << "the drag under way keeps the interface: " << HitAt(*_b);
+
+    Input::Push(FingerChanged{1, Change::Up, {400, 650}});
+    RunFrames(2);
+    EXPECT_FALSE(Reaches(*_b)) << "the veil comes once the finger lifts";
+
+    // A finger put down on the veil leaves it up.
+    Input::Push(FingerChanged{2, Change::Down, {250, 700}});
+    RunFrames(2);
+    EXPECT_FALSE(Reaches(*_a)) << HitAt(*_a);
+    Input::Push(FingerChanged{2, Change::Up, {250, 700}});
+    RunFrames(1);
+}
+
+TEST_F(FTUEControllerTest, AHighlightedRowThatItsListLeftHalfHiddenIsScrolledIntoView) {
+    WriteContent("t/list.prefab.yaml", R"(
+use: ui/kit/canvas
+sortingOrder: 200
+children:
+  - use: ui/kit/scroll_view
+    name: List
+    anchor: center
+    size: [600, 400]
+    spacing: 0
+    children:
+      - { use: ui/kit/panel, height: 300 }
+      - { use: ui/kit/button, name: Row, height: 150, text: Collect }
+      - { use: ui/kit/panel, height: 900 }
+)");
+    const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/list"));
+    RunFrames(2);
+    const Ref<ScrollRect> list = screen->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(list);
+    const RectTransform& row = *RectTransform::Of(screen->Find("List/viewport/content/Row").Get());
+    const RectTransform& view = *list->Viewport();
+    const auto hidden = [&] {
+        const Rect seen = view.WorldRect(), shown = row.WorldRect();
+        return std::max(shown.Max().y - seen.Max().y, 0.0F) + std::max(seen.Min().y - shown.Min().y, 0.0F);
+    };
+    // Scrolled on, as a player leaves a list: the row's top half is above the view.
+    for (const float scrolled : {375.0F, -100.0F}) {
+        list->Content()->SetAnchoredPosition({0, scrolled});
+        RunFrames(2);
+        ASSERT_GT(hidden(), 40) << "scrolled to " << scrolled;
+        _overlay->Toggle(true);
+        const Ref<FTUEHighlight> highlight =
+            _overlay->Highlight(RectTransform::Of(screen->Find("List/viewport/content/Row").Get()), false, true);
+        ASSERT_TRUE(highlight);
+        RunFrames(5);
+        EXPECT_EQ(hidden(), 0) << "scrolled to " << scrolled;
+        _overlay->CloseHighlight(highlight);
+        _overlay->Toggle(false);
+    }
 }
 
 TEST_F(FTUEControllerTest, TheHoleFollowsItsControlWhenItMoves) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/input/desktop.h"
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -30,6 +31,12 @@ protected:
         RunFrames(5);
         Other()->Close();
         RunFor(TimeSpan::FromSeconds(2));
+    }
+    /// The screen that stands in for the store's prompt, on this computer without a store.
+    static Ref<SceneObject> StandIn() {
+        for (const Ref<paxhaven::Text>& text : FindObjectsOfType<paxhaven::Text>())
+            if (text->TextKey() == "Review/Simulated/Description") return &text->GetSceneObject();
+        return nullptr;
     }
     static void Tap(const char* name) {
         for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
@@ -79,6 +86,12 @@ TEST_F(AppRatingTest, AYesAsksTheStoreOnceAndIsRemembered) {
     EXPECT_FALSE(Popup()->IsInStack().Value());
     EXPECT_TRUE(AppRatingPlayerPref::IsDone());
     EXPECT_EQ(IInAppReview::Instance().Requests().size(), before + 1);
+    // The store's prompt is a stand-in that says what it is, until the player closes it, as the back key does.
+    ASSERT_TRUE(StandIn()) << "the yes showed nothing";
+    Input::Push(KeyChanged{Key::Escape, true});
+    Input::Push(KeyChanged{Key::Escape, false});
+    RunFrames(3);
+    EXPECT_FALSE(StandIn());
 
     // Asked once in a run: another purchase asks nothing.
     Purchase();

@@ -21,6 +21,7 @@
 #include "ui/framework/navigation/screen_stack.h"
 #include "ui/shell/navigation/screen_stack_extensions.h"
 #include "ui/shell/ui_screen.h"
+#include "ui/shell/window_header.h"
 
 namespace paxhaven {
 
@@ -59,7 +60,9 @@ class ToastPlace final : public UiBehaviour {
         if (spot == Spot::OverPopup && IsPartOfWindow(TopPopup())) spot = Spot::OverWindow;
         _spot = spot;
         _headerSearches = 0;
-        _header = spot == Spot::OverPopup ? TopPopupHeader() : spot == Spot::Homepage ? nullptr : TopWindowHeader();
+        _header = spot == Spot::OverPopup  ? TopPopupHeader()
+                  : spot == Spot::Homepage ? nullptr
+                                           : FrontmostWindowHeader();
         // A popup without a header, as a level-up's banner with its medal above it and its button below, keeps its
         // middle and its top for itself, and dims the HUD whose currencies show above it: the toast goes under the
         // popup's buttons, above the screen's bottom edge.
@@ -111,7 +114,7 @@ class ToastPlace final : public UiBehaviour {
         const bool windowed = _spot == Spot::OverWindow || _spot == Spot::OverSceneHeader;
         if (!_header && windowed && _headerSearches < _headerSearchFrames) {
             ++_headerSearches;
-            _header = TopWindowHeader();
+            _header = FrontmostWindowHeader();
         }
         // Only a toast below a header may answer a control in one of the columns under it.
         _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
@@ -140,46 +143,8 @@ class ToastPlace final : public UiBehaviour {
             }
         }
         if (!_topPopup) return nullptr;
-        const SceneObject* header = FindHeader(*_topPopup);
+        const SceneObject* header = FindWindowHeader(*_topPopup);
         return header ? RectTransform::Of(header) : nullptr;
-    }
-
-    /// Windows and scenes each draw on a canvas of their own, the frontmost sorted last: the header of the frontmost
-    /// one that shows a window.
-    static Ref<RectTransform> TopWindowHeader() {
-        const SceneObject* found = nullptr;
-        int order = 0;
-        for (const Canvas* canvas : Canvas::All()) {
-            if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
-            if (found && canvas->SortingOrder() < order) continue;
-            if (const SceneObject* header = FindHeader(canvas->GetSceneObject())) {
-                found = header;
-                order = canvas->SortingOrder();
-            }
-        }
-        return found ? RectTransform::Of(found) : nullptr;
-    }
-
-    /// The header of the window kit that a screen is made of, where the screen holds its window deeper down, or the
-    /// bar that the airport's windows share. One that has faded out, as a popup's that is closing, is left out.
-    static const SceneObject* FindHeader(const SceneObject& object) {
-        for (const char* path : {"frame/header", "Header/bar"})
-            if (const Ref<SceneObject> header = object.Find(path);
-                header && Canvas::Shows(header.Get()) && !IsFadedOut(*header))
-                return header.Get();
-        for (const SceneObject* child : object.Children())
-            if (child->ActiveInHierarchy())
-                if (const SceneObject* header = FindHeader(*child)) return header;
-        return nullptr;
-    }
-
-    static bool IsFadedOut(const SceneObject& object) {
-        for (const SceneObject* at = &object; at; at = at->Parent()) {
-            const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
-            if (group && group->Alpha() <= 0) return true;
-            if (group && group->IgnoreParentGroups()) break;
-        }
-        return false;
     }
 
     /// A toast that comes right after a tap answers the control tapped, and is shown next to it until a tap on another;
