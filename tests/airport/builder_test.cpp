@@ -58,14 +58,16 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) 
         const char* id;
         float x, z;
         PlacementRefusal refusal;
+        /// The building named as in the way, where the case looks.
+        const char* obstacle = nullptr;
     };
     for (const Case& test : std::initializer_list<Case>{
-             {"checkin_desk", -18, 42, None},               // It touches the first desk.
-             {"checkin_desk", -19, 42, Blocked},            // One row of cells overlaps.
-             {"checkin_desk", 900, 900, None},              // It stops in the corner of its hall.
-             {"newsstand", -74, 10, Blocked},               // On a worksite.
-             {"plant", 60, 50, OutsideZone},                // Outside the walls.
-             {"boarding_desk_simple", -30, 5, NoFreeGate},  // The one ramp has its desk: no gate is free.
+             {"checkin_desk", -18, 42, None},                      // It touches the first desk.
+             {"checkin_desk", -19, 42, Blocked, "Check-in desk"},  // One row of cells overlaps.
+             {"checkin_desk", 900, 900, None},                     // It stops in the corner of its hall.
+             {"newsstand", -74, 10, Blocked},                      // On a worksite.
+             {"plant", 60, 50, OutsideZone},                       // Outside the walls.
+             {"boarding_desk_simple", -30, 5, NoFreeGate},         // The one ramp has its desk: no gate is free.
              {"ramp_short_haul", 20, -24, Blocked},
              {"ramp_short_haul", -24, -20, None},  // It snaps to the slot.
              {"ramp_general_aviation", -40, -190, AwayFromTaxiway},
@@ -78,6 +80,8 @@ TEST_F(Builder, NothingIsPutDownOnAnotherOrOutsideItsZoneAndThePlayerIsToldWhy) 
         EXPECT_EQ(Placer().CanPlace().Value(), fits) << test.id << " at " << test.x;
         EXPECT_EQ(Placer().Refusal().Value(), test.refusal)
             << test.id << " at " << test.x << ": " << ToString(Placer().Refusal().Value());
+        if (test.obstacle) EXPECT_EQ(Placer().ObstacleName().Value(), test.obstacle) << test.id << " at " << test.x;
+        if (fits) EXPECT_EQ(Placer().ObstacleName().Value(), "") << test.id << " at " << test.x;
         if (!fits) Placer().TryToPlaceCurrentBuildable();
         Placer().CancelPlacingBuildable();
     }

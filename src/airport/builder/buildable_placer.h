@@ -30,6 +30,8 @@ public:
     const ReadOnlyReactiveProperty<bool>& CanPlace() const { return _canPlace; }
     /// None while it may be put down, so that the player can be told what to change.
     const ReadOnlyReactiveProperty<PlacementRefusal>& Refusal() const { return _refusal; }
+    /// The name of the building in the way, while one is; empty when what blocks it is no building.
+    const ReadOnlyReactiveProperty<std::string>& ObstacleName() const { return _obstacleName; }
 
     /// Starts to place a copy of that prefab, or one out of the stash. An empty skin means the default.
     void InstantiateEquipmentOnGrid(const Ref<Buildable>& model, const Ref<BuildableSkin>& skin);
@@ -122,6 +124,7 @@ private:
     ReactiveProperty<Ref<Buildable>> _beingMoved, _selected;
     ReactiveProperty<bool> _editModeOn, _canPlace;
     ReactiveProperty<PlacementRefusal> _refusal{PlacementRefusal::None};
+    ReactiveProperty<std::string> _obstacleName;
     ReactiveProperty<Vector3> _position;
     Subject<Ref<Buildable>> _constructionRequest;
     /// Empty for one that is new.

@@ -105,6 +105,7 @@ void BuildablePlacer::UpdateCanPlace() {
     if (held.Configuration()->HasAoe()) held.ShowAreaOfEffect();
     const auto [inArea, area] = held.IsInTheRightArea();
     PlacementRefusal refusal = PlacementRefusal::None;
+    Ref<Buildable> obstacle;
     if (!inArea) {
         // With every gate taken, or the new ramp's not open yet, no zone is drawn to keep the desk inside. A ramp
         // whose works are over waits for the tap on its tick, which may be out of sight: the player is told of it.
@@ -120,6 +121,8 @@ void BuildablePlacer::UpdateCanPlace() {
     } else if (!held.AssociatedGrid()->BuildableIsPlaceable(held.GetTransform().Position(), held.IsPerpendicular(),
                                                             held.BuildableWidth(), held.BuildableDepth())) {
         refusal = PlacementRefusal::Blocked;
+        obstacle = held.AssociatedGrid()->ObstacleOnFootprint(held.GetTransform().Position(), held.IsPerpendicular(),
+                                                              held.BuildableWidth(), held.BuildableDepth());
     } else if (!held.FulfillExtraPlacementConditions()) {
         refusal = _beingMoved.Value().Is<GeneralAviationRamp>() ? PlacementRefusal::AwayFromTaxiway
                                                                 : PlacementRefusal::WrongWay;
@@ -129,6 +132,8 @@ void BuildablePlacer::UpdateCanPlace() {
     const bool canPlace = refusal == PlacementRefusal::None;
     _areaObject = canPlace ? area : nullptr;
     ShowVerdict(canPlace);
+    // The name first, so that a refusal that comes with it reads it.
+    _obstacleName.SetValue(obstacle ? obstacle->BuildableName() : std::string());
     _refusal.SetValue(refusal);
     _canPlace.SetValue(canPlace);
     UIElementDisplayer::Instance()->UpdateBuildableInteractiveMenu(canPlace);

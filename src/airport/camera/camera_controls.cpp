@@ -23,6 +23,8 @@ constexpr float kLeastPan = 2;
 constexpr float kTapSlop = 12, kTapSeconds = 0.2F;
 constexpr float kTouchRotationMinimumAngle = 0.5F;
 constexpr float kTouchRotationMaximumAngle = 45;
+/// A tap on an arrow key moves the view as a hold this long does, so that a single press shows.
+constexpr float kLeastKeyPress = 0.25F;
 
 /// The player turns away from the selected building.
 void Dismiss() {
@@ -142,13 +144,28 @@ void DeviceCamera::SpringBack() {
 void EditorCamera::EditorCameraUpdate() {
     const PlayerCameraInfo& config = _rig->Config();
     const bool exterior = CameraRig::IsExterior();
-    const Vector2 keys(KeyAxis(Key::Left, Key::Right), KeyAxis(Key::Down, Key::Up));
+    Vector2 keys(KeyAxis(Key::Left, Key::Right), KeyAxis(Key::Down, Key::Up));
     const bool interfaceHasKeys =
         UIManager::Instance()->IsScreenOpened().Value() || UIManager::Instance()->IsPopupOpened();
+    float seconds = Time::DeltaTime();
+    if (interfaceHasKeys || !config.CanPan()) {
+        _pressLeft = 0;
+    } else {
+        if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::Down) ||
+            Input::GetKeyDown(Key::Up))
+            _pressLeft = kLeastKeyPress;
+        if (keys != Vector2(0)) {
+            _pressKeys = keys;
+        } else if (_pressLeft > 0) {
+            // The key came up before a short hold's time: the view glides on for the rest of it.
+            keys = _pressKeys;
+            seconds = std::min(seconds, _pressLeft);
+        }
+        _pressLeft = std::max(0.0F, _pressLeft - Time::DeltaTime());
+    }
     if (config.CanPan() && keys != Vector2(0) && !interfaceHasKeys) {
         TakeOver();
-        _rig->Pan(keys * Time::DeltaTime() *
-                  (exterior ? config.KeyboardPanSpeedExterior() : config.KeyboardPanSpeedInterior()));
+        _rig->Pan(keys * seconds * (exterior ? config.KeyboardPanSpeedExterior() : config.KeyboardPanSpeedInterior()));
     }
 
     BuildablePlacer& placer = *BuildablePlacer::Instance();

@@ -41,6 +41,9 @@ public:
 
 private:
     Ptr<CameraRig> _rig;
+    /// A press of an arrow key pans for at least as long as a short hold would, in the direction of its last keys.
+    float _pressLeft = 0;
+    Vector2 _pressKeys{0};
 };
 
 }  // namespace paxhaven

@@ -230,8 +230,25 @@ void PlayerCamera::TrySpawn() {
 void PlayerCamera::SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance) {
     _selectableToFollow = &selectable;
     _followFadeSeconds = 0;
-    const Vector3 position = selectable.GetTransform().Position();
-    _targetObjectFollowOffset = _rig->PositionToFocus(position, distance, viewportPosition) - position;
+    _followViewport = viewportPosition;
+    _followDistance = distance;
+    AimFollow();
+}
+
+void PlayerCamera::SetFollowCoveredFrom(std::optional<float> screenX) {
+    if (_followCoveredFrom == screenX) return;
+    _followCoveredFrom = screenX;
+    if (_selectableToFollow) AimFollow();
+}
+
+void PlayerCamera::AimFollow() {
+    Vector2 viewport = _followViewport;
+    const float width = static_cast<float>(_camera->PixelSize().x);
+    // In the middle of what a popup at the right leaves, unless it stands further left already.
+    if (_followCoveredFrom && width > 0)
+        viewport.x = std::min(viewport.x, std::max(*_followCoveredFrom, 0.0F) / 2 / width);
+    const Vector3 position = _selectableToFollow->GetTransform().Position();
+    _targetObjectFollowOffset = _rig->PositionToFocus(position, _followDistance, viewport) - position;
 }
 
 void PlayerCamera::CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable) {

@@ -60,6 +60,9 @@ public:
     void SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance);
     /// Brings it to the middle of the view, if it is the one being followed.
     void CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable);
+    /// A popup covers the view from this many pixels from the left on, or nothing does: what is followed is framed in
+    /// the part of the view that it leaves.
+    void SetFollowCoveredFrom(std::optional<float> screenX);
 
 private:
     struct Move {
@@ -84,6 +87,8 @@ private:
     void Update() override;
     Tween SwitchView(bool toExterior, float duration, float startDelay);
     void Follow();
+    /// The offset from what is followed to the camera, for where it should stand in the view.
+    void AimFollow();
     void Glide();
     void TrySpawn();
 
@@ -103,6 +108,9 @@ private:
     /// off: the camera is not left over empty fields.
     std::optional<std::pair<Vector3, Quaternion>> _viewBeforeFollow;
     Vector3 _targetObjectFollowOffset{0};
+    Vector2 _followViewport{0.5F};
+    float _followDistance = 0;
+    std::optional<float> _followCoveredFrom;
     float _followFadeSeconds = 0;
 };
 

@@ -54,6 +54,15 @@ bool Grid::BuildableIsPlaceable(Vector3 position, bool isRotated, int width, int
     });
 }
 
+Ref<Buildable> Grid::ObstacleOnFootprint(Vector3 position, bool isRotated, int width, int depth) const {
+    if (!IsConfigured(width, depth)) return {};
+    for (const Vector2Int& cell : Footprint(position, FootprintSize(isRotated, width, depth))) {
+        if (!_engineGrid->Contains(cell) || !_engineGrid->CellIsOccupied(cell)) continue;
+        if (Ref<Buildable> found = GetBuildableAtCell(cell)) return found;
+    }
+    return {};
+}
+
 Vector3 Grid::ClampBuildableToGrid(Vector3 position, bool isRotated, int width, int depth) const {
     const Vector2Int cell = _engineGrid->GetXZ(position);
     const Vector2Int first = HalfCells(FootprintSize(isRotated, width, depth));

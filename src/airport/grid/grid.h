@@ -38,6 +38,8 @@ public:
 
     /// Whether the footprint is free and within the grid. The kind of floor plays no part.
     bool BuildableIsPlaceable(Vector3 position, bool isRotated, int width, int depth) const;
+    /// A building that stands on a taken cell of that footprint, if one does, the first found.
+    Ref<Buildable> ObstacleOnFootprint(Vector3 position, bool isRotated, int width, int depth) const;
     /// The nearest position at which such a footprint stays on the grid.
     Vector3 ClampBuildableToGrid(Vector3 position, bool isRotated, int width, int depth) const;
 

@@ -4,6 +4,7 @@
 #include "airlines/flights/commercial_flight.h"
 #include "airlines/liveries/livery.h"
 #include "airport/aircraft/aircraft.h"
+#include "airport/camera/player_camera.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/settings/ui_settings.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/constants/colors.h"
+#include "foundation/helpers/geometry/screen_rects.h"
 #include "planning/shop/ui_contract_popup.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "ui/shell/assets/sprite_loader.h"
@@ -31,7 +33,7 @@ REFLECT(AircraftPopupTimer, _title, _statusText, _icon, _fillImage);
 REFLECT(AircraftDestinationView);
 REFLECT(AircraftPopup, _contractId, _aircraftName, _aircraftStatus, _arrivalTime, _departureTime, _aircraftImage,
         _airlineImage, _from, _to, _timersLayoutGroup, _timerTemplate, _timerStyles, buttonStyleSelector,
-        _headerButtons, popupSubCanvases, _goToContractDetailsButton);
+        _headerButtons, popupSubCanvases, _goToContractDetailsButton, OPTIONAL(_frame));
 REFLECT(ServiceIcon, _serviceIcon, _serviceBackground, _serviceNotification);
 
 void AircraftPopupTimer::Init(const Ref<AircraftPopupTimerStyle>& style, double max,
@@ -89,12 +91,16 @@ void AircraftPopup::ShowTab(std::size_t index) {
 
 void AircraftPopup::OpenActions() {
     _whileOpen = EveryUpdate().Subscribe([this] {
-        if (!_aircraft) Close();
+        if (!_aircraft) return Close();
+        // Read in every frame, as the popup comes in and whenever the window changes its size.
+        if (_frame && PlayerCamera::Instance())
+            PlayerCamera::Instance()->SetFollowCoveredFrom(RectExtensions::ToScreenSpaceRect(*_frame).x);
     });
 }
 
 void AircraftPopup::CloseActions() {
     _whileOpen.Dispose();
+    if (PlayerCamera::Instance()) PlayerCamera::Instance()->SetFollowCoveredFrom(std::nullopt);
 }
 
 void AircraftPopup::SetContent(const Ref<Aircraft>& aircraft) {

@@ -13,6 +13,7 @@ class FlightDestination;
 class HeaderButton;
 class IEngineAircraft;
 class Image;
+class RectTransform;
 class Service;
 class Text;
 class UIButtonSelector;
@@ -69,6 +70,8 @@ private:
     Ref<UIButtonSelector> buttonStyleSelector;
     std::vector<Ref<HeaderButton>> _headerButtons;
     std::vector<Ref<SceneObject>> popupSubCanvases;
+    /// What it covers of the view, which the camera keeps the followed aircraft out of.
+    Ref<RectTransform> _frame;
     Ref<Aircraft> _aircraft;
     Subscription _statusChanges, _whileOpen;
 };

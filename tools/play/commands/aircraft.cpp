@@ -18,9 +18,12 @@
 #include "app/content/game_data.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/constants/colors.h"
 #include "play/command.h"
+#include "play/target.h"
 #include "save/rows/contract_rows.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/game_engine.h"
@@ -110,11 +113,39 @@ void FollowAircraft(Player&, Arguments& arguments) {
     SceneObjectFocuser::SetObjectSelected(NextAircraft(arguments)->Focusable());
 }
 
+/// The box around what the aircraft draws, on the screen, in pixels from its bottom left.
+Rect ScreenBoundsOf(const Aircraft& aircraft) {
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Ref<Renderer>& renderer : aircraft.GetSceneObject().GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vector2 seen(camera.WorldToScreenPoint(bounds.center + sign * bounds.extents));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    if (low.x > high.x) throw Failure("the aircraft draws nothing");
+    return Rect::FromMinMax(low, high);
+}
+
 void ExpectAircraftInView(Player&, Arguments& arguments) {
     const Ref<Aircraft> view = NextAircraft(arguments);
     const Vector3 seen = PlayerCamera::Instance()->MainCamera()->WorldToViewportPoint(view->GetTransform().Position());
     if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
         throw Failure(fmt::format("it is out of the view, at {:.2f},{:.2f} of it", seen.x, seen.y));
+    if (!arguments.Accept("clear")) return;
+    // Its whole model, nose to tail, beside what covers the view, as a popup.
+    arguments.Accept("of");
+    const Target cover(arguments);
+    const RectTransform* covering = RectTransform::Of(*cover.Object());
+    if (!covering) throw Failure(fmt::format("{} is not laid out on the screen", cover.Name()));
+    const Rect a = ScreenBoundsOf(*view), b = covering->WorldRect();
+    const Vector2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    if (high.x > low.x && high.y > low.y)
+        throw Failure(fmt::format("{} covers the aircraft over {:.0f}x{:.0f} pixels", cover.Name(), high.x - low.x,
+                                  high.y - low.y));
 }
 
 void ExpectServed(Player&, Arguments& arguments) {
@@ -176,7 +207,9 @@ const Command commands[] = {
     {"expect-aircraft", "[light] STATUS [to STATUS]",
      "The first aircraft under way is at that stage of its turnaround now, or at one between the two", ExpectAircraft},
     {"follow-aircraft", "[light]", "Lets the camera follow the first aircraft", FollowAircraft},
-    {"expect-aircraft-in-view", "[light]", "The first aircraft under way is within the view", ExpectAircraftInView},
+    {"expect-aircraft-in-view", "[light] [clear of TARGET]",
+     "The first aircraft under way is within the view; with `clear of`, no part of it lies under that",
+     ExpectAircraftInView},
     {"expect-served", "", "The first airliner's passengers and services are all done", ExpectServed},
     {"expect-livery", "[light] LIVERY", "The first aircraft under way wears that livery", ExpectLivery},
     {"expect-stand-livery", "LIVERY", "The aircraft on the hangar's stand wears that livery", ExpectStandLivery},

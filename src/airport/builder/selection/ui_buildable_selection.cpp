@@ -131,17 +131,24 @@ class UIBuilderEditMode final : public UIWindow {
             })
             .AddTo(this);
         _stashButton->OnClick().Subscribe([] { BuildablePlacer::Instance()->TryStashEditedBuildable(); }).AddTo(this);
-        placer.Refusal()
-            .Subscribe([this](PlacementRefusal refusal) {
-                const bool refused = refusal != PlacementRefusal::None;
-                _hint->SetText(Translations::Translate(
-                    refused ? "UI/BuilderUI/Refusal/" + std::string(ToString(refusal)) : "UI/BuilderUI/DragHint"));
-                _hint->SetColor(Theme::GetColor(refused ? "warningBright" : "primaryBright"));
-                if (_showRampButton)
-                    _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
-            })
-            .AddTo(this);
+        placer.Refusal().Subscribe([this](PlacementRefusal) { ShowRefusal(); }).AddTo(this);
+        // From one building in the way to the next, the refusal stays the same and the name changes.
+        placer.ObstacleName().Subscribe([this](const std::string&) { ShowRefusal(); }).AddTo(this);
         if (_showRampButton) _showRampButton->OnClick().Subscribe([] { ShowRampToOpen(); }).AddTo(this);
+    }
+
+    void ShowRefusal() {
+        const BuildablePlacer& placer = *BuildablePlacer::Instance();
+        const PlacementRefusal refusal = placer.Refusal().Value();
+        const std::string& obstacle = placer.ObstacleName().Value();
+        const bool refused = refusal != PlacementRefusal::None;
+        // A building in the way is named, where the player may not see which one it is.
+        _hint->SetText(!refused ? Translations::Translate("UI/BuilderUI/DragHint")
+                       : refusal == PlacementRefusal::Blocked && !obstacle.empty()
+                           ? ReplaceAll(Translations::Translate("UI/BuilderUI/Refusal/BlockedBy"), "#NAME", obstacle)
+                           : Translations::Translate("UI/BuilderUI/Refusal/" + std::string(ToString(refusal))));
+        _hint->SetColor(Theme::GetColor(refused ? "warningBright" : "primaryBright"));
+        if (_showRampButton) _showRampButton->GetSceneObject().SetActive(refusal == PlacementRefusal::RampToOpen);
     }
 
     /// The placement is given up for the ramp whose tick waits on the airfield: the camera goes there, outside.
