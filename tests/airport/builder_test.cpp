@@ -17,8 +17,10 @@
 #include "airport/grid/placement_visuals.h"
 #include "app/config/airport_data.h"
 #include "app/config/equipment/terminal_infos.h"
+#include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
+#include "economy/wallet/buildable_leveling.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
@@ -28,6 +30,8 @@
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/utils/pathfinding.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
+#include "ui/progression/level_up/level_up_popup.h"
+#include "ui/progression/level_up/level_up_popup_animation.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/buttons.h"
 
@@ -491,6 +495,24 @@ TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {
     ReachLevel(4);
     EXPECT_TRUE(catalogue.IsConstructable(Kind("fuel_depot")));
     EXPECT_TRUE(catalogue.IsConstructable(Kind("jeweller")));
+}
+
+// The level-up popup has room for six rewards and hides the rest, the raised limits of buildings last, while the
+// profile lists every building that the next level unlocks: the popup must show each of those.
+TEST_F(Builder, EachNewLevelShowsEveryBuildingThatItUnlocks) {
+    const Ref<LevelUpPopup> popup = Assets::Load<LevelUpPopupReference>("LevelUpPopupReference")->Value();
+    ASSERT_TRUE(popup);
+    const BuildableLevelRewardTable& table = GameData::Get().BuildableLevelingTable;
+    const int last = PlayerLevelManager::Instance()->Settings()->MaxLevel();
+    for (int level = 2; level <= last; ++level) {
+        ReachLevel(level);
+        ASSERT_EQ(PlayerLevelManager::Instance()->CurrentLevel(), level);
+        std::size_t unlocksShown = 0;
+        for (const auto& item : popup->GetComponentsInChildren<LevelUpPopupItemAnimation>(Inactive::Skip))
+            unlocksShown += item->GetSceneObject().Find("card/new")->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(unlocksShown, table.GetBuildableUnlocked(level, true).size()) << "level " << level;
+        popup->Close();
+    }
 }
 
 }  // namespace

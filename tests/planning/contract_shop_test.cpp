@@ -1,15 +1,23 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/contracts/player_contract_manager.h"
 #include "airlines/generation/contract_generation.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "app/config/config_images.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/art/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/theme.h"
+#include "foundation/helpers/numbers/numbers.h"
 #include "planning/shop/contract_shop_sorting.h"
 #include "planning/shop/contract_shop_view_models.h"
+#include "planning/shop/ui_contract_popup.h"
 #include "planning/shop/ui_contract_sign_button.h"
 #include "planning/timeline/ui_timeline.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -116,6 +124,35 @@ TEST_F(ContractShop, SigningPaysOnceAndARefusalChangesNothing) {
     EXPECT_EQ(PlayerContractManager::Instance().SignedContracts().Count(), slots);
     EXPECT_EQ(money(), before + 1000 * slots);
     EXPECT_EQ(PlayerLevelManager::Instance()->CurrentExperience(), 20) << "only the airline's first contract earns any";
+}
+
+// A flight is paid its passengers' charge rounded to the dollar: the column of all the flights is what they are paid
+// together, as the per-flight column times the flights, not the charge of all their seats rounded once.
+TEST_F(ContractShop, TheEarningsOfAllTheFlightsAddUpToWhatEachFlightIsPaid) {
+    ContractInfoRow terms = ContractManager::Instance()->GetAvailableContracts()[0]->Save();
+    terms.ContractId = "odd_cents";
+    terms.ContractType = ContractType::Charter;
+    terms.FlightCount = 4;
+    terms.PaymentPerTakeOff = 1800;
+    terms.PaymentPerPax = 13.8;
+    terms.NecessaryServices.clear();
+    const Ptr<ContractInfo> contract = ContractInfo::LoadFromSerializer(terms);
+    const int seats = contract->GetAircraftModel()->Pax();
+    ASSERT_NE(std::lround(4 * 13.8 * seats), 4 * std::lround(13.8 * seats)) << seats << " seats round alike both ways";
+    Part<UIContractPopup>().Show(contract);
+    RunFrames(2);
+    const auto figure = [](std::string_view line, std::string_view column) {
+        for (const Ref<Text>& text : Part<UIContractPopup>().GetComponentsInChildren<Text>(Inactive::Include)) {
+            const SceneObject& object = text->GetSceneObject();
+            if (object.Name() == column && object.Parent() && object.Parent()->Name() == line) return text->GetText();
+        }
+        return std::string("none");
+    };
+    const int paid = static_cast<int>(std::lround(13.8 * seats));
+    EXPECT_THAT(figure("paxCharge", "flight"), testing::HasSubstr(Numbers::FormatNumberWithSeparator(paid)));
+    EXPECT_THAT(figure("paxCharge", "contract"), testing::HasSubstr(Numbers::FormatNumberWithSeparator(4 * paid)));
+    EXPECT_THAT(figure("total", "flight"), testing::HasSubstr(Numbers::FormatNumberWithSeparator(1800 + paid)));
+    EXPECT_THAT(figure("total", "contract"), testing::HasSubstr(Numbers::FormatNumberWithSeparator(4 * (1800 + paid))));
 }
 
 TEST_F(ContractShop, TheWeekTimelineTellsOfEachNewDateOnceAndFollowsToday) {

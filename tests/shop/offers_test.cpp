@@ -2,6 +2,8 @@
 
 #include "economy/rewards/shop_offer_content_evaluators.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/file.h"
 #include "services/backend/backend_client_utils.h"
 #include "services/backend/backend_shop.h"
 #include "shop/filters/shop_offer_filters.h"
@@ -273,6 +275,22 @@ TEST_F(Rules, APeriodicOfferOpensEachCycleForItsDurationAndItsLimitCountsPerCycl
     RunFor(TimeSpan::FromHours(15), 60);
     EXPECT_TRUE(ShopOfferExtensions::CanBePurchased(daily)) << "a new cycle";
     EXPECT_EQ(ShopOfferExtensions::GetRemainingPurchaseCount(daily), 1);
+}
+
+TEST_F(Rules, TheWeekendPackIsOnSaleFromSaturdayMorningToSundayNight) {
+    const auto path = ContentFolders::Find("remote/shop/bundles.json");
+    ASSERT_TRUE(path);
+    const ShopOfferList offers = ShopOfferReader::Read(ReadFile(*path));
+    const auto found =
+        std::ranges::find(offers, "weekend_pack", [](const Ptr<ShopOffer>& offer) { return offer->Id(); });
+    ASSERT_NE(found, offers.end());
+    const ShopOffer& pack = **found;
+    constexpr std::int64_t kSaturday = 1772841600, kMonday = 1773014400;  // 2026-03-07 and 09, at midnight UTC.
+    EXPECT_FALSE(ShopOfferExtensions::CanBePurchased(pack)) << "not on a Monday";
+    EXPECT_EQ(kNow + ShopOfferExtensions::GetTimeUntilAvailable(pack), kSaturday);
+    RunFor(TimeSpan::FromSeconds(kSaturday + 3600 - kNow), 3600);
+    EXPECT_TRUE(ShopOfferExtensions::CanBePurchased(pack));
+    EXPECT_EQ(ShopOfferExtensions::GetExpirationDate(pack), kMonday);
 }
 
 TEST_F(Rules, AnOfferThatLastsFromItsFirstViewIsSeenOnceAndThenExpires) {

@@ -183,19 +183,20 @@ void UIContractPopup::SetProfitsDetailsPage(const ContractInfo& contract, int re
     const int seats = contract.GetAircraftModel()->Pax();
     const int takeOff = contract.PaymentPerTakeOff();
     const int services = contract.GetServiceChargePerFlight();
-    const double paxPerFlight = contract.PaymentPerPax() * seats;
-    const double paxByContract = contract.PaymentPerPax() * contract.GetTotalPotentialPax();
+    // Each flight is paid its own rounded amount, so the contract's column is the sum of what the flights are paid, as
+    // it is earned, and each line adds up across its row.
+    const int paxPerFlight = RoundToInt(contract.PaymentPerPax() * seats);
+    const int perFlight = paxPerFlight + takeOff + services;
 
     _byContractTitle->SetText(PopupText("ByContract", "#FLIGHTS", std::to_string(flights)));
     _PAXCharge.title->SetText(PopupText("PAXChargePerPAX", "#PAX", std::to_string(seats)));
     _bonusPAXCharge.title->SetText(PopupText("BonusPAXCharge", "#PAX", std::to_string(seats)));
     _aircraftCharge.Show(takeOff, takeOff * flights);
-    _PAXCharge.Show(RoundToInt(paxPerFlight), RoundToInt(paxByContract));
+    _PAXCharge.Show(paxPerFlight, paxPerFlight * flights);
     _bonusAircraftCharge.Show(0, 0);
     _bonusPAXCharge.Show(0, 0);
     _serviceCharge.Show(services, services * flights);
-    _profit.Show(RoundToInt(paxPerFlight + takeOff + services),
-                 RoundToInt(paxByContract + takeOff * flights + services * flights));
+    _profit.Show(perFlight, perFlight * flights);
 
     const double penaltyFactor = AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), relationship);
     _breakdownPenalty->SetText(
