@@ -1,5 +1,7 @@
 #include "progression/tutorial/ftue_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/log.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "progression/tutorial/dialog_panel.h"
@@ -79,6 +82,35 @@ Rect ShownAcross(const SceneObject& control, Rect rect, const SceneObject* overl
     while (right - left > kStep && !ShowsAt(control, {right - 1, rect.y}, *overlay)) right -= kStep;
     while (right - left > kStep && !ShowsAt(control, {left + 1, rect.y}, *overlay)) left += kStep;
     return {(left + right) / 2, rect.y, right - left, rect.height};
+}
+
+/// Scrolls each list that holds the control, the innermost first, until the control shows whole in it, with room
+/// around it for the ring drawn round it: a row that a list reopened with its old scroll holds half under the window's
+/// header comes down into view. A control larger than its list, or a list held by a finger, is left as it is.
+void BringIntoView(const RectTransform& control, float margin) {
+    for (const SceneObject* at = control.GetSceneObject().Parent(); at; at = at->Parent()) {
+        const Ref<ScrollRect> list = at->GetComponent<ScrollRect>();
+        if (!list || !list->IsActiveAndEnabled() || !list->Content() || !list->Viewport() || list->IsDragging())
+            continue;
+        const Rect view = list->Viewport()->WorldRect(), content = list->Content()->WorldRect();
+        const Rect box = control.WorldRect();
+        Vector2 position = list->NormalizedPosition();
+        bool moved = false;
+        for (const int axis : {0, 1}) {
+            const float hidden = content.Size()[axis] - view.Size()[axis];
+            if (!(axis == 0 ? list->Horizontal() : list->Vertical()) || hidden <= 0 || box.Size()[axis] <= 0 ||
+                box.Size()[axis] + 2 * margin > view.Size()[axis])
+                continue;
+            // How far the content moves, up or right, for the control to show whole.
+            float move = 0;
+            if (box.Max()[axis] + margin > view.Max()[axis]) move = view.Max()[axis] - box.Max()[axis] - margin;
+            if (box.Min()[axis] - margin < view.Min()[axis]) move = view.Min()[axis] - box.Min()[axis] + margin;
+            if (move == 0) continue;
+            position[axis] = std::clamp(position[axis] - move / hidden, 0.0F, 1.0F);
+            moved = true;
+        }
+        if (moved) list->SetNormalizedPosition(position);
+    }
 }
 
 Vector3 UiScale() {
@@ -201,6 +233,9 @@ void FTUEHighlight::SetMaterialProperties(const Rect& rect) {
 
 void FTUEHighlight::FollowTarget() {
     if (!target || !_hole) return;
+    // The ring stands this far outside the control, in the interface's units.
+    constexpr float kRing = 16;
+    if (!Input::AnyHeld()) BringIntoView(*target, kRing * UiScale().y);
     const bool resized = Screen::Width() != screenWidth || Screen::Height() != screenHeight;
     if (!resized && RectTransformToScreenSpace(*target) == _laidOutFor) return;
     // A window resized, a list scrolled or a panel slid in: the hole goes where the control now is.
