@@ -27,9 +27,10 @@ namespace {
 
 /// Around the skip button above a header, in the interface's units; and how small it may be made to fit there.
 constexpr float kSkipMargin = 8, kSmallestSkipScale = 0.6F;
-/// How many frames a highlighted row is brought into its list's view for, and what room it keeps from the list's edge.
+/// How many frames a highlighted row is brought into its list's view for, and the room it keeps from the list's edge
+/// for its ring.
 constexpr int kRevealFrames = 30;
-constexpr float kRevealMargin = 8;
+constexpr float kRevealMargin = 16;
 
 const ShaderProperty Width("_Width"), Height("_Height"), RectWidth("_RectWidth"), RectHeight("_RectHeight"),
     RectPosX("_RectPosX"), RectPosY("_RectPosY"), MaskAnimation("_MaskAnimation");

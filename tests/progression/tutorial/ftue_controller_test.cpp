@@ -236,5 +236,62 @@ TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJust
     EXPECT_FALSE(highlight) << "clearing destroys every highlight";
 }
 
+TEST_F(FTUEControllerTest, AControlInAListIsScrolledWholeIntoViewWithItsRing) {
+    WriteContent("t/list.prefab.yaml", R"(
+use: ui/kit/canvas
+sortingOrder: 200
+children:
+  - use: ui/kit/scroll_view
+    name: List
+    anchor: center
+    size: [400, 400]
+    spacing: 0
+    children:
+      - { use: ui/kit/button, name: First, height: 150, text: First }
+      - { use: ui/kit/button, name: Second, height: 150, text: Second }
+      - { use: ui/kit/button, name: Third, height: 150, text: Third }
+      - { use: ui/kit/button, name: Fourth, height: 150, text: Fourth }
+      - { use: ui/kit/button, name: Fifth, height: 150, text: Fifth }
+)");
+    const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/list"));
+    RunFrames(2);
+    const Ref<ScrollRect> list = screen->Find("List")->GetComponent<ScrollRect>();
+    const RectTransform& view = *list->Viewport();
+    const auto row = [&](const char* name) {
+        return RectTransform::Of(screen->Find(std::string("List/viewport/content/") + name).Get());
+    };
+    const auto expectWhole = [&](const RectTransform& control, const char* when) {
+        const Rect inside = view.WorldRect(), box = control.WorldRect();
+        EXPECT_GE(box.y, inside.y + 15) << when << ": its lower edge and ring show";
+        EXPECT_LE(box.Max().y, inside.Max().y - 15) << when << ": its upper edge and ring show";
+    };
+    _overlay->Toggle(true);
+
+    // Kept from an earlier visit: the list scrolled so that the second row stands half above its top.
+    list->SetVerticalNormalizedPosition(0.35F);
+    RunFrames(1);
+    ASSERT_GT(row("Second")->WorldRect().Max().y, view.WorldRect().Max().y) << "the row starts half hidden";
+    Ref<FTUEHighlight> highlight = _overlay->Highlight(row("Second"), false, true);
+    ASSERT_TRUE(highlight);
+    RunFrames(2);
+    expectWhole(*row("Second"), "a row half above the list");
+    EXPECT_NEAR(highlight->ScreenRect()->Center().y, row("Second")->WorldRect().Center().y, 0.5)
+        << "the hole follows it";
+    EXPECT_TRUE(Reaches(*row("Second"))) << HitAt(*row("Second"));
+    _overlay->CloseHighlight(highlight);
+
+    // One below the list's bottom comes up, and the first, at the top, shows with the list at its very top.
+    ASSERT_LT(row("Fourth")->WorldRect().y, view.WorldRect().y) << "the row starts half hidden";
+    highlight = _overlay->Highlight(row("Fourth"), false, true);
+    RunFrames(2);
+    expectWhole(*row("Fourth"), "a row below the list");
+    _overlay->CloseHighlight(highlight);
+    highlight = _overlay->Highlight(row("First"), false, true);
+    RunFrames(2);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1, 0.01) << "no further than the list goes";
+    EXPECT_GE(row("First")->WorldRect().y, view.WorldRect().y);
+    EXPECT_LE(row("First")->WorldRect().Max().y, view.WorldRect().Max().y + 0.5F);
+}
+
 }  // namespace
 }  // namespace paxhaven

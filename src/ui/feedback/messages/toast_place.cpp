@@ -147,6 +147,17 @@ class ToastPlace final : public UiBehaviour {
         return header ? RectTransform::Of(header) : nullptr;
     }
 
+    /// The object of the outermost canvas that draws this one, as a window's own.
+    static const SceneObject* RootCanvasOf(const SceneObject& object) {
+        const SceneObject* root = nullptr;
+        for (const Canvas* canvas = Canvas::Of(object); canvas;
+             canvas = Canvas::Of(canvas->GetSceneObject().Parent())) {
+            root = &canvas->GetSceneObject();
+            if (canvas->IsRoot()) break;
+        }
+        return root;
+    }
+
     /// A toast that comes right after a tap answers the control tapped, and is shown next to it until a tap on another;
     /// one that comes by itself, after a tap on the HUD or on a screen that closed, or once the player has tapped on,
     /// goes to its usual place. Right after is within a few frames, or within a moment for an answer that takes a few
@@ -193,9 +204,14 @@ class ToastPlace final : public UiBehaviour {
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
         Vector2 point{area.Center().x, top - _belowHeader * scale};
         if (const std::optional<Vector2> near = NextToAnswered(header, top, scale, width * fit, column)) {
-            point = *near;
+            // Above a control at the window's foot, the last thing in it, the notice stays by it as it is.
+            const bool below = near->y < RectTransform::Of(_answered.Get())->WorldRect().y;
+            point = below ? ClearOfContent(header, top, scale, width * fit, *near, column) : *near;
         } else {
-            if (!_shownBefore.empty()) point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
+            if (!_shownBefore.empty()) {
+                point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
+                if (_spot == Spot::OverWindow) point = ClearOfContent(header, top, scale, width * fit, point, {});
+            }
             if (_spot == Spot::OverPopup)
                 if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
                     if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
@@ -203,6 +219,113 @@ class ToastPlace final : public UiBehaviour {
                 }
         }
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+    }
+
+    /// Where the toasts hang from to cover none of the window's content, its texts, pictures and controls, as the rows
+    /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
+    /// column that holds the control answered, or for a control in no column within the window's body below its header
+    /// and tabs, not far above or below `wanted` and never over the control; where there is none, the place there that
+    /// covers the least, if it covers much less than `wanted`. A reward's notice under its
+    /// row's Collect button covered the next row's rewards, a signed contract's the signed row's aircraft and its time
+    /// of day, support's address the credits' row. Found again every few frames, or when the window, the toasts or the
+    /// control answered change.
+    Vector2 ClearOfContent(const RectTransform& header, float top, float scale, float width, Vector2 wanted,
+                           const std::optional<Rect>& column) {
+        const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
+        const Rect area = header.WorldRect();
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* window = frame ? frame->Parent() : nullptr;
+        if (!window || height <= 0 || width <= 0) return wanted;
+        const ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size())};
+        // A window laid out again, as after a resize, may move its content a few frames after its header.
+        if (_clearSearch && *_clearSearch == key && Time::FrameCount() - _clearFrame < _clearFrames) return _clearPoint;
+        _clearSearch = key;
+        _clearFrame = Time::FrameCount();
+        _clearPoint = wanted;
+
+        // What a toast should not cover: texts with words and pictures of the body, not the backgrounds of rows, cards
+        // and columns, wider than half the window or taller than two rows; and its controls, as a row's button.
+        std::vector<Rect> content, controls;
+        const auto shown = [&](const SceneObject& object) {
+            return !object.IsChildOf(&header.GetSceneObject()) && Canvas::Shows(&object) && !IsFadedOut(object);
+        };
+        const auto small = [&](const Rect& box) {
+            return box.width > 0 && box.height > 0 && box.width < area.width / 2 &&
+                   box.height <= 2 * _tallestRow * scale;
+        };
+        // A header that the airport's windows share stands apart from the body of each, on the canvas of the
+        // control answered.
+        const SceneObject* body = window;
+        if (const SceneObject* own = _answered ? RootCanvasOf(*_answered) : nullptr; own && !window->IsChildOf(own))
+            if (!own->IsChildOf(window)) body = own;
+        for (const Ref<Graphic>& graphic : body->GetComponentsInChildren<Graphic>()) {
+            const SceneObject& object = graphic->GetSceneObject();
+            const Ref<Text> text = object.GetComponent<Text>();
+            if ((text && text->GetText().empty()) || !shown(object)) continue;
+            const RectTransform& rect = *RectTransform::Of(&object);
+            Rect box = rect.WorldRect();
+            // A line of text covers only as much of its box as its words take, where it is laid out wider.
+            if (text) {
+                const float words = text->PreferredWidth() * rect.LossyScale().x;
+                if (words > 0 && words < box.width) {
+                    box.x += (box.width - words) * text->Alignment().x;
+                    box.width = words;
+                }
+            }
+            if (small(box)) content.push_back(box);
+        }
+        for (const Ref<Selectable>& control : body->GetComponentsInChildren<Selectable>()) {
+            const SceneObject& object = control->GetSceneObject();
+            if (!shown(object)) continue;
+            if (const Rect box = RectTransform::Of(&object)->WorldRect(); small(box)) controls.push_back(box);
+        }
+        const float gap = _rowTouch * scale;
+        const auto covered = [&](Vector2 at, const std::vector<Rect>& boxes) {
+            const Rect toasts{at.x - width / 2 - gap, at.y - height - gap, width + 2 * gap, height + 2 * gap};
+            float sum = 0;
+            for (const Rect& box : boxes) {
+                const float w = std::min(box.Max().x, toasts.Max().x) - std::max(box.x, toasts.x);
+                const float h = std::min(box.Max().y, toasts.Max().y) - std::max(box.y, toasts.y);
+                if (w > 0 && h > 0) sum += w * h;
+            }
+            return sum;
+        };
+        if (covered(wanted, content) <= 0) return wanted;
+
+        const float margin = _headerMargin * scale, step = _clearStep * scale;
+        const float bottom =
+            _answered ? BottomOfWindow(header, *_answered, scale) : RectTransform::Of(frame)->WorldRect().y;
+        const Rect within = column.value_or(area);
+        float left = within.x + margin + width / 2, right = within.Max().x - margin - width / 2;
+        // Toasts fitted to a column fill its width: they go down its middle.
+        if (left > right) left = right = within.Center().x;
+        // Across the window as far as it goes, yet never far above or below the control: a notice far from it reads
+        // as the answer to something else.
+        const float highest = std::min(top - _belowHeader * scale, wanted.y + _clearReach * scale);
+        const float lowest = std::max(bottom + margin + height, wanted.y - _clearReach * scale);
+        // The nearest place that covers nothing; or else the one that covers the least, if that is much less.
+        const float before = covered(wanted, content) + covered(wanted, controls);
+        Vector2 best = wanted;
+        float least = before;
+        std::optional<Vector2> free;
+        const std::vector<Rect> answered{_answered ? RectTransform::Of(_answered.Get())->WorldRect() : Rect{}};
+        for (float y = highest; y >= lowest; y -= step)
+            for (float x = left; x <= right; x += step) {
+                const Vector2 at{x, y};
+                if (covered(at, answered) > 0) continue;
+                const float distance = glm::length(at - wanted);
+                const float over = covered(at, content);
+                if (over <= 0 && (!free || distance < glm::length(*free - wanted))) free = at;
+                if (free) continue;
+                const float all = over + covered(at, controls);
+                if (all < least - 1 || (all <= least + 1 && distance < glm::length(best - wanted))) {
+                    best = at;
+                    least = all;
+                }
+            }
+        // A place that covers nearly as much is not worth the jump away from the control.
+        _clearPoint = free ? *free : least <= before * _clearGain ? best : wanted;
+        return _clearPoint;
     }
 
     /// A popup as small as a question holds its answers right under its header, where the toasts would cover them and
@@ -503,6 +626,22 @@ class ToastPlace final : public UiBehaviour {
     std::vector<std::pair<Ref<LayoutElement>, float>> _ownWidths;
     Ref<ScreenElement> _topScreen;
     Ref<SceneObject> _topPopup;
+    /// What the last search for a place clear of the window's content was made for, and what it found; the distance
+    /// between two places it tries, how far above or below the place first wanted it looks, how much of what that
+    /// place covers another may cover to be taken instead, and every how many frames it looks again.
+    struct ClearSearch {
+        Rect header;
+        Vector2 wanted;
+        float width = 0, height = 0;
+        Ref<SceneObject> answered;
+        int toasts = 0;
+        bool operator==(const ClearSearch&) const = default;
+    };
+    std::optional<ClearSearch> _clearSearch;
+    Vector2 _clearPoint;
+    float _clearStep = 12, _clearReach = 160, _clearGain = 0.5F;
+    std::int64_t _clearFrame = 0;
+    int _clearFrames = 10;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), _overHomepage, _overWindow,
         _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin,
