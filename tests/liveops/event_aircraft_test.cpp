@@ -87,5 +87,30 @@ TEST_F(EventAircraftGame, TheBackKeyOnItsScreenStopsTheGame) {
     EXPECT_FALSE(screen->IsInStack().Value());
 }
 
+// A lagging picture showed the aircraft where it was up to two and a half seconds ago: a tap counts there, within its
+// hit area and a mouse's slack, and nowhere that it was drawn longer ago.
+TEST(EventAircraftDrawnPlaces, ATapReachesWhereTheAircraftWasDrawnWithinThePicturesLag) {
+    using DetectClickOnEventAircraft::DrawnPlace;
+    const std::vector<DrawnPlace> places = {{.Realtime = 10, .Center = {100, 100}, .Radius = 40},
+                                            {.Realtime = 12, .Center = {400, 100}, .Radius = 40}};
+    struct Case {
+        Vector2 point;
+        double now;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {{400, 100}, 12, true},     // where it is drawn now
+        {{100, 100}, 12, true},     // where it was drawn two seconds before
+        {{100, 100}, 12.6, false},  // longer ago than a picture lags
+        {{455, 100}, 12, true},     // beside its hit area, within the slack
+        {{470, 100}, 12, false},    // beyond the slack
+        {{250, 100}, 12, false},    // between two places is not on either
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(DetectClickOnEventAircraft::ReachesDrawnPlace(places, each.point, each.now, 20), each.reaches)
+            << each.point.x << "," << each.point.y << " at " << each.now;
+    EXPECT_FALSE(DetectClickOnEventAircraft::ReachesDrawnPlace({}, {400, 100}, 12, 20));
+}
+
 }  // namespace
 }  // namespace paxhaven

@@ -1,5 +1,6 @@
 #include "liveops/event_aircraft/event_aircraft.h"
 
+#include <algorithm>
 #include <array>
 
 #include "airport/camera/player_camera.h"
@@ -7,13 +8,16 @@
 #include "app/startup/airport.h"
 #include "engine/animation/spline_container.h"
 #include "engine/audio/sound_emitter.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "liveops/event_aircraft/click_rewards.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
@@ -100,6 +104,12 @@ IEventAircraft* Find(const Ray& ray, LayerMask layerMask) {
     return Find(hits, Physics::RaycastNonAlloc(ray, hits, RaycastMaxDistance, layerMask));
 }
 
+bool ReachesDrawnPlace(std::span<const DrawnPlace> places, Vector2 point, double now, float slack) {
+    return std::ranges::any_of(places, [&](const DrawnPlace& place) {
+        return now - place.Realtime <= PictureLagSeconds && glm::distance(point, place.Center) <= place.Radius + slack;
+    });
+}
+
 IEventAircraft* Find(std::span<const RaycastHit> hits, int count) {
     for (int index = 0; index < std::min(count, static_cast<int>(hits.size())); ++index) {
         const Transform* parent = hits[index].GetTransform().Parent();
@@ -152,6 +162,9 @@ void EventAircraftManager::StartMiniGame(const std::string& trackingSourceName) 
                                               _smoothSpeed, 0);
     }
     _currentAircraftHasAlreadyStartedMiniGame = true;
+    _drawnPlaces.clear();
+    // After the late update, where the follow has moved the camera: the places as the frame draws them.
+    _drawnPlaceRecorder = Scheduler::EveryFrames(1, FramePhase::Layout, [this] { RecordDrawnPlace(); });
     _miniGameDurationDisposable =
         DelaySeconds(_currentConfig->MiniGameDurationInSeconds()).Subscribe([this] { PrepareToStopMiniGame(); });
     if (_musicEmitter && _musicEmitter->GetEvent()) _musicEmitter->Play();
@@ -203,6 +216,8 @@ void EventAircraftManager::OnStop() {
     _miniGameDurationDisposable.Dispose();
     _miniGameClosingDisposable.Dispose();
     _miniGameMaxClickDisposable.Dispose();
+    _drawnPlaceRecorder.Dispose();
+    _drawnPlaces.clear();
     if (const auto& rewards = EventAircraftClickRewardHandler::Instance())
         UIManager::Instance()->OpenSantaSleighRewardPopup(rewards->TypeToValues());
     if (_musicEmitter) _musicEmitter->Stop();
@@ -218,7 +233,39 @@ void EventAircraftManager::OnUpdate() {
         if (IEventAircraft* aircraft =
                 DetectClickOnEventAircraft::Find(camera->MainCamera()->ScreenPointToRay(touch.position), _selectable))
             aircraft->OnSelection();
+        else if (ReachedWhereDrawn(touch.position))
+            if (const Ref<EventAircraft> drawn = _currentEventAircraft->GetComponent<EventAircraft>())
+                drawn->OnSelection();
     }
+}
+
+void EventAircraftManager::RecordDrawnPlace() {
+    const double now = Time::RealtimeSinceStartup();
+    std::erase_if(_drawnPlaces, [&](const DetectClickOnEventAircraft::DrawnPlace& place) {
+        return now - place.Realtime > DetectClickOnEventAircraft::PictureLagSeconds;
+    });
+    const auto& camera = PlayerCamera::Instance();
+    if (!_currentEventAircraft || !camera || !camera->MainCamera()) return;
+    const Camera& view = *camera->MainCamera();
+    const Vector3 right = view.GetTransform().Right();
+    for (const Ref<SphereCollider>& hit :
+         _currentEventAircraft->GetSceneObject().GetComponentsInChildren<SphereCollider>()) {
+        const Transform& place = hit->GetTransform();
+        const Vector3 center = place.TransformPoint(hit->Center());
+        const Vector3 seen = view.WorldToScreenPoint(center);
+        // Behind the camera it is not drawn.
+        if (seen.z <= 0) continue;
+        const Vector3 edge = view.WorldToScreenPoint(
+            center +
+            right * hit->Radius() * std::max({place.LossyScale().x, place.LossyScale().y, place.LossyScale().z}));
+        _drawnPlaces.push_back({now, Vector2(seen), glm::distance(Vector2(edge), Vector2(seen))});
+    }
+}
+
+bool EventAircraftManager::ReachedWhereDrawn(Vector2 point) const {
+    if (!_currentEventAircraft) return false;
+    const float slack = DetectClickOnEventAircraft::SlackShareOfHeight * static_cast<float>(Screen::Height());
+    return DetectClickOnEventAircraft::ReachesDrawnPlace(_drawnPlaces, point, Time::RealtimeSinceStartup(), slack);
 }
 
 void EventAircraftManager::Update() {

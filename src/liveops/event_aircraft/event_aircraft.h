@@ -83,6 +83,22 @@ private:
 namespace DetectClickOnEventAircraft {
 
 inline constexpr float RaycastMaxDistance = 2000;
+/// How long a loaded machine's picture may lag behind the flight: a tap reaches the aircraft wherever it was drawn in
+/// that time, since that is where the player saw it.
+inline constexpr double PictureLagSeconds = 2.5;
+/// What a mouse may miss by, as a share of the screen's height.
+inline constexpr float SlackShareOfHeight = 0.03F;
+
+/// Where the aircraft showed in one drawn frame: the middle and the reach of its hit area, in screen pixels.
+struct DrawnPlace {
+    double Realtime = 0;
+    Vector2 Center{0};
+    float Radius = 0;
+};
+
+/// Whether a tap at `point`, at `now`, falls on a place where the aircraft was drawn within the picture's lag, each
+/// place grown by `slack` pixels.
+bool ReachesDrawnPlace(std::span<const DrawnPlace> places, Vector2 point, double now, float slack);
 /// Where a tap's ray cast writes its hits, whoever casts it: room for the nearest 100, so that a tap allocates nothing.
 std::span<RaycastHit> BufferHits();
 
@@ -124,6 +140,9 @@ public:
 private:
     void Update() override;
     void CountTaps();
+    /// Keeps where the aircraft is drawn in this frame, and forgets what is older than the picture's lag.
+    void RecordDrawnPlace();
+    bool ReachedWhereDrawn(Vector2 point) const;
 
     Ref<Transform> _parent;
     float _cameraDistanceToTarget = 400;
@@ -139,6 +158,9 @@ private:
     Ref<EventAircraftTriggerConfig> _currentConfig;
     Ref<FollowEngineSplineBehaviour> _currentEventAircraft;
     Ref<FollowEventAircraft> _followEventAircraft;
+    /// Oldest first, for as long as the game takes taps.
+    std::vector<DetectClickOnEventAircraft::DrawnPlace> _drawnPlaces;
+    Subscription _drawnPlaceRecorder;
 };
 
 /// Shows or hides its target once the event aircraft's game is closing.

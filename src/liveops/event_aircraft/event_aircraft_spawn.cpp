@@ -146,7 +146,9 @@ void CallEventButton::OnApplicationFocus(bool hasFocus) {
 void CallEventButton::Update() {
     // The words are read over the airport: a window or a popup over it holds them back.
     const Ref<UIManager>& ui = UIManager::Instance();
-    if (ui && ui->HomePageElement() && ui->HomePageElement()->IsForeground().Value())
+    // The offer waits, unspent, for as long as the ad could not bring what it says.
+    if (ui && ui->HomePageElement() && ui->HomePageElement()->IsForeground().Value() && _offerSecondsLeft > 0 &&
+        OfferHolds())
         _offerSecondsLeft = std::max(0.0F, _offerSecondsLeft - Time::UnscaledDeltaTime());
     const bool coolingDown = IsInCooldown(GetCooldownTimeSpanEllapsed());
     RefreshButtonState(!coolingDown && !FunnelManager::IsInProgress());
@@ -162,7 +164,7 @@ void CallEventButton::RefreshButtonState(bool isActive) {
     constexpr float kOfferSeconds = 8;
     if (isActive && !_wasActive) _offerSecondsLeft = kOfferSeconds;
     _wasActive = isActive;
-    if (_panelOffer) _panelOffer->SetActive(isActive && _offerSecondsLeft > 0);
+    if (_panelOffer) _panelOffer->SetActive(isActive && _offerSecondsLeft > 0 && OfferHolds());
     GetButton()->SetInteractable(isActive);
     if (isActive && _ad && _timer)
         _timer->SetText(Utils::ToSmartTimeDisplay(_ad->NextRefreshTime() - WallClock::UtcNow()));

@@ -78,6 +78,8 @@ protected:
     virtual int BaseCooldown() const { return 0; }
     virtual std::string BlockingProcessKey() const { return {}; }
     virtual std::optional<DateTime> LastDateTimeAd() const { return std::nullopt; }
+    /// Whether the ad would bring what the offer beside the button says, now.
+    virtual bool OfferHolds() const { return true; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -208,6 +208,10 @@ bool EventPassengerCallEventButton::Check() {
     }
 }
 
+bool EventPassengerCallEventButton::OfferHolds() const {
+    return EventPassengerManager::Instance().CanBeManuallySpawned() == CanBeSpawnedResult::CanBeSpawned;
+}
+
 bool EventPassengerCallEventButton::OnClick() {
     if (!_config || !Check()) return false;
     GameCatchUpState::AddBlockingProcess(BlockingProcessKey());

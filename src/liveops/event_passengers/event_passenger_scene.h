@@ -125,6 +125,8 @@ protected:
     int BaseCooldown() const override;
     std::string BlockingProcessKey() const override { return "event_passenger_ad"; }
     std::optional<DateTime> LastDateTimeAd() const override;
+    /// A guest to find only while a passenger of the event's airline waits to become one.
+    bool OfferHolds() const override;
     void Initialize() override;
 
 private:

@@ -27,8 +27,25 @@ Vector2 PointOrMiddle(Arguments& arguments) {
 
 void TapTarget(Player& player, Arguments& arguments) {
     const bool anyway = arguments.Accept("anyway");
+    const bool mouse = arguments.Accept("mouse");
     const Target target(arguments);
-    Tap(player, anyway ? target.Point() : target.TouchPoint());
+    Vector2 point = anyway ? target.Point() : target.TouchPoint();
+    // Beside it, as a mouse that is off by a little: the target's own point was where it showed.
+    if (arguments.Accept("offset")) {
+        const double right = arguments.Number(), down = arguments.Number();
+        point += Vector2(right, -down);
+    }
+    // Each frame of the tap as long as a loaded machine's.
+    Stroke stroke{.from = point,
+                  .to = point,
+                  .before = TimeSpan::FromMilliseconds(50),
+                  .moving = {},
+                  .after = {},
+                  .mouse = mouse};
+    if (arguments.Accept("frames-of")) stroke.frameSeconds = arguments.Duration().TotalSeconds();
+    // A picture that lags: the tap comes down where the target was drawn that long before.
+    if (arguments.Accept("late")) player.RunFor(arguments.Duration(), stroke.frameSeconds);
+    Drag(player, stroke);
     // The screen as it stands that many frames after the finger lifts, for what must follow a tap at once.
     if (arguments.Accept("frames")) return player.RunFrames(static_cast<int>(arguments.Number()));
     Settle(player);
@@ -169,8 +186,12 @@ void Back(Player& player, Arguments&) {
 }
 
 const Command commands[] = {
-    {"tap", "[anyway] TARGET [frames N]",
-     "Taps it; 'anyway' even if it is covered or disabled; 'frames' plays only that many frames after it", TapTarget},
+    {"tap", "[anyway] [mouse] TARGET [offset X Y] [frames-of DURATION] [late DURATION] [frames N]",
+     "Taps it; 'anyway' even if it is covered or disabled; 'mouse' with the mouse's left button; 'offset' that many "
+     "pixels right of and below it; "
+     "'frames-of' with frames that long; 'late' where it was drawn that long before; 'frames' plays only that many "
+     "frames after it",
+     TapTarget},
     {"hold", "TARGET [DURATION]", "Presses it, by default for a second", Hold},
     {"drag", "[mouse] TARGET (to TARGET [offset X Y] | by X Y)",
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, lift (on the "

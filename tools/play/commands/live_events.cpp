@@ -4,6 +4,7 @@
 #include "app/startup/airport.h"
 #include "engine/core/time.h"
 #include "liveops/cross_event/cross_event.h"
+#include "liveops/event_aircraft/click_rewards.h"
 #include "liveops/event_aircraft/event_aircraft.h"
 #include "liveops/event_aircraft/event_aircraft_config.h"
 #include "liveops/minigames/mini_game_manager.h"
@@ -35,6 +36,13 @@ void ExpectMiniGame(Player&, Arguments& arguments) {
         throw Failure(running ? "no game runs" : "a game runs");
 }
 
+void ExpectJetTaps(Player&, Arguments& arguments) {
+    const int expected = static_cast<int>(arguments.Number());
+    const Ref<EventAircraftClickRewardHandler>& rewards = EventAircraftClickRewardHandler::Instance();
+    const int counted = rewards ? rewards->ClickCount() : 0;
+    if (counted != expected) throw Failure(fmt::format("{} taps reached the jet", counted));
+}
+
 /// As the return to the game during the joint event does: the link is registered, then what the other game sent is
 /// collected, from the service's local stand-in.
 void CollectJointEvent(Player& player, Arguments&) {
@@ -53,6 +61,7 @@ const Command commands[] = {
      CollectJointEvent},
     {"expect-mini-game", "running|stopped", "Whether the event aircraft's game or the observatory runs",
      ExpectMiniGame},
+    {"expect-jet-taps", "N", "How many taps of the event aircraft's current or last game reached it", ExpectJetTaps},
 };
 
 }  // namespace
