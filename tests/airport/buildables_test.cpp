@@ -11,6 +11,7 @@
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
 #include "simulation/core/game_date.h"
+#include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
 
@@ -116,6 +117,19 @@ TEST_F(Buildables, GarbageShowsAsItPilesUp) {
     const auto empty = shown();
     building->CurrentStock().Add(building->CurrentStock().Capacity() * 0.6F);
     EXPECT_EQ(shown() - empty, 2);
+}
+
+TEST_F(Buildables, ARampsPassengersComeDownItsStairsWhereTheyWalkToAndFromTheAircraft) {
+    float x = -300;
+    for (const char* id : {"ramp_short_haul", "ramp_medium_haul", "ramp_long_haul"}) {
+        const Ref<Ramp> ramp = Spawn<Ramp>(id, {x += 100, -5, -24});
+        ASSERT_TRUE(ramp) << id;
+        Ref<Transform> foot;
+        for (const Ref<ModelView>& view : ramp->GetComponentsInChildren<ModelView>())
+            if (!foot) foot = view->FindPart("StairsFoot0");
+        ASSERT_TRUE(foot) << id;
+        EXPECT_LT(glm::distance(foot->Position(), ramp->Twin().OutsideWarpPoint()->Position()), 2.5F) << id;
+    }
 }
 
 TEST_F(Buildables, ARepairCostsByTheWear) {

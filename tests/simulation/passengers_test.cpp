@@ -24,12 +24,14 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/airlines/airline_pax_satisfaction.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/io/content_folders.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "simulation/core/game_engine.h"
@@ -817,6 +819,50 @@ TEST_F(Passengers, TheBubblesOfTwoPassengersSideBySideKeepApartAndComeBackOverTh
     shown = bubbles();
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_TRUE(std::ranges::all_of(shown, standsOnItsPassenger));
+}
+
+TEST_F(Passengers, ATapOnAThoughtCountsAsItWasDrawnThoughItMovedOnOrEndedBeforeTheRelease) {
+    UIManager::Instance()->SwitchGameView();
+    RunFrames(60);
+    LetIn(1);
+    const Ref<Passenger> passenger = PassengersEngine::Instance()->Passengers()[0];
+    const auto think = [&] {
+        passenger->GetTransform().SetPosition({-20, 0, 40});
+        const PAXSatisfactionEvent crowded{.Event = SatisfactionEvent::DensityResult, .Value = 0.5F};
+        UIWorldItemPaxThoughtController::Instance()->ShowThought({passenger, crowded, GamePaxSatisfaction::Config()});
+        RunFrames(2);
+        const auto bubbles = UIElementDisplayer::Instance()->GetComponentsInChildren<UIElementPaxThought>();
+        const auto shown = std::ranges::find_if(bubbles, [](const auto& bubble) { return bubble->IsVisible(); });
+        if (shown == bubbles.end()) return std::pair<Ref<UIElementPaxThought>, Vector2>();
+        return std::pair<Ref<UIElementPaxThought>, Vector2>(
+            *shown, (*shown)->GetComponentInChildren<Button>()->GetRectTransform().WorldRect().Center());
+    };
+    const auto finger = [](FingerChanged::Change change, Vector2 point) {
+        Input::Push(FingerChanged{0, change, point});
+        RunFrames(1);
+    };
+
+    // The passenger walks on in the frame between the press and the release, and its bubble with it.
+    auto [bubble, point] = think();
+    ASSERT_TRUE(bubble);
+    finger(FingerChanged::Change::Down, point);
+    passenger->GetTransform().SetPosition({-8, 0, 40});
+    RunFrames(1);
+    finger(FingerChanged::Change::Up, point);
+    EXPECT_EQ(SceneObjectFocuser::ObjectSelected().Value(), passenger->Selectable());
+    SceneObjectFocuser::ClearSelection();
+    RunFrames(1);
+
+    // Its time is up while it is pressed: it goes at once, and the press is still a tap on it.
+    std::tie(bubble, point) = think();
+    ASSERT_TRUE(bubble);
+    finger(FingerChanged::Change::Down, point);
+    UIWorldItemPaxThoughtController::Instance()->HideThought(passenger);
+    RunFrames(1);
+    EXPECT_FALSE(bubble->IsVisible());
+    finger(FingerChanged::Change::Up, point);
+    EXPECT_EQ(SceneObjectFocuser::ObjectSelected().Value(), passenger->Selectable());
+    EXPECT_FALSE(bubble->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(Passengers, APassengersThoughtBesideAShopKeepsApartFromTheShopsBubble) {

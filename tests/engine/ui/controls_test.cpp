@@ -110,6 +110,41 @@ TEST_F(Controls, AClickIsAPressAndAReleaseOnTheSameLiveButton) {
     EXPECT_EQ(TakeNotes(), "");
 }
 
+TEST_F(Controls, ATapThatKeptStillIsAClickOnWhatItPressedThoughThatMovedAwaySince) {
+    Show(
+        "  - { use: ui/kit/button, name: Go, anchor: center, width: 200 }\n"
+        "  - { use: ui/kit/button, name: Other, anchor: center, width: 200, offset: [0, 400] }");
+    Note(Get<Button>("Go")->OnClick(), "go");
+    Note(Get<Button>("Other")->OnClick(), "other");
+    const Vector2 point = Middle("Go");
+    const auto moveTo = [this](std::string_view name, Vector2 position) {
+        Get<RectTransform>(name)->SetAnchoredPosition(position);
+        RunFrames();
+    };
+
+    // Between the frame of the press and that of the release the button went, leaving the world under the finger.
+    Finger(Change::Down, point);
+    moveTo("Go", {600, 0});
+    Finger(Change::Up, point);
+    EXPECT_EQ(TakeNotes(), "go");
+
+    // Another control came under the finger: neither is clicked.
+    moveTo("Go", {0, 0});
+    Finger(Change::Down, point);
+    moveTo("Go", {600, 0});
+    moveTo("Other", {0, 0});
+    Finger(Change::Up, point);
+    EXPECT_EQ(TakeNotes(), "");
+
+    // A finger that travelled from the press made no tap, whatever is under it.
+    moveTo("Other", {0, 400});
+    moveTo("Go", {0, 0});
+    Pull(point, {300, 0});
+    moveTo("Go", {600, 0});
+    Finger(Change::Up, point + Vector2(300, 0));
+    EXPECT_EQ(TakeNotes(), "");
+}
+
 TEST_F(Controls, AButtonThatDestroysItsScreenStillKeepsTheTouchFromTheWorld) {
     Show("  - { use: ui/kit/button, name: Go, anchor: center, width: 200 }");
     Get<Button>("Go")->OnClick().Subscribe([this] { DestroyImmediate(_screen); }).Detach();

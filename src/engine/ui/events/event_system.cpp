@@ -77,7 +77,12 @@ public:
     }
 
     void Release() {
-        const bool onTarget = EventSystem::FindHandler<IPointerClickHandler>(event.currentHit) == _clickTarget;
+        // A tap that kept still is a click on what it pressed, as the player saw it then, also when that moved away
+        // from under it since, as a bubble over a walking passenger may in one slow frame; unless the interface now
+        // has something else there.
+        const bool still = glm::distance(event.position, event.pressPosition) < EventSystem::DragThreshold();
+        const bool onTarget = EventSystem::FindHandler<IPointerClickHandler>(event.currentHit) == _clickTarget ||
+                              (still && !event.dragging && !event.currentHit);
         EndPress();
         if (event.eligibleForClick && onTarget) {
             *lastClick = {_clickTarget, Time::FrameCount()};
@@ -214,6 +219,17 @@ void EventSystem::SetSelected(const Ref<SceneObject>& object) {
     if (object == events->selected) return;
     Send(std::exchange(events->selected, object), &ISelectHandler::OnDeselect);
     if (object == events->selected) Send(object, &ISelectHandler::OnSelect);
+}
+
+bool EventSystem::IsPressed(SceneNode object) {
+    if (!object.Get()) return false;
+    return std::ranges::any_of(events->pointers, [&](const auto& entry) {
+        const PointerEvent& event = entry.second.event;
+        if (!event.isDown) return false;
+        for (const SceneObject* pressed = event.pointerPress.Get(); pressed; pressed = pressed->Parent())
+            if (pressed == object.Get()) return true;
+        return false;
+    });
 }
 
 Ref<SceneObject> EventSystem::LastClicked() {

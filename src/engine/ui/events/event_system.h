@@ -23,6 +23,8 @@ public:
     /// The control that was pressed last. A press anywhere else clears it.
     static Ref<SceneObject> Selected();
     static void SetSelected(const Ref<SceneObject>& object);
+    /// Whether a pointer that is down pressed that object or something inside it.
+    static bool IsPressed(SceneNode object);
     /// The object that got the last click, and the frame it came in; -1 before any.
     static Ref<SceneObject> LastClicked();
     static std::int64_t LastClickFrame();

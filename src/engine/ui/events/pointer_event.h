@@ -50,7 +50,8 @@ struct IPointerUpHandler {
     virtual void OnPointerUp(PointerEvent& event) = 0;
 };
 
-/// A press and a release over the same handler. It comes after the pointer-up.
+/// A press and a release over the same handler, or a press and a release that kept still over no interface, its
+/// handler having moved away meanwhile. It comes after the pointer-up.
 struct IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEvent& event) = 0;

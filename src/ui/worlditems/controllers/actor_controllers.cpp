@@ -4,6 +4,7 @@
 #include "airport/passengers/passenger.h"
 #include "airport/vehicles/vehicle.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/events/event_system.h"
 #include "progression/pins/pin_model.h"
 #include "simulation/aircraft/commercial_engine_aircraft.h"
 #include "simulation/core/light_simulation.h"
@@ -51,6 +52,14 @@ void UIWorldItemPaxThoughtController::ShowThought(const PassengerThoughtViewInfo
     Toggle<UIElementPaxThought>(info.Passenger, static_cast<bool>(info.IconAction), info);
 }
 
+void UIWorldItemPaxThoughtController::HideThought(const Ref<Passenger>& passenger) {
+    const Ref<UIElement> bubble = Find<UIElement>(passenger);
+    if (!bubble || !EventSystem::IsPressed(bubble->GetSceneObject())) return Remove(passenger);
+    _items.erase(passenger);
+    bubble->SetVisible(false);
+    _pressedAtTheirEnd.push_back(bubble);
+}
+
 std::vector<FloatingElement*> UIWorldItemPaxThoughtController::Bubbles() const {
     return ElementsOf<FloatingElement>();
 }
@@ -60,6 +69,11 @@ void UIWorldItemPaxThoughtController::KeepBubblesApart() const {
 }
 
 void UIWorldItemPaxThoughtController::LateUpdate() {
+    std::erase_if(_pressedAtTheirEnd, [](const Ref<UIElement>& bubble) {
+        if (bubble && EventSystem::IsPressed(bubble->GetSceneObject())) return false;
+        WorldItemLoans::GiveBack(bubble);
+        return true;
+    });
     // Where the buildings' bubbles are kept, these are kept apart with them.
     if (!UIWorldItemConstructionTimerController::Instance()) KeepBubblesApart();
     // The bubble of a nearer passenger, lower on the screen, covers that of one further away.

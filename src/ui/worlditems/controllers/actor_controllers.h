@@ -53,12 +53,16 @@ class UIWorldItemPaxThoughtController final
 public:
     /// It replaces the passenger's last one.
     void ShowThought(const PassengerThoughtViewInfo& info);
-    void HideThought(const Ref<Passenger>& passenger) { Remove(passenger); }
+    /// One that a finger or the mouse pressed while it showed goes unseen at once, and stays for that press, which
+    /// is still a tap on it, until it is lifted.
+    void HideThought(const Ref<Passenger>& passenger);
     /// Those of the passengers, to keep apart from each other and from the buildings' bubbles.
     std::vector<FloatingElement*> Bubbles() const;
 
 private:
     void LateUpdate() override;
+    /// Hidden, and waiting for their press to end.
+    std::vector<Ref<UIElement>> _pressedAtTheirEnd;
     /// Two passengers side by side, at a desk, would have their bubbles over each other.
     void KeepBubblesApart() const;
 };

@@ -41,7 +41,9 @@ bool UIElementPaxThought::RefreshContent() {
 }
 
 void UIElementPaxThought::OnButtonClicked() {
-    if (_associatedPassenger && UIManager::Instance()->CurrentHomepageMode().Value() == HomepageMode::Default)
+    // Its passenger may have gone between the press, while it showed, and the release.
+    if (_associatedPassenger && _associatedPassenger->GetSceneObject().ActiveInHierarchy() &&
+        UIManager::Instance()->CurrentHomepageMode().Value() == HomepageMode::Default)
         SceneObjectFocuser::SetObjectSelected(_associatedPassenger->Selectable());
 }
 
