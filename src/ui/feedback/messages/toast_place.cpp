@@ -383,8 +383,9 @@ class ToastPlace final : public UiBehaviour {
     }
 
     /// The column of the window's body that holds the control the toasts answer, as one of the settings' cards beside
-    /// the others: the nearest of the control's containers, narrower than the window, that stands beside another and,
-    /// like it, is taller than a row. None for a control in no such column, or for toasts that answer no control.
+    /// the others: the nearest of the control's containers, narrower than the window but wide enough for a notice's
+    /// lines, that stands beside another and, like it, is taller than a row (a strip of buttons at a window's side is
+    /// no column). None for a control in no such column, or for toasts that answer no control.
     std::optional<Rect> ColumnOfAnswered(const RectTransform& header, float scale) const {
         if (!_answered || !Canvas::Shows(_answered.Get()) || IsFadedOut(*_answered)) return std::nullopt;
         const Rect area = header.WorldRect();
@@ -397,7 +398,7 @@ class ToastPlace final : public UiBehaviour {
         };
         for (const SceneObject* at = _answered.Get(); at && at->Parent(); at = at->Parent()) {
             Rect box;
-            if (!isTall(*at, box)) continue;
+            if (!isTall(*at, box) || box.width < _narrowestColumn * scale) continue;
             if (box.width >= area.width - 2 * _rowTouch * scale) return std::nullopt;
             for (const SceneObject* sibling : at->Parent()->Children()) {
                 Rect other;
@@ -607,6 +608,8 @@ class ToastPlace final : public UiBehaviour {
     float _firstRowReach = 96, _tallestRow = 120;
     /// How close below a row a thing may start to belong to it.
     float _rowTouch = 4;
+    /// The narrowest column that a notice is fitted into, its lines wrapped.
+    float _narrowestColumn = 320;
     /// For how many frames after a click a toast that shows answers it, or for how many seconds, whichever is longer.
     int _answerFrames = 4;
     float _answerSeconds = 0.5F;
@@ -646,6 +649,6 @@ class ToastPlace final : public UiBehaviour {
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), _overHomepage, _overWindow,
         _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin,
         _smallestScale, OPTIONAL(_tabsRowReach), OPTIONAL(_firstRowReach), OPTIONAL(_tallestRow), OPTIONAL(_rowTouch),
-        OPTIONAL(_answerFrames), OPTIONAL(_answerSeconds));
+        OPTIONAL(_narrowestColumn), OPTIONAL(_answerFrames), OPTIONAL(_answerSeconds));
 
 }  // namespace paxhaven
