@@ -235,6 +235,11 @@ void FTUEHighlight::RevealInItsList() const {
     if (shift == Vector2(0, 0)) return;
     list->StopMovement();
     list->Content()->SetAnchoredPosition(list->Content()->AnchoredPosition() + shift / unit);
+    // No further than the list goes: a row at its very end keeps what room the end leaves.
+    if (const float at = list->VerticalNormalizedPosition(); shift.y != 0 && (at < 0 || at > 1))
+        list->SetVerticalNormalizedPosition(std::clamp(at, 0.0F, 1.0F));
+    if (const float at = list->HorizontalNormalizedPosition(); shift.x != 0 && (at < 0 || at > 1))
+        list->SetHorizontalNormalizedPosition(std::clamp(at, 0.0F, 1.0F));
 }
 
 void FTUEHighlight::FollowTarget() {
