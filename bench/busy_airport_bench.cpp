@@ -7,6 +7,9 @@
 #include <map>
 
 #include <malloc.h>
+#if defined(PAXHAVEN_ALLOCATOR_mimalloc)
+#include <mimalloc.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -229,6 +232,24 @@ struct Allocator {
     int arenas = 0;
 
     static Allocator Read() {
+#if defined(PAXHAVEN_ALLOCATOR_mimalloc)
+        // What its pages hold in the main thread's heap, the game's (the workers' own are left out), and what it has
+        // committed of the system's over the whole process; a heap of its own for each thread, where the C library
+        // shares its arenas among them.
+        std::size_t inUse = 0;
+        mi_heap_visit_blocks(
+            mi_heap_get_default(), false,
+            [](const mi_heap_t*, const mi_heap_area_t* area, void*, std::size_t, void* sum) {
+                *static_cast<std::size_t*>(sum) += area->used * area->block_size;
+                return true;
+            },
+            &inUse);
+        std::size_t committed = 0;
+        mi_process_info(nullptr, nullptr, nullptr, nullptr, nullptr, &committed, nullptr, nullptr);
+        return {.inUseMB = Megabytes(static_cast<std::int64_t>(inUse)),
+                .heldMB = Megabytes(static_cast<std::int64_t>(committed)),
+                .arenas = 1};
+#endif
         const struct mallinfo2 heap = mallinfo2();
         Allocator allocator{.inUseMB = Megabytes(static_cast<std::int64_t>(heap.uordblks + heap.hblkhd)),
                             .heldMB = Megabytes(static_cast<std::int64_t>(heap.arena + heap.hblkhd))};
@@ -363,9 +384,11 @@ void BusyAirportReloads(benchmark::State& state) {
             settle();
             if (std::getenv("PAXHAVEN_BENCH_DAYS")) {
                 const Allocator allocator = Allocator::Read();
-                fmt::print("load {}: {:.1f} MB, {:.1f} MB in use, {:.1f} MB held by the allocator in {} arenas\n", load,
-                           Megabytes(SystemMemory::Read().usedByGame), allocator.inUseMB, allocator.heldMB,
-                           allocator.arenas);
+                fmt::print(
+                    "load {}: {:.1f} MB, {:.1f} MB heap, {:.1f} MB in use, {:.1f} MB held by the allocator in {} "
+                    "arenas\n",
+                    load, Megabytes(SystemMemory::Read().usedByGame), AnonymousMegabytes(), allocator.inUseMB,
+                    allocator.heldMB, allocator.arenas);
             }
         }
         const std::int64_t last = SystemMemory::Read().usedByGame;
@@ -381,6 +404,7 @@ void BusyAirportReloads(benchmark::State& state) {
         SystemMemory::ReturnFreeHeap();
         state.counters["trim_ms"] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ThreadPool::WaitUntilIdle();
         state.counters["after_20_trimmed_MB"] = Megabytes(SystemMemory::Read().usedByGame);
         Engine::Quit();
     }

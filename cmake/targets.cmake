@@ -53,6 +53,13 @@ function(paxhaven_program target)
     paxhaven_add_sources(${target} ${ARG_LAYER} ${ARG_FOLDER})
     target_include_directories(${target} PRIVATE tools)
     target_link_libraries(${target} PRIVATE ${ARG_LINK})
+    # The allocator's library comes first among those that the program names, so that its `malloc` and `free` are the
+    # ones that every library finds; the builds under the sanitizers keep theirs.
+    if(PAXHAVEN_ALLOCATOR AND ARG_LIGHT_START)
+        find_library(allocator_library ${PAXHAVEN_ALLOCATOR} REQUIRED)
+        target_link_options(${target} PRIVATE -Wl,--push-state,--no-as-needed ${allocator_library} -Wl,--pop-state)
+        target_compile_definitions(${target} PRIVATE PAXHAVEN_ALLOCATOR_${PAXHAVEN_ALLOCATOR})
+    endif()
     # The relative relocations of the vtables and tables of a program, some 113,000, are packed into a bitmap of 17
     # KB instead of 2.7 MB of entries, which every start reads whole. The C library runs such a program only if it
     # says that it needs them packed, and only the GNU linker says so; it links five or six times slower than mold, so

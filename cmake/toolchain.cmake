@@ -12,6 +12,8 @@ set(PAXHAVEN_ENGINE_FLAGS "" CACHE STRING "Optimisation and debug flags of the e
 set(PAXHAVEN_GAME_FLAGS "" CACHE STRING "Optimisation and debug flags of everything else")
 set(PAXHAVEN_SANITIZERS "" CACHE STRING "Comma-separated sanitizers")
 option(PAXHAVEN_PACK_RELOCATIONS "Links the game and the programs that measure its start for a lighter start" OFF)
+set(PAXHAVEN_ALLOCATOR "" CACHE STRING
+    "The system library whose allocator the game and the programs that measure its start use; none: the C library's")
 option(PAXHAVEN_FUZZ_COVERAGE "Lets the fuzzers see which branches of the game an input reaches" OFF)
 
 # Scores and prices must come out the same on every machine: no fused multiply-add.

@@ -11,6 +11,16 @@
 #endif
 
 #include "engine/io/file.h"
+#include "engine/tasks/threads.h"
+
+// The allocator that the game is linked with in the builds made for playing, when it is there (the tests and the
+// builds under the sanitizers keep the C library's, and its functions are null).
+#if __has_include(<mimalloc.h>)
+#include <mimalloc.h>
+#pragma weak mi_collect
+#pragma weak mi_option_set
+#define PAXHAVEN_HAS_MIMALLOC 1
+#endif
 
 namespace paxhaven {
 namespace {
@@ -74,6 +84,21 @@ void SystemMemory::FillAtOnce(void* block, std::size_t size) {
 }
 
 void SystemMemory::ReturnFreeHeap() {
+#if defined(PAXHAVEN_HAS_MIMALLOC)
+    if (mi_collect != nullptr) {
+        // That allocator keeps the pages that it frees for some milliseconds before it gives them back, and does it
+        // only as it allocates again, so what an airport left stayed held, more or less from run to run. From now on
+        // it gives them back as it frees them; the start, before this, keeps them and faults less.
+        mi_option_set(mi_option_decommit_delay, 0);
+        mi_option_set(mi_option_segment_decommit_delay, 0);
+        // Each thread has a heap of its own, and a block that another thread frees goes back to its page only when
+        // the thread that made it allocates or collects: an idle worker would keep the room of what it made and the
+        // main thread let go, such as decoded pictures and files read.
+        mi_collect(true);
+        ThreadPool::RunOnEachWorker([] { mi_collect(true); });
+        return;
+    }
+#endif
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -15,7 +15,9 @@ struct SystemMemory {
 
     static SystemMemory Read();
     /// Hands the free space that the heap keeps for later back to the system. It takes some milliseconds: call it
-    /// when much has just been let go, not every frame. Where the C library cannot, it does nothing.
+    /// when much has just been let go, not every frame. Where the allocator keeps a heap for each thread, the
+    /// workers hand theirs back as they get to it, and from then on the allocator gives back what it frees at once.
+    /// Where the C library cannot, it does nothing.
     static void ReturnFreeHeap();
     /// Has each large block of the heap taken from the system by itself, and given back as soon as it is freed: in the
     /// heap, the room of the meshes, levels and lists that the game builds and lets go would stay held between the

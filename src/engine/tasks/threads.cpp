@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -39,28 +40,55 @@ public:
     void Add(Job job) {
         const std::scoped_lock lock(_mutex);
         _jobs.push_back(std::move(job));
-        if (++_unfinished > _threads.size() && _threads.size() < kMostWorkers) {
-            _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        if (++_unfinished > _workers.size() && _workers.size() < kMostWorkers) {
+            Worker& worker = *_workers.emplace_back(std::make_unique<Worker>());
+            worker.thread = std::jthread([this, &worker](const std::stop_token& stop) { Work(worker, stop); });
+        }
+        _changed.notify_all();
+    }
+
+    void AddToEach(const std::function<void()>& action) {
+        const std::scoped_lock lock(_mutex);
+        for (const auto& worker : _workers) {
+            worker->own.push_back(action);
+            ++_unfinishedOwn;
         }
         _changed.notify_all();
     }
 
     void WaitUntilIdle() {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _unfinished == 0; });
+        _changed.wait(lock, [this] { return _unfinished == 0 && _unfinishedOwn == 0; });
     }
 
 private:
-    void Work(const std::stop_token& stop) {
+    struct Worker {
+        /// What this worker runs on its own thread before it takes another job.
+        std::deque<std::function<void()>> own;
+        std::jthread thread;
+    };
+
+    void Work(Worker& worker, const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        while (_changed.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-            Job job = std::move(_jobs.front());
-            _jobs.pop_front();
-            lock.unlock();
-            MainThread::Post(job());
-            job = nullptr;
-            lock.lock();
-            --_unfinished;
+        while (_changed.wait(lock, stop, [&] { return !worker.own.empty() || !_jobs.empty(); }) &&
+               !stop.stop_requested()) {
+            if (!worker.own.empty()) {
+                std::function<void()> action = std::move(worker.own.front());
+                worker.own.pop_front();
+                lock.unlock();
+                RunGuarded(action);
+                action = nullptr;
+                lock.lock();
+                --_unfinishedOwn;
+            } else {
+                Job job = std::move(_jobs.front());
+                _jobs.pop_front();
+                lock.unlock();
+                MainThread::Post(job());
+                job = nullptr;
+                lock.lock();
+                --_unfinished;
+            }
             _changed.notify_all();
         }
     }
@@ -68,8 +96,10 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Job> _jobs;
+    /// Queued or running: a worker is started for each job that would wait.
     std::size_t _unfinished = 0;
-    std::vector<std::jthread> _threads;
+    std::size_t _unfinishedOwn = 0;
+    std::vector<std::unique_ptr<Worker>> _workers;
 };
 
 Workers& TheWorkers() {
@@ -96,6 +126,10 @@ void MainThread::RunPosted() {
 void MainThread::DropPosted() {
     while (TheMailbox().Take()) {
     }
+}
+
+void ThreadPool::RunOnEachWorker(const std::function<void()>& action) {
+    TheWorkers().AddToEach(action);
 }
 
 void ThreadPool::WaitUntilIdle() {

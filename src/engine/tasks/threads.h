@@ -39,7 +39,12 @@ public:
         }));
     }
 
-    /// Blocks until no work is left. Called between frames, it makes a game repeatable.
+    /// Has each worker that has started run `action` once on its own thread: at once if it is idle, else when its job
+    /// is done. For what a thread keeps of its own, such as the allocator's heap in some allocators.
+    static void RunOnEachWorker(const std::function<void()>& action);
+
+    /// Blocks until no work is left, the workers' own actions included. Called between frames, it makes a game
+    /// repeatable.
     static void WaitUntilIdle();
 
 private:

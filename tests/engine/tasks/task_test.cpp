@@ -1,5 +1,10 @@
 #include "engine/tasks/task.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "engine/reactive/subject.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/behaviour.h"
@@ -100,6 +105,45 @@ TEST_F(Tasks, WorkRunsOnAWorkerAndLandsOnTheMainThread) {
     EXPECT_FALSE(onMain);
     RunFrames();
     EXPECT_EQ(onMain, std::pair(false, true));
+}
+
+TEST_F(Tasks, AnActionForEachWorkerRunsOnceOnEachOnItsOwnThreadBusyOrIdle) {
+    // Three jobs that hold their workers until released, so that the action reaches busy ones as well as the idle.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int holding = 0;
+    bool released = false;
+    std::set<std::thread::id> busy;
+    std::vector<std::thread::id> ran;
+    for (int job = 0; job < 3; ++job) {
+        ThreadPool::Run([&] {
+            std::unique_lock lock(mutex);
+            busy.insert(std::this_thread::get_id());
+            ++holding;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
+        }).Subscribe([](Unit) {
+          }).Detach();
+    }
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return holding == 3; });
+    }
+    ThreadPool::RunOnEachWorker([&] {
+        const std::scoped_lock lock(mutex);
+        ran.push_back(std::this_thread::get_id());
+    });
+    {
+        const std::scoped_lock lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    ThreadPool::WaitUntilIdle();
+    const std::set<std::thread::id> each(ran.begin(), ran.end());
+    EXPECT_EQ(each.size(), ran.size()) << "a worker ran it twice";
+    EXPECT_FALSE(each.contains(std::this_thread::get_id()));
+    for (const std::thread::id worker : busy) EXPECT_TRUE(each.contains(worker));
+    RunFrames();
 }
 
 TEST_F(Tasks, WorkPostedInAFrameWaitsForTheStartOfTheNext) {

@@ -33,9 +33,10 @@ prologue() {
     echo "expect-tutorial-resumed \"$ledger\""
 }
 
-# What a start plays after its checks, for much longer than a kill lets it: the tutorial, step by step.
+# What a start plays after its checks, for much longer than a kill lets it: the tutorial, step by step. Where it waits
+# on a timer the game's time runs as fast as the frames go: in release half an hour of it takes some 9 s.
 body() {
-    echo "follow-tutorial 30m"
+    echo "follow-tutorial 3h"
 }
 
 log=$folder/first.log
