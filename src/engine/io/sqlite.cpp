@@ -4,13 +4,28 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
+
+#include "engine/core/strings.h"
 
 namespace paxhaven {
 
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 800;
+/// The texts that come back, the transactions' own, the pragmas and the reads that play makes again and again, come
+/// back within some sixty others: twice as many statements kept find none more.
+constexpr std::size_t kKeptStatements = 64;
+
+/// After these SQLite prepares every statement of the connection again, or cannot: none is kept.
+bool LeavesNothingToKeep(std::string_view statement) {
+    for (const std::string_view verb : {"VACUUM", "ATTACH", "DETACH"}) {
+        if (StartsWithIgnoreCase(statement, verb)) return true;
+    }
+    return false;
+}
 
 /// Syncing any descriptor of a file writes out all of its pages that the system holds.
 bool Sync(const char* file) {
@@ -39,45 +54,124 @@ bool SQLiteError::IsReadOnly() const {
     return _code == SQLITE_READONLY || _systemError == EACCES || _systemError == EPERM || _systemError == EROFS;
 }
 
-void SQLiteDataReader::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+/// The statements of one connection that no reader holds, each kept under its text: its first statement as SQLite
+/// keeps it, so that only a text of one statement finds it again. Each is reset, its bindings cleared, so that it
+/// holds no lock and no value. When they are too many, the one given back longest ago goes.
+class SQLiteStatements {
+public:
+    // Given back as a reader is destroyed, a statement must find room without an allocation that could throw.
+    SQLiteStatements() { _kept.reserve(kKeptStatements); }
+    SQLiteStatements(const SQLiteStatements&) = delete;
+    SQLiteStatements& operator=(const SQLiteStatements&) = delete;
+    ~SQLiteStatements() { LetGoOfAll(); }
+
+    /// Nothing when none is kept for the text.
+    sqlite3_stmt* Take(std::string_view text) {
+        for (Kept& kept : _kept) {
+            if (kept.text != text) continue;
+            sqlite3_stmt* statement = kept.statement;
+            std::swap(kept, _kept.back());
+            _kept.pop_back();
+            return statement;
+        }
+        return nullptr;
+    }
+
+    void GiveBack(sqlite3_stmt* statement) {
+        // SQLite gives a statement that it prepared again a copy of its text: the text is taken as it is now.
+        const std::string_view text = sqlite3_sql(statement);
+        // A statement whose last step failed may name what is no longer there, and SQLite would prepare it again at
+        // each step: it goes, as does everything kept once a text has changed the whole schema.
+        const bool failed = sqlite3_reset(statement) != SQLITE_OK;
+        if (failed || LeavesNothingToKeep(text)) {
+            sqlite3_finalize(statement);
+            if (!failed) LetGoOfAll();
+            return;
+        }
+        sqlite3_clear_bindings(statement);
+        const Kept given{text, statement, ++_givenBack};
+        if (_kept.size() < kKeptStatements) {
+            _kept.push_back(given);
+            return;
+        }
+        Kept& oldest = *std::ranges::min_element(_kept, {}, &Kept::givenBack);
+        sqlite3_finalize(oldest.statement);
+        oldest = given;
+    }
+
+    void LetGoOfAll() {
+        for (const Kept& kept : _kept) sqlite3_finalize(kept.statement);
+        _kept.clear();
+    }
+
+private:
+    struct Kept {
+        /// The statement's own.
+        std::string_view text;
+        sqlite3_stmt* statement;
+        std::uint64_t givenBack;
+    };
+    std::vector<Kept> _kept;
+    std::uint64_t _givenBack = 0;
+};
+
+SQLiteDataReader::SQLiteDataReader(SQLiteDataReader&& other) noexcept
+    : _statement(std::exchange(other._statement, nullptr)), _statements(std::move(other._statements)) {}
+
+SQLiteDataReader& SQLiteDataReader::operator=(SQLiteDataReader&& other) noexcept {
+    if (this == &other) return *this;
+    Close();
+    _statement = std::exchange(other._statement, nullptr);
+    _statements = std::move(other._statements);
+    return *this;
+}
+
+void SQLiteDataReader::Close() {
+    sqlite3_stmt* statement = std::exchange(_statement, nullptr);
+    if (!statement) return;
+    // The connection lets go of its statements before it closes.
+    if (const std::shared_ptr<SQLiteStatements> statements = _statements.lock()) {
+        statements->GiveBack(statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
 }
 
 bool SQLiteDataReader::Read() {
     // A text that holds only a comment prepares to no statement.
     if (!_statement) return false;
-    const int result = sqlite3_step(_statement.get());
+    const int result = sqlite3_step(_statement);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    sqlite3* handle = sqlite3_db_handle(_statement.get());
+    sqlite3* handle = sqlite3_db_handle(_statement);
     throw SQLiteError(result, sqlite3_errmsg(handle), sqlite3_system_errno(handle));
 }
 
 int SQLiteDataReader::FieldCount() const {
-    return sqlite3_column_count(_statement.get());
+    return sqlite3_column_count(_statement);
 }
 
 std::string_view SQLiteDataReader::GetName(int column) const {
-    const char* name = sqlite3_column_name(_statement.get(), column);
+    const char* name = sqlite3_column_name(_statement, column);
     return name ? name : "";
 }
 
 SQLiteDataReader::FieldType SQLiteDataReader::GetFieldType(int column) const {
-    return static_cast<FieldType>(sqlite3_column_type(_statement.get(), column));
+    return static_cast<FieldType>(sqlite3_column_type(_statement, column));
 }
 
 std::int64_t SQLiteDataReader::GetInteger(int column) const {
-    return sqlite3_column_int64(_statement.get(), column);
+    return sqlite3_column_int64(_statement, column);
 }
 
 double SQLiteDataReader::GetReal(int column) const {
-    return sqlite3_column_double(_statement.get(), column);
+    return sqlite3_column_double(_statement, column);
 }
 
 std::string_view SQLiteDataReader::GetText(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.get(), column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
     if (!text) return {};
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(_statement.get(), column))};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))};
 }
 
 void SQLiteConnection::Closer::operator()(sqlite3* handle) const {
@@ -93,16 +187,34 @@ SQLiteConnection::SQLiteConnection(const std::filesystem::path& path) {
                           handle ? sqlite3_system_errno(handle) : 0);
     }
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+    _statements = std::make_shared<SQLiteStatements>();
+}
+
+SQLiteConnection& SQLiteConnection::operator=(SQLiteConnection&& other) noexcept {
+    if (this == &other) return *this;
+    Close();
+    _handle = std::move(other._handle);
+    _statements = std::move(other._statements);
+    _prepared = other._prepared;
+    return *this;
+}
+
+void SQLiteConnection::Close() {
+    // A statement left unfinalized would keep the file open after the close.
+    _statements.reset();
+    _handle.reset();
 }
 
 SQLiteDataReader SQLiteConnection::ExecuteReader(std::string_view statement) {
     if (!_handle) throw SQLiteError(SQLITE_MISUSE, "The database is closed");
+    if (sqlite3_stmt* kept = _statements->Take(statement)) return {kept, _statements};
     sqlite3_stmt* prepared = nullptr;
     const int result =
         sqlite3_prepare_v2(_handle.get(), statement.data(), static_cast<int>(statement.size()), &prepared, nullptr);
     if (result != SQLITE_OK)
         throw SQLiteError(result, sqlite3_errmsg(_handle.get()), sqlite3_system_errno(_handle.get()));
-    return SQLiteDataReader(prepared);
+    ++_prepared;
+    return {prepared, _statements};
 }
 
 void SQLiteConnection::Execute(std::string_view statement) {

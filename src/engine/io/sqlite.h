@@ -36,15 +36,22 @@ private:
     int _systemError;
 };
 
-/// A forward-only cursor over one prepared statement. It may outlive its connection.
+class SQLiteStatements;
+
+/// A forward-only cursor over one prepared statement. It may outlive its connection. Closing it, or letting it go,
+/// gives the statement back to its connection for the next use of the same text.
 class SQLiteDataReader {
 public:
     /// In SQLite's own numbering.
     enum class FieldType { Integer = 1, Real, Text, Blob, Null };
 
+    SQLiteDataReader(SQLiteDataReader&& other) noexcept;
+    SQLiteDataReader& operator=(SQLiteDataReader&& other) noexcept;
+    ~SQLiteDataReader() { Close(); }
+
     /// Steps to the next row; false once the statement has ended.
     bool Read();
-    void Close() { _statement.reset(); }
+    void Close();
     bool IsClosed() const { return !_statement; }
 
     int FieldCount() const;
@@ -57,12 +64,11 @@ public:
 
 private:
     friend class SQLiteConnection;
-    struct Finalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    explicit SQLiteDataReader(sqlite3_stmt* statement) : _statement(statement) {}
+    SQLiteDataReader(sqlite3_stmt* statement, std::weak_ptr<SQLiteStatements> statements)
+        : _statement(statement), _statements(std::move(statements)) {}
 
-    std::unique_ptr<sqlite3_stmt, Finalizer> _statement;
+    sqlite3_stmt* _statement;
+    std::weak_ptr<SQLiteStatements> _statements;
 };
 
 /// One open SQLite file. Every failure is thrown as an SQLiteError, also the use of a closed connection.
@@ -71,11 +77,16 @@ public:
     /// Creates the file when it is missing. A statement that meets a lock retries for most of a second.
     explicit SQLiteConnection(const std::filesystem::path& path);
 
-    /// An open transaction is rolled back.
-    void Close() { _handle.reset(); }
+    SQLiteConnection(SQLiteConnection&&) noexcept = default;
+    SQLiteConnection& operator=(SQLiteConnection&&) noexcept;
+    ~SQLiteConnection() { Close(); }
+
+    /// An open transaction is rolled back. A reader still open keeps its statement until it is closed.
+    void Close();
     bool IsOpen() const { return _handle != nullptr; }
 
-    /// Prepares the first statement of the text.
+    /// Prepares the first statement of the text or, for a text of one statement, takes the one that its last use
+    /// left, when no open reader holds it.
     SQLiteDataReader ExecuteReader(std::string_view statement);
     /// Runs the first statement of the text to its end.
     void Execute(std::string_view statement);
@@ -86,6 +97,8 @@ public:
     /// Waits until the disk holds everything committed so far, whether or not the commits were synced. False when
     /// it could not.
     bool SyncToDisk() const;
+    /// How many statements this connection has prepared so far: the texts that found one kept are not counted.
+    int PreparedStatements() const { return _prepared; }
 
 private:
     struct Closer {
@@ -93,6 +106,8 @@ private:
     };
 
     std::unique_ptr<sqlite3, Closer> _handle;
+    std::shared_ptr<SQLiteStatements> _statements;
+    int _prepared = 0;
 };
 
 }  // namespace paxhaven
