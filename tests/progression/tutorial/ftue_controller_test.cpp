@@ -52,6 +52,24 @@ children:
         return hit && (hit->IsChildOf(rect.GetSceneObject()) || hit.Get() == &rect.GetSceneObject());
     }
 
+    /// A scrolling list of that size over the screen, made of the given rows (each a line of the list's children).
+    Ref<SceneObject> ListOf(const char* size, const std::string& rows) {
+        WriteContent("t/list.prefab.yaml", std::string(R"(
+use: ui/kit/canvas
+sortingOrder: 200
+children:
+  - use: ui/kit/scroll_view
+    name: List
+    anchor: center
+    size: )") + size + R"(
+    spacing: 0
+    children:
+)" + rows);
+        const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/list"));
+        RunFrames(2);
+        return screen;
+    }
+
     Ref<FTUEController> _overlay;
     RectTransform *_a = nullptr, *_b = nullptr, *_c = nullptr;
 };
@@ -137,22 +155,10 @@ TEST_F(FTUEControllerTest, AVeilThatComesDuringADragWaitsForTheFingerToLift) {
 }
 
 TEST_F(FTUEControllerTest, AHighlightedRowThatItsListLeftHalfHiddenIsScrolledIntoView) {
-    WriteContent("t/list.prefab.yaml", R"(
-use: ui/kit/canvas
-sortingOrder: 200
-children:
-  - use: ui/kit/scroll_view
-    name: List
-    anchor: center
-    size: [600, 400]
-    spacing: 0
-    children:
-      - { use: ui/kit/panel, height: 300 }
+    const Ref<SceneObject> screen = ListOf("[600, 400]", R"(      - { use: ui/kit/panel, height: 300 }
       - { use: ui/kit/button, name: Row, height: 150, text: Collect }
       - { use: ui/kit/panel, height: 900 }
 )");
-    const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/list"));
-    RunFrames(2);
     const Ref<ScrollRect> list = screen->GetComponentInChildren<ScrollRect>();
     ASSERT_TRUE(list);
     const RectTransform& row = *RectTransform::Of(screen->Find("List/viewport/content/Row").Get());
@@ -237,24 +243,13 @@ TEST_F(FTUEControllerTest, AHiddenControlGetsNoHighlightAndTheHighlightDrawsJust
 }
 
 TEST_F(FTUEControllerTest, AControlInAListIsScrolledWholeIntoViewWithItsRing) {
-    WriteContent("t/list.prefab.yaml", R"(
-use: ui/kit/canvas
-sortingOrder: 200
-children:
-  - use: ui/kit/scroll_view
-    name: List
-    anchor: center
-    size: [400, 400]
-    spacing: 0
-    children:
-      - { use: ui/kit/button, name: First, height: 150, text: First }
+    const Ref<SceneObject> screen =
+        ListOf("[400, 400]", R"(      - { use: ui/kit/button, name: First, height: 150, text: First }
       - { use: ui/kit/button, name: Second, height: 150, text: Second }
       - { use: ui/kit/button, name: Third, height: 150, text: Third }
       - { use: ui/kit/button, name: Fourth, height: 150, text: Fourth }
       - { use: ui/kit/button, name: Fifth, height: 150, text: Fifth }
 )");
-    const Ref<SceneObject> screen = Instantiate(Assets::Load<SceneObject>("t/list"));
-    RunFrames(2);
     const Ref<ScrollRect> list = screen->Find("List")->GetComponent<ScrollRect>();
     const RectTransform& view = *list->Viewport();
     const auto row = [&](const char* name) {
