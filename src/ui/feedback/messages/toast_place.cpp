@@ -26,7 +26,8 @@
 namespace paxhaven {
 
 /// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
-/// the control whose tap it answers, or below its header, its tabs and the first row of its content; below a popup as
+/// the control whose tap it answers, or below its header, its tabs and the first row of its content, or in the free
+/// part of the header where the content leaves no room; below a popup as
 /// small as a question; or under the buttons of a popup that has no header. A toast never covers a header's title, tabs
 /// or close button, nor the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
@@ -210,7 +211,7 @@ class ToastPlace final : public UiBehaviour {
         } else {
             if (!_shownBefore.empty()) {
                 point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
-                if (_spot == Spot::OverWindow) point = ClearOfContent(header, top, scale, width * fit, point, {});
+                if (_spot == Spot::OverWindow) point = ClearOfContent(header, top, scale, width * fit, point, {}, true);
             }
             if (_spot == Spot::OverPopup)
                 if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
@@ -224,19 +225,20 @@ class ToastPlace final : public UiBehaviour {
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and controls, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
     /// column that holds the control answered, or for a control in no column within the window's body below its header
-    /// and tabs, not far above or below `wanted` and never over the control; where there is none, the place there that
-    /// covers the least, if it covers much less than `wanted`. A reward's notice under its
-    /// row's Collect button covered the next row's rewards, a signed contract's the signed row's aircraft and its time
-    /// of day, support's address the credits' row. Found again every few frames, or when the window, the toasts or the
-    /// control answered change.
+    /// and tabs, not far above or below `wanted` and never over the control; where there is none, and the toasts stand
+    /// beside no control (`inHeader`), in the free part of the header between its title and its buttons, as a window
+    /// whose list fills its body leaves no other; otherwise the place in the body that covers the least, if it covers
+    /// much less than `wanted`. A reward's notice under its row's Collect button covered the next row's rewards, a
+    /// signed contract's the aircraft and the time of day of the rows of a full list, support's address the credits'
+    /// row. Found again every few frames, or when the window, the toasts or the control answered change.
     Vector2 ClearOfContent(const RectTransform& header, float top, float scale, float width, Vector2 wanted,
-                           const std::optional<Rect>& column) {
+                           const std::optional<Rect>& column, bool inHeader = false) {
         const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
         const Rect area = header.WorldRect();
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
         if (!window || height <= 0 || width <= 0) return wanted;
-        const ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size())};
+        const ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size()), inHeader};
         // A window laid out again, as after a resize, may move its content a few frames after its header.
         if (_clearSearch && *_clearSearch == key && Time::FrameCount() - _clearFrame < _clearFrames) return _clearPoint;
         _clearSearch = key;
@@ -323,9 +325,60 @@ class ToastPlace final : public UiBehaviour {
                     least = all;
                 }
             }
+        if (free) return _clearPoint = *free;
+        if (inHeader)
+            if (const std::optional<Vector2> band = FreeInHeader(header, scale, width, height))
+                return _clearPoint = *band;
         // A place that covers nearly as much is not worth the jump away from the control.
-        _clearPoint = free ? *free : least <= before * _clearGain ? best : wanted;
+        _clearPoint = least <= before * _clearGain ? best : wanted;
         return _clearPoint;
+    }
+
+    /// Where the toasts hang from to stand inside the header, in its middle from top to bottom, covering none of what
+    /// it shows, its title with its icon and its buttons: the free place nearest to the header's middle. None where the
+    /// header is lower than the toasts or has no such room.
+    std::optional<Vector2> FreeInHeader(const RectTransform& header, float scale, float width, float height) const {
+        const Rect area = header.WorldRect();
+        const float gap = _rowTouch * scale, margin = _headerMargin * scale;
+        if (height + 2 * gap > area.height || width + 2 * margin > area.width) return std::nullopt;
+        std::vector<Rect> taken;
+        const auto take = [&](const SceneObject& object, Rect box) {
+            if (!Canvas::Shows(&object) || IsFadedOut(object) || box.width <= 0 || box.height <= 0) return;
+            // The header's own background and a bar across it are no words.
+            if (box.width >= area.width / 2) return;
+            taken.push_back(box);
+        };
+        for (const Ref<Graphic>& graphic : header.GetSceneObject().GetComponentsInChildren<Graphic>()) {
+            const SceneObject& object = graphic->GetSceneObject();
+            const Ref<Text> text = object.GetComponent<Text>();
+            if (text && text->GetText().empty()) continue;
+            const RectTransform& rect = *RectTransform::Of(&object);
+            Rect box = rect.WorldRect();
+            // A title laid out across the header covers only as much of it as its words take.
+            if (text) {
+                const float words = text->PreferredWidth() * rect.LossyScale().x;
+                if (words > 0 && words < box.width) {
+                    box.x += (box.width - words) * text->Alignment().x;
+                    box.width = words;
+                }
+            }
+            take(object, box);
+        }
+        for (const Ref<Selectable>& control : header.GetSceneObject().GetComponentsInChildren<Selectable>())
+            take(control->GetSceneObject(), RectTransform::Of(&control->GetSceneObject())->WorldRect());
+        const float y = area.Center().y + height / 2;
+        const auto covers = [&](float x) {
+            const Rect toasts{x - width / 2 - margin, y - height - gap, width + 2 * margin, height + 2 * gap};
+            return std::ranges::any_of(taken, [&](const Rect& box) { return box.Overlaps(toasts); });
+        };
+        const float left = area.x + margin + width / 2, right = area.Max().x - margin - width / 2;
+        const float middle = std::clamp(area.Center().x, left, right), step = _clearStep * scale;
+        // Out from the middle, on either side in turn.
+        for (float away = 0; middle - away >= left || middle + away <= right; away += step) {
+            if (middle - away >= left && !covers(middle - away)) return Vector2{middle - away, y};
+            if (middle + away <= right && !covers(middle + away)) return Vector2{middle + away, y};
+        }
+        return std::nullopt;
     }
 
     /// A popup as small as a question holds its answers right under its header, where the toasts would cover them and
@@ -638,6 +691,7 @@ class ToastPlace final : public UiBehaviour {
         float width = 0, height = 0;
         Ref<SceneObject> answered;
         int toasts = 0;
+        bool inHeader = false;
         bool operator==(const ClearSearch&) const = default;
     };
     std::optional<ClearSearch> _clearSearch;
