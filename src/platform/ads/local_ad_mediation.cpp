@@ -3,9 +3,11 @@
 #include "engine/assets/assets.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/reactive/subject.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/behaviour.h"
@@ -18,7 +20,8 @@
 
 namespace paxhaven {
 
-/// The screen that stands in for an ad. It can be finished once it has run its time, and abandoned at any moment.
+/// The screen that stands in for an ad. It can be finished once it has run its time, and abandoned at any moment: by
+/// its Leave button, or by the back key, as an ad closed before its end, which gives no reward.
 class SimulatedAd final : public Behaviour {
     REFLECTED(SimulatedAd, Behaviour);
 
@@ -26,6 +29,8 @@ public:
     Function<void(bool finished)> OnClosed;
 
 private:
+    void OnCreate() override { shown = this; }
+
     void Update() override {
         _elapsed += Time::UnscaledDeltaTime();
         _progress->SetFillAmount(std::min(_elapsed / _duration, 1.0F));
@@ -33,20 +38,37 @@ private:
     }
 
     void Close(bool finished) {
+        if (std::exchange(_closed, true)) return;
         Destroy(&GetSceneObject());
         if (OnClosed) std::exchange(OnClosed, nullptr)(finished);
     }
 
     void OnDestroy() override {
+        if (shown == this) shown = nullptr;
         // A change of scene abandons the ad.
-        if (OnClosed && !Engine::IsQuitting()) OnClosed(false);
+        if (OnClosed && !Engine::IsQuitting()) std::exchange(OnClosed, nullptr)(false);
     }
 
+    /// The back key leaves the ad before the game's own back takes it, which would close the screen under it, or over
+    /// the homepage ask to quit.
+    static inline SimulatedAd* shown = nullptr;
+    static const FrameHook escapeHook;
+
+    bool _closed = false;
     Ref<Image> _progress;
     Ref<Button> _finish;
     float _duration = 3;
     float _elapsed = 0;
 };
+
+const FrameHook SimulatedAd::escapeHook(
+    FramePhase::Input,
+    [] {
+        if (!shown || !Input::GetKeyDown(Key::Escape)) return;
+        Input::ConsumeKey(Key::Escape);
+        shown->Close(false);
+    },
+    120);
 
 REFLECT(SimulatedAd, _progress, _finish, _duration, METHOD(Close));
 
