@@ -132,7 +132,10 @@ class ContractsAdapter final : public MultipleViewTypeAdapter {
             .WhereFalse()
             .Subscribe([this] { _deleteEnabled.SetValue(false); })
             .AddToOnDisable(this);
-        Merge(PlanningBinder::Models().Contracts().ContractsUpdated(), _deleteEnabled.AsUnit())
+        // A window opens at the end of a frame, and the end of the next one comes after it is drawn: it is first drawn
+        // with the cards it opens with.
+        Refresh();
+        Merge(PlanningBinder::Models().Contracts().ContractsUpdated(), _deleteEnabled.AsUnit().SkipFirst())
             .ThrottleToEndOfFrame()
             .Subscribe([this] { Refresh(); })
             .AddToOnDisable(this);

@@ -57,6 +57,8 @@ void ContractModelHolder::OnEnable() {
 }
 
 void ContractModelHolder::Observe() {
+    // The planning opens with its contracts, not with those it last closed with or none.
+    ForceRefresh();
     const PlayerContractManager& player = PlayerContractManager::Instance();
     Merge(ContractManager::Instance()->GeneratedContracts.ObserveCountChanged(true),
           player.CompletedContracts().ObserveCountChanged(), player.SignedContracts().ObserveCountChanged(),

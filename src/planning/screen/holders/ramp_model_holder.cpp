@@ -29,12 +29,14 @@ int IRampModelHolder::GetRampID(const std::string& rampUid) const {
 }
 
 void RampModelHolder::OnEnable() {
-    GameInitializationStatus::GameReady()
-        .WhereTrueOnce()
-        .SelectMany([] {
-            return Merge(ObserveCollectionChanges(GameEngine::BuildableManager().All<Ramp>()).AsUnit(),
-                         PlanningBinder::Models().Flights().FlightCountUpdated());
-        })
+    GameInitializationStatus::GameReady().WhereTrueOnce().Subscribe([this] { Observe(); }).AddToOnDisable(this);
+}
+
+void RampModelHolder::Observe() {
+    // The planning opens with a row for every ramp, one built while it was closed too.
+    RefreshModels();
+    Merge(ObserveCollectionChanges(GameEngine::BuildableManager().All<Ramp>()).AsUnit(),
+          PlanningBinder::Models().Flights().FlightCountUpdated())
         .ThrottleFrame(0)
         .Subscribe([this] { RefreshModels(); })
         .AddToOnDisable(this);

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Observe();
     void RefreshModels();
 
     std::vector<Ptr<RampModel>> _rampModels;

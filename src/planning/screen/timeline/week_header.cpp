@@ -83,17 +83,24 @@ class WeekDaysBinder final : public Behaviour {
                                   ? _flightModelVariable->Property().Select(
                                         [](const OptionalFlight& flight) { return flight.has_value(); })
                                   : Observable<bool>::Return(false);
-        // Not at once: a cell's own click would replace it.
-        CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable),
-                      dragging.DistinctUntilChanged())
-            .ThrottleToEndOfFrame()
-            .Subscribe([this](const TimelineModel& week, TimeModel now, bool isDragging) {
-                std::vector<DayViewModel> cells;
-                for (const DayModel& day : week.AllDays)
-                    cells.push_back(GetComponent<DayViewModelFactory>()->GetDayViewModel(day, now, isDragging));
-                GetComponent<WeekDaysAdapter>()->ReplaceImmediate(std::move(cells));
-            })
+        const auto days = CombineLatest(ObserveTimeline(*_timeLineModelVariable), ObserveEveryDay(*_timeModelVariable),
+                                        dragging.DistinctUntilChanged());
+        // The window is first drawn with its days, which it opens with: a window opens at the end of a frame, and the
+        // end of the next one comes after it is drawn. Later changes not at once: a cell's own click would replace it.
+        days.Take(1)
+            .Subscribe([this](const TimelineModel& week, TimeModel now, bool dragged) { Fill(week, now, dragged); })
             .AddToOnDisable(this);
+        days.SkipFirst()
+            .ThrottleToEndOfFrame()
+            .Subscribe([this](const TimelineModel& week, TimeModel now, bool dragged) { Fill(week, now, dragged); })
+            .AddToOnDisable(this);
+    }
+
+    void Fill(const TimelineModel& week, TimeModel now, bool isDragging) {
+        std::vector<DayViewModel> cells;
+        for (const DayModel& day : week.AllDays)
+            cells.push_back(GetComponent<DayViewModelFactory>()->GetDayViewModel(day, now, isDragging));
+        GetComponent<WeekDaysAdapter>()->ReplaceImmediate(std::move(cells));
     }
 
     Ref<TimeModelReactiveVariable> _timeModelVariable;

@@ -1,5 +1,7 @@
 #include "ui/framework/lists/adapted_view.h"
 
+#include <utility>
+
 #include "ui/framework/lists/adapters/adapter.h"
 #include "ui/framework/lists/logs.h"
 
@@ -17,6 +19,14 @@ void AdaptedView::OnCreate() {
     const auto create = [this](std::uint32_t type) { return _adapter->OnCreateViewHolder(_layoutTransform, type); };
     _pool = Make<MultipleViewTypeViewHolderPool>(_adapter, create, _initialPoolSizeByViewType, _maxPoolSizeByViewType);
     _adapter->AttachToDataObservable(this);
+}
+
+void AdaptedView::OnStart() {
+    // The adapter begins to tell of its items a frame after its start, after the window that opened with them is
+    // first drawn.
+    if (!_adapter || !_activeViewHolders.empty() || ItemCount() == 0) return;
+    NotifyItemRangeInserted(0, ItemCount());
+    _shownAtStart = true;
 }
 
 int AdaptedView::ItemCount() const {
@@ -52,6 +62,10 @@ void AdaptedView::Clear() {
 }
 
 void AdaptedView::NotifyChanged() {
+    // Its first word is of all its items, which may stand since the start: they are bound again in place rather than
+    // made anew.
+    if (std::exchange(_shownAtStart, false) && std::ssize(_activeViewHolders) == ItemCount())
+        return NotifyItemRangeChanged(0, ItemCount());
     Clear();
     NotifyItemRangeInserted(0, ItemCount());
 }

@@ -8,7 +8,8 @@
 namespace paxhaven {
 
 /// A list view for short lists: one row for each item, in order, placed by the layout group of their parent. It does
-/// not scroll, and carries out each change at once.
+/// not scroll, and carries out each change at once. It shows the items that its adapter holds from its start, before
+/// the adapter tells of them.
 class AdaptedView final : public Behaviour, public IDataObservable, public IMultipleViewTypeViewHolderPoolHolder {
     REFLECTED(AdaptedView, Behaviour);
 
@@ -26,6 +27,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     void NotifyChanged() override;
     void NotifyItemRangeChanged(int positionStart, int itemCount) override;
@@ -44,6 +46,7 @@ private:
     Ref<Adapter> _adapter;
     Ptr<MultipleViewTypeViewHolderPool> _pool;
     std::vector<Ref<ViewHolder>> _activeViewHolders;
+    bool _shownAtStart = false;
 };
 
 }  // namespace paxhaven

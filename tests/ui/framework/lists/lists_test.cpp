@@ -302,6 +302,31 @@ TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
     }
 }
 
+TEST_F(ListsTest, AnAdaptedViewShowsWhatItsAdapterHoldsFromItsStartAndKeepsThoseRows) {
+    Show(R"(  - name: List
+    active: false
+    components: { AdaptedView: { _layoutTransform: $self }, SampleNumberAdapter: { _itemViewHolder: $row } }
+  - { id: row, active: false, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
+)");
+    const auto adapter = Get<SampleNumberAdapter>("List");
+    const auto shown = [&] {
+        std::vector<int> numbers;
+        for (const auto& holder : adapter->GetComponentsInChildren<ModelHolder>())
+            numbers.push_back(*holder->Model().Get<int>());
+        return numbers;
+    };
+    // Filled as a window opens, drawn in its first frame: the adapter tells of its items only a frame later.
+    adapter->ReplaceImmediate({4, 5, 6});
+    adapter->GetSceneObject().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(shown(), (std::vector{4, 5, 6}));
+    const std::vector<Ref<ModelHolder>> rows = adapter->GetComponentsInChildren<ModelHolder>();
+    RunFrames(2);
+    EXPECT_EQ(adapter->GetComponentsInChildren<ModelHolder>(), rows);
+    adapter->ReplaceImmediate({4, 7});
+    EXPECT_EQ(shown(), (std::vector{4, 7}));
+}
+
 struct LoadingItem final : ViewModel, ILoadable {
     VIEW_MODEL(LoadingItem);
 
