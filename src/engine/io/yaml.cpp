@@ -355,9 +355,11 @@ public:
                 pairs.reserve(count);
                 const std::size_t line = runs.Reserve(count);
                 for (std::size_t i = 0; i < count && Sound(); ++i) {
-                    std::string key(Text());
+                    const std::string_view key = Text();
                     if (!runs.TakeLine(line + i)) return Fail();
-                    Value(pairs.emplace_back(std::move(key), nullptr).second, depth + 1, runs);
+                    Value(
+                        pairs.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>()).second,
+                        depth + 1, runs);
                 }
                 if (!pairs.empty()) runs.Note(&pairs.front().second, pairs.size(), sizeof(pairs.front()), line);
                 return;
