@@ -56,7 +56,11 @@ MappedFile::~MappedFile() {
 }
 
 std::optional<std::string> TryReadFile(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return TryReadFile(file.c_str());
+}
+
+std::optional<std::string> TryReadFile(const char* file) {
+    const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return {};
     const ScopeExit closed([descriptor] { close(descriptor); });
     // Straight into room for the whole file, with no buffer of the C library's between: a start reads thousands of

@@ -21,6 +21,8 @@ public:
 std::string ReadFile(const std::filesystem::path& file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& file);
+/// The same by the file's name as the system takes it, for a reader of many files that need no path made of each.
+std::optional<std::string> TryReadFile(const char* file);
 /// Creates the folder if need be. Whatever happens, even a power cut, the file is left with either its old content
 /// or the new one. Throws IoError.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);

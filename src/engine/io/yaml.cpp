@@ -8,7 +8,6 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -31,11 +30,13 @@ constexpr int kDeepestNesting = 100;
 constexpr std::size_t kMostValuesByAliases = 100'000;
 constexpr std::size_t kMostTextByAliases = 16 << 20;
 
-/// The live documents. Each keeps the lines of its values by their addresses: the content's are some 300,000 values,
-/// and one table of them all held 4 MB more.
+/// The live documents. Each keeps the lines of its values by the lists and maps they stand in: one table of all the
+/// content's values held 4 MB more, and a list of each value's address sorted for each document took a start 12
+/// million instructions.
 struct Locations {
     std::mutex mutex;
     std::set<const YamlDocument*> documents;
+    const YamlDocument* lastFound = nullptr;
 };
 
 Locations& TheLocations() {
@@ -199,11 +200,16 @@ std::uint64_t Fingerprint(std::string_view bytes) {
     return FastFingerprint(bytes);
 }
 
-/// Named by the text, so that a file that comes back as it was, or the same text elsewhere, finds its entry.
-std::filesystem::path FileOf(std::uint64_t fingerprint, std::size_t size) {
-    const std::filesystem::path folder = Folder();
+/// Named by the text, so that a file that comes back as it was, or the same text elsewhere, finds its entry. Empty
+/// when nothing is kept. A text, not a path: a start reads hundreds of entries, and a path made of each copied the
+/// folder's and split both into their parts.
+std::string FileOf(std::uint64_t fingerprint, std::size_t size) {
+    Settings& settings = TheSettings();
+    const std::scoped_lock lock(settings.mutex);
+    if (!settings.folder) settings.folder = ContentFolders::Cache();
+    const std::string& folder = settings.folder->native();
     if (folder.empty()) return {};
-    return folder / fmt::format("{:016x}-{}.document", fingerprint, size);
+    return fmt::format("{}{}{:016x}-{}.document", folder, folder.ends_with('/') ? "" : "/", fingerprint, size);
 }
 
 class Writer : public ByteWriter {
@@ -238,66 +244,148 @@ public:
     }
 };
 
+}  // namespace cache
+}  // namespace
+
+/// Notes the places of a document's values as its lists and maps are made, or walked once made: each value takes the
+/// next of the lines, which are in document order, and the values of each list or map a run.
+class YamlRuns {
+public:
+    explicit YamlRuns(YamlDocument& document) : _document(document) {}
+
+    /// The lines, each an `int` in the machine's layout: one for each value, the root's first.
+    void From(std::string_view lines) {
+        _lines = lines;
+        // Every value but the root stands within a list or a map, and takes one place there.
+        _document._lines.resize(std::max<std::size_t>(lines.size() / sizeof(int), 1) - 1);
+    }
+    bool AllTaken() const { return _lines.empty() && _reserved == _document._lines.size(); }
+    bool TakeRootLine() { return Next(_document._rootLine); }
+
+    /// Room for the lines of a list's or a map's `count` values: the index of the first, or of none if there is no
+    /// room, whose lines are then not all there.
+    std::size_t Reserve(std::size_t count) {
+        const std::size_t first = _reserved;
+        _reserved = std::min(_reserved + count, _document._lines.size());
+        return first;
+    }
+    bool TakeLine(std::size_t at) { return at < _reserved && Next(_document._lines[at]); }
+    void Note(const void* first, std::size_t count, std::size_t stride, std::size_t line) {
+        if (count == 0) return;
+        _document._runs.push_back({reinterpret_cast<std::uintptr_t>(first), static_cast<std::uint32_t>(count),
+                                   static_cast<std::uint32_t>(stride), line});
+    }
+
+    /// Notes the values within a value already made, as the reader of an entry does while it makes them.
+    bool Within(const Json& value) {
+        if (value.is_array()) {
+            const auto& items = value.get_ref<const Json::array_t&>();
+            const std::size_t line = Reserve(items.size());
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (!TakeLine(line + i) || !Within(items[i])) return false;
+            Note(items.data(), items.size(), sizeof(Json), line);
+        } else if (value.is_object()) {
+            const auto& pairs = value.get_ref<const Json::object_t&>();
+            const std::size_t line = Reserve(pairs.size());
+            for (std::size_t i = 0; i < pairs.size(); ++i)
+                if (!TakeLine(line + i) || !Within(pairs.data()[i].second)) return false;
+            if (!pairs.empty()) Note(&pairs.front().second, pairs.size(), sizeof(pairs.front()), line);
+        }
+        return true;
+    }
+
+private:
+    /// The next value's line; false when none is left.
+    bool Next(int& line) {
+        if (_lines.size() < sizeof(int)) return false;
+        std::memcpy(&line, _lines.data(), sizeof(int));
+        _lines.remove_prefix(sizeof(int));
+        return true;
+    }
+
+    YamlDocument& _document;
+    std::string_view _lines;
+    std::size_t _reserved = 0;
+};
+
+namespace {
+namespace cache {
+
 /// Every read fails once one has run past the end or met what no writer wrote.
 class Reader : public ByteReader {
 public:
     using ByteReader::ByteReader;
 
-    Json Value(int depth) {
+    std::string_view Bytes(std::size_t size) { return Take(size); }
+
+    /// Into `into`, a null value, in place: a value made apart and then moved into its list or map is moved and let
+    /// go once more. Notes the places of the values within it.
+    void Value(Json& into, int depth, YamlRuns& runs) {
         if (depth > kDeepestNesting) Fail();
-        if (!Sound()) return nullptr;
+        if (!Sound()) return;
         switch (static_cast<Tag>(Get<std::uint8_t>())) {
-            case Tag::Null: return nullptr;
-            case Tag::False: return false;
-            case Tag::True: return true;
-            case Tag::Integer: return Get<std::int64_t>();
-            case Tag::Unsigned: return Get<std::uint64_t>();
-            case Tag::Real: return Get<double>();
-            case Tag::Text: return Text();
+            case Tag::Null: return;
+            case Tag::False: into = false; return;
+            case Tag::True: into = true; return;
+            case Tag::Integer: into = Get<std::int64_t>(); return;
+            case Tag::Unsigned: into = Get<std::uint64_t>(); return;
+            case Tag::Real: into = Get<double>(); return;
+            case Tag::Text: into = Text(); return;
             case Tag::List: {
                 // Made by their kind: Json::array() and Json::object() go through the library's making of a value
                 // from a list of values, a twentieth of the reading of an entry.
-                Json list(Json::value_t::array);
+                into = Json(Json::value_t::array);
+                auto& items = into.get_ref<Json::array_t&>();
                 const std::size_t count = Count(1);
-                list.get_ref<Json::array_t&>().reserve(count);
-                for (std::size_t i = 0; i < count && Sound(); ++i) list.push_back(Value(depth + 1));
-                return list;
+                // Reserved whole, the values stay where they are made.
+                items.reserve(count);
+                const std::size_t line = runs.Reserve(count);
+                for (std::size_t i = 0; i < count && Sound(); ++i) {
+                    if (!runs.TakeLine(line + i)) return Fail();
+                    Value(items.emplace_back(), depth + 1, runs);
+                }
+                runs.Note(items.data(), items.size(), sizeof(Json), line);
+                return;
             }
             case Tag::Map: {
-                Json map(Json::value_t::object);
+                into = Json(Json::value_t::object);
+                auto& pairs = into.get_ref<Json::object_t&>();
                 const std::size_t count = Count(1 + sizeof(std::uint64_t));
                 // The keys were written from a map, so they differ: they go in without a search.
-                auto& pairs = map.get_ref<Json::object_t&>();
                 pairs.reserve(count);
+                const std::size_t line = runs.Reserve(count);
                 for (std::size_t i = 0; i < count && Sound(); ++i) {
-                    std::string key(Text());
-                    pairs.emplace_back(std::move(key), Value(depth + 1));
+                    const std::string_view key = Text();
+                    if (!runs.TakeLine(line + i)) return Fail();
+                    Value(
+                        pairs.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>()).second,
+                        depth + 1, runs);
                 }
-                return map;
+                if (!pairs.empty()) runs.Note(&pairs.front().second, pairs.size(), sizeof(pairs.front()), line);
+                return;
             }
         }
         Fail();
-        return nullptr;
     }
 };
 
-/// The values and lines that the entry keeps of this text, if it is sound.
-std::optional<std::pair<Json, std::vector<int>>> Read(const std::filesystem::path& file, std::size_t size,
-                                                      std::uint64_t fingerprint) {
-    if (file.empty()) return {};
-    const std::optional<std::string> bytes = TryReadFile(file);
-    if (!bytes || !bytes->starts_with(kMagic)) return {};
+/// Reads the entry that keeps this text into `root`, a null value, noting the places of its values; false if the
+/// entry is missing or not sound.
+bool Read(const std::string& file, std::size_t size, std::uint64_t fingerprint, Json& root, YamlRuns& runs) {
+    if (file.empty()) return false;
+    const std::optional<std::string> bytes = TryReadFile(file.c_str());
+    if (!bytes || !bytes->starts_with(kMagic)) return false;
     Reader reader(std::string_view(*bytes).substr(kMagic.size()));
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != ReaderVersion() ||
         reader.Get<std::uint64_t>() != size || reader.Get<std::uint64_t>() != fingerprint)
-        return {};
+        return false;
     const auto body = reader.Get<std::uint64_t>();
-    if (!reader.Sound() || Fingerprint(reader.Rest()) != body) return {};
-    std::vector<int> lines(reader.Count(sizeof(std::int32_t)));
-    for (int& line : lines) line = reader.Get<std::int32_t>();
-    Json root = reader.Value(0);
-    if (!reader.AtEnd()) return {};
-    return std::pair(std::move(root), std::move(lines));
+    if (!reader.Sound() || Fingerprint(reader.Rest()) != body) return false;
+    static_assert(sizeof(int) == sizeof(std::int32_t));
+    runs.From(reader.Bytes(reader.Count(sizeof(std::int32_t)) * sizeof(std::int32_t)));
+    if (!runs.TakeRootLine()) return false;
+    reader.Value(root, 0, runs);
+    return reader.AtEnd() && runs.AllTaken();
 }
 
 /// A failure to write is no fault: the file is parsed again next time.
@@ -330,13 +418,17 @@ void Write(const std::filesystem::path& file, std::string_view text, const Json&
 
 }  // namespace cache
 
-void CollectInDocumentOrder(const Json& value, std::vector<const Json*>& values) {
-    values.push_back(&value);
-    // Through the containers themselves, as the library's iterators check the value's kind at every step.
+/// Lets go of the values within lists and maps from the innermost out: the library lets go of each list or map by
+/// moving all the values within it onto a list of its own first, then letting go of those one by one.
+void LetGoInnermostFirst(Json& value) {
     if (value.is_array()) {
-        for (const Json& child : value.get_ref<const Json::array_t&>()) CollectInDocumentOrder(child, values);
+        auto& items = value.get_ref<Json::array_t&>();
+        for (Json& item : items) LetGoInnermostFirst(item);
+        items.clear();
     } else if (value.is_object()) {
-        for (const auto& [key, child] : value.get_ref<const Json::object_t&>()) CollectInDocumentOrder(child, values);
+        auto& pairs = value.get_ref<Json::object_t&>();
+        for (auto& pair : pairs) LetGoInnermostFirst(pair.second);
+        pairs.clear();
     }
 }
 
@@ -358,10 +450,10 @@ std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::pa
 std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file, std::string_view text) {
     const std::uint64_t fingerprint = FingerprintOf(text);
     if (auto kept = Kept(file, text.size(), fingerprint)) return kept;
-    const std::filesystem::path entry = cache::FileOf(fingerprint, text.size());
+    const std::string entry = cache::FileOf(fingerprint, text.size());
     std::shared_ptr<YamlDocument> document(new YamlDocument(text, file.string()));
-    cache::Write(entry, text, document->Root(), document->_lines);
-    document->_lines = {};
+    cache::Write(entry, text, document->Root(), document->_documentLines);
+    document->_documentLines = {};
     return document;
 }
 
@@ -385,11 +477,12 @@ std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::pa
 
 std::shared_ptr<const YamlDocument> YamlDocument::Kept(const std::filesystem::path& file, std::size_t size,
                                                        std::uint64_t fingerprint) {
-    auto kept = cache::Read(cache::FileOf(fingerprint, size), size, fingerprint);
-    if (!kept) return nullptr;
     std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
-    document->_root = std::make_unique<Json>(std::move(kept->first));
-    return document->Adopt(std::move(kept->second)) ? document : nullptr;
+    document->_root = std::make_unique<Json>();
+    YamlRuns runs(*document);
+    if (!cache::Read(cache::FileOf(fingerprint, size), size, fingerprint, *document->_root, runs)) return nullptr;
+    document->Register();
+    return document;
 }
 
 std::uint64_t YamlDocument::FingerprintOf(std::string_view text) {
@@ -404,7 +497,7 @@ void YamlDocument::SetCacheFolder(std::filesystem::path folder) {
 
 std::shared_ptr<const YamlDocument> YamlDocument::Parse(std::string_view text, std::string name) {
     std::shared_ptr<YamlDocument> document(new YamlDocument(text, std::move(name)));
-    document->_lines = {};
+    document->_documentLines = {};
     return document;
 }
 
@@ -417,33 +510,57 @@ YamlDocument::YamlDocument(std::string_view text, std::string name) : _name(std:
 }
 
 bool YamlDocument::Adopt(std::vector<int> lines) {
-    std::vector<const Json*> values;
-    values.reserve(lines.size());
-    CollectInDocumentOrder(*_root, values);
-    if (lines.size() != values.size()) return false;
-    _places.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) _places.emplace_back(values[i], lines[i]);
-    std::ranges::sort(_places, {}, &Place::first);
-    _lines = std::move(lines);
-    const std::scoped_lock lock(TheLocations().mutex);
-    TheLocations().documents.insert(this);
+    YamlRuns runs(*this);
+    runs.From({reinterpret_cast<const char*>(lines.data()), lines.size() * sizeof(int)});
+    if (!runs.TakeRootLine() || !runs.Within(*_root) || !runs.AllTaken()) return false;
+    _documentLines = std::move(lines);
+    Register();
     return true;
 }
 
-YamlDocument::~YamlDocument() {
+void YamlDocument::Register() {
+    // A start makes some 23,000 lists and maps of 73,000 values: sorting the runs is a third of sorting the values.
+    std::ranges::sort(_runs, {}, &Run::first);
+    for (const Run& run : _runs) _end = std::max(_end, run.first + std::uintptr_t{run.count} * run.stride);
     const std::scoped_lock lock(TheLocations().mutex);
-    TheLocations().documents.erase(this);
+    TheLocations().documents.insert(this);
+}
+
+YamlDocument::~YamlDocument() {
+    {
+        const std::scoped_lock lock(TheLocations().mutex);
+        TheLocations().documents.erase(this);
+        if (TheLocations().lastFound == this) TheLocations().lastFound = nullptr;
+    }
+    if (_root) LetGoInnermostFirst(*_root);
 }
 
 std::string YamlDocument::LocationOf(const Json& value) {
-    const std::scoped_lock lock(TheLocations().mutex);
-    for (const YamlDocument* document : TheLocations().documents) {
-        const std::vector<Place>& places = document->_places;
-        const std::less<const Json*> before;
-        if (places.empty() || before(&value, places.front().first) || before(places.back().first, &value)) continue;
-        const auto found = std::ranges::lower_bound(places, &value, {}, &Place::first);
-        if (found != places.end() && found->first == &value)
-            return fmt::format("{}:{}", document->_name, found->second);
+    const auto address = reinterpret_cast<std::uintptr_t>(&value);
+    // Zero when the value is not of the document.
+    const auto lineIn = [&](const YamlDocument& document) {
+        if (document._root.get() == &value) return document._rootLine;
+        const std::vector<Run>& runs = document._runs;
+        if (runs.empty() || address < runs.front().first || address >= document._end) return 0;
+        // The last run that starts at or before the value: the runs of a document lie apart from each other.
+        const Run& run = *std::prev(std::ranges::upper_bound(runs, address, {}, &Run::first));
+        const std::uintptr_t offset = address - run.first;
+        return offset % run.stride == 0 && offset / run.stride < run.count
+                   ? document._lines[run.line + offset / run.stride]
+                   : 0;
+    };
+    Locations& locations = TheLocations();
+    const std::scoped_lock lock(locations.mutex);
+    // The places asked for one after another are mostly of one document, the one being read.
+    if (locations.lastFound) {
+        if (const int line = lineIn(*locations.lastFound))
+            return fmt::format("{}:{}", locations.lastFound->_name, line);
+    }
+    for (const YamlDocument* document : locations.documents) {
+        if (const int line = lineIn(*document)) {
+            locations.lastFound = document;
+            return fmt::format("{}:{}", document->_name, line);
+        }
     }
     return {};
 }

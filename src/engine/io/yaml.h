@@ -58,16 +58,32 @@ private:
                                                     std::uint64_t fingerprint);
     explicit YamlDocument(std::string name);
     YamlDocument(std::string_view text, std::string name);
-    /// Notes the line of each value of the root, in document order. False if the lines are not one for each.
+    /// Notes the lines of the values within each list and map of the root, whose lines, the root's first, are in
+    /// document order. False if the lines are not one for each.
     bool Adopt(std::vector<int> lines);
+    /// Sorts the runs, once all are noted, and lets LocationOf find the document's values.
+    void Register();
 
     std::string _name;
     std::unique_ptr<Json> _root;
-    /// Each value's line, by the value's address.
-    using Place = std::pair<const Json*, int>;
-    std::vector<Place> _places;
-    /// In document order, until the document is kept in the cache.
+    int _rootLine = 0;
+    /// The values of one list or map stand side by side in its storage, `stride` bytes apart from the first: their
+    /// lines are `_lines[line]` on, in the order of the values. A value's place is found by the address of the run
+    /// it is in, and its distance from that run's first, with no entry for each value.
+    struct Run {
+        std::uintptr_t first = 0;
+        std::uint32_t count = 0;
+        std::uint32_t stride = 0;
+        std::size_t line = 0;
+    };
+    friend class YamlRuns;
+    /// By their first value's address, once the document is registered.
+    std::vector<Run> _runs;
+    /// Past the end of the last value of any run.
+    std::uintptr_t _end = 0;
     std::vector<int> _lines;
+    /// In document order, until the document is kept in the cache.
+    std::vector<int> _documentLines;
 };
 
 }  // namespace paxhaven

@@ -94,13 +94,78 @@ TEST(Yaml, AliasesWithinReasonAreCopiesOfTheirAnchor) {
     EXPECT_EQ(YamlDocument::LocationOf(root["shop"]["cost"]), "ok.yaml:6");
 }
 
+/// Each value's path in the document and its place, in document order.
+std::vector<std::string> PlacesOf(const Json& value, const std::string& path = "") {
+    std::vector<std::string> places{path + " " + YamlDocument::LocationOf(value)};
+    const auto within = [&](const Json& child, const std::string& at) {
+        for (std::string& place : PlacesOf(child, at)) places.push_back(std::move(place));
+    };
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) within(value[i], fmt::format("{}/{}", path, i));
+    } else if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) within(child, path + "/" + key);
+    }
+    return places;
+}
+
+TEST(Yaml, AValueIsFoundInItsOwnDocumentAmongOthers) {
+    auto first = YamlDocument::Parse("list: [1, 2, 3]\nmap:\n  a: x\n  b: y\n", "first.yaml");
+    const auto second = YamlDocument::Parse("- 1\n- {a: x}\n- [2]\n", "second.yaml");
+    const Json& one = first->Root();
+    const Json& two = second->Root();
+    // One after the other, as a reader of each asks.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(YamlDocument::LocationOf(one["map"]["b"]), "first.yaml:4");
+        EXPECT_EQ(YamlDocument::LocationOf(two[1]["a"]), "second.yaml:2");
+        EXPECT_EQ(YamlDocument::LocationOf(one["list"][2]), "first.yaml:1");
+        EXPECT_EQ(YamlDocument::LocationOf(two[2][0]), "second.yaml:3");
+        EXPECT_EQ(YamlDocument::LocationOf(two), "second.yaml:1");
+    }
+    const Json copy = two;
+    EXPECT_EQ(YamlDocument::LocationOf(copy[1]["a"]), "");
+    first.reset();
+    EXPECT_EQ(YamlDocument::LocationOf(two[1]), "second.yaml:2");
+}
+
 TEST(Yaml, AFileReadAgainIsTakenFromItsEntryAndADamagedOrStaleEntryIsReadAfresh) {
     const TemporaryFolder folder;
     const std::filesystem::path cache = folder.Path() / "cache", file = folder.Path() / "shop.yaml";
     YamlDocument::SetCacheFolder(cache);
     const std::string text =
         "name: Kiosk\ncost: 3\nrefund: -2\nshare: 0.5\nopen: true\nnote: ~\n"
-        "desks:\n  - { id: 1, 'quoted': \"7\" }\n  - []\n";
+        "desks:\n  - { id: 1, 'quoted': \"7\" }\n  - []\n"
+        "hours:\n  - [8, 12]\n  - - 14\n    - {}\n  - &late {from: 20,\n      to: 23}\n  - *late\n";
+    // Each value at the line of its key, or of its item; an alias's values where its anchor's are written.
+    const std::vector<std::string> places = [&] {
+        std::vector<std::string> expected;
+        for (const auto& [path, line] : std::initializer_list<std::pair<std::string_view, int>>{{"", 1},
+                                                                                                {"/name", 1},
+                                                                                                {"/cost", 2},
+                                                                                                {"/refund", 3},
+                                                                                                {"/share", 4},
+                                                                                                {"/open", 5},
+                                                                                                {"/note", 6},
+                                                                                                {"/desks", 7},
+                                                                                                {"/desks/0", 8},
+                                                                                                {"/desks/0/id", 8},
+                                                                                                {"/desks/0/quoted", 8},
+                                                                                                {"/desks/1", 9},
+                                                                                                {"/hours", 10},
+                                                                                                {"/hours/0", 11},
+                                                                                                {"/hours/0/0", 11},
+                                                                                                {"/hours/0/1", 11},
+                                                                                                {"/hours/1", 12},
+                                                                                                {"/hours/1/0", 12},
+                                                                                                {"/hours/1/1", 13},
+                                                                                                {"/hours/2", 14},
+                                                                                                {"/hours/2/from", 14},
+                                                                                                {"/hours/2/to", 15},
+                                                                                                {"/hours/3", 14},
+                                                                                                {"/hours/3/from", 14},
+                                                                                                {"/hours/3/to", 15}})
+            expected.push_back(fmt::format("{} {}:{}", path, file.string(), line));
+        return expected;
+    }();
     WriteFileAtomically(file, text);
     const Json expected = YamlDocument::Parse(text, "shop.yaml")->Root();
     const auto entries = [&] {
@@ -114,8 +179,9 @@ TEST(Yaml, AFileReadAgainIsTakenFromItsEntryAndADamagedOrStaleEntryIsReadAfresh)
         EXPECT_EQ(root, expected) << when;
         EXPECT_EQ(root.dump(), expected.dump()) << when;
         EXPECT_EQ(root["cost"].type(), Json::value_t::number_integer) << when;
-        EXPECT_EQ(YamlDocument::LocationOf(root["desks"][0]["quoted"]), file.string() + ":8") << when;
-        EXPECT_EQ(YamlDocument::LocationOf(root["desks"][1]), file.string() + ":9") << when;
+        EXPECT_EQ(PlacesOf(root), places) << when;
+        // A copy is no value of the document.
+        EXPECT_EQ(YamlDocument::LocationOf(Json(root["hours"])[0]), "") << when;
     };
 
     loadsAsParsed("parsed");
