@@ -65,6 +65,7 @@ void ShowRewardedAdButton::OnCreate() {
 }
 
 bool ShowRewardedAdButton::OnClick() {
+    _playing = true;
     GetButton()->SetInteractable(false);
     EndOfFrame().Subscribe([this] { ShowRewardedAd(); }).AddTo(this);
     return true;
@@ -79,12 +80,17 @@ void ShowRewardedAdButton::ShowRewardedAd() {
     // The button stays off until the ad's stream has ended: a second ad started sooner would be rewarded twice.
     VelkorAdManager::PlayRewardAd(_adUnit)
         .Subscribe(
-            onResponse, [this](const Error& error) { OnError(error); }, [this] { GetButton()->SetInteractable(true); })
+            onResponse, [this](const Error& error) { OnError(error); }, [this] { EndPlay(); })
         .AddTo(this);
 }
 
+void ShowRewardedAdButton::EndPlay() {
+    _playing = false;
+    GetButton()->SetInteractable(HasAdLeft());
+}
+
 void ShowRewardedAdButton::OnError(const Error& error) {
-    GetButton()->SetInteractable(true);
+    EndPlay();
     VelkorAdManager::OnError(error);
 }
 

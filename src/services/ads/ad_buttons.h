@@ -30,15 +30,21 @@ protected:
     virtual void OnError(const Error& error);
     /// An override calls this first.
     virtual void GrantReward();
+    /// Whether an ad may still be played: where it is false, the button stays greyed out once an ad is over.
+    virtual bool HasAdLeft() const { return true; }
+    /// From the click until the ad's answers have ended.
+    bool IsPlaying() const { return _playing; }
 
     AdOrigin _origin{};
 
 private:
     void ShowRewardedAd();
+    void EndPlay();
 
     Ref<AdUnit> _adUnit;
     Subject<> _rewardedAdSeen;
     bool _rewardGranted = false;
+    bool _playing = false;
 };
 
 class AdsLeft final : public Behaviour {

@@ -15,6 +15,7 @@
 #include "engine/core/strings.h"
 #include "engine/locale/format.h"
 #include "engine/locale/translations.h"
+#include "engine/reactive/timers.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -181,9 +182,25 @@ void DailyMissionRewardAdButton::Initialize() {
 }
 
 bool DailyMissionRewardAdButton::OnClick() {
-    if (!_ad || !_ad->CanPlay()) return false;
+    if (!HasAdLeft()) return false;
     VelkorAdManager::Watch(_origin);
     return ShowRewardedAdButton::OnClick();
+}
+
+bool DailyMissionRewardAdButton::HasAdLeft() const {
+    return _ad && _ad->CanPlay();
+}
+
+void DailyMissionRewardAdButton::OnEnable() {
+    // The ad counts at the click, however it ends: one left before its end has used up the day's ad too.
+    Interval(TimeSpan::FromSeconds(1), TimeBase::Unscaled)
+        .StartWith({})
+        .Subscribe([this] { Refresh(); })
+        .AddToOnDisable(this);
+}
+
+void DailyMissionRewardAdButton::Refresh() {
+    if (!IsPlaying()) GetButton()->SetInteractable(HasAdLeft());
 }
 
 void UIDailyMissionRewardPopup::SetContent(const RewardCollection& collection, bool doubled) {

@@ -88,15 +88,20 @@ private:
     Ref<VehiclePurchaseAudio> _audio;
 };
 
-/// The rewarded ad that doubles the day's gift. It plays only while its origin has ads left.
+/// The rewarded ad that doubles the day's gift. It plays only while its origin has ads left, and is greyed out while
+/// none is, until the slot refills.
 class DailyMissionRewardAdButton final : public ShowRewardedAdButton {
     REFLECTED(DailyMissionRewardAdButton, ShowRewardedAdButton);
 
 protected:
     void Initialize() override;
     bool OnClick() override;
+    bool HasAdLeft() const override;
 
 private:
+    void OnEnable() override;
+    void Refresh();
+
     Ref<AdData> _adConfig;
     Ptr<Ad> _ad;
 };
