@@ -51,9 +51,11 @@ std::optional<Mapping> MappingOf(const void* block) {
     return std::nullopt;
 }
 
-bool SystemGivesLargePages() {
+/// The system's choice of where it gives pages of 2 MiB: "always", "madvise" (where asked) or "never".
+std::string LargePages() {
     const std::string setting = TryReadFile("/sys/kernel/mm/transparent_hugepage/enabled").value_or("[never]");
-    return setting.find("[never]") == std::string::npos;
+    const std::size_t from = setting.find('['), to = setting.find(']');
+    return from == std::string::npos || to < from ? "never" : setting.substr(from + 1, to - from - 1);
 }
 
 /// Small blocks of some 8 MiB in all, each written whole, as a start makes its content's values and objects.
@@ -71,14 +73,14 @@ TEST(MainThreadHeap, TheStartWritesItsFirstPartInLargePagesAndTheWorkersAndWhatF
     const std::optional<Mapping> room = MappingOf(mains.back().get());
     ASSERT_TRUE(room);
     EXPECT_NE(room->flags.find(" hg "), std::string::npos) << room->flags;
-    if (SystemGivesLargePages()) EXPECT_GE(room->hugeKiB, 2048);
+    if (LargePages() != "never") EXPECT_GE(room->hugeKiB, 2048);
 
     std::vector<std::unique_ptr<char[]>> workers;
     std::thread([&workers] { workers = WriteSmallBlocks(); }).join();
     const std::optional<Mapping> worker = MappingOf(workers.back().get());
     ASSERT_TRUE(worker);
     EXPECT_TRUE(worker->to <= room->from || worker->from >= room->to);
-    EXPECT_EQ(worker->hugeKiB, 0);
+    if (LargePages() == "madvise") EXPECT_EQ(worker->hugeKiB, 0);
     EXPECT_EQ(worker->flags.find(" hg "), std::string::npos) << worker->flags;
 
     SystemMemory::ReturnFreeHeap();
