@@ -61,8 +61,8 @@ std::size_t startHeapSize = 0;
 
 /// The main thread allocates from a room of its own, which it takes in pages of 2 MiB in the part that a start writes
 /// nearly whole: a page of 4 KiB costs a fault of some microseconds as it is first written, and a start writes some
-/// 20,000 of them, most on the main thread. The first 40 MiB of its heap are written all but a few percent (decoded
-/// content, the scene's objects, the airport's grids); further on, the free room between what it keeps is more, and
+/// 20,000 of them, most on the main thread. The first 40 MiB of its heap are written all but a few percent (the
+/// content's values, the scene's objects); further on, the free room between what it keeps is more, and
 /// would be held in those larger pages. The workers write little, and keep their heaps as they come.
 ///
 /// The room is address space only, twice the device's memory, so that it is never full; only what is written is held,
@@ -83,7 +83,10 @@ __attribute__((constructor(101))) void GiveTheMainThreadARoomOfItsOwn() {
     mi_arena_id_t arena{};
     // Not committed: the allocator then hands back the blocks of its room that it no longer uses, as it does the
     // system's. Exclusive: only the heap made in it allocates there.
-    if (!mi_manage_os_memory_ex(At(from), room, false, false, true, -1, true, &arena)) return;
+    if (!mi_manage_os_memory_ex(At(from), room, false, false, true, -1, true, &arena)) {
+        munmap(mapped, room + kSegment);
+        return;
+    }
     mi_heap_t* heap = mi_heap_new_in_arena(arena);
     if (heap == nullptr) return;
     madvise(At(from), kWrittenByTheStart, MADV_HUGEPAGE);
