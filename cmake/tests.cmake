@@ -5,7 +5,7 @@ paxhaven_objects(test_support LAYER test FOLDER tests/support)
 target_include_directories(test_support PUBLIC tests)
 
 file(GLOB game_test_folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} tests/*)
-list(REMOVE_ITEM game_test_folders tests/engine tests/platform tests/support)
+list(REMOVE_ITEM game_test_folders tests/allocator tests/engine tests/platform tests/support)
 
 paxhaven_program(engine-tests LAYER test FOLDER tests/engine tests/platform
     LINK ${LOWER_LAYERS} test_support GTest::gtest_main)
@@ -23,7 +23,12 @@ else()
     set(unit_timeout 300)
     set(play_timeout 900)
 endif()
-foreach(program engine-tests game-tests)
+# The main thread's heap as the allocator that the game is linked with makes it, in the builds that link one.
+if(PAXHAVEN_ALLOCATOR)
+    paxhaven_program(allocator-tests LIGHT_START LAYER test FOLDER tests/allocator
+        LINK ${LOWER_LAYERS} test_support GTest::gtest_main)
+endif()
+foreach(program engine-tests game-tests allocator-tests)
     if(TARGET ${program})
         gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
             PROPERTIES LABELS unit TIMEOUT ${unit_timeout})

@@ -37,8 +37,12 @@ constexpr char kFirstCateringContractKey[] = "first_catering_contract_generated"
 
 /// Those in which no digit occurs more than twice.
 std::vector<std::string> GenerateContractIds() {
+    constexpr int kFirst = 1000, kEnd = 9999;
     std::vector<std::string> ids;
-    for (int number = 1000; number < 9999; ++number) {
+    // Nearly all of them are kept, so the list is made in its final size: grown one at a time, it was copied into each
+    // larger block, and held room for twice as many.
+    ids.reserve(kEnd - kFirst);
+    for (int number = kFirst; number < kEnd; ++number) {
         std::string id = std::to_string(number);
         if (std::ranges::count(id, id[0]) < 3 && std::ranges::count(id, id[1]) < 3) ids.push_back(std::move(id));
     }

@@ -1,6 +1,7 @@
 #include "airport/grid/engine_grid.h"
 
 #include "engine/core/errors.h"
+#include "engine/io/system_memory.h"
 
 namespace paxhaven {
 
@@ -14,8 +15,11 @@ EngineGrid::EngineGrid(std::span<const GridPoint> points, float height, int cell
     _origin = {min.x, height, min.z};
     _size = Vector2Int(ToInt(max.x - min.x), ToInt(max.z - min.z)) / cellSize + 1;
 
-    // Made in its final size: grown a cell at a time, the megabytes of cells were copied into each larger block.
-    _cells.reserve(static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y));
+    // Made in its final size: grown a cell at a time, the megabytes of cells were copied into each larger block. Every
+    // cell is written at once, so its pages are asked for together.
+    const std::size_t cells = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y);
+    _cells.reserve(cells);
+    SystemMemory::FillAtOnce(_cells.data(), cells * sizeof(EngineGridCell));
     for (int x = 0; x < _size.x; ++x) {
         for (int z = 0; z < _size.y; ++z) _cells.push_back({.WorldPosition = GetWorldPosition({x, z})});
     }

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/io/file.h"
+#include "engine/io/system_memory.h"
+
+// Linked with the allocator that the game is linked with, as the game is: the main thread's heap as a start has it.
+namespace paxhaven {
+namespace {
+
+/// A mapping of this process, as the system reports it.
+struct Mapping {
+    std::uintptr_t from = 0;
+    std::uintptr_t to = 0;
+    std::int64_t hugeKiB = 0;
+    std::string flags;
+};
+
+std::vector<Mapping> Mappings() {
+    std::vector<Mapping> mappings;
+    std::istringstream lines(TryReadFile("/proc/self/smaps").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::istringstream words(line);
+        if (words >> std::hex >> from >> dash >> to && dash == '-') {
+            mappings.push_back({.from = from, .to = to});
+        } else if (line.starts_with("AnonHugePages:") && !mappings.empty()) {
+            mappings.back().hugeKiB = std::stoll(line.substr(line.find(':') + 1));
+        } else if (line.starts_with("VmFlags:") && !mappings.empty()) {
+            mappings.back().flags = line.substr(line.find(':') + 1) + " ";
+        }
+    }
+    return mappings;
+}
+
+std::optional<Mapping> MappingOf(const void* block) {
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    for (const Mapping& mapping : Mappings()) {
+        if (at >= mapping.from && at < mapping.to) return mapping;
+    }
+    return std::nullopt;
+}
+
+/// The system's choice of where it gives pages of 2 MiB: "always", "madvise" (where asked) or "never".
+std::string LargePages() {
+    const std::string setting = TryReadFile("/sys/kernel/mm/transparent_hugepage/enabled").value_or("[never]");
+    const std::size_t from = setting.find('['), to = setting.find(']');
+    return from == std::string::npos || to < from ? "never" : setting.substr(from + 1, to - from - 1);
+}
+
+/// Small blocks of some 8 MiB in all, each written whole, as a start makes its content's values and objects.
+std::vector<std::unique_ptr<char[]>> WriteSmallBlocks() {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 32 * 1024; ++i) {
+        blocks.push_back(std::make_unique<char[]>(256));
+        std::memset(blocks.back().get(), 'x', 256);
+    }
+    return blocks;
+}
+
+TEST(MainThreadHeap, TheStartWritesItsFirstPartInLargePagesAndTheWorkersAndWhatFollowsTheStartInSmallOnes) {
+    const std::vector<std::unique_ptr<char[]>> mains = WriteSmallBlocks();
+    const std::optional<Mapping> room = MappingOf(mains.back().get());
+    ASSERT_TRUE(room);
+    EXPECT_NE(room->flags.find(" hg "), std::string::npos) << room->flags;
+    if (LargePages() != "never") EXPECT_GE(room->hugeKiB, 2048);
+
+    std::vector<std::unique_ptr<char[]>> workers;
+    std::thread([&workers] { workers = WriteSmallBlocks(); }).join();
+    const std::optional<Mapping> worker = MappingOf(workers.back().get());
+    ASSERT_TRUE(worker);
+    EXPECT_TRUE(worker->to <= room->from || worker->from >= room->to);
+    if (LargePages() == "madvise") EXPECT_EQ(worker->hugeKiB, 0);
+    EXPECT_EQ(worker->flags.find(" hg "), std::string::npos) << worker->flags;
+
+    SystemMemory::ReturnFreeHeap();
+    const std::optional<Mapping> after = MappingOf(mains.back().get());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->flags.find(" hg "), std::string::npos) << after->flags;
+    EXPECT_NE(after->flags.find(" nh "), std::string::npos) << after->flags;
+    // What was written in large pages stays where it was.
+    for (const auto& block : mains) ASSERT_EQ(block[255], 'x');
+}
+
+TEST(MainThreadHeap, BlocksFarLargerThanWhatAStartWritesAreGivenAndGoBackWhenFreed) {
+    SystemMemory::ReturnFreeHeap();
+    const std::int64_t before = SystemMemory::Read().usedByGame;
+    // Three times the part taken in large pages, and more than one of the allocator's blocks of room each.
+    constexpr std::size_t kSize = 120U * 1024 * 1024;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 3; ++i) {
+        blocks.push_back(std::unique_ptr<char[]>(new char[kSize]));
+        std::memset(blocks.back().get(), 'y', kSize);
+    }
+    EXPECT_GE(SystemMemory::Read().usedByGame, before + 3 * static_cast<std::int64_t>(kSize));
+    blocks.clear();
+    SystemMemory::ReturnFreeHeap();
+    EXPECT_LT(SystemMemory::Read().usedByGame, before + static_cast<std::int64_t>(kSize) / 4);
+}
+
+}  // namespace
+}  // namespace paxhaven
