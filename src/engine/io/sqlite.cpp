@@ -27,6 +27,14 @@ bool LeavesNothingToKeep(std::string_view statement) {
     return false;
 }
 
+/// SQLite counts each block it allocates, under a lock of its own, for statistics and heap limits that the game never
+/// asks for: without them its allocations go straight to the heap. Set once, before the first connection initializes
+/// the library; a library already initialized keeps its count and refuses this (SQLITE_MISUSE), which changes nothing.
+void ConfigureTheLibrary() {
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static_cast<void>(configured);
+}
+
 /// Syncing any descriptor of a file writes out all of its pages that the system holds.
 bool Sync(const char* file) {
     const int descriptor = open(file, O_RDONLY | O_CLOEXEC);
@@ -179,6 +187,7 @@ void SQLiteConnection::Closer::operator()(sqlite3* handle) const {
 }
 
 SQLiteConnection::SQLiteConnection(const std::filesystem::path& path) {
+    ConfigureTheLibrary();
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _handle.reset(handle);
