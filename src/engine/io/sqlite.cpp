@@ -98,10 +98,16 @@ std::optional<Lifted> LiftTexts(std::string_view statement) {
 }
 
 /// SQLite counts each block it allocates, under a lock of its own, for statistics and heap limits that the game never
-/// asks for: without them its allocations go straight to the heap. Set once, before the first connection initializes
-/// the library; a library already initialized keeps its count and refuses this (SQLITE_MISUSE), which changes nothing.
+/// asks for, and takes each connection's lock at every call, for callers that share a connection between threads:
+/// a connection here is used by one thread, the game's by the main thread. Without both its calls go straight to
+/// their work. Set once, before the first connection initializes the library; a library already initialized keeps
+/// what it had and refuses these (SQLITE_MISUSE), which changes nothing.
 void ConfigureTheLibrary() {
-    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        return true;
+    }();
     static_cast<void>(configured);
 }
 
