@@ -302,7 +302,11 @@ sqlite3_stmt* SQLiteConnection::Prepare(std::string_view text) {
 
 SQLiteDataReader SQLiteConnection::ExecuteReader(std::string_view statement) {
     if (!_handle) throw SQLiteError(SQLITE_MISUSE, "The database is closed");
-    const std::optional<Lifted> lifted = LiftTexts(statement);
+    std::optional<Lifted> lifted = LiftTexts(statement);
+    // SQLite refuses more values than its limit, which a long list of rows can hold, and their shape seldom comes back.
+    if (lifted && lifted->values.size() >
+                      static_cast<std::size_t>(sqlite3_limit(_handle.get(), SQLITE_LIMIT_VARIABLE_NUMBER, -1)))
+        lifted.reset();
     if (!lifted) {
         if (sqlite3_stmt* kept = _statements->Take(statement)) return {kept, _statements};
         return {Prepare(statement), _statements};

@@ -142,6 +142,13 @@ TEST_F(SQLiteConnectionTest, StatementsOfOneShapeWithOtherTextsArePreparedOnceAn
     EXPECT_EQ(Text("SELECT group_concat(typeof(number) || number) FROM notes WHERE number > '4'"), "integer5,integer6");
     connection.Execute("UPDATE notes SET note = 'it''s' WHERE key = 'a'");
     EXPECT_EQ(Text("SELECT count(*) FROM notes WHERE note = 'it''s'"), "1");
+
+    // More literals than SQLite binds in one statement (250,000 as the distribution builds it) stay in the text.
+    constexpr int kRows = 250'001;
+    std::string rows = "INSERT INTO t (n) VALUES ('7')";
+    for (int row = 1; row < kRows; ++row) rows += ",('7')";
+    connection.Execute(rows);
+    EXPECT_EQ(Text("SELECT count(*) FROM t WHERE n = '7'"), std::to_string(kRows));
 }
 
 TEST_F(SQLiteConnectionTest, AStatementMeansWhatItsTextSaysWhateverItsLiteralsAndNames) {
