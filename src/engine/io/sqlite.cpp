@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -25,6 +27,88 @@ bool LeavesNothingToKeep(std::string_view statement) {
         if (StartsWithIgnoreCase(statement, verb)) return true;
     }
     return false;
+}
+
+/// The rows' reads and writes, whose text literals are values: other statements take literals where no value may be
+/// bound (a pragma's, a column's default).
+bool TakesValues(std::string_view statement) {
+    for (const std::string_view verb : {"SELECT", "INSERT", "REPLACE", "UPDATE", "DELETE", "WITH"}) {
+        if (StartsWithIgnoreCase(statement, verb)) return true;
+    }
+    return false;
+}
+
+/// A statement with its text literals taken out as values to bind in their order, each replaced by a `?`: the
+/// statements of one shape with other texts, the rows of one key after another, are then one text, prepared once and
+/// kept. A literal is bound as the text that it spells, which compares and is stored as the literal would be.
+struct Lifted {
+    std::string text;
+    std::vector<std::string> values;
+};
+
+/// Nothing when no literal is taken out, or when the text holds what this does not read: a comment, a blob's literal
+/// (x'00'), a literal left open, or another statement after the first.
+std::optional<Lifted> LiftTexts(std::string_view statement) {
+    if (!TakesValues(statement) || statement.find('\'') == std::string_view::npos) return std::nullopt;
+    const auto identifierLetter = [](char character) {
+        return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
+    };
+    Lifted lifted;
+    lifted.text.reserve(statement.size());
+    for (std::size_t at = 0; at < statement.size();) {
+        const char character = statement[at];
+        const std::string_view rest = statement.substr(at);
+        if (character == '"' || character == '`' || character == '[') {
+            // A quote doubled within a name reads as the end of one name and the start of the next.
+            const std::size_t end = statement.find(character == '[' ? ']' : character, at + 1);
+            if (end == std::string_view::npos) return std::nullopt;
+            lifted.text.append(statement.substr(at, end + 1 - at));
+            at = end + 1;
+            continue;
+        }
+        if (rest.starts_with("--") || rest.starts_with("/*")) return std::nullopt;
+        if (character == ';') {
+            if (!Trim(rest.substr(1)).empty()) return std::nullopt;
+            break;
+        }
+        if (character != '\'') {
+            lifted.text += character;
+            ++at;
+            continue;
+        }
+        if (at > 0 && identifierLetter(statement[at - 1])) return std::nullopt;
+        std::string value;
+        for (std::size_t from = at + 1;;) {
+            const std::size_t quote = statement.find('\'', from);
+            if (quote == std::string_view::npos) return std::nullopt;
+            value.append(statement.substr(from, quote - from));
+            if (quote + 1 < statement.size() && statement[quote + 1] == '\'') {
+                value += '\'';
+                from = quote + 2;
+                continue;
+            }
+            at = quote + 1;
+            break;
+        }
+        lifted.text += '?';
+        lifted.values.push_back(std::move(value));
+    }
+    if (lifted.values.empty()) return std::nullopt;
+    return lifted;
+}
+
+/// SQLite counts each block it allocates, under a lock of its own, for statistics and heap limits that the game never
+/// asks for, and takes each connection's lock at every call, for callers that share a connection between threads:
+/// a connection here is used by one thread, the game's by the main thread. Without both its calls go straight to
+/// their work. Set once, before the first connection initializes the library; a library already initialized keeps
+/// what it had and refuses these (SQLITE_MISUSE), which changes nothing.
+void ConfigureTheLibrary() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        return true;
+    }();
+    static_cast<void>(configured);
 }
 
 /// Syncing any descriptor of a file writes out all of its pages that the system holds.
@@ -179,6 +263,7 @@ void SQLiteConnection::Closer::operator()(sqlite3* handle) const {
 }
 
 SQLiteConnection::SQLiteConnection(const std::filesystem::path& path) {
+    ConfigureTheLibrary();
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _handle.reset(handle);
@@ -205,16 +290,42 @@ void SQLiteConnection::Close() {
     _handle.reset();
 }
 
-SQLiteDataReader SQLiteConnection::ExecuteReader(std::string_view statement) {
-    if (!_handle) throw SQLiteError(SQLITE_MISUSE, "The database is closed");
-    if (sqlite3_stmt* kept = _statements->Take(statement)) return {kept, _statements};
+sqlite3_stmt* SQLiteConnection::Prepare(std::string_view text) {
     sqlite3_stmt* prepared = nullptr;
     const int result =
-        sqlite3_prepare_v2(_handle.get(), statement.data(), static_cast<int>(statement.size()), &prepared, nullptr);
+        sqlite3_prepare_v2(_handle.get(), text.data(), static_cast<int>(text.size()), &prepared, nullptr);
     if (result != SQLITE_OK)
         throw SQLiteError(result, sqlite3_errmsg(_handle.get()), sqlite3_system_errno(_handle.get()));
     ++_prepared;
-    return {prepared, _statements};
+    return prepared;
+}
+
+SQLiteDataReader SQLiteConnection::ExecuteReader(std::string_view statement) {
+    if (!_handle) throw SQLiteError(SQLITE_MISUSE, "The database is closed");
+    std::optional<Lifted> lifted = LiftTexts(statement);
+    // SQLite refuses more values than its limit, which a long list of rows can hold, and their shape seldom comes back.
+    if (lifted && lifted->values.size() >
+                      static_cast<std::size_t>(sqlite3_limit(_handle.get(), SQLITE_LIMIT_VARIABLE_NUMBER, -1)))
+        lifted.reset();
+    if (!lifted) {
+        if (sqlite3_stmt* kept = _statements->Take(statement)) return {kept, _statements};
+        return {Prepare(statement), _statements};
+    }
+    sqlite3_stmt* shaped = _statements->Take(lifted->text);
+    if (!shaped) shaped = Prepare(lifted->text);
+    // A text that held parameters of its own runs as it came.
+    if (sqlite3_bind_parameter_count(shaped) != static_cast<int>(lifted->values.size())) {
+        sqlite3_finalize(shaped);
+        return {Prepare(statement), _statements};
+    }
+    SQLiteDataReader reader(shaped, _statements);
+    for (int index = 1; const std::string& value : lifted->values) {
+        const int result =
+            sqlite3_bind_text(shaped, index++, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        if (result != SQLITE_OK)
+            throw SQLiteError(result, sqlite3_errmsg(_handle.get()), sqlite3_system_errno(_handle.get()));
+    }
+    return reader;
 }
 
 void SQLiteConnection::Execute(std::string_view statement) {

@@ -86,7 +86,8 @@ public:
     bool IsOpen() const { return _handle != nullptr; }
 
     /// Prepares the first statement of the text or, for a text of one statement, takes the one that its last use
-    /// left, when no open reader holds it.
+    /// left, when no open reader holds it. The text literals of a read or a write of rows are bound as values, so that
+    /// a text of the same shape with other literals takes that statement too.
     SQLiteDataReader ExecuteReader(std::string_view statement);
     /// Runs the first statement of the text to its end.
     void Execute(std::string_view statement);
@@ -104,6 +105,8 @@ private:
     struct Closer {
         void operator()(sqlite3* handle) const;
     };
+
+    sqlite3_stmt* Prepare(std::string_view text);
 
     std::unique_ptr<sqlite3, Closer> _handle;
     std::shared_ptr<SQLiteStatements> _statements;

@@ -33,6 +33,11 @@ protected:
         return reader.FieldCount();
     }
     int Rows(std::string_view text) { return static_cast<int>(Read(text).size()); }
+    /// The first column of the first row.
+    std::string Text(std::string_view text) {
+        SQLiteDataReader reader = connection.ExecuteReader(text);
+        return reader.Read() ? std::string(reader.GetText(0)) : "no row";
+    }
     /// How many of this process's descriptors are open on the file.
     int DescriptorsOfTheFile() const {
         int count = 0;
@@ -121,6 +126,51 @@ TEST_F(SQLiteConnectionTest, AKeptStatementFollowsTheSchemaWhoeverChangesIt) {
     EXPECT_EQ(Columns(kAll), 4);
     EXPECT_EQ(Rows(kColumns), 4);
     EXPECT_EQ(connection.PreparedStatements(), prepared + 1);
+}
+
+TEST_F(SQLiteConnectionTest, StatementsOfOneShapeWithOtherTextsArePreparedOnceAndStoreWhatTheTextsSay) {
+    connection.Execute("CREATE TABLE notes (key TEXT PRIMARY KEY, number INTEGER, note TEXT)");
+    const int prepared = connection.PreparedStatements();
+    connection.Execute("INSERT INTO notes VALUES ('a', '5', 'one')");
+    connection.Execute("INSERT INTO notes VALUES ('b', '6', 'it''s')");
+    connection.Execute("UPDATE notes SET note = 'two' WHERE key = 'a'");
+    connection.Execute("UPDATE notes SET note = 'three' WHERE key = 'b'");
+    EXPECT_EQ(Text("SELECT note FROM notes WHERE key = 'a'"), "two");
+    EXPECT_EQ(Text("SELECT note FROM notes WHERE key = 'b'"), "three");
+    EXPECT_EQ(connection.PreparedStatements(), prepared + 3);
+    // A text bound to a column of numbers becomes a number there, as its literal would.
+    EXPECT_EQ(Text("SELECT group_concat(typeof(number) || number) FROM notes WHERE number > '4'"), "integer5,integer6");
+    connection.Execute("UPDATE notes SET note = 'it''s' WHERE key = 'a'");
+    EXPECT_EQ(Text("SELECT count(*) FROM notes WHERE note = 'it''s'"), "1");
+
+    // More literals than SQLite binds in one statement (250,000 as the distribution builds it) stay in the text.
+    constexpr int kRows = 250'001;
+    std::string rows = "INSERT INTO t (n) VALUES ('7')";
+    for (int row = 1; row < kRows; ++row) rows += ",('7')";
+    connection.Execute(rows);
+    EXPECT_EQ(Text("SELECT count(*) FROM t WHERE n = '7'"), std::to_string(kRows));
+}
+
+TEST_F(SQLiteConnectionTest, AStatementMeansWhatItsTextSaysWhateverItsLiteralsAndNames) {
+    connection.Execute(R"(ALTER TABLE t ADD COLUMN "it's" TEXT)");
+    connection.Execute(R"(UPDATE t SET "it's" = 'x''y' WHERE n = 2)");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"SELECT 'it''s'", "it's"},
+        {R"(SELECT "it's" || '!' FROM t WHERE "it's" = 'x''y')", "x'y!"},
+        {R"(SELECT [it's] || `it's` FROM t WHERE n = 2)", "x'yx'y"},
+        {"SELECT ':a' || '?' || '[' || '\"'", ":a?[\""},
+        {"SELECT hex(x'41') || 'b'", "41b"},
+        {"SELECT 'a' -- 'b'", "a"},
+        {"SELECT 'a' /* 'b' */", "a"},
+        {"SELECT name FROM pragma_table_info('t') WHERE name <> 'n'", "it's"},
+        {"SELECT 'a' || ifnull(?, 'b')", "ab"},
+        {"SELECT 'x'; SELECT 'y'", "x"},
+        {"SELECT 'x';", "x"},
+        {"PRAGMA journal_mode = 'delete'", "delete"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Text(text), expected) << text;
+    // Once more, each as its kept statement, or as the one that it shares with another.
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Text(text), expected) << text;
 }
 
 TEST_F(SQLiteConnectionTest, ClosingLetsGoOfTheKeptStatementsAndAnOpenReaderKeepsOnlyItsOwn) {
