@@ -26,8 +26,10 @@
 #include "progression/missions/daily_mission_reward_audio.h"
 #include "progression/missions/mission_manager.h"
 #include "services/ads/velkor_ad_manager.h"
+#include "ui/framework/navigation/screen_element.h"
 #include "ui/rewards/reward_detail.h"
 #include "ui/rewards/reward_reveal.h"
+#include "ui/shell/ui_containers.h"
 #include "ui/shell/ui_manager.h"
 
 namespace paxhaven {
@@ -79,7 +81,14 @@ void UIRewardPopup::SetButtonText(const std::string& text) {
 }
 
 void UIRewardPopup::InitializeActions() {
-    _button->OnClick().Subscribe([this] { Close(); }).AddTo(this);
+    _button->OnClick().Subscribe([this] { Confirm(); }).AddTo(this);
+}
+
+void UIRewardPopup::Confirm() {
+    // What the reward opened over the popup, such as the popup of the level that it reached, stays for the player to
+    // see.
+    Element()->CloseOnlyThisScreenAndNotOtherScreensFromStack();
+    if (const auto container = Container()) container->RemovePopup(this);
 }
 
 void UIAirlinePassRewardPopup::SetContent(int rank, const Reward& reward, const Ref<Airline>& airline) {

@@ -39,6 +39,9 @@ protected:
     virtual void Clear() = 0;
 
 private:
+    /// Closes the popup alone.
+    void Confirm();
+
     Ref<Button> _button;
     Ref<Text> _title, _buttonText;
 };
