@@ -17,6 +17,7 @@
 #include "airport/grid/placement_visuals.h"
 #include "app/config/airport_data.h"
 #include "app/config/equipment/terminal_infos.h"
+#include "app/config/passengers/pax_satisfaction_config.h"
 #include "app/content/game_data.h"
 #include "app/startup/airport.h"
 #include "economy/inventory/player_inventory.h"
@@ -484,6 +485,37 @@ TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAge
     ASSERT_GT(agents, desks);
     EXPECT_THAT(UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::CheckIn),
                 HasSubstr(fmt::format("You serve {} ", perHour)));
+}
+
+// The shops' line sums what one passenger spends in each placed shop of the chosen kind: a coffee bar, a restaurant,
+// counts under restaurants and not under shops, which read "You earn 0" while it stood.
+TEST_F(Builder, AShopsLineSumsThePlacedShopsOfItsOwnKindOnly) {
+    using enum BuildableSubCategory;
+    const auto earns = [](BuildableSubCategory kind) {
+        const std::string line = UIBuilder::ComputeSubCategoryDetails(kind);
+        // "You earn <money sprite>N for each <passenger sprite>"
+        const std::size_t money = line.find("You earn <sprite=0 ");
+        EXPECT_NE(money, std::string::npos) << line;
+        return std::stoi(line.substr(line.find('>', money) + 1));
+    };
+    const int shops = earns(Shop), restaurants = earns(Restaurant);
+    ASSERT_TRUE(Spawn("coffee_kiosk", {-4, 0, 14}));
+    EXPECT_EQ(earns(Shop), shops);
+    EXPECT_EQ(earns(Restaurant), restaurants + 6);
+    ASSERT_TRUE(Spawn("newsstand", {4, 0, 14}));
+    ASSERT_TRUE(Spawn("souvenir_shop", {12, 0, 14}));
+    EXPECT_EQ(earns(Shop), shops + 6 + 10);
+    EXPECT_EQ(earns(Restaurant), restaurants + 6);
+}
+
+// The toilets and information, whose glyph the need shows, are the terminal's own: a shop sells, so no shop meets that
+// need (a pharmacy wore the toilets' glyph beside its bag).
+TEST_F(Builder, NoShopMeetsTheNeedOfTheTerminalsFacilities) {
+    const auto shops = Assets::LoadAllOfType<ShopInfo>();
+    ASSERT_FALSE(shops.empty());
+    for (const Ref<ShopInfo>& shop : shops)
+        for (const Ref<PaxServiceConfig>& need : shop->PaxServices())
+            EXPECT_NE(need->Id(), "facilities_pax_service") << shop->Id();
 }
 
 TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {

@@ -1,6 +1,9 @@
+#include "app/config/config_images.h"
+#include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/reflect/contexts.h"
 #include "progression/licences/licence.h"
+#include "progression/licences/licence_condition.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -27,6 +30,22 @@ TEST_F(LicenceContent, EachConditionTakesOneOfTheRowsPlacesFromOne) {
         ContentCheck check(name);
         static_cast<const Object&>(*licence).CheckContent(check);
         EXPECT_EQ(TakeErrors().empty(), sound) << "a condition at position " << position;
+    }
+}
+
+// Beside the rendered buildings of a licence's row, a condition on fuel tanks or on vehicles showed a flat glyph of the
+// icon font, which reads as a picture that is missing: each condition shows a picture of what it asks for.
+TEST_F(LicenceContent, EachConditionShowsARenderedPicture) {
+    const auto licences = Assets::LoadAllOfType<LicenceScreenLicenceData>();
+    ASSERT_FALSE(licences.empty());
+    for (const Ref<LicenceScreenLicenceData>& licence : licences) {
+        for (const LicenceScreenLicenceSingleCondition& condition : licence->Conditions()) {
+            const Ref<Sprite> icon = condition.ConditionData->IconSprite();
+            // A licence held is shown by that licence's own badge, from the bucket.
+            if (!icon) continue;
+            EXPECT_NE(UiIconNamed(icon->Name()), icon)
+                << condition.ConditionData->Name() << " shows the glyph " << icon->Name();
+        }
     }
 }
 

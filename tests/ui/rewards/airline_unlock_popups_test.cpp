@@ -7,11 +7,14 @@
 #include "airlines/partnerships/player_airline_manager.h"
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
+#include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
 #include "progression/objectives/airline_objective_data.h"
 #include "simulation/running_game_test.h"
+#include "ui/framework/lists/holders/view_holders.h"
 #include "ui/framework/navigation/screen_element.h"
 #include "ui/hud/ui_airline_unlock_requirement.h"
 #include "ui/shell/screen_layer.h"
@@ -95,6 +98,30 @@ TEST_F(AirlineUnlockPopups, TheSegmentsFillTheListAsSoonAsThePopupHasItsModel) {
     fewer->ViewTypeList.resize(1);
     holder->SetModel(fewer);
     EXPECT_EQ(segments->Items().Count(), 1);
+    CloseRewardPopup();
+}
+
+// Each segment's picture is drawn at its own shape, not squeezed into the band above the ranks, which cut it off and
+// made it look like a stand-in.
+TEST_F(AirlineUnlockPopups, EachSegmentsPictureKeepsItsShape) {
+    Airlines().Unlock(Partner("skerry"));
+    RunFrames(10);
+    ASSERT_TRUE(RewardPopupOpen());
+    const Ref<AirlineUnlockedRewardPopup> popup = FindObjectOfType<AirlineUnlockedRewardPopup>();
+    const auto segments = popup->GetComponentInChildren<ViewTypeListAdapter>()
+                              ->GetSceneObject()
+                              .GetComponentsInChildren<ReactiveViewHolder>();
+    ASSERT_EQ(segments.size(), 3U);
+    for (const Ref<ReactiveViewHolder>& segment : segments) {
+        const Ref<SceneObject> header = segment->GetSceneObject().Find("header");
+        ASSERT_TRUE(header);
+        const Ref<Image> picture = header->GetComponent<Image>();
+        for (int frame = 0; frame < 120 && !picture->ShownSprite(); ++frame) RunFrames(1);
+        ASSERT_TRUE(picture->ShownSprite()) << "the picture came";
+        const Vector2 size = picture->ShownSprite()->Size();
+        const Rect drawn = header->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_NEAR(drawn.width / drawn.height, size.x / size.y, 0.02F);
+    }
     CloseRewardPopup();
 }
 
