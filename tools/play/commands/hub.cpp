@@ -77,6 +77,14 @@ void ExpectGlobeIdle(Player&, Arguments& arguments) {
         throw Failure(idle ? "the globe waits for the player" : "the globe drifts on its own, as if nobody played");
 }
 
+void ExpectGlobeZoom(Player&, Arguments& arguments) {
+    const double least = arguments.Number(), most = arguments.Number();
+    const Ref<PlanetCameraZoom> zoom = FindObjectOfType<PlanetCameraZoom>();
+    if (!zoom) throw Failure("the hub is not open");
+    if (zoom->FOV() < least || zoom->FOV() > most)
+        throw Failure(fmt::format("the globe is seen at {} degrees", zoom->FOV()));
+}
+
 void ExpectPinApart(Player&, Arguments& arguments) {
     const std::string id = arguments.Text();
     Ref<Model> own;
@@ -112,6 +120,9 @@ const Command goTo("go-to", "ID", "Unless that airport is in play, leaves it for
                    GoTo);
 const Command expectGlobeIdle("expect-globe-idle", "on|off",
                               "Whether the globe drifts on its own, as it does when nobody plays", ExpectGlobeIdle);
+const Command expectGlobeZoom(
+    "expect-globe-zoom", "LEAST MOST",
+    "On the hub, the globe is seen with a field of view of that many degrees, less when zoomed in", ExpectGlobeZoom);
 const Command expectPinApart("expect-pin-apart", "ID",
                              "On the hub, that airport's pin looks unlike the others, which all look alike",
                              ExpectPinApart);
