@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "airport/camera/player_camera.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -28,13 +29,20 @@ struct Selection {
 };
 
 Static<Selection> selection;
-/// The enabled ones, which a tap may reach where they were drawn.
-Static<std::vector<FocusableSceneObject*>> enabledFocusables;
+
+/// The enabled ones, which a tap may reach where they were drawn, and what keeps their places while there are any.
+struct DrawnPlaceRecorder {
+    std::vector<FocusableSceneObject*> enabled;
+    Subscription everyFrame;
+};
+Static<DrawnPlaceRecorder> recorder;
 
 /// Less than this, in metres between two frames, it stands still.
 constexpr float kLeastMove = 0.01F;
 /// Pixels on the screen that a tap's slack more than covers.
 constexpr float kLeastShift = 2;
+/// A new place is kept at most this often: between two, a tap's slack covers the way.
+constexpr double kLeastSeconds = 1.0 / 30;
 
 }  // namespace
 
@@ -48,7 +56,8 @@ std::optional<float> NearestDrawnPlace(std::span<const DrawnPlace> places, Vecto
     return nearest;
 }
 
-REFLECT(FocusableSceneObject, OPTIONAL(_selectionMesh), _viewportPosition, _targetZoomDistance, METHOD(FadeSelectable));
+REFLECT(FocusableSceneObject, OPTIONAL(_selectionMesh), _viewportPosition, _targetZoomDistance, _reachedWhereDrawn,
+        METHOD(FadeSelectable));
 REFLECT(SceneObjectFocuser);
 
 void FocusableSceneObject::ShowSelectionMesh(bool show) {
@@ -60,45 +69,52 @@ void FocusableSceneObject::FadeSelectable() {
 }
 
 void FocusableSceneObject::OnEnable() {
-    enabledFocusables->push_back(this);
+    if (!_reachedWhereDrawn) return;
+    _colliders = GetSceneObject().GetComponents<Collider>();
+    recorder->enabled.push_back(this);
+    if (recorder->everyFrame.IsActive()) return;
     // After the late update, where the camera has moved: the places as the frame draws them.
-    _drawnPlaceRecorder = Scheduler::EveryFrames(1, FramePhase::Layout, [this] { RecordDrawnPlace(); });
+    recorder->everyFrame = Scheduler::EveryFrames(1, FramePhase::Layout, [] {
+        const auto& player = PlayerCamera::Instance();
+        const Camera* view = player ? player->MainCamera().Get() : nullptr;
+        const double now = Time::RealtimeSinceStartup();
+        for (FocusableSceneObject* each : recorder->enabled) each->RecordDrawnPlace(view, now);
+    });
 }
 
 void FocusableSceneObject::OnDisable() {
     _fadingFollowSelectable.SetValue(false);
-    std::erase(*enabledFocusables, this);
-    _drawnPlaceRecorder.Dispose();
+    std::erase(recorder->enabled, this);
+    if (recorder->enabled.empty()) recorder->everyFrame.Dispose();
     _drawnPlaces.clear();
     _lastPosition.reset();
 }
 
-void FocusableSceneObject::RecordDrawnPlace() {
-    const double now = Time::RealtimeSinceStartup();
+void FocusableSceneObject::RecordDrawnPlace(const Camera* view, double now) {
     std::erase_if(_drawnPlaces, [&](const DrawnPlace& place) { return now - place.Realtime > PictureLagSeconds; });
     const Vector3 position = GetTransform().Position();
     const bool moved = _lastPosition && glm::distance(*_lastPosition, position) >= kLeastMove;
     _lastPosition = position;
     // One that stands still is reached where it stands, by its own hit area.
-    const auto& player = PlayerCamera::Instance();
-    if (!moved || !_isSelectable.Value() || !player || !player->MainCamera()) return;
-    const Camera& view = *player->MainCamera();
-    const Vector3 right = view.GetTransform().Right();
-    for (const Ref<Collider>& hit : GetSceneObject().GetComponents<Collider>()) {
-        if (!hit->Enabled()) continue;
+    if (!moved || !view || !_isSelectable.Value()) return;
+    const Vector3 right = view->GetTransform().Right();
+    for (const Ref<Collider>& hit : _colliders) {
+        if (!hit || !hit->Enabled()) continue;
         const Bounds& bounds = hit->GetBounds();
-        const Vector3 seen = view.WorldToScreenPoint(bounds.center);
+        const Vector3 seen = view->WorldToScreenPoint(bounds.center);
         // Behind the camera it is not drawn.
         if (seen.z <= 0) continue;
         const float reach = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
-        const Vector3 edge = view.WorldToScreenPoint(bounds.center + right * reach);
+        const Vector3 edge = view->WorldToScreenPoint(bounds.center + right * reach);
         const DrawnPlace place{now, Vector2(seen), glm::distance(Vector2(edge), Vector2(seen))};
-        // Barely off the last place on the screen, as a walker far off: that place counts as drawn now, and the list
-        // stays short.
+        // Near the last place on the screen, as a walker far off, or a moment after it: that place counts as drawn
+        // now, and the list stays short.
         DrawnPlace* last = _drawnPlaces.empty() ? nullptr : &_drawnPlaces.back();
-        if (last && glm::distance(last->Center, place.Center) <= std::max(kLeastShift, place.Radius / 4) &&
-            std::abs(last->Radius - place.Radius) <= kLeastShift) {
-            last->Realtime = now;
+        const bool near = last &&
+                          glm::distance(last->Center, place.Center) <= std::max(kLeastShift, place.Radius / 2) &&
+                          std::abs(last->Radius - place.Radius) <= std::max(kLeastShift, place.Radius / 4);
+        if (last && (near || now - last->Realtime < kLeastSeconds)) {
+            if (near) last->Realtime = now;
             continue;
         }
         _drawnPlaces.push_back(place);
@@ -144,7 +160,7 @@ Ref<FocusableSceneObject> SceneObjectFocuser::FindDrawnUnder(Vector2 point, Laye
     const float slack = FocusableSceneObject::SlackShareOfHeight * static_cast<float>(Screen::Height());
     Ref<FocusableSceneObject> nearest;
     std::optional<float> least;
-    for (FocusableSceneObject* each : *enabledFocusables) {
+    for (FocusableSceneObject* each : recorder->enabled) {
         if (!each->IsSelectable().Value() || !layers.Contains(each->GetSceneObject().GetLayer())) continue;
         const std::optional<float> beyond = NearestDrawnPlace(each->DrawnPlaces(), point, now, slack);
         if (!beyond || (least && *least <= *beyond)) continue;

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/scheduler.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/layer.h"
@@ -12,6 +11,7 @@
 namespace paxhaven {
 
 class Camera;
+class Collider;
 struct RaycastHit;
 
 /// Where a moving selectable showed in one drawn frame: the middle and the reach of its hit area, in screen pixels.
@@ -54,16 +54,20 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Keeps where its hit area is drawn in this frame if it has moved, and forgets what is older than the lag.
-    void RecordDrawnPlace();
+    /// Keeps where its hit area is drawn in this frame by `view`, if it has moved, and forgets what is older than the
+    /// lag.
+    void RecordDrawnPlace(const Camera* view, double now);
 
     Ref<SceneObject> _selectionMesh;
     Vector2 _viewportPosition{0.5F};
     float _targetZoomDistance = 100;
     ReactiveProperty<bool> _isSelectable, _fadingFollowSelectable;
+    /// Whether a tap reaches it where it was drawn a moment ago, or just beside it: for what moves fast on the screen,
+    /// as aircraft and vehicles. A walker moves a step in a picture's lag, and a terminal holds hundreds of them.
+    bool _reachedWhereDrawn = false;
     std::vector<DrawnPlace> _drawnPlaces;
     std::optional<Vector3> _lastPosition;
-    Subscription _drawnPlaceRecorder;
+    std::vector<Ref<Collider>> _colliders;
 };
 
 /// The one selected object. The component clears it whenever the player turns to something else.
