@@ -107,7 +107,7 @@ void FocusableSceneObject::RecordDrawnPlace(const Camera* view, double now) {
         const float reach = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
         const Vector3 edge = view->WorldToScreenPoint(bounds.center + right * reach);
         const DrawnPlace place{now, Vector2(seen), glm::distance(Vector2(edge), Vector2(seen))};
-        // Near the last place on the screen, as a walker far off, or a moment after it: that place counts as drawn
+        // Near the last place on the screen, as a truck far off, or a moment after it: that place counts as drawn
         // now, and the list stays short.
         DrawnPlace* last = _drawnPlaces.empty() ? nullptr : &_drawnPlaces.back();
         const bool near = last &&

@@ -21,9 +21,8 @@ struct DrawnPlace {
     float Radius = 0;
 };
 
-/// How far from the middle of its place a tap at `point`, at `now`, falls, counted from the edge of the nearest place
-/// it reaches (below 0 inside it), each place grown by `slack` pixels; none if it reaches none drawn within the
-/// picture's lag.
+/// How far beyond the edge of the nearest place a tap at `point`, at `now`, falls (below 0 inside it), among the
+/// places drawn within the picture's lag that it reaches with `slack` pixels to spare; none if it reaches none.
 std::optional<float> NearestDrawnPlace(std::span<const DrawnPlace> places, Vector2 point, double now, float slack);
 
 /// Lets a tap select an aircraft, a vehicle or a passenger, and tells the camera how to frame it.
