@@ -13,9 +13,12 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/building_test.h"
+#include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "airport/vehicles/vehicle.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
 #include "simulation/aircraft/aircraft_config_data.h"
@@ -324,9 +327,45 @@ TEST_F(AircraftTest, ATapSelectsAnAirlinerOnTheMoveAndAtItsRamp) {
     for (const int sinceLanding : {400, 5000}) {
         const Vector3 place = Replay(Plan(-sinceLanding), 0, GameDate::Now())->Position();
         RunFrames(2);
-        Placer().PlayerTouchTap({place + Vector3(0, 100, 0), {0, -1, 0}});
+        const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+        Placer().PlayerTouchTap({place + Vector3(0, 100, 0), {0, -1, 0}}, camera.WorldToScreenPoint(place));
         EXPECT_EQ(SceneObjectFocuser::ObjectSelected().Value(), GameEngine::Instance()->AircraftList[0]->Focusable());
     }
+}
+
+// A loaded machine's picture lags: the player clicks a taxiing airliner where they saw it, and the mouse may just miss
+// it at the far zoom, where it is a few pixels long.
+TEST_F(AircraftTest, ATapReachesAnAirlinerOnTheMoveWhereItWasDrawnWithinThePicturesLagAndJustBeside) {
+    Replay(Plan(-400), 0, GameDate::Now());
+    RunFrames(2);
+    const Ref<Aircraft> airliner = GameEngine::Instance()->AircraftList[0];
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    const auto seen = [&] { return Vector2(camera.WorldToScreenPoint(airliner->GetTransform().Position())); };
+    const auto selects = [&](Vector2 point) {
+        SceneObjectFocuser::ClearSelection();
+        Placer().PlayerTouchTap(camera.ScreenPointToRay(point), point);
+        const bool selected = SceneObjectFocuser::ObjectSelected().Value() == airliner->Focusable();
+        SceneObjectFocuser::ClearSelection();
+        return selected;
+    };
+    const Vector2 before = seen();
+    RunFrames(20, 0.1);
+    const Vector2 now = seen();
+    const float reach = airliner->Focusable()->DrawnPlaces().back().Radius;
+    const float slack = FocusableSceneObject::SlackShareOfHeight * static_cast<float>(Screen::Height());
+    // Two seconds on, it has moved clear of where it was drawn then.
+    ASSERT_GT(glm::distance(now, before), reach + slack) << reach << " px, slack " << slack;
+    // Square to its way, off the places it was drawn on since.
+    const Vector2 along = glm::normalize(now - before), across(-along.y, along.x);
+    EXPECT_TRUE(selects(before));
+    EXPECT_TRUE(selects(now));
+    EXPECT_TRUE(selects(now + across * (reach + slack * 0.8F)));
+    EXPECT_FALSE(selects(now + across * (reach + slack * 1.5F)));
+    // Longer ago than a picture lags, that place no longer counts.
+    RunFrames(30, 0.1);
+    for (const DrawnPlace& place : airliner->Focusable()->DrawnPlaces())
+        ASSERT_GT(glm::distance(place.Center, before), place.Radius + slack);
+    EXPECT_FALSE(selects(before));
 }
 
 TEST_F(AircraftTest, ARampWithFlightsToComeIsNeitherSoldClosedNorMoved) {

@@ -48,7 +48,8 @@ public:
     bool TryStash(const Ref<Buildable>& buildable);
     bool TryStashEditedBuildable() { return TryStash(_beingMoved.Value()); }
 
-    void PlayerTouchTap(const Ray& ray);
+    /// A tap at screen `point`, whose ray into the airport is `ray`.
+    void PlayerTouchTap(const Ray& ray, Vector2 point);
     /// Every frame in which a finger rests.
     void PlayerTouchHold(const Ray& ray);
     void ResetHoveredEquipment();
@@ -115,7 +116,7 @@ private:
     void EndEditing() { _editModeOn.SetValue(false); }
 
     bool CheckForAlwaysOnTop(const Ray& ray) const;
-    bool CheckForObjectSelected(const Ray& ray) const;
+    bool CheckForObjectSelected(const Ray& ray, Vector2 point) const;
     bool CheckForBuildableSelected(const Ray& ray);
     bool PassesRestriction(const Ref<Buildable>& buildable) const;
 

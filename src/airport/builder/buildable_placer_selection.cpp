@@ -40,10 +40,10 @@ Ref<Buildable> BuildableUnder(const Ray& ray) {
 
 }  // namespace
 
-void BuildablePlacer::PlayerTouchTap(const Ray& ray) {
+void BuildablePlacer::PlayerTouchTap(const Ray& ray, Vector2 point) {
     if (BuildableBeingPlaced() || IsInHygieneMode() || CheckForAlwaysOnTop(ray)) return;
-    const bool consumed = IsInteriorView() ? CheckForBuildableSelected(ray) || CheckForObjectSelected(ray)
-                                           : CheckForObjectSelected(ray) || CheckForBuildableSelected(ray);
+    const bool consumed = IsInteriorView() ? CheckForBuildableSelected(ray) || CheckForObjectSelected(ray, point)
+                                           : CheckForObjectSelected(ray, point) || CheckForBuildableSelected(ray);
     if (consumed || !GameInteractions::EquipmentDeselectionAuthorized()) return;
     UIManager::Instance()->CloseAllUiPopups();
     UnselectAll();
@@ -57,7 +57,7 @@ bool BuildablePlacer::CheckForAlwaysOnTop(const Ray& ray) const {
     return static_cast<bool>(handler);
 }
 
-bool BuildablePlacer::CheckForObjectSelected(const Ray& ray) const {
+bool BuildablePlacer::CheckForObjectSelected(const Ray& ray, Vector2 point) const {
     const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, kRaycastMaxDistance, _layerSelectable);
     // The event aircraft's game takes every tap while it runs; its own view hears them.
     const Ref<EventAircraftManager>& eventAircraft = EventAircraftManager::Instance();
@@ -68,7 +68,10 @@ bool BuildablePlacer::CheckForObjectSelected(const Ray& ray) const {
         aircraft->OnSelection();
         return true;
     }
-    const auto selectable = SceneObjectFocuser::FindClosestSelectableToClick(hits);
+    // What is under the pointer now, else a moving one that was drawn there a moment ago, as a loaded machine's
+    // picture lags behind the game, or that a mouse just missed.
+    Ref<FocusableSceneObject> selectable = SceneObjectFocuser::FindClosestSelectableToClick(hits);
+    if (!selectable) selectable = SceneObjectFocuser::FindDrawnUnder(point, _layerSelectable);
     if (!selectable) return false;
     const auto handler = selectable->GetComponentInParent<IWorldSelectable>();
     if (handler ? !handler->TrySelectByTap(IsInteriorView()) : !IsInteriorView()) return false;

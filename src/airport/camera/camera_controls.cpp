@@ -86,7 +86,7 @@ void DeviceCamera::OneFinger(const Touch& touch) {
         }
         if (touch.phase != TouchPhase::Ended) return;
         if (_tapDetectionTimer < kTapSeconds) {
-            placer.PlayerTouchTap(ray);
+            placer.PlayerTouchTap(ray, touch.position);
         } else if (!placer.BuildableBeingPlaced() && placer.CurrentBuildableSelected().Value()) {
             Dismiss();
         }
