@@ -6,6 +6,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -32,6 +33,8 @@ REFLECT(ObservatoryDeactivateAfterNoClickOnScreen, _deactivateAfter, _animatedPa
 REFLECT(ActiveOnClickOnScreen, _toActivate);
 REFLECT(StopObservatoryButton);
 REFLECT(IterateObservatoryPointButton, _direction);
+REFLECT(ObservatoryCaption, _textKey);
+REFLECT(ObservatoryFocusCaption, _text, _unnamedKey);
 REFLECT(DebugObservatoryFocusLabel, _text);
 REFLECT(DebugObservatoryPriorityLabel, _text);
 
@@ -121,6 +124,21 @@ void ActiveOnClickOnScreen::ShowForClick() {
 
 void ActiveOnClickOnScreen::Update() {
     if (_press.PressedOrMouseMoved()) Show();
+}
+
+void ObservatoryFocusCaption::OnStart() {
+    ObservatoryManager::Instance()
+        ->CurrentFocus()
+        .Subscribe([this](const Ref<Transform>& focus) { RefreshText(focus); })
+        .AddTo(this);
+    Translations::Changed().Subscribe([this] { RefreshText(_focus); }).AddTo(this);
+}
+
+void ObservatoryFocusCaption::RefreshText(const Ref<Transform>& focus) {
+    _focus = focus;
+    const Ref<ObservatoryCaption> caption =
+        focus ? focus->GetSceneObject().GetComponent<ObservatoryCaption>() : nullptr;
+    _text->SetText(Translations::Translate(caption ? caption->TextKey() : _unnamedKey));
 }
 
 void DebugObservatoryFocusLabel::OnStart() {

@@ -106,6 +106,32 @@ private:
     int _direction = 1;
 };
 
+/// What a spot of the tour is called for the player, on the spot's object: "The runway", "An airliner".
+class ObservatoryCaption final : public Behaviour {
+    REFLECTED(ObservatoryCaption, Behaviour);
+
+public:
+    const std::string& TextKey() const { return _textKey; }
+
+private:
+    std::string _textKey;
+};
+
+/// The top bar's heading: what the camera is looking at, or what the tour is while it looks at nothing named.
+class ObservatoryFocusCaption final : public Behaviour {
+    REFLECTED(ObservatoryFocusCaption, Behaviour);
+
+public:
+    void RefreshText(const Ref<Transform>& focus);
+
+private:
+    void OnStart() override;
+
+    Ref<Text> _text;
+    std::string _unnamedKey;
+    Ref<Transform> _focus;
+};
+
 class DebugObservatoryFocusLabel final : public Behaviour {
     REFLECTED(DebugObservatoryFocusLabel, Behaviour);
 

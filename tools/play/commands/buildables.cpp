@@ -131,6 +131,18 @@ void ExpectPlacedClear(Player&, Arguments&) {
     }
 }
 
+void ExpectPlacedIn(Player&, Arguments& arguments) {
+    const std::string tag = arguments.Text();
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    if (held->EquipmentAreaTag() != tag) throw Failure("it may stand in " + held->EquipmentAreaTag());
+    if (!held->IsInTheRightArea().IsPlaceable) {
+        const Vector3 at = held->GetTransform().Position();
+        throw Failure(fmt::format("not all of it stands on that floor, at {:.0f},{:.0f}", at.x, at.z));
+    }
+}
+
 void ExpectPlacedInView(Player&, Arguments&) {
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
     const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
@@ -149,6 +161,8 @@ const Command commands[] = {
     {"expect-placed-clear", "",
      "What is being placed keeps a walk clear of the others, their lines, the gates and the passengers' ways",
      ExpectPlacedClear},
+    {"expect-placed-in", "AREA", "The whole ground of what is being placed lies in that area, as BoardingArea",
+     ExpectPlacedIn},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
      ExpectPlacedInView},
 };
