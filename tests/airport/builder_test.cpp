@@ -483,7 +483,7 @@ TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAge
     }
     ASSERT_GT(agents, desks);
     EXPECT_THAT(UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::CheckIn),
-                HasSubstr(fmt::format("You serve {} ", perHour)));
+                HasSubstr(fmt::format("Yours serve {} ", perHour)));
 }
 
 TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {
