@@ -3,6 +3,7 @@
 #include "app/config/settings/planning_settings.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/observable.h"
+#include "engine/reactive/timers.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/input/inputs.h"
@@ -35,6 +36,9 @@ std::string UidOf(const Ptr<RampModel>& ramp) {
     return ramp ? ramp->RampUid : "";
 }
 
+/// Long enough to be read once the card has gone back.
+constexpr double kRefusalStandsSeconds = 2.5;
+
 }  // namespace
 
 REFLECT(RampsAdapter, _ramp, _inactiveRamp);
@@ -45,6 +49,8 @@ void RampsAdapter::OnEnable() {
 }
 
 void RampsAdapter::OnDisable() {
+    _refused.reset();
+    _refusedOverUid.clear();
     if (std::exchange(_dirty, false)) PlanningPlayerPrefUtils::SaveFoldedRamps(_folded);
 }
 
@@ -59,6 +65,12 @@ void RampsAdapter::RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeMode
     Refresh();
 }
 
+void RampsAdapter::ShowRefusal(OptionalFlight flight, std::string rampUid) {
+    _refused = std::move(flight);
+    _refusedOverUid = _refused ? std::move(rampUid) : "";
+    Refresh();
+}
+
 void RampsAdapter::Refresh() {
     const RampViewModelFactory& factory = *GetComponent<RampViewModelFactory>();
     std::vector<ViewTypeItem> rows;
@@ -67,8 +79,11 @@ void RampsAdapter::Refresh() {
         const std::string& uid = ramp->RampUid;
         _dirty |= _folded.try_emplace(uid, ramp->IsInactive()).second;
         if (!_toggles[uid]) _toggles[uid] = [this, uid] { ToggleRampFoldedStatus(uid); };
-        rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, _dragged, uid == _hoveredRampUid, _folded[uid],
-                                               _toggles[uid], _inSightUntil));
+        // While nothing is held, the row that refused the last drop says why, where the card was let go.
+        const bool refusedHere = !_dragged && _refused && uid == _refusedOverUid;
+        rows.emplace_back(factory.GetViewModel(*ramp, _now, _shownDay, refusedHere ? _refused : _dragged,
+                                               refusedHere || uid == _hoveredRampUid, _folded[uid], _toggles[uid],
+                                               _inSightUntil));
         _allRampsHeight += _folded[uid] ? FoldedRampHeight : UnfoldedRampHeight;
     }
     ReplaceImmediate(std::move(rows));
@@ -97,6 +112,25 @@ void RampsBinder::OnEnable() {
                              : DraggedFlightState::FlightInFuture,
                          flight->LandingTime);
     });
+    // A refused drop sends the card back at once: the row it was let go over keeps its reason a moment longer. The
+    // drop signals before it lets go of the flight.
+    drag.FlightPlacementFailed()
+        .Subscribe([this, &drag] {
+            const Ptr<RampModel>& ramp = drag.RampModelHover().Value();
+            if (!ramp || !drag.FlightDragged().Value()) return;
+            _adapter->ShowRefusal(drag.FlightDragged().Value(), ramp->RampUid);
+            _refusalFades = Timer(TimeSpan::FromSeconds(kRefusalStandsSeconds), TimeBase::Unscaled).Subscribe([this] {
+                _adapter->ShowRefusal({}, "");
+            });
+            _refusalFades.Share().AddToOnDisable(this);
+        })
+        .AddToOnDisable(this);
+    drag.FlightDragBegin()
+        .Subscribe([this](FlightDraggingSource) {
+            _refusalFades = {};
+            _adapter->ShowRefusal({}, "");
+        })
+        .AddToOnDisable(this);
     // Each hour too, for the stretch of the day in which a veiled row gives its reason.
     const auto hourly = ObserveTimeStepChange(*_timeModelVariable, 60).AsUnit();
     const auto shownDay = ObserveTimeline(*_timelineModelVariable)

@@ -28,6 +28,8 @@ public:
     /// The rows are in sight up to `inSightUntil`, a fraction of the day.
     void RefreshFromModels(std::vector<Ptr<RampModel>> ramps, TimeModel now, DateTime shownDay, OptionalFlight dragged,
                            std::string hoveredRampUid, float inSightUntil = 1);
+    /// A refused drop's reason stands on the row it was let go over, until called again with no flight.
+    void ShowRefusal(OptionalFlight flight, std::string rampUid);
     float AllRampsHeight() const { return _allRampsHeight; }
     const PlanningPlayerPrefUtils::FoldedRamps& RampFoldedStatusByUid() const { return _folded; }
     Observable<Unit> RampViewHoldersUpdated() const { return _viewHoldersUpdated; }
@@ -48,6 +50,8 @@ private:
     DateTime _shownDay;
     OptionalFlight _dragged;
     std::string _hoveredRampUid;
+    OptionalFlight _refused;
+    std::string _refusedOverUid;
     float _inSightUntil = 1;
     PlanningPlayerPrefUtils::FoldedRamps _folded;
     /// Kept, so that a row which has not changed compares equal.
@@ -76,6 +80,7 @@ private:
     Ref<TimeModelReactiveVariable> _timeModelVariable;
     Ref<TimelineModelReactiveVariable> _timelineModelVariable;
     Ref<TogglePlanningSidePanel> _sidePanel;
+    Subscription _refusalFades;
     /// The stretch of the day in the rows, and what the open side panel leaves beside it.
     Ref<RectTransform> _timeline, _besidePanel;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/config/airlines/contract_type.h"
@@ -155,7 +156,7 @@ SELECTOR(BoolSelector, IRectPosition, HasPosition);
 
 /// Hides each text of its children that something drawn over it stands on, so that no part of it peeks out beside
 /// that: the hours give way to the clock's time and to a dragged flight's times, the parts of the day to the runway's
-/// pins. Only what shows counts; of a group, each child that shows.
+/// pins. Only what shows counts; of a group, each child that shows. The parts of the day first move aside.
 class TextsGiveWay final : public UiBehaviour {
     REFLECTED(TextsGiveWay, UiBehaviour);
 
@@ -170,8 +171,59 @@ class TextsGiveWay final : public UiBehaviour {
         }
         for (const Ref<Text>& text : GetSceneObject().GetComponentsInChildren<Text>()) {
             if (InACover(text->GetSceneObject())) continue;  // the clock's own time
-            text->SetEnabled(std::ranges::none_of(_shown, [&](const Rect& cover) { return Covers(cover, *text); }));
+            if (_aside) {
+                MoveAside(*text);
+                continue;
+            }
+            text->SetEnabled(IsClear(*text));
         }
+    }
+
+    bool IsClear(const Text& text) const {
+        return std::ranges::none_of(_shown, [&](const Rect& cover) { return Covers(cover, text); });
+    }
+
+    /// Narrows the text's box to the widest stretch of its own that nothing stands over, its words in the middle of
+    /// it, when they fit there; gives way when they do not; and takes its whole box back once it is clear.
+    void MoveAside(Text& text) {
+        RectTransform& box = text.GetRectTransform();
+        const auto& [firstMin, firstMax] =
+            _offsets.try_emplace(&text, std::pair(box.OffsetMin(), box.OffsetMax())).first->second;
+        const float scale = box.LossyScale().x;
+        if (scale <= 0) return;
+        // The box as it was laid out, before it was narrowed.
+        const Rect now = box.WorldRect();
+        const float from = now.x - (box.OffsetMin().x - firstMin.x) * scale;
+        const float to = now.x + now.width - (box.OffsetMax().x - firstMax.x) * scale;
+        const float width = text.PreferredWidth() * scale, gap = kGap * scale;
+        const float middle = (from + to) / 2;
+        const bool clear = std::ranges::none_of(_shown, [&](const Rect& cover) {
+            return middle - width / 2 - gap < cover.x + cover.width && middle + width / 2 + gap > cover.x;
+        });
+        if (clear) {
+            if (firstMin != box.OffsetMin() || firstMax != box.OffsetMax()) box.SetOffsets(firstMin, firstMax);
+            return text.SetEnabled(true);
+        }
+        std::vector<std::pair<float, float>> taken;
+        for (const Rect& cover : _shown)
+            if (cover.x < to && cover.x + cover.width > from)
+                taken.emplace_back(cover.x - gap, cover.x + cover.width + gap);
+        std::ranges::sort(taken);
+        std::pair<float, float> widest{from, from};
+        float free = from;
+        const auto consider = [&](float end) {
+            if (end - free > widest.second - widest.first) widest = {free, end};
+        };
+        for (const auto& [left, right] : taken) {
+            consider(left);
+            free = std::max(free, right);
+        }
+        consider(to);
+        const bool fits = widest.second - widest.first >= width;
+        const Vector2 min = fits ? Vector2{firstMin.x + (widest.first - from) / scale, firstMin.y} : firstMin;
+        const Vector2 max = fits ? Vector2{firstMax.x - (to - widest.second) / scale, firstMax.y} : firstMax;
+        if (min != box.OffsetMin() || max != box.OffsetMax()) box.SetOffsets(min, max);
+        text.SetEnabled(fits);
     }
 
     bool InACover(const SceneObject& object) const {
@@ -194,9 +246,13 @@ class TextsGiveWay final : public UiBehaviour {
 
     static constexpr float kGap = 4;
     std::vector<Ref<RectTransform>> _covers, _coverGroups;
+    /// A covered text first moves within its box to where it is clear, and gives way only when there is no room.
+    bool _aside = false;
     std::vector<Rect> _shown;
+    /// Each text's own box, as offsets within its parent.
+    std::map<const Text*, std::pair<Vector2, Vector2>> _offsets;
 };
-REFLECT(TextsGiveWay, _covers, _coverGroups);
+REFLECT(TextsGiveWay, _covers, _coverGroups, _aside);
 
 /// On auto-planning's first day, the mark of the earliest time that it may use.
 class BufferTimeBinder final : public Behaviour {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/startup/in_game_loading.h"
 #include "engine/core/time.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
@@ -162,7 +163,8 @@ class ToastPlace final : public UiBehaviour {
     /// A toast that comes right after a tap answers the control tapped, and is shown next to it until a tap on another;
     /// one that comes by itself, after a tap on the HUD or on a screen that closed, or once the player has tapped on,
     /// goes to its usual place. Right after is within a few frames, or within a moment for an answer that takes a few
-    /// frames of work, as a sign-in's, which says so on the button tapped.
+    /// frames of work, or as the loading overlay that the tap put up goes, as a sign-in's, which says so on the button
+    /// tapped.
     void NoteAnsweredControl() {
         std::vector<Ref<RectTransform>> shown = ShownToasts();
         const bool arrived = std::ranges::any_of(shown, [&](const Ref<RectTransform>& toast) {
@@ -173,10 +175,20 @@ class ToastPlace final : public UiBehaviour {
             _seenClick = click;
             _seenClickTime = Time::UnscaledNow();
         }
+        const bool withinAMoment =
+            click >= 0 && (click >= Time::FrameCount() - _answerFrames ||
+                           Time::UnscaledNow() - _seenClickTime <= static_cast<double>(_answerSeconds));
+        // A tap whose work puts up the loading overlay, as a sign-in that links an account and sends the save, is
+        // answered when that work ends, however long it took on this machine.
+        const bool working = InGameLoading::InProgress().Value();
+        if (working && !_wasWorking) _workingClick = withinAMoment ? click : -1;
+        if (!working && _wasWorking) _workEnded = Time::UnscaledNow();
+        _wasWorking = working;
         if (arrived) {
-            const bool justTapped =
-                click >= 0 && (click >= Time::FrameCount() - _answerFrames ||
-                               Time::UnscaledNow() - _seenClickTime <= static_cast<double>(_answerSeconds));
+            const bool afterItsWork =
+                click >= 0 && click == _workingClick &&
+                (working || Time::UnscaledNow() - _workEnded <= static_cast<double>(_answerSeconds));
+            const bool justTapped = withinAMoment || afterItsWork;
             _answered = justTapped ? EventSystem::LastClicked() : nullptr;
             _answeredClick = click;
         }
@@ -677,6 +689,10 @@ class ToastPlace final : public UiBehaviour {
     /// The last click seen, and when it was first seen.
     std::int64_t _seenClick = -1;
     double _seenClickTime = 0;
+    /// The click whose work showed the loading overlay, whether it shows, and when it last went.
+    std::int64_t _workingClick = -1;
+    bool _wasWorking = false;
+    double _workEnded = 0;
     std::vector<Ref<RectTransform>> _shownBefore;
     /// The widest each of its toasts may be by its own layout, before it was fitted into a column.
     std::vector<std::pair<Ref<LayoutElement>, float>> _ownWidths;
