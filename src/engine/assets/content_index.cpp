@@ -423,6 +423,7 @@ void ContentIndex::LetGoOfLoadedValues() {
     // The paths were asked for again and again as the airport loaded, and seldom are once it is ready: what was found
     // at each goes too, before the start's memory is at its highest.
     *byPath = {};
+    YamlDocument::PackEntries();
     for (auto& [name, file] : *files) {
         // A scene has no entries, and a file with a fault is kept for the place of its fault.
         if (!file.document || !file.sound || file.entries.empty()) continue;

@@ -25,22 +25,23 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 }  // namespace
 
-std::optional<MappedFile> MappedFile::Open(const fs::path& file) {
+std::optional<MappedFile> MappedFile::Open(const fs::path& file, bool atOnce) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return {};
-    struct stat status{};
-    std::optional<MappedFile> mapped;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        const auto size = static_cast<std::size_t>(status.st_size);
-        // Read whole at once: every page is wanted, and one by one they would each cost a fault.
-        void* bytes = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-        if (size == 0)
-            mapped.emplace(MappedFile(std::string_view()));
-        else if (bytes != MAP_FAILED)
-            mapped.emplace(MappedFile(std::string_view(static_cast<const char*>(bytes), size)));
-    }
+    std::optional<MappedFile> mapped = Open(descriptor, atOnce);
     close(descriptor);
     return mapped;
+}
+
+std::optional<MappedFile> MappedFile::Open(int descriptor, bool atOnce) {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size == 0) return MappedFile(std::string_view());
+    // A file read whole is mapped whole at once: every page is wanted, and one by one they would each cost a fault.
+    void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (atOnce ? MAP_POPULATE : 0), descriptor, 0);
+    if (bytes == MAP_FAILED) return {};
+    return MappedFile(std::string_view(static_cast<const char*>(bytes), size));
 }
 
 void MappedFile::LetGo(std::string_view part) const {

@@ -39,8 +39,11 @@ std::optional<std::filesystem::path> PathInside(const std::filesystem::path& fol
 /// one changed in place may not.
 class MappedFile {
 public:
-    /// Nothing when the file is missing or cannot be read.
-    static std::optional<MappedFile> Open(const std::filesystem::path& file);
+    /// Nothing when the file is missing or cannot be read. `atOnce` maps every page as it opens, for a file read
+    /// whole; otherwise a page is mapped when first read, for a file read in parts.
+    static std::optional<MappedFile> Open(const std::filesystem::path& file, bool atOnce = true);
+    /// The same of a file already open, which stays open.
+    static std::optional<MappedFile> Open(int descriptor, bool atOnce = true);
     MappedFile(MappedFile&& other) noexcept : _bytes(std::exchange(other._bytes, {})) {}
     MappedFile& operator=(MappedFile&&) = delete;
     ~MappedFile();

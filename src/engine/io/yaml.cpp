@@ -2,12 +2,15 @@
 
 #include <yaml.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -161,7 +164,8 @@ private:
 /// A document read before is kept in the cache folder as the values it was read into and their lines, with a
 /// fingerprint of the text it was read from: a start reads most content files, and decoding these is several times
 /// quicker than parsing YAML. An entry of other text, of another layout, or cut short or damaged, is
-/// not used, and is replaced once the file has been parsed again.
+/// not used, and is replaced once the file has been parsed again. A new entry is written in a file of its own, and a
+/// start's entries are then packed in one file together.
 namespace cache {
 
 static_assert(std::endian::native == std::endian::little, "Entries are written in the machine's own byte order");
@@ -178,9 +182,169 @@ const std::string& ReaderVersion() {
 
 enum class Tag : std::uint8_t { Null, False, True, Integer, Unsigned, Real, Text, List, Map };
 
+/// An entry is of the text with this fingerprint and length.
+struct Key {
+    std::uint64_t fingerprint = 0;
+    std::uint64_t size = 0;
+    auto operator<=>(const Key&) const = default;
+};
+
+/// The entries that a start reads, in one file, laid out in the order it read them, with a table of where each
+/// stands: a start read hundreds of entries, each a file opened, read and closed. Each entry is as it would be in a
+/// file of its own and is checked as that would be; a pack of another reader, or whose table is damaged or cut short,
+/// is not read at all.
+namespace pack {
+
+/// Changes whenever the pack is laid out differently.
+constexpr std::uint32_t kLayout = 1;
+constexpr std::string_view kMagic = "paxhaven documents\n";
+constexpr std::string_view kName = "documents.pack";
+
+/// Where one entry stands in the pack, by its distance from the pack's start.
+struct Slot {
+    std::uint64_t fingerprint = 0;
+    std::uint64_t size = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+
+/// Open for as long as a pack is read.
+struct Descriptor {
+    int number = -1;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+};
+
+class Pack {
+public:
+    /// Null when the file is missing or not sound. Mapped to be read as a start reads it, its pages mapped as they are
+    /// read: a start reads its entries in the order they stand, and the system maps some pages ahead at each fault.
+    static std::shared_ptr<const Pack> Open(const std::filesystem::path& file) {
+        auto descriptor = std::make_shared<Descriptor>();
+        descriptor->number = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor->number < 0) return nullptr;
+        std::optional<MappedFile> mapped = MappedFile::Open(descriptor->number, false);
+        if (!mapped || !mapped->Bytes().starts_with(kMagic)) return nullptr;
+        const std::string_view bytes = mapped->Bytes();
+        ByteReader reader(bytes.substr(kMagic.size()));
+        if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != ReaderVersion()) return nullptr;
+        const auto fingerprint = reader.Get<std::uint64_t>();
+        const std::size_t count = reader.Count(sizeof(Slot));
+        if (!reader.Sound()) return nullptr;
+        const std::string_view table = reader.Rest().substr(0, count * sizeof(Slot));
+        if (FastFingerprint(table) != fingerprint) return nullptr;
+        std::shared_ptr<Pack> pack(new Pack(std::move(descriptor), std::make_shared<const std::string>(table)));
+        // The table is sorted by the entries' texts, and each entry stands within the pack, after the table.
+        const std::size_t first = bytes.size() - reader.Rest().size() + table.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Slot slot = pack->SlotAt(i);
+            if (slot.offset < first || slot.offset > bytes.size() || slot.length > bytes.size() - slot.offset)
+                return nullptr;
+            if (i > 0 && !(KeyOf(pack->SlotAt(i - 1)) < KeyOf(slot))) return nullptr;
+        }
+        pack->_mapped.emplace(std::move(*mapped));
+        return pack;
+    }
+
+    /// The same pack, its entries each read when asked for, with nothing mapped: once a start has read what it
+    /// reads, what it mapped goes back to the system as the last reader of this one lets go of it.
+    std::shared_ptr<const Pack> Unmapped() const { return std::shared_ptr<Pack>(new Pack(_descriptor, _table)); }
+
+    /// The entry's bytes, unchecked, in the pack's mapping or read into `room`; empty when the pack has none for the
+    /// text.
+    std::string_view Find(Key key, std::string& room) const {
+        std::size_t low = 0, high = Count();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (KeyOf(SlotAt(middle)) < key)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low < Count() && KeyOf(SlotAt(low)) == key ? EntryAt(low, room) : std::string_view();
+    }
+
+    std::size_t Count() const { return _table->size() / sizeof(Slot); }
+    Key KeyAt(std::size_t i) const { return KeyOf(SlotAt(i)); }
+    std::string_view EntryAt(std::size_t i, std::string& room) const {
+        const Slot slot = SlotAt(i);
+        if (_mapped) return _mapped->Bytes().substr(slot.offset, slot.length);
+        room.resize(slot.length);
+        std::size_t filled = 0;
+        while (filled < room.size()) {
+            const ssize_t count = pread(_descriptor->number, room.data() + filled, room.size() - filled,
+                                        static_cast<off_t>(slot.offset + filled));
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            filled += static_cast<std::size_t>(count);
+        }
+        room.resize(filled);
+        return room;
+    }
+
+private:
+    Pack(std::shared_ptr<Descriptor> descriptor, std::shared_ptr<const std::string> table)
+        : _descriptor(std::move(descriptor)), _table(std::move(table)) {}
+
+    static Key KeyOf(const Slot& slot) { return {slot.fingerprint, slot.size}; }
+    Slot SlotAt(std::size_t i) const {
+        Slot slot;
+        std::memcpy(&slot, _table->data() + i * sizeof(Slot), sizeof(Slot));
+        return slot;
+    }
+
+    std::shared_ptr<Descriptor> _descriptor;
+    std::shared_ptr<const std::string> _table;
+    std::optional<MappedFile> _mapped;
+};
+
+/// The entries' bytes, laid out in their order, with their table.
+std::string Of(const std::vector<std::pair<Key, std::string_view>>& entries) {
+    const std::size_t header = kMagic.size() + sizeof(kLayout) + sizeof(std::uint64_t) + ReaderVersion().size() +
+                               2 * sizeof(std::uint64_t) + entries.size() * sizeof(Slot);
+    std::vector<Slot> slots;
+    slots.reserve(entries.size());
+    std::uint64_t offset = header;
+    for (const auto& [key, bytes] : entries) {
+        slots.push_back({key.fingerprint, key.size, offset, bytes.size()});
+        offset += bytes.size();
+    }
+    std::ranges::sort(slots, {}, [](const Slot& slot) { return Key{slot.fingerprint, slot.size}; });
+    ByteWriter table;
+    for (const Slot& slot : slots) table.Put(slot);
+
+    ByteWriter whole;
+    whole.Bytes().reserve(offset);
+    whole.Bytes() = kMagic;
+    whole.Put(kLayout);
+    whole.Put(std::string_view(ReaderVersion()));
+    whole.Put(FastFingerprint(table.Bytes()));
+    whole.Put(static_cast<std::uint64_t>(slots.size()));
+    whole.Bytes() += table.Bytes();
+    for (const auto& [key, bytes] : entries) whole.Bytes() += bytes;
+    return std::move(whole.Bytes());
+}
+
+}  // namespace pack
+
 struct Settings {
     std::mutex mutex;
     std::optional<std::filesystem::path> folder;
+    /// The folder's pack, once looked for: null when there is none, or none that is sound.
+    std::optional<std::shared_ptr<const pack::Pack>> pack;
+    /// The entries read since the pack was looked for, in the order first read, and the bytes of those that were read
+    /// or made apart from it, for the pack to be written with.
+    std::vector<Key> read;
+    std::set<Key> seen;
+    std::map<Key, std::string> apart;
+
+    void Forget() {
+        pack.reset();
+        read.clear();
+        seen.clear();
+        apart.clear();
+    }
 };
 
 Settings& TheSettings() {
@@ -203,13 +367,35 @@ std::uint64_t Fingerprint(std::string_view bytes) {
 /// Named by the text, so that a file that comes back as it was, or the same text elsewhere, finds its entry. Empty
 /// when nothing is kept. A text, not a path: a start reads hundreds of entries, and a path made of each copied the
 /// folder's and split both into their parts.
-std::string FileOf(std::uint64_t fingerprint, std::size_t size) {
+std::string FileIn(const std::filesystem::path& in, Key key) {
+    const std::string& folder = in.native();
+    if (folder.empty()) return {};
+    return fmt::format("{}{}{:016x}-{}.document", folder, folder.ends_with('/') ? "" : "/", key.fingerprint, key.size);
+}
+
+std::string FileOf(Key key) {
     Settings& settings = TheSettings();
     const std::scoped_lock lock(settings.mutex);
     if (!settings.folder) settings.folder = ContentFolders::Cache();
-    const std::string& folder = settings.folder->native();
-    if (folder.empty()) return {};
-    return fmt::format("{}{}{:016x}-{}.document", folder, folder.ends_with('/') ? "" : "/", fingerprint, size);
+    return FileIn(*settings.folder, key);
+}
+
+/// The folder's pack, or null.
+std::shared_ptr<const pack::Pack> ThePack() {
+    Settings& settings = TheSettings();
+    const std::scoped_lock lock(settings.mutex);
+    if (!settings.folder) settings.folder = ContentFolders::Cache();
+    if (!settings.pack)
+        settings.pack = settings.folder->empty() ? nullptr : pack::Pack::Open(*settings.folder / pack::kName);
+    return *settings.pack;
+}
+
+/// An entry read, from the pack, or with the bytes it was read or made with apart from it.
+void NoteRead(Key key, std::optional<std::string> apart) {
+    Settings& settings = TheSettings();
+    const std::scoped_lock lock(settings.mutex);
+    if (settings.seen.insert(key).second) settings.read.push_back(key);
+    if (apart) settings.apart.insert_or_assign(key, std::move(*apart));
 }
 
 class Writer : public ByteWriter {
@@ -370,14 +556,12 @@ public:
 };
 
 /// Reads the entry that keeps this text into `root`, a null value, noting the places of its values; false if the
-/// entry is missing or not sound.
-bool Read(const std::string& file, std::size_t size, std::uint64_t fingerprint, Json& root, YamlRuns& runs) {
-    if (file.empty()) return false;
-    const std::optional<std::string> bytes = TryReadFile(file.c_str());
-    if (!bytes || !bytes->starts_with(kMagic)) return false;
-    Reader reader(std::string_view(*bytes).substr(kMagic.size()));
+/// entry is not sound.
+bool Read(std::string_view bytes, Key key, Json& root, YamlRuns& runs) {
+    if (!bytes.starts_with(kMagic)) return false;
+    Reader reader(bytes.substr(kMagic.size()));
     if (reader.Get<std::uint32_t>() != kLayout || reader.Text() != ReaderVersion() ||
-        reader.Get<std::uint64_t>() != size || reader.Get<std::uint64_t>() != fingerprint)
+        reader.Get<std::uint64_t>() != key.size || reader.Get<std::uint64_t>() != key.fingerprint)
         return false;
     const auto body = reader.Get<std::uint64_t>();
     if (!reader.Sound() || Fingerprint(reader.Rest()) != body) return false;
@@ -388,8 +572,9 @@ bool Read(const std::string& file, std::size_t size, std::uint64_t fingerprint, 
     return reader.AtEnd() && runs.AllTaken();
 }
 
-/// A failure to write is no fault: the file is parsed again next time.
-void Write(const std::filesystem::path& file, std::string_view text, const Json& root, const std::vector<int>& lines) {
+/// Into a file of its own, until it is packed. A failure to write is no fault: the file is parsed again next time.
+void Write(Key key, std::string_view text, const Json& root, const std::vector<int>& lines) {
+    const std::string file = FileOf(key);
     if (file.empty()) return;
     Writer body;
     body.Put(static_cast<std::uint64_t>(lines.size()));
@@ -406,14 +591,8 @@ void Write(const std::filesystem::path& file, std::string_view text, const Json&
     whole.Bytes() += body.Bytes();
 
     // A cache needs no sync: an entry cut short by a power cut fails its fingerprint and is parsed again.
-    std::error_code failed;
-    std::filesystem::create_directories(file.parent_path(), failed);
-    const std::filesystem::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
-    std::FILE* stream = std::fopen(draft.c_str(), "wbe");
-    if (!stream) return;
-    const bool written = std::fwrite(whole.Bytes().data(), whole.Bytes().size(), 1, stream) == 1;
-    if (std::fclose(stream) != 0 || !written || std::rename(draft.c_str(), file.c_str()) != 0)
-        std::filesystem::remove(draft, failed);
+    WriteCacheFile(file, whole.Bytes());
+    NoteRead(key, std::move(whole.Bytes()));
 }
 
 }  // namespace cache
@@ -450,9 +629,8 @@ std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::pa
 std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::path& file, std::string_view text) {
     const std::uint64_t fingerprint = FingerprintOf(text);
     if (auto kept = Kept(file, text.size(), fingerprint)) return kept;
-    const std::string entry = cache::FileOf(fingerprint, text.size());
     std::shared_ptr<YamlDocument> document(new YamlDocument(text, file.string()));
-    cache::Write(entry, text, document->Root(), document->_documentLines);
+    cache::Write({fingerprint, text.size()}, text, document->Root(), document->_documentLines);
     document->_documentLines = {};
     return document;
 }
@@ -477,12 +655,66 @@ std::shared_ptr<const YamlDocument> YamlDocument::Load(const std::filesystem::pa
 
 std::shared_ptr<const YamlDocument> YamlDocument::Kept(const std::filesystem::path& file, std::size_t size,
                                                        std::uint64_t fingerprint) {
-    std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
-    document->_root = std::make_unique<Json>();
-    YamlRuns runs(*document);
-    if (!cache::Read(cache::FileOf(fingerprint, size), size, fingerprint, *document->_root, runs)) return nullptr;
-    document->Register();
+    const cache::Key key{fingerprint, size};
+    const auto from = [&](std::string_view bytes) -> std::shared_ptr<const YamlDocument> {
+        if (bytes.empty()) return nullptr;
+        std::shared_ptr<YamlDocument> document(new YamlDocument(file.string()));
+        document->_root = std::make_unique<Json>();
+        YamlRuns runs(*document);
+        if (!cache::Read(bytes, key, *document->_root, runs)) return nullptr;
+        document->Register();
+        return document;
+    };
+    // From the pack, or else from an entry of its own: one read or made since the pack was written, or one that the
+    // pack holds damaged.
+    if (const std::shared_ptr<const cache::pack::Pack> pack = cache::ThePack()) {
+        std::string room;
+        if (auto document = from(pack->Find(key, room))) {
+            cache::NoteRead(key, std::nullopt);
+            return document;
+        }
+    }
+    const std::string entry = cache::FileOf(key);
+    std::optional<std::string> bytes = entry.empty() ? std::nullopt : TryReadFile(entry.c_str());
+    auto document = bytes ? from(*bytes) : nullptr;
+    if (document) cache::NoteRead(key, std::move(bytes));
     return document;
+}
+
+void YamlDocument::PackEntries() {
+    cache::Settings& settings = cache::TheSettings();
+    const std::scoped_lock lock(settings.mutex);
+    const std::shared_ptr<const cache::pack::Pack> pack = settings.pack.value_or(nullptr);
+    if (settings.apart.empty() || !settings.folder || settings.folder->empty()) {
+        // The start has read what it reads of it.
+        if (pack) settings.pack = pack->Unmapped();
+        return;
+    }
+    // The entries read, in their order, then those of the old pack that were not: another program, or a later
+    // start, may read them.
+    std::vector<std::pair<cache::Key, std::string_view>> entries;
+    const std::size_t most = settings.read.size() + (pack ? pack->Count() : 0);
+    entries.reserve(most);
+    // Room for those read from a pack that is no longer mapped.
+    std::vector<std::string> rooms(most);
+    for (const cache::Key& key : settings.read) {
+        const auto apart = settings.apart.find(key);
+        const std::string_view bytes = apart != settings.apart.end() ? std::string_view(apart->second)
+                                       : pack                        ? pack->Find(key, rooms[entries.size()])
+                                                                     : "";
+        if (!bytes.empty()) entries.emplace_back(key, bytes);
+    }
+    for (std::size_t i = 0; pack && i < pack->Count(); ++i) {
+        if (!settings.seen.contains(pack->KeyAt(i)))
+            entries.emplace_back(pack->KeyAt(i), pack->EntryAt(i, rooms[entries.size()]));
+    }
+    // Replaced whole by a rename, or left as it was: a pack cut short by a power cut fails its table's fingerprint.
+    if (WriteCacheFile(*settings.folder / cache::pack::kName, cache::pack::Of(entries))) {
+        std::error_code failed;
+        for (const auto& [key, bytes] : settings.apart)
+            std::filesystem::remove(cache::FileIn(*settings.folder, key), failed);
+    }
+    settings.Forget();
 }
 
 std::uint64_t YamlDocument::FingerprintOf(std::string_view text) {
@@ -493,6 +725,7 @@ void YamlDocument::SetCacheFolder(std::filesystem::path folder) {
     cache::Settings& settings = cache::TheSettings();
     const std::scoped_lock lock(settings.mutex);
     settings.folder = std::move(folder);
+    settings.Forget();
 }
 
 std::shared_ptr<const YamlDocument> YamlDocument::Parse(std::string_view text, std::string name) {

@@ -41,6 +41,9 @@ public:
     /// nothing. Defaults to ContentFolders::Cache().
     static void SetCacheFolder(std::filesystem::path folder);
     static std::filesystem::path CacheFolder();
+    /// Once a start has read its files: the entries read or made apart from the cache's pack since it was last
+    /// written go into it with those it kept, each then read from there, and what the start mapped of it goes back.
+    static void PackEntries();
     /// Of this code and the library it parses with: what is kept of a text holds only for the same.
     static const std::string& ReaderVersion();
 

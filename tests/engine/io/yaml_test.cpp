@@ -208,5 +208,87 @@ TEST(Yaml, AFileReadAgainIsTakenFromItsEntryAndADamagedOrStaleEntryIsReadAfresh)
     YamlDocument::SetCacheFolder(ContentFolders::Cache());
 }
 
+TEST(Yaml, AStartsEntriesArePackedAndAChangedFileRebuildsOnlyItsOwnWhileADamagedPackIsReadAround) {
+    const TemporaryFolder folder;
+    const std::filesystem::path cache = folder.Path() / "cache", pack = cache / "documents.pack";
+    YamlDocument::SetCacheFolder(cache);
+    const std::vector<std::filesystem::path> files = {folder.Path() / "gate.yaml", folder.Path() / "desk.yaml",
+                                                      folder.Path() / "shop.yaml"};
+    std::vector<std::string> texts = {"name: Gate\nseats: [1, 2]\n", "name: Desk\nstaff:\n  - { id: 4 }\n",
+                                      "name: Shop\nopen: true\n"};
+    for (std::size_t i = 0; i < files.size(); ++i) WriteFileAtomically(files[i], texts[i]);
+    // The entries in files of their own: made by a parse, where one read from the pack makes none.
+    const auto apart = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(cache))
+            if (entry.path().extension() == ".document") found.push_back(entry.path().filename().string());
+        return found;
+    };
+    // Read as a start reads them, each with the lines of its values; or again later in the same run.
+    const auto start = [&](std::string_view when, bool again = false) {
+        if (!again) YamlDocument::SetCacheFolder(cache);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const auto document = YamlDocument::Load(files[i]);
+            EXPECT_EQ(document->Root(), YamlDocument::Parse(texts[i], "")->Root()) << when;
+            EXPECT_EQ(YamlDocument::LocationOf(document->Root().back()), fmt::format("{}:2", files[i].string()))
+                << when;
+        }
+    };
+
+    start("parsed");
+    EXPECT_EQ(apart().size(), 3U);
+    YamlDocument::PackEntries();
+    EXPECT_TRUE(apart().empty());
+    const std::string packed = ReadFile(pack);
+    start("from the pack");
+    EXPECT_TRUE(apart().empty());
+    YamlDocument::PackEntries();
+    EXPECT_EQ(ReadFile(pack), packed) << "nothing read apart, nothing written";
+    start("from the pack once the start has read it", true);
+    EXPECT_TRUE(apart().empty());
+
+    texts[1] = "name: Desk\nstaff: []\n";
+    WriteFileAtomically(files[1], texts[1]);
+    start("one changed", true);
+    EXPECT_EQ(apart().size(), 1U);
+    YamlDocument::PackEntries();
+    start("the changed one packed");
+    EXPECT_TRUE(apart().empty());
+    const std::string whole = ReadFile(pack);
+    YamlDocument::PackEntries();
+
+    // A pack is checked by its layout, its reader, its table and each entry's own fingerprint; what a kill leaves
+    // of a pack being written is a draft, never read.
+    const std::size_t layout = std::string_view("paxhaven documents\n").size();
+    const std::size_t reader = layout + sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    const std::size_t table = reader + YamlDocument::ReaderVersion().size() + 2 * sizeof(std::uint64_t);
+    // The first entry that the pack lays out, the one read first.
+    const std::size_t secondEntry = whole.find("paxhaven document\n", whole.find("paxhaven document\n", table) + 1);
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+        return bytes;
+    };
+    for (const auto& [damage, bytes, parsed] : std::initializer_list<std::tuple<std::string_view, std::string, int>>{
+             {"empty", "", 3},
+             {"cut short", whole.substr(0, whole.size() - 3), 3},
+             {"of another layout", flipped(layout), 3},
+             {"of another reader", flipped(reader), 3},
+             {"its table", flipped(table + 3), 3},
+             {"an entry", flipped(secondEntry - 1), 1}}) {
+        WriteFileAtomically(pack, bytes);
+        start(damage);
+        EXPECT_EQ(apart().size(), static_cast<std::size_t>(parsed)) << damage;
+        YamlDocument::PackEntries();
+        start(damage);
+        EXPECT_TRUE(apart().empty()) << damage;
+    }
+    std::filesystem::rename(pack, cache / "documents.pack.41.tmp");
+    WriteFileAtomically(cache / "documents.pack.41.tmp", whole.substr(0, whole.size() / 2));
+    start("a draft left by a kill");
+    EXPECT_EQ(apart().size(), 3U);
+    YamlDocument::SetCacheFolder(ContentFolders::Cache());
+}
+
 }  // namespace
 }  // namespace paxhaven
