@@ -2,7 +2,10 @@
 
 #include "app/config/airport_data.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
+#include "engine/io/content_folders.h"
 #include "engine/io/http.h"
+#include "engine/io/yaml.h"
 #include "engine/reactive/timers.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
@@ -263,6 +266,27 @@ TEST_F(AirportPreviewConfigTest, TheCarouselHoldsTheSelectedAirportsScreenshotsI
                             "bucket://content/airport_previews/beauvais_airport/screenshot_2.jpg",
                             "bucket://content/airport_previews/beauvais_airport/screenshot_3.jpg"));
     EXPECT_THAT(AirportPreviewScreenshotUrls(*beauvais, 0), ElementsAre());
+}
+
+// The tour fills the screen, so its frames are of the layout's height and not blown up from a smaller picture.
+// Madeira's camera keeps to the sea's side of its model: from behind, the mountain's crest hides the terminal and the
+// cloud on the peak reads as the terminal's roof.
+TEST(AirportPreviewTour, FramesAreOfTheLayoutsHeightAndMadeirasCameraNeverGoesRoundBehindTheMountain) {
+    for (const char* airport : {"faro", "beauvais", "madeira"}) {
+        const auto sheet =
+            YamlDocument::Load(ContentFolders::Source() / fmt::format("airport/{}/preview_tour.sheet.yaml", airport));
+        const Json& size = sheet->Root().at("defaults").at("size");
+        EXPECT_EQ(size.at(0).get<int>(), 1920) << airport;
+        EXPECT_EQ(size.at(1).get<int>(), 1080) << airport;
+        if (std::string_view(airport) != "madeira") continue;
+        const Json& sprites = sheet->Root().at("sprites");
+        const double front = sprites.at("frame_01").at("layers").back().at("view").at(0).get<double>();
+        for (const auto& [name, sprite] : sprites.items()) {
+            const double yaw = sprite.at("layers").back().at("view").at(0).get<double>();
+            const double away = std::abs(std::remainder(yaw - front, 360.0));
+            EXPECT_LE(away, 75) << name << " looks from " << yaw;
+        }
+    }
 }
 
 }  // namespace

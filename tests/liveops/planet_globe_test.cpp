@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/art/model.h"
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
+#include "engine/io/content_folders.h"
+#include "engine/io/yaml.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -94,6 +99,23 @@ TEST(GeoCoordinates, TheDistanceRunsAlongTheGroundAndNeedsBothPlacesKnown) {
         EXPECT_STREQ(error.what(), "Argument latitude or longitude is not a number");
     }
     EXPECT_THROW(std::ignore = GeoCoordinate(3, NaN).GetDistanceTo(faro), std::invalid_argument);
+}
+
+// On the globe's night side every land is lit by the cool ambient light alone: a pale, greyish tint then reads as an
+// untextured grey mass rather than land. Each patch but the ice keeps a colour of its own.
+TEST(PlanetModel, EveryLandButTheIceIsTintedInAColourThatStaysOneOnTheNightSide) {
+    const auto globe = YamlDocument::Load(ContentFolders::Source() / "liveops/hub/globe.model.yaml");
+    int lands = 0;
+    for (const Json& part : globe->Root().at("parts")) {
+        if (!part.contains("use") || part.at("use").get<std::string>() != "liveops/hub/land") continue;
+        ++lands;
+        const std::string tint = part.at("with").at("tint").get<std::string>();
+        if (tint == "white") continue;
+        const Color color = PaletteColor(tint);
+        const float high = std::max({color.r, color.g, color.b}), low = std::min({color.r, color.g, color.b});
+        EXPECT_GE((high - low) / high, 0.4F) << part.at("with").dump() << " is tinted " << tint;
+    }
+    EXPECT_GE(lands, 40);
 }
 
 TEST(PlanetGeometry, ARotationOnTheSphereLooksOutThroughThePlaceWithItsUpTowardsTheOther) {
