@@ -140,7 +140,7 @@ TEST_F(HangarScreens, AnAirlinesConditionLeadsIntoTheHangarOnceThePlayersLevelOp
     std::vector<std::string> errors;
     redirection("vintara", "vintara_model")->Execute();
     RunFrames(5);
-    EXPECT_TRUE(Toasts("Reach level 9 to open Plane hangar."));
+    EXPECT_TRUE(Toasts("Reach level 9 to open Hangar."));
     EXPECT_FALSE(Screen("HangarAircraftScreen")->IsInStack().Value());
 
     PlayerLevelManager::Instance()->GrantExperience(4160);
