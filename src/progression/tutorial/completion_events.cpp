@@ -25,8 +25,11 @@
 #include "progression/tutorial/guidance_triggers.h"
 #include "save/gateway/save_table.h"
 #include "save/tables/mission_tables.h"
+#include "simulation/catch_up/game_catch_up.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/upgrades/global_upgrade_manager.h"
 #include "ui/equipmentpopups/management_list_toggle.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -101,7 +104,11 @@ Observable<Unit> FTUEIsOnHomePageEvent::CreateCompletionEvent() {
 Observable<Unit> FTUEIsAtRestOnHomePageEvent::CreateCompletionEvent() {
     return WaitUntil([] {
         const Ref<UIManager>& ui = UIManager::Instance();
-        return ui && !ui->IsScreenOpened().Value() && ui->OpenedPopups().IsEmpty() && Input::TouchCount() == 0;
+        const bool replaying = LightSimulation::SimulationIsRunning().Value() ||
+                               GameCatchUp::CatchUpIsRunning().Value() ||
+                               GameEngine::TimeManager().SkippingTime.Value();
+        return ui && !ui->IsScreenOpened().Value() && ui->OpenedPopups().IsEmpty() && !replaying &&
+               Input::TouchCount() == 0;
     });
 }
 

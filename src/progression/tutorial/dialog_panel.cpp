@@ -22,8 +22,9 @@ namespace paxhaven {
 
 REFLECT(FTUEDialogPanelAnimation, ftueCanvas, characterImage, backgroundFadeImage, arrowImage, ftueCharacterJobIcon,
         ftueMainBackgroundImage, ftueCharacterBackgroundImage, ftueMainText, ftueCharacterNameText,
-        ftueCharacterJobText, _transparentColor, _resetScaleVector, _ftueCharacterNameTextColor,
-        _ftueCharacterJobTextColor, _hideArrowColor, _animationDuration);
+        ftueCharacterJobText, OPTIONAL(ftueMainContent), OPTIONAL(ftueCharacterContent), _transparentColor,
+        _resetScaleVector, _ftueCharacterNameTextColor, _ftueCharacterJobTextColor, _hideArrowColor,
+        _animationDuration);
 REFLECT(FTUEDialogPanel, _dialog, _image, _fadeImage, _name, _jobTitle, _jobIcon, _animation, _tapToPassButton, _frame);
 
 // The animation.
@@ -45,16 +46,19 @@ void FTUEDialogPanelAnimation::ResetFtuePanelAnimation() {
         graphic->SetColor(_transparentColor);
     ftueMainBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
     ftueCharacterBackgroundImage->GetTransform().SetLocalScale(_resetScaleVector);
+    KeepContentsUnscaled();
 }
 
 void FTUEDialogPanelAnimation::OpenAnimation() {
     ftueCanvas->SetEnabled(true);
     _openingSince = Time::RealtimeSinceStartup();
+    // Her name and her line show from the first frame, inside the card as it grows, where they came only once it had:
+    // on a loaded machine that frame, an empty dark card, stood for a second and read as broken.
+    ftueCharacterNameText->SetColor(_ftueCharacterNameTextColor);
+    ftueCharacterJobText->SetColor(_ftueCharacterJobTextColor);
+    ftueMainText->SetColor(Color::White());
     _tweens.push_back(TweenAlpha(backgroundFadeImage, 1, 0.6f));
     _tweens.push_back(TweenScale(ftueMainBackgroundImage->GetSceneObject(), Vector3(1), 0.6f).OnComplete([this] {
-        ftueCharacterNameText->SetColor(_ftueCharacterNameTextColor);
-        ftueCharacterJobText->SetColor(_ftueCharacterJobTextColor);
-        ftueMainText->SetColor(Color::White());
         _openAnimationCompleted.SetValue(true);
     }));
     _tweens.push_back(TweenScale(ftueCharacterBackgroundImage->GetSceneObject(), Vector3(1), 0.6f));
@@ -69,6 +73,23 @@ void FTUEDialogPanelAnimation::Update() {
     if (_openingSince < 0 || Time::RealtimeSinceStartup() - _openingSince < _animationDuration) return;
     _openingSince = -1;
     for (const Tween& tween : std::vector<Tween>(_tweens)) tween.Complete();
+}
+
+void FTUEDialogPanelAnimation::LateUpdate() {
+    // After the frame's tweens have scaled the backgrounds.
+    KeepContentsUnscaled();
+}
+
+void FTUEDialogPanelAnimation::KeepContentsUnscaled() const {
+    const auto keep = [](const Ref<Image>& background, const Ref<RectTransform>& content) {
+        if (!content) return;
+        const Vector3 scale = background->GetTransform().LocalScale();
+        if (scale.x == 0 || scale.y == 0) return;
+        const Vector3 unscaled(1 / scale.x, 1 / scale.y, 1);
+        if (content->LocalScale() != unscaled) content->SetLocalScale(unscaled);
+    };
+    keep(ftueMainBackgroundImage, ftueMainContent);
+    keep(ftueCharacterBackgroundImage, ftueCharacterContent);
 }
 
 void FTUEDialogPanelAnimation::CloseAnimation() {
@@ -148,6 +169,8 @@ void FTUEDialogPanel::Show(FunnelBlock& block, const FTUEDialog& dialog) {
     }
     _displayed.SetValue(true);
     _animation->OpenFtuePanel();
+    // Her first line stands in the card as it opens; it is said, and waits to be read, once it has.
+    _dialog->ShowAhead(first);
     _opening = _animation->OpenAnimationCompleted().Where([](bool done) { return done; }).Take(1).Subscribe([this] {
         ShowPage(0);
     });

@@ -19,7 +19,8 @@ class UIDialog;
 struct FTUEDialog;
 struct FTUEDialogPage;
 
-/// Slides the speaker in, and the panel open.
+/// Slides the speaker in, and the panel open. Her name and her line are in it from its first frame: the card and the
+/// nameplate grow from a quarter of their width and uncover them, as each holds what it shows at its own size.
 class FTUEDialogPanelAnimation final : public Behaviour {
     REFLECTED(FTUEDialogPanelAnimation, Behaviour);
 
@@ -39,11 +40,16 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    void LateUpdate() override;
+    /// What the card and the nameplate hold keeps its size while they grow, and shows where they have grown to.
+    void KeepContentsUnscaled() const;
 
     Ref<Canvas> ftueCanvas;
     Ref<Image> characterImage, backgroundFadeImage, arrowImage, ftueCharacterJobIcon, ftueMainBackgroundImage,
         ftueCharacterBackgroundImage;
     Ref<Text> ftueMainText, ftueCharacterNameText, ftueCharacterJobText;
+    /// All that the card, and the nameplate, hold: each is masked by its background.
+    Ref<RectTransform> ftueMainContent, ftueCharacterContent;
     Color _transparentColor{1, 1, 1, 0};
     Vector3 _resetScaleVector{0.25f, 1, 1};
     Color _ftueCharacterNameTextColor{1, 0.8313f, 0, 1};

@@ -20,13 +20,25 @@ Observable<Unit> FTUEDialogPage::GetCompletionObservable() const {
     return Skippable ? waited.Amb(Tapped) : waited;
 }
 
+namespace {
+
+std::string TextOf(const FTUEDialogPage& page) {
+    const std::optional<std::string> text = Translations::Find(page.Text);
+    if (!text) Log::Error("Dialog text could not be found!! Displaying raw key");
+    return text.value_or(page.Text);
+}
+
+}  // namespace
+
 void UIDialog::StartDialogPlay(const Ptr<FTUEDialogPage>& page) {
     const auto effect = GetComponent<TextFadeDisplayEffect>();
     if (!effect) return Log::Error("No TypeWriterEffect detected: can't play text!");
     effect->TextFullyDisplayed().Take(1).Subscribe([page] { page->Read.SetValue(true); }).AddTo(this);
-    const std::optional<std::string> text = Translations::Find(page->Text);
-    if (!text) Log::Error("Dialog text could not be found!! Displaying raw key");
-    effect->PlayTextEffect(text.value_or(page->Text));
+    effect->PlayTextEffect(TextOf(*page));
+}
+
+void UIDialog::ShowAhead(const FTUEDialogPage& page) {
+    if (const auto effect = GetComponent<TextFadeDisplayEffect>()) effect->ShowAtOnce(TextOf(page));
 }
 
 void UIDialog::Reset() {

@@ -48,6 +48,9 @@ class UIDialog final : public Behaviour {
 
 public:
     void StartDialogPlay(const Ptr<FTUEDialogPage>& page);
+    /// Shows the page's text in full before it is played, which then leaves it as it stands: the panel opens around
+    /// it. The page is not read by that.
+    void ShowAhead(const FTUEDialogPage& page);
     void Reset();
 };
 

@@ -1,5 +1,8 @@
 #include "progression/tutorial/tutorial_actions.h"
 
+#include <optional>
+#include <utility>
+
 #include "airlines/contracts/contract_info.h"
 #include "airlines/contracts/contract_manager.h"
 #include "airlines/generation/contract_generation.h"
@@ -55,6 +58,7 @@ REFLECT(FTUEMoveToGeneralAviation);
 REFLECT(FTUEMoveToBuilderArea, areaTag);
 REFLECT(FtueMoveToPosition, position);
 REFLECT(FtueMoveToLandedAirliner, position);
+REFLECT(FtueSayOfLandedAirliner, onItsWay, atItsRamp);
 REFLECT(FtueMoveCurrentBuildableToPosition, position, OPTIONAL(rotation));
 REFLECT(FTUEForceSpeedUpAction, buildableType);
 REFLECT(FTUESelectBuildableAction, comparisonMode, buildableId, OPTIONAL(isLastConstructed), OPTIONAL(needsToBeActive),
@@ -236,15 +240,33 @@ void FtueMoveToPosition::Execute(Funnel&) {
     PlayerCamera::Instance()->MoveCameraToTarget(position);
 }
 
-Vector3 FtueMoveToLandedAirliner::Target(Vector3 fallback) {
+namespace {
+
+/// The first airliner on the ground, from its touchdown to its take-off run, and where it is in its turnaround.
+std::optional<std::pair<Ref<Aircraft>, AircraftStatus>> LandedAirliner() {
     for (const Ref<Aircraft>& aircraft : GameEngine::Instance()->AircraftList) {
         const auto airliner = aircraft->EngineAircraft().As<CommercialEngineAircraft>();
         if (!airliner) continue;
         const AircraftStatus status = airliner->Status().Value();
         if (status < AircraftStatus::LandingOnRunway || status > AircraftStatus::TaxiwayOut) continue;
-        return aircraft->GetTransform().Position();
+        return std::pair(aircraft, status);
     }
-    return fallback;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Vector3 FtueMoveToLandedAirliner::Target(Vector3 fallback) {
+    const auto landed = LandedAirliner();
+    return landed ? landed->first->GetTransform().Position() : fallback;
+}
+
+void FtueSayOfLandedAirliner::Execute(Funnel& funnel) {
+    const auto landed = LandedAirliner();
+    // Parking is its roll onto the stand, still on its way.
+    const bool parked = landed && landed->second > AircraftStatus::Parking;
+    const Ref<FTUEAction>& say = parked ? atItsRamp : onItsWay;
+    if (say) say->Execute(funnel);
 }
 
 void FtueMoveToLandedAirliner::Execute(Funnel&) {

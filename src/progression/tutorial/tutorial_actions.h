@@ -211,6 +211,18 @@ private:
     Vector3 position{0};
 };
 
+/// Says one thing or another of the airliner that has touched down: that it rolls to its ramp, or that it stands there
+/// already, as one does that landed early in a skip.
+class FtueSayOfLandedAirliner final : public FTUEAction {
+    REFLECTED(FtueSayOfLandedAirliner, FTUEAction);
+
+public:
+    void Execute(Funnel& funnel) override;
+
+private:
+    Ref<FTUEAction> onItsWay, atItsRamp;
+};
+
 class FtueMoveCurrentBuildableToPosition final : public FTUEAction {
     REFLECTED(FtueMoveCurrentBuildableToPosition, FTUEAction);
 

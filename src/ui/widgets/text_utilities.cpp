@@ -10,11 +10,19 @@ REFLECT(TextFadeDisplayEffect, fadeAnimationDuration);
 
 void TextFadeDisplayEffect::PlayTextEffect(const std::string& text) {
     const Ref<Text> label = GetComponent<Text>();
+    if (label->GetText() == text && label->GetColor().a >= 1) return _textFullyDisplayed.Trigger();
     Tween::KillAll(label);
     label->SetAlpha(0);
     label->SetText(text);
     TweenAlpha(Ref<Graphic>(label), 1, fadeAnimationDuration);
     _textFullyDisplayed.Trigger();
+}
+
+void TextFadeDisplayEffect::ShowAtOnce(const std::string& text) {
+    const Ref<Text> label = GetComponent<Text>();
+    Tween::KillAll(label);
+    label->SetText(text);
+    label->SetAlpha(1);
 }
 
 void TextFadeDisplayEffect::Reset() {

@@ -10,7 +10,10 @@ class TextFadeDisplayEffect final : public Behaviour {
     REFLECTED(TextFadeDisplayEffect, Behaviour);
 
 public:
+    /// A text that is already on show in full stays as it is.
     void PlayTextEffect(const std::string& text);
+    /// Shows the text in full at once.
+    void ShowAtOnce(const std::string& text);
     void Reset();
     /// Comes as the fade begins.
     Observable<Unit> TextFullyDisplayed() const { return _textFullyDisplayed; }

@@ -5,6 +5,8 @@
 #include "engine/assets/assets.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
+#include "simulation/core/game_engine_time_manager.h"
+#include "simulation/core/light_simulation.h"
 #include "simulation/running_game_test.h"
 
 namespace paxhaven {
@@ -60,6 +62,32 @@ TEST_F(CompletionEventsTest, AFunnelCountsAsDoneOnceEnoughOfOneKindStandOrAreBei
         const auto event = Assets::Load<FTUEAutocompletionEvent>(name + "/Built");
         EXPECT_EQ(Fired(event->CreateAutoCompletionEvent()) > 0, cases[i].fired > 0);
     }
+}
+
+// A skip, or time away, is replayed under a veil that says time flies. Her word on the first touchdown, which takes
+// the camera to the airliner, came as the replay met the landing: said over the veil, with the camera's glide behind
+// it.
+TEST_F(CompletionEventsTest, TheAirportIsAtRestOnlyOnceNoReplayRuns) {
+    WriteContent("t.assets.yaml", "Rest: { type: FTUEIsAtRestOnHomePageEvent, id: rest }\n");
+    Boot();
+    const auto event = Assets::Load<FTUECompletionEvent>("t/Rest");
+    EXPECT_GT(Fired(event->CreateCompletionEvent()), 0) << "the homepage, with nothing over it";
+
+    const auto replaying = [] {
+        return GameEngine::TimeManager().SkippingTime.Value() || LightSimulation::SimulationIsRunning().Value();
+    };
+    GameEngine::SkipTime(2 * 3600);
+    ASSERT_TRUE(replaying());
+    int fired = 0, firedInReplay = 0;
+    const Subscription listening = event->CreateCompletionEvent().Subscribe([&] {
+        ++fired;
+        if (replaying()) ++firedInReplay;
+    });
+    for (int frame = 0; frame < 600 && replaying(); ++frame) RunFrames(1);
+    ASSERT_FALSE(replaying());
+    RunFrames(3);
+    EXPECT_EQ(firedInReplay, 0);
+    EXPECT_GT(fired, 0) << "once the replay is over";
 }
 
 class BuildableExistsEvent : public BuildingTest {};

@@ -17,12 +17,17 @@
 namespace paxhaven::play {
 namespace {
 
+/// A text in a colour that lets everything through, as one that is yet to fade in: nobody reads it.
+bool IsSeeThrough(const Text& text) {
+    return text.GetColor().a < 0.02F;
+}
+
 /// Whether a text on the screen contains the words, within the object after `in` if there is one.
 bool IsTextShown(const std::string& words, Arguments& arguments) {
     const Ref<SceneObject> scope = arguments.Accept("in") ? Target(arguments).Object() : nullptr;
     return std::ranges::any_of(ActiveObjects(), [&](const Ref<SceneObject>& object) {
         return (!scope || object->IsChildOf(scope)) && Contains(TextOf(*object).value_or(""), words) &&
-               ShownAt(*object);
+               ShownAt(*object) && !IsSeeThrough(*object->GetComponent<Text>());
     });
 }
 
