@@ -4,6 +4,7 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "datastores/images/image_storage.h"
+#include "datastores/images/textures_storage.h"
 #include "engine/assets/assets.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/preferences.h"
@@ -12,6 +13,7 @@
 #include "liveops/word_of_the_day/word_of_the_day_loader.h"
 #include "liveops/word_of_the_day/word_of_the_day_tracking.h"
 #include "platform/local_service.h"
+#include "platform/remote/content_bucket.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -101,6 +103,31 @@ TEST_F(WordOfTheDay, PagesAreParsedWhenNoPictureCouldBePreloaded) {
         LocalService::SetCondition("all", ServiceCondition::Ok);
         Restart();
     }
+}
+
+// The first page's picture is read before the pages come, so that the page shows it on its first frame however busy
+// the machine is; once the news has closed, the texture is let go.
+TEST_F(WordOfTheDay, TheFirstPicturesTextureIsReadBeforeThePagesCome) {
+    const std::string picture = "bucket://content/images/word_of_the_day/welcome.png";
+    PublishNews(picture, picture);
+    StartServices();
+    IContentBucket::Instance();
+    ASSERT_EQ(LoadAll(), 2);
+    const auto readAtOnce = [&] {
+        Ptr<SharedTexture2D> texture;
+        ImageStorage::Instance()
+            .LoadImageInfo(picture)
+            .SelectMany([](const std::optional<SavedImageInfo>& info) {
+                return TexturesStorage::Instance().ReadTextureFile(info.value());
+            })
+            .Subscribe([&](const Ptr<SharedTexture2D>& read) { texture = read; })
+            .AddTo(_loader);
+        return texture != nullptr;
+    };
+    EXPECT_TRUE(readAtOnce());
+    WordOfTheDayImages::Release();
+    EXPECT_FALSE(readAtOnce());
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(WordOfTheDay, TheStartFilterLeavesOutSeenPagesAndTheButtonsDoesNot) {

@@ -5,6 +5,7 @@
 
 #include "app/startup/game_initialization_status.h"
 #include "datastores/images/image_storage.h"
+#include "datastores/images/textures_storage.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
@@ -38,6 +39,10 @@ void SortPages(WordOfTheDayList& pages, const Comparison& comparison) {
 
 // The news are fetched once a run: an airport loaded from the hub shows only what the start left for it.
 Static<bool> loadedSinceStart;
+
+// The pictures read ahead stay in memory while their pages may show, so that a page has its picture on its first frame
+// even when the machine is too busy to read a file in a few seconds.
+Static<std::vector<Ptr<SharedTexture2D>>> readAhead;
 
 std::vector<std::string> IdsOf(const std::vector<PlayerSegment>& segments) {
     std::vector<std::string> ids;
@@ -78,14 +83,29 @@ Observable<Unit> Load(const TitleNews& news, const Predicate& predicate, const C
 }
 
 Observable<Unit> PreloadImage(const std::string& url) {
-    return ImageStorage::Instance().LoadImageInfo(url).Take(1).AsUnit().Catch([url](const Error& error) {
-        if (ErrorIs<TimeoutError>(error)) {
-            Logs::WordOfTheDay.Error().Write("Preloading timeout on \"" + url + "\"");
-        } else {
-            Logs::WordOfTheDay.Error().Write("Preloading exception on url " + url + ": " + MessageOf(error));
-        }
-        return Observable<Unit>::Empty();
-    });
+    return ImageStorage::Instance()
+        .LoadImageInfo(url)
+        .Take(1)
+        .SelectMany([](const std::optional<SavedImageInfo>& info) {
+            if (!info) return Observable<Unit>::Return(Unit());
+            return TexturesStorage::Instance().ReadTextureFile(*info).Take(1).Select(
+                [](const Ptr<SharedTexture2D>& texture) {
+                    readAhead->push_back(texture);
+                    return Unit();
+                });
+        })
+        .Catch([url](const Error& error) {
+            if (ErrorIs<TimeoutError>(error)) {
+                Logs::WordOfTheDay.Error().Write("Preloading timeout on \"" + url + "\"");
+            } else {
+                Logs::WordOfTheDay.Error().Write("Preloading exception on url " + url + ": " + MessageOf(error));
+            }
+            return Observable<Unit>::Empty();
+        });
+}
+
+void Release() {
+    readAhead->clear();
 }
 
 }  // namespace WordOfTheDayImages

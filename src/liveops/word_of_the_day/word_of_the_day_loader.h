@@ -19,8 +19,10 @@ namespace WordOfTheDayImages {
 /// Once per image preloaded, in the pages' order; it ends when the last has been tried.
 Observable<Unit> Load(const TitleNews& news, const WordOfTheDayValidExtension::Predicate& predicate,
                       const WordOfTheDayValidExtension::Comparison& comparison);
-/// Once when the image is in the cache; a failure is logged and gives nothing.
+/// Once when the image is in the cache and its texture read; a failure is logged and gives nothing.
 Observable<Unit> PreloadImage(const std::string& url);
+/// Lets go of the textures read ahead, once their pages have been shown.
+void Release();
 
 }  // namespace WordOfTheDayImages
 

@@ -331,6 +331,7 @@ void WordOfTheDayScreenElementHandler::OnCreate() {
 
 void WordOfTheDayScreenElementHandler::OnDestroy() {
     _element->Close();
+    WordOfTheDayImages::Release();
     const WordOfTheDayList& shown = _view->Value();
     WordOfTheDayList left;
     for (const Ptr<WordOfTheDayParsingData>& page : _data->Value()) {
