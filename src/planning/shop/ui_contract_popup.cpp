@@ -94,6 +94,11 @@ void ContractChargeLine::Show(int flight, int contract) const {
     byContract->SetText(DisplayExactDollarValue(contract));
 }
 
+void ContractChargeLine::ShowUnlessNothing(int flight, int contract) const {
+    Show(flight, contract);
+    title->GetSceneObject().Parent()->SetActive(flight != 0 || contract != 0);
+}
+
 void UIContractPopup::OnCreate() {
     UIPopup::OnCreate();
     _uiContractPlanButton->OnClick().Subscribe(&OpenPlanningWithContracts).AddTo(this);
@@ -193,9 +198,11 @@ void UIContractPopup::SetProfitsDetailsPage(const ContractInfo& contract, int re
     _bonusPAXCharge.title->SetText(PopupText("BonusPAXCharge", "#PAX", std::to_string(seats)));
     _aircraftCharge.Show(takeOff, takeOff * flights);
     _PAXCharge.Show(paxPerFlight, paxPerFlight * flights);
-    _bonusAircraftCharge.Show(0, 0);
-    _bonusPAXCharge.Show(0, 0);
-    _serviceCharge.Show(services, services * flights);
+    // No contract pays a bonus yet, and one that asks for no service charges none: those lines are left out, so the
+    // lines shown add up to the total under them.
+    _bonusAircraftCharge.ShowUnlessNothing(0, 0);
+    _bonusPAXCharge.ShowUnlessNothing(0, 0);
+    _serviceCharge.ShowUnlessNothing(services, services * flights);
     _profit.Show(perFlight, perFlight * flights);
 
     const double penaltyFactor = AirlineExtensions::CalculatePenaltyFactor(*contract.GetAirline(), relationship);

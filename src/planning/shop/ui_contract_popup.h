@@ -19,6 +19,9 @@ struct ContractChargeLine {
     REFLECTED(ContractChargeLine);
 
     void Show(int flight, int contract) const;
+    /// As Show, but a line that brings nothing is left out of the table: a row of zeros reads as a figure still to
+    /// come.
+    void ShowUnlessNothing(int flight, int contract) const;
 
     Ref<Text> title, perFlight, byContract;
 };
