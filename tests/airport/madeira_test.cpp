@@ -269,7 +269,7 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
         const Ref<Worksite> land = Find<Worksite>(site.land);
         ASSERT_TRUE(land);
         EXPECT_EQ(land->Twin().ExtensionType(), site.extension);
-        EXPECT_FALSE(Buy("seats", site.hallX, 8));
+        EXPECT_FALSE(Buy("vending_machine", site.hallX, 8));
         const std::int64_t before = Spent();
         land->TryRemove();
         EXPECT_EQ(Spent() - before, site.price);
@@ -279,7 +279,7 @@ TEST_F(Madeira, EachWorksiteOpensItsExtensionWithItsHall) {
         RunFrames(2);
         EXPECT_FALSE(Find(site.land));
         EXPECT_FALSE(Find(site.pier));
-        EXPECT_TRUE(Buy("seats", site.hallX, 8));
+        EXPECT_TRUE(Buy("vending_machine", site.hallX, 8));
     }
     // Each ledge takes its ramp, once the one before is built and its workers are free.
     ReachLevel(16);
