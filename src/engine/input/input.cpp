@@ -194,6 +194,10 @@ bool Input::AnyHeld() {
     return devices->held.any() || devices->buttons.any() || !std::ranges::all_of(devices->touches, &Touch::IsLifted);
 }
 
+bool Input::AnyKeyDown() {
+    return devices->pressed.any();
+}
+
 std::span<const Keystroke> Input::Keystrokes() {
     return devices->keystrokes;
 }

@@ -62,6 +62,8 @@ public:
     static bool GetKeyUp(Key key);
     /// Whether any key, mouse button or finger is down.
     static bool AnyHeld();
+    /// Whether any key went down in this frame, even one that came up again within it.
+    static bool AnyKeyDown();
     /// This frame's typing, in order.
     static std::span<const Keystroke> Keystrokes();
     /// Hides a key's press from the rest of this frame, so that Escape leaves a text field without closing its window.

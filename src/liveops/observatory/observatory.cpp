@@ -261,6 +261,12 @@ void ObservatoryManager::OnStart() {
 }
 
 void ObservatoryManager::OnUpdate() {
+    // The view's keys take the view back, as Escape does: the player who reaches for them means to move it.
+    if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::Down) ||
+        Input::GetKeyDown(Key::Up)) {
+        StopObservatory();
+        return;
+    }
     _time += Time::DeltaTime();
     if (_time > _durationOnOnePoint) IterateObservatoryPoint(+1);
 }
@@ -324,8 +330,9 @@ void StartObservatoryOnNoClickOnScreen::Update() {
         return;
     }
     // A desktop's wheel and keys are its fingers: the wheel zooms as a pinch does and the arrows pan, so a player who
-    // only turns the wheel, or holds a key, is no more idle than one with a finger down.
-    if (Input::AnyHeld() || Input::Wheel() != Vector2(0)) {
+    // only turns the wheel, or holds a key, is no more idle than one with a finger down. A tap of a key can go down and
+    // up within one frame and is never seen held: its press counts as well.
+    if (Input::AnyHeld() || Input::AnyKeyDown() || Input::Wheel() != Vector2(0)) {
         _lastClickTime = 0;
         return;
     }
