@@ -234,6 +234,20 @@ class ToastPlace final : public UiBehaviour {
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
 
+    /// What a graphic covers of the screen: its box, or for a line of text laid out wider than its words, as a title
+    /// across a header, only as much of it as its words take.
+    static Rect CoveredBy(const RectTransform& rect, const Text* text) {
+        Rect box = rect.WorldRect();
+        if (text) {
+            const float words = text->PreferredWidth() * rect.LossyScale().x;
+            if (words > 0 && words < box.width) {
+                box.x += (box.width - words) * text->Alignment().x;
+                box.width = words;
+            }
+        }
+        return box;
+    }
+
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and controls, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
     /// column that holds the control answered, or for a control in no column within the window's body below its header
@@ -276,16 +290,7 @@ class ToastPlace final : public UiBehaviour {
             const SceneObject& object = graphic->GetSceneObject();
             const Ref<Text> text = object.GetComponent<Text>();
             if ((text && text->GetText().empty()) || !shown(object)) continue;
-            const RectTransform& rect = *RectTransform::Of(&object);
-            Rect box = rect.WorldRect();
-            // A line of text covers only as much of its box as its words take, where it is laid out wider.
-            if (text) {
-                const float words = text->PreferredWidth() * rect.LossyScale().x;
-                if (words > 0 && words < box.width) {
-                    box.x += (box.width - words) * text->Alignment().x;
-                    box.width = words;
-                }
-            }
+            const Rect box = CoveredBy(*RectTransform::Of(&object), text.Get());
             if (small(box)) content.push_back(box);
         }
         for (const Ref<Selectable>& control : body->GetComponentsInChildren<Selectable>()) {
@@ -364,17 +369,7 @@ class ToastPlace final : public UiBehaviour {
             const SceneObject& object = graphic->GetSceneObject();
             const Ref<Text> text = object.GetComponent<Text>();
             if (text && text->GetText().empty()) continue;
-            const RectTransform& rect = *RectTransform::Of(&object);
-            Rect box = rect.WorldRect();
-            // A title laid out across the header covers only as much of it as its words take.
-            if (text) {
-                const float words = text->PreferredWidth() * rect.LossyScale().x;
-                if (words > 0 && words < box.width) {
-                    box.x += (box.width - words) * text->Alignment().x;
-                    box.width = words;
-                }
-            }
-            take(object, box);
+            take(object, CoveredBy(*RectTransform::Of(&object), text.Get()));
         }
         for (const Ref<Selectable>& control : header.GetSceneObject().GetComponentsInChildren<Selectable>())
             take(control->GetSceneObject(), RectTransform::Of(&control->GetSceneObject())->WorldRect());
