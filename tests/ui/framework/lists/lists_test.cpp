@@ -74,6 +74,13 @@ protected:
     }
     float Offset() const { return _list->GetLayout().ScrollOffset(); }
     std::pair<int, int> Visible() const { return _list->GetScroller().VisiblePositionBounds().Value(); }
+    /// The numbers that an adapted view's rows show, in the order of its children.
+    static std::vector<int> Shown(SampleNumberAdapter& adapter) {
+        std::vector<int> numbers;
+        for (const auto& holder : adapter.GetComponentsInChildren<ModelHolder>())
+            numbers.push_back(*holder->Model().Get<int>());
+        return numbers;
+    }
 
     Ref<RecyclerView> _list;
     Ref<SampleItemAdapter> _adapter;
@@ -279,12 +286,7 @@ TEST_F(ListsTest, AnAdaptedViewFollowsItsItemsAtOnceAndKeepsThreeSpareRows) {
   - { id: row, active: false, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
 )");
     const auto adapter = Get<SampleNumberAdapter>("List");
-    const auto shown = [&] {
-        std::vector<int> numbers;
-        for (const auto& holder : adapter->GetComponentsInChildren<ModelHolder>())
-            numbers.push_back(*holder->Model().Get<int>());
-        return numbers;
-    };
+    const auto shown = [&] { return Shown(*adapter); };
     RunFrames();
     adapter->ReplaceImmediate({1, 2, 3, 4, 5});
     adapter->ReplaceImmediate({2, 3, 9, 5, 1});
@@ -309,12 +311,7 @@ TEST_F(ListsTest, AnAdaptedViewShowsWhatItsAdapterHoldsFromItsStartAndKeepsThose
   - { id: row, active: false, components: { ModelHolder: {}, ReactiveViewHolder: {} } }
 )");
     const auto adapter = Get<SampleNumberAdapter>("List");
-    const auto shown = [&] {
-        std::vector<int> numbers;
-        for (const auto& holder : adapter->GetComponentsInChildren<ModelHolder>())
-            numbers.push_back(*holder->Model().Get<int>());
-        return numbers;
-    };
+    const auto shown = [&] { return Shown(*adapter); };
     // Filled as a window opens, drawn in its first frame: the adapter tells of its items only a frame later.
     adapter->ReplaceImmediate({4, 5, 6});
     adapter->GetSceneObject().SetActive(true);
