@@ -1,5 +1,7 @@
 #include "engine/locale/translations.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/ui_layout.h"
 #include "ui_test.h"
 
@@ -122,6 +124,51 @@ TEST_F(UiLayoutTest, ARowSharesItsRoomAndFollowsItsChildren) {
     DestroyImmediate(_root->Find("Row/Fixed"));
     RunFrames();
     EXPECT_TRUE(IsAt("Row/Three", {10, 40, 980, 20}));
+}
+
+TEST_F(UiLayoutTest, ARowTooShortForItsButtonBesideItsWordsPutsTheButtonWholeUnderThem) {
+    Show(R"(
+- name: Notice
+  anchor: bottom-left
+  components:
+    LayoutRow: { padding: 10, spacing: 20, breakBefore: $button }
+    LayoutElement: {}
+  children:
+    - { name: Icon, size: 40 }
+    - { name: Words, components: { LayoutElement: { preferredWidth: 500, preferredHeight: 30 } } }
+    - { id: button, name: Button, size: [200, 60] })");
+    const Ref<LayoutElement> notice = Get<LayoutElement>("Notice");
+    const auto isOneLine = [&](float width) {
+        EXPECT_FALSE(Get<LayoutRow>("Notice")->IsBroken()) << width;
+        EXPECT_TRUE(IsAt("Notice", {0, 0, width, 80})) << width;
+        EXPECT_TRUE(IsAt("Notice/Words", {70, 25, width - 300, 30})) << width;
+        EXPECT_TRUE(IsAt("Notice/Button", {width - 210, 10, 200, 60})) << width;
+    };
+    isOneLine(800);
+
+    // Too short for all three: the words take the row's width beside the icon, and the button its own under them.
+    notice->SetMaxWidth(500);
+    RunFrames();
+    EXPECT_TRUE(Get<LayoutRow>("Notice")->IsBroken());
+    EXPECT_TRUE(IsAt("Notice", {0, 0, 500, 140}));
+    EXPECT_TRUE(IsAt("Notice/Icon", {10, 90, 40, 40}));
+    EXPECT_TRUE(IsAt("Notice/Words", {70, 95, 420, 30}));
+    EXPECT_TRUE(IsAt("Notice/Button", {290, 10, 200, 60}));
+
+    // Without its button the row keeps one line, the words squeezed beside the icon.
+    _root->Find("Notice/Button")->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(IsAt("Notice", {0, 0, 500, 60}));
+    EXPECT_TRUE(IsAt("Notice/Words", {70, 15, 420, 30}));
+
+    // Given room again, it goes back to one line, as it does where there is just enough.
+    _root->Find("Notice/Button")->SetActive(true);
+    notice->SetMaxWidth(-1);
+    RunFrames();
+    isOneLine(800);
+    notice->SetMaxWidth(800);
+    RunFrames();
+    isOneLine(800);
 }
 
 TEST_F(UiLayoutTest, AGridWrapsAtItsWidthAndTakesTheHeightItNeeds) {

@@ -1,6 +1,8 @@
 #include "engine/ui/layout/layout_group.h"
 
+#include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "engine/core/statics.h"
 #include "engine/scene/active_self.h"
@@ -17,7 +19,7 @@ Static<std::vector<LayoutGroup*>> toldGroups;
 }  // namespace
 
 REFLECT(LayoutGroup, _padding, _align, _reversed);
-REFLECT(LineLayoutGroup, _spacing);
+REFLECT(LineLayoutGroup, _spacing, OPTIONAL(_breakBefore));
 REFLECT(LayoutRow);
 REFLECT(LayoutColumn);
 REFLECT(LayoutGrid, _cellSize, _spacing, _columns, _rows);
@@ -80,8 +82,24 @@ void LayoutGroup::PlaceChild(const Ref<RectTransform>& child, int axis, float in
     child->Drive(axis, inset + lead, std::max(size - margin.Total()[axis], 0.0F));
 }
 
-float LineLayoutGroup::Gaps() const {
-    return Children().empty() ? 0 : _spacing * static_cast<float>(Children().size() - 1);
+float LineLayoutGroup::Gaps(std::size_t count) const {
+    return count > 0 ? _spacing * static_cast<float>(count - 1) : 0;
+}
+
+std::size_t LineLayoutGroup::BreakPlace() const {
+    if (_axis != 0 || !_breakBefore) return 0;
+    const auto at = std::ranges::find_if(
+        Children(), [&](const Ref<RectTransform>& child) { return child.Get() == _breakBefore.Get(); });
+    return at == Children().end() ? 0 : static_cast<std::size_t>(at - Children().begin());
+}
+
+LayoutSize LineLayoutGroup::Across(std::size_t begin, std::size_t end) const {
+    LayoutSize size;
+    for (std::size_t i = begin; i < std::min(end, Children().size()); ++i) {
+        const LayoutSize wish = WishOf(Children()[i], 1 - _axis);
+        size = {std::max(size.min, wish.min), std::max(size.preferred, wish.preferred)};
+    }
+    return size;
 }
 
 void LineLayoutGroup::GatherWishes(int axis) {
@@ -94,30 +112,62 @@ void LineLayoutGroup::GatherWishes(int axis) {
 
 LayoutSize LineLayoutGroup::MeasureChildren(int axis) {
     GatherWishes(axis);
-    LayoutSize size;
+    const std::size_t count = _wishes.size();
     if (axis == _axis) {
-        size = SumOf(_wishes);
-        return {size.min + Gaps(), size.preferred + Gaps()};
+        const LayoutSize size = SumOf(_wishes);
+        LayoutSize line{size.min + Gaps(count), size.preferred + Gaps(count)};
+        // Broken, the row may be as narrow as the longer of its two lines.
+        if (const std::size_t at = BreakPlace()) {
+            const std::span<const LayoutSize> wishes(_wishes);
+            line.min =
+                std::max(SumOf(wishes.first(at)).min + Gaps(at), SumOf(wishes.subspan(at)).min + Gaps(count - at));
+        }
+        return line;
     }
-    for (const LayoutSize& wish : _wishes)
-        size = {std::max(size.min, wish.min), std::max(size.preferred, wish.preferred)};
-    return size;
+    if (_breakAt == 0 || _breakAt >= count) return Across(0, count);
+    const LayoutSize first = Across(0, _breakAt), second = Across(_breakAt, count);
+    return {first.min + _spacing + second.min, first.preferred + _spacing + second.preferred};
 }
 
 void LineLayoutGroup::ArrangeChildren(int axis, float room) {
     if (axis != _axis) return ArrangeAcross(axis, room);
     GatherWishes(axis);
-    _sizes.resize(_wishes.size());
-    ShareRoom(_wishes, room - Gaps(), _sizes);
-    float inset = Lead(axis, room - Gaps() - std::accumulate(_sizes.begin(), _sizes.end(), 0.0F));
-    for (std::size_t i = 0; i < std::min(_sizes.size(), Children().size()); ++i) {
+    const std::size_t count = _wishes.size();
+    _sizes.resize(count);
+    // Widths are settled before heights, so the heights measured next know whether the row has broken.
+    const std::size_t at = BreakPlace();
+    _breakAt = at > 0 && room + kTolerance < SumOf(_wishes).preferred + Gaps(count) ? at : 0;
+    if (_breakAt == 0) return ArrangeAlong(axis, 0, count, room, false);
+    ArrangeAlong(axis, 0, _breakAt, room, false);
+    ArrangeAlong(axis, _breakAt, count, room, true);
+}
+
+void LineLayoutGroup::ArrangeAlong(int axis, std::size_t begin, std::size_t end, float room, bool atEnd) {
+    const std::span<const LayoutSize> wishes = std::span<const LayoutSize>(_wishes).subspan(begin, end - begin);
+    const std::span<float> sizes = std::span<float>(_sizes).subspan(begin, end - begin);
+    const float gaps = Gaps(end - begin);
+    ShareRoom(wishes, room - gaps, sizes);
+    const float spare = room - gaps - std::accumulate(sizes.begin(), sizes.end(), 0.0F);
+    float inset = atEnd ? std::max(spare, 0.0F) : Lead(axis, spare);
+    for (std::size_t i = begin; i < std::min(end, Children().size()); ++i) {
         PlaceChild(Children()[i], axis, inset, _sizes[i]);
         inset += _sizes[i] + _spacing;
     }
 }
 
 void LineLayoutGroup::ArrangeAcross(int axis, float room) {
-    for (std::size_t i = 0; i < Children().size(); ++i) {
+    const std::size_t count = Children().size();
+    if (_breakAt == 0 || _breakAt >= count) return ArrangeAcross(axis, 0, count, 0, room);
+    // Two lines, each as high as its highest child, the one under the other, placed together as the row aligns.
+    const float first = Across(0, _breakAt).preferred, second = Across(_breakAt, count).preferred;
+    const float spare = room - first - _spacing - second;
+    const float inset = Stretches(axis) ? spare / 2 : Lead(axis, spare);
+    ArrangeAcross(axis, 0, _breakAt, inset, first);
+    ArrangeAcross(axis, _breakAt, count, inset + first + _spacing, second);
+}
+
+void LineLayoutGroup::ArrangeAcross(int axis, std::size_t begin, std::size_t end, float inset, float room) {
+    for (std::size_t i = begin; i < std::min(end, Children().size()); ++i) {
         const Ref<RectTransform>& child = Children()[i];
         if (!child) continue;
         const LayoutSize wish = WishOf(child, axis);
@@ -125,7 +175,8 @@ void LineLayoutGroup::ArrangeAcross(int axis, float room) {
         const bool isEmpty = wish.preferred == child->Margin().Total()[axis];
         const bool fills = (Stretches(axis) || isEmpty) && !UiLayout::HasOwnSize(*child, axis);
         const float size = fills ? room : std::max(wish.min, std::min(wish.preferred, room));
-        PlaceChild(child, axis, Stretches(axis) ? (room - size) / 2 : Lead(axis, room - size), size);
+        const float lead = Stretches(axis) ? (room - size) / 2 : Lead(axis, room - size);
+        PlaceChild(child, axis, inset + lead, size);
     }
 }
 

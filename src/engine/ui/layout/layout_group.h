@@ -62,6 +62,12 @@ class LineLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { Change(_spacing, spacing); }
+    /// In a row: where it is too short for all of its children at their preferred widths, this child and those after
+    /// it go on a line of their own under the others, at the row's end, as a notice's button under its words, which
+    /// keeps the button whole and leaves the words the row's width. None, or one that does not show, keeps one line.
+    void SetBreakBefore(const Ref<RectTransform>& child) { Change(_breakBefore, child); }
+    /// Whether the last layout put the children from that one on under the others.
+    bool IsBroken() const { return _breakAt > 0; }
 
 protected:
     LineLayoutGroup(int axis, Anchor alignment) : LayoutGroup(alignment), _axis(axis) {}
@@ -70,11 +76,23 @@ private:
     LayoutSize MeasureChildren(int axis) override;
     void ArrangeChildren(int axis, float room) override;
     void ArrangeAcross(int axis, float room);
+    /// Places the children from `begin` to `end` across the line, in a band of `room` that starts at `inset`.
+    void ArrangeAcross(int axis, std::size_t begin, std::size_t end, float inset, float room);
+    /// Shares `room` among the children from `begin` to `end`, one after the other, where the alignment leads them or,
+    /// `atEnd`, against the line's end.
+    void ArrangeAlong(int axis, std::size_t begin, std::size_t end, float room, bool atEnd);
     void GatherWishes(int axis);
-    float Gaps() const;
+    float Gaps(std::size_t count) const;
+    /// Where the line would break, as things stand: the place of the child to break before among those shown, or 0.
+    std::size_t BreakPlace() const;
+    /// What the wishes from `begin` to `end` ask for across the line.
+    LayoutSize Across(std::size_t begin, std::size_t end) const;
 
     int _axis;
     float _spacing = 0;
+    Ref<RectTransform> _breakBefore;
+    /// Where the last layout broke the line, or 0.
+    std::size_t _breakAt = 0;
     std::vector<LayoutSize> _wishes;
     std::vector<float> _sizes;
 };
