@@ -83,11 +83,19 @@ void DragTarget(Player& player, Arguments& arguments) {
     std::vector<std::pair<std::string, bool>> shown;
     for (bool whole = false; (whole = arguments.Accept("whole")) || arguments.Accept("showing");)
         shown.emplace_back(arguments.Text(), whole);
+    // Texts that must not show then, as words for what the drag does not bring.
+    std::vector<std::string> missing;
+    while (arguments.Accept("missing")) missing.push_back(arguments.Text());
     // Things that must show while the finger is down, with no text of theirs on the screen, as the runway's pins.
     std::vector<Target> wordless;
     while (arguments.Accept("wordless")) wordless.emplace_back(arguments);
-    if (!shown.empty() || !wordless.empty())
-        stroke.beforeRelease = [shown, wordless] {
+    if (!shown.empty() || !missing.empty() || !wordless.empty())
+        stroke.beforeRelease = [shown, missing, wordless] {
+            for (const std::string& words : missing) {
+                for (const Ref<SceneObject>& object : ActiveObjects())
+                    if (Contains(TextOf(*object).value_or(""), words) && ShownAt(*object))
+                        throw Failure(fmt::format("while held, {} says \"{}\"", object->Path(), words));
+            }
             for (const Target& target : wordless) {
                 const std::vector<Ref<SceneObject>> things = target.Matches();
                 bool drawn = false;
@@ -197,8 +205,8 @@ const Command commands[] = {
      "With a finger, or the mouse's left button; then optionally: hold DURATION, over DURATION, flick, lift (on the "
      "frame of the last move), frames-of DURATION (each frame's length), rest "
      "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release, "
-     "or whole TEXT for one that must show in full; then wordless TARGET, as often, for what must show then with no "
-     "text of its own",
+     "or whole TEXT for one that must show in full; then missing TEXT, as often, for one that must not show then; "
+     "then wordless TARGET, as often, for what must show then with no text of its own",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "play/command.h"
 #include "play/target.h"
+#include "ui/worlditems/elements/aircraft_elements.h"
 #include "ui/worlditems/elements/builder_elements.h"
 #include "ui/worlditems/elements/money_bubbles.h"
 #include "ui/worlditems/pools/ui_world_item_pooler.h"
@@ -253,7 +254,47 @@ void ExpectNeighboursInSight(Player&, Arguments&) {
     }
 }
 
+void ExpectDelayLabels(Player&, Arguments& arguments) {
+    const int shown = arguments.Integer();
+    const int unseen = arguments.Accept("hidden") ? arguments.Integer() : 0;
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) throw Failure("there is no airport");
+    const Rect view = displayer->ScreenLeftByHud();
+    const auto where = [](Vector2 point) { return fmt::format("{:.0f},{:.0f}", point.x, Screen::Size().y - point.y); };
+    int drawnCount = 0, unseenCount = 0;
+    for (const Ref<UIScreenAircraftDelay>& label : displayer->GetComponentsInChildren<UIScreenAircraftDelay>()) {
+        const SceneObject& element = label->GetSceneObject();
+        const std::optional<Vector2> aircraft = label->Anchor();
+        if (!element.ActiveInHierarchy() || !label->IsVisible() || !aircraft) continue;
+        const auto shows = [](const SceneObject* part) { return part->ActiveSelf() && ShownAt(*part); };
+        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element);
+        const bool inView = view.Contains(*aircraft);
+        if (!drawn || std::ranges::none_of(element.Children(), shows)) {
+            if (inView)
+                throw Failure(
+                    fmt::format("{} is not drawn, its aircraft in view at {}", element.Path(), where(*aircraft)));
+            ++unseenCount;
+            continue;
+        }
+        if (!inView)
+            throw Failure(fmt::format("{} shows at {} while its aircraft, at {}, is under the HUD or off the screen",
+                                      element.Path(), where(drawn->Center()), where(*aircraft)));
+        // A sign stands a little above its aircraft's point, as a bubble over its building.
+        constexpr float kNear = 48;
+        if (const float away = Distance(*drawn, Rect::FromMinMax(*aircraft, *aircraft)); away > kNear)
+            throw Failure(
+                fmt::format("{} stands {:.0f} pixels from its aircraft at {}", element.Path(), away, where(*aircraft)));
+        ++drawnCount;
+    }
+    if (drawnCount != shown || unseenCount != unseen)
+        throw Failure(fmt::format("{} delays show and {} are hidden", drawnCount, unseenCount));
+}
+
 const Command commands[] = {
+    {"expect-delay-labels", "SHOWN [hidden N]",
+     "That many aircraft's delays show, each over its aircraft, which lies in the view that the HUD leaves; with "
+     "hidden, that many more are not drawn while their aircraft is under the HUD or off the screen",
+     ExpectDelayLabels},
     {"expect-bubbles-by-their-buildings", "",
      "Each bubble of a building stands near it, its middle over no other building that has a bubble",
      ExpectBubblesByTheirBuildings},

@@ -17,7 +17,7 @@
 
 namespace paxhaven {
 
-REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins, _pinSpacing);
+REFLECT(HeaderRunwaySaturationAdapter, _config, _rampSlotHelper, _colorPins, _pinSpacing, _legend);
 
 void HeaderRunwaySaturationAdapter::CheckContent(ContentCheck& check) const {
     check.Require(!_config || _colorPins.size() == _config->RunwaySaturationSeverityLevels().Levels().size(),
@@ -65,6 +65,7 @@ void HeaderRunwaySaturationAdapter::Refresh(const std::vector<RunwaySaturationMo
         pin.HasPosition = true;
         pin.Position = {x, 0, 0};
     }
+    if (_legend) _legend->SetActive(!pins.empty());
     ReplaceImmediate(std::move(pins));
 }
 

@@ -42,6 +42,8 @@ private:
     std::vector<Color> _colorPins;
     /// The least distance between two pins' centres, a little more than a pin is wide.
     float _pinSpacing = 32;
+    /// What the pins stand for, in words: shown while any pin is, where there is one.
+    Ref<SceneObject> _legend;
 };
 
 }  // namespace paxhaven

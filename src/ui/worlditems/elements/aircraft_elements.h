@@ -21,6 +21,8 @@ public:
 
 protected:
     std::optional<Vector3> GetTargetWorldPosition() const override;
+    /// Lifted clear of the HUD away from its aircraft, it would float as nobody's.
+    bool KeepsToItsPoint() const override { return true; }
 
     Ptr<const IEngineAircraft> _associatedAircraft;
 };

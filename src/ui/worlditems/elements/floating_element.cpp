@@ -83,7 +83,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
 }
 
 void FloatingElement::SetVisible(bool visible) {
-    _steppedAside = _crowdedOut = false;
+    _steppedAside = _crowdedOut = _outOfSight = false;
     CanvasUIElement::SetVisible(visible);
     if (!visible) {
         _shift = Vector2(0);
@@ -112,13 +112,23 @@ void FloatingElement::SetShift(Vector2 shift) {
 }
 
 bool FloatingElement::IsVisible() const {
-    return _steppedAside || _crowdedOut || CanvasUIElement::IsVisible();
+    return _steppedAside || _crowdedOut || _outOfSight || CanvasUIElement::IsVisible();
 }
 
 void FloatingElement::SetCrowdedOut(bool crowdedOut) {
     if (crowdedOut == _crowdedOut || !IsVisible() || !canvas) return;
     _crowdedOut = crowdedOut;
-    canvas->SetEnabled(!_steppedAside && !_crowdedOut);
+    RefreshDrawn();
+}
+
+void FloatingElement::SetOutOfSight(bool outOfSight) {
+    if (outOfSight == _outOfSight || !IsVisible() || !canvas) return;
+    _outOfSight = outOfSight;
+    RefreshDrawn();
+}
+
+void FloatingElement::RefreshDrawn() {
+    canvas->SetEnabled(!_steppedAside && !_crowdedOut && !_outOfSight);
 }
 
 void FloatingElement::LateUpdate() {
@@ -146,6 +156,14 @@ Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) {
 
 void FloatingElement::PlaceOver(Vector2 anchor) {
     const Vector2 position = anchor + _shift;
+    if (KeepsToItsPoint()) {
+        const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+        const Rect view =
+            displayer ? displayer->ScreenLeftByHud() : Rect::FromMinMax(Vector2(0), Vector2(Screen::Size()));
+        const bool outOfSight = !view.Contains(anchor);
+        SetOutOfSight(outOfSight);
+        if (outOfSight) return SetPosition(position);
+    }
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
     if (!drawn) return SetPosition(position);
     const Vector2 offset = position - Vector2(GetTransform().Position());
@@ -162,7 +180,7 @@ void FloatingElement::StepAsideIfInTheWay() {
                                      : displayer->CoversPlacementControls(*drawn, PlacementControlsMargin()));
     if (inTheWay == _steppedAside) return;
     _steppedAside = inTheWay;
-    canvas->SetEnabled(!_steppedAside && !_crowdedOut);
+    RefreshDrawn();
 }
 
 float FloatingElement::PlacementControlsMargin() const {

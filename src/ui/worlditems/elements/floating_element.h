@@ -39,6 +39,9 @@ protected:
     /// A bubble drawn as one of those buttons would be taken for it anywhere on the screen: it is not drawn at all
     /// while they show.
     virtual bool LooksLikePlacementControl() const { return false; }
+    /// Whether it tells of its point only, as an aircraft's delay, and reads as nobody's away from it: while its point
+    /// lies under a bar of the HUD or off the screen it is not drawn, rather than lifted clear of the bar on its own.
+    virtual bool KeepsToItsPoint() const { return false; }
     /// Empty once its object is gone, which ends it.
     virtual std::optional<Vector3> GetTargetWorldPosition() const = 0;
     /// Where the building that it speaks for is drawn, in pixels; empty for a bubble of no building.
@@ -53,6 +56,10 @@ private:
     void StepAsideIfInTheWay();
     /// Unseen, still counted as visible, while its column has no room for it.
     void SetCrowdedOut(bool crowdedOut);
+    /// Unseen, still counted as visible, while its point is out of the view that the HUD leaves.
+    void SetOutOfSight(bool outOfSight);
+    /// Drawn unless it has stepped aside, is crowded out or out of sight.
+    void RefreshDrawn();
     /// Drawn over its point and shift, and moved into the part of the screen that the HUD leaves while it would be
     /// drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out, nor one cut by the
     /// screen's left or right edge.
@@ -62,6 +69,7 @@ private:
 
     bool _steppedAside = false;
     bool _crowdedOut = false;
+    bool _outOfSight = false;
     Vector2 _shift{0};
 };
 
