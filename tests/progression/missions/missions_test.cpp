@@ -284,6 +284,21 @@ TEST_F(MissionsTest, TheMainLinesMissionsForOneThingCountTheOneThePlayerHasAlrea
     }
 }
 
+// A game saved while the coffee bar's mission stood at 0/1 beside the coffee bar that it asks for: the next start
+// completes it.
+TEST_F(MissionsTest, ASavedMissionForAThingThatStandsIsCompletedAtTheNextStart) {
+    MissionManager::StartMission(Assets::Load<MissionData>("main_coffee_kiosk"));
+    // Put there without a construction, as the bar that was open before its mission came.
+    GameEngine::BuildableManager().SpawnBuildable("coffee_kiosk", {10, 0, 10}, {});
+    RunFrames(2);
+    ASSERT_FALSE(Active("main_coffee_kiosk")->IsCompleted().Value());
+
+    Reboot();
+    ASSERT_TRUE(Active("main_coffee_kiosk"));
+    EXPECT_TRUE(Active("main_coffee_kiosk")->IsCompleted().Value());
+    EXPECT_FALSE(Active("main_coffee_kiosk")->IsCollected.Value());
+}
+
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
     GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
     buildables.SpawnBuildable("fuel_depot", {196, -5, 16}, {0, 180, 0});
