@@ -33,6 +33,7 @@
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine_data.h"
+#include "simulation/equipment/engine_desks.h"
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "simulation/passengers/engine_passenger.h"
@@ -230,6 +231,72 @@ TEST_F(MissionsTest, TheRampMissionsOfTheMainLineCountTheRampsThatStandAlready) 
         EXPECT_EQ(mission->Progress().Value(), progress) << id;
         EXPECT_EQ(mission->IsCompleted().Value(), completed) << id;
     }
+}
+
+// Marta has the player build a coffee bar, a fuel tank or a flight kitchen before the main line hands out the mission
+// that asks for it, and the build limit may leave no room for another: a main mission that asks for one thing counts
+// the one that the player has already. What the airport started with is not the player's work.
+TEST_F(MissionsTest, TheMainLinesMissionsForOneThingCountTheOneThePlayerHasAlready) {
+    // The services bring a fuel tank, a fuel station, a flight kitchen and their trucks.
+    const struct {
+        const char *mission, *buildable;
+        Vector3 position;
+    } cases[] = {
+        {"main_coffee_kiosk", "coffee_kiosk", {10, 0, 10}},
+        {"main_newsstand", "newsstand", {25, 0, 15}},
+        {"main_flight_board", "flight_board", {45, 0, 15}},
+        {"main_ice_cream", "ice_cream_cart", {10, 0, 10}},
+        {"main_souvenir_shop", "souvenir_shop", {25, 0, 15}},
+        {"main_self_checkin", "self_checkin", {45, 0, 15}},
+        {"main_burger_bar", "burger_bar", {10, 0, 10}},
+        {"main_double_security", "security_gate_double", {25, 0, 15}},
+        {"main_large_checkin", "checkin_desk_large", {45, 0, 15}},
+        {"main_pharmacy", "pharmacy", {10, 0, 10}},
+        {"main_light_aircraft_ramp", "ramp_general_aviation", {180, -5, -108}},
+        {"main_plane_hangar", "plane_hangar", {128, -5, 36}},
+        {"main_administrative_building", "administrative_building", {100, -5, 8}},
+        {"main_fuel_depot", nullptr, {}},
+        {"main_fuel_station", nullptr, {}},
+        {"main_catering_building", nullptr, {}},
+        {"main_fuel_truck", nullptr, {}},
+        {"main_catering_truck", nullptr, {}},
+        {"main_checkin_upgrade", nullptr, {}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Assets::Load<MissionData>(each.mission)->GetStartingProgress(), 0) << each.mission;
+
+    GameEngineBuildableManager& buildables = GameEngine::BuildableManager();
+    for (const auto& each : cases)
+        if (each.buildable) buildables.SpawnBuildable(each.buildable, each.position, {});
+    PlannedAirport::AddServices();
+    Ref<CheckInDesk> desk;
+    for (const Ref<Buildable>& each : buildables.Buildables())
+        if (each->BuildableId() == "checkin_desk") desk = Ref<Buildable>(each).As<CheckInDesk>();
+    ASSERT_TRUE(desk);
+    desk->Twin().EngineEquipmentPAXSpeed()->ForceUpgrade(2);
+    RunFrames(2);
+
+    for (const auto& each : cases) {
+        MissionManager::StartMission(Assets::Load<MissionData>(each.mission));
+        const Ptr<Mission> mission = Active(each.mission);
+        ASSERT_TRUE(mission) << each.mission;
+        EXPECT_TRUE(mission->IsCompleted().Value()) << each.mission;
+    }
+}
+
+// A game saved while the coffee bar's mission stood at 0/1 beside the coffee bar that it asks for: the next start
+// completes it.
+TEST_F(MissionsTest, ASavedMissionForAThingThatStandsIsCompletedAtTheNextStart) {
+    MissionManager::StartMission(Assets::Load<MissionData>("main_coffee_kiosk"));
+    // Put there without a construction, as the bar that was open before its mission came.
+    GameEngine::BuildableManager().SpawnBuildable("coffee_kiosk", {10, 0, 10}, {});
+    RunFrames(2);
+    ASSERT_FALSE(Active("main_coffee_kiosk")->IsCompleted().Value());
+
+    Reboot();
+    ASSERT_TRUE(Active("main_coffee_kiosk"));
+    EXPECT_TRUE(Active("main_coffee_kiosk")->IsCompleted().Value());
+    EXPECT_FALSE(Active("main_coffee_kiosk")->IsCollected.Value());
 }
 
 TEST_F(MissionsTest, FuelIsTheSumOverEveryDepot) {
