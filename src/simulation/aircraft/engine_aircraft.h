@@ -56,6 +56,9 @@ public:
     bool IsPushback() const { return Is(AircraftStatus::Pushback); }
     bool OnTaxiwayOut() const { return Is(AircraftStatus::TaxiwayOut); }
     bool IsOnTaxiway() const { return OnTaxiwayIn() || OnTaxiwayOut(); }
+    /// Still at the end of its ramp's way in, from there to its pushback. A replay leaves it there from the start of
+    /// its parking, which in play is its roll along that way.
+    bool StandsAtItsRamp() const;
     /// In seconds; negative when it is early.
     virtual std::int64_t GetCurrentDelay() const { return 0; }
     /// Nothing for a line that its flight does not have.
