@@ -233,6 +233,36 @@ TEST_F(AircraftTest, TheFramesFinishAReplayFromWhereverItStopsAndItIsPaidOnce) {
     }
 }
 
+TEST_F(AircraftTest, AnAirlinerStandsAtItsRampFromTheEndOfItsRollOntoItUntilItsPushbackAndAReplayLeavesItStanding) {
+    // In play it rolls along the ramp's way in through its parking, and stands once it serves.
+    const auto live = AwaitAircraft(Plan(60));
+    ASSERT_TRUE(RunUntil([&] { return live->IsParking(); }));
+    EXPECT_FALSE(live->StandsAtItsRamp());
+    ASSERT_TRUE(RunUntil([&] { return live->Status().Value() > Parking; }));
+    EXPECT_TRUE(live->StandsAtItsRamp());
+    ASSERT_TRUE(RunUntil([&] { return live->IsPushback(); }));
+    EXPECT_FALSE(live->StandsAtItsRamp());
+
+    // A replay puts it at the end of that way from the start of its parking, and on the taxiway before.
+    const auto whole = Replay(Plan(-4 * 3600), 0, GameDate::Now());
+    const struct {
+        AircraftStatus status;
+        std::int64_t time;
+        bool stands;
+    } stops[] = {
+        {TaxiwayIn, whole->TaxiwayInStartTime + 100, false},
+        {Parking, whole->ParkingStartTime + 10, true},
+        {Disembarking, whole->DisembarkationStartTime + 20, true},
+        {TaxiwayOut, whole->TaxiwayOutStartTime + 100, false},
+    };
+    for (const auto& [status, time, stands] : stops) {
+        SCOPED_TRACE(ToString(status));
+        const auto aircraft = Replay(Plan(whole->LandingStartTime - time), 0, GameDate::Now());
+        ASSERT_EQ(aircraft->Status().Value(), status);
+        EXPECT_EQ(aircraft->StandsAtItsRamp(), stands);
+    }
+}
+
 TEST_F(AircraftTest, AReplayPaysAFlightSavedDuringItsClimbAndWearsNothingTwice) {
     const auto flight = Plan(-4 * 3600);
     const std::int64_t endOfRoll = Replay(flight, 0, GameDate::Now())->EndOfTakeOff;

@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 #include "engine/animation/transform_tweens.h"
 #include "engine/animation/ui_tweens.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "progression/tutorial/character_info.h"
 #include "progression/tutorial/funnel_dialog.h"
 #include "progression/tutorial/funnel_manager.h"
@@ -78,6 +82,49 @@ void FTUEDialogPanelAnimation::Update() {
 void FTUEDialogPanelAnimation::LateUpdate() {
     // After the frame's tweens have scaled the backgrounds.
     KeepContentsUnscaled();
+    ShowWholeWordsOnly();
+}
+
+namespace {
+
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\n' || code == U'\t';
+}
+
+/// How many of the text's characters come before the first word that reaches past the right edge of the background
+/// that masks it.
+int CharactersBeforeCutWord(const Text& text, const RectTransform& background) {
+    const Rect bounds = background.GetRect();
+    const Vector3 edge = background.TransformPoint(Vector3(bounds.Max().x, bounds.Center().y, 0));
+    const float right = text.GetRectTransform().InverseTransformPoint(edge).x;
+    const TextLayout& layout = text.Arranged();
+    const std::span<const RichCharacter> characters = layout.Characters();
+    const int count = static_cast<int>(characters.size());
+    int cut = count;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        if (glyph.character >= cut || IsBlank(characters[glyph.character].code)) continue;
+        if (glyph.position.x + glyph.advance > right) cut = glyph.character;
+    }
+    if (cut == count) return count;
+    while (cut > 0 && !IsBlank(characters[cut - 1].code)) --cut;
+    return cut;
+}
+
+}  // namespace
+
+void FTUEDialogPanelAnimation::ShowWholeWordsOnly() const {
+    if (!ftueCanvas || !ftueCanvas->Enabled()) return;
+    const auto show = [](const Ref<Image>& background, const Ref<Text>& text) {
+        if (!background || !text) return;
+        const bool growing = background->GetTransform().LocalScale().x < 1;
+        // Where a name just set stands in its row.
+        if (growing) UiLayout::RebuildNow(text->GetSceneObject());
+        text->SetMaxVisibleCharacters(growing ? CharactersBeforeCutWord(*text, background->GetRectTransform())
+                                              : std::numeric_limits<int>::max());
+    };
+    show(ftueMainBackgroundImage, ftueMainText);
+    show(ftueCharacterBackgroundImage, ftueCharacterNameText);
+    show(ftueCharacterBackgroundImage, ftueCharacterJobText);
 }
 
 void FTUEDialogPanelAnimation::KeepContentsUnscaled() const {
@@ -171,6 +218,8 @@ void FTUEDialogPanel::Show(FunnelBlock& block, const FTUEDialog& dialog) {
     _animation->OpenFtuePanel();
     // Her first line stands in the card as it opens; it is said, and waits to be read, once it has.
     _dialog->ShowAhead(first);
+    // The frame's own pass may have gone by: its picture would show her line cut at the edge of the narrow card.
+    _animation->ShowWholeWordsOnly();
     _opening = _animation->OpenAnimationCompleted().Where([](bool done) { return done; }).Take(1).Subscribe([this] {
         ShowPage(0);
     });

@@ -20,7 +20,8 @@ struct FTUEDialog;
 struct FTUEDialogPage;
 
 /// Slides the speaker in, and the panel open. Her name and her line are in it from its first frame: the card and the
-/// nameplate grow from a quarter of their width and uncover them, as each holds what it shows at its own size.
+/// nameplate grow from a quarter of their width and uncover them, as each holds what it shows at its own size, a word
+/// at a time: one that the edge would cut waits until it fits whole.
 class FTUEDialogPanelAnimation final : public Behaviour {
     REFLECTED(FTUEDialogPanelAnimation, Behaviour);
 
@@ -36,6 +37,9 @@ public:
     void ShowSkipArrow();
     void HideSkipArrow();
     const ReadOnlyReactiveProperty<bool>& OpenAnimationCompleted() const { return _openAnimationCompleted; }
+    /// Of each text, as many words as its background has grown to hold whole, in reading order; all once it has grown.
+    /// Each frame does it once the backgrounds have grown for it, and a text set later in the frame asks for it again.
+    void ShowWholeWordsOnly() const;
 
 private:
     void OnCreate() override;

@@ -25,6 +25,7 @@
 #include "save/tables/skip_time_table.h"
 #include "services/ads/velkor_ad_manager.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_time_manager.h"
 #include "ui/catch_up/ui_skip_time.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/widgets/abbreviation_utility.h"
@@ -85,6 +86,7 @@ REFLECT(FTUEShowBottomHUDAction);
 REFLECT(FTUEShowTopHUDAction);
 REFLECT(FTUEShowHomepageAction);
 REFLECT(FTUECloseSkipTimeAction);
+REFLECT(FtueFoldSkipTimeAfterEachSkip);
 REFLECT(FTUEForceKeepPlanningSidePanelOpenAction);
 REFLECT(FTUEEnablePlanningSidePanelAction);
 REFLECT(FTUEForceClosePlanningSidePanelAction);
@@ -202,6 +204,22 @@ void FTUEShowHomepageAction::Execute(Funnel&) {
 
 void FTUECloseSkipTimeAction::Execute(Funnel&) {
     if (const Ref<UISkipTime> panel = Ui()->Get<UISkipTime>()) panel->Close();
+}
+
+void FtueFoldSkipTimeAfterEachSkip::Execute(Funnel& funnel) {
+    const auto fold = [] {
+        if (const Ref<UISkipTime> panel = Ui() ? Ui()->Get<UISkipTime>() : nullptr) panel->Close();
+    };
+    fold();
+    if (!BlockIsRunning(funnel)) return;
+    // The list stays where the player opened it again, and the skip taken there folds it too.
+    GameEngine::TimeManager()
+        .SkippingTime.AsObservable()
+        .SkipFirst()
+        .WhereTrue()
+        .TakeUntil(funnel.CurrentBlock()->BlockIsCompleted.AsObservable().WhereTrue())
+        .Subscribe(fold)
+        .AddTo(FunnelManager::Instance());
 }
 
 // The planning.

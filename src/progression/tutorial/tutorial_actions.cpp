@@ -263,8 +263,8 @@ Vector3 FtueMoveToLandedAirliner::Target(Vector3 fallback) {
 
 void FtueSayOfLandedAirliner::Execute(Funnel& funnel) {
     const auto landed = LandedAirliner();
-    // Parking is its roll onto the stand, still on its way.
-    const bool parked = landed && landed->second > AircraftStatus::Parking;
+    // Rolling onto the stand it is still on its way; after a skip it may stand there in its parking already.
+    const bool parked = landed && landed->first->EngineAircraft()->StandsAtItsRamp();
     const Ref<FTUEAction>& say = parked ? atItsRamp : onItsWay;
     if (say) say->Execute(funnel);
 }

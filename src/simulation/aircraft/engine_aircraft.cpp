@@ -161,6 +161,12 @@ void IEngineAircraft::FollowCurve(const BezierCurve& curve, float deltaTime, boo
     SetRotation(LookRotation(curve.GetDirection(_curveProgress) * (tailFirst ? -1.0F : 1.0F)));
 }
 
+bool IEngineAircraft::StandsAtItsRamp() const {
+    const AircraftStatus status = _status.Value();
+    if (status == Parking) return _curveProgress >= 1;
+    return status > Parking && status < Pushback;
+}
+
 void IEngineAircraft::StartParking(std::int64_t currentDate) {
     _curveProgress = 0;
     TaxiwayInEndTime = ParkingStartTime = currentDate;

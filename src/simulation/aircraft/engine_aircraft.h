@@ -56,6 +56,9 @@ public:
     bool IsPushback() const { return Is(AircraftStatus::Pushback); }
     bool OnTaxiwayOut() const { return Is(AircraftStatus::TaxiwayOut); }
     bool IsOnTaxiway() const { return OnTaxiwayIn() || OnTaxiwayOut(); }
+    /// At the end of its ramp's way in, from its arrival there to its pushback. In play its parking is its roll along
+    /// that way; a replay leaves it at the end from the start of its parking.
+    bool StandsAtItsRamp() const;
     /// In seconds; negative when it is early.
     virtual std::int64_t GetCurrentDelay() const { return 0; }
     /// Nothing for a line that its flight does not have.

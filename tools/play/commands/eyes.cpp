@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -185,6 +186,58 @@ void ExpectShare(Player&, Arguments& arguments) {
         throw Failure(fmt::format("{} is {:.0f}% as tall as {}", part.Name(), share, whole.Name()));
 }
 
+/// The first letter that a text at or under the object shows where a mask above it cuts it off, as "Let's pla" of a
+/// line that a growing card uncovers: the text as far as that letter, and the text's path.
+std::optional<std::string> CutWord(const SceneObject& root) {
+    for (const Ref<SceneObject>& object : ActiveObjects()) {
+        if (object.Get() != &root && !object->IsChildOf(&root)) continue;
+        const Ref<Text> text = object->GetComponent<Text>();
+        if (!text || !text->Enabled() || IsSeeThrough(*text) || !Canvas::Shows(*object)) continue;
+        const RectTransform& rect = text->GetRectTransform();
+        std::optional<Rect> clip;
+        for (const RectTransform* step = rect.ParentRect(); step; step = step->ParentRect()) {
+            if (step->Parts().mask) {
+                const Rect mask = step->WorldRect();
+                clip = clip ? Rect::FromMinMax(glm::max(clip->Min(), mask.Min()), glm::min(clip->Max(), mask.Max()))
+                            : mask;
+            }
+            if (step->Parts().canvas && step->Parts().canvas->OverrideSorting()) break;
+        }
+        if (!clip) continue;
+        const TextLayout& layout = text->Arranged();
+        const std::span<const RichCharacter> characters = layout.Characters();
+        for (const PlacedGlyph& glyph : layout.Glyphs()) {
+            const char32_t code = characters[glyph.character].code;
+            if (glyph.character >= text->MaxVisibleCharacters() || glyph.size <= 0 || code == U' ' || code == U'\n')
+                continue;
+            const float left = rect.TransformPoint(Vector3(glyph.position, 0)).x;
+            const float right = rect.TransformPoint(Vector3(glyph.position.x + glyph.advance, glyph.position.y, 0)).x;
+            if (left >= clip->Min().x - 0.5F && right <= clip->Max().x + 0.5F) continue;
+            std::string shown;
+            for (const RichCharacter& each : characters.first(static_cast<std::size_t>(glyph.character)))
+                if (each.code != RichCharacter::kObject) AppendUtf8(shown, each.code == U'\n' ? U' ' : each.code);
+            return fmt::format("{} shows \"{}\" cut off at the edge of its mask", object->Path(), shown);
+        }
+    }
+    return std::nullopt;
+}
+
+void ExpectUncut(Player& player, Arguments& arguments) {
+    const Target target(arguments);
+    const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
+    std::optional<std::string> cut = CutWord(*target.Object());
+    // Frame by frame, as a card that grows around its words.
+    if (!cut && span > TimeSpan::Zero()) {
+        (void)player.RunUntil(
+            [&] {
+                cut = CutWord(*target.Object());
+                return cut.has_value();
+            },
+            span);
+    }
+    if (cut) throw Failure(*cut);
+}
+
 void WaitFor(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const bool hidden = arguments.Accept("hidden");
@@ -258,6 +311,10 @@ const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
     {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
+    {"expect-uncut", "TARGET [for DURATION]",
+     "No letter that a text of it shows lies past the edge of a mask that clips it, now or, with for, in any frame for "
+     "that long",
+     ExpectUncut},
     {"expect-apart", "TARGET from TARGET [by PIXELS] [within PIXELS]",
      "Neither covers any part of the other on the screen, nor comes within 'by' pixels of it, nor lies further than "
      "'within' pixels from it",
