@@ -11,6 +11,7 @@
 #include "engine/io/version.h"
 #include "engine/scene/scene.h"
 #include "liveops/word_of_the_day/word_of_the_day_loader.h"
+#include "liveops/word_of_the_day/word_of_the_day_screens.h"
 #include "liveops/word_of_the_day/word_of_the_day_tracking.h"
 #include "platform/local_service.h"
 #include "platform/remote/content_bucket.h"
@@ -128,6 +129,49 @@ TEST_F(WordOfTheDay, TheFirstPicturesTextureIsReadBeforeThePagesCome) {
     WordOfTheDayImages::Release();
     EXPECT_FALSE(readAtOnce());
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// A page turns on its own only once its picture has shown: on a busy machine the picture may come after the page's
+// time would have run out, and the time then starts. A picture that fails holds the page no longer.
+TEST_F(WordOfTheDay, APageTurnsOnItsOwnOnlyAfterItsPictureHasShown) {
+    // The page's own time is 5 s.
+    for (const ServiceCondition bucket : {ServiceCondition::Hang, ServiceCondition::Ok, ServiceCondition::Fail}) {
+        const std::string name = ToString(bucket);
+        LocalService::SetCondition("bucket/Get", bucket);
+        StartServices();
+        IContentBucket::Instance();
+        const auto page = [](const std::string& id, const std::string& picture) {
+            return Make<WordOfTheDayParsingData>(PageJson(R"({"Payload": {}})", picture), id);
+        };
+        Assets::Load<WordOfTheDayPages>("WordOfTheDayParsedPages")
+            ->SetValue({page("pictured", "bucket://content/images/word_of_the_day/welcome.png"), page("plain", "")});
+        Assets::Load<WordOfTheDayDataParsedData>("WordOfTheDayParsed")->SetValue(true);
+        WordOfTheDayDisplayer::Instance()->Run(WordOfTheDayShownContext::Loading).Subscribe().AddTo(_loader);
+        RunFrames(2);
+        const Ref<WordOfTheDayController> popup = FindObjectOfType<WordOfTheDayController>();
+        ASSERT_TRUE(popup) << name;
+        const Ref<WordOfTheDayGaugeController> gauges = FindObjectOfType<WordOfTheDayGaugeController>();
+
+        RunFor(TimeSpan::FromSeconds(4));
+        EXPECT_EQ(popup->CurrentTabIndex().Value(), 0) << name;
+        RunFor(TimeSpan::FromSeconds(2));
+        if (bucket != ServiceCondition::Hang) {
+            EXPECT_EQ(popup->CurrentTabIndex().Value(), 1) << name;
+        } else {
+            EXPECT_TRUE(popup->PictureOnItsWay(0));
+            EXPECT_EQ(popup->CurrentTabIndex().Value(), 0) << "its picture has not come";
+            EXPECT_EQ(gauges->Gauges()[0]->Fill(), 0) << "its time has not started";
+            LocalService::SetCondition("bucket/Get", ServiceCondition::Ok);
+            RunFor(TimeSpan::FromSeconds(4));
+            EXPECT_FALSE(popup->PictureOnItsWay(0));
+            EXPECT_EQ(popup->CurrentTabIndex().Value(), 0) << "its time counts from the picture";
+            RunFor(TimeSpan::FromSeconds(2));
+            EXPECT_EQ(popup->CurrentTabIndex().Value(), 1);
+        }
+        if (bucket == ServiceCondition::Fail) TakeErrors();
+        LocalService::SetCondition("all", ServiceCondition::Ok);
+        Restart();
+    }
 }
 
 TEST_F(WordOfTheDay, TheStartFilterLeavesOutSeenPagesAndTheButtonsDoesNot) {

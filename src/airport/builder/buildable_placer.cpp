@@ -278,6 +278,12 @@ std::vector<std::vector<Vector3>> BuildablePlacer::PassengerWalks() {
                 for (const auto& head : gate->WaitingPoints()) walk(exit.Position(), head.Position());
         }
     }
+    for (const Ptr<EngineSecurityGate>& gate : engine.EngineSecurityGates) {
+        for (const auto& exit : gate->ExitPoints()) {
+            for (const Ptr<EngineBoardingDesk>& desk : engine.EngineBoardingDesks)
+                for (const auto& head : desk->WaitingPoints()) walk(exit.Position(), head.Position());
+        }
+    }
     return walks;
 }
 

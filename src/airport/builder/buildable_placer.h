@@ -89,7 +89,7 @@ private:
     /// A boarding desk while no gate is free for it, or only one whose new ramp is still to be opened.
     bool WaitsForAGate() const;
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
-    /// their way from the street doors to check-in and on to security.
+    /// their way from the street doors to check-in, on to security and on to the gates.
     bool KeepsClear(Vector3 position) const;
     /// Those ways, as passengers find them across the floor while nothing new stands on it.
     static std::vector<std::vector<Vector3>> PassengerWalks();

@@ -114,6 +114,12 @@ void WordOfTheDayController::ConstructContents() {
     if (!pages.empty()) _shownTracking->TrackPageShown(*pages[0], WordOfTheDayFromAction::First);
 }
 
+bool WordOfTheDayController::PictureOnItsWay(int index) const {
+    if (index < 0 || index >= std::ssize(_tabs) || !_tabs[index]) return false;
+    return std::ranges::any_of(_tabs[index]->GetComponentsInChildren<ImageView>(Inactive::Include),
+                               [](const Ref<ImageView>& picture) { return picture->PictureOnItsWay(); });
+}
+
 void WordOfTheDayController::ShowTab(int index, bool shown) {
     if (index >= 0 && index < std::ssize(_tabs) && _tabs[index]) _tabs[index]->SetActive(shown);
 }
@@ -154,14 +160,14 @@ Observable<float> NormalizedTimer::NormalizedCumulativeTimeObservable(float dura
     return Observable<float>::Defer([this, duration, startingTime] {
         auto sum = Make<float>(startingTime / duration);
         return EveryUpdate()
-            .Where([this](const Unit&) { return !_paused; })
+            .Where([this](const Unit&) { return Counts(); })
             .Select([sum, duration](const Unit&) { return *sum += Time::UnscaledDeltaTime() / duration; })
             .StartWith(*sum);
     });
 }
 
 Observable<float> NormalizedTimer::IntervalDeltaTimeObservable(float duration) {
-    return EveryUpdate().Where([this](const Unit&) { return !_paused; }).Select([duration](const Unit&) {
+    return EveryUpdate().Where([this](const Unit&) { return Counts(); }).Select([duration](const Unit&) {
         return Time::UnscaledDeltaTime() / duration;
     });
 }
@@ -225,6 +231,12 @@ void WordOfTheDayGaugeController::StartGaugeViews(int index) {
     if (index + 1 < std::ssize(_gaugeViewList)) _gaugeViewList[index + 1]->SetGaugeFill(0);
     const float duration = settings ? settings->Duration : 0;
     if (duration > 0) {
+        // A page turns on its own only after it has been seen whole: its time counts from when its pictures show,
+        // however late they come on a busy machine. A picture that fails holds it no longer.
+        _normalizedTimer.HoldWhile([this, index, shown = false]() mutable {
+            shown = shown || !_dataHolder->PictureOnItsWay(index);
+            return !shown;
+        });
         _disposables.push_back(
             _normalizedTimer.NormalizedCumulativeTimeObservable(duration, 0).Subscribe([this, index](float fraction) {
                 ActualizeGaugeFill(index, fraction);

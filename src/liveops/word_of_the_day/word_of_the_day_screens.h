@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/enum.h"
@@ -74,6 +75,8 @@ public:
     const Ref<WordOfTheDayPages>& Pages() const { return _data; }
     const Ref<WordOfTheDayShownTracking>& ShownTracking() const { return _shownTracking; }
     const std::vector<Ref<SceneObject>>& Tabs() const { return _tabs; }
+    /// A picture of that page is still on its way.
+    bool PictureOnItsWay(int index) const;
 
 private:
     void OnStart() override;
@@ -88,7 +91,7 @@ private:
     Ref<WordOfTheDayShownTracking> _shownTracking;
 };
 
-/// A share of time that grows with the rendered frames, and stands still while paused.
+/// A share of time that grows with the rendered frames, and stands still while paused or held.
 class NormalizedTimer final {
 public:
     /// start / duration first, then the sum after each frame.
@@ -98,9 +101,14 @@ public:
     void Pause() { _paused = true; }
     void Resume() { _paused = false; }
     bool Paused() const { return _paused; }
+    /// Frames add nothing while `waiting` says so, paused or not; none holds it when empty.
+    void HoldWhile(std::function<bool()> waiting) { _holding = std::move(waiting); }
 
 private:
+    bool Counts() const { return !_paused && !(_holding && _holding()); }
+
     bool _paused = false;
+    std::function<bool()> _holding;
 };
 
 class GaugeView final : public Behaviour {
@@ -129,7 +137,7 @@ private:
     Ref<GaugeView> _model;
 };
 
-/// Fills the current page's gauge over its duration, then moves on.
+/// Fills the current page's gauge over its duration, counted from when its pictures show, then moves on.
 class WordOfTheDayGaugeController final : public Behaviour {
     REFLECTED(WordOfTheDayGaugeController, Behaviour);
 

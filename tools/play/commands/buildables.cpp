@@ -103,8 +103,8 @@ void ExpectPlacedClear(Player&, Arguments&) {
         }
     }
     if (!held->IsInterior()) return;
-    // The ways that passengers take from the street doors to check-in and from check-in to security, as the floor
-    // lets them walk without it.
+    // The ways that passengers take from the street doors to check-in, from check-in to security and from security
+    // to the gates, as the floor lets them walk without it.
     const auto crosses = [&](Vector3 from, Vector3 to, const std::string& way) {
         const NavMeshPath path = NavMesh::CalculatePath(from, to);
         for (std::size_t i = 1; i < path.corners.size(); ++i) {
@@ -127,6 +127,13 @@ void ExpectPlacedClear(Player&, Arguments&) {
             for (const Ptr<EngineSecurityGate>& gate : engine.EngineSecurityGates)
                 for (const auto& head : gate->WaitingPoints())
                     crosses(exit.Position(), head.Position(), "from check-in to security");
+        }
+    }
+    for (const Ptr<EngineSecurityGate>& gate : engine.EngineSecurityGates) {
+        for (const auto& exit : gate->ExitPoints()) {
+            for (const Ptr<EngineBoardingDesk>& desk : engine.EngineBoardingDesks)
+                for (const auto& head : desk->WaitingPoints())
+                    crosses(exit.Position(), head.Position(), "from security to the gates");
         }
     }
 }

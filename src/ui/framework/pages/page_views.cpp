@@ -214,11 +214,16 @@ void ImageView::Load(const IImage& model) {
     ApplyAspectMode(model.AspectMode);
     // The border is the sprite's: left, bottom, right, top.
     _container->WithBorder(model.Border);
+    _pictureOnItsWay = true;
     ApplyInto(ImageStorage::Instance().LoadImageInfo(model.Url).Catch(
                   [](const Error&) { return Observable<std::optional<SavedImageInfo>>::Return(std::nullopt); }),
               _container)
+        .DoOnTerminate([this] { _pictureOnItsWay = false; })
         .CatchIgnore()
-        .Subscribe([this](bool) { UpdateAspectRatio(); })
+        .Subscribe([this](bool) {
+            _pictureOnItsWay = false;
+            UpdateAspectRatio();
+        })
         .AddTo(this);
 }
 

@@ -141,6 +141,11 @@ class TextView final : public Behaviour {
 class ImageView final : public Behaviour {
     REFLECTED(ImageView, Behaviour);
 
+public:
+    /// Its picture is asked for and has neither shown nor failed yet.
+    bool PictureOnItsWay() const { return _pictureOnItsWay; }
+
+private:
     void OnCreate() override;
     void Load(const lumeo::IImage& model);
     void ApplyAspectMode(AspectMode mode);
@@ -148,6 +153,7 @@ class ImageView final : public Behaviour {
 
     Ref<Image> _image;
     Ref<ImageTextureContainer> _container;
+    bool _pictureOnItsWay = false;
 };
 
 /// Closes the page, opens an address or follows a deep link.

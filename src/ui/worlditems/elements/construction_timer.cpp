@@ -4,6 +4,7 @@
 #include "engine/animation/ui_tweens.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -33,6 +34,12 @@ bool UIElementBuildableConstructionTimer::RefreshContent() {
 
 bool UIElementBuildableConstructionTimer::LooksLikePlacementControl() const {
     return _validateButton->GetSceneObject().ActiveSelf();
+}
+
+Vector2 UIElementBuildableConstructionTimer::BounceReach() const {
+    const Ref<BouncingIcon> bounce = _validateButton->GetComponent<BouncingIcon>();
+    if (!LooksLikePlacementControl() || !bounce || !canvas) return Vector2(0);
+    return bounce->Reach() * canvas->ScaleFactor();
 }
 
 float UIElementBuildableConstructionTimer::PlacementControlsMargin() const {

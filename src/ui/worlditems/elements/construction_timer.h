@@ -29,6 +29,8 @@ public:
 private:
     /// Its button to open a finished building is the same green tick as a placement's confirm.
     bool LooksLikePlacementControl() const override;
+    /// That button bounces.
+    Vector2 BounceReach() const override;
     bool RefreshContent() override;
     void OnValidateButton();
     void EndAdGaugeAnimation();

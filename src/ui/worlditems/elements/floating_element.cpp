@@ -19,6 +19,10 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
     // Air between two bubbles, in pixels, so that two round buttons side by side read as two and each is tapped
     // without aiming.
     constexpr float kGap = 12;
+    // Two that are drawn as the buttons of a placement, as the ticks of finished works, keep at least the air that
+    // those buttons keep between them, with a little more for their bounce, even where they would not touch: side by
+    // side the later one moves aside, one over the other it rises.
+    constexpr float kButtonsGap = 24;
     struct Bubble {
         FloatingElement* element;
         Vector2 anchor;
@@ -26,7 +30,15 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         Rect onAnchor, placed;
         bool givesWay;
         std::optional<Rect> subject;
+        bool looksLikeAButton;
+        /// How far below and above `placed` its bounce takes it.
+        Vector2 bounce;
         bool crowdedOut = false;
+
+        /// All that it covers as it bounces, so that it keeps its place whatever the moment.
+        Rect Whole() const {
+            return Rect::FromMinMax(placed.Min() - Vector2(0, bounce.x), placed.Max() + Vector2(0, bounce.y));
+        }
     };
     std::vector<Bubble> bubbles;
     for (FloatingElement* element : elements) {
@@ -39,7 +51,8 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         // A column that starts under a bar of the HUD starts above it.
         const Vector2 intoView = IntoScreenLeftByHud(onAnchor);
         const Rect inView = Rect::FromMinMax(onAnchor.Min() + intoView, onAnchor.Max() + intoView);
-        bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay(), element->SubjectOnScreen()});
+        bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay(), element->SubjectOnScreen(),
+                           element->LooksLikePlacementControl(), element->BounceReach()});
     }
     // Over another building that has a bubble, it would be read as that one's: it stands on its own building instead,
     // where the others then keep clear of it.
@@ -63,17 +76,42 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
     const float top = displayer ? displayer->ScreenLeftByHud().Max().y : static_cast<float>(Screen::Height());
     for (auto bubble = bubbles.begin(); bubble != bubbles.end(); ++bubble) {
         const Rect inView = bubble->placed;
-        // Each move is up and clears one of the others for good, so that this ends.
-        const auto riseAbove = [&](const Rect& other) {
-            if (!other.Overlaps(bubble->placed)) return false;
-            bubble->placed.y = other.Max().y + kGap;
+        const auto bothButtons = [&](const Bubble& other) {
+            return other.looksLikeAButton && bubble->looksLikeAButton;
+        };
+        // Beside another button with too little air between them, it moves aside, away from it, once for each, where
+        // that is a shorter way than rising over it.
+        for (auto below = bubbles.begin(); below != bubble; ++below) {
+            if (below->crowdedOut || !bothButtons(*below)) continue;
+            const Rect other = below->Whole(), whole = bubble->Whole();
+            const float apartX = std::max(other.x - whole.Max().x, whole.x - other.Max().x);
+            const float apartY = std::max(other.y - whole.Max().y, whole.y - other.Max().y);
+            if (apartX >= kButtonsGap || apartY >= kButtonsGap) continue;
+            const float aside = kButtonsGap - apartX, up = other.Max().y + kButtonsGap - whole.y;
+            if (aside > up) continue;
+            bubble->placed.x += whole.Center().x >= other.Center().x ? aside : -aside;
+        }
+        // Each move is up and clears one of the others for good, so that this ends. Within `near` under or over the
+        // other counts as over it; a button keeps the whole of its bounce clear.
+        const auto riseAbove = [&](const Rect& other, float near, float gap) {
+            const Rect reach = Rect::FromMinMax(other.Min() - Vector2(0, near), other.Max() + Vector2(0, near));
+            const Rect whole = near > 0 ? bubble->Whole() : bubble->placed;
+            const float risen = other.Max().y + gap + (bubble->placed.y - whole.y);
+            if (!reach.Overlaps(whole) || bubble->placed.y >= risen) return false;
+            bubble->placed.y = risen;
             return true;
         };
         for (bool moved = true; moved;) {
             moved = false;
-            for (auto below = bubbles.begin(); below != bubble; ++below)
-                if (!below->crowdedOut) moved |= riseAbove(below->placed);
-            for (const Rect& part : taken) moved |= riseAbove(part);
+            for (auto below = bubbles.begin(); below != bubble; ++below) {
+                if (below->crowdedOut) continue;
+                if (bothButtons(*below)) {
+                    moved |= riseAbove(below->Whole(), kButtonsGap, kButtonsGap);
+                } else {
+                    moved |= riseAbove(below->placed, 0, kGap);
+                }
+            }
+            for (const Rect& part : taken) moved |= riseAbove(part, 0, kGap);
         }
         // Pinned back under the top bar it would lie on those below it: one that may, waits unseen for room.
         bubble->crowdedOut = bubble->givesWay && bubble->placed.y > inView.y && bubble->placed.Max().y > top;
@@ -202,10 +240,16 @@ std::optional<Rect> BuildableElement::SubjectOnScreen() const {
     return UIElementDisplayer::ScreenBoxOf(*_associatedBuildable);
 }
 
+Vector2 BouncingIcon::Reach() const {
+    const float height = GetRectTransform().AnchoredPosition().y;
+    return {std::max(height - kLowest, 0.0F), std::max(kHighest - height, 0.0F)};
+}
+
 void BouncingIcon::OnEnable() {
-    GetRectTransform().SetAnchoredPosition({0, 20});
-    _tweenSequence =
-        TweenAnchoredPosition(&GetRectTransform(), {0, 40}, 1).SetSnapping().SetLoops(Tween::kEndless, LoopType::Yoyo);
+    GetRectTransform().SetAnchoredPosition({0, kLowest});
+    _tweenSequence = TweenAnchoredPosition(&GetRectTransform(), {0, kHighest}, 1)
+                         .SetSnapping()
+                         .SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 }  // namespace paxhaven

@@ -23,9 +23,10 @@ public:
     /// Shifts elements that would be drawn over one another: the one lowest on the screen, nearest the camera, stands
     /// on its point, and each further one rises above those that it would cover, as a column over a queue. A building's
     /// bubble that would stand over another building that has one, as the tick of a bench in front of another, comes
-    /// down onto its own building first, so that each is read as the bubble of the building under it. Each also
-    /// rises above the parts of the screen that stay taken where they are, in pixels, such as the way of a price that
-    /// floats up from a building. Those that give way rise above all the others, and one that the room under the
+    /// down onto its own building first, so that each is read as the bubble of the building under it. Two drawn as the
+    /// buttons of a placement, as two ticks, keep those buttons' air between them even where they would not touch. Each
+    /// also rises above the parts of the screen that stay taken where they are, in pixels, such as the way of a price
+    /// that floats up from a building. Those that give way rise above all the others, and one that the room under the
     /// HUD's top bar leaves no place for is not drawn until there is.
     static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
     /// How close to the buttons of a placement it may come, in pixels, before it steps aside for them.
@@ -46,6 +47,8 @@ protected:
     virtual std::optional<Vector3> GetTargetWorldPosition() const = 0;
     /// Where the building that it speaks for is drawn, in pixels; empty for a bubble of no building.
     virtual std::optional<Rect> SubjectOnScreen() const { return std::nullopt; }
+    /// How far below and above where it is drawn now a bounce of its own takes it, in pixels.
+    virtual Vector2 BounceReach() const { return Vector2(0); }
     /// Runs as it is shown, and then in every frame. False ends it.
     virtual bool RefreshContent() { return true; }
 
@@ -92,6 +95,14 @@ private:
 /// The picture of an element that asks for a tap. It bounces while it is active.
 class BouncingIcon final : public UiBehaviour {
     REFLECTED(BouncingIcon, UiBehaviour);
+
+public:
+    /// How far below and above where it stands now its bounce takes it, in its canvas's units.
+    Vector2 Reach() const;
+
+private:
+    /// It goes up and down between these heights over its point.
+    static constexpr float kLowest = 20, kHighest = 40;
 
     void OnEnable() override;
     void OnDisable() override { _tweenSequence.Kill(); }
