@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/function.h"
 #include "engine/core/json.h"
+#include "engine/locale/culture.h"
 #include "engine/scene/engine.h"
 #include "platform/backend/backend_client.h"
 #include "platform/local_service.h"
 #include "platform/store/store.h"
 #include "services/backend/backend_manager.h"
 #include "services/backend/backend_utils.h"
+#include "services/store/iap_manager.h"
 #include "support/engine_test.h"
 
 namespace paxhaven {
@@ -78,7 +81,7 @@ TEST_F(StoreAndBackend, TheStoreSellsItsProductsAtTheirPricesAndFailsAsTold) {
     const auto product = IStore::Instance().GetProduct(kGems);
     ASSERT_TRUE(product);
     EXPECT_EQ(product->PriceMicros, 4'990'000);
-    EXPECT_EQ(product->IsoCurrencyCode, "EUR");
+    EXPECT_EQ(product->IsoCurrencyCode, Culture::Device().CurrencyCode());
     EXPECT_EQ(product->LocalizedPriceText(), "4.99");
     const struct {
         ServiceCondition condition;
@@ -96,6 +99,33 @@ TEST_F(StoreAndBackend, TheStoreSellsItsProductsAtTheirPricesAndFailsAsTold) {
         EXPECT_THAT(Delivered(), ElementsAre(outcome)) << ToString(condition);
     }
     EXPECT_EQ(IStore::PaidTransactions().size(), 1U);
+}
+
+// As a store account's, the prices are in the money of the player's country, which a price then reads as the game's
+// own numbers read: "$4.99" beside "44,572" on an American device, where euros read "4,99 €" as no English number does.
+TEST_F(StoreAndBackend, TheStorePricesInTheMoneyOfThePlayersCountry) {
+    // The device's and the player's cultures come back whatever the checks find.
+    const ScopeExit restore([&device = Culture::Device(), &current = Culture::Current()] {
+        Culture::SetDevice(device);
+        Culture::SetCurrent(current);
+    });
+    const struct {
+        const char* culture;
+        const char* currency;
+    } cases[] = {{"en-US", "USD"}, {"en-GB", "GBP"}, {"de-DE", "EUR"}, {"ja-JP", "JPY"}, {"en", "EUR"}};
+    for (const auto& [culture, currency] : cases) {
+        Culture::SetDevice(Culture::Get(culture));
+        std::vector<StoreProduct> products;
+        IStore::Instance().Initialize({kGems}).Subscribe([&](const auto& answer) { products = answer; }).Detach();
+        RunFrames(3);
+        ASSERT_EQ(products.size(), 1U) << culture;
+        EXPECT_EQ(products[0].IsoCurrencyCode, currency) << culture << ": the list's own where no country is named";
+        EXPECT_EQ(products[0].PriceMicros, 4'990'000) << culture;
+        if (std::string_view(culture) == "en-US") {
+            Culture::SetCurrent(Culture::Device());
+            EXPECT_EQ(CurrencyCodeMapper::FormatProductPrice(products[0]), "$4.99");
+        }
+    }
 }
 
 TEST_F(StoreAndBackend, APaidPurchaseComesAgainAtEachStartUntilItIsConfirmedAndAHungOneIsPaidOnce) {

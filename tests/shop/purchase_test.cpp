@@ -250,8 +250,10 @@ TEST_F(Purchases, InventoryItemsGoToTheGranterOfTheirTag) {
 
 TEST_F(Purchases, APriceReadsAsItIsPaid) {
     const ShopData& data = *ShopManager::Data().Value();
+    const std::optional<StoreProduct> product = IStore::Instance().GetProduct(kGemPack);
+    ASSERT_TRUE(product);
     EXPECT_EQ(ShopOfferExtensions::FormattedPriceString(*data.GetOffer(kGemPack)),
-              Culture::ForCurrency("EUR")->FormatCurrency(4.99));
+              Culture::ForCurrency(product->IsoCurrencyCode)->FormatCurrency(4.99));
     const ShopOfferList offers =
         Offers(R"({"id": "free", "price": {"amount": 0, "currency": "dollar"}, "names": {"xx": "A gift"}},
                                            {"id": "ad", "price_type": "ad", "type": "big_offer"})");

@@ -216,6 +216,10 @@ std::string Culture::EnglishLanguageName() const {
     return Utf8(_rules->locale.getDisplayLanguage(icu::Locale::getEnglish(), name));
 }
 
+std::string Culture::CurrencyCode() const {
+    return CurrencyOf(_rules->locale);
+}
+
 bool Culture::IsRightToLeft() const {
     return _rules->locale.isRightToLeft();
 }

@@ -63,6 +63,8 @@ public:
     /// "Portuguese".
     std::string EnglishLanguageName() const;
     bool IsRightToLeft() const;
+    /// The ISO 4217 currency of its country, as "USD" for "en-US"; empty for one that names no country.
+    std::string CurrencyCode() const;
     const NumberSymbols& Numbers() const { return _numbers; }
     const DateSymbols& Dates() const { return _dates; }
 

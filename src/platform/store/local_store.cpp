@@ -2,6 +2,7 @@
 #include "engine/core/json.h"
 #include "engine/core/statics.h"
 #include "engine/core/strings.h"
+#include "engine/locale/culture.h"
 #include "engine/reactive/subject.h"
 #include "platform/local_service.h"
 #include "platform/store/store.h"
@@ -33,8 +34,9 @@ std::vector<StoreTransaction> TransactionsIn(const Json& list) {
     return transactions;
 }
 
-/// Sells what content/remote/store.yaml lists. state.json keeps each purchase: "deferred" while its payment has not
-/// come through (the store hung), "paid" until the game confirms it, then "confirmed".
+/// Sells what content/remote/store.yaml lists, at its prices in the player's money. state.json keeps each purchase:
+/// "deferred" while its payment has not come through (the store hung), "paid" until the game confirms it, then
+/// "confirmed".
 class LocalStore final : public IStore, LocalService {
 public:
     LocalStore() : LocalService("store") {}
@@ -133,12 +135,17 @@ public:
     Json State() const { return ReadState(); }
 
 private:
+    /// A store prices in the money of the player's country, which the device's culture names; the list's own
+    /// currency stands for a device that names no country.
     static std::optional<StoreProduct> Listed(const std::string& id) {
-        for (const Json& each : ReadPublished("store.yaml").value("products", Json::array())) {
+        const Json list = ReadPublished("store.yaml");
+        const std::string country = Culture::Device().CurrencyCode();
+        const std::string currency = country.empty() ? list.value("currency", "") : country;
+        for (const Json& each : list.value("products", Json::array())) {
             if (each.value("id", "") != id) continue;
             const auto micros = MicrosOf(each.value("price", ""));
             if (!micros) return std::nullopt;
-            return StoreProduct{id, each.value("title", id), *micros, each.value("currency", "")};
+            return StoreProduct{id, each.value("title", id), *micros, currency};
         }
         return std::nullopt;
     }

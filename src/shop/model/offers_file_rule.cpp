@@ -95,7 +95,14 @@ void CheckOffer(const ShopOffer& offer, const std::function<void(const std::stri
             case T::Unknown: fault("a content is of no known type"); break;
             case T::Licence:
             case T::Service: fault("licences and services are won, never sold"); break;
-            case T::Currency: known(currencies, "currency"); break;
+            case T::Currency:
+                known(currencies, "currency");
+                // Paying 5K dollars for 20K dollars is no purchase but a gift with a price tag on it.
+                if (offer.PriceType() == ShopOfferPriceType::GameCurrency && offer.Price() &&
+                    offer.Price()->Amount > 0 && offer.Price()->Currency == content.Id &&
+                    content.MultipliedAmount() >= offer.Price()->Amount)
+                    fault("it gives back at least as much of the money it costs");
+                break;
             case T::Livery:
             case T::Aircraft: known(liveries, "livery"); break;
             case T::Airline:

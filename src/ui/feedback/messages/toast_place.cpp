@@ -250,8 +250,9 @@ class ToastPlace final : public UiBehaviour {
 
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and controls, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
-    /// column that holds the control answered, or for a control in no column within the window's body below its header
-    /// and tabs, not far above or below `wanted` and never over the control; where there is none, and the toasts stand
+    /// column that holds the control answered, or where that column has none, in the body beside it, or for a control
+    /// in no column within the window's body below its header and tabs, not far above or below `wanted` and never
+    /// over the control; where there is none, and the toasts stand
     /// beside no control (`inHeader`), in the free part of the header between its title and its buttons, as a window
     /// whose list fills its body leaves no other; otherwise the place in the body that covers the least, if it covers
     /// much less than `wanted`. A reward's notice under its row's Collect button covered the next row's rewards, a
@@ -342,6 +343,34 @@ class ToastPlace final : public UiBehaviour {
                     least = all;
                 }
             }
+        // A column as full as the settings' account column, under a sign-in's button, leaves no room for an answer
+        // of three lines: the free room of a column right beside it, at the button's height, takes it, covering none
+        // of either column's words, pictures or controls.
+        if (!free && column) {
+            const std::vector<Rect> columns = ColumnsOfAnswered(header, scale);
+            for (std::size_t each = 1; each < columns.size(); ++each) {
+                const Rect& beside = columns[each];
+                // Only a column right beside it: one further away reads as the answer to something else.
+                const float apart = std::max(beside.x - column->Max().x, column->x - beside.Max().x);
+                if (apart > _clearReach * scale) continue;
+                float from = beside.x + margin + width / 2, to = beside.Max().x - margin - width / 2;
+                if (from > to) from = to = beside.Center().x;
+                // Standing apart from the rows of that column as a notice stands apart from a header.
+                const auto clear = [&](Vector2 at) {
+                    for (const float dy :
+                         {0.0F, (_belowHeader - _rowTouch) * scale, (_rowTouch - _belowHeader) * scale})
+                        if (covered(at + Vector2{0, dy}, content) > 0 || covered(at + Vector2{0, dy}, controls) > 0)
+                            return false;
+                    return true;
+                };
+                for (float y = highest; y >= lowest; y -= step)
+                    for (float x = from; x <= to; x += step) {
+                        const Vector2 at{x, y};
+                        if (!clear(at)) continue;
+                        if (!free || glm::length(at - wanted) < glm::length(*free - wanted)) free = at;
+                    }
+            }
+        }
         if (free) return _clearPoint = *free;
         if (inHeader)
             if (const std::optional<Vector2> band = FreeInHeader(header, scale, width, height))
@@ -447,7 +476,13 @@ class ToastPlace final : public UiBehaviour {
     /// lines, that stands beside another and, like it, is taller than a row (a strip of buttons at a window's side is
     /// no column). None for a control in no such column, or for toasts that answer no control.
     std::optional<Rect> ColumnOfAnswered(const RectTransform& header, float scale) const {
-        if (!_answered || !Canvas::Shows(_answered.Get()) || IsFadedOut(*_answered)) return std::nullopt;
+        const std::vector<Rect> columns = ColumnsOfAnswered(header, scale);
+        return columns.empty() ? std::nullopt : std::optional(columns.front());
+    }
+
+    /// That column first, then the columns beside it, in their order; nothing where the control is in no column.
+    std::vector<Rect> ColumnsOfAnswered(const RectTransform& header, float scale) const {
+        if (!_answered || !Canvas::Shows(_answered.Get()) || IsFadedOut(*_answered)) return {};
         const Rect area = header.WorldRect();
         const float tallest = _tallestRow * scale;
         const auto isTall = [&](const SceneObject& object, Rect& box) {
@@ -459,16 +494,18 @@ class ToastPlace final : public UiBehaviour {
         for (const SceneObject* at = _answered.Get(); at && at->Parent(); at = at->Parent()) {
             Rect box;
             if (!isTall(*at, box) || box.width < _narrowestColumn * scale) continue;
-            if (box.width >= area.width - 2 * _rowTouch * scale) return std::nullopt;
+            if (box.width >= area.width - 2 * _rowTouch * scale) return {};
+            std::vector<Rect> columns{box};
             for (const SceneObject* sibling : at->Parent()->Children()) {
                 Rect other;
                 if (sibling == at || !isTall(*sibling, other)) continue;
                 const bool beside = other.x >= box.Max().x || other.Max().x <= box.x;
                 const bool level = other.y < box.Max().y && other.Max().y > box.y;
-                if (beside && level) return box;
+                if (beside && level) columns.push_back(other);
             }
+            if (columns.size() > 1) return columns;
         }
-        return std::nullopt;
+        return {};
     }
 
     /// The toasts that answer a control in a column are made no wider than that column, their lines wrapped to fit,

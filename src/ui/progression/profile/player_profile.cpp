@@ -76,6 +76,31 @@ private:
 };
 REFLECT(PlayerProfileFlightLicense, contourImage, haulTypeImage, obtainedImage);
 
+/// One service of the airport, as its licence stands: one not obtained yet, or lost, is greyed and locked, for the
+/// airport cannot offer it to an airline yet. A service without a licence is offered as soon as the airport has it.
+class PlayerProfileOperationalService final : public Component {
+    REFLECTED(PlayerProfileOperationalService, Component);
+
+public:
+    static bool IsOffered(const Service& service) {
+        const auto licence = LicenceScreenManager::Instance()->FindServiceLicence(service.Id());
+        return !licence || licence->IsObtained();
+    }
+
+    void Show(const Service& service) {
+        const bool offered = IsOffered(service);
+        operationalServiceImage->SetSprite(service.GetIcon());
+        operationalServiceImage->SetColor(offered ? Color::White() : Color::White().WithAlpha(0.6F));
+        _lockedGround->SetActive(!offered);
+        _lock->SetActive(!offered);
+    }
+
+private:
+    Ref<Image> operationalServiceImage;
+    Ref<SceneObject> _lockedGround, _lock;
+};
+REFLECT(PlayerProfileOperationalService, operationalServiceImage, _lockedGround, _lock);
+
 /// Who the player is, and how far the airport has come. It is filled once.
 class PlayerProfile final : public Behaviour {
     REFLECTED(PlayerProfile, Behaviour);
@@ -118,8 +143,12 @@ class PlayerProfile final : public Behaviour {
 
         const auto unlocks =
             GameData::Get().BuildableLevelingTable.GetBuildableUnlocked(levels.CurrentLevel() + 1, true);
-        for (const auto& buildable : unlocks)
-            AddPicture(_nextLevelUnlockSceneObject, _playerInfoNextLevelUnlocksHolder, buildable->DefaultMiniature());
+        // Each named beside its picture, as the builder names it.
+        for (const auto& buildable : unlocks) {
+            const Ref<SceneObject> tile = Instantiate(_nextLevelUnlockSceneObject, _playerInfoNextLevelUnlocksHolder);
+            tile->Find("picture")->GetComponent<Image>()->SetSprite(buildable->DefaultMiniature());
+            tile->Find("name")->GetComponent<Text>()->SetText(buildable->BuildableName());
+        }
         _noUnlocks->SetActive(unlocks.empty());
     }
 
@@ -142,15 +171,15 @@ class PlayerProfile final : public Behaviour {
 
         _airportImage->SetSprite(Airport::Loaded()->Miniature());
         // The seasonal gifts come with their event alone, so the airport does not list them.
-        for (const Ref<Service>& service : GameData::Get().AllServices)
-            if (ServiceExtensions::IsAvailable(service) && service->Type() != ServiceType::ChristmasFactoryElvish &&
-                service->Type() != ServiceType::ChristmasFactorySanta)
-                AddPicture(_operationalServiceSceneObject, _airportInfoServicesHolder, service->GetIcon());
+        for (const Ref<Service>& service : GameData::Get().AllServices) {
+            if (!ServiceExtensions::IsAvailable(service) || service->Type() == ServiceType::ChristmasFactoryElvish ||
+                service->Type() == ServiceType::ChristmasFactorySanta)
+                continue;
+            const Ref<SceneObject> tile = Instantiate(_operationalServiceSceneObject, _airportInfoServicesHolder);
+            tile->SetName(service->Id());
+            tile->GetComponent<PlayerProfileOperationalService>()->Show(*service);
+        }
         _noServices->SetActive(_airportInfoServicesHolder->ChildCount() == 0);
-    }
-
-    static void AddPicture(const Ref<SceneObject>& tile, const Ref<SceneObject>& row, const Ref<Sprite>& sprite) {
-        Instantiate(tile, row)->Find("picture")->GetComponent<Image>()->SetSprite(sprite);
     }
 
     Ref<InputField> _playerInfoNameInput, _couponInput;
@@ -164,7 +193,7 @@ class PlayerProfile final : public Behaviour {
         _airportInfoInsideConstrutionsLimit;
     Ref<Text> _airportInfoAirlinesSatisfaction, _airportInfoPaxSatisfaction;
     Ref<SceneObject> _playerInfoNextLevelUnlocksHolder, _airportInfoServicesHolder, _noUnlocks, _noServices;
-    /// Each has a child called "picture".
+    /// A next level's building has a child called "picture" and one called "name".
     Ref<SceneObject> _nextLevelUnlockSceneObject, _operationalServiceSceneObject;
 };
 REFLECT(PlayerProfile, _playerInfoNameInput, _playerInfoLevelBadge, _playerInfoLevel, _playerInfoXp, _playerInfoHauls,
