@@ -169,6 +169,21 @@ TEST_F(Buildables, AShopsTillSurvivesARestartAndIsCountedOnce) {
     EXPECT_EQ(shop->Twin().DailyCashEarned.Value(), kWithBonus);
 }
 
+TEST_F(Buildables, TheDaysCustomersOfAShopAndItsTillOutlastARestartAsTheGameSavesThem) {
+    Ref<Shop> shop = Spawn<Shop>("newsstand", {0, 0, 14});
+    for (int customer = 0; customer < 20; ++customer) shop->Twin().MakeInGamePurchase();
+
+    Reboot();
+    shop = Find<Shop>("newsstand");
+    EXPECT_EQ(shop->Twin().DailyCustomers.Value(), 20);
+    EXPECT_EQ(shop->Twin().UncollectedEarnings.Value(), 20 * 6);
+    GameDate::Current().AddSeconds(2 * 3600);
+    shop->Select();
+    constexpr int kWithBonus = 20 * 6 + 7;
+    EXPECT_EQ(Spent(), -kWithBonus);
+    EXPECT_EQ(shop->Twin().DailyCashEarned.Value(), kWithBonus);
+}
+
 TEST_F(Buildables, AStockIsKeptThroughTheStashAndARestart) {
     const auto kitchen = Spawn<CateringBuilding>("catering_building", {140, -5, 8});
     const auto depot = Spawn<FuelDepot>("fuel_depot", {180, -5, -20});

@@ -20,7 +20,9 @@ void SaveIfChanged(BuildableTables& tables, WriteStock write, const std::string&
 void BuildableTables::UpdateUncollectedEarningsForTaggedShops() {
     for (const auto& shop : SimulationEngineData::Instance().EngineShops) {
         if (!shop->IsDirty()) continue;
-        UpdateUncollectedEarnings(shop->UID(), shop->UncollectedEarnings.Value());
+        // A purchase counts a customer of the day as it fills the till: the two are kept together, or a game that
+        // goes on from the save would find the day's customers and sales at nought with money in the till.
+        UpdateShopTill(shop->UID(), shop->DailyCustomers.Value(), shop->UncollectedEarnings.Value());
         shop->SetClean();
     }
 }

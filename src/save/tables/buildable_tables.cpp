@@ -292,6 +292,11 @@ void BuildableTables::UpdateUncollectedEarnings(Uid shop, std::int64_t earnings)
     Request(Change(ShopRow::kTable, shop).Set("uncollected_ingame_sales", earnings));
 }
 
+void BuildableTables::UpdateShopTill(Uid shop, std::int64_t dailyCustomers, std::int64_t earnings) {
+    Request(
+        Change(ShopRow::kTable, shop).Set("daily_customers", dailyCustomers).Set("uncollected_ingame_sales", earnings));
+}
+
 void BuildableTables::UpdateFuelForDepot(Uid depot, float fuel) {
     Request(Change(FuelDepotRow::kTable, depot).Set("current_fuel", fuel));
 }

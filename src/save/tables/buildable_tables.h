@@ -61,6 +61,8 @@ public:
     void UpdateParkingSlotsUnlockedCount(Uid depot, int slots);
 
     void UpdateUncollectedEarnings(Uid shop, std::int64_t earnings);
+    /// The day's customers and what they left in the till, which rise together.
+    void UpdateShopTill(Uid shop, std::int64_t dailyCustomers, std::int64_t earnings);
     void UpdateFuelForDepot(Uid depot, float fuel);
     void UpdateCurrentMeals(Uid building, float meals);
     void UpdateCurrentGifts(Uid factory, float gifts);

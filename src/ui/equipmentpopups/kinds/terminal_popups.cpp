@@ -17,6 +17,8 @@
 #include "ui/equipmentpopups/framework/detail_popup_info.h"
 #include "ui/equipmentpopups/framework/popup_displays.h"
 
+#include <tuple>
+
 namespace paxhaven {
 
 namespace {
@@ -90,7 +92,12 @@ class ShopPopupInfo final : public DetailPopupInfo<Shop, QueuePopupInfo> {
     void Initialize() override {
         QueuePopupInfo::Initialize();
         const auto shop = Shown();
-        _bindings.Watch([shop] { return shop->Twin().DailyCustomers.Value(); }, [this, shop] { Show(shop->Twin()); });
+        _bindings.Watch(
+            [shop] {
+                const EngineShop& twin = shop->Twin();
+                return std::tuple(twin.DailyCustomers.Value(), twin.DailyCashEarned.Value(), twin.DailyCost());
+            },
+            [this, shop] { Show(shop->Twin()); });
     }
 
     void Show(const EngineShop& shop) {
@@ -109,11 +116,13 @@ class ShopPopupInfo final : public DetailPopupInfo<Shop, QueuePopupInfo> {
         _sales->SetText(DisplayDollarValue(sales));
         _rent->SetText(DisplayDollarValue(shop.RentEarnings()));
         _charge->SetText(DisplayDollarValue(info.StaffCharge()));
+        // The rest of the daily cost that the overview shows: the building's own upkeep and that of its upgrades.
+        _upkeep->SetText(DisplayDollarValue(shop.DailyCost() - info.StaffCharge()));
         _dailyRevenue->SetText(DisplayDollarValue(sales + shop.RentEarnings()));
     }
 
     Ref<Text> _shopDailyCashEarned, _shopIncomeByPax, _paxLimit, _totalRevenue, _attractiveness;
-    Ref<Text> _customers, _income, _staff, _sales, _rent, _charge, _dailyRevenue;
+    Ref<Text> _customers, _income, _staff, _sales, _rent, _charge, _upkeep, _dailyRevenue;
 };
 
 REFLECT(DecorationPopupInfo);
@@ -123,7 +132,7 @@ REFLECT(PoliceControlPopupInfo);
 REFLECT(SecurityGatePopupInfo);
 REFLECT(CheckInDeskPopupInfo, _generalSpeedWithLuggage, _totalAirportSpeed, _totalAirportSpeedWithLuggage);
 REFLECT(ShopPopupInfo, _shopDailyCashEarned, _shopIncomeByPax, _paxLimit, _totalRevenue, _attractiveness, _customers,
-        _income, _staff, _sales, _rent, _charge, _dailyRevenue);
+        _income, _staff, _sales, _rent, _charge, _upkeep, _dailyRevenue);
 
 }  // namespace
 
