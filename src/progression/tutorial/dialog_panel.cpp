@@ -23,6 +23,13 @@
 #include "progression/tutorial/funnel_manager.h"
 
 namespace paxhaven {
+namespace {
+
+/// The room that the speaker keeps around what she keeps clear of, in the interface's units; how far apart the places
+/// she is tried at lie, and how small she may be made, in steps, to fit one.
+constexpr float kClearMargin = 16, kStandStep = 4, kScaleStep = 0.05F, kSmallestStand = 0.6F;
+
+}  // namespace
 
 REFLECT(FTUEDialogPanelAnimation, ftueCanvas, characterImage, backgroundFadeImage, arrowImage, ftueCharacterJobIcon,
         ftueMainBackgroundImage, ftueCharacterBackgroundImage, ftueMainText, ftueCharacterNameText,
@@ -165,23 +172,104 @@ void FTUEDialogPanel::Initialize() {
     _animation->CloseFtuePanel();
 }
 
-void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole) {
-    const bool atTop = hole && hole->Center().y < static_cast<float>(Screen::Height()) / 2;
-    const float edge = atTop ? 1.0f : 0.0f;
+void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items,
+                                  const std::vector<Rect>& heads) {
+    const SceneObject* layer = _frame->GetSceneObject().Parent();
+    const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
+    if (!parent) return;
+    const Rect screen = parent->WorldRect();
+    const Vector2 size = parent->Size();
+    if (size.x <= 0 || size.y <= 0 || screen.height <= 0) return;  // not laid out yet
+    const float unit = screen.height / size.y;
+    if (!_frameHeight) _frameHeight = _frame->SizeDelta().y;
+    // What the frame holds, from its bottom-left corner: the speaker where her slide ends, her card and her nameplate.
+    std::vector<Rect> parts;
+    for (const SceneObject* child : _frame->GetSceneObject().Children()) {
+        const RectTransform* part = RectTransform::Of(child);
+        if (!part || child == &_fadeImage->GetSceneObject()) continue;
+        const bool speaker = child == &_image->GetSceneObject();
+        if (speaker && !_image->Enabled()) continue;
+        const Vector2 at = speaker ? _animation->AnchoredInPosition() : part->AnchoredPosition();
+        parts.push_back({at.x, at.y, part->SizeDelta().x, part->SizeDelta().y});
+    }
+    if (parts.empty()) return;
     // The speaker stands taller than the frame; at the top edge the frame grows down so that her head stays in view
     // and the shade still reaches the edge.
-    if (!_frameHeight) _frameHeight = _frame->SizeDelta().y;
+    const float tallest = StandingHeight();
+    float lowest = parts.front().y;
+    for (const Rect& part : parts) lowest = std::min(lowest, part.y);
+    const bool lowHole = hole && hole->Center().y < static_cast<float>(Screen::Height()) / 2;
+    const Stand usual{lowHole ? size.y - tallest : 0, 1};
+
+    const float margin = kClearMargin * unit;
+    std::vector<Rect> keep;
+    for (const std::vector<Rect>* rects : {&items, &heads})
+        for (const Rect& rect : *rects) keep.push_back(rect);
+    if (hole) keep.push_back(*hole);
+    for (Rect& rect : keep)
+        rect = {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+    const auto onScreen = [&](const Stand stand, const Rect& part) {
+        return Rect{screen.x + part.x * stand.scale * unit, screen.y + (stand.y + part.y * stand.scale) * unit,
+                    part.width * stand.scale * unit, part.height * stand.scale * unit};
+    };
+    const auto fits = [&](const Stand stand) {
+        return std::ranges::all_of(parts, [&](const Rect& part) {
+            const Rect at = onScreen(stand, part);
+            const bool inside = at.x >= screen.x - 1 && at.y >= screen.y - 1 && at.Max().x <= screen.Max().x + 1 &&
+                                at.Max().y <= screen.Max().y + 1;
+            return inside && std::ranges::none_of(keep, [&](const Rect& rect) { return rect.Overlaps(at); });
+        });
+    };
+    std::optional<Stand> stand;
+    // Above the header of a window that leaves room over it, as the Build menu's sheet at the screen's foot: over the
+    // airport she covers nothing of the window, and stays there from one of its steps to the next.
+    if (!heads.empty()) {
+        float headsTop = 0;
+        for (const Rect& head : heads) headsTop = std::max(headsTop, head.Max().y);
+        for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+            const Stand top{size.y - tallest * scale, scale};
+            if (onScreen(top, {0, lowest, 1, 1}).y >= headsTop + margin && fits(top)) stand = top;
+        }
+    }
+    if (!stand && fits(usual)) stand = usual;
+    // Elsewhere, as between a window's header and the row she speaks of: as large as she fits, nearest to where she
+    // would have stood. Where she fits nowhere, she stands there.
+    for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+        for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
+            const Stand at{y, scale};
+            if (fits(at) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
+        }
+    }
+    StandAt(stand.value_or(usual), size);
+}
+
+float FTUEDialogPanel::StandingHeight() const {
     const RectTransform& speaker = _image->GetRectTransform();
-    const float height =
-        atTop ? std::max(*_frameHeight, speaker.AnchoredPosition().y + speaker.SizeDelta().y) : *_frameHeight;
-    if (_frame->AnchorMin().y == edge && _frame->Pivot().y == edge && _frame->SizeDelta().y == height) return;
-    _frame->SetAnchorMin({0, edge});
-    _frame->SetAnchorMax({1, edge});
-    _frame->SetPivot({0.5f, edge});
-    _frame->SetAnchoredPosition({0, 0});
-    _frame->SetSizeDelta({_frame->SizeDelta().x, height});
-    // The shade fades away from the edge that the panel stands on.
-    _fadeImage->SetGradientAngle(atTop ? 270.0f : 90.0f);
+    return std::max(*_frameHeight, _animation->AnchoredInPosition().y + speaker.SizeDelta().y);
+}
+
+void FTUEDialogPanel::StandAt(const Stand stand, const Vector2 screen) {
+    // On the screen's bottom edge the frame is as high as laid out; anywhere else it holds the speaker whole.
+    const bool atBottom = stand.y <= 0;
+    const float height = atBottom ? *_frameHeight : StandingHeight();
+    const Vector2 sizeDelta{screen.x / stand.scale, height};
+    const Vector3 scale(stand.scale, stand.scale, 1);
+    const Vector2 corner{0, 0}, at{0, stand.y};
+    if (_frame->AnchorMin() == corner && _frame->AnchorMax() == corner && _frame->Pivot() == corner &&
+        _frame->AnchoredPosition() == at && _frame->SizeDelta() == sizeDelta && _frame->LocalScale() == scale)
+        return;
+    _frame->SetAnchorMin(corner);
+    _frame->SetAnchorMax(corner);
+    _frame->SetPivot(corner);
+    _frame->SetAnchoredPosition(at);
+    _frame->SetSizeDelta(sizeDelta);
+    _frame->SetLocalScale(scale);
+    // The shade fades away from the edge of the screen that the panel stands nearer. Away from both, over a window's
+    // rows, it would draw a band with a hard edge across them: there is none.
+    const bool low = stand.y + height * stand.scale / 2 < screen.y / 2;
+    _fadeImage->SetGradientAngle(low ? 90.0f : 270.0f);
+    const bool atTop = stand.y + height * stand.scale >= screen.y - 1;
+    _fadeImage->GetTransform().SetLocalScale(Vector3(1, atBottom || atTop ? 1 : 0, 1));
 }
 
 void FTUEDialogPanel::TapToPass() {

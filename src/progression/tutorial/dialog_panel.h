@@ -40,6 +40,8 @@ public:
     /// Of each text, as many words as its background has grown to hold whole, in reading order; all once it has grown.
     /// Each frame does it once the backgrounds have grown for it, and a text set later in the frame asks for it again.
     void ShowWholeWordsOnly() const;
+    /// Where the character stands in the panel once she has slid in.
+    Vector2 AnchoredInPosition() const { return _anchoredInPos; }
 
 private:
     void OnCreate() override;
@@ -83,8 +85,12 @@ public:
     const FTUEDialogPage* PageAwaitingTap() const {
         return _displayed.Value() && _awaitingTap ? _currentPage.get() : nullptr;
     }
-    /// At the bottom of the screen, or at its top while the rectangle, in screen pixels, lies in the lower half.
-    void KeepClearOf(const std::optional<Rect>& hole);
+    /// At the bottom of the screen, or at its top while the hole, in screen pixels, lies in the lower half; where that
+    /// covers the hole, an item she speaks of (the row of a highlighted control) or a window's header, with its title,
+    /// tabs and close button, elsewhere: above the header of a window that leaves room above it, or between the header
+    /// and the item, made smaller where the room is lower than she is.
+    void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
+                     const std::vector<Rect>& heads = {});
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
 
@@ -92,6 +98,15 @@ private:
     void ShowPage(int index);
     void ShowCharacter(const FTUEDialogPage& page);
     void TapToPass();
+    /// The frame's bottom edge, in the interface's units above the screen's, and its scale.
+    struct Stand {
+        float y = 0, scale = 1;
+        bool operator==(const Stand&) const = default;
+    };
+    /// The frame as wide as the screen, whose size is given in the interface's units, with the speaker at its left.
+    void StandAt(Stand stand, Vector2 screen);
+    /// How high the frame is away from the screen's bottom edge: high enough to hold the speaker whole.
+    float StandingHeight() const;
 
     Ref<UIDialog> _dialog;
     Ref<Image> _image, _fadeImage;

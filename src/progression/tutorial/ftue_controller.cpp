@@ -90,6 +90,38 @@ Rect ShownAcross(const SceneObject& control, Rect rect, const SceneObject* overl
     return {(left + right) / 2, rect.y, right - left, rect.height};
 }
 
+/// How much taller than a highlighted control the row it stands in may be, in the interface's units.
+constexpr float kRowRoom = 160;
+
+/// The row that a highlighted control stands in, in screen pixels, as a mission's row around its Collect button: the
+/// outermost of the control's containers no taller than its hole and a row's room; or the hole.
+Rect RowOf(const RectTransform& target, const Rect& hole, float unit) {
+    Rect row = hole;
+    for (const SceneObject* at = target.GetSceneObject().Parent(); at; at = at->Parent()) {
+        const RectTransform* box = RectTransform::Of(at);
+        if (!box) break;
+        const Rect area = box->WorldRect();
+        if (area.width <= 0 || area.height <= 0) continue;
+        if (area.height > hole.height + kRowRoom * unit) break;
+        row = Rect::FromMinMax(glm::min(row.Min(), area.Min()), glm::max(row.Max(), area.Max()));
+    }
+    return row;
+}
+
+/// The bars at the top of the windows that show, in screen pixels, which hold their titles, tabs and close buttons:
+/// the frontmost window's header, and the bar of a sheet at the screen's foot, as the Build menu's.
+std::vector<Rect> WindowHeads() {
+    std::vector<Rect> heads;
+    if (const Ref<RectTransform> header = FrontmostWindowHeader()) heads.push_back(header->WorldRect());
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+        if (const Ref<SceneObject> bar = canvas->GetSceneObject().Find("sheet/Header");
+            bar && Canvas::Shows(bar.Get()) && !IsFadedOut(*bar))
+            heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
+    }
+    return heads;
+}
+
 Vector3 UiScale() {
     const Ref<UIManager>& manager = UIManager::Instance();
     return manager ? manager->GlobalScale() : Vector3(1);
@@ -520,9 +552,14 @@ void FTUEController::RefreshVeil() {
     // One hole takes in every highlight, such as a card and the row it is to be dragged onto: each must take touches.
     std::optional<Rect> hole, first;
     Ref<FTUEHighlight> holder;
+    // The rows of the highlighted controls, which the speaker does not cover either.
+    std::vector<Rect> rows;
+    const RectTransform& layer = *RectTransform::Of(&dialog->GetSceneObject());
+    const float unit = layer.Size().y > 0 ? layer.WorldRect().height / layer.Size().y : 0;
     for (const Ref<FTUEHighlight>& highlight : highlights) {
         const std::optional<Rect> rect = highlight->ScreenRect();
         if (!rect) continue;
+        if (highlight->Target() && unit > 0) rows.push_back(RowOf(*highlight->Target(), *rect, unit));
         if (!holder) {
             holder = highlight;
             first = rect;
@@ -548,8 +585,9 @@ void FTUEController::RefreshVeil() {
     _veiled = shown;
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
-    // The speaker stands in the half of the screen that the hole leaves free.
-    dialog->KeepClearOf(hole);
+    // The speaker stands in the half of the screen that the hole leaves free, clear of the rows highlighted and of the
+    // windows' headers.
+    dialog->KeepClearOf(hole, rows, WindowHeads());
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

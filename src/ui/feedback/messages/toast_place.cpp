@@ -257,7 +257,7 @@ class ToastPlace final : public UiBehaviour {
     /// whose list fills its body leaves no other; otherwise the place in the body that covers the least, if it covers
     /// much less than `wanted`. A reward's notice under its row's Collect button covered the next row's rewards, a
     /// signed contract's the aircraft and the time of day of the rows of a full list, support's address the credits'
-    /// row. Found again every few frames, or when the window, the toasts or the control answered change.
+    /// row. Found again every few frames, or when the window, its content, the toasts or the control answered change.
     Vector2 ClearOfContent(const RectTransform& header, float top, float scale, float width, Vector2 wanted,
                            const std::optional<Rect>& column, bool inHeader = false) {
         const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
@@ -265,13 +265,6 @@ class ToastPlace final : public UiBehaviour {
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
         if (!window || height <= 0 || width <= 0) return wanted;
-        const ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size()), inHeader};
-        // A window laid out again, as after a resize, may move its content a few frames after its header.
-        if (_clearSearch && *_clearSearch == key && Time::FrameCount() - _clearFrame < _clearFrames) return _clearPoint;
-        _clearSearch = key;
-        _clearFrame = Time::FrameCount();
-        _clearPoint = wanted;
-
         // What a toast should not cover: texts with words and pictures of the body, not the backgrounds of rows, cards
         // and columns, wider than half the window or taller than two rows; and its controls, as a row's button.
         std::vector<Rect> content, controls;
@@ -299,6 +292,29 @@ class ToastPlace final : public UiBehaviour {
             if (!shown(object)) continue;
             if (const Rect box = RectTransform::Of(&object)->WorldRect(); small(box)) controls.push_back(box);
         }
+        // Content that moves, as the offers' list's rows for a frame while it binds a signed contract's row anew, is
+        // looked at once it stands still, the toasts staying where they stand meanwhile, for a few frames at most:
+        // the list had left the place over its first row free for that frame, and the notice stood there over the
+        // signed row until the next search, seconds later on a loaded machine.
+        const bool still = content == _lastContent && controls == _lastControls;
+        _lastContent = content;
+        _lastControls = controls;
+        ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size()), inHeader};
+        key.content = content;
+        key.controls = controls;
+        // A window laid out again, as after a resize, may move its content a few frames after its header.
+        if (_clearSearch && *_clearSearch == key && Time::FrameCount() - _clearFrame < _clearFrames) return _clearPoint;
+        const bool sameScreen = _clearSearch && _clearSearch->header == key.header &&
+                                _clearSearch->answered == key.answered && _clearSearch->toasts == key.toasts &&
+                                _clearSearch->inHeader == key.inHeader;
+        if (sameScreen && !still && _clearHolds < _mostClearHolds) {
+            ++_clearHolds;
+            return _clearPoint;
+        }
+        _clearHolds = 0;
+        _clearSearch = std::move(key);
+        _clearFrame = Time::FrameCount();
+        _clearPoint = wanted;
         const float gap = _rowTouch * scale;
         const auto covered = [&](Vector2 at, const std::vector<Rect>& boxes) {
             const Rect toasts{at.x - width / 2 - gap, at.y - height - gap, width + 2 * gap, height + 2 * gap};
@@ -740,6 +756,8 @@ class ToastPlace final : public UiBehaviour {
         Ref<SceneObject> answered;
         int toasts = 0;
         bool inHeader = false;
+        /// Where the content that the toasts keep clear of stood.
+        std::vector<Rect> content, controls;
         bool operator==(const ClearSearch&) const = default;
     };
     std::optional<ClearSearch> _clearSearch;
@@ -747,6 +765,10 @@ class ToastPlace final : public UiBehaviour {
     float _clearStep = 12, _clearReach = 160, _clearGain = 0.5F;
     std::int64_t _clearFrame = 0;
     int _clearFrames = 10;
+    /// Where the content stood in the last frame; for how many frames in a row the search has waited for it to stand
+    /// still, and for how many it may.
+    std::vector<Rect> _lastContent, _lastControls;
+    int _clearHolds = 0, _mostClearHolds = 3;
 };
 REFLECT(ToastPlace, _screenStack, OPTIONAL(_barsAtTheBottom), OPTIONAL(_partsOfWindows), _overHomepage, _overWindow,
         _overSceneHeader, _belowHeader, _bottomMargin, _lowestToastHeight, OPTIONAL(_smallestUnderPopup), _headerMargin,
