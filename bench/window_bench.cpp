@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
 #include "airport/buildables/buildable.h"
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/worksite.h"
@@ -24,6 +26,7 @@
 #include "ui/equipmentpopups/framework/equipment_popup_info_container.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/navigation/screen_element.h"
+#include "ui/progression/airline_profile/ui_airline_profile.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/ui_screen.h"
 
@@ -109,6 +112,21 @@ void OpenEveryWindow(benchmark::State& state) {
         if (window->Element() && window->Element()->Name() != "TrackRecordDetailsScreen")
             windows.push_back({window->Element()->Name(), [&ui, window] { ui.OpenScreen(window->Element(), true); },
                                [&ui] { ui.QuitScreenToHomepage(); }, &window->GetSceneObject()});
+    // An airline's profile opens with the airline it shows: a partner's and one still to unlock, each on its overview
+    // and on its pass, as the event's card opens it.
+    const Ref<UIAirlineProfile> profile = ui.Get<UIAirlineProfile>();
+    std::vector<Ptr<PlayerAirline>> airlines;
+    for (const bool unlocked : {true, false})
+        for (const Ptr<PlayerAirline>& airline : PlayerAirlineManager::Instance()->CurrentAirportAirlines())
+            if (airline->IsUnlocked().Value() == unlocked) {
+                airlines.push_back(airline);
+                break;
+            }
+    for (const Ptr<PlayerAirline>& airline : airlines)
+        for (const AirlineProfileTab tab : {AirlineProfileTab::Overview, AirlineProfileTab::AirlinePass})
+            windows.push_back({fmt::format("{} profile, {}", airline->GetAirline()->ShortId(), ToString(tab)),
+                               [&ui, airline, tab] { ui.OpenAirlineProfile(airline->GetAirline(), tab, true); },
+                               [&ui] { ui.QuitScreenToHomepage(); }, &profile->GetSceneObject()});
     // A building's popup opens from the information button of its selection bar; a worksite's bar has none. The
     // parking tab belongs to depots.
     const Ref<EquipmentPopupInfoContainer> popup = ui.Get<EquipmentPopupInfoContainer>();

@@ -1,5 +1,6 @@
 #include "airlines/partnerships/time_slot_icon.h"
 
+#include "airlines/contracts/contract_info.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -7,11 +8,12 @@
 
 namespace paxhaven {
 
-REFLECT(TimeSlotIcon, _slotName, _slotSprite);
+REFLECT(TimeSlotIcon, _slotName, _slotSprite, OPTIONAL(_slotHours));
 
 void TimeSlotIcon::Init(SlotTime slot) {
     _slotName->SetText(ToString(slot));
     _slotSprite->SetColor(UserInterfaceUtils::GetTimeSlotColor(slot));
+    if (_slotHours) _slotHours->SetText(StateOfTheDayMethods::GetHours(slot));
 }
 
 }  // namespace paxhaven

@@ -8,7 +8,8 @@ namespace paxhaven {
 class Image;
 class Text;
 
-/// A part of the day that an airline likes to fly in: its name on the slot's colour.
+/// A part of the day that an airline likes to fly in: its name on the slot's colour, and, where the icon has room for
+/// them, its hours under it, so that the name reads.
 class TimeSlotIcon final : public Behaviour {
     REFLECTED(TimeSlotIcon, Behaviour);
 
@@ -18,6 +19,7 @@ public:
 private:
     Ref<Text> _slotName;
     Ref<Image> _slotSprite;
+    Ref<Text> _slotHours;
 };
 
 }  // namespace paxhaven

@@ -51,6 +51,7 @@ SELECTOR(StringSelector, IAirlineUnlockedRewardSegmentText, Text);
 SELECTOR(StringSelector, IAirlineUnlockedRewardPreviewImageUrl, PreviewImageUrl);
 SELECTOR(StringSelector, IAirlineUnlockedRewardHeaderImageUrl, HeaderImageUrl);
 SELECTOR(BoolSelector, IAirlineUnlockedRewardParticlesDisplay, ParticlesDisplay);
+SELECTOR(BoolSelector, IAirlineUnlockedRewardShut, Shut);
 SELECTOR(StringSelector, IAirlineUnlockPopupAircraftName, AircraftName);
 SELECTOR(SpriteSelector, IAirlineUnlockPopupAircraftImage, AircraftImage);
 SELECTOR(StringSelector, IAirlineUnlockPopupHaulTypeName, HaulTypeName);
@@ -106,6 +107,8 @@ AirlineUnlockedRewardAirlinePassSegmentViewModel GetAirlineUnlockedRewardSegment
     row.PreviewImageUrl = airline.PassData()->GetSegmentPreviewImageUrl(segmentIndex).value_or("");
     row.HeaderImageUrl = AirlinePassRankViewModelFactory::GetSegmentHeader(segmentIndex, !available);
     row.ParticlesDisplay = segmentIndex == airline.GetCurrentSegmentIndex();
+    // A segment still shut wears its padlock in the first frame, where its picture from the bucket may come later.
+    row.Shut = !available;
     return row;
 }
 

@@ -31,6 +31,7 @@ VIEW_MODEL_INTERFACE(IAirlineUnlockedRewardSegmentText, std::string, Text);
 VIEW_MODEL_INTERFACE(IAirlineUnlockedRewardPreviewImageUrl, std::string, PreviewImageUrl);
 VIEW_MODEL_INTERFACE(IAirlineUnlockedRewardHeaderImageUrl, std::string, HeaderImageUrl);
 VIEW_MODEL_INTERFACE(IAirlineUnlockedRewardParticlesDisplay, bool, ParticlesDisplay);
+VIEW_MODEL_INTERFACE(IAirlineUnlockedRewardShut, bool, Shut);
 
 /// One segment of the airline's pass, with its ranks.
 struct AirlineUnlockedRewardAirlinePassSegmentViewModel final : ViewModel,
@@ -39,7 +40,8 @@ struct AirlineUnlockedRewardAirlinePassSegmentViewModel final : ViewModel,
                                                                 IAirlineUnlockedRewardSegmentText,
                                                                 IAirlineUnlockedRewardPreviewImageUrl,
                                                                 IAirlineUnlockedRewardHeaderImageUrl,
-                                                                IAirlineUnlockedRewardParticlesDisplay {
+                                                                IAirlineUnlockedRewardParticlesDisplay,
+                                                                IAirlineUnlockedRewardShut {
     VIEW_MODEL(AirlineUnlockedRewardAirlinePassSegmentViewModel);
     std::string StableId() const override { return HeaderImageUrl + Text; }
     std::uint32_t GetViewType() const override { return 0; }

@@ -3,8 +3,13 @@
 #include "app/config/airlines/airline.h"
 #include "app/content/game_data.h"
 #include "app/saved_game.h"
+#include "datastores/images/texture_container.h"
 #include "engine/animation/gradient.h"
+#include "engine/art/sprite.h"
+#include "engine/ui/graphics/image.h"
+#include "platform/local_service.h"
 #include "support/engine_test.h"
+#include "ui/framework/lists/holders/view_holder.h"
 #include "ui/progression/airline_profile/airline_profile_records.h"
 #include "ui/progression/airline_profile/airline_unlock_item_event_overlay.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
@@ -36,6 +41,48 @@ TEST_F(AirlineProfileWindowTest, ATabOpenedBeforeTheWindowFirstShowsIsFilled) {
         }
         Restart();
     }
+}
+
+// The pass, opened as the event's card opens it, has a row for each rank that shows in its first frame, and while the
+// bucket keeps its pictures back, each of them shows a waiting picture (dark in a dark card), or nothing where it lies
+// over another, and never a blank white box.
+TEST_F(AirlineProfileWindowTest, ThePassShowsItsRowsAtOnceAndWaitingPicturesUntilTheBucketsCome) {
+    Start();
+    ASSERT_TRUE(Ready());
+    LocalService::SetCondition("bucket/Get", ServiceCondition::Hang);
+    const auto profile = UIManager::Instance()->Get<UIAirlineProfile>();
+    const auto rows = [&] { return profile->GetComponentsInChildren<ViewHolder>().size(); };
+    for (const char* airline : {"skerry", "coralwing"}) {
+        SCOPED_TRACE(airline);
+        // Its overview first, laid out with the tabs; then its pass, as the card opens it, in the frame of the tap.
+        // The window shows from the end of that frame.
+        UIManager::Instance()->OpenAirlineProfile(FindById(GameData::Get().AllAirlines, airline),
+                                                  UIAirlineProfile::Tab::Overview, true);
+        RunFrames(5);
+        UIManager::Instance()->QuitScreenToHomepage();
+        RunFrames(5);
+        UIManager::Instance()->OpenAirlineProfile(FindById(GameData::Get().AllAirlines, airline),
+                                                  UIAirlineProfile::Tab::AirlinePass, true);
+        RunFrames(2);
+        const std::size_t first = rows();
+        EXPECT_GE(first, 3U);
+        RunFrames(10);
+        EXPECT_EQ(rows(), first);
+        int waiting = 0;
+        for (const Ref<Image>& image : profile->GetComponentsInChildren<Image>()) {
+            if (!image->GetComponent<TextureContainer>() || !image->IsActiveAndEnabled()) continue;
+            SCOPED_TRACE(image->Path());
+            const Ref<Sprite>& shown = image->ShownSprite();
+            ASSERT_TRUE(shown) << "a blank box";
+            const bool waits = shown->Name().starts_with("SP_RemoteImage_Waiting");
+            EXPECT_TRUE(waits || shown->Name() == "SP_RemoteImage_Unseen") << shown->Name();
+            waiting += waits;
+        }
+        EXPECT_GE(waiting, 3) << "the segment's picture and the rewards' backgrounds";
+        UIManager::Instance()->QuitScreenToHomepage();
+        RunFrames(5);
+    }
+    LocalService::SetCondition("all", ServiceCondition::Ok);
 }
 
 TEST_F(AirlineProfileTest, TheRelationshipGraphSamplesAtMostSevenOfTheEndedContractsAndKeepsTheLast) {

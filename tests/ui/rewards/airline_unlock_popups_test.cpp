@@ -140,6 +140,10 @@ TEST_F(AirlineUnlockPopups, ThePassShowsEachSegmentAndMarksTheCurrentOne) {
     EXPECT_EQ(model->ViewTypeList[1].Text, "Ranks 11 to 20, still shut");
     EXPECT_FALSE(model->ViewTypeList[1].ParticlesDisplay);
     EXPECT_FALSE(model->ViewTypeList[2].ParticlesDisplay);
+    // A shut segment wears its padlock whether its picture has come or not.
+    EXPECT_FALSE(model->ViewTypeList[0].Shut);
+    EXPECT_TRUE(model->ViewTypeList[1].Shut);
+    EXPECT_TRUE(model->ViewTypeList[2].Shut);
     EXPECT_EQ(model->ViewTypeList[1].HeaderImageUrl, AirlinePassRankViewModelFactory::GetSegmentHeader(1, true));
     EXPECT_EQ(model->ViewTypeList[0].HeaderImageUrl, AirlinePassRankViewModelFactory::GetSegmentHeader(0, false));
 
@@ -148,6 +152,7 @@ TEST_F(AirlineUnlockPopups, ThePassShowsEachSegmentAndMarksTheCurrentOne) {
     const auto wider =
         AirlineUnlockedRewardViewModelFactory::GetAirlineUnlockedRewardPopupViewModel(coralwing->GetAirline());
     EXPECT_EQ(wider->ViewTypeList[1].Text, "Ranks 11 to 20");
+    EXPECT_FALSE(wider->ViewTypeList[1].Shut);
     EXPECT_FALSE(wider->ViewTypeList[0].ParticlesDisplay);
     EXPECT_TRUE(wider->ViewTypeList[1].ParticlesDisplay);
     EXPECT_EQ(wider->ViewTypeList[2].Text, "Ranks 21 to 30, still shut");

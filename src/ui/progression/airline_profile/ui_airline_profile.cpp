@@ -41,6 +41,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/ui_layout.h"
 #include "foundation/helpers/text/text_builders.h"
 #include "foundation/logging/logs.h"
 #include "foundation/reactive/variables/selected_item.h"
@@ -138,6 +139,9 @@ void UIAirlineProfileSubPanel::SetTabGroupActive(bool active) {
         Canvases::SetActive(_tabGroupCanvasGroup, active);
     else
         _tabGroup->SetActive(active);
+    // The tabs that come or go change the room of the pages beside them: laid out now, a page's list makes its rows for
+    // the room it has, where the pass's last row came a frame after the window's first.
+    if (SceneObject* const pages = _tabGroup->Parent()) UiLayout::RebuildNow(pages);
 }
 
 // The tabs.
