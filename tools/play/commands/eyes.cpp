@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -42,6 +43,17 @@ void ExpectNoText(Player&, Arguments& arguments) {
     if (IsTextShown(words, arguments)) throw Failure(fmt::format("a text on the screen says \"{}\"", words));
 }
 
+/// How much of it the groups that fade it let show, from 0 to 1.
+float GroupAlpha(const SceneObject& object) {
+    float alpha = 1;
+    for (const Ref<CanvasGroup>& group : object.GetComponentsInParent<CanvasGroup>()) {
+        if (!group->IsActiveAndEnabled()) continue;
+        alpha *= group->Alpha();
+        if (group->IgnoreParentGroups()) break;
+    }
+    return alpha;
+}
+
 template <class Control>
 Ref<Control> ControlAt(const Target& target) {
     const Ref<Control> control = target.Object()->GetComponentInParent<Control>();
@@ -62,13 +74,15 @@ bool IsInState(const Target& target, const std::string& state) {
         return drawn.x >= -0.5F && drawn.y >= -0.5F && drawn.Max().x <= static_cast<float>(Screen::Width()) + 0.5F &&
                drawn.Max().y <= static_cast<float>(Screen::Height()) + 0.5F;
     }
+    // Drawn whole, not faded: a badge halfway through its fade reads as one that is missing.
+    if (state == "opaque") return !target.Shown().empty() && GroupAlpha(*target.Object()) > 0.99F;
     if (state == "whole") {
         const Ref<Text> text = target.Object()->GetComponent<Text>();
         if (!text) throw Failure(fmt::format("{} is no text", target.Name()));
         return IsWhole(*text);
     }
     throw Failure(
-        fmt::format("expected shown, hidden, enabled, disabled, on, off, whole or on-screen, not '{}'", state));
+        fmt::format("expected shown, hidden, enabled, disabled, on, off, whole, on-screen or opaque, not '{}'", state));
 }
 
 void Expect(Player&, Arguments& arguments) {
@@ -310,7 +324,7 @@ void Dump(Player&, Arguments& arguments) {
 const Command commands[] = {
     {"expect-text", "TEXT [in TARGET]", "A text on the screen contains this", ExpectText},
     {"expect-no-text", "TEXT [in TARGET]", "None does", ExpectNoText},
-    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole or on-screen", Expect},
+    {"expect", "TARGET STATE", "It is shown, hidden, enabled, disabled, on, off, whole, on-screen or opaque", Expect},
     {"expect-uncut", "TARGET [for DURATION]",
      "No letter that a text of it shows lies past the edge of a mask that clips it, now or, with for, in any frame for "
      "that long",
