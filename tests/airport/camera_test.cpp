@@ -140,6 +140,24 @@ TEST_F(AirportCamera, ItFollowsTheSelectedObjectUntilThatCannotBeSelectedThenGiv
     EXPECT_GT(glm::distance(LooksAt(), Vector3(0)), 1);
 }
 
+// Out beyond the ground that the camera may show, as an airliner climbing away: the camera stops at the edge, and once
+// the object has left the picture the follow ends, though it could still be selected, and the view comes back.
+TEST_F(AirportCamera, AFollowedObjectThatLeavesThePictureBeyondTheBoundsEndsTheFollowAndGivesBackTheView) {
+    const Vector3 before = LooksAt();
+    const Ref<SceneObject> walker = SceneObject::Create("Walker");
+    const auto focus = walker->AddComponent<FocusableSceneObject>();
+    focus->SetIsSelectable(true);
+    walker->GetTransform().SetPosition(Vector3(60, 0, -40));
+    SceneObjectFocuser::SetObjectSelected(focus);
+    RunFrames(30, 0.1);
+    ASSERT_EQ(SceneObjectFocuser::ObjectSelected().Value(), focus);
+
+    walker->GetTransform().SetPosition(Vector3(5000, 300, -40));
+    RunFrames(30, 0.1);
+    EXPECT_FALSE(SceneObjectFocuser::ObjectSelected().Value());
+    EXPECT_LT(glm::distance(LooksAt(), before), 1);
+}
+
 TEST_F(AirportCamera, TheRKeyTurnsWhatIsHeld) {
     const Ref<Buildable> held = Take("windsock");
     const bool wasPerpendicular = held->IsPerpendicular();

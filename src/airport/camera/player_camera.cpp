@@ -62,9 +62,11 @@ void PlayerCamera::OnGameReady() {
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
             const Ref<FocusableSceneObject> followed = std::exchange(_selectableToFollow, {});
             if (!selected) {
-                // The followed object ended it, gone or no longer to be tapped as an airliner that takes off: the
-                // player gets back the view from before. A player who ended it keeps the view as it is.
-                const bool left = !followed || !followed->IsSelectable().Value();
+                // The followed object ended it, gone, no longer to be tapped as an airliner that takes off, or out
+                // of sight where the camera may not go after it: the player gets back the view from before. A player
+                // who ended it keeps the view as it is.
+                const bool leftView = std::exchange(_followedLeftView, false);
+                const bool left = leftView || !followed || !followed->IsSelectable().Value();
                 if (left && _viewBeforeFollow) ReturnToView(_viewBeforeFollow->first, _viewBeforeFollow->second);
                 _viewBeforeFollow.reset();
             } else if (!followed) {
@@ -230,6 +232,7 @@ void PlayerCamera::TrySpawn() {
 void PlayerCamera::SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance) {
     _selectableToFollow = &selectable;
     _followFadeSeconds = 0;
+    _followedSeen = false;
     _followViewport = viewportPosition;
     _followDistance = distance;
     AimFollow();
@@ -290,8 +293,20 @@ void PlayerCamera::Follow() {
     const float rate = CameraRig::IsExterior()
                            ? kObjectFollowOutsideSmoothness * (1 - Clamp01(_followFadeSeconds / kFollowFadeSeconds))
                            : kObjectFollowInsideSmoothness;
-    GetTransform().SetPosition(
-        Lerp(GetTransform().Position(), _rig->ClampIntoBounds(wanted), rate * Time::DeltaTime()));
+    const Vector3 allowed = _rig->ClampIntoBounds(wanted);
+    GetTransform().SetPosition(Lerp(GetTransform().Position(), allowed, rate * Time::DeltaTime()));
+    // The bounds may hold the camera back while what it follows goes on, as an airliner that climbs away beyond them:
+    // once it has left the picture, the follow ends and the player gets the view back, not empty fields under a badge
+    // that says the camera follows it.
+    const Vector3 seen = _camera->WorldToViewportPoint(_selectableToFollow->GetTransform().Position());
+    const bool inView = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const bool heldBack = glm::distance(Vector2(wanted.x, wanted.z), Vector2(allowed.x, allowed.z)) > 1;
+    if (inView) {
+        _followedSeen = true;
+    } else if (_followedSeen && heldBack) {
+        _followedLeftView = true;
+        SceneObjectFocuser::ClearSelection();
+    }
 }
 
 void PlayerCamera::Glide() {

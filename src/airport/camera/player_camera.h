@@ -112,6 +112,9 @@ private:
     float _followDistance = 0;
     std::optional<float> _followCoveredFrom;
     float _followFadeSeconds = 0;
+    /// Whether what is followed has shown in the view since the follow began, and whether the follow ended because it
+    /// left the view where the camera could not go after it.
+    bool _followedSeen = false, _followedLeftView = false;
 };
 
 }  // namespace paxhaven

@@ -177,16 +177,28 @@ void Mark(Player&, Arguments& arguments) {
     Marks()[MarkName(target, arguments, "as")] = MarkedRectOf(target);
 }
 
-void ExpectUnmoved(Player&, Arguments& arguments) {
-    const Target target(arguments);
+/// Where the target lay when it was marked, under its own name or the one given after `since`.
+Rect MarkOf(const Target& target, Arguments& arguments) {
     const std::string name = MarkName(target, arguments, "since");
     const auto mark = Marks().find(name);
     if (mark == Marks().end()) throw Failure(fmt::format("nothing was marked as {}", name));
-    const Rect now = MarkedRectOf(target), then = mark->second;
+    return mark->second;
+}
+
+void ExpectUnmoved(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const Rect then = MarkOf(target, arguments), now = MarkedRectOf(target);
     const Vector2 moved = now.Min() - then.Min(), grown = now.Size() - then.Size();
     if (glm::length(moved) > 1 || glm::length(grown) > 1)
         throw Failure(fmt::format("{} moved by {:.0f},{:.0f} pixels and grew by {:.0f}x{:.0f} since it was marked",
                                   target.Name(), moved.x, moved.y, grown.x, grown.y));
+}
+
+void ExpectMoved(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const Rect then = MarkOf(target, arguments), now = MarkedRectOf(target);
+    if (glm::length(now.Min() - then.Min()) <= 1 && glm::length(now.Size() - then.Size()) <= 1)
+        throw Failure(fmt::format("{} lies where it did when it was marked", target.Name()));
 }
 
 void ExpectShare(Player&, Arguments& arguments) {
@@ -340,6 +352,8 @@ const Command commands[] = {
     {"mark", "TARGET [as NAME]", "Notes where it lies on the screen, for expect-unmoved", Mark},
     {"expect-unmoved", "TARGET [since NAME]", "It lies where it did when it was marked, within a pixel, as large",
      ExpectUnmoved},
+    {"expect-moved", "TARGET [since NAME]", "It no longer lies where it did when it was marked, or is not as large",
+     ExpectMoved},
     {"expect-share", "TARGET of TARGET LEAST MOST",
      "The first is that many percent as tall as the second on the screen", ExpectShare},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},

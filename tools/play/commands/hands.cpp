@@ -89,6 +89,9 @@ void DragTarget(Player& player, Arguments& arguments) {
     // Things that must show while the finger is down, with no text of theirs on the screen, as the runway's pins.
     std::vector<Target> wordless;
     while (arguments.Accept("wordless")) wordless.emplace_back(arguments);
+    // The screen as it stands that many frames after the release, for what must follow a drop at once.
+    const std::optional<int> frames =
+        arguments.Accept("frames") ? std::optional(static_cast<int>(arguments.Number())) : std::nullopt;
     if (!shown.empty() || !missing.empty() || !wordless.empty())
         stroke.beforeRelease = [shown, missing, wordless] {
             for (const std::string& words : missing) {
@@ -125,6 +128,7 @@ void DragTarget(Player& player, Arguments& arguments) {
             }
         };
     Drag(player, stroke);
+    if (frames) return player.RunFrames(*frames);
     Settle(player);
 }
 
@@ -206,7 +210,8 @@ const Command commands[] = {
      "frame of the last move), frames-of DURATION (each frame's length), rest "
      "DURATION, screenshot NAME, and showing TEXT (as often as needed) for a text that must show before the release, "
      "or whole TEXT for one that must show in full; then missing TEXT, as often, for one that must not show then; "
-     "then wordless TARGET, as often, for what must show then with no text of its own",
+     "then wordless TARGET, as often, for what must show then with no text of its own; then frames N, to play only "
+     "that many frames after the release",
      DragTarget},
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},

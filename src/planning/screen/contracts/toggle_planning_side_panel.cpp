@@ -25,6 +25,12 @@ namespace paxhaven {
 namespace {
 
 constexpr float kAnimationDuration = 0.3F;
+/// After a flight is dropped, the day keeps its width this long: the card is seen to land where it was let go before
+/// the rows widen or narrow to what the panel leaves, as they do when the tutorial folds the panel after its drop.
+constexpr float kRestAfterDrop = 0.4F;
+/// The rows take at least this many frames to change their width, so that on a slow machine too the cards are seen to
+/// slide with their rows rather than jump.
+constexpr int kLeastFramesOfSlide = 8;
 
 }  // namespace
 
@@ -95,8 +101,9 @@ void TogglePlanningSidePanel::Animate(bool open, float duration) {
 /// Ends the day of the rows, and of the hours above them, where the open side panel begins, so that the whole day
 /// shows beside it, evening included; closed, the day reaches the panel's handle. The rows follow the panel as it
 /// slides, but not while a flight is dragged: the panel makes way for a card taken out of it, and the spot the card was
-/// aimed at must stay where it was. Nor while a finger is down: a press on the rows folds the open panel, and the
-/// flight under that press, held to be moved, must not slide away from it; the day widens once the finger lifts.
+/// aimed at must stay where it was, and a moment after it is dropped. Nor while a finger is down: a press on the rows
+/// folds the open panel, and the flight under that press, held to be moved, must not slide away from it; the day
+/// widens once the finger lifts.
 class TimelineBesideSidePanel final : public Behaviour {
     REFLECTED(TimelineBesideSidePanel, Behaviour);
 
@@ -104,16 +111,20 @@ class TimelineBesideSidePanel final : public Behaviour {
         for (const Ref<RectTransform>& timeline : _timelines) _closedRight.push_back(timeline->OffsetMax().x);
     }
 
-    void OnEnable() override { _settled = false; }
+    void OnEnable() override {
+        _settled = false;
+        _rest = 0;
+    }
 
     void Update() override {
         const bool held = _settled && Input::TouchCount() > 0;
-        if (!held && !PlanningBinder::Models().DragHandler().FlightDragged().Value())
-            _target = _sidePanel->IsOpen().Value() ? 1.0F : 0.0F;
+        const float seconds = Time::UnscaledDeltaTime();
+        _rest = PlanningBinder::Models().DragHandler().FlightDragged().Value() ? kRestAfterDrop
+                                                                               : std::max(_rest - seconds, 0.0F);
+        if (!held && _rest <= 0) _target = _sidePanel->IsOpen().Value() ? 1.0F : 0.0F;
         // Where the window opens, the panel is already in place.
-        _shown = std::exchange(_settled, true)
-                     ? MoveTowards(_shown, _target, Time::UnscaledDeltaTime() / kAnimationDuration)
-                     : _target;
+        const float step = std::min(seconds / kAnimationDuration, 1.0F / kLeastFramesOfSlide);
+        _shown = std::exchange(_settled, true) ? MoveTowards(_shown, _target, step) : _target;
         const float open = _besidePanel->OffsetMax().x;
         for (std::size_t index = 0; index < _timelines.size(); ++index) {
             RectTransform& timeline = *_timelines[index];
@@ -129,6 +140,8 @@ class TimelineBesideSidePanel final : public Behaviour {
     Ref<RectTransform> _besidePanel;
     std::vector<float> _closedRight;
     float _shown = 0, _target = 0;
+    /// What is left of the rest after a drop, or all of it while a flight is dragged.
+    float _rest = 0;
     bool _settled = false;
 };
 REFLECT(TimelineBesideSidePanel, _sidePanel, _timelines, _besidePanel);
