@@ -101,21 +101,36 @@ TEST(GeoCoordinates, TheDistanceRunsAlongTheGroundAndNeedsBothPlacesKnown) {
     EXPECT_THROW(std::ignore = GeoCoordinate(3, NaN).GetDistanceTo(faro), std::invalid_argument);
 }
 
-// On the globe's night side every land is lit by the cool ambient light alone: a pale, greyish tint then reads as an
-// untextured grey mass rather than land. Each patch but the ice keeps a colour of its own.
-TEST(PlanetModel, EveryLandButTheIceIsTintedInAColourThatStaysOneOnTheNightSide) {
+// On the globe's night side every land is lit by the hub's ambient light alone. A warm tint times a cool blue ambient
+// comes out a neutral grey, and the Sahara then read as a flat dark slab, a hole in the globe rather than a desert:
+// each patch but the ice keeps a colour of its own in that light, and the deserts stay warm.
+TEST(PlanetModel, EveryLandButTheIceKeepsItsColourUnderTheNightSidesAmbientLight) {
+    const auto hub = YamlDocument::Load(ContentFolders::Source() / "liveops/hub/PlanetHub.scene.yaml");
+    const Json& sun = hub->Root().at("children").at(0);
+    ASSERT_EQ(sun.at("name"), "Sun");
+    const std::optional<Color> ambient = Color::FromHex(
+        sun.at("children").at(0).at("components").at("SunLight").at("_atmosphere").at("ambient").get<std::string>());
+    ASSERT_TRUE(ambient);
+
     const auto globe = YamlDocument::Load(ContentFolders::Source() / "liveops/hub/globe.model.yaml");
-    int lands = 0;
+    int lands = 0, deserts = 0;
     for (const Json& part : globe->Root().at("parts")) {
         if (!part.contains("use") || part.at("use").get<std::string>() != "liveops/hub/land") continue;
         ++lands;
         const std::string tint = part.at("with").at("tint").get<std::string>();
         if (tint == "white") continue;
-        const Color color = PaletteColor(tint);
-        const float high = std::max({color.r, color.g, color.b}), low = std::min({color.r, color.g, color.b});
-        EXPECT_GE((high - low) / high, 0.4F) << part.at("with").dump() << " is tinted " << tint;
+        const Color day = PaletteColor(tint);
+        const Color night{day.r * ambient->r, day.g * ambient->g, day.b * ambient->b};
+        const float high = std::max({night.r, night.g, night.b}), low = std::min({night.r, night.g, night.b});
+        EXPECT_GE((high - low) / high, 0.25F) << part.at("with").dump() << " is tinted " << tint << " by night";
+        if (tint == "desert") {
+            ++deserts;
+            EXPECT_GT(night.r, night.g) << "a desert by night";
+            EXPECT_GT(night.g, night.b) << "a desert by night";
+        }
     }
     EXPECT_GE(lands, 40);
+    EXPECT_GE(deserts, 5);
 }
 
 TEST(PlanetGeometry, ARotationOnTheSphereLooksOutThroughThePlaceWithItsUpTowardsTheOther) {

@@ -354,6 +354,21 @@ TEST_F(CatchUpTest, TheSaveShowsOnlyTheGroupsThatHaveSomethingToSave) {
                           "SavingCateringBuildings", "SavingChristmasFactories", "SavingTotals"}));
 }
 
+// Every step of a replay names itself, at any airport: a step's words name nothing that the airport may not have, as
+// a kitchen at one without catering, and the passengers' count reads with none of them.
+TEST_F(CatchUpTest, AnEmptyAirportsReplayShowsNoStepOfWhatItLacks) {
+    std::vector<std::string> shown;
+    const Subscription texts = LightSimulation::SimulationState().Subscribe([&](const std::string& text) {
+        if (!text.empty()) shown.push_back(text);
+    });
+    Skip(kHour);
+    ASSERT_THAT(shown, testing::Contains(Translations::Translate("Loading/Simulation/CateringRefill")));
+    for (const std::string& text : shown) {
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[Kk]itchen|[Mm]eal|[Cc]ook|[Cc]atering")));
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[^0-9])0 passengers")));
+    }
+}
+
 TEST_F(CatchUpTest, AnObjectiveThatAveragesTheFlightsTakesTheAverageOfThoseReplayed) {
     PlannedAirport::AddServices();
     RunFrames(2);
