@@ -152,6 +152,10 @@ void FillReward(AirlinePassRankViewModel& row, const Reward& reward) {
     }
 }
 
+std::string SegmentPictureUrl(const std::string& name) {
+    return IContentBucket::Instance().UrlOf("/images/airline_pass_segment/" + name);
+}
+
 std::string& LockedTemplate() {
     static std::string value;
     return value;
@@ -393,6 +397,34 @@ AirlinePassSegmentViewModel AirlinePassRankViewModelFactory::GetSegmentViewModel
     return row;
 }
 
+std::vector<std::string> AirlinePassRankViewModelFactory::OpeningPictures(const PlayerAirline& airline,
+                                                                          const S3AirlinePassImageUrl& segmentPictures,
+                                                                          int ranks) {
+    std::vector<std::string> urls;
+    const Ptr<AirlinePassData>& pass = airline.PassData();
+    if (!pass) return urls;
+    if (!airline.HasReachedMaxSegment()) {
+        const std::string number = std::to_string(airline.TotalAirlinesUnlockedCountWithExtraSegments() + 1);
+        for (const std::string* name :
+             {&segmentPictures._lockedSegmentHeaderImageUrl, &segmentPictures._readyToCollectSegmentHeaderImageUrl})
+            urls.push_back(SegmentPictureUrl(ReplaceAll(*name, "{0}", number)));
+    }
+    const auto& pictures = RewardUIManager::Instance();
+    if (!pictures) return urls;
+    // The pass opens at its current rank, the first of those in view.
+    const int first = pass->PassCurrentRank().Value();
+    for (const auto& [rank, reward] : pass->PassRewardByLevel()) {
+        if (reward->Rank() < first || reward->Rank() >= first + ranks || !reward->GetReward()) continue;
+        const Reward& given = *reward->GetReward();
+        for (const auto& url :
+             {pictures->GetRewardBackgroundUrl(given, given.Type()),
+              given.Type() == RewardType::Currency ? pictures->GetRewardUrl(given, RewardType::Currency)
+                                                   : std::nullopt})
+            if (url && !url->empty() && std::ranges::find(urls, *url) == urls.end()) urls.push_back(*url);
+    }
+    return urls;
+}
+
 std::vector<ViewTypeItem> AirlinePassRankViewModelFactory::BuildList(
     const std::vector<Ptr<AirlinePassRewardModel>>& rewards, const std::vector<Ptr<AirlinePassSegmentModel>>& segments,
     Function<void(const Ref<Airline>&)> searchAirports) {
@@ -451,10 +483,9 @@ void AirlinePassAdapter::SetModels(std::vector<Ptr<AirlinePassRewardModel>> rewa
 }
 
 void AirlinePassAdapter::Refresh() {
-    const IContentBucket& bucket = IContentBucket::Instance();
     AirlinePassRankViewModelFactory::SetSegmentHeaderImageUrl(
-        bucket.UrlOf("/images/airline_pass_segment/" + _s3AirlinePassImageUrl._lockedSegmentHeaderImageUrl),
-        bucket.UrlOf("/images/airline_pass_segment/" + _s3AirlinePassImageUrl._readyToCollectSegmentHeaderImageUrl));
+        SegmentPictureUrl(_s3AirlinePassImageUrl._lockedSegmentHeaderImageUrl),
+        SegmentPictureUrl(_s3AirlinePassImageUrl._readyToCollectSegmentHeaderImageUrl));
     std::vector<ViewTypeItem> items =
         AirlinePassRankViewModelFactory::BuildList(_data, _segmentModels, &AirlinePassAdapter::OnClickSearchAirports);
     _replacement = ReplaceObservable(std::move(items), ReplacingMode::Override).Subscribe([this] {

@@ -193,6 +193,8 @@ struct AirlinePassSegmentViewModel final : ViewModel,
     std::string Id;
 };
 
+struct S3AirlinePassImageUrl;
+
 /// The pictures of the segments, from templates whose "{0}" is the segment's number counted from 1.
 namespace AirlinePassRankViewModelFactory {
 
@@ -205,6 +207,10 @@ std::string GetSegmentHeader(int segmentIndex, bool isLocked);
 ViewTypeItem GetViewModel(const Ptr<AirlinePassRewardModel>& model);
 AirlinePassSegmentViewModel GetSegmentViewModel(const AirlinePassSegmentModel& model,
                                                 Function<void(const Ref<Airline>&)> searchAirports);
+/// The bucket's pictures that the pass of this airline shows as it opens: the pictures of the next segment still shut,
+/// as it waits or is ready to open, and the rewards' backgrounds and pictures of the ranks from the one it opens at.
+std::vector<std::string> OpeningPictures(const PlayerAirline& airline, const S3AirlinePassImageUrl& segmentPictures,
+                                         int ranks);
 /// Ranks in order, each segment just before its first rank.
 std::vector<ViewTypeItem> BuildList(const std::vector<Ptr<AirlinePassRewardModel>>& rewards,
                                     const std::vector<Ptr<AirlinePassSegmentModel>>& segments,
@@ -240,6 +246,7 @@ public:
     static void OnClickSearchAirports(const Ref<Airline>& airline);
 
     const std::vector<Ptr<AirlinePassRewardModel>>& Data() const { return _data; }
+    const S3AirlinePassImageUrl& SegmentPictures() const { return _s3AirlinePassImageUrl; }
 
 private:
     void OnCreate() override;

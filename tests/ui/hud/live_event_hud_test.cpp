@@ -1,6 +1,10 @@
 #include "ui/hud/live_ops/live_event_hud.h"
 #include "airlines/unlock/ui_airline_unlock_list.h"
 #include "app/content/game_data.h"
+#include "datastores/images/texture_container.h"
+#include "engine/art/sprite.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "support/live_event_start_up.h"
 #include "ui/missions/mission_screens.h"
 #include "ui/progression/airline_profile/ui_airline_profile.h"
@@ -76,6 +80,37 @@ TEST_F(LiveEventHudTest, TheEndOfAnEventClosesTheWindowsOfItsAirlines) {
     screens.OpenMissionScreen(true);
     RunFrames(10);
     EXPECT_FALSE(EventTab());
+}
+
+// While its banner shows, the pictures that the pass of the event's airline opens with are read from the bucket, so
+// that a tap on the banner shows them in the window's first frame: the airline's banner, the window's background, the
+// segment's picture and the rewards' tiles, where the ones not yet downloaded came four frames later, seconds on a
+// software renderer. The banner says what it is, with the event's name.
+TEST_F(LiveEventHudTest, TheBannerReadsThePicturesOfItsAirlinesPassAheadAndNamesItsEvent) {
+    Restart();
+    UnpublishRemoteKeys({LiveEventManager::GameEventsRemoteConfigKey});
+    Boot(R"([{"type": "main", "id": "winter_2026", "mainEventId": "winter_lights",
+             "startDate": "2026-03-01T00:00:00Z", "endDate": "2026-04-01T00:00:00Z",
+             "airlineIdsForAllAirports": ["hollyjet"]}])");
+    const auto name = UIManager::Instance()->GetComponentInChildren<LiveEventHomepageBannerName>();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetComponentInChildren<Text>()->GetText(), "Winter Lights");
+
+    LiveEventHomepageBannerRedirection::Redirect();
+    RunFrames(1);
+    const auto windows = UIManager::Instance()->GetComponentInChildren<UIWindowContainer>();
+    ASSERT_TRUE(UIManager::Instance()->Get<UIAirlineProfile>()->IsVisible().Value());
+    std::vector<std::string> shown;
+    for (const Ref<Image>& image : windows->GetComponentsInChildren<Image>()) {
+        if (!image->GetComponent<TextureContainer>() || !image->IsActiveAndEnabled()) continue;
+        const Ref<Sprite>& sprite = image->ShownSprite();
+        shown.push_back(sprite ? sprite->Name() : "a blank box");
+    }
+    for (const char* picture : {"hollyjet_long.png", "hollyjet.png", "segment_1_locked.png", "green.png", "Dollar.png"})
+        EXPECT_TRUE(std::ranges::count(shown, picture))
+            << picture << " among " << fmt::format("{}", fmt::join(shown, ", "));
+    for (const std::string& each : shown) EXPECT_TRUE(each.ends_with(".png")) << each;
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include "ui/hud/live_ops/live_event_hud.h"
 
+#include "airlines/partnerships/player_airline.h"
+#include "airlines/partnerships/player_airline_manager.h"
+#include "airlines/unlock/airline_pass_list.h"
+#include "app/config/airlines/airline.h"
+#include "app/config/config_images.h"
 #include "app/content/game_data.h"
+#include "datastores/images/image_storage.h"
+#include "datastores/images/textures_storage.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/core/strings.h"
+#include "engine/locale/translations.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
@@ -25,6 +33,7 @@ namespace paxhaven {
 REFLECT(EventMissionHeaderButton);
 REFLECT(LiveEventTimer, _text);
 REFLECT(LiveEventHomepageBanner, _canvas);
+REFLECT(LiveEventHomepageBannerName, _text);
 REFLECT(LiveEventHomepageBannerBackground);
 REFLECT(LiveEventHomepageBannerRedirection);
 REFLECT(LiveEventHomepageBannerCurrency);
@@ -92,6 +101,65 @@ void LiveEventTimer::Tick() {
 void LiveEventHomepageBanner::OnStart() {
     MainEvent()
         .Subscribe([this](const Ptr<LiveEvent>& event) { SetVisible(LiveEventHud::IsRunning(event)); })
+        .AddTo(this);
+    // The airlines are known once the game is ready.
+    GameInitializationStatus::ObserveGameReady()
+        .SelectMany([] { return MainEvent(); })
+        .Subscribe([this](const Ptr<LiveEvent>& event) { ReadAhead(event); })
+        .AddTo(this);
+}
+
+std::vector<std::string> LiveEventHomepageBanner::PicturesToReadAhead(const LiveEvent& event) {
+    const auto ids = event.AllAirlinesForCurrentAirport();
+    const Ref<PlayerAirlineManager>& manager = PlayerAirlineManager::Instance();
+    if (ids.empty() || !manager) return {};
+    const Ptr<PlayerAirline> airline = manager->GetAirlinePlayerDataInCurrentAirport(ids.front());
+    if (!airline || !airline->GetAirline()) return {};
+    const Airline& config = *airline->GetAirline();
+    std::vector<std::string> urls{config.LongBannerURL()};
+    if (!IsBlank(config.BackgroundImage()))
+        urls.push_back(BucketImageUrl("background_image", config.BackgroundImage()));
+    // The names of the segments' pictures are the pass's own. Ten ranks fill its window at the tallest with the rows
+    // that its list makes ready below, and their rewards share a handful of pictures.
+    const Ref<UIManager>& screens = UIManager::Instance();
+    const Ref<AirlinePassAdapter> pass =
+        screens ? screens->GetComponentInChildren<AirlinePassAdapter>(Inactive::Include) : Ref<AirlinePassAdapter>();
+    std::ranges::copy(AirlinePassRankViewModelFactory::OpeningPictures(
+                          *airline, pass ? pass->SegmentPictures() : S3AirlinePassImageUrl{}, 10),
+                      std::back_inserter(urls));
+    std::erase_if(urls, [](const std::string& url) { return IsBlank(url); });
+    return urls;
+}
+
+void LiveEventHomepageBanner::ReadAhead(const Ptr<LiveEvent>& event) {
+    _readingAhead.Dispose();
+    _readAhead.clear();
+    if (!LiveEventHud::IsRunning(event)) return;
+    std::vector<Observable<Ptr<SharedTexture2D>>> reads;
+    for (const std::string& url : PicturesToReadAhead(*event)) {
+        // A picture that cannot be read ahead is left to the window, which tells of it when it shows.
+        reads.push_back(ImageStorage::Instance()
+                            .LoadImageInfo(url)
+                            .Take(1)
+                            .SelectMany([](const std::optional<SavedImageInfo>& info) {
+                                if (!info) return Observable<Ptr<SharedTexture2D>>::Empty();
+                                return TexturesStorage::Instance().ReadTextureFile(*info).Take(1);
+                            })
+                            .CatchIgnore());
+    }
+    _readingAhead =
+        Merge(reads).Subscribe([this](const Ptr<SharedTexture2D>& texture) { _readAhead.push_back(texture); });
+}
+
+void LiveEventHomepageBannerName::OnStart() {
+    MainEvent()
+        .Subscribe([this](const Ptr<LiveEvent>& event) {
+            const std::string key =
+                event && event->Data() ? "Hud/LiveEvent/Name/" + event->Data()->EventName() : std::string();
+            const std::optional<std::string> name = key.empty() ? std::nullopt : Translations::Find(key);
+            GetSceneObject().SetActive(name.has_value());
+            if (name) _text->SetText(*name);
+        })
         .AddTo(this);
 }
 

@@ -10,6 +10,7 @@ namespace paxhaven {
 class Canvas;
 class Image;
 class LiveEvent;
+class SharedTexture2D;
 class Text;
 class UICurrency;
 
@@ -36,17 +37,32 @@ class LiveEventTimer final : public Behaviour {
     Ref<Text> _text;
 };
 
-/// The homepage's banner, shown while the event runs.
+/// The homepage's banner, shown while the event runs. While it shows, the bucket's pictures that the pass of the
+/// event's airline opens with are read and kept, so that a tap on the banner finds them at once.
 class LiveEventHomepageBanner final : public Behaviour {
     REFLECTED(LiveEventHomepageBanner, Behaviour);
 
 public:
     void SetVisible(bool visible);
+    /// The addresses read ahead for this event, in the order they were asked for.
+    static std::vector<std::string> PicturesToReadAhead(const LiveEvent& event);
 
 private:
     void OnStart() override;
+    void ReadAhead(const Ptr<LiveEvent>& event);
 
     Ref<Canvas> _canvas;
+    Subscription _readingAhead;
+    std::vector<Ptr<SharedTexture2D>> _readAhead;
+};
+
+/// The event's name on its banner, so that the banner says what it is before it is tapped.
+class LiveEventHomepageBannerName final : public Behaviour {
+    REFLECTED(LiveEventHomepageBannerName, Behaviour);
+
+    void OnStart() override;
+
+    Ref<Text> _text;
 };
 
 /// The banner's artwork, loaded once from the first event.
