@@ -1,5 +1,8 @@
 #include "airport/aircraft/aircraft.h"
 
+#include <array>
+#include <map>
+
 #include "airlines/flights/commercial_flight.h"
 #include "airport/aircraft/model/aircraft_animator_manager.h"
 #include "airport/aircraft/model/aircraft_model_view.h"
@@ -8,6 +11,7 @@
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "engine/art/model_view.h"
+#include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
@@ -42,17 +46,23 @@ bool IsOnItsRamp(AircraftStatus status) {
 /// Lengths of a model, from nose to tail, that each get a box of their own.
 constexpr int kHitSlices = 12;
 
-/// The part of a triangle between two depths along z, as the corners of a polygon.
-std::vector<Vector3> ClipToSlab(std::vector<Vector3> polygon, float low, float high) {
+/// The corners of a polygon, as the part of a triangle between two depths along z: five at most.
+struct Clipped {
+    std::array<Vector3, 6> corners;
+    std::size_t count = 0;
+};
+
+Clipped ClipToSlab(const std::array<Vector3, 3>& triangle, float low, float high) {
+    Clipped polygon{{triangle[0], triangle[1], triangle[2]}, 3};
     for (const auto& [edge, keepAbove] : {std::pair{low, true}, std::pair{high, false}}) {
-        std::vector<Vector3> kept;
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vector3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        Clipped kept;
+        for (std::size_t i = 0; i < polygon.count; ++i) {
+            const Vector3 a = polygon.corners[i], b = polygon.corners[(i + 1) % polygon.count];
             const bool aIn = keepAbove ? a.z >= edge : a.z <= edge, bIn = keepAbove ? b.z >= edge : b.z <= edge;
-            if (aIn) kept.push_back(a);
-            if (aIn != bIn) kept.push_back(a + (b - a) * ((edge - a.z) / (b.z - a.z)));
+            if (aIn) kept.corners[kept.count++] = a;
+            if (aIn != bIn) kept.corners[kept.count++] = a + (b - a) * ((edge - a.z) / (b.z - a.z));
         }
-        polygon = std::move(kept);
+        polygon = kept;
     }
     return polygon;
 }
@@ -86,9 +96,10 @@ std::vector<Bounds> DrawnSlices(ModelView& model, int slices) {
         const int last = std::clamp(static_cast<int>((most - back) / step), 0, slices - 1);
         for (int slice = first; slice <= last; ++slice) {
             const float low = back + step * static_cast<float>(slice), high = low + step;
-            for (const Vector3& corner : ClipToSlab({corners.begin(), corners.end()}, low, high)) {
+            const Clipped piece = ClipToSlab(corners, low, high);
+            for (std::size_t k = 0; k < piece.count; ++k) {
                 auto& box = boxes[slice];
-                box ? box->Encapsulate(corner) : void(box = Bounds{corner, Vector3(0)});
+                box ? box->Encapsulate(piece.corners[k]) : void(box = Bounds{piece.corners[k], Vector3(0)});
             }
         }
     }
@@ -97,6 +108,10 @@ std::vector<Bounds> DrawnSlices(ModelView& model, int slices) {
         if (box) found.push_back(*box);
     return found;
 }
+
+/// By the address of the model's prefab: every aircraft of a type draws the same, and a landing need not wait for its
+/// triangles to be read again.
+Static<std::map<std::string, std::vector<Bounds>, std::less<>>> fittedSlices;
 
 }  // namespace
 
@@ -111,7 +126,11 @@ void Aircraft::Init(const Ptr<IEngineAircraft>& twin) {
     // On its ramp it is reached where it is drawn; moving, as a ball as wide as its span.
     SceneObject& visual = GetAircraftVisual()->GetSceneObject();
     float size = 0;
-    for (const Bounds& slice : DrawnSlices(*visual.GetComponent<ModelView>(), kHitSlices)) {
+    const std::string& type = twin->Model().Template().Address();
+    auto fitted = fittedSlices->find(type);
+    if (fitted == fittedSlices->end())
+        fitted = fittedSlices->emplace(type, DrawnSlices(*visual.GetComponent<ModelView>(), kHitSlices)).first;
+    for (const Bounds& slice : fitted->second) {
         const Ref<BoxCollider> box = visual.AddComponent<BoxCollider>();
         box->SetCenter(slice.center);
         box->SetSize(slice.extents * 2.0F);
