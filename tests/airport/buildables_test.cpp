@@ -4,8 +4,10 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/shop.h"
+#include "airport/buildables/views/buildable_view.h"
 #include "airport/building_test.h"
 #include "engine/art/model_view.h"
+#include "engine/render/renderer.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
 #include "save/gateway/user_save_manager.h"
@@ -129,6 +131,29 @@ TEST_F(Buildables, ARampsPassengersComeDownItsStairsWhereTheyWalkToAndFromTheAir
             if (!foot) foot = view->FindPart("StairsFoot0");
         ASSERT_TRUE(foot) << id;
         EXPECT_LT(glm::distance(foot->Position(), ramp->Twin().OutsideWarpPoint()->Position()), 2.5F) << id;
+    }
+}
+
+// A selected ramp's brackets frame its painted markings, and keep off the ramps beside it, whose ground begins where
+// its footprint ends.
+TEST_F(Buildables, ASelectedRampsBracketsFrameItsMarkingsOffTheRampsBesideIt) {
+    float x = -400;
+    for (const char* id : {"ramp_short_haul", "ramp_medium_haul", "ramp_long_haul", "ramp_general_aviation"}) {
+        const Ref<Buildable> ramp = Spawn<Buildable>(id, {x += 150, -5, -24});
+        ASSERT_TRUE(ramp) << id;
+        ramp->ShowBuildableSelectionBounds(true);
+        RunFrames(2);
+        std::optional<Bounds> drawn;
+        for (const Ref<Renderer>& part : ramp->ViewController().SelectedGround().GetComponentsInChildren<Renderer>())
+            drawn ? drawn->Encapsulate(part->GetBounds()) : void(drawn = part->GetBounds());
+        ASSERT_TRUE(drawn) << id;
+        const Vector3 middle = ramp->GetTransform().Position();
+        const float halfWidth = static_cast<float>(ramp->BuildableWidth()) / 2;
+        EXPECT_GE(drawn->Min().x - middle.x, -halfWidth) << id;
+        EXPECT_LE(drawn->Max().x - middle.x, halfWidth) << id;
+        // Around the markings, short of the footprint's strip along the terminal.
+        EXPECT_LT(drawn->Max().z - middle.z, static_cast<float>(ramp->BuildableDepth()) / 2 - 4) << id;
+        ramp->ShowBuildableSelectionBounds(false);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "airport/aircraft/aircraft.h"
 
+#include <array>
+#include <map>
+
 #include "airlines/flights/commercial_flight.h"
 #include "airport/aircraft/model/aircraft_animator_manager.h"
 #include "airport/aircraft/model/aircraft_model_view.h"
@@ -7,8 +10,12 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/aircraft_model.h"
+#include "engine/art/model_view.h"
+#include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "foundation/failures/debug_utils.h"
 #include "foundation/failures/game_exceptions.h"
@@ -36,6 +43,76 @@ bool IsOnItsRamp(AircraftStatus status) {
     return status >= WaitingForDisembarkation && status <= WaitingForPushback;
 }
 
+/// Lengths of a model, from nose to tail, that each get a box of their own.
+constexpr int kHitSlices = 12;
+
+/// The corners of a polygon, as the part of a triangle between two depths along z: five at most.
+struct Clipped {
+    std::array<Vector3, 6> corners;
+    std::size_t count = 0;
+};
+
+Clipped ClipToSlab(const std::array<Vector3, 3>& triangle, float low, float high) {
+    Clipped polygon{{triangle[0], triangle[1], triangle[2]}, 3};
+    for (const auto& [edge, keepAbove] : {std::pair{low, true}, std::pair{high, false}}) {
+        Clipped kept;
+        for (std::size_t i = 0; i < polygon.count; ++i) {
+            const Vector3 a = polygon.corners[i], b = polygon.corners[(i + 1) % polygon.count];
+            const bool aIn = keepAbove ? a.z >= edge : a.z <= edge, bIn = keepAbove ? b.z >= edge : b.z <= edge;
+            if (aIn) kept.corners[kept.count++] = a;
+            if (aIn != bIn) kept.corners[kept.count++] = a + (b - a) * ((edge - a.z) / (b.z - a.z));
+        }
+        polygon = kept;
+    }
+    return polygon;
+}
+
+/// Boxes around what the model draws, in its own space, one for each of `slices` equal lengths of it: each holds the
+/// pieces of the triangles that fall in its length. So a tap reaches the wings, the tailplane and the fin where they
+/// show, and the ground between a wing tip and the nose stays the ramp's.
+std::vector<Bounds> DrawnSlices(ModelView& model, int slices) {
+    const Matrix4 toModel = model.GetTransform().WorldToLocal();
+    std::vector<std::array<Vector3, 3>> triangles;
+    float front = std::numeric_limits<float>::lowest(), back = std::numeric_limits<float>::max();
+    for (const Ref<MeshRenderer>& renderer : model.Renderers()) {
+        if (!renderer || !renderer->GetMesh()) continue;
+        const Matrix4 place = toModel * renderer->GetTransform().LocalToWorld();
+        const MeshData& mesh = renderer->GetMesh()->Data();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            std::array<Vector3, 3>& corners = triangles.emplace_back();
+            for (int k = 0; k < 3; ++k) {
+                corners[k] = MultiplyPoint(place, mesh.vertices[mesh.indices[i + k]].position);
+                front = std::max(front, corners[k].z);
+                back = std::min(back, corners[k].z);
+            }
+        }
+    }
+    if (triangles.empty()) return {};
+    const float step = (front - back) / static_cast<float>(slices);
+    std::vector<std::optional<Bounds>> boxes(slices);
+    for (const auto& corners : triangles) {
+        const auto [least, most] = std::minmax({corners[0].z, corners[1].z, corners[2].z});
+        const int first = std::clamp(static_cast<int>((least - back) / step), 0, slices - 1);
+        const int last = std::clamp(static_cast<int>((most - back) / step), 0, slices - 1);
+        for (int slice = first; slice <= last; ++slice) {
+            const float low = back + step * static_cast<float>(slice), high = low + step;
+            const Clipped piece = ClipToSlab(corners, low, high);
+            for (std::size_t k = 0; k < piece.count; ++k) {
+                auto& box = boxes[slice];
+                box ? box->Encapsulate(piece.corners[k]) : void(box = Bounds{piece.corners[k], Vector3(0)});
+            }
+        }
+    }
+    std::vector<Bounds> found;
+    for (const auto& box : boxes)
+        if (box) found.push_back(*box);
+    return found;
+}
+
+/// By the address of the model's prefab: every aircraft of a type draws the same, and a landing need not wait for its
+/// triangles to be read again.
+Static<std::map<std::string, std::vector<Bounds>, std::less<>>> fittedSlices;
+
 }  // namespace
 
 REFLECT(Aircraft, _focusable, _sphereCollider);
@@ -46,9 +123,20 @@ void Aircraft::Init(const Ptr<IEngineAircraft>& twin) {
     _aircraftModelView =
         Instantiate(twin->Model().Template().Load(), GetTransform())->GetComponent<AircraftModelView>();
     _aircraftModelView->GetSceneObject().SetLayer(GetSceneObject().GetLayer());
-    _boxColliders = GetAircraftVisual()->GetComponents<BoxCollider>();
+    // On its ramp it is reached where it is drawn; moving, as a ball as wide as its span.
+    SceneObject& visual = GetAircraftVisual()->GetSceneObject();
     float size = 0;
-    for (const Ref<BoxCollider>& box : _boxColliders) size = std::max({size, box->Size().x, box->Size().y});
+    const std::string& type = twin->Model().Template().Address();
+    auto fitted = fittedSlices->find(type);
+    if (fitted == fittedSlices->end())
+        fitted = fittedSlices->emplace(type, DrawnSlices(*visual.GetComponent<ModelView>(), kHitSlices)).first;
+    for (const Bounds& slice : fitted->second) {
+        const Ref<BoxCollider> box = visual.AddComponent<BoxCollider>();
+        box->SetCenter(slice.center);
+        box->SetSize(slice.extents * 2.0F);
+        _boxColliders.push_back(box);
+        size = std::max({size, box->Size().x, box->Size().y});
+    }
     _sphereCollider->SetRadius(size / 2);
 }
 

@@ -58,6 +58,8 @@ struct State {
 Static<State> state;
 
 void SetPlaying(bool playing) {
+    // The overlay went with the ad already; it may now be another wait's.
+    if (!playing && !state->adPlaying.Value()) return;
     state->adPlaying.SetValue(playing);
     playing ? ServicePopups::ShowBusy("GenericFeedback/Ad/Loading") : ServicePopups::HideBusy();
 }
@@ -124,8 +126,22 @@ void ClearPlayerPrefs() {
 Observable<AdResponse> PlayRewardAd(Ref<AdUnit> adUnit) {
     const Ref<AdConfig> config = state->config;
     if (!config) return Observable<AdResponse>::Throw(TimeoutError("The ads are not initialised."));
+    // The wait shows while the ad loads and plays. Once the ad has closed with its reward, nothing is left to wait for,
+    // though the stream waits a moment more for a reward that comes after the close.
+    struct Seen {
+        bool reward = false, hidden = false;
+    };
+    const Ptr<Seen> seen = Make<Seen>();
     return AdsManager::ShowAd(adUnit, config->RewardedTimeoutInSeconds(), config->RewardedMaxRetries())
-        .DoOnSubscribe([] { SetPlaying(true); })
+        .DoOnSubscribe([seen] {
+            *seen = {};
+            SetPlaying(true);
+        })
+        .Do([seen](const AdResponse& response) {
+            seen->reward |= response.Status == AdResponseStatus::AdReceivedReward;
+            seen->hidden |= response.Status == AdResponseStatus::AdHidden;
+            if (seen->reward && seen->hidden) SetPlaying(false);
+        })
         .Finally([] { SetPlaying(false); });
 }
 

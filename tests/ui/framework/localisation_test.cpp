@@ -1,6 +1,11 @@
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/content_check.h"
 #include "engine/core/strings.h"
+#include "engine/io/content_folders.h"
 #include "engine/locale/translations.h"
 #include "support/engine_test.h"
 #include "ui/framework/localisation/localized_string.h"
@@ -73,6 +78,33 @@ TEST_F(LocalisationTest, TheContentCheckNamesEveryTextThatHasNoTranslation) {
     EXPECT_FALSE(std::ranges::any_of(faults, [](const std::string& fault) {
         return Contains(fault, "BaseTranslation/Or") || Contains(fault, "NoSuchLiteral");
     }));
+}
+
+// The place where an airliner parks is a ramp in every text the game ships, its news pages too: the build menu, the
+// planning and Marta call it so, and a second name would read as a second kind of place. The plane hangar's stand,
+// on which the player looks at an aircraft, is another thing.
+TEST_F(LocalisationTest, EveryShippedTextCallsTheAircraftsPlaceARamp) {
+    const std::regex stand(
+        R"(\b(a|an|the|its|our|their|every|each|all|more|wide|third|empty|free|(short|medium|long)-haul|light[- ]aircraft))"
+        R"(\s+stands?\b)",
+        std::regex::icase);
+    std::vector<std::string> named;
+    const TranslationTable& table = Translations::Table();
+    for (const std::string& key : table.Keys()) {
+        if (Contains(key, "PlaneHangar")) continue;
+        const std::string text(table.Find(key, "English"));
+        if (std::regex_search(text, stand)) named.push_back(key + ": " + text);
+    }
+    std::ifstream file(*ContentFolders::Find("remote/title.yaml"));
+    const std::string title((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex pageText(R"re("Text":"([^"]*)")re");
+    int pageTexts = 0;
+    for (std::sregex_iterator each(title.begin(), title.end(), pageText), end; each != end; ++each, ++pageTexts) {
+        if (std::regex_search((*each)[1].str(), stand)) named.push_back("news: " + (*each)[1].str());
+    }
+    EXPECT_GT(table.Keys().size(), 1000U);
+    EXPECT_GT(pageTexts, 10) << "the news pages were read";
+    EXPECT_TRUE(named.empty()) << Join(named, "\n");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ REFLECT(BuildableWearView);
 REFLECT(GradualFill, _objects);
 REFLECT(CabinCleaningBuildingGradualFill);
 REFLECT(BuildableView, OPTIONAL(_groundPreview));
-REFLECT(BuildableViewController, _selectedGround, OPTIONAL(_arrow), OPTIONAL(_constructionSite));
+REFLECT(BuildableViewController, _selectedGround, OPTIONAL(_arrow), OPTIONAL(_constructionSite),
+        OPTIONAL(_selectedGroundSize));
 
 bool BuildableWearView::UpdateWearMaterial(float wearPercentage) const {
     const auto renderer = GetComponent<MeshRenderer>();
@@ -51,13 +52,15 @@ void BuildableViewController::OnCreate() {
     const Ref<Buildable> buildable = GetComponent<Buildable>();
     for (const Ref<SceneObject>& mark : {_selectedGround, _arrow, _constructionSite}) {
         if (!mark) continue;
+        const Vector2Int own = mark == _selectedGround ? _selectedGroundSize : Vector2Int(0);
         mark->OnEnableAsObservable()
             .Take(1)
-            .Subscribe([mark, buildable] {
+            .Subscribe([mark, buildable, own] {
                 const auto model = mark->GetComponent<ModelView>();
+                const bool framed = own.x > 0 && own.y > 0;
                 if (model)
-                    model->SetParameters({{"width", std::to_string(buildable->BuildableWidth())},
-                                          {"depth", std::to_string(buildable->BuildableDepth())}});
+                    model->SetParameters({{"width", std::to_string(framed ? own.x : buildable->BuildableWidth())},
+                                          {"depth", std::to_string(framed ? own.y : buildable->BuildableDepth())}});
             })
             .AddTo(this);
     }

@@ -81,6 +81,9 @@ private:
 
     /// The model of each takes the buildable's `width` and `depth` when it first shows.
     Ref<SceneObject> _selectedGround, _arrow, _constructionSite;
+    /// When not zero, the selection's brackets frame this much ground around their object instead: the painted
+    /// markings of a ramp, whose footprint reaches to the next ramp's.
+    Vector2Int _selectedGroundSize{0};
     Ref<BuildableView> _view;
     ReactiveProperty<bool> _skinReady;
 };
