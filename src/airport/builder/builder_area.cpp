@@ -95,6 +95,8 @@ void BuilderArea::ShowBuildableZones(BuildableZoneType zoneType, const Component
                                             !IsTaken(zone));
         if (const auto renderer = zone.BuildableZoneObject->GetComponentInChildren<MeshRenderer>())
             renderer->SetEnabled(drawn);
+        // Over a floor painted with its hygiene, its edge still shows where the buildable may stand.
+        if (const auto outline = zone.BuildableZoneObject->Find(BuildableZone::kOutline)) outline->SetActive(!drawn);
     }
 }
 

@@ -11,6 +11,9 @@ ENUM(BuildableZoneWallOrientation, None, Forward, Back, Left, Right);
 
 /// A strip of floor that shows while a fitting buildable is placed.
 struct BuildableZone {
+    /// The child that outlines the zone where its surface is not drawn.
+    static constexpr std::string_view kOutline = "Outline";
+
     BuildableZoneType Type{};
     /// Has the zone's renderer and its tagged collider.
     Ref<SceneObject> BuildableZoneObject;
@@ -64,7 +67,7 @@ public:
     /// A zone with one slot, for a boarding desk of that width. An object that it has already is skipped.
     void AddBoardingDeskZone(const Ref<SceneObject>& zoneObject, int deskWidth);
     void RemoveBuildableZones(const std::vector<Ref<SceneObject>>& zoneObjects);
-    /// Those that allow the buildable's class. The others are hidden.
+    /// Those that allow the buildable's class. The others are hidden. Undrawn, a zone that has an outline shows it.
     void ShowBuildableZones(BuildableZoneType zoneType, const Component& buildable, bool drawn = true);
     void HideBuildableZones(BuildableZoneType zoneType);
     /// Whether one of those zones is there for the buildable: unlocked, allowing its class and not taken.

@@ -63,7 +63,7 @@ void AddBuilderArea(SceneNode parent, const std::string& tag, BuildableZoneWallO
 
 }  // namespace
 
-REFLECT(AirportGrounds, _layout, _zoneMaterial, _roof);
+REFLECT(AirportGrounds, _layout, _zoneMaterial, _zoneOutlineMaterial, _roof);
 
 void AirportGrounds::OnCreate() {
     BuildGrids();
@@ -157,11 +157,36 @@ BuildableZone AirportGrounds::BuildZone(const std::string& tag, const LayoutFloo
     const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
     renderer->SetMesh(Mesh::Plane());
     renderer->SetMaterial(_zoneMaterial);
+    AddOutline(object, floor.extent.Size() + kMargin);
 
     BuildableZone zone;
     zone.BuildableZoneObject = object;
     zone.RequiredExtension = floor.extension;
     return zone;
+}
+
+void AirportGrounds::AddOutline(const Ref<SceneObject>& zoneObject, Vector2 size) const {
+    // A band inside the zone's edge, a little over its surface. The zone is scaled to its floor: the bands are
+    // scaled back to their width.
+    constexpr float kBand = 0.5F, kAbove = 0.02F;
+    const Ref<SceneObject> outline = SceneObject::Create(std::string(BuildableZone::kOutline), zoneObject);
+    outline->SetActive(false);
+    const Vector2 band = kBand / size;
+    for (const float side : {-1.0F, 1.0F}) {
+        const std::array<std::pair<Vector3, Vector3>, 2> edges{{
+            {{0, kAbove, side * (0.5F - band.y / 2)}, {1, 1, band.y}},
+            {{side * (0.5F - band.x / 2), kAbove, 0}, {band.x, 1, 1}},
+        }};
+        for (const auto& [at, scale] : edges) {
+            const Ref<SceneObject> edge = SceneObject::Create("Edge", outline);
+            edge->SetLayer(zoneObject->GetLayer());
+            edge->GetTransform().SetLocalPosition(at);
+            edge->GetTransform().SetLocalScale(scale);
+            const Ref<MeshRenderer> renderer = edge->AddComponent<MeshRenderer>();
+            renderer->SetMesh(Mesh::Plane());
+            renderer->SetMaterial(_zoneOutlineMaterial);
+        }
+    }
 }
 
 void AirportGrounds::BuildWall(const LayoutWall& wall) {

@@ -23,10 +23,12 @@ class AirportGrounds final : public Behaviour {
     void BuildArea(const LayoutArea& area);
     void BuildOrnamentArea();
     BuildableZone BuildZone(const std::string& tag, const LayoutFloor& floor, float height);
+    /// The zone's edge, drawn in place of its surface for what shows the floor's hygiene while it is placed.
+    void AddOutline(const Ref<SceneObject>& zoneObject, Vector2 size) const;
     void BuildWall(const LayoutWall& wall);
 
     Ref<AirportLayout> _layout;
-    Ref<Material> _zoneMaterial;
+    Ref<Material> _zoneMaterial, _zoneOutlineMaterial;
     /// Lifted off for the view inside.
     Ref<SceneObject> _roof;
 };

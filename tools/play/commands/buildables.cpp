@@ -6,10 +6,12 @@
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/builder/buildable_placer.h"
+#include "airport/builder/builder_area.h"
 #include "airport/builder/worksite.h"
 #include "airport/camera/player_camera.h"
 #include "airport/grid/grid.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
@@ -160,6 +162,25 @@ void ExpectPlacedInView(Player&, Arguments&) {
                                   ground.y, ground.Max().x, ground.Max().y));
 }
 
+void ExpectZoneShown(Player&, Arguments&) {
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    const Ref<BuilderArea> area = held->AssociatedArea();
+    if (!area) throw Failure("it belongs to no area of this airport");
+    // Its surface, or in its place the outline.
+    const auto drawn = [](const BuildableZone& zone) {
+        const Ref<SceneObject> object = zone.BuildableZoneObject;
+        if (!object->ActiveInHierarchy()) return false;
+        const Ref<SceneObject> outline = object->Find(BuildableZone::kOutline);
+        const auto surface = object->GetComponent<MeshRenderer>();
+        return (surface && surface->Enabled()) ||
+               (outline && outline->ActiveInHierarchy() && outline->GetComponentInChildren<MeshRenderer>());
+    };
+    if (std::ranges::none_of(area->BuildableZones(), drawn))
+        throw Failure(fmt::format("no zone of {} is drawn", area->AreaTag()));
+}
+
 const Command commands[] = {
     {"grant-buildable", "ID X Y Z [turn DEGREES]", "Puts a working building there, for free", GrantBuildable},
     {"grant-land", "ID", "Clears that worksite at once, for free", GrantLand},
@@ -172,6 +193,8 @@ const Command commands[] = {
      ExpectPlacedIn},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
      ExpectPlacedInView},
+    {"expect-zone-shown", "", "A zone of the area that what is being placed belongs to is drawn on its floor",
+     ExpectZoneShown},
 };
 
 }  // namespace
