@@ -23,6 +23,8 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/licences/licence_screen_manager.h"
@@ -30,6 +32,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/running_game_test.h"
 #include "ui/framework/navigation/tooltips/tooltip_manager.h"
+#include "ui/framework/navigation/ui_utils.h"
 #include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
@@ -178,6 +181,35 @@ TEST_F(Partnerships, AConditionsTooltipShowsItsProgressAsItsRowDoes) {
     const auto* tooltip = dynamic_cast<const AirlineUnlockConditionTooltipViewModel*>(shown.get());
     ASSERT_TRUE(tooltip);
     EXPECT_EQ(tooltip->AmountText, "78/80");
+}
+
+// A window hides by its canvas or by its group and leaves its buttons enabled: the tooltip of one of them still goes
+// with it, at the end of that frame, and no tap catcher stays behind.
+TEST_F(Partnerships, AConditionsTooltipGoesWithTheWindowThatHidesItsRowWhicheverWay) {
+    const Ref<SceneObject> window =
+        Instantiate(Assets::Load<SceneObject>("airlines/unlock/condition"), UIElementDisplayer::Instance());
+    const Ref<Canvas> canvas = window->AddComponent<Canvas>();
+    const Ref<CanvasGroup> group = window->AddComponent<CanvasGroup>();
+    window->GetComponent<UIAirlineUnlockObjectiveItem>()->Init(Shut()->FindObjective("satisfy"));
+    const struct {
+        const char* how;
+        std::function<void(bool)> show;
+    } cases[] = {{"by its canvas", [&](bool shown) { canvas->SetEnabled(shown); }},
+                 {"by its group", [&](bool shown) { Canvases::SetActive(group, shown); }}};
+    TooltipManager& tooltips = TooltipManager::Instance();
+    for (const auto& [how, show] : cases) {
+        PointerEvent tap;
+        window->GetComponent<Button>()->OnPointerClick(tap);
+        ASSERT_TRUE(tooltips.GetTooltipViewModel().Value()) << how;
+        RunFrames(2);
+        EXPECT_TRUE(tooltips.GetTooltipViewModel().Value()) << how << ": it stays while its window shows";
+        show(false);
+        RunFrames(1);
+        EXPECT_FALSE(tooltips.GetTooltipViewModel().Value()) << how;
+        show(true);
+        RunFrames(1);
+        EXPECT_FALSE(tooltips.GetTooltipViewModel().Value()) << how << ": it does not come back";
+    }
 }
 
 TEST_F(Partnerships, ThePassStopsAtItsOpenSegmentAndEachRewardIsCollectedOnce) {

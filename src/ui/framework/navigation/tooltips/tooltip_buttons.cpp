@@ -23,7 +23,7 @@ void ABaseTooltipButton::OnClick() {
     const Ptr<ITooltip> tooltip = CreateTooltip();
     if (!tooltip) return;
     _shown = tooltip;
-    TooltipManager::Instance().Show(tooltip, Source());
+    TooltipManager::Instance().Show(tooltip, Source(), this);
 }
 
 void ABaseTooltipButton::OnDisable() {

@@ -34,6 +34,10 @@ void TooltipCanvas::OnStart() {
     TooltipManager::Instance().Setup(this, _tooltipConfig);
 }
 
+void TooltipCanvas::LateUpdate() {
+    TooltipManager::Instance().CloseIfOwnerHidden();
+}
+
 void TooltipCanvas::OnDestroy() {
     TooltipManager::Drop();
 }
@@ -43,7 +47,7 @@ void TooltipManager::Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipC
     _configBinder = configBinder;
 }
 
-void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source) {
+void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner) {
     if (!viewModel || !RectTransform::Of(source)) {
         return pintora::Logs::Tooltip.Warning().Write("Invalid tooltip with viewModel: {} and source: {}",
                                                       viewModel ? viewModel->TooltipElement.Name() : "",
@@ -52,6 +56,7 @@ void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source) {
     CloseActive();
     _currentTooltip = PanelOf(viewModel->TooltipElement);
     if (!_currentTooltip) return;
+    _owner = owner.Get() ? owner.Get() : source.Get();
 
     const Ref<TooltipRootBehaviour> root = _currentTooltip->GetComponent<TooltipRootBehaviour>();
     root->SetModel(viewModel);
@@ -98,6 +103,12 @@ void TooltipManager::RepositionTooltip(const TooltipRootBehaviour& root, const I
 
 void TooltipManager::CloseActive() {
     if (_currentTooltip) _currentTooltip->GetComponent<TooltipScrollRectCloser>()->Close();
+}
+
+void TooltipManager::CloseIfOwnerHidden() {
+    if (!_currentTooltip || !_currentTooltip->ActiveInHierarchy()) return;
+    // A window hides by its canvas or by its group, and leaves its buttons enabled: their own close never comes.
+    if (!_owner || !Canvas::Shows(_owner.Get()) || !CanvasGroup::AllowsInteraction(_owner.Get())) CloseActive();
 }
 
 void TooltipManager::ForceClose() {

@@ -63,6 +63,7 @@ class TooltipCanvas final : public UiBehaviour {
 
     void OnEnable() override;
     void OnStart() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     Ref<ITooltipConfig> _tooltipConfig;
@@ -74,8 +75,12 @@ public:
     /// The tooltip that shows, if any.
     const ReadOnlyReactiveProperty<Ptr<ITooltip>>& GetTooltipViewModel() const { return _tooltipViewModel; }
     void Setup(const Ref<TooltipCanvas>& canvas, const Ref<ITooltipConfig>& configBinder);
-    void Show(const Ptr<ITooltip>& viewModel, SceneNode source);
+    /// Points at the source. The tooltip stays while its owner, the button that asked for it, shows and takes taps:
+    /// a window that closes takes its buttons' tooltips with it, however it is hidden.
+    void Show(const Ptr<ITooltip>& viewModel, SceneNode source, SceneNode owner);
     void CloseActive();
+    /// Closes the tooltip whose owner no longer shows or takes taps. The canvas asks at the end of each frame.
+    void CloseIfOwnerHidden();
     /// Hides the panel and tells nobody.
     void ForceClose();
     void Dispose();
@@ -89,6 +94,7 @@ private:
     Ref<ITooltipConfig> _configBinder;
     Ref<TooltipCanvas> _tooltipCanvas;
     Ref<SceneObject> _currentTooltip;
+    Ref<SceneObject> _owner;
     Subscription _close;
 };
 
