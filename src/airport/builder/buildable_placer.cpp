@@ -31,6 +31,7 @@
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
 #include "foundation/events/messenger_events.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "save/rows/buildable_rows.h"
@@ -109,6 +110,18 @@ void BuildablePlacer::OnStart() {
     }).AddTo(this);
     // An airport that is left in mid-placement must not leave the next one grey.
     UIManager::ActivateGlobalGreyMode(false);
+}
+
+void BuildablePlacer::Update() {
+    if (!BuildableBeingPlaced()) {
+        _viewSize = Vector2Int(0);
+        return;
+    }
+    const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+    if (!camera || !camera->MainCamera()) return;
+    const Vector2Int size = camera->MainCamera()->PixelSize();
+    if (_viewSize != Vector2Int(0) && size != _viewSize) camera->BringIntoView(Held().Footprint());
+    _viewSize = size;
 }
 
 bool BuildablePlacer::RequireHeld(std::string_view operation) const {

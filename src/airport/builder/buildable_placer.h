@@ -74,6 +74,8 @@ private:
     };
 
     void OnStart() override;
+    /// A window resized while something is held brings the camera to it, so that it shows whole with its buttons.
+    void Update() override;
     /// The free place beside the taxiway nearest to the middle of the view.
     static std::optional<Vector3> FreeGeneralAviationPlaceInView();
     Buildable& Held() const { return *_beingMoved.Value(); }
@@ -136,6 +138,8 @@ private:
     Vector3 _dragPosition{0};
     /// The passengers' ways, taken as a new one comes down, before it is moved round in search of a spot.
     std::vector<std::vector<Vector3>> _walks;
+    /// The size of the view in the last frame of a placement, to see the window resized; 0 between placements.
+    Vector2Int _viewSize{0};
     /// Decorations are placed one after another, each turned as the last was.
     Quaternion _lastBuildableRotation{1, 0, 0, 0};
 

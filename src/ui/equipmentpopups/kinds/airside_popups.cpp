@@ -87,7 +87,7 @@ class RampPopupInfo final : public DetailPopupInfo<Ramp, PavementPopupInfo> {
     Ref<SceneObject> _missingDesk;
 };
 
-/// The name of the ramp above it, painted on the ground.
+/// The name of the ramp above it, painted on the ground or on its gate's board, from the start of its works on.
 class RampReactiveText final : public Behaviour {
     REFLECTED(RampReactiveText, Behaviour);
 
