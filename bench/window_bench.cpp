@@ -44,17 +44,20 @@ void Frames(int count) {
     for (int frame = 0; frame < count; ++frame) Engine::RunFrame(1.0 / 60);
 }
 
-/// The pictures that the window shows, and those of its images that show none yet.
-std::map<const Image*, bool> Pictures(const SceneObject& window) {
-    std::map<const Image*, bool> pictures;
-    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>())
-        pictures[image.Get()] = static_cast<bool>(image->ShownSprite());
-    return pictures;
-}
-
 /// An image that pictures from the bucket are loaded into, which may show them some frames late.
 bool FromTheBucket(const Image& image) {
     return static_cast<bool>(image.GetComponent<TextureContainer>());
+}
+
+/// The pictures that the window shows, and those of its images that show none yet: one from the bucket shows its
+/// picture once that is loaded, not while its placeholder stands there.
+std::map<const Image*, bool> Pictures(const SceneObject& window) {
+    std::map<const Image*, bool> pictures;
+    for (const Ref<Image>& image : window.GetComponentsInChildren<Image>()) {
+        const Ref<TextureContainer> container = image->GetComponent<TextureContainer>();
+        pictures[image.Get()] = container ? container->ShowsTexture() : static_cast<bool>(image->ShownSprite());
+    }
+    return pictures;
 }
 
 /// How many rows of each of the window's lists show.
@@ -76,7 +79,9 @@ enum Drawing { kLaidOut, kDrawn };
 /// later, and shows one in a later frame is late. Every built-in picture must be there at once; only the images that
 /// the bucket's pictures are loaded into, which are read asynchronously, may follow. Counters: the windows, the median
 /// and the slowest of their times (each the median of the iterations), and the late pictures, each of them named with
-/// the frames it came late, and the rows of a list that show in a later frame and not in the first, also late;
+/// the frames it came late, and the rows of a list that show in a later frame and not in the first, also late; and the
+/// pictures from the bucket that come after the first frame of a window's first opening, which the game reads ahead
+/// where it can, each named with the frames it came late (the first 30 frames only);
 /// after the first round a second ramp stands, with no desk yet, so that the planning reopens on a ramp that it has no
 /// row for. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
@@ -144,6 +149,7 @@ void OpenEveryWindow(benchmark::State& state) {
     std::map<std::string, std::vector<double>> times;
     int late = 0;
     int lateRows = 0;
+    int lateFromTheBucket = 0;
     bool secondRamp = false;
     for (auto _ : state) {
         for (const Window& window : windows) {
@@ -158,13 +164,16 @@ void OpenEveryWindow(benchmark::State& state) {
             Frames(1);
             const std::map<const Image*, bool> first = Pictures(*window.root);
             const std::map<const SceneObject*, int> firstRows = Rows(*window.root);
-            std::map<const Image*, int> came;
+            std::map<const Image*, int> came, cameFromTheBucket;
             for (int later = 1; later <= 30; ++later) {
                 Frames(1);
                 for (const auto& [image, shown] : Pictures(*window.root)) {
                     const auto before = first.find(image);
-                    if (shown && (before == first.end() || !before->second) && !FromTheBucket(*image))
+                    if (!shown || (before != first.end() && before->second)) continue;
+                    if (!FromTheBucket(*image))
                         came.try_emplace(image, later);
+                    else if (!secondRamp)
+                        cameFromTheBucket.try_emplace(image, later);
                 }
             }
             for (const auto& [list, count] : Rows(*window.root)) {
@@ -181,6 +190,11 @@ void OpenEveryWindow(benchmark::State& state) {
                 ++late;
                 fmt::print(stderr, "{}: {} shows its picture {} frames late{}\n", window.name, image->Path(), frames,
                            first.contains(image) ? "" : ", in a new object");
+            }
+            for (const auto& [image, frames] : cameFromTheBucket) {
+                ++lateFromTheBucket;
+                fmt::print(stderr, "{}: {} shows its picture from the bucket {} frames late at the first opening\n",
+                           window.name, image->Path(), frames);
             }
             window.close();
             Frames(10);
@@ -208,6 +222,7 @@ void OpenEveryWindow(benchmark::State& state) {
     state.counters["frame_ms"] = bare[bare.size() / 2];
     state.counters["late_pictures"] = late;
     state.counters["late_rows"] = lateRows;
+    state.counters["late_bucket_pictures"] = lateFromTheBucket;
     Engine::Quit();
 }
 BENCHMARK(OpenEveryWindow)->Arg(kLaidOut)->Arg(kDrawn)->Iterations(3)->Unit(benchmark::kMillisecond);

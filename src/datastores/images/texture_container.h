@@ -20,6 +20,8 @@ class TextureContainer : public Component {
 
 public:
     void SetTexture(const Ptr<SharedTexture2D>& shared);
+    /// Whether it shows a loaded picture, rather than the image's own look or a placeholder.
+    bool ShowsTexture() const { return _currentUsage.IsActive(); }
     /// Releases the texture that is shown, after the frame delay. A loading goes on.
     void Dispose();
     /// Ends the loading and brings the image's own look back.

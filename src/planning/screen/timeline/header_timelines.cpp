@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -153,6 +154,28 @@ class VerticalClockBinder final : public HeaderTimelineBinder {
 };
 REFLECT(VerticalClockBinder, _regularColor, _negativeColor);
 SELECTOR(BoolSelector, IRectPosition, HasPosition);
+
+/// Keeps the clock's time on the band of the hours: by midnight it would stand half over the ramps' names, by the day's
+/// end half past its last hour. It sits at its anchor on its parent, the line, and slides along the band to its edge.
+class StaysOnTheBand final : public UiBehaviour {
+    REFLECTED(StaysOnTheBand, UiBehaviour);
+
+    void LateUpdate() override {
+        RectTransform& box = GetRectTransform();
+        const RectTransform* parent = RectTransform::Of(GetSceneObject().Parent());
+        const float scale = box.LossyScale().x;
+        if (!_band || !parent || scale <= 0) return;
+        const Rect band = _band->WorldRect(), shown = box.WorldRect(), line = parent->WorldRect();
+        const float natural = line.x + box.AnchorMin().x * line.width - box.Pivot().x * shown.width;
+        const float left = std::max(band.x, std::min(natural, band.x + band.width - shown.width));
+        if (std::abs(left - shown.x) < 0.01F) return;
+        const Vector2 at = box.AnchoredPosition();
+        box.SetAnchoredPosition({at.x + (left - shown.x) / scale, at.y});
+    }
+
+    Ref<RectTransform> _band;
+};
+REFLECT(StaysOnTheBand, _band);
 
 /// Hides each text of its children that something drawn over it stands on, so that no part of it peeks out beside
 /// that: the hours give way to the clock's time and to a dragged flight's times, the parts of the day to the runway's
