@@ -1,4 +1,5 @@
 #include "airport/building_test.h"
+#include "airport/lighting/day_night_controller.h"
 #include "engine/render/lights.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/scene.h"
@@ -63,6 +64,24 @@ TEST_F(AirportLight, TheSunTakesItsColourOfTheHourGradually) {
     RunFor(TimeSpan::FromSeconds(2));
     EXPECT_EQ(sun->GetColor().ToHex(), Color::FromHex("#56648C")->ToHex());
     EXPECT_NE(turning, sun->GetColor());
+}
+
+TEST_F(AirportLight, ShadowsAreFullByDayFaintByNightAndFadeAtDusk) {
+    const Ref<SunLight> sun = FindObjectOfType<SunLight>();
+    const auto strengthAt = [&](int hour, int minute) {
+        EmissionAt(hour, minute, 0);
+        RunFor(TimeSpan::FromSeconds(2));
+        return sun->Shine().shadowStrength;
+    };
+    const float morning = strengthAt(10, 0);
+    const float noon = strengthAt(12, 0);
+    EXPECT_GT(noon, 0.5F);
+    EXPECT_NEAR(morning, noon, 1e-2F);
+    const float dusk = strengthAt(19, 0);
+    const float night = strengthAt(23, 0);
+    EXPECT_LT(dusk, noon);
+    EXPECT_GT(dusk, night);
+    EXPECT_LT(night, noon * (SunConfig::kNightShadowShare + 0.1F));
 }
 
 }  // namespace

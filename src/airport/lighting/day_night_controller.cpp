@@ -1,5 +1,7 @@
 #include "airport/lighting/day_night_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/lights.h"
@@ -13,6 +15,27 @@ namespace paxhaven {
 REFLECT(SunConfig, _sunColor, _equatorColor, _sunriseAndSunset, _colorLerpTime);
 REFLECT(DayNightController, _sunConfig);
 
+namespace {
+
+float Brightness(const Color& color) {
+    return 0.2126F * color.r + 0.7152F * color.g + 0.0722F * color.b;
+}
+
+}  // namespace
+
+float SunConfig::ShadowShare(const Color& sun) const {
+    const std::vector<GradientKey>& keys = _sunColor.Keys();
+    if (keys.empty()) return 1;
+    float dimmest = Brightness(keys.front().color), brightest = dimmest;
+    for (const GradientKey& key : keys) {
+        dimmest = std::min(dimmest, Brightness(key.color));
+        brightest = std::max(brightest, Brightness(key.color));
+    }
+    if (brightest - dimmest < 1e-4F) return 1;
+    const float daylight = std::clamp((Brightness(sun) - dimmest) / (brightest - dimmest), 0.0F, 1.0F);
+    return kNightShadowShare + (1 - kNightShadowShare) * daylight;
+}
+
 float FractionOfDay(DateTime date) {
     return static_cast<float>(date.TimeOfDay().TotalDays());
 }
@@ -22,6 +45,7 @@ void DayNightController::SetEmissionGlobalVariable(bool night) {
 }
 
 void DayNightController::OnCreate() {
+    _dayShadowStrength = GetComponent<SunLight>()->GetShadowStrength();
     ApplyAtOnce();
     GameDate::Current()
         .Date()
@@ -43,8 +67,11 @@ void DayNightController::Apply(DateTime date, bool animated) {
     const Ref<SunLight> sun = GetComponent<SunLight>();
     const auto blend = [sun, sunFrom = sun->GetColor(), sunTo = _sunConfig->SunColor().Evaluate(time),
                         ambientFrom = sun->GetAtmosphere().ambient,
-                        ambientTo = _sunConfig->EquatorColor().Evaluate(time)](float share) {
+                        ambientTo = _sunConfig->EquatorColor().Evaluate(time), config = _sunConfig,
+                        day = _dayShadowStrength](float share) {
         sun->SetColor(Lerp(sunFrom, sunTo, share));
+        // The moon casts no crisp shadow: what stands or flies high would throw one far off, as by day.
+        sun->SetShadowStrength(day * config->ShadowShare(sun->GetColor()));
         sun->GetAtmosphere().ambient = Lerp(ambientFrom, ambientTo, share);
     };
     Tween::KillAll(this);

@@ -18,6 +18,11 @@ public:
     float Sunrise() const { return _sunriseAndSunset.x; }
     float Sunset() const { return _sunriseAndSunset.y; }
     float ColorLerpTime() const { return _colorLerpTime; }
+    /// How much of its full strength a shadow has under that sun's colour: all of it under the day's brightest
+    /// colour, kNightShadowShare under the night's dimmest, in between by brightness, so shadows fade out at dusk.
+    float ShadowShare(const Color& sun) const;
+
+    static constexpr float kNightShadowShare = 0.2F;
 
 private:
     Gradient _sunColor, _equatorColor;
@@ -52,6 +57,8 @@ private:
     StateOfTheDay StateAt(float time) const;
 
     Ref<SunConfig> _sunConfig;
+    /// The sun's shadow strength as its scene sets it: that of the day.
+    float _dayShadowStrength = 1;
     StateOfTheDay _stateOfTheDay = StateOfTheDay::None;
 };
 

@@ -18,6 +18,8 @@ public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     void SetIntensity(float intensity) { _intensity = intensity; }
+    float GetShadowStrength() const { return _shadowStrength; }
+    void SetShadowStrength(float strength) { _shadowStrength = strength; }
     Atmosphere& GetAtmosphere() { return _atmosphere; }
     Sunlight Shine() const;
 
