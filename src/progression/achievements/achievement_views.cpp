@@ -1,6 +1,8 @@
 #include "app/startup/game_ready_behaviour.h"
 #include "datastores/badges/notification_badge_tree_element.h"
 #include "engine/art/sprite.h"
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
 #include "engine/scene/scene.h"
@@ -18,6 +20,7 @@ namespace paxhaven {
 namespace {
 
 constexpr Color kCollectedLook{1, 1, 1, 0.3F};
+constexpr double kFoldGuardSeconds = 1;
 
 SIMPLE_VIEW(AchievementFoldArrowColorView, IAchievementToggleColor,
             GetComponent<Graphic>()->SetColor(model.ToggleColor));
@@ -43,25 +46,42 @@ protected:
         this->template GetComponent<Button>()
             ->OnClick()
             .Subscribe([this] {
+                if (!TakesClick()) return;
                 if (const Action& run = _latest; run) run();
             })
             .AddTo(this);
     }
     void Show(const Interface& model) override { _latest = model.*action; }
+    virtual bool TakesClick() { return true; }
 
 private:
     Action _latest;
 };
 
+struct LastCollect {
+    /// Unscaled.
+    double time = -1e9;
+};
+Static<LastCollect> lastCollect;
+
 class AchievementCollectButtonView final
     : public ActionButtonView<IAchievementCollectAction, &IAchievementCollectAction::CollectAction> {
     REFLECTED(AchievementCollectButtonView, Behaviour);
+
+    bool TakesClick() override {
+        lastCollect->time = Time::UnscaledNow();
+        return true;
+    }
 };
 REFLECT(AchievementCollectButtonView);
 
+/// A collected row turns into its next step where it stands, and its fold button comes where the collect button was:
+/// for a moment after a collect it takes no click, which was meant for the next row's collect button.
 class AchievementFoldButtonView final
     : public ActionButtonView<IAchievementFoldAction, &IAchievementFoldAction::FoldAction> {
     REFLECTED(AchievementFoldButtonView, Behaviour);
+
+    bool TakesClick() override { return Time::UnscaledNow() - lastCollect->time > kFoldGuardSeconds; }
 };
 REFLECT(AchievementFoldButtonView);
 

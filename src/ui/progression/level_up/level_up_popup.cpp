@@ -22,7 +22,8 @@ namespace paxhaven {
 REFLECT(LevelUpPopupConfiguration, _dismissDelay);
 REGISTER_TYPE("LevelUpPopupReference", LevelUpPopupReference);
 REFLECT(LevelUpPopup, _config, _runtimeReference, _animation, _subTitle, _levelDisplay, _rewardUITemplate,
-        _rewardContainer, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked));
+        _rewardContainer, _audioEvent, _element, METHOD(Close), METHOD(OnBackgroundButtonClicked),
+        METHOD(OnCollectButtonClicked));
 
 void LevelUpPopup::OnCreate() {
     Close();
@@ -65,6 +66,10 @@ void LevelUpPopup::Close() {
 
 void LevelUpPopup::OnBackgroundButtonClicked() {
     if (Time::UnscaledNow() - _lastTimeOpened > _config->DismissDelay()) Close();
+}
+
+void LevelUpPopup::OnCollectButtonClicked() {
+    if (Time::UnscaledNow() - _lastTimeOpened > CollectGuardSeconds) Close();
 }
 
 template <class Kind>

@@ -34,11 +34,17 @@ public:
     const Ref<ScreenElement>& Element() const { return _element; }
     void Close();
 
+    /// So long after opening the collect button takes no tap: the button is still growing in, and a tap this soon
+    /// was aimed at what lay under it before.
+    static constexpr double CollectGuardSeconds = 0.3;
+
 private:
     void OnCreate() override;
     void Initialize();
     void Open(int level);
     void OnBackgroundButtonClicked();
+    /// Closes, unless the popup opened under a tap that the player aimed at what lay there before.
+    void OnCollectButtonClicked();
     /// Both levels are included.
     void DisplayCurrencyRewards(int first, int last);
     void DisplayWorkerRewards(int first, int last);
