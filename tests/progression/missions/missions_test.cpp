@@ -15,6 +15,7 @@
 #include "economy/inventory/player_inventory.h"
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
+#include "engine/art/sprite.h"
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/locale/translations.h"
@@ -842,6 +843,15 @@ TEST_F(MissionsTest, APoolThatDoesNotLoopRunsDryAndOneThatLoopsStartsOver) {
         EXPECT_EQ(static_cast<bool>(pool->PickSingle()), loops) << name;
         DestroyImmediate(pool.GetObject());
     }
+}
+
+// The side mission about the terminal's hygiene wears the broom that the HUD's hygiene button and the build cards
+// show for hygiene, not the toilets' figures of the facilities.
+TEST_F(MissionsTest, TheHygieneMissionWearsTheHygieneBroom) {
+    const Ref<Sprite> broom = Assets::Load<Sprite>("SP_Icon_Hygiene");
+    ASSERT_TRUE(broom);
+    EXPECT_EQ(Assets::Load<MissionData>("secondary_hygiene")->Icon(), broom);
+    EXPECT_NE(broom, Assets::Load<Sprite>("SP_Icon_Filter_Facilities"));
 }
 
 // The content check refuses a mission that names what the game does not have.

@@ -36,6 +36,7 @@ void TooltipCanvas::OnStart() {
 
 void TooltipCanvas::LateUpdate() {
     TooltipManager::Instance().CloseIfOwnerHidden();
+    TooltipManager::Instance().KeepPlaced();
 }
 
 void TooltipCanvas::OnDestroy() {
@@ -71,6 +72,7 @@ void TooltipManager::Show(const Ptr<ITooltip>& viewModel, SceneNode source, Scen
     });
 
     UiLayout::RebuildNow(_currentTooltip);
+    _source = source.Get();
     RepositionTooltip(*root, *viewModel, RectExtensions::ToScreenSpaceRect(*RectTransform::Of(source)));
     _tooltipViewModel.SetValue(viewModel);
 }
@@ -89,16 +91,31 @@ void TooltipManager::RepositionTooltip(const TooltipRootBehaviour& root, const I
     RectTransform& panel = root.RootRectTransform();
     RepositionToolTipNextToSource(panel, viewModel.Alignment, source,
                                   *_tooltipCanvas->GetComponentInParent<CanvasScaler>());
-    if (viewModel.HideOutsideBounds && !RectTransformExtensions::IsInBounds(panel, viewModel.BoundingRect)) {
+    const Rect bounds = viewModel.BoundingRect.value_or(TooltipConstants::FullScreenBound());
+    if (viewModel.HideOutsideBounds && !RectTransformExtensions::IsInBounds(panel, bounds)) {
         pintora::Logs::Tooltip.Write("{} not displayed because outside of bounds (hideOutsideBounds enabled).",
                                      _currentTooltip->Name());
         return ForceClose();
     }
-    RectTransformExtensions::MoveInBounds(panel, viewModel.BoundingRect);
+    RectTransformExtensions::MoveInBounds(panel, bounds);
     const Ref<RectTransform>& tail = root.TailRectTransform();
     if (tail) RotateTail(*tail, panel, source);
     ApplyExtraMargin(panel, viewModel.ExtraMargin, source, viewModel.Alignment);
     if (tail) RepositionTail(*tail, panel, source);
+    _placedSize = panel.WorldRect().Size();
+    _placedSource = source;
+}
+
+void TooltipManager::KeepPlaced() {
+    if (!_currentTooltip || !_currentTooltip->ActiveInHierarchy() || !_tooltipViewModel.Value() || !_source) return;
+    // A panel's first showing connects some of its bindings only as the frame goes on, such as the one that hides
+    // its button, and a screen that changes its size lays its source out again: the panel is then placed again, so
+    // that its tail stays on its edge and at its source.
+    UiLayout::RebuildPending();
+    const Ref<TooltipRootBehaviour> root = _currentTooltip->GetComponent<TooltipRootBehaviour>();
+    const Rect source = RectExtensions::ToScreenSpaceRect(*RectTransform::Of(_source));
+    if (root->RootRectTransform().WorldRect().Size() == _placedSize && source == _placedSource) return;
+    RepositionTooltip(*root, *_tooltipViewModel.Value(), source);
 }
 
 void TooltipManager::CloseActive() {

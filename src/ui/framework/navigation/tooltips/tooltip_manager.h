@@ -81,6 +81,9 @@ public:
     void CloseActive();
     /// Closes the tooltip whose owner no longer shows or takes taps. The canvas asks at the end of each frame.
     void CloseIfOwnerHidden();
+    /// Places the panel again next to its source when its size or its source's place on the screen has changed since
+    /// it was placed. The canvas asks at the end of each frame.
+    void KeepPlaced();
     /// Hides the panel and tells nobody.
     void ForceClose();
     void Dispose();
@@ -96,6 +99,10 @@ private:
     Ref<SceneObject> _currentTooltip;
     Ref<SceneObject> _owner;
     Subscription _close;
+    /// What the panel points at; how large the panel was, and where its source was, when it was placed.
+    Ref<SceneObject> _source;
+    Vector2 _placedSize{0};
+    Rect _placedSource;
 };
 
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/ptr.h"
 #include "foundation/reactive/models/view_model.h"
@@ -32,8 +34,9 @@ struct TooltipViewModel : ViewModel {
     virtual Ptr<TooltipViewModel> Clone() const { return Make<TooltipViewModel>(*this); }
 
     TooltipAlignment Alignment = TooltipConstants::DefaultAlignment;
-    /// These two are in pixels.
-    Rect BoundingRect = TooltipConstants::FullScreenBound();
+    /// These two are in pixels. Without a bounding rectangle, the panel keeps to the screen as it is when it shows,
+    /// whatever its size was when the record was made.
+    std::optional<Rect> BoundingRect;
     Vector2 ExtraMargin{0};
     bool HideOutsideBounds = false;
     /// The kind, which chooses the panel.
