@@ -98,4 +98,8 @@ void UIWorldItemPinController::ShowPin(const Ptr<PooledPinModel>& model, bool is
     (shown ? shown : Take<UIElementPooledPin>(model.get()))->SetContent(model, isExterior);
 }
 
+std::vector<FloatingElement*> UIWorldItemPinController::Bubbles() const {
+    return ElementsOf<FloatingElement>();
+}
+
 }  // namespace paxhaven

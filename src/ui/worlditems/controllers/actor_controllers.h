@@ -92,6 +92,8 @@ public:
     /// It is seen only from that side of the airport.
     void ShowPin(const Ptr<PooledPinModel>& model, bool isExterior);
     void Release(const Ptr<PooledPinModel>& model) { Remove(model.get()); }
+    /// The pins flown out over their buildings, kept apart from those buildings' own labels.
+    std::vector<FloatingElement*> Bubbles() const;
 };
 
 }  // namespace paxhaven

@@ -55,6 +55,12 @@ void UIWorldItemConstructionTimerController::LateUpdate() {
         std::ranges::copy(shops->Bubbles(), std::back_inserter(bubbles));
     if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance())
         std::ranges::copy(thoughts->Bubbles(), std::back_inserter(bubbles));
+    // A pin flown out over a fuel station would lie over the station's label of its tanks in range: the label keeps
+    // its place and the pin, coming after it, stands above it.
+    if (const auto& supplies = UIWorldItemFuelStationSupplyController::Instance())
+        std::ranges::copy(supplies->Bubbles(), std::back_inserter(bubbles));
+    if (const auto& pins = UIWorldItemPinController::Instance())
+        std::ranges::copy(pins->Bubbles(), std::back_inserter(bubbles));
     FloatingElement::KeepApart(bubbles, UIWorldItemMicroInformationBuilderController::Ways());
 }
 
@@ -69,6 +75,10 @@ void UIWorldItemFuelDepotStockController::FuelDepotStockFeedback(const Ref<Build
 void UIWorldItemFuelStationSupplyController::FuelStationSupplyFeedback(const Ref<Buildable>& buildable, bool enable,
                                                                        int amountOfSuppliers) {
     Toggle<UIElementFuelStationSupply>(buildable, enable, amountOfSuppliers);
+}
+
+std::vector<FloatingElement*> UIWorldItemFuelStationSupplyController::Bubbles() const {
+    return ElementsOf<FloatingElement>();
 }
 
 void UIWorldItemGreyModeBuildableController::ShowGreyModeBuildableInfoBubble(bool enable,

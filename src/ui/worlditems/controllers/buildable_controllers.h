@@ -23,8 +23,8 @@ public:
 
 private:
     /// Buildings finished side by side would have their bubbles over each other, a shop's button beside them over
-    /// their ticks, a passenger beside a shop its thought over the shop's bubble, and any of them a price that rises
-    /// from a building beside it.
+    /// their ticks, a passenger beside a shop its thought over the shop's bubble, a fuel station's pin over its label
+    /// of the tanks in range, and any of them a price that rises from a building beside it.
     void LateUpdate() override;
 };
 
@@ -48,6 +48,8 @@ class UIWorldItemFuelStationSupplyController final
 
 public:
     void FuelStationSupplyFeedback(const Ref<Buildable>& buildable, bool enable, int amountOfSuppliers);
+    /// The stations' labels, kept apart from the pins over the same stations.
+    std::vector<FloatingElement*> Bubbles() const;
 };
 
 class UIWorldItemGreyModeBuildableController final

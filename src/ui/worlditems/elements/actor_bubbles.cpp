@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/reactive/combine.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/reactive/models/model_holder.h"
@@ -13,6 +14,7 @@
 #include "progression/pins/pin_model.h"
 #include "simulation/passengers/passenger_thought_scheduler.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 
@@ -91,6 +93,16 @@ void UIElementPooledPin::SetContent(const Ptr<PooledPinModel>& model, bool isExt
 
 std::optional<Vector3> UIElementPooledPin::GetTargetWorldPosition() const {
     return _model && _model->Transform ? _model->Transform->Position() : Vector3(0);
+}
+
+std::optional<Rect> UIElementPooledPin::DrawnOnScreen() const {
+    const Ref<BouncingIcon> button = GetComponentInChildren<BouncingIcon>();
+    return button ? UIElementDisplayer::DrawnRect(button->GetSceneObject()) : std::nullopt;
+}
+
+Vector2 UIElementPooledPin::BounceReach() const {
+    const Ref<BouncingIcon> button = GetComponentInChildren<BouncingIcon>();
+    return button && canvas ? button->Reach() * canvas->ScaleFactor() : Vector2(0);
 }
 
 }  // namespace paxhaven

@@ -82,6 +82,9 @@ public:
 
 private:
     std::optional<Vector3> GetTargetWorldPosition() const override;
+    /// Its button, deep inside the fold that it flies out of; nothing while it is folded away.
+    std::optional<Rect> DrawnOnScreen() const override;
+    Vector2 BounceReach() const override;
 
     Ptr<PooledPinModel> _model;
     Subscription _viewDisposable;

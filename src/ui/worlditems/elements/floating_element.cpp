@@ -44,7 +44,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
     for (FloatingElement* element : elements) {
         if (!element->IsVisible()) continue;
         const std::optional<Vector2> anchor = element->Anchor();
-        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
+        const std::optional<Rect> drawn = element->DrawnOnScreen();
         if (!anchor || !drawn) continue;
         const Vector2 offset = *anchor - Vector2(element->GetTransform().Position());
         const Rect onAnchor = Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset);
@@ -92,10 +92,10 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
             bubble->placed.x += whole.Center().x >= other.Center().x ? aside : -aside;
         }
         // Each move is up and clears one of the others for good, so that this ends. Within `near` under or over the
-        // other counts as over it; a button keeps the whole of its bounce clear.
+        // other counts as over it; one that bounces keeps the whole of its bounce clear.
         const auto riseAbove = [&](const Rect& other, float near, float gap) {
             const Rect reach = Rect::FromMinMax(other.Min() - Vector2(0, near), other.Max() + Vector2(0, near));
-            const Rect whole = near > 0 ? bubble->Whole() : bubble->placed;
+            const Rect whole = bubble->Whole();
             const float risen = other.Max().y + gap + (bubble->placed.y - whole.y);
             if (!reach.Overlaps(whole) || bubble->placed.y >= risen) return false;
             bubble->placed.y = risen;
@@ -108,7 +108,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
                 if (bothButtons(*below)) {
                     moved |= riseAbove(below->Whole(), kButtonsGap, kButtonsGap);
                 } else {
-                    moved |= riseAbove(below->placed, 0, kGap);
+                    moved |= riseAbove(below->Whole(), 0, kGap);
                 }
             }
             for (const Rect& part : taken) moved |= riseAbove(part, 0, kGap);
@@ -135,6 +135,10 @@ void FloatingElement::SetVisible(bool visible) {
         PlaceOver(*anchor);
         StepAsideIfInTheWay();
     }
+}
+
+std::optional<Rect> FloatingElement::DrawnOnScreen() const {
+    return UIElementDisplayer::DrawnRect(GetSceneObject());
 }
 
 std::optional<Vector2> FloatingElement::Anchor() const {

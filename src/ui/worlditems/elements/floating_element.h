@@ -49,6 +49,8 @@ protected:
     virtual std::optional<Rect> SubjectOnScreen() const { return std::nullopt; }
     /// How far below and above where it is drawn now a bounce of its own takes it, in pixels.
     virtual Vector2 BounceReach() const { return Vector2(0); }
+    /// Where it is drawn now, in pixels; empty while nothing of it shows.
+    virtual std::optional<Rect> DrawnOnScreen() const;
     /// Runs as it is shown, and then in every frame. False ends it.
     virtual bool RefreshContent() { return true; }
 
