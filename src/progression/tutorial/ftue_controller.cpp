@@ -586,8 +586,8 @@ void FTUEController::RefreshVeil() {
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free, clear of the rows highlighted and of the
-    // windows' headers.
-    dialog->KeepClearOf(hole, rows, WindowHeads());
+    // windows' headers. The headers are searched for over every canvas, so only while she may speak.
+    dialog->KeepClearOf(hole, rows, running || dialog->Displayed().Value() ? WindowHeads() : std::vector<Rect>{});
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());
