@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
@@ -154,9 +155,16 @@ void ExpectInside(Player&, Arguments& arguments) {
             fmt::format("{} sticks out of {} by {:.0f}x{:.0f} pixels", inner.Name(), outer.Name(), out.x, out.y));
 }
 
+/// Where a marked object lay: on the screen, or with `within` as a share of another object's rectangle, which it is
+/// then measured against again, so that a window that grows into place as it opens moves nothing that it holds.
+struct Marked {
+    Rect rect;
+    Ref<SceneObject> within;
+};
+
 /// Where each marked object lay, by the name it was marked with.
-std::map<std::string, Rect>& Marks() {
-    static std::map<std::string, Rect> marks;
+std::map<std::string, Marked>& Marks() {
+    static std::map<std::string, Marked> marks;
     return marks;
 }
 
@@ -172,23 +180,37 @@ Rect MarkedRectOf(const Target& target) {
     return Rect::FromMinMax(point, point);
 }
 
-void Mark(Player&, Arguments& arguments) {
-    const Target target(arguments);
-    Marks()[MarkName(target, arguments, "as")] = MarkedRectOf(target);
+/// The rectangle as a share of the reference's, or as it stands without one.
+Rect RectWithin(const Rect& rect, const SceneObject* reference) {
+    if (!reference) return rect;
+    const RectTransform* frame = RectTransform::Of(*reference);
+    if (!frame) throw Failure(fmt::format("{} is not laid out on the screen", reference->Name()));
+    const Rect whole = frame->WorldRect();
+    if (whole.width <= 0 || whole.height <= 0) throw Failure(fmt::format("{} has no size", reference->Name()));
+    return Rect::FromMinMax((rect.Min() - whole.Min()) / whole.Size(), (rect.Max() - whole.Min()) / whole.Size());
 }
 
-/// Where the target lay when it was marked, under its own name or the one given after `since`.
-Rect MarkOf(const Target& target, Arguments& arguments) {
+void Mark(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const Ref<SceneObject> within = arguments.Accept("within") ? Target(arguments).Object() : nullptr;
+    Marks()[MarkName(target, arguments, "as")] = {RectWithin(MarkedRectOf(target), within.Get()), within};
+}
+
+/// How far it moved, and how much it grew, in pixels, since it was marked under its own name or the one given after
+/// `since`; one marked within another object as that object now stands on the screen.
+std::pair<Vector2, Vector2> ChangeSince(const Target& target, Arguments& arguments) {
     const std::string name = MarkName(target, arguments, "since");
     const auto mark = Marks().find(name);
     if (mark == Marks().end()) throw Failure(fmt::format("nothing was marked as {}", name));
-    return mark->second;
+    const Marked& then = mark->second;
+    const Rect now = RectWithin(MarkedRectOf(target), then.within.Get());
+    const Vector2 scale = then.within ? RectTransform::Of(*then.within)->WorldRect().Size() : Vector2(1);
+    return {(now.Min() - then.rect.Min()) * scale, (now.Size() - then.rect.Size()) * scale};
 }
 
 void ExpectUnmoved(Player&, Arguments& arguments) {
     const Target target(arguments);
-    const Rect then = MarkOf(target, arguments), now = MarkedRectOf(target);
-    const Vector2 moved = now.Min() - then.Min(), grown = now.Size() - then.Size();
+    const auto [moved, grown] = ChangeSince(target, arguments);
     if (glm::length(moved) > 1 || glm::length(grown) > 1)
         throw Failure(fmt::format("{} moved by {:.0f},{:.0f} pixels and grew by {:.0f}x{:.0f} since it was marked",
                                   target.Name(), moved.x, moved.y, grown.x, grown.y));
@@ -196,8 +218,8 @@ void ExpectUnmoved(Player&, Arguments& arguments) {
 
 void ExpectMoved(Player&, Arguments& arguments) {
     const Target target(arguments);
-    const Rect then = MarkOf(target, arguments), now = MarkedRectOf(target);
-    if (glm::length(now.Min() - then.Min()) <= 1 && glm::length(now.Size() - then.Size()) <= 1)
+    const auto [moved, grown] = ChangeSince(target, arguments);
+    if (glm::length(moved) <= 1 && glm::length(grown) <= 1)
         throw Failure(fmt::format("{} lies where it did when it was marked", target.Name()));
 }
 
@@ -349,7 +371,8 @@ const Command commands[] = {
     {"expect-in-column", "TARGET with TARGET",
      "Both have the same left and right edges on the screen, within a pixel, as the rows of a table", ExpectInColumn},
     {"expect-inside", "TARGET within TARGET", "The first lies wholly inside the second on the screen", ExpectInside},
-    {"mark", "TARGET [as NAME]", "Notes where it lies on the screen, for expect-unmoved", Mark},
+    {"mark", "TARGET [within TARGET] [as NAME]",
+     "Notes where it lies on the screen, or within the other, for expect-unmoved", Mark},
     {"expect-unmoved", "TARGET [since NAME]", "It lies where it did when it was marked, within a pixel, as large",
      ExpectUnmoved},
     {"expect-moved", "TARGET [since NAME]", "It no longer lies where it did when it was marked, or is not as large",

@@ -112,19 +112,39 @@ class TimelineBesideSidePanel final : public Behaviour {
     }
 
     void OnEnable() override {
-        _settled = false;
+        _enabledFrame = Time::FrameCount();
         _rest = 0;
+        // Where the window opens, the day takes the width that the panel leaves it at once, as the panel takes its
+        // place without sliding: also where the panel is opened later in the first frame that draws the window, after
+        // the day's update, as the tutorial opens it, so that the window is first drawn as it stays.
+        _sidePanel->IsOpen()
+            .Subscribe([this](bool open) {
+                if (!Settled()) Place(open ? 1.0F : 0.0F);
+            })
+            .AddToOnDisable(this);
     }
 
     void Update() override {
-        const bool held = _settled && Input::TouchCount() > 0;
+        const bool settled = Settled();
+        const bool held = settled && Input::TouchCount() > 0;
         const float seconds = Time::UnscaledDeltaTime();
         _rest = PlanningBinder::Models().DragHandler().FlightDragged().Value() ? kRestAfterDrop
                                                                                : std::max(_rest - seconds, 0.0F);
         if (!held && _rest <= 0) _target = _sidePanel->IsOpen().Value() ? 1.0F : 0.0F;
-        // Where the window opens, the panel is already in place.
         const float step = std::min(seconds / kAnimationDuration, 1.0F / kLeastFramesOfSlide);
-        _shown = std::exchange(_settled, true) ? MoveTowards(_shown, _target, step) : _target;
+        settled ? Apply(MoveTowards(_shown, _target, step)) : Place(_target);
+    }
+
+    /// Within the frame after the window opens, as for the panel, what happens is where it starts, not a move to watch.
+    bool Settled() const { return Time::FrameCount() > _enabledFrame + 1; }
+
+    void Place(float open) {
+        _target = open;
+        Apply(open);
+    }
+
+    void Apply(float shown) {
+        _shown = shown;
         const float open = _besidePanel->OffsetMax().x;
         for (std::size_t index = 0; index < _timelines.size(); ++index) {
             RectTransform& timeline = *_timelines[index];
@@ -142,7 +162,7 @@ class TimelineBesideSidePanel final : public Behaviour {
     float _shown = 0, _target = 0;
     /// What is left of the rest after a drop, or all of it while a flight is dragged.
     float _rest = 0;
-    bool _settled = false;
+    std::int64_t _enabledFrame = 0;
 };
 REFLECT(TimelineBesideSidePanel, _sidePanel, _timelines, _besidePanel);
 
