@@ -6,6 +6,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
@@ -190,6 +191,27 @@ TEST_F(Controls, AListFollowsTheFingerCoastsAndSpringsBack) {
     Input::Push(WheelTurned{{0, -50}});
     RunFor(TimeSpan::FromSeconds(0.2));
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 0, 1e-4F);
+}
+
+TEST_F(Controls, AListsBarFitsTheContentInTheFrameThatLaysItOut) {
+    Show(kList);
+    const Ref<Scrollbar> bar = Get<ScrollRect>("List")->VerticalScrollbar();
+    const Ref<RectTransform> content = Get<RectTransform>("List/viewport/content");
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->Size(), 400.0F / 1400, 1e-4F);
+    // Content that grows after the late update, as that of a window laid out in the frame that opens it: the frame is
+    // drawn with the bar that fits it, not with the bar of the content before.
+    Get<RectTransform>("List/viewport/content/Top")->SetSize(1, 600);
+    RunFrames();
+    ASSERT_EQ(content->Size().y, 1800);
+    EXPECT_NEAR(bar->Size(), 400.0F / 1800, 1e-4F);
+    // Shorter than the view, the content needs no bar.
+    for (const std::string row : {"Top", "Card", "Row"})
+        Get<RectTransform>("List/viewport/content/" + row)->SetSize(1, 0);
+    content->GetSceneObject().Children().back()->SetActive(false);
+    RunFrames();
+    ASSERT_LT(content->Size().y, 400);
+    EXPECT_FALSE(bar->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(Controls, ARowInAListTakesOnlyTheDragsThatRunItsWay) {

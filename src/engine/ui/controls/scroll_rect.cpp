@@ -91,6 +91,11 @@ void ScrollRect::OnEnable() {
         if (const Ref<Scrollbar>& bar = axis == 0 ? _horizontalScrollbar : _verticalScrollbar)
             _barListeners.Add(bar->OnValueChanged().Subscribe([this, axis](float at) { SetNormalizedOn(axis, at); }));
     }
+    // The late update comes before the frame's layout: a window that opens is first laid out after it. The bars follow
+    // each size that a layout gives the content or the viewport, so that the frame is drawn with them as they stay.
+    if (!_content) return;
+    for (const Ref<RectTransform>& rect : {_content, Viewport()})
+        _barListeners.Add(rect->SizeChanged().Subscribe([this] { FitScrollbars(); }));
 }
 
 void ScrollRect::OnDisable() {
@@ -120,8 +125,8 @@ void ScrollRect::LateUpdate() {
     if (view == _lastView && content == _lastContent) return;
     _lastView = view;
     _lastContent = content;
-    UpdateScrollbar(_horizontalScrollbar, 0);
-    UpdateScrollbar(_verticalScrollbar, 1);
+    UpdateScrollbar(_horizontalScrollbar, 0, view, content);
+    UpdateScrollbar(_verticalScrollbar, 1, view, content);
     _onValueChanged.Invoke(NormalizedPosition());
 }
 
@@ -212,9 +217,16 @@ bool ScrollRect::Coast(float seconds, const Rect& view, const Rect& content) {
     return true;
 }
 
-void ScrollRect::UpdateScrollbar(const Ref<Scrollbar>& bar, int axis) const {
+void ScrollRect::FitScrollbars() const {
+    const Rect view = ViewBounds(), content = ContentBounds(view);
+    UpdateScrollbar(_horizontalScrollbar, 0, view, content);
+    UpdateScrollbar(_verticalScrollbar, 1, view, content);
+}
+
+void ScrollRect::UpdateScrollbar(const Ref<Scrollbar>& bar, int axis, const Rect& viewBounds,
+                                 const Rect& contentBounds) const {
     if (!bar) return;
-    const float view = _lastView.Size()[axis], content = _lastContent.Size()[axis];
+    const float view = viewBounds.Size()[axis], content = contentBounds.Size()[axis];
     const bool needed = ScrollsOn(axis) && content > view + kTolerance;
     bar->GetSceneObject().SetActive(needed);
     if (!needed) return;

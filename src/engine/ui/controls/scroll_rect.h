@@ -12,7 +12,8 @@ class Scrollbar;
 ENUM(MovementType, Unrestricted, Elastic, Clamped);
 
 /// Moves its content behind a viewport, by dragging with inertia, by the wheel and by scroll bars. It works in the
-/// late update. A drag across its only axis goes to the scroll rect around it, if that one runs that way.
+/// late update; its bars also follow the layout that comes after it. A drag across its only axis goes to the scroll
+/// rect around it, if that one runs that way.
 class ScrollRect : public UiBehaviour, public IDragHandler, public IScrollHandler {
     REFLECTED(ScrollRect, UiBehaviour);
 
@@ -82,7 +83,9 @@ private:
     Vector2 PointerInView(const PointerEvent& event) const;
     /// Whether it has moved the content, whose bounds were these.
     bool Coast(float seconds, const Rect& view, const Rect& content);
-    void UpdateScrollbar(const Ref<Scrollbar>& bar, int axis) const;
+    void UpdateScrollbar(const Ref<Scrollbar>& bar, int axis, const Rect& view, const Rect& content) const;
+    /// The bars as the content and the viewport now stand.
+    void FitScrollbars() const;
     Ref<ScrollRect> OuterRunningOn(int axis) const;
     bool HandOver(PointerEvent& event);
 
