@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -12,12 +13,14 @@
 #include "airport/builder/selection/action_button_info.h"
 #include "airport/builder/worksite.h"
 #include "datastores/images/texture_container.h"
+#include "engine/core/scheduler.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/file.h"
 #include "engine/render/draw_statistics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "running_game.h"
 #include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
@@ -68,6 +71,55 @@ std::map<const SceneObject*, int> Rows(const SceneObject& window) {
     return rows;
 }
 
+/// Where a part lies in the window, by the names of the objects down to it: a list's row by its place in the list,
+/// as rows are handed from one item to another.
+std::string PartOf(const SceneObject& window, const SceneObject& part) {
+    std::string path;
+    for (const SceneObject* step = &part; step && step != &window; step = step->Parent()) {
+        const Ref<ViewHolder> row = step->GetComponent<ViewHolder>();
+        path.insert(0, "/" + (row ? fmt::format("row {}", row->AdapterPosition()) : step->Name()));
+    }
+    return window.Name() + path;
+}
+
+/// The size of each part of the window as it is laid out, in its own space: the entrance that slides and scales the
+/// window's frame into place does not change it.
+std::map<std::string, Vector2> Sizes(const SceneObject& window) {
+    std::map<std::string, Vector2> sizes;
+    for (const Ref<Transform>& part : window.GetComponentsInChildren<Transform>())
+        if (const RectTransform* rect = RectTransform::Of(part->GetSceneObject()))
+            sizes.try_emplace(PartOf(window, part->GetSceneObject()), rect->Size());
+    return sizes;
+}
+
+/// The sizes of a window's parts as a frame draws them, once it has laid them out: what changes later in that frame,
+/// at its end, is laid out and drawn in the next one.
+struct SizesAsDrawn {
+    /// The window to measure in the next frame; none once it is measured.
+    const SceneObject* window = nullptr;
+    std::map<std::string, Vector2> sizes;
+};
+
+SizesAsDrawn& AsDrawn() {
+    static SizesAsDrawn measured;
+    return measured;
+}
+
+const FrameHook measureAsDrawn(
+    FramePhase::Layout,
+    [] {
+        SizesAsDrawn& measured = AsDrawn();
+        if (measured.window) measured.sizes = Sizes(*std::exchange(measured.window, nullptr));
+    },
+    std::numeric_limits<int>::max());
+
+/// The sizes of the window's parts as the next frame draws them.
+std::map<std::string, Vector2> DrawnSizes(const SceneObject& window) {
+    AsDrawn().window = &window;
+    Frames(1);
+    return std::exchange(AsDrawn().sizes, {});
+}
+
 enum Drawing { kLaidOut, kDrawn };
 
 /// Opening each window of the airport's interface, from the tap to the end of the frame that lays it out, on a save
@@ -81,7 +133,9 @@ enum Drawing { kLaidOut, kDrawn };
 /// and the slowest of their times (each the median of the iterations), and the late pictures, each of them named with
 /// the frames it came late, and the rows of a list that show in a later frame and not in the first, also late; and the
 /// pictures from the bucket that come after the first frame of a window's first opening, which the game reads ahead
-/// where it can, each named with the frames it came late (the first 30 frames only);
+/// where it can, each named with the frames it came late (the first 30 frames only); and the parts of the window whose
+/// size in the first frame that draws it is not the one they have 30 frames later, laid out again once shown, as a
+/// day's columns that reach under a panel and narrow, each named with its two sizes;
 /// after the first round a second ramp stands, with no desk yet, so that the planning reopens on a ramp that it has no
 /// row for. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
@@ -149,6 +203,7 @@ void OpenEveryWindow(benchmark::State& state) {
     std::map<std::string, std::vector<double>> times;
     int late = 0;
     int lateRows = 0;
+    int relaidOut = 0;
     int lateFromTheBucket = 0;
     bool secondRamp = false;
     for (auto _ : state) {
@@ -161,12 +216,18 @@ void OpenEveryWindow(benchmark::State& state) {
             times[window.name].push_back(took);
             // The window shows from the end of that frame: the next one is the first to draw it, after filling its
             // lists.
-            Frames(1);
+            const std::map<std::string, Vector2> firstSizes = DrawnSizes(*window.root);
             const std::map<const Image*, bool> first = Pictures(*window.root);
             const std::map<const SceneObject*, int> firstRows = Rows(*window.root);
+            std::map<std::string, Vector2> settledSizes;
             std::map<const Image*, int> came, cameFromTheBucket;
             for (int later = 1; later <= 30; ++later) {
-                Frames(1);
+                // The last of them also measures the window as it stays.
+                if (later < 30) {
+                    Frames(1);
+                } else {
+                    settledSizes = DrawnSizes(*window.root);
+                }
                 for (const auto& [image, shown] : Pictures(*window.root)) {
                     const auto before = first.find(image);
                     if (!shown || (before != first.end() && before->second)) continue;
@@ -175,6 +236,13 @@ void OpenEveryWindow(benchmark::State& state) {
                     else if (!secondRamp)
                         cameFromTheBucket.try_emplace(image, later);
                 }
+            }
+            for (const auto& [part, size] : settledSizes) {
+                const auto before = firstSizes.find(part);
+                if (before == firstSizes.end() || glm::length(size - before->second) <= 1) continue;
+                ++relaidOut;
+                fmt::print(stderr, "{}: {} is {:.0f}x{:.0f} in the first frame, then {:.0f}x{:.0f}\n", window.name,
+                           part, before->second.x, before->second.y, size.x, size.y);
             }
             for (const auto& [list, count] : Rows(*window.root)) {
                 const auto before = firstRows.find(list);
@@ -222,6 +290,7 @@ void OpenEveryWindow(benchmark::State& state) {
     state.counters["frame_ms"] = bare[bare.size() / 2];
     state.counters["late_pictures"] = late;
     state.counters["late_rows"] = lateRows;
+    state.counters["relaid_out"] = relaidOut;
     state.counters["late_bucket_pictures"] = lateFromTheBucket;
     Engine::Quit();
 }
