@@ -158,6 +158,40 @@ TEST_F(AirportCamera, AFollowedObjectThatLeavesThePictureBeyondTheBoundsEndsTheF
     EXPECT_LT(glm::distance(LooksAt(), before), 1);
 }
 
+// An airliner that the tutorial shows rolling in: kept in the middle of the view, on frames of any length, with nothing
+// selected, until the player drags the view, which then stays where the drag left it.
+TEST_F(AirportCamera, AnAccompaniedObjectStaysInViewAsItMovesUntilThePlayerDrags) {
+    const Ref<SceneObject> airliner = SceneObject::Create("Airliner");
+    const auto focus = airliner->AddComponent<FocusableSceneObject>();
+    focus->SetIsSelectable(true);
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    Vector3 at(-40, 0, -60);
+    for (const double frameSeconds : {1.0 / 60, 0.25, 1.0}) {
+        airliner->GetTransform().SetPosition(at);
+        const float height = camera.GetTransform().Position().y;
+        PlayerCamera::Instance()->Accompany(*focus);
+        // At 30 metres a second for three seconds, then a second at rest.
+        for (double rolled = 0; rolled < 3; rolled += frameSeconds) {
+            at += Vector3(30 * frameSeconds, 0, 0);
+            airliner->GetTransform().SetPosition(at);
+            RunFrames(1, frameSeconds);
+        }
+        RunFrames(static_cast<int>(std::ceil(1 / frameSeconds)), frameSeconds);
+        EXPECT_LT(glm::distance(LooksAt(), at), 1) << frameSeconds << " s frames";
+        EXPECT_NEAR(camera.GetTransform().Position().y, height, 1) << frameSeconds << " s frames";
+        EXPECT_FALSE(SceneObjectFocuser::ObjectSelected().Value());
+        EXPECT_EQ(PlayerCamera::Instance()->Accompanied(), focus);
+        at = Vector3(-40, 0, -60);
+    }
+
+    Drag(MouseButton::Left);
+    EXPECT_FALSE(PlayerCamera::Instance()->Accompanied());
+    const Vector3 dragged = LooksAt();
+    airliner->GetTransform().SetPosition(Vector3(80, 0, -40));
+    RunFrames(30, 0.1);
+    EXPECT_LT(glm::distance(LooksAt(), dragged), 0.5F);
+}
+
 TEST_F(AirportCamera, TheRKeyTurnsWhatIsHeld) {
     const Ref<Buildable> held = Take("windsock");
     const bool wasPerpendicular = held->IsPerpendicular();

@@ -35,6 +35,7 @@ void Dismiss() {
 /// The player moves the camera, so it also stops following.
 void TakeOver() {
     Dismiss();
+    PlayerCamera::Instance()->StopAccompanying();
     if (SceneObjectFocuser::ObjectSelected().Value()) SceneObjectFocuser::ClearSelection();
 }
 

@@ -60,6 +60,8 @@ void PlayerCamera::OnGameReady() {
     SwitchCameraToExteriorView(0.7F, 1);
     SceneObjectFocuser::ObjectSelected()
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
+            // What was only accompanied leaves no view to come back to, and the selection starts a follow of its own.
+            const bool accompanied = std::exchange(_accompanying, false);
             const Ref<FocusableSceneObject> followed = std::exchange(_selectableToFollow, {});
             if (!selected) {
                 // The followed object ended it, gone, no longer to be tapped as an airliner that takes off, or out
@@ -69,7 +71,7 @@ void PlayerCamera::OnGameReady() {
                 const bool left = leftView || !followed || !followed->IsSelectable().Value();
                 if (left && _viewBeforeFollow) ReturnToView(_viewBeforeFollow->first, _viewBeforeFollow->second);
                 _viewBeforeFollow.reset();
-            } else if (!followed) {
+            } else if (!followed || accompanied) {
                 // From one followed object to the next, the view to come back to stays the one before the first.
                 _viewBeforeFollow.emplace(GetTransform().Position(), GetTransform().Rotation());
             }
@@ -103,6 +105,7 @@ Tween PlayerCamera::SwitchCameraToExteriorView(float duration, float startDelay)
 }
 
 Tween PlayerCamera::SwitchView(bool toExterior, float duration, float startDelay) {
+    StopAccompanying();
     _move.reset();
     _freezeCameraUpdate = true;
     _switchViewSequence.Kill();
@@ -145,6 +148,8 @@ Tween PlayerCamera::SwitchView(bool toExterior, float duration, float startDelay
 }
 
 void PlayerCamera::MoveCameraToTarget(Vector3 target) {
+    // Aimed at something else, as a building tapped near the middle of the view, it stays there.
+    StopAccompanying();
     const Vector3 seen = _camera->WorldToViewportPoint(target);
     const bool isNearMiddle = seen.z > 0 && std::min(seen.x, seen.y) >= 0.35F && std::max(seen.x, seen.y) <= 0.65F;
     if (!isNearMiddle) _move = Move{.Target = _rig->PositionToCenter(target), .TimeLeft = 0.5F, .SmoothTime = 0.2F};
@@ -197,6 +202,7 @@ void PlayerCamera::MoveToBuildable(Vector3 position, bool isInterior) {
 }
 
 Tween PlayerCamera::MoveCameraToExpansionFocusPoint(Vector3 target, float duration) {
+    _accompanying = false;
     _selectableToFollow = {};
     _viewBeforeFollow.reset();
     _freezeCameraUpdate = true;
@@ -238,6 +244,25 @@ void PlayerCamera::SetSelectableToFollow(FocusableSceneObject& selectable, Vecto
     AimFollow();
 }
 
+void PlayerCamera::Accompany(FocusableSceneObject& object) {
+    if (SceneObjectFocuser::ObjectSelected().Value()) SceneObjectFocuser::ClearSelection();
+    // A glide under way would take the view elsewhere.
+    _move.reset();
+    const float distance = glm::distance(_rig->GroundPointAt(CameraRig::kViewportCenter), GetTransform().Position());
+    SetSelectableToFollow(object, CameraRig::kViewportCenter, distance);
+    _accompanying = true;
+}
+
+void PlayerCamera::StopAccompanying() {
+    if (std::exchange(_accompanying, false)) _selectableToFollow = {};
+}
+
+void PlayerCamera::FreezePlayerCameraActions(bool freeze) {
+    // Whatever froze the camera moves it meanwhile, and the view that it gives back is the player's.
+    if (freeze) StopAccompanying();
+    _freezeCameraUpdate = freeze;
+}
+
 void PlayerCamera::SetFollowCoveredFrom(std::optional<float> screenX) {
     if (_followCoveredFrom == screenX) return;
     _followCoveredFrom = screenX;
@@ -268,6 +293,7 @@ void PlayerCamera::Update() {
     if (_zoomOutTimeLeft > 0)
         _zoomOutTimeLeft = _rig->ForcedZoomOut(_zoomOutStep) ? _zoomOutTimeLeft - Time::DeltaTime() : 0;
     if (_freezeCameraUpdate) return;
+    if (_move || !_selectableToFollow) StopAccompanying();
     if (_selectableToFollow) {
         Follow();
     } else if (_viewBeforeFollow) {
@@ -304,6 +330,7 @@ void PlayerCamera::Follow() {
     if (inView) {
         _followedSeen = true;
     } else if (_followedSeen && heldBack) {
+        if (_accompanying) return StopAccompanying();
         _followedLeftView = true;
         SceneObjectFocuser::ClearSelection();
     }

@@ -55,9 +55,17 @@ public:
     void BuilderTransitionToSpecificArea(Vector3 target, std::string areaTag, Function<void(Vector3)> spawn);
     /// Ends such a transition at once.
     void SpawnCurrentBuildableFromFTUE(Vector3 position);
-    void FreezePlayerCameraActions(bool freeze) { _freezeCameraUpdate = freeze; }
+    void FreezePlayerCameraActions(bool freeze);
 
     void SetSelectableToFollow(FocusableSceneObject& selectable, Vector2 viewportPosition, float distance);
+    /// Keeps it in the middle of the view as it moves, from as far as the camera is: a follow that selects nothing,
+    /// as of an airliner that the tutorial shows rolling in. It ends as the player moves the view or selects
+    /// something, as a glide or a switch of view takes the camera elsewhere, or as it leaves the picture beyond the
+    /// ground that the camera may show; the view then stays where it is.
+    void Accompany(FocusableSceneObject& object);
+    /// What it keeps in view so, if anything.
+    Ref<FocusableSceneObject> Accompanied() const { return _accompanying ? _selectableToFollow : nullptr; }
+    void StopAccompanying();
     /// Brings it to the middle of the view, if it is the one being followed.
     void CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable);
     /// A popup covers the view from this many pixels from the left on, or nothing does: what is followed is framed in
@@ -115,6 +123,8 @@ private:
     /// Whether what is followed has shown in the view since the follow began, and whether the follow ended because it
     /// left the view where the camera could not go after it.
     bool _followedSeen = false, _followedLeftView = false;
+    /// The followed object is accompanied, not selected.
+    bool _accompanying = false;
 };
 
 }  // namespace paxhaven

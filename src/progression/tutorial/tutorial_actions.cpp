@@ -14,6 +14,7 @@
 #include "airport/builder/builder_area.h"
 #include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "app/config/aircraft/service.h"
 #include "app/config/airlines/airline.h"
 #include "app/config/buildables/buildable_configuration.h"
@@ -256,9 +257,26 @@ std::optional<std::pair<Ref<Aircraft>, AircraftStatus>> LandedAirliner() {
 
 }  // namespace
 
-Vector3 FtueMoveToLandedAirliner::Target(Vector3 fallback) {
+void FtueMoveToLandedAirliner::GoToAirliner(Vector3 fallback) {
+    const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
+    if (!camera) return;
     const auto landed = LandedAirliner();
-    return landed ? landed->first->GetTransform().Position() : fallback;
+    const Ptr<IEngineAircraft> engine = landed ? landed->first->EngineAircraft() : nullptr;
+    const Ref<FocusableSceneObject> focusable = landed ? landed->first->Focusable() : nullptr;
+    // It rolls on at tens of metres a second, and a slow frame sees it hundreds of metres on: aimed at where it was,
+    // the camera would show the runway empty while she speaks of it.
+    if (focusable && landed->second <= AircraftStatus::Parking && !engine->StandsAtItsRamp()) {
+        camera->Accompany(*focusable);
+        engine->Status()
+            .Where([](AircraftStatus status) { return status > AircraftStatus::Parking; })
+            .Take(1)
+            .Subscribe([camera, focusable](AircraftStatus) {
+                if (camera && camera->Accompanied() == focusable) camera->StopAccompanying();
+            })
+            .AddTo(landed->first);
+        return;
+    }
+    camera->MoveCameraToTarget(landed ? landed->first->GetTransform().Position() : fallback);
 }
 
 void FtueSayOfLandedAirliner::Execute(Funnel& funnel) {
@@ -272,13 +290,10 @@ void FtueSayOfLandedAirliner::Execute(Funnel& funnel) {
 void FtueMoveToLandedAirliner::Execute(Funnel&) {
     // Where it is once the view is outside: it rolls on meanwhile.
     if (!CameraRig::IsExterior()) {
-        UIManager::Instance()->SwitchGameView().OnComplete([fallback = position] {
-            if (const Ref<PlayerCamera>& camera = PlayerCamera::Instance())
-                camera->MoveCameraToTarget(Target(fallback));
-        });
+        UIManager::Instance()->SwitchGameView().OnComplete([fallback = position] { GoToAirliner(fallback); });
         return;
     }
-    PlayerCamera::Instance()->MoveCameraToTarget(Target(position));
+    GoToAirliner(position);
 }
 
 void FtueMoveCurrentBuildableToPosition::Execute(Funnel&) {

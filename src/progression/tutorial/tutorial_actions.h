@@ -197,8 +197,9 @@ private:
     Vector3 position{0};
 };
 
-/// The camera glides to the airliner that has touched down, wherever it is on the ground, from the runway to its stand
-/// and back, or to the position when none is; from the terminal it goes outside first.
+/// The camera goes to the airliner that has touched down, wherever it is on the ground, from the runway to its stand
+/// and back, or to the position when none is; from the terminal it goes outside first. Rolling in, the airliner is kept
+/// in view until it stands at its ramp, unless the player moves the view first.
 class FtueMoveToLandedAirliner final : public FTUEAction {
     REFLECTED(FtueMoveToLandedAirliner, FTUEAction);
 
@@ -206,7 +207,7 @@ public:
     void Execute(Funnel& funnel) override;
 
 private:
-    static Vector3 Target(Vector3 fallback);
+    static void GoToAirliner(Vector3 fallback);
 
     Vector3 position{0};
 };
