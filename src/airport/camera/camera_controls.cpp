@@ -50,6 +50,14 @@ float KeyAxis(Key negative, Key positive) {
     return static_cast<float>(Input::GetKey(positive)) - static_cast<float>(Input::GetKey(negative));
 }
 
+/// The arrows that went down in this frame, whether they are still held or came up again within it.
+Vector2 ArrowsPressed() {
+    const auto axis = [](Key negative, Key positive) {
+        return static_cast<float>(Input::GetKeyDown(positive)) - static_cast<float>(Input::GetKeyDown(negative));
+    };
+    return {axis(Key::Left, Key::Right), axis(Key::Down, Key::Up)};
+}
+
 }  // namespace
 
 void DeviceCamera::DeviceCameraUpdate() {
@@ -152,9 +160,12 @@ void EditorCamera::EditorCameraUpdate() {
     if (interfaceHasKeys || !config.CanPan()) {
         _pressLeft = 0;
     } else {
-        if (Input::GetKeyDown(Key::Left) || Input::GetKeyDown(Key::Right) || Input::GetKeyDown(Key::Down) ||
-            Input::GetKeyDown(Key::Up))
+        // A tap that comes up within the frame, as a quick one does on a slow frame, is never seen held: it glides
+        // the way of its own key, not of the keys held before it.
+        if (const Vector2 pressed = ArrowsPressed(); pressed != Vector2(0)) {
             _pressLeft = kLeastKeyPress;
+            _pressKeys = pressed;
+        }
         if (keys != Vector2(0)) {
             _pressKeys = keys;
         } else if (_pressLeft > 0) {

@@ -41,7 +41,8 @@ public:
 
 private:
     Ptr<CameraRig> _rig;
-    /// A press of an arrow key pans for at least as long as a short hold would, in the direction of its last keys.
+    /// A press of an arrow key pans for at least as long as a short hold would, the way of the keys last held or
+    /// pressed.
     float _pressLeft = 0;
     Vector2 _pressKeys{0};
 };
