@@ -173,7 +173,7 @@ void FTUEDialogPanel::Initialize() {
 }
 
 void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items,
-                                  const std::vector<Rect>& heads) {
+                                  const std::vector<Rect>& heads, const std::vector<Rect>& landmarks) {
     const SceneObject* layer = _frame->GetSceneObject().Parent();
     const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
     if (!parent) return;
@@ -202,45 +202,62 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     const Stand usual{lowHole ? size.y - tallest : 0, 1};
 
     const float margin = kClearMargin * unit;
+    const auto grown = [margin](const Rect& rect) {
+        return Rect{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+    };
     std::vector<Rect> keep;
     for (const std::vector<Rect>* rects : {&items, &heads})
-        for (const Rect& rect : *rects) keep.push_back(rect);
-    if (hole) keep.push_back(*hole);
-    for (Rect& rect : keep)
-        rect = {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+        for (const Rect& rect : *rects) keep.push_back(grown(rect));
+    if (hole) keep.push_back(grown(*hole));
+    const std::size_t kept = keep.size();
+    for (const Rect& rect : landmarks) keep.push_back(grown(rect));
+    // The same frame as the last one, as while she speaks over a window that stands still: the same stand.
+    Clearance clearance{keep, parts, kept, screen, size, usual};
+    if (_clearance && *_clearance == clearance) return StandAt(_clearedStand, size);
     const auto onScreen = [&](const Stand stand, const Rect& part) {
         return Rect{screen.x + part.x * stand.scale * unit, screen.y + (stand.y + part.y * stand.scale) * unit,
                     part.width * stand.scale * unit, part.height * stand.scale * unit};
     };
-    const auto fits = [&](const Stand stand) {
+    // Clear of the first `count` of what she keeps clear of.
+    const auto fits = [&](const Stand stand, std::size_t count) {
+        const std::span<const Rect> clear(keep.data(), count);
         return std::ranges::all_of(parts, [&](const Rect& part) {
             const Rect at = onScreen(stand, part);
             const bool inside = at.x >= screen.x - 1 && at.y >= screen.y - 1 && at.Max().x <= screen.Max().x + 1 &&
                                 at.Max().y <= screen.Max().y + 1;
-            return inside && std::ranges::none_of(keep, [&](const Rect& rect) { return rect.Overlaps(at); });
+            return inside && std::ranges::none_of(clear, [&](const Rect& rect) { return rect.Overlaps(at); });
         });
     };
-    std::optional<Stand> stand;
-    // Above the header of a window that leaves room over it, as the Build menu's sheet at the screen's foot: over the
-    // airport she covers nothing of the window, and stays there from one of its steps to the next.
-    if (!heads.empty()) {
-        float headsTop = 0;
-        for (const Rect& head : heads) headsTop = std::max(headsTop, head.Max().y);
+    const auto find = [&](std::size_t count) {
+        std::optional<Stand> stand;
+        // Above the header of a window that leaves room over it, as the Build menu's sheet at the screen's foot: over
+        // the airport she covers nothing of the window, and stays there from one of its steps to the next.
+        if (!heads.empty()) {
+            float headsTop = 0;
+            for (const Rect& head : heads) headsTop = std::max(headsTop, head.Max().y);
+            for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+                const Stand top{size.y - tallest * scale, scale};
+                if (onScreen(top, {0, lowest, 1, 1}).y >= headsTop + margin && fits(top, count)) stand = top;
+            }
+        }
+        if (!stand && fits(usual, count)) stand = usual;
+        // Elsewhere, as between a window's header and the row she speaks of: as large as she fits, nearest to where
+        // she would have stood.
         for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-            const Stand top{size.y - tallest * scale, scale};
-            if (onScreen(top, {0, lowest, 1, 1}).y >= headsTop + margin && fits(top)) stand = top;
+            for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
+                const Stand at{y, scale};
+                if (fits(at, count) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
+            }
         }
-    }
-    if (!stand && fits(usual)) stand = usual;
-    // Elsewhere, as between a window's header and the row she speaks of: as large as she fits, nearest to where she
-    // would have stood. Where she fits nowhere, she stands there.
-    for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-        for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
-            const Stand at{y, scale};
-            if (fits(at) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
-        }
-    }
-    StandAt(stand.value_or(usual), size);
+        return stand;
+    };
+    // Clear of the window's buttons and of its lists' headings too, where she fits so; else clear of the hole, the
+    // rows and the headers alone. Where she fits nowhere, she stands where she would have stood.
+    std::optional<Stand> stand = keep.size() > kept ? find(keep.size()) : std::nullopt;
+    if (!stand) stand = find(kept);
+    _clearance = std::move(clearance);
+    _clearedStand = stand.value_or(usual);
+    StandAt(_clearedStand, size);
 }
 
 float FTUEDialogPanel::StandingHeight() const {

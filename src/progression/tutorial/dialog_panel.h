@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/core/subscription.h"
@@ -88,9 +89,10 @@ public:
     /// At the bottom of the screen, or at its top while the hole, in screen pixels, lies in the lower half; where that
     /// covers the hole, an item she speaks of (the row of a highlighted control) or a window's header, with its title,
     /// tabs and close button, elsewhere: above the header of a window that leaves room above it, or between the header
-    /// and the item, made smaller where the room is lower than she is.
+    /// and the item, made smaller where the room is lower than she is. She keeps clear of the landmarks too, as the
+    /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
-                     const std::vector<Rect>& heads = {});
+                     const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {});
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
 
@@ -102,6 +104,17 @@ private:
     struct Stand {
         float y = 0, scale = 1;
         bool operator==(const Stand&) const = default;
+    };
+    /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the others where she
+    /// fits so, in screen pixels with her margin; her parts in the frame; the screen, in pixels and in the interface's
+    /// units; and where she stands when nothing is in her way.
+    struct Clearance {
+        std::vector<Rect> keep, parts;
+        std::size_t kept = 0;
+        Rect screen;
+        Vector2 size;
+        Stand usual;
+        bool operator==(const Clearance&) const = default;
     };
     /// The frame as wide as the screen, whose size is given in the interface's units, with the speaker at its left.
     void StandAt(Stand stand, Vector2 screen);
@@ -117,6 +130,9 @@ private:
     /// Holds all of the panel but its full-screen fade.
     Ref<RectTransform> _frame;
     std::optional<float> _frameHeight;  // as the prefab has it, with the panel at the bottom
+    /// The last stand found, and for what: the search is made again only when something has moved.
+    std::optional<Clearance> _clearance;
+    Stand _clearedStand;
     std::vector<Ptr<FTUEDialogPage>> _pages;
     Ptr<FTUEDialogPage> _currentPage;
     int _currentPageIndex = 0;

@@ -13,8 +13,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/mask.h"
+#include "engine/ui/graphics/text.h"
 #include "progression/tutorial/dialog_panel.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "ui/framework/navigation/screen_displayer.h"
@@ -109,10 +112,10 @@ Rect RowOf(const RectTransform& target, const Rect& hole, float unit) {
 }
 
 /// The bars at the top of the windows that show, in screen pixels, which hold their titles, tabs and close buttons:
-/// the frontmost window's header, and the bar of a sheet at the screen's foot, as the Build menu's.
-std::vector<Rect> WindowHeads() {
+/// the frontmost window's header, as found, and the bar of a sheet at the screen's foot, as the Build menu's.
+std::vector<Rect> WindowHeads(const RectTransform* header) {
     std::vector<Rect> heads;
-    if (const Ref<RectTransform> header = FrontmostWindowHeader()) heads.push_back(header->WorldRect());
+    if (header) heads.push_back(header->WorldRect());
     for (const Canvas* canvas : Canvas::All()) {
         if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
         if (const Ref<SceneObject> bar = canvas->GetSceneObject().Find("sheet/Header");
@@ -120,6 +123,45 @@ std::vector<Rect> WindowHeads() {
             heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
     }
     return heads;
+}
+
+/// What the speaker keeps clear of in a window, below its header, wherever she fits so: each button and tab that shows,
+/// and the headings of its lists' sections, in screen pixels, as far as the masks above them let them show.
+void FindLandmarks(const SceneObject& at, const SceneObject& header, std::optional<Rect> clip, bool inList,
+                   std::vector<Rect>& found) {
+    if (!at.ActiveSelf() || &at == &header) return;
+    if (const Ref<Canvas> canvas = at.GetComponent<Canvas>(); canvas && !canvas->Enabled()) return;
+    if (const Ref<CanvasGroup> group = at.GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return;
+    const RectTransform* box = RectTransform::Of(&at);
+    if (!box) return;
+    const Rect area = box->WorldRect();
+    const auto shown = [&clip](const Rect& rect) {
+        if (!clip) return rect;
+        const Vector2 low = glm::max(rect.Min(), clip->Min()), high = glm::max(glm::min(rect.Max(), clip->Max()), low);
+        return Rect::FromMinMax(low, high);
+    };
+    // A button is kept clear of whole, with what it holds.
+    if (at.GetComponent<Button>() || at.GetComponent<Toggle>()) {
+        if (const Rect rect = shown(area); rect.width > 0 && rect.height > 0) found.push_back(rect);
+        return;
+    }
+    // A section's heading is a title in the list, outside its rows, which are buttons or hold them.
+    if (const Ref<Text> text = at.GetComponent<Text>(); text && inList && text->StyleName() == "title")
+        if (const Rect rect = shown(area); rect.width > 0 && rect.height > 0) found.push_back(rect);
+    if (at.GetComponent<Mask>()) clip = shown(area);
+    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    inList = inList || at.GetComponent<ScrollRect>();
+    for (const SceneObject* child : at.Children()) FindLandmarks(*child, header, clip, inList, found);
+}
+
+/// The landmarks of the window of the frontmost window's header, as found.
+std::vector<Rect> WindowLandmarks(const RectTransform* header) {
+    std::vector<Rect> found;
+    // The header lies two levels below the screen that holds it, its window or the windows that share it.
+    const SceneObject* bar = header ? &header->GetSceneObject() : nullptr;
+    const SceneObject* window = bar && bar->Parent() ? bar->Parent()->Parent() : nullptr;
+    if (window) FindLandmarks(*window, *bar, std::nullopt, false, found);
+    return found;
 }
 
 Vector3 UiScale() {
@@ -586,8 +628,13 @@ void FTUEController::RefreshVeil() {
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free, clear of the rows highlighted and of the
-    // windows' headers. The headers are searched for over every canvas, so only while she may speak.
-    dialog->KeepClearOf(hole, rows, running || dialog->Displayed().Value() ? WindowHeads() : std::vector<Rect>{});
+    // windows' headers, and where she can of the frontmost window's buttons and headings. The headers are searched
+    // for over every canvas, once a frame and only while she may speak, and the window's landmarks only while she
+    // speaks.
+    const bool speaking = dialog->Displayed().Value();
+    const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
+    dialog->KeepClearOf(hole, rows, running || speaking ? WindowHeads(header.Get()) : std::vector<Rect>{},
+                        speaking ? WindowLandmarks(header.Get()) : std::vector<Rect>{});
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -286,6 +287,41 @@ TEST_F(FTUEControllerTest, AControlInAListIsScrolledWholeIntoViewWithItsRing) {
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1, 0.01) << "no further than the list goes";
     EXPECT_GE(row("First")->WorldRect().y, view.WorldRect().y);
     EXPECT_LE(row("First")->WorldRect().Max().y, view.WorldRect().Max().y + 0.5F);
+}
+
+TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAWindowsButtonsWhereSheFitsSo) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    // Where she stands once she has slid in.
+    speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
+    const auto placed = [&](const std::vector<Rect>& landmarks) {
+        dialog->KeepClearOf(std::nullopt, {}, {}, landmarks);
+        Canvas::ForceUpdate();
+        return std::pair(card.WorldRect(), speaker.WorldRect());
+    };
+    const auto [usualCard, usualSpeaker] = placed({});
+    ASSERT_GT(usualCard.height, 0);
+
+    // A button where her card stands, and another where she stands: she stands elsewhere, no smaller than 0.6.
+    const Rect button{usualCard.x + 40, usualCard.y + 20, 200, 60};
+    const Rect other{usualSpeaker.x + 10, usualSpeaker.Center().y, 80, 40};
+    for (const std::vector<Rect>& landmarks : {std::vector{button}, std::vector{button, other}}) {
+        const auto [moved, figure] = placed(landmarks);
+        for (const Rect& landmark : landmarks) {
+            EXPECT_FALSE(moved.Overlaps(landmark)) << landmarks.size() << " landmarks";
+            EXPECT_FALSE(figure.Overlaps(landmark)) << landmarks.size() << " landmarks";
+        }
+        EXPECT_GE(moved.height, 0.6F * usualCard.height - 0.5F);
+    }
+    // Buttons all over the screen leave her nowhere to stand clear of them: she stands where she would have stood.
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    EXPECT_EQ(placed({screen}).first, usualCard);
+    // A button that moved away, or went, is not kept clear of any more.
+    EXPECT_EQ(placed({Rect{screen.width - 40, screen.height / 2, 20, 20}}).first, usualCard);
+    EXPECT_NE(placed({button}).first, usualCard);
+    EXPECT_EQ(placed({}).first, usualCard);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ public:
     void SetTextKey(const std::string& key);
     Observable<Unit> TextChanged() const;
 
+    const std::string& StyleName() const { return _style; }
     void SetStyle(const std::string& name) { ChangeFormat(_style, name); }
     float FontSize() const { return _fontSize.value_or(Style().size); }
     void SetFontSize(float size) { ChangeFormat(_fontSize, size); }
