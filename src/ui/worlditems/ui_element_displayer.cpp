@@ -3,9 +3,13 @@
 #include <limits>
 
 #include "airport/buildables/buildable.h"
+#include "airport/buildables/views/grey_scale_renderer.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
@@ -131,6 +135,56 @@ Rect UIElementDisplayer::ScreenBoxOf(const Buildable& buildable) {
         high = glm::max(high, point);
     }
     return Rect::FromMinMax(low, high);
+}
+
+std::vector<Vector2> UIElementDisplayer::ScreenSpansOf(const Buildable& buildable, float left, float right) {
+    // What lies this little above the building's ground is its paving and the markings on it.
+    constexpr float kPaving = 0.3F;
+    std::vector<Vector2> spans;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<GreyScaleRenderer> tint = buildable.GetGreyScaleRenderer();
+    if (!camera || !tint || left >= right) return spans;
+    const float ground = buildable.GetTransform().Position().y + kPaving;
+    const View view = camera->GetView();
+    const Vector3 pixels(Vector2(camera->PixelSize()), 1);
+    std::vector<Vector2> seen;
+    std::vector<bool> raised;
+    for (const Ref<MeshRenderer>& renderer : tint->MeshRenderers()) {
+        const Ref<Mesh>& mesh = renderer->GetMesh();
+        if (!mesh || !renderer->GetSceneObject().ActiveInHierarchy()) continue;
+        const MeshData& data = mesh->Data();
+        const Matrix4& matrix = renderer->GetTransform().LocalToWorld();
+        seen.resize(data.vertices.size());
+        raised.resize(data.vertices.size());
+        bool behind = false;
+        for (std::size_t each = 0; each < data.vertices.size(); ++each) {
+            const Vector3 world = MultiplyPoint(matrix, data.vertices[each].position);
+            const Vector3 point = view.WorldToViewport(world) * pixels;
+            behind = behind || point.z <= 0;
+            seen[each] = Vector2(point);
+            raised[each] = world.y > ground;
+        }
+        // A model that reaches behind the camera is not seen as a shape on the screen.
+        if (behind) continue;
+        for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+            const std::uint32_t corners[3] = {data.indices[first], data.indices[first + 1], data.indices[first + 2]};
+            if (!raised[corners[0]] && !raised[corners[1]] && !raised[corners[2]]) continue;
+            float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+            const auto take = [&](float y) {
+                low = std::min(low, y);
+                high = std::max(high, y);
+            };
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vector2 a = seen[corners[corner]], b = seen[corners[(corner + 1) % 3]];
+                if (a.x >= left && a.x <= right) take(a.y);
+                // Where its side crosses either edge.
+                for (const float edge : {left, right})
+                    if ((a.x - edge) * (b.x - edge) < 0) take(a.y + (edge - a.x) / (b.x - a.x) * (b.y - a.y));
+            }
+            if (low <= high) spans.emplace_back(low, high);
+        }
+    }
+    return spans;
 }
 
 bool UIElementDisplayer::ShowsPlacementControls() const {

@@ -48,6 +48,10 @@ public:
     static std::optional<Rect> DrawnRect(const SceneObject& element);
     /// The box around a building's model as the camera sees its eight corners, in pixels.
     static Rect ScreenBoxOf(const Buildable& buildable);
+    /// How high on the screen, in pixels, what a building's model draws lies between `left` and `right`: for each of
+    /// its triangles that shows there, its lowest and highest point within those edges, as the tower's and its base's
+    /// sides. Its paving, flat on the ground, is left out.
+    static std::vector<Vector2> ScreenSpansOf(const Buildable& buildable, float left, float right);
     /// Where the middle of the top of a building's model is on the screen, in pixels. The box's far corners stand
     /// higher, over the floor behind a deep building.
     static Vector2 ScreenTopOf(const Buildable& buildable);

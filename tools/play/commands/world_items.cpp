@@ -4,6 +4,7 @@
 
 #include "airport/buildables/buildable.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/drawing/shown_graphics.h"
 #include "engine/ui/graphics/graphic.h"
 #include "play/command.h"
@@ -198,6 +199,30 @@ void ExpectBubblesByTheirBuildings(Player&, Arguments&) {
     }
 }
 
+void ExpectClearOfBuildings(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const Ref<SceneObject> object = target.Object();
+    const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(*object);
+    if (!drawn) throw Failure(fmt::format("nothing of {} is drawn", target.Name()));
+    // The building that it speaks for lies under it by right.
+    Ref<Buildable> own;
+    for (const SceneObject* at = object.Get(); at && !own; at = at->Parent())
+        if (const Ref<BuildableElement> element = at->GetComponent<BuildableElement>())
+            own = element->AssociatedBuildable();
+    for (const Ref<Buildable>& building : FindObjectsOfType<Buildable>()) {
+        if (building == own) continue;
+        for (const Vector2& span : UIElementDisplayer::ScreenSpansOf(*building, drawn->x, drawn->Max().x)) {
+            const float over = std::min(span.y, drawn->Max().y) - std::max(span.x, drawn->y);
+            if (over > 1)
+                throw Failure(
+                    fmt::format("{} lies {:.0f} pixels down over the model of {}, from {:.0f} to {:.0f} "
+                                "from the top",
+                                target.Name(), over, building->GetSceneObject().Name(),
+                                Screen::Size().y - drawn->Max().y, Screen::Size().y - drawn->y));
+        }
+    }
+}
+
 /// What is being placed and its buttons, as drawn on the screen.
 struct Placement {
     Ref<Buildable> placed;
@@ -295,6 +320,8 @@ const Command commands[] = {
      "That many aircraft's delays show, each over its aircraft, which lies in the view that the HUD leaves; with "
      "hidden, that many more are not drawn while their aircraft is under the HUD or off the screen",
      ExpectDelayLabels},
+    {"expect-clear-of-buildings", "TARGET",
+     "No model of a building is drawn under it, but that of the building it speaks for", ExpectClearOfBuildings},
     {"expect-bubbles-by-their-buildings", "",
      "Each bubble of a building stands near it, its middle over no other building that has a bubble",
      ExpectBubblesByTheirBuildings},

@@ -23,6 +23,7 @@
 #include "ui/shell/navigation/screen_stack_extensions.h"
 #include "ui/shell/ui_screen.h"
 #include "ui/shell/window_header.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 
@@ -217,13 +218,18 @@ class ToastPlace final : public UiBehaviour {
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
         Vector2 point{area.Center().x, top - _belowHeader * scale};
         if (const std::optional<Vector2> near = NextToAnswered(header, top, scale, width * fit, column)) {
-            // Above a control at the window's foot, the last thing in it, the notice stays by it as it is.
+            // Above a control at the window's foot, the last thing in it, the notice moves only to a place that covers
+            // nothing, or under the window; otherwise it stays by the control as it is.
             const bool below = near->y < RectTransform::Of(_answered.Get())->WorldRect().y;
-            point = below ? ClearOfContent(header, top, scale, width * fit, *near, column) : *near;
+            point = ClearOfContent(header, top, scale, width * fit, *near, column,
+                                   below ? Otherwise::Least : Otherwise::BelowWindow);
         } else {
             if (!_shownBefore.empty()) {
                 point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
-                if (_spot == Spot::OverWindow) point = ClearOfContent(header, top, scale, width * fit, point, {}, true);
+                // Over a popup, as a contract's, whose terms fill its body, or a scene, the notice keeps to its place
+                // unless a place near it covers none of their words and pictures.
+                point = ClearOfContent(header, top, scale, width * fit, point, {},
+                                       _spot == Spot::OverWindow ? Otherwise::InHeader : Otherwise::Stay);
             }
             if (_spot == Spot::OverPopup)
                 if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
@@ -248,18 +254,26 @@ class ToastPlace final : public UiBehaviour {
         return box;
     }
 
-    /// Where the toasts hang from to cover none of the window's content, its texts, pictures and controls, as the rows
+    /// Where the toasts go when no place near the one wanted covers none of the window's words and pictures: to the
+    /// place in the body that covers the least, if it covers much less than the one wanted (`Least`); into the free
+    /// part of the header between its title and its buttons, as a window whose list fills its body leaves no other
+    /// (`InHeader`); or nowhere, the toasts staying where they were wanted (`Stay`). `BelowWindow`, for toasts above
+    /// a control at the window's foot, takes only a place that covers nothing, then the room just below the window,
+    /// under the control, and otherwise stays.
+    enum class Otherwise { Least, InHeader, Stay, BelowWindow };
+
+    /// Where the toasts hang from to cover none of the window's content, its texts, pictures and buttons, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
     /// column that holds the control answered, or where that column has none, in the body beside it, or for a control
     /// in no column within the window's body below its header and tabs, not far above or below `wanted` and never
-    /// over the control; where there is none, and the toasts stand
-    /// beside no control (`inHeader`), in the free part of the header between its title and its buttons, as a window
-    /// whose list fills its body leaves no other; otherwise the place in the body that covers the least, if it covers
-    /// much less than `wanted`. A reward's notice under its row's Collect button covered the next row's rewards, a
-    /// signed contract's the aircraft and the time of day of the rows of a full list, support's address the credits'
-    /// row. Found again every few frames, or when the window, its content, the toasts or the control answered change.
+    /// over the control; then a place in the column of the control, or in the body, that covers none of its words and
+    /// pictures but some of its buttons; where there is none, as `otherwise` says. A reward's notice under its row's
+    /// Collect button covered the next row's rewards, a signed contract's the aircraft and the time of day of the rows
+    /// of a full list, support's address the credits' row, a licence's notice above the button to sign the contract's
+    /// earnings, the coupon's answer the title of a card of the next level. Found again every few frames, or when the
+    /// window, its content, the toasts or the control answered change.
     Vector2 ClearOfContent(const RectTransform& header, float top, float scale, float width, Vector2 wanted,
-                           const std::optional<Rect>& column, bool inHeader = false) {
+                           const std::optional<Rect>& column, Otherwise otherwise) {
         const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
         const Rect area = header.WorldRect();
         const SceneObject* frame = header.GetSceneObject().Parent();
@@ -299,14 +313,14 @@ class ToastPlace final : public UiBehaviour {
         const bool still = content == _lastContent && controls == _lastControls;
         _lastContent = content;
         _lastControls = controls;
-        ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size()), inHeader};
+        ClearSearch key{area, wanted, width, height, _answered, static_cast<int>(_shownBefore.size()), otherwise};
         key.content = content;
         key.controls = controls;
         // A window laid out again, as after a resize, may move its content a few frames after its header.
         if (_clearSearch && *_clearSearch == key && Time::FrameCount() - _clearFrame < _clearFrames) return _clearPoint;
         const bool sameScreen = _clearSearch && _clearSearch->header == key.header &&
                                 _clearSearch->answered == key.answered && _clearSearch->toasts == key.toasts &&
-                                _clearSearch->inHeader == key.inHeader;
+                                _clearSearch->otherwise == key.otherwise;
         if (sameScreen && !still && _clearHolds < _mostClearHolds) {
             ++_clearHolds;
             return _clearPoint;
@@ -326,7 +340,7 @@ class ToastPlace final : public UiBehaviour {
             }
             return sum;
         };
-        if (covered(wanted, content) <= 0) return wanted;
+        if (covered(wanted, content) <= 0 && covered(wanted, controls) <= 0) return wanted;
 
         const float margin = _headerMargin * scale, step = _clearStep * scale;
         const float bottom =
@@ -339,61 +353,149 @@ class ToastPlace final : public UiBehaviour {
         // as the answer to something else.
         const float highest = std::min(top - _belowHeader * scale, wanted.y + _clearReach * scale);
         const float lowest = std::max(bottom + margin + height, wanted.y - _clearReach * scale);
-        // The nearest place that covers nothing; or else the one that covers the least, if that is much less.
-        const float before = covered(wanted, content) + covered(wanted, controls);
-        Vector2 best = wanted;
-        float least = before;
-        std::optional<Vector2> free;
-        const std::vector<Rect> answered{_answered ? RectTransform::Of(_answered.Get())->WorldRect() : Rect{}};
-        for (float y = highest; y >= lowest; y -= step)
+        // The nearest place that covers nothing; or else the nearest that covers no words or pictures, only buttons;
+        // or else the one that covers the least, if that is much less. Each place is tried against what lies at its
+        // height.
+        struct Place {
+            Vector2 at;
+            std::size_t row;
+        };
+        struct Row {
+            std::vector<Rect> content, controls;
+        };
+        std::vector<Row> rows;
+        std::vector<Place> places;
+        const std::optional<Rect> answered =
+            _answered ? std::optional(RectTransform::Of(_answered.Get())->WorldRect()) : std::nullopt;
+        for (float y = highest; y >= lowest; y -= step) {
+            const float low = y - height - gap, high = y + gap;
+            Row& row = rows.emplace_back();
+            for (const Rect& box : content)
+                if (box.y < high && box.Max().y > low) row.content.push_back(box);
+            for (const Rect& box : controls)
+                if (box.y < high && box.Max().y > low) row.controls.push_back(box);
+            const bool byAnswered = answered && answered->y < high && answered->Max().y > low;
             for (float x = left; x <= right; x += step) {
-                const Vector2 at{x, y};
-                if (covered(at, answered) > 0) continue;
-                const float distance = glm::length(at - wanted);
-                const float over = covered(at, content);
-                if (over <= 0 && (!free || distance < glm::length(*free - wanted))) free = at;
-                if (free) continue;
-                const float all = over + covered(at, controls);
-                if (all < least - 1 || (all <= least + 1 && distance < glm::length(best - wanted))) {
-                    best = at;
-                    least = all;
-                }
+                const float from = x - width / 2 - gap, to = x + width / 2 + gap;
+                if (!byAnswered || answered->x >= to || answered->Max().x <= from)
+                    places.push_back({{x, y}, rows.size() - 1});
             }
+        }
+        // What lies at a place's height is over the toasts where it meets them across.
+        const auto overAt = [&](const Place& place, const std::vector<Rect> Row::* what) {
+            const float from = place.at.x - width / 2 - gap, to = place.at.x + width / 2 + gap;
+            float sum = 0;
+            for (const Rect& box : rows[place.row].*what) {
+                const float w = std::min(box.Max().x, to) - std::max(box.x, from);
+                if (w > 0)
+                    sum += w * (std::min(box.Max().y, place.at.y + gap) - std::max(box.y, place.at.y - height - gap));
+            }
+            return sum;
+        };
+        const auto touchesAt = [&](const Place& place, const std::vector<Rect> Row::* what) {
+            const float from = place.at.x - width / 2 - gap, to = place.at.x + width / 2 + gap;
+            return std::ranges::any_of(rows[place.row].*what,
+                                       [&](const Rect& box) { return box.x < to && box.Max().x > from; });
+        };
+        std::optional<Vector2> clear, free;
+        float clearAway = 0, freeAway = 0;
+        for (const Place& place : places) {
+            const Vector2 apart = place.at - wanted;
+            const float away = apart.x * apart.x + apart.y * apart.y;
+            if ((free && away >= freeAway && clear && away >= clearAway) || touchesAt(place, &Row::content)) continue;
+            if (!free || away < freeAway) {
+                free = place.at;
+                freeAway = away;
+            }
+            if ((!clear || away < clearAway) && !touchesAt(place, &Row::controls)) {
+                clear = place.at;
+                clearAway = away;
+            }
+        }
+        const auto touches = [&](Vector2 at, const std::vector<Rect>& boxes) {
+            const Rect toasts{at.x - width / 2 - gap, at.y - height - gap, width + 2 * gap, height + 2 * gap};
+            return std::ranges::any_of(boxes, [&](const Rect& box) {
+                return std::min(box.Max().x, toasts.Max().x) > std::max(box.x, toasts.x) &&
+                       std::min(box.Max().y, toasts.Max().y) > std::max(box.y, toasts.y);
+            });
+        };
+        if (clear) return _clearPoint = *clear;
         // A column as full as the settings' account column, under a sign-in's button, leaves no room for an answer
         // of three lines: the free room of a column right beside it, at the button's height, takes it, covering none
         // of either column's words, pictures or controls.
-        if (!free && column) {
+        if (column) {
             const std::vector<Rect> columns = ColumnsOfAnswered(header, scale);
+            std::optional<Vector2> beside;
             for (std::size_t each = 1; each < columns.size(); ++each) {
-                const Rect& beside = columns[each];
+                const Rect& other = columns[each];
                 // Only a column right beside it: one further away reads as the answer to something else.
-                const float apart = std::max(beside.x - column->Max().x, column->x - beside.Max().x);
+                const float apart = std::max(other.x - column->Max().x, column->x - other.Max().x);
                 if (apart > _clearReach * scale) continue;
-                float from = beside.x + margin + width / 2, to = beside.Max().x - margin - width / 2;
-                if (from > to) from = to = beside.Center().x;
+                float from = other.x + margin + width / 2, to = other.Max().x - margin - width / 2;
+                if (from > to) from = to = other.Center().x;
                 // Standing apart from the rows of that column as a notice stands apart from a header.
-                const auto clear = [&](Vector2 at) {
+                const auto apartFromRows = [&](Vector2 at) {
                     for (const float dy :
                          {0.0F, (_belowHeader - _rowTouch) * scale, (_rowTouch - _belowHeader) * scale})
-                        if (covered(at + Vector2{0, dy}, content) > 0 || covered(at + Vector2{0, dy}, controls) > 0)
+                        if (touches(at + Vector2{0, dy}, content) || touches(at + Vector2{0, dy}, controls))
                             return false;
                     return true;
                 };
                 for (float y = highest; y >= lowest; y -= step)
                     for (float x = from; x <= to; x += step) {
                         const Vector2 at{x, y};
-                        if (!clear(at)) continue;
-                        if (!free || glm::length(at - wanted) < glm::length(*free - wanted)) free = at;
+                        if ((!beside || glm::length(at - wanted) < glm::length(*beside - wanted)) && apartFromRows(at))
+                            beside = at;
                     }
             }
+            if (beside) return _clearPoint = *beside;
+        }
+        if (otherwise == Otherwise::BelowWindow) {
+            const std::optional<Vector2> under = BelowWindow(header, scale, width, height, bottom);
+            return _clearPoint = under.value_or(wanted);
         }
         if (free) return _clearPoint = *free;
-        if (inHeader)
+        if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
+        if (otherwise == Otherwise::InHeader)
             if (const std::optional<Vector2> band = FreeInHeader(header, scale, width, height))
                 return _clearPoint = *band;
+        const float before = covered(wanted, content) + covered(wanted, controls);
+        Vector2 best = wanted;
+        float least = before;
+        for (const Place& place : places) {
+            const float all = overAt(place, &Row::content) + overAt(place, &Row::controls);
+            if (all < least - 1 || (all <= least + 1 && glm::length(place.at - wanted) < glm::length(best - wanted))) {
+                best = place.at;
+                least = all;
+            }
+        }
         // A place that covers nearly as much is not worth the jump away from the control.
         _clearPoint = least <= before * _clearGain ? best : wanted;
         return _clearPoint;
+    }
+
+    /// Where the toasts hang from to stand just below the window whose foot holds the control they answer, under that
+    /// control and within the window's width, in the room between the window's bottom edge at `bottom` and the
+    /// screen's, as the coupon's answer under its button, where above it the profile's cards and words leave no room.
+    /// None where that room is lower than the toasts.
+    std::optional<Vector2> BelowWindow(const RectTransform& header, float scale, float width, float height,
+                                       float bottom) const {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* parent = GetSceneObject().Parent();
+        const RectTransform* screen = parent ? RectTransform::Of(parent) : nullptr;
+        if (!_answered || !frame || !screen) return std::nullopt;
+        // Below the frame and its padding, and above the HUD's bottom bar where it shows.
+        const float gap = _belowHeader * scale;
+        const float y = std::min(bottom, RectTransform::Of(frame)->WorldRect().y) - gap;
+        float floor = screen->WorldRect().y;
+        if (const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance())
+            floor = std::max(floor, displayer->ScreenLeftByHud().y);
+        if (y - height < floor + _bottomMargin * scale) return std::nullopt;
+        const Rect area = header.WorldRect();
+        const float half = std::min(width / 2, area.width / 2);
+        const float x =
+            std::clamp(RectTransform::Of(_answered.Get())->WorldRect().Center().x, area.x + half, area.Max().x - half);
+        return Vector2{x, y};
     }
 
     /// Where the toasts hang from to stand inside the header, in its middle from top to bottom, covering none of what
@@ -755,7 +857,7 @@ class ToastPlace final : public UiBehaviour {
         float width = 0, height = 0;
         Ref<SceneObject> answered;
         int toasts = 0;
-        bool inHeader = false;
+        Otherwise otherwise = Otherwise::Least;
         /// Where the content that the toasts keep clear of stood.
         std::vector<Rect> content, controls;
         bool operator==(const ClearSearch&) const = default;

@@ -2,16 +2,20 @@
 
 #include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/shop.h"
+#include "airport/grid/grid.h"
 #include "app/config/equipment/equipment_info.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "simulation/equipment/engine_service_equipment.h"
 #include "ui/feedback/messages/micro_message_opener.h"
+#include "ui/worlditems/ui_element_displayer.h"
 
 namespace paxhaven {
 namespace {
@@ -103,6 +107,51 @@ bool UIElementFuelDepotStock::RefreshContent() {
     _stockText->SetColor(color);
     _fuelIcon->SetColor(color);
     return true;
+}
+
+float UIElementFuelStationSupply::Lift(const Rect& onPoint) const {
+    // Air kept between it and a model, in its canvas's units; how far around its station the neighbours are looked
+    // for, in the grid's cells. The models stand still: the lift is found again as the camera or its place on the
+    // screen moves, and every so many frames.
+    constexpr float kAir = 8;
+    constexpr int kNeighbourhood = 48;
+    constexpr std::int64_t kFramesKept = 30;
+    const Ref<Buildable>& station = AssociatedBuildable();
+    const Ref<Camera> camera = Camera::Main();
+    if (!station || !canvas || !camera || onPoint.width <= 0 || onPoint.height <= 0) return 0;
+    const Vector3 eye = camera->GetTransform().Position();
+    const Quaternion turn = camera->GetTransform().Rotation();
+    if (_lifted.frame >= 0 && Time::FrameCount() - _lifted.frame < kFramesKept && _lifted.onPoint == onPoint &&
+        _lifted.eye == eye && _lifted.turn == turn)
+        return _lifted.lift;
+    _lifted = {onPoint, eye, turn, Time::FrameCount(), 0};
+    const float air = kAir * canvas->ScaleFactor();
+    const float left = onPoint.x - air, right = onPoint.Max().x + air;
+    // Above what of its own station lies under it.
+    float own = 0;
+    for (const Vector2& span : UIElementDisplayer::ScreenSpansOf(*station, left, right))
+        own = std::max(own, span.y + air - onPoint.y);
+    // Then clear of each span of the neighbours' models that it would meet, rising past one after another.
+    const float most = own + onPoint.height;
+    const Rect reach =
+        Rect::FromMinMax(Vector2(left, onPoint.y + own - air), Vector2(right, onPoint.Max().y + most + air));
+    std::vector<Vector2> spans;
+    if (const Ptr<Grid> grid = station->AssociatedGrid())
+        for (const Ref<Buildable>& other :
+             grid->BuildablesInAoE(station, station->GetTransform().Position(), kNeighbourhood))
+            if (other && UIElementDisplayer::ScreenBoxOf(*other).Overlaps(reach))
+                std::ranges::copy(UIElementDisplayer::ScreenSpansOf(*other, left, right), std::back_inserter(spans));
+    float lift = own;
+    for (bool rose = true; rose && lift <= most;) {
+        rose = false;
+        for (const Vector2& span : spans)
+            if (span.y > onPoint.y + lift - air && span.x < onPoint.Max().y + lift + air) {
+                lift = span.y + air - onPoint.y;
+                rose = true;
+            }
+    }
+    // A model too tall for that, as the tower itself, keeps it where it stood.
+    return _lifted.lift = lift <= most ? lift : own;
 }
 
 void UIElementFuelStationSupply::SetContent(const Ref<Buildable>& buildable, int amountOfSuppliers) {

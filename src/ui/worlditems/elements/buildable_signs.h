@@ -103,8 +103,22 @@ public:
     void SetContent(const Ref<Buildable>& buildable, int amountOfSuppliers);
 
 private:
+    /// It stands above its station's own top, as seen, and where it would lie on a taller building beside it, as the
+    /// tower's base behind the station, it rises clear of that building's model if no more than its own height does
+    /// it: it reads as the station's, not as a label of the other.
+    float Lift(const Rect& onPoint) const override;
+
     Ref<Image> image;
     Ref<Text> suppliersText;
+    /// The last lift found, kept while the camera and its place on the screen stay as they were, for a few frames.
+    struct Lifted {
+        Rect onPoint;
+        Vector3 eye;
+        Quaternion turn;
+        std::int64_t frame = -1;
+        float lift = 0;
+    };
+    mutable Lifted _lifted;
 };
 
 }  // namespace paxhaven

@@ -48,9 +48,11 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         if (!anchor || !drawn) continue;
         const Vector2 offset = *anchor - Vector2(element->GetTransform().Position());
         const Rect onAnchor = Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset);
+        const Vector2 lift(0, element->Lift(onAnchor));
+        const Rect lifted = Rect::FromMinMax(onAnchor.Min() + lift, onAnchor.Max() + lift);
         // A column that starts under a bar of the HUD starts above it.
-        const Vector2 intoView = IntoScreenLeftByHud(onAnchor);
-        const Rect inView = Rect::FromMinMax(onAnchor.Min() + intoView, onAnchor.Max() + intoView);
+        const Vector2 intoView = IntoScreenLeftByHud(lifted);
+        const Rect inView = Rect::FromMinMax(lifted.Min() + intoView, lifted.Max() + intoView);
         bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay(), element->SubjectOnScreen(),
                            element->LooksLikePlacementControl(), element->BounceReach()});
     }

@@ -21,13 +21,13 @@ public:
     /// now on, and back on its point once it is hidden.
     void SetShift(Vector2 shift);
     /// Shifts elements that would be drawn over one another: the one lowest on the screen, nearest the camera, stands
-    /// on its point, and each further one rises above those that it would cover, as a column over a queue. A building's
-    /// bubble that would stand over another building that has one, as the tick of a bench in front of another, comes
-    /// down onto its own building first, so that each is read as the bubble of the building under it. Two drawn as the
-    /// buttons of a placement, as two ticks, keep those buttons' air between them even where they would not touch. Each
-    /// also rises above the parts of the screen that stay taken where they are, in pixels, such as the way of a price
-    /// that floats up from a building. Those that give way rise above all the others, and one that the room under the
-    /// HUD's top bar leaves no place for is not drawn until there is.
+    /// on its point, or as far above it as it lifts itself, and each further one rises above those that it would cover,
+    /// as a column over a queue. A building's bubble that would stand over another building that has one, as the tick
+    /// of a bench in front of another, comes down onto its own building first, so that each is read as the bubble of
+    /// the building under it. Two drawn as the buttons of a placement, as two ticks, keep those buttons' air between
+    /// them even where they would not touch. Each also rises above the parts of the screen that stay taken where they
+    /// are, in pixels, such as the way of a price that floats up from a building. Those that give way rise above all
+    /// the others, and one that the room under the HUD's top bar leaves no place for is not drawn until there is.
     static void KeepApart(const std::vector<FloatingElement*>& elements, const std::vector<Rect>& taken = {});
     /// How close to the buttons of a placement it may come, in pixels, before it steps aside for them.
     virtual float PlacementControlsMargin() const;
@@ -51,6 +51,9 @@ protected:
     virtual Vector2 BounceReach() const { return Vector2(0); }
     /// Where it is drawn now, in pixels; empty while nothing of it shows.
     virtual std::optional<Rect> DrawnOnScreen() const;
+    /// How far it rises, in pixels, from where it would be drawn on its point, `onPoint`, to stand clear of what it
+    /// should not lie over, as the models of the buildings around its own; the others then keep apart from it there.
+    virtual float Lift(const Rect& /*onPoint*/) const { return 0; }
     /// Runs as it is shown, and then in every frame. False ends it.
     virtual bool RefreshContent() { return true; }
 
