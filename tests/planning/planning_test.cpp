@@ -353,6 +353,49 @@ TEST_F(Planning, ARowGivesItsReasonBesideTheCardOverIt) {
     }
 }
 
+// A card refused where it stands veils its own stay on the row, and its reason beside it reads on the row: the rest of
+// the day may take it. A ramp that takes no such flight at any time is veiled whole, its reason on the veil.
+TEST_F(Planning, ARefusedCardVeilsOnlyItsOwnStay) {
+    const RampViewModelFactory& factory =
+        *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<RampViewModelFactory>();
+    const DateTime now = GameDate::Current().Date().Value();
+    const DateTime day = now.Date();
+    const FlightModel charter = Flights().GetFromContract(Sign("c", ContractType::Charter));
+    FlightModel holder = charter.LandingAt(now.AddHours(3));
+    holder.Id = "another";
+    FlightModel medium = charter.LandingAt(now.AddHours(2));
+    medium.HaulTypeInfo = Assets::Load<HaulTypeInfo>("medium_haul");
+    const RampModel free{.RampUid = "s", .BoardDeskAmount = 1, .Haul = HaulType::ShortHaul};
+    RampModel taken = free;
+    taken.Flights = {holder};
+    const struct {
+        const RampModel& ramp;
+        FlightModel card;
+        std::string label;
+        bool wholeRow;
+    } cases[] = {
+        {free, charter.LandingAt(now.AddHours(-2)), "That time has passed", false},
+        {free, charter.LandingAt(now.AddSeconds(60)), "Too soon", false},
+        {taken, charter.LandingAt(now.AddHours(2)), "Another flight holds the ramp then", false},
+        {free, medium, "Medium haul aircraft are too large", true},
+    };
+    ASSERT_EQ(day, now.AddHours(-2).Date()) << "the cards must stand on the day shown";
+    for (const auto& [ramp, card, label, wholeRow] : cases) {
+        const RampViewModel row = factory.GetViewModel(ramp, {now}, now, card, true, false, {});
+        ASSERT_TRUE(row.Label.starts_with(label)) << row.Label;
+        EXPECT_GT(row.Color.a, 0) << label;
+        const auto fraction = [&](DateTime time) { return static_cast<float>((time - day).TotalDays()); };
+        const Vector2 veiled =
+            wholeRow ? Vector2(0, 1) : Vector2(fraction(card.LandingTime), fraction(card.TakeOffTime));
+        EXPECT_NEAR(row.VeilSpan.x, veiled.x, 1e-4) << label;
+        EXPECT_NEAR(row.VeilSpan.y, veiled.y, 1e-4) << label;
+        EXPECT_EQ(row.ReasonColor == Color::White(), wholeRow) << label;
+    }
+    const RampViewModel fine =
+        factory.GetViewModel(free, {now}, now, charter.LandingAt(now.AddHours(2)), true, false, {});
+    EXPECT_EQ(fine.Color.a, 0);
+}
+
 TEST_F(Planning, AFlightCardCountsItsFlightsAndPassengersInPlainGlyphs) {
     const FlightViewModelFactory& factory =
         *UIManager::Instance()->Get<UIPlanning>()->GetSceneObject().GetComponentInChildren<FlightViewModelFactory>();

@@ -20,9 +20,11 @@
 
 namespace paxhaven {
 
-REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp);
+REFLECT(RampViewModelFactory, _unavailableColorRamp, _inThePastColorRamp, _reasonBesideCard);
 
 SELECTOR(Selector<Vector2>, RampViewModel, ReasonSpan);
+SELECTOR(Selector<Vector2>, RampViewModel, VeilSpan);
+SELECTOR(ColorSelector, RampViewModel, ReasonColor);
 
 /// Stretches its element across a part of its parent's width, given as fractions.
 class HorizontalSpanApplier final : public Applier<Vector2> {
@@ -66,6 +68,14 @@ Vector2 WidestFreeSpanOfDay(const std::vector<FlightModel>& flights, DateTime da
 }
 
 namespace {
+
+/// The flight's stay on the day that starts at `day`, as fractions of it.
+Vector2 SpanOfDay(const FlightModel& flight, DateTime day) {
+    const auto fraction = [start = day.Date()](DateTime time) {
+        return static_cast<float>(std::clamp((time - start).TotalDays(), 0.0, 1.0));
+    };
+    return {fraction(flight.LandingTime), fraction(flight.TakeOffTime)};
+}
 
 bool IsHeldByAnother(const RampModel& ramp, const FlightModel& dragged) {
     const std::optional<ContractModel> contract = PlanningBinder::Models().Contracts().GetModel(dragged.ContractId);
@@ -120,7 +130,12 @@ RampViewModel RampViewModelFactory::GetViewModel(const RampModel& ramp, TimeMode
         const bool taken =
             dragged && isDraggedOver && !inThePast && !wrongTime && !tooSoon && IsHeldByAnother(ramp, *dragged);
         row.DropEnabled = true;
-        row.Color = inThePast || wrongTime || tooSoon || taken ? _inThePastColorRamp : Color{0, 0, 0, 0};
+        const bool refused = inThePast || wrongTime || tooSoon || taken;
+        row.Color = refused ? _inThePastColorRamp : Color{0, 0, 0, 0};
+        if (refused) {
+            row.VeilSpan = SpanOfDay(*dragged, shownDay);
+            row.ReasonColor = _reasonBesideCard;
+        }
         if (inThePast) row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/Past");
         if (wrongTime) {
             row.Label = LocalizedString::FromKey("Prefabs/PlanningRamp/WrongTimeOfDay")

@@ -40,6 +40,11 @@ struct RampViewModel final : ViewModel,
     /// Where the veil's reason stands, as fractions of the shown day: the widest stretch of it that the ramp's
     /// flights leave free, the clock's line does not cross and the open side panel does not cover.
     Vector2 ReasonSpan{0, 1};
+    /// What the veil covers, in the same fractions: the whole day for a ramp that takes no such flight, only the
+    /// card's stay for a card refused where it stands, as the rest of the day may take it.
+    Vector2 VeilSpan{0, 1};
+    /// Of the reason: on the veil, or on the row beside a veiled card.
+    struct Color ReasonColor = Color::White();
 };
 
 /// The widest stretch of the day that starts at `day` which no flight covers and `now` does not lie inside, as
@@ -59,6 +64,7 @@ public:
 
 private:
     Color _unavailableColorRamp{0, 0, 0, 0.5F}, _inThePastColorRamp{1, 0, 0, 0.5F};
+    Color _reasonBesideCard{0.82F, 0.23F, 0.25F, 1};
 };
 
 }  // namespace paxhaven
