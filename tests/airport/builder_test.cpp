@@ -529,6 +529,30 @@ TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {
     EXPECT_TRUE(catalogue.IsConstructable(Kind("jeweller")));
 }
 
+// Each short-haul or medium-haul ramp has one gate for a single boarding desk. The desk's card counts them against a
+// limit, as the other desks' cards do, that leaves a desk for every such ramp the level allows, at the airport that
+// may have the most of them.
+TEST_F(Builder, TheSingleBoardingDesksAreCountedAgainstTheRampsThatTheLevelAllows) {
+    const BuildableLevelRewardTable& table = GameData::Get().BuildableLevelingTable;
+    const Ptr<BuildableLeveling> desks = table.GetLeveling("boarding_desk_simple");
+    ASSERT_TRUE(desks);
+    ASSERT_FALSE(desks->Unlimited);
+    const auto allowed = [&](std::initializer_list<const char*> ramps, int level) {
+        int count = 0;
+        for (const char* id : ramps) {
+            const Ptr<BuildableLeveling> ramp = table.GetLeveling(id);
+            if (level >= ramp->UnlockLevel) count += ramp->GetBuildLimit(level);
+        }
+        return count;
+    };
+    const int last = PlayerLevelManager::Instance()->Settings()->MaxLevel();
+    for (int level = 1; level <= last; ++level) {
+        const int ramps =
+            std::max(allowed({"ramp_short_haul", "ramp_medium_haul"}, level), allowed({"madeira_ramp"}, level));
+        EXPECT_EQ(desks->GetBuildLimit(level), ramps) << "level " << level;
+    }
+}
+
 // The level-up popup has room for six rewards and hides the rest, the raised limits of buildings last, while the
 // profile lists every building that the next level unlocks: the popup must show each of those.
 TEST_F(Builder, EachNewLevelShowsEveryBuildingThatItUnlocks) {

@@ -19,6 +19,8 @@ public:
     virtual Observable<Unit> LaunchReviewFlow(const std::string& token) = 0;
     /// Every prompt that this device has shown, oldest first: the time of each, in Unix seconds.
     virtual std::vector<std::int64_t> Requests() const = 0;
+    /// The words with which the game asks whether the player would rate it, as true of this device's store.
+    virtual std::string QuestionKey() const = 0;
 };
 
 }  // namespace paxhaven

@@ -91,6 +91,9 @@ public:
         return times;
     }
 
+    /// There is no store here: the question says so before the player answers it.
+    std::string QuestionKey() const override { return "Menus/AppRating/QuestionNoStore"; }
+
 private:
     std::filesystem::path File() const { return Folder() / "requests.jsonl"; }
 };

@@ -55,6 +55,7 @@ struct State {
     Subject<Ref<MissionData>> onMissionCompleted;
     Subject<> onDailyMissionsRenewed;
     Subject<Ptr<Mission>> onMissionCollected;
+    Subject<MissionType> onMissionStarted;
     /// Tables that hold nothing, for screens that look before the tables are built.
     ReactiveCollection<Ptr<Mission>> none;
 };
@@ -232,6 +233,7 @@ void MissionManager::StartMission(const Ref<MissionData>& data) {
     mission->StartTimeIRL = WallClock::UtcNow().ToUnixSeconds();
     table->inProgress->Add(mission);
     Saved<MissionTables>().AddActiveMission(mission->Save());
+    state->onMissionStarted.OnNext(data->Type());
 }
 
 void MissionManager::StartMissions(const std::vector<Ref<MissionData>>& missions) {
@@ -455,6 +457,10 @@ Observable<Ptr<Mission>> MissionManager::OnMissionCollected() {
 
 Observable<Unit> MissionManager::OnDailyMissionsRenewed() {
     return state->onDailyMissionsRenewed;
+}
+
+Observable<MissionType> MissionManager::OnMissionStarted() {
+    return state->onMissionStarted;
 }
 
 MissionTableItem* MissionManager::Table(MissionType type) {

@@ -110,6 +110,8 @@ public:
     static Observable<Ref<MissionData>> OnMissionCompleted();
     static Observable<Ptr<Mission>> OnMissionCollected();
     static Observable<Unit> OnDailyMissionsRenewed();
+    /// The type of each mission that starts, whether a collected one makes room or a new level lets one in.
+    static Observable<MissionType> OnMissionStarted();
 
 private:
     static void BuildTables();

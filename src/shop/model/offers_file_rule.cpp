@@ -63,6 +63,9 @@ void CheckOffer(const ShopOffer& offer, const std::function<void(const std::stri
     for (const ShopOfferCategory category : ShopOfferExtensions::GetCategoryList(offer)) {
         if (category == ShopOfferCategory::Unknown) fault("a category is unknown");
     }
+    // Its badge is filed under its single category: the tab that shows it counts it among the new offers only then.
+    if (!ShopOfferExtensions::ContainsCategory(offer, offer.Category()))
+        fault("its category is none of those it shows in (category_list)");
     if (offer.Content()->empty()) fault("it gives nothing");
     if (ShopOfferExtensions::IsPeriodic(offer) && !rules.ExpirationDuration) {
         fault("it comes back in cycles but has no expiration_duration");

@@ -287,6 +287,15 @@ void UIMissionScreen::OpenActions() {
     UIWindow::OpenActions();
     _mainMissions->Refresh();
     _secondaryMissions->Refresh();
+    _starts = MissionManager::OnMissionStarted().Subscribe([this](MissionType type) {
+        if (type == MissionType::Main) _mainMissions->Refresh();
+        if (type == MissionType::Secondary) _secondaryMissions->Refresh();
+    });
+}
+
+void UIMissionScreen::CloseActions() {
+    _starts.Dispose();
+    UIWindow::CloseActions();
 }
 
 void UIDailyMissionHeaderGaugeStep::SetCompleted() {

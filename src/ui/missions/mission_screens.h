@@ -138,9 +138,12 @@ class UIMissionScreen final : public UIWindow {
 
 protected:
     void OpenActions() override;
+    void CloseActions() override;
 
 private:
     Ref<UIMissionPanel> _mainMissions, _secondaryMissions;
+    /// While it shows, a mission that starts, as the side missions that a new level lets in, joins its panel at once.
+    Subscription _starts;
 };
 
 /// One step of the daily gauge: a number, or a tick once its mission is collected.

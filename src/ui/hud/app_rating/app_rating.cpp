@@ -44,7 +44,7 @@ REFLECT(AppRatingLastCalendarRewardCollectedTriggerConfig, _uniqueId);
 REFLECT(AppRatingConfig, _delayPopupApparition, _triggers);
 REFLECT(AppRatingTriggerHandler, _config, _screenStack, _ratePopupScreenElement);
 REFLECT(UIAppRating, _screenElement, _ratingLayout, _discordLayout, _confirmButton, _cancelButton, _confirmText,
-        _cancelText);
+        _cancelText, _questionText);
 
 namespace {
 
@@ -299,6 +299,7 @@ void UIAppRating::SetLabels(const char* confirmKey, const char* cancelKey) {
 void UIAppRating::Open() {
     CanvasGroupExtensions::SetVisible(*_ratingLayout, true);
     CanvasGroupExtensions::SetVisible(*_discordLayout, false);
+    _questionText->SetText(Translations::Translate(IInAppReview::Instance().QuestionKey()));
     SetLabels("BaseTranslation/Yes", "BaseTranslation/No");
     _confirmDisposable = ObserveConfirm().Subscribe([this] {
         _result = Result::StoreLink;

@@ -209,7 +209,7 @@ private:
     Ref<ScreenElement> _screenElement;
     Ref<CanvasGroup> _ratingLayout, _discordLayout;
     Ref<Button> _confirmButton, _cancelButton;
-    Ref<Text> _confirmText, _cancelText;
+    Ref<Text> _confirmText, _cancelText, _questionText;
     Result _result = Result::ManuallyClosed;
     Subscription _confirmDisposable, _cancelDisposable;
 };
