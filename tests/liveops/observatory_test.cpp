@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
+#include "airport/camera/scene_object_focuser.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "liveops/minigames/mini_game_manager.h"
@@ -62,6 +64,28 @@ TEST_F(ObservatoryGame, AFingerOnTheScreenKeepsTheTourAway) {
     Input::Push(MouseButtonChanged{MouseButton::Left, true});
     EXPECT_EQ(SecondsUntilTheTour(20), -1);
     Input::Push(MouseButtonChanged{MouseButton::Left, false});
+    EXPECT_NE(SecondsUntilTheTour(20), -1);
+}
+
+// A player who watches what the camera follows, or who moves the mouse now and then to point at what goes on, is not
+// idle: the tour waits, and comes its time after the follow ends or the mouse rests.
+TEST_F(ObservatoryGame, AFollowOrAMouseOnTheMoveKeepsTheTourAway) {
+    ObservatoryPlayerPref::SetWaitingTime(ObservatoryPlayerPref::WaitingTimeShort);
+    PlayerCamera& camera = *PlayerCamera::Instance();
+    const Ref<SceneObject> followed = SceneObject::Create("Followed");
+    followed->GetTransform().SetPosition(camera.Rig().GroundPointAt(CameraRig::kViewportCenter));
+    camera.Accompany(*followed->AddComponent<FocusableSceneObject>());
+    EXPECT_EQ(SecondsUntilTheTour(40), -1);
+    ASSERT_TRUE(camera.Followed());
+    camera.StopAccompanying();
+    EXPECT_NE(SecondsUntilTheTour(20), -1);
+    Manager().StopObservatory();
+    RunFor(TimeSpan::FromSeconds(2));
+
+    for (int move = 1; move <= 4; ++move) {
+        Input::Push(MouseMoved{{400.0F + 10.0F * static_cast<float>(move), 300}});
+        EXPECT_EQ(SecondsUntilTheTour(12), -1) << "after move " << move;
+    }
     EXPECT_NE(SecondsUntilTheTour(20), -1);
 }
 

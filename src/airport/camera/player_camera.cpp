@@ -60,6 +60,10 @@ void PlayerCamera::OnGameReady() {
     SwitchCameraToExteriorView(0.7F, 1);
     SceneObjectFocuser::ObjectSelected()
         .Subscribe([this](const Ref<FocusableSceneObject>& selected) {
+            // A handler told before this one may have changed the selection already, as a tap on an event passenger
+            // collects its reward and clears it: this is then told of the clearing first, and the late word of the
+            // passenger would have the camera follow what is no longer selected, for good.
+            if (selected != SceneObjectFocuser::ObjectSelected().Value()) return;
             // What was only accompanied leaves no view to come back to, and the selection starts a follow of its own.
             const bool accompanied = std::exchange(_accompanying, false);
             const Ref<FocusableSceneObject> followed = std::exchange(_selectableToFollow, {});

@@ -65,6 +65,8 @@ public:
     void Accompany(FocusableSceneObject& object);
     /// What it keeps in view so, if anything.
     Ref<FocusableSceneObject> Accompanied() const { return _accompanying ? _selectableToFollow : nullptr; }
+    /// What it follows, selected or accompanied, if anything.
+    const Ref<FocusableSceneObject>& Followed() const { return _selectableToFollow; }
     void StopAccompanying();
     /// Brings it to the middle of the view, if it is the one being followed.
     void CenterBackOnScreenIfFollowed(FocusableSceneObject& selectable);

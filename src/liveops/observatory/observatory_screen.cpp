@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "airlines/contracts/contract_info.h"
+#include "airlines/flights/commercial_flight.h"
+#include "airport/aircraft/aircraft.h"
+#include "app/config/aircraft/aircraft_model.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/locale/translations.h"
@@ -13,12 +18,15 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/helpers/scene_objects.h"
+#include "simulation/aircraft/commercial_engine_aircraft.h"
 
 namespace paxhaven {
 namespace {
 
 /// The tour's controls that listen for the player, if any.
 ActiveOnClickOnScreen* listening = nullptr;
+
+constexpr char kNamedAirlinerKey[] = "Observatory/Spot/NamedAirliner";
 
 /// The left button of a mouse that went down in this frame.
 bool MouseClickedNow() {
@@ -126,6 +134,15 @@ void ActiveOnClickOnScreen::Update() {
     if (_press.PressedOrMouseMoved()) Show();
 }
 
+std::string ObservatoryCaption::Text() const {
+    const Ref<Aircraft> aircraft = GetComponent<Aircraft>();
+    const auto airliner = aircraft ? aircraft->EngineAircraft().As<CommercialEngineAircraft>() : nullptr;
+    const Ptr<CommercialFlight> flight = airliner ? airliner->Flight() : nullptr;
+    if (!flight || !flight->GetContractInfo()) return Translations::Translate(_textKey);
+    return ReplaceAll(ReplaceAll(Translations::Translate(kNamedAirlinerKey), "#MODEL", airliner->Model().Name()),
+                      "#FLIGHT", flight->GetContractInfo()->GameId);
+}
+
 void ObservatoryFocusCaption::OnStart() {
     ObservatoryManager::Instance()
         ->CurrentFocus()
@@ -138,7 +155,7 @@ void ObservatoryFocusCaption::RefreshText(const Ref<Transform>& focus) {
     _focus = focus;
     const Ref<ObservatoryCaption> caption =
         focus ? focus->GetSceneObject().GetComponent<ObservatoryCaption>() : nullptr;
-    _text->SetText(Translations::Translate(caption ? caption->TextKey() : _unnamedKey));
+    _text->SetText(caption ? caption->Text() : Translations::Translate(_unnamedKey));
 }
 
 void DebugObservatoryFocusLabel::OnStart() {

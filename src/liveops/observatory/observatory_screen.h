@@ -106,12 +106,15 @@ private:
     int _direction = 1;
 };
 
-/// What a spot of the tour is called for the player, on the spot's object: "The runway", "An airliner".
+/// What a spot of the tour is called for the player, on the spot's object: "The runway". An airliner is named as its
+/// popup names it, by its model and its flight: "Brenna 60 – SWK-6912".
 class ObservatoryCaption final : public Behaviour {
     REFLECTED(ObservatoryCaption, Behaviour);
 
 public:
     const std::string& TextKey() const { return _textKey; }
+    /// In the player's language.
+    std::string Text() const;
 
 private:
     std::string _textKey;
