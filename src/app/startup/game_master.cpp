@@ -46,6 +46,7 @@ using Status = GameInitializationStatus;
 using VelkorSceneUtils::IsSceneLoaded;
 
 constexpr float kCovered = SceneTransition::kCovered;
+constexpr const char* kOpeningAirport = "Loading/Step/LoadingAirport";
 
 Observable<Unit> PlayTransition(float start, float end) {
     const Ref<SceneTransition> transition = SceneTransition::Instance();
@@ -225,10 +226,12 @@ void GameMaster::DropAll() {
 void GameMaster::Reload(const Ref<AirportData>& airport) {
     if (!RequireAirport(airport)) return;
     if (!Airport::Loaded()) return LoadAirport(airport);
+    SceneTransition::SetHeading(kOpeningAirport);
     UnloadAirport([this, airport] { LoadAirport(airport); }, true);
 }
 
 void GameMaster::LoadLastAirportVisited(bool fadeTransition) {
+    SceneTransition::SetHeading(kOpeningAirport);
     UnloadAirport([this] { LoadAirport(GetLastPlayedAirport()); }, fadeTransition);
 }
 
@@ -281,6 +284,7 @@ void GameMaster::LoadSaveAfterImpersonate() {
 }
 
 void GameMaster::NavigateToPlanetHub(bool selectCurrentAirport, const Ref<Airline>& airline) {
+    SceneTransition::SetHeading("Loading/Step/LoadingPlanetHub");
     const Action loadHub = [=, this] { LoadPlanetHub(selectCurrentAirport, airline); };
     // The screen is covered by then: a second fade would lift the curtain only to draw it again.
     const auto leave = [=, this] { _unloadAirportOnPlanetHub ? UnloadAirport(loadHub, false) : loadHub(); };

@@ -1,13 +1,31 @@
 #include "app/startup/scene_transition.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
+#include "engine/locale/translations.h"
 #include "engine/reactive/timers.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "foundation/helpers/text/strings.h"
 
 namespace paxhaven {
 
-REFLECT(SceneTransition, _image, _duration);
+namespace {
+
+std::string& HeadingKey() {
+    static std::string key = "Loading/Step/LoadingAirport";
+    return key;
+}
+
+}  // namespace
+
+REFLECT(SceneTransition, _image, OPTIONAL(_heading), OPTIONAL(_headingText), _duration);
+
+void SceneTransition::SetHeading(std::string localizationKey) {
+    HeadingKey() = std::move(localizationKey);
+}
 
 void SceneTransition::OnCreate() {
     BehaviourSingleton::OnCreate();
@@ -42,7 +60,14 @@ void SceneTransition::Advance() {
 
 void SceneTransition::Show(float progress) {
     _image->Values().SetFloat("_Loading", progress);
-    _image->SetEnabled(_isPlaying.Value() && progress < 1);
+    const bool drawn = _isPlaying.Value() && progress < 1;
+    _image->SetEnabled(drawn);
+    // Only while closed: the words would hang over the scene half seen as the curtain goes by.
+    const bool closed = drawn && std::abs(progress - kCovered) < 1e-4F;
+    if (_headingText && closed) {
+        _headingText->SetText(StringExtensions::AddElipsis(Translations::Translate(HeadingKey())));
+    }
+    if (_heading) _heading->SetActive(closed);
 }
 
 }  // namespace paxhaven

@@ -83,6 +83,7 @@ void PlanetHubSceneController::NavigateTo(int databaseId) {
     const Ref<AirportData> target = GameData::GetAirport(databaseId);
     if (!target) return;
     const Ref<GameMaster> master = GameMaster::Instance();
+    SceneTransition::SetHeading("Loading/Step/LoadingAirport");
     GameInitializationStatus::GameReady().SetValue(false);
     GameInitializationStatus::ObserveGameReady()
         .Subscribe([] { static_cast<void>(PlayTransition(SceneTransition::kCovered, 1)); })
