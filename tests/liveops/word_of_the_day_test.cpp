@@ -6,6 +6,7 @@
 #include "datastores/images/image_storage.h"
 #include "datastores/images/textures_storage.h"
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/io/content_folders.h"
 #include "engine/io/preferences.h"
 #include "engine/io/version.h"
@@ -172,6 +173,26 @@ TEST_F(WordOfTheDay, APageTurnsOnItsOwnOnlyAfterItsPictureHasShown) {
         LocalService::SetCondition("all", ServiceCondition::Ok);
         Restart();
     }
+}
+
+// On a busy machine the frames that build the news and bring them on screen are long: they are not the page's time,
+// which counts from the first frame the window has drawn it. Each frame here is as long as a frame counts.
+TEST_F(WordOfTheDay, APagesTimeCountsFromItsFirstShowing) {
+    StartServices();
+    const auto page = [](const std::string& id) {
+        return Make<WordOfTheDayParsingData>(PageJson(R"({"Payload": {}})"), id);
+    };
+    Assets::Load<WordOfTheDayPages>("WordOfTheDayParsedPages")->SetValue({page("first"), page("second")});
+    Assets::Load<WordOfTheDayDataParsedData>("WordOfTheDayParsed")->SetValue(true);
+    WordOfTheDayDisplayer::Instance()->Run(WordOfTheDayShownContext::Loading).Subscribe().AddTo(_loader);
+    const Ref<WordOfTheDayController> popup = FindObjectOfType<WordOfTheDayController>();
+    ASSERT_TRUE(popup);
+    // The page's own time is 5 s: 20 such frames once it shows.
+    constexpr double kLongFrame = Time::kMaximumDeltaTime;
+    RunFrames(21, kLongFrame);
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 0) << "it has not been seen for its time yet";
+    RunFrames(2, kLongFrame);
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 1);
 }
 
 TEST_F(WordOfTheDay, TheStartFilterLeavesOutSeenPagesAndTheButtonsDoesNot) {

@@ -231,11 +231,14 @@ void WordOfTheDayGaugeController::StartGaugeViews(int index) {
     if (index + 1 < std::ssize(_gaugeViewList)) _gaugeViewList[index + 1]->SetGaugeFill(0);
     const float duration = settings ? settings->Duration : 0;
     if (duration > 0) {
-        // A page turns on its own only after it has been seen whole: its time counts from when its pictures show,
-        // however late they come on a busy machine. A picture that fails holds it no longer.
-        _normalizedTimer.HoldWhile([this, index, shown = false]() mutable {
-            shown = shown || !_dataHolder->PictureOnItsWay(index);
-            return !shown;
+        // A page turns on its own only after it has been seen whole for its time: that counts from the first frame
+        // the window has drawn it with its pictures, however late they come on a busy machine. The frame that finds
+        // them in and the one that brings the page on screen went on building and drawing it, and a long one would
+        // eat the page's time before anyone saw it. A picture that fails holds it no longer.
+        _normalizedTimer.HoldWhile([this, index, complete = std::optional<std::int64_t>()]() mutable {
+            constexpr std::int64_t kFramesToShow = 2;
+            if (!complete && !_dataHolder->PictureOnItsWay(index)) complete = Time::FrameCount();
+            return !complete || Time::FrameCount() - *complete < kFramesToShow;
         });
         _disposables.push_back(
             _normalizedTimer.NormalizedCumulativeTimeObservable(duration, 0).Subscribe([this, index](float fraction) {
