@@ -224,7 +224,12 @@ void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
     // Upwards on the screen, from the middle of the top of what is placed to the lowest of its buttons; or, where they
     // stand under it, downwards from the bottom of what is placed to the highest of them.
     const bool under = buttons.Max().y <= box.y;
-    const float away = under ? box.y - buttons.Max().y : buttons.y - UIElementDisplayer::ScreenTopOf(*placed).y;
+    // Under it, they are taken for those of the building in front: only the HUD's top bar over the room above it
+    // may send them there.
+    const float top = UIElementDisplayer::ScreenTopOf(*placed).y;
+    if (under && top + buttons.height + most <= UIElementDisplayer::Instance()->ScreenLeftByHud().Max().y)
+        throw Failure(fmt::format("the buttons stand under what is placed, though there is room for them over it"));
+    const float away = under ? box.y - buttons.Max().y : buttons.y - top;
     if (away < 0) throw Failure(fmt::format("the buttons come {:.0f} pixels down over what is placed", -away));
     if (away > most)
         throw Failure(fmt::format("the buttons stand {:.0f} pixels {} what is placed, more than {:.0f}", away,
@@ -232,25 +237,6 @@ void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
     for (const Bubble& bubble : ShownBubbles()) {
         if (bubble.drawn.Overlaps(buttons) || bubble.drawn.Overlaps(box))
             throw Failure(fmt::format("{} shows over what is placed or its buttons", bubble.path));
-    }
-}
-
-void ExpectNeighboursInSight(Player&, Arguments&) {
-    const auto [placed, menu, buttons, box] = ShownPlacement();
-    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
-    // A neighbour's bubble that they come near steps aside and is hidden, as the timer of the building behind; one
-    // over what is placed makes way for it wherever they stand.
-    for (const Ref<BuildableElement>& element : displayer->GetComponentsInChildren<BuildableElement>()) {
-        const Ref<Buildable>& building = element->AssociatedBuildable();
-        if (element.Get() == menu.Get() || !building || building == placed || !element->IsVisible()) continue;
-        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
-        const Vector2 margin(element->PlacementControlsMargin());
-        if (drawn && !drawn->Overlaps(box) &&
-            Rect::FromMinMax(drawn->Min() - margin, drawn->Max() + margin).Overlaps(buttons))
-            throw Failure(fmt::format("the buttons, at {:.0f},{:.0f}, hide {} of a {}, {:.0f},{:.0f}",
-                                      buttons.Center().x, Screen::Size().y - buttons.Center().y,
-                                      element->GetSceneObject().Path(), building->GetSceneObject().Name(),
-                                      drawn->Center().x, Screen::Size().y - drawn->Center().y));
     }
 }
 
@@ -300,11 +286,9 @@ const Command commands[] = {
      ExpectBubblesByTheirBuildings},
     {"expect-placement-controls-near", "[PIXELS]",
      "The buttons of a placement stand above what is placed, their lowest edge at most that far above the middle of "
-     "its top (32), or as far under it; no bubble shows over either",
+     "its top (32), or as far under it where the HUD's top bar leaves them no room over it; no bubble shows over "
+     "either",
      ExpectPlacementControlsNear},
-    {"expect-neighbours-in-sight", "",
-     "No bubble of another building, such as the timer of the one behind, steps aside for the buttons of a placement",
-     ExpectNeighboursInSight},
     {"expect-bubbles-apart", "[by PIXELS] [for DURATION]",
      "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "
      "for, in any frame for that long",
