@@ -73,6 +73,8 @@ struct Drawn {
     const Graphic* graphic;
     Rect area;
     int order;
+    /// 1 where nothing shows through it.
+    float alpha;
 };
 
 /// What the interface draws now, from the back to the front, leaving out what is wholly clear or clipped away.
@@ -81,11 +83,12 @@ std::vector<Drawn> DrawnGraphics() {
     shown.GatherOverlay();
     std::vector<Drawn> drawn;
     for (const ShownGraphic& graphic : shown.List()) {
-        if (graphic.alpha * graphic.graphic->GetColor().a <= 0) continue;
+        const float alpha = graphic.alpha * graphic.graphic->GetColor().a;
+        if (alpha <= 0) continue;
         const Rect area = graphic.graphic->GetRectTransform().WorldRect();
         const Vector2 low = glm::max(area.Min(), graphic.clip.Min()), high = glm::min(area.Max(), graphic.clip.Max());
         if (high.x <= low.x || high.y <= low.y) continue;
-        drawn.push_back({graphic.graphic, Rect::FromMinMax(low, high), static_cast<int>(drawn.size())});
+        drawn.push_back({graphic.graphic, Rect::FromMinMax(low, high), static_cast<int>(drawn.size()), alpha});
     }
     return drawn;
 }
@@ -139,6 +142,59 @@ void ExpectBubblesUnder(Player& player, Arguments& arguments) {
     }
     if (over) throw Failure(*over);
     if (!met) throw Failure("no bubble over the airport met the interface");
+}
+
+/// The first bubble over the airport that a graphic of the interface, drawn over it, covers in part, as a message: it
+/// peeks out half hidden, as a works' timer from under a window's tabs. A veil over all of it leaves it whole in sight,
+/// and a window's panel over all of it hides it whole.
+std::optional<std::string> BubbleHalfHidden() {
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) return std::nullopt;
+    const SceneObject& airport = displayer->GetSceneObject();
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    for (const Bubble& bubble : ShownBubbles()) {
+        int first = -1;  // The first graphic of it that is drawn.
+        for (const Drawn& behind : drawn) {
+            if (behind.graphic->GetSceneObject().IsChildOf(*bubble.element)) {
+                first = behind.order;
+                break;
+            }
+        }
+        if (first < 0) continue;
+        const Drawn* part = nullptr;
+        bool whole = false;
+        for (const Drawn& front : drawn) {
+            if (front.order < first || front.graphic->GetSceneObject().IsChildOf(airport) ||
+                !Meet(bubble.drawn, front.area))
+                continue;
+            const bool over = front.area.x <= bubble.drawn.x && front.area.y <= bubble.drawn.y &&
+                              front.area.Max().x >= bubble.drawn.Max().x && front.area.Max().y >= bubble.drawn.Max().y;
+            // A veil over all of it leaves it in sight, a panel hides it whole.
+            if (over) {
+                whole |= front.alpha >= 1;
+            } else if (!part) {
+                part = &front;
+            }
+        }
+        if (part && !whole)
+            return fmt::format("{}, at {:.0f},{:.0f}, shows half hidden under {}", bubble.path, bubble.drawn.Center().x,
+                               Screen::Size().y - bubble.drawn.Center().y, part->graphic->GetSceneObject().Path());
+    }
+    return std::nullopt;
+}
+
+void ExpectBubblesWhole(Player& player, Arguments& arguments) {
+    const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
+    std::optional<std::string> hidden = BubbleHalfHidden();
+    if (!hidden && span > TimeSpan::Zero()) {
+        (void)player.RunUntil(
+            [&] {
+                hidden = BubbleHalfHidden();
+                return hidden.has_value();
+            },
+            span);
+    }
+    if (hidden) throw Failure(*hidden);
 }
 
 void ExpectDrawnUnder(Player&, Arguments& arguments) {
@@ -293,6 +349,10 @@ const Command commands[] = {
      "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "
      "for, in any frame for that long",
      ExpectBubblesApart},
+    {"expect-bubbles-whole", "[for DURATION]",
+     "No bubble over the airport shows with a part of the interface drawn over some of it, as under a window's tabs, "
+     "now or, with for, in any frame for that long",
+     ExpectBubblesWhole},
     {"expect-bubbles-under", "[for DURATION]",
      "Every bubble over the airport is drawn behind the interface where they meet, now or, with for, in any frame for "
      "that long; one at least meets it",
