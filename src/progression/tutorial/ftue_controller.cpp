@@ -111,20 +111,6 @@ Rect RowOf(const RectTransform& target, const Rect& hole, float unit) {
     return row;
 }
 
-/// The bars at the top of the windows that show, in screen pixels, which hold their titles, tabs and close buttons:
-/// the frontmost window's header, as found, and the bar of a sheet at the screen's foot, as the Build menu's.
-std::vector<Rect> WindowHeads(const RectTransform* header) {
-    std::vector<Rect> heads;
-    if (header) heads.push_back(header->WorldRect());
-    for (const Canvas* canvas : Canvas::All()) {
-        if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
-        if (const Ref<SceneObject> bar = canvas->GetSceneObject().Find("sheet/Header");
-            bar && Canvas::Shows(bar.Get()) && !IsFadedOut(*bar))
-            heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
-    }
-    return heads;
-}
-
 /// What the speaker keeps clear of in a window, below its header, wherever she fits so: each button and tab that shows,
 /// and the headings of its lists' sections, in screen pixels, as far as the masks above them let them show.
 void FindLandmarks(const SceneObject& at, const SceneObject& header, std::optional<Rect> clip, bool inList,

@@ -52,6 +52,18 @@ Ref<RectTransform> FrontmostWindowHeader() {
     }
     return found ? RectTransform::Of(found) : nullptr;
 }
+std::vector<Rect> WindowHeads(const RectTransform* header) {
+    std::vector<Rect> heads;
+    if (header) heads.push_back(header->WorldRect());
+    for (const Canvas* canvas : Canvas::All()) {
+        if (!canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+        if (const Ref<SceneObject> bar = canvas->GetSceneObject().Find("sheet/Header");
+            bar && Canvas::Shows(bar.Get()) && !IsFadedOut(*bar))
+            heads.push_back(RectTransform::Of(bar.Get())->WorldRect());
+    }
+    return heads;
+}
+
 REFLECT(BackButton, _screenStack, _screenElementsToCloseOnBack);
 REFLECT(BackButtonView, _screenStack, _image, _closeSprite, _backSprite);
 

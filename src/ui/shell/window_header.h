@@ -40,6 +40,9 @@ const SceneObject* FindWindowHeader(const SceneObject& screen);
 /// Windows, popups and scenes each draw on a canvas of their own, the frontmost sorted last: the header of the
 /// frontmost one that shows one, if any does.
 Ref<RectTransform> FrontmostWindowHeader();
+/// The bars at the top of the windows that show, in screen pixels, which hold their titles, tabs and close buttons:
+/// that header, as found, and the bar of a sheet at the screen's foot, as the Build menu's.
+std::vector<Rect> WindowHeads(const RectTransform* header);
 
 /// Does what the back key does, after closing the listed screens.
 class BackButton final : public BaseButton {

@@ -4,6 +4,7 @@
 
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/views/grey_scale_renderer.h"
+#include "engine/core/time.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -12,6 +13,7 @@
 #include "engine/render/view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/shell/window_header.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
 #include "ui/worlditems/elements/builder_elements.h"
 
@@ -203,6 +205,25 @@ Rect UIElementDisplayer::ScreenLeftByHud() const {
     if (const std::optional<Rect> bar = shown(_hudTopBar)) high.y = std::min(high.y, bar->y);
     if (high.y < low.y) high.y = low.y;
     return Rect::FromMinMax(low, high);
+}
+
+bool UIElementDisplayer::CoveredByWindow(const Rect& screenRect) const {
+    // Below the screen's foot, a window's body goes on.
+    constexpr float kFar = 1e6F;
+    if (const std::int64_t frame = Time::FrameCount(); frame != _underWindowFrame) {
+        _underWindowFrame = frame;
+        _underWindows.clear();
+        const Ref<RectTransform> header = FrontmostWindowHeader();
+        // A window's body hangs under its header, as wide as it.
+        for (const Rect& bar : WindowHeads(header.Get()))
+            if (bar.width > 0 && bar.height > 0)
+                _underWindows.push_back(Rect::FromMinMax({bar.x, -kFar}, {bar.Max().x, bar.Max().y}));
+    }
+    // Wholly under it, it is hidden as the window is drawn over it.
+    return std::ranges::any_of(_underWindows, [&](const Rect& covered) {
+        return covered.Overlaps(screenRect) && !(covered.x <= screenRect.x && covered.Max().x >= screenRect.Max().x &&
+                                                 covered.Max().y >= screenRect.Max().y);
+    });
 }
 
 std::optional<Rect> UIElementDisplayer::DrawnRect(const SceneObject& element) {

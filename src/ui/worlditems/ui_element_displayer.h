@@ -44,6 +44,10 @@ public:
     /// The part of the screen, in pixels, between the HUD's top and bottom bars where they show, and else the screen's
     /// own edges: a bubble drawn under a bar could not be tapped where it shows.
     Rect ScreenLeftByHud() const;
+    /// Whether that part of the screen lies partly under the header of a window that shows, as the Build menu's tabs,
+    /// or under what hangs below it, as wide as it: a bubble there would peek out half hidden, as a works' timer from
+    /// under those tabs.
+    bool CoveredByWindow(const Rect& screenRect) const;
     /// The screen that the drawn parts of an element take, in pixels; empty when nothing of it is drawn.
     static std::optional<Rect> DrawnRect(const SceneObject& element);
     /// The box around a building's model as the camera sees its eight corners, in pixels.
@@ -75,6 +79,9 @@ private:
     Ref<UIElementBuildableName> _buildableNameTemplate;
     Ref<UIElementBuildableFocusHint> _buildableFocusHintTemplate, _focusHint;
     bool _initialized = false;
+    /// The headers of the windows that show and all under each, in pixels, searched for once a frame.
+    mutable std::vector<Rect> _underWindows;
+    mutable std::int64_t _underWindowFrame = -1;
 };
 
 }  // namespace paxhaven

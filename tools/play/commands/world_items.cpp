@@ -74,6 +74,8 @@ struct Drawn {
     const Graphic* graphic;
     Rect area;
     int order;
+    /// 1 where nothing shows through it.
+    float alpha;
 };
 
 /// What the interface draws now, from the back to the front, leaving out what is wholly clear or clipped away.
@@ -82,11 +84,12 @@ std::vector<Drawn> DrawnGraphics() {
     shown.GatherOverlay();
     std::vector<Drawn> drawn;
     for (const ShownGraphic& graphic : shown.List()) {
-        if (graphic.alpha * graphic.graphic->GetColor().a <= 0) continue;
+        const float alpha = graphic.alpha * graphic.graphic->GetColor().a;
+        if (alpha <= 0) continue;
         const Rect area = graphic.graphic->GetRectTransform().WorldRect();
         const Vector2 low = glm::max(area.Min(), graphic.clip.Min()), high = glm::min(area.Max(), graphic.clip.Max());
         if (high.x <= low.x || high.y <= low.y) continue;
-        drawn.push_back({graphic.graphic, Rect::FromMinMax(low, high), static_cast<int>(drawn.size())});
+        drawn.push_back({graphic.graphic, Rect::FromMinMax(low, high), static_cast<int>(drawn.size()), alpha});
     }
     return drawn;
 }
@@ -140,6 +143,59 @@ void ExpectBubblesUnder(Player& player, Arguments& arguments) {
     }
     if (over) throw Failure(*over);
     if (!met) throw Failure("no bubble over the airport met the interface");
+}
+
+/// The first bubble over the airport that a graphic of the interface, drawn over it, covers in part, as a message: it
+/// peeks out half hidden, as a works' timer from under a window's tabs. A veil over all of it leaves it whole in sight,
+/// and a window's panel over all of it hides it whole.
+std::optional<std::string> BubbleHalfHidden() {
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    if (!displayer) return std::nullopt;
+    const SceneObject& airport = displayer->GetSceneObject();
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    for (const Bubble& bubble : ShownBubbles()) {
+        int first = -1;  // The first graphic of it that is drawn.
+        for (const Drawn& behind : drawn) {
+            if (behind.graphic->GetSceneObject().IsChildOf(*bubble.element)) {
+                first = behind.order;
+                break;
+            }
+        }
+        if (first < 0) continue;
+        const Drawn* part = nullptr;
+        bool whole = false;
+        for (const Drawn& front : drawn) {
+            if (front.order < first || front.graphic->GetSceneObject().IsChildOf(airport) ||
+                !Meet(bubble.drawn, front.area))
+                continue;
+            const bool over = front.area.x <= bubble.drawn.x && front.area.y <= bubble.drawn.y &&
+                              front.area.Max().x >= bubble.drawn.Max().x && front.area.Max().y >= bubble.drawn.Max().y;
+            // A veil over all of it leaves it in sight, a panel hides it whole.
+            if (over) {
+                whole |= front.alpha >= 1;
+            } else if (!part) {
+                part = &front;
+            }
+        }
+        if (part && !whole)
+            return fmt::format("{}, at {:.0f},{:.0f}, shows half hidden under {}", bubble.path, bubble.drawn.Center().x,
+                               Screen::Size().y - bubble.drawn.Center().y, part->graphic->GetSceneObject().Path());
+    }
+    return std::nullopt;
+}
+
+void ExpectBubblesWhole(Player& player, Arguments& arguments) {
+    const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
+    std::optional<std::string> hidden = BubbleHalfHidden();
+    if (!hidden && span > TimeSpan::Zero()) {
+        (void)player.RunUntil(
+            [&] {
+                hidden = BubbleHalfHidden();
+                return hidden.has_value();
+            },
+            span);
+    }
+    if (hidden) throw Failure(*hidden);
 }
 
 void ExpectDrawnUnder(Player&, Arguments& arguments) {
@@ -249,7 +305,12 @@ void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
     // Upwards on the screen, from the middle of the top of what is placed to the lowest of its buttons; or, where they
     // stand under it, downwards from the bottom of what is placed to the highest of them.
     const bool under = buttons.Max().y <= box.y;
-    const float away = under ? box.y - buttons.Max().y : buttons.y - UIElementDisplayer::ScreenTopOf(*placed).y;
+    // Under it, they are taken for those of the building in front: only the HUD's top bar over the room above it
+    // may send them there.
+    const float top = UIElementDisplayer::ScreenTopOf(*placed).y;
+    if (under && top + buttons.height + most <= UIElementDisplayer::Instance()->ScreenLeftByHud().Max().y)
+        throw Failure(fmt::format("the buttons stand under what is placed, though there is room for them over it"));
+    const float away = under ? box.y - buttons.Max().y : buttons.y - top;
     if (away < 0) throw Failure(fmt::format("the buttons come {:.0f} pixels down over what is placed", -away));
     if (away > most)
         throw Failure(fmt::format("the buttons stand {:.0f} pixels {} what is placed, more than {:.0f}", away,
@@ -257,25 +318,6 @@ void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
     for (const Bubble& bubble : ShownBubbles()) {
         if (bubble.drawn.Overlaps(buttons) || bubble.drawn.Overlaps(box))
             throw Failure(fmt::format("{} shows over what is placed or its buttons", bubble.path));
-    }
-}
-
-void ExpectNeighboursInSight(Player&, Arguments&) {
-    const auto [placed, menu, buttons, box] = ShownPlacement();
-    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
-    // A neighbour's bubble that they come near steps aside and is hidden, as the timer of the building behind; one
-    // over what is placed makes way for it wherever they stand.
-    for (const Ref<BuildableElement>& element : displayer->GetComponentsInChildren<BuildableElement>()) {
-        const Ref<Buildable>& building = element->AssociatedBuildable();
-        if (element.Get() == menu.Get() || !building || building == placed || !element->IsVisible()) continue;
-        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
-        const Vector2 margin(element->PlacementControlsMargin());
-        if (drawn && !drawn->Overlaps(box) &&
-            Rect::FromMinMax(drawn->Min() - margin, drawn->Max() + margin).Overlaps(buttons))
-            throw Failure(fmt::format("the buttons, at {:.0f},{:.0f}, hide {} of a {}, {:.0f},{:.0f}",
-                                      buttons.Center().x, Screen::Size().y - buttons.Center().y,
-                                      element->GetSceneObject().Path(), building->GetSceneObject().Name(),
-                                      drawn->Center().x, Screen::Size().y - drawn->Center().y));
     }
 }
 
@@ -327,15 +369,17 @@ const Command commands[] = {
      ExpectBubblesByTheirBuildings},
     {"expect-placement-controls-near", "[PIXELS]",
      "The buttons of a placement stand above what is placed, their lowest edge at most that far above the middle of "
-     "its top (32), or as far under it; no bubble shows over either",
+     "its top (32), or as far under it where the HUD's top bar leaves them no room over it; no bubble shows over "
+     "either",
      ExpectPlacementControlsNear},
-    {"expect-neighbours-in-sight", "",
-     "No bubble of another building, such as the timer of the one behind, steps aside for the buttons of a placement",
-     ExpectNeighboursInSight},
     {"expect-bubbles-apart", "[by PIXELS] [for DURATION]",
      "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "
      "for, in any frame for that long",
      ExpectBubblesApart},
+    {"expect-bubbles-whole", "[for DURATION]",
+     "No bubble over the airport shows with a part of the interface drawn over some of it, as under a window's tabs, "
+     "now or, with for, in any frame for that long",
+     ExpectBubblesWhole},
     {"expect-bubbles-under", "[for DURATION]",
      "Every bubble over the airport is drawn behind the interface where they meet, now or, with for, in any frame for "
      "that long; one at least meets it",

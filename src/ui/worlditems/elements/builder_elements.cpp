@@ -52,25 +52,12 @@ bool UIElementBuildableInteractiveMenu::RefreshContent() {
         const Vector2 offset = *anchor + Vector2(0, shift);
         return Rect::FromMinMax(around.Min() + offset, around.Max() + offset);
     };
-    // A neighbour's bubble, such as the timer of the bench behind, that they would come near steps aside for them and
-    // is hidden: they go under what is placed instead, where that leaves more of them in sight and they stay on the
-    // screen.
-    // One over what is placed itself makes way for it wherever they stand.
-    std::vector<Rect> neighbours;  // Each with the margin that it keeps from them.
-    for (const Ref<BuildableElement>& element : displayer->GetComponentsInChildren<BuildableElement>()) {
-        if (element.Get() == this || !element->IsVisible() || !element->AssociatedBuildable() ||
-            element->AssociatedBuildable().Get() == &placed)
-            continue;
-        const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(element->GetSceneObject());
-        if (!drawn || drawn->Overlaps(ghost)) continue;
-        const Vector2 margin(element->PlacementControlsMargin());
-        neighbours.push_back(Rect::FromMinMax(drawn->Min() - margin, drawn->Max() + margin));
-    }
-    const auto hidden = [&](const Rect& area) {
-        return std::ranges::count_if(neighbours, [&](const Rect& bubble) { return bubble.Overlaps(area); });
-    };
-    const Rect belowArea = at(under, shiftUnder);
-    const bool below = belowArea.y >= displayer->ScreenLeftByHud().y && hidden(belowArea) < hidden(at(over, shiftOver));
+    // They stay over what is placed, where they are read as its own: under it, they were taken for those of the
+    // building in front. A neighbour's bubble that they come near steps aside for them meanwhile. Only where the
+    // HUD's top bar would cover the arc over it, and there is room under it, do they go under.
+    const Rect room = displayer->ScreenLeftByHud();
+    const Rect overArea = at(over, shiftOver), belowArea = at(under, shiftUnder);
+    const bool below = overArea.Max().y > room.Max().y && belowArea.y >= room.y;
     if (below != _below) {
         _below = below;
         ArrangeButtons();

@@ -30,7 +30,7 @@ private:
 
     Ref<Button> rotateButton, confirmButton, cancelButton;
     bool _canRotate = true;
-    /// Under what is placed, as the arc over it would hide a neighbour's bubble.
+    /// Under what is placed, as the HUD's top bar would cover the arc over it.
     bool _below = false;
 };
 

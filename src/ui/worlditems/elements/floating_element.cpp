@@ -123,7 +123,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
 }
 
 void FloatingElement::SetVisible(bool visible) {
-    _steppedAside = _crowdedOut = _outOfSight = false;
+    _steppedAside = _crowdedOut = _outOfSight = _underWindow = false;
     CanvasUIElement::SetVisible(visible);
     if (!visible) {
         _shift = Vector2(0);
@@ -136,6 +136,7 @@ void FloatingElement::SetVisible(bool visible) {
         UiLayout::RebuildNow(GetSceneObject());
         PlaceOver(*anchor);
         StepAsideIfInTheWay();
+        HideUnderWindow();
     }
 }
 
@@ -156,7 +157,7 @@ void FloatingElement::SetShift(Vector2 shift) {
 }
 
 bool FloatingElement::IsVisible() const {
-    return _steppedAside || _crowdedOut || _outOfSight || CanvasUIElement::IsVisible();
+    return _steppedAside || _crowdedOut || _outOfSight || _underWindow || CanvasUIElement::IsVisible();
 }
 
 void FloatingElement::SetCrowdedOut(bool crowdedOut) {
@@ -171,8 +172,14 @@ void FloatingElement::SetOutOfSight(bool outOfSight) {
     RefreshDrawn();
 }
 
+void FloatingElement::SetUnderWindow(bool underWindow) {
+    if (underWindow == _underWindow || !IsVisible() || !canvas) return;
+    _underWindow = underWindow;
+    RefreshDrawn();
+}
+
 void FloatingElement::RefreshDrawn() {
-    canvas->SetEnabled(!_steppedAside && !_crowdedOut && !_outOfSight);
+    canvas->SetEnabled(!_steppedAside && !_crowdedOut && !_outOfSight && !_underWindow);
 }
 
 void FloatingElement::LateUpdate() {
@@ -181,6 +188,13 @@ void FloatingElement::LateUpdate() {
     if (!anchor || !RefreshContent()) return End();
     PlaceOver(*anchor);
     StepAsideIfInTheWay();
+    HideUnderWindow();
+}
+
+void FloatingElement::HideUnderWindow() {
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
+    SetUnderWindow(displayer && drawn && displayer->CoveredByWindow(*drawn));
 }
 
 Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) {

@@ -62,11 +62,15 @@ private:
     /// A pooled one goes back to its controller.
     void End();
     void StepAsideIfInTheWay();
+    /// Not drawn half under a window: while a part of it is covered, none of it shows.
+    void HideUnderWindow();
     /// Unseen, still counted as visible, while its column has no room for it.
     void SetCrowdedOut(bool crowdedOut);
     /// Unseen, still counted as visible, while its point is out of the view that the HUD leaves.
     void SetOutOfSight(bool outOfSight);
-    /// Drawn unless it has stepped aside, is crowded out or out of sight.
+    /// Unseen, still counted as visible, while a window or its header covers a part of it.
+    void SetUnderWindow(bool underWindow);
+    /// Drawn unless it has stepped aside, is crowded out, out of sight or under a window.
     void RefreshDrawn();
     /// Drawn over its point and shift, and moved into the part of the screen that the HUD leaves while it would be
     /// drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out, nor one cut by the
@@ -78,6 +82,7 @@ private:
     bool _steppedAside = false;
     bool _crowdedOut = false;
     bool _outOfSight = false;
+    bool _underWindow = false;
     Vector2 _shift{0};
 };
 

@@ -39,6 +39,12 @@ bool MicroInformationBuilderBubble::IsVisible() const {
     return _canvasGroup->BlocksRaycasts();
 }
 
+void MicroInformationBuilderBubble::LateUpdate() {
+    const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
+    const bool covered = _way && displayer && displayer->CoveredByWindow(*_way);
+    for (SceneObject* part : GetSceneObject().Children()) part->SetActive(!covered);
+}
+
 void MicroInformationBuilderBubble::SetContent(const Buildable& buildable) {
     const auto& price = buildable.Configuration()->Price();
     Show(TextIconSheet::GetCurrencySpriteTag(price.Currency()->GetCurrencyType()) + "<color=#FF0C0C>" +
@@ -54,6 +60,7 @@ void MicroInformationBuilderBubble::SetContent(Vector3 worldPosition, std::int64
 
 void MicroInformationBuilderBubble::Show(const std::string& text, Vector3 worldPosition) {
     SetVisible(true);
+    for (SceneObject* part : GetSceneObject().Children()) part->SetActive(true);
     _text->SetText(text);
     SetPosition(UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(worldPosition));
     RectTransform& rect = GetRectTransform();

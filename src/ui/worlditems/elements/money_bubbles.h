@@ -23,6 +23,8 @@ public:
     const std::optional<Rect>& Way() const { return _way; }
 
 private:
+    /// Not drawn while a window or its header covers a part of its way, where it would float half hidden.
+    void LateUpdate() override;
     void Show(const std::string& text, Vector3 worldPosition);
     void Hide();
 
