@@ -19,6 +19,7 @@
 #include "engine/render/draw_statistics.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/tasks/threads.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "running_game.h"
@@ -133,9 +134,10 @@ enum Drawing { kLaidOut, kDrawn };
 /// and the slowest of their times (each the median of the iterations), and the late pictures, each of them named with
 /// the frames it came late, and the rows of a list that show in a later frame and not in the first, also late; and the
 /// pictures from the bucket that come after the first frame of a window's first opening, which the game reads ahead
-/// where it can, each named with the frames it came late (the first 30 frames only); and the parts of the window whose
-/// size in the first frame that draws it is not the one they have 30 frames later, laid out again once shown, as a
-/// day's columns that reach under a panel and narrow, each named with its two sizes;
+/// where it can, each named with the frames it came late (the first 30 frames only, each with the workers done with
+/// what the frame before gave them, as a drawn frame leaves them time); and the parts of the window whose size in the
+/// first frame that draws it is not the one they have 30 frames later, laid out again once shown, as a day's columns
+/// that reach under a panel and narrow, each named with its two sizes;
 /// after the first round a second ramp stands, with no desk yet, so that the planning reopens on a ramp that it has no
 /// row for. `PAXHAVEN_BENCH_WINDOWS=1` prints each window's time.
 void OpenEveryWindow(benchmark::State& state) {
@@ -222,6 +224,9 @@ void OpenEveryWindow(benchmark::State& state) {
             std::map<std::string, Vector2> settledSizes;
             std::map<const Image*, int> came, cameFromTheBucket;
             for (int later = 1; later <= 30; ++later) {
+                // A drawn frame, of 16 ms to seconds, leaves the workers time for what they were given in the last:
+                // the frames that a picture comes late are the game's, not the length of a frame that draws nothing.
+                ThreadPool::WaitUntilIdle();
                 // The last of them also measures the window as it stays.
                 if (later < 30) {
                     Frames(1);

@@ -124,7 +124,13 @@ Observable<bool> ImageLoadingIntent::Attempts(const Ref<TextureContainer>& conta
             return Observable<bool>::Return(true);
         });
     }
-    return _retryOnError ? attempt.Retry(_imageInfo ? kApplyingAttempts : kLoadingAttempts) : attempt;
+    if (_retryOnError) attempt = attempt.Retry(_imageInfo ? kApplyingAttempts : kLoadingAttempts);
+    if (_imageInfo) return attempt;
+    // A picture that has to be downloaded shows as soon as its answer is decoded, beside the writing of its file.
+    return Observable<bool>::Defer([attempt, url = _url.value_or("")] {
+        const auto expecting = std::make_shared<Subscription>(TexturesStorage::Instance().ExpectPicture(url));
+        return attempt.Finally([expecting] { expecting->Dispose(); });
+    });
 }
 
 void ImageLoadingIntent::Look::ShowIn(const Ref<TextureContainer>& container) const {

@@ -2,10 +2,12 @@
 
 #include "datastores/images/image_database.h"
 #include "datastores/images/image_loader.h"
+#include "datastores/images/textures_storage.h"
 #include "engine/core/strings.h"
 #include "engine/io/file.h"
 #include "engine/io/http.h"
 #include "engine/io/uri.h"
+#include "engine/render/bitmap.h"
 #include "engine/tasks/threads.h"
 #include "foundation/reactive/reactive_observable_queue.h"
 
@@ -22,10 +24,13 @@ Observable<std::string> Download(const std::string& url) {
 }
 
 /// The images are a cache, as their database is: a file that is missing or damaged is removed with its record when it
-/// is read, and downloaded again. Each sync would wait for the disk, and a start downloads a dozen.
-Observable<Unit> SaveTexture(const std::string& file, const std::string& bytes) {
-    return ThreadPool::Run([file, bytes] {
+/// is read, and downloaded again. Each sync would wait for the disk, and a start downloads a dozen. With `decode`, the
+/// same worker then decodes the bytes for one who is about to show them, who need not wait for the file to be read
+/// back: nothing for bytes that are no picture, which that reading then finds out.
+Observable<std::optional<Bitmap>> SaveTexture(const std::string& file, const std::string& bytes, bool decode) {
+    return ThreadPool::Run([file, bytes, decode] {
         if (!WriteCacheFile(file, bytes)) throw IoError("Cannot write " + file);
+        return decode ? Bitmap::Decode(bytes) : std::nullopt;
     });
 }
 
@@ -96,9 +101,12 @@ Observable<SavedImageInfo> ImageStorage::DownloadSaveAndUpdateImage(const std::s
     const std::string key = ToStorageKey(url);
     const SavedImageInfo info{key, url, (_imageFolder / key).string()};
     return Download(url)
-        .SelectMany([file = info.LocalPath](const std::string& bytes) { return SaveTexture(file, bytes); })
-        .Select([this, info] {
+        .SelectMany([info](const std::string& bytes) {
+            return SaveTexture(info.LocalPath, bytes, TexturesStorage::Instance().IsExpected(info.Key));
+        })
+        .Select([this, info](const std::optional<Bitmap>& picture) {
             Records().Replace(info);
+            if (picture) TexturesStorage::Instance().TakeDownloaded(info, *picture);
             return info;
         });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "datastores/images/requests_in_flight.h"
 #include "datastores/images/saved_image_info.h"
 #include "engine/core/ptr.h"
+#include "engine/core/subscription.h"
 #include "foundation/core/singleton.h"
 
 namespace paxhaven {
@@ -33,11 +35,31 @@ public:
     /// A file that is no picture is removed from the cache, and the stream fails with IoError.
     Observable<Ptr<SharedTexture2D>> ReadTextureFile(const SavedImageInfo& info);
 
+    /// The picture of a URL's image, downloaded first if need be, then decoded as its file is written. Nothing for a
+    /// blank URL.
+    Observable<Ptr<SharedTexture2D>> ReadPicture(const std::string& url);
+
+    /// For one who is about to show the image of a URL. While this is held, a download of it decodes the answer as it
+    /// writes the file, and ReadTextureFile then gives that picture at once rather than reading the file back.
+    /// Nothing for a URL that is blank or not absolute.
+    Subscription ExpectPicture(const std::string& url);
+    /// Whether somebody is about to show the image of that key.
+    bool IsExpected(const std::string& key) const { return _expected->contains(key); }
+    /// The downloaded picture of an image, kept for those who expect it until they let go; dropped when nobody does.
+    void TakeDownloaded(const SavedImageInfo& info, const Bitmap& picture);
+
 private:
+    struct Expected {
+        int holders = 0;
+        Ptr<SharedTexture2D> downloaded;
+    };
+
     Ptr<SharedTexture2D> GetOrCreateSharedTexture(const SavedImageInfo& info, const Bitmap& picture);
 
     std::unordered_map<std::string, Weak<SharedTexture2D>> _alive;
     images::RequestsInFlight<Ptr<SharedTexture2D>> _reads;
+    std::shared_ptr<std::unordered_map<std::string, Expected>> _expected =
+        std::make_shared<std::unordered_map<std::string, Expected>>();
 };
 
 namespace images {

@@ -83,16 +83,11 @@ Observable<Unit> Load(const TitleNews& news, const Predicate& predicate, const C
 }
 
 Observable<Unit> PreloadImage(const std::string& url) {
-    return ImageStorage::Instance()
-        .LoadImageInfo(url)
-        .Take(1)
-        .SelectMany([](const std::optional<SavedImageInfo>& info) {
-            if (!info) return Observable<Unit>::Return(Unit());
-            return TexturesStorage::Instance().ReadTextureFile(*info).Take(1).Select(
-                [](const Ptr<SharedTexture2D>& texture) {
-                    readAhead->push_back(texture);
-                    return Unit();
-                });
+    return TexturesStorage::Instance()
+        .ReadPicture(url)
+        .Select([](const Ptr<SharedTexture2D>& texture) {
+            readAhead->push_back(texture);
+            return Unit();
         })
         .Catch([url](const Error& error) {
             if (ErrorIs<TimeoutError>(error)) {

@@ -171,6 +171,36 @@ TEST_F(ImageLoaderTest, DownloadsWaitTheirTurnAndLeavingStopsOneAndRestoresTheIm
     EXPECT_EQ(asked.size(), 2u);
 }
 
+TEST_F(ImageLoaderTest, ADownloadedPictureShowsAsItsAnswerIsDecodedAndLaterOnesAreReadFromTheCache) {
+    int asked = 0;
+    WebRequest::ServeScheme("at-once", [this, &asked](const HttpRequest&) {
+        ++asked;
+        return HttpResponse::WithStatus(200, picture);
+    });
+    const std::string url = "at-once://host/news/page.png";
+    const auto first = NewImage();
+    const Outcome shown(ImageLoader::Load(url).Into(ToTextureContainer(first)));
+    int frames = 0;
+    for (; frames < 10 && !first->GetComponent<TextureContainer>()->ShowsTexture(); ++frames) RunFrames(1);
+    // The queue starts the download on the next frame and the answer comes on the one after: the picture shows on the
+    // frame that the worker hands its decoding back, with the file written, not on a later one that reads it back.
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(shown.completed);
+    EXPECT_EQ(first->GetTexture()->Width(), kPictureWidth);
+    const std::filesystem::path file = TempFolder() / "ILImages" / ToStorageKey(url);
+    EXPECT_EQ(ReadFile(file), picture);
+    EXPECT_EQ(Rows(), 1);
+
+    // Once nobody shows it, another opening reads the file that the cache holds.
+    DestroyImmediate(&first->GetSceneObject());
+    RunFrames(2);
+    WriteFileAtomically(file, Bitmap(kPictureWidth + 3, 4).EncodePng());
+    const auto later = NewImage();
+    Finish(Outcome(ImageLoader::Load(url).Into(ToTextureContainer(later))));
+    EXPECT_EQ(later->GetTexture()->Width(), kPictureWidth + 3);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(ImageLoaderTest, ANewLoadReplacesTheLastOne) {
     const auto image = NewImage();
     const auto container = ToTextureContainer(image);

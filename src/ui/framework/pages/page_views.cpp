@@ -5,6 +5,7 @@
 #include "datastores/images/image_loader.h"
 #include "datastores/images/image_storage.h"
 #include "datastores/images/texture_containers.h"
+#include "datastores/images/textures_storage.h"
 #include "engine/art/sprite.h"
 #include "engine/core/strings.h"
 #include "engine/input/desktop.h"
@@ -215,9 +216,12 @@ void ImageView::Load(const IImage& model) {
     // The border is the sprite's: left, bottom, right, top.
     _container->WithBorder(model.Border);
     _pictureOnItsWay = true;
+    // A picture that has to be downloaded shows as soon as its answer is decoded.
+    const auto expecting = std::make_shared<Subscription>(TexturesStorage::Instance().ExpectPicture(model.Url));
     ApplyInto(ImageStorage::Instance().LoadImageInfo(model.Url).Catch(
                   [](const Error&) { return Observable<std::optional<SavedImageInfo>>::Return(std::nullopt); }),
               _container)
+        .Finally([expecting] { expecting->Dispose(); })
         .DoOnTerminate([this] { _pictureOnItsWay = false; })
         .CatchIgnore()
         .Subscribe([this](bool) {

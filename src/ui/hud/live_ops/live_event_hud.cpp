@@ -6,7 +6,6 @@
 #include "app/config/airlines/airline.h"
 #include "app/config/config_images.h"
 #include "app/content/game_data.h"
-#include "datastores/images/image_storage.h"
 #include "datastores/images/textures_storage.h"
 #include "economy/wallet/currency_info.h"
 #include "engine/audio/sound_emitter.h"
@@ -138,14 +137,7 @@ void LiveEventHomepageBanner::ReadAhead(const Ptr<LiveEvent>& event) {
     std::vector<Observable<Ptr<SharedTexture2D>>> reads;
     for (const std::string& url : PicturesToReadAhead(*event)) {
         // A picture that cannot be read ahead is left to the window, which tells of it when it shows.
-        reads.push_back(ImageStorage::Instance()
-                            .LoadImageInfo(url)
-                            .Take(1)
-                            .SelectMany([](const std::optional<SavedImageInfo>& info) {
-                                if (!info) return Observable<Ptr<SharedTexture2D>>::Empty();
-                                return TexturesStorage::Instance().ReadTextureFile(*info).Take(1);
-                            })
-                            .CatchIgnore());
+        reads.push_back(TexturesStorage::Instance().ReadPicture(url).CatchIgnore());
     }
     _readingAhead =
         Merge(reads).Subscribe([this](const Ptr<SharedTexture2D>& texture) { _readAhead.push_back(texture); });

@@ -44,16 +44,11 @@ class LicencePicturesAhead final : public GameReadyBehaviour {
 
     /// One unit when it is done, also after a failure, which is logged.
     Observable<Unit> Read(const std::string& url) {
-        return ImageStorage::Instance()
-            .LoadImageInfo(url)
-            .Take(1)
-            .SelectMany([this](const std::optional<SavedImageInfo>& info) {
-                if (!info) return Observable<Unit>::Return(Unit());
-                return TexturesStorage::Instance().ReadTextureFile(*info).Take(1).Select(
-                    [this](const Ptr<SharedTexture2D>& texture) {
-                        _read.push_back(texture);
-                        return Unit();
-                    });
+        return TexturesStorage::Instance()
+            .ReadPicture(url)
+            .Select([this](const Ptr<SharedTexture2D>& texture) {
+                _read.push_back(texture);
+                return Unit();
             })
             .Catch([url](const Error& error) {
                 Logs::License.Warning().Write("Reading ahead \"{}\": {}", url, MessageOf(error));
