@@ -355,10 +355,17 @@ class ToastPlace final : public UiBehaviour {
         const SceneObject* body = window;
         if (const SceneObject* own = _answered ? RootCanvasOf(*_answered) : nullptr; own && !window->IsChildOf(own))
             if (!own->IsChildOf(window)) body = own;
+        // Words that say what a toast says, as the account's line that a sign-in's answer repeats, are no loss under
+        // it: it may stand over them, by the button it answers, rather than in the room of another column.
+        std::vector<std::string> said;
+        for (const SceneObject* toast : OwnShownToasts())
+            for (const Ref<Text>& line : toast->GetComponentsInChildren<Text>())
+                if (!line->GetText().empty()) said.push_back(line->GetText());
         for (const Ref<Graphic>& graphic : body->GetComponentsInChildren<Graphic>()) {
             const SceneObject& object = graphic->GetSceneObject();
             const Ref<Text> text = object.GetComponent<Text>();
             if ((text && text->GetText().empty()) || !shown(object)) continue;
+            if (text && std::ranges::find(said, text->GetText()) != said.end()) continue;
             const Rect box = CoveredBy(*RectTransform::Of(&object), text.Get());
             if (small(box)) content.push_back(box);
         }
@@ -434,6 +441,23 @@ class ToastPlace final : public UiBehaviour {
                     least = all;
                 }
             }
+        // Right above the control, or above the buttons stacked over it, where what lies there leaves the room, as
+        // the account's line that a sign-in's answer repeats over its two buttons: at the button, rather than in
+        // another column.
+        if (!free && _answered) {
+            Rect stack = answered.front();
+            for (int climbs = 0; climbs <= _mostStacked && !free; ++climbs) {
+                const Vector2 above{std::clamp(wanted.x, left, right), stack.Max().y + _belowHeader * scale + height};
+                if (above.y > top - _belowHeader * scale) break;
+                if (covered(above, content) <= 0 && covered(above, controls) <= 0) free = above;
+                const auto over = std::ranges::find_if(controls, [&](const Rect& box) {
+                    const bool level = box.x < stack.Max().x && box.Max().x > stack.x;
+                    return level && box.y >= stack.Max().y && box.y - stack.Max().y <= 2 * _belowHeader * scale;
+                });
+                if (over == controls.end()) break;
+                stack.height = over->Max().y - stack.y;
+            }
+        }
         // A column as full as the settings' account column, under a sign-in's button, leaves no room for an answer
         // of three lines: the free room of a column right beside it, at the button's height, takes it, covering none
         // of either column's words, pictures or controls.
@@ -852,6 +876,8 @@ class ToastPlace final : public UiBehaviour {
     std::optional<ClearSearch> _clearSearch;
     Vector2 _clearPoint;
     float _clearStep = 12, _clearReach = 160, _clearGain = 0.5F;
+    /// How many buttons stacked over the control answered the toasts may stand above.
+    int _mostStacked = 2;
     std::int64_t _clearFrame = 0;
     int _clearFrames = 10;
     /// Where the content stood in the last frame; for how many frames in a row the search has waited for it to stand
