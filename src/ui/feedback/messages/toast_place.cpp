@@ -252,6 +252,12 @@ class ToastPlace final : public UiBehaviour {
     std::optional<Vector2> HeldOverScroll(const Rect& header) {
         const RectTransform& place = GetRectTransform();
         const std::vector<Ref<RectTransform>> shown = ShownToasts();
+        // With no toast to place, no list is looked at: the search goes over every canvas.
+        if (shown.empty()) {
+            _lists.clear();
+            _held.reset();
+            return std::nullopt;
+        }
         const Vector2 at = place.WorldRect().Center();
         const float width = ShownToastWidth() * place.LocalScale().x;
         const float height = ShownToastHeight() * place.LocalScale().y;
@@ -266,7 +272,7 @@ class ToastPlace final : public UiBehaviour {
             _held->scale == key.scale)
             return _held->point;
         _held.reset();
-        if (!scrolled || shown.empty()) return std::nullopt;
+        if (!scrolled) return std::nullopt;
         key.point = at;
         _held = key;
         return key.point;
