@@ -209,6 +209,23 @@ TEST_F(Buildables, TheDaysCustomersOfAShopAndItsTillOutlastARestartAsTheGameSave
     EXPECT_EQ(shop->Twin().DailyCashEarned.Value(), kWithBonus);
 }
 
+TEST_F(Buildables, ATillThatWaitedBeforeARestartIsReadyAsTheClockGoesOnAndAnEmptyOneWaitsForACustomer) {
+    Ref<Shop> shop = Spawn<Shop>("newsstand", {0, 0, 14});
+    Ref<Shop> empty = Spawn<Shop>("coffee_kiosk", {-4, 0, 12});
+    for (int customer = 0; customer < 3; ++customer) shop->Twin().MakeInGamePurchase();
+    ASSERT_FALSE(shop->ReadyToCollectGains());
+
+    Reboot();
+    shop = Find<Shop>("newsstand");
+    empty = Find<Shop>("coffee_kiosk");
+    GameDate::Current().AddSeconds(60);
+    EXPECT_TRUE(shop->ReadyToCollectGains());
+    EXPECT_FALSE(empty->ReadyToCollectGains());
+    shop->Select();
+    EXPECT_EQ(Spent(), -(3 * 6 + 1));
+    EXPECT_FALSE(shop->ReadyToCollectGains());
+}
+
 TEST_F(Buildables, AStockIsKeptThroughTheStashAndARestart) {
     const auto kitchen = Spawn<CateringBuilding>("catering_building", {140, -5, 8});
     const auto depot = Spawn<FuelDepot>("fuel_depot", {180, -5, -20});

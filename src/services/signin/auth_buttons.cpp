@@ -81,10 +81,14 @@ class AuthSignedInText final : public Component {
     REFLECTED(AuthSignedInText, Component);
 
     void OnCreate() override {
+        // Nobody signed in again, as after a sign-in given up over an account that holds another airport, it says
+        // again what signing in does, rather than that the airport is kept in an account that it is not kept in.
         Auth::Instance()
             .CurrentAuthentication()
-            .Where([](AuthenticationPlatform platform) { return platform != None; })
-            .Subscribe([this](AuthenticationPlatform platform) { GetComponent<Text>()->SetTextKey(KeyOf(platform)); })
+            .Subscribe([this, hint = GetComponent<Text>()->TextKey()](AuthenticationPlatform platform) {
+                if (platform != None) return GetComponent<Text>()->SetTextKey(KeyOf(platform));
+                if (!hint.empty()) GetComponent<Text>()->SetTextKey(hint);
+            })
             .AddTo(this);
     }
 

@@ -54,9 +54,11 @@ void Shop::OnDailyCustomersChanged(std::int64_t customers) {
 }
 
 void Shop::StartCollectTimer() {
-    _collectTimer = GameDate::Current()
-                        .ObserveGameDateIn(TimeSpan::FromMinutes(Configuration()->TapGameplayCooldown()))
-                        .Subscribe([this] { SetReadyToCollect(true); });
+    StartCollectTimer(TimeSpan::FromMinutes(Configuration()->TapGameplayCooldown()));
+}
+
+void Shop::StartCollectTimer(TimeSpan wait) {
+    _collectTimer = GameDate::Current().ObserveGameDateIn(wait).Subscribe([this] { SetReadyToCollect(true); });
 }
 
 void Shop::SetReadyToCollect(bool ready) {
@@ -96,7 +98,10 @@ void Shop::RestoreInfoFromSave(const BuildableRow& saved) {
     shop.DailyCashEarned.SetValue(std::max<std::int64_t>(
         row.DailyCustomers * shop.GetShopInfo().IncomeByPax().Value() - row.UncollectedEarnings, 0));
     shop.UncollectedEarnings.SetValue(row.UncollectedEarnings);
-    if (row.UncollectedEarnings > 0) StartCollectTimer();
+    // The takings in the till have waited since before the save, however long: the coin for them shows as the clock
+    // goes on, rather than after the whole wait again. A till ready when the player left for the globe took two more
+    // hours of the game to show its coin on the return.
+    if (row.UncollectedEarnings > 0) StartCollectTimer(TimeSpan::Zero());
 }
 
 bool Shop::TrySell() {

@@ -31,6 +31,7 @@ private:
     void FillOwnColumns(ShopRow& row) const override;
     void OnDailyCustomersChanged(std::int64_t customers);
     void StartCollectTimer();
+    void StartCollectTimer(TimeSpan wait);
     void SetReadyToCollect(bool ready);
 
     bool _readyToCollectGains = false;

@@ -1,5 +1,7 @@
 #include "ui/feedback/messages/generic_feedback_popup.h"
 
+#include <algorithm>
+
 #include "engine/animation/ui_tweens.h"
 #include "engine/art/sprite.h"
 #include "engine/core/statics.h"
@@ -63,6 +65,14 @@ std::vector<Ref<RectTransform>> ShownToasts() {
     std::vector<Ref<RectTransform>> shown;
     for (const ClaimedToast& entry : *claimed) shown.push_back(entry.toast);
     return shown;
+}
+
+void PutAwayToast(const Ref<RectTransform>& toast) {
+    const auto entry = std::ranges::find(*claimed, toast, &ClaimedToast::toast);
+    if (entry == claimed->end()) return;
+    const Action putAway = entry->putAway;
+    claimed->erase(entry);
+    if (putAway) putAway();
 }
 
 REFLECT(FadingToast, _fadeDuration, _intervalDurationWithoutButton, _intervalDurationWithButton);

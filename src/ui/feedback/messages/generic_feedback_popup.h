@@ -20,6 +20,8 @@ float ClaimToastPlace(const Ref<RectTransform>& toast, Action putAway);
 constexpr float kToastGap = 12;
 /// The toasts that show now, of every kind, in the order they came.
 std::vector<Ref<RectTransform>> ShownToasts();
+/// Puts that toast away at once, if it shows, and frees its place for the others.
+void PutAwayToast(const Ref<RectTransform>& toast);
 /// Whether a toast's object is drawn now: active, its canvas enabled and its group not wholly transparent.
 bool IsToastShown(const SceneObject& toast);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
@@ -103,6 +104,7 @@ class ToastPlace final : public UiBehaviour {
     /// that comes later is fitted to the header as it shows.
     void LateUpdate() override {
         NoteAnsweredControl();
+        PutAwayWithItsWindow();
         if (_spot == Spot::OverHeaderlessPopup) {
             // A popup may show its header a few frames after it opens, as it pops in.
             if (_headerSearches < _headerSearchFrames) {
@@ -192,11 +194,89 @@ class ToastPlace final : public UiBehaviour {
             const bool justTapped = withinAMoment || afterItsWork;
             _answered = justTapped ? EventSystem::LastClicked() : nullptr;
             _answeredClick = click;
+            if (_answered) NoteRaisedIn(*_answered, shown);
         }
         // The same control tapped again gets the same answer, from the toast that shows already.
         if (click != _answeredClick && EventSystem::LastClicked() == _answered) _answeredClick = click;
         if (shown.empty() || click != _answeredClick) _answered = nullptr;
         _shownBefore = std::move(shown);
+    }
+
+    /// The toasts that a tap on a control in a window brought, and that window, as one tab of the missions: they go
+    /// with it, put away as soon as another window takes its place or covers it, as the next tab does. A notice
+    /// of the main missions' reward lay across the daily gift of the next tab. A window closed to the airport's view,
+    /// or a popup that opens over it, leaves them to their time.
+    void NoteRaisedIn(const SceneObject& control, const std::vector<Ref<RectTransform>>& shown) {
+        _raisedIn = nullptr;
+        _raisedToasts.clear();
+        for (const SceneObject* at = &control; at; at = at->Parent()) {
+            const Ref<UIScreen> screen = at->GetComponent<UIScreen>();
+            if (!screen || !screen->Element()) continue;
+            if (screen->GetLayer() != ScreenLayer::Window && screen->GetLayer() != ScreenLayer::SubWindow) return;
+            _raisedIn = screen->Element();
+            break;
+        }
+        if (!_raisedIn) return;
+        for (const Ref<RectTransform>& toast : shown)
+            if (std::ranges::find(_shownBefore, toast) == _shownBefore.end()) _raisedToasts.push_back(toast);
+    }
+
+    void PutAwayWithItsWindow() {
+        std::erase_if(_raisedToasts,
+                      [](const Ref<RectTransform>& toast) { return !toast || !IsToastShown(toast->GetSceneObject()); });
+        if (_raisedToasts.empty() || _spot == Spot::Homepage) {
+            _raisedIn = nullptr;
+            _raisedToasts.clear();
+        }
+        if (!_raisedIn || _spot != Spot::OverWindow || _raisedIn->IsVisible().Value()) return;
+        for (const Ref<RectTransform>& toast : std::exchange(_raisedToasts, {})) PutAwayToast(toast);
+        _raisedIn = nullptr;
+    }
+
+    /// Where the lists that the toasts stand over have scrolled to, each list's content in its view.
+    std::vector<std::pair<Ref<ScrollRect>, Vector2>> ScrolledUnder(const Rect& toasts) const {
+        std::vector<std::pair<Ref<ScrollRect>, Vector2>> lists;
+        for (const Canvas* canvas : Canvas::All()) {
+            if (!canvas->IsRoot() || !canvas->Enabled() || !Canvas::Shows(&canvas->GetSceneObject())) continue;
+            for (const Ref<ScrollRect>& list : canvas->GetSceneObject().GetComponentsInChildren<ScrollRect>()) {
+                const RectTransform* view = RectTransform::Of(&list->GetSceneObject());
+                if (!list->Content() || !view || !Canvas::Shows(&list->GetSceneObject())) continue;
+                if (view->WorldRect().Overlaps(toasts)) lists.emplace_back(list, list->Content()->AnchoredPosition());
+            }
+        }
+        return lists;
+    }
+
+    /// Toasts over a list that the player scrolls stay where they stand, rather than follow the rows that move under
+    /// them, unclipped by the list, or look for another place as they go by: a mission's reward climbed with the rows
+    /// as the list was wheeled. They stand there until the window, the toasts or the control they answer change.
+    std::optional<Vector2> HeldOverScroll(const Rect& header) {
+        const RectTransform& place = GetRectTransform();
+        const std::vector<Ref<RectTransform>> shown = ShownToasts();
+        // With no toast to place, no list is looked at: the search goes over every canvas.
+        if (shown.empty()) {
+            _lists.clear();
+            _held.reset();
+            return std::nullopt;
+        }
+        const Vector2 at = place.WorldRect().Center();
+        const float width = ShownToastWidth() * place.LocalScale().x;
+        const float height = ShownToastHeight() * place.LocalScale().y;
+        auto lists = ScrolledUnder(Rect{at.x - width / 2, at.y - height, width, height});
+        const bool scrolled = std::ranges::any_of(lists, [&](const auto& list) {
+            const auto before = std::ranges::find(_lists, list.first, &std::pair<Ref<ScrollRect>, Vector2>::first);
+            return before != _lists.end() && glm::length(before->second - list.second) > 0.5F;
+        });
+        _lists = std::move(lists);
+        HeldPlace key{header, _answered, shown, place.LocalScale().x};
+        if (_held && _held->header == key.header && _held->answered == key.answered && _held->toasts == key.toasts &&
+            _held->scale == key.scale)
+            return _held->point;
+        _held.reset();
+        if (!scrolled) return std::nullopt;
+        key.point = at;
+        _held = key;
+        return key.point;
     }
 
     /// Below the header, its row of tabs and the first row of the window's content, its middle under the header's;
@@ -237,6 +317,7 @@ class ToastPlace final : public UiBehaviour {
                     point = *below;
                 }
         }
+        if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
 
@@ -294,10 +375,17 @@ class ToastPlace final : public UiBehaviour {
         const SceneObject* body = window;
         if (const SceneObject* own = _answered ? RootCanvasOf(*_answered) : nullptr; own && !window->IsChildOf(own))
             if (!own->IsChildOf(window)) body = own;
+        // Words that say what a toast says, as the account's line that a sign-in's answer repeats, are no loss under
+        // it: it may stand over them, by the button it answers, rather than in the room of another column.
+        std::vector<std::string> said;
+        for (const SceneObject* toast : OwnShownToasts())
+            for (const Ref<Text>& line : toast->GetComponentsInChildren<Text>())
+                if (!line->GetText().empty()) said.push_back(line->GetText());
         for (const Ref<Graphic>& graphic : body->GetComponentsInChildren<Graphic>()) {
             const SceneObject& object = graphic->GetSceneObject();
             const Ref<Text> text = object.GetComponent<Text>();
             if ((text && text->GetText().empty()) || !shown(object)) continue;
+            if (text && std::ranges::find(said, text->GetText()) != said.end()) continue;
             const Rect box = CoveredBy(*RectTransform::Of(&object), text.Get());
             if (small(box)) content.push_back(box);
         }
@@ -420,6 +508,23 @@ class ToastPlace final : public UiBehaviour {
             });
         };
         if (clear) return _clearPoint = *clear;
+        // Right above the control, or above the buttons stacked over it, where what lies there leaves the room, as
+        // the account's line that a sign-in's answer repeats over its two buttons: at the button, rather than in
+        // another column.
+        if (!free && _answered) {
+            Rect stack = *answered;
+            for (int climbs = 0; climbs <= _mostStacked && !free; ++climbs) {
+                const Vector2 above{std::clamp(wanted.x, left, right), stack.Max().y + _belowHeader * scale + height};
+                if (above.y > top - _belowHeader * scale) break;
+                if (covered(above, content) <= 0 && covered(above, controls) <= 0) free = above;
+                const auto over = std::ranges::find_if(controls, [&](const Rect& box) {
+                    const bool level = box.x < stack.Max().x && box.Max().x > stack.x;
+                    return level && box.y >= stack.Max().y && box.y - stack.Max().y <= 2 * _belowHeader * scale;
+                });
+                if (over == controls.end()) break;
+                stack.height = over->Max().y - stack.y;
+            }
+        }
         // A column as full as the settings' account column, under a sign-in's button, leaves no room for an answer
         // of three lines: the free room of a column right beside it, at the button's height, takes it, covering none
         // of either column's words, pictures or controls.
@@ -844,6 +949,20 @@ class ToastPlace final : public UiBehaviour {
     bool _wasWorking = false;
     double _workEnded = 0;
     std::vector<Ref<RectTransform>> _shownBefore;
+    /// The window whose control the toasts there answered, with them.
+    Ref<ScreenElement> _raisedIn;
+    std::vector<Ref<RectTransform>> _raisedToasts;
+    /// The lists under the toasts, where each had scrolled to in the last frame; and where the toasts stand held
+    /// since one scrolled, for which window, control, toasts and size.
+    std::vector<std::pair<Ref<ScrollRect>, Vector2>> _lists;
+    struct HeldPlace {
+        Rect header;
+        Ref<SceneObject> answered;
+        std::vector<Ref<RectTransform>> toasts;
+        float scale = 1;
+        Vector2 point;
+    };
+    std::optional<HeldPlace> _held;
     /// The widest each of its toasts may be by its own layout, before it was fitted into a column.
     std::vector<std::pair<Ref<LayoutElement>, float>> _ownWidths;
     Ref<ScreenElement> _topScreen;
@@ -865,6 +984,8 @@ class ToastPlace final : public UiBehaviour {
     std::optional<ClearSearch> _clearSearch;
     Vector2 _clearPoint;
     float _clearStep = 12, _clearReach = 160, _clearGain = 0.5F;
+    /// How many buttons stacked over the control answered the toasts may stand above.
+    int _mostStacked = 2;
     std::int64_t _clearFrame = 0;
     int _clearFrames = 10;
     /// Where the content stood in the last frame; for how many frames in a row the search has waited for it to stand
