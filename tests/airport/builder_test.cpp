@@ -488,13 +488,14 @@ TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAge
 }
 
 // The shops' line sums what one passenger spends in each placed shop of the chosen kind: a coffee bar, a restaurant,
-// counts under restaurants and not under shops, which read "You earn 0" while it stood.
+// counts under restaurants and not under shops, which read 0 while it stood. The line says whose sum it is, so that a 0
+// with none of the kind built reads as a figure and not as one left unfilled.
 TEST_F(Builder, AShopsLineSumsThePlacedShopsOfItsOwnKindOnly) {
     using enum BuildableSubCategory;
     const auto earns = [](BuildableSubCategory kind) {
         const std::string line = UIBuilder::ComputeSubCategoryDetails(kind);
-        // "You earn <money sprite>N for each <passenger sprite>"
-        const std::size_t money = line.find("You earn <sprite=0 ");
+        // "The ones you have built earn <money sprite>N for each <passenger sprite>"
+        const std::size_t money = line.find("The ones you have built earn <sprite=0 ");
         EXPECT_NE(money, std::string::npos) << line;
         return std::stoi(line.substr(line.find('>', money) + 1));
     };

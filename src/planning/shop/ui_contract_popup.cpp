@@ -61,8 +61,8 @@ std::string PopupText(std::string_view name, std::string placeholder, std::strin
         .Replace(std::move(placeholder), std::move(value));
 }
 
-/// Where the airline's aircraft comes from and, when it flies on elsewhere, where it goes: the aircraft's own
-/// flight tab names both cities, so the contract names them too.
+/// Where the airline's aircraft comes from and, when it flies on elsewhere, where it goes after this airport: the
+/// aircraft's own flight tab names both cities, so the contract names them too, each for what it is.
 std::string RouteText(const ContractInfo& contract) {
     if (!contract.From) return "";
     if (!contract.To || contract.To == contract.From) return PopupText("From", "#CITY", contract.From->Name());
