@@ -511,12 +511,13 @@ class ToastPlace final : public UiBehaviour {
         // Right above the control, or above the buttons stacked over it, where what lies there leaves the room, as
         // the account's line that a sign-in's answer repeats over its two buttons: at the button, rather than in
         // another column.
-        if (!free && _answered) {
+        if (_answered) {
             Rect stack = *answered;
-            for (int climbs = 0; climbs <= _mostStacked && !free; ++climbs) {
+            std::optional<Vector2> atButton;
+            for (int climbs = 0; climbs <= _mostStacked && !atButton; ++climbs) {
                 const Vector2 above{std::clamp(wanted.x, left, right), stack.Max().y + _belowHeader * scale + height};
                 if (above.y > top - _belowHeader * scale) break;
-                if (covered(above, content) <= 0 && covered(above, controls) <= 0) free = above;
+                if (covered(above, content) <= 0 && covered(above, controls) <= 0) atButton = above;
                 const auto over = std::ranges::find_if(controls, [&](const Rect& box) {
                     const bool level = box.x < stack.Max().x && box.Max().x > stack.x;
                     return level && box.y >= stack.Max().y && box.y - stack.Max().y <= 2 * _belowHeader * scale;
@@ -524,6 +525,7 @@ class ToastPlace final : public UiBehaviour {
                 if (over == controls.end()) break;
                 stack.height = over->Max().y - stack.y;
             }
+            if (atButton) return _clearPoint = *atButton;
         }
         // A column as full as the settings' account column, under a sign-in's button, leaves no room for an answer
         // of three lines: the free room of a column right beside it, at the button's height, takes it, covering none
