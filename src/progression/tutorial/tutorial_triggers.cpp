@@ -20,6 +20,7 @@
 #include "planning/screen/ui_planning.h"
 #include "progression/tutorial/funnel_manager.h"
 #include "progression/tutorial/funnel_ui_references.h"
+#include "save/tables/flight_performance_queries.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/core/light_simulation.h"
@@ -39,6 +40,7 @@ REFLECT(RefreshContractAvailableTrigger);
 REFLECT(BlueprintCollectedTrigger);
 REFLECT(ContractSlotsAllEmptyTrigger);
 REFLECT(ContractSlotsAllFilledTrigger);
+REFLECT(FlightFlownTrigger);
 REFLECT(TestTrigger, OPTIONAL(_clickEvent));
 REFLECT(FTUEFunnelCompletedTrigger, _funnelInfo);
 REFLECT(GameScreenRelatedTrigger, _gameScreenReference);
@@ -233,6 +235,18 @@ Observable<Unit> FlightCompletedTrigger::CreateTriggerEvent() {
                 return airline && contract && contract->GetAirline() && contract->GetAirline()->Id() == airline->Id();
             })
             .AsUnit();
+    });
+}
+
+Observable<Unit> FlightFlownTrigger::CreateTriggerEvent() {
+    return Observable<Unit>::Defer([] {
+        FlightPerformanceQueries& flights = Saved<FlightPerformanceQueries>();
+        const bool flown =
+            std::ranges::any_of(flights.DistinctFlightPerformanceContracts(), [&](const std::string& id) {
+                return std::ranges::any_of(flights.GetFlightPerformances(id, false),
+                                           [](const FlightPerformanceRow& row) { return !row.IsCancelled(); });
+            });
+        return flown ? Observable<Unit>::Return() : Observable<Unit>::Never();
     });
 }
 

@@ -36,6 +36,9 @@ PAXHAVEN_PLAIN_TRIGGER(RefreshContractAvailableTrigger);
 PAXHAVEN_PLAIN_TRIGGER(BlueprintCollectedTrigger);
 /// Whenever the planning's side panel holds no contract; at once.
 PAXHAVEN_PLAIN_TRIGGER(ContractSlotsAllEmptyTrigger);
+/// At once, when the airport has flown a flight already, the catch-up's too: a flight that ended while the game was
+/// closed, or while nothing listened for it, is not missed.
+PAXHAVEN_PLAIN_TRIGGER(FlightFlownTrigger);
 /// A contract signed that takes the planning's last free slot.
 PAXHAVEN_PLAIN_TRIGGER(ContractSlotsAllFilledTrigger);
 #undef PAXHAVEN_PLAIN_TRIGGER
