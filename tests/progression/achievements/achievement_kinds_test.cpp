@@ -28,6 +28,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/player_level_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/locale/translations.h"
 #include "foundation/player/player_statistics.h"
 #include "foundation/reactive/variables/scriptable_action.h"
 #include "progression/achievements/achievement_manager.h"
@@ -99,6 +100,10 @@ TEST_F(AchievementKinds, SignedContractsCountOnlyThoseThatMatchTheirHaulAndDayPa
     EXPECT_EQ(Progress("morning_contracts"), morning ? 1 : 0);
     EXPECT_EQ(Progress("medium_haul_contracts"), 0) << "Faro's first offers are short-haul";
     EXPECT_EQ(Get("medium_haul_contracts")->GetCurrentStep().Description(), "Medium haul contracts to sign: 1");
+    // The award is not the main mission of the same goal under its name, and its line is a goal, not a waiting one.
+    EXPECT_EQ(Get("contracts_signed")->GetTitle(), "Deal maker");
+    EXPECT_NE(Get("contracts_signed")->GetTitle(), Translations::Translate("Missions/MainThreeContracts/Title"));
+    EXPECT_EQ(Get("contracts_signed")->Steps()[1]->Description(), "Contracts signed in all: reach 10");
 }
 
 TEST_F(AchievementKinds, PassengerTotalsFollowEveryAirlineOrOneAndKeepTheirHighest) {

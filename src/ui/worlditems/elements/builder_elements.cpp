@@ -1,5 +1,6 @@
 #include "ui/worlditems/elements/builder_elements.h"
 
+#include "airport/buildables/airside/ramp.h"
 #include "airport/builder/buildable_placer.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
@@ -45,8 +46,11 @@ bool UIElementBuildableInteractiveMenu::RefreshContent() {
     Rect over = Rect::FromMinMax(buttons->Min() - point, buttons->Max() - point);
     if (_below) over = Rect::FromMinMax({over.x, -over.Max().y}, {over.Max().x, -over.y});
     const Rect under = Rect::FromMinMax({over.x, -over.Max().y}, {over.Max().x, -over.y});
-    // Only ever down from the arc over its point: a ramp's tall bridge at one end would lift them far from its ground.
-    const float shiftOver = std::min(0.0F, UIElementDisplayer::ScreenTopOf(placed).y + kAir - over.y - anchor->y);
+    // A ramp's only ever come down from the arc over its point: its tall bridge at one end would lift them far from its
+    // ground. Any other building lifts them clear of its top too, as a fuel station's canopy seen from close above
+    // reaches over the arc.
+    const float toTop = UIElementDisplayer::ScreenTopOf(placed).y + kAir - over.y - anchor->y;
+    const float shiftOver = dynamic_cast<const GenericRamp*>(&placed) ? std::min(0.0F, toTop) : toTop;
     const float shiftUnder = ghost.y - kAir - under.Max().y - anchor->y;
     const auto at = [&](const Rect& around, float shift) {
         const Vector2 offset = *anchor + Vector2(0, shift);
