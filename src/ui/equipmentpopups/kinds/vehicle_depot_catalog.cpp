@@ -24,7 +24,6 @@
 #include "ui/equipmentpopups/kinds/vehicle_depot_tabs.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holder.h"
-#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/rewards/reward_popups.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -157,11 +156,6 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         std::erase_if(kinds,
                       [](const auto& kind) { return !VehicleInfoExtensions::IsAvailableInCurrentAirport(*kind); });
         catalogAdapter->SetContent(kinds, depot);
-        // Back from the vehicle just bought, the list stands where the player left it, at the vehicle.
-        if (const auto [shownDepot, offset] = std::exchange(_returnTo, {}); shownDepot == depot) {
-            const Ref<RecyclerView> list = catalogAdapter->GetRecyclerView();
-            list->AddPostUpdateViewsCall([list, offset] { list->GetLayout().SetScrollOffset(offset); });
-        }
         addParkingSlotPriceText->SetText(Utils::DisplayDollarValue(SlotPrice()));
         bindings.Watch(
             [this, depot] {
@@ -271,9 +265,7 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     }
 
     /// The popup destroys itself when it closes.
-    void ShowPurchase() {
-        // The popup of the purchase takes the place of the depot's, which comes back to its list afresh.
-        _returnTo = {_vehicleDepot, catalogAdapter->GetRecyclerView()->GetLayout().ScrollOffset()};
+    void ShowPurchase() const {
         const Ref<UIVehiclePurchasedPopup> popup = Instantiate(_uiVehiclePurchasedPopup, UIPopup::Container());
         popup->SetContent(*Selected());
         UIPopup::Container()->OpenUiPopup(popup, false);
@@ -290,7 +282,6 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     Ref<Sprite> _parkingSprite, _warningSprite;
     Ref<UIVehiclePurchasedPopup> _uiVehiclePurchasedPopup;
     Ref<VehicleDepot> _vehicleDepot;
-    std::pair<Ref<VehicleDepot>, float> _returnTo;
 };
 
 REFLECT(VehicleDepotCatalogAdapter);
