@@ -137,7 +137,9 @@ TEST_F(FinanceTest, TheTableFoldsOperationsIntoTheirLinesAndLeavesInvestmentsOut
     EXPECT_EQ(months.BenefitLossTotals, (Totals{4667, std::nullopt, std::nullopt, std::nullopt}));
 }
 
-// The profit or loss of each day, with what was invested on it, is what the wallet gained over the days played.
+// The profit or loss of each day, with what was invested on it, is what the wallet gained over the days played, and
+// every movement stands in some row of the table: the rows add up to the same change. The gift factory's own (its
+// purchase and upgrade, its upkeep, the gifts sold and its cart's place at the depot) are among them.
 TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
     const std::int64_t start = Dollars();
     const struct {
@@ -149,10 +151,16 @@ TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
         {0, AircraftCharges, Cat::ShortHaul, 1200},
         {0, PaxCharges, Cat::Default, 340},
         {1, RunwayCosts, Cat::BuildableDailyCost, -400},
+        {1, BuildablePurchase, Cat::ChristmasService, -24000},
         {2, BuildablePurchase, Cat::TerminalEquipments, -4000},
         {2, ShopSales, Cat::Default, 75},
+        {2, Upgrade, Cat::ChristmasService, -1500},
+        {2, ChristmasServiceExpenses, Cat::BuildableDailyCost, -120},
         {3, Upgrade, Cat::AirportApron, -900},
         {3, ContractSigningBonus, Cat::Default, 2500},
+        {3, ChristmasServiceRevenues, Cat::Default, 90},
+        {3, VehicleDepotCosts, Cat::ChristmasService, -30},
+        {3, BuildablePurchase, Cat::CabinCleaningService, -6000},
     };
     for (const auto& [day, id, category, value] : moves) {
         Now(day, 10);
@@ -165,9 +173,13 @@ TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
     }
     Now(3, 18);
     const FinanceArrayModel& days = Refresh(FinanceTimeInterval::Day);
-    EXPECT_EQ(Sum(days.Investments), -4900);
+    EXPECT_EQ(Sum(days.Investments), -4000 - 900 - 24000 - 1500 - 6000);
     EXPECT_EQ(Sum(days.BenefitLossTotals) + Sum(days.Investments), Dollars() - start);
-    EXPECT_EQ(Sum(days.BenefitLossTotals), 1200 + 340 - 400 + 75 + 2500);
+    EXPECT_EQ(Sum(days.BenefitLossTotals), 1200 + 340 - 400 + 75 + 2500 - 120 + 90 - 30);
+    std::int64_t rows = 0;
+    for (const auto& source : days.Sources) rows += Sum(source->TotalPerTimeIndex());
+    EXPECT_EQ(rows, Dollars() - start) << "a movement of money that no row shows";
+    EXPECT_EQ(Sum(LineOf(days, "Finances/Category/Construction", "BuildablePurchase_ChristmasService")), -24000);
 }
 
 TEST_F(FinanceTest, TheHubsSumsCountFromTheirStartAndGatherWhatIsShownUnderEachLine) {

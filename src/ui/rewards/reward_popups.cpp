@@ -60,12 +60,24 @@ std::string CaptionOf(const Reward& reward) {
     }
 }
 
+/// The key of the name of the service building that a vehicle of this type works for, or none.
+const char* WorkplaceOf(VehicleType type) {
+    switch (type) {
+        case VehicleType::FuelTruck: return "Config/Buildables/FuelStationTier1";
+        case VehicleType::CateringTruck: return "Config/Buildables/CateringTier1";
+        case VehicleType::InspectionCar: return "Config/Buildables/InspectionTier1";
+        case VehicleType::CabinCleaningTruck: return "Config/Buildables/CabinCleaningTier1";
+        case VehicleType::ChristmasCart: return "Config/Buildables/GiftFactory";
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 REFLECT(UIRewardPopup, _button, _title, _buttonText);
 REFLECT(UIAirlinePassRewardPopup, _airlineIcon, _rewardText, _currencyImage, _buildableImage, _rewardIcon,
         _rewardBackground, OPTIONAL(_rewardDefaultMaterial), OPTIONAL(_blueprintMaterial), _blueprintGrid, _reveal);
-REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _reveal, _audio);
+REFLECT(UIVehiclePurchasedPopup, _image, _rewardText, _assignText, _reveal, _audio);
 REFLECT(DailyMissionRewardAdButton, _adConfig);
 REFLECT(UIDailyMissionRewardPopup, _leftLayout, _rightLayout, _maxElementPerLayout, _adDoubleRewardElement,
         _adDoubleRewardButton, _rewardTemplate, _reveal, OPTIONAL(_dailyMissionRewardAudio));
@@ -181,6 +193,12 @@ void UIAirlinePassRewardPopup::Clear() {
 void UIVehiclePurchasedPopup::SetContent(const VehicleInfo& vehicle) {
     _image->SetSprite(vehicle.ThumbnailSprite());
     _rewardText->SetText(Translations::Translate(Utils::GetNameKey(vehicle.GetVehicleType())));
+    // The depot's other vehicles go to work by themselves; these wait at the depot until a building takes them.
+    const char* building = WorkplaceOf(vehicle.GetVehicleType());
+    _assignText->GetSceneObject().SetActive(building != nullptr);
+    if (building)
+        _assignText->SetText(ReplaceAll(Translations::Translate("Popup/VehiclePurchased/Assign"), "#BUILDABLE",
+                                        Translations::Translate(building)));
     _reveal->InitAnimation();
     _audio->Trigger();
 }

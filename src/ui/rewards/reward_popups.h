@@ -86,7 +86,8 @@ private:
     void Clear() override { Destroy(&GetSceneObject()); }
 
     Ref<Image> _image;
-    Ref<Text> _rewardText;
+    /// Under the name of a vehicle that works for a service building: where it is given to one.
+    Ref<Text> _rewardText, _assignText;
     Ref<RewardReveal> _reveal;
     Ref<VehiclePurchaseAudio> _audio;
 };

@@ -66,6 +66,16 @@ const char* MissingBuilding(const VehicleInfo& kind) {
     }
 }
 
+/// What the depot's count of a kind leaves out: the pushback truck that every airport has, and the steps that some
+/// airliners carry.
+const char* NoteOf(VehicleType type) {
+    switch (type) {
+        case VehicleType::PushBackTruck: return "Note/PushBackTruck";
+        case VehicleType::StairTruck: return "Note/StairTruck";
+        default: return nullptr;
+    }
+}
+
 class VehicleDepotCatalogAdapter final : public SingleViewTypeAdapter<Ref<VehicleInfo>> {
     REFLECTED(VehicleDepotCatalogAdapter, SingleViewTypeAdapter);
 
@@ -200,6 +210,9 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         selectedVehicleImage->SetSprite(kind.ThumbnailSprite());
         selectedVehicleTitleText->SetText(refusal ? refusal->Title : CatalogText("BuyVehicleTitle"));
         selectedVehicleNameText->SetText(refusal ? refusal->Description : NameOf(kind));
+        const char* note = NoteOf(kind.GetVehicleType());
+        selectedVehicleNoteText->GetSceneObject().SetActive(note != nullptr);
+        if (note) selectedVehicleNoteText->SetText(CatalogText(note));
         selectedTruckDailyRepairCostText->SetText(fmt::format(
             "{}/{}", Utils::DisplayDollarValue(kind.GetDailyRepairCost()), Localize("BaseTranslation/Day")));
         selectedTruckPriceText->SetText(
@@ -263,8 +276,8 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     Ref<SceneObject> maxParkingSlotsReachedText;
     Ref<Image> parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage, selectedVehicleImage;
     Ref<BooleanButton> addParkingSlotButton, buyTruckButton;
-    Ref<Text> selectedVehicleTitleText, selectedVehicleNameText, selectedTruckDailyRepairCostText,
-        selectedTruckPriceText;
+    Ref<Text> selectedVehicleTitleText, selectedVehicleNameText, selectedVehicleNoteText,
+        selectedTruckDailyRepairCostText, selectedTruckPriceText;
     Color _defaultBackgroundColor, _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor;
     Ref<Sprite> _parkingSprite, _warningSprite;
     Ref<UIVehiclePurchasedPopup> _uiVehiclePurchasedPopup;
@@ -278,8 +291,9 @@ REFLECT(CatalogTruckItem, contourImage, truckImage, itemButton, truckNameText, t
 REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText,
         maxParkingSlotsReachedText, parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage,
         selectedVehicleImage, addParkingSlotButton, buyTruckButton, selectedVehicleTitleText, selectedVehicleNameText,
-        selectedTruckDailyRepairCostText, selectedTruckPriceText, _defaultBackgroundColor, _defaultTitleTextColor,
-        _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite, _uiVehiclePurchasedPopup);
+        selectedVehicleNoteText, selectedTruckDailyRepairCostText, selectedTruckPriceText, _defaultBackgroundColor,
+        _defaultTitleTextColor, _errorBackgroundColor, _errorTextColor, _parkingSprite, _warningSprite,
+        _uiVehiclePurchasedPopup);
 
 }  // namespace
 
