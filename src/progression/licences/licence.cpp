@@ -19,7 +19,8 @@ REFLECT(LicenceScreenAtlas, _items);
 
 namespace {
 
-/// What a new airport holds from its first minute is no news.
+/// What a new airport holds from its first minute is no news; a licence of the first level earned later (the winter
+/// event's gifts) is.
 constexpr int kFirstLevel = 1;
 
 Static<Subject<const LicenceScreenLicence*>> onUpdate;
@@ -81,17 +82,18 @@ void LicenceScreenLicence::AwaitNextState() {
     } else if (IsObtained()) {
         changeWhen(allHold.Not(), LicenceState::Lost);
     } else if (std::ranges::all_of(_conditions, [](const auto& each) { return each->Fulfilled().Value(); })) {
-        ChangeState(LicenceState::Obtained);
+        ChangeState(LicenceState::Obtained, true);
     } else {
         changeWhen(allHold, LicenceState::Obtained);
     }
 }
 
-void LicenceScreenLicence::ChangeState(LicenceState state) {
+void LicenceScreenLicence::ChangeState(LicenceState state, bool atOnce) {
     const LicenceState previous = _currentState.Value();
     _currentState.SetValue(state);
     onUpdate->OnNext(this);
-    if (state == LicenceState::Obtained && previous == LicenceState::Unlocked && _data->RequiredLevel() > kFirstLevel)
+    const bool heldFromTheStart = atOnce && _data->RequiredLevel() <= kFirstLevel;
+    if (state == LicenceState::Obtained && previous == LicenceState::Unlocked && !heldFromTheStart)
         LicenceScreenRewardPopup::SetModel(Make<LicenceScreenRewardPopupModel>(_data));
     if (state == LicenceState::Obtained && previous == LicenceState::Lost) TellRegained(*_data);
     AwaitNextState();

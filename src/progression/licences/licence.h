@@ -75,7 +75,8 @@ public:
 
 private:
     void AwaitNextState();
-    void ChangeState(LicenceState state);
+    /// `atOnce`: the conditions already held when the state was entered or the listening began.
+    void ChangeState(LicenceState state, bool atOnce = false);
 
     Ref<LicenceScreenLicenceData> _data;
     ReactiveProperty<LicenceState> _currentState;
