@@ -113,8 +113,9 @@ TEST_F(Builder, TheNextBuildingFromTheCatalogueStartsBesideTheLastNotOnIt) {
     Ref<Buildable> held = Take("fuel_station");
     const Vector3 centre = held->GetTransform().Position();
     const Vector3 seen = PlayerCamera::Instance()->Rig().GroundPointAt(CameraRig::kViewportCenter);
-    // Within one step of a drag, which is two cells of the apron.
-    EXPECT_LT(Pathfinding::FlatDistanceTo(centre, seen), 6.0F) << "a free centre is kept";
+    // The middle of this view lies by the edge of the ground: within two steps of a drag (a step is two cells of the
+    // apron) it has a walk of its ground all round.
+    EXPECT_LT(Pathfinding::FlatDistanceTo(centre, seen), 12.0F) << "it starts near the middle of the view";
     EXPECT_TRUE(Placer().CanPlace().Value());
     Placer().CancelPlacingBuildable();
 

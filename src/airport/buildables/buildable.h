@@ -110,6 +110,8 @@ public:
     virtual bool ShowBuildableZoneVisibility() const { return true; }
     AreaTest IsInTheRightArea() const;
     bool HasAnyCornerInsideBuildableZone() const;
+    /// Whether the ground at that point is a zone of its area, where it could stand.
+    bool IsOnItsGround(Vector3 point) const;
     /// The last condition that is not NextToWalls decides.
     bool FulfillExtraPlacementConditions() const;
     bool FaceAreaEntry() const;

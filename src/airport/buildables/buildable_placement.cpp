@@ -111,6 +111,11 @@ bool Buildable::HasAnyCornerInsideBuildableZone() const {
     });
 }
 
+bool Buildable::IsOnItsGround(Vector3 point) const {
+    const auto hit = GroundUnder(point);
+    return hit && hit->Tag() == EquipmentAreaTag();
+}
+
 bool Buildable::FulfillExtraPlacementConditions() const {
     const auto& conditions = _configuration->PlacementExtraConditions();
     bool met = conditions.empty();

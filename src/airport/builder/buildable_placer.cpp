@@ -315,6 +315,9 @@ bool BuildablePlacer::KeepsClear(Vector3 position) const {
         for (float z = around.y + cell / 2; z < around.Max().y; z += cell) {
             const Vector3 point(x, position.y, z);
             if (grid.PositionIsOnGrid(point) && grid.CellIsOccupied(point)) return false;
+            // Outside, the edge of its ground is where the terminal, the tower and the roads stand: a building against
+            // it would be wedged against them.
+            if (!held.IsInterior() && !held.IsOnItsGround(point)) return false;
         }
     }
 

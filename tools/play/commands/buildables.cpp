@@ -104,7 +104,21 @@ void ExpectPlacedClear(Player&, Arguments&) {
                 if (around.Contains({point.x, point.z})) throw Failure("it stands in the line of " + where);
         }
     }
-    if (!held->IsInterior()) return;
+    if (!held->IsInterior()) {
+        // Outside, its ground ends where the terminal, the tower and the roads begin: half a metre beyond each edge is
+        // still its ground.
+        const Rect ring = Rect::FromMinMax(around.Min() + Vector2(kWalk / 2), around.Max() - Vector2(kWalk / 2));
+        for (float along = 0; along <= 1; along += 1.0F / 64) {
+            const float x = ring.x + along * ring.width, z = ring.y + along * ring.height;
+            for (const Vector2& point :
+                 {Vector2(x, ring.y), Vector2(x, ring.Max().y), Vector2(ring.x, z), Vector2(ring.Max().x, z)}) {
+                if (!held->IsOnItsGround({point.x, 0, point.y}))
+                    throw Failure(
+                        fmt::format("it stands against the edge of its ground at {:.0f},{:.0f}", point.x, point.y));
+            }
+        }
+        return;
+    }
     // The ways that passengers take from the street doors to check-in, from check-in to security and from security
     // to the gates, as the floor lets them walk without it.
     const auto crosses = [&](Vector3 from, Vector3 to, const std::string& way) {
@@ -187,7 +201,8 @@ const Command commands[] = {
     {"expect-count", "ID N", "The airport has that many of a building", ExpectCount},
     {"expect-skin", "ID SKIN", "Every building of that kind wears that look", ExpectSkin},
     {"expect-placed-clear", "",
-     "What is being placed keeps a walk clear of the others, their lines, the gates and the passengers' ways",
+     "What is being placed keeps a walk clear of the others, their lines, the gates, the passengers' ways and, "
+     "outside, the edge of its ground",
      ExpectPlacedClear},
     {"expect-placed-in", "AREA", "The whole ground of what is being placed lies in that area, as BoardingArea",
      ExpectPlacedIn},
