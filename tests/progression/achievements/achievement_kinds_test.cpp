@@ -99,11 +99,17 @@ TEST_F(AchievementKinds, SignedContractsCountOnlyThoseThatMatchTheirHaulAndDayPa
     EXPECT_EQ(Progress("contracts_signed"), 1);
     EXPECT_EQ(Progress("morning_contracts"), morning ? 1 : 0);
     EXPECT_EQ(Progress("medium_haul_contracts"), 0) << "Faro's first offers are short-haul";
-    EXPECT_EQ(Get("medium_haul_contracts")->GetCurrentStep().Description(), "Medium haul contracts to sign: 1");
+    EXPECT_EQ(Get("medium_haul_contracts")->GetCurrentStep().Description(),
+              "Medium haul contracts signed in all: reach 1");
     // The award is not the main mission of the same goal under its name, and its line is a goal, not a waiting one.
     EXPECT_EQ(Get("contracts_signed")->GetTitle(), "Deal maker");
     EXPECT_NE(Get("contracts_signed")->GetTitle(), Translations::Translate("Missions/MainThreeContracts/Title"));
     EXPECT_EQ(Get("contracts_signed")->Steps()[1]->Description(), "Contracts signed in all: reach 10");
+    for (const char* id : {"contracts_completed", "coralwing_contracts_completed", "airline_passes", "special_liveries",
+                           "universal_liveries"}) {
+        const std::string line = Get(id)->GetCurrentStep().Description();
+        EXPECT_NE(line.find(" in all: reach "), std::string::npos) << id << " reads as one waiting: " << line;
+    }
 }
 
 TEST_F(AchievementKinds, PassengerTotalsFollowEveryAirlineOrOneAndKeepTheirHighest) {
