@@ -24,12 +24,15 @@
 #include "ui/framework/navigation/ui_particle_system.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/window_header.h"
+#include "ui/widgets/header_button.h"
 
 namespace paxhaven {
 namespace {
 
 /// Around the skip button above a header, in the interface's units; and how small it may be made to fit there.
 constexpr float kSkipMargin = 8, kSmallestSkipScale = 0.6F;
+/// The air the skip button leaves beside a header's close or back button that it would stand over.
+constexpr float kSkipButtonGap = 24;
 /// How many frames a highlighted row is brought into its list's view for, and the room it keeps from the list's edge
 /// for its ring.
 constexpr int kRevealFrames = 30;
@@ -147,6 +150,21 @@ std::vector<Rect> WindowLandmarks(const RectTransform* header) {
     const SceneObject* bar = header ? &header->GetSceneObject() : nullptr;
     const SceneObject* window = bar && bar->Parent() ? bar->Parent()->Parent() : nullptr;
     if (window) FindLandmarks(*window, *bar, std::nullopt, false, found);
+    return found;
+}
+
+/// The buttons of a header that are not its tabs, as its close or back button, in screen pixels.
+std::vector<Rect> HeaderButtons(const RectTransform& header) {
+    std::vector<Rect> found;
+    const SceneObject& bar = header.GetSceneObject();
+    for (const Ref<Button>& button : bar.GetComponentsInChildren<Button>()) {
+        bool tab = false;
+        for (const SceneObject* at = &button->GetSceneObject(); at && at != &bar && !tab; at = at->Parent())
+            tab = static_cast<bool>(at->GetComponent<HeaderButton>());
+        if (tab) continue;
+        if (const RectTransform* box = RectTransform::Of(&button->GetSceneObject()))
+            if (const Rect rect = box->WorldRect(); rect.width > 0 && rect.height > 0) found.push_back(rect);
+    }
     return found;
 }
 
@@ -568,7 +586,16 @@ void FTUEController::PlaceSkipButton() {
     const Vector2 size = chip.Size() * unit;
     const float scale = std::clamp((room - 2 * kSkipMargin * unit) / size.y, kSmallestSkipScale, 1.0F);
     if (scale != chip.LocalScale().x) chip.SetLocalScale(Vector3(scale, scale, 1));
-    const Vector2 point{area.Max().x - size.x * scale / 2, headerTop + room / 2};
+    // At the header's right end, unless a close or back button lies under it there: then beside it, to its left, that
+    // a finger that reaches for the one does not find the other.
+    std::vector<Rect> buttons = HeaderButtons(*header);
+    std::ranges::sort(buttons, [](const Rect& a, const Rect& b) { return a.Max().x > b.Max().x; });
+    const float width = size.x * scale, gap = kSkipButtonGap * unit;
+    float right = area.Max().x;
+    for (const Rect& button : buttons)
+        if (button.Min().x - gap < right && right - width < button.Max().x + gap) right = button.Min().x - gap;
+    right = std::max(right, area.Min().x + width);
+    const Vector2 point{right - width / 2, headerTop + room / 2};
     chip.SetPosition(chip.Position() + Vector3(point - chip.WorldRect().Center(), 0));
 }
 

@@ -151,7 +151,8 @@ private:
     /// Leaves a hole in the veil where the first open highlight is.
     void RefreshVeil();
     /// Under the HUD's counters over the airport; over a window or a popup, above its header at its right end, as
-    /// large as the room above the header allows, where it covered the header's middle.
+    /// large as the room above the header allows, where it covered the header's middle; beside the header's close or
+    /// back button where that lies under the right end.
     void PlaceSkipButton();
     /// Out of the way, drawing and taking nothing, while another screen covers the highlighted control.
     void StepAside(bool aside);

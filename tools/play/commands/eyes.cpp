@@ -103,11 +103,18 @@ void ExpectApart(Player&, Arguments& arguments) {
     const Target first(arguments);
     arguments.Accept("from");
     const Target second(arguments);
+    // With `across`, they lie apart along the screen's width: neither stands over or under the other, as a button
+    // beside another and not above it.
+    const bool across = arguments.Accept("across");
     // With `by`, that many pixels of air lie between them as well; with `within`, no more than that many.
     const float air = arguments.Accept("by") ? static_cast<float>(arguments.Number()) : 0;
     const std::optional<float> most =
         arguments.Accept("within") ? std::optional(static_cast<float>(arguments.Number())) : std::nullopt;
     const Rect a = ScreenRectOf(first), b = ScreenRectOf(second);
+    if (across && a.Min().x - air < b.Max().x && b.Min().x - air < a.Max().x)
+        throw Failure(fmt::format("{} stands over or under {}, across {:.0f} pixels of its width with {:.0f} of air",
+                                  first.Name(), second.Name(),
+                                  std::min(a.Max().x, b.Max().x) - std::max(a.Min().x, b.Min().x), air));
     const Vector2 low = glm::max(a.Min(), b.Min()) - air, high = glm::min(a.Max(), b.Max());
     if (high.x <= low.x || high.y <= low.y) {
         // The air between them, along the way in which they lie apart.
@@ -363,9 +370,9 @@ const Command commands[] = {
      "No letter that a text of it shows lies past the edge of a mask that clips it, now or, with for, in any frame for "
      "that long",
      ExpectUncut},
-    {"expect-apart", "TARGET from TARGET [by PIXELS] [within PIXELS]",
+    {"expect-apart", "TARGET from TARGET [across] [by PIXELS] [within PIXELS]",
      "Neither covers any part of the other on the screen, nor comes within 'by' pixels of it, nor lies further than "
-     "'within' pixels from it",
+     "'within' pixels from it; with across, neither stands over or under the other",
      ExpectApart},
     {"expect-in-line", "TARGET with TARGET", "Both have their middles at the same height on the screen", ExpectInLine},
     {"expect-in-column", "TARGET with TARGET",
