@@ -15,6 +15,7 @@
 #include "planning/screen/drag/draggable_model_handler.h"
 #include "planning/screen/holders/planning_binder.h"
 #include "planning/screen/models/planning_models.h"
+#include "planning/screen/rows/flights_editing_mode.h"
 #include "ui/framework/lists/layouts/layout.h"
 #include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -102,8 +103,10 @@ void TogglePlanningSidePanel::Animate(bool open, float duration) {
 /// shows beside it, evening included; closed, the day reaches the panel's handle. The rows follow the panel as it
 /// slides, but not while a flight is dragged: the panel makes way for a card taken out of it, and the spot the card was
 /// aimed at must stay where it was, and a moment after it is dropped. Nor while a finger is down: a press on the rows
-/// folds the open panel, and the flight under that press, held to be moved, must not slide away from it; the day
-/// widens once the finger lifts.
+/// folds the open panel, and the flight under that press, held to be moved, must not slide away from it. Nor while the
+/// flights can be moved, as that hold makes them: the player lifts the finger to take up a flight, which must still
+/// be where it was seen; the day widens once the moving is done. It narrows for the panel opened then all the same, so
+/// that the panel hides no flight.
 class TimelineBesideSidePanel final : public Behaviour {
     REFLECTED(TimelineBesideSidePanel, Behaviour);
 
@@ -130,7 +133,9 @@ class TimelineBesideSidePanel final : public Behaviour {
         const float seconds = Time::UnscaledDeltaTime();
         _rest = PlanningBinder::Models().DragHandler().FlightDragged().Value() ? kRestAfterDrop
                                                                                : std::max(_rest - seconds, 0.0F);
-        if (!held && _rest <= 0) _target = _sidePanel->IsOpen().Value() ? 1.0F : 0.0F;
+        const bool open = _sidePanel->IsOpen().Value();
+        const bool editing = FlightsEditingMode::Enabled().Value();
+        if (!held && _rest <= 0 && (open || !editing)) _target = open ? 1.0F : 0.0F;
         const float step = std::min(seconds / kAnimationDuration, 1.0F / kLeastFramesOfSlide);
         settled ? Apply(MoveTowards(_shown, _target, step)) : Place(_target);
     }
