@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -122,14 +121,15 @@ void AddRegionalDateRules(const icu::Locale& locale, DateSymbols& symbols) {
     symbols.daysInFirstWeek = calendar->getMinimalDaysInFirstWeek();
 }
 
-std::string DeviceCultureName() {
+/// A device that names no culture reads American English, but keeps the 24-hour clock of its C locale.
+constexpr char kUnnamedDeviceCulture[] = "en-US-u-hc-h23";
+
+std::string DeviceSetting() {
     for (const char* variable : {"LC_ALL", "LANG"}) {
         const char* setting = std::getenv(variable);
-        if (!setting || !*setting) continue;
-        const std::string name(setting, std::strcspn(setting, ".@"));
-        return name.empty() || name == "C" || name == "POSIX" ? "en-US" : name;
+        if (setting && *setting) return setting;
     }
-    return "en-US";
+    return {};
 }
 
 std::string CurrencyOf(const icu::Locale& locale) {
@@ -174,8 +174,13 @@ const Culture& Culture::Current() {
 }
 
 const Culture& Culture::Device() {
-    if (!device) device = &Get(DeviceCultureName());
+    if (!device) device = &OfLocaleSetting(DeviceSetting());
     return *device;
+}
+
+const Culture& Culture::OfLocaleSetting(std::string_view setting) {
+    const std::string_view name = setting.substr(0, setting.find_first_of(".@"));
+    return Get(name.empty() || name == "C" || name == "POSIX" ? kUnnamedDeviceCulture : name);
 }
 
 const Culture& Culture::Get(std::string_view name) {

@@ -44,8 +44,11 @@ public:
     static const Culture& Invariant();
     /// For what the player reads. The device's, until the game's language is set to another one.
     static const Culture& Current();
-    /// From LC_ALL or LANG; American English when they name none.
+    /// From LC_ALL or LANG, as `OfLocaleSetting` reads them.
     static const Culture& Device();
+    /// What a device's locale setting such as "pt_BR.UTF-8" names. One that names none ("C", "POSIX" or nothing)
+    /// gives American English on the 24-hour clock, as the C locale writes the time.
+    static const Culture& OfLocaleSetting(std::string_view setting);
     /// Takes a name such as "fr", "pt-BR" or "pt_BR".
     static const Culture& Get(std::string_view name);
     /// The current culture if it pays in that ISO 4217 currency, else the first that does, else null.

@@ -104,6 +104,34 @@ TEST(Culture, WeeksOfTheYearFollowTheRegion) {
     for (const auto& [culture, date, week] : cases) EXPECT_EQ(Culture::Get(culture).WeekOfYear(date), week) << culture;
 }
 
+TEST(Culture, ADeviceThatNamesNoCultureReadsEnglishOnThe24HourClock) {
+    const DateTime afternoon(2024, 3, 5, 14, 7, 9);
+    const struct {
+        const char* setting;
+        const char* language;
+        const char* time;
+        const char* longTime;
+    } cases[] = {
+        {"C.UTF-8", "en", "14:07", "14:07:09"},
+        {"POSIX", "en", "14:07", "14:07:09"},
+        {"", "en", "14:07", "14:07:09"},
+        {"en_US.UTF-8", "en", "2:07 PM", "2:07:09 PM"},
+        {"en_GB.UTF-8", "en", "14:07", "14:07:09"},
+        {"fr_FR@euro", "fr", "14:07", "14:07:09"},
+    };
+    for (const auto& [setting, language, time, longTime] : cases) {
+        const Culture& culture = Culture::OfLocaleSetting(setting);
+        EXPECT_EQ(culture.LanguageCode(), language) << setting;
+        EXPECT_EQ(ToText(afternoon, "t", culture), time) << setting;
+        EXPECT_EQ(ToText(afternoon, "T", culture), longTime) << setting;
+    }
+    // Only the clock differs from American English.
+    const Culture& unnamed = Culture::OfLocaleSetting("C");
+    EXPECT_EQ(unnamed.CurrencyCode(), "USD");
+    EXPECT_EQ(ToText(afternoon, "d", unnamed), "3/5/2024");
+    EXPECT_EQ(ToText(1234567.5, "n1", unnamed), "1,234,567.5");
+}
+
 TEST(Culture, OrdersAndCasesTextAsItsLanguageDoes) {
     EXPECT_LT(Culture::Get("fr").Compare("école", "Zèbre"), 0);
     EXPECT_EQ(Culture::Get("tr").ToUpper("izmir"), "İZMİR");

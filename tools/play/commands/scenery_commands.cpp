@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
+#include "engine/locale/culture.h"
 #include "engine/reactive/timers.h"
 #include "engine/render/shader_values.h"
 #include "play/command.h"
@@ -19,6 +20,12 @@ namespace {
 void SetToday(Player&, Arguments& arguments) {
     const int year = arguments.Integer(), month = arguments.Integer(), day = arguments.Integer();
     WallClock::Simulate(DateTime::Utc(year, month, day) + arguments.Duration());
+}
+
+void SetLocale(Player&, Arguments& arguments) {
+    const std::string setting = arguments.Text();
+    setenv("LC_ALL", setting.c_str(), 1);
+    Culture::SetDevice(Culture::OfLocaleSetting(setting));
 }
 
 void AdvanceUntil(Player& player, Arguments& arguments) {
@@ -85,6 +92,8 @@ void ExpectSound(Player& player, Arguments& arguments) {
 }
 
 const Command today("today", "YEAR MONTH DAY TIME", "Sets the device's date", SetToday, Command::Needs::Nothing);
+const Command locale("locale", "SETTING", "Sets the device's locale, as LC_ALL does: C.UTF-8, fr_FR.UTF-8", SetLocale,
+                     Command::Needs::Nothing);
 const Command advanceUntil("advance-until", "TIME", "Lets game time pass until that time of day, such as 18h30m",
                            AdvanceUntil);
 const Command expectShaderValue("expect-shader-value", "NAME N", "A global value of the shaders", ExpectShaderValue);
