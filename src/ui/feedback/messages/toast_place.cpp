@@ -29,10 +29,10 @@
 namespace paxhaven {
 
 /// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
-/// the control whose tap it answers, or below its header, its tabs and the first row of its content, or in the free
-/// part of the header where the content leaves no room; below a popup as
-/// small as a question; or under the buttons of a popup that has no header. A toast never covers a header's title, tabs
-/// or close button, nor the HUD's level, currencies and clock.
+/// the control whose tap it answers, or below its header, its tabs and the first row of its content, or right below
+/// the header over that first row where the content leaves no other room; below a popup as small as a question; or
+/// under the buttons of a popup that has no header. A toast never stands in a window's or a popup's header, nor covers
+/// the HUD's level, currencies and clock.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -294,7 +294,8 @@ class ToastPlace final : public UiBehaviour {
         FitToastsInto(column, scale);
         const float width = std::max(ShownToastWidth(), 1.0F);
         const float fit = std::clamp((area.width - 2 * _headerMargin * scale) / width, _smallestScale, 1.0F);
-        if (fit != place.LocalScale().x) place.SetLocalScale(Vector3(fit, fit, 1));
+        _fit = fit;
+        float shownAt = fit;
         const float top = std::min(area.y, BottomOfTabsBelow(header, scale));
         Vector2 point{area.Center().x, top - _belowHeader * scale};
         if (const std::optional<Vector2> near = NextToAnswered(header, top, scale, width * fit, column)) {
@@ -303,20 +304,23 @@ class ToastPlace final : public UiBehaviour {
             const bool below = near->y < RectTransform::Of(_answered.Get())->WorldRect().y;
             point = ClearOfContent(header, top, scale, width * fit, *near, column,
                                    below ? Otherwise::Least : Otherwise::BelowWindow);
+            shownAt *= _clearFit;
         } else {
             if (!_shownBefore.empty()) {
                 point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
                 // Over a popup, as a contract's, whose terms fill its body, or a scene, the notice keeps to its place
                 // unless a place near it covers none of their words and pictures.
                 point = ClearOfContent(header, top, scale, width * fit, point, {},
-                                       _spot == Spot::OverWindow ? Otherwise::InHeader : Otherwise::Stay);
+                                       _spot == Spot::OverWindow ? Otherwise::OverFirstRow : Otherwise::Stay);
+                shownAt *= _clearFit;
             }
             if (_spot == Spot::OverPopup)
                 if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
-                    if (place.LocalScale().x != 1) place.SetLocalScale(Vector3(1, 1, 1));
+                    shownAt = 1;
                     point = *below;
                 }
         }
+        if (shownAt != place.LocalScale().x) place.SetLocalScale(Vector3(shownAt, shownAt, 1));
         if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
     }
@@ -336,12 +340,13 @@ class ToastPlace final : public UiBehaviour {
     }
 
     /// Where the toasts go when no place near the one wanted covers none of the window's words and pictures: to the
-    /// place in the body that covers the least, if it covers much less than the one wanted (`Least`); into the free
-    /// part of the header between its title and its buttons, as a window whose list fills its body leaves no other
-    /// (`InHeader`); or nowhere, the toasts staying where they were wanted (`Stay`). `BelowWindow`, for toasts above
-    /// a control at the window's foot, takes only a place that covers nothing, then the room just below the window,
-    /// under the control, and otherwise stays.
-    enum class Otherwise { Least, InHeader, Stay, BelowWindow };
+    /// place in the body that covers the least, if it covers much less than the one wanted (`Least`); right below the
+    /// header over the first row of the body, as a table's headings, as a window whose list fills its body leaves no
+    /// other (`OverFirstRow`): never into the header, whose title and close button the player reads and taps while
+    /// a notice shows, nor over the list's rows; or nowhere, the toasts staying where they were wanted (`Stay`).
+    /// `BelowWindow`, for toasts above a control at the window's foot, takes only a place that covers nothing, then
+    /// the room just below the window, under the control, and otherwise stays.
+    enum class Otherwise { Least, OverFirstRow, Stay, BelowWindow };
 
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and buttons, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
@@ -355,11 +360,14 @@ class ToastPlace final : public UiBehaviour {
     /// window, its content, the toasts or the control answered change.
     Vector2 ClearOfContent(const RectTransform& header, float top, float scale, float width, Vector2 wanted,
                            const std::optional<Rect>& column, Otherwise otherwise) {
-        const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
+        const float height = ShownToastHeight() * _fit;
         const Rect area = header.WorldRect();
         const SceneObject* frame = header.GetSceneObject().Parent();
         const SceneObject* window = frame ? frame->Parent() : nullptr;
-        if (!window || height <= 0 || width <= 0) return wanted;
+        if (!window || height <= 0 || width <= 0) {
+            _clearFit = 1;
+            return wanted;
+        }
         // What a toast should not cover: texts with words and pictures of the body, not the backgrounds of rows, cards
         // and columns, wider than half the window or taller than two rows; and its controls, as a row's button.
         std::vector<Rect> content, controls;
@@ -417,6 +425,7 @@ class ToastPlace final : public UiBehaviour {
         _clearSearch = std::move(key);
         _clearFrame = Time::FrameCount();
         _clearPoint = wanted;
+        _clearFit = 1;
         const float gap = _rowTouch * scale;
         const auto covered = [&](Vector2 at, const std::vector<Rect>& boxes) {
             const Rect toasts{at.x - width / 2 - gap, at.y - height - gap, width + 2 * gap, height + 2 * gap};
@@ -563,9 +572,27 @@ class ToastPlace final : public UiBehaviour {
         }
         if (free) return _clearPoint = *free;
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
-        if (otherwise == Otherwise::InHeader)
-            if (const std::optional<Vector2> band = FreeInHeader(header, scale, width, height))
-                return _clearPoint = *band;
+        if (otherwise == Otherwise::OverFirstRow) {
+            // Right below the header and its tabs, over the first row of the body, as a table's headings, made
+            // smaller where the room down to what follows that row, as the list's first offer, is lower than them.
+            const float from = top - _belowHeader * scale, first = BottomOfFirstRow(header, top, scale);
+            const float x = area.width > width + 2 * margin ? std::clamp(area.Center().x, area.x + margin + width / 2,
+                                                                         area.Max().x - margin - width / 2)
+                                                            : area.Center().x;
+            float next = bottom;
+            for (const Ref<Graphic>& graphic : body->GetComponentsInChildren<Graphic>()) {
+                const SceneObject& object = graphic->GetSceneObject();
+                if (!shown(object)) continue;
+                const Rect box = RectTransform::Of(&object)->WorldRect();
+                if (box.width <= 0 || box.height <= 0 || box.Max().y > first + 0.5F || box.Max().y >= top - 0.5F)
+                    continue;
+                if (box.x < x + width / 2 && box.Max().x > x - width / 2) next = std::max(next, box.Max().y);
+            }
+            const float fit = (from - next - gap) / height;
+            const float smallest = _fit > 0 ? _smallestScale / _fit : 1;
+            _clearFit = std::clamp(fit, std::min(smallest, 1.0F), 1.0F);
+            return _clearPoint = Vector2{x, from};
+        }
         const float before = covered(wanted, content) + covered(wanted, controls);
         Vector2 best = wanted;
         float least = before;
@@ -603,43 +630,6 @@ class ToastPlace final : public UiBehaviour {
         const float x =
             std::clamp(RectTransform::Of(_answered.Get())->WorldRect().Center().x, area.x + half, area.Max().x - half);
         return Vector2{x, y};
-    }
-
-    /// Where the toasts hang from to stand inside the header, in its middle from top to bottom, covering none of what
-    /// it shows, its title with its icon and its buttons: the free place nearest to the header's middle. None where the
-    /// header is lower than the toasts or has no such room.
-    std::optional<Vector2> FreeInHeader(const RectTransform& header, float scale, float width, float height) const {
-        const Rect area = header.WorldRect();
-        const float gap = _rowTouch * scale, margin = _headerMargin * scale;
-        if (height + 2 * gap > area.height || width + 2 * margin > area.width) return std::nullopt;
-        std::vector<Rect> taken;
-        const auto take = [&](const SceneObject& object, Rect box) {
-            if (!Canvas::Shows(&object) || IsFadedOut(object) || box.width <= 0 || box.height <= 0) return;
-            // The header's own background and a bar across it are no words.
-            if (box.width >= area.width / 2) return;
-            taken.push_back(box);
-        };
-        for (const Ref<Graphic>& graphic : header.GetSceneObject().GetComponentsInChildren<Graphic>()) {
-            const SceneObject& object = graphic->GetSceneObject();
-            const Ref<Text> text = object.GetComponent<Text>();
-            if (text && text->GetText().empty()) continue;
-            take(object, CoveredBy(*RectTransform::Of(&object), text.Get()));
-        }
-        for (const Ref<Selectable>& control : header.GetSceneObject().GetComponentsInChildren<Selectable>())
-            take(control->GetSceneObject(), RectTransform::Of(&control->GetSceneObject())->WorldRect());
-        const float y = area.Center().y + height / 2;
-        const auto covers = [&](float x) {
-            const Rect toasts{x - width / 2 - margin, y - height - gap, width + 2 * margin, height + 2 * gap};
-            return std::ranges::any_of(taken, [&](const Rect& box) { return box.Overlaps(toasts); });
-        };
-        const float left = area.x + margin + width / 2, right = area.Max().x - margin - width / 2;
-        const float middle = std::clamp(area.Center().x, left, right), step = _clearStep * scale;
-        // Out from the middle, on either side in turn.
-        for (float away = 0; middle - away >= left || middle + away <= right; away += step) {
-            if (middle - away >= left && !covers(middle - away)) return Vector2{middle - away, y};
-            if (middle + away <= right && !covers(middle + away)) return Vector2{middle + away, y};
-        }
-        return std::nullopt;
     }
 
     /// A popup as small as a question holds its answers right under its header, where the toasts would cover them and
@@ -682,7 +672,7 @@ class ToastPlace final : public UiBehaviour {
         if (box.width <= 0 || box.Max().y > top + 1 || box.Max().x <= area.x || box.x >= area.Max().x)
             return std::nullopt;
         const float gap = _belowHeader * scale;
-        const float height = ShownToastHeight() * GetRectTransform().LocalScale().y;
+        const float height = ShownToastHeight() * _fit;
         // Below it first: a heading stands above what it heads, so that what lies below a control is the next one.
         float y = box.y - gap;
         if (y - height < BottomOfWindow(header, *_answered, scale) + gap) {
@@ -940,6 +930,8 @@ class ToastPlace final : public UiBehaviour {
     Spot _spot = Spot::Homepage;
     int _headerSearches = 0;
     Ref<RectTransform> _header;
+    /// The scale that fits the toasts into the header's width, at which places for them are looked for.
+    float _fit = 1;
     /// The control that the toasts answer, and the toasts that showed in the last frame.
     Ref<SceneObject> _answered;
     std::int64_t _answeredClick = -1;
@@ -985,6 +977,8 @@ class ToastPlace final : public UiBehaviour {
     };
     std::optional<ClearSearch> _clearSearch;
     Vector2 _clearPoint;
+    /// How much smaller than `_fit` the toasts stand at the place found, to keep within the room it has.
+    float _clearFit = 1;
     float _clearStep = 12, _clearReach = 160, _clearGain = 0.5F;
     /// How many buttons stacked over the control answered the toasts may stand above.
     int _mostStacked = 2;
