@@ -236,6 +236,10 @@ protected:
 private:
     friend class BuildableAnimations;
 
+    /// Its view, its footprint's surface and the arrow that says it can be dragged stand that far from its point, in
+    /// its own axes, as while it is held.
+    void HoldViewAt(Vector3 offset);
+
     void CheckContent(ContentCheck& check) const override;
     BuildableRow Row() const;
     void Validate();

@@ -110,11 +110,17 @@ Transform& Buildable::SelectionPoint() const {
 }
 
 Bounds Buildable::BuildableBounds() const {
-    Bounds bounds{GetTransform().Position(), Vector3(0)};
+    // Its point is on the ground under its model, and stays there while the model is held up towards the camera.
+    std::optional<Bounds> bounds;
     if (const auto tint = GetGreyScaleRenderer()) {
-        for (const Ref<MeshRenderer>& renderer : tint->MeshRenderers()) bounds.Encapsulate(renderer->GetBounds());
+        for (const Ref<MeshRenderer>& renderer : tint->MeshRenderers()) {
+            if (bounds)
+                bounds->Encapsulate(renderer->GetBounds());
+            else
+                bounds = renderer->GetBounds();
+        }
     }
-    return bounds;
+    return bounds.value_or(Bounds{GetTransform().Position(), Vector3(0)});
 }
 
 bool Buildable::EnableUiFeedback() const {
@@ -173,6 +179,14 @@ void Buildable::ShowPlacementSurfaceVisual() {
     if (!_gridVisual) _gridVisual = Make<BuildableGridVisual>(IsInterior(), BuildableWidth(), BuildableDepth(), this);
     _surfaceVisual->Enable(true);
     _gridVisual->Enable(true);
+}
+
+void Buildable::HoldViewAt(Vector3 offset) {
+    const BuildableViewController& views = ViewController();
+    if (const Ref<BuildableView>& view = views.View()) view->GetTransform().SetLocalPosition(offset);
+    if (const Ref<SceneObject>& arrow = views.Arrow()) arrow->GetTransform().SetLocalPosition(offset);
+    // The surface that says whether it may be put down there is seen where it is seen, over its cells.
+    if (_surfaceVisual) _surfaceVisual->Shift(offset);
 }
 
 void Buildable::HidePlacementSurfaceVisual() {

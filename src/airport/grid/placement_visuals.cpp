@@ -22,7 +22,8 @@ Vector2 GridVisualSize(int width, int depth) {
 
 }  // namespace
 
-GroundVisual::GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material) {
+GroundVisual::GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material)
+    : _lift(lift) {
     const Ref<SceneObject> object = SceneObject::Create(std::move(name), parent);
     object->GetTransform().SetLocalPosition(kUp * lift);
     object->GetTransform().SetLocalScale({size.x, 1, size.y});
@@ -35,6 +36,10 @@ void GroundVisual::Enable(bool show) {
     if (_meshRenderer) _meshRenderer->SetEnabled(show);
 }
 
+void GroundVisual::Shift(Vector3 offset) {
+    if (_meshRenderer) _meshRenderer->GetTransform().SetLocalPosition(kUp * _lift + offset);
+}
+
 AreaOfEffectVisual::AreaOfEffectVisual(Vector2Int radius, SceneNode parent, std::string_view resourceName)
     : GroundVisual("# AOE Renderer", parent, radius, 0.18F, Assets::Find<Material>(resourceName)) {}
 
@@ -44,7 +49,7 @@ void AreaOfEffectVisual::UpdateRadius(Vector2Int radius) {
 }
 
 BuildableSurfaceVisual::BuildableSurfaceVisual(int width, int depth, SceneNode parent)
-    : GroundVisual("# Surface Renderer", parent, Vector2(width, depth), 0.2F,
+    : GroundVisual(std::string(kName), parent, Vector2(width, depth), 0.2F,
                    Assets::Load<Material>("M_BuildableSurface")) {}
 
 void BuildableSurfaceVisual::UpdatePlaceableFeedback(bool canPlace) {

@@ -13,11 +13,14 @@ class GroundVisual {
 public:
     const Ref<MeshRenderer>& GetMeshRenderer() const { return _meshRenderer; }
     void Enable(bool show);
+    /// Moved that far from where it lies over its object's point, in that object's axes.
+    void Shift(Vector3 offset);
 
 protected:
     GroundVisual(std::string name, SceneNode parent, Vector2 size, float lift, Ref<Material> material);
 
     Ref<MeshRenderer> _meshRenderer;
+    float _lift;
 };
 
 class AreaOfEffectVisual final : public GroundVisual {
@@ -29,6 +32,8 @@ public:
 /// The footprint of a buildable that is being placed.
 class BuildableSurfaceVisual final : public GroundVisual {
 public:
+    static constexpr std::string_view kName = "# Surface Renderer";
+
     BuildableSurfaceVisual(int width, int depth, SceneNode parent);
     void UpdatePlaceableFeedback(bool canPlace);
 };

@@ -146,7 +146,8 @@ std::vector<Vector2> UIElementDisplayer::ScreenSpansOf(const Buildable& buildabl
     const Ref<Camera> camera = Camera::Main();
     const Ref<GreyScaleRenderer> tint = buildable.GetGreyScaleRenderer();
     if (!camera || !tint || left >= right) return spans;
-    const float ground = buildable.GetTransform().Position().y + kPaving;
+    // Its model's ground, which is held up with it while it is placed.
+    const float ground = tint->GetTransform().Position().y + kPaving;
     const View view = camera->GetView();
     const Vector3 pixels(Vector2(camera->PixelSize()), 1);
     std::vector<Vector2> seen;
@@ -187,6 +188,12 @@ std::vector<Vector2> UIElementDisplayer::ScreenSpansOf(const Buildable& buildabl
         }
     }
     return spans;
+}
+
+std::optional<float> UIElementDisplayer::ScreenTopBetween(const Buildable& buildable, float left, float right) {
+    std::optional<float> top;
+    for (const Vector2& span : ScreenSpansOf(buildable, left, right)) top = std::max(top.value_or(span.y), span.y);
+    return top;
 }
 
 bool UIElementDisplayer::ShowsPlacementControls() const {

@@ -56,6 +56,8 @@ public:
     /// its triangles that shows there, its lowest and highest point within those edges, as the tower's and its base's
     /// sides. Its paving, flat on the ground, is left out.
     static std::vector<Vector2> ScreenSpansOf(const Buildable& buildable, float left, float right);
+    /// The highest of them, as a roof's far edge or a tree beside it; empty where nothing of the model shows there.
+    static std::optional<float> ScreenTopBetween(const Buildable& buildable, float left, float right);
     /// Where the middle of the top of a building's model is on the screen, in pixels. The box's far corners stand
     /// higher, over the floor behind a deep building.
     static Vector2 ScreenTopOf(const Buildable& buildable);

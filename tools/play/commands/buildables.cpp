@@ -5,12 +5,15 @@
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable.h"
 #include "airport/buildables/terminal/equipment_with_queue.h"
+#include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_area.h"
 #include "airport/builder/worksite.h"
 #include "airport/camera/player_camera.h"
 #include "airport/grid/grid.h"
+#include "airport/grid/placement_visuals.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "play/command.h"
 #include "simulation/core/game_engine.h"
@@ -176,6 +179,30 @@ void ExpectPlacedInView(Player&, Arguments&) {
                                   ground.y, ground.Max().x, ground.Max().y));
 }
 
+void ExpectPlacedOverItsCells(Player&, Arguments& arguments) {
+    const float most = arguments.Empty() ? 2 : static_cast<float>(arguments.Number());
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    const Ref<BuildableView>& view = held->ViewController().View();
+    const Ref<Camera> camera = Camera::Main();
+    if (!view || !camera) throw Failure("it is not drawn");
+    const Transform& model = view->GetTransform();
+    const float lift = model.Position().y - held->GetTransform().Position().y;
+    if (lift <= 0) throw Failure("it is not held up");
+    const Vector2 cells(camera->WorldToScreenPoint(held->GetTransform().Position()));
+    const Vector2 seen(camera->WorldToScreenPoint(model.Position()));
+    if (const float off = glm::distance(cells, seen); off > most)
+        throw Failure(fmt::format("held {:.1f} up, its model is seen {:.0f} pixels right of and {:.0f} above its cells",
+                                  lift, seen.x - cells.x, seen.y - cells.y));
+    // What says whether it may go there lies on the model's ground, where the ground is drawn over it.
+    const Ref<SceneObject> surface = held->GetSceneObject().Find(BuildableSurfaceVisual::kName);
+    if (!surface || !surface->GetComponent<MeshRenderer>() || !surface->GetComponent<MeshRenderer>()->Enabled())
+        throw Failure("no surface says whether it may go there");
+    if (surface->GetTransform().Position().y < model.Position().y)
+        throw Failure("the surface that says whether it may go there lies under its model's ground");
+}
+
 void ExpectZoneShown(Player&, Arguments&) {
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
     const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
@@ -208,6 +235,10 @@ const Command commands[] = {
      ExpectPlacedIn},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
      ExpectPlacedInView},
+    {"expect-placed-over-its-cells", "[PIXELS]",
+     "What is being placed is held up and seen over the cells that it will stand on, the middle of its model's ground "
+     "at most that far (2) from theirs, with the surface that says whether it may go there on that ground",
+     ExpectPlacedOverItsCells},
     {"expect-zone-shown", "", "A zone of the area that what is being placed belongs to is drawn on its floor",
      ExpectZoneShown},
 };

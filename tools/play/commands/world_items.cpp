@@ -310,7 +310,23 @@ void ExpectPlacementControlsNear(Player&, Arguments& arguments) {
     const float top = UIElementDisplayer::ScreenTopOf(*placed).y;
     if (under && top + buttons.height + most <= UIElementDisplayer::Instance()->ScreenLeftByHud().Max().y)
         throw Failure(fmt::format("the buttons stand under what is placed, though there is room for them over it"));
-    const float away = under ? box.y - buttons.Max().y : buttons.y - top;
+    float away = under ? box.y - buttons.Max().y : buttons.y - top;
+    if (!under) {
+        // Over it, each button stands clear of what of the model is drawn under it, as the far edge of a deep roof.
+        std::optional<float> nearest;
+        for (const SceneObject* button : menu->GetSceneObject().Children()) {
+            const Ref<RectTransform> rect = button->GetComponent<RectTransform>();
+            if (!button->ActiveSelf() || !rect) continue;
+            const Rect drawn = rect->WorldRect();
+            const std::optional<float> model = UIElementDisplayer::ScreenTopBetween(*placed, drawn.x, drawn.Max().x);
+            if (!model) continue;
+            if (*model > drawn.y)
+                throw Failure(
+                    fmt::format("{} comes {:.0f} pixels down over what is placed", button->Name(), *model - drawn.y));
+            nearest = std::min(nearest.value_or(drawn.y - *model), drawn.y - *model);
+        }
+        if (nearest) away = *nearest;
+    }
     if (away < 0) throw Failure(fmt::format("the buttons come {:.0f} pixels down over what is placed", -away));
     if (away > most)
         throw Failure(fmt::format("the buttons stand {:.0f} pixels {} what is placed, more than {:.0f}", away,
@@ -368,9 +384,9 @@ const Command commands[] = {
      "Each bubble of a building stands near it, its middle over no other building that has a bubble",
      ExpectBubblesByTheirBuildings},
     {"expect-placement-controls-near", "[PIXELS]",
-     "The buttons of a placement stand above what is placed, their lowest edge at most that far above the middle of "
-     "its top (32), or as far under it where the HUD's top bar leaves them no room over it; no bubble shows over "
-     "either",
+     "The buttons of a placement stand above what is placed, each clear of what of its model is drawn under it and "
+     "the nearest at most that far above it (32), or as far under it where the HUD's top bar leaves them no room over "
+     "it; no bubble shows over either",
      ExpectPlacementControlsNear},
     {"expect-bubbles-apart", "[by PIXELS] [for DURATION]",
      "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "

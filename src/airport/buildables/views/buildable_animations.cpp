@@ -7,29 +7,45 @@
 #include "engine/animation/transform_tweens.h"
 #include "engine/art/model_view.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace paxhaven {
 namespace {
 
-Tween MoveToHeight(const Ref<BuildableView>& view, float height, float duration) {
-    const Vector3 from = view->GetTransform().LocalPosition();
-    return TweenLocalMove(view, {from.x, height, from.z}, duration);
+/// Where, from its building's point and in its axes, a view held that high over the ground stands: up the camera's
+/// line of sight through that point, so that it is seen over the cells that it will stand on, under the finger that
+/// drags it. Straight up, it would be seen above them and aside, the more so the closer the camera.
+Vector3 HeldAt(const Transform& building, float height) {
+    // A line of sight this flat would carry it far across the airport.
+    constexpr float kFlattest = 0.2F;
+    const Vector3 straightUp(0, height, 0);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || height == 0) return straightUp;
+    const Vector3 point = building.Position();
+    const Vector3 seen = camera->WorldToScreenPoint(point);
+    if (seen.z <= 0) return straightUp;
+    const Vector3 back = -glm::normalize(camera->ScreenPointToRay(Vector2(seen)).direction);
+    if (back.y < kFlattest) return straightUp;
+    return building.InverseTransformDirection(back * (height / back.y));
 }
 
 }  // namespace
 
+Tween BuildableAnimations::MoveToHeight(const Ref<BuildableView>& view, float height, float duration) {
+    // The line of sight is found again in each frame, as the building is dragged and the camera moves.
+    const auto get = [view] { return view->GetTransform().LocalPosition().y; };
+    const auto set = [this](float lift) { _buildable.HoldViewAt(HeldAt(_buildable.GetTransform(), lift)); };
+    return Tween::To(&view->GetTransform(), get, set, height, duration);
+}
+
 void BuildableAnimations::LaunchBeingPlacedAnimation() {
     const Ref<BuildableView> view = _buildable.ViewController().View();
     if (!view) return Log::Warning("Buildable Animation Transform not set for " + _buildable.BuildableId());
-    // Outside, it hovers at half its size, so that a small building stays near the ground it is dragged over.
-    const float size = static_cast<float>(std::max(_buildable.BuildableWidth(), _buildable.BuildableDepth()));
-    const float outside = std::clamp(size / 2, 3.0F, 15.0F);
-    const auto [upper, lower] =
-        _buildable.IsInterior() ? std::pair(1.0F, 0.5F) : std::pair(outside, outside * 13.0F / 15.0F);
+    const auto [upper, lower] = _buildable.IsInterior() ? std::pair(1.0F, 0.5F) : std::pair(15.0F, 13.0F);
     KillTransformTweens(view);
     _buildable.OnLifted();
-    MoveToHeight(view, upper, 0.75F).SetEase(Ease::OutQuint).OnComplete([view, lower] {
+    MoveToHeight(view, upper, 0.75F).SetEase(Ease::OutQuint).OnComplete([this, view, lower] {
         MoveToHeight(view, lower, 1.5F).SetEase(Ease::InOutQuad).SetLoops(Tween::kEndless, LoopType::Yoyo);
     });
 }

@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class Buildable;
+class BuildableView;
 
 /// The motions that show a buildable's status. Its buildable owns it.
 class BuildableAnimations {
@@ -26,6 +27,9 @@ public:
     void ObstacleAnimation(bool isObstacle);
 
 private:
+    /// Its view, and what marks its footprint, rise or come down to that height over its ground.
+    Tween MoveToHeight(const Ref<BuildableView>& view, float height, float duration);
+
     Buildable& _buildable;
     Tween _readyToActivate;
     Subscription _constructionSite;

@@ -48,9 +48,21 @@ bool UIElementBuildableInteractiveMenu::RefreshContent() {
     const Rect under = Rect::FromMinMax({over.x, -over.Max().y}, {over.Max().x, -over.y});
     // A ramp's only ever come down from the arc over its point: its tall bridge at one end would lift them far from its
     // ground. Any other building lifts them clear of its top too, as a fuel station's canopy seen from close above
-    // reaches over the arc.
-    const float toTop = UIElementDisplayer::ScreenTopOf(placed).y + kAir - over.y - anchor->y;
-    const float shiftOver = dynamic_cast<const GenericRamp*>(&placed) ? std::min(0.0F, toTop) : toTop;
+    // reaches over the arc. Each button clears what of the model is drawn under it, as the far edge of a deep roof,
+    // which stands higher on the screen than the middle of its top.
+    std::optional<float> toTop;
+    for (const Ref<Button>& button : {rotateButton, cancelButton, confirmButton}) {
+        if (!button->GetSceneObject().ActiveSelf()) continue;
+        const Rect drawn = RectTransform::Of(*button)->WorldRect();
+        const float low = _below ? point.y - drawn.Max().y : drawn.y - point.y;
+        const std::optional<float> top = UIElementDisplayer::ScreenTopBetween(placed, drawn.x, drawn.Max().x);
+        if (!top) continue;
+        const float clear = *top + kAir - low - anchor->y;
+        toTop = toTop ? std::max(*toTop, clear) : clear;
+    }
+    // Where none of it is drawn under them, its box tells.
+    if (!toTop) toTop = UIElementDisplayer::ScreenTopOf(placed).y + kAir - over.y - anchor->y;
+    const float shiftOver = dynamic_cast<const GenericRamp*>(&placed) ? std::min(0.0F, *toTop) : *toTop;
     const float shiftUnder = ghost.y - kAir - under.Max().y - anchor->y;
     const auto at = [&](const Rect& around, float shift) {
         const Vector2 offset = *anchor + Vector2(0, shift);
