@@ -7,6 +7,7 @@
 #include "airlines/flights/flight_payments.h"
 #include "airlines/generation/contract_generation.h"
 #include "airlines/generation/contract_generation_config.h"
+#include "airport/aircraft/model/aircraft_visual.h"
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/services/service_equipment.h"
@@ -16,8 +17,12 @@
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "airport/vehicles/vehicle.h"
+#include "airport/vehicles/vehicle_kinds.h"
 #include "economy/wallet/currency_manager.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "save/rows/contract_rows.h"
 #include "save/rows/flight_rows.h"
@@ -29,6 +34,7 @@
 #include "simulation/apron/taxiway_traffic_computer.h"
 #include "simulation/catch_up/simulation_result.h"
 #include "simulation/core/game_engine.h"
+#include "simulation/core/game_engine_global_vehicle_manager.h"
 #include "simulation/core/game_engine_time_manager.h"
 #include "simulation/core/light_simulation.h"
 #include "simulation/core/simulation_engine.h"
@@ -396,6 +402,70 @@ TEST_F(AircraftTest, ATapReachesAnAirlinerOnTheMoveWhereItWasDrawnWithinThePictu
     for (const DrawnPlace& place : airliner->Focusable()->DrawnPlaces())
         ASSERT_GT(glm::distance(place.Center, before), place.Radius + slack);
     EXPECT_FALSE(selects(before));
+}
+
+// The tug pushes an airliner back from under its nose. A click on the airliner's cabin, from its wing to its flight
+// deck, selects the airliner however the tug has turned it, and so does one just beside it where the tug was drawn a
+// moment before; once the tug has let go, a click on it selects the tug.
+TEST_F(AircraftTest, ATapOnAnAirlinerBeingPushedBackOrJustBesideItSelectsItAndOneOnTheTugAloneSelectsTheTug) {
+    const auto twin = AwaitAircraft(Plan(600));
+    ASSERT_TRUE(RunUntil([&] { return twin->IsPushback(); }));
+    const Ref<Aircraft> airliner = GameEngine::Instance()->AircraftList[0];
+    const Ref<PushbackTruck> tug = GameEngine::GlobalVehicleManager().PushbackTrucks().front();
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    const auto selected = [&](const Ray& ray, Vector2 point) {
+        SceneObjectFocuser::ClearSelection();
+        Placer().PlayerTouchTap(ray, point);
+        const Ref<FocusableSceneObject> object = SceneObjectFocuser::ObjectSelected().Value();
+        SceneObjectFocuser::ClearSelection();
+        return object;
+    };
+    const auto at = [&](Vector3 world) {
+        const auto point = Vector2(camera.WorldToScreenPoint(world));
+        return selected(camera.ScreenPointToRay(point), point);
+    };
+    // Its drawn slices, from the tail to the nose: the cabin ahead of the wing is in the front ones.
+    const SceneObject& visual = airliner->GetAircraftVisual()->GetSceneObject();
+    std::vector<Ref<BoxCollider>> slices = visual.GetComponents<BoxCollider>();
+    std::ranges::sort(slices, {}, [](const Ref<BoxCollider>& slice) { return slice->Center().z; });
+    ASSERT_GE(slices.size(), 8U);
+    int moments = 0, besides = 0;
+    for (; twin->IsPushback(); RunFrames(10, 0.1), ++moments) {
+        // Along its cabin from the wing to the flight deck, halfway up its side and along its roof.
+        for (std::size_t slice = slices.size() / 2; slice + 1 < slices.size(); ++slice) {
+            for (const float up : {0.0F, 0.8F}) {
+                const Vector3 middle = slices[slice]->Center();
+                const Vector3 cabin =
+                    visual.GetTransform().TransformPoint({0, middle.y + up * slices[slice]->Size().y / 2, middle.z});
+                ASSERT_EQ(at(cabin), airliner->Focusable()) << moments << " s, slice " << slice << " from the tail";
+            }
+        }
+        // Just beyond its edge towards the tug, within the mouse's slack, where the tug's place is the nearer.
+        const std::span<const DrawnPlace> places = airliner->Focusable()->DrawnPlaces();
+        const std::span<const DrawnPlace> tugs = tug->Selectable()->DrawnPlaces();
+        if (places.empty() || tugs.empty()) continue;
+        const double now = Time::RealtimeSinceStartup();
+        const float slack = FocusableSceneObject::SlackShareOfHeight * static_cast<float>(Screen::Height());
+        const Vector2 towards = glm::normalize(tugs.back().Center - places.back().Center);
+        const Vector2 beside = places.back().Center + towards * (places.back().Radius + slack * 0.9F);
+        const auto fromAirliner = NearestDrawnPlace(places, beside, now, slack);
+        const auto fromTug = NearestDrawnPlace(tugs, beside, now, slack);
+        if (!fromAirliner || !fromTug || *fromTug >= *fromAirliner) continue;
+        // A ray that meets nothing: only what was drawn there answers.
+        EXPECT_EQ(selected({Vector3(0, 1000, 0), Vector3(0, 1, 0)}, beside), airliner->Focusable()) << moments << " s";
+        ++besides;
+    }
+    EXPECT_GT(moments, 5);
+    EXPECT_GT(besides, 0);
+    // Driving back on its own, the middle of what is drawn of it.
+    const float length = slices.back()->Center().z - slices.front()->Center().z;
+    ASSERT_TRUE(RunUntil(
+        [&] { return glm::distance(tug->GetTransform().Position(), airliner->GetTransform().Position()) > length; }));
+    const std::vector<Ref<MeshRenderer>> renderers = tug->GetSceneObject().GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(renderers.empty());
+    Bounds drawn = renderers.front()->GetBounds();
+    for (const Ref<MeshRenderer>& renderer : renderers) drawn.Encapsulate(renderer->GetBounds());
+    EXPECT_EQ(at(drawn.center), tug->Selectable());
 }
 
 TEST_F(AircraftTest, ARampWithFlightsToComeIsNeitherSoldClosedNorMoved) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "airport/aircraft/aircraft.h"
 #include "airport/camera/player_camera.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
@@ -159,13 +160,17 @@ Ref<FocusableSceneObject> SceneObjectFocuser::FindDrawnUnder(Vector2 point, Laye
     const double now = Time::RealtimeSinceStartup();
     const float slack = FocusableSceneObject::SlackShareOfHeight * static_cast<float>(Screen::Height());
     Ref<FocusableSceneObject> nearest;
-    std::optional<float> least;
+    // An aircraft comes before the vehicles, the tug that pushes it among them: their places run beside and under its
+    // own, and the one the player follows is the aircraft. Then the nearest.
+    std::optional<std::pair<bool, float>> least;
     for (FocusableSceneObject* each : recorder->enabled) {
         if (!each->IsSelectable().Value() || !layers.Contains(each->GetSceneObject().GetLayer())) continue;
         const std::optional<float> beyond = NearestDrawnPlace(each->DrawnPlaces(), point, now, slack);
-        if (!beyond || (least && *least <= *beyond)) continue;
+        if (!beyond) continue;
+        const std::pair rank(!each->GetComponent<Aircraft>(), *beyond);
+        if (least && *least <= rank) continue;
         nearest = each;
-        least = beyond;
+        least = rank;
     }
     return nearest;
 }

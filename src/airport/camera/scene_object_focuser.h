@@ -79,8 +79,8 @@ public:
     static void SetObjectSelected(Ref<FocusableSceneObject> object);
     static void ClearSelection(bool forceNotify = false);
     static Ref<FocusableSceneObject> FindClosestSelectableToClick(std::span<const RaycastHit> hits);
-    /// The selectable moving object on one of `layers` whose drawn place a tap at `point` reaches, the nearest if
-    /// several: what the player saw there, though it has moved on since.
+    /// The selectable moving object on one of `layers` whose drawn place a tap at `point` reaches: what the player saw
+    /// there, though it has moved on since. An aircraft before a vehicle, then the nearest.
     static Ref<FocusableSceneObject> FindDrawnUnder(Vector2 point, LayerMask layers);
 
 private:
