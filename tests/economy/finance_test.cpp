@@ -137,6 +137,18 @@ TEST_F(FinanceTest, TheTableFoldsOperationsIntoTheirLinesAndLeavesInvestmentsOut
     EXPECT_EQ(months.BenefitLossTotals, (Totals{4667, std::nullopt, std::nullopt, std::nullopt}));
 }
 
+// A level's reward and a lesson's are shown as dollars bought: that line stands among the rewards, not under the
+// investors and sales that a newcomer never had.
+TEST_F(FinanceTest, ALevelsRewardStandsAmongTheRewards) {
+    Now(1, 9);
+    Store(LevelReward, Cat::Default, 6500, 1);
+    Store(FunnelReward, Cat::Default, 300, 0);
+    const FinanceArrayModel& model = Refresh(FinanceTimeInterval::Day);
+    EXPECT_EQ(LineOf(model, "Finances/Category/Rewards", "SoftCurrencyShopPurchase_Default"),
+              (Totals{6500, 300, std::nullopt, std::nullopt}));
+    EXPECT_EQ(CategoryOf(model, "Finances/Category/Purchases")->TotalPerTimeIndex(), Totals(4));
+}
+
 // The profit or loss of each day, with what was invested on it, is what the wallet gained over the days played, and
 // every movement stands in some row of the table: the rows add up to the same change. The gift factory's own (its
 // purchase and upgrade, its upkeep, the gifts sold and its cart's place at the depot) are among them.
