@@ -307,9 +307,13 @@ class ToastPlace final : public UiBehaviour {
             if (!_shownBefore.empty()) {
                 point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
                 // Over a popup, as a contract's, whose terms fill its body, or a scene, the notice keeps to its place
-                // unless a place near it covers none of their words and pictures.
+                // unless a place near it covers none of their words and pictures; over a popup whose body has no such
+                // place, as a licence's congratulations with its badge right under the header, it hangs below the
+                // popup where the room down to the screen's edge takes it.
                 point = ClearOfContent(header, top, scale, width * fit, point, {},
-                                       _spot == Spot::OverWindow ? Otherwise::InHeader : Otherwise::Stay);
+                                       _spot == Spot::OverWindow  ? Otherwise::InHeader
+                                       : _spot == Spot::OverPopup ? Otherwise::BelowPopup
+                                                                  : Otherwise::Stay);
             }
             if (_spot == Spot::OverPopup)
                 if (const std::optional<Vector2> below = BelowSmallPopup(header, point, width * fit)) {
@@ -340,8 +344,8 @@ class ToastPlace final : public UiBehaviour {
     /// part of the header between its title and its buttons, as a window whose list fills its body leaves no other
     /// (`InHeader`); or nowhere, the toasts staying where they were wanted (`Stay`). `BelowWindow`, for toasts above
     /// a control at the window's foot, takes only a place that covers nothing, then the room just below the window,
-    /// under the control, and otherwise stays.
-    enum class Otherwise { Least, InHeader, Stay, BelowWindow };
+    /// under the control, and otherwise stays. `BelowPopup` takes the room below the popup, then stays.
+    enum class Otherwise { Least, InHeader, Stay, BelowWindow, BelowPopup };
 
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and buttons, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
@@ -562,6 +566,8 @@ class ToastPlace final : public UiBehaviour {
             return _clearPoint = under.value_or(wanted);
         }
         if (free) return _clearPoint = *free;
+        if (otherwise == Otherwise::BelowPopup)
+            return _clearPoint = BelowPopup(header, wanted.x, height).value_or(wanted);
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
         if (otherwise == Otherwise::InHeader)
             if (const std::optional<Vector2> band = FreeInHeader(header, scale, width, height))
@@ -667,6 +673,20 @@ class ToastPlace final : public UiBehaviour {
         const float bottom = RectTransform::Of(frame)->WorldRect().y - _bottomMargin * unit;
         if (bottom - height < screen.y + _bottomMargin * unit) return std::nullopt;
         return Vector2{point.x, bottom};
+    }
+
+    /// Where the toasts, `height` high on the screen, hang from to stand just below the popup whose header that is,
+    /// apart from it as from a header, above the screen's bottom edge. None where that room is lower than they are.
+    std::optional<Vector2> BelowPopup(const RectTransform& header, float x, float height) const {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!frame || !screenPlace || screenPlace->Size().y <= 0) return std::nullopt;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        const float top = RectTransform::Of(frame)->WorldRect().y - _belowHeader * unit;
+        if (top - height < screen.y + _bottomMargin * unit) return std::nullopt;
+        return Vector2{x, top};
     }
 
     /// Where the toasts hang from to stand just below the control they answer, or just above it where the window ends
