@@ -260,6 +260,18 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     StandAt(_clearedStand, size);
 }
 
+std::vector<Rect> FTUEDialogPanel::ShownParts() const {
+    std::vector<Rect> parts;
+    if (!_displayed.Value() || !Canvas::Shows(&_frame->GetSceneObject())) return parts;
+    for (const SceneObject* child : _frame->GetSceneObject().Children()) {
+        const RectTransform* part = RectTransform::Of(child);
+        if (!part || child == &_fadeImage->GetSceneObject() || !child->ActiveInHierarchy()) continue;
+        if (child == &_image->GetSceneObject() && !_image->Enabled()) continue;
+        if (const Rect area = part->WorldRect(); area.width > 0 && area.height > 0) parts.push_back(area);
+    }
+    return parts;
+}
+
 float FTUEDialogPanel::StandingHeight() const {
     const RectTransform& speaker = _image->GetRectTransform();
     return std::max(*_frameHeight, _animation->AnchoredInPosition().y + speaker.SizeDelta().y);

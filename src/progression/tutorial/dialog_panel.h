@@ -93,6 +93,8 @@ public:
     /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {});
+    /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
+    std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
 

@@ -17,6 +17,8 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/ftue_controller.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -123,6 +125,56 @@ class ToastPlace final : public UiBehaviour {
         }
         // Only a toast below a header may answer a control in one of the columns under it.
         _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
+        if (_spot == Spot::Homepage) KeepClearOfSpeaker();
+    }
+
+    /// Over the airport's view the toasts keep clear of the tutorial's speaker, her card and her nameplate, as where
+    /// she stands at the top of the screen while the control she points at lies low: along their usual height, as near
+    /// to their usual place as that leaves them clear of her, or else just below her. A notice of a shop just opened
+    /// touched her nameplate.
+    void KeepClearOfSpeaker() {
+        RectTransform& place = GetRectTransform();
+        const Ref<FTUEController>& tutorial = FTUEController::Instance();
+        std::vector<Rect> parts;
+        if (tutorial && tutorial->Dialog() && !ShownToasts().empty()) parts = tutorial->Dialog()->ShownParts();
+        if (parts.empty()) {
+            if (place.AnchoredPosition() != _overHomepage) place.SetAnchoredPosition(_overHomepage);
+            return;
+        }
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!screenPlace || screenPlace->Size().y <= 0) return;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        if (unit <= 0) return;  // not laid out yet
+        const Vector2 home = place.AnchoredPosition() == _overHomepage
+                                 ? place.WorldRect().Center()
+                                 : place.WorldRect().Center() + (_overHomepage - place.AnchoredPosition()) * unit;
+        const float width = ShownToastWidth() * place.LocalScale().x,
+                    height = ShownToastHeight() * place.LocalScale().y;
+        const float margin = _speakerMargin * unit, step = _clearStep * unit;
+        const auto clear = [&](Vector2 at) {
+            const Rect toasts{at.x - width / 2 - margin, at.y - height - margin, width + 2 * margin,
+                              height + 2 * margin};
+            return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(toasts); });
+        };
+        std::optional<Vector2> point;
+        if (clear(home)) point = home;
+        const float left = screen.x + margin + width / 2, right = screen.Max().x - margin - width / 2;
+        for (float away = step; !point && (home.x - away >= left || home.x + away <= right); away += step) {
+            if (home.x + away <= right && clear({home.x + away, home.y}))
+                point = Vector2{home.x + away, home.y};
+            else if (home.x - away >= left && clear({home.x - away, home.y}))
+                point = Vector2{home.x - away, home.y};
+        }
+        if (!point) {
+            float lowest = home.y;
+            for (const Rect& part : parts) lowest = std::min(lowest, part.y);
+            const Vector2 below{home.x, lowest - margin};
+            if (below.y - height >= screen.y + _bottomMargin * unit) point = below;
+        }
+        const Vector2 at = point.value_or(home);
+        place.SetPosition(place.Position() + Vector3(at - place.WorldRect().Center(), 0));
     }
 
     /// The search for a screen's object goes over the whole scene, so it is kept while that screen lives. A popup is
@@ -950,6 +1002,8 @@ class ToastPlace final : public UiBehaviour {
     float _firstRowReach = 96, _tallestRow = 120;
     /// How close below a row a thing may start to belong to it.
     float _rowTouch = 4;
+    /// The room kept free between the toasts and the tutorial's speaker.
+    float _speakerMargin = 20;
     /// The narrowest column that a notice is fitted into, its lines wrapped.
     float _narrowestColumn = 320;
     /// For how many frames after a click a toast that shows answers it, or for how many seconds, whichever is longer.
