@@ -621,9 +621,20 @@ class ToastPlace final : public UiBehaviour {
         if (otherwise == Otherwise::BelowPopup)
             return _clearPoint = BelowPopup(header, wanted.x, height).value_or(wanted);
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
-        if (otherwise == Otherwise::InHeader)
+        if (otherwise == Otherwise::InHeader) {
+            // Anywhere in the body first, as the room under the planning's ramps, far as it may be from the place
+            // wanted: a notice in the header read as a part of it.
+            std::optional<Vector2> room;
+            for (float y = top - _belowHeader * scale; y >= bottom + margin + height; y -= 2 * step)
+                for (float x = left; x <= right; x += 2 * step) {
+                    const Vector2 at{x, y};
+                    if (room && glm::length(at - wanted) >= glm::length(*room - wanted)) continue;
+                    if (covered(at, content) <= 0 && covered(at, controls) <= 0) room = at;
+                }
+            if (room) return _clearPoint = *room;
             if (const std::optional<Vector2> band = FreeInHeader(header, scale, width, height))
                 return _clearPoint = *band;
+        }
         const float before = covered(wanted, content) + covered(wanted, controls);
         Vector2 best = wanted;
         float least = before;
