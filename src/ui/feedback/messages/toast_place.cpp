@@ -33,8 +33,9 @@ namespace paxhaven {
 /// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
 /// the control whose tap it answers, or below its header, its tabs and the first row of its content, or in the free
 /// part of the header where the content leaves no room; below a popup as
-/// small as a question; or under the buttons of a popup that has no header. A toast never covers a header's title, tabs
-/// or close button, nor the HUD's level, currencies and clock.
+/// small as a question, or as full as a licence's congratulations; or under the buttons of a popup that has no header.
+/// A toast never covers a header's title, tabs or close button, nor the HUD's level, currencies and clock, nor over the
+/// airport's view the tutorial's speaker.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
