@@ -28,6 +28,9 @@ namespace {
 /// The room that the speaker keeps around what she keeps clear of, in the interface's units; how far apart the places
 /// she is tried at lie, and how small she may be made, in steps, to fit one.
 constexpr float kClearMargin = 16, kStandStep = 4, kScaleStep = 0.05F, kSmallestStand = 0.6F;
+/// The width of her narrow card, in the interface's units: its line wraps to more rows, and she fits beside the short
+/// rows of a window that leaves no room as wide as her usual card, as the licences' at 1920x1080.
+constexpr float kNarrowCard = 600;
 
 }  // namespace
 
@@ -182,15 +185,21 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     if (size.x <= 0 || size.y <= 0 || screen.height <= 0) return;  // not laid out yet
     const float unit = screen.height / size.y;
     if (!_frameHeight) _frameHeight = _frame->SizeDelta().y;
-    // What the frame holds, from its bottom-left corner: the speaker where her slide ends, her card and her nameplate.
-    std::vector<Rect> parts;
+    const SceneObject* card = _tapToPassButton.Get();
+    if (!_cardWidth && card) _cardWidth = RectTransform::Of(card)->SizeDelta().x;
+    // What the frame holds, from its bottom-left corner: the speaker where her slide ends, her card and her nameplate;
+    // and the same with her narrow card.
+    std::vector<Rect> parts, narrowParts;
     for (const SceneObject* child : _frame->GetSceneObject().Children()) {
         const RectTransform* part = RectTransform::Of(child);
         if (!part || child == &_fadeImage->GetSceneObject()) continue;
         const bool speaker = child == &_image->GetSceneObject();
         if (speaker && !_image->Enabled()) continue;
         const Vector2 at = speaker ? _animation->AnchoredInPosition() : part->AnchoredPosition();
-        parts.push_back({at.x, at.y, part->SizeDelta().x, part->SizeDelta().y});
+        const bool isCard = child == card && _cardWidth;
+        parts.push_back({at.x, at.y, isCard ? *_cardWidth : part->SizeDelta().x, part->SizeDelta().y});
+        narrowParts.push_back(parts.back());
+        if (isCard) narrowParts.back().width = std::min(*_cardWidth, kNarrowCard);
     }
     if (parts.empty()) return;
     // The speaker stands taller than the frame; at the top edge the frame grows down so that her head stays in view
@@ -215,13 +224,14 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     Clearance clearance{keep, parts, kept, screen, size, usual};
     if (_clearance && *_clearance == clearance) return StandAt(_clearedStand, size);
     const auto onScreen = [&](const Stand stand, const Rect& part) {
-        return Rect{screen.x + part.x * stand.scale * unit, screen.y + (stand.y + part.y * stand.scale) * unit,
-                    part.width * stand.scale * unit, part.height * stand.scale * unit};
+        return Rect{screen.x + (stand.x + part.x * stand.scale) * unit,
+                    screen.y + (stand.y + part.y * stand.scale) * unit, part.width * stand.scale * unit,
+                    part.height * stand.scale * unit};
     };
     // Clear of the first `count` of what she keeps clear of.
     const auto fits = [&](const Stand stand, std::size_t count) {
         const std::span<const Rect> clear(keep.data(), count);
-        return std::ranges::all_of(parts, [&](const Rect& part) {
+        return std::ranges::all_of(stand.narrow ? narrowParts : parts, [&](const Rect& part) {
             const Rect at = onScreen(stand, part);
             const bool inside = at.x >= screen.x - 1 && at.y >= screen.y - 1 && at.Max().x <= screen.Max().x + 1 &&
                                 at.Max().y <= screen.Max().y + 1;
@@ -251,13 +261,43 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         }
         return stand;
     };
-    // Clear of the window's buttons and of its lists' headings too, where she fits so; else clear of the hole, the
-    // rows and the headers alone. Where she fits nowhere, she stands where she would have stood.
+    // With her narrow card, at the screen's left or right edge, as beside the short rows of a window that leaves no
+    // room for her usual card: as large as she fits, nearest to where she would have stood.
+    float widest = 0;
+    for (const Rect& part : narrowParts) widest = std::max(widest, part.Max().x);
+    const auto findNarrow = [&](std::size_t count) {
+        std::optional<Stand> stand;
+        for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
+            for (const float x : {0.0F, size.x - widest * scale}) {
+                for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
+                    const Stand at{y, scale, x, true};
+                    if (fits(at, count) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
+                }
+            }
+        }
+        return stand;
+    };
+    // Clear of the window's buttons and of its lists' headings too, where she fits so, with her usual card or else
+    // her narrow one; else clear of the hole, the rows and the headers alone. Where she fits nowhere, she stands where
+    // she would have stood.
     std::optional<Stand> stand = keep.size() > kept ? find(keep.size()) : std::nullopt;
+    if (!stand && keep.size() > kept && _cardWidth && *_cardWidth > kNarrowCard) stand = findNarrow(keep.size());
     if (!stand) stand = find(kept);
     _clearance = std::move(clearance);
     _clearedStand = stand.value_or(usual);
     StandAt(_clearedStand, size);
+}
+
+std::vector<Rect> FTUEDialogPanel::ShownParts() const {
+    std::vector<Rect> parts;
+    if (!_displayed.Value() || !Canvas::Shows(&_frame->GetSceneObject())) return parts;
+    for (const SceneObject* child : _frame->GetSceneObject().Children()) {
+        const RectTransform* part = RectTransform::Of(child);
+        if (!part || child == &_fadeImage->GetSceneObject() || !child->ActiveInHierarchy()) continue;
+        if (child == &_image->GetSceneObject() && !_image->Enabled()) continue;
+        if (const Rect area = part->WorldRect(); area.width > 0 && area.height > 0) parts.push_back(area);
+    }
+    return parts;
 }
 
 float FTUEDialogPanel::StandingHeight() const {
@@ -269,9 +309,13 @@ void FTUEDialogPanel::StandAt(const Stand stand, const Vector2 screen) {
     // On the screen's bottom edge the frame is as high as laid out; anywhere else it holds the speaker whole.
     const bool atBottom = stand.y <= 0;
     const float height = atBottom ? *_frameHeight : StandingHeight();
-    const Vector2 sizeDelta{screen.x / stand.scale, height};
+    const Vector2 sizeDelta{(screen.x - stand.x) / stand.scale, height};
     const Vector3 scale(stand.scale, stand.scale, 1);
-    const Vector2 corner{0, 0}, at{0, stand.y};
+    const Vector2 corner{0, 0}, at{stand.x, stand.y};
+    if (RectTransform* card = _cardWidth ? RectTransform::Of(_tapToPassButton.Get()) : nullptr) {
+        const Vector2 cardSize{stand.narrow ? std::min(*_cardWidth, kNarrowCard) : *_cardWidth, card->SizeDelta().y};
+        if (card->SizeDelta() != cardSize) card->SetSizeDelta(cardSize);
+    }
     if (_frame->AnchorMin() == corner && _frame->AnchorMax() == corner && _frame->Pivot() == corner &&
         _frame->AnchoredPosition() == at && _frame->SizeDelta() == sizeDelta && _frame->LocalScale() == scale)
         return;
@@ -286,7 +330,8 @@ void FTUEDialogPanel::StandAt(const Stand stand, const Vector2 screen) {
     const bool low = stand.y + height * stand.scale / 2 < screen.y / 2;
     _fadeImage->SetGradientAngle(low ? 90.0f : 270.0f);
     const bool atTop = stand.y + height * stand.scale >= screen.y - 1;
-    _fadeImage->GetTransform().SetLocalScale(Vector3(1, atBottom || atTop ? 1 : 0, 1));
+    // Beside a window's rows, away from the screen's left edge, it would shade only a part of the edge.
+    _fadeImage->GetTransform().SetLocalScale(Vector3(1, (atBottom || atTop) && stand.x <= 0 ? 1 : 0, 1));
 }
 
 void FTUEDialogPanel::TapToPass() {

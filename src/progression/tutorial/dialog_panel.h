@@ -93,6 +93,8 @@ public:
     /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
                      const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {});
+    /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
+    std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
     Subject<> OnNextPage;
 
@@ -100,9 +102,11 @@ private:
     void ShowPage(int index);
     void ShowCharacter(const FTUEDialogPage& page);
     void TapToPass();
-    /// The frame's bottom edge, in the interface's units above the screen's, and its scale.
+    /// The frame's bottom edge, in the interface's units above the screen's, and its scale; how far its left edge
+    /// stands from the screen's, and whether her card is the narrow one, as at the screen's right edge.
     struct Stand {
-        float y = 0, scale = 1;
+        float y = 0, scale = 1, x = 0;
+        bool narrow = false;
         bool operator==(const Stand&) const = default;
     };
     /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the others where she
@@ -130,6 +134,7 @@ private:
     /// Holds all of the panel but its full-screen fade.
     Ref<RectTransform> _frame;
     std::optional<float> _frameHeight;  // as the prefab has it, with the panel at the bottom
+    std::optional<float> _cardWidth;    // as the prefab has it
     /// The last stand found, and for what: the search is made again only when something has moved.
     std::optional<Clearance> _clearance;
     Stand _clearedStand;

@@ -17,6 +17,8 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "progression/tutorial/dialog_panel.h"
+#include "progression/tutorial/ftue_controller.h"
 #include "ui/feedback/messages/generic_feedback_popup.h"
 #include "ui/framework/navigation/screen_displayer.h"
 #include "ui/framework/navigation/screen_element.h"
@@ -29,10 +31,11 @@
 namespace paxhaven {
 
 /// Where toasts hang from: below the HUD's top bar and the buttons under it; over a window, a popup or a scene, next to
-/// the control whose tap it answers, or below its header, its tabs and the first row of its content, or right below
-/// the header over that first row where the content leaves no other room; below a popup as small as a question; or
-/// under the buttons of a popup that has no header. A toast never stands in a window's or a popup's header, nor covers
-/// the HUD's level, currencies and clock.
+/// the control whose tap it answers, or below its header, its tabs and the first row of its content, or anywhere in
+/// its body where that covers nothing, or right below the header over that first row where the content leaves no other
+/// room; below a popup as small as a question, or as full as a licence's congratulations; or under the buttons of a
+/// popup that has no header. A toast never stands in a window's or a popup's header, nor covers the HUD's level,
+/// currencies and clock, nor over the airport's view the tutorial's speaker.
 class ToastPlace final : public UiBehaviour {
     REFLECTED(ToastPlace, UiBehaviour);
 
@@ -123,6 +126,56 @@ class ToastPlace final : public UiBehaviour {
         }
         // Only a toast below a header may answer a control in one of the columns under it.
         _header ? FollowHeader() : FitToastsInto(std::nullopt, 1);
+        if (_spot == Spot::Homepage) KeepClearOfSpeaker();
+    }
+
+    /// Over the airport's view the toasts keep clear of the tutorial's speaker, her card and her nameplate, as where
+    /// she stands at the top of the screen while the control she points at lies low: along their usual height, as near
+    /// to their usual place as that leaves them clear of her, or else just below her. A notice of a shop just opened
+    /// touched her nameplate.
+    void KeepClearOfSpeaker() {
+        RectTransform& place = GetRectTransform();
+        const Ref<FTUEController>& tutorial = FTUEController::Instance();
+        std::vector<Rect> parts;
+        if (tutorial && tutorial->Dialog() && !ShownToasts().empty()) parts = tutorial->Dialog()->ShownParts();
+        if (parts.empty()) {
+            if (place.AnchoredPosition() != _overHomepage) place.SetAnchoredPosition(_overHomepage);
+            return;
+        }
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!screenPlace || screenPlace->Size().y <= 0) return;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        if (unit <= 0) return;  // not laid out yet
+        const Vector2 home = place.AnchoredPosition() == _overHomepage
+                                 ? place.WorldRect().Center()
+                                 : place.WorldRect().Center() + (_overHomepage - place.AnchoredPosition()) * unit;
+        const float width = ShownToastWidth() * place.LocalScale().x,
+                    height = ShownToastHeight() * place.LocalScale().y;
+        const float margin = _speakerMargin * unit, step = _clearStep * unit;
+        const auto clear = [&](Vector2 at) {
+            const Rect toasts{at.x - width / 2 - margin, at.y - height - margin, width + 2 * margin,
+                              height + 2 * margin};
+            return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(toasts); });
+        };
+        std::optional<Vector2> point;
+        if (clear(home)) point = home;
+        const float left = screen.x + margin + width / 2, right = screen.Max().x - margin - width / 2;
+        for (float away = step; !point && (home.x - away >= left || home.x + away <= right); away += step) {
+            if (home.x + away <= right && clear({home.x + away, home.y}))
+                point = Vector2{home.x + away, home.y};
+            else if (home.x - away >= left && clear({home.x - away, home.y}))
+                point = Vector2{home.x - away, home.y};
+        }
+        if (!point) {
+            float lowest = home.y;
+            for (const Rect& part : parts) lowest = std::min(lowest, part.y);
+            const Vector2 below{home.x, lowest - margin};
+            if (below.y - height >= screen.y + _bottomMargin * unit) point = below;
+        }
+        const Vector2 at = point.value_or(home);
+        place.SetPosition(place.Position() + Vector3(at - place.WorldRect().Center(), 0));
     }
 
     /// The search for a screen's object goes over the whole scene, so it is kept while that screen lives. A popup is
@@ -309,9 +362,13 @@ class ToastPlace final : public UiBehaviour {
             if (!_shownBefore.empty()) {
                 point.y = BottomOfFirstRow(header, top, scale) - _belowHeader * scale;
                 // Over a popup, as a contract's, whose terms fill its body, or a scene, the notice keeps to its place
-                // unless a place near it covers none of their words and pictures.
+                // unless a place near it covers none of their words and pictures; over a popup whose body has no such
+                // place, as a licence's congratulations with its badge right under the header, it hangs below the
+                // popup where the room down to the screen's edge takes it.
                 point = ClearOfContent(header, top, scale, width * fit, point, {},
-                                       _spot == Spot::OverWindow ? Otherwise::OverFirstRow : Otherwise::Stay);
+                                       _spot == Spot::OverWindow  ? Otherwise::OverFirstRow
+                                       : _spot == Spot::OverPopup ? Otherwise::BelowPopup
+                                                                  : Otherwise::Stay);
                 shownAt *= _clearFit;
             }
             if (_spot == Spot::OverPopup)
@@ -340,13 +397,14 @@ class ToastPlace final : public UiBehaviour {
     }
 
     /// Where the toasts go when no place near the one wanted covers none of the window's words and pictures: to the
-    /// place in the body that covers the least, if it covers much less than the one wanted (`Least`); right below the
-    /// header over the first row of the body, as a table's headings, as a window whose list fills its body leaves no
-    /// other (`OverFirstRow`): never into the header, whose title and close button the player reads and taps while
-    /// a notice shows, nor over the list's rows; or nowhere, the toasts staying where they were wanted (`Stay`).
-    /// `BelowWindow`, for toasts above a control at the window's foot, takes only a place that covers nothing, then
-    /// the room just below the window, under the control, and otherwise stays.
-    enum class Otherwise { Least, OverFirstRow, Stay, BelowWindow };
+    /// place in the body that covers the least, if it covers much less than the one wanted (`Least`); anywhere in the
+    /// body that covers nothing, as the room under the planning's ramps, else right below the header over the first row
+    /// of the body, as a table's headings, as a window whose list fills its body leaves no other (`OverFirstRow`):
+    /// never into the header, whose title and close button the player reads and taps while a notice shows, nor over
+    /// the list's rows; or nowhere, the toasts staying where they were wanted (`Stay`). `BelowWindow`, for toasts above
+    /// a control at the window's foot, takes only a place that covers nothing, then the room just below the window,
+    /// under the control, and otherwise stays. `BelowPopup` takes the room below the popup, then stays.
+    enum class Otherwise { Least, OverFirstRow, Stay, BelowWindow, BelowPopup };
 
     /// Where the toasts hang from to cover none of the window's content, its texts, pictures and buttons, as the rows
     /// of a list: `wanted` where the toasts hung from there cover none; otherwise the nearest such place within the
@@ -571,8 +629,20 @@ class ToastPlace final : public UiBehaviour {
             return _clearPoint = under.value_or(wanted);
         }
         if (free) return _clearPoint = *free;
+        if (otherwise == Otherwise::BelowPopup)
+            return _clearPoint = BelowPopup(header, wanted.x, height).value_or(wanted);
         if (otherwise == Otherwise::Stay) return _clearPoint = wanted;
         if (otherwise == Otherwise::OverFirstRow) {
+            // Anywhere in the body first, as the room under the planning's ramps, far as it may be from the place
+            // wanted, before the row of headings.
+            std::optional<Vector2> room;
+            for (float y = top - _belowHeader * scale; y >= bottom + margin + height; y -= 2 * step)
+                for (float x = left; x <= right; x += 2 * step) {
+                    const Vector2 at{x, y};
+                    if (room && glm::length(at - wanted) >= glm::length(*room - wanted)) continue;
+                    if (covered(at, content) <= 0 && covered(at, controls) <= 0) room = at;
+                }
+            if (room) return _clearPoint = *room;
             // Right below the header and its tabs, over the first row of the body, as a table's headings, made
             // smaller where the room down to what follows that row, as the list's first offer, is lower than them.
             const float from = top - _belowHeader * scale, first = BottomOfFirstRow(header, top, scale);
@@ -657,6 +727,20 @@ class ToastPlace final : public UiBehaviour {
         const float bottom = RectTransform::Of(frame)->WorldRect().y - _bottomMargin * unit;
         if (bottom - height < screen.y + _bottomMargin * unit) return std::nullopt;
         return Vector2{point.x, bottom};
+    }
+
+    /// Where the toasts, `height` high on the screen, hang from to stand just below the popup whose header that is,
+    /// apart from it as from a header, above the screen's bottom edge. None where that room is lower than they are.
+    std::optional<Vector2> BelowPopup(const RectTransform& header, float x, float height) const {
+        const SceneObject* frame = header.GetSceneObject().Parent();
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!frame || !screenPlace || screenPlace->Size().y <= 0) return std::nullopt;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        const float top = RectTransform::Of(frame)->WorldRect().y - _belowHeader * unit;
+        if (top - height < screen.y + _bottomMargin * unit) return std::nullopt;
+        return Vector2{x, top};
     }
 
     /// Where the toasts hang from to stand just below the control they answer, or just above it where the window ends
@@ -920,6 +1004,8 @@ class ToastPlace final : public UiBehaviour {
     float _firstRowReach = 96, _tallestRow = 120;
     /// How close below a row a thing may start to belong to it.
     float _rowTouch = 4;
+    /// The room kept free between the toasts and the tutorial's speaker.
+    float _speakerMargin = 20;
     /// The narrowest column that a notice is fitted into, its lines wrapped.
     float _narrowestColumn = 320;
     /// For how many frames after a click a toast that shows answers it, or for how many seconds, whichever is longer.
