@@ -133,7 +133,7 @@ private:
     Ref<RewardReveal> _uiDailyMissionsRewardAnimationPopup;
     Ref<DailyMissionRewardAudio> _dailyMissionRewardAudio;
     Ref<UIRewardDetail> _rewardTemplate;
-    /// Says that the jet flew off before a tap earned anything, where the popup would show an empty haul.
+    /// Says that the time was up before a tap earned anything, where the popup would show an empty haul.
     Ref<SceneObject> _emptyHaul;
     EventAircraftRewardOnClickConfig::Totals _rewards;
     Subscription _picture;
