@@ -120,6 +120,34 @@ TEST_F(Fleet, AThousandContractsOfTheRealAirlinesAreValidAndCanBePlanned) {
     EXPECT_TRUE(prerequisites.contains("boarding_throughput") && prerequisites.contains("security_throughput"));
 }
 
+TEST_F(Fleet, AnAirlinerIsNamedForItsSeatsAndSavedUnderItsFirstName) {
+    std::set<std::string> saved;
+    for (const Ref<AircraftModel>& model : GameData::Get().AllAircraftModels) {
+        SCOPED_TRACE(model->Id());
+        const std::string& name = model->Name();
+        EXPECT_EQ(name.substr(name.rfind(' ') + 1), std::to_string(model->Pax()));
+        EXPECT_TRUE(saved.insert(model->SavedName()).second);
+    }
+    // A save keeps the contract of a model under the name that the save was written with, whatever it is shown as.
+    for (const auto& [savedName, id, shown] : {std::tuple{"Tessaro 50", "tessaro_50", "Tessaro 44"},
+                                               {"Corvane 180", "corvane_180", "Corvane 156"},
+                                               {"Corvane 200", "corvane_200", "Corvane 180"},
+                                               {"Tessaro 30", "tessaro_30", "Tessaro 30"}}) {
+        SCOPED_TRACE(savedName);
+        const ContractInfoRow row{.ContractId = id,
+                                  .AirlineId = "coralwing",
+                                  .ContractType = ContractType::Charter,
+                                  .AircraftModelName = savedName,
+                                  .SlotTime = SlotTime::ALL,
+                                  .FlightCount = 2};
+        const auto contract = ContractInfo::LoadFromSerializer(row);
+        ASSERT_TRUE(contract && contract->GetAircraftModel());
+        EXPECT_EQ(contract->GetAircraftModel()->Id(), id);
+        EXPECT_EQ(contract->GetAircraftModel()->Name(), shown);
+        EXPECT_EQ(contract->Save().AircraftModelName, savedName);
+    }
+}
+
 TEST_F(Fleet, EveryLiveryDressesItsModelThroughAWholeVisit) {
     for (const Ref<Livery>& livery : GameData::Get().AllAircraftLiveries) {
         if (livery->IsDefault()) continue;
@@ -281,7 +309,7 @@ TEST_F(Fleet, LiveryObjectivesFilterCountRepeatAndCanBeBought) {
     EXPECT_TRUE(accepts("tessaro_50", Perfect) && accepts("tessaro_50", Good));
     EXPECT_FALSE(accepts("tessaro_50", Warning) || accepts("tessaro_50", Incomplete) || accepts("tessaro_30", Perfect));
     EXPECT_EQ(ObjectiveOf("coralwing_reef")->GetDescription(),
-              "Fly 25 Coralwing flights with the Tessaro 50, rated Good or better.");
+              "Fly 25 Coralwing flights with the Tessaro 44, rated Good or better.");
 
     ObjectiveOf("coralwing_reef")->SetCompleted();
     RunFrames(2);

@@ -485,7 +485,7 @@ TEST_F(Builder, AFigureThatNoUpgradeChangesIsOneNumberAndADeskCountsEachOfItsAge
     }
     ASSERT_GT(agents, desks);
     EXPECT_THAT(UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory::CheckIn),
-                HasSubstr(fmt::format("Yours serve {} ", perHour)));
+                HasSubstr(fmt::format("The ones you have built serve {} ", perHour)));
 }
 
 // The shops' line sums what one passenger spends in each placed shop of the chosen kind: a coffee bar, a restaurant,

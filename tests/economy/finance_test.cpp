@@ -174,6 +174,7 @@ TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
         {3, VehicleDepotCosts, Cat::ChristmasService, -30},
         {3, BuildablePurchase, Cat::CabinCleaningService, -6000},
         {3, DecorationPurchase, Cat::TerminalShops, -700},
+        {3, LevelReward, Cat::Default, 6500},
     };
     for (const auto& [day, id, category, value] : moves) {
         Now(day, 10);
@@ -188,12 +189,15 @@ TEST_F(FinanceTest, TheDaysProfitsAndInvestmentsAddUpToTheChangeOfTheBalance) {
     const FinanceArrayModel& days = Refresh(FinanceTimeInterval::Day);
     EXPECT_EQ(Sum(days.Investments), -4000 - 900 - 24000 - 1500 - 6000 - 700);
     EXPECT_EQ(Sum(days.BenefitLossTotals) + Sum(days.Investments), Dollars() - start);
-    EXPECT_EQ(Sum(days.BenefitLossTotals), 1200 + 340 - 400 + 75 + 2500 - 120 + 90 - 30);
+    EXPECT_EQ(Sum(days.BenefitLossTotals), 1200 + 340 - 400 + 75 + 2500 - 120 + 90 - 30 + 6500);
     std::int64_t rows = 0;
     for (const auto& source : days.Sources) rows += Sum(source->TotalPerTimeIndex());
     EXPECT_EQ(rows, Dollars() - start) << "a movement of money that no row shows";
     EXPECT_EQ(Sum(LineOf(days, "Finances/Category/Construction", "BuildablePurchase_ChristmasService")), -24000);
     EXPECT_EQ(Sum(LineOf(days, "Finances/Category/Construction", "DecorationPurchase_TerminalShops")), -700);
+    // A level's dollars are a reward, not a purchase nor an investor's.
+    EXPECT_EQ(Sum(LineOf(days, "Finances/Category/Rewards", "SoftCurrencyShopPurchase_Default")), 6500);
+    EXPECT_EQ(Sum(CategoryOf(days, "Finances/Category/Purchases")->TotalPerTimeIndex()), 0);
 }
 
 TEST_F(FinanceTest, TheHubsSumsCountFromTheirStartAndGatherWhatIsShownUnderEachLine) {

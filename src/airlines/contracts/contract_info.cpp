@@ -186,7 +186,7 @@ ContractInfoRow ContractInfo::Save() const {
                         .GameId = GameId,
                         .AirlineId = _airline->Id(),
                         .ContractType = _contractType,
-                        .AircraftModelName = _aircraftModel->Name(),
+                        .AircraftModelName = _aircraftModel->SavedName(),
                         .SlotTime = _slotTime,
                         .FlightCount = _flightCount,
                         .RegularContractDurationInWeeks = _duration,

@@ -107,7 +107,7 @@ private:
 };
 
 /// What a spot of the tour is called for the player, on the spot's object: "The runway". An airliner is named as its
-/// popup names it, by its model and its flight: "Brenna 60 – SWK-6912".
+/// popup names it, by its model and its flight: "Brenna 56 – SWK-6912".
 class ObservatoryCaption final : public Behaviour {
     REFLECTED(ObservatoryCaption, Behaviour);
 

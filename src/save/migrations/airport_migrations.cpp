@@ -243,7 +243,7 @@ void DeleteContractsOnIncorrectRampsPatch::Execute(Database& database) {
     try {
         std::map<std::string, HaulType, std::less<>> hauls;
         for (const Ref<AircraftModel>& model : GameData::Get().AllAircraftModels)
-            hauls.emplace(model->Name(), model->GetHaulType());
+            hauls.emplace(model->SavedName(), model->GetHaulType());
         std::map<std::string, HaulType, std::less<>> contracts;
         std::vector<std::string> deleted;
         for (const auto& [contract, model] :

@@ -25,7 +25,7 @@ Ref<Airline> ContractInfoRow::GetAirline() const {
 
 Ref<AircraftModel> ContractInfoRow::GetAircraftModel() const {
     for (const Ref<AircraftModel>& model : GameData::Get().AllAircraftModels) {
-        if (model->Name() == AircraftModelName) return model;
+        if (model->SavedName() == AircraftModelName) return model;
     }
     return nullptr;
 }

@@ -48,6 +48,7 @@ struct ContractInfoRow {
     std::string GameId;
     std::string AirlineId;
     StoredName<paxhaven::ContractType> ContractType;
+    /// The model's saved name, which may differ from the one the player reads.
     std::string AircraftModelName;
     StoredName<paxhaven::SlotTime> SlotTime;
     /// Per week for a regular contract, in all for a charter.

@@ -3,6 +3,7 @@
 #include "engine/art/sprite.h"
 #include "engine/reactive/combine.h"
 #include "engine/reactive/timers.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
@@ -22,7 +23,9 @@
 namespace paxhaven {
 
 REFLECT(FunnelComponentShopOfferCategory, FunnelComponent, Category);
-REFLECT(ShopCategoryAdapter, _selectedShopCategory, _base, _event, OPTIONAL(_allFunnelComponentsShopOfferCategories));
+REFLECT(ShopCategoryAdapter, _selectedShopCategory, _base, _event, OPTIONAL(_allFunnelComponentsShopOfferCategories),
+        OPTIONAL(_pastTheStart), OPTIONAL(_pastTheEnd));
+REFLECT(ShopCategoriesOutOfSight, _adapter, _atTheEnd, _button);
 REFLECT(ShopCategoryCurrencyBinder, _selectedShopCategory, _razOririCategory, _tokenCategory, _dollarCategory);
 REFLECT(SelectedCategoryTextColorView, _idleColor, _selectedColor, _selectedShopCategory);
 REFLECT(ShopCategoryBackground, _selectedCategory, OPTIONAL(_normal), OPTIONAL(_selected));
@@ -126,6 +129,10 @@ void ShopCategoryAdapter::DelayedStart() {
     ShopManager::ObservePlayerOffersUpdated()
         .Subscribe([this](const std::vector<Ptr<ShopOffer>>& offers) { RefreshContent(offers); })
         .AddTo(this);
+    EveryUpdate()
+        .Where([this] { return IsActiveAndEnabled(); })
+        .Subscribe([this] { ShowWhatIsOutOfSight(); })
+        .AddTo(this);
     // A tab chosen where the bar's edge cuts it comes wholly into view, once the bar is laid out for it.
     _selectedShopCategory->GetObservable()
         .Subscribe([this](ShopOfferCategory) {
@@ -168,6 +175,63 @@ void ShopCategoryAdapter::BringSelectedIntoView() {
                 std::clamp(scroll->HorizontalNormalizedPosition() + shift / hidden, 0.0F, 1.0F));
         return;
     }
+}
+
+std::vector<std::string> ShopCategoryAdapter::PathsOutOfSight(bool atTheEnd) const {
+    const Ref<RecyclerView>& bar = GetRecyclerView();
+    const ScrollRect* scroll = bar ? bar->GetComponent<ScrollRect>().Get() : nullptr;
+    if (!scroll || !scroll->Content() || !scroll->Viewport()) return {};
+    const Rect view = scroll->Viewport()->WorldRect();
+    // A tab's badge stands at its right end, within half the bar's height of it: a tab cut at the left keeps it in
+    // sight until no more of the tab shows.
+    const float badge = view.height / 2;
+    std::vector<std::string> paths;
+    // The tabs that have no view lie before those in sight, or after them.
+    bool passedTheView = false;
+    for (int position = 0; position < Count(); ++position) {
+        bool out = atTheEnd ? passedTheView : !passedTheView;
+        if (const Ref<ViewHolder> holder = bar->GetViewHolderForAdapterPosition(position)) {
+            passedTheView = true;
+            const Rect tab = holder->GetRectTransform().WorldRect();
+            out = atTheEnd ? tab.Max().x > view.Max().x + 1 : tab.Max().x < view.x + badge;
+        }
+        const INotificationBadgePath* model = GetItemAt(position).Get<INotificationBadgePath>();
+        if (out && model) paths.push_back(model->Path);
+    }
+    return paths;
+}
+
+void ShopCategoryAdapter::ShowWhatIsOutOfSight() const {
+    const Ref<RecyclerView>& bar = GetRecyclerView();
+    const ScrollRect* scroll = bar ? bar->GetComponent<ScrollRect>().Get() : nullptr;
+    if (!scroll || !scroll->Content() || !scroll->Viewport() || !_pastTheStart || !_pastTheEnd) return;
+    // Whether the tabs fit is judged on the room that the bar would have without the two ends, so that showing them
+    // cannot turn them off again.
+    const Rect view = scroll->Viewport()->WorldRect();
+    float room = view.width;
+    if (_pastTheStart->GetSceneObject().ActiveSelf()) room += view.x - _pastTheStart->GetRectTransform().WorldRect().x;
+    if (_pastTheEnd->GetSceneObject().ActiveSelf())
+        room += _pastTheEnd->GetRectTransform().WorldRect().Max().x - view.Max().x;
+    const bool overflows = scroll->Content()->WorldRect().width > room + 1;
+    for (const Ref<ShopCategoriesOutOfSight>& side : {_pastTheStart, _pastTheEnd})
+        side->Show(overflows, overflows ? PathsOutOfSight(side->AtTheEnd()) : std::vector<std::string>{});
+}
+
+void ShopCategoryAdapter::ScrollToTheEnd(bool atTheEnd) const {
+    if (const Ref<RecyclerView>& bar = GetRecyclerView()) {
+        if (ScrollRect* scroll = bar->GetComponent<ScrollRect>().Get())
+            scroll->SetHorizontalNormalizedPosition(atTheEnd ? 1 : 0);
+    }
+}
+
+void ShopCategoriesOutOfSight::OnCreate() {
+    _button->OnClick().Subscribe([this] { _adapter->ScrollToTheEnd(_atTheEnd); }).AddTo(this);
+}
+
+void ShopCategoriesOutOfSight::Show(bool shown, std::vector<std::string> paths) {
+    GetSceneObject().SetActive(shown);
+    _button->SetInteractable(!paths.empty());
+    if (paths != _paths.Value()) _paths.SetValue(std::move(paths));
 }
 
 std::vector<Ref<ShopCategoryInfo>> ShopCategoryAdapter::GetActiveCategories(

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "datastores/badges/path_holders.h"
+#include "engine/ui/rect_transform.h"
 #include "shop/screens/shop_view_models.h"
 #include "shop/shop_settings.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
@@ -9,6 +11,8 @@
 
 namespace paxhaven {
 
+class Button;
+class ShopCategoriesOutOfSight;
 class FunnelUIScrollView;
 class FunnelUISelectableReference;
 class Image;
@@ -95,6 +99,11 @@ public:
     static ShopCategoryViewType GetViewType(const ShopCategoryInfo& info);
     /// Keeps the selection when it is among them, else takes the first.
     void SelectInitial(const std::vector<Ref<ShopCategoryInfo>>& categories);
+    /// The badge paths of the categories whose tabs lie past the bar's end, or its start, with their badges.
+    std::vector<std::string> PathsOutOfSight(bool atTheEnd) const;
+    void ScrollToTheEnd(bool atTheEnd) const;
+    /// The two ends stand while the tabs do not all fit.
+    void ShowWhatIsOutOfSight() const;
 
 private:
     void OnCreate() override;
@@ -112,6 +121,29 @@ private:
     std::vector<FunnelComponentShopOfferCategory> _allFunnelComponentsShopOfferCategories;
     std::map<ShopOfferCategory, Ref<FunnelUISelectableReference>> _funnelComponentsByShopOfferCategory;
     Ref<FunnelUIScrollView> _funnelComponent;
+    /// Beside the bar's two ends.
+    Ref<ShopCategoriesOutOfSight> _pastTheStart, _pastTheEnd;
+};
+
+/// Stands beside one end of the bar while its categories do not all fit: its badge counts the new offers of those
+/// past that end, so that the tabs in sight and the two ends add up to the Shop button's count, and a tap brings them
+/// into view. With none past its end it is dimmed. The bar shows it.
+class ShopCategoriesOutOfSight final : public UiBehaviour, public INotificationBadgePathListHolder {
+    REFLECTED(ShopCategoriesOutOfSight, UiBehaviour);
+
+public:
+    ReadOnlyReactiveProperty<std::vector<std::string>> PathList() const override { return _paths; }
+    bool AtTheEnd() const { return _atTheEnd; }
+    void Show(bool shown, std::vector<std::string> paths);
+
+private:
+    void OnCreate() override;
+
+    Ref<ShopCategoryAdapter> _adapter;
+    /// The right end, or else the left.
+    bool _atTheEnd = true;
+    Ref<Button> _button;
+    ReactiveProperty<std::vector<std::string>> _paths;
 };
 
 /// The three currencies beside the bar.

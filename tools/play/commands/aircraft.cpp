@@ -60,7 +60,7 @@ void GrantFlights(Player&, Arguments& arguments) {
     ContractInfoRow terms{.ContractId = fmt::format("granted{}", SimulationEngine::FlightList().Count()),
                           .AirlineId = arguments.Text(),
                           .ContractType = ContractType::Charter,
-                          .AircraftModelName = Assets::Load<AircraftModel>(arguments.Text())->Name(),
+                          .AircraftModelName = Assets::Load<AircraftModel>(arguments.Text())->SavedName(),
                           .SlotTime = SlotTime::AM,
                           .FlightCount = arguments.Integer(),
                           .PaymentPerTakeOff = 1000,

@@ -115,7 +115,15 @@ void UIBuilder::OnStart() {
         .Where(isShown)
         .Subscribe([this] { _adapter->Refresh(); })
         .AddTo(this);
-    Interval(TimeSpan::FromSeconds(0.5)).Where(isShown).Subscribe([this] { UpdateWorkersCount(); }).AddTo(this);
+    // The line over the cards counts what works: it follows a building that opens, or an upgrade, while it shows.
+    Interval(TimeSpan::FromSeconds(0.5))
+        .Where(isShown)
+        .Subscribe([this] {
+            UpdateWorkersCount();
+            if (_currentCategory.Value() != Category::None)
+                _subCategoryDetailsText->SetText(ComputeSubCategoryDetails(_currentSubCategory));
+        })
+        .AddTo(this);
 }
 
 void UIBuilder::CloseActions() {

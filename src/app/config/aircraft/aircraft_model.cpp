@@ -13,8 +13,8 @@
 namespace paxhaven {
 
 REFLECT(AircraftModelHookPoint, _hookPosition, _hookOrientation);
-REFLECT(IAircraftModel, _name, _length, _haulType, _engineType, _aircraftTemplateReference, _sideviewSpriteId, _fuel,
-        OPTIONAL(_hangarLivery));
+REFLECT(IAircraftModel, _name, OPTIONAL(_savedName), _length, _haulType, _engineType, _aircraftTemplateReference,
+        _sideviewSpriteId, _fuel, OPTIONAL(_hangarLivery));
 REFLECT(AircraftModel, _pax, _minDisembarkationDuration, _maxDisembarkationDuration, _minRewardPerPax, _maxRewardPerPax,
         _minRewardPerTakeOff, _maxRewardPerTakeOff, _needsStairTruck, _needsBeltLoader, _catering, _fuelTruckHookPoint,
         _cateringTruckHookPoint, _inspectionCarHookPoint, _stairTruckHookPoint, _pushbackTruckHookPoint,

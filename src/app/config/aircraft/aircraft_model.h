@@ -29,7 +29,10 @@ class IAircraftModel : public ServerUpdatableConfig {
     REFLECTED(IAircraftModel, ServerUpdatableConfig);
 
 public:
+    /// What the player reads.
     const std::string& Name() const { return _name; }
+    /// What a save knows it by: the name it was first given, which stays when the shown name changes.
+    const std::string& SavedName() const { return _savedName.empty() ? _name : _savedName; }
     /// In metres.
     float Length() const { return _length; }
     HaulType GetHaulType() const { return _haulType; }
@@ -50,6 +53,7 @@ public:
 
 private:
     std::string _name;
+    std::string _savedName;
     float _length = 0;
     HaulType _haulType{};
     AircraftEngineType _engineType{};

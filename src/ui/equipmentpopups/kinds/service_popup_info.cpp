@@ -12,6 +12,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "economy/wallet/finance_utils.h"
 #include "engine/reflect/reflect.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "foundation/helpers/text/display_names.h"
 #include "services/analytics/velkor_analytics.h"
@@ -33,8 +34,8 @@ using namespace PopupTexts;
 
 // A kind that lends its vehicles from one level for the whole airport has neither the total nor the level's row.
 REFLECT(ServicePopupInfo, _equipmentCostDisplay, _trucksAssignCount, _vehicleAssignTitle, _vehicleAssignAvailability,
-        OPTIONAL(_totalTrucks), _trucksAvailable, OPTIONAL(_truckInfoUpgrade), _assignTitleKey, _cannotReduceKey,
-        _equipmentCountKey);
+        OPTIONAL(_totalTrucks), _trucksAvailable, OPTIONAL(_assignLink), OPTIONAL(_truckInfoUpgrade), _assignTitleKey,
+        _cannotReduceKey, _equipmentCountKey);
 
 Ref<ServiceEquipment> ServicePopupInfo::Building() const {
     return _buildable.As<ServiceEquipment>();
@@ -66,6 +67,11 @@ void ServicePopupInfo::Initialize() {
         return Localize("Menus/PopupInfos/Elements/AvailableVehicles",
                         {{"#COUNT", Whole(free())}, {"#LEVEL", Whole(building->EngineTruckLevel().Level())}});
     });
+
+    if (_assignLink) {
+        _bindings.Keep(_assignLink->OnClick().Subscribe(
+            [this] { GetComponentInParent<EquipmentPopupInfoContainer>()->OpenTab(BuildableInfoPopupTab::General); }));
+    }
 
     _trucksAssignCount->Setter = [this](float count) { OnTruckAssignmentChange(RoundToInt(count)); };
     _trucksAssignCount->SetCanDecreaseCallback([building] { return building->Twin().HasUnusedVehicles(); });

@@ -6,6 +6,7 @@
 namespace paxhaven {
 
 class AssignCounter;
+class Button;
 class ServiceEquipment;
 class SupplyTruckUpgrade;
 enum class HaulType;
@@ -43,6 +44,8 @@ private:
     Ref<EquipmentCostDisplay> _equipmentCostDisplay;
     Ref<AssignCounter> _trucksAssignCount;
     Ref<Text> _vehicleAssignTitle, _vehicleAssignAvailability, _totalTrucks, _trucksAvailable;
+    /// The free vehicles' figure on a page without the counter: it leads to the counter's page.
+    Ref<Button> _assignLink;
     Ref<PopupInfoUpgrade> _truckInfoUpgrade;
     /// Translation keys.
     std::string _assignTitleKey, _cannotReduceKey, _equipmentCountKey;
