@@ -153,6 +153,39 @@ TEST_F(PaxDensityScreen, SaturationUntilMidnightIsMarkedToTheRightEdge) {
     EXPECT_TRUE(peaks->PeakLines().empty());
 }
 
+// The side bar's count is the day's flow, which the hourly capacity beside it must not be read against.
+TEST_F(PaxDensityScreen, TheDailyCountIsPerDayAndTheCapacityPerHour) {
+    const auto texts = [](const Ref<Behaviour>& part) {
+        std::vector<std::string> all;
+        for (const Ref<Text>& text : part->GetComponentsInChildren<Text>(Inactive::Include))
+            all.push_back(text->GetText());
+        return all;
+    };
+    const auto count = [&](const std::vector<std::string>& all, std::string_view start) {
+        return std::ranges::count_if(all, [&](const std::string& text) { return text.starts_with(start); });
+    };
+    const PaxDensityData day = Day({56, 0, 30, 0, 56}, 120, 10);
+    const Ref<UIPaxDensitySideBar> side = Part<UIPaxDensitySideBar>();
+    side->Refresh(day, ChartType::Bar);
+    auto said = texts(side);
+    ASSERT_EQ(count(said, "142\n"), 1);
+    const std::string& flow =
+        *std::ranges::find_if(said, [](const std::string& text) { return text.starts_with("142\n"); });
+    EXPECT_TRUE(flow.ends_with("/day")) << flow;
+    EXPECT_EQ(flow.find("hour"), std::string::npos) << flow;
+    side->Refresh(day, ChartType::Line);
+    said = texts(side);
+    EXPECT_EQ(count(said, "142\n"), 0) << "the volume's count is written on one line, without a unit";
+    EXPECT_EQ(count(said, "142<"), 1);
+
+    const Ref<UIPaxDensityFooter> footer = Part<UIPaxDensityFooter>();
+    footer->Refresh(day, ChartType::Bar);
+    said = texts(footer);
+    EXPECT_EQ(std::ranges::count_if(
+                  said, [](const std::string& text) { return text.starts_with("120<") && text.ends_with("/hour"); }),
+              1);
+}
+
 TEST_F(PaxDensityScreen, ThePopupTellsTheDayTheHoursAndTheCapacity) {
     const Ref<UIPaxDensitySaturationPopup> popup = Part<UIPaxDensitySaturationPopup>();
     EXPECT_FALSE(popup->IsOpen());

@@ -1,5 +1,7 @@
 #include "progression/achievements/achievement_model.h"
 
+#include <cmath>
+
 #include "engine/locale/format.h"
 #include "ui/progression/achievements/achievement_adapter.h"
 
@@ -13,6 +15,14 @@ constexpr Color kUnfoldedToggleColor{1, 235.0F / 255, 4.0F / 255, 1};
 
 std::string ShortDate(const std::optional<DateTime>& date) {
     return date ? ToText(*date, "d") : std::string();
+}
+
+/// The row's progress as a count: an average or a capacity on its way is written whole, rounded down, so that a goal
+/// not reached never reads as reached. A goal is written as the goal line writes it, and so is a progress at it.
+std::string ProgressText(float current, float objective) {
+    const auto whole = [](float value) { return ToText(static_cast<std::int64_t>(std::floor(value))); };
+    const std::string goal = objective == std::floor(objective) ? whole(objective) : ToText(objective);
+    return (current >= objective ? goal : whole(current)) + "/" + goal;
 }
 
 void FillRow(AchievementRowViewModel& row, const AchievementModel& model, std::string_view kind) {
@@ -90,7 +100,7 @@ std::string AchievementModel::GetSliderText() const {
         objective = (collectable ? *collectable : _achievement->GetCurrentStep()).Objective();
         current = std::min(ClampedProgress(), objective);
     }
-    return ToText(current) + "/" + ToText(objective);
+    return ProgressText(current, objective);
 }
 
 float AchievementModel::GetProgressRatio() const {

@@ -160,6 +160,35 @@ TEST_F(AchievementModelTest, CollectingMovesTheRowToTheNextWaitingStepThenToTheO
     EXPECT_EQ(open.GetSliderText(), "12/20");
 }
 
+// An average satisfaction or a fuel capacity moves in fractions; the row writes a count beside its bar.
+TEST_F(AchievementModelTest, TheRowWritesAFractionalProgressWholeAndNeverAtTheGoalBeforeItIsReached) {
+    const struct {
+        std::vector<float> objectives;
+        float progress;
+        const char* text;
+    } cases[] = {
+        {{50, 70, 90}, 73.41155F, "50/50"},  // the first step waits to be collected
+        {{90}, 73.41155F, "73/90"},
+        {{90}, 89.99F, "89/90"},
+        {{90}, 0.5F, "0/90"},
+        {{2.5F}, 2.4F, "2/2.5"},
+        {{2.5F}, 2.5F, "2.5/2.5"},
+        {{150000}, 149999.5F, "149999/150000"},
+    };
+    for (const auto& [objectives, progress, text] : cases) {
+        const auto achievement = Make(objectives);
+        achievement->SetProgress(progress);
+        EXPECT_EQ(AchievementModel(achievement).GetSliderText(), text) << progress;
+    }
+    const auto collected = Make({50, 70, 90});
+    collected->SetProgress(73.41155F);
+    AchievementModel model(collected);
+    model.CollectRewards();
+    model.CollectRewards();
+    EXPECT_EQ(model.CurrentState(), AchievementModel::State::InProgress);
+    EXPECT_EQ(model.GetSliderText(), "73/90") << "the third step, once the first two are collected";
+}
+
 }  // namespace
 }  // namespace paxhaven
 

@@ -80,8 +80,9 @@ void UIPaxDensitySideBar::Refresh(const PaxDensityData& data, ChartType mode) {
     for (const auto& [haul, count] : data.paxPerHaulType) total += count;
     const bool flow = mode == ChartType::Bar;
     _dailyPaxLabel->SetText(Translations::Translate(flow ? PaxFlowLocKey : PaxVolumeLocKey));
-    // The day's passengers, in both modes: beside the terminal's hourly capacity, they are said to be a day's.
-    _dailyPaxCount->SetText(flow ? Format("{0}\n{1}/{2}", total, PaxIcon(), Translations::Translate(DayLocKey))
+    // The count is the day's whole flow, so its unit is the day; the hourly figures are the bars and the capacity.
+    _dailyPaxCount->SetText(flow ? Format("{0}\n{1}/{2}", total, PaxIcon(),
+                                          Culture::Current().ToLower(Translations::Translate(PerDayLocKey)))
                                  : Format("{0}{1}", total, PaxIcon()));
     for (const Ref<UIPaxDensityPaxTypeToggle>& toggle : _paxTypeToggles) {
         const auto count = data.paxPerHaulType.find(toggle->HaulType());

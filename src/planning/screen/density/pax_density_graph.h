@@ -90,7 +90,7 @@ class UIPaxDensitySideBar final : public Behaviour {
 public:
     static constexpr const char* PaxVolumeLocKey = "Menus/PaxDensity/DailyVolume";
     static constexpr const char* PaxFlowLocKey = "Menus/PaxDensity/DailyFlow";
-    static constexpr const char* DayLocKey = "BaseTranslation/Day";
+    static constexpr const char* PerDayLocKey = "BaseTranslation/Day";
 
     /// In the order in which they were switched on.
     const ReactiveCollection<paxhaven::HaulType>& ActivePaxTypes() const { return _activePaxTypes; }
