@@ -30,6 +30,7 @@
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
 #include "simulation/utils/pathfinding.h"
+#include "support/sprite_shape.h"
 #include "ui/equipmentpopups/buildable_speed_up_popup.h"
 #include "ui/progression/level_up/level_up_popup.h"
 #include "ui/progression/level_up/level_up_popup_animation.h"
@@ -510,14 +511,26 @@ TEST_F(Builder, AShopsLineSumsThePlacedShopsOfItsOwnKindOnly) {
     EXPECT_EQ(earns(Restaurant), restaurants + 6);
 }
 
-// The toilets and information, whose glyph the need shows, are the terminal's own: a shop sells, so no shop meets that
-// need (a pharmacy wore the toilets' glyph beside its bag).
+// The toilets and information, whose need shows the toilets' sign, are the terminal's own: a shop sells, so no shop
+// meets that need (a pharmacy wore the toilets' glyph beside its bag).
 TEST_F(Builder, NoShopMeetsTheNeedOfTheTerminalsFacilities) {
     const auto shops = Assets::LoadAllOfType<ShopInfo>();
     ASSERT_FALSE(shops.empty());
     for (const Ref<ShopInfo>& shop : shops)
         for (const Ref<PaxServiceConfig>& need : shop->PaxServices())
             EXPECT_NE(need->Id(), "facilities_pax_service") << shop->Id();
+}
+
+// The need that toilets meet is signed as the tab where they are built, in the passengers' bubbles and panel as on the
+// cards of what meets it: a man and a woman beside an "i" read as an information desk.
+TEST_F(Builder, TheNeedThatToiletsMeetShowsTheSignOfTheTabWhereTheyAreBuilt) {
+    const Ref<Sprite> tab = BuildableHelpers::GetIcon(BuildableSubCategory::Facilities);
+    const Ref<Sprite> thought = PaxThoughtTargetExtensions::GetIcon(PaxThoughtTarget::Facilities);
+    const Ref<PaxServiceConfig> need = Assets::Load<PaxServiceConfig>("facilities_pax_service");
+    ASSERT_TRUE(tab && thought && need);
+    EXPECT_GT(ShapeOverlap(*thought, *tab), 0.9F);
+    EXPECT_EQ(need->GetServiceIcon(), thought);
+    EXPECT_EQ(need->GetServiceBuildableIcon(), thought);
 }
 
 TEST_F(Builder, TheCatalogueFollowsTheLevelAndTheStash) {

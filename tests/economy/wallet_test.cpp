@@ -8,6 +8,7 @@
 #include "save/tables/currency_table.h"
 #include "save/tables/progress_table.h"
 #include "simulation/core/game_date.h"
+#include "support/sprite_shape.h"
 
 namespace paxhaven {
 namespace {
@@ -74,6 +75,15 @@ TEST_F(WalletTest, NotifiedAmountsFloat) {
     CurrencyManager::Remove(Operation(HardCurrency, 5));
     EXPECT_EQ(texts, (std::vector<std::string>{"<color=#FFFFFF>+1,234</color><sprite=0 tint=1>",
                                                "<color=#FF0C0C>-5</color><sprite=1 tint=1>"}));
+}
+
+// Under the money, a shop's takings float with a picture of their own, not one that reads as the passengers' fares:
+// both carry the same coin, and a crowd of people beside one person overlapped by more than half.
+TEST_F(WalletTest, AShopsTakingsAndThePassengersFaresFloatWithPicturesApart) {
+    using enum FinancialOperationId;
+    const Ref<Sprite> takings = CurrencyMicroInfo::GetIcon(ShopSales), fares = CurrencyMicroInfo::GetIcon(PaxCharges);
+    ASSERT_TRUE(takings && fares);
+    EXPECT_LT(ShapeOverlap(*takings, *fares), 0.5F);
 }
 
 TEST_F(WalletTest, TheDaysOperationsAreThoseAfterMidnight) {

@@ -121,6 +121,21 @@ TEST_F(ShopTooltips, TheShopsDisplaysAddTheirOwnTextsToTheRewardDisplays) {
     TakeErrors();
 }
 
+// A tile holds only a count of skips: its picture tells a skip of hours from one of a day, as the pack of two days
+// and an hour has one of each.
+TEST_F(ShopTooltips, ASkipOfHoursAndOneOfADayShowApart) {
+    Boot();
+    using C = ShopOfferContentType;
+    const auto icon = [&](std::int64_t seconds) {
+        return Display(C::SkipTime).GetShowcaseIcon(Content("skip", C::SkipTime, 1, seconds));
+    };
+    const Ref<Sprite> hour = icon(3600), twoHours = icon(7200), day = icon(86400);
+    ASSERT_TRUE(hour && twoHours && day);
+    EXPECT_EQ(hour, twoHours);
+    EXPECT_NE(hour, day);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // A currency of an offer whose sticker tells its discount is green, unless a struck-out price tells it already.
 TEST_F(ShopTooltips, ACurrencysTooltipIsGreenOnlyUnderAStickerWithoutAnOriginalPrice) {
     Boot();

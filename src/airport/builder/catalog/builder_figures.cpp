@@ -84,7 +84,7 @@ std::vector<BuildableFigure> OwnFigures(const Ref<const Buildable>& model) {
         const GeneralAviationInfo& info = GeneralAviation();
         return {Row("SP_Icon_Filter_Ramp", "GeneralAviationRamp/AverageFlights",
                     GetAverageFlightsGeneralAviationLocalized(info), TextIconSheet::Flight),
-                Row("SP_Icon_IncomePAX", "GeneralAviationRamp/AircraftCharges",
+                Row("SP_Icon_AircraftCharges", "GeneralAviationRamp/AircraftCharges",
                     GetAircraftTakeOffRevenueGeneralAviationLocalized(info), TextIconSheet::Flight),
                 Row("SP_Icon_Filter_Parking", "GeneralAviationRamp/ParkingCharges",
                     GetParkingRevenueGeneralAviationLocalized(info))};
