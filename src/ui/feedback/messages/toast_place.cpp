@@ -129,6 +129,18 @@ class ToastPlace final : public UiBehaviour {
         if (_spot == Spot::Homepage) KeepClearOfSpeaker();
     }
 
+    /// The screen's rectangle the toasts hang in, and the world size of one of its layout units; none before it is laid
+    /// out.
+    std::optional<std::pair<Rect, float>> ScreenAndUnit() const {
+        const SceneObject* parent = GetSceneObject().Parent();
+        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
+        if (!screenPlace || screenPlace->Size().y <= 0) return std::nullopt;
+        const Rect screen = screenPlace->WorldRect();
+        const float unit = screen.height / screenPlace->Size().y;
+        if (unit <= 0) return std::nullopt;
+        return std::pair{screen, unit};
+    }
+
     /// Over the airport's view the toasts keep clear of the tutorial's speaker, her card and her nameplate, as where
     /// she stands at the top of the screen while the control she points at lies low: along their usual height, as near
     /// to their usual place as that leaves them clear of her, or else just below her. A notice of a shop just opened
@@ -142,12 +154,9 @@ class ToastPlace final : public UiBehaviour {
             if (place.AnchoredPosition() != _overHomepage) place.SetAnchoredPosition(_overHomepage);
             return;
         }
-        const SceneObject* parent = GetSceneObject().Parent();
-        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
-        if (!screenPlace || screenPlace->Size().y <= 0) return;
-        const Rect screen = screenPlace->WorldRect();
-        const float unit = screen.height / screenPlace->Size().y;
-        if (unit <= 0) return;  // not laid out yet
+        const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
+        if (!laidOut) return;
+        const auto& [screen, unit] = *laidOut;
         const Vector2 home = place.AnchoredPosition() == _overHomepage
                                  ? place.WorldRect().Center()
                                  : place.WorldRect().Center() + (_overHomepage - place.AnchoredPosition()) * unit;
@@ -923,12 +932,9 @@ class ToastPlace final : public UiBehaviour {
     /// bottom edge, made smaller where the room between the two is lower than they are: two notices of one moment under
     /// a level-up's button in a window 1080 high, rather than over the button, where they would take its taps.
     void FitUnderPopup() {
-        const SceneObject* parent = GetSceneObject().Parent();
-        const Ref<RectTransform> screenPlace = parent ? RectTransform::Of(parent) : nullptr;
-        if (!screenPlace || screenPlace->Size().y <= 0) return;
-        const Rect screen = screenPlace->WorldRect();
-        const float unit = screen.height / screenPlace->Size().y;
-        if (unit <= 0) return;  // not laid out yet
+        const std::optional<std::pair<Rect, float>> laidOut = ScreenAndUnit();
+        if (!laidOut) return;
+        const auto& [screen, unit] = *laidOut;
         float ceiling = screen.y + screen.height;
         if (_topPopup) {
             for (const Ref<Button>& button : _topPopup->GetComponentsInChildren<Button>()) {
