@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/shell/window_header.h"
 #include "ui/worlditems/controllers/buildable_controllers.h"
@@ -212,6 +213,42 @@ Rect UIElementDisplayer::ScreenLeftByHud() const {
     if (const std::optional<Rect> bar = shown(_hudTopBar)) high.y = std::min(high.y, bar->y);
     if (high.y < low.y) high.y = low.y;
     return Rect::FromMinMax(low, high);
+}
+
+namespace {
+
+/// What of a part of the HUD is drawn, with its badge and the chip beside it, and not what is clear or folded away.
+void AddDrawn(const SceneObject& part, std::optional<Rect>& into) {
+    if (!part.ActiveInHierarchy()) return;
+    if (const Ref<Graphic> graphic = part.GetComponent<Graphic>();
+        graphic && graphic->Enabled() && graphic->GetColor().a > 0) {
+        if (const Ref<RectTransform> rect = part.GetComponent<RectTransform>()) {
+            const Rect area = rect->WorldRect();
+            if (area.width > 0 && area.height > 0)
+                into = into ? Rect::FromMinMax(glm::min(into->Min(), area.Min()), glm::max(into->Max(), area.Max()))
+                            : area;
+        }
+    }
+    for (const SceneObject* child : part.Children()) AddDrawn(*child, into);
+}
+
+}  // namespace
+
+const std::vector<Rect>& UIElementDisplayer::HudButtonsBelowTopBar() const {
+    const std::int64_t frame = Time::FrameCount();
+    if (frame == _hudButtonsFrame) return _hudButtons;
+    _hudButtonsFrame = frame;
+    _hudButtons.clear();
+    if (!_hudTopBar || !Canvas::Shows(&_hudTopBar->GetSceneObject())) return _hudButtons;
+    const Rect bar = _hudTopBar->WorldRect();
+    for (const SceneObject* child : _hudTopBar->GetSceneObject().Children()) {
+        if (!Canvas::Shows(child) || IsFadedOut(*child)) continue;
+        std::optional<Rect> area;
+        AddDrawn(*child, area);
+        // What stays within the bar is already kept clear of with it.
+        if (area && area->y < bar.y) _hudButtons.push_back(*area);
+    }
+    return _hudButtons;
 }
 
 bool UIElementDisplayer::CoveredByWindow(const Rect& screenRect) const {

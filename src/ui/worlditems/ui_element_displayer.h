@@ -44,6 +44,10 @@ public:
     /// The part of the screen, in pixels, between the HUD's top and bottom bars where they show, and else the screen's
     /// own edges: a bubble drawn under a bar could not be tapped where it shows.
     Rect ScreenLeftByHud() const;
+    /// The buttons and cards of the HUD that hang below its top bar, as the round buttons down the right edge, the
+    /// time skip's panel beside them and the event's buttons down the left, each where it is drawn, in pixels: a
+    /// bubble under one could not be tapped where it peeks out, and moves clear of it.
+    const std::vector<Rect>& HudButtonsBelowTopBar() const;
     /// Whether that part of the screen lies partly under the header of a window that shows, as the Build menu's tabs,
     /// or under what hangs below it, as wide as it: a bubble there would peek out half hidden, as a works' timer from
     /// under those tabs.
@@ -84,6 +88,9 @@ private:
     /// The headers of the windows that show and all under each, in pixels, searched for once a frame.
     mutable std::vector<Rect> _underWindows;
     mutable std::int64_t _underWindowFrame = -1;
+    /// The HUD's buttons below its top bar, searched for once a frame.
+    mutable std::vector<Rect> _hudButtons;
+    mutable std::int64_t _hudButtonsFrame = -1;
 };
 
 }  // namespace paxhaven

@@ -1,5 +1,7 @@
 #include "ui/worlditems/elements/floating_element.h"
 
+#include <algorithm>
+
 #include "airport/buildables/buildable.h"
 #include "engine/animation/ui_tweens.h"
 #include "engine/reflect/reflect.h"
@@ -51,7 +53,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         const Vector2 lift(0, element->Lift(onAnchor));
         const Rect lifted = Rect::FromMinMax(onAnchor.Min() + lift, onAnchor.Max() + lift);
         // A column that starts under a bar of the HUD starts above it.
-        const Vector2 intoView = IntoScreenLeftByHud(lifted);
+        const Vector2 intoView = IntoScreenLeftByHud(lifted, !element->GivesWay());
         const Rect inView = Rect::FromMinMax(lifted.Min() + intoView, lifted.Max() + intoView);
         bubbles.push_back({element, *anchor, onAnchor, inView, element->GivesWay(), element->SubjectOnScreen(),
                            element->LooksLikePlacementControl(), element->BounceReach()});
@@ -68,7 +70,7 @@ void FloatingElement::KeepApart(const std::vector<FloatingElement*>& elements, c
         if (down.y >= 0) continue;
         const Rect settled =
             Rect::FromMinMax(bubble.placed.Min() + Vector2(0, down.y), bubble.placed.Max() + Vector2(0, down.y));
-        const Vector2 intoView = IntoScreenLeftByHud(settled);
+        const Vector2 intoView = IntoScreenLeftByHud(settled, !bubble.givesWay);
         bubble.placed = Rect::FromMinMax(settled.Min() + intoView, settled.Max() + intoView);
     }
     // Those that give way come after the others, which keep their places.
@@ -197,7 +199,7 @@ void FloatingElement::HideUnderWindow() {
     SetUnderWindow(displayer && drawn && displayer->CoveredByWindow(*drawn));
 }
 
-Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) {
+Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButtons) {
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     if (!displayer) return Vector2(0);
     // A bubble that would be drawn off the screen stays off it, rather than pinned to the edge of a bar.
@@ -209,7 +211,30 @@ Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn) {
         if (high > freeHigh) return std::max(freeHigh - high, freeLow - low);
         return 0.0F;
     };
-    return {into(drawn.x, drawn.Max().x, free.x, free.Max().x), into(drawn.y, drawn.Max().y, free.y, free.Max().y)};
+    Vector2 shift(into(drawn.x, drawn.Max().x, free.x, free.Max().x),
+                  into(drawn.y, drawn.Max().y, free.y, free.Max().y));
+    if (!besideButtons) return shift;
+    // Under a button that hangs below the top bar, as the calendar's at the right edge, it could not be tapped where it
+    // peeks out beside it: it moves out by the shortest way that keeps it in the free part, beside the button or below
+    // it, with a little air so that it reads as no part of it. Out of one it may go under the next, as from the column
+    // of round buttons under the time skip's panel, and moves out of that one too.
+    constexpr float kAir = 8;
+    const std::vector<Rect>& buttons = displayer->HudButtonsBelowTopBar();
+    for (std::size_t tries = 0; tries < 2 * buttons.size(); ++tries) {
+        const Rect at = Rect::FromMinMax(drawn.Min() + shift, drawn.Max() + shift);
+        const auto under = std::ranges::find_if(buttons, [&](const Rect& button) { return button.Overlaps(at); });
+        if (under == buttons.end()) break;
+        std::optional<Vector2> best;
+        for (const Vector2& way : {Vector2(under->x - kAir - at.Max().x, 0), Vector2(under->Max().x + kAir - at.x, 0),
+                                   Vector2(0, under->y - kAir - at.Max().y)}) {
+            const Rect moved = Rect::FromMinMax(at.Min() + way, at.Max() + way);
+            const bool inFree = moved.x >= free.x && moved.Max().x <= free.Max().x && moved.y >= free.y;
+            if (inFree && (!best || glm::length(way) < glm::length(*best))) best = way;
+        }
+        if (!best) break;
+        shift += *best;
+    }
+    return shift;
 }
 
 void FloatingElement::PlaceOver(Vector2 anchor) {
@@ -225,7 +250,8 @@ void FloatingElement::PlaceOver(Vector2 anchor) {
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
     if (!drawn) return SetPosition(position);
     const Vector2 offset = position - Vector2(GetTransform().Position());
-    SetPosition(position + IntoScreenLeftByHud(Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset)));
+    SetPosition(position +
+                IntoScreenLeftByHud(Rect::FromMinMax(drawn->Min() + offset, drawn->Max() + offset), !GivesWay()));
 }
 
 void FloatingElement::StepAsideIfInTheWay() {

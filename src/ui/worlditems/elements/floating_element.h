@@ -76,8 +76,9 @@ private:
     /// drawn on the screen: a bubble under a bar of buttons could not be tapped where it peeks out, nor one cut by the
     /// screen's left or right edge.
     void PlaceOver(Vector2 anchor);
-    /// How far a bubble that would be drawn there moves to be clear of the HUD's bars.
-    static Vector2 IntoScreenLeftByHud(const Rect& drawn);
+    /// How far a bubble that would be drawn there moves to be clear of the HUD's bars, and with `besideButtons` of the
+    /// buttons that hang below its top bar too, as one that asks for a tap must; a passing thought goes under them.
+    static Vector2 IntoScreenLeftByHud(const Rect& drawn, bool besideButtons);
 
     bool _steppedAside = false;
     bool _crowdedOut = false;
