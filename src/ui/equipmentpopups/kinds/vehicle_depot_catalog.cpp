@@ -24,6 +24,7 @@
 #include "ui/equipmentpopups/kinds/vehicle_depot_tabs.h"
 #include "ui/framework/lists/adapters/view_type_adapters.h"
 #include "ui/framework/lists/holders/view_holder.h"
+#include "ui/framework/lists/recycler_view.h"
 #include "ui/framework/localisation/localized_string.h"
 #include "ui/rewards/reward_popups.h"
 #include "ui/shell/assets/text_icon_sheet.h"
@@ -156,6 +157,12 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
         std::erase_if(kinds,
                       [](const auto& kind) { return !VehicleInfoExtensions::IsAvailableInCurrentAirport(*kind); });
         catalogAdapter->SetContent(kinds, depot);
+        // Back from the vehicle just bought, the list stands where the player left it, at the vehicle. Opened later,
+        // once the purchase's popup is gone, as when a licence it won led elsewhere, it starts at its top.
+        if (const ReturnPlace back = std::exchange(_returnTo, {}); back.Purchase && back.Depot == depot) {
+            const Ref<RecyclerView> list = catalogAdapter->GetRecyclerView();
+            list->AddPostUpdateViewsCall([list, offset = back.Offset] { list->GetLayout().SetScrollOffset(offset); });
+        }
         addParkingSlotPriceText->SetText(Utils::DisplayDollarValue(SlotPrice()));
         bindings.Watch(
             [this, depot] {
@@ -265,8 +272,10 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     }
 
     /// The popup destroys itself when it closes.
-    void ShowPurchase() const {
+    void ShowPurchase() {
+        // The popup of the purchase takes the place of the depot's, which comes back to its list afresh.
         const Ref<UIVehiclePurchasedPopup> popup = Instantiate(_uiVehiclePurchasedPopup, UIPopup::Container());
+        _returnTo = {popup, _vehicleDepot, catalogAdapter->GetRecyclerView()->GetLayout().ScrollOffset()};
         popup->SetContent(*Selected());
         UIPopup::Container()->OpenUiPopup(popup, false);
     }
@@ -282,6 +291,13 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
     Ref<Sprite> _parkingSprite, _warningSprite;
     Ref<UIVehiclePurchasedPopup> _uiVehiclePurchasedPopup;
     Ref<VehicleDepot> _vehicleDepot;
+    /// Where the list stood when a vehicle was bought, for as long as the popup of that purchase lasts.
+    struct ReturnPlace {
+        Ref<UIVehiclePurchasedPopup> Purchase;
+        Ref<VehicleDepot> Depot;
+        float Offset = 0;
+    };
+    ReturnPlace _returnTo;
 };
 
 REFLECT(VehicleDepotCatalogAdapter);
