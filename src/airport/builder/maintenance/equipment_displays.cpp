@@ -1,6 +1,7 @@
 #include "airport/builder/maintenance/equipment_displays.h"
 
 #include "airport/buildables/equipment.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/strings.h"
 #include "engine/locale/translations.h"
 #include "engine/reflect/reflect.h"
@@ -12,7 +13,7 @@
 
 namespace paxhaven {
 
-REFLECT(EquipmentCostDisplay, _equipmentCost);
+REFLECT(EquipmentCostDisplay, _equipmentCost, _startNote);
 REFLECT(EquipmentPerformanceDisplay, _performance, _performanceBorder, _performanceGradient, _transparentColor);
 
 void EquipmentCostDisplay::DisplayCostPerDay(const Equipment& equipment) {
@@ -31,6 +32,13 @@ void EquipmentCostDisplay::DisplayRevenues(const EngineShop& shop) {
 void EquipmentCostDisplay::ShowCost(int dollars) {
     _equipmentCost->SetText(ReplaceAll(Translations::Translate("Menus/PopupInfos/Elements/CostPerDayValue"), "#COST",
                                        Utils::DisplayDollarValue(dollars)));
+    if (!_startNote) return;
+    // Below the level from which the evening takes the daily costs, the figure alone would promise a charge that
+    // never comes.
+    const PlayerLevelManager& levels = *PlayerLevelManager::Instance();
+    _startNote->GetSceneObject().SetActive(!levels.ShouldApplyDailyCost());
+    _startNote->SetText(ReplaceAll(Translations::Translate("Menus/PopupInfos/Elements/CostFromLevel"), "#LEVEL",
+                                   std::to_string(levels.Settings()->MinLevelForDailyCost())));
 }
 
 void EquipmentPerformanceDisplay::SetInfo(const Equipment& equipment) {

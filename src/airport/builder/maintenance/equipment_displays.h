@@ -23,6 +23,8 @@ private:
     void ShowCost(int dollars);
 
     Ref<Text> _equipmentCost;
+    /// Optional: says from which level the cost is taken, while the player is below it.
+    Ref<Text> _startNote;
 };
 
 /// The letter that a building earned in the last hour.

@@ -1,7 +1,10 @@
 #include "ui/equipmentpopups/framework/popup_bindings.h"
 
+#include <tuple>
+
 #include "airport/buildables/equipment.h"
 #include "airport/builder/maintenance/equipment_displays.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/core/math.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/graphics/image.h"
@@ -25,8 +28,12 @@ void PopupBindings::Fill(const Ref<Image>& gauge, Function<float()> part, Functi
 }
 
 void PopupBindings::ShowDailyCost(const Ref<EquipmentCostDisplay>& display, const Ref<Equipment>& equipment) {
-    Watch([equipment] { return std::pair(equipment->IsClosed(), equipment->Twin().DailyCost()); },
-          [display, equipment] { display->DisplayCostPerDay(*equipment); });
+    Watch(
+        [equipment] {
+            return std::tuple(equipment->IsClosed(), equipment->Twin().DailyCost(),
+                              PlayerLevelManager::Instance()->ShouldApplyDailyCost());
+        },
+        [display, equipment] { display->DisplayCostPerDay(*equipment); });
 }
 
 std::string PopupTexts::Localize(std::string key, const LocalizedString::Parameters& placeholders) {

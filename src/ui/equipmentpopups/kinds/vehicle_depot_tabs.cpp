@@ -9,6 +9,7 @@
 #include "airport/vehicles/vehicle_interface.h"
 #include "app/config/equipment/airside_infos.h"
 #include "app/config/equipment/vehicle_info.h"
+#include "economy/wallet/player_level_manager.h"
 #include "engine/reflect/reflect.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -43,8 +44,12 @@ class VehicleDepotGeneralTab final : public VehicleDepotTab {
 
     void UpdateTabInfo(PopupBindings& bindings, const Ref<VehicleDepot>& depot) override {
         bindings.ShowDailyCost(dailyCostDisplay, depot);
-        bindings.Watch([depot] { return depot->Twin().RepairDailyCost(); },
-                       [this, depot] { repairDailyCostDisplay->DisplayRepairCostPerDay(*depot); });
+        bindings.Watch(
+            [depot] {
+                return std::pair(depot->Twin().RepairDailyCost(),
+                                 PlayerLevelManager::Instance()->ShouldApplyDailyCost());
+            },
+            [this, depot] { repairDailyCostDisplay->DisplayRepairCostPerDay(*depot); });
         bindings.Show(parkingSlotLimitText, [depot] {
             return fmt::format("{}/{}", depot->ParkingSlotCount(), depot->MaxParkingSlotCount());
         });
