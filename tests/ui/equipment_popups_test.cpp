@@ -130,7 +130,7 @@ TEST_F(EquipmentPopups, TruckFiguresCarryTheirPlainPictures) {
 
     const auto station = Spawn<FuelStation>("fuel_station", {166, -5, -22});
     Open(station, BuildableInfoPopupTab::Details);
-    EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "free", "value"}).GetText(), " <sprite=9>"));
+    EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "FreeVehicles", "value"}).GetText(), " <sprite=9>"));
     EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "load", "value"}).GetText(), "<sprite=3>"));
     EXPECT_TRUE(endsWith(Part<Text>({"FuelStationInfo", "rate", "value"}).GetText(), "<sprite=3>/min"));
 }
