@@ -7,6 +7,7 @@
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/building_test.h"
 #include "engine/art/model_view.h"
+#include "engine/locale/translations.h"
 #include "engine/render/renderer.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_events.h"
@@ -16,6 +17,7 @@
 #include "simulation/equipment/engine_pavements.h"
 #include "simulation/equipment/engine_pax_services.h"
 #include "simulation/equipment/engine_service_equipment.h"
+#include "simulation/equipment/engine_vehicle_depot.h"
 
 namespace paxhaven {
 namespace {
@@ -292,6 +294,24 @@ TEST_F(Buildables, AFuelDepotSuppliesTheStationsInItsReachWhileItIsOpen) {
     }
     ASSERT_TRUE(depot->TrySell());
     EXPECT_EQ(near->Twin().FuelDepots().Count(), 0);
+}
+
+// The catalogue's "Spaces taken" counts against the spaces a new depot has, which its description must not
+// confuse with the most it can reach.
+TEST_F(Buildables, ADepotsDescriptionGivesTheSpacesItStartsWithAndTheMostItReaches) {
+    const Ref<VehicleDepot> depots[] = {Find<VehicleDepot>("vehicle_depot"),
+                                        Spawn<VehicleDepot>("vehicle_depot_large", {130, -5, 58})};
+    for (const Ref<VehicleDepot>& depot : depots) {
+        ASSERT_TRUE(depot);
+        const VehicleDepotInfo& info = depot->Twin().DepotInfo();
+        ASSERT_LT(info.InitialParkingSlots(), info.MaximumParkingSlots()) << depot->BuildableId();
+        EXPECT_EQ(depot->ParkingSlotCount(), info.InitialParkingSlots()) << depot->BuildableId();
+        const std::string text = Translations::Translate(depot->Configuration()->Description());
+        EXPECT_NE(text.find(std::to_string(info.InitialParkingSlots()) + " spaces, up to " +
+                            std::to_string(info.MaximumParkingSlots()) + " "),
+                  std::string::npos)
+            << depot->BuildableId() << ": " << text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/config/airport_data.h"
+#include "app/startup/airport.h"
 #include "app/startup/game_initialization_status.h"
 #include "datastores/images/image_storage.h"
 #include "datastores/images/textures_storage.h"
@@ -66,6 +68,17 @@ Observable<Unit> Load(const TitleNews& news, const Predicate& predicate, const C
             }
         }
         SortPages(pages, comparison);
+        // Only the first picture is waited for: that of the first page the news open on here, not one of a page that
+        // the player's level or another airport keeps out, which would leave the first page's picture to come late.
+        const Ref<AirportData> airport = Airport::Current();
+        const std::string airportId = airport ? airport->Id() : std::string();
+        std::ranges::stable_partition(pages, [&airportId](const Ptr<WordOfTheDayParsingData>& page) {
+            try {
+                return IsPlayerLevelAppropriate(*page) && WordOfTheDayDisplayer::ShowsAt(*page, airportId);
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
         std::vector<std::string> urls;
         std::set<std::string> seen;
         for (const Ptr<WordOfTheDayParsingData>& page : pages) {

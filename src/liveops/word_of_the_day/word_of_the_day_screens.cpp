@@ -61,16 +61,18 @@ bool WordOfTheDayDisplayer::IsAirportIdValid(const std::string& pageAirportId, c
     return pageAirportId.empty() || pageAirportId == gameAirportId;
 }
 
+bool WordOfTheDayDisplayer::ShowsAt(WordOfTheDayParsingData& page, const std::string& airportId) {
+    // A page whose rules hold no payload at all is meant for no airport.
+    if (!page.DisplayRules() || !page.DisplayRules()->Payload) return false;
+    const auto& payload = *page.DisplayRules()->Payload;
+    const auto entry = payload.find(std::string(lumeo::TarmaciaConstants::AirportId));
+    return IsAirportIdValid(entry == payload.end() ? std::string() : entry->second, airportId);
+}
+
 void WordOfTheDayDisplayer::SetupViewList(const std::string& airportId) {
     WordOfTheDayList view;
     for (const Ptr<WordOfTheDayParsingData>& page : _dataList->Value()) {
-        // A page whose rules hold no payload at all is meant for no airport.
-        if (!page || !page->DisplayRules() || !page->DisplayRules()->Payload) continue;
-        const auto& payload = *page->DisplayRules()->Payload;
-        const auto entry = payload.find(std::string(lumeo::TarmaciaConstants::AirportId));
-        if (IsAirportIdValid(entry == payload.end() ? std::string() : entry->second, airportId)) {
-            view.push_back(page);
-        }
+        if (page && ShowsAt(*page, airportId)) view.push_back(page);
     }
     _viewList->SetValue(std::move(view));
     _viewListSet = true;

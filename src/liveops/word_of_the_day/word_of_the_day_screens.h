@@ -42,6 +42,8 @@ public:
     Ref<WordOfTheDayController> Instantiate();
     /// An empty page airport suits every airport.
     static bool IsAirportIdValid(const std::string& pageAirportId, const std::string& gameAirportId);
+    /// Whether the page is on view at that airport: its rules hold a payload whose airport, if any, is that one.
+    static bool ShowsAt(WordOfTheDayParsingData& page, const std::string& airportId);
     void StartRunning() { _isRunning.OnNext(true); }
     void StopRunning() { _isRunning.OnNext(false); }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "play/command.h"
@@ -241,6 +242,15 @@ void ExpectShare(Player&, Arguments& arguments) {
         throw Failure(fmt::format("{} is {:.0f}% as tall as {}", part.Name(), share, whole.Name()));
 }
 
+/// A picture that comes from the bucket shows in its image in the place of the grey box that waits for it.
+void ExpectPicture(Player&, Arguments& arguments) {
+    const Target target(arguments);
+    const Ref<Image> image = target.Object()->GetComponentInChildren<Image>();
+    if (!image) throw Failure(target.Name() + " has no image");
+    if (!image->Enabled() || !image->ShownSprite() || image->ShownSprite() == image->GetSprite())
+        throw Failure(target.Name() + " shows no picture of its own");
+}
+
 /// The first letter that a text at or under the object shows where a mask above it cuts it off, as "Let's pla" of a
 /// line that a growing card uncovers: the text as far as that letter, and the text's path.
 std::optional<std::string> CutWord(const SceneObject& root) {
@@ -386,6 +396,7 @@ const Command commands[] = {
      ExpectMoved},
     {"expect-share", "TARGET of TARGET LEAST MOST",
      "The first is that many percent as tall as the second on the screen", ExpectShare},
+    {"expect-picture", "TARGET", "Its image shows a picture of its own, not the box that waits for one", ExpectPicture},
     {"wait-for", "TARGET [hidden] [DURATION]", "Plays until it shows or goes, by default for at most 30s", WaitFor},
     {"expect-covered-until", "TARGET [gone] [DURATION]",
      "Once the world is hidden, it stays hidden on each frame until the target is there, or gone, shown or not",

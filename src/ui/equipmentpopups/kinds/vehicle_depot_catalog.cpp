@@ -111,7 +111,8 @@ class CatalogTruckItem final : public ViewHolder {
         lockImage->SetActive(isLocked);
         truckLevelText->SetText(isLocked ? CatalogText("CatalogItem/Conditions")
                                          : CatalogText("CatalogItem/Level", {{"#VALUE", std::to_string(level)}}));
-        agentsRequiredAmountText->GetSceneObject().SetActive(!isLocked);
+        // The figure goes with its caption, which names the mechanics that the sprites stand for.
+        agentsObject->SetActive(!isLocked);
         agentsRequiredAmountText->SetText(fmt::format("{} {}/{}", _kind->RequiredAgentsCount(),
                                                       IconTag(TextIconSheet::MaintenanceAgent),
                                                       IconTag(TextIconSheet::GenericTruck)));
@@ -132,7 +133,7 @@ class CatalogTruckItem final : public ViewHolder {
     Ref<Image> contourImage, truckImage;
     Ref<Button> itemButton;
     Ref<Text> truckNameText, truckLevelText, truckOwnedAmountText, agentsRequiredAmountText, freeVehiclesText;
-    Ref<SceneObject> lockImage, freeVehiclesObject;
+    Ref<SceneObject> lockImage, freeVehiclesObject, agentsObject;
     Color _defaultContourColor, _selectedContourColor;
     Ref<VehicleInfo> _kind;
 };
@@ -302,7 +303,7 @@ class VehicleDepotCatalogTab final : public VehicleDepotTab {
 
 REFLECT(VehicleDepotCatalogAdapter);
 REFLECT(CatalogTruckItem, contourImage, truckImage, itemButton, truckNameText, truckLevelText, truckOwnedAmountText,
-        agentsRequiredAmountText, freeVehiclesText, lockImage, freeVehiclesObject, _defaultContourColor,
+        agentsRequiredAmountText, freeVehiclesText, lockImage, freeVehiclesObject, agentsObject, _defaultContourColor,
         _selectedContourColor);
 REFLECT(VehicleDepotCatalogTab, catalogAdapter, parkingSlotsTitleText, parkingSlotsAmountText, addParkingSlotPriceText,
         maxParkingSlotsReachedText, parkingSlotsIcon, parkingSlotsBackgroundImage, buyVehicleBackgroundImage,
