@@ -13,7 +13,7 @@
 
 namespace paxhaven {
 
-REFLECT(EquipmentCostDisplay, _equipmentCost, _startNote);
+REFLECT(EquipmentCostDisplay, _equipmentCost, OPTIONAL(_startNote));
 REFLECT(EquipmentPerformanceDisplay, _performance, _performanceBorder, _performanceGradient, _transparentColor);
 
 void EquipmentCostDisplay::DisplayCostPerDay(const Equipment& equipment) {
