@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/ui_layout.h"
+#include "foundation/helpers/ui/user_interface_utils.h"
 #include "simulation/core/light_simulation.h"
 #include "ui/shell/assets/sprite_resource.h"
 
@@ -94,9 +95,15 @@ void FadingToast::Play(bool withButton, float rise, Action onEnd) {
         if (self) self->Hide();
     });
     GetRectTransform().SetAnchoredPosition({0, below});
+    CanvasGroupExtensions::SetInteractable(*group, true);
+    // As it fades it rises, as one below a popup does over the popup's buttons: from then on it takes no taps, which go
+    // to what it passes over. A retry of a look's Buy went to the fading notice's Get more.
     _fadeSequence = Sequence::Create(this)
                         .Append(TweenAlpha(group, 1, _fadeDuration))
                         .AppendInterval(withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton)
+                        .AppendCallback([group] {
+                            if (group) CanvasGroupExtensions::SetInteractable(*group, false);
+                        })
                         .Append(TweenAlpha(group, 0, _fadeDuration))
                         .Join(TweenAnchoredPosition(&GetRectTransform(), {0, below + rise}, _fadeDuration))
                         .OnComplete([this, onEnd] {
