@@ -100,13 +100,13 @@ void TogglePlanningSidePanel::Animate(bool open, float duration) {
 }
 
 /// Ends the day of the rows, and of the hours above them, where the open side panel begins, so that the whole day
-/// shows beside it, evening included; closed, the day reaches the panel's handle. The rows follow the panel as it
-/// slides, but not while a flight is dragged: the panel makes way for a card taken out of it, and the spot the card was
-/// aimed at must stay where it was, and a moment after it is dropped. Nor while a finger is down: a press on the rows
-/// folds the open panel, and the flight under that press, held to be moved, must not slide away from it. Nor while the
-/// flights can be moved, as that hold makes them: the player lifts the finger to take up a flight, which must still
-/// be where it was seen; the day widens once the moving is done. It narrows for the panel opened then all the same, so
-/// that the panel hides no flight.
+/// shows beside it, evening included; closed, the day reaches the panel's handle. The rows make room for the panel at
+/// once as it opens, and widen after it as it folds, but neither while a flight is dragged: the panel makes way for a
+/// card taken out of it, and the spot the card was aimed at must stay where it was, and a moment after it is dropped.
+/// Nor while a finger is down: a press on the rows folds the open panel, and the flight under that press, held to be
+/// moved, must not slide away from it. Nor while the flights can be moved, as that hold makes them: the player lifts
+/// the finger to take up a flight, which must still be where it was seen; the day widens once the moving is done. It
+/// narrows for the panel opened then all the same, so that the panel hides no flight.
 class TimelineBesideSidePanel final : public Behaviour {
     REFLECTED(TimelineBesideSidePanel, Behaviour);
 
@@ -135,9 +135,24 @@ class TimelineBesideSidePanel final : public Behaviour {
                                                                                : std::max(_rest - seconds, 0.0F);
         const bool open = _sidePanel->IsOpen().Value();
         const bool editing = FlightsEditingMode::Enabled().Value();
-        if (!held && _rest <= 0 && (open || !editing)) _target = open ? 1.0F : 0.0F;
+        const bool kept = held || _rest > 0;
+        if (!settled) {
+            if (!kept && (open || !editing)) _target = open ? 1.0F : 0.0F;
+            Place(_target);
+            return;
+        }
+        // The day keeps its scale, and not only its aim, while a finger is down and a flight is dragged: what the
+        // player aims at as the press begins is where the drop lands, however far the day had yet to slide.
+        if (kept) return;
+        if (open && _shown < 1) {
+            // It makes room for the panel at once, as the panel comes in over its evening: the player aims at once
+            // at what the day shows beside it, on a slow machine too.
+            Place(1);
+            return;
+        }
+        if (open || !editing) _target = open ? 1.0F : 0.0F;
         const float step = std::min(seconds / kAnimationDuration, 1.0F / kLeastFramesOfSlide);
-        settled ? Apply(MoveTowards(_shown, _target, step)) : Place(_target);
+        Apply(MoveTowards(_shown, _target, step));
     }
 
     /// Within the frame after the window opens, as for the panel, what happens is where it starts, not a move to watch.
