@@ -138,7 +138,7 @@ TEST_F(FinanceTest, TheTableFoldsOperationsIntoTheirLinesAndLeavesInvestmentsOut
 }
 
 // A level's reward and a lesson's are shown as dollars bought: that line stands among the rewards, not under the
-// investors and sales that a newcomer never had.
+// investors and sales, which a player may never have had.
 TEST_F(FinanceTest, ALevelsRewardStandsAmongTheRewards) {
     Now(1, 9);
     Store(LevelReward, Cat::Default, 6500, 1);
