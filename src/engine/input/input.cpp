@@ -26,6 +26,8 @@ struct Devices {
 
     Vector2 mouse, mouseDelta, rightDrag, wheel;
     bool mousePresent = false;
+    /// Whether the mouse moved in this frame, even to come back where it was.
+    bool mouseMoved = false;
     std::bitset<3> buttons;
 
     KeySet held, pressed, released;
@@ -42,6 +44,7 @@ struct Devices {
             }
         }
         mouseDelta = rightDrag = wheel = {};
+        mouseMoved = false;
         pressed.reset();
         released.reset();
         keystrokes.clear();
@@ -85,6 +88,7 @@ struct Devices {
         }
         mouse = event.position;
         mousePresent = true;
+        mouseMoved = true;
         return true;
     }
 
@@ -164,6 +168,10 @@ std::optional<Vector2> Input::MousePosition() {
 
 Vector2 Input::MouseDelta() {
     return devices->mouseDelta;
+}
+
+bool Input::MouseMovedInFrame() {
+    return devices->mouseMoved;
 }
 
 bool Input::GetMouseButton(MouseButton button) {

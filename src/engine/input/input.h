@@ -49,6 +49,8 @@ public:
     /// Where the mouse is, held or not; nothing while it is outside the window or after a finger was used.
     static std::optional<Vector2> MousePosition();
     static Vector2 MouseDelta();
+    /// Whether the mouse moved in this frame, even by a nudge that brought it back where it was.
+    static bool MouseMovedInFrame();
     static bool GetMouseButton(MouseButton button);
     /// The notches turned in this frame, y positive away from the player. It is the desktop's pinch: a camera zooms
     /// by it unless `EventSystem::IsMouseOverUi`.

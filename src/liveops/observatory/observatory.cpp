@@ -324,8 +324,6 @@ void StartObservatoryOnNoClickOnScreen::OnGameReady() {
 }
 
 void StartObservatoryOnNoClickOnScreen::Update() {
-    const std::optional<Vector2> pointer = Input::MousePosition();
-    const bool pointerMoved = pointer != std::exchange(_lastPointer, pointer);
     if (!_isActive || !ObservatoryPlayerPref::IsEnable()) return;
     // A player who watches an aircraft or a passenger that the camera follows is not idle, selected or not.
     const Ref<PlayerCamera>& camera = PlayerCamera::Instance();
@@ -336,8 +334,9 @@ void StartObservatoryOnNoClickOnScreen::Update() {
     // A desktop's wheel and keys are its fingers: the wheel zooms as a pinch does and the arrows pan, so a player who
     // only turns the wheel, or holds a key, is no more idle than one with a finger down. A tap of a key can go down and
     // up within one frame and is never seen held: its press counts as well. The mouse is the desktop's hand over the
-    // screen: a player who moves it, to point at what goes on or on the way to a button, is there.
-    if (Input::AnyHeld() || Input::AnyKeyDown() || Input::Wheel() != Vector2(0) || pointerMoved) {
+    // screen: a player who moves it, to point at what goes on or on the way to a button, is there, even with a nudge
+    // that goes and comes back within one frame.
+    if (Input::AnyHeld() || Input::AnyKeyDown() || Input::Wheel() != Vector2(0) || Input::MouseMovedInFrame()) {
         _lastClickTime = 0;
         return;
     }

@@ -170,8 +170,6 @@ class StartObservatoryOnNoClickOnScreen final : public GameReadyBehaviour {
     Ref<ScreenStack> _screenStack;
     bool _isActive = false;
     float _lastClickTime = 0;
-    /// Where the mouse was in the last frame, if over the window.
-    std::optional<Vector2> _lastPointer;
 };
 
 }  // namespace paxhaven

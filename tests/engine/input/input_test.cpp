@@ -36,6 +36,16 @@ TEST_F(InputTest, TheMouseIsATouchOnlyWhileItsLeftButtonIsHeld) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputTest, AMouseNudgedAndBackWithinOneFrameHasMoved) {
+    Frame({MouseMoved{{10, 10}}});
+    EXPECT_TRUE(Input::MouseMovedInFrame());
+    Frame();
+    EXPECT_FALSE(Input::MouseMovedInFrame());
+    Frame({MouseMoved{{16, 10}}, MouseMoved{{10, 10}}});
+    EXPECT_TRUE(Input::MouseMovedInFrame());
+    EXPECT_EQ(Input::MouseDelta(), Vector2(0, 0));
+}
+
 TEST_F(InputTest, ADoubleTapWithinOneSlowFrameLosesNoPhase) {
     for (int tap = 0; tap < 2; ++tap)
         for (const Change change : {Change::Down, Change::Up}) Input::Push(FingerChanged{7, change, {1, 1}});

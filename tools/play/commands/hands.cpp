@@ -151,6 +151,15 @@ void Hover(Player& player, Arguments& arguments) {
     Settle(player);
 }
 
+/// A hand that jiggles the mouse: a few pixels off and back within one frame, so that it ends where it was.
+void Nudge(Player& player, Arguments& arguments) {
+    const Vector2 point = Target(arguments).Point();
+    Input::Push(MouseMoved{point + Vector2(6, 0)});
+    Input::Push(MouseMoved{point});
+    player.RunFrame();
+    Settle(player);
+}
+
 void ScrollTo(Player& player, Arguments& arguments) {
     const Target target(arguments);
     const Ref<SceneObject> list = arguments.Accept("within") ? Target(arguments).Object()
@@ -216,6 +225,7 @@ const Command commands[] = {
     {"pinch", "FACTOR [at TARGET]", "Spreads two fingers; below 1 it closes them", PinchScreen},
     {"wheel", "NOTCHES [at TARGET]", "Turns the mouse wheel; negative is towards the player", Wheel},
     {"hover", "TARGET", "Moves the mouse over it, no button pressed", Hover},
+    {"nudge", "TARGET", "Moves the mouse a few pixels off it and back within one frame", Nudge},
     {"scroll-to", "TARGET [within LIST]", "Drags a list until the target shows", ScrollTo},
     {"type", "TEXT", "Types into the field that has the keyboard", Type},
     {"key", "NAME[+NAME] [DURATION]", "Presses keys, such as Enter or Control+A", PressKeys},
