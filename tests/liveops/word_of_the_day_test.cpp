@@ -195,6 +195,54 @@ TEST_F(WordOfTheDay, APagesTimeCountsFromItsFirstShowing) {
     EXPECT_EQ(popup->CurrentTabIndex().Value(), 1);
 }
 
+// A tap back that comes as a page's timer moves on was meant for the page the player still sees: it goes to the page
+// before that one, with the gauges of the pages after it empty. A moment later it goes back by one.
+TEST_F(WordOfTheDay, BackAsAPageTurnsGoesBackFromThePageItLeft) {
+    StartServices();
+    const auto page = [](const std::string& id) {
+        return Make<WordOfTheDayParsingData>(PageJson(R"({"Payload": {}})"), id);
+    };
+    Assets::Load<WordOfTheDayPages>("WordOfTheDayParsedPages")
+        ->SetValue({page("first"), page("second"), page("third")});
+    Assets::Load<WordOfTheDayDataParsedData>("WordOfTheDayParsed")->SetValue(true);
+    WordOfTheDayDisplayer::Instance()->Run(WordOfTheDayShownContext::Loading).Subscribe().AddTo(_loader);
+    const Ref<WordOfTheDayController> popup = FindObjectOfType<WordOfTheDayController>();
+    ASSERT_TRUE(popup);
+    const Ref<WordOfTheDayGaugeController> gauges = FindObjectOfType<WordOfTheDayGaugeController>();
+    const auto fills = [&] {
+        std::vector<float> each;
+        for (const Ref<GaugeView>& gauge : gauges->Gauges()) each.push_back(gauge->Fill());
+        return each;
+    };
+    const auto shown = [&] {
+        std::vector<int> active;
+        for (int index = 0; index < popup->PageCount(); ++index)
+            if (popup->Tabs()[index]->ActiveSelf()) active.push_back(index);
+        return active;
+    };
+    const auto playUntilPage = [&](int index) {
+        for (int frame = 0; frame < 1000 && popup->CurrentTabIndex().Value() != index; ++frame) RunFrames(1);
+        ASSERT_EQ(popup->CurrentTabIndex().Value(), index);
+    };
+
+    playUntilPage(2);
+    RunFrames(10);
+    ASSERT_GT(fills()[2], 0);
+    popup->OnPreviousTab();
+    RunFrames(1);
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 0);
+    EXPECT_THAT(shown(), ElementsAre(0));
+    EXPECT_EQ(fills()[1], 0);
+    EXPECT_EQ(fills()[2], 0) << "the page left is not under way";
+
+    playUntilPage(1);
+    RunFor(TimeSpan::FromSeconds(1));
+    popup->OnPreviousTab();
+    RunFrames(1);
+    EXPECT_EQ(popup->CurrentTabIndex().Value(), 0);
+    EXPECT_THAT(shown(), ElementsAre(0));
+}
+
 TEST_F(WordOfTheDay, TheStartFilterLeavesOutSeenPagesAndTheButtonsDoesNot) {
     const Version version = *Version::Parse("1.5.0");
     const Ptr<WordOfTheDayParsingData> once = Page("once", "{}");

@@ -142,9 +142,14 @@ void WordOfTheDayController::OnNextTab(bool closeAtTheEnd, bool fromUserAction) 
 }
 
 void WordOfTheDayController::OnPreviousTab() {
-    const int previous = CurrentTabIndex().Value() - 1;
-    if (previous < 0) return _currentTabIndex.SetValueAndForceNotify(0);
-    ShowTab(CurrentTabIndex().Value(), false);
+    // Right after a page's timer moved on, the player still sees the page it left: back is the one before that. The
+    // turn is then spent, and a tap that follows counts from the page this one brings.
+    const bool justTurned = _timedTurnAt && Time::UnscaledNow() - *_timedTurnAt < kTapAfterTurnSeconds;
+    _timedTurnAt.reset();
+    const int current = CurrentTabIndex().Value();
+    const int previous = std::max(0, current - (justTurned ? 2 : 1));
+    if (previous == current) return _currentTabIndex.SetValueAndForceNotify(0);
+    ShowTab(current, false);
     ShowTab(previous, true);
     _shownTracking->TrackPageShown(*_data->Value()[previous], WordOfTheDayFromAction::NextButton);
     _currentTabIndex.SetValueAndForceNotify(previous);
@@ -229,8 +234,10 @@ void WordOfTheDayGaugeController::StartGaugeViews(int index) {
     const Ptr<lumeo::PageFieldJsonField>& settings = page.Page();
     if (settings && settings->ForceHideGauge) return _gaugeGrid->SetVisible(false);
     _gaugeGrid->SetVisible(true);
-    if (index > 0) _gaugeViewList[index - 1]->SetGaugeFill(1);
-    if (index + 1 < std::ssize(_gaugeViewList)) _gaugeViewList[index + 1]->SetGaugeFill(0);
+    // Those before the page full and those after it empty, also after a tap that went back by two.
+    for (int other = 0; other < std::ssize(_gaugeViewList); ++other) {
+        if (other != index) _gaugeViewList[other]->SetGaugeFill(other < index ? 1 : 0);
+    }
     const float duration = settings ? settings->Duration : 0;
     if (duration > 0) {
         // A page turns on its own only after it has been seen whole for its time: that counts from the first frame

@@ -63,7 +63,8 @@ class WordOfTheDayController final : public Behaviour, public IScreenClose {
 
 public:
     /// A tap that moves on this soon after a page's timer moved on was meant for the page the timer left: it moves no
-    /// further, and does not close the last page. On a loaded machine the player sees the turn late.
+    /// further, and does not close the last page; one that goes back goes to the page before the one left. On a loaded
+    /// machine the player sees the turn late.
     static constexpr double kTapAfterTurnSeconds = 0.5;
 
     void Init();
