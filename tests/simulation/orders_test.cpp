@@ -1,6 +1,8 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/io/preferences.h"
 #include "engine/reflect/reflect.h"
+#include "foundation/core/velkor_player_prefs.h"
 #include "running_game_test.h"
 #include "save/gateway/user_save_manager.h"
 #include "save/tables/buildable_tables.h"
@@ -28,17 +30,20 @@ protected:
     static std::int64_t Dollars() { return CurrencyManager::GetAmount(CurrencyType::Dollar); }
 };
 
-TEST_F(Orders, FuelIsSharedAsFarAsTheDepotsHaveRoom) {
+// The order screen announces what the depots took, not what was ordered.
+TEST_F(Orders, FuelIsSharedAsFarAsTheDepotsHaveRoomAndWhatTheyTookIsAnnounced) {
     const struct {
         Amounts before, after;
+        int announced;
     } cases[] = {
-        {{0, 900, 500}, {400, 1000, 900}},
-        {{900, 900}, {1000, 1000}},
-        {{0, 1050}, {950, 1000}},
-        {{}, {}},
+        {{0, 900, 500}, {400, 1000, 900}, 900},
+        {{900, 900}, {1000, 1000}, 200},
+        {{0, 1050}, {950, 1000}, 900},
+        {{1050}, {1000}, 0},
+        {{}, {}, 0},
     };
     auto& depots = SimulationEngineData::Instance().EngineFuelDepots;
-    for (const auto& [before, after] : cases) {
+    for (const auto& [before, after, announced] : cases) {
         depots.Clear();
         // Each knows its capacity before it joins the airport, as a built one does.
         for (const float fuel : before) {
@@ -47,10 +52,11 @@ TEST_F(Orders, FuelIsSharedAsFarAsTheDepotsHaveRoom) {
             depots.Add(depot);
         }
         ASSERT_TRUE(PlayerOrderData::CreateFuelOrder(900, In(60), 1));
-        PlayerOrderData::DeliverFuelOrder(GameDate::Now(), false);
+        PlayerOrderData::DeliverFuelOrder(GameDate::Now(), true);
         Amounts delivered;
         for (const auto& depot : depots) delivered.push_back(depot->CurrentFuel().Value());
         EXPECT_EQ(delivered, after);
+        EXPECT_EQ(Preferences::GetInt(VelkorPlayerPrefs::FuelOrderKey), announced);
         EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
     }
 }

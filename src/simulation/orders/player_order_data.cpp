@@ -2,6 +2,7 @@
 
 #include "economy/wallet/currency_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/statics.h"
 #include "engine/io/preferences.h"
 #include "engine/locale/translations.h"
@@ -38,7 +39,8 @@ void SetGarbageOrder(int quantity, std::int64_t deliveryTime) {
         Saved<ServiceOrderTables>().UpdateCurrentGarbageCleanOrder(*garbageOrder->Value());
 }
 
-void ShareOutFuel(float remaining, std::int64_t gameTime) {
+/// Gives how much the depots hold now above what they held.
+float ShareOutFuel(float remaining, std::int64_t gameTime) {
     const auto roomIn = [=](const Ptr<EngineFuelDepot>& depot) {
         return depot->CurrentFuel().Capacity(gameTime) - depot->CurrentFuel().Value();
     };
@@ -46,11 +48,14 @@ void ShareOutFuel(float remaining, std::int64_t gameTime) {
     auto depots = SimulationEngineData::Instance().EngineFuelDepots.ToList();
     std::ranges::stable_sort(depots, {}, roomIn);
     std::size_t waiting = depots.size();
+    float stored = 0;
     for (const auto& depot : depots) {
         const float share = std::min(roomIn(depot), remaining / static_cast<float>(waiting--));
         depot->CurrentFuel().Take(-share);
         remaining -= share;
+        stored += share;
     }
+    return stored;
 }
 
 void RemoveGarbage(float quantity) {
@@ -101,9 +106,10 @@ bool PlayerOrderData::CreateGarbageCleanOrder(int quantity, std::int64_t deliver
 
 void PlayerOrderData::DeliverFuelOrder(std::int64_t gameTime, bool alert) {
     if (FuelIsNullEmpty()) return Log::Error("Trying to deliver an empty fuel order!");
-    const int quantity = fuelOrder->Value()->FuelQuantity;
-    if (alert) Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, quantity);
-    ShareOutFuel(static_cast<float>(quantity), gameTime);
+    const float stored = ShareOutFuel(static_cast<float>(fuelOrder->Value()->FuelQuantity), gameTime);
+    // The order screen announces what came in, which is less than the order when the depots had no room for it all
+    // (and nothing when a depot above its capacity gave up more than the order brought).
+    if (alert) Preferences::SetInt(VelkorPlayerPrefs::FuelOrderKey, std::max(0, RoundToInt(stored)));
     if (!LightSimulation::PendingResult()) Saved<BuildableTables>().UpdateFuelForTaggedDepots();
     SetFuelOrder(0, 0);
     Log::Info("Delivered fuel order!");

@@ -21,8 +21,8 @@ public:
     static bool CreateFuelOrder(int quantity, std::int64_t deliveryTime, std::int64_t price);
     static bool CreateGarbageCleanOrder(int quantity, std::int64_t deliveryTime, std::int64_t price);
 
-    /// The depots get equal shares as far as they have room; what none can take is lost. With `alert`, the quantity is
-    /// left in the preferences for the order screen to announce.
+    /// The depots get equal shares as far as they have room; what none can take is lost. With `alert`, the fuel that
+    /// the depots took is left in the preferences for the order screen to announce.
     static void DeliverFuelOrder(std::int64_t gameTime, bool alert);
     /// Every building loses the same share of its garbage.
     static void DeliverGarbageCleanOrder(bool alert);

@@ -30,6 +30,11 @@ void GrantGarbage(Player&, Arguments& arguments) {
         centre->CurrentStock().Add(amount);
 }
 
+void UseFuel(Player&, Arguments& arguments) {
+    const auto amount = static_cast<float>(arguments.Integer());
+    for (const auto& depot : SimulationEngineData::Instance().EngineFuelDepots) depot->CurrentFuel().Reduce(amount);
+}
+
 void OfferFuel(Player&, Arguments& arguments) {
     const int quantity = arguments.Integer();
     const FuelServiceGlobalInfo& terms = OrderDeliveryManager::Instance()->FuelSettings();
@@ -41,6 +46,7 @@ void OfferFuel(Player&, Arguments& arguments) {
 const Command commands[] = {
     {"set-wear", "ID PERCENT", "Wears out the buildings of that kind", SetWear},
     {"grant-garbage", "N", "Adds to the garbage of each cleaning centre", GrantGarbage},
+    {"use-fuel", "N", "Takes that much from each fuel depot", UseFuel},
     {"offer-fuel", "N", "Asks whether to order that much fuel", OfferFuel},
 };
 

@@ -115,21 +115,16 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
     }
 
     void InitializeOrder() {
-        // The order reaches the capacity of every depot at first, and that of the open ones once this depot's
-        // capacity has been upgraded.
-        _bindings.Watch([depot = Shown()] { return depot->Capacity(); },
-                        [this, upgraded = false]() mutable {
-                            float most = 0;
-                            if (upgraded) {
-                                most = AirportFuel().Capacity;
-                            } else {
-                                for (const Ref<FuelDepot>& depot : GameEngine::BuildableManager().All<FuelDepot>())
-                                    most += static_cast<float>(depot->Capacity());
-                            }
-                            upgraded = true;
-                            _fuelOrderAssign->Initialize(0, most, 0,
-                                                         static_cast<float>(Settings().FuelIncreaseOnOrder()));
-                        });
+        // The order reaches the room left in the open depots, as their gauge shows it, so that it never brings more
+        // than they can take. The counter starts again from 0 with the room of the moment whenever a new order can be
+        // made and whenever their capacity changes.
+        _bindings.Watch(
+            [] { return std::pair(AirportFuel().Capacity, CanOrder()); },
+            [this] {
+                const StockLevel fuel = AirportFuel();
+                const float room = std::max(0.0F, fuel.Capacity - static_cast<float>(RoundToInt(fuel.Amount)));
+                _fuelOrderAssign->Initialize(0, room, 0, static_cast<float>(Settings().FuelIncreaseOnOrder()));
+            });
         _bindings.Keep(_fuelOrderAssign->CurrentValue().Subscribe([this] {
             _fuelOrderPrice->SetText(Utils::DisplayDollarValue(Price()));
             _createOrder->SetInteractable(Quantity() > 0);
@@ -154,7 +149,7 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
 
     void ShowOrder() {
         const bool isRunning = Ordered() > 0, hasArrived = !isRunning && Delivered() != 0;
-        _fuelOrder->SetEnabled(!isRunning && !hasArrived);
+        _fuelOrder->SetEnabled(CanOrder());
         _delivery->SetEnabled(isRunning);
         _delivered->SetEnabled(hasArrived);
         _deliveryQuantity->SetText(fmt::format("+ {} {}", Whole(Ordered()), FuelTag()));
@@ -165,6 +160,7 @@ class FuelDepotPopupInfo final : public DetailPopupInfo<FuelDepot> {
     static int Ordered() { return PlayerOrderData::FuelIsNullEmpty() ? 0 : Order()->FuelQuantity; }
     /// What the last order brought, until the player has seen it.
     static int Delivered() { return Preferences::GetInt(VelkorPlayerPrefs::FuelOrderKey); }
+    static bool CanOrder() { return Ordered() == 0 && Delivered() == 0; }
     int Quantity() const { return RoundToInt(_fuelOrderAssign->CurrentValue().Value()); }
     std::int64_t Price() const { return std::int64_t{Quantity()} * Settings().RefuelPricePerFuelUnit(); }
 
