@@ -3,6 +3,7 @@
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
+#include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/builder/buildable_placer.h"
 #include "airport/builder/builder_engine.h"
@@ -26,6 +27,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "simulation/core/game_date.h"
 #include "simulation/core/game_engine.h"
 #include "simulation/core/game_engine_buildable_manager.h"
 #include "simulation/equipment/engine_desks.h"
@@ -130,6 +132,32 @@ TEST_F(Builder, TheNextBuildingFromTheCatalogueStartsBesideTheLastNotOnIt) {
                                                   std::max(depot->BuildableWidth(), depot->BuildableDepth()));
     EXPECT_LT(Pathfinding::FlatDistanceTo(found, centre), reach) << "it stays near the middle of the view";
     Placer().CancelPlacingBuildable();
+}
+
+// A fuel station draws only on a tank whose range it stands in: it is first offered there, however far from the tank
+// the view looks, and once down the tank supplies it. A closed tank supplies none and leaves it where the view looks.
+TEST_F(Builder, AFuelStationIsFirstOfferedInTheRangeOfAnOpenTank) {
+    Ref<Buildable> held = Take("fuel_station");
+    const Vector3 seen = held->GetTransform().Position();
+    Placer().CancelPlacingBuildable();
+    // The far corner of the apron's ledge.
+    const Ref<FuelDepot> tank = Spawn<FuelDepot>("fuel_depot", {156, -5, -28});
+    ASSERT_TRUE(tank->TrySetClosed(true, GameDate::Now()));
+    held = Take("fuel_station");
+    EXPECT_EQ(held->GetTransform().Position(), seen);
+    ASSERT_TRUE(tank->TrySetClosed(false, GameDate::Now()));
+    EXPECT_FALSE(tank->WouldSupply(*held, seen)) << "the view looks out of its range";
+    Placer().CancelPlacingBuildable();
+
+    held = Take("fuel_station");
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(Placer().CanPlace().Value()) << ToString(Placer().Refusal().Value());
+    EXPECT_TRUE(tank->WouldSupply(*held, held->GetTransform().Position()));
+    Placer().TryToPlaceCurrentBuildable();
+    RunFrames(2);
+    const Ref<FuelStation> station = held.As<FuelStation>();
+    ASSERT_TRUE(Manager().IsOwnedByPlayer(station));
+    EXPECT_TRUE(tank->SuppliesStation(*station));
 }
 
 // Outside too, the next one keeps a walk between itself and the last: side by side, two small sites and their ticks

@@ -6,6 +6,7 @@
 #include "airport/buildables/airside/pavements.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_extensions.h"
+#include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/terminal/furniture.h"
@@ -221,7 +222,8 @@ void BuildablePlacer::SpawnEquipmentAnimation(Vector3 spawnPosition) {
     Settle({spawnPosition.x, Held().HeightPlacement(), spawnPosition.z});
     if (!_beingMoved.Value().Is<GeneralAviationRamp>() &&
         (_refusal.Value() == PlacementRefusal::Blocked || WaitsForAGate() ||
-         (SeeksClearSpot() && (!_canPlace.Value() || !KeepsClear(Held().GetTransform().Position())))))
+         (SeeksClearSpot() && (!_canPlace.Value() || !KeepsClear(Held().GetTransform().Position()))) ||
+         !ReachesAFuelTank(Held().GetTransform().Position())))
         SettleOnNearestFreeSpot(_dragPosition);
     // A free spot may lie beyond the edge of a close view: the camera shows all of what is to be placed.
     PlayerCamera::Instance()->BringIntoView(Held().Footprint());
@@ -237,8 +239,18 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
     const bool seeksClear = SeeksClearSpot() || waiting;
     // Two of its own sizes away: far enough to clear a neighbour as big, near enough to stay in view. A walk around
     // it may take a little further.
-    const int rings = std::max(seeksClear ? 8 : 4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
+    int rings = std::max(seeksClear ? 8 : 4, 2 * std::max(held.BuildableWidth(), held.BuildableDepth()) / step);
+    // A fuel station is of use only in a tank's range: it is looked for around the open tank nearest to the point, as
+    // far as that range reaches.
+    const Vector3 point = centre;
+    if (const Ref<FuelDepot> tank = TankNearest(point)) {
+        centre = tank->GetTransform().Position();
+        const int reach = tank->AoeRadius() / 2 * grid.GetEngineGrid().CellSize() +
+                          std::max(held.BuildableWidth(), held.BuildableDepth()) / 2;
+        rings = std::max(rings, reach / step + 1);
+    }
     std::optional<Vector3> nearestPlaceable;
+    std::optional<Vector3> nearestInReach;
     for (int ring = seeksClear ? 0 : 1; ring <= rings; ++ring) {
         std::vector<Vector3> candidates;
         for (int dx = -ring; dx <= ring; ++dx) {
@@ -256,11 +268,32 @@ void BuildablePlacer::SettleOnNearestFreeSpot(Vector3 centre) {
         for (const Vector3& candidate : candidates) {
             Settle(candidate);
             if (!_canPlace.Value() && !(waiting && WaitsForAGate())) continue;
-            if (!seeksClear || KeepsClear(held.GetTransform().Position())) return;
+            const bool reaches = ReachesAFuelTank(held.GetTransform().Position());
+            if (reaches && (!seeksClear || KeepsClear(held.GetTransform().Position()))) return;
             if (!nearestPlaceable) nearestPlaceable = candidate;
+            if (reaches && !nearestInReach) nearestInReach = candidate;
         }
     }
-    Settle(nearestPlaceable.value_or(centre));
+    Settle(nearestInReach.value_or(nearestPlaceable.value_or(point)));
+}
+
+Ref<FuelDepot> BuildablePlacer::TankNearest(Vector3 point) const {
+    if (!_beingMoved.Value().Is<FuelStation>()) return nullptr;
+    Ref<FuelDepot> nearest;
+    for (const Ref<FuelDepot>& tank : GameEngine::BuildableManager().All<FuelDepot>()) {
+        if (tank->IsClosed()) continue;
+        if (!nearest || Pathfinding::FlatDistanceTo(tank->GetTransform().Position(), point) <
+                            Pathfinding::FlatDistanceTo(nearest->GetTransform().Position(), point))
+            nearest = tank;
+    }
+    return nearest;
+}
+
+bool BuildablePlacer::ReachesAFuelTank(Vector3 position) const {
+    if (!TankNearest(position)) return true;
+    for (const Ref<FuelDepot>& tank : GameEngine::BuildableManager().All<FuelDepot>())
+        if (tank->WouldSupply(Held(), position)) return true;
+    return false;
 }
 
 bool BuildablePlacer::WaitsForAGate() const {

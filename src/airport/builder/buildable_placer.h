@@ -7,6 +7,7 @@ namespace paxhaven {
 
 class BuildableConfiguration;
 class BuilderArea;
+class FuelDepot;
 
 /// Why the held buildable may not be put down where it is.
 ENUM(PlacementRefusal, None, OutsideZone, Blocked, WrongWay, AwayFromTaxiway, AwayFromRamp, NoFreeGate, RampToOpen);
@@ -84,7 +85,8 @@ private:
     Ref<Buildable> CreateBuildable(const Buildable& model) const;
     void SpawnEquipmentAnimation(Vector3 spawnPosition);
     /// Where the point is taken, the free spot of its grid and area nearest to it, searched ring by ring of drag
-    /// steps; the point itself when none is near. It prefers a spot that keeps clear, where the held one seeks one.
+    /// steps; the point itself when none is near. It prefers a spot that keeps clear, where the held one seeks one. A
+    /// fuel station is searched for around the open tank nearest to the point, in the reach of a tank before all.
     void SettleOnNearestFreeSpot(Vector3 centre);
     /// All but those whose places are set: a desk's gate, a ramp's stand.
     bool SeeksClearSpot() const;
@@ -93,6 +95,11 @@ private:
     /// Whether, standing there, the held one leaves a walk around itself and stands in no line of passengers, nor on
     /// their way from the street doors to check-in, on to security and on to the gates.
     bool KeepsClear(Vector3 position) const;
+    /// For a fuel station, the open fuel tank nearest to the point; none for anything else, or while no tank works.
+    Ref<FuelDepot> TankNearest(Vector3 point) const;
+    /// Whether, standing there, the held one draws on a fuel tank if it needs one: a fuel station does, while one is
+    /// open.
+    bool ReachesAFuelTank(Vector3 position) const;
     /// Those ways, as passengers find them across the floor while nothing new stands on it.
     static std::vector<std::vector<Vector3>> PassengerWalks();
     bool StandsAnywhere() const { return Held().EquipmentAreaTag() == "AllAreas"; }

@@ -108,9 +108,8 @@ void Grid::AddBuildableToGrid(const Ref<Buildable>& buildable, Vector3 position,
                         isRotated ? "True" : "False"),
             std::current_exception());
     }
-    const Vector2Int center = _engineGrid->GetXZ(position);
     std::erase_if(_buildableCorners, [&](const Placed& placed) { return placed.Item == buildable; });
-    _buildableCorners.push_back({buildable, {center - HalfCells(size), center + HalfCells(size)}});
+    _buildableCorners.push_back({buildable, CornersAt(position, size)});
 }
 
 void Grid::RemoveBuildableFromGrid(const Ref<Buildable>& buildable, Vector3 position, bool isRotated, int width,
@@ -134,13 +133,28 @@ Ref<Buildable> Grid::RayCastInsideBuildable(const Ray& cursorRay) const {
 }
 
 std::vector<Ref<Buildable>> Grid::BuildablesInAoE(const Ref<Buildable>& source, Vector3 position, int aoeRadius) const {
-    const Vector2Int center = _engineGrid->GetXZ(position);
     std::vector<Ref<Buildable>> found;
     for (const auto& [buildable, corners] : _buildableCorners) {
-        const Vector2Int nearest = glm::min(glm::abs(corners.First - center), glm::abs(corners.Last - center));
-        if (buildable != source && std::max(nearest.x, nearest.y) < aoeRadius / 2) found.push_back(buildable);
+        if (buildable != source && CornerInAoE(corners, position, aoeRadius)) found.push_back(buildable);
     }
     return found;
+}
+
+bool Grid::FootprintInAoE(Vector3 position, bool isRotated, int width, int depth, Vector3 aoePosition,
+                          int aoeRadius) const {
+    return CornerInAoE(CornersAt(position, FootprintSize(isRotated, width, depth)), aoePosition, aoeRadius);
+}
+
+Grid::Corners Grid::CornersAt(Vector3 position, Vector2Int size) const {
+    const Vector2Int center = _engineGrid->GetXZ(position);
+    return {center - HalfCells(size), center + HalfCells(size)};
+}
+
+bool Grid::CornerInAoE(const Corners& corners, Vector3 aoePosition, int aoeRadius) const {
+    // A corner in the open square: along each axis, the nearer of the two ends is less than half the radius away.
+    const Vector2Int center = _engineGrid->GetXZ(aoePosition);
+    const Vector2Int nearest = glm::min(glm::abs(corners.First - center), glm::abs(corners.Last - center));
+    return std::max(nearest.x, nearest.y) < aoeRadius / 2;
 }
 
 std::vector<Vector2Int> Grid::Footprint(Vector3 position, Vector2Int size) const {

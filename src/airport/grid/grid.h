@@ -56,6 +56,9 @@ public:
                                  int aoeRadius) const {
         return std::ranges::count(BuildablesInAoE(source, position, aoeRadius), buildableToCheck) > 0;
     }
+    /// Whether such a footprint, added at `position`, would be among those in the square around `aoePosition`.
+    bool FootprintInAoE(Vector3 position, bool isRotated, int width, int depth, Vector3 aoePosition,
+                        int aoeRadius) const;
 
     /// A piece of taxiway: its centre, and its size along X and Z. What lies outside the grid is ignored.
     struct Block {
@@ -77,6 +80,9 @@ private:
     };
 
     Vector2Int HalfCells(Vector2Int size) const { return size / (2 * _engineGrid->CellSize()); }
+    /// As a footprint centred there is recorded: on a side with an even number of cells, one past them.
+    Corners CornersAt(Vector3 position, Vector2Int size) const;
+    bool CornerInAoE(const Corners& corners, Vector3 aoePosition, int aoeRadius) const;
     std::vector<Vector2Int> Footprint(Vector3 position, Vector2Int size) const;
     /// Column by column, from the first.
     static std::vector<Vector2Int> Cells(Vector2Int first, Vector2Int count);

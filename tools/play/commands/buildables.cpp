@@ -4,6 +4,7 @@
 #include "airport/buildables/airside/general_aviation_ramp.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable.h"
+#include "airport/buildables/services/fuel.h"
 #include "airport/buildables/terminal/equipment_with_queue.h"
 #include "airport/buildables/views/buildable_view.h"
 #include "airport/builder/buildable_placer.h"
@@ -179,6 +180,16 @@ void ExpectPlacedInView(Player&, Arguments&) {
                                   ground.y, ground.Max().x, ground.Max().y));
 }
 
+void ExpectPlacedInRange(Player&, Arguments&) {
+    const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
+    const Ref<Buildable> held = placer ? placer->CurrentBuildableBeingMoved().Value() : nullptr;
+    if (!held) throw Failure("nothing is being placed");
+    const Vector3 at = held->GetTransform().Position();
+    for (const Ref<FuelDepot>& tank : GameEngine::BuildableManager().All<FuelDepot>())
+        if (tank->WouldSupply(*held, at)) return;
+    throw Failure(fmt::format("no open fuel tank would supply it at {:.0f},{:.0f}", at.x, at.z));
+}
+
 void ExpectPlacedOverItsCells(Player&, Arguments& arguments) {
     const float most = arguments.Empty() ? 2 : static_cast<float>(arguments.Number());
     const Ref<BuildablePlacer> placer = BuildablePlacer::Instance();
@@ -235,6 +246,8 @@ const Command commands[] = {
      ExpectPlacedIn},
     {"expect-placed-in-view", "", "The whole of what is being placed shows, clear of the edges of the view",
      ExpectPlacedInView},
+    {"expect-placed-in-range", "",
+     "What is being placed stands where an open fuel tank would supply it once it is down", ExpectPlacedInRange},
     {"expect-placed-over-its-cells", "[PIXELS]",
      "What is being placed is held up and seen over the cells that it will stand on, the middle of its model's ground "
      "at most that far (2) from theirs, with the surface that says whether it may go there on that ground",

@@ -4,6 +4,7 @@
 #include "airlines/generation/contract_generation_config.h"
 #include "airport/buildables/airside/ramp.h"
 #include "airport/buildables/buildable_stat_extensions.h"
+#include "airport/grid/grid.h"
 #include "app/config/aircraft/aircraft_model.h"
 #include "app/content/game_data.h"
 #include "app/startup/game_initialization_status.h"
@@ -97,6 +98,12 @@ bool FuelDepot::SuppliesStation(const FuelStation& station) const {
 
 void FuelDepot::RemoveStation(const FuelStation& station) {
     Twin().SuppliedFuelStations.Remove(station.UID());
+}
+
+bool FuelDepot::WouldSupply(const Buildable& station, Vector3 position) const {
+    return !IsClosed() &&
+           AssociatedGrid()->FootprintInAoE(position, station.IsPerpendicular(), station.BuildableWidth(),
+                                            station.BuildableDepth(), GetTransform().Position(), AoeRadius());
 }
 
 int FuelDepot::AoeRadius() const {

@@ -26,6 +26,8 @@ public:
     int SuppliedFuelStations() const;
     /// Never while it is closed.
     bool SuppliesStation(const FuelStation& station) const;
+    /// Whether a station standing there, turned as it is, would draw on it once put down: never while it is closed.
+    bool WouldSupply(const Buildable& station, Vector3 position) const;
     void RemoveStation(const FuelStation& station);
 
     int AoeRadius() const override;
