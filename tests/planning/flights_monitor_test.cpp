@@ -309,6 +309,36 @@ TEST_F(FlightsMonitor, CellsTurnOrangeWithTheirIssueOnlyOnceTheFlightHasEnded) {
     EXPECT_FALSE(Factory::CreatesStartDateStateViewModel(flight)->HasWarning);
 }
 
+TEST_F(FlightsMonitor, ADelayOfLessThanAMinuteIsOnTimeAndAWholeMinuteIsLate) {
+    const Ref<AircraftModel> model = Assets::Load<AircraftModel>("tessaro_30");
+    const auto type = model->GetAircraftType();
+    const std::int64_t planned = midnight + 15 * kHour;
+    const std::int64_t end = planned + type->TotalStayDuration();
+    const std::int64_t parking = planned + type->LandingDuration() + type->TaxiwayInDuration();
+    const struct {
+        std::int64_t late;
+        const char* endText;
+        bool warned;
+    } cases[] = {{0, "{}", false}, {1, "{}", false}, {59, "{}", false}, {60, "{}\n<size=25>+00:01", true}};
+    for (const auto& [late, endText, warned] : cases) {
+        const FlightsMonitorFlightModel flight{.FlightId = "f",
+                                               .AircraftModel = model,
+                                               .StartTimestampPlanned = planned,
+                                               .StartTimestampReal = planned + late,
+                                               .ParkingTimestamp = parking + late,
+                                               .EndTimestampReal = end + late,
+                                               .InAirportState = AircraftStatus::Gone};
+        const auto start = Factory::CreatesStartDateStateViewModel(flight);
+        const auto parked = Factory::CreatesParkingDateStateViewModel(flight);
+        const auto left = Factory::CreatesEndDateStateViewModel(flight);
+        for (const auto& cell : {start, parked, left}) {
+            EXPECT_EQ(cell->HasWarning, warned) << late;
+            EXPECT_EQ(cell->TextColor, warned ? Factory::ColorWarning : Factory::ColorNeutral) << late;
+        }
+        EXPECT_EQ(left->TextContent, fmt::format(fmt::runtime(endText), Factory::TimestampToTime(end + late))) << late;
+    }
+}
+
 TEST_F(FlightsMonitor, AResultThatAScoredFlightCannotHaveShowsAsVeryPoorAndIsLogged) {
     FlightsMonitorFlightModel flight{.FlightId = "broken",
                                      .InAirportState = AircraftStatus::Gone,

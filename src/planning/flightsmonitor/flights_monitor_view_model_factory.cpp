@@ -28,6 +28,8 @@ namespace paxhaven::FlightsMonitorFlightViewModelFactory {
 
 namespace {
 
+constexpr std::int64_t kSecondsInAMinute = 60;
+
 enum SpriteRole {
     kSuccess,
     kWarning,
@@ -236,7 +238,7 @@ Ptr<FlightsMonitorSeparatorViewModel> GetSeparatorViewModel(const FlightsMonitor
 
 Ptr<FlightInformationStateViewModel> CreatesStartDateStateViewModel(const FlightsMonitorFlightModel& model) {
     const std::int64_t planned = model.StartTimestampPlanned, shown = model.StartTimestampToShow();
-    return TimeCell(shown, shown - planned, shown > planned,
+    return TimeCell(shown, shown - planned, TimelinessHasIssue(planned, shown),
                     {"Menus/FlightsMonitor/Tooltips/StartDate/Title",
                      "Menus/FlightsMonitor/Tooltips/StartDate/Description", kArrival});
 }
@@ -247,7 +249,7 @@ Ptr<FlightInformationStateViewModel> CreatesParkingDateStateViewModel(const Flig
         model.StartTimestampPlanned + (type ? type->LandingDuration() + type->TaxiwayInDuration() : 0);
     const bool parked = model.ParkingTimestamp != 0;
     const std::int64_t shown = parked ? model.ParkingTimestamp : planned;
-    return TimeCell(shown, shown - planned, parked && shown > planned,
+    return TimeCell(shown, shown - planned, parked && TimelinessHasIssue(planned, shown),
                     {"Menus/FlightsMonitor/Tooltips/ParkingDuration/Title",
                      "Menus/FlightsMonitor/Tooltips/ParkingDuration/Description", kParking});
 }
@@ -300,7 +302,9 @@ Ptr<FlightInformationStateViewModel> CreatesCabinCleaningServiceStateViewModel(c
 }
 
 bool TimelinessHasIssue(std::int64_t planned, std::optional<std::int64_t> real) {
-    return real && planned < *real;
+    // The cells tell the time to the minute: a delay of a few seconds would read "+00:00" in the late colour on a
+    // flight that left on the minute it was planned for.
+    return real && *real - planned >= kSecondsInAMinute;
 }
 
 Color GetTimelinessColor(std::int64_t planned, std::optional<std::int64_t> real) {

@@ -54,7 +54,7 @@ Ptr<FlightInformationStateViewModel> CreatesInspectionServiceStateViewModel(cons
 Ptr<FlightInformationStateViewModel> CreatesLuggageServiceStateViewModel(const FlightsMonitorFlightModel& model);
 Ptr<FlightInformationStateViewModel> CreatesCabinCleaningServiceStateViewModel(const FlightsMonitorFlightModel& model);
 
-/// Late: the real time is known and after the planned one.
+/// Late: the real time is known and at least a minute after the planned one.
 bool TimelinessHasIssue(std::int64_t planned, std::optional<std::int64_t> real);
 Color GetTimelinessColor(std::int64_t planned, std::optional<std::int64_t> real);
 /// "HH:mm" of the UTC clock; a delay shows its hours modulo 24.
