@@ -14,6 +14,7 @@
 #include "airport/buildables/services/vehicle_depot.h"
 #include "airport/buildables/terminal/desks.h"
 #include "airport/building_test.h"
+#include "airport/camera/camera_rig.h"
 #include "airport/camera/player_camera.h"
 #include "airport/camera/scene_object_focuser.h"
 #include "airport/vehicles/vehicle.h"
@@ -64,13 +65,15 @@ protected:
 
     /// Its passengers pay nothing.
     static Ptr<CommercialFlight> Plan(std::int64_t secondsFromNow, int ramp = 0,
-                                      std::vector<ContractServiceRow> services = {}) {
+                                      std::vector<ContractServiceRow> services = {}, std::string model = {}) {
         const bool isMedium = RampAt(ramp)->GetHaulType() == HaulType::MediumHaul;
         const ContractInfoRow terms{
             .ContractId = fmt::format("test{}", ContractManager::Instance()->GeneratedContracts.Count()),
             .AirlineId = isMedium ? "rosalia" : "coralwing",
             .ContractType = ContractType::Charter,
-            .AircraftModelName = isMedium ? "Corvane 120" : "Tessaro 30",
+            .AircraftModelName = !model.empty() ? model
+                                 : isMedium     ? "Corvane 120"
+                                                : "Tessaro 30",
             .SlotTime = SlotTime::AM,
             .FlightCount = 50,
             .PaymentPerTakeOff = kTakeOffPayment,
@@ -376,7 +379,9 @@ TEST_F(AircraftTest, ATapReachesAnAirlinerOnTheMoveWhereItWasDrawnWithinThePictu
     RunFrames(2);
     const Ref<Aircraft> airliner = GameEngine::Instance()->AircraftList[0];
     const Camera& camera = *PlayerCamera::Instance()->MainCamera();
-    const auto seen = [&] { return Vector2(camera.WorldToScreenPoint(airliner->GetTransform().Position())); };
+    // The middle of the ball that a moving aircraft is reached by.
+    const Ref<SphereCollider> ball = airliner->GetComponent<SphereCollider>();
+    const auto seen = [&] { return Vector2(camera.WorldToScreenPoint(ball->GetBounds().center)); };
     const auto selects = [&](Vector2 point) {
         SceneObjectFocuser::ClearSelection();
         Placer().PlayerTouchTap(camera.ScreenPointToRay(point), point);
@@ -466,6 +471,73 @@ TEST_F(AircraftTest, ATapOnAnAirlinerBeingPushedBackOrJustBesideItSelectsItAndOn
     Bounds drawn = renderers.front()->GetBounds();
     for (const Ref<MeshRenderer>& renderer : renderers) drawn.Encapsulate(renderer->GetBounds());
     EXPECT_EQ(at(drawn.center), tug->Selectable());
+}
+
+// On a loaded machine a click is handled a slow frame after the player saw the airliner being pushed back: it has gone
+// on tail first meanwhile, and its tug has come onto where its cabin was drawn. Zoomed out as far as the view goes,
+// where the tug is a few pixels beside the nose, and from as near as it comes, a click on any length of the airliner,
+// from its tail to its nose, selects the airliner, and so does one on the tug zoomed out, where the two overlap.
+TEST_F(AircraftTest, ATapOnAnAirlinerBeingPushedBackSelectsItOnASlowFrameFromTailToNoseAtEveryZoom) {
+    const auto twin = AwaitAircraft(Plan(600, 0, {}, "Brenna 60"));
+    ASSERT_TRUE(RunUntil([&] { return twin->IsPushback(); }));
+    const Ref<Aircraft> airliner = GameEngine::Instance()->AircraftList[0];
+    const Ref<PushbackTruck> tug = GameEngine::GlobalVehicleManager().PushbackTrucks().front();
+    const Camera& camera = *PlayerCamera::Instance()->MainCamera();
+    const CameraRig& rig = PlayerCamera::Instance()->Rig();
+    const SceneObject& visual = airliner->GetAircraftVisual()->GetSceneObject();
+    std::vector<Ref<BoxCollider>> slices = visual.GetComponents<BoxCollider>();
+    std::ranges::sort(slices, {}, [](const Ref<BoxCollider>& slice) { return slice->Center().z; });
+    ASSERT_GE(slices.size(), 8U);
+    const std::vector<Ref<MeshRenderer>> renderers = tug->GetSceneObject().GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(renderers.empty());
+    // As far out as the view goes and as near as it comes; the click handled at once, a slow frame later or a few.
+    struct View {
+        const char* name;
+        float height;
+        bool tugOverlaps;
+        double lag;
+    };
+    const View views[] = {{"far", rig.ZoomOutLimit(), true, 0},   {"near", rig.ZoomThreshold(), false, 0},
+                          {"far", rig.ZoomOutLimit(), true, 0.3}, {"near", rig.ZoomThreshold(), false, 0.3},
+                          {"far", rig.ZoomOutLimit(), true, 1},   {"near", rig.ZoomThreshold(), false, 1}};
+    int moments = 0;
+    for (; twin->IsPushback(); ++moments) {
+        const View& view = views[moments % std::size(views)];
+        const Vector3 middle = airliner->GetTransform().Position();
+        rig.Holder().SetPosition(rig.PositionToFocus(middle, view.height / -rig.Holder().Forward().y, {0.5F, 0.5F}));
+        RunFrames(3, 0.1);
+        // Where the last frame drew it: along its length, halfway up its side and along its roof.
+        std::vector<std::pair<std::string, Vector2>> seen;
+        for (std::size_t slice = 0; slice < slices.size(); ++slice) {
+            for (const float up : {0.0F, 0.8F}) {
+                const Vector3 box = slices[slice]->Center();
+                const Vector3 point =
+                    visual.GetTransform().TransformPoint({0, box.y + up * slices[slice]->Size().y / 2, box.z});
+                seen.emplace_back(fmt::format("slice {} from the tail, {} up", slice, up),
+                                  camera.WorldToScreenPoint(point));
+            }
+        }
+        Bounds drawn = renderers.front()->GetBounds();
+        for (const Ref<MeshRenderer>& renderer : renderers) drawn.Encapsulate(renderer->GetBounds());
+        if (view.tugOverlaps) seen.emplace_back("the tug", camera.WorldToScreenPoint(drawn.center));
+        // The click comes down so much later, in slow frames.
+        if (const int frames = static_cast<int>(std::round(view.lag / 0.25)); frames > 0)
+            RunFrames(frames, view.lag / frames);
+        // The tug that has let go meanwhile is the tug.
+        if (!twin->IsPushback()) break;
+        for (const auto& [what, point] : seen) {
+            SceneObjectFocuser::ClearSelection();
+            Placer().PlayerTouchTap(camera.ScreenPointToRay(point), point);
+            const Ref<FocusableSceneObject> got = SceneObjectFocuser::ObjectSelected().Value();
+            EXPECT_EQ(got, airliner->Focusable())
+                << view.name << ", " << view.lag << " s late, moment " << moments << ", " << what << ": "
+                << (got == tug->Selectable() ? "the tug"
+                    : got                    ? "something else"
+                                             : "nothing");
+        }
+        SceneObjectFocuser::ClearSelection();
+    }
+    EXPECT_GT(moments, 6);
 }
 
 TEST_F(AircraftTest, ARampWithFlightsToComeIsNeitherSoldClosedNorMoved) {

@@ -123,21 +123,29 @@ void Aircraft::Init(const Ptr<IEngineAircraft>& twin) {
     _aircraftModelView =
         Instantiate(twin->Model().Template().Load(), GetTransform())->GetComponent<AircraftModelView>();
     _aircraftModelView->GetSceneObject().SetLayer(GetSceneObject().GetLayer());
-    // On its ramp it is reached where it is drawn; moving, as a ball as wide as its span.
+    // On its ramp it is reached where it is drawn; moving, as a ball around the whole of it, out to its nose, its tail
+    // and its wing tips: a long airliner's nose and tail stick out of one as wide as its span, and a click there would
+    // reach the tug under its nose, or nothing.
     SceneObject& visual = GetAircraftVisual()->GetSceneObject();
-    float size = 0;
     const std::string& type = twin->Model().Template().Address();
     auto fitted = fittedSlices->find(type);
     if (fitted == fittedSlices->end())
         fitted = fittedSlices->emplace(type, DrawnSlices(*visual.GetComponent<ModelView>(), kHitSlices)).first;
+    if (fitted->second.empty()) return;
+    Bounds whole = fitted->second.front();
     for (const Bounds& slice : fitted->second) {
         const Ref<BoxCollider> box = visual.AddComponent<BoxCollider>();
         box->SetCenter(slice.center);
         box->SetSize(slice.extents * 2.0F);
         _boxColliders.push_back(box);
-        size = std::max({size, box->Size().x, box->Size().y});
+        whole.Encapsulate(slice);
     }
-    _sphereCollider->SetRadius(size / 2);
+    float reach = 0;
+    for (const Bounds& slice : fitted->second)
+        reach = std::max(reach, glm::length(glm::abs(slice.center - whole.center) + slice.extents));
+    _sphereCollider->SetCenter(
+        GetTransform().InverseTransformPoint(visual.GetTransform().TransformPoint(whole.center)));
+    _sphereCollider->SetRadius(reach);
 }
 
 const Ref<AircraftVisual>& Aircraft::GetAircraftVisual() const {

@@ -70,8 +70,7 @@ bool BuildablePlacer::CheckForObjectSelected(const Ray& ray, Vector2 point) cons
     }
     // What is under the pointer now, else a moving one that was drawn there a moment ago, as a loaded machine's
     // picture lags behind the game, or that a mouse just missed.
-    Ref<FocusableSceneObject> selectable = SceneObjectFocuser::FindClosestSelectableToClick(hits);
-    if (!selectable) selectable = SceneObjectFocuser::FindDrawnUnder(point, _layerSelectable);
+    const Ref<FocusableSceneObject> selectable = SceneObjectFocuser::FindClicked(hits, point, _layerSelectable);
     if (!selectable) return false;
     const auto handler = selectable->GetComponentInParent<IWorldSelectable>();
     if (handler ? !handler->TrySelectByTap(IsInteriorView()) : !IsInteriorView()) return false;

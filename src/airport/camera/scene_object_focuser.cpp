@@ -4,6 +4,7 @@
 
 #include "airport/aircraft/aircraft.h"
 #include "airport/camera/player_camera.h"
+#include "airport/vehicles/vehicle.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
@@ -13,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "progression/tutorial/funnel_manager.h"
+#include "simulation/vehicles/engine_vehicle.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/worlditems/controllers/actor_controllers.h"
 
@@ -173,6 +175,20 @@ Ref<FocusableSceneObject> SceneObjectFocuser::FindDrawnUnder(Vector2 point, Laye
         least = rank;
     }
     return nearest;
+}
+
+Ref<FocusableSceneObject> SceneObjectFocuser::FindClicked(std::span<const RaycastHit> hits, Vector2 point,
+                                                          LayerMask layers) {
+    const Ref<FocusableSceneObject> met = FindClosestSelectableToClick(hits);
+    if (!met) return FindDrawnUnder(point, layers);
+    // A vehicle at work on an aircraft that moves gives way to it where it was drawn: the tug that pushes an airliner
+    // back lies under its nose and, on a slow frame, has come onto where the cabin was drawn. Once it has let go, it
+    // is the tug.
+    const Ref<Vehicle> vehicle = met->GetComponentInParent<Vehicle>();
+    if (!vehicle || !vehicle->Twin().Is(VehicleStatus::ActionAtRamp)) return met;
+    const Ref<FocusableSceneObject> drawn = FindDrawnUnder(point, layers);
+    const Ref<Aircraft> aircraft = drawn ? drawn->GetComponent<Aircraft>() : nullptr;
+    return aircraft && aircraft->EngineAircraft() == vehicle->Twin().CurrentAircraftValue() ? drawn : met;
 }
 
 void SceneObjectFocuser::OnStart() {

@@ -82,6 +82,9 @@ public:
     /// The selectable moving object on one of `layers` whose drawn place a tap at `point` reaches: what the player saw
     /// there, though it has moved on since. An aircraft before a vehicle, then the nearest.
     static Ref<FocusableSceneObject> FindDrawnUnder(Vector2 point, LayerMask layers);
+    /// What a tap at `point`, whose ray met `hits`, selects: the nearest that the ray meets, but a moving aircraft
+    /// drawn there before the vehicle at work on it, as its tug; else what was drawn there.
+    static Ref<FocusableSceneObject> FindClicked(std::span<const RaycastHit> hits, Vector2 point, LayerMask layers);
 
 private:
     void OnStart() override;
