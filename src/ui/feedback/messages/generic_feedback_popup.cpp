@@ -30,6 +30,8 @@ constexpr std::size_t kMostShown = 2;
 
 Static<std::vector<ClaimedToast>> claimed;
 
+bool toastsRise = true;
+
 void ForgetHidden() {
     std::erase_if(*claimed, [](const ClaimedToast& entry) {
         return !entry.toast || !IsToastShown(entry.toast->GetSceneObject());
@@ -59,6 +61,14 @@ float ClaimToastPlace(const Ref<RectTransform>& toast, Action putAway) {
     for (const ClaimedToast& entry : *claimed) below += entry.toast->WorldRect().height + kToastGap * unit;
     claimed->push_back({toast, std::move(putAway)});
     return unit > 0 ? -below / unit : 0;
+}
+
+void LetToastsRise(bool rise) {
+    toastsRise = rise;
+}
+
+Vector2 RisenToastPosition(float below, float risen) {
+    return {0, below + (toastsRise ? risen : 0)};
 }
 
 std::vector<Ref<RectTransform>> ShownToasts() {
@@ -96,8 +106,8 @@ void FadingToast::Play(bool withButton, float rise, Action onEnd) {
     });
     GetRectTransform().SetAnchoredPosition({0, below});
     CanvasGroupExtensions::SetInteractable(*group, true);
-    // As it fades it rises, as one below a popup does over the popup's buttons: from then on it takes no taps, which go
-    // to what it passes over. A retry of a look's Buy went to the fading notice's Get more.
+    // As it fades it rises, unless it hangs below a popup's buttons: from then on it takes no taps, which go to what it
+    // passes over. A retry of a look's Buy went to the fading notice's Get more.
     _fadeSequence = Sequence::Create(this)
                         .Append(TweenAlpha(group, 1, _fadeDuration))
                         .AppendInterval(withButton ? _intervalDurationWithButton : _intervalDurationWithoutButton)
@@ -105,7 +115,10 @@ void FadingToast::Play(bool withButton, float rise, Action onEnd) {
                             if (group) CanvasGroupExtensions::SetInteractable(*group, false);
                         })
                         .Append(TweenAlpha(group, 0, _fadeDuration))
-                        .Join(TweenAnchoredPosition(&GetRectTransform(), {0, below + rise}, _fadeDuration))
+                        .Join(Tween::Value(this, 0, rise, _fadeDuration,
+                                           [this, below](float risen) {
+                                               GetRectTransform().SetAnchoredPosition(RisenToastPosition(below, risen));
+                                           }))
                         .OnComplete([this, onEnd] {
                             Hide();
                             if (onEnd) onEnd();

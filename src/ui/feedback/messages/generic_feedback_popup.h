@@ -24,6 +24,13 @@ std::vector<Ref<RectTransform>> ShownToasts();
 void PutAwayToast(const Ref<RectTransform>& toast);
 /// Whether a toast's object is drawn now: active, its canvas enabled and its group not wholly transparent.
 bool IsToastShown(const SceneObject& toast);
+/// Whether the toasts rise as they fade out. Where they hang below a popup or a window, under its buttons, they fade
+/// where they stand: rising, they would pass over those buttons, both half seen and neither read. The place that they
+/// hang from says so each frame, and one that has begun to rise comes back down when it does.
+void LetToastsRise(bool rise);
+/// Where a toast that hangs `below` its place stands once it has risen by `risen` as it fades: where it hung while
+/// toasts do not rise.
+Vector2 RisenToastPosition(float below, float risen);
 
 class FadingToast : public UiBehaviour {
     REFLECTED(FadingToast, UiBehaviour);

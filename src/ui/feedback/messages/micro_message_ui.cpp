@@ -43,7 +43,7 @@ float Claim(const Ref<CanvasGroup>& group, Action putAway) {
     return ClaimToastPlace(RectTransform::Of(group), std::move(putAway));
 }
 
-/// Fades a toast in where it belongs, holds it, and lets it rise by its height as it fades out.
+/// Fades a toast in where it belongs, holds it, and lets it rise by its height as it fades out where toasts rise.
 Task<> FadeInAndOut(Ref<CanvasGroup> group, float below, float fadeSeconds, float holdSeconds) {
     const Ref<RectTransform> rect = RectTransform::Of(group);
     Tween::KillAll(rect);
@@ -53,7 +53,8 @@ Task<> FadeInAndOut(Ref<CanvasGroup> group, float below, float fadeSeconds, floa
     co_await TweenAlpha(group, 1, fadeSeconds).OnCompleteAsObservable();
     co_await DelaySeconds(holdSeconds);
     CanvasGroupExtensions::SetInteractable(*group, false);
-    TweenAnchoredPosition(rect, {0, below + rect->Size().y}, kRiseSeconds);
+    Tween::Value(rect, 0, rect->Size().y, kRiseSeconds,
+                 [rect, below](float risen) { rect->SetAnchoredPosition(RisenToastPosition(below, risen)); });
     co_await TweenAlpha(group, 0, fadeSeconds).OnCompleteAsObservable();
 }
 

@@ -103,11 +103,19 @@ class ToastPlace final : public UiBehaviour {
         return popup && std::ranges::find(_partsOfWindows, popup) != _partsOfWindows.end();
     }
 
-    /// A popup is as high as its content, so its header is found where it is, and followed while it pops in; a toast
-    /// that comes later is fitted to the header as it shows.
+    /// Below a popup's or a window's buttons the toasts fade where they stand: a notice of a building opened with the
+    /// level it brought rose, as it faded, across the level-up's Collect, and neither could be read.
     void LateUpdate() override {
         NoteAnsweredControl();
         PutAwayWithItsWindow();
+        _belowFrame = false;
+        Arrange();
+        LetToastsRise(!_belowFrame);
+    }
+
+    /// A popup is as high as its content, so its header is found where it is, and followed while it pops in; a toast
+    /// that comes later is fitted to the header as it shows.
+    void Arrange() {
         if (_spot == Spot::OverHeaderlessPopup) {
             // A popup may show its header a few frames after it opens, as it pops in.
             if (_headerSearches < _headerSearchFrames) {
@@ -389,6 +397,8 @@ class ToastPlace final : public UiBehaviour {
         if (shownAt != place.LocalScale().x) place.SetLocalScale(Vector3(shownAt, shownAt, 1));
         if (const std::optional<Vector2> held = HeldOverScroll(area)) point = *held;
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+        if (const SceneObject* frame = header.GetSceneObject().Parent())
+            _belowFrame = point.y <= RectTransform::Of(frame)->WorldRect().y + 0.5F;
     }
 
     /// What a graphic covers of the screen: its box, or for a line of text laid out wider than its words, as a title
@@ -952,6 +962,7 @@ class ToastPlace final : public UiBehaviour {
         const float top = std::max(ceiling - _belowButtons * unit, screen.y + _bottomMargin * unit + tallest * fit);
         const Vector2 point{screen.Center().x, top};
         place.SetPosition(place.Position() + Vector3(point - place.WorldRect().Center(), 0));
+        _belowFrame = true;
     }
 
     /// The toasts that show now, each a child of this place that fades with a group of its own; the other children
@@ -1020,6 +1031,8 @@ class ToastPlace final : public UiBehaviour {
     /// For how many frames after a window, a popup or a scene opens its header is looked for.
     int _headerSearchFrames = 30;
     Spot _spot = Spot::Homepage;
+    /// Whether the toasts hang below the window or the popup, under its buttons, where they fade without rising.
+    bool _belowFrame = false;
     int _headerSearches = 0;
     Ref<RectTransform> _header;
     /// The scale that fits the toasts into the header's width, at which places for them are looked for.
