@@ -176,7 +176,8 @@ void FTUEDialogPanel::Initialize() {
 }
 
 void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items,
-                                  const std::vector<Rect>& heads, const std::vector<Rect>& landmarks) {
+                                  const std::vector<Rect>& heads, const std::vector<Rect>& landmarks,
+                                  const std::vector<Rect>& content) {
     const SceneObject* layer = _frame->GetSceneObject().Parent();
     const RectTransform* parent = layer ? RectTransform::Of(layer) : nullptr;
     if (!parent) return;
@@ -188,8 +189,8 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     const SceneObject* card = _tapToPassButton.Get();
     if (!_cardWidth && card) _cardWidth = RectTransform::Of(card)->SizeDelta().x;
     // What the frame holds, from its bottom-left corner: the speaker where her slide ends, her card and her nameplate;
-    // and the same with her narrow card.
-    std::vector<Rect> parts, narrowParts;
+    // the same with her narrow card; and each without her figure.
+    std::vector<Rect> parts, narrowParts, aloneParts, narrowAloneParts;
     for (const SceneObject* child : _frame->GetSceneObject().Children()) {
         const RectTransform* part = RectTransform::Of(child);
         if (!part || child == &_fadeImage->GetSceneObject()) continue;
@@ -200,13 +201,22 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
         parts.push_back({at.x, at.y, isCard ? *_cardWidth : part->SizeDelta().x, part->SizeDelta().y});
         narrowParts.push_back(parts.back());
         if (isCard) narrowParts.back().width = std::min(*_cardWidth, kNarrowCard);
+        if (speaker) continue;
+        aloneParts.push_back(parts.back());
+        narrowAloneParts.push_back(narrowParts.back());
     }
     if (parts.empty()) return;
+    const auto partsOf = [&](const bool narrow, const bool alone) -> const std::vector<Rect>& {
+        return alone ? (narrow ? narrowAloneParts : aloneParts) : (narrow ? narrowParts : parts);
+    };
+    const auto lowestOf = [](const std::vector<Rect>& rects) {
+        float lowest = rects.front().y;
+        for (const Rect& part : rects) lowest = std::min(lowest, part.y);
+        return lowest;
+    };
     // The speaker stands taller than the frame; at the top edge the frame grows down so that her head stays in view
     // and the shade still reaches the edge.
     const float tallest = StandingHeight();
-    float lowest = parts.front().y;
-    for (const Rect& part : parts) lowest = std::min(lowest, part.y);
     const bool lowHole = hole && hole->Center().y < static_cast<float>(Screen::Height()) / 2;
     const Stand usual{lowHole ? size.y - tallest : 0, 1};
 
@@ -220,25 +230,44 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     if (hole) keep.push_back(grown(*hole));
     const std::size_t kept = keep.size();
     for (const Rect& rect : landmarks) keep.push_back(grown(rect));
+    const std::size_t marked = keep.size();
+    for (const Rect& rect : content) keep.push_back(grown(rect));
     // The same frame as the last one, as while she speaks over a window that stands still: the same stand.
-    Clearance clearance{keep, parts, kept, screen, size, usual};
+    Clearance clearance{keep, parts, kept, marked, screen, size, usual};
     if (_clearance && *_clearance == clearance) return StandAt(_clearedStand, size);
     const auto onScreen = [&](const Stand stand, const Rect& part) {
         return Rect{screen.x + (stand.x + part.x * stand.scale) * unit,
                     screen.y + (stand.y + part.y * stand.scale) * unit, part.width * stand.scale * unit,
                     part.height * stand.scale * unit};
     };
-    // Clear of the first `count` of what she keeps clear of.
+    // Clear of the first `count` of what she keeps clear of. A window's texts and pictures are many, and she is tried
+    // at many places: the test is written out plainly, so that it stays quick unoptimised.
+    std::vector<Rect> placed;
     const auto fits = [&](const Stand stand, std::size_t count) {
-        const std::span<const Rect> clear(keep.data(), count);
-        return std::ranges::all_of(stand.narrow ? narrowParts : parts, [&](const Rect& part) {
+        placed.clear();
+        for (const Rect& part : partsOf(stand.narrow, stand.alone)) {
             const Rect at = onScreen(stand, part);
-            const bool inside = at.x >= screen.x - 1 && at.y >= screen.y - 1 && at.Max().x <= screen.Max().x + 1 &&
-                                at.Max().y <= screen.Max().y + 1;
-            return inside && std::ranges::none_of(clear, [&](const Rect& rect) { return rect.Overlaps(at); });
-        });
+            if (at.x < screen.x - 1 || at.y < screen.y - 1 || at.Max().x > screen.Max().x + 1 ||
+                at.Max().y > screen.Max().y + 1)
+                return false;
+            placed.push_back(at);
+        }
+        const Rect* const shown = placed.data();
+        const std::size_t shownCount = placed.size();
+        const Rect* const clear = keep.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            const float left = clear[i].x, right = left + clear[i].width;
+            const float bottom = clear[i].y, top = bottom + clear[i].height;
+            for (std::size_t j = 0; j < shownCount; ++j) {
+                const Rect& at = shown[j];
+                if (left < at.x + at.width && at.x < right && bottom < at.y + at.height && at.y < top) return false;
+            }
+        }
+        return true;
     };
-    const auto find = [&](std::size_t count) {
+    const auto find = [&](std::size_t count, const bool alone) {
+        const float lowest = lowestOf(partsOf(false, alone));
+        const Stand home{usual.y, usual.scale, usual.x, false, alone};
         std::optional<Stand> stand;
         // Above the header of a window that leaves room over it, as the Build menu's sheet at the screen's foot: over
         // the airport she covers nothing of the window, and stays there from one of its steps to the next.
@@ -246,16 +275,16 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
             float headsTop = 0;
             for (const Rect& head : heads) headsTop = std::max(headsTop, head.Max().y);
             for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
-                const Stand top{size.y - tallest * scale, scale};
+                const Stand top{size.y - tallest * scale, scale, 0, false, alone};
                 if (onScreen(top, {0, lowest, 1, 1}).y >= headsTop + margin && fits(top, count)) stand = top;
             }
         }
-        if (!stand && fits(usual, count)) stand = usual;
+        if (!stand && fits(home, count)) stand = home;
         // Elsewhere, as between a window's header and the row she speaks of: as large as she fits, nearest to where
         // she would have stood.
         for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
             for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
-                const Stand at{y, scale};
+                const Stand at{y, scale, 0, false, alone};
                 if (fits(at, count) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
             }
         }
@@ -263,26 +292,39 @@ void FTUEDialogPanel::KeepClearOf(const std::optional<Rect>& hole, const std::ve
     };
     // With her narrow card, at the screen's left or right edge, as beside the short rows of a window that leaves no
     // room for her usual card: as large as she fits, nearest to where she would have stood.
-    float widest = 0;
-    for (const Rect& part : narrowParts) widest = std::max(widest, part.Max().x);
-    const auto findNarrow = [&](std::size_t count) {
+    const auto findNarrow = [&](std::size_t count, const bool alone) {
+        const std::vector<Rect>& shown = partsOf(true, alone);
+        const float lowest = lowestOf(shown);
+        float widest = 0;
+        for (const Rect& part : shown) widest = std::max(widest, part.Max().x);
         std::optional<Stand> stand;
         for (float scale = 1; !stand && scale >= kSmallestStand - 0.001F; scale -= kScaleStep) {
             for (const float x : {0.0F, size.x - widest * scale}) {
                 for (float y = -lowest * scale; y + tallest * scale <= size.y + 0.001F; y += kStandStep) {
-                    const Stand at{y, scale, x, true};
+                    const Stand at{y, scale, x, true, alone};
                     if (fits(at, count) && (!stand || std::abs(y - usual.y) < std::abs(stand->y - usual.y))) stand = at;
                 }
             }
         }
         return stand;
     };
-    // Clear of the window's buttons and of its lists' headings too, where she fits so, with her usual card or else
-    // her narrow one; else clear of the hole, the rows and the headers alone. Where she fits nowhere, she stands where
-    // she would have stood.
-    std::optional<Stand> stand = keep.size() > kept ? find(keep.size()) : std::nullopt;
-    if (!stand && keep.size() > kept && _cardWidth && *_cardWidth > kNarrowCard) stand = findNarrow(keep.size());
-    if (!stand) stand = find(kept);
+    const bool narrows = _cardWidth && *_cardWidth > kNarrowCard;
+    const auto search = [&](std::size_t count, const bool alone) {
+        std::optional<Stand> stand = find(count, alone);
+        if (!stand && narrows) stand = findNarrow(count, alone);
+        return stand;
+    };
+    // Clear of all that the window shows, with her usual card or else her narrow one; where only her card and
+    // nameplate fit so, as below a window that leaves a strip too low for her, without her figure. Else clear of the
+    // window's buttons and its lists' headings; else of the hole, the rows and the headers alone. Where she fits
+    // nowhere, she stands where she would have stood.
+    std::optional<Stand> stand;
+    if (keep.size() > marked) {
+        stand = search(keep.size(), false);
+        if (!stand && !aloneParts.empty() && aloneParts.size() < parts.size()) stand = search(keep.size(), true);
+    }
+    if (!stand && marked > kept) stand = search(marked, false);
+    if (!stand) stand = find(kept, false);
     _clearance = std::move(clearance);
     _clearedStand = stand.value_or(usual);
     StandAt(_clearedStand, size);
@@ -310,6 +352,9 @@ void FTUEDialogPanel::StandAt(const Stand stand, const Vector2 screen) {
     const bool atBottom = stand.y <= 0;
     const float height = atBottom ? *_frameHeight : StandingHeight();
     const Vector2 sizeDelta{(screen.x - stand.x) / stand.scale, height};
+    // Out of sight without taking her place in the frame, which the pages and the slide keep setting.
+    const Vector3 figure(stand.alone ? 0.0F : 1.0F, stand.alone ? 0.0F : 1.0F, 1);
+    if (Transform& speaker = _image->GetTransform(); speaker.LocalScale() != figure) speaker.SetLocalScale(figure);
     const Vector3 scale(stand.scale, stand.scale, 1);
     const Vector2 corner{0, 0}, at{stand.x, stand.y};
     if (RectTransform* card = _cardWidth ? RectTransform::Of(_tapToPassButton.Get()) : nullptr) {

@@ -90,9 +90,12 @@ public:
     /// covers the hole, an item she speaks of (the row of a highlighted control) or a window's header, with its title,
     /// tabs and close button, elsewhere: above the header of a window that leaves room above it, or between the header
     /// and the item, made smaller where the room is lower than she is. She keeps clear of the landmarks too, as the
-    /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size.
+    /// window's buttons and its lists' section headings, wherever she fits so at no less than her smallest size, and
+    /// first of all clear of what else the window shows, its texts and pictures, with her figure or, where only her
+    /// card and nameplate fit so, without it.
     void KeepClearOf(const std::optional<Rect>& hole, const std::vector<Rect>& items = {},
-                     const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {});
+                     const std::vector<Rect>& heads = {}, const std::vector<Rect>& landmarks = {},
+                     const std::vector<Rect>& content = {});
     /// Where the speaker, her card and her nameplate stand on the screen, in screen pixels, while the panel shows.
     std::vector<Rect> ShownParts() const;
     /// At each page passed, the last one included.
@@ -103,18 +106,19 @@ private:
     void ShowCharacter(const FTUEDialogPage& page);
     void TapToPass();
     /// The frame's bottom edge, in the interface's units above the screen's, and its scale; how far its left edge
-    /// stands from the screen's, and whether her card is the narrow one, as at the screen's right edge.
+    /// stands from the screen's, whether her card is the narrow one, as at the screen's right edge, and whether her
+    /// figure stays out of sight, her card and nameplate saying the page alone.
     struct Stand {
         float y = 0, scale = 1, x = 0;
-        bool narrow = false;
+        bool narrow = false, alone = false;
         bool operator==(const Stand&) const = default;
     };
-    /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the others where she
-    /// fits so, in screen pixels with her margin; her parts in the frame; the screen, in pixels and in the interface's
-    /// units; and where she stands when nothing is in her way.
+    /// What a stand was found for: what she keeps clear of, the first `kept` of them always, the first `marked` where
+    /// she fits so and all of them before that, in screen pixels with her margin; her parts in the frame; the screen,
+    /// in pixels and in the interface's units; and where she stands when nothing is in her way.
     struct Clearance {
         std::vector<Rect> keep, parts;
-        std::size_t kept = 0;
+        std::size_t kept = 0, marked = 0;
         Rect screen;
         Vector2 size;
         Stand usual;

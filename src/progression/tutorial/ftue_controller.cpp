@@ -114,10 +114,40 @@ Rect RowOf(const RectTransform& target, const Rect& hole, float unit) {
     return row;
 }
 
-/// What the speaker keeps clear of in a window, below its header, wherever she fits so: each button and tab that shows,
-/// and the headings of its lists' sections, in screen pixels, as far as the masks above them let them show.
+/// What a window shows below its header, in screen pixels, as far as the masks above it let it show: the landmarks,
+/// each button and tab and the headings of its lists' sections, and the rest of its content, each text and picture.
+struct WindowMarks {
+    std::vector<Rect> landmarks, content;
+};
+
+/// Where a text's letters are drawn, from the lowest descender to the highest ascender, in screen pixels; none for a
+/// text that draws none.
+std::optional<Rect> InkOf(const Text& text) {
+    const RectTransform& rect = text.GetRectTransform();
+    const TextLayout& layout = text.Arranged();
+    const std::span<const RichCharacter> characters = layout.Characters();
+    std::optional<Rect> ink;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        if (glyph.character >= text.MaxVisibleCharacters() || glyph.size <= 0) continue;
+        const char32_t code = characters[glyph.character].code;
+        if (code == U' ' || code == U'\n' || code == U'\t') continue;
+        const Vector3 low = rect.TransformPoint(Vector3(glyph.position.x, glyph.position.y - 0.25F * glyph.size, 0));
+        const Vector3 high =
+            rect.TransformPoint(Vector3(glyph.position.x + glyph.advance, glyph.position.y + 0.8F * glyph.size, 0));
+        const Rect box = Rect::FromMinMax(glm::min(Vector2(low), Vector2(high)), glm::max(Vector2(low), Vector2(high)));
+        ink = ink ? Rect::FromMinMax(glm::min(ink->Min(), box.Min()), glm::max(ink->Max(), box.Max())) : box;
+    }
+    return ink;
+}
+
+/// Whether an image shows a picture or a glyph of its own, as a licence's emblem or a row's icon, where a plain one is
+/// a panel, a card or a line behind or between them.
+bool IsPicture(const Image& image) {
+    return image.Enabled() && image.GetColor().a > 0 && (image.ShownSprite() || !image.Icon().empty());
+}
+
 void FindLandmarks(const SceneObject& at, const SceneObject& header, std::optional<Rect> clip, bool inList,
-                   std::vector<Rect>& found) {
+                   WindowMarks& found) {
     if (!at.ActiveSelf() || &at == &header) return;
     if (const Ref<Canvas> canvas = at.GetComponent<Canvas>(); canvas && !canvas->Enabled()) return;
     if (const Ref<CanvasGroup> group = at.GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return;
@@ -129,23 +159,28 @@ void FindLandmarks(const SceneObject& at, const SceneObject& header, std::option
         const Vector2 low = glm::max(rect.Min(), clip->Min()), high = glm::max(glm::min(rect.Max(), clip->Max()), low);
         return Rect::FromMinMax(low, high);
     };
+    const auto add = [&shown](std::vector<Rect>& into, const Rect& rect) {
+        if (const Rect part = shown(rect); part.width > 0 && part.height > 0) into.push_back(part);
+    };
     // A button is kept clear of whole, with what it holds.
-    if (at.GetComponent<Button>() || at.GetComponent<Toggle>()) {
-        if (const Rect rect = shown(area); rect.width > 0 && rect.height > 0) found.push_back(rect);
-        return;
+    if (at.GetComponent<Button>() || at.GetComponent<Toggle>()) return add(found.landmarks, area);
+    if (const Ref<Text> text = at.GetComponent<Text>(); text && text->Enabled() && text->GetColor().a > 0) {
+        // A section's heading is a title in the list, outside its rows, which are buttons or hold them.
+        if (inList && text->StyleName() == "title")
+            add(found.landmarks, area);
+        else if (const std::optional<Rect> ink = InkOf(*text))
+            add(found.content, *ink);
     }
-    // A section's heading is a title in the list, outside its rows, which are buttons or hold them.
-    if (const Ref<Text> text = at.GetComponent<Text>(); text && inList && text->StyleName() == "title")
-        if (const Rect rect = shown(area); rect.width > 0 && rect.height > 0) found.push_back(rect);
+    if (const Ref<Image> image = at.GetComponent<Image>(); image && IsPicture(*image)) add(found.content, area);
     if (at.GetComponent<Mask>()) clip = shown(area);
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
     inList = inList || at.GetComponent<ScrollRect>();
     for (const SceneObject* child : at.Children()) FindLandmarks(*child, header, clip, inList, found);
 }
 
-/// The landmarks of the window of the frontmost window's header, as found.
-std::vector<Rect> WindowLandmarks(const RectTransform* header) {
-    std::vector<Rect> found;
+/// What the window of the frontmost window's header shows, as found.
+WindowMarks WindowLandmarks(const RectTransform* header) {
+    WindowMarks found;
     // The header lies two levels below the screen that holds it, its window or the windows that share it.
     const SceneObject* bar = header ? &header->GetSceneObject() : nullptr;
     const SceneObject* window = bar && bar->Parent() ? bar->Parent()->Parent() : nullptr;
@@ -641,13 +676,14 @@ void FTUEController::RefreshVeil() {
     // Over the level badge: it goes with the veil.
     if (killSwitch) killSwitch->SetActive(shown);
     // The speaker stands in the half of the screen that the hole leaves free, clear of the rows highlighted and of the
-    // windows' headers, and where she can of the frontmost window's buttons and headings. The headers are searched
-    // for over every canvas, once a frame and only while she may speak, and the window's landmarks only while she
-    // speaks.
+    // windows' headers, and where she can of all that the frontmost window shows, or else of its buttons and
+    // headings. The headers are searched for over every canvas, once a frame and only while she may speak, and what
+    // the window shows only while she speaks.
     const bool speaking = dialog->Displayed().Value();
     const Ref<RectTransform> header = running || speaking ? FrontmostWindowHeader() : nullptr;
+    const WindowMarks marks = speaking ? WindowLandmarks(header.Get()) : WindowMarks{};
     dialog->KeepClearOf(hole, rows, running || speaking ? WindowHeads(header.Get()) : std::vector<Rect>{},
-                        speaking ? WindowLandmarks(header.Get()) : std::vector<Rect>{});
+                        marks.landmarks, marks.content);
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Rect open = hole.value_or(Rect{screen.width / 2, screen.height / 2, 0, 0});
     const Vector2 low = glm::clamp(open.Min(), Vector2(0), screen.Max());

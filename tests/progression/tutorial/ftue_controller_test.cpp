@@ -324,5 +324,50 @@ TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAWindowsButtonsWhereSheFitsSo) 
     EXPECT_EQ(placed({}).first, usualCard);
 }
 
+TEST_F(FTUEControllerTest, TheSpeakerKeepsClearOfAllThatAWindowShowsWhereSheFitsSo) {
+    const Ref<FTUEDialogPanel>& dialog = _overlay->Dialog();
+    const Ref<SceneObject> frame = dialog->GetSceneObject().Find("Frame");
+    const RectTransform& card = *RectTransform::Of(frame->Find("Card").Get());
+    const RectTransform& nameplate = *RectTransform::Of(frame->Find("Nameplate").Get());
+    RectTransform& speaker = *RectTransform::Of(frame->Find("Speaker").Get());
+    speaker.SetAnchoredPosition(dialog->GetComponent<FTUEDialogPanelAnimation>()->AnchoredInPosition());
+    struct Placed {
+        Rect card, nameplate, speaker;
+    };
+    const auto placed = [&](const std::vector<Rect>& landmarks, const std::vector<Rect>& content) {
+        dialog->KeepClearOf(std::nullopt, {}, {}, landmarks, content);
+        Canvas::ForceUpdate();
+        return Placed{card.WorldRect(), nameplate.WorldRect(), speaker.WorldRect()};
+    };
+    const Placed usual = placed({}, {});
+    ASSERT_GT(usual.speaker.height, 0);
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+
+    // A licence's emblem under her card and one under her figure: she stands clear of both, her figure shown.
+    const std::vector<Rect> pictures{{usual.card.x + 20, usual.card.y + 20, 140, 170},
+                                     {usual.speaker.x + 20, usual.speaker.Center().y, 140, 170}};
+    const Placed clear = placed({}, pictures);
+    ASSERT_GT(clear.speaker.height, 0) << "her figure shows";
+    for (const Rect& picture : pictures)
+        for (const Rect& part : {clear.card, clear.nameplate, clear.speaker}) EXPECT_FALSE(part.Overlaps(picture));
+
+    // Texts down to a strip at the screen's foot, too low for her figure even at 60% but not for her card: her card
+    // and nameplate stand in it alone.
+    const Rect rows{0, 200, width, height - 200};
+    const Placed alone = placed({}, {rows});
+    EXPECT_EQ(alone.speaker.width * alone.speaker.height, 0) << "her figure steps out of sight";
+    EXPECT_GT(alone.card.height, 0);
+    EXPECT_FALSE(alone.card.Overlaps(rows));
+    EXPECT_FALSE(alone.nameplate.Overlaps(rows));
+    EXPECT_GT(placed({}, {}).speaker.height, 0) << "and comes back where she fits again";
+
+    // Texts all over the screen leave her no room: she still keeps clear of the window's buttons.
+    const Rect button{usual.card.x + 40, usual.card.y + 20, 200, 60};
+    const Placed buttons = placed({button}, {Rect{0, 0, width, height}});
+    EXPECT_FALSE(buttons.card.Overlaps(button));
+    EXPECT_FALSE(buttons.speaker.Overlaps(button));
+    EXPECT_GT(buttons.speaker.height, 0);
+}
+
 }  // namespace
 }  // namespace paxhaven

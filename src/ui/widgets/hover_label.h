@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/events/pointer_event.h"
+
+namespace paxhaven {
+
+/// Shows a short label beside a button that shows only an icon, while the mouse rests over the button with no button
+/// of its own held, as a player with a mouse expects on a desktop. A finger never brings it up, nor does a press: it
+/// goes at once, and comes back only once the mouse has rested again.
+class HoverLabel final : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler {
+    REFLECTED(HoverLabel, Behaviour);
+
+public:
+    void OnPointerEnter(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent& event) override;
+    /// Whether the label shows now.
+    bool Shown() const;
+
+private:
+    void OnDisable() override;
+    void Update() override;
+    void Show(bool shown);
+
+    /// The label, a `ui/kit/tooltip` that starts hidden.
+    Ref<SceneObject> _label;
+    /// How long the mouse rests over the button before the label shows, in seconds.
+    float _delay = 0.4F;
+    /// Since when the mouse has rested over it with no button held, on the player's clock.
+    std::optional<double> _restingSince;
+    bool _over = false;
+};
+
+}  // namespace paxhaven
