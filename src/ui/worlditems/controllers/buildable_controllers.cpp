@@ -49,8 +49,11 @@ void UIWorldItemConstructionTimerController::LateUpdate() {
     for (const auto& [buildable, timer] : _items) {
         if (const Ref<FloatingElement> element = timer.As<FloatingElement>()) bubbles.push_back(element.Get());
     }
-    // A shop's button to collect its takings, or a passenger's thought beside a shop, would lie over the bubbles of
-    // the buildings beside it: all of them are kept apart together.
+    // A shop's button to collect its takings stands where the shop's hygiene does, and that button, or a passenger's
+    // thought beside a shop, would lie over the bubbles of the buildings beside it: all of them are kept apart
+    // together, a building's hygiene first on its point.
+    if (const auto& hygiene = UIWorldItemHygieneBubbleController::Instance())
+        std::ranges::copy(hygiene->Bubbles(), std::back_inserter(bubbles));
     if (const auto& shops = UIWorldItemShopTapToCollectController::Instance())
         std::ranges::copy(shops->Bubbles(), std::back_inserter(bubbles));
     if (const auto& thoughts = UIWorldItemPaxThoughtController::Instance())
@@ -106,6 +109,10 @@ void UIWorldItemHygieneBubbleController::ShowAll() {
         if (twin && twin->HasEngineBuildableInfo() && twin->GetEngineBuildableInfo()->HygieneEffect())
             ShowHygieneBubble(true, buildable);
     }
+}
+
+std::vector<FloatingElement*> UIWorldItemHygieneBubbleController::Bubbles() const {
+    return ElementsOf<FloatingElement>();
 }
 
 void UIWorldItemInaccessibleEquipmentController::CreateOrUpdateInaccessibleEquipmentIcon(

@@ -23,8 +23,9 @@ public:
 
 private:
     /// Buildings finished side by side would have their bubbles over each other, a shop's button beside them over
-    /// their ticks, a passenger beside a shop its thought over the shop's bubble, a fuel station's pin over its label
-    /// of the tanks in range, and any of them a price that rises from a building beside it.
+    /// their ticks, a shop's button over its own hygiene, a passenger beside a shop its thought over the shop's bubble,
+    /// a fuel station's pin over its label of the tanks in range, and any of them a price that rises from a building
+    /// beside it.
     void LateUpdate() override;
 };
 
@@ -71,6 +72,8 @@ public:
     /// Over every working building that has an effect on hygiene.
     void ShowAll();
     void HideAll() { RemoveAll(); }
+    /// Kept apart from the other bubbles over the same buildings, as a shop's button to collect its takings.
+    std::vector<FloatingElement*> Bubbles() const;
 };
 
 class UIWorldItemInaccessibleEquipmentController final
