@@ -234,6 +234,31 @@ void UIMission::OnCollectReward() {
     if (_panel) _panel->Refresh();
 }
 
+namespace {
+
+// The missions of `sorted`, each of those in `shown` where it stood there, a mission that came meanwhile in the place
+// of one that went, and the rest after them in their sorted order.
+std::vector<Ptr<Mission>> KeepPlaces(const std::vector<Ptr<Mission>>& shown, std::vector<Ptr<Mission>> sorted) {
+    const auto listed = [](const std::vector<Ptr<Mission>>& missions, const Ptr<Mission>& mission) {
+        return std::ranges::find(missions, mission) != missions.end();
+    };
+    std::vector<Ptr<Mission>> newcomers;
+    std::ranges::copy_if(sorted, std::back_inserter(newcomers),
+                         [&](const Ptr<Mission>& each) { return !listed(shown, each); });
+    auto next = newcomers.begin();
+    std::vector<Ptr<Mission>> placed;
+    for (const Ptr<Mission>& each : shown) {
+        if (listed(sorted, each))
+            placed.push_back(each);
+        else if (next != newcomers.end())
+            placed.push_back(*next++);
+    }
+    placed.insert(placed.end(), next, newcomers.end());
+    return placed;
+}
+
+}  // namespace
+
 void UIMissionPanel::Refresh() {
     _onPanelRefresh.OnNext({});
     _panelTitle->SetText(Translations::Translate(MissionPanelTitleLocKeyPrefix + ToString(_missionType)));
@@ -256,6 +281,7 @@ void UIMissionPanel::Refresh() {
         } else if (_enableSorting) {
             std::ranges::stable_sort(active, {}, [](const Ptr<Mission>& each) { return each->GetWeight(); });
         }
+        if (!_shown.empty()) active = KeepPlaces(_shown, std::move(active));
         for (int i = 0; i < static_cast<int>(active.size()); ++i) {
             const Ref<UIMission> slot = Slot(i);
             slot->Initialize(active[i], *this);
@@ -263,6 +289,11 @@ void UIMissionPanel::Refresh() {
         }
     }
     for (std::size_t i = std::max<std::size_t>(active.size(), 1); i < _missions.size(); ++i) _missions[i]->Hide();
+    _shown = std::move(active);
+}
+
+void UIMissionPanel::ForgetPlaces() {
+    _shown.clear();
 }
 
 Ref<UIMission> UIMissionPanel::Slot(int index) {
@@ -285,6 +316,8 @@ void UIMissionRedirectButton::OnClick() {
 
 void UIMissionScreen::OpenActions() {
     UIWindow::OpenActions();
+    _mainMissions->ForgetPlaces();
+    _secondaryMissions->ForgetPlaces();
     _mainMissions->Refresh();
     _secondaryMissions->Refresh();
     _starts = MissionManager::OnMissionStarted().Subscribe([this](MissionType type) {
@@ -457,6 +490,7 @@ void UIDailyMissionScreen::InitializeActions() {
 
 void UIDailyMissionScreen::OpenActions() {
     UIWindow::OpenActions();
+    _dailyMissions->ForgetPlaces();
     _dailyMissions->Refresh();
     _dailyHeader->Refresh();
     _dailyHeader->ToggleDisplayTimeRoutine(true);
@@ -513,6 +547,7 @@ void UIEventMissionScreen::InitializeActions() {
 
 void UIEventMissionScreen::OpenActions() {
     UIWindow::OpenActions();
+    _eventMissions->ForgetPlaces();
     _eventMissions->Refresh();
 }
 

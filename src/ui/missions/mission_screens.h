@@ -106,7 +106,11 @@ public:
     static constexpr char MissionPanelTitleLocKeyPrefix[] = "UI/MissionScreen/MissionPanelTitle/";
 
     MissionType GetMissionType() const { return _missionType; }
+    /// The missions that it showed keep their rows, so that the rows do not move under the pointer: a mission just
+    /// collected stays where it was clicked, and sinks to its sorted place only once the places are forgotten.
     void Refresh();
+    /// The next refresh lays the missions out in their sorted order, as the panel's window opens.
+    void ForgetPlaces();
     /// At the start of every refresh.
     Observable<Unit> OnPanelRefresh() const { return _onPanelRefresh; }
 
@@ -119,6 +123,8 @@ private:
     Ref<Text> _panelTitle;
     bool _enableSorting = true;
     std::vector<Ref<UIMission>> _missions;
+    /// The missions of the rows, top to bottom, as the last refresh laid them out.
+    std::vector<Ptr<Mission>> _shown;
     Subject<> _onPanelRefresh;
 };
 

@@ -51,13 +51,17 @@ class NavigateToBuilderItemRedirectionAction final : public RedirectionAction {
     Ref<BuildableConfiguration> _buildable;
 };
 
-/// A ramp that lacks a boarding desk comes before a new ramp.
+/// A ramp that lacks a boarding desk comes before a new ramp, one still under works or waiting to be opened too: the
+/// desk's card then says that its gate comes once the ramp is open, and shows the way to a finished ramp's tick.
 class BuildRampMissionRedirectionAction final : public RedirectionAction {
     REFLECTED(BuildRampMissionRedirectionAction, RedirectionAction);
 
     void Execute() override {
-        const bool allWork = std::ranges::all_of(GameEngine::BuildableManager().All<Ramp>(),
-                                                 [](const Ref<Ramp>& ramp) { return ramp->IsOperative(); });
+        const bool allWork =
+            std::ranges::all_of(GameEngine::BuildableManager().GetOwnedBuildables(), [](const Ref<Buildable>& each) {
+                const Ref<Ramp> ramp = each.As<Ramp>();
+                return !ramp || ramp->IsOperative();
+            });
         allWork
             ? OpenBuilderIn(CameraView::Exterior, BuildableCategory::Tarmac, BuildableSubCategory::Ramp)
             : OpenBuilderIn(CameraView::Interior, BuildableCategory::TerminalService, BuildableSubCategory::Boarding);

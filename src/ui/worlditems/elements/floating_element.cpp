@@ -215,26 +215,39 @@ Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButto
                   into(drawn.y, drawn.Max().y, free.y, free.Max().y));
     if (!besideButtons) return shift;
     // Under a button that hangs below the top bar, as the calendar's at the right edge, it could not be tapped where it
-    // peeks out beside it: it moves out by the shortest way that keeps it in the free part, beside the button or below
-    // it, with a little air so that it reads as no part of it. Out of one it may go under the next, as from the column
-    // of round buttons under the time skip's panel, and moves out of that one too.
+    // peeks out beside it: it moves out beside the button or below it, with a little air so that it reads as no part of
+    // it, and stays in the free part. Out of one it may go under the next, as from the column of round buttons under
+    // the time skip's panel, and moves out of that one too. Of the places that these ways lead to it takes the nearest
+    // that is clear of them all: the shortest way out of each button in turn would walk one pinned to the screen's
+    // right edge down the whole column and leave it below, far from what it speaks for, where it reads as the HUD's.
     constexpr float kAir = 8;
     const std::vector<Rect>& buttons = displayer->HudButtonsBelowTopBar();
-    for (std::size_t tries = 0; tries < 2 * buttons.size(); ++tries) {
-        const Rect at = Rect::FromMinMax(drawn.Min() + shift, drawn.Max() + shift);
-        const auto under = std::ranges::find_if(buttons, [&](const Rect& button) { return button.Overlaps(at); });
-        if (under == buttons.end()) break;
-        std::optional<Vector2> best;
+    const auto underAt = [&](const Rect& at) {
+        return std::ranges::find_if(buttons, [&](const Rect& button) { return button.Overlaps(at); });
+    };
+    const Vector2 start = shift;
+    if (underAt(Rect::FromMinMax(drawn.Min() + start, drawn.Max() + start)) == buttons.end()) return start;
+    std::vector<Vector2> places{start}, seen{start};
+    const std::size_t most = 4 * buttons.size() + 4;
+    for (std::size_t tries = 0; tries < most && !places.empty(); ++tries) {
+        const auto nearest =
+            std::ranges::min_element(places, {}, [&](const Vector2& place) { return glm::length(place - start); });
+        const Vector2 place = *nearest;
+        places.erase(nearest);
+        const Rect at = Rect::FromMinMax(drawn.Min() + place, drawn.Max() + place);
+        const auto under = underAt(at);
+        if (under == buttons.end()) return place;
         for (const Vector2& way : {Vector2(under->x - kAir - at.Max().x, 0), Vector2(under->Max().x + kAir - at.x, 0),
                                    Vector2(0, under->y - kAir - at.Max().y)}) {
             const Rect moved = Rect::FromMinMax(at.Min() + way, at.Max() + way);
             const bool inFree = moved.x >= free.x && moved.Max().x <= free.Max().x && moved.y >= free.y;
-            if (inFree && (!best || glm::length(way) < glm::length(*best))) best = way;
+            const auto again = [&](const Vector2& other) { return glm::length(other - (place + way)) < 0.5F; };
+            if (!inFree || std::ranges::any_of(seen, again)) continue;
+            places.push_back(place + way);
+            seen.push_back(place + way);
         }
-        if (!best) break;
-        shift += *best;
     }
-    return shift;
+    return start;
 }
 
 void FloatingElement::PlaceOver(Vector2 anchor) {
