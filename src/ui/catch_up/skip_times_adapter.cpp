@@ -12,6 +12,7 @@
 #include "services/ads/ad_buttons.h"
 #include "ui/feedback/messages/micro_message_opener.h"
 #include "ui/feedback/redirections/redirection_action.h"
+#include "ui/framework/binding/appliers.h"
 #include "ui/framework/binding/selector.h"
 #include "ui/framework/lists/holders/view_holder.h"
 #include "ui/framework/lists/list_item.h"
@@ -119,6 +120,17 @@ void SkipTimesAdapter::OnSkipTimeClicked(const SkipTimeModel& option) const {
 Action SkipTimesAdapter::OpenShop() const {
     return _redirectionShop ? Action([shop = _redirectionShop] { shop->Execute(); }) : Action();
 }
+
+/// How many skips of its kind a row has left, in words: a bare count on its picture, beside a price, read as another.
+class SkipTimeRemainingApplier final : public TextApplier {
+    REFLECTED(SkipTimeRemainingApplier, TextApplier);
+
+    void ApplyDataOnView(const std::optional<std::string>& value) override {
+        View()->SetText(
+            value ? LocalizedString::FromKey("Homepage/SkipTime/Amount").Replace("#AMOUNT", *value).ToString() : "");
+    }
+};
+REFLECT(SkipTimeRemainingApplier);
 
 /// Counts down to the next free skips.
 class SkipTimeCooldownTimerView final : public Behaviour {

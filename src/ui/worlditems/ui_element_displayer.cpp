@@ -22,7 +22,7 @@ namespace paxhaven {
 
 REFLECT(UIElementDisplayer, _rectTransform, _canvas, _buildableInteractiveMenuTemplate,
         _playerHoldBuildableCircleFillTemplate, _equipmentExpansionInteractiveMenuTemplate, _buildableNameTemplate,
-        _buildableFocusHintTemplate, OPTIONAL(_hudTopBar), OPTIONAL(_hudBottomBar));
+        _buildableFocusHintTemplate, OPTIONAL(_hudTopBar), OPTIONAL(_hudBottomBar), OPTIONAL(_hudDropDowns));
 
 Vector2 UIElementDisplayer::WorldSpaceCoordinatesToScreenPosition(Vector3 worldPoint) {
     constexpr Vector2 kOffScreen(-10'000);
@@ -249,6 +249,15 @@ const std::vector<Rect>& UIElementDisplayer::HudButtonsBelowTopBar() const {
         if (area && area->y < bar.y) _hudButtons.push_back(*area);
     }
     return _hudButtons;
+}
+
+bool UIElementDisplayer::CoveredByHudDropDown(const Rect& screenRect) const {
+    return std::ranges::any_of(_hudDropDowns, [&](const Ref<SceneObject>& shown) {
+        if (!shown || !shown->Parent() || !Canvas::Shows(shown.Get()) || IsFadedOut(*shown)) return false;
+        std::optional<Rect> panel;
+        AddDrawn(*shown->Parent(), panel);
+        return panel && panel->Overlaps(screenRect);
+    });
 }
 
 bool UIElementDisplayer::CoveredByWindow(const Rect& screenRect) const {

@@ -52,6 +52,10 @@ public:
     /// or under what hangs below it, as wide as it: a bubble there would peek out half hidden, as a works' timer from
     /// under those tabs.
     bool CoveredByWindow(const Rect& screenRect) const;
+    /// Whether that part of the screen meets a panel that is opened out of the HUD over the airport, as the time skip's
+    /// list or the Manage button's row: a thought that passed under it would peek out at its side, as between that list
+    /// and the round buttons beside it, where it reads as a part of the HUD.
+    bool CoveredByHudDropDown(const Rect& screenRect) const;
     /// The screen that the drawn parts of an element take, in pixels; empty when nothing of it is drawn.
     static std::optional<Rect> DrawnRect(const SceneObject& element);
     /// The box around a building's model as the camera sees its eight corners, in pixels.
@@ -79,6 +83,8 @@ private:
     Ref<Canvas> _canvas;
     /// Not there where no HUD is: the whole screen is then left to the bubbles.
     Ref<RectTransform> _hudTopBar, _hudBottomBar;
+    /// What such a panel shows only while it is open; the panel that holds it is what covers the airport.
+    std::vector<Ref<SceneObject>> _hudDropDowns;
     Ref<UIElementBuildableInteractiveMenu> _buildableInteractiveMenuTemplate, _interactiveMenu;
     Ref<UIElementBuildableHoldFeedback> _playerHoldBuildableCircleFillTemplate, _holdCircle;
     Ref<UIElementEquipmentExpansionInteractiveMenu> _equipmentExpansionInteractiveMenuTemplate, _expansionMenu;

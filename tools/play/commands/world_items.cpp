@@ -147,8 +147,8 @@ void ExpectBubblesUnder(Player& player, Arguments& arguments) {
 
 /// The first bubble over the airport that a graphic of the interface, drawn over it, covers in part, as a message: it
 /// peeks out half hidden, as a works' timer from under a window's tabs. A veil over all of it leaves it whole in sight,
-/// and a window's panel over all of it hides it whole.
-std::optional<std::string> BubbleHalfHidden() {
+/// and a window's panel over all of it hides it whole. With `within`, only the interface under that object counts.
+std::optional<std::string> BubbleHalfHidden(const SceneObject* within = nullptr) {
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     if (!displayer) return std::nullopt;
     const SceneObject& airport = displayer->GetSceneObject();
@@ -166,7 +166,7 @@ std::optional<std::string> BubbleHalfHidden() {
         bool whole = false;
         for (const Drawn& front : drawn) {
             if (front.order < first || front.graphic->GetSceneObject().IsChildOf(airport) ||
-                !Meet(bubble.drawn, front.area))
+                (within && !front.graphic->GetSceneObject().IsChildOf(*within)) || !Meet(bubble.drawn, front.area))
                 continue;
             const bool over = front.area.x <= bubble.drawn.x && front.area.y <= bubble.drawn.y &&
                               front.area.Max().x >= bubble.drawn.Max().x && front.area.Max().y >= bubble.drawn.Max().y;
@@ -185,12 +185,15 @@ std::optional<std::string> BubbleHalfHidden() {
 }
 
 void ExpectBubblesWhole(Player& player, Arguments& arguments) {
+    std::optional<Target> under;
+    if (arguments.Accept("under")) under.emplace(arguments);
     const TimeSpan span = arguments.Accept("for") ? arguments.Duration() : TimeSpan::Zero();
-    std::optional<std::string> hidden = BubbleHalfHidden();
+    const Ref<SceneObject> within = under ? under->Object() : Ref<SceneObject>();
+    std::optional<std::string> hidden = BubbleHalfHidden(within.Get());
     if (!hidden && span > TimeSpan::Zero()) {
         (void)player.RunUntil(
             [&] {
-                hidden = BubbleHalfHidden();
+                hidden = BubbleHalfHidden(within.Get());
                 return hidden.has_value();
             },
             span);
@@ -392,9 +395,10 @@ const Command commands[] = {
      "No two bubbles over the airport cover each other, nor come within that many pixels of each other, now or, with "
      "for, in any frame for that long",
      ExpectBubblesApart},
-    {"expect-bubbles-whole", "[for DURATION]",
+    {"expect-bubbles-whole", "[under TARGET] [for DURATION]",
      "No bubble over the airport shows with a part of the interface drawn over some of it, as under a window's tabs, "
-     "now or, with for, in any frame for that long",
+     "or, with under, a part of that target, as the open time skip's list; now or, with for, in any frame for that "
+     "long",
      ExpectBubblesWhole},
     {"expect-bubbles-under", "[for DURATION]",
      "Every bubble over the airport is drawn behind the interface where they meet, now or, with for, in any frame for "

@@ -196,7 +196,8 @@ void FloatingElement::LateUpdate() {
 void FloatingElement::HideUnderWindow() {
     const Ref<UIElementDisplayer>& displayer = UIElementDisplayer::Instance();
     const std::optional<Rect> drawn = UIElementDisplayer::DrawnRect(GetSceneObject());
-    SetUnderWindow(displayer && drawn && displayer->CoveredByWindow(*drawn));
+    SetUnderWindow(displayer && drawn &&
+                   (displayer->CoveredByWindow(*drawn) || displayer->CoveredByHudDropDown(*drawn)));
 }
 
 Vector2 FloatingElement::IntoScreenLeftByHud(const Rect& drawn, bool besideButtons) {
